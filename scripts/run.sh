@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs the build dependencies, builds Fenwold Baseball and starts it.
+# Arguments are passed to the program.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install_deps.sh"
+build="$top/build/release"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --target fenwold
+cd "$top"
+exec "$build/fenwold" "$@"

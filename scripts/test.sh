@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the build dependencies, builds the test build (AddressSanitizer
+# and UndefinedBehaviorSanitizer, warnings as errors) and runs every test.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install_deps.sh"
+build="$top/build/test"
+export CCACHE_DIR="${CCACHE_DIR:-$top/build/.ccache}"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DFENWOLD_SANITIZE=ON -DFENWOLD_WERROR=ON -DFENWOLD_BENCHMARKS=ON >/dev/null
+cmake --build "$build"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

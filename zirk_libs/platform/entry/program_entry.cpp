@@ -1,0 +1,2 @@
+// Program entry of Fenwold Baseball.
+int main() { return 0; }

@@ -1,0 +1,58 @@
+// Byte devices with typed primitives, and the base of every stored object.
+//
+// Every stored record, message body and binary file of the program goes
+// through DATA_DEVICE: bytes, 16-bit and 32-bit integers and doubles,
+// little-endian on the wire, byte-reversed when the device's swap flag is
+// set. Every typed primitive sets the failed flag when it failed and clears
+// it when it succeeded, and answers the opposite of the flag.
+#pragma once
+
+#include <cstdint>
+
+class DATA_DEVICE;
+
+// Base of every object that can be stored on a DATA_DEVICE.
+class DATA_DEVICE_CLIENT {
+public:
+    virtual ~DATA_DEVICE_CLIENT() = default;
+    // Reads the object's fields from the device; true on success.
+    virtual bool get_from_data_device(DATA_DEVICE& device) = 0;
+    // Writes the same fields in the same order; true on success.
+    virtual bool put_to_data_device(DATA_DEVICE& device) = 0;
+};
+
+// Abstract byte device.
+class DATA_DEVICE {
+public:
+    virtual ~DATA_DEVICE() = default;
+
+    // Current position.
+    virtual int32_t tell() = 0;
+    // Moves the position; from_end adds position to the end of the data.
+    virtual bool seek(int32_t position, bool from_end) = 0;
+    // Copies up to count bytes; the number copied (0: failure or end).
+    virtual int32_t read(void* buffer, int32_t count) = 0;
+    // Writes count bytes; the number written (0: failure).
+    virtual int32_t write(const void* buffer, int32_t count) = 0;
+
+    bool read_byte(uint8_t& value);
+    bool write_byte(uint8_t value);
+    bool read_short(int16_t& value);
+    bool write_short(int16_t value);
+    bool read_int(int32_t& value);
+    bool write_int(int32_t value);
+    bool read_double(double& value);
+    bool write_double(double value);
+    // Calls the object's get_from_data_device / put_to_data_device with this
+    // device; failed is set exactly when the object answered false.
+    bool read_object(DATA_DEVICE_CLIENT& object);
+    bool write_object(DATA_DEVICE_CLIENT& object);
+
+    bool failed() const { return failed_ != 0; }
+    bool swap_bytes() const { return swap_bytes_ != 0; }
+    void set_swap_bytes(bool swap) { swap_bytes_ = swap ? 1 : 0; }
+
+protected:
+    uint8_t failed_ = 0;
+    uint8_t swap_bytes_ = 0;
+};
