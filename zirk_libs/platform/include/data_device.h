@@ -4,7 +4,9 @@
 // through DATA_DEVICE: bytes, 16-bit and 32-bit integers and doubles,
 // little-endian on the wire, byte-reversed when the device's swap flag is
 // set. Every typed primitive sets the failed flag when it failed and clears
-// it when it succeeded, and answers the opposite of the flag.
+// it when it succeeded, and answers the opposite of the flag. A primitive
+// succeeds only when its whole item went through: a value cut short at the
+// end of the data is a failure and leaves the caller's variable unchanged.
 #pragma once
 
 #include <cstdint>

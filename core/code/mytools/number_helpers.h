@@ -1,0 +1,27 @@
+// Rounding, the money ladder, stars, win expectation and powers of two.
+#pragma once
+
+#include <cstdint>
+
+// Half away from zero: trunc(x + 0.5) for x > 0, trunc(x - 0.5) for x < 0,
+// 0 otherwise. Values beyond the 32-bit range give its nearest end; NaN gives 0.
+int32_t round_to_int(double x);
+
+// Moves a money amount up to the next step of the money ladder: 0 stays 0,
+// otherwise (amount / step + 1) * step, so a multiple moves up one step
+// (1,000 gives 1,050). Callers that want a multiple kept pass amount - 1.
+int32_t round_up_money_amount(int32_t amount);
+
+// Star count 0.5..5.0 of a rating on the 20-80 scale.
+double rating_to_stars(int32_t rating);
+
+// Expected winning share from runs: scored^1.83 / (scored^1.83 + allowed^1.83);
+// 0 when scored is 0, 1.0 when allowed is 0.
+double pythagorean_win_pct(int32_t scored, int32_t allowed);
+
+// 2^n for n >= 2 and 2 for n <= 1; n above 30 is taken as 30.
+int32_t power_of_two(int32_t n);
+// True for 1, 2, 4, 8 ...; false for 0, negatives and other values.
+bool is_power_of_two(int32_t value);
+// Number of halvings (integer division by 2) until the value is at most 1.
+int32_t floor_log2(int32_t value);

@@ -1,0 +1,52 @@
+// Texts of numbers for screens and reports, made in a shared ring of static buffers.
+//
+// The format functions write into the next of twenty 128-byte buffers and
+// return it, so a result stays valid for the next 19 calls of the family
+// (format_short ... format_ordinal, format_thousands, get_ordinal_string and
+// every other user of next_number_text_buffer). Nothing is allocated.
+#pragma once
+
+#include <cstdint>
+
+#include "zirk_string.h"
+
+constexpr int32_t NUMBER_TEXT_RING_ENTRIES = 20;
+constexpr int32_t NUMBER_TEXT_BUFFER_SIZE = 128;
+constexpr int32_t NUMBER_SCRATCH_TEXT_SIZE = 32 * 1024;
+
+// Empties the twenty ring buffers and the shared scratch text; run once at
+// start-up before any number text is made.
+void format_number_buffers_init();
+// The next buffer of the ring (NUMBER_TEXT_BUFFER_SIZE bytes, emptied).
+char* next_number_text_buffer();
+// The shared 32 KB work area that other code borrows (NUMBER_SCRATCH_TEXT_SIZE bytes).
+char* number_scratch_text();
+
+const char* format_short(int16_t value);    // "%hd"
+const char* format_char(int8_t value);      // "%hd"
+const char* format_ushort(uint16_t value);  // "%hu"
+const char* format_byte(uint8_t value);     // "%hu"
+const char* format_long(int32_t value);     // 32-bit signed
+const char* format_ulong(uint32_t value);   // 32-bit unsigned
+const char* format_double_0(double value);  // "%.f"
+const char* format_double_1(double value);  // "%.1f"
+const char* format_double_2(double value);  // "%.2f"
+const char* format_double_3(double value);  // "%.3f"
+// "%.1f" ... "%.4f" without the leading "0" for 0 <= x < 1 (".300").
+const char* format_rate_1(double value);
+const char* format_rate_2(double value);
+const char* format_rate_3(double value);
+const char* format_rate_4(double value);
+// The number followed by "st", "nd", "rd" or "th" ("th" for 10..19, else by
+// the last digit of the C remainder: 111st, -1th).
+const char* format_ordinal(int32_t value);
+
+// The same text as format_ordinal, in one static string that the next call overwrites.
+const ZIRK_STRING& get_ordinal_string(int32_t value);
+// "%d" in the next string of a ring of 10 (valid for the next 9 calls).
+const ZIRK_STRING& int_to_string(int32_t value);
+// "%.*f"; unless the precision is 2, a leading "0" before the point is
+// removed (0.25 at precision 3 gives ".250").
+ZIRK_STRING double_to_string(double value, int32_t precision);
+// Digit groups: -1234 gives "-1,234".
+ZIRK_STRING format_thousands(int32_t value);

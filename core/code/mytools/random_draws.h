@@ -1,0 +1,44 @@
+// The random draws through which every game decision is made.
+//
+// Each draw takes r = zirk_rand() (0..32767) and scales it as r / 32767.0
+// with truncation, so r = 32767 gives exactly 1.0; the caps below exist
+// because of that end value. trunc(r / 32767 * n) gives 0..n, n itself only
+// when r is 32767.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+class PTRARRAY;
+
+// 0 when n <= 0; else min(n, trunc(r / 32767.0 * n) + 1): 1..n.
+int32_t random_1_to_n(int32_t n);
+
+// low + trunc(r / 32767.0 * (high - low + 1)), kept inside low..high.
+int32_t random_in_range(int32_t low, int32_t high);
+
+// True when a draw of 1..range (0 when range <= 0) is at most
+// round(frequency * percent / 100.0): "frequency out of range", scaled.
+bool random_chance_scaled(int32_t frequency, int32_t range, int32_t percent);
+
+// True when trunc(r / 32767.0 * 100) < 50.
+bool random_coin_flip();
+
+// True when trunc(r / 32767.0 * 100) < percent.
+bool random_percent_chance(int16_t percent);
+
+// A value 1..200 from 20 percentage weights of the bands 1-10, 11-20, ...,
+// 191-200 (entries may be 0): the band by weight, then 1..10 inside it.
+int32_t random_from_weighted_bands(const double weights[20]);
+
+// Puts count items in a random order (Fisher-Yates on the game's source).
+template <typename T>
+void random_shuffle(T* items, int32_t count) {
+    for (int32_t i = count - 1; i > 0; --i) {
+        int32_t j = random_in_range(0, i);
+        if (j != i) std::swap(items[i], items[j]);
+    }
+}
+
+// Puts the elements of a list in a random order (Fisher-Yates, as above).
+void random_shuffle(PTRARRAY& list);

@@ -1,0 +1,84 @@
+// The installed user-interface services, the quiet ones and the message box calls.
+#include "mytools/ui_services.h"
+
+#include <string>
+
+#include "mytools/log_file.h"
+
+namespace {
+
+QUIET_UI_SERVICES quiet_services;
+UI_SERVICES* installed_services = nullptr;
+
+const char* or_empty(const char* text) { return text ? text : ""; }
+
+// "title: text", or the text alone without a title.
+std::string titled(const char* title, const char* text) {
+    std::string line;
+    if (title != nullptr && title[0] != '\0') {
+        line = title;
+        line += ": ";
+    }
+    line += or_empty(text);
+    return line;
+}
+
+}  // namespace
+
+MSGBOX_RESULT default_msgbox_result(MSGBOX_BUTTONS buttons) {
+    switch (buttons) {
+        case MSGBOX_YES_NO:
+        case MSGBOX_YES_NO_CANCEL:
+            return MSGBOX_RESULT_YES;
+        case MSGBOX_OK:
+        case MSGBOX_OK_CANCEL:
+        default:
+            return MSGBOX_RESULT_OK;
+    }
+}
+
+MSGBOX_RESULT QUIET_UI_SERVICES::message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                                             int32_t) {
+    add_to_log_file("msgbox", titled(title, text).c_str(), true);
+    return default_msgbox_result(buttons);
+}
+
+void QUIET_UI_SERVICES::error_box(const char*, const char*) {}
+
+bool QUIET_UI_SERVICES::ask_question(const char* title, const char* text, bool default_answer) {
+    std::string line = titled(title, text);
+    line += default_answer ? " (answered yes)" : " (answered no)";
+    add_to_log_file("ask_question", line.c_str(), true);
+    return default_answer;
+}
+
+void QUIET_UI_SERVICES::show_progress_dialog(const char* title, const char* message, int32_t, bool) {
+    add_to_log_file("show_progress_dialog", titled(title, message).c_str(), true);
+}
+
+void QUIET_UI_SERVICES::set_progress_message(const char* text) {
+    add_to_log_file("set_progress_message", or_empty(text), true);
+}
+
+void QUIET_UI_SERVICES::step_progress_dialog() {}
+
+void QUIET_UI_SERVICES::close_progress_dialog() {}
+
+void QUIET_UI_SERVICES::post_attention_message(bool, const char* text, int32_t, int32_t) {
+    add_to_log_file("post_attention_message", or_empty(text), true);
+}
+
+void install_ui_services(UI_SERVICES* services) { installed_services = services; }
+
+UI_SERVICES& ui_services() { return installed_services ? *installed_services : quiet_services; }
+
+MSGBOX_RESULT msgbox(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                     int32_t auto_close_seconds) {
+    return ui_services().message_box(or_empty(title), or_empty(text), buttons, auto_close_seconds);
+}
+
+void error_msgbox(const char* text, const char* detail) {
+    ui_services().error_box(or_empty(text), or_empty(detail));
+    add_to_log_file("error_msgbox", or_empty(text), true);
+    if (detail != nullptr && detail[0] != '\0') add_to_log_file("error_msgbox", detail, true);
+}

@@ -1,0 +1,85 @@
+// The user-interface services through which the game model reaches the user.
+//
+// The model never talks to the window layer itself: it calls the services
+// installed here. The application installs the real ones at start-up; until
+// then (and in every run without a display) the quiet services answer: they
+// write each text to the log file and give the default answer at once.
+#pragma once
+
+#include <cstdint>
+
+// Button sets of a message box.
+enum MSGBOX_BUTTONS : int32_t {
+    MSGBOX_OK = 0,
+    MSGBOX_OK_CANCEL = 1,
+    MSGBOX_YES_NO = 2,
+    MSGBOX_YES_NO_CANCEL = 3,
+};
+
+// The button chosen in a message box.
+enum MSGBOX_RESULT : int32_t {
+    MSGBOX_RESULT_OK = 1,
+    MSGBOX_RESULT_CANCEL = 2,
+    MSGBOX_RESULT_YES = 6,
+    MSGBOX_RESULT_NO = 7,
+};
+
+// The default button of a set: its first one (OK or Yes).
+MSGBOX_RESULT default_msgbox_result(MSGBOX_BUTTONS buttons);
+
+class UI_SERVICES {
+public:
+    virtual ~UI_SERVICES() = default;
+
+    // Modal message box; an auto-close time above 0 closes it after that many
+    // seconds with the default button. Returns the chosen button.
+    virtual MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                                      int32_t auto_close_seconds) = 0;
+    // Box titled "Error" with the OK button, showing the text and its detail
+    // (either may be empty). error_msgbox logs both itself, so the services
+    // only show them.
+    virtual void error_box(const char* text, const char* detail) = 0;
+    // Yes/no question before a destructive action ("ARE YOU SURE?"); true for yes.
+    virtual bool ask_question(const char* title, const char* text, bool default_answer) = 0;
+
+    // Progress of a long operation: a dialog with a title, a message and a
+    // number of steps; each step moves it on by one (capped at the number).
+    virtual void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) = 0;
+    virtual void set_progress_message(const char* text) = 0;
+    virtual void step_progress_dialog() = 0;
+    virtual void close_progress_dialog() = 0;
+
+    // A notice for the user ("Attention!") that the current page shows and
+    // that opens the page given (0: none); dropped while another is waiting.
+    virtual void post_attention_message(bool flag, const char* text, int32_t page_id,
+                                        int32_t page_argument) = 0;
+};
+
+// Services for runs without a display: every text goes to the log file
+// (forced), every question gets its default answer, nothing blocks. The
+// error box adds nothing to what error_msgbox has logged.
+class QUIET_UI_SERVICES : public UI_SERVICES {
+public:
+    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                              int32_t auto_close_seconds) override;
+    void error_box(const char* text, const char* detail) override;
+    bool ask_question(const char* title, const char* text, bool default_answer) override;
+    void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) override;
+    void set_progress_message(const char* text) override;
+    void step_progress_dialog() override;
+    void close_progress_dialog() override;
+    void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
+};
+
+// Makes the given services current (null: back to the quiet ones). The
+// caller keeps ownership and keeps them alive while installed.
+void install_ui_services(UI_SERVICES* services);
+// The installed services; the quiet ones when none was installed.
+UI_SERVICES& ui_services();
+
+// Message box through the installed services; returns the chosen button.
+MSGBOX_RESULT msgbox(const char* title, const char* text, MSGBOX_BUTTONS buttons = MSGBOX_OK,
+                     int32_t auto_close_seconds = 0);
+// Error box through the installed services; the text (and a non-empty
+// detail) is also logged under "error_msgbox".
+void error_msgbox(const char* text, const char* detail = nullptr);

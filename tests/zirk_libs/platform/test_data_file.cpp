@@ -1,0 +1,438 @@
+// Tests of the device primitives' byte layout and of DATA_FILE: order byte, cache, pool, gzip reading,
+// failing writes.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data_file.h"
+#include "engine_messages.h"
+#include "folder.h"
+#include "test_support.h"
+#include "zirk_string.h"
+
+namespace {
+
+// A byte device over a string, for the layout tests.
+class MEMORY_DEVICE : public DATA_DEVICE {
+public:
+    std::string bytes;
+    int32_t pos = 0;
+    int32_t tell() override { return pos; }
+    bool seek(int32_t position, bool from_end) override {
+        pos = from_end ? static_cast<int32_t>(bytes.size()) + position : position;
+        return true;
+    }
+    int32_t read(void* buffer, int32_t count) override {
+        int32_t n = std::min<int32_t>(count, static_cast<int32_t>(bytes.size()) - pos);
+        if (n <= 0) return 0;
+        std::memcpy(buffer, bytes.data() + pos, static_cast<size_t>(n));
+        pos += n;
+        return n;
+    }
+    int32_t write(const void* buffer, int32_t count) override {
+        bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
+        pos += count;
+        return count;
+    }
+};
+
+std::string hex(const std::string& bytes) {
+    std::string out;
+    char two[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02X ", c);
+        out += two;
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+FOLDER folder_at(const std::string& path) {
+    FOLDER folder;
+    EXPECT_TRUE(folder.set_absolute_path(path.c_str()));
+    return folder;
+}
+
+// The gzip form of some bytes.
+std::string gzip_bytes(const std::string& plain) {
+    std::vector<unsigned char> out(compressBound(static_cast<uLong>(plain.size())) + 64);
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    zs.avail_in = static_cast<uInt>(plain.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return std::string(out.begin(), out.end());
+}
+
+}  // namespace
+
+// The stream encoding, item by item, in both byte orders.
+TEST(DataDevice, PrimitivesWriteLittleEndianAndSwapWhenAsked) {
+    struct CASE {
+        const char* what;
+        bool swap;
+        std::function<bool(DATA_DEVICE&)> put;
+        const char* bytes;
+    };
+    const CASE cases[] = {
+        {"byte", false, [](DATA_DEVICE& d) { return d.write_byte(0xAB); }, "AB"},
+        {"short", false, [](DATA_DEVICE& d) { return d.write_short(0x1234); }, "34 12"},
+        {"short swapped", true, [](DATA_DEVICE& d) { return d.write_short(0x1234); }, "12 34"},
+        {"int 1", false, [](DATA_DEVICE& d) { return d.write_int(1); }, "01 00 00 00"},
+        {"int 1 swapped", true, [](DATA_DEVICE& d) { return d.write_int(1); }, "00 00 00 01"},
+        {"int -2", false, [](DATA_DEVICE& d) { return d.write_int(-2); }, "FE FF FF FF"},
+        {"double 1.0", false, [](DATA_DEVICE& d) { return d.write_double(1.0); }, "00 00 00 00 00 00 F0 3F"},
+        {"double 1.0 swapped", true, [](DATA_DEVICE& d) { return d.write_double(1.0); },
+         "3F F0 00 00 00 00 00 00"},
+        {"text", false,
+         [](DATA_DEVICE& d) {
+             ZIRK_STRING s("ab");
+             return d.write_object(s);
+         },
+         "02 00 00 00 61 62"},
+        {"empty text", false,
+         [](DATA_DEVICE& d) {
+             ZIRK_STRING s("");
+             return d.write_object(s);
+         },
+         "00 00 00 00"},
+    };
+    for (const CASE& c : cases) {
+        MEMORY_DEVICE device;
+        device.set_swap_bytes(c.swap);
+        EXPECT_TRUE(c.put(device)) << c.what;
+        EXPECT_EQ(hex(device.bytes), c.bytes) << c.what;
+    }
+
+    // Reading gives the values back in both orders.
+    for (bool swap : {false, true}) {
+        MEMORY_DEVICE device;
+        device.set_swap_bytes(swap);
+        device.write_short(-12345);
+        device.write_int(-123456789);
+        device.write_double(-2.5e300);
+        device.pos = 0;
+        int16_t s = 0;
+        int32_t i = 0;
+        double d = 0;
+        EXPECT_TRUE(device.read_short(s) && device.read_int(i) && device.read_double(d));
+        EXPECT_EQ(s, -12345);
+        EXPECT_EQ(i, -123456789);
+        EXPECT_EQ(d, -2.5e300);
+    }
+}
+
+TEST(DataDevice, FailedFlagFollowsEachPrimitiveAndShortReadsFail) {
+    MEMORY_DEVICE device;
+    device.bytes = std::string("\x07\x01\x02", 3);
+    int32_t value = 99;
+    uint8_t byte = 0;
+    EXPECT_TRUE(device.read_byte(byte));
+    EXPECT_EQ(byte, 7);
+    // Two bytes left: an int cannot be read, and the field keeps its value.
+    EXPECT_FALSE(device.read_int(value));
+    EXPECT_TRUE(device.failed());
+    EXPECT_EQ(value, 99);
+    // The next primitive that succeeds clears the flag again.
+    EXPECT_TRUE(device.write_byte(1));
+    EXPECT_FALSE(device.failed());
+
+    // An object's answer decides the flag of read_object / write_object.
+    struct REFUSER : DATA_DEVICE_CLIENT {
+        bool get_from_data_device(DATA_DEVICE&) override { return false; }
+        bool put_to_data_device(DATA_DEVICE&) override { return true; }
+    } refuser;
+    EXPECT_FALSE(device.read_object(refuser));
+    EXPECT_TRUE(device.failed());
+    EXPECT_TRUE(device.write_object(refuser));
+    EXPECT_FALSE(device.failed());
+}
+
+class DataFileTest : public ::testing::Test {
+protected:
+    void TearDown() override { set_data_file_cache_size(DATA_FILE_DEFAULT_CACHE_SIZE); }
+    test_support::TEMP_FOLDER temp;
+    FOLDER folder = folder_at(temp.path());
+};
+
+TEST_F(DataFileTest, OrderByteFileLayoutAndReadingBack) {
+    DATA_FILE* file = folder.open_data_file("a.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->tell(), 0);
+    EXPECT_TRUE(file->write_int(1));
+    EXPECT_TRUE(file->write_string("ab"));
+    EXPECT_TRUE(file->write_string(nullptr));
+    EXPECT_TRUE(close_data_file(&file));
+    EXPECT_EQ(file, nullptr);
+    EXPECT_EQ(hex(test_support::read_file(temp.file("a.dat"))),
+              "00 01 00 00 00 02 00 00 00 61 62 00 00 00 00");
+
+    file = folder.open_data_file("a.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->get_length(), 14);
+    int32_t value = 0;
+    ZIRK_STRING text;
+    EXPECT_TRUE(file->read_int(value));
+    EXPECT_EQ(value, 1);
+    EXPECT_TRUE(file->read_object(text));
+    EXPECT_STREQ(text.c_str(), "ab");
+    EXPECT_EQ(file->tell(), 10);
+    EXPECT_TRUE(close_data_file(&file));
+
+    // A leading byte 1 makes the file big-endian.
+    test_support::write_file(temp.file("b.dat"), std::string("\x01\x00\x00\x01\x02", 5));
+    file = folder.open_data_file("b.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->swap_bytes());
+    EXPECT_TRUE(file->read_int(value));
+    EXPECT_EQ(value, 0x0102);
+    close_data_file(&file);
+
+    // Without the order byte the opener's argument decides and position 0 is the first byte.
+    file = folder.open_data_file("b.dat", DATA_FILE_READ, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(file->swap_bytes());
+    EXPECT_EQ(file->get_length(), 5);
+    uint8_t byte = 0;
+    EXPECT_TRUE(file->read_byte(byte));
+    EXPECT_EQ(byte, 1);
+    close_data_file(&file);
+
+    DATA_FILE* none = nullptr;
+    EXPECT_TRUE(close_data_file(&none));
+    EXPECT_EQ(folder.open_data_file("missing.dat", DATA_FILE_READ, 0), nullptr);
+    EXPECT_EQ(folder.open_data_file("", DATA_FILE_WRITE, 0), nullptr);
+    EXPECT_EQ(folder.open_data_file("x.dat", 3, 0), nullptr);
+}
+
+TEST_F(DataFileTest, ReadingPastTheEndReturnsWhatIsLeftThenNothing) {
+    test_support::write_file(temp.file("five.dat"), "12345");
+    DATA_FILE* file = folder.open_data_file("five.dat", DATA_FILE_READ, 0);
+    ASSERT_NE(file, nullptr);
+    char buffer[8] = {};
+    EXPECT_EQ(file->read(buffer, 8), 5);
+    EXPECT_EQ(std::string(buffer, 5), "12345");
+    EXPECT_EQ(file->read(buffer, 8), 0);
+    int32_t value = 0;
+    EXPECT_FALSE(file->read_int(value));
+    EXPECT_TRUE(file->failed());
+    // Seeking from the end and reading again works.
+    EXPECT_TRUE(file->seek(-2, true));
+    EXPECT_EQ(file->read(buffer, 8), 2);
+    EXPECT_EQ(std::string(buffer, 2), "45");
+    EXPECT_FALSE(file->seek(-1, false));
+    close_data_file(&file);
+}
+
+// Small caches make every path of the cache logic run: items split across
+// cache boundaries, blocks larger than the cache, seeks in and out of the window.
+TEST_F(DataFileTest, CacheBoundariesSeeksAndLargeBlocksKeepTheBytes) {
+    EXPECT_EQ(set_data_file_cache_size(10), DATA_FILE_MIN_CACHE_SIZE);
+    std::string expected;
+    DATA_FILE* file = folder.open_data_file("c.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    for (int32_t i = 0; i < 700; ++i) {
+        ASSERT_TRUE(file->write_int(i));
+        for (int k = 0; k < 4; ++k) expected += static_cast<char>((i >> (8 * k)) & 0xFF);
+    }
+    std::string block(3000, 'x');
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>('a' + i % 26);
+    EXPECT_EQ(file->write(block.data(), static_cast<int32_t>(block.size())), 3000);
+    expected += block;
+    EXPECT_EQ(file->get_length(), static_cast<int32_t>(expected.size()));
+
+    // Back into the file outside the cache window: overwrite one int.
+    EXPECT_TRUE(file->seek(8, false));
+    EXPECT_TRUE(file->write_int(-1));
+    expected.replace(8, 4, "\xFF\xFF\xFF\xFF");
+    EXPECT_EQ(file->tell(), 12);
+    // Inside the window: nothing reaches the file before the close.
+    EXPECT_TRUE(file->seek(9, false));
+    EXPECT_TRUE(file->write_byte(0x42));
+    expected[9] = 0x42;
+    EXPECT_TRUE(close_data_file(&file));
+    EXPECT_EQ(test_support::read_file(temp.file("c.dat")), std::string(1, '\0') + expected);
+
+    file = folder.open_data_file("c.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    std::string back(expected.size(), '\0');
+    // Odd-sized reads cross every cache boundary.
+    int32_t got = 0;
+    while (got < static_cast<int32_t>(back.size())) {
+        int32_t n =
+            file->read(back.data() + got, std::min<int32_t>(7, static_cast<int32_t>(back.size()) - got));
+        ASSERT_GT(n, 0);
+        got += n;
+    }
+    EXPECT_EQ(back, expected);
+    // A block larger than the cache in one read.
+    EXPECT_TRUE(file->seek(0, false));
+    std::string whole(expected.size(), '\0');
+    EXPECT_EQ(file->read(whole.data(), static_cast<int32_t>(whole.size())),
+              static_cast<int32_t>(expected.size()));
+    EXPECT_EQ(whole, expected);
+    close_data_file(&file);
+}
+
+TEST_F(DataFileTest, SeekInsideTheCachedWindowDoesNotTouchTheFile) {
+    DATA_FILE* file = folder.open_data_file("w.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    file->write_int(0x11111111);
+    file->write_int(0x22222222);
+    EXPECT_TRUE(file->seek(2, false));
+    file->write_byte(0x33);
+    EXPECT_EQ(test_support::read_file(temp.file("w.dat")), "");  // still all in the cache
+    EXPECT_EQ(file->tell(), 3);
+    EXPECT_EQ(file->get_length(), 8);
+    EXPECT_TRUE(close_data_file(&file));
+    EXPECT_EQ(hex(test_support::read_file(temp.file("w.dat"))), "11 11 33 11 22 22 22 22");
+}
+
+TEST_F(DataFileTest, UpdateModeCreatesAppendsAndRewrites) {
+    // A missing file is created; with the order byte it starts with a byte 0.
+    DATA_FILE* file = folder.open_data_file("u.dat", DATA_FILE_UPDATE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->tell(), 0);
+    file->write_int(5);
+    EXPECT_TRUE(close_data_file(&file));
+    // Opening again appends at the end.
+    file = folder.open_data_file("u.dat", DATA_FILE_UPDATE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->tell(), 4);
+    file->write_int(6);
+    // Back to the start: read the first value, rewrite the second.
+    EXPECT_TRUE(file->seek(0, false));
+    int32_t value = 0;
+    EXPECT_TRUE(file->read_int(value));
+    EXPECT_EQ(value, 5);
+    EXPECT_TRUE(file->write_int(7));
+    EXPECT_TRUE(close_data_file(&file));
+    EXPECT_EQ(hex(test_support::read_file(temp.file("u.dat"))), "00 05 00 00 00 07 00 00 00");
+
+    // Without the order byte, update appends to the existing bytes.
+    file = folder.open_data_file("u.dat", DATA_FILE_UPDATE, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->tell(), 9);
+    file->write_byte(0xEE);
+    EXPECT_TRUE(close_data_file(&file));
+    EXPECT_EQ(test_support::read_file(temp.file("u.dat")).size(), 10u);
+}
+
+TEST_F(DataFileTest, PoolSharesBuffersAndSurvivesResizingWhileFilesAreOpen) {
+    set_data_file_pool_size(2);
+    DATA_FILE* files[3] = {};
+    for (int i = 0; i < 3; ++i) {  // two pooled, one private
+        files[i] = folder.open_data_file(("p" + std::to_string(i)).c_str(), DATA_FILE_WRITE, 0);
+        ASSERT_NE(files[i], nullptr);
+        files[i]->write_int(i);
+    }
+    EXPECT_TRUE(close_data_file(&files[0]));
+    // Releasing the pool while files still use it: they keep their buffers.
+    set_data_file_pool_size(1);
+    files[1]->write_int(10);
+    EXPECT_TRUE(close_data_file(&files[1]));
+    EXPECT_TRUE(close_data_file(&files[2]));
+    // A freed pool entry is taken again by the next file.
+    DATA_FILE* again = folder.open_data_file("p0", DATA_FILE_READ, 0);
+    ASSERT_NE(again, nullptr);
+    int32_t value = -1;
+    EXPECT_TRUE(again->read_int(value));
+    EXPECT_EQ(value, 0);
+    close_data_file(&again);
+    set_data_file_pool_size(0);
+    EXPECT_EQ(hex(test_support::read_file(temp.file("p1"))), "01 00 00 00 0A 00 00 00");
+}
+
+TEST_F(DataFileTest, GzipFilesAreReadDecompressed) {
+    const std::string plain = std::string("\x00\x2A\x00\x00\x00", 5) + std::string(100000, 'z');
+    test_support::write_file(temp.file("g.dat"), gzip_bytes(plain));
+    DATA_FILE* file = folder.open_data_file("g.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->is_decompressed());
+    EXPECT_EQ(file->get_length(), static_cast<int32_t>(plain.size()) - 1);
+    int32_t value = 0;
+    EXPECT_TRUE(file->read_int(value));
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(file->seek(-1, true));
+    char last = 0;
+    EXPECT_EQ(file->read(&last, 1), 1);
+    EXPECT_EQ(last, 'z');
+    EXPECT_TRUE(close_data_file(&file));
+
+    // A damaged or cut gzip file cannot be opened.
+    std::string cut = gzip_bytes(plain);
+    cut.resize(cut.size() / 2);
+    test_support::write_file(temp.file("cut.dat"), cut);
+    EXPECT_EQ(folder.open_data_file("cut.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE), nullptr);
+    test_support::write_file(temp.file("bad.dat"),
+                             "\x1F\x8B"
+                             "garbage");
+    EXPECT_EQ(folder.open_data_file("bad.dat", DATA_FILE_READ, 0), nullptr);
+}
+
+// A full disk must not give a truncated file reported as saved.
+TEST_F(DataFileTest, FailingWritesAreRememberedAndReportedByClose) {
+    FOLDER dev = folder_at("/dev");
+    DATA_FILE* file = dev.open_data_file("full", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->had_write_error());  // the order byte already failed
+    EXPECT_TRUE(file->write_int(1));       // goes to the cache
+    EXPECT_FALSE(close_data_file(&file));
+    EXPECT_EQ(file, nullptr);
+
+    // Without the order byte the failure shows at the close, or at the first
+    // write that has to empty the cache.
+    set_data_file_cache_size(DATA_FILE_MIN_CACHE_SIZE);
+    file = dev.open_data_file("full", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(file->had_write_error());
+    bool all_written = true;
+    for (int i = 0; i < 300 && all_written; ++i) all_written = file->write_int(i);
+    EXPECT_FALSE(all_written);
+    EXPECT_TRUE(file->failed());
+    EXPECT_TRUE(file->had_write_error());
+    std::string block(4096, 'b');
+    EXPECT_NE(file->write(block.data(), 4096), 4096);
+    EXPECT_FALSE(close_data_file(&file));
+
+    file = dev.open_data_file("full", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    file->write_byte(1);
+    EXPECT_FALSE(close_data_file(&file));
+}
+
+TEST_F(DataFileTest, LoadObjectFromFileReadsWithTheOrderByte) {
+    test_support::write_file(temp.file("s.dat"), std::string("\x00\x03\x00\x00\x00xyz", 8));
+    ZIRK_STRING text;
+    EXPECT_TRUE(load_object_from_file(folder, "s.dat", text));
+    EXPECT_STREQ(text.c_str(), "xyz");
+    EXPECT_FALSE(load_object_from_file(folder, "none.dat", text));
+    test_support::write_file(temp.file("short.dat"), std::string("\x00\x09\x00\x00\x00xy", 7));
+    EXPECT_FALSE(load_object_from_file(folder, "short.dat", text));
+}
+
+TEST_F(DataFileTest, WrongDirectionEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DATA_FILE* file = folder.open_data_file("d.dat", DATA_FILE_WRITE, 0);
+            char c;
+            file->read(&c, 1);
+        },
+        ::testing::ExitedWithCode(FATAL_EXIT_CODE), "");
+    test_support::write_file(temp.file("r.dat"), "r");
+    EXPECT_EXIT(
+        {
+            DATA_FILE* file = folder.open_data_file("r.dat", DATA_FILE_READ, 0);
+            file->write_byte(1);
+        },
+        ::testing::ExitedWithCode(FATAL_EXIT_CODE), "");
+}

@@ -1,0 +1,181 @@
+// Tests of DATA_IO: one stored-form description for reading and writing, fields by version, sticky failure.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data_io.h"
+#include "zirk_string.h"
+
+namespace {
+
+class MEMORY_DEVICE : public DATA_DEVICE {
+public:
+    std::string bytes;
+    int32_t pos = 0;
+    int32_t tell() override { return pos; }
+    bool seek(int32_t position, bool) override {
+        pos = position;
+        return true;
+    }
+    int32_t read(void* buffer, int32_t count) override {
+        int32_t n = std::min<int32_t>(count, static_cast<int32_t>(bytes.size()) - pos);
+        if (n <= 0) return 0;
+        std::memcpy(buffer, bytes.data() + pos, static_cast<size_t>(n));
+        pos += n;
+        return n;
+    }
+    int32_t write(const void* buffer, int32_t count) override {
+        bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
+        pos += count;
+        return count;
+    }
+};
+
+std::string hex(const std::string& bytes) {
+    std::string out;
+    char two[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(two, sizeof two, "%02X ", c);
+        out += two;
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+// A record whose priority is stored from version 2 on.
+struct NOTE : DATA_DEVICE_CLIENT {
+    int32_t version = 2;
+    int32_t id = 0;
+    ZIRK_STRING text;
+    int16_t priority = -1;
+    bool done = false;
+
+    bool serialize(DATA_IO& io) {
+        io(id);
+        io(text);
+        if (io.in_version(2)) io(priority);
+        io(done);
+        return io.ok();
+    }
+    bool get_from_data_device(DATA_DEVICE& device) override {
+        DATA_IO io(device, DATA_IO::READING, version);
+        return serialize(io);
+    }
+    bool put_to_data_device(DATA_DEVICE& device) override {
+        DATA_IO io(device, DATA_IO::WRITING, version);
+        return serialize(io);
+    }
+};
+
+}  // namespace
+
+TEST(DataIo, RecordStoresFieldsByVersionAndReadsThemBack) {
+    struct CASE {
+        int32_t version;
+        const char* bytes;
+        int16_t priority_read;  // a field the version does not hold keeps its value
+    };
+    const CASE cases[] = {
+        {1, "07 00 00 00 02 00 00 00 68 69 01", -1},
+        {2, "07 00 00 00 02 00 00 00 68 69 05 00 01", 5},
+    };
+    for (const CASE& c : cases) {
+        NOTE written;
+        written.version = c.version;
+        written.id = 7;
+        written.text = "hi";
+        written.priority = 5;
+        written.done = true;
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(device.write_object(written)) << c.version;
+        EXPECT_EQ(hex(device.bytes), c.bytes) << c.version;
+
+        NOTE read;
+        read.version = c.version;
+        device.pos = 0;
+        ASSERT_TRUE(device.read_object(read)) << c.version;
+        EXPECT_EQ(read.id, 7);
+        EXPECT_STREQ(read.text.c_str(), "hi");
+        EXPECT_EQ(read.priority, c.priority_read);
+        EXPECT_TRUE(read.done);
+        EXPECT_EQ(device.pos, static_cast<int32_t>(device.bytes.size()));
+    }
+}
+
+TEST(DataIo, EveryTypeRoundTripsInBothByteOrders) {
+    for (bool swap : {false, true}) {
+        uint8_t u8 = 200;
+        int8_t i8 = -100;
+        bool flag = true;
+        int16_t i16 = -30000;
+        uint16_t u16 = 60000;
+        int32_t i32 = -2000000000;
+        uint32_t u32 = 4000000000u;
+        double d = 0.1;
+        ZIRK_STRING text("abc");
+        char raw[3] = {'x', 'y', 'z'};
+
+        MEMORY_DEVICE device;
+        device.set_swap_bytes(swap);
+        DATA_IO out(device, DATA_IO::WRITING, 1);
+        EXPECT_TRUE(out(u8) && out(i8) && out(flag) && out(i16) && out(u16) && out(i32) && out(u32) &&
+                    out(d) && out(text) && out.io_bytes(raw, 3));
+        EXPECT_EQ(device.bytes.size(), 1u + 1 + 1 + 2 + 2 + 4 + 4 + 8 + 7 + 3);
+        EXPECT_EQ(device.bytes[2], '\x01');  // a bool is one byte 0/1
+
+        uint8_t u8b = 0;
+        int8_t i8b = 0;
+        bool flagb = false;
+        int16_t i16b = 0;
+        uint16_t u16b = 0;
+        int32_t i32b = 0;
+        uint32_t u32b = 0;
+        double db = 0;
+        ZIRK_STRING textb;
+        char rawb[3] = {};
+        device.pos = 0;
+        DATA_IO in(device, DATA_IO::READING, 1);
+        EXPECT_TRUE(in(u8b) && in(i8b) && in(flagb) && in(i16b) && in(u16b) && in(i32b) && in(u32b) &&
+                    in(db) && in(textb) && in.io_bytes(rawb, 3));
+        EXPECT_EQ(u8b, u8);
+        EXPECT_EQ(i8b, i8);
+        EXPECT_EQ(flagb, flag);
+        EXPECT_EQ(i16b, i16);
+        EXPECT_EQ(u16b, u16);
+        EXPECT_EQ(i32b, i32);
+        EXPECT_EQ(u32b, u32);
+        EXPECT_EQ(db, d);
+        EXPECT_STREQ(textb.c_str(), "abc");
+        EXPECT_EQ(std::string(rawb, 3), "xyz");
+    }
+}
+
+TEST(DataIo, FirstFailureSticksAndLeavesLaterFieldsAndTheDeviceAlone) {
+    MEMORY_DEVICE device;
+    device.bytes = std::string("\x07\x00\x00\x00\x09", 5);  // id, then one byte of a text length
+    NOTE note;
+    note.priority = 3;
+    note.done = true;
+    EXPECT_FALSE(device.read_object(note));
+    EXPECT_EQ(note.id, 7);
+    EXPECT_EQ(note.priority, 3);
+    EXPECT_TRUE(note.done);
+
+    device.bytes = std::string("\x01\x02", 2);
+    device.pos = 0;
+    DATA_IO io(device, DATA_IO::READING, 1);
+    int32_t value = 0;
+    uint8_t byte = 0;
+    EXPECT_FALSE(io(value));
+    device.pos = 0;  // the bytes are there again, yet io stays failed
+    EXPECT_FALSE(io(byte));
+    EXPECT_FALSE(io.ok());
+    EXPECT_EQ(device.pos, 0);
+    EXPECT_EQ(byte, 0);
+
+    EXPECT_TRUE(io.in_version(1));
+    EXPECT_FALSE(io.in_version(2));
+    EXPECT_TRUE(io.in_version(0, 1));
+    EXPECT_FALSE(io.in_version(-5, 0));
+}

@@ -1,0 +1,382 @@
+// Tests of FOLDER: alias expansion, navigation, alias and relative forms, stored form, listing and file
+// operations.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data_file.h"
+#include "engine_messages.h"
+#include "folder.h"
+#include "test_support.h"
+#include "zirk_string.h"
+
+namespace {
+
+bool is_dir(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> names_of(const std::vector<FOLDER_ENTRY>& entries) {
+    std::vector<std::string> names;
+    for (const FOLDER_ENTRY& e : entries) names.emplace_back(e.name);
+    return names;
+}
+
+}  // namespace
+
+// Every test runs with its own user home (FENWOLD_HOME) and its own program
+// folder ($APP, through the base path), both inside a scratch folder.
+class FolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("FENWOLD_HOME", (temp.path() + "/home").c_str(), 1);
+        mkdir((temp.path() + "/home").c_str(), 0777);
+        mkdir(app_path().c_str(), 0777);
+        FOLDER app;
+        ASSERT_TRUE(app.set_absolute_path(app_path().c_str()));
+        set_base_path(app, "fenwold");
+    }
+    std::string app_path() const { return temp.path() + "/app"; }
+    std::string prefs_path() const { return temp.path() + "/home/config/fenwold"; }
+    FOLDER at(const std::string& path) {
+        FOLDER folder;
+        EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
+        return folder;
+    }
+    void make(const std::string& relative) { mkdir((temp.path() + "/" + relative).c_str(), 0777); }
+    void put(const std::string& relative, const std::string& bytes) {
+        ASSERT_TRUE(test_support::write_file(temp.path() + "/" + relative, bytes));
+    }
+    test_support::TEMP_FOLDER temp;
+};
+
+TEST_F(FolderTest, AliasesResolveToTheUserFoldersAndFallBack) {
+    FOLDER folder;
+    EXPECT_STREQ(folder.get_path(), app_path().c_str());
+    EXPECT_STREQ(get_program_name(), "fenwold");
+
+    // "$USERPREFS/debug": the user folder (created with create_base), then debug.
+    EXPECT_TRUE(folder.set_path("$USERPREFS/debug", true, nullptr, true));
+    EXPECT_EQ(std::string(folder.get_path()), prefs_path() + "/debug");
+    EXPECT_TRUE(is_dir(prefs_path() + "/debug"));
+
+    // Without its platform folder, $USERDATA falls back to "data" from $APP
+    // upwards; strictly it fails.
+    make("app/data");
+    EXPECT_FALSE(folder.set("$USERDATA", false, nullptr, true));
+    EXPECT_TRUE(folder.set("$USERDATA"));
+    EXPECT_EQ(std::string(folder.get_path()), app_path() + "/data");
+    EXPECT_TRUE(folder.set("$USERDATA", true));  // created now
+    EXPECT_EQ(std::string(folder.get_path()), temp.path() + "/home/data/fenwold");
+
+    struct CASE {
+        const char* path;
+        bool answer;
+        std::string expected;
+    };
+    make("app/x");
+    const CASE cases[] = {
+        {"$APP", true, app_path()},
+        {"$app/data", true, app_path() + "/data"},   // built-ins ignore case
+        {"$APP//data", true, app_path() + "/data"},  // runs of "/" count as one
+        {"$APP/data/../x", true, app_path() + "/x"},
+        {"$APPDATA", true, app_path() + "/data"},
+        {"$USERAPP", true, temp.path() + "/home/data/fenwold"},
+        {"$TEMP", true, prefs_path() + "/temp"},
+        {"$ROOT0", true, "/"},
+        {"$ROOT7", false, app_path()},        // no such drive
+        {"$APP/missing", false, app_path()},  // stops where the walk stopped
+        {"plain/text", false, app_path()},
+        {"/absolute", false, app_path()},
+    };
+    for (const CASE& c : cases) {
+        FOLDER f;
+        f.set_path("$ROOT0");
+        EXPECT_EQ(f.set_path(c.path), c.answer) << c.path;
+        EXPECT_EQ(std::string(f.get_path()), c.expected) << c.path;
+    }
+    EXPECT_STREQ(get_run_temp_root(), prefs_path().c_str());
+
+    // ".." walks from the current folder; "$HERE" is the given folder.
+    FOLDER here = at(app_path() + "/data");
+    EXPECT_TRUE(here.set_path("../x"));
+    EXPECT_EQ(std::string(here.get_path()), app_path() + "/x");
+    FOLDER base = at(app_path() + "/data");
+    EXPECT_TRUE(folder.set_path("$HERE/../x", false, &base));
+    EXPECT_EQ(std::string(folder.get_path()), app_path() + "/x");
+}
+
+TEST_F(FolderTest, ApplicationAliasesComeFirstAndUnknownAliasesEndTheProgram) {
+    make("custom");
+    make("custom/sub");
+    define_folder_macro("$MYCUSTDATA", at(temp.path()));
+    define_folder_macro("$MYCUSTDATA", at(temp.path() + "/custom"));  // replaces
+    FOLDER folder;
+    EXPECT_TRUE(folder.set_path("$MYCUSTDATA/sub"));
+    EXPECT_EQ(std::string(folder.get_path()), temp.path() + "/custom/sub");
+    // A table entry replaces a built-in alias, by its exact name only.
+    define_folder_macro("$APPDATA", at(temp.path() + "/custom"));
+    EXPECT_TRUE(folder.set("$APPDATA"));
+    EXPECT_EQ(std::string(folder.get_path()), temp.path() + "/custom");
+    make("app/data");
+    EXPECT_TRUE(folder.set("$appdata"));
+    EXPECT_EQ(std::string(folder.get_path()), app_path() + "/data");
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(folder.set_path("$NOSUCHALIAS/x"), ::testing::ExitedWithCode(FATAL_EXIT_CODE), "");
+}
+
+TEST_F(FolderTest, NavigationAndNames) {
+    FOLDER folder = at("/tmp");
+    EXPECT_TRUE(folder.go_up());
+    EXPECT_STREQ(folder.get_path(), "/");
+    EXPECT_FALSE(folder.go_up());
+    EXPECT_STREQ(folder.get_file_path("etc"), "/etc");
+
+    folder = at(app_path());
+    EXPECT_FALSE(folder.enter_folder("a/b"));
+    EXPECT_STREQ(folder.get_path(), app_path().c_str());  // unchanged
+    EXPECT_TRUE(folder.enter_folder("a/b", true));
+    EXPECT_STREQ(folder.get_folder_name(), "b");
+    EXPECT_EQ(std::string(folder.get_file_path("f.txt")), app_path() + "/a/b/f.txt");
+    EXPECT_EQ(std::string(folder.get_file_path(nullptr)), app_path() + "/a/b");
+
+    // Names given in another case find the existing entries.
+    make("app/Data");
+    put("app/Data/Settings.CFG", "x");
+    folder = at(app_path());
+    EXPECT_TRUE(folder.enter_folder("data"));
+    EXPECT_EQ(std::string(folder.get_path()), app_path() + "/Data");
+    EXPECT_TRUE(folder.file_exists("settings.cfg"));
+    FILE* file = folder.open_file("SETTINGS.cfg", "rb");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    EXPECT_TRUE(at(app_path() + "/Data").equals(at(app_path() + "/Data")));
+
+    // Internal names are code page 1252; on disk they are UTF-8.
+    folder = at(app_path());
+    file = folder.open_file("caf\xE9.txt", "wb");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    EXPECT_TRUE(exists(app_path() + "/caf\xC3\xA9.txt"));
+    std::vector<FOLDER_ENTRY> entries;
+    folder.list_entries(entries, ".txt", MATCH_ENDS_WITH, false, false);
+    EXPECT_EQ(names_of(entries), std::vector<std::string>{"caf\xE9.txt"});
+}
+
+TEST_F(FolderTest, AliasAndRelativeFormsReadBack) {
+    make("app/a");
+    make("app/a/b");
+    make("app/c");
+    FOLDER ab = at(app_path() + "/a/b");
+    ZIRK_STRING text;
+    ab.get_alias_path(text);
+    EXPECT_STREQ(text.c_str(), "$APP/a/b");
+    at(temp.path()).get_alias_path(text);
+    EXPECT_EQ(std::string(text.c_str()), "$ROOT0" + temp.path());
+    FOLDER back;
+    EXPECT_TRUE(back.set_path(text.c_str()));
+    EXPECT_EQ(std::string(back.get_path()), temp.path());
+
+    FOLDER c = at(app_path() + "/c");
+    ab.get_relative_path(&c, text);
+    EXPECT_STREQ(text.c_str(), "$HERE/../a/b");
+    EXPECT_TRUE(back.set_path(text.c_str(), false, &c));
+    EXPECT_TRUE(back.equals(ab));
+    ab.get_relative_path(&ab, text);
+    EXPECT_STREQ(text.c_str(), "$HERE");
+    ab.get_relative_path(nullptr, text);
+    EXPECT_STREQ(text.c_str(), "$APP/a/b");
+}
+
+TEST_F(FolderTest, StoredFormKeepsTheAliasPathAndFallsBackToApp) {
+    make("app/a");
+    FOLDER stored_dir = at(temp.path());
+    DATA_FILE* file = stored_dir.open_data_file("f.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    FOLDER a = at(app_path() + "/a");
+    EXPECT_TRUE(file->write_object(a));
+    EXPECT_TRUE(close_data_file(&file));
+    const std::string bytes = test_support::read_file(temp.path() + "/f.dat");
+    ASSERT_EQ(bytes.size(), 2049u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 255);
+    EXPECT_EQ(bytes.substr(1, 8), std::string("$APP/a\0\0", 8));
+    EXPECT_EQ(bytes.find_first_not_of('\0', 7), std::string::npos);
+
+    struct CASE {
+        unsigned char kind;
+        std::string field;
+        std::string expected;
+    };
+    const CASE cases[] = {
+        {255, "$APP/a", app_path() + "/a"},
+        {255, "$APP/gone", app_path()},              // no longer exists
+        {255, "$UNKNOWN/a", app_path()},             // a damaged file does not end the program
+        {33, app_path() + "/a", app_path() + "/a"},  // older absolute form
+        {33, "C:\\Games\\x", app_path()},
+        {7, app_path() + "/a", app_path()},
+    };
+    for (const CASE& c : cases) {
+        std::string record(2049, '\0');
+        record[0] = static_cast<char>(c.kind);
+        record.replace(1, c.field.size(), c.field);
+        test_support::write_file(temp.path() + "/g.dat", record);
+        FOLDER read = at("/");
+        file = stored_dir.open_data_file("g.dat", DATA_FILE_READ, 0);
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(file->read_object(read)) << c.field;
+        EXPECT_EQ(std::string(read.get_path()), c.expected) << c.field;
+        close_data_file(&file);
+    }
+    // A cut record fails.
+    test_support::write_file(temp.path() + "/g.dat", std::string("\xFF$APP", 5));
+    file = stored_dir.open_data_file("g.dat", DATA_FILE_READ, 0);
+    FOLDER read;
+    EXPECT_FALSE(file->read_object(read));
+    close_data_file(&file);
+}
+
+TEST_F(FolderTest, ListingFiltersByPatternModeHiddenAndKind) {
+    make("list");
+    make("list/sub.cfg");
+    make("list/.hiddendir");
+    put("list/settings.cfg", "1");
+    put("list/Other.CFG", "22");
+    put("list/.hidden.cfg", "");
+    put("list/readme.txt", "");
+    FOLDER folder = at(temp.path() + "/list");
+
+    struct CASE {
+        const char* pattern;
+        int32_t mode;
+        bool hidden;
+        bool folders;
+        std::vector<std::string> names;
+    };
+    const CASE cases[] = {
+        {".CFG", MATCH_ENDS_WITH_IGNORE_CASE, false, false, {"Other.CFG", "settings.cfg"}},
+        {".CFG", MATCH_ENDS_WITH, false, false, {"Other.CFG"}},
+        {".CFG", 42, false, false, {"Other.CFG"}},  // unknown modes end-match exactly
+        {"set", MATCH_BEGINS_WITH, false, false, {"settings.cfg"}},
+        {"SET", MATCH_BEGINS_WITH_IGNORE_CASE, false, false, {"settings.cfg"}},
+        {"ther", MATCH_CONTAINS, false, false, {"Other.CFG"}},
+        {"EAD", MATCH_CONTAINS_IGNORE_CASE, false, false, {"readme.txt"}},
+        {"readme.txt", MATCH_EQUALS, false, false, {"readme.txt"}},
+        {"README.TXT", MATCH_EQUALS_IGNORE_CASE, false, false, {"readme.txt"}},
+        {".cfg", MATCH_ENDS_WITH, true, false, {".hidden.cfg", "settings.cfg"}},
+        {"", MATCH_ENDS_WITH, false, false, {"Other.CFG", "readme.txt", "settings.cfg"}},
+        {"", MATCH_ENDS_WITH, false, true, {"sub.cfg"}},
+        {"", MATCH_ENDS_WITH, true, true, {".hiddendir", "sub.cfg"}},
+    };
+    for (const CASE& c : cases) {
+        std::vector<FOLDER_ENTRY> entries;
+        EXPECT_EQ(folder.list_entries(entries, c.pattern, c.mode, c.hidden, c.folders),
+                  static_cast<int32_t>(c.names.size()));
+        EXPECT_EQ(names_of(entries), c.names) << c.pattern << " mode " << c.mode;
+    }
+    // Appending keeps what was there.
+    std::vector<FOLDER_ENTRY> entries;
+    folder.list_entries(entries, ".txt", MATCH_ENDS_WITH, false, false);
+    EXPECT_EQ(folder.list_entries(entries, "", MATCH_ENDS_WITH, false, true, true), 2);
+    EXPECT_EQ(entries[0].size, 0);
+    EXPECT_EQ(entries[1].is_folder, 1);
+
+    // Searches: folders skip the pattern unless match_folders is set.
+    FOLDER_SEARCH* search = folder.open_search(".txt", false, MATCH_ENDS_WITH, false);
+    ASSERT_NE(search, nullptr);
+    std::vector<std::string> found;
+    FOLDER_SEARCH_RESULT result;
+    while (FOLDER::search_next(search, result)) found.emplace_back(result.name);
+    FOLDER::close_search(search);
+    EXPECT_EQ(found, (std::vector<std::string>{"readme.txt", "sub.cfg"}));
+    search = at(temp.path()).open_search("", false, 0, false);
+    EXPECT_NE(search, nullptr);
+    FOLDER::close_search(search);
+    FOLDER gone = at(temp.path() + "/list");
+    EXPECT_TRUE(gone.delete_folder_contents());
+    EXPECT_TRUE(folder.go_up());
+    EXPECT_TRUE(folder.remove_folder("list", false));
+    EXPECT_EQ(gone.open_search("", false, 0, false), nullptr);
+
+    EXPECT_TRUE(folder.get_file_info("app", result));
+    EXPECT_EQ(result.is_folder, 1);
+    EXPECT_FALSE(folder.get_file_info("nothing", result));
+}
+
+TEST_F(FolderTest, CopyRenameAndDelete) {
+    make("src");
+    make("dst");
+    put("src/a.txt", "alpha");
+    put("dst/b.txt", "old");
+    FOLDER src = at(temp.path() + "/src");
+    FOLDER dst = at(temp.path() + "/dst");
+
+    // Copying overwrites the target; never onto itself; a missing source fails.
+    EXPECT_TRUE(src.copy_file_to("a.txt", dst, "b.txt"));
+    EXPECT_EQ(test_support::read_file(temp.path() + "/dst/b.txt"), "alpha");
+    EXPECT_FALSE(src.copy_file_to("a.txt", src, "A.TXT"));
+    EXPECT_EQ(test_support::read_file(temp.path() + "/src/a.txt"), "alpha");
+    EXPECT_FALSE(src.copy_file_to("none.txt", dst, "c.txt"));
+    EXPECT_FALSE(exists(temp.path() + "/dst/c.txt"));
+
+    // Renaming refuses an existing target, moves between folders, changes case.
+    EXPECT_FALSE(src.rename_file("a.txt", dst, "B.TXT"));
+    EXPECT_TRUE(src.rename_file("a.txt", dst, "moved.txt"));
+    EXPECT_FALSE(src.file_exists("a.txt"));
+    EXPECT_TRUE(dst.rename_file("moved.txt", dst, "Moved.txt"));
+    EXPECT_TRUE(exists(temp.path() + "/dst/Moved.txt"));
+    EXPECT_FALSE(exists(temp.path() + "/dst/moved.txt"));
+    EXPECT_FALSE(src.rename_file("none.txt", dst, "x.txt"));
+    EXPECT_TRUE(dst.rename_file("Moved.txt", src, "sub_renamed"));
+
+    // Deleting files, read-only files made writable, folders.
+    EXPECT_TRUE(dst.delete_file("b.txt"));
+    EXPECT_FALSE(dst.delete_file("b.txt"));
+    chmod((temp.path() + "/src/sub_renamed").c_str(), 0444);
+    FOLDER_SEARCH_RESULT info;
+    EXPECT_TRUE(src.get_file_info("sub_renamed", info));
+    EXPECT_EQ(info.size, 5);
+    EXPECT_TRUE(src.make_file_writable("sub_renamed"));
+    EXPECT_TRUE(access((temp.path() + "/src/sub_renamed").c_str(), W_OK) == 0 || getuid() == 0);
+
+    // Recursive removal deletes nested content but never follows a link.
+    make("keep");
+    put("keep/precious.txt", "p");
+    make("src/deep");
+    make("src/deep/deeper");
+    put("src/deep/deeper/x.txt", "x");
+    ASSERT_EQ(symlink((temp.path() + "/keep").c_str(), (temp.path() + "/src/deep/link").c_str()), 0);
+    EXPECT_FALSE(src.remove_folder("deep", false));  // not empty
+    EXPECT_TRUE(src.remove_folder("deep", true));
+    EXPECT_FALSE(exists(temp.path() + "/src/deep"));
+    EXPECT_TRUE(exists(temp.path() + "/keep/precious.txt"));
+    EXPECT_FALSE(src.delete_folder_contents("deep"));
+    EXPECT_TRUE(at(temp.path()).delete_folder_contents("src"));
+    EXPECT_TRUE(is_dir(temp.path() + "/src"));
+    EXPECT_FALSE(exists(temp.path() + "/src/sub_renamed"));
+}
+
+TEST(FolderSizes, FormatFileSize) {
+    struct CASE {
+        int64_t size;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {0, "0.0 b"},          {1024, "1024.0 b"},     {1536, "1.5 k"},
+        {1048576, "1024.0 k"}, {1048577 * 3, "3.0 M"}, {3221225472LL, "3.0 G"},
+    };
+    for (const CASE& c : cases) EXPECT_STREQ(format_file_size(c.size), c.text) << c.size;
+    EXPECT_EQ(get_drive_count(), 1);
+    EXPECT_STREQ(get_drive_root(0), "/");
+    EXPECT_EQ(get_drive_root(1), nullptr);
+}

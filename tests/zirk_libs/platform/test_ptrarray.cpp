@@ -1,0 +1,158 @@
+// Tests of PTRARRAY: clamping, growth, removal, element destruction and the stable sort.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ptrarray.h"
+
+namespace {
+
+std::vector<int*> destroyed;
+void record_destroyed(void* element) { destroyed.push_back(static_cast<int*>(element)); }
+
+struct ITEM {
+    int key;
+    int order;
+};
+
+int16_t compare_keys(const ITEM* a, const ITEM* b, int32_t ascending) {
+    const int difference = a->key - b->key;
+    return static_cast<int16_t>(ascending ? difference : -difference);
+}
+
+int16_t compare_untyped(const void* a, const void* b, int32_t ascending) {
+    return compare_keys(static_cast<const ITEM*>(a), static_cast<const ITEM*>(b), ascending);
+}
+
+int deleted_count = 0;
+struct BASE {
+    virtual ~BASE() = default;
+};
+struct DERIVED : BASE {
+    ~DERIVED() override { ++deleted_count; }
+};
+
+}  // namespace
+
+TEST(PtrArray, SizesAreClamped) {
+    struct CASE {
+        int32_t grow_step, initial_capacity;
+        int32_t expected_step, expected_initial;
+    };
+    const CASE cases[] = {{0, 0, 10, 10}, {5000, 5000, 1024, 1024}, {-3, 20, 10, 20}, {100, 3, 100, 10}};
+    for (const CASE& c : cases) {
+        PTRARRAY array(c.grow_step, c.initial_capacity);
+        EXPECT_EQ(array.get_grow_step(), c.expected_step);
+        EXPECT_EQ(array.get_initial_capacity(), c.expected_initial);
+        EXPECT_EQ(array.get_capacity(), 0);
+    }
+}
+
+TEST(PtrArray, GrowsLinearly) {
+    struct CASE {
+        int32_t grow_step, initial_capacity;
+        std::vector<int32_t> capacities;  // after 1, 11, 21, 31 adds
+    };
+    const CASE cases[] = {{0, 0, {10, 20, 30, 40}}, {10, 25, {25, 25, 25, 35}}, {30, 10, {30, 30, 30, 60}}};
+    int value = 0;
+    for (const CASE& c : cases) {
+        PTRARRAY array(c.grow_step, c.initial_capacity);
+        std::vector<int32_t> seen;
+        for (int i = 1; i <= 31; ++i) {
+            ASSERT_TRUE(array.add(&value));
+            if (i % 10 == 1) seen.push_back(array.get_capacity());
+        }
+        EXPECT_EQ(seen, c.capacities);
+        EXPECT_EQ(array.get_count(), 31);
+    }
+}
+
+TEST(PtrArray, GetAndRemoveAt) {
+    int v[4] = {0, 1, 2, 3};
+    PTRARRAY array;
+    for (int& x : v) array.add(&x);
+    EXPECT_EQ(array.get(-1), nullptr);
+    EXPECT_EQ(array.get(4), nullptr);
+    EXPECT_EQ(array.get_as<int>(2), &v[2]);
+
+    EXPECT_FALSE(array.remove_at(4));
+    EXPECT_FALSE(array.remove_at(-1));
+    EXPECT_EQ(array.get_count(), 4);
+
+    ASSERT_TRUE(array.remove_at(1));
+    EXPECT_EQ(array.get_count(), 3);
+    EXPECT_EQ(array.get(0), &v[0]);
+    EXPECT_EQ(array.get(1), &v[2]);
+    EXPECT_EQ(array.get(2), &v[3]);
+    EXPECT_EQ(array.get(3), nullptr);
+}
+
+TEST(PtrArray, ElementsAreDestroyedOnlyWithADestructor) {
+    int v[3] = {0, 1, 2};
+    destroyed.clear();
+    {
+        PTRARRAY array;
+        for (int& x : v) array.add(&x);
+        array.clear();  // no destructor: only the slots go
+        EXPECT_EQ(array.get_capacity(), 0);
+        EXPECT_TRUE(destroyed.empty());
+    }
+    {
+        PTRARRAY array;
+        array.set_element_destructor(record_destroyed);
+        for (int& x : v) array.add(&x);
+        array.add(nullptr);
+        array.remove_at(1);
+        EXPECT_EQ(destroyed, std::vector<int*>{&v[1]});
+        array.remove_all();
+        EXPECT_EQ(destroyed, (std::vector<int*>{&v[1], &v[0], &v[2]}));
+        EXPECT_EQ(array.get_count(), 0);
+        EXPECT_EQ(array.get_capacity(), 10);  // buffer kept
+        array.add(&v[0]);
+    }
+    EXPECT_EQ(destroyed.size(), 4u);  // the destructor of the array clears
+}
+
+TEST(PtrArray, DeleteAllUsesTheVirtualDestructor) {
+    destroyed.clear();
+    deleted_count = 0;
+    PTRARRAY array;
+    array.set_element_destructor(record_destroyed);
+    array.add(new DERIVED);
+    array.add(nullptr);
+    array.add(new DERIVED);
+    ptrarray_delete_all<BASE>(array);
+    EXPECT_EQ(deleted_count, 2);
+    EXPECT_TRUE(destroyed.empty());  // not destroyed twice
+    EXPECT_EQ(array.get_count(), 0);
+    EXPECT_EQ(array.get_capacity(), 0);
+}
+
+TEST(PtrArray, SortIsStableInBothDirections) {
+    ITEM items[] = {{3, 0}, {1, 1}, {3, 2}, {2, 3}, {1, 4}, {3, 5}};
+    struct CASE {
+        int32_t ascending;
+        bool typed;
+        std::vector<int> expected_order;
+    };
+    const CASE cases[] = {
+        {1, true, {1, 4, 3, 0, 2, 5}},
+        {0, true, {0, 2, 5, 3, 1, 4}},
+        {1, false, {1, 4, 3, 0, 2, 5}},
+    };
+    for (const CASE& c : cases) {
+        PTRARRAY array;
+        for (ITEM& item : items) array.add(&item);
+        if (c.typed) {
+            array.sort(compare_keys, c.ascending);
+        } else {
+            array.sort(compare_untyped, c.ascending);
+        }
+        std::vector<int> order;
+        for (int32_t i = 0; i < array.get_count(); ++i) order.push_back(array.get_as<ITEM>(i)->order);
+        EXPECT_EQ(order, c.expected_order);
+    }
+    PTRARRAY empty;
+    empty.sort(compare_keys, 1);
+    EXPECT_EQ(empty.get_count(), 0);
+}

@@ -1,0 +1,85 @@
+// PTRARRAY: the engine's growable array of untyped pointers with an optional element destructor.
+//
+// The array owns its elements only when an element destructor is set; it is
+// then called on every element the array drops. Growth is linear: the first
+// allocation takes initial_capacity slots, each later one grow_step more.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+class PTRARRAY {
+public:
+    using ELEMENT_DESTRUCTOR = void (*)(void* element);
+    // Negative: a sorts first; positive: a sorts after b.
+    using COMPARATOR = int16_t (*)(const void* a, const void* b, int32_t context);
+
+    // Process-wide limits for grow_step and initial_capacity (initially 10 and 1024).
+    static int16_t min_step;
+    static int16_t max_step;
+
+    // Both sizes are clamped into min_step..max_step; no buffer, count 0.
+    PTRARRAY(int32_t grow_step, int32_t initial_capacity);
+    PTRARRAY() : PTRARRAY(0, 0) {}
+    virtual ~PTRARRAY();
+    PTRARRAY(const PTRARRAY&) = delete;
+    PTRARRAY& operator=(const PTRARRAY&) = delete;
+
+    // Calls the element destructor on the element at index when one is set
+    // (null elements are skipped).
+    virtual void destroy_element(int32_t index);
+
+    void set_element_destructor(ELEMENT_DESTRUCTOR destructor) { element_destructor_ = destructor; }
+    ELEMENT_DESTRUCTOR get_element_destructor() const { return element_destructor_; }
+
+    // Appends; false when memory ran out (array unchanged).
+    bool add(void* element);
+    // The element, or null for an index outside 0..count-1.
+    void* get(int32_t index) const;
+    template <typename T>
+    T* get_as(int32_t index) const { return static_cast<T*>(get(index)); }
+    // Destroys the element, closes the gap; false for a bad index.
+    bool remove_at(int32_t index);
+    // Destroys every element, count 0, buffer kept.
+    void remove_all();
+    // Destroys every element, frees the buffer; capacity and count 0.
+    void clear();
+
+    // Sorts in place; comparator(a, b, context). Elements that compare equal
+    // keep their order.
+    void sort(COMPARATOR comparator, int32_t context);
+    template <typename T>
+    void sort(int16_t (*comparator)(const T* a, const T* b, int32_t context), int32_t context)
+    {
+        if (data_ == nullptr || count_ < 2 || comparator == nullptr) return;
+        std::stable_sort(data_, data_ + count_, [comparator, context](void* a, void* b) {
+            return comparator(static_cast<const T*>(a), static_cast<const T*>(b), context) < 0;
+        });
+    }
+
+    int32_t get_count() const { return count_; }
+    int32_t get_capacity() const { return capacity_; }
+    int16_t get_grow_step() const { return grow_step_; }
+    int32_t get_initial_capacity() const { return initial_capacity_; }
+
+private:
+    void** data_ = nullptr;
+    int32_t capacity_ = 0;
+    int32_t count_ = 0;
+    int16_t grow_step_ = 0;
+    int32_t initial_capacity_ = 0;
+    ELEMENT_DESTRUCTOR element_destructor_ = nullptr;
+};
+
+// Deletes every non-null element as a T (through T's virtual destructor when
+// the elements are of classes derived from T), then clears the array. The
+// element destructor is not called on the deleted elements.
+template <typename T>
+void ptrarray_delete_all(PTRARRAY& array)
+{
+    PTRARRAY::ELEMENT_DESTRUCTOR destructor = array.get_element_destructor();
+    array.set_element_destructor(nullptr);
+    for (int32_t i = 0; i < array.get_count(); ++i) delete array.get_as<T>(i);
+    array.clear();
+    array.set_element_destructor(destructor);
+}

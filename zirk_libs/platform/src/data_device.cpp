@@ -1,0 +1,96 @@
+// The typed primitives of DATA_DEVICE: little-endian whatever the host, reversed when swapping.
+#include "data_device.h"
+
+#include <cstring>
+
+namespace {
+
+// Puts an unsigned value into n little-endian bytes (big-endian when swapped).
+template <int N>
+void to_bytes(uint64_t value, uint8_t (&bytes)[N], bool swap) {
+    for (int i = 0; i < N; ++i) {
+        bytes[swap ? N - 1 - i : i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+template <int N>
+uint64_t from_bytes(const uint8_t (&bytes)[N], bool swap) {
+    uint64_t value = 0;
+    for (int i = 0; i < N; ++i) {
+        value |= static_cast<uint64_t>(bytes[swap ? N - 1 - i : i]) << (8 * i);
+    }
+    return value;
+}
+
+}  // namespace
+
+// A primitive succeeds only when the whole item went through: a short read at
+// the end of the data is a failure, never a half-filled value.
+bool DATA_DEVICE::read_byte(uint8_t& value) {
+    uint8_t byte = 0;
+    failed_ = read(&byte, 1) == 1 ? 0 : 1;
+    if (!failed_) value = byte;
+    return !failed_;
+}
+
+bool DATA_DEVICE::write_byte(uint8_t value) {
+    failed_ = write(&value, 1) == 1 ? 0 : 1;
+    return !failed_;
+}
+
+bool DATA_DEVICE::read_short(int16_t& value) {
+    uint8_t bytes[2];
+    failed_ = read(bytes, 2) == 2 ? 0 : 1;
+    if (!failed_) value = static_cast<int16_t>(static_cast<uint16_t>(from_bytes(bytes, swap_bytes())));
+    return !failed_;
+}
+
+bool DATA_DEVICE::write_short(int16_t value) {
+    uint8_t bytes[2];
+    to_bytes(static_cast<uint16_t>(value), bytes, swap_bytes());
+    failed_ = write(bytes, 2) == 2 ? 0 : 1;
+    return !failed_;
+}
+
+bool DATA_DEVICE::read_int(int32_t& value) {
+    uint8_t bytes[4];
+    failed_ = read(bytes, 4) == 4 ? 0 : 1;
+    if (!failed_) value = static_cast<int32_t>(static_cast<uint32_t>(from_bytes(bytes, swap_bytes())));
+    return !failed_;
+}
+
+bool DATA_DEVICE::write_int(int32_t value) {
+    uint8_t bytes[4];
+    to_bytes(static_cast<uint32_t>(value), bytes, swap_bytes());
+    failed_ = write(bytes, 4) == 4 ? 0 : 1;
+    return !failed_;
+}
+
+bool DATA_DEVICE::read_double(double& value) {
+    uint8_t bytes[8];
+    failed_ = read(bytes, 8) == 8 ? 0 : 1;
+    if (!failed_) {
+        uint64_t bits = from_bytes(bytes, swap_bytes());
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return !failed_;
+}
+
+bool DATA_DEVICE::write_double(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    uint8_t bytes[8];
+    to_bytes(bits, bytes, swap_bytes());
+    failed_ = write(bytes, 8) == 8 ? 0 : 1;
+    return !failed_;
+}
+
+bool DATA_DEVICE::read_object(DATA_DEVICE_CLIENT& object) {
+    failed_ = object.get_from_data_device(*this) ? 0 : 1;
+    return !failed_;
+}
+
+bool DATA_DEVICE::write_object(DATA_DEVICE_CLIENT& object) {
+    failed_ = object.put_to_data_device(*this) ? 0 : 1;
+    return !failed_;
+}

@@ -1,0 +1,272 @@
+// Named diagnostic channels: the registry, their configuration files and their outputs.
+#include "debug_stream.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <vector>
+
+#include "command_line.h"
+#include "engine_messages.h"
+#include "folder.h"
+#include "text_file.h"
+
+namespace {
+
+constexpr const char* DEBUG_FOLDER = "$USERPREFS/debug";
+constexpr const char* HEADER_RULE = "======================================\n";
+
+// Never destroyed, so streams may unregister from any static destructor.
+std::vector<DEBUG_STREAM*>& registry() {
+    static auto* streams = new std::vector<DEBUG_STREAM*>();
+    return *streams;
+}
+
+bool started = false;
+
+// The engine's own streams, made before any other stream so that they hold
+// channels 0 to 4. Never destroyed: any code may report to them at exit.
+struct ENGINE_STREAMS {
+    DEBUG_STREAM path_trace{"Default Path Trace"};
+    DEBUG_STREAM wav_loading{"WAV file loading debug"};
+    DEBUG_STREAM sound_manager{"Sound Manager Debug"};
+    DEBUG_STREAM zirk_platform{"ZIRK Platform"};
+    DEBUG_STREAM zirk_modules{"ZIRK Modules"};
+};
+
+bool creating_engine_streams = false;
+
+ENGINE_STREAMS& engine_streams() {
+    static ENGINE_STREAMS* streams = [] {
+        creating_engine_streams = true;
+        auto* made = new ENGINE_STREAMS();
+        creating_engine_streams = false;
+        return made;
+    }();
+    return *streams;
+}
+
+void write_path_trace(const char* text) { engine_streams().path_trace.write_entry(nullptr, 0, text, false); }
+
+// The folder module resolves its trace (the alias list) only while a writer
+// is installed, so the writer is there only while the stream can show it.
+void update_folder_trace_writer() {
+    if (!started) return;
+    set_folder_trace_writer(engine_streams().path_trace.is_active() ? write_path_trace : nullptr);
+}
+
+// "Thu, 01 Jan 1970 00:00:00 GMT"
+std::string web_date(std::time_t when) {
+    static const char* const DAYS[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm parts{};
+    gmtime_r(&when, &parts);
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", DAYS[parts.tm_wday % 7],
+                  parts.tm_mday, MONTHS[parts.tm_mon % 12], parts.tm_year + 1900, parts.tm_hour, parts.tm_min,
+                  parts.tm_sec);
+    return text;
+}
+
+void skip_blanks(const char*& text) {
+    while (*text == ' ' || *text == '\t') ++text;
+}
+
+// Reads the key/value entries of a configuration file (a key line, then its
+// value line; empty lines and "#" lines before a key are comments). The
+// first entry of a key wins.
+std::map<std::string, std::string> read_configuration(TEXT_FILE& file) {
+    std::map<std::string, std::string> entries;
+    char line[TEXT_FILE::LINE_BUFFER_SIZE];
+    while (file.read_line(line, sizeof line)) {
+        if (line[0] == '\0' || line[0] == '#') continue;
+        const char* key = line;
+        skip_blanks(key);
+        std::string name(key, std::min<size_t>(std::char_traits<char>::length(key), 79));
+        char value_line[TEXT_FILE::LINE_BUFFER_SIZE];
+        if (!file.read_line(value_line, sizeof value_line)) break;
+        const char* value = value_line;
+        skip_blanks(value);
+        entries.emplace(name, value);
+    }
+    return entries;
+}
+
+// The number a value begins with ("%d"); fallback when it begins with none.
+int32_t number_of(const std::map<std::string, std::string>& entries, const char* key, int32_t fallback) {
+    auto found = entries.find(key);
+    if (found == entries.end()) return fallback;
+    int value = fallback;
+    std::sscanf(found->second.c_str(), "%d", &value);
+    return value;
+}
+
+std::string cut(std::string text, size_t size) {
+    if (text.size() > size) text.resize(size);
+    return text;
+}
+
+}  // namespace
+
+DEBUG_STREAM::DEBUG_STREAM(const char* name) {
+    if (!creating_engine_streams) engine_streams();
+    if (name != nullptr && name[0] != '\0') {
+        name_ = cut(name, NAME_SIZE - 1);
+    } else {
+        char text[64];
+        std::snprintf(text, sizeof text, "Debug Stream %p", static_cast<void*>(this));
+        name_ = text;
+    }
+    file_name_ = cut(name_ + ".txt", NAME_SIZE - 1);
+    registry().push_back(this);
+    if (started) load_configuration();
+}
+
+DEBUG_STREAM::~DEBUG_STREAM() {
+    auto& streams = registry();
+    streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
+    close_file();
+}
+
+void DEBUG_STREAM::set_flags(uint16_t flags) {
+    flags_ = flags;
+    if (started && this == &engine_streams().path_trace) update_folder_trace_writer();
+}
+
+void DEBUG_STREAM::load_configuration() {
+    flags_ = 0;
+    rolling_limit_ = DEFAULT_ROLLING_LIMIT;
+    file_name_ = cut(name_ + ".txt", NAME_SIZE - 1);
+
+    FOLDER folder;
+    if (!folder.set_path(DEBUG_FOLDER)) return;
+    TEXT_FILE* file = folder.open_text_file((name_ + "_release.cfg").c_str(), TEXT_FILE::MODE_READ);
+    if (file == nullptr) return;
+    std::map<std::string, std::string> entries = read_configuration(*file);
+    close_text_file(&file);
+
+    auto file_name = entries.find("filename");
+    if (file_name != entries.end() && !file_name->second.empty()) {
+        file_name_ = cut(file_name->second, NAME_SIZE - 1);
+    }
+    if (number_of(entries, "disabled", 0) != 0) return;
+
+    static constexpr struct {
+        const char* key;
+        uint16_t bit;
+    } SWITCHES[] = {
+        {"write_to_console", WRITE_TO_CONSOLE},
+        {"write_to_popup_dialog", WRITE_TO_POPUP_DIALOG},
+        {"write_to_file", WRITE_TO_FILE},
+        {"truncate_file_on_first_write", TRUNCATE_FILE_ON_FIRST_WRITE},
+        {"keep_file_open", KEEP_FILE_OPEN},
+        {"write_file_header", WRITE_FILE_HEADER},
+        {"write_stream_name", WRITE_STREAM_NAME},
+        {"write_code_location", WRITE_CODE_LOCATION},
+        {"file_rolling_backup", FILE_ROLLING_BACKUP},
+    };
+    for (const auto& entry : SWITCHES) {
+        if (number_of(entries, entry.key, 0) != 0) flags_ |= entry.bit;
+    }
+    rolling_limit_ = static_cast<int16_t>(number_of(entries, "file_rolling_limit", DEFAULT_ROLLING_LIMIT));
+}
+
+void DEBUG_STREAM::write_entry(const char* source_file, int32_t source_line, const char* text, bool newline) {
+    if (!is_active() || writing_ != 0) return;
+    writing_ = 1;
+
+    std::string entry;
+    if ((flags_ & WRITE_STREAM_NAME) != 0) entry += "<" + name_ + ">: ";
+    size_t body = entry.size();
+    if ((flags_ & WRITE_CODE_LOCATION) != 0 && source_file != nullptr) {
+        char location[NAME_SIZE + 32];
+        std::snprintf(location, sizeof location, "(%s,%d) ", source_file, source_line);
+        entry += location;
+    }
+    if (text != nullptr) entry += text;
+    entry = cut(std::move(entry), ENTRY_SIZE - 1);
+
+    if ((flags_ & WRITE_TO_CONSOLE) != 0) {
+        write_console(entry.c_str());
+        if (newline) write_console("\n");
+    }
+    if ((flags_ & WRITE_TO_FILE) != 0) write_to_file(entry, newline);
+    if ((flags_ & WRITE_TO_POPUP_DIALOG) != 0) {
+        show_engine_message_box(name_.c_str(), entry.c_str() + std::min(body, entry.size()));
+    }
+    writing_ = 0;
+}
+
+void DEBUG_STREAM::print(const char* format, ...) {
+    if (format == nullptr) return;
+    char text[ENTRY_SIZE];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    write_entry(nullptr, 0, text, false);
+}
+
+void DEBUG_STREAM::write_to_file(const std::string& entry, bool newline) {
+    FOLDER folder;
+    if (!folder.set_path(DEBUG_FOLDER, true, nullptr, true)) return;
+
+    if ((flags_ & FILE_ROLLING_BACKUP) != 0 && entry_count_ >= rolling_limit_) {
+        close_file();
+        std::string backup = file_name_ + ".bak";
+        folder.delete_file(backup.c_str());
+        folder.rename_file(file_name_.c_str(), folder, backup.c_str());
+        entry_count_ = 0;
+    }
+    if (file_ == nullptr) {
+        bool fresh = first_write_pending_ != 0 && (flags_ & TRUNCATE_FILE_ON_FIRST_WRITE) != 0;
+        file_ =
+            folder.open_text_file(file_name_.c_str(), fresh ? TEXT_FILE::MODE_WRITE : TEXT_FILE::MODE_APPEND);
+        if (file_ == nullptr) return;
+    }
+    if (first_write_pending_ != 0 && (flags_ & WRITE_FILE_HEADER) != 0) {
+        std::string header = HEADER_RULE;
+        header += "> Debug stream: " + name_ + "\n";
+        header += "> Written: " + web_date(std::time(nullptr)) + "\n\n";
+        file_->write_text(header.c_str());
+    }
+    file_->write_text(entry.c_str());
+    if (newline) file_->write_text("\n");
+    ++entry_count_;
+    if ((flags_ & KEEP_FILE_OPEN) == 0) close_file();
+    first_write_pending_ = 0;
+}
+
+void DEBUG_STREAM::close_file() { close_text_file(&file_); }
+
+DEBUG_STREAM* get_debug_stream(int32_t channel) {
+    engine_streams();
+    auto& streams = registry();
+    if (channel < 0 || channel >= static_cast<int32_t>(streams.size())) return nullptr;
+    return streams[static_cast<size_t>(channel)];
+}
+
+int32_t get_debug_stream_count() {
+    engine_streams();
+    return static_cast<int32_t>(registry().size());
+}
+
+void start_debug_streams() {
+    engine_streams();
+    started = true;
+    // A copy: a configuration load may (in principle) make streams.
+    std::vector<DEBUG_STREAM*> streams = registry();
+    for (DEBUG_STREAM* stream : streams) stream->load_configuration();
+    update_folder_trace_writer();
+}
+
+bool debug_streams_started() { return started; }
+
+DEBUG_STREAM& default_path_trace_stream() { return engine_streams().path_trace; }
+DEBUG_STREAM& wav_loading_stream() { return engine_streams().wav_loading; }
+DEBUG_STREAM& sound_manager_stream() { return engine_streams().sound_manager; }
+DEBUG_STREAM& zirk_platform_stream() { return engine_streams().zirk_platform; }
+DEBUG_STREAM& zirk_modules_stream() { return engine_streams().zirk_modules; }

@@ -1,0 +1,75 @@
+// The deferred-deletion queue and its listeners.
+#include "deferred_delete.h"
+
+#include <new>
+
+namespace {
+
+void free_pending_record(void* item) { delete static_cast<PENDING_DELETION*>(item); }
+
+PENDING_DELETION* find_pending(DEFERRED_DELETABLE* object)
+{
+    for (LLIST_NODE* node = pending_deletions.get_first(); node != nullptr; node = node->next) {
+        auto* pending = static_cast<PENDING_DELETION*>(PTRLLIST::stored_pointer(node));
+        if (pending != nullptr && pending->object == object) return pending;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PTRLLIST deletion_listeners;
+PTRLLIST pending_deletions(free_pending_record);
+
+bool defer_deletion(DEFERRED_DELETABLE* object, bool free_flag)
+{
+    if (PENDING_DELETION* queued = find_pending(object)) {
+        if (free_flag) queued->free_flag = 1;
+        return true;
+    }
+    auto* pending = new (std::nothrow) PENDING_DELETION;
+    if (pending == nullptr) return false;
+    pending->object = object;
+    pending->free_flag = free_flag ? 1 : 0;
+    // Always queued last, whatever walk is in progress.
+    LLIST_NODE* cursor = pending_deletions.get_cursor();
+    pending_deletions.set_cursor(nullptr);
+    const bool added = pending_deletions.insert(static_cast<void*>(pending));
+    pending_deletions.set_cursor(cursor);
+    if (!added) delete pending;
+    return added;
+}
+
+void delete_object_now(DEFERRED_DELETABLE* object, bool free_flag)
+{
+    deletion_listeners.set_cursor_to_first();
+    while (auto* listener = static_cast<DELETION_LISTENER*>(deletion_listeners.next())) {
+        listener->object_deleted(object);
+    }
+    if (!free_flag || object == nullptr) return;
+    // A queued deletion of this object must not reach it again once it is gone.
+    while (PENDING_DELETION* queued = find_pending(object)) pending_deletions.remove(queued);
+    if (object->deletion_callback != nullptr) object->deletion_callback(object, object->deletion_user_value);
+    delete object;
+}
+
+void sweep_deferred_deletions()
+{
+    int32_t left = pending_deletions.get_count();
+    pending_deletions.set_cursor_to_first();
+    while (left-- > 0) {
+        LLIST_NODE* node = nullptr;
+        auto* pending = static_cast<PENDING_DELETION*>(pending_deletions.next(&node));
+        if (pending == nullptr) break;
+        DEFERRED_DELETABLE* object = pending->object;
+        const bool free_flag = pending->free_flag != 0;
+        // The node goes before the object, so nothing the deletion does can
+        // reach this node again.
+        LLIST_NODE* resume = pending_deletions.get_cursor();
+        pending_deletions.remove_node(node);
+        pending_deletions.set_cursor(resume);
+        delete_object_now(object, free_flag);
+        if (pending_deletions.get_cursor() != resume) break;  // the queue changed under the walk
+    }
+    pending_deletions.set_cursor(nullptr);
+}

@@ -1,0 +1,84 @@
+// PTRARRAY: growth, removal, clearing and sorting of the pointer array.
+#include "ptrarray.h"
+
+#include <cstdlib>
+#include <cstring>
+
+int16_t PTRARRAY::min_step = 10;
+int16_t PTRARRAY::max_step = 1024;
+
+namespace {
+
+int32_t clamp_step(int32_t value)
+{
+    if (value < PTRARRAY::min_step) return PTRARRAY::min_step;
+    if (value > PTRARRAY::max_step) return PTRARRAY::max_step;
+    return value;
+}
+
+}  // namespace
+
+PTRARRAY::PTRARRAY(int32_t grow_step, int32_t initial_capacity)
+    : grow_step_(static_cast<int16_t>(clamp_step(grow_step))), initial_capacity_(clamp_step(initial_capacity))
+{
+}
+
+PTRARRAY::~PTRARRAY() { clear(); }
+
+void PTRARRAY::destroy_element(int32_t index)
+{
+    if (element_destructor_ == nullptr || index < 0 || index >= count_) return;
+    if (data_[index] != nullptr) element_destructor_(data_[index]);
+}
+
+bool PTRARRAY::add(void* element)
+{
+    if (count_ >= capacity_) {
+        int64_t wanted = data_ == nullptr ? std::max<int32_t>(grow_step_, initial_capacity_)
+                                          : static_cast<int64_t>(capacity_) + grow_step_;
+        if (wanted < 1) wanted = 1;
+        if (wanted > INT32_MAX / static_cast<int64_t>(sizeof(void*))) return false;
+        void** grown = static_cast<void**>(std::realloc(data_, static_cast<size_t>(wanted) * sizeof(void*)));
+        if (grown == nullptr) return false;
+        for (int64_t i = capacity_; i < wanted; ++i) grown[i] = nullptr;
+        data_ = grown;
+        capacity_ = static_cast<int32_t>(wanted);
+    }
+    data_[count_++] = element;
+    return true;
+}
+
+void* PTRARRAY::get(int32_t index) const
+{
+    if (index < 0 || index >= count_) return nullptr;
+    return data_[index];
+}
+
+bool PTRARRAY::remove_at(int32_t index)
+{
+    if (index < 0 || index >= count_) return false;
+    destroy_element(index);
+    std::memmove(data_ + index, data_ + index + 1, static_cast<size_t>(count_ - index - 1) * sizeof(void*));
+    data_[--count_] = nullptr;
+    return true;
+}
+
+void PTRARRAY::remove_all()
+{
+    for (int32_t i = 0; i < count_; ++i) destroy_element(i);
+    for (int32_t i = 0; i < count_; ++i) data_[i] = nullptr;
+    count_ = 0;
+}
+
+void PTRARRAY::clear()
+{
+    remove_all();
+    std::free(data_);
+    data_ = nullptr;
+    capacity_ = 0;
+}
+
+void PTRARRAY::sort(COMPARATOR comparator, int32_t context)
+{
+    sort<void>(comparator, context);
+}

@@ -1,0 +1,330 @@
+// The embedded web front-end's server: sites and pages, the poll step, the responses and the error pages.
+#include "web_front_end.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <new>
+
+#include "engine_messages.h"
+#include "socket.h"
+#include "web_codecs.h"
+
+namespace {
+
+constexpr int32_t ENGINE_ERROR_HTTP_MEMORY = 0x0050;
+
+struct SERVER_STATE {
+    std::unique_ptr<TCPIP> sockets;
+    std::vector<std::unique_ptr<WEB_SITE>> sites;
+    std::vector<char> receive_buffer;
+    std::vector<char> content_buffer;
+    WEB_REQUEST request;
+    WEB_CLICK_FUNCTION click_function = nullptr;
+    bool polling = false;
+    bool shutdown_pending = false;
+};
+
+SERVER_STATE& server()
+{
+    static SERVER_STATE state;
+    return state;
+}
+
+void free_server()
+{
+    SERVER_STATE& s = server();
+    s.sockets.reset();
+    s.sites.clear();
+    std::vector<char>().swap(s.receive_buffer);
+    std::vector<char>().swap(s.content_buffer);
+    s.request.clear();
+    s.click_function = nullptr;
+    s.shutdown_pending = false;
+}
+
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equals_ignoring_case(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool begins_ignoring_case(const std::string& text, const std::string& prefix)
+{
+    return prefix.size() <= text.size() && equals_ignoring_case(text.substr(0, prefix.size()), prefix);
+}
+
+// The text with the characters that mean something in HTML (and, for WML,
+// "$") written as entities, so a requested name can never become markup.
+std::string escape_markup(const std::string& text, bool wml)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '\'': escaped += "&#39;"; break;
+            case '\0': escaped += "&#65533;"; break;
+            case '$':
+                escaped += wml ? "$$" : "$";
+                break;
+            default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+std::string not_found_html(const std::string& path)
+{
+    return "<html>\n\n<head>\n\t<title>HTTP Error - Not Found</title>\n</head>\n\n<body>\n\n\t<strong>\n\t\tPage "
+           "cannot be found<br>\n\t</strong>\n\n\t<br>\n\t\"" +
+           escape_markup(path, false) +
+           "\" was not found on this server.<br>\n\tPlease check your request and try "
+           "again.\n\n</body>\n\n</html>\n";
+}
+
+std::string not_found_wml(const std::string& path)
+{
+    return "<?xml version=\"1.0\"?>\n"
+           "<!DOCTYPE wml PUBLIC \"-//WAPFORUM//DTD WML 1.1//EN\" \"http://www.wapforum.org/DTD/wml_1.1.xml\">\n"
+           "<wml>\n<card id=\"card1\" title=\"System Error\">\n<p>\nPage cannot be found<br/>\n\"" +
+           escape_markup(path, true) +
+           "\" was not found on this server.<br/>\nPlease check your request and try again.\n</p>\n</card>\n</wml>\n";
+}
+
+const char* const BAD_REQUEST_HTML =
+    "<html>\n\n<head>\n\t<title>HTTP Error - Bad Request</title>\n</head>\n\n<body>\n\n\t<strong>\n\t\tToo many "
+    "parameters<br>\n\t</strong>\n\n</body>\n\n</html>\n";
+
+void send_response(int16_t slot, const char* status, const std::string& content_type, bool no_cache,
+                   const char* content, int32_t content_length)
+{
+    const time_t now = std::time(nullptr);
+    std::string response;
+    try {
+        response.reserve(static_cast<size_t>(content_length) + 512);
+        response += "HTTP/1.1 ";
+        response += status;
+        response += "\r\nLast-Modified: ";
+        response += format_web_date(static_cast<int64_t>(now));
+        response += "\r\n";
+        if (no_cache) {
+            response += "Expires: ";
+            response += format_web_date(static_cast<int64_t>(now) - 60);
+            response += "\r\n";
+            response += "Cache-Control: no-cache, must-revalidate\r\n";
+            response += "Pragma: no-cache\r\n";
+        }
+        char length_line[48];
+        std::snprintf(length_line, sizeof(length_line), "Content-Length: %d\r\n", content_length);
+        response += length_line;
+        response += "Content-Type: " + content_type;
+        if (content_type == "image/jpg" || content_type == "image/vnd.wap.wbmp") response += "\r\nAccept-Ranges: bytes";
+        response += "\r\n\r\n";
+        response.append(content, static_cast<size_t>(content_length));
+    } catch (const std::bad_alloc&) {
+        fatal_engine_error(ENGINE_ERROR_HTTP_MEMORY);
+    }
+    server().sockets->send_all(slot, response.data(), static_cast<int32_t>(response.size()));
+}
+
+void answer_request(int16_t slot, const char* data, int32_t length)
+{
+    SERVER_STATE& s = server();
+    WEB_REQUEST& request = s.request;
+    const WEB_REQUEST_STATUS status = parse_web_request(data, length, request);
+    if (status == WEB_REQUEST_STATUS::incomplete) return;
+    if (status == WEB_REQUEST_STATUS::too_many_parameters) {
+        send_response(slot, "400 Bad Request", "text/html", false, BAD_REQUEST_HTML,
+                      static_cast<int32_t>(std::char_traits<char>::length(BAD_REQUEST_HTML)));
+        request.clear();
+        return;
+    }
+
+    const WEB_SITE* site = find_web_site(request.host.c_str(), false);
+    const char first = request.method.empty() ? '\0' : request.method[0];
+    // By index, with a copy of each page: a page function may register pages.
+    for (size_t i = 0; site != nullptr && i < site->pages.size(); ++i) {
+        const WEB_PAGE page = site->pages[i];
+        const bool matches = page.exact_match ? equals_ignoring_case(page.path, request.path)
+                                              : begins_ignoring_case(request.path, page.path);
+        if (!matches) continue;
+        const bool allowed = (first == 'G' && (page.allowed_methods & WEB_METHOD_GET)) ||
+                             (first == 'P' && (page.allowed_methods & WEB_METHOD_POST));
+        int32_t content_length = 0;
+        if (!page.function(request.names, request.values, allowed ? request.parameter_count : 0,
+                           s.content_buffer.data(), WEB_CONTENT_BUFFER_SIZE, content_length)) {
+            continue;
+        }
+        if (content_length < 0 || content_length >= WEB_CONTENT_BUFFER_SIZE) continue;
+        if (!s.sockets) return;
+        send_response(slot, "200 OK", page.content_type, page.no_cache != 0, s.content_buffer.data(), content_length);
+        request.clear();
+        return;
+    }
+
+    const std::string page = request.wap_client ? not_found_wml(request.path) : not_found_html(request.path);
+    send_response(slot, "404 Not Found", request.wap_client ? "text/vnd.wap.wml" : "text/html", false, page.data(),
+                  static_cast<int32_t>(page.size()));
+    request.clear();
+}
+
+// A 16-bit number as "%hd" reads it: blanks, an optional sign, digits.
+bool read_short(const char*& p, int16_t& value)
+{
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v') ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = *p++ == '-';
+    if (*p < '0' || *p > '9') return false;
+    int32_t number = 0;
+    while (*p >= '0' && *p <= '9') {
+        number = number * 10 + (*p++ - '0');
+        if (number > 32768) return false;
+    }
+    if (negative) number = -number;
+    if (number > 32767) return false;
+    value = static_cast<int16_t>(number);
+    return true;
+}
+
+}  // namespace
+
+bool start_web_front_end(bool listen_on_all_addresses, uint16_t port)
+{
+    SERVER_STATE& s = server();
+    if (s.sockets) return false;
+    try {
+        s.receive_buffer.assign(static_cast<size_t>(WEB_RECEIVE_BUFFER_SIZE), '\0');
+        s.content_buffer.assign(static_cast<size_t>(WEB_CONTENT_BUFFER_SIZE), '\0');
+        s.sockets = std::make_unique<TCPIP>(1, 0);
+    } catch (const std::bad_alloc&) {
+        fatal_engine_error(ENGINE_ERROR_HTTP_MEMORY);
+    }
+    find_web_site(nullptr, true);
+    s.request.clear();
+    if (!s.sockets->listen_on_host(port, listen_on_all_addresses)) {
+        s.sockets.reset();
+        return false;
+    }
+    return true;
+}
+
+bool web_front_end_is_running()
+{
+    return server().sockets != nullptr;
+}
+
+uint16_t get_web_front_end_port()
+{
+    return server().sockets ? server().sockets->get_group_port(0) : 0;
+}
+
+const TCPIP* get_web_front_end_sockets()
+{
+    return server().sockets.get();
+}
+
+WEB_SITE* find_web_site(const char* host_name, bool create)
+{
+    SERVER_STATE& s = server();
+    WEB_SITE* default_site = nullptr;
+    for (const std::unique_ptr<WEB_SITE>& site : s.sites) {
+        if (!site->has_host_name) {
+            if (default_site == nullptr) default_site = site.get();
+            if (host_name == nullptr) return site.get();
+        } else if (host_name != nullptr && equals_ignoring_case(site->host_name, host_name)) {
+            return site.get();
+        }
+    }
+    if (!create) return host_name == nullptr ? nullptr : default_site;
+    try {
+        auto site = std::make_unique<WEB_SITE>();
+        site->has_host_name = host_name != nullptr;
+        if (host_name != nullptr) site->host_name = host_name;
+        s.sites.push_back(std::move(site));
+    } catch (const std::bad_alloc&) {
+        fatal_engine_error(ENGINE_ERROR_HTTP_MEMORY);
+    }
+    return s.sites.back().get();
+}
+
+void register_web_page(const char* content_type, const char* path, WEB_PAGE_FUNCTION function)
+{
+    if (function == nullptr) return;
+    WEB_SITE* site = find_web_site(nullptr, true);
+    try {
+        WEB_PAGE page;
+        page.content_type = content_type == nullptr ? "" : content_type;
+        page.path = path == nullptr ? "" : path;
+        if (!page.path.empty() && page.path.front() == '/') page.path.erase(0, 1);
+        page.function = function;
+        site->pages.push_back(std::move(page));
+    } catch (const std::bad_alloc&) {
+        fatal_engine_error(ENGINE_ERROR_HTTP_MEMORY);
+    }
+}
+
+void poll_web_front_end()
+{
+    SERVER_STATE& s = server();
+    // A page function may run a modal loop that polls again: that poll does nothing.
+    if (s.polling || !s.sockets) return;
+    s.polling = true;
+
+    int16_t slot = -1;
+    uint16_t port = 0;
+    s.sockets->accept_connection(slot, port);
+    for (int16_t i = 0; s.sockets && !s.shutdown_pending && i < s.sockets->get_slot_count(); ++i) {
+        const int32_t got = s.sockets->receive(i, s.receive_buffer.data(), WEB_RECEIVE_BUFFER_SIZE - 1);
+        if (got <= 0) continue;
+        s.receive_buffer[static_cast<size_t>(got)] = '\0';
+        answer_request(i, s.receive_buffer.data(), got);
+    }
+
+    s.polling = false;
+    if (s.shutdown_pending) free_server();
+}
+
+void shutdown_web_front_end()
+{
+    SERVER_STATE& s = server();
+    if (s.polling) {
+        s.shutdown_pending = true;
+        return;
+    }
+    free_server();
+}
+
+void set_web_click_function(WEB_CLICK_FUNCTION function)
+{
+    server().click_function = function;
+}
+
+bool read_web_click(const char* const* names, int32_t parameter_count, int16_t& x, int16_t& y)
+{
+    if (names == nullptr || parameter_count < 1 || names[0] == nullptr) return false;
+    const char* p = names[0];
+    int16_t a = 0, b = 0;
+    if (!read_short(p, a) || *p++ != ',' || !read_short(p, b)) return false;
+    x = a;
+    y = b;
+    return true;
+}
+
+bool hand_web_click(const char* const* names, int32_t parameter_count)
+{
+    int16_t x = 0, y = 0;
+    if (!read_web_click(names, parameter_count, x, y)) return false;
+    if (server().click_function == nullptr) return false;
+    server().click_function(x, y);
+    return true;
+}
