@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "memory_device.h"
 #include "calendar_date.h"
+
+using test_support::hex;
+using test_support::MEMORY_DEVICE;
 
 namespace {
 
@@ -23,32 +27,6 @@ std::string fields(const CALENDAR_DATE& date) {
     return text;
 }
 
-// A byte device over a vector; writes beyond `limit` bytes fail.
-class MEMORY_DEVICE : public DATA_DEVICE {
-public:
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
-    size_t limit = 1 << 20;
-
-    int32_t tell() override { return static_cast<int32_t>(position); }
-    bool seek(int32_t to, bool from_end) override {
-        position = from_end ? bytes.size() + to : static_cast<size_t>(to);
-        return true;
-    }
-    int32_t read(void* buffer, int32_t count) override {
-        const size_t n = std::min(static_cast<size_t>(count), bytes.size() - position);
-        std::memcpy(buffer, bytes.data() + position, n);
-        position += n;
-        return static_cast<int32_t>(n);
-    }
-    int32_t write(const void* buffer, int32_t count) override {
-        if (position + count > limit) return 0;
-        if (bytes.size() < position + count) bytes.resize(position + count);
-        std::memcpy(bytes.data() + position, buffer, count);
-        position += count;
-        return count;
-    }
-};
 
 }  // namespace
 
@@ -317,7 +295,7 @@ TEST(CalendarDate, StoredFormFailsOnShortDataOrFullDevice) {
         EXPECT_EQ(fields(back), "1/1/1999 0:0:0") << length;
 
         MEMORY_DEVICE full;
-        full.limit = length;
+        full.write_limit = length;
         CALENDAR_DATE copy = date;
         EXPECT_FALSE(copy.put_to_data_device(full)) << length;
     }

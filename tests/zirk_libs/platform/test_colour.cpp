@@ -1,12 +1,11 @@
 // Tests of the colour models and colour texts: HSL, CMYK, parse_colour and the contrast adjustment.
-#include "colour.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-TEST(Colour, ParsesEveryTextForm)
-{
+#include "colour.h"
+
+TEST(Colour, ParsesEveryTextForm) {
     struct CASE {
         const char* text;
         uint32_t expected;
@@ -46,16 +45,16 @@ TEST(Colour, ParsesEveryTextForm)
     EXPECT_EQ(colour, 7u);
 }
 
-TEST(Colour, HslConversionsAgree)
-{
+TEST(Colour, HslConversionsAgree) {
     struct CASE {
         uint32_t colour;
         double hue, saturation, lightness;
     };
     const CASE cases[] = {
-        {0xFFFF0000u, 0.0, 1.0, 0.5},     {0xFF00FF00u, 1.0 / 3, 1.0, 0.5}, {0xFF0000FFu, 2.0 / 3, 1.0, 0.5},
-        {0xFFFF00FFu, 5.0 / 6, 1.0, 0.5}, {0xFF808080u, 0.0, 0.0, 128 / 255.0},
-        {0x80000000u, 0.0, 0.0, 0.0},     {0xFFFFFFFFu, 0.0, 0.0, 1.0},
+        {0xFFFF0000u, 0.0, 1.0, 0.5},         {0xFF00FF00u, 1.0 / 3, 1.0, 0.5},
+        {0xFF0000FFu, 2.0 / 3, 1.0, 0.5},     {0xFFFF00FFu, 5.0 / 6, 1.0, 0.5},
+        {0xFF808080u, 0.0, 0.0, 128 / 255.0}, {0x80000000u, 0.0, 0.0, 0.0},
+        {0xFFFFFFFFu, 0.0, 0.0, 1.0},
     };
     for (const CASE& c : cases) {
         double h, s, l, a;
@@ -83,13 +82,13 @@ TEST(Colour, HslConversionsAgree)
     for (int32_t i = 0; i <= 20; ++i) {
         const double l = i / 20.0;
         const auto expected = static_cast<uint32_t>(std::floor(255 * l + 1e-9));
-        EXPECT_EQ(hsl_to_argb(1.0, 0.3, 0.0, l), 0xFF000000u | expected << 16 | expected << 8 | expected) << l;
+        EXPECT_EQ(hsl_to_argb(1.0, 0.3, 0.0, l), 0xFF000000u | expected << 16 | expected << 8 | expected)
+            << l;
     }
     EXPECT_EQ(hsl_to_argb(2.0, -1.0, 5.0, 0.5), 0xFFFF0000u);
 }
 
-TEST(Colour, CmykAndContrast)
-{
+TEST(Colour, CmykAndContrast) {
     for (double c : {0.0, 0.4, 1.0}) EXPECT_EQ(cmyk_to_argb(1.0, c, 1.0 - c, 0.5, 1.0), 0xFF000000u);
     EXPECT_EQ(cmyk_to_argb(0.5, 0.0, 0.0, 0.0, 0.0), 0x7FFFFFFFu);
     EXPECT_EQ(cmyk_to_argb(1.0, 0.5, 0.0, 1.0, 0.0), 0xFF7FFF00u);

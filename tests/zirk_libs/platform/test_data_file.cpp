@@ -8,48 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "memory_device.h"
 #include "data_file.h"
 #include "engine_messages.h"
 #include "folder.h"
 #include "test_support.h"
 #include "zirk_string.h"
 
+using test_support::hex;
+using test_support::MEMORY_DEVICE;
+
 namespace {
 
-// A byte device over a string, for the layout tests.
-class MEMORY_DEVICE : public DATA_DEVICE {
-public:
-    std::string bytes;
-    int32_t pos = 0;
-    int32_t tell() override { return pos; }
-    bool seek(int32_t position, bool from_end) override {
-        pos = from_end ? static_cast<int32_t>(bytes.size()) + position : position;
-        return true;
-    }
-    int32_t read(void* buffer, int32_t count) override {
-        int32_t n = std::min<int32_t>(count, static_cast<int32_t>(bytes.size()) - pos);
-        if (n <= 0) return 0;
-        std::memcpy(buffer, bytes.data() + pos, static_cast<size_t>(n));
-        pos += n;
-        return n;
-    }
-    int32_t write(const void* buffer, int32_t count) override {
-        bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
-        pos += count;
-        return count;
-    }
-};
 
-std::string hex(const std::string& bytes) {
-    std::string out;
-    char two[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02X ", c);
-        out += two;
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-}
+
 
 FOLDER folder_at(const std::string& path) {
     FOLDER folder;
@@ -119,7 +91,7 @@ TEST(DataDevice, PrimitivesWriteLittleEndianAndSwapWhenAsked) {
         device.write_short(-12345);
         device.write_int(-123456789);
         device.write_double(-2.5e300);
-        device.pos = 0;
+        device.position = 0;
         int16_t s = 0;
         int32_t i = 0;
         double d = 0;
@@ -132,7 +104,7 @@ TEST(DataDevice, PrimitivesWriteLittleEndianAndSwapWhenAsked) {
 
 TEST(DataDevice, FailedFlagFollowsEachPrimitiveAndShortReadsFail) {
     MEMORY_DEVICE device;
-    device.bytes = std::string("\x07\x01\x02", 3);
+    device.set_bytes(std::string("\x07\x01\x02", 3));
     int32_t value = 99;
     uint8_t byte = 0;
     EXPECT_TRUE(device.read_byte(byte));

@@ -4,44 +4,17 @@
 #include <cstring>
 #include <string>
 
+#include "memory_device.h"
 #include "data_io.h"
 #include "zirk_string.h"
 
+using test_support::hex;
+using test_support::MEMORY_DEVICE;
+
 namespace {
 
-class MEMORY_DEVICE : public DATA_DEVICE {
-public:
-    std::string bytes;
-    int32_t pos = 0;
-    int32_t tell() override { return pos; }
-    bool seek(int32_t position, bool) override {
-        pos = position;
-        return true;
-    }
-    int32_t read(void* buffer, int32_t count) override {
-        int32_t n = std::min<int32_t>(count, static_cast<int32_t>(bytes.size()) - pos);
-        if (n <= 0) return 0;
-        std::memcpy(buffer, bytes.data() + pos, static_cast<size_t>(n));
-        pos += n;
-        return n;
-    }
-    int32_t write(const void* buffer, int32_t count) override {
-        bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
-        pos += count;
-        return count;
-    }
-};
 
-std::string hex(const std::string& bytes) {
-    std::string out;
-    char two[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02X ", c);
-        out += two;
-    }
-    if (!out.empty()) out.pop_back();
-    return out;
-}
+
 
 // A record whose priority is stored from version 2 on.
 struct NOTE : DATA_DEVICE_CLIENT {
@@ -93,13 +66,13 @@ TEST(DataIo, RecordStoresFieldsByVersionAndReadsThemBack) {
 
         NOTE read;
         read.version = c.version;
-        device.pos = 0;
+        device.position = 0;
         ASSERT_TRUE(device.read_object(read)) << c.version;
         EXPECT_EQ(read.id, 7);
         EXPECT_STREQ(read.text.c_str(), "hi");
         EXPECT_EQ(read.priority, c.priority_read);
         EXPECT_TRUE(read.done);
-        EXPECT_EQ(device.pos, static_cast<int32_t>(device.bytes.size()));
+        EXPECT_EQ(device.position, static_cast<int32_t>(device.bytes.size()));
     }
 }
 
@@ -134,7 +107,7 @@ TEST(DataIo, EveryTypeRoundTripsInBothByteOrders) {
         double db = 0;
         ZIRK_STRING textb;
         char rawb[3] = {};
-        device.pos = 0;
+        device.position = 0;
         DATA_IO in(device, DATA_IO::READING, 1);
         EXPECT_TRUE(in(u8b) && in(i8b) && in(flagb) && in(i16b) && in(u16b) && in(i32b) && in(u32b) &&
                     in(db) && in(textb) && in.io_bytes(rawb, 3));
@@ -153,7 +126,7 @@ TEST(DataIo, EveryTypeRoundTripsInBothByteOrders) {
 
 TEST(DataIo, FirstFailureSticksAndLeavesLaterFieldsAndTheDeviceAlone) {
     MEMORY_DEVICE device;
-    device.bytes = std::string("\x07\x00\x00\x00\x09", 5);  // id, then one byte of a text length
+    device.set_bytes(std::string("\x07\x00\x00\x00\x09", 5));  // id, then one byte of a text length
     NOTE note;
     note.priority = 3;
     note.done = true;
@@ -162,16 +135,16 @@ TEST(DataIo, FirstFailureSticksAndLeavesLaterFieldsAndTheDeviceAlone) {
     EXPECT_EQ(note.priority, 3);
     EXPECT_TRUE(note.done);
 
-    device.bytes = std::string("\x01\x02", 2);
-    device.pos = 0;
+    device.set_bytes(std::string("\x01\x02", 2));
+    device.position = 0;
     DATA_IO io(device, DATA_IO::READING, 1);
     int32_t value = 0;
     uint8_t byte = 0;
     EXPECT_FALSE(io(value));
-    device.pos = 0;  // the bytes are there again, yet io stays failed
+    device.position = 0;  // the bytes are there again, yet io stays failed
     EXPECT_FALSE(io(byte));
     EXPECT_FALSE(io.ok());
-    EXPECT_EQ(device.pos, 0);
+    EXPECT_EQ(device.position, 0);
     EXPECT_EQ(byte, 0);
 
     EXPECT_TRUE(io.in_version(1));

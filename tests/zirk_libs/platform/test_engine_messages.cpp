@@ -1,4 +1,4 @@
-// Tests of the engine's numbered error messages, the error box and the fatal exit.
+// Tests of the engine's numbered warnings and error messages, the error box and the fatal exit.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +28,34 @@ TEST(EngineMessages, BoxTextsOfErrorCodes) {
 
 std::string box_seen;
 void remember_box(const char* title, const char* text) { box_seen = std::string(title) + "|" + text; }
+
+TEST(EngineMessages, WarningBoxesAndTheirDetail) {
+    const struct {
+        int32_t code;
+        const char* detail;
+        const char* text;
+    } cases[] = {
+        {3, "DirectSound ERROR: Bad format",
+         "WARNING: 0003:\nSound layer was unable to start DirectSound ERROR: Bad format"},
+        {3, nullptr, "WARNING: 0003:\nSound layer was unable to start "},
+        {0, "x=5", "WARNING: 0000:\nDEBUG MESSAGE: x=5"},
+        // These take no detail; 0010 asks for more information.
+        {32, "ignored", "WARNING: 0020:\nScrollbar dimentions are invalid "},
+        {0x10, "ignored",
+         "WARNING: 0010:\nToo many colour for a 256 Palette \n\nDo you require more information?"},
+        {0x21, nullptr, "WARNING: 0021:\nSlider bar width is invalid "},
+        {4, "detail", "WARNING: Undefined warning encountered"},
+        {-1, nullptr, "WARNING: Undefined warning encountered"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine_warning_text(c.code, c.detail), c.text) << c.code;
+
+    // The warning is shown in a box titled "Warning" and the program goes on.
+    set_message_box_handler(remember_box);
+    engine_warning(3, "Unknown sound error");
+    EXPECT_EQ(box_seen, "Warning|WARNING: 0003:\nSound layer was unable to start Unknown sound error");
+    set_message_box_handler(nullptr);
+    box_seen.clear();
+}
 
 TEST(EngineMessages, ErrorBoxGoesToTheInstalledHandler) {
     set_message_box_handler(remember_box);

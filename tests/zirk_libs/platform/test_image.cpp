@@ -1,11 +1,11 @@
-// Tests of IMAGE: pixel blending, sizing, clipping and dirty tracking, copies, whole-image operations and shapes.
-#include "image.h"
-
+// Tests of IMAGE: pixel blending, sizing, clipping and dirty tracking, copies, whole-image operations and
+// shapes.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine_messages.h"
+#include "image.h"
 
 namespace {
 
@@ -15,14 +15,10 @@ constexpr uint32_t BLUE = 0xFF0000FFu;
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t BLACK = 0xFF000000u;
 
-uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y)
-{
-    return image.row(y)[x];
-}
+uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y) { return image.row(y)[x]; }
 
 // Pixels of the image that differ from the colour.
-int32_t count_not(const IMAGE& image, uint32_t colour)
-{
+int32_t count_not(const IMAGE& image, uint32_t colour) {
     int32_t n = 0;
     for (int32_t y = 0; y < image.get_height(); ++y) {
         for (int32_t x = 0; x < image.get_width(); ++x) n += pixel_at(image, x, y) != colour;
@@ -30,8 +26,7 @@ int32_t count_not(const IMAGE& image, uint32_t colour)
     return n;
 }
 
-void expect_rect(const IMAGE_RECT& r, int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
+void expect_rect(const IMAGE_RECT& r, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     EXPECT_EQ(r.left, left);
     EXPECT_EQ(r.top, top);
     EXPECT_EQ(r.right, right);
@@ -39,8 +34,7 @@ void expect_rect(const IMAGE_RECT& r, int32_t left, int32_t top, int32_t right, 
 }
 
 // Each source pixel carries its own coordinates, so a copy shows where it came from.
-void fill_with_coordinates(IMAGE& image)
-{
+void fill_with_coordinates(IMAGE& image) {
     for (int32_t y = 0; y < image.get_height(); ++y) {
         for (int32_t x = 0; x < image.get_width(); ++x) image.row(y)[x] = pack_color_argb(255, x, y, 7);
     }
@@ -50,8 +44,7 @@ void fill_with_coordinates(IMAGE& image)
 
 // --- Pixels --------------------------------------------------------------------
 
-TEST(ImagePixels, BlendingFollowsTheOpaqueThreshold)
-{
+TEST(ImagePixels, BlendingFollowsTheOpaqueThreshold) {
     struct CASE {
         uint32_t source, target, expected;
     };
@@ -75,13 +68,11 @@ TEST(ImagePixels, BlendingFollowsTheOpaqueThreshold)
     EXPECT_EQ(target, 0x00FFFFFFu);
 }
 
-TEST(ImagePixels, DivisionBy255ByMultiplicationIsExact)
-{
+TEST(ImagePixels, DivisionBy255ByMultiplicationIsExact) {
     for (uint32_t x = 0; x <= 255u * 255u; ++x) ASSERT_EQ(divide_by_255(x), x / 255) << x;
 }
 
-TEST(ImagePixels, ShadeTintAndRecolour)
-{
+TEST(ImagePixels, ShadeTintAndRecolour) {
     EXPECT_EQ(shade_pixel(50, 0x80808080u), 0x80404040u);
     EXPECT_EQ(shade_pixel(-100, 0x12808080u), 0x12FFFFFFu);  // brightened and clamped
     EXPECT_EQ(shade_pixel(101, 0x80808080u), 0x80808080u);   // out of range: unchanged
@@ -97,11 +88,11 @@ TEST(ImagePixels, ShadeTintAndRecolour)
         uint32_t pixel, c1, c2, c3, expected;
     };
     const CASE cases[] = {
-        {0x12FF0000u, RED, GREEN, BLUE, RED},                 // red intensity only: opaque colour 1
-        {0xFF000080u, RED, GREEN, BLUE, 0x800000FFu},         // blue 128: colour 3 at alpha 128
-        {0xFF000000u, RED, GREEN, BLUE, 0x00000000u},         // nothing marked: transparent black
-        {0xFF800000u, 0x00FF0000u, GREEN, BLUE, 0x00000000u}, // colour 1 absent
-        {0xFF00FF00u, RED, 0x80FFFFFFu, BLUE, 0x80FFFFFFu},   // colour 2 with its own alpha
+        {0x12FF0000u, RED, GREEN, BLUE, RED},                  // red intensity only: opaque colour 1
+        {0xFF000080u, RED, GREEN, BLUE, 0x800000FFu},          // blue 128: colour 3 at alpha 128
+        {0xFF000000u, RED, GREEN, BLUE, 0x00000000u},          // nothing marked: transparent black
+        {0xFF800000u, 0x00FF0000u, GREEN, BLUE, 0x00000000u},  // colour 1 absent
+        {0xFF00FF00u, RED, 0x80FFFFFFu, BLUE, 0x80FFFFFFu},    // colour 2 with its own alpha
         // red 255 then green 255 over it: colour 2 wins, the sum is capped
         {0xFFFFFF00u, RED, GREEN, BLUE, GREEN},
     };
@@ -112,8 +103,7 @@ TEST(ImagePixels, ShadeTintAndRecolour)
 
 // --- Size, clip and dirty rectangle ------------------------------------------------
 
-TEST(ImageSize, SetSizeKeepsOrReplacesThePixels)
-{
+TEST(ImageSize, SetSizeKeepsOrReplacesThePixels) {
     IMAGE image;
     EXPECT_FALSE(image.has_pixels());
     EXPECT_TRUE(image.get_clip_rect().is_empty());
@@ -147,8 +137,7 @@ TEST(ImageSize, SetSizeKeepsOrReplacesThePixels)
     EXPECT_TRUE(image.get_clip_rect().is_empty());
 }
 
-TEST(ImageSize, ShrinkingKeepsTheDirtyRectangleInside)
-{
+TEST(ImageSize, ShrinkingKeepsTheDirtyRectangleInside) {
     IMAGE image;
     image.set_size(20, 20);
     image.mark_clean();
@@ -159,8 +148,7 @@ TEST(ImageSize, ShrinkingKeepsTheDirtyRectangleInside)
     EXPECT_LE(dirty.bottom, 9);
 }
 
-TEST(ImageClip, SetIntersectAndRestore)
-{
+TEST(ImageClip, SetIntersectAndRestore) {
     IMAGE image;
     image.set_size(10, 8);
 
@@ -186,8 +174,7 @@ TEST(ImageClip, SetIntersectAndRestore)
     expect_rect(image.get_clip_rect(), 0, 0, 9, 7);
 }
 
-TEST(ImageClip, DirtyRectangleGrowsAndIsClamped)
-{
+TEST(ImageClip, DirtyRectangleGrowsAndIsClamped) {
     IMAGE image;
     image.set_size(10, 10);
     image.mark_clean();
@@ -200,8 +187,7 @@ TEST(ImageClip, DirtyRectangleGrowsAndIsClamped)
 
 // --- Copies ------------------------------------------------------------------------
 
-TEST(ImageCopy, NegativeDestinationIsCutAtTheTopLeft)
-{
+TEST(ImageCopy, NegativeDestinationIsCutAtTheTopLeft) {
     IMAGE source, target;
     source.set_size(10, 10);
     fill_with_coordinates(source);
@@ -215,8 +201,7 @@ TEST(ImageCopy, NegativeDestinationIsCutAtTheTopLeft)
     EXPECT_EQ(count_not(target, 0), 7 * 6);
 }
 
-TEST(ImageCopy, ClipAndSourceEdgesLimitTheCopy)
-{
+TEST(ImageCopy, ClipAndSourceEdgesLimitTheCopy) {
     IMAGE source, target;
     source.set_size(10, 10);
     fill_with_coordinates(source);
@@ -256,8 +241,7 @@ TEST(ImageCopy, ClipAndSourceEdgesLimitTheCopy)
     EXPECT_FALSE(source.is_dirty());
 }
 
-TEST(ImageCopy, ModesCombineSourceAndTarget)
-{
+TEST(ImageCopy, ModesCombineSourceAndTarget) {
     struct CASE {
         int32_t mode;
         uint32_t source, target, expected;
@@ -284,8 +268,35 @@ TEST(ImageCopy, ModesCombineSourceAndTarget)
     }
 }
 
-TEST(ImageCopy, DrawToDefaultsToTheScreenImage)
-{
+TEST(ImageCopy, BlendCopyMatchesPixelBlendingOnRuns) {
+    // Runs of transparent and opaque pixels, nearly opaque and blended ones,
+    // at every offset in rows whose width is no multiple of four.
+    const uint32_t alphas[] = {0, 0, 0, 0, 255, 255, 255, 255, 128, 250, 249, 0, 255, 1, 255, 255, 0};
+    IMAGE source, target, expected;
+    source.set_size(37, 5);
+    target.set_size(40, 6);
+    for (int32_t y = 0; y < 5; ++y) {
+        for (int32_t x = 0; x < 37; ++x) {
+            const uint32_t alpha = alphas[(x + 3 * y) % (sizeof alphas / sizeof alphas[0])];
+            source.row(y)[x] = pack_color_argb(alpha, x * 7, y * 40, 200 - x);
+        }
+    }
+    for (int32_t y = 0; y < 6; ++y) {
+        for (int32_t x = 0; x < 40; ++x)
+            target.row(y)[x] = pack_color_argb(100 + x, 255 - x * 6, x * 3, y * 30);
+    }
+    expected.copy_from(target);
+    for (int32_t y = 0; y < 5; ++y) {
+        for (int32_t x = 0; x < 37; ++x) blend_pixel(source.row(y)[x], expected.row(y + 1)[x + 2]);
+    }
+    target.copy_rect_from(source, 2, 1, 0, 0, 37, 5, IMAGE_COPY_BLEND);
+    for (int32_t y = 0; y < 6; ++y) {
+        for (int32_t x = 0; x < 40; ++x)
+            ASSERT_EQ(pixel_at(target, x, y), pixel_at(expected, x, y)) << x << "," << y;
+    }
+}
+
+TEST(ImageCopy, DrawToDefaultsToTheScreenImage) {
     screen_image.set_size(16, 16);
     screen_image.clear(BLACK, true);
     IMAGE picture;
@@ -304,8 +315,7 @@ TEST(ImageCopy, DrawToDefaultsToTheScreenImage)
     screen_image.set_size(-1, -1);
 }
 
-TEST(ImageCopy, CopyFromTakesSizeAndPixels)
-{
+TEST(ImageCopy, CopyFromTakesSizeAndPixels) {
     IMAGE source, copy;
     source.set_size(5, 3);
     fill_with_coordinates(source);
@@ -319,8 +329,7 @@ TEST(ImageCopy, CopyFromTakesSizeAndPixels)
 
 // --- Whole-image operations --------------------------------------------------------
 
-TEST(ImageWhole, OperationsStayInsideTheClip)
-{
+TEST(ImageWhole, OperationsStayInsideTheClip) {
     IMAGE image;
     image.set_size(6, 6);
     image.clear(WHITE);
@@ -344,8 +353,7 @@ TEST(ImageWhole, OperationsStayInsideTheClip)
     EXPECT_EQ(pixel_at(image, 0, 0), BLUE);
 }
 
-TEST(ImageWhole, GreyscaleTintRecolourAndMirror)
-{
+TEST(ImageWhole, GreyscaleTintRecolourAndMirror) {
     IMAGE image;
     image.set_size(3, 1);
     image.clear(0x80FF0000u);
@@ -371,8 +379,7 @@ TEST(ImageWhole, GreyscaleTintRecolourAndMirror)
 
 // --- Shapes --------------------------------------------------------------------------
 
-TEST(ImageShapes, FillRectBlendsOrReplacesInsideTheClip)
-{
+TEST(ImageShapes, FillRectBlendsOrReplacesInsideTheClip) {
     IMAGE image;
     image.set_size(10, 10);
     image.clear(BLACK);
@@ -389,8 +396,7 @@ TEST(ImageShapes, FillRectBlendsOrReplacesInsideTheClip)
     EXPECT_NE(pixel_at(image, 2, 0), RED);
 }
 
-TEST(ImageShapes, LinesPlotFromEndToEnd)
-{
+TEST(ImageShapes, LinesPlotFromEndToEnd) {
     IMAGE image;
     image.set_size(12, 12);
 
@@ -424,8 +430,7 @@ TEST(ImageShapes, LinesPlotFromEndToEnd)
     EXPECT_EQ(count_not(image, 0), 5);
 }
 
-TEST(ImageShapes, RectangleOutlinesAndEdgeMask)
-{
+TEST(ImageShapes, RectangleOutlinesAndEdgeMask) {
     IMAGE image;
     image.set_size(12, 12);
     image.draw_rect(8, 7, 2, 2, RED, 1);  // corners in any order
@@ -456,8 +461,7 @@ TEST(ImageShapes, RectangleOutlinesAndEdgeMask)
     EXPECT_EQ(count_not(image, 0), 2 * 3 + 6);
 }
 
-TEST(ImageShapes, XorRectangleUndoesItself)
-{
+TEST(ImageShapes, XorRectangleUndoesItself) {
     IMAGE image;
     image.set_size(10, 10);
     for (int32_t y = 0; y < 10; ++y) {
@@ -474,8 +478,7 @@ TEST(ImageShapes, XorRectangleUndoesItself)
     }
 }
 
-TEST(ImageShapes, RoundedRectanglesLeaveTheirCornersOut)
-{
+TEST(ImageShapes, RoundedRectanglesLeaveTheirCornersOut) {
     EXPECT_EQ(rounded_corner_radius(0, 29, 0, 9), 3);
 
     IMAGE image;
@@ -485,7 +488,7 @@ TEST(ImageShapes, RoundedRectanglesLeaveTheirCornersOut)
     EXPECT_EQ(pixel_at(image, 19, 19), 0u);
     EXPECT_EQ(pixel_at(image, 0, 10), RED);  // straight edges are full
     EXPECT_EQ(pixel_at(image, 10, 0), RED);
-    EXPECT_EQ(pixel_at(image, 4, 0), RED);   // the arc meets the edge
+    EXPECT_EQ(pixel_at(image, 4, 0), RED);  // the arc meets the edge
     EXPECT_EQ(pixel_at(image, 10, 10), RED);
     // Symmetric corners.
     for (int32_t y = 0; y < 5; ++y) {
@@ -510,8 +513,7 @@ TEST(ImageShapes, RoundedRectanglesLeaveTheirCornersOut)
     EXPECT_EQ(count_not(image, 0), 0);
 }
 
-TEST(ImageShapes, CirclesAreSymmetricAndBounded)
-{
+TEST(ImageShapes, CirclesAreSymmetricAndBounded) {
     IMAGE image;
     image.set_size(41, 41);
     image.clear(BLACK);
@@ -548,8 +550,7 @@ TEST(ImageShapes, CirclesAreSymmetricAndBounded)
     EXPECT_EQ(count_not(image, BLACK), 0);
 }
 
-TEST(ImageShapes, TargetImageFillsAndOutline)
-{
+TEST(ImageShapes, TargetImageFillsAndOutline) {
     IMAGE image;
     image.set_size(11, 4);
     wm_target_image = &image;
@@ -578,8 +579,7 @@ TEST(ImageShapes, TargetImageFillsAndOutline)
     wm_target_image = nullptr;
 }
 
-TEST(ImageShapes, InvisibleOutlineColourIsFatal)
-{
+TEST(ImageShapes, InvisibleOutlineColourIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

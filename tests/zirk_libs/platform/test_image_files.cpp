@@ -1,6 +1,5 @@
-// Tests of IMAGE files: PNG, JPEG (with resizing), PCX, the stored raw form, the pixel dump and the loader order by name.
-#include "image_files.h"
-
+// Tests of IMAGE files: PNG, JPEG (with resizing), PCX, the stored raw form, the pixel dump and the loader
+// order by name.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -11,6 +10,7 @@
 
 #include "data_file.h"
 #include "folder.h"
+#include "image_files.h"
 #include "test_support.h"
 
 namespace {
@@ -21,35 +21,28 @@ public:
     std::string bytes;
     int32_t pos = 0;
     int32_t tell() override { return pos; }
-    bool seek(int32_t position, bool from_end) override
-    {
+    bool seek(int32_t position, bool from_end) override {
         pos = from_end ? static_cast<int32_t>(bytes.size()) + position : position;
         return pos >= 0 && pos <= static_cast<int32_t>(bytes.size());
     }
-    int32_t read(void* buffer, int32_t count) override
-    {
+    int32_t read(void* buffer, int32_t count) override {
         const int32_t n = std::min<int32_t>(count, static_cast<int32_t>(bytes.size()) - pos);
         if (n <= 0) return 0;
         std::memcpy(buffer, bytes.data() + pos, static_cast<size_t>(n));
         pos += n;
         return n;
     }
-    int32_t write(const void* buffer, int32_t count) override
-    {
+    int32_t write(const void* buffer, int32_t count) override {
         bytes.append(static_cast<const char*>(buffer), static_cast<size_t>(count));
         pos += count;
         return count;
     }
 };
 
-uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y)
-{
-    return image.row(y)[x];
-}
+uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y) { return image.row(y)[x]; }
 
 // A picture with every alpha value and varied colours.
-void fill_pattern(IMAGE& image, int32_t width, int32_t height)
-{
+void fill_pattern(IMAGE& image, int32_t width, int32_t height) {
     image.set_size(width, height);
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
@@ -59,8 +52,7 @@ void fill_pattern(IMAGE& image, int32_t width, int32_t height)
 }
 
 // A smooth picture, which JPEG keeps closely.
-void fill_smooth(IMAGE& image, int32_t width, int32_t height)
-{
+void fill_smooth(IMAGE& image, int32_t width, int32_t height) {
     image.set_size(width, height);
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
@@ -69,8 +61,7 @@ void fill_smooth(IMAGE& image, int32_t width, int32_t height)
     }
 }
 
-bool same_pixels(const IMAGE& a, const IMAGE& b)
-{
+bool same_pixels(const IMAGE& a, const IMAGE& b) {
     if (a.get_width() != b.get_width() || a.get_height() != b.get_height()) return false;
     for (int32_t y = 0; y < a.get_height(); ++y) {
         if (std::memcmp(a.row(y), b.row(y), static_cast<size_t>(a.get_width()) * 4) != 0) return false;
@@ -79,8 +70,7 @@ bool same_pixels(const IMAGE& a, const IMAGE& b)
 }
 
 // The largest difference of any colour channel, and whether every pixel is opaque.
-int32_t largest_difference(const IMAGE& a, const IMAGE& b, bool& all_opaque)
-{
+int32_t largest_difference(const IMAGE& a, const IMAGE& b, bool& all_opaque) {
     int32_t largest = 0;
     all_opaque = true;
     for (int32_t y = 0; y < a.get_height(); ++y) {
@@ -98,8 +88,7 @@ int32_t largest_difference(const IMAGE& a, const IMAGE& b, bool& all_opaque)
 
 // A 4 by 2 PCX: rows of 5 bytes (one beyond the width), a run crossing
 // into the second row, and the see-through key colour at index 2.
-std::string pcx_fixture(uint8_t manufacturer = 10, bool with_palette = true)
-{
+std::string pcx_fixture(uint8_t manufacturer = 10, bool with_palette = true) {
     std::string file(128, '\0');
     file[0] = static_cast<char>(manufacturer);
     file[1] = 5;
@@ -130,16 +119,14 @@ class ImageFilesTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.set_absolute_path(temp.path().c_str())); }
 
-    bool save_raw(IMAGE& image, const char* name, int32_t order)
-    {
+    bool save_raw(IMAGE& image, const char* name, int32_t order) {
         DATA_FILE* file = folder.open_data_file(name, DATA_FILE_WRITE, order);
         if (file == nullptr) return false;
         const bool ok = image.put_to_data_device(*file);
         return close_data_file(&file) && ok;
     }
 
-    bool read_png_file(IMAGE& image, const char* name)
-    {
+    bool read_png_file(IMAGE& image, const char* name) {
         DATA_FILE* file = folder.open_data_file(name, DATA_FILE_READ, 0);
         if (file == nullptr) return false;
         const bool ok = image.read_png(*file);
@@ -155,8 +142,7 @@ protected:
 
 // --- PNG ---------------------------------------------------------------------------
 
-TEST_F(ImageFilesTest, PngKeepsEveryPixel)
-{
+TEST_F(ImageFilesTest, PngKeepsEveryPixel) {
     IMAGE original;
     fill_pattern(original, 37, 23);
     ASSERT_TRUE(original.save_png(folder, "pattern.png"));
@@ -174,8 +160,7 @@ TEST_F(ImageFilesTest, PngKeepsEveryPixel)
     EXPECT_TRUE(same_pixels(padded, loaded));
 }
 
-TEST_F(ImageFilesTest, GreyAndPalettePngBecomeArgb)
-{
+TEST_F(ImageFilesTest, GreyAndPalettePngBecomeArgb) {
     // Written with libpng's own simple writer.
     png_image grey{};
     grey.version = PNG_IMAGE_VERSION;
@@ -204,8 +189,7 @@ TEST_F(ImageFilesTest, GreyAndPalettePngBecomeArgb)
     EXPECT_EQ(pixel_at(image, 1, 0) >> 24, 0u);  // the transparent entry
 }
 
-TEST_F(ImageFilesTest, DamagedPngFailsCleanly)
-{
+TEST_F(ImageFilesTest, DamagedPngFailsCleanly) {
     IMAGE original;
     fill_pattern(original, 30, 30);
     ASSERT_TRUE(original.save_png(folder, "whole.png"));
@@ -233,8 +217,7 @@ TEST_F(ImageFilesTest, DamagedPngFailsCleanly)
 
 // --- JPEG ----------------------------------------------------------------------------
 
-TEST_F(ImageFilesTest, JpegKeepsPixelsWithinItsLoss)
-{
+TEST_F(ImageFilesTest, JpegKeepsPixelsWithinItsLoss) {
     IMAGE original;
     fill_smooth(original, 64, 48);
     for (bool progressive : {false, true}) {
@@ -252,8 +235,7 @@ TEST_F(ImageFilesTest, JpegKeepsPixelsWithinItsLoss)
     EXPECT_FALSE(none.load_jpeg_file(folder, "missing.jpg"));
 }
 
-TEST_F(ImageFilesTest, JpegReadIntoAnotherSizeRepeatsRowsAndColumns)
-{
+TEST_F(ImageFilesTest, JpegReadIntoAnotherSizeRepeatsRowsAndColumns) {
     IMAGE original;
     fill_pattern(original, 100, 50);
     ASSERT_TRUE(original.save_jpeg(folder, "p.jpg", 90, false));
@@ -282,8 +264,7 @@ TEST_F(ImageFilesTest, JpegReadIntoAnotherSizeRepeatsRowsAndColumns)
     EXPECT_EQ(pixel_at(small, 1, 1), pixel_at(own, 3, 3));  // 3 x 49 / 99 = 1, the first to land there
 }
 
-TEST_F(ImageFilesTest, OnePixelJpegResizesWithoutDividingByZero)
-{
+TEST_F(ImageFilesTest, OnePixelJpegResizesWithoutDividingByZero) {
     struct CASE {
         int32_t source_width, source_height, width, height;
     };
@@ -314,8 +295,7 @@ TEST_F(ImageFilesTest, OnePixelJpegResizesWithoutDividingByZero)
     }
 }
 
-TEST_F(ImageFilesTest, JpegFromMemory)
-{
+TEST_F(ImageFilesTest, JpegFromMemory) {
     IMAGE original;
     fill_smooth(original, 16, 8);
     STRING_DEVICE device;
@@ -334,8 +314,7 @@ TEST_F(ImageFilesTest, JpegFromMemory)
 
 // --- The stored raw form and the pixel dump ----------------------------------------
 
-TEST(ImageRawForm, LayoutInBothByteOrders)
-{
+TEST(ImageRawForm, LayoutInBothByteOrders) {
     IMAGE image;
     image.set_row_alignment(4);
     image.set_size(3, 2);  // stride 4: only 3 pixels of each row are stored
@@ -363,8 +342,7 @@ TEST(ImageRawForm, LayoutInBothByteOrders)
     }
 }
 
-TEST(ImageRawForm, DamagedFormsAreRejected)
-{
+TEST(ImageRawForm, DamagedFormsAreRejected) {
     IMAGE image;
     image.set_size(2, 2);
     image.clear(0xFF123456u);
@@ -396,8 +374,7 @@ TEST(ImageRawForm, DamagedFormsAreRejected)
     EXPECT_FALSE(back.has_pixels());
 }
 
-TEST(ImageRawForm, PixelDump)
-{
+TEST(ImageRawForm, PixelDump) {
     const uint8_t dump[] = {9, 0, 2, 0, 1, 0x44, 0x33, 0x22, 0x11, 0xDD, 0xCC, 0xBB, 0xAA};
     IMAGE image;
     ASSERT_TRUE(image.read_pixel_dump(dump));
@@ -410,8 +387,7 @@ TEST(ImageRawForm, PixelDump)
 
 // --- PCX -------------------------------------------------------------------------------
 
-TEST_F(ImageFilesTest, PcxRunsPaletteAndKeyColour)
-{
+TEST_F(ImageFilesTest, PcxRunsPaletteAndKeyColour) {
     test_support::write_file(temp.file("a.pcx"), pcx_fixture());
     IMAGE image;
     ASSERT_TRUE(image.load_pcx_file(folder, "a.pcx"));
@@ -433,8 +409,7 @@ TEST_F(ImageFilesTest, PcxRunsPaletteAndKeyColour)
 
 // --- Loading by name -------------------------------------------------------------------
 
-TEST_F(ImageFilesTest, LoaderOrderByName)
-{
+TEST_F(ImageFilesTest, LoaderOrderByName) {
     // Each form gets its own size, so the size tells which file was read.
     IMAGE png, jpeg, raw;
     fill_pattern(png, 2, 2);
@@ -452,10 +427,10 @@ TEST_F(ImageFilesTest, LoaderOrderByName)
         {{"logo.jpg=jpg", "logo.pcx=pcx", "logo.raw=raw"}, "logo", 3},
         {{"logo.pcx=pcx", "logo.raw=raw"}, "logo", 4},
         {{"logo.raw=raw"}, "logo", 5},
-        {{"logo.RAW=raw"}, "logo.RAW", 5},                           // the extension ignores case
-        {{"picture.gif=png"}, "picture.gif", 2},                     // the name itself, each loader
+        {{"logo.RAW=raw"}, "logo.RAW", 5},                               // the extension ignores case
+        {{"picture.gif=png"}, "picture.gif", 2},                         // the name itself, each loader
         {{"picture.gif=pcx", "picture.gif.jpg=jpg"}, "picture.gif", 3},  // added extensions first
-        {{"photo.png=jpg"}, "photo.png", 3},                         // a JPEG under a PNG name
+        {{"photo.png=jpg"}, "photo.png", 3},                             // a JPEG under a PNG name
         {{"other.png=png"}, "logo", 0},
         {{"logo.png=png"}, "", 0},
     };
@@ -495,8 +470,7 @@ TEST_F(ImageFilesTest, LoaderOrderByName)
     EXPECT_FALSE(image.load_image_file(folder, nullptr));
 }
 
-TEST_F(ImageFilesTest, LoadImageFileScalesToTheRequestedSize)
-{
+TEST_F(ImageFilesTest, LoadImageFileScalesToTheRequestedSize) {
     IMAGE png;
     fill_pattern(png, 4, 2);
     ASSERT_TRUE(png.save_png(folder, "pic.png"));
@@ -506,8 +480,7 @@ TEST_F(ImageFilesTest, LoadImageFileScalesToTheRequestedSize)
     EXPECT_EQ(image.get_height(), 2);
 }
 
-TEST_F(ImageFilesTest, LoadImageFromFileTakesAnyForm)
-{
+TEST_F(ImageFilesTest, LoadImageFromFileTakesAnyForm) {
     IMAGE png, jpeg, raw;
     fill_pattern(png, 2, 2);
     fill_smooth(jpeg, 3, 3);
@@ -518,7 +491,8 @@ TEST_F(ImageFilesTest, LoadImageFromFileTakesAnyForm)
     ASSERT_TRUE(save_raw(raw, "d", 0));
     ASSERT_TRUE(test_support::write_file(temp.file("e"), "nothing here"));
 
-    const std::pair<const char*, int32_t> cases[] = {{"a", 2}, {"b", 3}, {"c", 4}, {"d", 5}, {"e", 0}, {"f", 0}};
+    const std::pair<const char*, int32_t> cases[] = {{"a", 2}, {"b", 3}, {"c", 4},
+                                                     {"d", 5}, {"e", 0}, {"f", 0}};
     for (const auto& [name, width] : cases) {
         IMAGE image;
         EXPECT_EQ(load_image_from_file(folder, name, image), width != 0) << name;

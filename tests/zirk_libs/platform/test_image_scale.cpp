@@ -7,20 +7,13 @@
 
 namespace {
 
-uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y)
-{
-    return image.row(y)[x];
-}
+uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y) { return image.row(y)[x]; }
 
-int32_t channel(uint32_t pixel, int32_t shift)
-{
-    return static_cast<int32_t>((pixel >> shift) & 0xFFu);
-}
+int32_t channel(uint32_t pixel, int32_t shift) { return static_cast<int32_t>((pixel >> shift) & 0xFFu); }
 
 }  // namespace
 
-TEST(ImageScale, SizeChoiceWithKeepAspectAndLimits)
-{
+TEST(ImageScale, SizeChoiceWithKeepAspectAndLimits) {
     struct CASE {
         int32_t width, height;  // requested
         bool keep_aspect;
@@ -36,7 +29,7 @@ TEST(ImageScale, SizeChoiceWithKeepAspectAndLimits)
         {100, -1, true, 0, 30, 60, 30},    // a result beyond the height limit is fitted again
         {100, -1, false, 0, 0, 100, 100},
         {300, 300, false, 250, 0, 250, 300},
-        {-5, 10, false, 0, 0, 200, 100},   // a negative side: nothing changes
+        {-5, 10, false, 0, 0, 200, 100},  // a negative side: nothing changes
     };
     for (const CASE& c : cases) {
         IMAGE image;
@@ -56,8 +49,7 @@ TEST(ImageScale, SizeChoiceWithKeepAspectAndLimits)
     EXPECT_EQ(locked.get_width(), 10);
 }
 
-TEST(ImageScale, SameSizeChangesNoPixel)
-{
+TEST(ImageScale, SameSizeChangesNoPixel) {
     IMAGE image;
     image.set_size(7, 5);
     for (int32_t y = 0; y < 5; ++y) {
@@ -71,8 +63,7 @@ TEST(ImageScale, SameSizeChangesNoPixel)
     EXPECT_TRUE(image.is_dirty());
 }
 
-TEST(ImageScale, NearestNeighbourRepeatsAndSkips)
-{
+TEST(ImageScale, NearestNeighbourRepeatsAndSkips) {
     IMAGE image;
     image.set_size(2, 2);
     const uint32_t colours[4] = {0xFF000001u, 0xFF000002u, 0xFF000003u, 0xFF000004u};
@@ -82,7 +73,8 @@ TEST(ImageScale, NearestNeighbourRepeatsAndSkips)
     image.row(1)[1] = colours[3];
     image.scale(4, 4, false);
     for (int32_t y = 0; y < 4; ++y) {
-        for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(pixel_at(image, x, y), colours[(y / 2) * 2 + x / 2]) << x << "," << y;
+        for (int32_t x = 0; x < 4; ++x)
+            EXPECT_EQ(pixel_at(image, x, y), colours[(y / 2) * 2 + x / 2]) << x << "," << y;
     }
 
     IMAGE big;
@@ -96,8 +88,7 @@ TEST(ImageScale, NearestNeighbourRepeatsAndSkips)
     EXPECT_EQ(pixel_at(big, 1, 1), 32u);
 }
 
-TEST(ImageScale, BilinearKeepsFlatAreasAndAveragesDetail)
-{
+TEST(ImageScale, BilinearKeepsFlatAreasAndAveragesDetail) {
     // A flat colour stays exactly that colour at any size, up or down.
     const int32_t sizes[][2] = {{3, 3}, {40, 17}, {1, 1}, {13, 29}};
     for (const auto& size : sizes) {
@@ -141,8 +132,7 @@ TEST(ImageScale, BilinearKeepsFlatAreasAndAveragesDetail)
     EXPECT_EQ(channel(pixel_at(ramp, 22, 2), 16), 240);
 }
 
-TEST(ImageScale, ScaleToSizeFollowsTheFastFlag)
-{
+TEST(ImageScale, ScaleToSizeFollowsTheFastFlag) {
     IMAGE fast, filtered;
     for (IMAGE* image : {&fast, &filtered}) {
         image->set_size(2, 1);

@@ -164,8 +164,10 @@ public:
             static_cast<ssize_t>(request.size())) {
             return "";
         }
-        std::string answer;
-        std::atomic<bool> done{false};
+        // Bytes of a later answer that arrived with an earlier one wait here.
+        std::string answer = std::move(pending_);
+        pending_.clear();
+        std::atomic<bool> done{complete(answer)};
         std::atomic<bool> stop{false};
         std::thread reader([&] {
             char buffer[65536];
@@ -187,6 +189,11 @@ public:
         }
         stop = true;
         reader.join();
+        const size_t length = answer_length(answer);
+        if (length > 0 && answer.size() > length) {
+            pending_ = answer.substr(length);
+            answer.resize(length);
+        }
         return answer;
     }
 
@@ -203,15 +210,18 @@ public:
     }
 
 private:
-    static bool complete(const std::string& answer) {
+    // Length of the first whole answer in the bytes, 0 while it is incomplete.
+    static size_t answer_length(const std::string& answer) {
         const size_t head_end = answer.find("\r\n\r\n");
-        if (head_end == std::string::npos) return false;
+        if (head_end == std::string::npos) return 0;
         const size_t at = answer.find("Content-Length: ");
-        if (at == std::string::npos || at > head_end) return false;
-        const size_t length = std::stoul(answer.substr(at + 16));
-        return answer.size() >= head_end + 4 + length;
+        if (at == std::string::npos || at > head_end) return 0;
+        const size_t length = head_end + 4 + std::stoul(answer.substr(at + 16));
+        return answer.size() >= length ? length : 0;
     }
+    static bool complete(const std::string& answer) { return answer_length(answer) > 0; }
 
+    std::string pending_;
     int fd_ = -1;
     bool connected_ = false;
 };
@@ -538,7 +548,8 @@ TEST_F(WebFrontEnd, PollInsideAPageReturnsAtOnce)
     const std::string first = body_of(answer).substr(0, 5);
     EXPECT_EQ(first, "modal");
     // The waiting request is answered by the next poll.
-    EXPECT_EQ(body_of(browser->exchange("")).find("<html>index</html>"), 0u);
+    const std::string next = browser->exchange("");
+    EXPECT_EQ(body_of(next).find("<html>index</html>"), 0u) << "first: " << answer << "\nnext: " << next;
 }
 
 TEST_F(WebFrontEnd, ShutdownFromInsideAPageWaitsForThePollToEnd) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "memory_device.h"
 #include "zirk_string.h"
 
 void PrintTo(const ZIRK_STRING& s, std::ostream* os) {
@@ -15,6 +16,9 @@ void PrintTo(const ZIRK_STRING& s, std::ostream* os) {
     }
 }
 
+using test_support::hex;
+using test_support::MEMORY_DEVICE;
+
 namespace {
 
 // Restores the process-wide minimum size after a test changes it.
@@ -23,46 +27,6 @@ struct MINIMUM_SIZE_GUARD {
     ~MINIMUM_SIZE_GUARD() { ZIRK_STRING::default_minimum_size = saved; }
 };
 
-// A byte device over memory. It can hide its size (tell and seek fail), hand
-// out at most a few bytes per read, and refuse writes.
-class MEMORY_DEVICE : public DATA_DEVICE {
-public:
-    std::vector<uint8_t> bytes;
-    int32_t position = 0;
-    bool can_tell = true;
-    int32_t max_per_read = 0;  // 0: no limit; applies after the first four bytes
-    bool refuse_writes = false;
-
-    int32_t tell() override { return can_tell ? position : -1; }
-    bool seek(int32_t offset, bool from_end) override {
-        if (!can_tell) return false;
-        const int32_t target = from_end ? static_cast<int32_t>(bytes.size()) + offset : offset;
-        if (target < 0 || target > static_cast<int32_t>(bytes.size())) return false;
-        position = target;
-        return true;
-    }
-    int32_t read(void* buffer, int32_t count) override {
-        int32_t n = std::min<int32_t>(count, static_cast<int32_t>(bytes.size()) - position);
-        if (max_per_read > 0 && position >= 4) n = std::min(n, max_per_read);
-        if (n <= 0) return 0;
-        std::memcpy(buffer, bytes.data() + position, static_cast<size_t>(n));
-        position += n;
-        return n;
-    }
-    int32_t write(const void* buffer, int32_t count) override {
-        if (refuse_writes) return 0;
-        const auto* p = static_cast<const uint8_t*>(buffer);
-        bytes.insert(bytes.end(), p, p + count);
-        position = static_cast<int32_t>(bytes.size());
-        return count;
-    }
-
-    void add_length(int32_t n) {
-        const auto u = static_cast<uint32_t>(n);
-        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(u >> shift));
-    }
-    void add_text(const char* text) { bytes.insert(bytes.end(), text, text + std::strlen(text)); }
-};
 
 ZIRK_STRING unallocated() { return ZIRK_STRING(); }
 
@@ -461,7 +425,7 @@ TEST(ZirkStringStoredForm, WriteThenReadBack) {
 
 TEST(ZirkStringStoredForm, WriteFailuresAreReported) {
     MEMORY_DEVICE device;
-    device.refuse_writes = true;
+    device.write_limit = 0;
     EXPECT_FALSE(ZIRK_STRING("abc").put_to_data_device(device));
 }
 
@@ -495,8 +459,8 @@ TEST(ZirkStringStoredForm, ReadTable) {
     };
     for (const CASE& c : cases) {
         MEMORY_DEVICE device;
-        device.add_length(c.stored_length);
-        device.add_text(c.stored_text);
+        device.append_int(c.stored_length);
+        device.append_text(c.stored_text);
         device.can_tell = c.can_tell;
         device.max_per_read = c.max_per_read;
         ZIRK_STRING s("previous", 1);
@@ -516,10 +480,10 @@ TEST(ZirkStringStoredForm, ReadTable) {
 
 TEST(ZirkStringStoredForm, ReadingKeepsThePositionForTheNextField) {
     MEMORY_DEVICE device;
-    device.add_length(2);
-    device.add_text("ab");
-    device.add_length(3);
-    device.add_text("cde");
+    device.append_int(2);
+    device.append_text("ab");
+    device.append_int(3);
+    device.append_text("cde");
     ZIRK_STRING first;
     ZIRK_STRING second;
     ASSERT_TRUE(first.get_from_data_device(device));

@@ -1,28 +1,68 @@
-// Program entry of Fenwold Baseball: engine start-up, the command line, then the application.
+// Program entry of Fenwold Baseball: engine start-up, the window layer, the application, the main loop and the shutdown.
 #include "command_line.h"
+#include "data_file.h"
 #include "debug_stream.h"
 #include "folder.h"
+#include "framework/app_entry.h"
+#include "framework/single_instance.h"
+#include "main_loop.h"
+#include "main_window.h"
+#include "sdl_platform.h"
+#include "wm_frame_step.h"
 
-// Stand-in until the application supplies its entry. A weak definition here
-// keeps a strong one that lives in a static library from being linked, so it
-// goes when the real entry arrives.
-__attribute__((weak)) int application_entry(int /*argc*/, char** /*argv*/) { return 0; }
+namespace {
 
-int main(int argc, char** argv) {
+bool quit_requested()
+{
+    return application_quit_flag != 0;
+}
+
+bool serving_web_pages()
+{
+    return web_server_mode != 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
     start_debug_streams();
     FOLDER program_folder("$APP");
+    // The SDL window with a display, the headless screen image without one.
+    start_sdl_platform();
 
     int32_t count = 0;
     char** list = split_command_line(argc, argv, &count);
     int32_t application_count = 0;
     char** application_list = nullptr;
-    ENGINE_OPTIONS_OUTCOME outcome =
+    const ENGINE_OPTIONS_OUTCOME outcome =
         filter_engine_options(count, list, &application_count, &application_list);
+    if (outcome != ENGINE_OPTIONS_CONTINUE) {
+        free_engine_options();
+        free_command_line();
+        stop_sdl_platform();
+        return engine_options_exit_code(outcome);
+    }
 
-    int result = engine_options_exit_code(outcome);
-    if (outcome == ENGINE_OPTIONS_CONTINUE) result = application_entry(application_count, application_list);
+    int result = application_entry(application_count, application_list);
+    if (main_window_exists()) {
+        MAIN_LOOP_HOOKS hooks;
+        hooks.web_server_mode = serving_web_pages;
+        hooks.quit_requested = quit_requested;
+        hooks.frame_step = wm_run_frame;
+        run_main_loop(hooks);
+        result = 0;
+    }
 
+    if (exit_hook != nullptr) exit_hook();
+    application_shutdown();
+    release_single_instance_lock();
+    close_main_window();
+    release_mouse_cursors();
+    stop_sdl_platform();
+    set_data_file_pool_size(0);
     free_engine_options();
     free_command_line();
+    remove_run_temp_folder();
     return result;
 }

@@ -1,4 +1,4 @@
-// The engine's numbered error messages, its error reporters, the fatal exit and the build banner.
+// The engine's numbered warnings and errors, its error reporters, the fatal exit and the build banner.
 //
 // Until the window layer installs its handlers, message boxes go to the
 // standard error stream (as UTF-8) and a fatal error ends the process with a
@@ -35,6 +35,15 @@ std::string engine_error_text(int32_t code);
 
 // Shows the error's box (title "Error") and ends the program.
 [[noreturn]] void fatal_engine_error(int32_t code);
+
+// The box text of an engine warning code: "WARNING: %04X:\n%s " with the
+// message, then the detail text for the warnings that take one (a null detail
+// adds nothing), then the more-information question for the warnings that
+// ask; "WARNING: Undefined warning encountered" for a code without a message.
+std::string engine_warning_text(int32_t code, const char* detail);
+
+// Shows the warning's box (title "Warning"); the program continues.
+void engine_warning(int32_t code, const char* detail);
 
 // printf-style: formats into 4096 bytes and shows a box titled "Error".
 // A null format does nothing.

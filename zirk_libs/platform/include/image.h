@@ -21,25 +21,21 @@ class IMAGE_CACHE_ENTRY;
 // An alpha at or above this counts as opaque when blending (250).
 extern uint8_t opaque_alpha_threshold;
 
-constexpr uint32_t pack_color_argb(uint32_t alpha, uint32_t red, uint32_t green, uint32_t blue)
-{
+constexpr uint32_t pack_color_argb(uint32_t alpha, uint32_t red, uint32_t green, uint32_t blue) {
     return ((alpha & 0xFFu) << 24) | ((red & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu);
 }
 
 // The opaque colour (alpha 255).
-constexpr uint32_t make_colour(uint32_t red, uint32_t green, uint32_t blue)
-{
+constexpr uint32_t make_colour(uint32_t red, uint32_t green, uint32_t blue) {
     return pack_color_argb(255, red, green, blue);
 }
 
 // Source over target with weight a (0..255): each colour channel
 // (source x a + target x (255 - a)) >> 8, red and blue in one multiply;
 // the result keeps the target's alpha.
-inline uint32_t mix_pixel(uint32_t source, uint32_t target, uint32_t a)
-{
+inline uint32_t mix_pixel(uint32_t source, uint32_t target, uint32_t a) {
     const uint32_t inverse = 255u - a;
-    const uint32_t red_blue =
-        (((source & 0xFF00FFu) * a + (target & 0xFF00FFu) * inverse) >> 8) & 0xFF00FFu;
+    const uint32_t red_blue = (((source & 0xFF00FFu) * a + (target & 0xFF00FFu) * inverse) >> 8) & 0xFF00FFu;
     const uint32_t green = (((source & 0xFF00u) * a + (target & 0xFF00u) * inverse) >> 8) & 0xFF00u;
     return (target & 0xFF000000u) | red_blue | green;
 }
@@ -47,8 +43,7 @@ inline uint32_t mix_pixel(uint32_t source, uint32_t target, uint32_t a)
 // Blends source over target with the given alpha: 0 leaves the target, at or
 // above the opaque threshold the target becomes the source pixel (its alpha
 // included), otherwise mix_pixel.
-inline void blend_pixel_alpha(uint32_t source, uint32_t& target, uint32_t alpha)
-{
+inline void blend_pixel_alpha(uint32_t source, uint32_t& target, uint32_t alpha) {
     if (alpha == 0) return;
     if (alpha >= opaque_alpha_threshold) {
         target = source;
@@ -58,16 +53,12 @@ inline void blend_pixel_alpha(uint32_t source, uint32_t& target, uint32_t alpha)
 }
 
 // blend_pixel_alpha with the source's own alpha.
-inline void blend_pixel(uint32_t source, uint32_t& target)
-{
+inline void blend_pixel(uint32_t source, uint32_t& target) {
     blend_pixel_alpha(source, target, source >> 24);
 }
 
 // x / 255 truncated, for x from 0 to 255 x 255, by multiplication.
-constexpr uint32_t divide_by_255(uint32_t x)
-{
-    return (x * 0x8081u) >> 23;
-}
+constexpr uint32_t divide_by_255(uint32_t x) { return (x * 0x8081u) >> 23; }
 
 // Red, green and blue times (100 - percent) / 100, clamped to 0..255; alpha
 // kept; a percent outside -100..100 leaves the pixel unchanged.
@@ -183,13 +174,13 @@ public:
     // Copies w by h pixels from source (sx, sy) to this image at (dx, dy),
     // clipped, combined by the mode (IMAGE_COPY_MODE); nothing when the
     // source is this image.
-    void copy_rect_from(const IMAGE& source, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                        int32_t w, int32_t h, int32_t mode);
+    void copy_rect_from(const IMAGE& source, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                        int32_t h, int32_t mode);
     // The whole image into target (null: the screen image) at (x, y).
     void draw_to(IMAGE* target, int32_t mode, int32_t x, int32_t y) const;
     // The part from source column sx, row 0, of width by height.
-    void draw_part_to(IMAGE* target, int32_t mode, int32_t dx, int32_t dy, int32_t sx,
-                      int32_t width, int32_t height) const;
+    void draw_part_to(IMAGE* target, int32_t mode, int32_t dx, int32_t dy, int32_t sx, int32_t width,
+                      int32_t height) const;
 
     // --- Whole-image pixel operations (inside the clip rectangle) --------
     // Fills with the colour, no blending; whole: the entire image regardless
@@ -205,10 +196,9 @@ public:
 
     // --- Shapes (image_shapes.cpp) ---------------------------------------
     // The rectangle from (left, top) to (right, bottom), blended or replaced.
-    void fill_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour,
+    void fill_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour, bool blend);
+    void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, int32_t line_width,
                    bool blend);
-    void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour,
-                   int32_t line_width, bool blend);
     // Edge mask: 1 left, 2 right, 4 top, 8 bottom; always blended.
     void draw_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour,
                    int32_t line_width, int32_t edge_mask = 15);
@@ -216,12 +206,12 @@ public:
     // Corner flags: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
     // Kinds: 0 colour 1 blended; 1 horizontal and 2 vertical gradient from
     // colour 1 to colour 2 (opaque); 3 darkened by percent. Radius -1: automatic.
-    void fill_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                           int32_t radius, int32_t corners, int32_t kind, uint32_t colour1,
-                           uint32_t colour2, int32_t percent);
+    void fill_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t radius,
+                           int32_t corners, int32_t kind, uint32_t colour1, uint32_t colour2,
+                           int32_t percent);
     // Kinds: 0 ring, 1 disc, 2 darkened disc (by percent).
-    void draw_circle(int32_t centre_x, int32_t centre_y, int32_t radius, int32_t line_width,
-                     uint32_t colour, int32_t kind, bool anti_alias, int32_t percent);
+    void draw_circle(int32_t centre_x, int32_t centre_y, int32_t radius, int32_t line_width, uint32_t colour,
+                     int32_t kind, bool anti_alias, int32_t percent);
 
     // --- Scaling (image_scale.cpp) ---------------------------------------
     // -1 keeps that side; filter: bilinear, else nearest neighbour.
@@ -233,15 +223,14 @@ public:
     // By name: the extension's loader first, then the name with ".png",
     // ".jpg", ".pcx" and ".raw" added, then the name itself with each loader;
     // then scale_to_size (-1 keeps a side). False when nothing loaded.
-    bool load_image_file(const FOLDER& folder, const char* name, int32_t width = -1,
-                         int32_t height = -1);
+    bool load_image_file(const FOLDER& folder, const char* name, int32_t width = -1, int32_t height = -1);
     bool read_png(DATA_DEVICE& file);
     bool write_png(DATA_DEVICE& file);
     bool save_png(const FOLDER& folder, const char* name);
     // Width or height of 0 or less: the JPEG's own.
     bool read_jpeg(DATA_DEVICE& file, int32_t width = -1, int32_t height = -1);
-    bool load_jpeg_file(const FOLDER& folder, const char* name, int32_t width = -1,
-                        int32_t height = -1, bool skip_existence_check = false);
+    bool load_jpeg_file(const FOLDER& folder, const char* name, int32_t width = -1, int32_t height = -1,
+                        bool skip_existence_check = false);
     bool read_jpeg_memory(const uint8_t* data, int32_t size);
     // Quality 0-100 (above 100 fails).
     bool write_jpeg(DATA_DEVICE& file, int32_t quality, bool progressive);
@@ -298,11 +287,11 @@ extern uint8_t fast_image_scaling;
 // --- Drawing into the current drawing target (image_shapes.cpp) -----------
 
 // Each column's colour interpolated per channel (alpha too), blended.
-void fill_horizontal_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                              uint32_t left_colour, uint32_t right_colour);
+void fill_horizontal_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t left_colour,
+                              uint32_t right_colour);
 // Each row's colour interpolated, blended.
-void fill_vertical_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                            uint32_t top_colour, uint32_t bottom_colour);
+void fill_vertical_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t top_colour,
+                            uint32_t bottom_colour);
 // Darkens by the percent (capped at 100; nothing for 0 or less).
 void shade_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t percent);
 // Outline with round corners of rounded_corner_radius.

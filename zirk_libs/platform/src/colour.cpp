@@ -12,32 +12,25 @@ namespace {
 // A model value 0..1 as a byte: x 255, truncated. The tiny allowance keeps a
 // value that is a whole number in exact arithmetic (such as 0.6 x 255) from
 // truncating one below through rounding of the sums before it.
-uint32_t to_byte(double value)
-{
+uint32_t to_byte(double value) {
     const double scaled = value * 255.0 + 1e-9;
     if (!(scaled > 0.0)) return 0;
     if (scaled >= 255.0) return 255;
     return static_cast<uint32_t>(scaled);
 }
 
-uint32_t clamp_byte(int32_t value)
-{
-    return static_cast<uint32_t>(std::clamp(value, 0, 255));
-}
+uint32_t clamp_byte(int32_t value) { return static_cast<uint32_t>(std::clamp(value, 0, 255)); }
 
-double limit_unit(double value)
-{
+double limit_unit(double value) {
     if (!(value > 0.0)) return 0.0;
     return value > 1.0 ? 1.0 : value;
 }
 
-uint32_t pack(uint32_t alpha, uint32_t red, uint32_t green, uint32_t blue)
-{
+uint32_t pack(uint32_t alpha, uint32_t red, uint32_t green, uint32_t blue) {
     return (alpha << 24) | (red << 16) | (green << 8) | blue;
 }
 
-const char* skip_blanks(const char* text)
-{
+const char* skip_blanks(const char* text) {
     while (*text == ' ' || *text == '\t') ++text;
     return text;
 }
@@ -46,8 +39,7 @@ const char* skip_blanks(const char* text)
 // "%hd,%hd,..." (or "%lf,...") would: each may follow white space, the comma
 // must come right after the number; reading stops at the first mismatch and
 // the remaining values stay 0.
-void scan_numbers(const char* text, double* values, int32_t count, bool whole_numbers)
-{
+void scan_numbers(const char* text, double* values, int32_t count, bool whole_numbers) {
     for (int32_t i = 0; i < count; ++i) values[i] = 0.0;
     for (int32_t i = 0; i < count; ++i) {
         char* end = nullptr;
@@ -66,8 +58,7 @@ void scan_numbers(const char* text, double* values, int32_t count, bool whole_nu
     }
 }
 
-int32_t hex_digit(char c)
-{
+int32_t hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -76,8 +67,7 @@ int32_t hex_digit(char c)
 
 // count two-digit hexadecimal pairs, each / 255; a pair stops at the first
 // non-digit and the values after a missing pair stay 0.
-void scan_hex_pairs(const char* text, double* values, int32_t count)
-{
+void scan_hex_pairs(const char* text, double* values, int32_t count) {
     for (int32_t i = 0; i < count; ++i) values[i] = 0.0;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t high = hex_digit(text[0]);
@@ -92,8 +82,7 @@ void scan_hex_pairs(const char* text, double* values, int32_t count)
     }
 }
 
-bool starts_with_keyword(const char* text, const char* keyword)
-{
+bool starts_with_keyword(const char* text, const char* keyword) {
     for (; *keyword != '\0'; ++text, ++keyword) {
         if (std::toupper(static_cast<unsigned char>(*text)) != *keyword) return false;
     }
@@ -102,8 +91,7 @@ bool starts_with_keyword(const char* text, const char* keyword)
 
 }  // namespace
 
-void argb_to_hsl(uint32_t colour, double& hue, double& saturation, double& lightness, double& alpha)
-{
+void argb_to_hsl(uint32_t colour, double& hue, double& saturation, double& lightness, double& alpha) {
     const double red = ((colour >> 16) & 0xFFu) / 255.0;
     const double green = ((colour >> 8) & 0xFFu) / 255.0;
     const double blue = (colour & 0xFFu) / 255.0;
@@ -137,8 +125,7 @@ void argb_to_hsl(uint32_t colour, double& hue, double& saturation, double& light
     if (hue > 1.0) hue -= 1.0;
 }
 
-uint32_t hsl_to_argb(double alpha, double hue, double saturation, double lightness)
-{
+uint32_t hsl_to_argb(double alpha, double hue, double saturation, double lightness) {
     hue = limit_unit(hue);
     saturation = limit_unit(saturation);
     lightness = limit_unit(lightness);
@@ -163,22 +150,19 @@ uint32_t hsl_to_argb(double alpha, double hue, double saturation, double lightne
     uint32_t channels[3];
     for (int32_t i = 0; i < 3; ++i) {
         const double t = 1.0 - saturation + std::min(weight[i], 1.0) * 2.0 * saturation;
-        const double value =
-            lightness < 0.5 ? lightness * t : 2.0 * lightness + t * (1.0 - lightness) - 1.0;
+        const double value = lightness < 0.5 ? lightness * t : 2.0 * lightness + t * (1.0 - lightness) - 1.0;
         channels[i] = to_byte(value);
     }
     return pack(to_byte(alpha), channels[0], channels[1], channels[2]);
 }
 
-uint32_t cmyk_to_argb(double alpha, double cyan, double magenta, double yellow, double black)
-{
+uint32_t cmyk_to_argb(double alpha, double cyan, double magenta, double yellow, double black) {
     const double keep = 1.0 - black;
     return pack(to_byte(alpha), to_byte((1.0 - cyan) * keep), to_byte((1.0 - magenta) * keep),
                 to_byte((1.0 - yellow) * keep));
 }
 
-void parse_colour(const char* text, uint32_t& colour)
-{
+void parse_colour(const char* text, uint32_t& colour) {
     if (text == nullptr) return;
     const char form = text[0];
     if (form != '#' && form != '%' && form != '@' && form != '&') return;
@@ -212,21 +196,21 @@ void parse_colour(const char* text, uint32_t& colour)
     // plain forms.
     double scale = 1.0;
     switch (form) {
-    case '#':
-        scan_hex_pairs(rest, v, count);
-        break;
-    case '%':
-        scan_numbers(rest, v, count, true);
-        scale = model == 0 ? 255.0 / 100.0 : 1.0 / 100.0;
-        break;
-    case '@':
-        scan_numbers(rest, v, count, false);
-        scale = model == 0 ? 255.0 : 1.0;
-        break;
-    default:  // '&'
-        scan_numbers(rest, v, count, true);
-        scale = model == 0 ? 1.0 : 1.0 / 255.0;
-        break;
+        case '#':
+            scan_hex_pairs(rest, v, count);
+            break;
+        case '%':
+            scan_numbers(rest, v, count, true);
+            scale = model == 0 ? 255.0 / 100.0 : 1.0 / 100.0;
+            break;
+        case '@':
+            scan_numbers(rest, v, count, false);
+            scale = model == 0 ? 255.0 : 1.0;
+            break;
+        default:  // '&'
+            scan_numbers(rest, v, count, true);
+            scale = model == 0 ? 1.0 : 1.0 / 255.0;
+            break;
     }
 
     if (model == 1) {
@@ -247,8 +231,7 @@ void parse_colour(const char* text, uint32_t& colour)
     }
 }
 
-bool ensure_colour_contrast(uint32_t& colour, uint32_t reference)
-{
+bool ensure_colour_contrast(uint32_t& colour, uint32_t reference) {
     double hue, saturation, lightness, alpha;
     double other_hue, other_saturation, other_lightness, other_alpha;
     argb_to_hsl(colour, hue, saturation, lightness, alpha);

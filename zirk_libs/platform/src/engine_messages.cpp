@@ -1,4 +1,4 @@
-// The engine's numbered error messages, its error reporters, the fatal exit and the build banner.
+// The engine's numbered warnings and errors, its error reporters, the fatal exit and the build banner.
 #include "engine_messages.h"
 
 #include <cstdarg>
@@ -14,6 +14,23 @@ struct ENGINE_MESSAGE {
     int32_t code;
     bool asks_more;  // the box asks whether more information is wanted
     const char* text;
+};
+
+struct ENGINE_WARNING {
+    int32_t code;
+    bool takes_detail;  // the caller's detail text is appended
+    bool asks_more;
+    const char* text;
+};
+
+constexpr ENGINE_WARNING ENGINE_WARNINGS[] = {
+    {0x0000, true, false, "DEBUG MESSAGE:"},
+    {0x0001, true, false, "Unable to create debug file"},
+    {0x0002, true, false, "Unable to open debug file"},
+    {0x0003, true, false, "Sound layer was unable to start"},
+    {0x0010, false, true, "Too many colour for a 256 Palette"},
+    {0x0020, false, false, "Scrollbar dimentions are invalid"},
+    {0x0021, false, false, "Slider bar width is invalid"},
 };
 
 constexpr ENGINE_MESSAGE ENGINE_ERRORS[] = {
@@ -151,6 +168,26 @@ std::string engine_error_text(int32_t code) {
         return text;
     }
     return "ERROR: Undefined error encountered";
+}
+
+std::string engine_warning_text(int32_t code, const char* detail) {
+    for (const ENGINE_WARNING& entry : ENGINE_WARNINGS) {
+        if (entry.code != code) continue;
+        char head[32];
+        std::snprintf(head, sizeof head, "WARNING: %04X:\n", static_cast<unsigned>(code));
+        std::string text = head;
+        text += entry.text;
+        text += ' ';
+        if (entry.takes_detail && detail != nullptr) text += detail;
+        if (entry.asks_more) text += MORE_INFORMATION_QUESTION;
+        return text;
+    }
+    return "WARNING: Undefined warning encountered";
+}
+
+void engine_warning(int32_t code, const char* detail) {
+    std::string text = engine_warning_text(code, detail);
+    show_engine_message_box("Warning", text.c_str());
 }
 
 void fatal_engine_error(int32_t code) {

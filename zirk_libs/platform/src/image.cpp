@@ -2,8 +2,8 @@
 #include "image.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "engine_messages.h"
 
@@ -17,22 +17,43 @@ namespace {
 constexpr int32_t ERROR_NO_PIXELS_FOR_IMAGE = 32;
 constexpr int32_t LARGEST_SIDE = 32767;
 
-inline int32_t clamp_to(int32_t value, int32_t low, int32_t high)
-{
+inline int32_t clamp_to(int32_t value, int32_t low, int32_t high) {
     return value < low ? low : (value > high ? high : value);
 }
 
-inline uint32_t channel(uint32_t pixel, int32_t shift)
-{
-    return (pixel >> shift) & 0xFFu;
+inline uint32_t channel(uint32_t pixel, int32_t shift) { return (pixel >> shift) & 0xFFu; }
+
+// Blends a row of source pixels over the target row. Pictures are mostly
+// runs of fully transparent or fully opaque pixels, so four pixels at a time
+// are first tested for those two cases.
+void blend_row(const uint32_t* from, uint32_t* to, int32_t count, uint32_t threshold) {
+    auto blend_one = [threshold](uint32_t pixel, uint32_t& target) {
+        const uint32_t alpha = pixel >> 24;
+        if (alpha >= threshold) {
+            target = pixel;
+        } else if (alpha != 0) {
+            target = mix_pixel(pixel, target, alpha);
+        }
+    };
+    int32_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const uint32_t all = from[i] & from[i + 1] & from[i + 2] & from[i + 3];
+        const uint32_t any = from[i] | from[i + 1] | from[i + 2] | from[i + 3];
+        if ((any >> 24) == 0) continue;
+        if ((all >> 24) == 0xFFu) {
+            std::memcpy(to + i, from + i, 4 * sizeof(uint32_t));
+            continue;
+        }
+        for (int32_t k = i; k < i + 4; ++k) blend_one(from[k], to[k]);
+    }
+    for (; i < count; ++i) blend_one(from[i], to[i]);
 }
 
 }  // namespace
 
 // --- Pixel operations --------------------------------------------------------
 
-uint32_t shade_pixel(int32_t percent, uint32_t pixel)
-{
+uint32_t shade_pixel(int32_t percent, uint32_t pixel) {
     if (percent < -100 || percent > 100) return pixel;
     const int32_t factor = 100 - percent;
     uint32_t result = pixel & 0xFF000000u;
@@ -43,11 +64,9 @@ uint32_t shade_pixel(int32_t percent, uint32_t pixel)
     return result;
 }
 
-uint32_t tint_pixel(uint32_t pixel, uint32_t colour)
-{
+uint32_t tint_pixel(uint32_t pixel, uint32_t colour) {
     const uint32_t pixel_brightness = (channel(pixel, 16) + channel(pixel, 8) + channel(pixel, 0)) / 3;
-    const uint32_t colour_brightness =
-        (channel(colour, 16) + channel(colour, 8) + channel(colour, 0)) / 3;
+    const uint32_t colour_brightness = (channel(colour, 16) + channel(colour, 8) + channel(colour, 0)) / 3;
     uint32_t result = pixel & 0xFF000000u;
     for (int32_t shift = 0; shift <= 16; shift += 8) {
         const uint32_t c = channel(colour, shift);
@@ -65,14 +84,12 @@ uint32_t tint_pixel(uint32_t pixel, uint32_t colour)
 namespace {
 
 // The weight of a colour at an intensity: colour alpha x intensity / 255.
-inline uint32_t recolour_weight(uint32_t colour, uint32_t intensity)
-{
+inline uint32_t recolour_weight(uint32_t colour, uint32_t intensity) {
     return divide_by_255((colour >> 24) * intensity);
 }
 
 // Lays a further template colour over the pixel with its weight.
-inline void recolour_layer(uint32_t& pixel, uint32_t colour, uint32_t intensity)
-{
+inline void recolour_layer(uint32_t& pixel, uint32_t colour, uint32_t intensity) {
     const uint32_t weight = recolour_weight(colour, intensity);
     if (weight == 0) return;
     if (weight >= opaque_alpha_threshold) {
@@ -82,15 +99,13 @@ inline void recolour_layer(uint32_t& pixel, uint32_t colour, uint32_t intensity)
     }
 }
 
-inline uint32_t with_alpha(uint32_t pixel, uint32_t alpha)
-{
+inline uint32_t with_alpha(uint32_t pixel, uint32_t alpha) {
     return (pixel & 0x00FFFFFFu) | (std::min(alpha, 255u) << 24);
 }
 
 }  // namespace
 
-uint32_t recolour_pixel(uint32_t pixel, uint32_t colour1, uint32_t colour2, uint32_t colour3)
-{
+uint32_t recolour_pixel(uint32_t pixel, uint32_t colour1, uint32_t colour2, uint32_t colour3) {
     const uint32_t red = channel(pixel, 16);
     const uint32_t green = channel(pixel, 8);
     const uint32_t blue = channel(pixel, 0);
@@ -126,20 +141,17 @@ uint32_t recolour_pixel(uint32_t pixel, uint32_t colour1, uint32_t colour2, uint
 
 // --- Construction and size ---------------------------------------------------
 
-IMAGE::IMAGE()
-{
+IMAGE::IMAGE() {
     set_defaults();
     set_size(-1, -1);
 }
 
-IMAGE::~IMAGE()
-{
+IMAGE::~IMAGE() {
     free_pixels();
     cache_entry_ = nullptr;
 }
 
-void IMAGE::set_defaults()
-{
+void IMAGE::set_defaults() {
     origin_x_ = 0;
     origin_y_ = 0;
     height_ = 0;
@@ -160,20 +172,17 @@ void IMAGE::set_defaults()
     cache_entry_ = nullptr;
 }
 
-void IMAGE::free_pixels()
-{
-    delete[] pixels_;
+void IMAGE::free_pixels() {
+    std::free(pixels_);
     pixels_ = nullptr;
 }
 
-int32_t IMAGE::stride_for(int32_t width) const
-{
+int32_t IMAGE::stride_for(int32_t width) const {
     if (row_alignment_ < 2) return width;
     return (width + row_alignment_ - 1) / row_alignment_ * row_alignment_;
 }
 
-void IMAGE::set_size(int32_t width, int32_t height)
-{
+void IMAGE::set_size(int32_t width, int32_t height) {
     if (size_lock_) return;
     max_scale_width_ = 0;
     max_scale_height_ = 0;
@@ -200,13 +209,15 @@ void IMAGE::set_size(int32_t width, int32_t height)
     if (width > LARGEST_SIDE || height > LARGEST_SIDE || stride > LARGEST_SIDE) {
         fatal_engine_error(ERROR_NO_PIXELS_FOR_IMAGE);
     }
-    uint32_t* buffer = new (std::nothrow) uint32_t[static_cast<size_t>(stride) * height]();
+    // calloc: a large buffer comes zeroed from the system without a pass
+    // over it, so its pages are touched only when drawn on.
+    auto* buffer =
+        static_cast<uint32_t*>(std::calloc(static_cast<size_t>(stride) * height, sizeof(uint32_t)));
     if (buffer == nullptr) fatal_engine_error(ERROR_NO_PIXELS_FOR_IMAGE);
     adopt_pixels(buffer, width, height, stride);
 }
 
-void IMAGE::adopt_pixels(uint32_t* pixels, int32_t width, int32_t height, int32_t stride)
-{
+void IMAGE::adopt_pixels(uint32_t* pixels, int32_t width, int32_t height, int32_t stride) {
     pixels_ = pixels;
     width_ = static_cast<int16_t>(width);
     height_ = static_cast<int16_t>(height);
@@ -221,29 +232,25 @@ void IMAGE::adopt_pixels(uint32_t* pixels, int32_t width, int32_t height, int32_
     drawing_enabled_ = 1;
 }
 
-bool IMAGE::resize_for_reading(int32_t width, int32_t height)
-{
+bool IMAGE::resize_for_reading(int32_t width, int32_t height) {
     if (width > LARGEST_SIDE || height > LARGEST_SIDE) return false;
     set_size(width, height);
     if (width <= 0 || height <= 0) return pixels_ == nullptr;
     return pixels_ != nullptr && width_ == width && height_ == height;
 }
 
-void IMAGE::copy_from(const IMAGE& other)
-{
+void IMAGE::copy_from(const IMAGE& other) {
     if (&other == this) return;
     set_size(other.width_, other.height_);
     copy_rect_from(other, 0, 0, 0, 0, other.width_, other.height_, IMAGE_COPY_REPLACE);
 }
 
-void IMAGE::set_max_scale_size(int32_t width, int32_t height)
-{
+void IMAGE::set_max_scale_size(int32_t width, int32_t height) {
     max_scale_width_ = static_cast<int16_t>(clamp_to(width, 0, LARGEST_SIDE));
     max_scale_height_ = static_cast<int16_t>(clamp_to(height, 0, LARGEST_SIDE));
 }
 
-void IMAGE::set_default_font(int16_t font_id, int16_t width, int16_t height)
-{
+void IMAGE::set_default_font(int16_t font_id, int16_t width, int16_t height) {
     default_font_id_ = font_id;
     default_font_width_ = width;
     default_font_height_ = height;
@@ -251,8 +258,7 @@ void IMAGE::set_default_font(int16_t font_id, int16_t width, int16_t height)
 
 // --- Clipping and dirty tracking ----------------------------------------------
 
-void IMAGE::set_clip_rect(int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
+void IMAGE::set_clip_rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     // A rectangle wholly outside the image allows nothing (clamping it would
@@ -267,8 +273,7 @@ void IMAGE::set_clip_rect(int32_t left, int32_t top, int32_t right, int32_t bott
     clip_.bottom = static_cast<int16_t>(clamp_to(bottom, 0, height_ - 1));
 }
 
-void IMAGE::reset_clip_rect()
-{
+void IMAGE::reset_clip_rect() {
     if (pixels_ == nullptr) {
         clip_.make_empty();
         return;
@@ -279,8 +284,7 @@ void IMAGE::reset_clip_rect()
     clip_.bottom = static_cast<int16_t>(height_ - 1);
 }
 
-void IMAGE::intersect_clip_rect(int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
+void IMAGE::intersect_clip_rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (clip_.is_empty()) return;
     const IMAGE_RECT current = clip_;
     set_clip_rect(left, top, right, bottom);
@@ -292,8 +296,7 @@ void IMAGE::intersect_clip_rect(int32_t left, int32_t top, int32_t right, int32_
     if (clip_.left > clip_.right || clip_.top > clip_.bottom) clip_.make_empty();
 }
 
-void IMAGE::restore_clip_rect(const IMAGE_RECT& saved)
-{
+void IMAGE::restore_clip_rect(const IMAGE_RECT& saved) {
     if (saved.is_empty()) {
         clip_.make_empty();
         return;
@@ -301,8 +304,7 @@ void IMAGE::restore_clip_rect(const IMAGE_RECT& saved)
     set_clip_rect(saved.left, saved.top, saved.right, saved.bottom);
 }
 
-void IMAGE::add_dirty_rect(int32_t left, int32_t top, int32_t right, int32_t bottom)
-{
+void IMAGE::add_dirty_rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (pixels_ == nullptr) return;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
@@ -316,16 +318,12 @@ void IMAGE::add_dirty_rect(int32_t left, int32_t top, int32_t right, int32_t bot
     dirty_.bottom = dirty_.bottom == -1 ? b : std::max(dirty_.bottom, b);
 }
 
-bool IMAGE::drawable() const
-{
-    return drawing_enabled_ != 0 && pixels_ != nullptr && !clip_.is_empty();
-}
+bool IMAGE::drawable() const { return drawing_enabled_ != 0 && pixels_ != nullptr && !clip_.is_empty(); }
 
 // --- Copies --------------------------------------------------------------------
 
-void IMAGE::copy_rect_from(const IMAGE& source, int32_t dx, int32_t dy, int32_t sx, int32_t sy,
-                           int32_t w, int32_t h, int32_t mode)
-{
+void IMAGE::copy_rect_from(const IMAGE& source, int32_t dx, int32_t dy, int32_t sx, int32_t sy, int32_t w,
+                           int32_t h, int32_t mode) {
     if (&source == this || !drawable() || source.pixels_ == nullptr || w <= 0 || h <= 0) return;
 
     // Left and top edges of the clip rectangle.
@@ -363,47 +361,37 @@ void IMAGE::copy_rect_from(const IMAGE& source, int32_t dx, int32_t dy, int32_t 
         const uint32_t* from = source.row(sy + j) + sx;
         uint32_t* to = row(dy + j) + dx;
         switch (mode) {
-        case IMAGE_COPY_BLEND:
-            for (int32_t i = 0; i < w; ++i) {
-                const uint32_t pixel = from[i];
-                const uint32_t alpha = pixel >> 24;
-                if (alpha >= threshold) {
-                    to[i] = pixel;
-                } else if (alpha != 0) {
-                    to[i] = mix_pixel(pixel, to[i], alpha);
+            case IMAGE_COPY_BLEND:
+                blend_row(from, to, w, threshold);
+                break;
+            case IMAGE_COPY_REPLACE:
+                std::memcpy(to, from, static_cast<size_t>(w) * sizeof(uint32_t));
+                break;
+            case IMAGE_COPY_ALPHA_MASK:
+                for (int32_t i = 0; i < w; ++i) {
+                    to[i] = (to[i] & 0x00FFFFFFu) | ((from[i] >> 24) != 0 ? 0xFF000000u : 0u);
                 }
-            }
-            break;
-        case IMAGE_COPY_REPLACE:
-            std::memcpy(to, from, static_cast<size_t>(w) * sizeof(uint32_t));
-            break;
-        case IMAGE_COPY_ALPHA_MASK:
-            for (int32_t i = 0; i < w; ++i) {
-                to[i] = (to[i] & 0x00FFFFFFu) | ((from[i] >> 24) != 0 ? 0xFF000000u : 0u);
-            }
-            break;
-        case IMAGE_COPY_ALPHA_SCALE:
-            for (int32_t i = 0; i < w; ++i) {
-                const uint32_t alpha = divide_by_255((to[i] >> 24) * (from[i] >> 24));
-                to[i] = (to[i] & 0x00FFFFFFu) | (alpha << 24);
-            }
-            break;
-        default:
-            return;
+                break;
+            case IMAGE_COPY_ALPHA_SCALE:
+                for (int32_t i = 0; i < w; ++i) {
+                    const uint32_t alpha = divide_by_255((to[i] >> 24) * (from[i] >> 24));
+                    to[i] = (to[i] & 0x00FFFFFFu) | (alpha << 24);
+                }
+                break;
+            default:
+                return;
         }
     }
 }
 
-void IMAGE::draw_to(IMAGE* target, int32_t mode, int32_t x, int32_t y) const
-{
+void IMAGE::draw_to(IMAGE* target, int32_t mode, int32_t x, int32_t y) const {
     IMAGE* into = target != nullptr ? target : &screen_image;
     if (into == this) return;
     into->copy_rect_from(*this, x, y, 0, 0, width_, height_, mode);
 }
 
-void IMAGE::draw_part_to(IMAGE* target, int32_t mode, int32_t dx, int32_t dy, int32_t sx,
-                         int32_t width, int32_t height) const
-{
+void IMAGE::draw_part_to(IMAGE* target, int32_t mode, int32_t dx, int32_t dy, int32_t sx, int32_t width,
+                         int32_t height) const {
     IMAGE* into = target != nullptr ? target : &screen_image;
     if (into == this) return;
     into->copy_rect_from(*this, dx, dy, sx, 0, width, height, mode);
@@ -415,8 +403,7 @@ namespace {
 
 // Runs op on every pixel of the image's clip rectangle and marks it dirty.
 template <typename OP>
-void for_each_clipped_pixel(IMAGE& image, const IMAGE_RECT& clip, OP op)
-{
+void for_each_clipped_pixel(IMAGE& image, const IMAGE_RECT& clip, OP op) {
     image.add_dirty_rect(clip.left, clip.top, clip.right, clip.bottom);
     for (int32_t y = clip.top; y <= clip.bottom; ++y) {
         uint32_t* pixel = image.row(y) + clip.left;
@@ -427,8 +414,7 @@ void for_each_clipped_pixel(IMAGE& image, const IMAGE_RECT& clip, OP op)
 
 }  // namespace
 
-void IMAGE::clear(uint32_t colour, bool whole)
-{
+void IMAGE::clear(uint32_t colour, bool whole) {
     if (pixels_ == nullptr) return;
     const IMAGE_RECT saved_clip = clip_;
     const uint8_t saved_drawing = drawing_enabled_;
@@ -446,8 +432,7 @@ void IMAGE::clear(uint32_t colour, bool whole)
     drawing_enabled_ = saved_drawing;
 }
 
-void IMAGE::recolour_channels(uint32_t colour1, uint32_t colour2, uint32_t colour3, bool keep_alpha)
-{
+void IMAGE::recolour_channels(uint32_t colour1, uint32_t colour2, uint32_t colour3, bool keep_alpha) {
     if (!drawable()) return;
     for_each_clipped_pixel(*this, clip_, [=](uint32_t pixel) {
         const uint32_t result = recolour_pixel(pixel, colour1, colour2, colour3);
@@ -456,8 +441,7 @@ void IMAGE::recolour_channels(uint32_t colour1, uint32_t colour2, uint32_t colou
     });
 }
 
-void IMAGE::apply_alpha(uint8_t value, bool scale)
-{
+void IMAGE::apply_alpha(uint8_t value, bool scale) {
     if (!drawable()) return;
     if (scale) {
         for_each_clipped_pixel(*this, clip_, [value](uint32_t pixel) {
@@ -470,23 +454,21 @@ void IMAGE::apply_alpha(uint8_t value, bool scale)
     }
 }
 
-void IMAGE::make_greyscale()
-{
+void IMAGE::make_greyscale() {
     if (!drawable()) return;
     for_each_clipped_pixel(*this, clip_, [](uint32_t pixel) {
-        const uint32_t grey = (channel(pixel, 0) * 11 + channel(pixel, 8) * 59 + channel(pixel, 16) * 30) / 100;
+        const uint32_t grey =
+            (channel(pixel, 0) * 11 + channel(pixel, 8) * 59 + channel(pixel, 16) * 30) / 100;
         return (pixel & 0xFF000000u) | (grey << 16) | (grey << 8) | grey;
     });
 }
 
-void IMAGE::tint(uint32_t colour)
-{
+void IMAGE::tint(uint32_t colour) {
     if (!drawable()) return;
     for_each_clipped_pixel(*this, clip_, [colour](uint32_t pixel) { return tint_pixel(pixel, colour); });
 }
 
-void IMAGE::mirror()
-{
+void IMAGE::mirror() {
     if (pixels_ == nullptr) return;
     for (int32_t y = 0; y < height_; ++y) std::reverse(row(y), row(y) + width_);
     add_dirty_rect(0, 0, width_ - 1, height_ - 1);

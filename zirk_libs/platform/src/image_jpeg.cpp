@@ -1,12 +1,15 @@
 // IMAGE JPEG reading (with resampling by repetition while decoding) and writing through libjpeg.
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include <jerror.h>
+// jpeglib.h needs FILE and size_t declared before it.
+// clang-format off
+#include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include "image.h"
 
@@ -20,15 +23,13 @@ struct JPEG_ERROR {
     jmp_buf jump;
 };
 
-[[noreturn]] void on_jpeg_error(j_common_ptr info)
-{
+[[noreturn]] void on_jpeg_error(j_common_ptr info) {
     std::longjmp(reinterpret_cast<JPEG_ERROR*>(info->err)->jump, 1);
 }
 
 void on_jpeg_message(j_common_ptr) {}
 
-void install_error_manager(JPEG_ERROR& error)
-{
+void install_error_manager(JPEG_ERROR& error) {
     jpeg_std_error(&error.manager);
     error.manager.error_exit = on_jpeg_error;
     error.manager.output_message = on_jpeg_message;
@@ -45,8 +46,7 @@ struct DEVICE_SOURCE {
 
 void source_init(j_decompress_ptr) {}
 
-boolean source_fill(j_decompress_ptr info)
-{
+boolean source_fill(j_decompress_ptr info) {
     auto* source = reinterpret_cast<DEVICE_SOURCE*>(info->src);
     int32_t got = source->device->read(source->buffer, IO_BUFFER_SIZE);
     if (got <= 0) {
@@ -63,8 +63,7 @@ boolean source_fill(j_decompress_ptr info)
     return TRUE;
 }
 
-void source_skip(j_decompress_ptr info, long count)
-{
+void source_skip(j_decompress_ptr info, long count) {
     jpeg_source_mgr* manager = info->src;
     while (count > static_cast<long>(manager->bytes_in_buffer)) {
         count -= static_cast<long>(manager->bytes_in_buffer);
@@ -86,15 +85,13 @@ struct DEVICE_DESTINATION {
     JOCTET buffer[IO_BUFFER_SIZE];
 };
 
-void destination_init(j_compress_ptr info)
-{
+void destination_init(j_compress_ptr info) {
     auto* destination = reinterpret_cast<DEVICE_DESTINATION*>(info->dest);
     destination->manager.next_output_byte = destination->buffer;
     destination->manager.free_in_buffer = IO_BUFFER_SIZE;
 }
 
-boolean destination_empty(j_compress_ptr info)
-{
+boolean destination_empty(j_compress_ptr info) {
     auto* destination = reinterpret_cast<DEVICE_DESTINATION*>(info->dest);
     if (destination->device->write(destination->buffer, IO_BUFFER_SIZE) != IO_BUFFER_SIZE) {
         ERREXIT(info, JERR_FILE_WRITE);
@@ -104,8 +101,7 @@ boolean destination_empty(j_compress_ptr info)
     return TRUE;
 }
 
-void destination_term(j_compress_ptr info)
-{
+void destination_term(j_compress_ptr info) {
     auto* destination = reinterpret_cast<DEVICE_DESTINATION*>(info->dest);
     const auto count = static_cast<int32_t>(IO_BUFFER_SIZE - destination->manager.free_in_buffer);
     if (count > 0 && destination->device->write(destination->buffer, count) != count) {
@@ -118,15 +114,13 @@ class MEMORY_DEVICE : public DATA_DEVICE {
 public:
     MEMORY_DEVICE(const uint8_t* data, int32_t size) : data_(data), size_(size) {}
     int32_t tell() override { return position_; }
-    bool seek(int32_t position, bool from_end) override
-    {
+    bool seek(int32_t position, bool from_end) override {
         const int64_t target = from_end ? static_cast<int64_t>(size_) + position : position;
         if (target < 0 || target > size_) return false;
         position_ = static_cast<int32_t>(target);
         return true;
     }
-    int32_t read(void* buffer, int32_t count) override
-    {
+    int32_t read(void* buffer, int32_t count) override {
         const int32_t n = count < size_ - position_ ? count : size_ - position_;
         if (n <= 0) return 0;
         std::memcpy(buffer, data_ + position_, static_cast<size_t>(n));
@@ -143,13 +137,11 @@ private:
 
 // Where source index i of n lands among m targets: i x (m - 1) / (n - 1); a
 // single source sample lands on the first target (the rest repeat it).
-inline int32_t map_index(int32_t i, int32_t n, int32_t m)
-{
+inline int32_t map_index(int32_t i, int32_t n, int32_t m) {
     return n > 1 ? static_cast<int32_t>(static_cast<int64_t>(i) * (m - 1) / (n - 1)) : 0;
 }
 
-inline uint32_t decoded_pixel(const JSAMPLE* sample, int32_t components)
-{
+inline uint32_t decoded_pixel(const JSAMPLE* sample, int32_t components) {
     if (components == 1) return 0xFF000000u | (sample[0] << 16) | (sample[0] << 8) | sample[0];
     return 0xFF000000u | (sample[0] << 16) | (sample[1] << 8) | sample[2];
 }
@@ -157,8 +149,7 @@ inline uint32_t decoded_pixel(const JSAMPLE* sample, int32_t components)
 // One decoded scanline into a target row of another width: each source
 // column goes to its mapped column, columns skipped over repeat the pixel to
 // their left, columns mapping onto a written one are dropped.
-void spread_row(const JSAMPLE* line, int32_t source_width, int32_t components, uint32_t* out, int32_t width)
-{
+void spread_row(const JSAMPLE* line, int32_t source_width, int32_t components, uint32_t* out, int32_t width) {
     int32_t last = -1;
     for (int32_t c = 0; c < source_width; ++c) {
         const int32_t t = map_index(c, source_width, width);
@@ -196,15 +187,13 @@ struct WRITE_JOB {
 // error. The body's frame is abandoned by the jump, so it owns nothing with
 // a destructor; what it allocates lives in the job.
 template <typename JOB>
-bool run_guarded(JOB& job, void (*body)(JOB&))
-{
+bool run_guarded(JOB& job, void (*body)(JOB&)) {
     if (setjmp(job.error.jump)) return false;
     body(job);
     return true;
 }
 
-void read_body(READ_JOB& job)
-{
+void read_body(READ_JOB& job) {
     jpeg_decompress_struct& info = job.info;
     jpeg_create_decompress(&info);
     job.source.manager.init_source = source_init;
@@ -265,8 +254,7 @@ void read_body(READ_JOB& job)
     jpeg_finish_decompress(&info);
 }
 
-void write_body(WRITE_JOB& job)
-{
+void write_body(WRITE_JOB& job) {
     jpeg_compress_struct& info = job.info;
     const IMAGE& image = *job.image;
     jpeg_create_compress(&info);
@@ -301,8 +289,7 @@ void write_body(WRITE_JOB& job)
 
 }  // namespace
 
-bool IMAGE::read_jpeg(DATA_DEVICE& file, int32_t width, int32_t height)
-{
+bool IMAGE::read_jpeg(DATA_DEVICE& file, int32_t width, int32_t height) {
     auto job = std::make_unique<READ_JOB>();
     std::memset(&job->info, 0, sizeof job->info);
     install_error_manager(job->error);
@@ -318,15 +305,13 @@ bool IMAGE::read_jpeg(DATA_DEVICE& file, int32_t width, int32_t height)
     return ok;
 }
 
-bool IMAGE::read_jpeg_memory(const uint8_t* data, int32_t size)
-{
+bool IMAGE::read_jpeg_memory(const uint8_t* data, int32_t size) {
     if (data == nullptr || size < 1) return false;
     MEMORY_DEVICE device(data, size);
     return read_jpeg(device, -1, -1);
 }
 
-bool IMAGE::write_jpeg(DATA_DEVICE& file, int32_t quality, bool progressive)
-{
+bool IMAGE::write_jpeg(DATA_DEVICE& file, int32_t quality, bool progressive) {
     if (quality > 100 || pixels_ == nullptr) return false;
     auto job = std::make_unique<WRITE_JOB>();
     std::memset(&job->info, 0, sizeof job->info);

@@ -11,8 +11,7 @@ constexpr int32_t PCX_PALETTE_SIZE = 769;  // marker byte 12 and 256 red, green,
 constexpr uint8_t PCX_PALETTE_MARKER = 12;
 constexpr uint8_t PCX_MANUFACTURER = 10;
 
-bool read_exact(DATA_DEVICE& device, void* buffer, int32_t count)
-{
+bool read_exact(DATA_DEVICE& device, void* buffer, int32_t count) {
     auto* bytes = static_cast<uint8_t*>(buffer);
     while (count > 0) {
         const int32_t got = device.read(bytes, count);
@@ -32,8 +31,7 @@ struct PCX_HEADER {
     uint8_t filler[58] = {};
 };
 
-bool read_header(DATA_DEVICE& file, PCX_HEADER& h)
-{
+bool read_header(DATA_DEVICE& file, PCX_HEADER& h) {
     return file.read_byte(h.manufacturer) && file.read_byte(h.version) && file.read_byte(h.encoding) &&
            file.read_byte(h.bits_per_pixel) && file.read_short(h.x_min) && file.read_short(h.y_min) &&
            file.read_short(h.x_max) && file.read_short(h.y_max) && file.read_short(h.x_resolution) &&
@@ -48,8 +46,7 @@ class PCX_RUNS {
 public:
     explicit PCX_RUNS(const std::vector<uint8_t>& data) : data_(data) {}
     // The next decoded byte; false when the data ran out.
-    bool next(uint8_t& value)
-    {
+    bool next(uint8_t& value) {
         while (run_ == 0) {
             if (position_ >= data_.size()) return false;
             const uint8_t code = data_[position_++];
@@ -75,15 +72,15 @@ private:
 
 }  // namespace
 
-bool IMAGE::read_pcx(DATA_DEVICE& file)
-{
+bool IMAGE::read_pcx(DATA_DEVICE& file) {
     // The palette at the end of the file.
     if (!file.seek(0, true)) return false;
     const int32_t end = file.tell();
     if (end < PCX_HEADER_SIZE + PCX_PALETTE_SIZE || !file.seek(end - PCX_PALETTE_SIZE, false)) return false;
     uint8_t marker = 0;
     uint8_t rgb[768];
-    if (!file.read_byte(marker) || marker != PCX_PALETTE_MARKER || !read_exact(file, rgb, sizeof rgb)) return false;
+    if (!file.read_byte(marker) || marker != PCX_PALETTE_MARKER || !read_exact(file, rgb, sizeof rgb))
+        return false;
     uint32_t palette[256];
     for (int32_t i = 0; i < 256; ++i) {
         const uint32_t red = rgb[3 * i], green = rgb[3 * i + 1], blue = rgb[3 * i + 2];

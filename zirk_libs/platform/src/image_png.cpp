@@ -13,8 +13,7 @@ static_assert(std::endian::native == std::endian::little, "image rows are read i
 
 namespace {
 
-void read_from_device(png_structp png, png_bytep data, size_t length)
-{
+void read_from_device(png_structp png, png_bytep data, size_t length) {
     auto* device = static_cast<DATA_DEVICE*>(png_get_io_ptr(png));
     while (length > 0) {
         const auto chunk = static_cast<int32_t>(length < (1u << 30) ? length : (1u << 30));
@@ -25,8 +24,7 @@ void read_from_device(png_structp png, png_bytep data, size_t length)
     }
 }
 
-void write_to_device(png_structp png, png_bytep data, size_t length)
-{
+void write_to_device(png_structp png, png_bytep data, size_t length) {
     auto* device = static_cast<DATA_DEVICE*>(png_get_io_ptr(png));
     while (length > 0) {
         const auto chunk = static_cast<int32_t>(length < (1u << 30) ? length : (1u << 30));
@@ -39,10 +37,7 @@ void write_to_device(png_structp png, png_bytep data, size_t length)
 void flush_device(png_structp) {}
 
 // libpng's errors jump back to run_guarded; nothing is printed.
-[[noreturn]] void on_png_error(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
+[[noreturn]] void on_png_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 void on_png_warning(png_structp, png_const_charp) {}
 
@@ -50,8 +45,7 @@ void on_png_warning(png_structp, png_const_charp) {}
 // The body's own frame is abandoned by the jump, so it holds no objects
 // with destructors; everything it allocates lives in the caller's job.
 template <typename JOB>
-bool run_guarded(png_structp png, void (*body)(png_structp, png_infop, JOB&), png_infop info, JOB& job)
-{
+bool run_guarded(png_structp png, void (*body)(png_structp, png_infop, JOB&), png_infop info, JOB& job) {
     if (setjmp(png_jmpbuf(png))) return false;
     body(png, info, job);
     return true;
@@ -70,8 +64,7 @@ char AUTHOR_TEXT[] = "ZIRK Platform";
 char WEBSITE_KEY[] = "Website";
 char WEBSITE_TEXT[] = "Fenwold Baseball";
 
-void read_body(png_structp png, png_infop info, PNG_JOB& job)
-{
+void read_body(png_structp png, png_infop info, PNG_JOB& job) {
     png_set_read_fn(png, job.device, read_from_device);
     png_set_sig_bytes(png, 4);
     png_read_info(png, info);
@@ -88,9 +81,11 @@ void read_body(png_structp png, png_infop info, PNG_JOB& job)
     if (colour_type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colour_type == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (colour_type == PNG_COLOR_TYPE_GRAY || colour_type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (colour_type == PNG_COLOR_TYPE_GRAY || colour_type == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
     double file_gamma = 0.45455;
-    if (png_get_valid(png, info, PNG_INFO_sRGB) || !png_get_gAMA(png, info, &file_gamma)) file_gamma = 0.45455;
+    if (png_get_valid(png, info, PNG_INFO_sRGB) || !png_get_gAMA(png, info, &file_gamma))
+        file_gamma = 0.45455;
     png_set_gamma(png, 2.2, file_gamma);
     png_set_bgr(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
@@ -109,12 +104,12 @@ void read_body(png_structp png, png_infop info, PNG_JOB& job)
     png_read_end(png, nullptr);
 }
 
-void write_body(png_structp png, png_infop info, PNG_JOB& job)
-{
+void write_body(png_structp png, png_infop info, PNG_JOB& job) {
     IMAGE& image = *job.image;
     png_set_write_fn(png, job.device, write_to_device, flush_device);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.get_width()), static_cast<png_uint_32>(image.get_height()),
-                 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.get_width()),
+                 static_cast<png_uint_32>(image.get_height()), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color_8 significant{};
     significant.red = significant.green = significant.blue = significant.alpha = 8;
     png_set_sBIT(png, info, &significant);
@@ -131,15 +126,15 @@ void write_body(png_structp png, png_infop info, PNG_JOB& job)
     png_write_info(png, info);
     png_set_bgr(png);
     job.rows.resize(static_cast<size_t>(image.get_height()));
-    for (int32_t y = 0; y < image.get_height(); ++y) job.rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(image.row(y));
+    for (int32_t y = 0; y < image.get_height(); ++y)
+        job.rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(image.row(y));
     png_write_image(png, job.rows.data());
     png_write_end(png, info);
 }
 
 }  // namespace
 
-bool IMAGE::read_png(DATA_DEVICE& file)
-{
+bool IMAGE::read_png(DATA_DEVICE& file) {
     png_byte signature[4];
     if (file.read(signature, 4) != 4 || png_sig_cmp(signature, 0, 4) != 0) return false;
 
@@ -150,14 +145,14 @@ bool IMAGE::read_png(DATA_DEVICE& file)
         png_destroy_read_struct(&png, nullptr, nullptr);
         return false;
     }
-    PNG_JOB job{this, &file, {}, [](IMAGE& image, int32_t w, int32_t h) { return image.resize_for_reading(w, h); }};
+    PNG_JOB job{
+        this, &file, {}, [](IMAGE& image, int32_t w, int32_t h) { return image.resize_for_reading(w, h); }};
     const bool ok = run_guarded(png, read_body, info, job);
     png_destroy_read_struct(&png, &info, nullptr);
     return ok;
 }
 
-bool IMAGE::write_png(DATA_DEVICE& file)
-{
+bool IMAGE::write_png(DATA_DEVICE& file) {
     if (pixels_ == nullptr) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, on_png_warning);
     if (png == nullptr) return false;

@@ -9,8 +9,7 @@ namespace {
 constexpr char RAW_MAGIC[10] = {'z', 'i', 'r', 'k', 'r', 'a', 'w', 'i', 'm', 'g'};
 constexpr uint8_t RAW_VERSION = 1;
 
-bool read_exact(DATA_DEVICE& device, void* buffer, int32_t count)
-{
+bool read_exact(DATA_DEVICE& device, void* buffer, int32_t count) {
     auto* bytes = static_cast<uint8_t*>(buffer);
     while (count > 0) {
         const int32_t got = device.read(bytes, count);
@@ -22,8 +21,7 @@ bool read_exact(DATA_DEVICE& device, void* buffer, int32_t count)
 }
 
 // Bytes left after the position, or -1 when the device cannot tell.
-int64_t bytes_left(DATA_DEVICE& device)
-{
+int64_t bytes_left(DATA_DEVICE& device) {
     const int32_t position = device.tell();
     if (position < 0 || !device.seek(0, true)) return -1;
     const int32_t end = device.tell();
@@ -33,8 +31,7 @@ int64_t bytes_left(DATA_DEVICE& device)
 
 }  // namespace
 
-bool IMAGE::put_to_data_device(DATA_DEVICE& device)
-{
+bool IMAGE::put_to_data_device(DATA_DEVICE& device) {
     if (device.write(RAW_MAGIC, sizeof RAW_MAGIC) != static_cast<int32_t>(sizeof RAW_MAGIC)) return false;
     if (!device.write_byte(RAW_VERSION) || !device.write_short(width_) || !device.write_short(height_)) {
         return false;
@@ -61,12 +58,12 @@ bool IMAGE::put_to_data_device(DATA_DEVICE& device)
     return true;
 }
 
-bool IMAGE::get_from_data_device(DATA_DEVICE& device)
-{
+bool IMAGE::get_from_data_device(DATA_DEVICE& device) {
     char magic[sizeof RAW_MAGIC];
     uint8_t version = 0;
     int16_t width = 0, height = 0;
-    if (!read_exact(device, magic, sizeof magic) || std::memcmp(magic, RAW_MAGIC, sizeof magic) != 0) return false;
+    if (!read_exact(device, magic, sizeof magic) || std::memcmp(magic, RAW_MAGIC, sizeof magic) != 0)
+        return false;
     if (!device.read_byte(version) || version != RAW_VERSION) return false;
     if (!device.read_short(width) || !device.read_short(height)) return false;
     if (width < 0 || height < 0) return false;
@@ -92,8 +89,7 @@ bool IMAGE::get_from_data_device(DATA_DEVICE& device)
     return true;
 }
 
-bool IMAGE::read_pixel_dump(const uint8_t* data)
-{
+bool IMAGE::read_pixel_dump(const uint8_t* data) {
     if (data == nullptr) return false;
     const int32_t width = (data[1] << 8) | data[2];
     const int32_t height = (data[3] << 8) | data[4];

@@ -17,16 +17,14 @@ constexpr int32_t CIRCLE_MASK_BYTES = 3145728;
 uint8_t circle_mask[CIRCLE_MASK_BYTES];
 
 // False when nothing may be drawn; an image without pixels is a fatal error.
-bool ready_to_draw(const IMAGE& image)
-{
+bool ready_to_draw(const IMAGE& image) {
     if (!image.is_drawing_enabled() || image.get_clip_rect().is_empty()) return false;
     if (!image.has_pixels()) fatal_engine_error(ERROR_NO_PIXELS);
     return true;
 }
 
 // The rectangle cut to the clip; false when nothing is left.
-bool clip_to(const IMAGE& image, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom)
-{
+bool clip_to(const IMAGE& image, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) {
     const IMAGE_RECT& clip = image.get_clip_rect();
     left = std::max<int32_t>(left, clip.left);
     top = std::max<int32_t>(top, clip.top);
@@ -35,13 +33,11 @@ bool clip_to(const IMAGE& image, int32_t& left, int32_t& top, int32_t& right, in
     return left <= right && top <= bottom;
 }
 
-inline bool inside_clip(const IMAGE_RECT& clip, int32_t x, int32_t y)
-{
+inline bool inside_clip(const IMAGE_RECT& clip, int32_t x, int32_t y) {
     return x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
 }
 
-inline void put_pixel(uint32_t& target, uint32_t colour, bool blend)
-{
+inline void put_pixel(uint32_t& target, uint32_t colour, bool blend) {
     if (blend) {
         blend_pixel(colour, target);
     } else {
@@ -50,8 +46,7 @@ inline void put_pixel(uint32_t& target, uint32_t colour, bool blend)
 }
 
 // Fills one clipped row span with the colour, blending or replacing.
-void fill_span(uint32_t* from, uint32_t* to, uint32_t colour, bool blend)
-{
+void fill_span(uint32_t* from, uint32_t* to, uint32_t colour, bool blend) {
     const uint32_t alpha = colour >> 24;
     if (!blend || alpha >= opaque_alpha_threshold) {
         std::fill(from, to, colour);
@@ -70,9 +65,8 @@ void fill_span(uint32_t* from, uint32_t* to, uint32_t colour, bool blend)
 
 // One-pixel Bresenham line from (x1, y1) to (x2, y2) whose major coordinate
 // increases; only pixels inside the clip are plotted.
-void plot_line(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour,
-               bool blend, bool horizontal)
-{
+void plot_line(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, bool blend,
+               bool horizontal) {
     image.add_dirty_rect(x1, y1, x2, y2);
     const IMAGE_RECT& clip = image.get_clip_rect();
     const int32_t major = horizontal ? x2 - x1 : y2 - y1;
@@ -93,25 +87,23 @@ void plot_line(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uin
     }
 }
 
-inline uint32_t interpolate_channel(uint32_t from, uint32_t to, int32_t shift, int32_t at, int32_t span)
-{
+inline uint32_t interpolate_channel(uint32_t from, uint32_t to, int32_t shift, int32_t at, int32_t span) {
     const int32_t a = static_cast<int32_t>((from >> shift) & 0xFFu);
     const int32_t b = static_cast<int32_t>((to >> shift) & 0xFFu);
     return static_cast<uint32_t>(span == 0 ? a : a + (b - a) * at / span) << shift;
 }
 
 // Colour at position at of span: each channel from 'from' to 'to'.
-inline uint32_t interpolate_colour(uint32_t from, uint32_t to, int32_t at, int32_t span, bool with_alpha)
-{
-    uint32_t result = interpolate_channel(from, to, 0, at, span) | interpolate_channel(from, to, 8, at, span) |
+inline uint32_t interpolate_colour(uint32_t from, uint32_t to, int32_t at, int32_t span, bool with_alpha) {
+    uint32_t result = interpolate_channel(from, to, 0, at, span) |
+                      interpolate_channel(from, to, 8, at, span) |
                       interpolate_channel(from, to, 16, at, span);
     result |= with_alpha ? interpolate_channel(from, to, 24, at, span) : 0xFF000000u;
     return result;
 }
 
 // The largest d with d x d + dy x dy below radius x radius.
-int32_t corner_reach(int32_t radius, int32_t dy)
-{
+int32_t corner_reach(int32_t radius, int32_t dy) {
     const int32_t limit = radius * radius - dy * dy;
     auto d = static_cast<int32_t>(std::sqrt(static_cast<double>(limit)));
     while (d > 0 && d * d >= limit) --d;
@@ -120,9 +112,8 @@ int32_t corner_reach(int32_t radius, int32_t dy)
 }
 
 // Gradient fill of the current drawing target; vertical runs the colour down the rows.
-void fill_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t first,
-                   uint32_t last, bool vertical)
-{
+void fill_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t first, uint32_t last,
+                   bool vertical) {
     IMAGE* image = wm_target_image;
     if (image == nullptr || !ready_to_draw(*image)) return;
     const int32_t origin = vertical ? top : left;
@@ -142,16 +133,14 @@ void fill_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom, uin
 
 // --- Rectangles and lines -------------------------------------------------------
 
-void IMAGE::fill_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour, bool blend)
-{
+void IMAGE::fill_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour, bool blend) {
     if (!ready_to_draw(*this) || !clip_to(*this, left, top, right, bottom)) return;
     add_dirty_rect(left, top, right, bottom);
     for (int32_t y = top; y <= bottom; ++y) fill_span(row(y) + left, row(y) + right + 1, colour, blend);
 }
 
 void IMAGE::draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour, int32_t line_width,
-                      bool blend)
-{
+                      bool blend) {
     if (!is_drawing_enabled() || clip_.is_empty()) return;
     if ((colour >> 24) == 0) fatal_engine_error(ERROR_INVISIBLE_COLOUR);
     if (!has_pixels()) fatal_engine_error(ERROR_NO_PIXELS);
@@ -178,8 +167,7 @@ void IMAGE::draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t c
 }
 
 void IMAGE::draw_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour,
-                      int32_t line_width, int32_t edge_mask)
-{
+                      int32_t line_width, int32_t edge_mask) {
     if (!is_drawing_enabled() || clip_.is_empty()) return;
     if ((colour >> 24) == 0) fatal_engine_error(ERROR_INVISIBLE_COLOUR);
     if (!has_pixels()) fatal_engine_error(ERROR_NO_PIXELS);
@@ -231,8 +219,7 @@ void IMAGE::draw_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, 
     if ((edge_mask & 2) && right != left) draw_column(right);
 }
 
-void IMAGE::draw_xor_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour)
-{
+void IMAGE::draw_xor_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour) {
     if (!ready_to_draw(*this)) return;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
@@ -262,8 +249,7 @@ void IMAGE::draw_xor_rect(int32_t left, int32_t top, int32_t right, int32_t bott
 
 void IMAGE::fill_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t radius,
                               int32_t corners, int32_t kind, uint32_t colour1, uint32_t colour2,
-                              int32_t percent)
-{
+                              int32_t percent) {
     if (!ready_to_draw(*this)) return;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
@@ -289,30 +275,30 @@ void IMAGE::fill_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t 
         }
         uint32_t* pixels = row(y);
         switch (kind) {
-        case 0:
-            if (from <= to) fill_span(pixels + from, pixels + to + 1, colour1, true);
-            break;
-        case 1:
-            for (int32_t x = from; x <= to; ++x) {
-                pixels[x] = interpolate_colour(colour1, colour2, x - full_left, full_right - full_left, false);
+            case 0:
+                if (from <= to) fill_span(pixels + from, pixels + to + 1, colour1, true);
+                break;
+            case 1:
+                for (int32_t x = from; x <= to; ++x) {
+                    pixels[x] =
+                        interpolate_colour(colour1, colour2, x - full_left, full_right - full_left, false);
+                }
+                break;
+            case 2: {
+                const uint32_t colour =
+                    interpolate_colour(colour1, colour2, y - full_top, full_bottom - full_top, false);
+                if (from <= to) std::fill(pixels + from, pixels + to + 1, colour);
+                break;
             }
-            break;
-        case 2: {
-            const uint32_t colour =
-                interpolate_colour(colour1, colour2, y - full_top, full_bottom - full_top, false);
-            if (from <= to) std::fill(pixels + from, pixels + to + 1, colour);
-            break;
-        }
-        default:
-            for (int32_t x = from; x <= to; ++x) pixels[x] = shade_pixel(percent, pixels[x]);
-            break;
+            default:
+                for (int32_t x = from; x <= to; ++x) pixels[x] = shade_pixel(percent, pixels[x]);
+                break;
         }
     }
 }
 
 void IMAGE::draw_circle(int32_t centre_x, int32_t centre_y, int32_t radius, int32_t line_width,
-                        uint32_t colour, int32_t kind, bool anti_alias, int32_t percent)
-{
+                        uint32_t colour, int32_t kind, bool anti_alias, int32_t percent) {
     if (!is_drawing_enabled() || clip_.is_empty() || radius < 1) return;
     if (!has_pixels()) fatal_engine_error(ERROR_NO_PIXELS);
 
@@ -393,20 +379,17 @@ void IMAGE::draw_circle(int32_t centre_x, int32_t centre_y, int32_t radius, int3
 
 // --- Drawing into the current drawing target ------------------------------------
 
-void fill_horizontal_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                              uint32_t left_colour, uint32_t right_colour)
-{
+void fill_horizontal_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t left_colour,
+                              uint32_t right_colour) {
     fill_gradient(left, top, right, bottom, left_colour, right_colour, false);
 }
 
 void fill_vertical_gradient(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t top_colour,
-                            uint32_t bottom_colour)
-{
+                            uint32_t bottom_colour) {
     fill_gradient(left, top, right, bottom, top_colour, bottom_colour, true);
 }
 
-void shade_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t percent)
-{
+void shade_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t percent) {
     IMAGE* image = wm_target_image;
     if (percent <= 0 || image == nullptr || !ready_to_draw(*image)) return;
     percent = std::min(percent, 100);
@@ -418,13 +401,11 @@ void shade_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_
     }
 }
 
-int32_t rounded_corner_radius(int32_t left, int32_t right, int32_t top, int32_t bottom)
-{
+int32_t rounded_corner_radius(int32_t left, int32_t right, int32_t top, int32_t bottom) {
     return std::min((right - left + 1) / 3, (bottom - top + 1) / 3);
 }
 
-void draw_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour)
-{
+void draw_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour) {
     IMAGE* image = wm_target_image;
     if (image == nullptr) return;
     const int32_t r = std::max(rounded_corner_radius(left, right, top, bottom), 0);

@@ -1,0 +1,186 @@
+// The common data-file header: its one stored-form description, writer, reader and the world-file peek.
+#include "database/data_file_header.h"
+
+#include <cstring>
+
+#include "calendar_date.h"
+#include "data_file.h"
+#include "data_io.h"
+#include "database/database.h"
+#include "folder.h"
+
+namespace {
+
+constexpr char HEADER_INITIALS[4] = {'W', 'E', 'X', 'O'};
+constexpr int32_t HEADER_NAME_FIELD = 50;
+constexpr int32_t HEADER_RESERVED = 48;
+constexpr int32_t HEADER_TRAILER = 1234;
+constexpr uint8_t PLATFORM_OWN_ORDER = 1;
+constexpr uint8_t PLATFORM_SWAPPED_ORDER = 2;
+
+// The header as stored, in stored order.
+struct DAT_FILE_HEADER {
+    char initials[4] = {HEADER_INITIALS[0], HEADER_INITIALS[1], HEADER_INITIALS[2], HEADER_INITIALS[3]};
+    int32_t program_major = DAT_FILE_PROGRAM_VERSION;
+    int32_t program_minor = 2;
+    int32_t program_build = 28;
+    int32_t fixed_a = 54;
+    int32_t fixed_b = 1;
+    char file_name[HEADER_NAME_FIELD] = {};
+    int32_t game_day = 0;
+    int32_t game_month = 0;
+    int32_t game_year = 0;
+    int32_t written_day = 0;
+    int32_t written_month = 0;
+    int32_t written_year = 0;
+    int32_t written_hour = 0;
+    int32_t written_minute = 0;
+    int32_t written_second = 0;
+    int32_t format_version = -1;
+    int32_t record_count = -1;
+    uint8_t platform = PLATFORM_OWN_ORDER;
+    uint8_t reserved_length = HEADER_RESERVED;
+    uint8_t reserved[HEADER_RESERVED] = {};
+    int32_t trailer = HEADER_TRAILER;
+
+    // The initials and the five program numbers (all that the world-file
+    // peek needs).
+    bool serialize_identity(DATA_IO& io) {
+        io.io_bytes(initials, sizeof initials);
+        io(program_major);
+        io(program_minor);
+        io(program_build);
+        io(fixed_a);
+        return io(fixed_b);
+    }
+
+    // The file's own name, zero-filled to 50 bytes.
+    bool serialize_name(DATA_IO& io) { return io.io_bytes(file_name, sizeof file_name); }
+
+    // The dates, the format version, the record count and the platform byte.
+    bool serialize_contents(DATA_IO& io) {
+        io(game_day);
+        io(game_month);
+        io(game_year);
+        io(written_day);
+        io(written_month);
+        io(written_year);
+        io(written_hour);
+        io(written_minute);
+        io(written_second);
+        io(format_version);
+        io(record_count);
+        return io(platform);
+    }
+
+    // The reserved block and the trailer.
+    bool serialize_tail(DATA_IO& io) {
+        io(reserved_length);
+        io.io_bytes(reserved, sizeof reserved);
+        return io(trailer);
+    }
+
+    // The whole header in stored order; a failed step stops the rest.
+    bool serialize(DATA_IO& io) {
+        serialize_identity(io);
+        serialize_name(io);
+        serialize_contents(io);
+        return serialize_tail(io);
+    }
+
+    // The stored name equals the text exactly (up to its zero byte).
+    bool names_file(const char* name) const {
+        const size_t length = strnlen(file_name, sizeof file_name);
+        return std::strlen(name) == length && std::memcmp(file_name, name, length) == 0;
+    }
+};
+
+// Initials, seventeen 32-bit numbers, the name, two single bytes, the reserved block.
+static_assert(sizeof(DAT_FILE_HEADER::initials) + 17 * 4 + sizeof(DAT_FILE_HEADER::file_name) + 2 +
+                      sizeof(DAT_FILE_HEADER::reserved) ==
+                  static_cast<size_t>(DAT_FILE_HEADER_SIZE),
+              "the header fields add up to the stored size");
+
+int16_t byte_order_of_platform(uint8_t platform) {
+    if (platform == PLATFORM_OWN_ORDER) return 0;
+    if (platform == PLATFORM_SWAPPED_ORDER) return 1;
+    return -1;
+}
+
+}  // namespace
+
+bool write_dat_file_header(DATA_FILE* file, const char* name, int32_t format_version, int32_t record_count,
+                           const CALENDAR_DATE* game_date) {
+    if (file == nullptr || name == nullptr) return false;
+    const size_t name_length = std::strlen(name);
+    if (name_length > static_cast<size_t>(DAT_FILE_HEADER_MAX_NAME)) return false;
+
+    DAT_FILE_HEADER header;
+    std::memcpy(header.file_name, name, name_length);
+    if (game_date != nullptr && game_date->is_set()) {
+        header.game_day = game_date->day;
+        header.game_month = game_date->month;
+        header.game_year = game_date->year;
+    }
+    CALENDAR_DATE now;
+    now.set_to_now();
+    header.written_day = now.day;
+    header.written_month = now.month;
+    header.written_year = now.year;
+    header.written_hour = now.hour;
+    header.written_minute = now.minute;
+    header.written_second = now.second;
+    header.format_version = format_version;
+    header.record_count = record_count;
+
+    DATA_IO io(*file, DATA_IO::WRITING, format_version);
+    return header.serialize(io);
+}
+
+bool read_dat_file_header(DATA_FILE* file, const char* expected_name, int32_t& format_version,
+                          int32_t& record_count, int16_t& byte_order, DAT_FILE_RECORDS records) {
+    format_version = -1;
+    record_count = -1;
+    if (file == nullptr || expected_name == nullptr) return false;
+
+    if (file->get_length() <= 0) {
+        record_count = 0;
+        byte_order = 0;
+        return records == DAT_RECORDS_OPTIONAL;
+    }
+
+    DAT_FILE_HEADER header;
+    DATA_IO io(*file, DATA_IO::READING, 0);
+    header.serialize_identity(io);
+    if (!header.serialize_name(io) || !header.names_file(expected_name)) return false;
+
+    // The version and the count reach the caller as far as they were read,
+    // even when a later field fails or the trailer is wrong.
+    const bool contents_read = header.serialize_contents(io);
+    format_version = header.format_version;
+    record_count = header.record_count;
+    if (!contents_read) return false;
+    byte_order = byte_order_of_platform(header.platform);
+
+    if (!header.serialize_tail(io) || header.trailer != HEADER_TRAILER) return false;
+    return records == DAT_RECORDS_OPTIONAL || record_count > 0;
+}
+
+int32_t peek_world_file_version(const DATABASE& database) {
+    FOLDER league_folder;
+    if (!database.find_league_folder(league_folder)) return -1;
+    DATA_FILE* file = league_folder.open_data_file("world.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    if (file == nullptr) return -1;
+
+    int32_t result = -1;
+    if (file->get_length() > 0) {
+        DAT_FILE_HEADER header;
+        header.program_major = -1;
+        DATA_IO io(*file, DATA_IO::READING, 0);
+        if (header.serialize_identity(io) && std::memcmp(header.initials, HEADER_INITIALS, 4) == 0) {
+            result = header.program_major;
+        }
+    }
+    close_data_file(&file);
+    return result;
+}

@@ -1,0 +1,81 @@
+// The application's entry: the single-instance check, the start-up of the window and the web front-end, and the shutdown.
+#include "framework/app_entry.h"
+
+#include <strings.h>
+
+#include "command_line.h"
+#include "data_file.h"
+#include "engine_messages.h"
+#include "framework/single_instance.h"
+#include "framework/web_pages.h"
+#include "main_window.h"
+#include "web_front_end.h"
+#include "wm_frame_step.h"
+
+uint8_t web_server_mode = 0;
+uint8_t application_quit_flag = 0;
+
+namespace {
+
+constexpr int32_t ENGINE_ERROR_SOCKETS = 0x0051;
+constexpr int32_t DATA_FILE_POOL_SIZE = 10;
+constexpr int32_t PUMP_WAIT_MILLISECONDS = 20;
+constexpr int16_t SCREEN_WIDTH = 1024;
+constexpr int16_t SCREEN_HEIGHT = 768;
+constexpr int16_t LEAST_SCREEN_HEIGHT = 650;
+
+bool has_option(int argc, char** argv, const char* option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr && strcasecmp(argv[i], option) == 0) return true;
+    }
+    return false;
+}
+
+void start_application(int argc, char** argv)
+{
+    pump_wait_time = PUMP_WAIT_MILLISECONDS;
+    close_request_hook = application_close_request;
+    set_data_file_pool_size(DATA_FILE_POOL_SIZE);
+
+    WINDOW_SETTINGS settings;
+    settings.title = "Fenwold Baseball 11";
+    settings.width = SCREEN_WIDTH;
+    settings.height = SCREEN_HEIGHT;
+    if (!open_main_window(settings) || get_screen_height(0) < LEAST_SCREEN_HEIGHT) {
+        fatal_error_exit("%s",
+                         "Unable to open graphics. Make sure your screen resolution is at least 1024*768 and that "
+                         "your task bar is not set to always remain on top.");
+    }
+    web_server_mode = has_option(argc, argv, "web_server_mode") ? 1 : 0;
+}
+
+}  // namespace
+
+int application_entry(int argc, char** argv)
+{
+    if (take_single_instance_lock() == SINGLE_INSTANCE_RUNNING) {
+        close_main_window();
+        fatal_error_exit("%s", "Fenwold Baseball is already running...");
+    }
+    start_application(argc, argv);
+    if (web_server_mode == 0) return 0;
+
+    set_web_click_function(play_web_click);
+    if (!start_web_front_end()) fatal_engine_error(ENGINE_ERROR_SOCKETS);
+    register_web_page("text/html", "index.html", web_index_page);
+    register_web_page("image/jpg", "screen.jpg", web_screen_page);
+    return 0;
+}
+
+bool application_close_request(int32_t)
+{
+    wm_request_quit();
+    return false;
+}
+
+void application_shutdown()
+{
+    shutdown_web_front_end();
+    if (close_request_hook == application_close_request) close_request_hook = nullptr;
+}

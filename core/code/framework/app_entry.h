@@ -1,0 +1,25 @@
+// The application's entry and the flags the program entry reads (standing in until the application framework exists).
+//
+// application_entry (command_line.h) takes the single-instance lock, starts
+// the application - pump_wait_time 20, the close hook, the data-file pool,
+// the main window "Fenwold Baseball 11" of 1024 x 768 - and, with the
+// command-line option "web_server_mode", opens the web front-end with its two
+// pages "index.html" and "screen.jpg". Then the program entry runs the main
+// loop and, after it, application_shutdown.
+#pragma once
+
+#include <cstdint>
+
+// Set by the option "web_server_mode": the main loop serves the web front-end.
+extern uint8_t web_server_mode;
+// Set when the user confirmed quitting; the main loop stops before the next frame.
+extern uint8_t application_quit_flag;
+
+// The application's part of the end of a run: closes the web front-end and
+// removes the close hook.
+void application_shutdown();
+
+// The application's answer to the window's close button: records a quit
+// request (the window manager ends the loop at its next frame) and answers
+// false, so the request never ends the loop by itself.
+bool application_close_request(int32_t reason);

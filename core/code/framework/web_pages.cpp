@@ -1,0 +1,57 @@
+// The web front-end's pages: the clickable screen page, the screen picture and the click they play into the program.
+#include "web_pages.h"
+
+#include <cstring>
+#include <string>
+
+#include "image.h"
+#include "input_state.h"
+#include "message.h"
+#include "web_front_end.h"
+#include "wm_frame_step.h"
+
+namespace {
+
+constexpr int32_t JPEG_QUALITY = 95;
+
+const char* const INDEX_PAGE =
+    "<HTML>\n<HEAD>\n<TITLE>Fenwold Baseball</TITLE>\n"
+    "</HEAD>\n<BODY text=#FF0000 link=#FF0000 vlink=#FF0000 BGCOLOR=#000000"
+    ">\n<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>\n<TABLE width=800><TR><TD align=left>"
+    "Fenwold Baseball 11</TD><TD align=right>Built with the ZIRK Development Libraries"
+    "</TD></TR></TABLE></CENTER></BODY>\n</HTML>\n";
+
+}  // namespace
+
+void play_web_click(int16_t x, int16_t y)
+{
+    on_mouse_move(x, y);
+    on_mouse_button(MOUSE_BUTTON_LEFT, true);
+    wm_run_frame();
+    on_mouse_button(MOUSE_BUTTON_LEFT, false);
+    wm_run_frame();
+}
+
+bool web_index_page(const char* const* names, const char* const*, int32_t parameter_count, char* content,
+                    int32_t content_size, int32_t& content_length)
+{
+    hand_web_click(names, parameter_count);
+    const auto length = static_cast<int32_t>(std::strlen(INDEX_PAGE));
+    if (content == nullptr || length >= content_size) return false;
+    std::memcpy(content, INDEX_PAGE, static_cast<size_t>(length) + 1);
+    content_length = length;
+    return true;
+}
+
+bool web_screen_page(const char* const*, const char* const*, int32_t, char* content, int32_t content_size,
+                     int32_t& content_length)
+{
+    IMAGE* image = wm_target_image != nullptr ? wm_target_image : &screen_image;
+    MESSAGE jpeg;
+    if (content == nullptr || !image->write_jpeg(jpeg, JPEG_QUALITY, true)) return false;
+    const int32_t length = jpeg.get_length();
+    if (length <= 0 || length >= content_size || length >= WEB_CONTENT_BUFFER_SIZE) return false;
+    std::memcpy(content, jpeg.get_buffer(), static_cast<size_t>(length));
+    content_length = length;
+    return true;
+}

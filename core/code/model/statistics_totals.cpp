@@ -1,0 +1,202 @@
+// Stored forms of the batting, pitching and fielding totals.
+#include "model/statistics_totals.h"
+
+#include "data_io.h"
+
+// --- BATTING_STATS ------------------------------------------------------------
+
+bool BATTING_STATS::serialize(DATA_IO& io) {
+    io(year);
+    io(team_id);
+    io(game_id);
+    io(league_id);
+    io(level_id);
+    io(split_id);
+    io(ab);
+    io(h);
+    io(k);
+    io(pa);
+    io(pitches_seen);
+    io(g);
+    io(gs);
+    io(d);
+    io(t);
+    io(hr);
+    io(r);
+    io(rbi);
+    io(sb);
+    io(cs);
+    io(bb);
+    io(ibb);
+    io(gdp);
+    io(sh);
+    io(sf);
+    io(hp);
+    io(ci);
+    io(avg);
+    io(obp);
+    io(slg);
+    io(rc);
+    io(rc27);
+    io(iso);
+    io(woba);
+    io(ops);
+    io(sbp);
+    io(ws);
+    io(vorp);
+    if (!io.ok()) return false;
+    if (io.reading()) {
+        // The counts that are not stored come back from the stored counters,
+        // so a loaded team or history shows its total bases and singles
+        // without waiting for the next accumulation.
+        ebh = d + t + hr;
+        s = h - d - t - hr;
+        tb = h + d + 2 * t + 3 * hr;
+        if (pa == 0) pa = ab + bb + hp + sh + sf;
+    }
+    return true;
+}
+
+bool BATTING_STATS::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, STATISTICS_RECORD_VERSION);
+    return serialize(io);
+}
+
+bool BATTING_STATS::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, STATISTICS_RECORD_VERSION);
+    return serialize(io);
+}
+
+// --- PITCHING_STATS -----------------------------------------------------------
+
+bool PITCHING_STATS::serialize(DATA_IO& io) {
+    io(year);
+    io(team_id);
+    io(game_id);
+    io(league_id);
+    io(level_id);
+    io(split_id);
+    io(ip);
+    io(ab);
+    io(tb);
+    io(ha);
+    io(k);
+    io(bf);
+    io(rs);
+    io(bb);
+    io(r);
+    io(er);
+    io(gb);
+    io(fb);
+    io(pi);
+    io(ipf);
+    io(g);
+    io(gs);
+    io(w);
+    io(l);
+    io(s);
+    io(sa);
+    io(da);
+    io(sh);
+    io(sf);
+    io(ta);
+    io(hra);
+    io(bk);
+    io(ci);
+    io(iw);
+    io(wp);
+    io(hp);
+    io(gf);
+    io(dp);
+    io(qs);
+    io(svo);
+    io(bs);
+    io(ra);
+    io(cg);
+    io(sho);
+    io(sb);
+    io(cs);
+    io(hld);
+    io(r9);
+    io(avg);
+    io(obp);
+    io(slg);
+    io(ops);
+    io(h9);
+    io(k9);
+    io(hr9);
+    io(bb9);
+    io(cgp);
+    io(fip);
+    io(qsp);
+    io(rsg);
+    io(svp);
+    io(bsvp);
+    io(gfp);
+    io(era);
+    io(pig);
+    io(kbb);
+    io(ws);
+    io(winp);
+    io(whip);
+    io(gbfbp);
+    io(babip);
+    io(vorp);
+    // era_plus is not stored.
+    return io.ok();
+}
+
+bool PITCHING_STATS::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, STATISTICS_RECORD_VERSION);
+    return serialize(io);
+}
+
+bool PITCHING_STATS::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, STATISTICS_RECORD_VERSION);
+    return serialize(io);
+}
+
+// --- FIELDING_STATS -----------------------------------------------------------
+
+bool FIELDING_STATS::serialize(DATA_IO& io) {
+    io(year);
+    io(position);
+    io(team_id);
+    io(league_id);
+    io(level_id);
+    io(split_id);
+    io(g);
+    io(gs);
+    io(tc);
+    io(a);
+    io(po);
+    io(e);
+    io(dp);
+    io(pb);
+    io(sba);
+    io(rto);
+    io(tp);
+    io(ip);
+    io(ipf);
+    io(er);
+    io(pct);
+    io(range);
+    io(rtop);
+    io(cera);
+    io(plays);
+    io(plays_base);
+    io(zr);
+    io(eff);
+    io(roe);
+    return io.ok();
+}
+
+bool FIELDING_STATS::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, STATISTICS_RECORD_VERSION);
+    return serialize(io);
+}
+
+bool FIELDING_STATS::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, STATISTICS_RECORD_VERSION);
+    return serialize(io);
+}

@@ -1,0 +1,221 @@
+// The numeric game codes stored in the records and shown through the enumeration texts.
+//
+// Every code is the value kept in the stored forms; the names below are the
+// ones the whole game uses. The text functions take plain integers, so a
+// value read from a file that lies outside its vocabulary still gets a text.
+#pragma once
+
+#include <cstdint>
+
+// Bats and throws of a person (throws is never switch).
+enum HANDEDNESS : uint8_t {
+    HANDEDNESS_RIGHT = 1,
+    HANDEDNESS_LEFT = 2,
+    HANDEDNESS_SWITCH = 3,
+};
+
+// A coach's job, as kept on the coach record's occupation lists.
+enum COACH_OCCUPATION : uint8_t {
+    COACH_OCCUPATION_ALL = 0,
+    COACH_OCCUPATION_MANAGER = 1,
+    COACH_OCCUPATION_BENCH_COACH = 2,
+    COACH_OCCUPATION_GENERAL_MANAGER = 3,
+    COACH_OCCUPATION_PITCHING_COACH = 4,
+    COACH_OCCUPATION_HITTING_COACH = 5,
+    COACH_OCCUPATION_SCOUTING_DIRECTOR = 6,
+    COACH_OCCUPATION_SCOUT = 7,
+    COACH_OCCUPATION_TEAM_TRAINER = 8,
+    COACH_OCCUPATION_OWNER = 9,
+};
+
+// The numbered staff places of a team (not the same numbers as the occupations).
+enum STAFF_SLOT : uint8_t {
+    STAFF_SLOT_NONE = 0,
+    STAFF_SLOT_GENERAL_MANAGER = 1,
+    STAFF_SLOT_MANAGER = 2,
+    STAFF_SLOT_BENCH_COACH = 3,
+    STAFF_SLOT_PITCHING_COACH = 4,
+    STAFF_SLOT_HITTING_COACH = 5,
+    STAFF_SLOT_SCOUTING_DIRECTOR = 6,
+    STAFF_SLOT_FIRST_SCOUT = 7,
+    STAFF_SLOT_LAST_SCOUT = 11,
+    STAFF_SLOT_TEAM_TRAINER = 12,
+    STAFF_SLOT_OWNER = 13,
+};
+
+// What a scouting director favours.
+enum SCOUTING_FOCUS : uint8_t {
+    SCOUTING_FOCUS_HIGHLY_FAVOR_ABILITY = 0,
+    SCOUTING_FOCUS_FAVOR_ABILITY = 1,
+    SCOUTING_FOCUS_NEUTRAL = 2,
+    SCOUTING_FOCUS_FAVOR_TOOLS = 3,
+    SCOUTING_FOCUS_HIGHLY_FAVOR_TOOLS = 4,
+};
+
+// How hard a draft pick is to sign.
+enum SIGNING_DIFFICULTY : uint8_t {
+    SIGNING_DIFFICULTY_EXTREMELY_HARD = 1,
+    SIGNING_DIFFICULTY_HARD = 2,
+    SIGNING_DIFFICULTY_NORMAL = 3,
+    SIGNING_DIFFICULTY_EASY = 4,
+    SIGNING_DIFFICULTY_VERY_EASY = 5,
+};
+
+// Fielding positions, the three pitcher roles and the two list selections.
+enum POSITION : uint8_t {
+    POSITION_ALL_PLAYERS = 0,
+    POSITION_PITCHER = 1,
+    POSITION_CATCHER = 2,
+    POSITION_FIRST_BASE = 3,
+    POSITION_SECOND_BASE = 4,
+    POSITION_THIRD_BASE = 5,
+    POSITION_SHORTSTOP = 6,
+    POSITION_LEFT_FIELD = 7,
+    POSITION_CENTER_FIELD = 8,
+    POSITION_RIGHT_FIELD = 9,
+    POSITION_DESIGNATED_HITTER = 10,
+    POSITION_STARTING_PITCHER = 11,
+    POSITION_RELIEVER = 12,
+    POSITION_CLOSER = 13,
+    POSITION_ALL_BATTERS = 14,
+};
+
+// A pitcher's role (the same numbers as the pitcher positions).
+enum PITCHER_ROLE : uint8_t {
+    PITCHER_ROLE_STARTER = 11,
+    PITCHER_ROLE_RELIEVER = 12,
+    PITCHER_ROLE_CLOSER = 13,
+};
+
+// A place in a game's line-up: the nine fielders, the designated hitter and
+// the two substitutes.
+enum LINEUP_POSITION : uint8_t {
+    LINEUP_POSITION_PITCHER = 1,
+    LINEUP_POSITION_CATCHER = 2,
+    LINEUP_POSITION_FIRST_BASE = 3,
+    LINEUP_POSITION_SECOND_BASE = 4,
+    LINEUP_POSITION_THIRD_BASE = 5,
+    LINEUP_POSITION_SHORTSTOP = 6,
+    LINEUP_POSITION_LEFT_FIELD = 7,
+    LINEUP_POSITION_CENTER_FIELD = 8,
+    LINEUP_POSITION_RIGHT_FIELD = 9,
+    LINEUP_POSITION_DESIGNATED_HITTER = 10,
+    LINEUP_POSITION_PINCH_HITTER = 11,
+    LINEUP_POSITION_PINCH_RUNNER = 12,
+};
+
+// The wind of a game.
+enum WIND_DIRECTION : uint8_t {
+    WIND_DIRECTION_OUT_TO_LEFT = 0,
+    WIND_DIRECTION_OUT_TO_CENTER = 1,
+    WIND_DIRECTION_OUT_TO_RIGHT = 2,
+    WIND_DIRECTION_LEFT_TO_RIGHT = 3,
+    WIND_DIRECTION_IN_FROM_LEFT = 4,
+    WIND_DIRECTION_IN_FROM_CENTER = 5,
+    WIND_DIRECTION_IN_FROM_RIGHT = 6,
+    WIND_DIRECTION_RIGHT_TO_LEFT = 7,
+};
+
+// The split a statistics line belongs to.
+enum STATS_SPLIT : uint8_t {
+    STATS_SPLIT_OVERALL = 1,
+    STATS_SPLIT_VERSUS_LEFT = 2,
+    STATS_SPLIT_VERSUS_RIGHT = 3,
+    STATS_SPLIT_THIS_WEEK = 4,
+    STATS_SPLIT_LAST_WEEK = 5,
+    STATS_SPLIT_JANUARY = 6,  // ... one per month ...
+    STATS_SPLIT_DECEMBER = 17,
+    STATS_SPLIT_ALL_STAR_GAME = 18,
+    STATS_SPLIT_SPRING_TRAINING = 19,
+    STATS_SPLIT_EXHIBITION = 20,
+    STATS_SPLIT_PLAYOFFS = 21,
+    STATS_SPLIT_LAST_YEAR = 22,
+    STATS_SPLIT_TWO_YEARS_AGO = 23,
+    STATS_SPLIT_CAREER = 24,
+    STATS_SPLIT_HOME = 25,
+    STATS_SPLIT_ROAD = 26,
+    STATS_SPLIT_GRASS = 27,
+    STATS_SPLIT_TURF = 28,
+    STATS_SPLIT_DAY = 29,
+    STATS_SPLIT_NIGHT = 30,
+    STATS_SPLIT_PINCH_HITTING = 31,
+    STATS_SPLIT_CLOSE_LATE = 32,
+    STATS_SPLIT_INNING_1_3 = 33,
+    STATS_SPLIT_INNING_4_6 = 34,
+    STATS_SPLIT_INNING_7_9 = 35,
+    STATS_SPLIT_EXTRA_INNINGS = 36,
+    STATS_SPLIT_0_OUTS = 37,
+    STATS_SPLIT_1_OUT = 38,
+    STATS_SPLIT_2_OUTS = 39,
+    STATS_SPLIT_SCORING_POSITION = 40,
+    STATS_SPLIT_BASES_EMPTY = 41,
+    STATS_SPLIT_RUNNER_ON_1ST = 42,
+    STATS_SPLIT_RUNNER_ON_2ND = 43,
+    STATS_SPLIT_RUNNER_ON_3RD = 44,
+    STATS_SPLIT_RUNNERS_ON_1ST_2ND = 45,
+    STATS_SPLIT_RUNNERS_ON_1ST_3RD = 46,
+    STATS_SPLIT_RUNNERS_ON_2ND_3RD = 47,
+    STATS_SPLIT_BASES_LOADED = 48,
+    STATS_SPLIT_TWO_STRIKES = 49,
+    STATS_SPLIT_FIRST_PITCH = 50,
+    STATS_SPLIT_COUNT_0_1 = 51,
+    STATS_SPLIT_COUNT_0_2 = 52,
+    STATS_SPLIT_COUNT_1_0 = 53,
+    STATS_SPLIT_COUNT_1_1 = 54,
+    STATS_SPLIT_COUNT_1_2 = 55,
+    STATS_SPLIT_COUNT_2_0 = 56,
+    STATS_SPLIT_COUNT_2_1 = 57,
+    STATS_SPLIT_COUNT_2_2 = 58,
+    STATS_SPLIT_COUNT_3_0 = 59,
+    STATS_SPLIT_COUNT_3_1 = 60,
+    STATS_SPLIT_FULL_COUNT = 61,
+    STATS_SPLIT_BEHIND_IN_COUNT = 62,
+    STATS_SPLIT_AHEAD_IN_COUNT = 63,
+    STATS_SPLIT_BATTING_1ST = 64,  // ... one per place in the batting order ...
+    STATS_SPLIT_BATTING_9TH = 72,
+};
+
+// The level of a league.
+enum LEAGUE_LEVEL : uint8_t {
+    LEAGUE_LEVEL_MAJOR = 1,
+    LEAGUE_LEVEL_TRIPLE_A = 2,
+    LEAGUE_LEVEL_DOUBLE_A = 3,
+    LEAGUE_LEVEL_SINGLE_A = 4,
+    LEAGUE_LEVEL_SHORT_SEASON_A = 5,
+    LEAGUE_LEVEL_ROOKIE = 6,
+    LEAGUE_LEVEL_INTERNATIONAL = 7,
+    LEAGUE_LEVEL_WINTER = 8,
+    LEAGUE_LEVEL_COLLEGE = 9,
+    LEAGUE_LEVEL_HIGH_SCHOOL = 10,
+};
+
+// Where a batter hits the ball.
+enum HITTER_TYPE : uint8_t {
+    HITTER_TYPE_NORMAL = 0,
+    HITTER_TYPE_SPRAY = 1,
+    HITTER_TYPE_PULL = 2,
+};
+
+// The pitches of a repertoire.
+enum PITCH_TYPE : uint8_t {
+    PITCH_TYPE_FASTBALL = 1,
+    PITCH_TYPE_SLIDER = 2,
+    PITCH_TYPE_CURVEBALL = 3,
+    PITCH_TYPE_SCREWBALL = 4,
+    PITCH_TYPE_FORKBALL = 5,
+    PITCH_TYPE_CHANGEUP = 6,
+    PITCH_TYPE_SINKER = 7,
+    PITCH_TYPE_SPLITTER = 8,
+    PITCH_TYPE_KNUCKLEBALL = 9,
+    PITCH_TYPE_CUTTER = 10,
+    PITCH_TYPE_CIRCLE_CHANGE = 11,
+    PITCH_TYPE_KNUCKLE_CURVE = 12,
+};
+
+// The column set of a statistics report.
+enum STATS_SET : uint8_t {
+    STATS_SET_BASIC = 0,
+    STATS_SET_EXPANDED = 1,
+    STATS_SET_EXPANDED_2 = 2,
+    STATS_SET_OPPONENT = 3,
+};

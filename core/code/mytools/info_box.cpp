@@ -1,0 +1,26 @@
+// The information box of start-up and patching, and plain texts for the trace log.
+#include "mytools/info_box.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "debug_stream.h"
+#include "mytools/log_file.h"
+#include "mytools/ui_services.h"
+
+void info_box(const char* format, ...) {
+    char text[4096] = {};
+    if (format != nullptr) {
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(text, sizeof text, format, arguments);
+        va_end(arguments);
+    }
+    msgbox("Info", text, MSGBOX_OK, 0);
+}
+
+void debug_trace_text(const char* text) {
+    DEBUG_STREAM* stream = get_log_stream();
+    if (text == nullptr || stream == nullptr || !stream->is_active()) return;
+    stream->print("%s", text);
+}

@@ -1,0 +1,29 @@
+// Encoding a text for use as a query value of a web address.
+#include "mytools/url_encoding.h"
+
+#include <string>
+
+#include "text_encoding.h"
+
+bool url_encode(ZIRK_STRING& text) {
+    if (!text.is_allocated()) return false;
+    static const char hex_digits[] = "0123456789ABCDEF";
+    const std::string utf8 = cp1252_to_utf8(text.c_str());
+    std::string encoded;
+    encoded.reserve(utf8.size() * 3);
+    for (const char c : utf8) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' ||
+                           byte == '~';
+        if (plain) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += hex_digits[byte >> 4];
+            encoded += hex_digits[byte & 15];
+        }
+    }
+    text = encoded.c_str();
+    return true;
+}

@@ -1,0 +1,58 @@
+// Tests of the information box and of plain texts written to the trace log.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mytools/info_box.h"
+#include "mytools/log_file.h"
+#include "mytools/ui_services.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RECORDING_UI : public QUIET_UI_SERVICES {
+public:
+    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons, int32_t) override {
+        boxes.push_back(std::string(title) + "|" + text + "|" + std::to_string(buttons));
+        return default_msgbox_result(buttons);
+    }
+    std::vector<std::string> boxes;
+};
+
+TEST(InfoBox, ShowsTheFormattedTextTitledInfo) {
+    RECORDING_UI ui;
+    install_ui_services(&ui);
+    info_box("Installed %d of %s", 3, "5 patches");
+    info_box("%s", std::string(5000, 'x').c_str());
+    install_ui_services(nullptr);
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0], "Info|Installed 3 of 5 patches|0");
+    EXPECT_EQ(ui.boxes[1], "Info|" + std::string(4095, 'x') + "|0");
+}
+
+TEST(DebugTraceText, WritesOnlyWhileTheTraceLogIsOn) {
+    test_support::TEMP_FOLDER home;
+    setenv("FENWOLD_HOME", home.path().c_str(), 1);
+    debug_trace_text("before the log exists");  // no stream: nothing, no crash
+    set_trace_mode(true);
+    open_log_streams();
+    debug_trace_text("help page opened");
+    debug_trace_text(nullptr);
+    close_log_streams();
+    set_trace_mode(false);
+    unsetenv("FENWOLD_HOME");
+
+    std::string log;
+    for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
+        if (entry.path().filename() == "wexo_trace.txt") log = test_support::read_file(entry.path().string());
+    }
+    EXPECT_NE(log.find("help page opened"), std::string::npos);
+    EXPECT_EQ(log.find("before the log exists"), std::string::npos);
+}
+
+}  // namespace

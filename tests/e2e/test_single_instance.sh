@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# End-to-end test of the single-instance lock: a second fenwold ends with its message while the first runs on.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_tool flock
+setup_run "$@"
+
+start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD"
+FIRST=$LAST_PID
+lock="$FENWOLD_HOME/config/fenwold/instance.lock"
+held() { [ -e "$lock" ] && ! flock -n "$lock" true; }
+wait_until 300 held || fail "the first copy never took the lock: $(cat "$SCRATCH/fenwold.log")"
+
+timeout 60 "${NO_DISPLAY[@]}" "$FENWOLD" >"$SCRATCH/second.log" 2>&1
+code=$?
+[ "$code" -ne 0 ] && [ "$code" -ne 124 ] || fail "the second copy ended with $code"
+grep -q 'Fenwold Baseball is already running\.\.\.' "$SCRATCH/second.log" ||
+  fail "the second copy did not say so: $(cat "$SCRATCH/second.log")"
+kill -0 "$FIRST" 2>/dev/null || fail "the first copy ended"
+
+stop_process "$FIRST"
+wait_until 100 flock -n "$lock" true || fail "the lock stayed after the first copy ended"
+echo "single instance: the second copy ended with $code and its message"

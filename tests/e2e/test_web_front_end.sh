@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# End-to-end test of the web front-end: fenwold with "web_server_mode" serves its page, the screen picture and clicks.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_tool curl
+setup_run "$@"
+
+start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode --zirk-showdebug=all
+FENWOLD_PID=$LAST_PID
+wait_for_web_front_end "$FENWOLD_PID"
+
+# The page, with the headers that keep it out of caches.
+status=$(curl -sS -m 10 -D "$SCRATCH/index.headers" -o "$SCRATCH/index.html" -w '%{http_code}' \
+  http://127.0.0.1:8008/index.html) || fail "index.html did not answer"
+[ "$status" = 200 ] || fail "index.html answered $status"
+grep -qi '^Content-Type: text/html' "$SCRATCH/index.headers" || fail "index.html is not text/html"
+grep -qi '^Cache-Control: no-cache, must-revalidate' "$SCRATCH/index.headers" || fail "index.html may be cached"
+grep -q '<IMG SRC="/screen.jpg" ISMap>' "$SCRATCH/index.html" || fail "index.html shows no screen picture"
+
+# The screen picture: a JPEG of 1024 x 768 below 716,800 bytes.
+status=$(curl -sS -m 10 -D "$SCRATCH/screen.headers" -o "$SCRATCH/screen.jpg" -w '%{http_code}' \
+  http://127.0.0.1:8008/screen.jpg) || fail "screen.jpg did not answer"
+[ "$status" = 200 ] || fail "screen.jpg answered $status"
+grep -qi '^Content-Type: image/jpg' "$SCRATCH/screen.headers" || fail "screen.jpg is not image/jpg"
+grep -qi '^Accept-Ranges: bytes' "$SCRATCH/screen.headers" || fail "screen.jpg lacks Accept-Ranges"
+size=$(stat -c %s "$SCRATCH/screen.jpg")
+[ "$size" -gt 0 ] && [ "$size" -lt 716800 ] || fail "screen.jpg has $size bytes"
+if command -v identify >/dev/null 2>&1; then
+  dimensions=$(identify -format '%wx%h' "$SCRATCH/screen.jpg") || fail "screen.jpg does not decode"
+else
+  # Without a decoder: the frame header (SOF0 or SOF2) gives height and width.
+  offset=$(LC_ALL=C grep -obaP '\xFF[\xC0\xC2]' "$SCRATCH/screen.jpg" | head -1 | cut -d: -f1)
+  [ -n "$offset" ] || fail "screen.jpg has no frame header"
+  read -r h1 h2 w1 w2 < <(od -An -tu1 -j $((offset + 5)) -N4 "$SCRATCH/screen.jpg")
+  dimensions="$((w1 * 256 + w2))x$((h1 * 256 + h2))"
+fi
+[ "$dimensions" = 1024x768 ] || fail "screen.jpg is $dimensions"
+
+# Paths ignore case and a trailing slash.
+status=$(curl -sS -m 10 -o /dev/null -w '%{http_code}' http://127.0.0.1:8008/INDEX.HTML/)
+[ "$status" = 200 ] || fail "/INDEX.HTML/ answered $status"
+
+# An unknown name: 404 with the name escaped.
+status=$(curl -sS -m 10 -o "$SCRATCH/missing.html" -w '%{http_code}' 'http://127.0.0.1:8008/no%3Cscript%3Ehere')
+[ "$status" = 404 ] || fail "an unknown page answered $status"
+grep -q '"no&lt;script&gt;here" was not found on this server' "$SCRATCH/missing.html" ||
+  fail "the 404 page does not name the path escaped: $(cat "$SCRATCH/missing.html")"
+grep -q '<script>' "$SCRATCH/missing.html" && fail "the 404 page carries the path as markup"
+
+# A click on the picture reaches the program as a press and a release.
+status=$(curl -sS -m 10 -o /dev/null -w '%{http_code}' 'http://127.0.0.1:8008/index.html?100,200')
+[ "$status" = 200 ] || fail "the click page answered $status"
+wait_until 50 grep -q 'left button down at 100,200' "$SCRATCH/fenwold.log" || fail "no press arrived"
+wait_until 50 grep -q 'left button up at 100,200' "$SCRATCH/fenwold.log" || fail "no release arrived"
+kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended"
+
+stop_process "$FENWOLD_PID"
+echo "web front-end: page, picture, 404 and click as expected"

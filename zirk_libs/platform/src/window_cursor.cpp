@@ -1,0 +1,44 @@
+// The mouse cursor types: loading, changing and releasing them.
+#include "window_cursor.h"
+
+#include "main_window.h"
+#include "window_backend.h"
+
+uint8_t current_cursor_type = 255;
+
+namespace {
+
+constexpr int8_t CURSOR_TYPE_COUNT = 7;
+
+// Runs the change with the pointer hidden while the program shows it.
+template <typename CHANGE>
+void change_cursor(PLATFORM_WINDOW& window, CHANGE change)
+{
+    const bool hide = pointer_shown != 0;
+    if (hide) window.show_pointer(false);
+    change();
+    if (hide) window.show_pointer(true);
+}
+
+}  // namespace
+
+bool set_mouse_cursor(int8_t type, bool load_only)
+{
+    PLATFORM_WINDOW& window = get_platform_window();
+    if (type == -1) {
+        if (main_window_exists()) {
+            bool restored = false;
+            change_cursor(window, [&] { restored = window.restore_cursor(); });
+            if (restored) pump_messages();
+        }
+        window.release_cursors();
+        return true;
+    }
+    if (!main_window_exists()) return false;
+    if (type < 0 || type >= CURSOR_TYPE_COUNT) return false;
+    if (!window.load_cursor(type)) return false;
+    if (load_only) return true;
+    change_cursor(window, [&] { window.set_cursor(type); });
+    pump_messages();
+    return true;
+}
