@@ -71,6 +71,11 @@ wait_until() {
 # Put before a command: it runs without a display (the headless window).
 NO_DISPLAY=(env -u DISPLAY -u WAYLAND_DISPLAY)
 
+# curl for the web front-end. It serves one connection at a time and closes
+# a connection that arrives while the previous one is still open, so a
+# request that finds the door shut is tried again.
+CURL=(curl -sS -m 10 --retry 5 --retry-delay 1 --retry-all-errors)
+
 # Waits until the web front-end answers on 127.0.0.1:8008.
 wait_for_web_front_end() {
   local pid="$1"

@@ -10,7 +10,7 @@ FENWOLD_PID=$LAST_PID
 wait_for_web_front_end "$FENWOLD_PID"
 
 # The page, with the headers that keep it out of caches.
-status=$(curl -sS -m 10 -D "$SCRATCH/index.headers" -o "$SCRATCH/index.html" -w '%{http_code}' \
+status=$("${CURL[@]}" -D "$SCRATCH/index.headers" -o "$SCRATCH/index.html" -w '%{http_code}' \
   http://127.0.0.1:8008/index.html) || fail "index.html did not answer"
 [ "$status" = 200 ] || fail "index.html answered $status"
 grep -qi '^Content-Type: text/html' "$SCRATCH/index.headers" || fail "index.html is not text/html"
@@ -18,7 +18,7 @@ grep -qi '^Cache-Control: no-cache, must-revalidate' "$SCRATCH/index.headers" ||
 grep -q '<IMG SRC="/screen.jpg" ISMap>' "$SCRATCH/index.html" || fail "index.html shows no screen picture"
 
 # The screen picture: a JPEG of 1024 x 768 below 716,800 bytes.
-status=$(curl -sS -m 10 -D "$SCRATCH/screen.headers" -o "$SCRATCH/screen.jpg" -w '%{http_code}' \
+status=$("${CURL[@]}" -D "$SCRATCH/screen.headers" -o "$SCRATCH/screen.jpg" -w '%{http_code}' \
   http://127.0.0.1:8008/screen.jpg) || fail "screen.jpg did not answer"
 [ "$status" = 200 ] || fail "screen.jpg answered $status"
 grep -qi '^Content-Type: image/jpg' "$SCRATCH/screen.headers" || fail "screen.jpg is not image/jpg"
@@ -37,18 +37,18 @@ fi
 [ "$dimensions" = 1024x768 ] || fail "screen.jpg is $dimensions"
 
 # Paths ignore case and a trailing slash.
-status=$(curl -sS -m 10 -o /dev/null -w '%{http_code}' http://127.0.0.1:8008/INDEX.HTML/)
+status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' http://127.0.0.1:8008/INDEX.HTML/)
 [ "$status" = 200 ] || fail "/INDEX.HTML/ answered $status"
 
 # An unknown name: 404 with the name escaped.
-status=$(curl -sS -m 10 -o "$SCRATCH/missing.html" -w '%{http_code}' 'http://127.0.0.1:8008/no%3Cscript%3Ehere')
+status=$("${CURL[@]}" -o "$SCRATCH/missing.html" -w '%{http_code}' 'http://127.0.0.1:8008/no%3Cscript%3Ehere')
 [ "$status" = 404 ] || fail "an unknown page answered $status"
 grep -q '"no&lt;script&gt;here" was not found on this server' "$SCRATCH/missing.html" ||
   fail "the 404 page does not name the path escaped: $(cat "$SCRATCH/missing.html")"
 grep -q '<script>' "$SCRATCH/missing.html" && fail "the 404 page carries the path as markup"
 
 # A click on the picture reaches the program as a press and a release.
-status=$(curl -sS -m 10 -o /dev/null -w '%{http_code}' 'http://127.0.0.1:8008/index.html?100,200')
+status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' 'http://127.0.0.1:8008/index.html?100,200')
 [ "$status" = 200 ] || fail "the click page answered $status"
 wait_until 50 grep -q 'left button down at 100,200' "$SCRATCH/fenwold.log" || fail "no press arrived"
 wait_until 50 grep -q 'left button up at 100,200' "$SCRATCH/fenwold.log" || fail "no release arrived"

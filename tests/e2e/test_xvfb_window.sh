@@ -19,8 +19,8 @@ for i in $(seq 1 100); do
   # The box colour 20 40 80 marks the picture.
   LC_ALL=C grep -qaP '\x20\x40\x80' "$SCRATCH/screen.rgb" && break
 done
-xdpyinfo_size=$(import -window root -format '%wx%h' info: 2>/dev/null)
-echo "$xdpyinfo_size" >"$SCRATCH/root.size"
+root_size=$(import -window root -format '%wx%h' info: 2>/dev/null)
+echo "$root_size" >"$SCRATCH/root.size"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 exit 0

@@ -1,4 +1,4 @@
-// The platform harness of the user-interface tests: a scripted window and input, a clock the test moves, isolated folders.
+// The platform harness of user-interface tests: scripted window and input, a test clock, isolated folders.
 //
 // A PLATFORM_HARNESS makes the main window a SCRIPTED_WINDOW, the platform
 // clock a TEST_CLOCK and FENWOLD_HOME a fresh folder, and puts the input
@@ -114,8 +114,19 @@ public:
     void show_pointer(bool shown) override;
 
 private:
-    enum class KIND { move, press, release, wheel, key_down, key_up, character, control_character, leave, close,
-                      frame_end };
+    enum class KIND {
+        move,
+        press,
+        release,
+        wheel,
+        key_down,
+        key_up,
+        character,
+        control_character,
+        leave,
+        close,
+        frame_end
+    };
     struct EVENT {
         KIND kind;
         int32_t a = 0;

@@ -16,8 +16,7 @@ int32_t drawn_height = -1;
 uint32_t previous_buttons = 0;
 bool quit_requested = false;
 
-void draw_test_picture(IMAGE& image)
-{
+void draw_test_picture(IMAGE& image) {
     const int32_t width = image.get_width();
     const int32_t height = image.get_height();
     for (int32_t band = 0; band < 8; ++band) {
@@ -36,8 +35,7 @@ void draw_test_picture(IMAGE& image)
 
 }  // namespace
 
-int32_t wm_run_frame()
-{
+int32_t wm_run_frame() {
     IMAGE& image = screen_image;
     if (image.has_pixels() && (image.get_width() != drawn_width || image.get_height() != drawn_height)) {
         draw_test_picture(image);
@@ -52,7 +50,8 @@ int32_t wm_run_frame()
         const int32_t y = input_state.mouse_y;
         const bool down = (buttons & MOUSE_BUTTON_LEFT) != 0;
         input_stream.print("left button %s at %d,%d\n", down ? "down" : "up", x, y);
-        if (down && image.has_pixels()) image.fill_rect(x - 4, y - 4, x + 4, y + 4, WM_TEST_PICTURE_MARK, false);
+        if (down && image.has_pixels())
+            image.fill_rect(x - 4, y - 4, x + 4, y + 4, WM_TEST_PICTURE_MARK, false);
     }
     previous_buttons = buttons;
 
@@ -60,25 +59,15 @@ int32_t wm_run_frame()
     return quit_requested ? -1 : 0;
 }
 
-void wm_request_quit()
-{
-    quit_requested = true;
-}
+void wm_request_quit() { quit_requested = true; }
 
-bool wm_quit_requested()
-{
-    return quit_requested;
-}
+bool wm_quit_requested() { return quit_requested; }
 
-void wm_reset_frame_step()
-{
+void wm_reset_frame_step() {
     drawn_width = -1;
     drawn_height = -1;
     previous_buttons = 0;
     quit_requested = false;
 }
 
-DEBUG_STREAM& wm_input_stream()
-{
-    return input_stream;
-}
+DEBUG_STREAM& wm_input_stream() { return input_stream; }

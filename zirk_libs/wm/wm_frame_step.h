@@ -1,4 +1,4 @@
-// The window manager's frame step, standing in until the window manager exists: a test picture in the screen image, and the left clicks it sees.
+// The window manager's frame step (a stand-in): a test picture in the screen image and the clicks it sees.
 //
 // Each frame reads the input state once. The picture is drawn when the
 // screen image is new or has another size: eight vertical colour bands

@@ -31,8 +31,15 @@
 #include "ptrarray.h"
 #include "zirk_string.h"
 
+class CITY;
 class HUMAN_MANAGER;
+class IMAGE;
 class LEAGUE;
+class NATION;
+class PERSON;
+class PERSON_NAME;
+class PLAYER;
+class TEAM;
 class WORLD;
 
 // The folders of a league's tree, in the order they are created.
@@ -136,6 +143,105 @@ public:
     // rating never wins); when none qualifies, the same over all leagues
     // that are not deleted. Null without a world or such a league.
     LEAGUE* get_top_league() const;
+
+    // --- Record lookups (database_lookups.cpp) --------------------------------
+    // Records refer to each other by 1-based ids; a lookup gives null, 0 or
+    // its default text when no record has the id. The text getters return
+    // the next of three static strings of their own (a result stays valid
+    // until the same getter has been called three more times). The person
+    // collections (players, coaches, human managers) hold each record through
+    // its PERSON base.
+
+    // The league with that id (deleted ones too); null for a negative id, no
+    // world or no such league. Ids below 200 are cached once found.
+    LEAGUE* get_league(int32_t league_id);
+    // Empties the cache of leagues by id (after leagues left the world).
+    void clear_league_cache();
+    // The league's parent league when it names one (null when that one is
+    // missing), else the league itself; null when no league has the id.
+    LEAGUE* get_parent_league(int32_t league_id);
+    // The league's season year; else the top league's; else the current
+    // league's; else the world's current year (0 without a world).
+    int32_t get_league_season_year(int32_t league_id);
+    // The league's level; 0 when no league has the id.
+    int32_t get_league_level(int32_t league_id);
+    // The team at slot id - 1 of the teams.
+    TEAM* get_team(int32_t team_id) const;
+    // The team's league id; 0 when no team has the id.
+    int32_t get_team_league_id(int32_t team_id) const;
+    // The person of a kind (PERSON_TYPE: 0 player, 1 coach, 2 human manager)
+    // at slot id - 1 of its collection; null for another kind.
+    PERSON* get_person(int32_t id, int32_t kind) const;
+    // The names database: the entry at slot id - 1.
+    PERSON_NAME* get_name(int32_t name_id) const;
+    // The entry with that text, restricted to a names set unless set_id is
+    // -1, searched from the first or (from_end) the last entry: an entry with
+    // exactly the text, else one that differs only in case; null when none or
+    // for a null text.
+    PERSON_NAME* find_name(const char* text, bool from_end = false, int32_t set_id = -1) const;
+
+    // Texts; default " " unless noted.
+    const ZIRK_STRING& get_league_name(int32_t league_id);
+    const ZIRK_STRING& get_league_abbreviation(int32_t league_id);
+    // With the flag and a nickname: name, a blank and the nickname.
+    const ZIRK_STRING& get_team_name(int32_t team_id, bool with_nickname = false) const;
+    // Name, a blank and the nickname when there is one (the team may be null).
+    static const ZIRK_STRING& get_team_full_name(const TEAM* team);
+    // The nickname, or the name when the team has none.
+    const ZIRK_STRING& get_team_nickname(int32_t team_id) const;
+    // Default "-", also when the abbreviation is unset.
+    const ZIRK_STRING& get_team_abbreviation(int32_t team_id) const;
+    const ZIRK_STRING& get_team_abbreviation_in_year(int32_t team_id, int32_t season_year) const;
+    // The player's full name (with the nickname when asked).
+    const ZIRK_STRING& get_player_name(int32_t player_id, bool with_nickname = false) const;
+    // The first nation of the id's name.
+    const ZIRK_STRING& get_nation_name(int32_t nation_id) const;
+    // The last nation of the id's name, abbreviation, nationality word;
+    // default empty.
+    const ZIRK_STRING& find_nation_name(int32_t nation_id) const;
+    const ZIRK_STRING& get_nation_abbreviation(int32_t nation_id) const;
+    const ZIRK_STRING& get_nation_nationality(int32_t nation_id) const;
+
+    // Nations and cities.
+    // The first nation with the id; null when none or no world.
+    NATION* find_nation(int32_t nation_id) const;
+    // The nation with the id in the setup database's world, by binary search
+    // over its nations (which must be in ascending id order).
+    static NATION* find_setup_nation(int32_t nation_id);
+    // Id of the first nation whose name is exactly the text (case counts); 0
+    // for a null or empty text or when none.
+    int32_t get_nation_id(const char* name) const;
+    // The nation's flag; for an unknown id the first nation's; null without
+    // nations.
+    IMAGE* get_nation_flag(int32_t nation_id) const;
+    // Empties the list, then adds every nation of the continent in world order.
+    void list_nations_of_continent(PTRARRAY& list, int32_t continent_id) const;
+    // A nation id drawn by the nations' weights, never the excluded one
+    // unless nothing else can be had; 0 without nations.
+    int32_t pick_random_nation(int32_t excluded_nation_id) const;
+    // The nation's city with that id; null when either does not exist.
+    CITY* find_city(int32_t city_id, int32_t nation_id) const;
+    // Id of the nation's first city whose name is exactly the text; 0 for a
+    // null or empty text or when the nation or the city does not exist.
+    int32_t get_city_id(const char* name, int32_t nation_id) const;
+
+    // Money texts in the world's currency: "$1,234", "$-1,234"; with cents
+    // "$1,234.50". "#ERROR" when the number would be longer than 100
+    // characters.
+    const ZIRK_STRING& get_money_string(int32_t amount) const;
+    const ZIRK_STRING& get_money_string_cents(double amount) const;
+
+    // The players selected for the action menus (null players are ignored).
+    void clear_selected_players();
+    void select_player(PLAYER* player);
+    void select_players(const PTRARRAY& list);
+    void deselect_player(PLAYER* player);
+    bool is_player_selected(const PLAYER* player) const;
+
+    // Copies "styles.css" and the report images from "$MYCUSTDATA/templates"
+    // into the league's report folders again, over the old ones; nothing
+    // before create_league_folders.
+    void refresh_report_assets();
 
     // --- Collections (ids are slot + 1) --------------------------------------
     DATABASE_COLLECTION active_players{1000};

@@ -1,4 +1,4 @@
-// The application's entry: the single-instance check, the start-up of the window and the web front-end, and the shutdown.
+// The application's entry: single-instance check, start-up of the window and web front-end, shutdown.
 #include "framework/app_entry.h"
 
 #include <strings.h>
@@ -24,16 +24,14 @@ constexpr int16_t SCREEN_WIDTH = 1024;
 constexpr int16_t SCREEN_HEIGHT = 768;
 constexpr int16_t LEAST_SCREEN_HEIGHT = 650;
 
-bool has_option(int argc, char** argv, const char* option)
-{
+bool has_option(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i] != nullptr && strcasecmp(argv[i], option) == 0) return true;
     }
     return false;
 }
 
-void start_application(int argc, char** argv)
-{
+void start_application(int argc, char** argv) {
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);
@@ -43,17 +41,17 @@ void start_application(int argc, char** argv)
     settings.width = SCREEN_WIDTH;
     settings.height = SCREEN_HEIGHT;
     if (!open_main_window(settings) || get_screen_height(0) < LEAST_SCREEN_HEIGHT) {
-        fatal_error_exit("%s",
-                         "Unable to open graphics. Make sure your screen resolution is at least 1024*768 and that "
-                         "your task bar is not set to always remain on top.");
+        fatal_error_exit(
+            "%s",
+            "Unable to open graphics. Make sure your screen resolution is at least 1024*768 and that "
+            "your task bar is not set to always remain on top.");
     }
     web_server_mode = has_option(argc, argv, "web_server_mode") ? 1 : 0;
 }
 
 }  // namespace
 
-int application_entry(int argc, char** argv)
-{
+int application_entry(int argc, char** argv) {
     if (take_single_instance_lock() == SINGLE_INSTANCE_RUNNING) {
         close_main_window();
         fatal_error_exit("%s", "Fenwold Baseball is already running...");
@@ -68,14 +66,12 @@ int application_entry(int argc, char** argv)
     return 0;
 }
 
-bool application_close_request(int32_t)
-{
+bool application_close_request(int32_t) {
     wm_request_quit();
     return false;
 }
 
-void application_shutdown()
-{
+void application_shutdown() {
     shutdown_web_front_end();
     if (close_request_hook == application_close_request) close_request_hook = nullptr;
 }

@@ -1,4 +1,4 @@
-// The application's entry and the flags the program entry reads (standing in until the application framework exists).
+// The application's entry and the flags the program entry reads (a stand-in for the framework).
 //
 // application_entry (command_line.h) takes the single-instance lock, starts
 // the application - pump_wait_time 20, the close hook, the data-file pool,

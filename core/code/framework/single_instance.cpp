@@ -18,8 +18,7 @@ int32_t lock_descriptor = -1;
 
 }  // namespace
 
-SINGLE_INSTANCE_RESULT take_single_instance_lock()
-{
+SINGLE_INSTANCE_RESULT take_single_instance_lock() {
     if (lock_descriptor >= 0) return SINGLE_INSTANCE_TAKEN;
     FOLDER folder;
     if (!folder.set_path("$USERPREFS", false, nullptr, true)) return SINGLE_INSTANCE_UNAVAILABLE;
@@ -39,8 +38,7 @@ SINGLE_INSTANCE_RESULT take_single_instance_lock()
     return SINGLE_INSTANCE_TAKEN;
 }
 
-void release_single_instance_lock()
-{
+void release_single_instance_lock() {
     if (lock_descriptor < 0) return;
     ::flock(lock_descriptor, LOCK_UN);
     ::close(lock_descriptor);

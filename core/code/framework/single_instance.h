@@ -8,9 +8,9 @@
 #include <cstdint>
 
 enum SINGLE_INSTANCE_RESULT : int32_t {
-    SINGLE_INSTANCE_TAKEN = 0,         // this process holds the lock now (or held it already)
-    SINGLE_INSTANCE_RUNNING = 1,       // another process holds it
-    SINGLE_INSTANCE_UNAVAILABLE = 2,   // the lock file cannot be made: the program runs unguarded
+    SINGLE_INSTANCE_TAKEN = 0,        // this process holds the lock now (or held it already)
+    SINGLE_INSTANCE_RUNNING = 1,      // another process holds it
+    SINGLE_INSTANCE_UNAVAILABLE = 2,  // the lock file cannot be made: the program runs unguarded
 };
 
 SINGLE_INSTANCE_RESULT take_single_instance_lock();

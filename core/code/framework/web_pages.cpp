@@ -1,4 +1,4 @@
-// The web front-end's pages: the clickable screen page, the screen picture and the click they play into the program.
+// The web front-end's pages: the clickable screen, the screen picture and the click they play.
 #include "web_pages.h"
 
 #include <cstring>
@@ -17,14 +17,14 @@ constexpr int32_t JPEG_QUALITY = 95;
 const char* const INDEX_PAGE =
     "<HTML>\n<HEAD>\n<TITLE>Fenwold Baseball</TITLE>\n"
     "</HEAD>\n<BODY text=#FF0000 link=#FF0000 vlink=#FF0000 BGCOLOR=#000000"
-    ">\n<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>\n<TABLE width=800><TR><TD align=left>"
+    ">\n<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>\n<TABLE width=800><TR><TD "
+    "align=left>"
     "Fenwold Baseball 11</TD><TD align=right>Built with the ZIRK Development Libraries"
     "</TD></TR></TABLE></CENTER></BODY>\n</HTML>\n";
 
 }  // namespace
 
-void play_web_click(int16_t x, int16_t y)
-{
+void play_web_click(int16_t x, int16_t y) {
     on_mouse_move(x, y);
     on_mouse_button(MOUSE_BUTTON_LEFT, true);
     wm_run_frame();
@@ -33,8 +33,7 @@ void play_web_click(int16_t x, int16_t y)
 }
 
 bool web_index_page(const char* const* names, const char* const*, int32_t parameter_count, char* content,
-                    int32_t content_size, int32_t& content_length)
-{
+                    int32_t content_size, int32_t& content_length) {
     hand_web_click(names, parameter_count);
     const auto length = static_cast<int32_t>(std::strlen(INDEX_PAGE));
     if (content == nullptr || length >= content_size) return false;
@@ -44,8 +43,7 @@ bool web_index_page(const char* const* names, const char* const*, int32_t parame
 }
 
 bool web_screen_page(const char* const*, const char* const*, int32_t, char* content, int32_t content_size,
-                     int32_t& content_length)
-{
+                     int32_t& content_length) {
     IMAGE* image = wm_target_image != nullptr ? wm_target_image : &screen_image;
     MESSAGE jpeg;
     if (content == nullptr || !image->write_jpeg(jpeg, JPEG_QUALITY, true)) return false;

@@ -7,14 +7,14 @@
 // picture, which is a server-side image map), plays a left click there
 // first; then writes the page: the screen picture "/screen.jpg" linking to
 // "/index.html" on a black page with red text.
-bool web_index_page(const char* const* names, const char* const* values, int32_t parameter_count, char* content,
-                    int32_t content_size, int32_t& content_length);
+bool web_index_page(const char* const* names, const char* const* values, int32_t parameter_count,
+                    char* content, int32_t content_size, int32_t& content_length);
 
 // "screen.jpg": the window manager's drawing target (the screen image) as a
 // progressive JPEG of quality 95; false when it cannot be encoded or does not
 // fit below the content size.
-bool web_screen_page(const char* const* names, const char* const* values, int32_t parameter_count, char* content,
-                     int32_t content_size, int32_t& content_length);
+bool web_screen_page(const char* const* names, const char* const* values, int32_t parameter_count,
+                     char* content, int32_t content_size, int32_t& content_length);
 
 // A left click at (x, y): the mouse moves there, the button goes down and a
 // window-manager frame runs, then the button goes up and another frame runs.

@@ -39,15 +39,15 @@ void keep_lower(double& best, double candidate) {
 
 void BATTING_STATS::keep_best_values(BATTING_STATS& other) {
     replace_unknown_league(other.league_id);
-    for (int32_t BATTING_STATS::* counter : statistics_fields::BATTING_COUNTERS) {
+    for (int32_t BATTING_STATS::*counter : statistics_fields::BATTING_COUNTERS) {
         if (other.*counter > this->*counter) this->*counter = other.*counter;
     }
     const int32_t games = games_per_season(other.league_id);
     const bool qualifies = games >= 0 && other.pa > round_to_int(PLATE_APPEARANCES_PER_GAME * games);
     if (qualifies) {
-        for (double BATTING_STATS::* rate : {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg,
-                                             &BATTING_STATS::rc27, &BATTING_STATS::iso, &BATTING_STATS::woba,
-                                             &BATTING_STATS::ops, &BATTING_STATS::sbp}) {
+        for (double BATTING_STATS::*rate :
+             {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc27,
+              &BATTING_STATS::iso, &BATTING_STATS::woba, &BATTING_STATS::ops, &BATTING_STATS::sbp}) {
             keep_higher(this->*rate, other.*rate);
         }
     }
@@ -64,7 +64,7 @@ void PITCHING_STATS::keep_best_values(PITCHING_STATS& other) {
         ip = other.ip;
         ipf = other.ipf;
     }
-    for (int32_t PITCHING_STATS::* counter : statistics_fields::PITCHING_COUNTERS) {
+    for (int32_t PITCHING_STATS::*counter : statistics_fields::PITCHING_COUNTERS) {
         if (other.*counter > this->*counter) this->*counter = other.*counter;
     }
 
@@ -77,19 +77,19 @@ void PITCHING_STATS::keep_best_values(PITCHING_STATS& other) {
         qualifies = other.ip >= needed;
     }
     if (qualifies) {
-        for (double PITCHING_STATS::* rate :
+        for (double PITCHING_STATS::*rate :
              {&PITCHING_STATS::avg, &PITCHING_STATS::obp, &PITCHING_STATS::slg, &PITCHING_STATS::ops,
               &PITCHING_STATS::babip, &PITCHING_STATS::h9, &PITCHING_STATS::hr9, &PITCHING_STATS::bb9,
               &PITCHING_STATS::fip, &PITCHING_STATS::era, &PITCHING_STATS::whip}) {
             keep_lower(this->*rate, other.*rate);
         }
-        for (double PITCHING_STATS::* rate :
+        for (double PITCHING_STATS::*rate :
              {&PITCHING_STATS::k9, &PITCHING_STATS::cgp, &PITCHING_STATS::winp, &PITCHING_STATS::kbb}) {
             keep_higher(this->*rate, other.*rate);
         }
     }
     keep_lower(r9, other.r9);
-    for (double PITCHING_STATS::* rate :
+    for (double PITCHING_STATS::*rate :
          {&PITCHING_STATS::qsp, &PITCHING_STATS::rsg, &PITCHING_STATS::svp, &PITCHING_STATS::bsvp,
           &PITCHING_STATS::gfp, &PITCHING_STATS::pig, &PITCHING_STATS::ws, &PITCHING_STATS::gbfbp,
           &PITCHING_STATS::era_plus}) {
@@ -101,7 +101,7 @@ void PITCHING_STATS::keep_best_values(PITCHING_STATS& other) {
 void BATTING_STATS::project_to_162_games(BATTING_STATS& result) const {
     if (g < 1) return;
     const double scale = 162.0 / g;
-    for (int32_t BATTING_STATS::* counter : statistics_fields::BATTING_COUNTERS) {
+    for (int32_t BATTING_STATS::*counter : statistics_fields::BATTING_COUNTERS) {
         result.*counter = round_to_int(this->*counter * scale);
     }
     result.g = 162;

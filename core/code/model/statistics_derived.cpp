@@ -1,7 +1,6 @@
-// Derived figures of the batting and pitching totals and the summing of lines, plate appearances and totals into them.
-#include "model/statistics_totals.h"
-
+// Derived figures of the batting and pitching totals, and summing lines, plate appearances and totals into them.
 #include "model/statistics_fields.h"
+#include "model/statistics_totals.h"
 
 namespace {
 
@@ -93,7 +92,8 @@ BATTING_STATS& BATTING_STATS::accumulate_batting(const BATTING_STATS& other) {
         ops_plus = (other.pa * other.ops_plus + pa * ops_plus) / (other.pa + pa);
     }
     // tb, s and ebh are added too but recomputed from the counters below.
-    for (int32_t BATTING_STATS::* counter : statistics_fields::BATTING_COUNTERS) this->*counter += other.*counter;
+    for (int32_t BATTING_STATS::*counter : statistics_fields::BATTING_COUNTERS)
+        this->*counter += other.*counter;
     vorp += other.vorp;
     compute_derived_values();
     return *this;
@@ -270,7 +270,8 @@ PITCHING_STATS& PITCHING_STATS::accumulate_pitching(const PITCHING_STATS& other)
     }
     ip += other.ip;
     ipf += other.ipf;
-    for (int32_t PITCHING_STATS::* counter : statistics_fields::PITCHING_COUNTERS) this->*counter += other.*counter;
+    for (int32_t PITCHING_STATS::*counter : statistics_fields::PITCHING_COUNTERS)
+        this->*counter += other.*counter;
     vorp += other.vorp;
     carry_outs(ip, ipf);
     compute_derived_values();

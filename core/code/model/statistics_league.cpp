@@ -1,8 +1,8 @@
 // League-relative figures: OPS+, ERA+ and the zone rating of fielders, with the installed league source.
 #include "model/statistics_league.h"
 
-#include "mytools/enum_codes.h"
 #include "model/statistics_totals.h"
+#include "mytools/enum_codes.h"
 
 namespace {
 
@@ -20,16 +20,26 @@ constexpr double ZONE_LEAGUE_FLOOR = 250.0;
 // How much a play above or below the league rate is worth at each position.
 double zone_weight(int32_t position) {
     switch (position) {
-        case POSITION_PITCHER: return 0.5;
-        case POSITION_CATCHER: return 0.6;
-        case POSITION_FIRST_BASE: return 0.4;
-        case POSITION_SECOND_BASE: return 0.6;
-        case POSITION_THIRD_BASE: return 0.7;
-        case POSITION_SHORTSTOP: return 0.6;
-        case POSITION_LEFT_FIELD: return 0.72;
-        case POSITION_CENTER_FIELD: return 0.78;
-        case POSITION_RIGHT_FIELD: return 0.75;
-        default: return 0.5;
+        case POSITION_PITCHER:
+            return 0.5;
+        case POSITION_CATCHER:
+            return 0.6;
+        case POSITION_FIRST_BASE:
+            return 0.4;
+        case POSITION_SECOND_BASE:
+            return 0.6;
+        case POSITION_THIRD_BASE:
+            return 0.7;
+        case POSITION_SHORTSTOP:
+            return 0.6;
+        case POSITION_LEFT_FIELD:
+            return 0.72;
+        case POSITION_CENTER_FIELD:
+            return 0.78;
+        case POSITION_RIGHT_FIELD:
+            return 0.75;
+        default:
+            return 0.5;
     }
 }
 

@@ -1,4 +1,4 @@
-// The league figures that OPS+, ERA+, the zone rating and the "Career Highs" qualification read, reached through a source the leagues install.
+// The league figures behind OPS+, ERA+, the zone rating and the season qualification, from an installed source.
 //
 // The database and the leagues own the leagues, their current-season totals
 // and their history records. Until they install a source (and whenever none

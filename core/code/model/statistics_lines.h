@@ -1,4 +1,4 @@
-// The compact statistics lines: one plate appearance, a batter against one pitcher, and the batting, pitching and fielding lines of a game or season.
+// The statistics lines: a plate appearance, a batter against a pitcher, batting, pitching and fielding lines.
 //
 // A line holds counters only (and `vorp`); totals (model/statistics_totals.h)
 // sum lines and carry the derived figures. Every record is stored field by
@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "data_device.h"
+#include "mytools/enum_codes.h"
 
 class DATA_IO;
 
@@ -53,8 +54,8 @@ public:
     uint8_t base1 = 0;   // nonzero: the base was occupied
     uint8_t base2 = 0;
     uint8_t base3 = 0;
-    uint8_t close = 0;   // nonzero in a close game
-    uint8_t pinch = 0;   // nonzero when pinch hitting
+    uint8_t close = 0;  // nonzero in a close game
+    uint8_t pinch = 0;  // nonzero when pinch hitting
     uint8_t inning = 0;
     uint8_t outs = 0;  // outs before the plate appearance
     uint8_t sb = 0;    // bases stolen after reaching
@@ -147,9 +148,9 @@ public:
     int16_t bb = 0;
     int16_t r = 0;
     int16_t er = 0;
-    int16_t gb = 0;  // ground balls
-    int16_t fb = 0;  // fly balls
-    int16_t pi = 0;  // pitches
+    int16_t gb = 0;   // ground balls
+    int16_t fb = 0;   // fly balls
+    int16_t pi = 0;   // pitches
     uint8_t ipf = 0;  // outs of the unfinished inning, 0..2
     uint8_t g = 0;
     uint8_t gs = 0;
@@ -206,9 +207,9 @@ public:
     int16_t dp = 0;
     int16_t tp = 0;
     int16_t pb = 0;
-    int16_t sba = 0;  // stolen-base attempts against
-    int16_t rto = 0;  // runners thrown out
-    int16_t ipf = 0;  // outs of the unfinished inning
+    int16_t sba = 0;         // stolen-base attempts against
+    int16_t rto = 0;         // runners thrown out
+    int16_t ipf = 0;         // outs of the unfinished inning
     int16_t plays = 0;       // plays made in the fielder's zone
     int16_t plays_base = 0;  // balls hit into the zone
     int16_t roe = 0;         // zone plays on which the batter reached on an error

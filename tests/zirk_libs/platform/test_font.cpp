@@ -223,30 +223,52 @@ TEST_F(FontTest, EscapeGroupMeasuresAsOneCharacter) {
         int32_t expected;
     };
     const CASE cases[] = {
-        {"\x01" "00E9\x01", -1, false, e_acute},
-        {"\x01" "00E9\x01", 1, false, e_acute},
+        {"\x01"
+         "00E9\x01",
+         -1, false, e_acute},
+        {"\x01"
+         "00E9\x01",
+         1, false, e_acute},
         {"\x01,00E9\x01", -1, false, e_acute},
-        {"\x01" "00E9,00E8\x01", -1, false, e_acute + e_grave},
-        {"\x01" "00E9,00E8\x01", 1, false, e_acute},
-        {"a\x01" "00E9\x01" "b", 2, false, width("a") + e_acute},
-        {"00E9", -1, true, e_acute},                  // the text starts inside an escape run
-        {"00E9\x01" "b", -1, true, e_acute + width("b")},
-        {"\x01" "20AC\x01", -1, false, width("\x80")},  // the euro sign, escaped or as its byte
+        {"\x01"
+         "00E9,00E8\x01",
+         -1, false, e_acute + e_grave},
+        {"\x01"
+         "00E9,00E8\x01",
+         1, false, e_acute},
+        {"a\x01"
+         "00E9\x01"
+         "b",
+         2, false, width("a") + e_acute},
+        {"00E9", -1, true, e_acute},  // the text starts inside an escape run
+        {"00E9\x01"
+         "b",
+         -1, true, e_acute + width("b")},
+        {"\x01"
+         "20AC\x01",
+         -1, false, width("\x80")},  // the euro sign, escaped or as its byte
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(width(c.text, c.count, SANS, c.wide), c.expected);
     }
     // A character beyond code page 1252 measures the same every time.
-    const int32_t zhe = width("\x01" "0416\x01");
+    const int32_t zhe = width(
+        "\x01"
+        "0416\x01");
     EXPECT_GT(zhe, 0);
-    EXPECT_EQ(width("\x01" "0416,0416\x01"), 2 * zhe);
+    EXPECT_EQ(width("\x01"
+                    "0416,0416\x01"),
+              2 * zhe);
 }
 
 TEST_F(FontTest, UnusableFontMeasuresTheByteLength) {
     EXPECT_EQ(width("hello", -1, 100), 5);
     EXPECT_EQ(width("hello", 3, 100), 3);
-    EXPECT_EQ(width("\x01" "00E9\x01", -1, 100), 6);
+    EXPECT_EQ(width("\x01"
+                    "00E9\x01",
+                    -1, 100),
+              6);
     EXPECT_EQ(get_text_width(image_, false, SANS, 0, SIZE, "hello", -1), 5);
     EXPECT_EQ(get_text_width(image_, false, SANS, SIZE, SIZE, nullptr, -1), 0);
 }
@@ -276,8 +298,8 @@ TEST_F(FontTest, GlyphsAreBlendedInTheColourWithinTheTextBox) {
         IMAGE image;
         image.set_size(100, 50);
         image.clear(BLACK);
-        draw_glyph_run(image, 10, 5, c.colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, SANS, SIZE, SIZE, "Hm", -1, false,
-                       0.0);
+        draw_glyph_run(image, 10, 5, c.colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, SANS, SIZE, SIZE, "Hm", -1,
+                       false, 0.0);
         const IMAGE_RECT box = changed_box(image, BLACK);
         ASSERT_FALSE(box.is_empty());
         EXPECT_TRUE(inside(box, rect(10, 5, 10 + w - 1, 5 + SIZE - 1)));
@@ -319,14 +341,14 @@ TEST_F(FontTest, BackgroundAndUnderlineCoverTheAdvances) {
     IMAGE image;
     image.set_size(100, 40);
     image.clear(BLACK);
-    draw_glyph_run(image, 4, 3, COLOUR_INVISIBLE, 0xFF0000FFu, COLOUR_INVISIBLE, SANS, SIZE, SIZE, "ab", -1, false,
-                   0.0);
+    draw_glyph_run(image, 4, 3, COLOUR_INVISIBLE, 0xFF0000FFu, COLOUR_INVISIBLE, SANS, SIZE, SIZE, "ab", -1,
+                   false, 0.0);
     EXPECT_EQ(count_pixels(image, 0xFF0000FFu), w * SIZE);
     EXPECT_TRUE(same_rect(changed_box(image, BLACK), rect(4, 3, 4 + w - 1, 3 + SIZE - 1)));
 
     image.clear(BLACK);
-    draw_glyph_run(image, 4, 3, COLOUR_INVISIBLE, COLOUR_INVISIBLE, 0xFF00FF00u, SANS, SIZE, SIZE, "ab", -1, false,
-                   0.0);
+    draw_glyph_run(image, 4, 3, COLOUR_INVISIBLE, COLOUR_INVISIBLE, 0xFF00FF00u, SANS, SIZE, SIZE, "ab", -1,
+                   false, 0.0);
     const IMAGE_RECT line = changed_box(image, BLACK);
     EXPECT_EQ(count_pixels(image, 0xFF00FF00u), w);
     EXPECT_EQ(line.top, line.bottom);
@@ -334,8 +356,8 @@ TEST_F(FontTest, BackgroundAndUnderlineCoverTheAdvances) {
 
     // A half-transparent background blends each pixel once.
     image.clear(BLACK);
-    draw_glyph_run(image, 4, 3, COLOUR_INVISIBLE, 0x800000FFu, COLOUR_INVISIBLE, SANS, SIZE, SIZE, "ab", -1, false,
-                   0.0);
+    draw_glyph_run(image, 4, 3, COLOUR_INVISIBLE, 0x800000FFu, COLOUR_INVISIBLE, SANS, SIZE, SIZE, "ab", -1,
+                   false, 0.0);
     EXPECT_EQ(count_pixels(image, 0xFF00007Fu), w * SIZE);
 }
 
@@ -357,13 +379,21 @@ TEST_F(FontTest, EscapedCharacterDrawsLikeItsByte) {
         image->set_size(60, 30);
         image->clear(BLACK);
     }
-    draw_glyph_run(escaped, 2, 2, WHITE, 0, 0, SANS, SIZE, SIZE, "x\x01" "00E9\x01" "x", -1, false, 0.0);
+    draw_glyph_run(escaped, 2, 2, WHITE, 0, 0, SANS, SIZE, SIZE,
+                   "x\x01"
+                   "00E9\x01"
+                   "x",
+                   -1, false, 0.0);
     draw_glyph_run(plain, 2, 2, WHITE, 0, 0, SANS, SIZE, SIZE, "x\xE9x", -1, false, 0.0);
     EXPECT_TRUE(same_pixels(escaped, plain));
     // A count of 2 stops after the escaped character.
     escaped.clear(BLACK);
     plain.clear(BLACK);
-    draw_glyph_run(escaped, 2, 2, WHITE, 0, 0, SANS, SIZE, SIZE, "x\x01" "00E9\x01" "x", 2, false, 0.0);
+    draw_glyph_run(escaped, 2, 2, WHITE, 0, 0, SANS, SIZE, SIZE,
+                   "x\x01"
+                   "00E9\x01"
+                   "x",
+                   2, false, 0.0);
     draw_glyph_run(plain, 2, 2, WHITE, 0, 0, SANS, SIZE, SIZE, "x\xE9", -1, false, 0.0);
     EXPECT_TRUE(same_pixels(escaped, plain));
 }
@@ -442,13 +472,26 @@ TEST_F(FontTest, LayoutBreaksLines) {
         {"line feed", "ab\ncd", 200, 3, {{0, 2, 0}, {3, 2, 0}}},
         {"hyphen stays above", "abc-def", width("abc-d"), 3, {{0, 4, 0}, {4, 3, 0}}},
         // (the break is searched from the character before the one that did not fit)
-        {"word broken with a hyphen", "mmmmmm", 4 * width("m") + hyphen, 3,
+        {"word broken with a hyphen",
+         "mmmmmm",
+         4 * width("m") + hyphen,
+         3,
          {{0, 3, TEXT_LINE_HYPHEN}, {3, 3, 0}}},
-        {"more lines than fit", "abc def ghi jkl", width("abc d"), 2, {{0, 3, 0}, {4, 3, TEXT_LINE_ELLIPSIS}}},
+        {"more lines than fit",
+         "abc def ghi jkl",
+         width("abc d"),
+         2,
+         {{0, 3, 0}, {4, 3, TEXT_LINE_ELLIPSIS}}},
         {"the rest fits without the ellipsis", "abc", width("abc"), 1, {{0, 3, 0}}},
         {"line feed on the last line with text after it", "ab\ncd", 200, 1, {{0, 2, TEXT_LINE_ELLIPSIS}}},
         {"trailing line feed on the last line", "ab\n", 200, 1, {{0, 2, 0}}},
-        {"escaped characters count as one", "\x01" "00E9,00E8\x01" " x", 200, 1, {{0, 4, 0}}},
+        {"escaped characters count as one",
+         "\x01"
+         "00E9,00E8\x01"
+         " x",
+         200,
+         1,
+         {{0, 4, 0}}},
         {"a character wider than the box takes its own line", "WW", 1, 5, {{0, 1, 0}, {1, 1, 0}}},
     };
     std::vector<TEXT_LINE> lines;
@@ -509,7 +552,9 @@ TEST_F(FontTest, DrawTextPlacesLinesByTheAlignment) {
     image.clear(BLACK);
     draw_text(image, left, top, right, bottom, WHITE, 0, 0, SANS, SIZE, SIZE, "One\nTwo\nThree",
               TEXT_ALIGN_TOP | TEXT_ALIGN_LEFT);
-    EXPECT_TRUE(inside(changed_box(image, BLACK), rect(left - 1, top, right, bottom)));
+    const IMAGE_RECT cut = changed_box(image, BLACK);
+    EXPECT_TRUE(inside(cut, rect(left - 1, top, right, bottom)));
+    EXPECT_GT(cut.right, left + width("Two") + width("..") - 1);  // "..." after the second line
     // Nothing for an empty text or an unloaded font.
     image.clear(BLACK);
     draw_text(image, left, top, right, bottom, WHITE, 0, 0, SANS, SIZE, SIZE, "", 0);

@@ -1,4 +1,4 @@
-// Tests of the input state: wheel notches, buttons and their times, typed characters, the typed-key queue and the clock.
+// Tests of the input state: wheel, buttons and their times, typed characters, the key queue, the clock.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,15 +15,14 @@ namespace {
 
 using test_support::PLATFORM_HARNESS;
 
-TEST(InputState, WheelMovementBecomesWholeNotchesAndKeepsTheRemainder)
-{
+TEST(InputState, WheelMovementBecomesWholeNotchesAndKeepsTheRemainder) {
     struct CASE {
         std::vector<int32_t> deltas;
         int32_t clicks;
         int32_t remainder;
     } cases[] = {
-        {{60, 60}, 1, 0},    {{-240}, -2, 0},  {{150}, 1, 30},      {{-150}, -1, -30},
-        {{119}, 0, 119},     {{100, -50}, 0, 50}, {{90, 90, 90, 90}, 3, 0}, {{-100, -100, 250}, 0, 50},
+        {{60, 60}, 1, 0}, {{-240}, -2, 0},     {{150}, 1, 30},           {{-150}, -1, -30},
+        {{119}, 0, 119},  {{100, -50}, 0, 50}, {{90, 90, 90, 90}, 3, 0}, {{-100, -100, 250}, 0, 50},
     };
     PLATFORM_HARNESS harness;
     for (const CASE& c : cases) {
@@ -34,8 +33,7 @@ TEST(InputState, WheelMovementBecomesWholeNotchesAndKeepsTheRemainder)
     }
 }
 
-TEST(InputState, ButtonsKeepTheirBitsTimesAndIntervals)
-{
+TEST(InputState, ButtonsKeepTheirBitsTimesAndIntervals) {
     PLATFORM_HARNESS harness;
     EXPECT_EQ(input_state.mouse_x, -1);
     EXPECT_EQ(input_state.last_key, -1);
@@ -79,8 +77,7 @@ TEST(InputState, ButtonsKeepTheirBitsTimesAndIntervals)
     EXPECT_EQ(input_state.mouse_y, -2);
 }
 
-TEST(InputState, KeyPressesRecordTheKeyAndTheTime)
-{
+TEST(InputState, KeyPressesRecordTheKeyAndTheTime) {
     PLATFORM_HARNESS harness;
     harness.clock().advance(4000);
     on_key_down(65);
@@ -88,23 +85,21 @@ TEST(InputState, KeyPressesRecordTheKeyAndTheTime)
     EXPECT_EQ(input_state.last_key_time, test_support::TEST_CLOCK::START_TIME + 4);
 }
 
-TEST(InputState, TypedCharactersAreTranslatedBeforeTheQueue)
-{
+TEST(InputState, TypedCharactersAreTranslatedBeforeTheQueue) {
     struct CASE {
         int32_t code;
         bool control;
         bool alt;
         int32_t expected;  // -1: nothing queued
     } cases[] = {
-        {3, true, false, 'c'},          // Control+C
-        {26, true, false, 'z'},         // Control+Z
-        {'a', true, true, 'a'},         // Control+Alt (AltGr) types as it is
-        {13, false, false, 10},         // Enter
-        {'x', false, false, 'x'},
-        {0xE9, false, false, 0xE9},     // an 8-bit character
-        {-23, false, false, 0xE9},      // the same, sign-extended
-        {0x20AC, false, false, '?'},    // beyond 8 bits
-        {-200, false, false, '?'},      // negative but not a sign-extended byte
+        {3, true, false, 'c'},                                    // Control+C
+        {26, true, false, 'z'},                                   // Control+Z
+        {'a', true, true, 'a'},                                   // Control+Alt (AltGr) types as it is
+        {13, false, false, 10},                                   // Enter
+        {'x', false, false, 'x'},    {0xE9, false, false, 0xE9},  // an 8-bit character
+        {-23, false, false, 0xE9},                                // the same, sign-extended
+        {0x20AC, false, false, '?'},                              // beyond 8 bits
+        {-200, false, false, '?'},                                // negative but not a sign-extended byte
         {0, false, false, -1},
     };
     PLATFORM_HARNESS harness;
@@ -121,8 +116,7 @@ TEST(InputState, TypedCharactersAreTranslatedBeforeTheQueue)
     }
 }
 
-TEST(KeyQueue, HoldsTenCharactersInOrderWhileAUserLives)
-{
+TEST(KeyQueue, HoldsTenCharactersInOrderWhileAUserLives) {
     PLATFORM_HARNESS harness;
     KEY_QUEUE::push_char('a');  // nobody takes keyboard text yet
     EXPECT_TRUE(KEY_QUEUE::is_empty());
@@ -147,8 +141,7 @@ TEST(KeyQueue, HoldsTenCharactersInOrderWhileAUserLives)
     EXPECT_TRUE(KEY_QUEUE::is_empty());  // a new queue starts empty
 }
 
-TEST(PlatformClock, TheSystemClockUnlessAnotherIsInstalled)
-{
+TEST(PlatformClock, TheSystemClockUnlessAnotherIsInstalled) {
     const auto now = static_cast<int32_t>(std::time(nullptr));
     EXPECT_LE(std::abs(get_time_seconds() - now), 2);
     const uint32_t first = get_tick_count();

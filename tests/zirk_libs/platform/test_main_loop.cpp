@@ -21,28 +21,24 @@ int32_t frames_until_quit = -1;
 int32_t frames_until_end = -1;
 bool web_mode = false;
 
-bool ask_web_mode()
-{
+bool ask_web_mode() {
     trace += 'W';
     return web_mode;
 }
 
-bool ask_quit()
-{
+bool ask_quit() {
     trace += 'Q';
     return frames_until_quit == 0;
 }
 
-int32_t frame_step()
-{
+int32_t frame_step() {
     trace += 'F';
     if (frames_until_quit > 0) --frames_until_quit;
     if (frames_until_end > 0 && --frames_until_end == 0) return -1;
     return 0;
 }
 
-MAIN_LOOP_HOOKS hooks()
-{
+MAIN_LOOP_HOOKS hooks() {
     MAIN_LOOP_HOOKS result;
     result.web_server_mode = ask_web_mode;
     result.quit_requested = ask_quit;
@@ -50,15 +46,13 @@ MAIN_LOOP_HOOKS hooks()
     return result;
 }
 
-void reset_trace(int32_t until_quit, int32_t until_end)
-{
+void reset_trace(int32_t until_quit, int32_t until_end) {
     trace.clear();
     frames_until_quit = until_quit;
     frames_until_end = until_end;
 }
 
-TEST(MainLoop, StopsOnTheQuitFlagBeforeTheNextFrame)
-{
+TEST(MainLoop, StopsOnTheQuitFlagBeforeTheNextFrame) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(320, 200));
     reset_trace(2, -1);
@@ -66,8 +60,7 @@ TEST(MainLoop, StopsOnTheQuitFlagBeforeTheNextFrame)
     EXPECT_EQ(trace, "WQFWQFWQ");
 }
 
-TEST(MainLoop, StopsWhenTheFrameStepAnswersMinusOne)
-{
+TEST(MainLoop, StopsWhenTheFrameStepAnswersMinusOne) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(320, 200));
     reset_trace(-1, 3);
@@ -75,13 +68,9 @@ TEST(MainLoop, StopsWhenTheFrameStepAnswersMinusOne)
     EXPECT_EQ(trace, "WQFWQFWQF");
 }
 
-bool agree_to_close(int32_t)
-{
-    return true;
-}
+bool agree_to_close(int32_t) { return true; }
 
-TEST(MainLoop, PumpsBetweenFramesAndStopsAfterAnAcceptedCloseRequest)
-{
+TEST(MainLoop, PumpsBetweenFramesAndStopsAfterAnAcceptedCloseRequest) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(320, 200));
     close_request_hook = agree_to_close;
@@ -97,8 +86,7 @@ TEST(MainLoop, PumpsBetweenFramesAndStopsAfterAnAcceptedCloseRequest)
     EXPECT_EQ(harness.window().get_pending_frames(), 0);
 }
 
-TEST(MainLoop, BeginsWithTheArrowCursorAndTheEndReleasesIt)
-{
+TEST(MainLoop, BeginsWithTheArrowCursorAndTheEndReleasesIt) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(320, 200));
     reset_trace(0, -1);
@@ -117,8 +105,7 @@ TEST(MainLoop, BeginsWithTheArrowCursorAndTheEndReleasesIt)
     EXPECT_EQ(harness.window().get_cursor(), -1);
 }
 
-TEST(MainLoop, TheEndOfARunRemovesItsTemporaryFolder)
-{
+TEST(MainLoop, TheEndOfARunRemovesItsTemporaryFolder) {
     PLATFORM_HARNESS harness;
     FOLDER temp;
     ASSERT_TRUE(temp.set_path("$TEMP", true));

@@ -1,4 +1,4 @@
-// Tests of the main window: its sizing, the screen image, presenting, the pump's pacing, close requests, keys and cursors.
+// Tests of the main window: sizing, screen image, presenting, the pump's pacing, close, keys, cursors.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,8 +27,7 @@ struct SIZING_CASE {
     bool framed;
 };
 
-WINDOW_SETTINGS sized(int16_t width, int16_t height)
-{
+WINDOW_SETTINGS sized(int16_t width, int16_t height) {
     WINDOW_SETTINGS settings;
     settings.title = "Sized";
     settings.width = width;
@@ -36,31 +35,29 @@ WINDOW_SETTINGS sized(int16_t width, int16_t height)
     return settings;
 }
 
-WINDOW_SETTINGS with(WINDOW_SETTINGS settings, void (*change)(WINDOW_SETTINGS&))
-{
+WINDOW_SETTINGS with(WINDOW_SETTINGS settings, void (*change)(WINDOW_SETTINGS&)) {
     change(settings);
     return settings;
 }
 
-TEST(MainWindow, SizesAndPlacesTheWindowWithinTheAvailableArea)
-{
+TEST(MainWindow, SizesAndPlacesTheWindowWithinTheAvailableArea) {
     const SIZING_CASE cases[] = {
         {"centred", sized(1024, 768), true, 1024, 768, 444, 119, true},
         {"available width", sized(-1, 768), true, 1912, 768, 0, 119, true},
         {"too wide is cut", sized(3000, 2000), true, 1912, 1006, 0, 0, true},
-        {"maximum width cuts", with(sized(-1, 600), [](WINDOW_SETTINGS& s) { s.max_width = 800; }), true, 800, 600,
-         556, 203, true},
-        {"minimum height raises", with(sized(640, 300), [](WINDOW_SETTINGS& s) { s.min_height = 480; }), true, 640,
-         480, 636, 263, true},
-        {"minimum width cannot fit",
-         with(sized(-1, 768), [](WINDOW_SETTINGS& s) { s.min_width = 2000; }), false, 0, 0, 0, 0, true},
+        {"maximum width cuts", with(sized(-1, 600), [](WINDOW_SETTINGS& s) { s.max_width = 800; }), true, 800,
+         600, 556, 203, true},
+        {"minimum height raises", with(sized(640, 300), [](WINDOW_SETTINGS& s) { s.min_height = 480; }), true,
+         640, 480, 636, 263, true},
+        {"minimum width cannot fit", with(sized(-1, 768), [](WINDOW_SETTINGS& s) { s.min_width = 2000; }),
+         false, 0, 0, 0, 0, true},
         {"maximum height below minimum",
-         with(sized(640, 480), [](WINDOW_SETTINGS& s) { s.min_height = 500, s.max_height = 400; }), false, 0, 0,
-         0, 0, true},
-        {"without frame", with(sized(1024, 768), [](WINDOW_SETTINGS& s) { s.no_frame = 1; }), true, 1024, 768, 448,
-         136, false},
-        {"full screen of the desktop", with(sized(-1, -1), [](WINDOW_SETTINGS& s) { s.full_screen = 1; }), true,
-         1920, 1080, 0, 0, false},
+         with(sized(640, 480), [](WINDOW_SETTINGS& s) { s.min_height = 500, s.max_height = 400; }), false, 0,
+         0, 0, 0, true},
+        {"without frame", with(sized(1024, 768), [](WINDOW_SETTINGS& s) { s.no_frame = 1; }), true, 1024, 768,
+         448, 136, false},
+        {"full screen of the desktop", with(sized(-1, -1), [](WINDOW_SETTINGS& s) { s.full_screen = 1; }),
+         true, 1920, 1080, 0, 0, false},
         {"full screen of a size", with(sized(1024, 768), [](WINDOW_SETTINGS& s) { s.full_screen = 1; }), true,
          1024, 768, 0, 0, false},
     };
@@ -87,8 +84,7 @@ TEST(MainWindow, SizesAndPlacesTheWindowWithinTheAvailableArea)
     }
 }
 
-TEST(MainWindow, TheAvailableWidthGivesAnOuterWindowAsWideAsTheWorkArea)
-{
+TEST(MainWindow, TheAvailableWidthGivesAnOuterWindowAsWideAsTheWorkArea) {
     PLATFORM_HARNESS harness;
     harness.window().set_frame_metrics(4, 4, 30);
     ASSERT_TRUE(open_main_window(sized(-1, -1)));
@@ -97,8 +93,7 @@ TEST(MainWindow, TheAvailableWidthGivesAnOuterWindowAsWideAsTheWorkArea)
     EXPECT_EQ(get_screen_height() + metrics.caption + metrics.border_height, 1040);
 }
 
-TEST(MainWindow, ReopeningKeepsTheScreenImageOnlyAtTheSameSize)
-{
+TEST(MainWindow, ReopeningKeepsTheScreenImageOnlyAtTheSameSize) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(200, 100));
     EXPECT_EQ(screen_image.row(50)[50], 0xFF000000u);  // a new image is opaque black
@@ -120,8 +115,7 @@ TEST(MainWindow, ReopeningKeepsTheScreenImageOnlyAtTheSameSize)
     EXPECT_TRUE(screen_image.is_size_locked());
 }
 
-TEST(MainWindowDeathTest, AWindowTheSystemCannotCreateIsFatal)
-{
+TEST(MainWindowDeathTest, AWindowTheSystemCannotCreateIsFatal) {
     EXPECT_EXIT(
         {
             PLATFORM_HARNESS harness;
@@ -131,8 +125,7 @@ TEST(MainWindowDeathTest, AWindowTheSystemCannotCreateIsFatal)
         testing::ExitedWithCode(3), "Main window pointer invalid");
 }
 
-TEST(MainWindow, PresentsTheDirtyRectangleOrTheWholeImageFromTheLastRow)
-{
+TEST(MainWindow, PresentsTheDirtyRectangleOrTheWholeImageFromTheLastRow) {
     PLATFORM_HARNESS harness;
     present_screen(0);  // no window: nothing
     ASSERT_TRUE(harness.open_window(100, 80));
@@ -166,8 +159,7 @@ TEST(MainWindow, PresentsTheDirtyRectangleOrTheWholeImageFromTheLastRow)
     EXPECT_EQ(presented[3].right, 99);
 }
 
-TEST(MainWindow, SavesEachPresentedFrameAsAPictureWhenAsked)
-{
+TEST(MainWindow, SavesEachPresentedFrameAsAPictureWhenAsked) {
     PLATFORM_HARNESS harness;
     test_support::TEMP_FOLDER frames;
     harness.window().save_presented_frames(frames.path());
@@ -192,8 +184,7 @@ struct COUNTED : DEFERRED_DELETABLE {
     ~COUNTED() override { ++deleted; }
 };
 
-TEST(Pump, WaitsOnlyWhenNothingReachedTheUser)
-{
+TEST(Pump, WaitsOnlyWhenNothingReachedTheUser) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(100, 80));
     SCOPED_TRACE("pump");
@@ -232,8 +223,7 @@ TEST(Pump, WaitsOnlyWhenNothingReachedTheUser)
     EXPECT_EQ(COUNTED::deleted, 1);
 }
 
-TEST(Pump, HandsOverOneScriptedFrameAtATime)
-{
+TEST(Pump, HandsOverOneScriptedFrameAtATime) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(640, 480));
     KEY_QUEUE keys;
@@ -263,15 +253,13 @@ int32_t close_calls = 0;
 int32_t close_reason = -1;
 bool close_answer = false;
 
-bool record_close(int32_t reason)
-{
+bool record_close(int32_t reason) {
     ++close_calls;
     close_reason = reason;
     return close_answer;
 }
 
-TEST(Pump, TheCloseRequestGoesToTheHookOnly)
-{
+TEST(Pump, TheCloseRequestGoesToTheHookOnly) {
     PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(640, 480));
     harness.window().request_close();
@@ -295,8 +283,7 @@ TEST(Pump, TheCloseRequestGoesToTheHookOnly)
     EXPECT_TRUE(main_window_exists());  // the window is not destroyed by the request
 }
 
-TEST(MainWindow, KeysAreDownOnlyWhileTheWindowHasTheFocus)
-{
+TEST(MainWindow, KeysAreDownOnlyWhileTheWindowHasTheFocus) {
     PLATFORM_HARNESS harness;
     EXPECT_FALSE(is_key_down(VK_SHIFT));
     ASSERT_TRUE(harness.open_window(640, 480));
@@ -310,20 +297,25 @@ TEST(MainWindow, KeysAreDownOnlyWhileTheWindowHasTheFocus)
     EXPECT_FALSE(is_key_down(VK_SHIFT));
 }
 
-TEST(MainWindow, ScreenOfPointNumbersTheScreensOfTheVirtualDesktop)
-{
+TEST(MainWindow, ScreenOfPointNumbersTheScreensOfTheVirtualDesktop) {
     struct CASE {
         int32_t x, y;
         int16_t screen;
     } cases[] = {
-        {0, 0, 0},      {-1, 5, 0},         {5, -1, 0},          {4095, 4095, 0},      {4096, 0, 1},
-        {0, 4096, 8},   {4096 * 3, 4096 * 2, 19}, {4096 * 8, 0, 0}, {4096 * 9, 4096 * 9, 9},
+        {0, 0, 0},
+        {-1, 5, 0},
+        {5, -1, 0},
+        {4095, 4095, 0},
+        {4096, 0, 1},
+        {0, 4096, 8},
+        {4096 * 3, 4096 * 2, 19},
+        {4096 * 8, 0, 0},
+        {4096 * 9, 4096 * 9, 9},
     };
     for (const CASE& c : cases) EXPECT_EQ(screen_of_point(c.x, c.y), c.screen) << c.x << "," << c.y;
 }
 
-TEST(Cursor, ChangesHideThePointerAndTheReleasePutsTheOldCursorBack)
-{
+TEST(Cursor, ChangesHideThePointerAndTheReleasePutsTheOldCursorBack) {
     PLATFORM_HARNESS harness;
     auto& window = harness.window();
     EXPECT_FALSE(set_mouse_cursor(1));  // no window yet

@@ -12,15 +12,13 @@ namespace {
 std::string system_clipboard;
 bool system_has_text = false;
 
-bool read_system(std::string& text)
-{
+bool read_system(std::string& text) {
     if (!system_has_text) return false;
     text = system_clipboard;
     return true;
 }
 
-void write_system(const char* text)
-{
+void write_system(const char* text) {
     system_clipboard = text;
     system_has_text = true;
 }
@@ -30,8 +28,7 @@ struct CLIPBOARD_HOOKS {
     ~CLIPBOARD_HOOKS() { set_clipboard_functions(nullptr, nullptr); }
 };
 
-TEST(Clipboard, WithoutAWindowLayerThereIsNoClipboard)
-{
+TEST(Clipboard, WithoutAWindowLayerThereIsNoClipboard) {
     set_clipboard_functions(nullptr, nullptr);
     ZIRK_STRING text("unchanged");
     EXPECT_FALSE(get_clipboard_text(text));
@@ -39,8 +36,7 @@ TEST(Clipboard, WithoutAWindowLayerThereIsNoClipboard)
     set_clipboard_text("nowhere");  // does nothing
 }
 
-TEST(Clipboard, TextsAreConvertedAtTheBorder)
-{
+TEST(Clipboard, TextsAreConvertedAtTheBorder) {
     CLIPBOARD_HOOKS hooks;
     system_has_text = false;
     ZIRK_STRING text("unchanged");

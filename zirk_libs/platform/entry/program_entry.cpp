@@ -1,8 +1,9 @@
-// Program entry of Fenwold Baseball: engine start-up, the window layer, the application, the main loop and the shutdown.
+// Program entry: engine start-up, the window layer, the application, the main loop and the shutdown.
 #include "command_line.h"
 #include "data_file.h"
 #include "debug_stream.h"
 #include "folder.h"
+#include "font.h"
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
 #include "main_loop.h"
@@ -12,24 +13,18 @@
 
 namespace {
 
-bool quit_requested()
-{
-    return application_quit_flag != 0;
-}
+bool quit_requested() { return application_quit_flag != 0; }
 
-bool serving_web_pages()
-{
-    return web_server_mode != 0;
-}
+bool serving_web_pages() { return web_server_mode != 0; }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     start_debug_streams();
     FOLDER program_folder("$APP");
     // The SDL window with a display, the headless screen image without one.
     start_sdl_platform();
+    start_font_system();
 
     int32_t count = 0;
     char** list = split_command_line(argc, argv, &count);
@@ -40,6 +35,7 @@ int main(int argc, char** argv)
     if (outcome != ENGINE_OPTIONS_CONTINUE) {
         free_engine_options();
         free_command_line();
+        stop_font_system();
         stop_sdl_platform();
         return engine_options_exit_code(outcome);
     }
@@ -58,6 +54,7 @@ int main(int argc, char** argv)
     application_shutdown();
     release_single_instance_lock();
     close_main_window();
+    stop_font_system();
     release_mouse_cursors();
     stop_sdl_platform();
     set_data_file_pool_size(0);

@@ -39,17 +39,17 @@ const BUILTIN_FONT* get_builtin_font(int32_t id);
 // A rendered glyph. Sizes are pixels; line height and descender are in the
 // face's own units.
 struct FONT_GLYPH {
-    int16_t pixel_width = 0;   // the pixel size it was rendered at
+    int16_t pixel_width = 0;  // the pixel size it was rendered at
     int16_t pixel_height = 0;
     int16_t advance = 0;       // horizontal advance
     int16_t left_bearing = 0;  // bitmap's left edge from the pen
     int16_t top_bearing = 0;   // bitmap's top row above the baseline
     int16_t bitmap_width = 0;
     int16_t bitmap_rows = 0;
-    int16_t bitmap_pitch = 0;  // bytes per bitmap row
-    uint8_t* bitmap = nullptr; // coverage, one byte per pixel (0-255); owned
-    int16_t line_height = 0;   // of the face
-    int16_t descender = 0;     // of the face (negative below the baseline)
+    int16_t bitmap_pitch = 0;   // bytes per bitmap row
+    uint8_t* bitmap = nullptr;  // coverage, one byte per pixel (0-255); owned
+    int16_t line_height = 0;    // of the face
+    int16_t descender = 0;      // of the face (negative below the baseline)
 };
 
 // Frees the record's bitmap and clears its size, so the next render_glyph

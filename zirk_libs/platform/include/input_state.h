@@ -1,4 +1,4 @@
-// The global mouse and keyboard state that the window layer writes and the window manager reads once per frame.
+// The global mouse and keyboard state: written by the window layer, read by the window manager.
 //
 // The window layer (the SDL window, the headless window, the test script)
 // turns its input into the on_* calls below; nothing else writes the state.

@@ -1,4 +1,4 @@
-// The program's main loop: web front-end poll, the window manager's frame, the pump, until a quit condition holds.
+// The main loop: web front-end poll, the window manager's frame and the pump until a quit condition.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The program's one main window: opening and reshaping it, presenting the screen image, the message pump and the close request.
+// The main window: opening and reshaping it, presenting the screen image, the pump, the close request.
 //
 // The screen image (screen_image, image.h) follows the window's client size
 // and is locked at that size from the first open_main_window on. Its dirty

@@ -1,4 +1,4 @@
-// Putting text on the system clipboard, and the hooks through which the window layer reaches the system's clipboard.
+// Putting text on the clipboard, and the hooks through which the window layer reaches the clipboard.
 //
 // The texts are 8-bit inside the program and UTF-8 at the system's side;
 // the conversions happen here. Without a window layer there is no clipboard:

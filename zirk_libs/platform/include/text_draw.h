@@ -21,9 +21,9 @@ constexpr uint32_t COLOUR_INVISIBLE = 0;
 constexpr int32_t TEXT_STYLE_SHADOW = 1;
 constexpr int32_t TEXT_STYLE_CONTRAST_EDGE = 2;
 constexpr int32_t TEXT_STYLE_ENGRAVED = 4;
-constexpr int32_t TEXT_ALIGN_TOP = 8;      // neither top nor bottom: centred vertically
+constexpr int32_t TEXT_ALIGN_TOP = 8;  // neither top nor bottom: centred vertically
 constexpr int32_t TEXT_ALIGN_BOTTOM = 16;
-constexpr int32_t TEXT_ALIGN_LEFT = 32;    // neither left nor right: centred horizontally
+constexpr int32_t TEXT_ALIGN_LEFT = 32;  // neither left nor right: centred horizontally
 constexpr int32_t TEXT_ALIGN_RIGHT = 64;
 
 // Room of draw_text_format's buffer, terminator included.
@@ -35,8 +35,8 @@ int32_t font_height_or_default(int32_t font_height, const IMAGE& image);
 // Width in pixels of the first count characters (-1: all): the sum of their
 // advances. With a font that is not loaded (or a size below 1), the number of
 // bytes measured instead, so callers never divide by zero.
-int32_t get_text_width(const IMAGE& image, bool wide, int32_t font_id, int32_t font_width, int32_t font_height,
-                       const char* text, int32_t count = -1);
+int32_t get_text_width(const IMAGE& image, bool wide, int32_t font_id, int32_t font_width,
+                       int32_t font_height, const char* text, int32_t count = -1);
 
 // Draws up to count characters (-1: all) with the top-left corner of the
 // first at (x, y), stopping at the image's right edge. Each character gets
@@ -46,9 +46,9 @@ int32_t get_text_width(const IMAGE& image, bool wide, int32_t font_id, int32_t f
 // covered pixels' lightness is moved by the change (weighted by coverage)
 // and the colour is not used. Clipped to the clip rectangle; the drawn boxes
 // are marked dirty.
-void draw_glyph_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background, uint32_t underline,
-                    int32_t font_id, int32_t font_width, int32_t font_height, const char* text, int32_t count,
-                    bool wide, double lightness_change);
+void draw_glyph_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
+                    uint32_t underline, int32_t font_id, int32_t font_width, int32_t font_height,
+                    const char* text, int32_t count, bool wide, double lightness_change);
 
 // One line of text in a style (TEXT_STYLE_*): shadow (a pass in black at
 // alpha 50 two pixels down-right, which carries the background and
@@ -57,9 +57,9 @@ void draw_glyph_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_
 // down-right for a dark one, then the text without background); engraved (a
 // lighter pass one pixel down-right, then a darker pass, no colour); none
 // (the text with its colours).
-void draw_styled_text(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background, uint32_t underline,
-                      int32_t font_id, int32_t font_width, const char* text, int32_t style, int32_t count = -1,
-                      bool wide = false, int32_t font_height = -1);
+void draw_styled_text(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
+                      uint32_t underline, int32_t font_id, int32_t font_width, const char* text,
+                      int32_t style, int32_t count = -1, bool wide = false, int32_t font_height = -1);
 
 // Lays the text out in the inclusive rectangle - lines broken at line feeds,
 // blanks and hyphens, words too long for a line broken with a "-", text
@@ -67,13 +67,14 @@ void draw_styled_text(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint3
 // draw_styled_text, aligned by the TEXT_ALIGN_* flags. The whole rectangle
 // is marked dirty.
 void draw_text(IMAGE& image, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour,
-               uint32_t background, uint32_t underline, int32_t font_id, int32_t font_width, int32_t font_height,
-               const char* text, int32_t style);
+               uint32_t background, uint32_t underline, int32_t font_id, int32_t font_width,
+               int32_t font_height, const char* text, int32_t style);
 
 // printf-style into a buffer of TEXT_FORMAT_BUFFER_SIZE characters, drawn
 // with draw_styled_text without background, underline or style.
-void draw_text_format(IMAGE& image, int32_t x, int32_t y, uint32_t colour, int32_t font_id, int32_t font_width,
-                      int32_t font_height, const char* format, ...) __attribute__((format(printf, 8, 9)));
+void draw_text_format(IMAGE& image, int32_t x, int32_t y, uint32_t colour, int32_t font_id,
+                      int32_t font_width, int32_t font_height, const char* format, ...)
+    __attribute__((format(printf, 8, 9)));
 
 // --- Layout --------------------------------------------------------------
 
@@ -93,5 +94,5 @@ struct TEXT_LINE {
 // The layout draw_text uses, for a box of that width holding at most
 // max_lines lines (1 to 256); the font must be loaded and the sizes
 // resolved. Fills lines and answers their number.
-int32_t layout_text_lines(std::vector<TEXT_LINE>& lines, const char* text, int32_t font_id, int32_t font_width,
-                          int32_t font_height, int32_t box_width, int32_t max_lines);
+int32_t layout_text_lines(std::vector<TEXT_LINE>& lines, const char* text, int32_t font_id,
+                          int32_t font_width, int32_t font_height, int32_t box_width, int32_t max_lines);

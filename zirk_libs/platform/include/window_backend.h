@@ -1,4 +1,4 @@
-// The interface between the main window's logic and the system that shows it, and the headless window that needs no display.
+// The interface to the system that shows the main window, and the headless window without a display.
 //
 // main_window.cpp does the sizing, the dirty-rectangle bookkeeping and the
 // pump's pacing; a PLATFORM_WINDOW only does what the system must do. The
@@ -31,8 +31,8 @@ public:
     // are the client size. A full-screen window covers the desktop and scales
     // the picture; it never switches the display mode. False when the window
     // could not be created.
-    virtual bool show_window(const char* title, int32_t x, int32_t y, int32_t width, int32_t height, bool framed,
-                             bool full_screen) = 0;
+    virtual bool show_window(const char* title, int32_t x, int32_t y, int32_t width, int32_t height,
+                             bool framed, bool full_screen) = 0;
     // Hides and destroys the window (nothing when there is none).
     virtual void destroy_window() = 0;
 

@@ -1,4 +1,4 @@
-// The program's mouse cursors: seven cursor types, loaded on first use, and the current type that the window manager keeps.
+// The program's mouse cursors: seven types loaded on first use, and the current type.
 //
 // Types: 0 arrow, 1 and 2 hand, 3 and 4 four-way move, 5 text I-beam,
 // 6 wait. Callers change the cursor only when the type they want differs

@@ -11,8 +11,7 @@
 namespace {
 
 // The next character of a UTF-8 text; an invalid byte counts as itself.
-uint32_t next_utf8_character(const unsigned char*& p)
-{
+uint32_t next_utf8_character(const unsigned char*& p) {
     const uint32_t first = *p++;
     int32_t extra = 0;
     uint32_t code = 0;
@@ -36,8 +35,7 @@ uint32_t next_utf8_character(const unsigned char*& p)
     return code;
 }
 
-void handle_text_input(const char* text)
-{
+void handle_text_input(const char* text) {
     const SDL_Keymod modifiers = SDL_GetModState();
     if ((modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_MODE)) == 0) return;
     const auto* p = reinterpret_cast<const unsigned char*>(text);
@@ -48,8 +46,7 @@ void handle_text_input(const char* text)
     }
 }
 
-void handle_key_down(const SDL_KeyboardEvent& key)
-{
+void handle_key_down(const SDL_KeyboardEvent& key) {
     const int32_t virtual_key = sdl_key_to_virtual_key(key.keysym.sym, key.keysym.scancode);
     if (virtual_key != 0) on_key_down(virtual_key);
     int32_t code = 0;
@@ -57,44 +54,61 @@ void handle_key_down(const SDL_KeyboardEvent& key)
     if (sdl_key_typed_character(key.keysym, code, control)) on_typed_character(code, control, false);
 }
 
-void handle_window_event(const SDL_WindowEvent& window)
-{
+void handle_window_event(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED: refresh_main_window(); break;
-        case SDL_WINDOWEVENT_LEAVE: on_mouse_leave(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+            refresh_main_window();
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            on_mouse_leave();
+            break;
+        default:
+            break;
     }
 }
 
-void move_to(int32_t x, int32_t y)
-{
+void move_to(int32_t x, int32_t y) {
     if (input_state.mouse_x != x || input_state.mouse_y != y) on_mouse_move(x, y);
 }
 
 }  // namespace
 
-uint32_t sdl_mouse_button_bit(uint8_t button)
-{
+uint32_t sdl_mouse_button_bit(uint8_t button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return MOUSE_BUTTON_LEFT;
-        case SDL_BUTTON_RIGHT: return MOUSE_BUTTON_RIGHT;
-        case SDL_BUTTON_MIDDLE: return MOUSE_BUTTON_MIDDLE;
-        case SDL_BUTTON_X1: return MOUSE_BUTTON_EXTRA1;
-        case SDL_BUTTON_X2: return MOUSE_BUTTON_EXTRA2;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return MOUSE_BUTTON_LEFT;
+        case SDL_BUTTON_RIGHT:
+            return MOUSE_BUTTON_RIGHT;
+        case SDL_BUTTON_MIDDLE:
+            return MOUSE_BUTTON_MIDDLE;
+        case SDL_BUTTON_X1:
+            return MOUSE_BUTTON_EXTRA1;
+        case SDL_BUTTON_X2:
+            return MOUSE_BUTTON_EXTRA2;
+        default:
+            return 0;
     }
 }
 
-void handle_sdl_event(const SDL_Event& event)
-{
+void handle_sdl_event(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: on_close_request(); break;
-        case SDL_WINDOWEVENT: handle_window_event(event.window); break;
-        case SDL_KEYDOWN: handle_key_down(event.key); break;
-        case SDL_TEXTINPUT: handle_text_input(event.text.text); break;
-        case SDL_MOUSEMOTION: on_mouse_move(event.motion.x, event.motion.y); break;
+        case SDL_QUIT:
+            on_close_request();
+            break;
+        case SDL_WINDOWEVENT:
+            handle_window_event(event.window);
+            break;
+        case SDL_KEYDOWN:
+            handle_key_down(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            handle_text_input(event.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            on_mouse_move(event.motion.x, event.motion.y);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const uint32_t bit = sdl_mouse_button_bit(event.button.button);
@@ -111,6 +125,7 @@ void handle_sdl_event(const SDL_Event& event)
             if (delta != 0) on_mouse_wheel(delta);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }

@@ -105,14 +105,17 @@ struct SIDE_ENTRY {
 };
 
 constexpr SIDE_ENTRY SIDE_TABLE[] = {
-    {VK_LSHIFT, SDL_SCANCODE_LSHIFT}, {VK_RSHIFT, SDL_SCANCODE_RSHIFT}, {VK_LCONTROL, SDL_SCANCODE_LCTRL},
-    {VK_RCONTROL, SDL_SCANCODE_RCTRL}, {VK_LMENU, SDL_SCANCODE_LALT},   {VK_RMENU, SDL_SCANCODE_RALT},
+    {VK_LSHIFT, SDL_SCANCODE_LSHIFT},
+    {VK_RSHIFT, SDL_SCANCODE_RSHIFT},
+    {VK_LCONTROL, SDL_SCANCODE_LCTRL},
+    {VK_RCONTROL, SDL_SCANCODE_RCTRL},
+    {VK_LMENU, SDL_SCANCODE_LALT},
+    {VK_RMENU, SDL_SCANCODE_RALT},
     {VK_OEM_102, SDL_SCANCODE_NONUSBACKSLASH},
 };
 
 // Letters and digits by their position on the keyboard; 0 for other keys.
-int32_t virtual_key_of_position(SDL_Scancode scancode)
-{
+int32_t virtual_key_of_position(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
     if (scancode == SDL_SCANCODE_0) return '0';
@@ -120,15 +123,13 @@ int32_t virtual_key_of_position(SDL_Scancode scancode)
     return 0;
 }
 
-bool state_holds(const uint8_t* state, int32_t state_size, SDL_Scancode scancode)
-{
+bool state_holds(const uint8_t* state, int32_t state_size, SDL_Scancode scancode) {
     return scancode > SDL_SCANCODE_UNKNOWN && scancode < state_size && state[scancode] != 0;
 }
 
 }  // namespace
 
-int32_t sdl_key_to_virtual_key(SDL_Keycode key, SDL_Scancode scancode)
-{
+int32_t sdl_key_to_virtual_key(SDL_Keycode key, SDL_Scancode scancode) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
     for (const KEY_ENTRY& entry : KEY_TABLE) {
@@ -137,8 +138,7 @@ int32_t sdl_key_to_virtual_key(SDL_Keycode key, SDL_Scancode scancode)
     return virtual_key_of_position(scancode);
 }
 
-bool sdl_virtual_key_is_down(int32_t virtual_key, const uint8_t* state, int32_t state_size)
-{
+bool sdl_virtual_key_is_down(int32_t virtual_key, const uint8_t* state, int32_t state_size) {
     if (state == nullptr || virtual_key <= 0) return false;
     for (const SIDE_ENTRY& entry : SIDE_TABLE) {
         if (entry.virtual_key == virtual_key) return state_holds(state, state_size, entry.scancode);
@@ -153,8 +153,7 @@ bool sdl_virtual_key_is_down(int32_t virtual_key, const uint8_t* state, int32_t 
     return false;
 }
 
-bool sdl_key_typed_character(const SDL_Keysym& keysym, int32_t& code, bool& control)
-{
+bool sdl_key_typed_character(const SDL_Keysym& keysym, int32_t& code, bool& control) {
     const bool control_down = (keysym.mod & KMOD_CTRL) != 0;
     const bool alt_down = (keysym.mod & (KMOD_ALT | KMOD_MODE)) != 0;
     if (control_down && !alt_down) {
@@ -169,12 +168,21 @@ bool sdl_key_typed_character(const SDL_Keysym& keysym, int32_t& code, bool& cont
     if (control_down || alt_down) return false;
     control = false;
     switch (keysym.sym) {
-        case SDLK_BACKSPACE: code = 8; return true;
-        case SDLK_TAB: code = 9; return true;
+        case SDLK_BACKSPACE:
+            code = 8;
+            return true;
+        case SDLK_TAB:
+            code = 9;
+            return true;
         case SDLK_RETURN:
         case SDLK_RETURN2:
-        case SDLK_KP_ENTER: code = 13; return true;
-        case SDLK_ESCAPE: code = 27; return true;
-        default: return false;
+        case SDLK_KP_ENTER:
+            code = 13;
+            return true;
+        case SDLK_ESCAPE:
+            code = 27;
+            return true;
+        default:
+            return false;
     }
 }

@@ -1,4 +1,4 @@
-// The SDL keyboard translated into the program's terms: virtual-key numbers and the control characters typed with keys.
+// The SDL keyboard in the program's terms: virtual-key numbers and the control characters of key presses.
 #pragma once
 
 #include <SDL.h>

@@ -17,20 +17,18 @@ namespace {
 
 SDL_PLATFORM_WINDOW* sdl_window = nullptr;
 
-bool is_offscreen_driver(const char* driver)
-{
-    return driver != nullptr && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
+bool is_offscreen_driver(const char* driver) {
+    return driver != nullptr &&
+           (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
 }
 
-bool has_display()
-{
+bool has_display() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
 }
 
-void show_box(Uint32 kind, const char* title, const char* text)
-{
+void show_box(Uint32 kind, const char* title, const char* text) {
     const std::string utf8_title = cp1252_to_utf8(title != nullptr ? title : "");
     const std::string utf8_text = cp1252_to_utf8(text != nullptr ? text : "");
     // The text also goes to standard error, so it is in the run's log.
@@ -39,19 +37,14 @@ void show_box(Uint32 kind, const char* title, const char* text)
     SDL_ShowSimpleMessageBox(kind, utf8_title.c_str(), utf8_text.c_str(), get_sdl_main_window());
 }
 
-void message_box(const char* title, const char* text)
-{
-    show_box(SDL_MESSAGEBOX_INFORMATION, title, text);
-}
+void message_box(const char* title, const char* text) { show_box(SDL_MESSAGEBOX_INFORMATION, title, text); }
 
-void fatal_box(const char* title, const char* text)
-{
+void fatal_box(const char* title, const char* text) {
     show_box(SDL_MESSAGEBOX_ERROR, title, text);
     close_main_window();
 }
 
-bool read_clipboard(std::string& utf8_text)
-{
+bool read_clipboard(std::string& utf8_text) {
     if (SDL_HasClipboardText() != SDL_TRUE) return false;
     char* text = SDL_GetClipboardText();
     if (text == nullptr) return false;
@@ -60,15 +53,16 @@ bool read_clipboard(std::string& utf8_text)
     return true;
 }
 
-void write_clipboard(const char* utf8_text)
-{
-    SDL_SetClipboardText(utf8_text);
-}
+void write_clipboard(const char* utf8_text) { SDL_SetClipboardText(utf8_text); }
 
 }  // namespace
 
-bool start_sdl_platform(bool allow_offscreen_drivers)
-{
+// The system's message bus library keeps a buffer that SDL's video start-up
+// makes it allocate and never frees; the leak checker of the test build is
+// told that it is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+bool start_sdl_platform(bool allow_offscreen_drivers) {
     if (sdl_window != nullptr) return true;
     if (!allow_offscreen_drivers && (is_offscreen_driver(std::getenv("SDL_VIDEODRIVER")) || !has_display())) {
         return false;
@@ -91,8 +85,7 @@ bool start_sdl_platform(bool allow_offscreen_drivers)
     return true;
 }
 
-void stop_sdl_platform()
-{
+void stop_sdl_platform() {
     if (sdl_window == nullptr) return;
     set_platform_window(nullptr);
     set_clipboard_functions(nullptr, nullptr);
@@ -101,19 +94,12 @@ void stop_sdl_platform()
     delete sdl_window;
     sdl_window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user of SDL also frees what SDL shares between its parts.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-bool sdl_platform_running()
-{
-    return sdl_window != nullptr;
-}
+bool sdl_platform_running() { return sdl_window != nullptr; }
 
-SDL_Window* get_sdl_main_window()
-{
-    return sdl_window != nullptr ? sdl_window->get_window() : nullptr;
-}
+SDL_Window* get_sdl_main_window() { return sdl_window != nullptr ? sdl_window->get_window() : nullptr; }
 
-SDL_Renderer* get_sdl_main_renderer()
-{
-    return sdl_window != nullptr ? sdl_window->get_renderer() : nullptr;
-}
+SDL_Renderer* get_sdl_main_renderer() { return sdl_window != nullptr ? sdl_window->get_renderer() : nullptr; }

@@ -16,8 +16,7 @@ constexpr SDL_SystemCursor SYSTEM_CURSORS[7] = {
     SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_IBEAM, SDL_SYSTEM_CURSOR_WAIT,
 };
 
-SDL_Rect display_area(int32_t display, bool full_screen)
-{
+SDL_Rect display_area(int32_t display, bool full_screen) {
     SDL_Rect area{0, 0, 0, 0};
     const int result =
         full_screen ? SDL_GetDisplayBounds(display, &area) : SDL_GetDisplayUsableBounds(display, &area);
@@ -35,8 +34,7 @@ SDL_Rect display_area(int32_t display, bool full_screen)
 
 }  // namespace
 
-SDL_PLATFORM_WINDOW::~SDL_PLATFORM_WINDOW()
-{
+SDL_PLATFORM_WINDOW::~SDL_PLATFORM_WINDOW() {
     destroy_window();
     for (SDL_Cursor*& cursor : cursors_) {
         if (cursor != nullptr) SDL_FreeCursor(cursor);
@@ -44,21 +42,18 @@ SDL_PLATFORM_WINDOW::~SDL_PLATFORM_WINDOW()
     }
 }
 
-int32_t SDL_PLATFORM_WINDOW::display_index() const
-{
+int32_t SDL_PLATFORM_WINDOW::display_index() const {
     const int32_t index = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
     return index < 0 ? 0 : index;
 }
 
-void SDL_PLATFORM_WINDOW::get_available_area(bool full_screen, int32_t& width, int32_t& height)
-{
+void SDL_PLATFORM_WINDOW::get_available_area(bool full_screen, int32_t& width, int32_t& height) {
     const SDL_Rect area = display_area(display_index(), full_screen);
     width = area.w;
     height = area.h;
 }
 
-void SDL_PLATFORM_WINDOW::get_frame_metrics(int16_t& border_width, int16_t& border_height, int16_t& caption)
-{
+void SDL_PLATFORM_WINDOW::get_frame_metrics(int16_t& border_width, int16_t& border_height, int16_t& caption) {
     border_width = 0;
     border_height = 0;
     caption = 0;
@@ -69,13 +64,13 @@ void SDL_PLATFORM_WINDOW::get_frame_metrics(int16_t& border_width, int16_t& bord
     caption = static_cast<int16_t>(top);
 }
 
-bool SDL_PLATFORM_WINDOW::make_texture(int32_t width, int32_t height)
-{
+bool SDL_PLATFORM_WINDOW::make_texture(int32_t width, int32_t height) {
     if (texture_ != nullptr && texture_width_ == width && texture_height_ == height) return true;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     // Full screen scales the picture: smooth it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture_ == nullptr) return false;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     texture_width_ = width;
@@ -84,8 +79,7 @@ bool SDL_PLATFORM_WINDOW::make_texture(int32_t width, int32_t height)
 }
 
 bool SDL_PLATFORM_WINDOW::show_window(const char* title, int32_t x, int32_t y, int32_t width, int32_t height,
-                                      bool framed, bool full_screen)
-{
+                                      bool framed, bool full_screen) {
     const std::string utf8_title = cp1252_to_utf8(title != nullptr ? title : "");
     int16_t border_width = 0, border_height = 0, caption = 0;
     if (framed) get_frame_metrics(border_width, border_height, caption);
@@ -124,8 +118,7 @@ bool SDL_PLATFORM_WINDOW::show_window(const char* title, int32_t x, int32_t y, i
     return true;
 }
 
-void SDL_PLATFORM_WINDOW::destroy_window()
-{
+void SDL_PLATFORM_WINDOW::destroy_window() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) {
@@ -139,8 +132,7 @@ void SDL_PLATFORM_WINDOW::destroy_window()
     texture_height_ = 0;
 }
 
-void SDL_PLATFORM_WINDOW::present(const IMAGE& image, const IMAGE_RECT& rect)
-{
+void SDL_PLATFORM_WINDOW::present(const IMAGE& image, const IMAGE_RECT& rect) {
     if (renderer_ == nullptr || texture_ == nullptr || !image.has_pixels() || rect.is_empty()) return;
     const int32_t right = std::min<int32_t>({rect.right, image.get_width() - 1, texture_width_ - 1});
     const int32_t bottom = std::min<int32_t>({rect.bottom, image.get_height() - 1, texture_height_ - 1});
@@ -153,39 +145,33 @@ void SDL_PLATFORM_WINDOW::present(const IMAGE& image, const IMAGE_RECT& rect)
     SDL_RenderPresent(renderer_);
 }
 
-void SDL_PLATFORM_WINDOW::dispatch_events()
-{
+void SDL_PLATFORM_WINDOW::dispatch_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) handle_sdl_event(event);
 }
 
-void SDL_PLATFORM_WINDOW::wait_for_input(int32_t milliseconds)
-{
+void SDL_PLATFORM_WINDOW::wait_for_input(int32_t milliseconds) {
     // Leaves the event in the queue for the next dispatch.
     SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
-bool SDL_PLATFORM_WINDOW::has_keyboard_focus()
-{
+bool SDL_PLATFORM_WINDOW::has_keyboard_focus() {
     return window_ != nullptr && SDL_GetKeyboardFocus() == window_;
 }
 
-bool SDL_PLATFORM_WINDOW::is_key_down(int32_t virtual_key)
-{
+bool SDL_PLATFORM_WINDOW::is_key_down(int32_t virtual_key) {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
     return sdl_virtual_key_is_down(virtual_key, state, count);
 }
 
-bool SDL_PLATFORM_WINDOW::load_cursor(int32_t type)
-{
+bool SDL_PLATFORM_WINDOW::load_cursor(int32_t type) {
     if (type < 0 || type > 6) return false;
     if (cursors_[type] == nullptr) cursors_[type] = SDL_CreateSystemCursor(SYSTEM_CURSORS[type]);
     return cursors_[type] != nullptr;
 }
 
-void SDL_PLATFORM_WINDOW::set_cursor(int32_t type)
-{
+void SDL_PLATFORM_WINDOW::set_cursor(int32_t type) {
     if (type < 0 || type > 6 || cursors_[type] == nullptr) return;
     if (!cursor_remembered_) {
         previous_cursor_ = SDL_GetCursor();
@@ -194,15 +180,13 @@ void SDL_PLATFORM_WINDOW::set_cursor(int32_t type)
     SDL_SetCursor(cursors_[type]);
 }
 
-bool SDL_PLATFORM_WINDOW::restore_cursor()
-{
+bool SDL_PLATFORM_WINDOW::restore_cursor() {
     if (!cursor_remembered_) return false;
     SDL_SetCursor(previous_cursor_);
     return true;
 }
 
-void SDL_PLATFORM_WINDOW::release_cursors()
-{
+void SDL_PLATFORM_WINDOW::release_cursors() {
     for (int32_t type = 1; type <= 6; ++type) {
         if (cursors_[type] != nullptr) SDL_FreeCursor(cursors_[type]);
         cursors_[type] = nullptr;
@@ -211,7 +195,4 @@ void SDL_PLATFORM_WINDOW::release_cursors()
     cursor_remembered_ = false;
 }
 
-void SDL_PLATFORM_WINDOW::show_pointer(bool shown)
-{
-    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
-}
+void SDL_PLATFORM_WINDOW::show_pointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }

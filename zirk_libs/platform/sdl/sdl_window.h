@@ -1,4 +1,4 @@
-// The main window on SDL: an SDL window whose renderer shows the screen image, with SDL's cursors and keyboard state.
+// The main window on SDL: a window whose renderer shows the screen image, with cursors and key state.
 #pragma once
 
 #include <SDL.h>

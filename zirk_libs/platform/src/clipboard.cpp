@@ -7,8 +7,7 @@
 #include "text_encoding.h"
 #include "zirk_string.h"
 
-bool get_clipboard_text(ZIRK_STRING& out)
-{
+bool get_clipboard_text(ZIRK_STRING& out) {
     CLIPBOARD_READ_FUNCTION read = get_clipboard_read_function();
     std::string utf8;
     if (read == nullptr || !read(utf8)) return false;

@@ -46,9 +46,11 @@ FONT_GLYPH temporary_glyph;
 // Makes room for count slots; new slots start zeroed.
 void grow_table(int32_t count) {
     if (count <= slot_count) return;
-    auto* grown = static_cast<FONT_SLOT*>(std::realloc(slots, sizeof(FONT_SLOT) * static_cast<size_t>(count)));
+    auto* grown =
+        static_cast<FONT_SLOT*>(std::realloc(slots, sizeof(FONT_SLOT) * static_cast<size_t>(count)));
     if (grown == nullptr) fatal_engine_error(ERROR_FONT_MEMORY);
-    std::memset(static_cast<void*>(grown + slot_count), 0, sizeof(FONT_SLOT) * static_cast<size_t>(count - slot_count));
+    std::memset(static_cast<void*>(grown + slot_count), 0,
+                sizeof(FONT_SLOT) * static_cast<size_t>(count - slot_count));
     slots = grown;
     slot_count = static_cast<int16_t>(count);
 }
@@ -203,15 +205,18 @@ bool is_font_loaded(int32_t id) { return id >= 0 && id < slot_count && slots[id]
 
 const char* get_font_name(int32_t id) { return is_font_loaded(id) ? slots[id].name : ""; }
 
-void render_glyph(FONT_GLYPH& glyph, uint32_t code, int32_t font_id, int32_t pixel_width, int32_t pixel_height) {
-    if (glyph.bitmap != nullptr && glyph.pixel_width == pixel_width && glyph.pixel_height == pixel_height) return;
+void render_glyph(FONT_GLYPH& glyph, uint32_t code, int32_t font_id, int32_t pixel_width,
+                  int32_t pixel_height) {
+    if (glyph.bitmap != nullptr && glyph.pixel_width == pixel_width && glyph.pixel_height == pixel_height)
+        return;
     free_glyph(glyph);
     if (!is_font_loaded(font_id)) fatal_engine_error(ERROR_FONT_GLYPH);
     FONT_SLOT& slot = slots[font_id];
     FT_Face face = slot.face;
     if (!slot.size_set || slot.size_width != pixel_width || slot.size_height != pixel_height) {
         if (pixel_width < 0 || pixel_height < 0 || pixel_width > INT16_MAX || pixel_height > INT16_MAX ||
-            FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(pixel_width), static_cast<FT_UInt>(pixel_height)) != 0)
+            FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(pixel_width), static_cast<FT_UInt>(pixel_height)) !=
+                0)
             fatal_engine_error(ERROR_FONT_PIXEL_SIZE);
         slot.size_width = pixel_width;
         slot.size_height = pixel_height;
@@ -244,6 +249,7 @@ const FONT_GLYPH* get_font_glyph(int32_t font_id, uint32_t code, int32_t pixel_w
         if (glyph == nullptr) fatal_engine_error(ERROR_FONT_MEMORY);
     }
     if (glyph->bitmap == nullptr || glyph->pixel_width != pixel_width || glyph->pixel_height != pixel_height)
-        render_glyph(*glyph, cp1252_to_unicode(static_cast<uint8_t>(index)), font_id, pixel_width, pixel_height);
+        render_glyph(*glyph, cp1252_to_unicode(static_cast<uint8_t>(index)), font_id, pixel_width,
+                     pixel_height);
     return glyph;
 }

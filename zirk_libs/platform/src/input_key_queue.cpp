@@ -16,8 +16,7 @@ int16_t user_count = 0;
 
 }  // namespace
 
-KEY_QUEUE::KEY_QUEUE()
-{
+KEY_QUEUE::KEY_QUEUE() {
     if (buffer == nullptr) {
         last_index = -1;
         if (capacity != CAPACITY) {
@@ -29,8 +28,7 @@ KEY_QUEUE::KEY_QUEUE()
     ++user_count;
 }
 
-KEY_QUEUE::~KEY_QUEUE()
-{
+KEY_QUEUE::~KEY_QUEUE() {
     if (user_count > 0) --user_count;
     if (user_count == 0) {
         delete[] buffer;
@@ -40,8 +38,7 @@ KEY_QUEUE::~KEY_QUEUE()
     }
 }
 
-void KEY_QUEUE::push_char(int32_t code)
-{
+void KEY_QUEUE::push_char(int32_t code) {
     input_state.last_key_time = get_time_seconds();
     const auto as_unsigned = static_cast<uint32_t>(code);
     if (as_unsigned >= 256u && as_unsigned < 0xFFFFFF80u) code = '?';
@@ -50,8 +47,7 @@ void KEY_QUEUE::push_char(int32_t code)
     buffer[++last_index] = character;
 }
 
-char KEY_QUEUE::pop_char()
-{
+char KEY_QUEUE::pop_char() {
     if (buffer == nullptr || last_index < 0) return '\0';
     const char first = buffer[0];
     std::memmove(buffer, buffer + 1, static_cast<size_t>(last_index));
@@ -59,22 +55,10 @@ char KEY_QUEUE::pop_char()
     return first;
 }
 
-bool KEY_QUEUE::is_empty()
-{
-    return buffer == nullptr || last_index < 0;
-}
+bool KEY_QUEUE::is_empty() { return buffer == nullptr || last_index < 0; }
 
-int32_t KEY_QUEUE::get_count()
-{
-    return buffer == nullptr ? 0 : last_index + 1;
-}
+int32_t KEY_QUEUE::get_count() { return buffer == nullptr ? 0 : last_index + 1; }
 
-int16_t KEY_QUEUE::get_user_count()
-{
-    return user_count;
-}
+int16_t KEY_QUEUE::get_user_count() { return user_count; }
 
-void KEY_QUEUE::clear()
-{
-    last_index = -1;
-}
+void KEY_QUEUE::clear() { last_index = -1; }

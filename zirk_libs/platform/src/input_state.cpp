@@ -6,33 +6,26 @@
 
 INPUT_STATE input_state;
 
-void reset_input_state()
-{
-    input_state = INPUT_STATE();
-}
+void reset_input_state() { input_state = INPUT_STATE(); }
 
-void on_key_down(int32_t virtual_key)
-{
+void on_key_down(int32_t virtual_key) {
     input_state.last_key_time = get_time_seconds();
     input_state.last_key = virtual_key;
 }
 
-void on_typed_character(int32_t code, bool control_down, bool alt_down)
-{
+void on_typed_character(int32_t code, bool control_down, bool alt_down) {
     if (control_down && !alt_down) code += 96;
     if (code == 13) code = 10;
     KEY_QUEUE::push_char(code);
 }
 
-void on_mouse_move(int32_t x, int32_t y)
-{
+void on_mouse_move(int32_t x, int32_t y) {
     input_state.last_mouse_time = get_time_seconds();
     input_state.mouse_x = static_cast<int16_t>(x);
     input_state.mouse_y = static_cast<int16_t>(y);
 }
 
-void on_mouse_button(uint32_t button, bool down)
-{
+void on_mouse_button(uint32_t button, bool down) {
     if (button != MOUSE_BUTTON_LEFT && button != MOUSE_BUTTON_RIGHT && button != MOUSE_BUTTON_MIDDLE &&
         button != MOUSE_BUTTON_EXTRA1 && button != MOUSE_BUTTON_EXTRA2) {
         return;
@@ -57,8 +50,7 @@ void on_mouse_button(uint32_t button, bool down)
     input_state.last_mouse_time = now;
 }
 
-void on_mouse_wheel(int32_t delta)
-{
+void on_mouse_wheel(int32_t delta) {
     input_state.wheel_accumulator += delta;
     if (input_state.wheel_accumulator >= WHEEL_NOTCH || input_state.wheel_accumulator <= -WHEEL_NOTCH) {
         // Division truncates toward zero and the remainder keeps the sign.
@@ -68,8 +60,7 @@ void on_mouse_wheel(int32_t delta)
     }
 }
 
-void on_mouse_leave()
-{
+void on_mouse_leave() {
     input_state.mouse_x = -1;
     input_state.mouse_y = -1;
     input_state.mouse_buttons = 0;

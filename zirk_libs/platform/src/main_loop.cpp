@@ -8,8 +8,7 @@
 #include "web_front_end.h"
 #include "window_cursor.h"
 
-MAIN_LOOP_END run_main_loop(const MAIN_LOOP_HOOKS& hooks)
-{
+MAIN_LOOP_END run_main_loop(const MAIN_LOOP_HOOKS& hooks) {
     if (current_cursor_type != 0) {
         current_cursor_type = 0;
         if (main_window_exists()) set_mouse_cursor(0, false);
@@ -23,15 +22,13 @@ MAIN_LOOP_END run_main_loop(const MAIN_LOOP_HOOKS& hooks)
     }
 }
 
-void release_mouse_cursors()
-{
+void release_mouse_cursors() {
     if (current_cursor_type == 255) return;
     current_cursor_type = 255;
     set_mouse_cursor(-1, false);
 }
 
-void remove_run_temp_folder()
-{
+void remove_run_temp_folder() {
     const char* root = get_run_temp_root();
     if (root == nullptr || root[0] == '\0') return;
     FOLDER folder;

@@ -1,4 +1,4 @@
-// The main window: sizing and opening it, presenting the screen image, the message pump and the close request.
+// The main window: sizing and opening it, presenting the screen image, the pump, the close request.
 #include "main_window.h"
 
 #include <algorithm>
@@ -26,25 +26,15 @@ bool frame_presented = false;
 MAIN_WINDOW_METRICS metrics;
 
 // A limit of -1 (or any negative value) is no limit.
-bool below(int32_t value, int16_t limit)
-{
-    return limit >= 0 && value < limit;
-}
+bool below(int32_t value, int16_t limit) { return limit >= 0 && value < limit; }
 
-bool above(int32_t value, int16_t limit)
-{
-    return limit >= 0 && value > limit;
-}
+bool above(int32_t value, int16_t limit) { return limit >= 0 && value > limit; }
 
 }  // namespace
 
-const MAIN_WINDOW_METRICS& get_main_window_metrics()
-{
-    return metrics;
-}
+const MAIN_WINDOW_METRICS& get_main_window_metrics() { return metrics; }
 
-bool open_main_window(const WINDOW_SETTINGS& settings)
-{
+bool open_main_window(const WINDOW_SETTINGS& settings) {
     PLATFORM_WINDOW& window = get_platform_window();
     const char* title = settings.title != nullptr ? settings.title : "";
     const bool full_screen = settings.full_screen != 0;
@@ -106,20 +96,15 @@ bool open_main_window(const WINDOW_SETTINGS& settings)
     return true;
 }
 
-void close_main_window()
-{
+void close_main_window() {
     if (!window_open) return;
     get_platform_window().destroy_window();
     window_open = false;
 }
 
-bool main_window_exists()
-{
-    return window_open;
-}
+bool main_window_exists() { return window_open; }
 
-void present_screen(int16_t screen)
-{
+void present_screen(int16_t screen) {
     if ((screen != 0 && screen != -1) || !window_open || !screen_image.is_dirty()) return;
     IMAGE_RECT rect = screen_image.get_dirty_rect();
     const int32_t width = screen_image.get_width();
@@ -135,20 +120,15 @@ void present_screen(int16_t screen)
     frame_presented = true;
 }
 
-void refresh_main_window()
-{
+void refresh_main_window() {
     if (!window_open || !screen_image.has_pixels()) return;
     screen_image.add_dirty_rect(0, 0, screen_image.get_width() - 1, screen_image.get_height() - 1);
     present_screen(0);
 }
 
-void note_frame_presented()
-{
-    frame_presented = true;
-}
+void note_frame_presented() { frame_presented = true; }
 
-void pump_messages()
-{
+void pump_messages() {
     sweep_deferred_deletions();
     // A page of the web front-end may run a modal loop that pumps; the
     // front-end does not enter a poll that is already running.
@@ -160,36 +140,28 @@ void pump_messages()
     frame_presented = false;
 }
 
-void on_close_request()
-{
-    close_quit_flag = close_request_hook != nullptr && close_request_hook(0) ? 1 : 0;
-}
+void on_close_request() { close_quit_flag = close_request_hook != nullptr && close_request_hook(0) ? 1 : 0; }
 
-int16_t get_screen_width(int16_t screen)
-{
+int16_t get_screen_width(int16_t screen) {
     return screen == 0 ? static_cast<int16_t>(std::max(screen_image.get_width(), 0)) : 0;
 }
 
-int16_t get_screen_height(int16_t screen)
-{
+int16_t get_screen_height(int16_t screen) {
     return screen == 0 ? static_cast<int16_t>(std::max(screen_image.get_height(), 0)) : 0;
 }
 
-int16_t screen_of_point(int32_t x, int32_t y)
-{
+int16_t screen_of_point(int32_t x, int32_t y) {
     if (x < 0 || y < 0) return 0;
     return static_cast<int16_t>((x / 4096) % 8 + 8 * ((y / 4096) % 8));
 }
 
-bool is_key_down(int32_t virtual_key)
-{
+bool is_key_down(int32_t virtual_key) {
     if (!window_open) return false;
     PLATFORM_WINDOW& window = get_platform_window();
     return window.has_keyboard_focus() && window.is_key_down(virtual_key);
 }
 
-void show_mouse_pointer(bool shown)
-{
+void show_mouse_pointer(bool shown) {
     get_platform_window().show_pointer(shown);
     pointer_shown = shown ? 1 : 0;
     frame_presented = true;

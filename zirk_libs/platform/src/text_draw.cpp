@@ -120,16 +120,17 @@ void draw_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t back
             image.fill_rect(x, row, x + advance - 1, row, underline, true);
         }
         if (with_glyphs) {
-            draw_bitmap(image, glyph, x + glyph.left_bearing, y + font.height + baseline - glyph.top_bearing - 1,
-                        colour, lightness_change);
+            draw_bitmap(image, glyph, x + glyph.left_bearing,
+                        y + font.height + baseline - glyph.top_bearing - 1, colour, lightness_change);
         }
         image.add_dirty_rect(x, y, x + advance, y + font.height);
         x += advance;
     }
 }
 
-void draw_styled_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background, uint32_t underline,
-                     const TEXT_FONT& font, const ESCAPED_TEXT_DECODER& decoder, int32_t count, int32_t style) {
+void draw_styled_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
+                     uint32_t underline, const TEXT_FONT& font, const ESCAPED_TEXT_DECODER& decoder,
+                     int32_t count, int32_t style) {
     if (!image_accepts_drawing(image) || !text_font_usable(font)) return;
     if (style & TEXT_STYLE_SHADOW) {
         draw_run(image, x + 2, y + 2, SHADOW_COLOUR, background, underline, font, decoder, count, 0.0);
@@ -138,16 +139,16 @@ void draw_styled_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32
         double hue = 0, saturation = 0, lightness = 0, alpha = 0;
         argb_to_hsl(colour, hue, saturation, lightness, alpha);
         if (lightness > 0.5) {
-            draw_run(image, x - 1, y - 1, DARK_EDGE_COLOUR, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font, decoder, count,
-                     0.0);
+            draw_run(image, x - 1, y - 1, DARK_EDGE_COLOUR, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font, decoder,
+                     count, 0.0);
         } else {
-            draw_run(image, x + 1, y + 1, LIGHT_EDGE_COLOUR, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font, decoder, count,
-                     0.0);
+            draw_run(image, x + 1, y + 1, LIGHT_EDGE_COLOUR, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font,
+                     decoder, count, 0.0);
         }
         draw_run(image, x, y, colour, COLOUR_INVISIBLE, underline, font, decoder, count, 0.0);
     } else if (style & TEXT_STYLE_ENGRAVED) {
-        draw_run(image, x + 1, y + 1, COLOUR_INVISIBLE, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font, decoder, count,
-                 ENGRAVE_LIGHTER);
+        draw_run(image, x + 1, y + 1, COLOUR_INVISIBLE, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font, decoder,
+                 count, ENGRAVE_LIGHTER);
         draw_run(image, x, y, COLOUR_INVISIBLE, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font, decoder, count,
                  ENGRAVE_DARKER);
     } else {
@@ -161,8 +162,8 @@ int32_t font_height_or_default(int32_t font_height, const IMAGE& image) {
     return font_height == -1 ? image.get_default_font_height() : font_height;
 }
 
-int32_t get_text_width(const IMAGE& image, bool wide, int32_t font_id, int32_t font_width, int32_t font_height,
-                       const char* text, int32_t count) {
+int32_t get_text_width(const IMAGE& image, bool wide, int32_t font_id, int32_t font_width,
+                       int32_t font_height, const char* text, int32_t count) {
     if (text == nullptr) return 0;
     const TEXT_FONT font = resolve_text_font(image, font_id, font_width, font_height);
     if (!text_font_usable(font)) {
@@ -173,9 +174,9 @@ int32_t get_text_width(const IMAGE& image, bool wide, int32_t font_id, int32_t f
     return measure_run(font, make_text_decoder(text, wide, holder), count);
 }
 
-void draw_glyph_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background, uint32_t underline,
-                    int32_t font_id, int32_t font_width, int32_t font_height, const char* text, int32_t count,
-                    bool wide, double lightness_change) {
+void draw_glyph_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
+                    uint32_t underline, int32_t font_id, int32_t font_width, int32_t font_height,
+                    const char* text, int32_t count, bool wide, double lightness_change) {
     if (text == nullptr) return;
     const TEXT_FONT font = resolve_text_font(image, font_id, font_width, font_height);
     std::string holder;
@@ -183,24 +184,24 @@ void draw_glyph_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_
              lightness_change);
 }
 
-void draw_styled_text(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background, uint32_t underline,
-                      int32_t font_id, int32_t font_width, const char* text, int32_t style, int32_t count, bool wide,
-                      int32_t font_height) {
+void draw_styled_text(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
+                      uint32_t underline, int32_t font_id, int32_t font_width, const char* text,
+                      int32_t style, int32_t count, bool wide, int32_t font_height) {
     if (text == nullptr) return;
     const TEXT_FONT font = resolve_text_font(image, font_id, font_width, font_height);
     std::string holder;
-    draw_styled_run(image, x, y, colour, background, underline, font, make_text_decoder(text, wide, holder), count,
-                    style);
+    draw_styled_run(image, x, y, colour, background, underline, font, make_text_decoder(text, wide, holder),
+                    count, style);
 }
 
-void draw_text_format(IMAGE& image, int32_t x, int32_t y, uint32_t colour, int32_t font_id, int32_t font_width,
-                      int32_t font_height, const char* format, ...) {
+void draw_text_format(IMAGE& image, int32_t x, int32_t y, uint32_t colour, int32_t font_id,
+                      int32_t font_width, int32_t font_height, const char* format, ...) {
     if (format == nullptr) return;
     char buffer[TEXT_FORMAT_BUFFER_SIZE];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(buffer, sizeof buffer, format, arguments);
     va_end(arguments);
-    draw_styled_text(image, x, y, colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font_id, font_width, buffer, 0, -1,
-                     false, font_height);
+    draw_styled_text(image, x, y, colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font_id, font_width, buffer, 0,
+                     -1, false, font_height);
 }

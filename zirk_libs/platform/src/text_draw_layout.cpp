@@ -34,7 +34,8 @@ const std::vector<LAYOUT_CHAR>& decode_characters(const char* text, const TEXT_F
         const ESCAPED_TEXT_DECODER before = decoder;
         uint32_t code = 0;
         if (!decoder.next(code)) break;
-        characters.push_back({code, get_font_glyph(font.id, code, font.width - 1, font.height - 1)->advance, before});
+        characters.push_back(
+            {code, get_font_glyph(font.id, code, font.width - 1, font.height - 1)->advance, before});
     }
     return characters;
 }
@@ -106,7 +107,8 @@ void end_with_ellipsis(TEXT_LINE& line, const std::vector<LAYOUT_CHAR>& characte
 }
 
 int32_t layout_characters(std::vector<TEXT_LINE>& lines, const std::vector<LAYOUT_CHAR>& characters,
-                          int32_t box_width, int32_t max_lines, int32_t ellipsis_width, int32_t hyphen_width) {
+                          int32_t box_width, int32_t max_lines, int32_t ellipsis_width,
+                          int32_t hyphen_width) {
     lines.clear();
     max_lines = std::clamp(max_lines, 1, MAX_TEXT_LINES);
     const auto total = static_cast<int32_t>(characters.size());
@@ -164,18 +166,18 @@ int32_t measure_text(const TEXT_FONT& font, const char* text) {
 
 }  // namespace
 
-int32_t layout_text_lines(std::vector<TEXT_LINE>& lines, const char* text, int32_t font_id, int32_t font_width,
-                          int32_t font_height, int32_t box_width, int32_t max_lines) {
+int32_t layout_text_lines(std::vector<TEXT_LINE>& lines, const char* text, int32_t font_id,
+                          int32_t font_width, int32_t font_height, int32_t box_width, int32_t max_lines) {
     lines.clear();
     const TEXT_FONT font{font_id, font_width, font_height};
     if (text == nullptr || !text_font_usable(font)) return 0;
-    return layout_characters(lines, decode_characters(text, font), box_width, max_lines, measure_text(font, ELLIPSIS),
-                             measure_text(font, HYPHEN));
+    return layout_characters(lines, decode_characters(text, font), box_width, max_lines,
+                             measure_text(font, ELLIPSIS), measure_text(font, HYPHEN));
 }
 
 void draw_text(IMAGE& image, int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour,
-               uint32_t background, uint32_t underline, int32_t font_id, int32_t font_width, int32_t font_height,
-               const char* text, int32_t style) {
+               uint32_t background, uint32_t underline, int32_t font_id, int32_t font_width,
+               int32_t font_height, const char* text, int32_t style) {
     if (text == nullptr || text[0] == '\0') return;
     const TEXT_FONT font = resolve_text_font(image, font_id, font_width, font_height);
     if (!text_font_usable(font)) return;

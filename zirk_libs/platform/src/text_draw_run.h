@@ -31,5 +31,6 @@ void draw_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t back
               const TEXT_FONT& font, ESCAPED_TEXT_DECODER decoder, int32_t count, double lightness_change);
 
 // draw_styled_text over a decoder.
-void draw_styled_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background, uint32_t underline,
-                     const TEXT_FONT& font, const ESCAPED_TEXT_DECODER& decoder, int32_t count, int32_t style);
+void draw_styled_run(IMAGE& image, int32_t x, int32_t y, uint32_t colour, uint32_t background,
+                     uint32_t underline, const TEXT_FONT& font, const ESCAPED_TEXT_DECODER& decoder,
+                     int32_t count, int32_t style);

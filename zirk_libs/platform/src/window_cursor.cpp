@@ -12,8 +12,7 @@ constexpr int8_t CURSOR_TYPE_COUNT = 7;
 
 // Runs the change with the pointer hidden while the program shows it.
 template <typename CHANGE>
-void change_cursor(PLATFORM_WINDOW& window, CHANGE change)
-{
+void change_cursor(PLATFORM_WINDOW& window, CHANGE change) {
     const bool hide = pointer_shown != 0;
     if (hide) window.show_pointer(false);
     change();
@@ -22,8 +21,7 @@ void change_cursor(PLATFORM_WINDOW& window, CHANGE change)
 
 }  // namespace
 
-bool set_mouse_cursor(int8_t type, bool load_only)
-{
+bool set_mouse_cursor(int8_t type, bool load_only) {
     PLATFORM_WINDOW& window = get_platform_window();
     if (type == -1) {
         if (main_window_exists()) {

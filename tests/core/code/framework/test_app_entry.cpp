@@ -1,4 +1,4 @@
-// Tests of the application's entry: the single-instance lock, the window it opens, the close request, the web pages and the frame step's picture.
+// Tests of the application entry: single instance, its window, the close request, web pages, test picture.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -8,10 +8,10 @@
 #include <string>
 
 #include "command_line.h"
+#include "folder.h"
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
-#include "folder.h"
 #include "harness.h"
 #include "image.h"
 #include "input_state.h"
@@ -26,16 +26,14 @@ using test_support::PLATFORM_HARNESS;
 class AppEntryTest : public testing::Test {
 protected:
     void SetUp() override { wm_reset_frame_step(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         application_shutdown();
         release_single_instance_lock();
         web_server_mode = 0;
         wm_reset_frame_step();
     }
 
-    int run_entry(std::initializer_list<const char*> words)
-    {
+    int run_entry(std::initializer_list<const char*> words) {
         arguments_.assign({"fenwold"});
         arguments_.insert(arguments_.end(), words.begin(), words.end());
         pointers_.clear();
@@ -45,8 +43,7 @@ protected:
     }
 
     // The lock file in the user's settings folder, which the harness put under its own home.
-    static std::string lock_path()
-    {
+    static std::string lock_path() {
         FOLDER settings;
         EXPECT_TRUE(settings.set_path("$USERPREFS", false, nullptr, true));
         return settings.get_os_path("instance.lock");
@@ -57,8 +54,7 @@ protected:
     std::vector<char*> pointers_;
 };
 
-TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry)
-{
+TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry) {
     EXPECT_EQ(run_entry({}), 0);
     ASSERT_TRUE(main_window_exists());
     const test_support::SHOWN_WINDOW& shown = harness.window().get_shown();
@@ -80,8 +76,7 @@ TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry)
     EXPECT_EQ(wm_run_frame(), -1);
 }
 
-TEST_F(AppEntryTest, AScreenTooSmallEndsTheStart)
-{
+TEST_F(AppEntryTest, AScreenTooSmallEndsTheStart) {
     EXPECT_EXIT(
         {
             harness.window().set_work_area(1024, 600);
@@ -90,8 +85,7 @@ TEST_F(AppEntryTest, AScreenTooSmallEndsTheStart)
         testing::ExitedWithCode(3), "Unable to open graphics");
 }
 
-TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage)
-{
+TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
     // Another process holds the lock: here, another open of the lock file.
     const int other = ::open(lock_path().c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(other, 0);
@@ -106,8 +100,7 @@ TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage)
     release_single_instance_lock();
 }
 
-TEST_F(AppEntryTest, TheFrameStepDrawsTheTestPictureAndMarksLeftClicks)
-{
+TEST_F(AppEntryTest, TheFrameStepDrawsTheTestPictureAndMarksLeftClicks) {
     ASSERT_EQ(run_entry({}), 0);
     EXPECT_EQ(wm_run_frame(), 0);
     ASSERT_FALSE(harness.window().get_presented().empty());
@@ -124,8 +117,7 @@ TEST_F(AppEntryTest, TheFrameStepDrawsTheTestPictureAndMarksLeftClicks)
     EXPECT_EQ(screen_image.row(200)[110], WM_TEST_PICTURE_BANDS[0]);
 }
 
-TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames)
-{
+TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
     const size_t presented = harness.window().get_presented().size();
@@ -136,7 +128,8 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames)
     const std::string page(content.data(), static_cast<size_t>(length));
     EXPECT_NE(page.find("<TITLE>Fenwold Baseball</TITLE>"), std::string::npos);
     EXPECT_NE(page.find("BGCOLOR=#000000"), std::string::npos);
-    EXPECT_NE(page.find("<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>"), std::string::npos);
+    EXPECT_NE(page.find("<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>"),
+              std::string::npos);
     EXPECT_EQ(harness.window().get_presented().size(), presented);  // no click without a query
 
     set_web_click_function(play_web_click);
@@ -158,8 +151,7 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames)
     set_web_click_function(nullptr);
 }
 
-TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen)
-{
+TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen) {
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
     std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);

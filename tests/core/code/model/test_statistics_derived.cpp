@@ -1,4 +1,4 @@
-// Tests of the derived statistics: batting and pitching rates, plate appearances, carried outs and the fielding totals.
+// Tests of the derived statistics: batting and pitching rates, plate appearances, carried outs, fielding totals.
 #include <gtest/gtest.h>
 
 #include "model/statistics_league.h"
@@ -26,13 +26,60 @@ TEST(BattingDerived, RatesFromOneLine) {
     const BATTING_CASE cases[] = {
         // A published season: .362 / .609 / .812, OPS 1.422, ISO .450; the
         // last four figures worked by hand from the line.
-        {"published season", 373, 135, 27, 3, 45, 232, 120, 9, 0, 3, 6, 1, 5, 617, 0.362, 0.609, 0.812, 0.450,
-         1.422, 267.3 / 617, 339.14 * 370 / 617, 339.14 * 370 / 617 / 247 * 27, 600.0 / 7, 0.0005},
+        {"published season",
+         373,
+         135,
+         27,
+         3,
+         45,
+         232,
+         120,
+         9,
+         0,
+         3,
+         6,
+         1,
+         5,
+         617,
+         0.362,
+         0.609,
+         0.812,
+         0.450,
+         1.422,
+         267.3 / 617,
+         339.14 * 370 / 617,
+         339.14 * 370 / 617 / 247 * 27,
+         600.0 / 7,
+         0.0005},
         // tb 7, s 1; rc = (7 + 0.26 * 2 + 0.52 * 4) * 3 / 15, outs 12.
-        {"every counter", 10, 3, 1, 0, 1, 2, 1, 1, 1, 1, 2, 2, 1, 15, 0.3, 6.0 / 14, 0.7, 0.4, 6.0 / 14 + 0.7,
-         5.56 / 15, 1.92, 1.92 / 12 * 27, 50.0, 1e-9},
+        {"every counter",
+         10,
+         3,
+         1,
+         0,
+         1,
+         2,
+         1,
+         1,
+         1,
+         1,
+         2,
+         2,
+         1,
+         15,
+         0.3,
+         6.0 / 14,
+         0.7,
+         0.4,
+         6.0 / 14 + 0.7,
+         5.56 / 15,
+         1.92,
+         1.92 / 12 * 27,
+         50.0,
+         1e-9},
         // No hits: every rate 0, runs created 0 (nobody reached).
-        {"hitless", 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1e-12},
+        {"hitless", 4, 0,   0,   0,   0,   0,   0,   0,   0,   0,   0,    0,
+         0,         4, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1e-12},
     };
     for (const BATTING_CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,15 +255,15 @@ struct PITCHING_CASE {
 
 TEST(PitchingDerived, RatesFromOneLine) {
     const PITCHING_CASE cases[] = {
-        {"nine innings", 9, 0, 3, 9, 2, 1, 0, 0, 9, 3.0, 11.0 / 9, (6.0 + 13 - 18) / 9 + 3.2, 9.0, 9.0, 2.0, 1.0,
-         11.0, 1e-12},
+        {"nine innings", 9, 0, 3, 9, 2, 1, 0, 0, 9, 3.0, 11.0 / 9, (6.0 + 13 - 18) / 9 + 3.2, 9.0, 9.0, 2.0,
+         1.0, 11.0, 1e-12},
         // Extra outs count 0.333 of an inning: 8 innings and 2 outs are 8.666.
         {"two extra outs", 8, 2, 3, 8, 1, 0, 1, 0, 6, 27.0 / 8.666, 9.0 / 8.666, (6.0 - 12) / 8.666 + 3.2,
          54.0 / 8.666, 72.0 / 8.666, 9.0 / 8.666, 0.0, 90.0 / 8.666, 1e-12},
         // A published season: 1.74 ERA, 0.737 WHIP, 11.78 K/9, 5.31 H/9,
         // 1.33 BB/9, 0.71 HR/9 over 217 innings.
-        {"published season", 217, 0, 42, 128, 32, 17, 14, 0, 284, 1.74, 0.737, -209.0 / 217 + 3.2, 11.78, 5.31,
-         1.33, 0.71, 174.0 * 9 / 217, 0.005},
+        {"published season", 217, 0, 42, 128, 32, 17, 14, 0, 284, 1.74, 0.737, -209.0 / 217 + 3.2, 11.78,
+         5.31, 1.33, 0.71, 174.0 * 9 / 217, 0.005},
         // Strikeouts alone push FIP below zero: it is stored as 0.
         {"fip floored", 9, 0, 0, 0, 0, 0, 0, 0, 27, 0.0, 0.0, 0.0, 27.0, 0.0, 0.0, 0.0, 0.0, 1e-12},
         // Intentional walks come off FIP's walks.
@@ -324,7 +371,8 @@ TEST(PitchingDerived, OutsCarryIntoInnings) {
         line.ip = c.line_ip;
         line.ipf = c.line_ipf;
         total.accumulate_basic_pitching(line);
-        EXPECT_EQ(total.ip, c.ip) << c.total_ip << "." << c.total_ipf << " + " << c.line_ip << "." << int(c.line_ipf);
+        EXPECT_EQ(total.ip, c.ip) << c.total_ip << "." << c.total_ipf << " + " << c.line_ip << "."
+                                  << int(c.line_ipf);
         EXPECT_EQ(total.ipf, c.ipf);
     }
 

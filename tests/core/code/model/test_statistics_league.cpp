@@ -1,4 +1,4 @@
-// Tests of the league-relative statistics (OPS+, ERA+, zone rating), the "Career Highs" merge and the "162 Game AVG" line.
+// Tests of OPS+, ERA+, the zone rating, the "Career Highs" merge and the "162 Game AVG" line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,7 +67,7 @@ TEST_F(StatisticsLeague, OpsPlusAgainstTheSeasonOrTheSubLeagueHistory) {
         {1, 2011, 3, (0.35 / 0.33 + 0.5 / 0.42 - 1) * 100},  // no history: the running season
         {1, 2009, 3, (0.35 / 0.30 + 0.5 / 0.40 - 1) * 100},  // history, sub-league 0
         {1, 2009, 7, (0.35 / 0.35 + 0.5 / 0.50 - 1) * 100},  // history, the team's sub-league 1
-        {2, 2010, 3, 100.0},                                   // unknown league
+        {2, 2010, 3, 100.0},                                 // unknown league
     };
     for (const CASE& c : cases) {
         BATTING_STATS total;
@@ -134,7 +134,7 @@ TEST_F(StatisticsLeague, ZoneRatingAgainstTheLeagueOfTheYear) {
     shortstops.plays_base = 1200;
     shortstops.roe = 40;
     FIELDING_STATS& old_catchers = leagues.history_fielding[POSITION_CATCHER];
-    old_catchers.plays = 100;  // below 250: 350
+    old_catchers.plays = 100;       // below 250: 350
     old_catchers.plays_base = 200;  // below 250: 450
     old_catchers.roe = 0;
     struct CASE {
@@ -251,9 +251,9 @@ TEST_F(StatisticsLeague, CareerHighsOfAPitcher) {
         {161, 2, 32, 32, 2.50, 3.00, false, 3.00},  // short of it
         {40, 0, 60, 10, 1.80, 3.00, true, 1.80},    // a reliever needs 162 / 4 = 40
         {39, 0, 60, 10, 1.80, 3.00, false, 3.00},
-        {40, 0, 60, 30, 1.80, 3.00, false, 3.00},   // half his games in relief is not enough
-        {200, 0, 33, 33, 3.50, 0.00, true, 3.50},   // 0 is no value yet
-        {200, 0, 33, 33, 0.00, 3.00, true, 3.00},   // nor does 0 replace one
+        {40, 0, 60, 30, 1.80, 3.00, false, 3.00},  // half his games in relief is not enough
+        {200, 0, 33, 33, 3.50, 0.00, true, 3.50},  // 0 is no value yet
+        {200, 0, 33, 33, 0.00, 3.00, true, 3.00},  // nor does 0 replace one
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.ip << "." << c.ipf << " g " << c.g << " gs " << c.gs);
@@ -275,8 +275,8 @@ TEST_F(StatisticsLeague, CareerHighsOfAPitcher) {
         season.svp = 0.9;
         best.keep_best_values(season);
         EXPECT_EQ(best.era, c.expected_era);
-        EXPECT_EQ(best.r9, 11.0);   // lower without qualification
-        EXPECT_EQ(best.svp, 0.9);   // higher without qualification
+        EXPECT_EQ(best.r9, 11.0);                     // lower without qualification
+        EXPECT_EQ(best.svp, 0.9);                     // higher without qualification
         EXPECT_EQ(best.k9, c.qualifies ? 9.0 : 7.0);  // higher with qualification
         EXPECT_EQ(best.ip, std::max(100, c.ip));
         EXPECT_EQ(best.g, c.g);

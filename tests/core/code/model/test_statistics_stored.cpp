@@ -1,4 +1,4 @@
-// Tests of the statistics records' stored forms: field order and widths, round trips, truncated records and the values restored on reading.
+// Tests of the statistics records' stored forms: order and widths, round trips, truncation, restored values.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -45,7 +45,8 @@ template <class RECORD>
 void check_stored_form(RECORD& numbered, const std::vector<int>& widths, size_t size) {
     const std::string expected = numbered_form(widths);
     ASSERT_EQ(expected.size(), size);
-    EXPECT_EQ(test_support::hex(written(numbered)), test_support::hex(std::vector<uint8_t>(expected.begin(), expected.end())));
+    EXPECT_EQ(test_support::hex(written(numbered)),
+              test_support::hex(std::vector<uint8_t>(expected.begin(), expected.end())));
 
     RECORD read_back;
     MEMORY_DEVICE device(expected);
@@ -73,10 +74,10 @@ TEST(StatisticsStored, LinesKeepTheirOrderAndWidths) {
         at_bat.game_id = 1;
         at_bat.opponent_player_id = 2;
         at_bat.team_id = 3;
-        uint8_t* bytes[] = {&at_bat.sac,   &at_bat.spot,  &at_bat.balls, &at_bat.strikes, &at_bat.result,
-                            &at_bat.base1, &at_bat.base2, &at_bat.base3, &at_bat.close,   &at_bat.pinch,
-                            &at_bat.inning, &at_bat.outs, &at_bat.sb,    &at_bat.cs,      &at_bat.rbi,
-                            &at_bat.r};
+        uint8_t* bytes[] = {&at_bat.sac,    &at_bat.spot,  &at_bat.balls,  &at_bat.strikes,
+                            &at_bat.result, &at_bat.base1, &at_bat.base2,  &at_bat.base3,
+                            &at_bat.close,  &at_bat.pinch, &at_bat.inning, &at_bat.outs,
+                            &at_bat.sb,     &at_bat.cs,    &at_bat.rbi,    &at_bat.r};
         for (int i = 0; i < 16; ++i) *bytes[i] = static_cast<uint8_t>(4 + i);
         at_bat.batter_id = 77;  // not stored
         check_stored_form(at_bat, {4, 4, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 26);
@@ -122,8 +123,9 @@ TEST(StatisticsStored, LinesKeepTheirOrderAndWidths) {
         line.hp = 27;
         line.ci = 28;
         line.vorp = 29.5;
-        check_stored_form(line, {2, 4, 4, 4, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 2, 2, 1, 2, 1, 1, 1, 1, 1, 1, 8},
-                          57);
+        check_stored_form(
+            line, {2, 4, 4, 4, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 2, 2, 2, 1, 2, 1, 1, 1, 1, 1, 1, 8},
+            57);
     }
     {
         SCOPED_TRACE("BASIC_PITCHING_STATS");
@@ -137,10 +139,10 @@ TEST(StatisticsStored, LinesKeepTheirOrderAndWidths) {
         int16_t* words[] = {&line.ip, &line.ab, &line.tb, &line.ha, &line.k,  &line.bf, &line.rs,
                             &line.bb, &line.r,  &line.er, &line.gb, &line.fb, &line.pi};
         for (int i = 0; i < 13; ++i) *words[i] = static_cast<int16_t>(7 + i);
-        uint8_t* bytes[] = {&line.ipf, &line.g,  &line.gs, &line.w,   &line.l,  &line.s,  &line.sa,
+        uint8_t* bytes[] = {&line.ipf, &line.g,  &line.gs, &line.w,   &line.l,   &line.s,  &line.sa,
                             &line.da,  &line.sh, &line.sf, &line.ta,  &line.hra, &line.bk, &line.ci,
-                            &line.iw,  &line.wp, &line.hp, &line.gf,  &line.dp, &line.qs, &line.svo,
-                            &line.bs,  &line.ra, &line.cg, &line.sho, &line.sb, &line.cs, &line.hld};
+                            &line.iw,  &line.wp, &line.hp, &line.gf,  &line.dp,  &line.qs, &line.svo,
+                            &line.bs,  &line.ra, &line.cg, &line.sho, &line.sb,  &line.cs, &line.hld};
         for (int i = 0; i < 28; ++i) *bytes[i] = static_cast<uint8_t>(20 + i);
         line.vorp = 48.5;
         std::vector<int> widths = {2, 4, 4, 4, 1, 1};
@@ -241,18 +243,19 @@ TEST(StatisticsStored, TotalsKeepTheirOrderAndWidths) {
         total.league_id = 4;
         total.level_id = 5;
         total.split_id = 6;
-        int32_t* counters[] = {&total.ip,  &total.ab,  &total.tb,  &total.ha,  &total.k,   &total.bf,  &total.rs,
-                               &total.bb,  &total.r,   &total.er,  &total.gb,  &total.fb,  &total.pi,  &total.ipf,
-                               &total.g,   &total.gs,  &total.w,   &total.l,   &total.s,   &total.sa,  &total.da,
-                               &total.sh,  &total.sf,  &total.ta,  &total.hra, &total.bk,  &total.ci,  &total.iw,
-                               &total.wp,  &total.hp,  &total.gf,  &total.dp,  &total.qs,  &total.svo, &total.bs,
-                               &total.ra,  &total.cg,  &total.sho, &total.sb,  &total.cs,  &total.hld};
+        int32_t* counters[] = {&total.ip,  &total.ab,  &total.tb, &total.ha,  &total.k,  &total.bf,
+                               &total.rs,  &total.bb,  &total.r,  &total.er,  &total.gb, &total.fb,
+                               &total.pi,  &total.ipf, &total.g,  &total.gs,  &total.w,  &total.l,
+                               &total.s,   &total.sa,  &total.da, &total.sh,  &total.sf, &total.ta,
+                               &total.hra, &total.bk,  &total.ci, &total.iw,  &total.wp, &total.hp,
+                               &total.gf,  &total.dp,  &total.qs, &total.svo, &total.bs, &total.ra,
+                               &total.cg,  &total.sho, &total.sb, &total.cs,  &total.hld};
         for (int i = 0; i < 41; ++i) *counters[i] = 7 + i;
-        double* rates[] = {&total.r9,   &total.avg,  &total.obp,  &total.slg, &total.ops, &total.h9,
-                           &total.k9,   &total.hr9,  &total.bb9,  &total.cgp, &total.fip, &total.qsp,
-                           &total.rsg,  &total.svp,  &total.bsvp, &total.gfp, &total.era, &total.pig,
-                           &total.kbb,  &total.ws,   &total.winp, &total.whip, &total.gbfbp, &total.babip,
-                           &total.vorp};
+        double* rates[] = {&total.r9,   &total.avg,  &total.obp,   &total.slg,   &total.ops,
+                           &total.h9,   &total.k9,   &total.hr9,   &total.bb9,   &total.cgp,
+                           &total.fip,  &total.qsp,  &total.rsg,   &total.svp,   &total.bsvp,
+                           &total.gfp,  &total.era,  &total.pig,   &total.kbb,   &total.ws,
+                           &total.winp, &total.whip, &total.gbfbp, &total.babip, &total.vorp};
         for (int i = 0; i < 25; ++i) *rates[i] = 48 + i + 0.5;
         total.era_plus = 123.0;  // not stored
         std::vector<int> widths = {2, 4, 4, 4, 1, 1};

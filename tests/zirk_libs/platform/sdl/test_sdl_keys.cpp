@@ -1,4 +1,4 @@
-// Tests of the SDL keyboard translation: virtual-key numbers, the keyboard state and the control characters of key presses.
+// Tests of the SDL keyboard translation: virtual keys, the key state and control characters of presses.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(SdlKeys, KeysBecomeTheirVirtualKeyNumbers)
-{
+TEST(SdlKeys, KeysBecomeTheirVirtualKeyNumbers) {
     struct CASE {
         SDL_Keycode key;
         SDL_Scancode scancode;
@@ -56,12 +55,12 @@ TEST(SdlKeys, KeysBecomeTheirVirtualKeyNumbers)
         {SDLK_MUTE, SDL_SCANCODE_MUTE, 0},
     };
     for (const CASE& c : cases) {
-        EXPECT_EQ(sdl_key_to_virtual_key(c.key, c.scancode), c.virtual_key) << SDL_GetScancodeName(c.scancode);
+        EXPECT_EQ(sdl_key_to_virtual_key(c.key, c.scancode), c.virtual_key)
+            << SDL_GetScancodeName(c.scancode);
     }
 }
 
-SDL_Keysym keysym(SDL_Keycode key, SDL_Scancode scancode, uint16_t modifiers)
-{
+SDL_Keysym keysym(SDL_Keycode key, SDL_Scancode scancode, uint16_t modifiers) {
     SDL_Keysym result{};
     result.sym = key;
     result.scancode = scancode;
@@ -69,8 +68,7 @@ SDL_Keysym keysym(SDL_Keycode key, SDL_Scancode scancode, uint16_t modifiers)
     return result;
 }
 
-TEST(SdlKeys, KeyPressesTypeTheCharactersTextInputLeavesOut)
-{
+TEST(SdlKeys, KeyPressesTypeTheCharactersTextInputLeavesOut) {
     struct CASE {
         SDL_Keysym keysym;
         bool types;
@@ -94,15 +92,15 @@ TEST(SdlKeys, KeyPressesTypeTheCharactersTextInputLeavesOut)
     for (const CASE& c : cases) {
         int32_t code = 0;
         bool control = false;
-        EXPECT_EQ(sdl_key_typed_character(c.keysym, code, control), c.types) << SDL_GetScancodeName(c.keysym.scancode);
+        EXPECT_EQ(sdl_key_typed_character(c.keysym, code, control), c.types)
+            << SDL_GetScancodeName(c.keysym.scancode);
         if (!c.types) continue;
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(control, c.control);
     }
 }
 
-TEST(SdlKeys, HeldKeysAreFoundByTheirVirtualKeyNumbers)
-{
+TEST(SdlKeys, HeldKeysAreFoundByTheirVirtualKeyNumbers) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();  // the key map
     std::vector<uint8_t> state(SDL_NUM_SCANCODES, 0);

@@ -1,4 +1,4 @@
-// Tests of the SDL main window on SDL's "dummy" video driver: start-up, presentation, events and the clipboard.
+// Tests of the SDL main window on the "dummy" video driver: start-up, presenting, events, clipboard.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,20 +22,17 @@ namespace {
 // An SDL window on the dummy driver, with the clock and folders of the harness.
 class SdlWindowTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_TRUE(start_sdl_platform(true)) << SDL_GetError();
         pump_wait_time = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         stop_sdl_platform();
         reset_input_state();
     }
 
-    bool open(int16_t width, int16_t height, const char* title = "Test")
-    {
+    bool open(int16_t width, int16_t height, const char* title = "Test") {
         WINDOW_SETTINGS settings;
         settings.title = title;
         settings.width = width;
@@ -44,27 +41,22 @@ protected:
     }
 
     // The window's pixels as 0xAARRGGBB (alpha forced to 255).
-    static std::vector<uint32_t> window_pixels(int32_t width, int32_t height)
-    {
+    static std::vector<uint32_t> window_pixels(int32_t width, int32_t height) {
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-        EXPECT_EQ(SDL_RenderReadPixels(get_sdl_main_renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                       width * 4),
+        EXPECT_EQ(SDL_RenderReadPixels(get_sdl_main_renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                       pixels.data(), width * 4),
                   0)
             << SDL_GetError();
         for (uint32_t& pixel : pixels) pixel |= 0xFF000000u;
         return pixels;
     }
 
-    static void push(SDL_Event event)
-    {
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-    }
+    static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
     test_support::TEMP_FOLDER home;
 };
 
-TEST(SdlPlatform, WithoutADisplayTheHeadlessWindowStays)
-{
+TEST(SdlPlatform, WithoutADisplayTheHeadlessWindowStays) {
     struct CASE {
         const char* driver;
         const char* display;
@@ -82,8 +74,7 @@ TEST(SdlPlatform, WithoutADisplayTheHeadlessWindowStays)
     display != nullptr ? setenv("DISPLAY", saved.c_str(), 1) : unsetenv("DISPLAY");
 }
 
-TEST_F(SdlWindowTest, PresentsTheScreenImageAndReshapesTheWindow)
-{
+TEST_F(SdlWindowTest, PresentsTheScreenImageAndReshapesTheWindow) {
     EXPECT_FALSE(platform_window_is_headless());
     ASSERT_TRUE(open(160, 120, "Caf\xE9"));
     SDL_Window* window = get_sdl_main_window();
@@ -133,14 +124,12 @@ TEST_F(SdlWindowTest, PresentsTheScreenImageAndReshapesTheWindow)
 
 int32_t close_requests = 0;
 
-bool count_close(int32_t)
-{
+bool count_close(int32_t) {
     ++close_requests;
     return false;
 }
 
-TEST_F(SdlWindowTest, EventsBecomeTheInputStateAndTypedCharacters)
-{
+TEST_F(SdlWindowTest, EventsBecomeTheInputStateAndTypedCharacters) {
     ASSERT_TRUE(open(320, 240));
     KEY_QUEUE keys;
     close_request_hook = count_close;
@@ -207,7 +196,9 @@ TEST_F(SdlWindowTest, EventsBecomeTheInputStateAndTypedCharacters)
     push(event);
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
-    std::strcpy(text.text.text, "\xC3\xA9\xE2\x82\xAC" "x\xD0\x96");  // é, €, x and a character beyond 8 bits
+    std::strcpy(text.text.text,
+                "\xC3\xA9\xE2\x82\xAC"
+                "x\xD0\x96");  // é, €, x and a character beyond 8 bits
     push(text);
     pump_messages();
     std::string typed;
@@ -237,8 +228,7 @@ TEST_F(SdlWindowTest, EventsBecomeTheInputStateAndTypedCharacters)
     close_request_hook = nullptr;
 }
 
-TEST_F(SdlWindowTest, TheClipboardCarriesEightBitTextsAsUtf8)
-{
+TEST_F(SdlWindowTest, TheClipboardCarriesEightBitTextsAsUtf8) {
     ZIRK_STRING text;
     set_clipboard_text("Caf\xE9 \x80");
     char* system_text = SDL_GetClipboardText();
