@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libexpat1-dev
-  libsdl2-dev libcurl4-openssl-dev espeak-ng fonts-dejavu-core
+  libsdl2-dev libcurl4-openssl-dev libssl-dev espeak-ng fonts-dejavu-core
   fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine
   xvfb xauth imagemagick chromium curl python3
 )

@@ -13,6 +13,7 @@
 #include "wm_frame_step.h"
 
 uint8_t web_server_mode = 0;
+uint8_t web_server_all_addresses = 0;
 uint8_t application_quit_flag = 0;
 
 namespace {
@@ -47,6 +48,9 @@ void start_application(int argc, char** argv) {
             "your task bar is not set to always remain on top.");
     }
     web_server_mode = has_option(argc, argv, "web_server_mode") ? 1 : 0;
+    // The front-end lets whoever reaches it watch and click the program, so it
+    // listens on this machine alone unless the user asks for every address.
+    web_server_all_addresses = has_option(argc, argv, "web_server_all_addresses") ? 1 : 0;
 }
 
 }  // namespace
@@ -60,7 +64,7 @@ int application_entry(int argc, char** argv) {
     if (web_server_mode == 0) return 0;
 
     set_web_click_function(play_web_click);
-    if (!start_web_front_end()) fatal_engine_error(ENGINE_ERROR_SOCKETS);
+    if (!start_web_front_end(web_server_all_addresses != 0)) fatal_engine_error(ENGINE_ERROR_SOCKETS);
     register_web_page("text/html", "index.html", web_index_page);
     register_web_page("image/jpg", "screen.jpg", web_screen_page);
     return 0;

@@ -12,6 +12,9 @@
 
 // Set by the option "web_server_mode": the main loop serves the web front-end.
 extern uint8_t web_server_mode;
+// Set by the option "web_server_all_addresses": the web front-end listens on
+// every address of the machine instead of 127.0.0.1 alone.
+extern uint8_t web_server_all_addresses;
 // Set when the user confirmed quitting; the main loop stops before the next frame.
 extern uint8_t application_quit_flag;
 

@@ -62,6 +62,8 @@ PLAYER_RATINGS sample_hitter() {
     set.batting_ratings_vsl = batting_block(130, 120, 140, 80, 0, 170);
     set.batting_ratings_vsr = batting_block(150, 135, 150, 95, 140, 210, 9);
     set.batting_ratings_talent = batting_block(170, 160, 180, 120, 160, 250);
+    set.pitching_ratings_vsl = pitching_block(0, 40, 35);
+    set.pitching_ratings_vsr = pitching_block(0, 45, 30);
     set.running_ratings.speed = 180;
     return ratings;
 }

@@ -1,0 +1,25 @@
+// The orders of a player's season lines (by year, then level and league or position) and the reversed name order of the list comparators.
+//
+// The comparators answer negative when a sorts first. Sorting goes through
+// PTRARRAY's sort, which is stable: lines that compare equal keep their order.
+#pragma once
+
+#include <cstdint>
+
+class BASIC_BATTING_STATS;
+class BASIC_PITCHING_STATS;
+class BASIC_FIELDING_STATS;
+
+// Year ascending when ascending is set (descending otherwise), then level id
+// descending, then league id descending.
+int16_t compare_stat_lines_by_year(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b, int32_t ascending);
+int16_t compare_stat_lines_by_year(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b, int32_t ascending);
+
+// Year ascending when ascending is set (descending otherwise), then position,
+// level id and league id ascending.
+int16_t compare_fielding_stat_lines_by_year(const BASIC_FIELDING_STATS* a, const BASIC_FIELDING_STATS* b,
+                                            int32_t ascending);
+
+// The folded comparison (compare_text_folded) of b's text with a's, so that
+// ascending use sorts names in reverse; null counts as the empty text.
+int32_t compare_names_descending(bool ignore_case, const char* a, const char* b);
