@@ -5,7 +5,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install_deps.sh"
 build="$top/build/test"
-export CCACHE_DIR="${CCACHE_DIR:-$top/build/.ccache}"
+# Lets ccache share its results between checkouts in different folders.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DFENWOLD_SANITIZE=ON -DFENWOLD_WERROR=ON -DFENWOLD_BENCHMARKS=ON >/dev/null
 cmake --build "$build"

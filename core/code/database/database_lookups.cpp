@@ -1,4 +1,4 @@
-// DATABASE: the record lookups by id and by name, their texts, the money texts, the player selection and the report assets refresh.
+// DATABASE: lookups by id and by name with their texts, money texts, the selection and the assets refresh.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -243,8 +243,10 @@ NATION* DATABASE::find_setup_nation(int32_t nation_id) {
         NATION* nation = nation_at(setup_world, middle);
         if (nation == nullptr) return nullptr;
         if (nation->id == nation_id) return nation;
-        if (nation->id < nation_id) low = middle + 1;
-        else high = middle - 1;
+        if (nation->id < nation_id)
+            low = middle + 1;
+        else
+            high = middle - 1;
     }
     return nullptr;
 }
@@ -323,7 +325,8 @@ int32_t DATABASE::get_city_id(const char* name, int32_t nation_id) const {
 
 const ZIRK_STRING& DATABASE::get_money_string(int32_t amount) const {
     static LOOKUP_RING ring;
-    const double factor = world != nullptr ? world->settings.currency_factor : current_world_settings().currency_factor;
+    const double factor =
+        world != nullptr ? world->settings.currency_factor : current_world_settings().currency_factor;
     const int64_t value = round_to_int(amount * factor);
     char printed[32];
     std::snprintf(printed, sizeof printed, "%" PRId64, value < 0 ? -value : value);
@@ -332,7 +335,8 @@ const ZIRK_STRING& DATABASE::get_money_string(int32_t amount) const {
 
 const ZIRK_STRING& DATABASE::get_money_string_cents(double amount) const {
     static LOOKUP_RING ring;
-    const double factor = world != nullptr ? world->settings.currency_factor : current_world_settings().currency_factor;
+    const double factor =
+        world != nullptr ? world->settings.currency_factor : current_world_settings().currency_factor;
     const double value = amount * factor;
     const bool negative = value < 0;
     const double shown = negative ? -value : value;

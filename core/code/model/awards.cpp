@@ -1,4 +1,5 @@
-// Stored forms of the award and league-leader records, the award texts and morale events, the most-played position and the similarity score.
+// Stored forms of the award and league-leader records, the award texts and morale events, the most-played
+// position and the similarity score.
 #include "model/awards.h"
 
 #include <algorithm>
@@ -38,7 +39,9 @@ void append_season_award(ZIRK_STRING& text, const AWARD_LEAGUE_TEXTS& league, co
 int64_t difference(int64_t x, int64_t y) { return std::llabs(x - y); }
 
 // |round(delta x scale)| of a rate.
-int64_t rate_difference(double x, double y, double scale) { return std::llabs(round_to_int((x - y) * scale)); }
+int64_t rate_difference(double x, double y, double scale) {
+    return std::llabs(round_to_int((x - y) * scale));
+}
 
 int64_t batting_similarity(const SIMILARITY_CAREER& reference, const SIMILARITY_CAREER& candidate) {
     const BATTING_STATS& r = *reference.batting;
@@ -53,7 +56,9 @@ int64_t batting_similarity(const SIMILARITY_CAREER& reference, const SIMILARITY_
 }
 
 // More than half of the games in relief.
-bool is_reliever(const PITCHING_STATS& stats) { return stats.g > 0 && 2 * (int64_t{stats.g} - stats.gs) > stats.g; }
+bool is_reliever(const PITCHING_STATS& stats) {
+    return stats.g > 0 && 2 * (int64_t{stats.g} - stats.gs) > stats.g;
+}
 
 int64_t pitching_similarity(const SIMILARITY_CAREER& reference, const SIMILARITY_CAREER& candidate) {
     const PITCHING_STATS& r = *reference.pitching;
@@ -67,9 +72,10 @@ int64_t pitching_similarity(const SIMILARITY_CAREER& reference, const SIMILARITY
     win_pct = std::min<int64_t>(win_pct, round_to_int((wins + losses) * 1.5));
     const int64_t era = std::min<int64_t>(rate_difference(r.era, c.era, 50), 100);
 
-    int64_t score = 1000 - wins - losses - win_pct - era - difference(r.g, c.g) / 10 - difference(r.gs, c.gs) / 20 -
-                    difference(r.ip, c.ip) / 50 - difference(r.ha, c.ha) / 30 - difference(r.k, c.k) / 40 -
-                    difference(r.bb, c.bb) / 15 - difference(r.sho, c.sho) / 5 - difference(r.s, c.s) / 3;
+    int64_t score = 1000 - wins - losses - win_pct - era - difference(r.g, c.g) / 10 -
+                    difference(r.gs, c.gs) / 20 - difference(r.ip, c.ip) / 50 - difference(r.ha, c.ha) / 30 -
+                    difference(r.k, c.k) / 40 - difference(r.bb, c.bb) / 15 - difference(r.sho, c.sho) / 5 -
+                    difference(r.s, c.s) / 3;
     if (reference.throws != candidate.throws) score -= both_relievers ? 25 : 10;
     return score;
 }
@@ -128,10 +134,18 @@ const ZIRK_STRING& get_award_history_text(int32_t kind, const AWARD_LEAGUE_TEXTS
     ZIRK_STRING text("");
     const char* monthly = nullptr;
     switch (kind) {
-        case AWARD_PLAYER_OF_THE_WEEK: monthly = " Player of the Week Award."; break;
-        case AWARD_PITCHER_OF_THE_MONTH: monthly = " Pitcher of the Month Award."; break;
-        case AWARD_BATTER_OF_THE_MONTH: monthly = " Batter of the Month Award."; break;
-        case AWARD_ROOKIE_OF_THE_MONTH: monthly = " Rookie of the Month Award."; break;
+        case AWARD_PLAYER_OF_THE_WEEK:
+            monthly = " Player of the Week Award.";
+            break;
+        case AWARD_PITCHER_OF_THE_MONTH:
+            monthly = " Pitcher of the Month Award.";
+            break;
+        case AWARD_BATTER_OF_THE_MONTH:
+            monthly = " Batter of the Month Award.";
+            break;
+        case AWARD_ROOKIE_OF_THE_MONTH:
+            monthly = " Rookie of the Month Award.";
+            break;
         case AWARD_PITCHER_OF_THE_YEAR:
             append_season_award(text, league, league.pitcher_award_name);
             text.append(".");
@@ -161,7 +175,8 @@ const ZIRK_STRING& get_award_history_text(int32_t kind, const AWARD_LEAGUE_TEXTS
             append_season_award(text, league, league.custom_award_name);
             text.append(".");
             break;
-        default: break;  // no text
+        default:
+            break;  // no text
     }
     if (monthly != nullptr) {
         text.append("Wins the ");
@@ -173,17 +188,22 @@ const ZIRK_STRING& get_award_history_text(int32_t kind, const AWARD_LEAGUE_TEXTS
 
 int32_t get_award_morale_event(int32_t kind) {
     switch (kind) {
-        case AWARD_PLAYER_OF_THE_WEEK: return 29;
+        case AWARD_PLAYER_OF_THE_WEEK:
+            return 29;
         case AWARD_PITCHER_OF_THE_MONTH:
         case AWARD_BATTER_OF_THE_MONTH:
         case AWARD_ROOKIE_OF_THE_MONTH:
-        case AWARD_ALL_STAR: return 30;
+        case AWARD_ALL_STAR:
+            return 30;
         case AWARD_PITCHER_OF_THE_YEAR:
         case AWARD_HITTER_OF_THE_YEAR:
-        case AWARD_ROOKIE_OF_THE_YEAR: return 31;
+        case AWARD_ROOKIE_OF_THE_YEAR:
+            return 31;
         case AWARD_DEFENSE:
-        case AWARD_CUSTOM: return 32;
-        default: return 0;
+        case AWARD_CUSTOM:
+            return 32;
+        default:
+            return 0;
     }
 }
 
@@ -195,7 +215,8 @@ bool award_reaches_parent_club_news(int32_t kind) {
 
 bool award_reaches_league_news(int32_t kind) { return kind != AWARD_ALL_STAR; }
 
-ZIRK_STRING make_award_club_news_text(int32_t position_or_role, const char* player_link, const char* history_text) {
+ZIRK_STRING make_award_club_news_text(int32_t position_or_role, const char* player_link,
+                                      const char* history_text) {
     ZIRK_STRING text(get_position_string(position_or_role, false, false).c_str());
     text.append(" ");
     text.append(text_or_empty(player_link));
@@ -204,8 +225,8 @@ ZIRK_STRING make_award_club_news_text(int32_t position_or_role, const char* play
     return text;
 }
 
-ZIRK_STRING make_award_league_news_text(int32_t position_or_role, const char* player_link, const char* club_link,
-                                        const char* history_text) {
+ZIRK_STRING make_award_league_news_text(int32_t position_or_role, const char* player_link,
+                                        const char* club_link, const char* history_text) {
     ZIRK_STRING text(get_position_string(position_or_role, true, false).c_str());
     text.append(" ");
     text.append(text_or_empty(player_link));

@@ -1,4 +1,5 @@
-// A player's award and league-leader records, the award texts and morale events, the most-played position and the career similarity score.
+// A player's award and league-leader records, the award texts and morale events, the most-played position and
+// the career similarity score.
 //
 // The player record owns the lists of these records and runs the steps that
 // need the whole player (his last team, his history log, the club and league
@@ -60,7 +61,7 @@ public:
 
     int32_t league_id = 0;
     uint8_t sub_league_id = 0;
-    int16_t year = 0;  // the league's season year
+    int16_t year = 0;      // the league's season year
     uint8_t category = 0;  // the league's own leader categories
     uint8_t place = 0;
     double amount = 0.0;
@@ -99,11 +100,12 @@ bool award_reaches_league_news(int32_t kind);
 
 // The club news line: the position abbreviation (a pitcher's role), the
 // player's link, " honored: " and the history text.
-ZIRK_STRING make_award_club_news_text(int32_t position_or_role, const char* player_link, const char* history_text);
+ZIRK_STRING make_award_club_news_text(int32_t position_or_role, const char* player_link,
+                                      const char* history_text);
 // The league news line: the position's name, the player's link, " of the ",
 // the club's link, " honored: " and the history text.
-ZIRK_STRING make_award_league_news_text(int32_t position_or_role, const char* player_link, const char* club_link,
-                                        const char* history_text);
+ZIRK_STRING make_award_league_news_text(int32_t position_or_role, const char* player_link,
+                                        const char* club_link, const char* history_text);
 
 // The position 1..9 with the most games (games_by_position[1..9]; index 0 is
 // not read), the first on ties; own_position when every count is 0 or less.
@@ -126,6 +128,7 @@ struct SIMILARITY_CAREER {
 };
 
 // The candidate's similarity score to the reference, 0..1000: 0 for the same
-// player, for a pitcher against a hitter, or when the totals the comparison
-// needs are missing.
+// player (the same player id), for a pitcher against a hitter, or when the
+// totals the comparison needs are missing. A pitcher counts as a reliever when
+// more than half of his games were in relief.
 int32_t compute_similarity_score(const SIMILARITY_CAREER& reference, const SIMILARITY_CAREER& candidate);

@@ -54,20 +54,20 @@ public:
     // (null) one year at salary 0 in no league.
     static PLAYER_CONTRACT make_minimum_contract(const CONTRACT_LEAGUE_TERMS* league);
 
-    uint8_t is_major = 1;                  // 1 major-league contract, 0 minor-league
-    uint8_t no_trade = 0;                  // carries a no-trade clause
-    uint8_t last_year_team_option = 0;     // the last year is a team option
-    uint8_t last_year_player_option = 0;   // the last year is a player option
-    int32_t contract_team_id = 0;          // holding team (for an offer: the offering team); 0 none
+    uint8_t is_major = 1;                 // 1 major-league contract, 0 minor-league
+    uint8_t no_trade = 0;                 // carries a no-trade clause
+    uint8_t last_year_team_option = 0;    // the last year is a team option
+    uint8_t last_year_player_option = 0;  // the last year is a player option
+    int32_t contract_team_id = 0;         // holding team (for an offer: the offering team); 0 none
     int32_t player_id = 0;
-    int32_t contract_league_id = 0;        // league the contract was made in
-    int32_t season_year = 0;               // season of the first contract year
+    int32_t contract_league_id = 0;           // league the contract was made in
+    int32_t season_year = 0;                  // season of the first contract year
     int32_t salary[CONTRACT_MAX_YEARS] = {};  // salary0 .. salary9
-    uint8_t years = 0;                     // 0..10; 0 = no contract
-    uint8_t current_year = 0;              // 0-based index of the running year
-    int16_t minimum_pa = 0;                // plate appearances for the bonus; 0 = none
+    uint8_t years = 0;                        // 0..10; 0 = no contract
+    uint8_t current_year = 0;                 // 0-based index of the running year
+    int16_t minimum_pa = 0;                   // plate appearances for the bonus; 0 = none
     int32_t minimum_pa_bonus = 0;
-    int16_t minimum_ip = 0;                // innings for the bonus; 0 = none
+    int16_t minimum_ip = 0;  // innings for the bonus; 0 = none
     int32_t minimum_ip_bonus = 0;
     int32_t mvp_bonus = 0;
     int32_t top_pitcher_award_bonus = 0;

@@ -92,7 +92,8 @@ void CONTRACT_OFFER::prepare(int32_t team_id, uint8_t type, int32_t player, bool
         const PLAYER_CONTRACT* current = services.get_current_contract(player);
         if (current == nullptr) return;
         int32_t first_season = league.season_year + (current->years - current->current_year);
-        if (offseason && !services.has_pending_league_event(LEAGUE_EVENT_FREE_AGENCY_FILING, league.league_id)) {
+        if (offseason &&
+            !services.has_pending_league_event(LEAGUE_EVENT_FREE_AGENCY_FILING, league.league_id)) {
             ++first_season;
         }
         season_year = first_season;

@@ -1,4 +1,5 @@
-// CONTRACT_OFFER: a contract together with the state of one negotiation, its stored form, and what offers ask of the world.
+// CONTRACT_OFFER: a contract together with the state of one negotiation, its stored form, and what offers ask
+// of the world.
 //
 // An offer goes from created (not submitted) to submitted, to answered, and
 // is either submitted again or ends void. The database owns the offers (id =
@@ -26,16 +27,16 @@ enum CONTRACT_OFFER_TYPE : uint8_t {
 enum CONTRACT_ANSWER : int16_t {
     CONTRACT_ANSWER_NONE = 0,
     CONTRACT_ANSWER_ACCEPTED = 1,
-    CONTRACT_ANSWER_NOT_ENOUGH = 2,            // not enough money, or the wrong length
-    CONTRACT_ANSWER_PREFERS_OTHER = 3,         // wants a major-league contract, or prefers another team
-    CONTRACT_ANSWER_WANTS_NO_TRADE = 7,        // would win with a no-trade clause
-    CONTRACT_ANSWER_BROKE_OFF = 8,             // broke off negotiations with this team
-    CONTRACT_ANSWER_TESTS_FREE_AGENCY = 10,    // will test free agency after the season
-    CONTRACT_ANSWER_EXTENSION_REFUSED = 11,    // worse than the offer he favours
+    CONTRACT_ANSWER_NOT_ENOUGH = 2,          // not enough money, or the wrong length
+    CONTRACT_ANSWER_PREFERS_OTHER = 3,       // wants a major-league contract, or prefers another team
+    CONTRACT_ANSWER_WANTS_NO_TRADE = 7,      // would win with a no-trade clause
+    CONTRACT_ANSWER_BROKE_OFF = 8,           // broke off negotiations with this team
+    CONTRACT_ANSWER_TESTS_FREE_AGENCY = 10,  // will test free agency after the season
+    CONTRACT_ANSWER_EXTENSION_REFUSED = 11,  // worse than the offer he favours
 };
 
 // What offers ask of teams, leagues, players and the world's calendar. The
-// database answers it once those records exist; tests answer it themselves.
+// database answers it once those records exist.
 class CONTRACT_OFFER_SERVICES {
 public:
     virtual ~CONTRACT_OFFER_SERVICES() = default;
@@ -82,14 +83,14 @@ public:
     void prepare(int32_t team_id, uint8_t type, int32_t player, bool one_year_minimum,
                  const CONTRACT_OFFER_SERVICES& services);
 
-    uint8_t is_answered = 0;     // the player has answered
-    uint8_t is_submitted = 0;    // the team has submitted it (0 while being prepared)
+    uint8_t is_answered = 0;        // the player has answered
+    uint8_t is_submitted = 0;       // the team has submitted it (0 while being prepared)
     int16_t negotiation_round = 0;  // submissions so far
-    int16_t answer_code = 0;     // CONTRACT_ANSWER
-    int16_t answer_gap = 0;      // a refusal falls short: -1 close, -2 moderately, -3 far; 0 not given
-    int16_t answer_years = 0;    // 2 too long, else the year difference (-3..1); 0 not given
-    CALENDAR_DATE offer_date;    // last submission (or creation)
-    uint8_t offer_type = 0;      // CONTRACT_OFFER_TYPE
-    int32_t offer_id = 0;        // 1-based id in the database's offer collection
-    uint8_t is_void = 0;         // dead; its database slot may be reused
+    int16_t answer_code = 0;        // CONTRACT_ANSWER
+    int16_t answer_gap = 0;         // a refusal falls short: -1 close, -2 moderately, -3 far; 0 not given
+    int16_t answer_years = 0;       // 2 too long, else the year difference (-3..1); 0 not given
+    CALENDAR_DATE offer_date;       // last submission (or creation)
+    uint8_t offer_type = 0;         // CONTRACT_OFFER_TYPE
+    int32_t offer_id = 0;           // 1-based id in the database's offer collection
+    uint8_t is_void = 0;            // dead; its database slot may be reused
 };

@@ -1,4 +1,5 @@
-// Expected batting and pitching lines from rating blocks and back, the velocity and ground-ball curves, and the park adjustments.
+// Expected batting and pitching lines from rating blocks and back, the velocity and ground-ball curves, and
+// the park adjustments.
 #include "model/expected_stats.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ double neutral_factor(double f) { return (f + (8.0 - f) / 7.0) * 0.5; }
 
 // babip rating from a babip figure.
 int32_t babip_rating(double babip) {
-    const int32_t rating = babip <= 0.3 ? round_to_int((babip - 0.1) * 500) : round_to_int((babip - 0.3) * 1000) + 100;
+    const int32_t rating =
+        babip <= 0.3 ? round_to_int((babip - 0.1) * 500) : round_to_int((babip - 0.3) * 1000) + 100;
     return std::clamp(rating, 1, 250);
 }
 
@@ -60,7 +62,8 @@ bool is_knuckleballer_without_fastball(const PLAYER_RATINGS& ratings) {
 
 template <typename T>
 T rounded_count(double value) {
-    return static_cast<T>(round_and_clamp(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    return static_cast<T>(
+        round_and_clamp(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 }  // namespace
@@ -146,7 +149,8 @@ void compute_batting_ratings_from_stats(batting_line& line, BATTING_RATINGS& blo
     block.babip = static_cast<uint8_t>(babip_rating(line.babip));
 
     const double avg = line.avg;
-    const int32_t contact = avg <= 0.265 ? round_to_int((avg - 0.065) * 500) : round_to_int((avg - 0.265) * 1000) + 100;
+    const int32_t contact =
+        avg <= 0.265 ? round_to_int((avg - 0.065) * 500) : round_to_int((avg - 0.265) * 1000) + 100;
     block.contact = static_cast<uint8_t>(std::clamp(contact, 1, 250));
 
     block.gap = static_cast<uint8_t>(round_and_clamp((line.doubles + line.triples) * 3.5, 1, 250));
@@ -186,9 +190,8 @@ void compute_expected_pitching_stats(const PITCHING_RATINGS& block, const PLAYER
     const bool left_handed = profile.throws == HANDEDNESS_LEFT;
 
     double walks = control > 100 ? std::max((200 - control) / 2.5 + 10, 5.0) : 150 - control;
-    double home_runs = home_runs_from_movement
-                           ? (200 - std::min(movement, 200.0)) / 5
-                           : ((54 - ground_fly) * 0.6 + 18 + (200 - movement) / 6) * 0.5;
+    double home_runs = home_runs_from_movement ? (200 - std::min(movement, 200.0)) / 5
+                                               : ((54 - ground_fly) * 0.6 + 18 + (200 - movement) / 6) * 0.5;
     double strikeouts = std::clamp(static_cast<int32_t>(block.stuff), 1, 200);
 
     const int32_t q = (block.control + block.movement) / 2;
@@ -361,12 +364,14 @@ void neutralize_pitching_season(BASIC_PITCHING_STATS& season, const PARK_FACTORS
                                 const PLAYER_PROFILE& profile) {
     if (profile.throws == HANDEDNESS_LEFT) {
         const double hits_factor = half_factor((4 * park.avg_r + park.avg_l) / 5);
-        season.hra = rounded_count<uint8_t>(divide_if_positive(season.hra, half_factor((park.hr_l + 4 * park.hr_r) / 5)));
+        season.hra = rounded_count<uint8_t>(
+            divide_if_positive(season.hra, half_factor((park.hr_l + 4 * park.hr_r) / 5)));
         season.ha = rounded_count<int16_t>(divide_if_positive(season.ha, hits_factor));
         season.k = rounded_count<int16_t>(season.k * hits_factor);
     } else {
         const double hits_factor = half_factor((park.avg_r + park.avg_l) / 2);
-        season.hra = rounded_count<uint8_t>(divide_if_positive(season.hra, half_factor((park.hr_l + park.hr_r) / 2)));
+        season.hra =
+            rounded_count<uint8_t>(divide_if_positive(season.hra, half_factor((park.hr_l + park.hr_r) / 2)));
         season.ha = rounded_count<int16_t>(divide_if_positive(season.ha, hits_factor));
         season.k = rounded_count<int16_t>(divide_if_positive(season.k, hits_factor));
     }

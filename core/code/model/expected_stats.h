@@ -1,4 +1,5 @@
-// The conversion curves between rating blocks and expected season lines, the velocity and ground-ball curves, and the park adjustments of lines and seasons.
+// The conversion curves between rating blocks and expected season lines, the velocity and ground-ball curves,
+// and the park adjustments of lines and seasons.
 //
 // A batting or pitching block becomes the season line such a player is
 // expected to produce (per 550 at bats unless another count is given), and a
@@ -117,7 +118,8 @@ void neutralize_pitching_line(pitching_line& line, const PARK_FACTORS& park, con
 
 // Removes the park's effect from a season batting record: hits, doubles,
 // triples and home runs, each rounded and kept inside its field's range.
-void neutralize_batting_season(BASIC_BATTING_STATS& season, const PARK_FACTORS& park, const PLAYER_PROFILE& profile);
+void neutralize_batting_season(BASIC_BATTING_STATS& season, const PARK_FACTORS& park,
+                               const PLAYER_PROFILE& profile);
 
 // Removes the park's effect from a season pitching record: hits, home runs and
 // strikeouts, each rounded and kept inside its field's range.

@@ -1,4 +1,4 @@
-// PERSON_FACE: the face record and its stored form, and the person's face rules: body size, body factor, hair and beard.
+// PERSON_FACE: the face record and its stored form; the person's body size, body factor, hair and beard.
 #include "model/face_parameters.h"
 
 #include <algorithm>
@@ -156,8 +156,8 @@ float PERSON::get_body_mass_index() {
             int32_t below;
             int32_t inches;
         };
-        static const STEP steps[] = {{80, 70}, {130, 71}, {200, 72}, {450, 73}, {650, 74},
-                                     {750, 75}, {900, 76}, {980, 77}};
+        static const STEP steps[] = {{80, 70},  {130, 71}, {200, 72}, {450, 73},
+                                     {650, 74}, {750, 75}, {900, 76}, {980, 77}};
         const int32_t r = 1 + scaled_draw(1000);
         int32_t total_inches = 78;
         for (const STEP& step : steps) {
@@ -178,8 +178,10 @@ float PERSON::get_body_mass_index() {
         const int32_t w = std::min(50, 1 + scaled_draw(50));
         int32_t pounds = static_cast<int32_t>(height * 0.9 + w);
         const int32_t remainder = pounds % 5;
-        if (remainder >= 3) pounds += 5 - remainder;
-        else pounds -= remainder;
+        if (remainder >= 3)
+            pounds += 5 - remainder;
+        else
+            pounds -= remainder;
         weight = static_cast<int16_t>(pounds);
     }
     if (height == 0) return 0.0f;

@@ -1,4 +1,4 @@
-// PERSON_FACE: a person's generated face (the face model's parameter bytes and what the picture was made from), and the hair texts.
+// PERSON_FACE: a person's generated face (the face model's bytes and what it was made from), hair texts.
 //
 // The face picture module builds and renders the face from this record; the
 // person owns it, the database also lists it, and faces.dat stores it.
@@ -41,8 +41,8 @@ public:
     // Both directions, at the version the DATA_IO carries.
     bool serialize(DATA_IO& io);
 
-    uint8_t person_type = 0;  // of the owner: 0 player, 1 coach, 2 manager
-    int32_t person_id = 0;    // owner's id
+    uint8_t person_type = 0;          // of the owner: 0 player, 1 coach, 2 manager
+    int32_t person_id = 0;            // owner's id
     std::vector<uint8_t> parameters;  // the face model's parameter bytes
     uint8_t parameter_format = 0;     // which of the model's two layouts (255: not yet known)
     int16_t age = -1;                 // the owner's age when the face was made
@@ -52,8 +52,8 @@ public:
     int16_t weight = 0;  // the owner's weight then
     uint8_t from_photofit_file = 0;
     int32_t hair_color = HAIR_COLOR_NONE;
-    int16_t hair_style = 1;  // 1..number of hair styles
-    int16_t beard = 0;       // beard id, 0 = none
+    int16_t hair_style = 1;          // 1..number of hair styles
+    int16_t beard = 0;               // beard id, 0 = none
     uint8_t needs_regeneration = 0;  // not stored
 };
 

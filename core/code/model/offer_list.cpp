@@ -1,4 +1,5 @@
-// A player's offer list: open, pending and answered offers, the favoured team, voiding; the collection's add and lookup.
+// A player's offer list: open, pending and answered offers, the favoured team, voiding; the collection's add
+// and lookup.
 #include "model/offer_list.h"
 
 #include <new>
@@ -15,8 +16,8 @@ int32_t PLAYER_OFFER_LIST::find_newest_submitted(int32_t team, uint8_t type, boo
 }
 
 CONTRACT_OFFER* PLAYER_OFFER_LIST::get_open_contract_offer(int32_t team, uint8_t type, int32_t player_id,
-                                                          PTRARRAY& collection,
-                                                          const CONTRACT_OFFER_SERVICES& services) {
+                                                           PTRARRAY& collection,
+                                                           const CONTRACT_OFFER_SERVICES& services) {
     for (int32_t i = offers.get_count() - 1; i >= 0; --i) {
         CONTRACT_OFFER* offer = offers.get_as<CONTRACT_OFFER>(i);
         if (offer != nullptr && offer->contract_team_id == team && offer->offer_type == type &&
@@ -58,7 +59,8 @@ bool PLAYER_OFFER_LIST::has_pending_contract_offer(int32_t team, uint8_t type) c
 bool PLAYER_OFFER_LIST::has_any_pending_contract_offer(uint8_t type) const {
     for (int32_t i = 0; i < offers.get_count(); ++i) {
         const CONTRACT_OFFER* offer = offers.get_as<CONTRACT_OFFER>(i);
-        if (offer != nullptr && offer->offer_type == type && offer->is_submitted != 0 && offer->is_answered == 0) {
+        if (offer != nullptr && offer->offer_type == type && offer->is_submitted != 0 &&
+            offer->is_answered == 0) {
             return true;
         }
     }

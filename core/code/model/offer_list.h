@@ -20,8 +20,8 @@ public:
     // submitted nor void. When there is none, a new offer prepared as a
     // one-year minimum offer is added to the collection and to the list.
     // Null only when memory ran out.
-    CONTRACT_OFFER* get_open_contract_offer(int32_t team, uint8_t type, int32_t player_id, PTRARRAY& collection,
-                                            const CONTRACT_OFFER_SERVICES& services);
+    CONTRACT_OFFER* get_open_contract_offer(int32_t team, uint8_t type, int32_t player_id,
+                                            PTRARRAY& collection, const CONTRACT_OFFER_SERVICES& services);
     // The newest offer from that team of that type that is submitted and not
     // answered, or null.
     CONTRACT_OFFER* find_pending_contract_offer(int32_t team, uint8_t type) const;

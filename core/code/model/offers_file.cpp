@@ -16,7 +16,8 @@ namespace {
 
 // Applies the age rules to an offer just read and hands it back to its
 // player when it is still open to him.
-void settle_loaded_offer(CONTRACT_OFFER& offer, const CALENDAR_DATE& today, CONTRACT_OFFER_SERVICES& services) {
+void settle_loaded_offer(CONTRACT_OFFER& offer, const CALENDAR_DATE& today,
+                         CONTRACT_OFFER_SERVICES& services) {
     const int32_t age_in_days = CALENDAR_DATE::get_days_difference(today, offer.offer_date);
     if (offer.is_answered == 0 && age_in_days > OFFER_UNANSWERED_DAYS) offer.is_void = 1;
     if (offer.is_void != 0 || age_in_days > OFFER_UNANSWERED_DAYS) return;
@@ -29,7 +30,8 @@ void settle_loaded_offer(CONTRACT_OFFER& offer, const CALENDAR_DATE& today, CONT
 
 }  // namespace
 
-bool save_contract_offers(const FOLDER& league_folder, const PTRARRAY& collection, const CALENDAR_DATE& game_date) {
+bool save_contract_offers(const FOLDER& league_folder, const PTRARRAY& collection,
+                          const CALENDAR_DATE& game_date) {
     const int32_t count = collection.get_count();
     for (int32_t i = 0; i < count; ++i) {
         if (collection.get(i) == nullptr) return false;
@@ -44,7 +46,8 @@ bool save_contract_offers(const FOLDER& league_folder, const PTRARRAY& collectio
     return written && closed;
 }
 
-bool load_contract_offers(const FOLDER& league_folder, PTRARRAY& collection, CONTRACT_OFFER_SERVICES& services) {
+bool load_contract_offers(const FOLDER& league_folder, PTRARRAY& collection,
+                          CONTRACT_OFFER_SERVICES& services) {
     DATA_FILE* file = league_folder.open_data_file(OFFERS_FILE_NAME, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
 

@@ -1,4 +1,5 @@
-// The file "offers.dat" of a saved world: every contract offer of the database's collection behind the common header.
+// The file "offers.dat" of a saved world: every contract offer of the database's collection behind the common
+// header.
 //
 // The database's save and load call these and report their own texts.
 #pragma once
@@ -20,7 +21,8 @@ constexpr int32_t OFFER_UNANSWERED_DAYS = 60;
 // offer of the collection in collection order, void ones included. False,
 // writing nothing, when a slot of the collection is empty; false when the
 // file cannot be opened or any write or the close fails.
-bool save_contract_offers(const FOLDER& league_folder, const PTRARRAY& collection, const CALENDAR_DATE& game_date);
+bool save_contract_offers(const FOLDER& league_folder, const PTRARRAY& collection,
+                          const CALENDAR_DATE& game_date);
 
 // Reads the file and appends every offer to the collection (which then owns
 // it). An offer never answered and dated more than 60 days before the
@@ -30,4 +32,5 @@ bool save_contract_offers(const FOLDER& league_folder, const PTRARRAY& collectio
 // wrong header, another format version, a record count the file cannot hold,
 // or a record that cannot be read; the offers read before a failure stay in
 // the collection.
-bool load_contract_offers(const FOLDER& league_folder, PTRARRAY& collection, CONTRACT_OFFER_SERVICES& services);
+bool load_contract_offers(const FOLDER& league_folder, PTRARRAY& collection,
+                          CONTRACT_OFFER_SERVICES& services);

@@ -1,4 +1,4 @@
-// PERSON: construction, the stored forms of the person, the names entry and the ethnicity weights, the club situation and the face checks.
+// PERSON: construction, stored forms of the person, names entry and ethnicity weights, club and face checks.
 #include "model/person.h"
 
 #include "data_io.h"
@@ -119,7 +119,8 @@ bool PERSON::serialize_person(DATA_IO& io) {
     // Stored in 16 bits; a value outside the known types reads as not set.
     int16_t stored_facial_type = static_cast<int16_t>(facial_type);
     if (io(stored_facial_type) && io.reading()) {
-        facial_type = (stored_facial_type < 0 || stored_facial_type > MAX_FACIAL_TYPE) ? 0 : stored_facial_type;
+        facial_type =
+            (stored_facial_type < 0 || stored_facial_type > MAX_FACIAL_TYPE) ? 0 : stored_facial_type;
     }
     if (io.in_version(INT32_MIN, 1)) {
         int16_t obsolete = 0;
@@ -136,10 +137,20 @@ bool PERSON::serialize_person(DATA_IO& io) {
     io(experience);
 
     uint8_t* const personality[] = {
-        &trait_d,  &trait_a,  &personality_greed,           &trait_h,
-        &trait_f,  &trait_g,  &personality_leader,          &personality_loyalty,
-        &trait_b,  &personality_play_for_winner, &trait_e, &personality_work_ethic,
-        &personality_intelligence, &trait_c,
+        &trait_d,
+        &trait_a,
+        &personality_greed,
+        &trait_h,
+        &trait_f,
+        &trait_g,
+        &personality_leader,
+        &personality_loyalty,
+        &trait_b,
+        &personality_play_for_winner,
+        &trait_e,
+        &personality_work_ethic,
+        &personality_intelligence,
+        &trait_c,
     };
     for (uint8_t* value : personality) io(*value);
 

@@ -1,4 +1,4 @@
-// PERSON: the common base of players, coaches and managers, with the names database entry and the ethnicity weights.
+// PERSON: the common base of players, coaches and managers; the names entry and the ethnicity weights.
 //
 // A person holds identity, body, club situation, personality and his face.
 // His names are entries of the shared names database (PERSON_NAME), which
@@ -197,7 +197,7 @@ public:
     int32_t last_organization_id = 0;
     int32_t nation_id = 0;
     int32_t second_nation_id = 0;
-    int32_t city_of_birth_id = 0;  // within nation_id
+    int32_t city_of_birth_id = 0;        // within nation_id
     int32_t language_ids[2] = {-1, -1};  // -1 = empty slot
     int16_t age = 0;
     uint8_t bats = 0;    // 1 right, 2 left, 3 switch

@@ -13,8 +13,8 @@ constexpr int32_t LIST_SIZE = PITCH_KIND_COUNT;
 
 // The order in which pitches enter the working list (kind codes).
 constexpr int32_t list_order[LIST_SIZE] = {
-    PITCH_TYPE_FASTBALL, PITCH_TYPE_SLIDER,   PITCH_TYPE_CURVEBALL, PITCH_TYPE_CHANGEUP,
-    PITCH_TYPE_SINKER,   PITCH_TYPE_SPLITTER, PITCH_TYPE_FORKBALL,  PITCH_TYPE_CUTTER,
+    PITCH_TYPE_FASTBALL,  PITCH_TYPE_SLIDER,        PITCH_TYPE_CURVEBALL,     PITCH_TYPE_CHANGEUP,
+    PITCH_TYPE_SINKER,    PITCH_TYPE_SPLITTER,      PITCH_TYPE_FORKBALL,      PITCH_TYPE_CUTTER,
     PITCH_TYPE_SCREWBALL, PITCH_TYPE_CIRCLE_CHANGE, PITCH_TYPE_KNUCKLE_CURVE, PITCH_TYPE_KNUCKLEBALL,
 };
 
@@ -51,15 +51,21 @@ double boost_rating(double r) {
 // The boosted rating with the velocity G mixed in by pitch kind.
 double mix_velocity(int32_t kind, double boosted, double g) {
     switch (kind) {
-        case PITCH_TYPE_FASTBALL: return 0.4 * boosted + 0.6 * g;
-        case PITCH_TYPE_SLIDER: return 0.7 * boosted + 0.3 * g;
+        case PITCH_TYPE_FASTBALL:
+            return 0.4 * boosted + 0.6 * g;
+        case PITCH_TYPE_SLIDER:
+            return 0.7 * boosted + 0.3 * g;
         case PITCH_TYPE_SINKER:
-        case PITCH_TYPE_CUTTER: return 0.5 * boosted + 0.5 * g;
-        case PITCH_TYPE_SPLITTER: return 0.6 * boosted + 0.4 * g;
+        case PITCH_TYPE_CUTTER:
+            return 0.5 * boosted + 0.5 * g;
+        case PITCH_TYPE_SPLITTER:
+            return 0.6 * boosted + 0.4 * g;
         case PITCH_TYPE_CHANGEUP:
         case PITCH_TYPE_KNUCKLEBALL:
-        case PITCH_TYPE_CIRCLE_CHANGE: return boosted;
-        default: return 0.8 * boosted + 0.2 * g;  // curveball, screwball, forkball, knucklecurve
+        case PITCH_TYPE_CIRCLE_CHANGE:
+            return boosted;
+        default:
+            return 0.8 * boosted + 0.2 * g;  // curveball, screwball, forkball, knucklecurve
     }
 }
 
@@ -149,7 +155,9 @@ void choose_pitches(const GENERATOR_NUMBERS& n, int32_t velocity, int32_t role, 
                 mark(chosen, m % 6 == 0 ? PITCH_TYPE_CIRCLE_CHANGE : PITCH_TYPE_CHANGEUP);
             } else {
                 const int64_t r = m % 3;
-                mark(chosen, r == 0 ? PITCH_TYPE_SCREWBALL : r == 1 ? PITCH_TYPE_KNUCKLE_CURVE : PITCH_TYPE_FORKBALL);
+                mark(chosen, r == 0   ? PITCH_TYPE_SCREWBALL
+                             : r == 1 ? PITCH_TYPE_KNUCKLE_CURVE
+                                      : PITCH_TYPE_FORKBALL);
             }
         }
         return;
@@ -181,8 +189,18 @@ void assign_shares(const GENERATOR_NUMBERS& n, int32_t velocity, int32_t role, b
                    pitch_entry (&list)[LIST_SIZE], int32_t listed) {
     const int64_t a = n.a, b = n.b, c = n.c, h = n.h;
     const int64_t numbers[LIST_SIZE] = {
-        c, c + a, b + c, h, std::llabs(a + c - b), std::llabs(b + c - a), b, a, std::llabs(b - a), b + h,
-        std::llabs(a - h), std::llabs(b - h),
+        c,
+        c + a,
+        b + c,
+        h,
+        std::llabs(a + c - b),
+        std::llabs(b + c - a),
+        b,
+        a,
+        std::llabs(b - a),
+        b + h,
+        std::llabs(a - h),
+        std::llabs(b - h),
     };
 
     double bias;
@@ -221,7 +239,8 @@ void assign_shares(const GENERATOR_NUMBERS& n, int32_t velocity, int32_t role, b
         const int64_t number = numbers[pos];
         const int64_t mixer = a + pos;
         double base;
-        if (w >= 3 && (reliever || (b % (10 * w) < 25 && (!short_relief || w != 3))) && mixer % (w - 1) == 0) {
+        if (w >= 3 && (reliever || (b % (10 * w) < 25 && (!short_relief || w != 3))) &&
+            mixer % (w - 1) == 0) {
             base = (number % 150) * 0.001 + 0.1;
         } else if (number % 19 == 1) {
             base = lead_base;
@@ -338,7 +357,8 @@ int32_t compute_stuff_from_pitches(int32_t velocity_grade, const PITCH_RATINGS& 
     return round_and_clamp(sum * factor, 1, 255);
 }
 
-int32_t compute_stuff_from_pitches(const PLAYER_RATINGS& ratings, const PITCH_RATINGS& pitches, bool reliever) {
+int32_t compute_stuff_from_pitches(const PLAYER_RATINGS& ratings, const PITCH_RATINGS& pitches,
+                                   bool reliever) {
     return compute_stuff_from_pitches(ratings.true_ratings.pitching_ratings_misc.velocity, pitches, reliever);
 }
 
@@ -386,7 +406,8 @@ ZIRK_STRING get_repertoire_text(const PLAYER_RATINGS& ratings, bool best_only) {
     for (int32_t i = 0; i < PITCH_KIND_COUNT; ++i) {
         if (pitches.get(i) != 0) order[count++] = i;
     }
-    std::stable_sort(order, order + count, [&](int32_t x, int32_t y) { return pitches.get(x) > pitches.get(y); });
+    std::stable_sort(order, order + count,
+                     [&](int32_t x, int32_t y) { return pitches.get(x) > pitches.get(y); });
 
     ZIRK_STRING text("");
     if (best_only && count > 1) count = 1;

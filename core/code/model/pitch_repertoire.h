@@ -1,4 +1,5 @@
-// A pitcher's repertoire: the stuff his pitches give, the generator that chooses and rates pitches, and the repertoire text.
+// A pitcher's repertoire: the stuff his pitches give, the generator that chooses and rates pitches, and the
+// repertoire text.
 //
 // A pitcher's `stuff` is not kept on its own: it follows from the pitches he
 // throws, their ratings and his velocity grade.
@@ -11,10 +12,10 @@
 
 // One pitch of the working list of the stuff rule and the generator.
 struct pitch_entry {
-    int32_t kind = -1;      // PITCH_TYPE code, -1 empty
-    double rating = -1.0;   // -1.0 when empty
-    double share = 0.0;     // the generator's weight of the pitch (0: none yet)
-    double level = 0.0;     // the generator's level when the pitch was last rated
+    int32_t kind = -1;     // PITCH_TYPE code, -1 empty
+    double rating = -1.0;  // -1.0 when empty
+    double share = 0.0;    // the generator's weight of the pitch (0: none yet)
+    double level = 0.0;    // the generator's level when the pitch was last rated
 };
 
 // How many of the 12 true pitches (with talents: true pitch talents) are not 0.
@@ -28,7 +29,8 @@ int32_t get_average_pitch_rating(const PLAYER_RATINGS& ratings, bool initial);
 // starter weighting or (reliever) reliever weighting.
 int32_t compute_stuff_from_pitches(int32_t velocity_grade, const PITCH_RATINGS& pitches, bool reliever);
 // The same with the player's true velocity grade.
-int32_t compute_stuff_from_pitches(const PLAYER_RATINGS& ratings, const PITCH_RATINGS& pitches, bool reliever);
+int32_t compute_stuff_from_pitches(const PLAYER_RATINGS& ratings, const PITCH_RATINGS& pitches,
+                                   bool reliever);
 
 // Fills pitches. With choose set it decides which pitches the player throws
 // (from his personal numbers, birth year, ground-ball tendency and velocity;

@@ -80,7 +80,9 @@ void PLAYER::unload_stats() {
 
 void PLAYER::clear_scouting_reports() { ptrarray_delete_all<SCOUTING_REPORT>(scouting_reports); }
 
-void PLAYER::clear_real_fielding_ratings() { ptrarray_delete_all<REAL_FIELDING_RATINGS>(real_fielding_ratings); }
+void PLAYER::clear_real_fielding_ratings() {
+    ptrarray_delete_all<REAL_FIELDING_RATINGS>(real_fielding_ratings);
+}
 
 void PLAYER::clear_events() { ptrarray_delete_all<PLAYER_EVENT>(events); }
 

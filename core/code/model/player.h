@@ -213,8 +213,8 @@ public:
     uint8_t has_received_arbitration = 0;
     uint8_t was_traded = 0;
     uint8_t roster_extra_a = 0;
-    uint8_t waiver_recall = 0;           // a claim on revocable waivers takes him off waivers
-    uint8_t signing_cooldown_days = 0;   // 90 on joining a team, counted down daily
+    uint8_t waiver_recall = 0;          // a claim on revocable waivers takes him off waivers
+    uint8_t signing_cooldown_days = 0;  // 90 on joining a team, counted down daily
     uint8_t suspended = 0;
     int16_t suspension_games_left = 0;
     int16_t suspension_count = 0;
@@ -329,25 +329,25 @@ public:
     ZIRK_STRING injury_text;  // the injury's name when injury_id names none
 
     // --- 14. Lists (owned elements, except contract_offers) ---------------------------
-    PTRARRAY season_batting_lines;       // BASIC_BATTING_STATS, kept sorted
-    PTRARRAY real_batting_lines;         // BASIC_BATTING_STATS
-    PTRARRAY neutralized_batting_lines;  // BASIC_BATTING_STATS
-    PTRARRAY game_batting_lines;         // BASIC_BATTING_STATS
-    PTRARRAY individual_batting_lines;   // INDIVIDUAL_BATTING_STATS
-    PTRARRAY at_bats;                    // SHORT_BATTING_STATS
-    PTRARRAY season_pitching_lines;      // BASIC_PITCHING_STATS, kept sorted
-    PTRARRAY real_pitching_lines;        // BASIC_PITCHING_STATS
-    PTRARRAY neutralized_pitching_lines; // BASIC_PITCHING_STATS
-    PTRARRAY game_pitching_lines;        // BASIC_PITCHING_STATS
-    PTRARRAY season_fielding_lines;      // BASIC_FIELDING_STATS, kept sorted
-    PTRARRAY real_fielding_lines;        // BASIC_FIELDING_STATS
-    PTRARRAY neutralized_fielding_lines; // BASIC_FIELDING_STATS
-    PTRARRAY real_fielding_ratings;      // REAL_FIELDING_RATINGS
-    PTRARRAY awards;                     // PLAYER_AWARD
-    PTRARRAY streaks;                    // PLAYER_STREAK
-    PTRARRAY league_leaders;             // PLAYER_LEAGUE_LEADER
-    PTRARRAY events;                     // PLAYER_EVENT
-    PTRARRAY scouting_reports;           // SCOUTING_REPORT
+    PTRARRAY season_batting_lines;        // BASIC_BATTING_STATS, kept sorted
+    PTRARRAY real_batting_lines;          // BASIC_BATTING_STATS
+    PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
+    PTRARRAY game_batting_lines;          // BASIC_BATTING_STATS
+    PTRARRAY individual_batting_lines;    // INDIVIDUAL_BATTING_STATS
+    PTRARRAY at_bats;                     // SHORT_BATTING_STATS
+    PTRARRAY season_pitching_lines;       // BASIC_PITCHING_STATS, kept sorted
+    PTRARRAY real_pitching_lines;         // BASIC_PITCHING_STATS
+    PTRARRAY neutralized_pitching_lines;  // BASIC_PITCHING_STATS
+    PTRARRAY game_pitching_lines;         // BASIC_PITCHING_STATS
+    PTRARRAY season_fielding_lines;       // BASIC_FIELDING_STATS, kept sorted
+    PTRARRAY real_fielding_lines;         // BASIC_FIELDING_STATS
+    PTRARRAY neutralized_fielding_lines;  // BASIC_FIELDING_STATS
+    PTRARRAY real_fielding_ratings;       // REAL_FIELDING_RATINGS
+    PTRARRAY awards;                      // PLAYER_AWARD
+    PTRARRAY streaks;                     // PLAYER_STREAK
+    PTRARRAY league_leaders;              // PLAYER_LEAGUE_LEADER
+    PTRARRAY events;                      // PLAYER_EVENT
+    PTRARRAY scouting_reports;            // SCOUTING_REPORT
     // A cache of the statistics queries; not stored. Its records are freed
     // through the element destructor that the filling query installs.
     PTRARRAY work_list;

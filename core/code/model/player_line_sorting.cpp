@@ -18,11 +18,13 @@ int16_t compare_by_year_level_league(const LINE* a, const LINE* b, int32_t ascen
 
 }  // namespace
 
-int16_t compare_stat_lines_by_year(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b, int32_t ascending) {
+int16_t compare_stat_lines_by_year(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b,
+                                   int32_t ascending) {
     return compare_by_year_level_league(a, b, ascending);
 }
 
-int16_t compare_stat_lines_by_year(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b, int32_t ascending) {
+int16_t compare_stat_lines_by_year(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b,
+                                   int32_t ascending) {
     return compare_by_year_level_league(a, b, ascending);
 }
 

@@ -12,8 +12,10 @@ class BASIC_FIELDING_STATS;
 
 // Year ascending when ascending is set (descending otherwise), then level id
 // descending, then league id descending.
-int16_t compare_stat_lines_by_year(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b, int32_t ascending);
-int16_t compare_stat_lines_by_year(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b, int32_t ascending);
+int16_t compare_stat_lines_by_year(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b,
+                                   int32_t ascending);
+int16_t compare_stat_lines_by_year(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b,
+                                   int32_t ascending);
 
 // Year ascending when ascending is set (descending otherwise), then position,
 // level id and league id ascending.

@@ -8,13 +8,10 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "data_file.h"
 #include "data_io.h"
-#include "model/awards.h"
 #include "model/class_versions.h"
 #include "model/player.h"
 #include "model/player_line_sorting.h"
-#include "model/scouting_report.h"
 #include "model/statistics_lines.h"
 #include "mytools/error_reports.h"
 #include "mytools/random_draws.h"
@@ -24,106 +21,21 @@ namespace {
 // Highest personal number.
 constexpr int32_t PERSONAL_NUMBER_MAX = 10000000;
 
-// The smallest stored size of an element of each list, for checking a count
-// against what remains of the file.
-constexpr int64_t SCOUTING_REPORT_MIN_SIZE = 45;  // the oldest report layout, cut short
-constexpr int64_t REAL_FIELDING_RATINGS_SIZE = 53;
-constexpr int64_t PLAYER_EVENT_SIZE = 10;
-constexpr int64_t BASIC_BATTING_STATS_SIZE = 57;
-constexpr int64_t BASIC_PITCHING_STATS_SIZE = 78;
-constexpr int64_t BASIC_FIELDING_STATS_SIZE = 48;
-constexpr int64_t SHORT_BATTING_STATS_SIZE = 26;
-constexpr int64_t INDIVIDUAL_BATTING_STATS_SIZE = 7;
-constexpr int64_t PLAYER_AWARD_SIZE = 17;
-constexpr int64_t PLAYER_STREAK_SIZE = 21;
-constexpr int64_t PLAYER_LEAGUE_LEADER_SIZE = 17;
-
 // The person part of a player read and written as a PERSON record, with the
 // person version of the register (the PLAYER overrides would recurse).
 class PERSON_PART : public DATA_DEVICE_CLIENT {
 public:
     explicit PERSON_PART(PERSON& person) : person_(person) {}
-    bool get_from_data_device(DATA_DEVICE& device) override { return person_.PERSON::get_from_data_device(device); }
-    bool put_to_data_device(DATA_DEVICE& device) override { return person_.PERSON::put_to_data_device(device); }
+    bool get_from_data_device(DATA_DEVICE& device) override {
+        return person_.PERSON::get_from_data_device(device);
+    }
+    bool put_to_data_device(DATA_DEVICE& device) override {
+        return person_.PERSON::put_to_data_device(device);
+    }
 
 private:
     PERSON& person_;
 };
-
-// Makes every further step of the DATA_IO fail.
-void fail(DATA_IO& io) { io.io_bytes(nullptr, 1); }
-
-// Bytes from the device's position to its end; -1 when it cannot say.
-int64_t bytes_remaining(DATA_DEVICE& device) {
-    const int32_t position = device.tell();
-    if (position < 0) return -1;
-    if (const DATA_FILE* file = dynamic_cast<const DATA_FILE*>(&device)) {
-        return static_cast<int64_t>(file->get_length()) - position;
-    }
-    if (!device.seek(0, true)) {
-        device.seek(position, false);
-        return -1;
-    }
-    const int32_t end = device.tell();
-    if (!device.seek(position, false) || device.tell() != position || end < 0) return -1;
-    return static_cast<int64_t>(end) - position;
-}
-
-// The data's whole length; -1 when the device cannot say.
-int64_t device_length(DATA_DEVICE& device) {
-    const int64_t remaining = bytes_remaining(device);
-    return remaining < 0 ? -1 : remaining + device.tell();
-}
-
-// Reads a list's count and checks that that many elements of at least
-// min_size bytes fit into what remains of the device (where it can say).
-bool read_list_count(DATA_IO& io, int32_t& count, int64_t min_size) {
-    count = 0;
-    if (!io(count)) return false;
-    bool fits = count >= 0;
-    if (fits && count > 0) {
-        const int64_t remaining = bytes_remaining(io.device());
-        fits = remaining < 0 || static_cast<int64_t>(count) * min_size <= remaining;
-    }
-    if (!fits) fail(io);
-    return fits;
-}
-
-// A list: its count, then the elements' own stored forms. Reading appends
-// new elements (an element that fails to read is dropped); skip reads each
-// element over one scratch element and keeps nothing.
-template <typename T>
-void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
-    if (!io.ok()) return;
-    if (io.writing()) {
-        int32_t count = list.get_count();
-        io(count);
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            T* element = list.get_as<T>(i);
-            if (element == nullptr) {
-                fail(io);
-            } else {
-                io(*element);
-            }
-        }
-        return;
-    }
-    int32_t count = 0;
-    if (!read_list_count(io, count, min_size)) return;
-    if (skip) {
-        T scratch;
-        for (int32_t i = 0; i < count && io(scratch); ++i) {
-        }
-        return;
-    }
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        T* element = new T();
-        if (!io(*element) || !list.add(element)) {
-            delete element;
-            fail(io);
-        }
-    }
-}
 
 // A batting block without babip: contact, gap, power, eye, strikeouts, hp.
 void io_batting_block(DATA_IO& io, BATTING_RATINGS& block) {
@@ -517,7 +429,7 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
         io(bonus_offer_rounds);
         for (PLAYER_BONUS_OFFER& offer : bonus_offers) {
             io(offer.signing_bonus);
-            io(offer.offer_date);
+            serialize_player_date(io, offer.offer_date);
             io(offer.include_major_contract);
             io(offer.offer_answered);
             io(offer.offer_result);
@@ -544,43 +456,6 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     if (io.in_version(25)) io(school_id);
     if (io.in_version(26)) io(position_converted);
     if (io.in_version(28)) io(waivers_cleared);
-}
-
-// Rows 56 to 74: the lists. Reading empties them first, so a record read
-// again (a retired player paged in) replaces his lists instead of doubling
-// them. A retired player read in summary mode skips his statistics.
-void PLAYER::serialize_lists(DATA_IO& io) {
-    if (!io.ok()) return;
-    const bool reading = io.reading();
-    const bool summary = reading && retired != 0 && stats_skipped_on_load != 0;
-    if (reading) {
-        clear_scouting_reports();
-        if (io.in_version(27)) clear_real_fielding_ratings();
-        delete_statistics_lists();
-    }
-    io_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
-    if (io.in_version(27)) io_list<REAL_FIELDING_RATINGS>(io, real_fielding_ratings, REAL_FIELDING_RATINGS_SIZE);
-
-    io_list<PLAYER_EVENT>(io, events, PLAYER_EVENT_SIZE, summary);
-    io_list<BASIC_BATTING_STATS>(io, real_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-    io_list<BASIC_PITCHING_STATS>(io, real_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-    io_list<BASIC_FIELDING_STATS>(io, real_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
-    io_list<BASIC_BATTING_STATS>(io, season_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-    io_list<BASIC_BATTING_STATS>(io, game_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-    io_list<SHORT_BATTING_STATS>(io, at_bats, SHORT_BATTING_STATS_SIZE, summary);
-    io_list<INDIVIDUAL_BATTING_STATS>(io, individual_batting_lines, INDIVIDUAL_BATTING_STATS_SIZE, summary);
-    io_list<BASIC_PITCHING_STATS>(io, season_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-    io_list<BASIC_PITCHING_STATS>(io, game_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-    io_list<BASIC_FIELDING_STATS>(io, season_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
-    io_list<PLAYER_AWARD>(io, awards, PLAYER_AWARD_SIZE, summary);
-    io_list<PLAYER_STREAK>(io, streaks, PLAYER_STREAK_SIZE, summary);
-    io_list<PLAYER_LEAGUE_LEADER>(io, league_leaders, PLAYER_LEAGUE_LEADER_SIZE, summary);
-    if (io.in_version(3)) {
-        io_list<BASIC_BATTING_STATS>(io, neutralized_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-        io_list<BASIC_PITCHING_STATS>(io, neutralized_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-        io_list<BASIC_FIELDING_STATS>(io, neutralized_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
-    }
-    if (reading && io.ok()) stats_loaded = summary ? 0 : 1;
 }
 
 void PLAYER::finish_read(int32_t version) {
@@ -614,31 +489,4 @@ void PLAYER::finish_read(int32_t version) {
     season_fielding_lines.sort(compare_fielding_stat_lines_by_year, 1);
 
     if (version < 3 || version > 8) blend_overall_ratings();
-}
-
-bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file) {
-    const char* failure = nullptr;
-    if (retired_file_position <= 0) {
-        failure = "PLAYER::load_from_retired_file - the player has no place in retired.dat";
-    } else if (device_length(retired_file) >= 0 && device_length(retired_file) < retired_file_position) {
-        failure = "PLAYER::load_from_retired_file - the player's place lies beyond the end of retired.dat";
-    } else if (!retired_file.seek(retired_file_position, false)) {
-        failure = "PLAYER::load_from_retired_file - unable to seek to the player's place in retired.dat";
-    } else {
-        const uint8_t skipped = stats_skipped_on_load;
-        stats_skipped_on_load = 0;
-        const bool read = get_from_data_device(retired_file);
-        stats_skipped_on_load = skipped;
-        if (!read) {
-            // Drop what the failed read brought in; the record stays on disk.
-            unload_stats();
-            failure = "PLAYER::load_from_retired_file - unable to read the player from retired.dat";
-        }
-    }
-    if (failure == nullptr) return true;
-    char data[48];
-    std::snprintf(data, sizeof data, "player %" PRId32 " at %" PRId32, id, retired_file_position);
-    silent_error_msg(failure, data);
-    stats_loaded = 0;
-    return false;
 }

@@ -1,4 +1,5 @@
-// The pitch array's index access, the rating rounding and the split operations (platoon factor, split ratios, overall blend).
+// The pitch array's index access, the rating rounding and the split operations (platoon factor, split ratios,
+// overall blend).
 #include "model/rating_sets.h"
 
 #include "model/expected_stats.h"
@@ -8,9 +9,9 @@
 namespace {
 
 constexpr uint8_t PITCH_RATINGS::*pitch_members[PITCH_KIND_COUNT] = {
-    &PITCH_RATINGS::fastball,  &PITCH_RATINGS::slider,   &PITCH_RATINGS::curveball,
-    &PITCH_RATINGS::screwball, &PITCH_RATINGS::forkball, &PITCH_RATINGS::changeup,
-    &PITCH_RATINGS::sinker,    &PITCH_RATINGS::splitter, &PITCH_RATINGS::knuckleball,
+    &PITCH_RATINGS::fastball,  &PITCH_RATINGS::slider,       &PITCH_RATINGS::curveball,
+    &PITCH_RATINGS::screwball, &PITCH_RATINGS::forkball,     &PITCH_RATINGS::changeup,
+    &PITCH_RATINGS::sinker,    &PITCH_RATINGS::splitter,     &PITCH_RATINGS::knuckleball,
     &PITCH_RATINGS::cutter,    &PITCH_RATINGS::circlechange, &PITCH_RATINGS::knucklecurve,
 };
 
@@ -31,9 +32,7 @@ constexpr double platoon_weights[PITCH_KIND_COUNT] = {
 };
 
 // The weight of the vsR side in a pitcher's overall blend.
-double pitching_blend_weight(const PLAYER_PROFILE& profile) {
-    return profile.throws == 1 ? 0.55 : 0.75;
-}
+double pitching_blend_weight(const PLAYER_PROFILE& profile) { return profile.throws == 1 ? 0.55 : 0.75; }
 
 // A batting block moved onto the grid of the two stats conversions: the
 // ratings of the line it is expected to produce over 550 at bats.
@@ -76,9 +75,7 @@ int32_t round_and_clamp(double value, int32_t low, int32_t high) {
     return rounded;
 }
 
-uint8_t round_to_rating(double value) {
-    return static_cast<uint8_t>(round_and_clamp(value, 1, 255));
-}
+uint8_t round_to_rating(double value) { return static_cast<uint8_t>(round_and_clamp(value, 1, 255)); }
 
 double get_platoon_factor(const PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) {
     const PITCH_RATINGS& pitches = ratings.true_ratings.pitching_ratings_pitches;
@@ -123,7 +120,8 @@ void apply_split_ratios(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) 
     const PITCHING_RATINGS& pitch_l = set.pitching_ratings_vsl;
     apply_ratio(pitch_r.stuff, pitch_l.stuff, platoon * ratios.stuff);
     apply_ratio(pitch_r.movement, pitch_l.movement, platoon * ratios.movement);
-    if (ratios.control != 0.0) pitch_r.control = round_to_rating(ratios.control * pitch_l.control * (platoon + 2.0) / 3.0);
+    if (ratios.control != 0.0)
+        pitch_r.control = round_to_rating(ratios.control * pitch_l.control * (platoon + 2.0) / 3.0);
 
     BATTING_RATINGS& bat_r = set.batting_ratings_vsr;
     const BATTING_RATINGS& bat_l = set.batting_ratings_vsl;
@@ -174,7 +172,8 @@ void blend_overall_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profil
     batting.eye = blend(bat_r.eye, bat_l.eye, 0.75);
     batting.strikeouts = blend(bat_r.strikeouts, bat_l.strikeouts, 0.75);
     batting.babip = blend(bat_r.babip, bat_l.babip, 0.75);
-    batting.power = static_cast<int16_t>(round_and_clamp(0.75 * bat_r.power + 0.25 * bat_l.power, -32768, 32767));
+    batting.power =
+        static_cast<int16_t>(round_and_clamp(0.75 * bat_r.power + 0.25 * bat_l.power, -32768, 32767));
 }
 
 void derive_split_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) {
@@ -195,9 +194,10 @@ void derive_split_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile
     const PITCHING_RATINGS& pitching = set.pitching_ratings_overall;
     PITCHING_RATINGS& pitch_l = set.pitching_ratings_vsl;
     pitch_l.stuff = round_to_rating(pitching.stuff / (platoon * ratios.stuff * weight + (1.0 - weight)));
-    pitch_l.movement = round_to_rating(pitching.movement / (platoon * ratios.movement * weight + (1.0 - weight)));
-    pitch_l.control =
-        round_to_rating(pitching.control / ((platoon + 2.0) / 3.0 * ratios.control * weight + (1.0 - weight)));
+    pitch_l.movement =
+        round_to_rating(pitching.movement / (platoon * ratios.movement * weight + (1.0 - weight)));
+    pitch_l.control = round_to_rating(pitching.control /
+                                      ((platoon + 2.0) / 3.0 * ratios.control * weight + (1.0 - weight)));
 
     apply_split_ratios(ratings, profile);
     blend_overall_ratings(ratings, profile);

@@ -1,4 +1,5 @@
-// The rating blocks, the true and shown rating sets, the split ratios and the operations that keep the vsL, vsR and overall blocks consistent.
+// The rating blocks, the true and shown rating sets, the split ratios and the operations that keep the vsL,
+// vsR and overall blocks consistent.
 //
 // A rating is a byte on the normal scale 1..250; the computations here clamp
 // their results to 1..255 and 0 means none (for a pitch: not thrown). Batting
@@ -71,7 +72,7 @@ struct PITCH_RATINGS {
 
 // Pitching extras.
 struct PITCHING_RATINGS_MISC {
-    uint8_t velocity = 0;    // a grade 1..20, not a 1..250 rating
+    uint8_t velocity = 0;  // a grade 1..20, not a 1..250 rating
     uint8_t stamina = 0;
     uint8_t ground_fly = 0;  // ground-ball tendency 35..75, 54 even
     uint8_t hold = 0;        // holding runners

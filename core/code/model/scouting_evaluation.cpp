@@ -1,13 +1,14 @@
-// The scouted-rating fill: seeds, scouting ability, multiplicative and additive errors, potential projection and grades.
+// The scouted-rating fill: seeds, scouting ability, multiplicative and additive errors, potential projection
+// and grades.
 #include "model/scouting_evaluation.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
+#include "model/scouting_report.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
-#include "model/scouting_report.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ constexpr int32_t AGE_ROWS = 15;
 constexpr int32_t AGE_FIRST = 16;
 
 constexpr double AGE_TABLE[AGE_ROWS][AGE_COLUMN_COUNT] = {
-    {0.48, 1.52, 0.4, 0.82, 0.75, 1.488, 0.722, 1.5},    {0.52, 1.48, 0.5, 0.86, 0.8, 1.455, 0.766, 1.4},
-    {0.56, 1.44, 0.55, 0.9, 0.84, 1.433, 0.811, 1.3},    {0.6, 1.4, 0.608, 0.94, 0.88, 1.399, 0.855, 1.2},
-    {0.64, 1.36, 0.644, 0.98, 0.91, 1.355, 0.887, 1.1},  {0.66, 1.32, 0.68, 1.0, 0.93, 1.322, 0.956, 1.0},
-    {0.7, 1.24, 0.78, 0.98, 0.94, 1.3, 0.993, 1.019},    {0.76, 1.14, 0.88, 0.99, 0.97, 1.299, 0.997, 1.06},
-    {0.8, 1.08, 0.91, 0.98, 0.98, 1.297, 0.992, 1.078},  {0.83, 1.05, 0.95, 0.97, 1.0, 1.287, 1.0, 1.1},
-    {0.86, 1.03, 0.98, 0.96, 1.0, 1.263, 0.998, 1.1},    {0.88, 1.01, 1.0, 0.95, 1.0, 1.265, 0.978, 1.112},
-    {0.9, 1.0, 0.99, 0.93, 1.0, 1.264, 0.96, 1.086},     {0.92, 1.0, 0.98, 0.91, 0.99, 1.229, 0.941, 1.069},
+    {0.48, 1.52, 0.4, 0.82, 0.75, 1.488, 0.722, 1.5},   {0.52, 1.48, 0.5, 0.86, 0.8, 1.455, 0.766, 1.4},
+    {0.56, 1.44, 0.55, 0.9, 0.84, 1.433, 0.811, 1.3},   {0.6, 1.4, 0.608, 0.94, 0.88, 1.399, 0.855, 1.2},
+    {0.64, 1.36, 0.644, 0.98, 0.91, 1.355, 0.887, 1.1}, {0.66, 1.32, 0.68, 1.0, 0.93, 1.322, 0.956, 1.0},
+    {0.7, 1.24, 0.78, 0.98, 0.94, 1.3, 0.993, 1.019},   {0.76, 1.14, 0.88, 0.99, 0.97, 1.299, 0.997, 1.06},
+    {0.8, 1.08, 0.91, 0.98, 0.98, 1.297, 0.992, 1.078}, {0.83, 1.05, 0.95, 0.97, 1.0, 1.287, 1.0, 1.1},
+    {0.86, 1.03, 0.98, 0.96, 1.0, 1.263, 0.998, 1.1},   {0.88, 1.01, 1.0, 0.95, 1.0, 1.265, 0.978, 1.112},
+    {0.9, 1.0, 0.99, 0.93, 1.0, 1.264, 0.96, 1.086},    {0.92, 1.0, 0.98, 0.91, 0.99, 1.229, 0.941, 1.069},
     {0.94, 1.01, 0.96, 0.89, 0.98, 1.233, 0.912, 1.05},
 };
 // The columns used squared.
@@ -57,9 +58,9 @@ int32_t clamp_rating(double value) { return clamp_rating(round_to_int(value)); }
 struct LOOK {
     int64_t seed[9] = {};  // s1..s8 at 1..8
     bool odd = false;
-    int32_t ability = 0;  // C
+    int32_t ability = 0;         // C
     int32_t tools_weight = 160;  // W
-    double bias = 0.0;    // e
+    double bias = 0.0;           // e
     int32_t times_scouted = 0;
     int32_t experience = 0;
     int32_t age = 0;
@@ -78,7 +79,9 @@ double age_value(int32_t age, AGE_COLUMN column) {
     return AGE_SQUARED[column] ? value * value : value;
 }
 
-double projection_factor(double c, PROJECTION rule) { return rule == PROJECT_INVERSE ? 1.0 / c : 2.0 - 1.0 / c; }
+double projection_factor(double c, PROJECTION rule) {
+    return rule == PROJECT_INVERSE ? 1.0 / c : 2.0 - 1.0 / c;
+}
 
 // One multiplicative group: its seed, bases, zero-ability term and projection.
 struct GROUP {
@@ -95,7 +98,8 @@ double factor_of_group(const LOOK& look, const GROUP& group) {
     const int32_t base = seed % 400 < look.ability ? group.lower_base : group.higher_base;
     const int32_t zero_term = group.light_zero_term ? 50 - look.experience : 80 - 3 * look.experience;
     const int32_t spread = get_group_spread(base, zero_term, look.ability, look.experience, look.accuracy);
-    return get_group_factor(static_cast<int32_t>(seed % spread), spread, look.bias, look.times_scouted, look.odd);
+    return get_group_factor(static_cast<int32_t>(seed % spread), spread, look.bias, look.times_scouted,
+                            look.odd);
 }
 
 // The talent after the factor: scaled, and for a player of 30 or less
@@ -131,8 +135,8 @@ void scout_pitches(SCOUTED_RATINGS& ratings, const LOOK& look, const GROUP& grou
     for (int32_t i = 0; i < SCOUTED_PITCH_COUNT; ++i) {
         if (ratings.pitches[i] == 0) continue;
         ratings.pitches[i] = static_cast<uint8_t>(clamp_rating(ratings.pitches[i] * factor));
-        ratings.pitch_talents[i] =
-            static_cast<uint8_t>(scouted_talent(ratings.pitch_talents[i], ratings.pitches[i], factor, look, group));
+        ratings.pitch_talents[i] = static_cast<uint8_t>(
+            scouted_talent(ratings.pitch_talents[i], ratings.pitches[i], factor, look, group));
     }
 }
 
@@ -201,10 +205,14 @@ double misjudgement_bias(const LOOK& look) {
     if ((s[4] + s[8] + s[3] + s[1]) % period > 10) return 0.0;
     const double a = look.accuracy;
     switch (s[6] % 4) {
-    case 1: return 0.3 - 0.1 * a;
-    case 2: return 0.15 - 0.025 * a;
-    case 3: return 0.025 * a - 0.1;
-    default: return 0.025 * a - 0.2;
+        case 1:
+            return 0.3 - 0.1 * a;
+        case 2:
+            return 0.15 - 0.025 * a;
+        case 3:
+            return 0.025 * a - 0.1;
+        default:
+            return 0.025 * a - 0.2;
     }
 }
 
@@ -354,6 +362,7 @@ int32_t get_group_spread(int32_t base, int32_t zero_ability_term, int32_t abilit
 }
 
 double get_group_factor(int32_t seed, int32_t spread, double bias, int32_t times_scouted, bool odd) {
+    spread = std::max(spread, 1);
     double factor = 1.0 - spread / 400.0 + (seed % spread) / 200.0 + bias;
     const double nudge = 0.005 * times_scouted;
     if (factor < 1.0) {
@@ -450,9 +459,10 @@ int32_t SCOUTING_REPORT::evaluate(int32_t player, int32_t scout, bool quick, SCO
                 code = PITCHER_ROLE_RELIEVER;
             }
         }
-        potential_grade = services.rank_in_league(grading_league, potential_value, code, false, value_class, step)
-                              ? get_scouting_grade(value_class, step)
-                              : 0;
+        potential_grade =
+            services.rank_in_league(grading_league, potential_value, code, false, value_class, step)
+                ? get_scouting_grade(value_class, step)
+                : 0;
         if (subject.age >= OLDEST_PROJECTED_AGE) potential_grade = std::min(potential_grade, current_grade);
         const int32_t shortfall = current_grade - potential_grade;
         if (shortfall >= 1 && shortfall <= 5) potential_grade = current_grade;
@@ -461,7 +471,8 @@ int32_t SCOUTING_REPORT::evaluate(int32_t player, int32_t scout, bool quick, SCO
         current_grade = 0;
         potential_grade = 0;
     }
-    if (league_id > 0 && services.rank_in_league(league_id, current_value, code, by_overall, value_class, step)) {
+    if (league_id > 0 &&
+        services.rank_in_league(league_id, current_value, code, by_overall, value_class, step)) {
         current_grade_own_league = get_scouting_grade(value_class, step);
     }
     return 0;

@@ -1,4 +1,5 @@
-// The scouted-rating fill: what an evaluation needs of players, scouts, teams, leagues and the world, and the steps of the error.
+// The scouted-rating fill: what an evaluation needs of players, scouts, teams, leagues and the world, and the
+// steps of the error.
 //
 // The error of a report is deterministic: it comes from the scout's and the
 // player's fixed personal numbers, so the same scout sees the same picture of
@@ -133,7 +134,7 @@ int32_t get_group_spread(int32_t base, int32_t zero_ability_term, int32_t abilit
 
 // The factor F of a group: 1 - S / 400 + (seed % S) / 200 + bias, moved 0.005
 // per look toward 1 (away from it for a negative count), then mirrored so
-// that odd scouts underrate and even ones overrate.
+// that odd scouts underrate and even ones overrate. A spread below 1 counts as 1.
 double get_group_factor(int32_t seed, int32_t spread, double bias, int32_t times_scouted, bool odd);
 
 // A 20..80 grade from a league ranking: round((10 class + step / 2) x 0.85) + 20.

@@ -1,4 +1,5 @@
-// SCOUTED_RATINGS: one copy of every rating a scouting report carries, in the layout of a player's rating blocks.
+// SCOUTED_RATINGS: one copy of every rating a scouting report carries, in the layout of a player's rating
+// blocks.
 //
 // A report copies these members from the player's true block, changes most of
 // them by its error and writes them into the player's displayed block. The

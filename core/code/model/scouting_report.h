@@ -1,11 +1,11 @@
-// SCOUTING_REPORT: one scout's dated copy of a player's ratings with their errors and three 20..80 grades, and its stored form.
+// SCOUTING_REPORT: one scout's dated copy of a player's ratings with their errors and three 20..80 grades,
+// and its stored form.
 //
 // A report is made by a scout (a coach) or, with scout id -1, by the ZSB
 // scouting association. The lists that hold reports (an organisation's report
 // list, a scouting set, the player's report history) own them.
 #pragma once
 
-#include <climits>
 #include <cstdint>
 
 #include "calendar_date.h"
@@ -57,11 +57,11 @@ public:
     int32_t evaluate(int32_t player, int32_t scout, bool quick, SCOUTING_SERVICES& services);
 
     int32_t player_id = 0;
-    int32_t scout_id = 0;   // the scout's coach id; -1 = the association
-    int32_t team_id = 0;    // the scout's team when the report was made (0 for the association)
+    int32_t scout_id = 0;  // the scout's coach id; -1 = the association
+    int32_t team_id = 0;   // the scout's team when the report was made (0 for the association)
     SCOUTED_RATINGS ratings;
-    int32_t reserved = 0;   // always 0, stored
-    int32_t graded_position = 0;  // position or role code the grades were computed for
+    int32_t reserved = 0;                  // always 0, stored
+    int32_t graded_position = 0;           // position or role code the grades were computed for
     int32_t current_grade = 0;             // 20..80 against the scout's league
     int32_t current_grade_own_league = 0;  // 20..80 against the player's own league
     int32_t potential_grade = 0;           // 20..80 against the scout's league

@@ -2,37 +2,13 @@
 #include "model/statistics_totals.h"
 
 #include "data_io.h"
+#include "model/statistics_stored_fields.h"
 
 // --- BATTING_STATS ------------------------------------------------------------
 
 bool BATTING_STATS::serialize(DATA_IO& io) {
-    io(year);
-    io(team_id);
-    io(game_id);
-    io(league_id);
-    io(level_id);
-    io(split_id);
-    io(ab);
-    io(h);
-    io(k);
-    io(pa);
-    io(pitches_seen);
-    io(g);
-    io(gs);
-    io(d);
-    io(t);
-    io(hr);
-    io(r);
-    io(rbi);
-    io(sb);
-    io(cs);
-    io(bb);
-    io(ibb);
-    io(gdp);
-    io(sh);
-    io(sf);
-    io(hp);
-    io(ci);
+    statistics_stored_fields::keys(io, *this);
+    statistics_stored_fields::batting_counters(io, *this);
     io(avg);
     io(obp);
     io(slg);
@@ -70,53 +46,7 @@ bool BATTING_STATS::put_to_data_device(DATA_DEVICE& device) {
 // --- PITCHING_STATS -----------------------------------------------------------
 
 bool PITCHING_STATS::serialize(DATA_IO& io) {
-    io(year);
-    io(team_id);
-    io(game_id);
-    io(league_id);
-    io(level_id);
-    io(split_id);
-    io(ip);
-    io(ab);
-    io(tb);
-    io(ha);
-    io(k);
-    io(bf);
-    io(rs);
-    io(bb);
-    io(r);
-    io(er);
-    io(gb);
-    io(fb);
-    io(pi);
-    io(ipf);
-    io(g);
-    io(gs);
-    io(w);
-    io(l);
-    io(s);
-    io(sa);
-    io(da);
-    io(sh);
-    io(sf);
-    io(ta);
-    io(hra);
-    io(bk);
-    io(ci);
-    io(iw);
-    io(wp);
-    io(hp);
-    io(gf);
-    io(dp);
-    io(qs);
-    io(svo);
-    io(bs);
-    io(ra);
-    io(cg);
-    io(sho);
-    io(sb);
-    io(cs);
-    io(hld);
+    statistics_stored_fields::pitching_counters(io, *this);
     io(r9);
     io(avg);
     io(obp);

@@ -1,4 +1,4 @@
-// WORLD: the world record, so far the fields that the database, its saved-game entry and the record lookups read.
+// WORLD: the world record, so far the fields that the database, its saved-game entry and the lookups read.
 #pragma once
 
 #include <cstdint>

@@ -40,6 +40,21 @@ uint32_t cp1252_to_unicode(uint8_t byte);
 // The code page 1252 byte of a Unicode character, or -1 when there is none.
 int32_t unicode_to_cp1252(uint32_t code);
 
+// The shape of a UTF-8 sequence that begins with the byte `lead`: its length
+// (2 to 4; 0 when the byte does not begin a multi-byte sequence), the payload
+// bits of the lead byte, and the smallest code a sequence of that length may
+// carry (anything smaller is an overlong form).
+struct UTF8_LEAD {
+    int32_t length = 0;
+    uint32_t code = 0;
+    uint32_t minimum = 0;
+};
+UTF8_LEAD utf8_lead(uint8_t lead);
+
+// True when a decoded code is a real character in its shortest form: not
+// overlong, not a surrogate, not beyond Unicode.
+bool utf8_code_valid(uint32_t code, uint32_t minimum);
+
 // Appends the UTF-8 form of a character (codes above U+10FFFF and the
 // surrogate range U+D800-U+DFFF become '?').
 void append_utf8(std::string& out, uint32_t code);

@@ -229,6 +229,13 @@ bool CALENDAR_DATE::get_from_data_device(DATA_DEVICE& device) {
         !device.read_byte(new_hour) || !device.read_byte(new_minute) || !device.read_byte(new_second)) {
         return false;
     }
+    if ((new_day | new_month | new_year | new_hour | new_minute | new_second) == 0) {
+        // An unset date is stored as seven zero bytes and comes back unset, so
+        // a record read and written again keeps its bytes.
+        day = month = hour = minute = second = 0;
+        year = 0;
+        return true;
+    }
     set_date_time(static_cast<int8_t>(new_month), new_year, static_cast<int8_t>(new_day),
                   static_cast<int8_t>(new_hour), static_cast<int8_t>(new_minute),
                   static_cast<int8_t>(new_second));

@@ -22,36 +22,30 @@ int hex_value(char c) {
 // Decodes one UTF-8 sequence at text[pos]; answers its length (0 when the
 // bytes there are not a valid, shortest-form sequence of two bytes or more).
 size_t decode_utf8_sequence(std::string_view text, size_t pos, uint32_t& code) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
-    uint8_t lead = byte(pos);
-    size_t length = 0;
-    uint32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (pos + length > text.size()) return 0;
+    const UTF8_LEAD lead = utf8_lead(static_cast<uint8_t>(text[pos]));
+    const auto length = static_cast<size_t>(lead.length);
+    if (length == 0 || pos + length > text.size()) return 0;
+    code = lead.code;
     for (size_t i = 1; i < length; ++i) {
-        uint8_t next = byte(pos + i);
+        const auto next = static_cast<uint8_t>(text[pos + i]);
         if ((next & 0xC0) != 0x80) return 0;
         code = (code << 6) | (next & 0x3F);
     }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
+    return utf8_code_valid(code, lead.minimum) ? length : 0;
 }
 
 }  // namespace
+
+UTF8_LEAD utf8_lead(uint8_t lead) {
+    if ((lead & 0xE0) == 0xC0) return {2, static_cast<uint32_t>(lead & 0x1F), 0x80};
+    if ((lead & 0xF0) == 0xE0) return {3, static_cast<uint32_t>(lead & 0x0F), 0x800};
+    if ((lead & 0xF8) == 0xF0) return {4, static_cast<uint32_t>(lead & 0x07), 0x10000};
+    return {};
+}
+
+bool utf8_code_valid(uint32_t code, uint32_t minimum) {
+    return code >= minimum && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+}
 
 uint32_t cp1252_to_unicode(uint8_t byte) {
     if (byte >= 0x80 && byte <= 0x9F) {

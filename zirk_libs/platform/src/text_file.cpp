@@ -135,22 +135,9 @@ int32_t TEXT_FILE::read_file_char() {
 }
 
 int32_t TEXT_FILE::read_utf8_char(int32_t lead) {
-    int32_t length = 0;
-    uint32_t code = 0;
-    uint32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-        minimum = 0x10000;
-    }
+    const UTF8_LEAD shape = utf8_lead(static_cast<uint8_t>(lead));
+    const int32_t length = shape.length;
+    uint32_t code = shape.code;
     int32_t following[3];
     int32_t count = 0;
     bool valid = length > 0;
@@ -169,9 +156,7 @@ int32_t TEXT_FILE::read_utf8_char(int32_t lead) {
     }
     // Overlong forms, surrogates and codes beyond Unicode are not UTF-8 either:
     // such bytes are far more likely code page 1252 text.
-    if (valid && (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) {
-        valid = false;
-    }
+    if (valid && !utf8_code_valid(code, shape.minimum)) valid = false;
     if (!valid) {
         utf8_ = 0;
         for (int32_t i = 0; i < count; ++i) {

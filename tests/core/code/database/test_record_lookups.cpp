@@ -1,4 +1,4 @@
-// Tests of the database's record lookups: leagues with their cache, teams, persons, names, nations and cities, money texts, the selection and the report assets refresh.
+// Tests of the record lookups: leagues, teams, persons, names, nations, cities, money, selection, assets.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -87,7 +87,8 @@ protected:
             const char* abbr;
             int32_t league;
         };
-        const TEAM_ROW rows[] = {{"Boston", "Red Sox", "BOS", 1}, {"Austin", "", "", 2}, {"Denver", nullptr, "DEN", 1}};
+        const TEAM_ROW rows[] = {
+            {"Boston", "Red Sox", "BOS", 1}, {"Austin", "", "", 2}, {"Denver", nullptr, "DEN", 1}};
         for (const TEAM_ROW& row : rows) {
             TEAM* team = new TEAM;
             team->name.assign(row.name);
@@ -237,8 +238,8 @@ TEST_F(Lookups, PersonsByIdAndKind) {
         const char* name;  // null: none
     };
     const CASE cases[] = {
-        {0, 0, nullptr},  {1, 0, "Joe Smith"}, {3, 0, "Bo Diaz"},   {4, 0, nullptr}, {1, 1, "Cy Young"},
-        {2, 1, nullptr},  {1, 2, "Me Myself"}, {1, 3, nullptr},     {1, -1, nullptr},
+        {0, 0, nullptr}, {1, 0, "Joe Smith"}, {3, 0, "Bo Diaz"}, {4, 0, nullptr},  {1, 1, "Cy Young"},
+        {2, 1, nullptr}, {1, 2, "Me Myself"}, {1, 3, nullptr},   {1, -1, nullptr},
     };
     for (const CASE& c : cases) {
         const PERSON* person = database.get_person(c.id, c.kind);
@@ -274,8 +275,8 @@ TEST_F(Lookups, NamesByIdAndText) {
         int32_t id;  // 0: none
     };
     const CASE cases[] = {
-        {"Joe", false, -1, 1}, {"JOE", false, -1, 12}, {"jOe", false, -1, 1}, {"jOe", true, -1, 12},
-        {"joe", false, 5, 12}, {"Joe", false, 5, 12},  {"Joe", false, 3, 0},  {"Jo", false, -1, 0},
+        {"Joe", false, -1, 1}, {"JOE", false, -1, 12},  {"jOe", false, -1, 1}, {"jOe", true, -1, 12},
+        {"joe", false, 5, 12}, {"Joe", false, 5, 12},   {"Joe", false, 3, 0},  {"Jo", false, -1, 0},
         {"", false, -1, 0},    {nullptr, false, -1, 0},
     };
     for (const CASE& c : cases) {
@@ -297,8 +298,8 @@ TEST_F(Lookups, NationsAndCities) {
         const char* abbr;
         const char* nationality;
     };
-    for (const CASE& c : {CASE{1, "France", "Gaul", "GAU", "Gaulish"}, CASE{2, "Japan", "Japan", "JPN", "Japanish"},
-                          CASE{3, " ", "", "", ""}}) {
+    for (const CASE& c : {CASE{1, "France", "Gaul", "GAU", "Gaulish"},
+                          CASE{2, "Japan", "Japan", "JPN", "Japanish"}, CASE{3, " ", "", "", ""}}) {
         EXPECT_STREQ(database.get_nation_name(c.id).c_str(), c.name) << c.id;
         EXPECT_STREQ(database.find_nation_name(c.id).c_str(), c.last_name) << c.id;
         EXPECT_STREQ(database.get_nation_abbreviation(c.id).c_str(), c.abbr) << c.id;
@@ -310,10 +311,12 @@ TEST_F(Lookups, NationsAndCities) {
         const char* name;
         int32_t id;
     };
-    for (const NAMED& c : {NAMED{"Japan", 2}, NAMED{"japan", 0}, NAMED{"Gaul", 1}, NAMED{"", 0}, NAMED{nullptr, 0}}) {
+    for (const NAMED& c :
+         {NAMED{"Japan", 2}, NAMED{"japan", 0}, NAMED{"Gaul", 1}, NAMED{"", 0}, NAMED{nullptr, 0}}) {
         EXPECT_EQ(database.get_nation_id(c.name), c.id) << (c.name ? c.name : "null");
     }
-    for (const NAMED& c : {NAMED{"Lyon", 2}, NAMED{"paris", 3}, NAMED{"Paris", 1}, NAMED{"Nice", 0}, NAMED{"", 0}}) {
+    for (const NAMED& c :
+         {NAMED{"Lyon", 2}, NAMED{"paris", 3}, NAMED{"Paris", 1}, NAMED{"Nice", 0}, NAMED{"", 0}}) {
         EXPECT_EQ(database.get_city_id(c.name, 1), c.id) << c.name;
     }
     EXPECT_EQ(database.get_city_id("Lyon", 2), 0);
@@ -397,10 +400,15 @@ TEST_F(Lookups, MoneyTexts) {
         const char* text;
     };
     const CASE cases[] = {
-        {1.0, -1234, "$-1,234"}, {1.0, 999, "$999"},    {1.0, 0, "$0"},
-        {1.0, 1000, "$1,000"},   {1.0, 1234567, "$1,234,567"},
+        {1.0, -1234, "$-1,234"},
+        {1.0, 999, "$999"},
+        {1.0, 0, "$0"},
+        {1.0, 1000, "$1,000"},
+        {1.0, 1234567, "$1,234,567"},
         {1.0, INT32_MIN, "$-2,147,483,648"},
-        {2.5, 1, "$3"},          {2.5, -1, "$-3"},      {0.5, 100000, "$50,000"},
+        {2.5, 1, "$3"},
+        {2.5, -1, "$-3"},
+        {0.5, 100000, "$50,000"},
     };
     for (const CASE& c : cases) {
         database.world->settings.currency_factor = c.factor;
@@ -448,8 +456,8 @@ TEST_F(Lookups, SelectedPlayers) {
 TEST(ReportAssets, RefreshCopiesStylesAndImagesOverTheOldOnes) {
     test_support::TEMP_FOLDER temp;
     setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-    for (const char* name : {"custom", "saved", "custom/templates", "custom/templates/images",
-                             "custom/templates/images/sub"}) {
+    for (const char* name :
+         {"custom", "saved", "custom/templates", "custom/templates/images", "custom/templates/images/sub"}) {
         fs::create_directory(temp.file(name));
     }
     for (const char* alias : {"$MYCUSTDATA", "$MYAPPDATA"}) {

@@ -1,4 +1,5 @@
-// Tests of the award and league-leader records, the award texts and morale events, the most-played position and the similarity score.
+// Tests of the award and league-leader records, the award texts and morale events, the most-played position
+// and the similarity score.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,7 +143,8 @@ TEST(AwardTexts, FiveTextsStayValidTogether) {
 }
 
 TEST(AwardTexts, NewsLinesAndWhereTheyGo) {
-    EXPECT_STREQ(make_award_club_news_text(11, "<a>Joe</a>", "Wins it.").c_str(), "SP <a>Joe</a> honored: Wins it.");
+    EXPECT_STREQ(make_award_club_news_text(11, "<a>Joe</a>", "Wins it.").c_str(),
+                 "SP <a>Joe</a> honored: Wins it.");
     EXPECT_STREQ(make_award_league_news_text(6, "<a>Joe</a>", "<a>Lions</a>", "Wins it.").c_str(),
                  "Shortstop <a>Joe</a> of the <a>Lions</a> honored: Wins it.");
     for (int32_t kind = 0; kind <= 10; ++kind) {
@@ -285,27 +287,31 @@ TEST(Similarity, PitchersLoseOnDifferencesHandsAndRoles) {
     capped.winp = 0.600;  // 22, but at most round(1 x 1.5) = 2
 
     PITCHING_STATS relief_pair = pitcher_career(60, 0);
-    relief_pair.w = 70;   // W = 20
-    relief_pair.l = 60;   // L = 10
+    relief_pair.w = 70;         // W = 20
+    relief_pair.l = 60;         // L = 10
     relief_pair.winp = 0.8556;  // 150 -> 100 -> halved 50, at most 45
     const BATTING_STATS hitter = hitter_career();
+    const PITCHING_STATS twin = pitcher_career(100, 100);
 
     struct CASE {
         const char* what;
         SIMILARITY_CAREER reference, candidate;
         int32_t score;
     } cases[] = {
-        {"identical", reference, pitching_career(2, pitcher_career(100, 100), 1), 1000},
+        {"identical", reference, pitching_career(2, twin, 1), 1000},
         {"other hand", reference, pitching_career(2, starter, 2), 990},
         {"relievers, other hand", pitching_career(1, reliever, 1), pitching_career(2, reliever, 2), 975},
-        {"starter against reliever, other hand", reference, pitching_career(2, reliever, 2), 1000 - 4 - 5 - 10},
-        {"worked", reference, pitching_career(2, worked, 2), 1000 - 5 - 1 - 6 - 15 - 1 - 1 - 1 - 1 - 2 - 1 - 10},
+        {"starter against reliever, other hand", reference, pitching_career(2, reliever, 2),
+         1000 - 4 - 5 - 10},
+        {"worked", reference, pitching_career(2, worked, 2),
+         1000 - 5 - 1 - 6 - 15 - 1 - 1 - 1 - 1 - 2 - 1 - 10},
         {"win share capped by wins and losses", reference, pitching_career(2, capped, 1), 1000 - 1 - 2},
         {"relievers' win share", pitching_career(1, reliever, 1), pitching_career(2, relief_pair, 1),
          1000 - 20 - 10 - 45},
         {"pitcher against hitter", reference, batting_career(2, hitter, 1), 0},
     };
-    for (const CASE& c : cases) EXPECT_EQ(compute_similarity_score(c.reference, c.candidate), c.score) << c.what;
+    for (const CASE& c : cases)
+        EXPECT_EQ(compute_similarity_score(c.reference, c.candidate), c.score) << c.what;
 }
 
 }  // namespace

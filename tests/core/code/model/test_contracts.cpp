@@ -1,7 +1,9 @@
-// Tests of contracts and contract offers: stored forms, salary sums, preparing offers, a player's offer list and "offers.dat".
+// Tests of contracts and contract offers: stored forms, salary sums, preparing offers, a player's offer list
+// and "offers.dat".
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +35,8 @@ std::string numbered_form(const std::vector<int>& widths) {
     return bytes;
 }
 
-const std::vector<int> CONTRACT_WIDTHS = {1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
-                                          4, 4, 1, 1, 4, 2, 4, 2, 4, 4, 4};
+const std::vector<int> CONTRACT_WIDTHS = {1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+                                          4, 4, 4, 4, 1, 1, 4, 2, 4, 2, 4, 4, 4};
 const std::vector<int> OFFER_FIELD_WIDTHS = {4, 1, 1, 1, 1, 2, 2, 2, 2};
 
 // Every stored field of the contract set to its stored position.
@@ -127,13 +129,13 @@ TEST(PlayerContract, TotalAndAverageSalary) {
         int32_t average;
     };
     const CASE cases[] = {
-        {0, {500, 600}, 0, 0},                          // no contract: salaries do not count
-        {1, {500, 600}, 500, 500},                      // only the contract years count
-        {2, {1, 2}, 3, 2},                              // 1.5 rounds away from zero
-        {2, {-1, -2}, -3, -2},                          // and so does -1.5
+        {0, {500, 600}, 0, 0},      // no contract: salaries do not count
+        {1, {500, 600}, 500, 500},  // only the contract years count
+        {2, {1, 2}, 3, 2},          // 1.5 rounds away from zero
+        {2, {-1, -2}, -3, -2},      // and so does -1.5
         {3, {100, 100, 101}, 301, 100},
         {10, std::vector<int32_t>(10, 400000000), 2147483647, 400000000},  // the total saturates
-        {200, std::vector<int32_t>(10, 7), 70, 7},      // a damaged length counts ten years
+        {200, std::vector<int32_t>(10, 7), 70, 7},  // a damaged length counts ten years
     };
     for (const CASE& c : cases) {
         PLAYER_CONTRACT contract;

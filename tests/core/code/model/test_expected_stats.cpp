@@ -1,4 +1,5 @@
-// Tests of the expected lines from rating blocks and back, the velocity and ground-ball curves, and the park adjustments.
+// Tests of the expected lines from rating blocks and back, the velocity and ground-ball curves, and the park
+// adjustments.
 #include <gtest/gtest.h>
 
 #include "model/expected_stats.h"
@@ -20,8 +21,8 @@ BATTING_RATINGS batting_block(uint8_t contact, uint8_t gap, uint8_t eye, uint8_t
     return block;
 }
 
-PITCHING_RATINGS pitching_block(uint8_t stuff, uint8_t control, uint8_t movement, uint8_t hp, uint8_t wild_pitch,
-                                uint8_t balk = 0) {
+PITCHING_RATINGS pitching_block(uint8_t stuff, uint8_t control, uint8_t movement, uint8_t hp,
+                                uint8_t wild_pitch, uint8_t balk = 0) {
     PITCHING_RATINGS block;
     block.stuff = stuff;
     block.control = control;
@@ -102,7 +103,7 @@ TEST(ExpectedBatting, TriplesFollowTheSpeed) {
         uint8_t speed;
         bool ignore_speed;
         double divisor;
-    } cases[] = {{89, false, 15}, {90, false, 8}, {124, false, 8}, {125, false, 7}, {174, false, 7},
+    } cases[] = {{89, false, 15}, {90, false, 8},  {124, false, 8}, {125, false, 7}, {174, false, 7},
                  {175, false, 6}, {225, false, 5}, {255, false, 5}, {10, true, 10},  {255, true, 10}};
     for (const CASE& c : cases) {
         BATTING_RATINGS block = batting_block(100, 140, 100, 100, 100, 100, 5);
@@ -137,7 +138,8 @@ TEST(BattingRatings, ConvertAndClampTheLine) {
         double hits, doubles, triples, home_runs, walks, strikeouts;
         BATTING_RATINGS expected;
     } cases[] = {
-        {"110 extra-base hits, 390 strikeouts", 146.2, 100, 10, 16, 50, 390, batting_block(101, 250, 100, 1, 250, 100, 3)},
+        {"110 extra-base hits, 390 strikeouts", 146.2, 100, 10, 16, 50, 390,
+         batting_block(101, 250, 100, 1, 250, 100, 3)},
         {"nothing", 0, 0, 0, 0, 0, 0, batting_block(1, 1, 1, 225, 1, 1, 3)},
         {"strong", 200, 40, 8, 50, 100, 150, batting_block(199, 168, 150, 60, 229, 200, 3)},
         {"many strikeouts", 120, 20, 2, 10, 30, 220, batting_block(77, 77, 60, 18, 144, 63, 3)},
@@ -179,8 +181,8 @@ TEST(BattingRatings, RecomputeLineBabipTreatsNoAtBatsAs550) {
 
 TEST(BattingRatings, ABlockTurnedIntoALineAndBackKeepsItsRatings) {
     const BATTING_RATINGS blocks[] = {
-        batting_block(100, 100, 100, 100, 100, 100, 5), batting_block(140, 80, 60, 40, 130, 180, 2),
-        batting_block(70, 200, 180, 150, 60, 300, 9),   batting_block(120, 10, 10, 15, 200, 20, 0),
+        batting_block(100, 100, 100, 100, 100, 100, 5),  batting_block(140, 80, 60, 40, 130, 180, 2),
+        batting_block(70, 200, 180, 150, 60, 300, 9),    batting_block(120, 10, 10, 15, 200, 20, 0),
         batting_block(200, 250, 250, 200, 250, 350, 12),
     };
     for (const BATTING_RATINGS& original : blocks) {
@@ -214,8 +216,8 @@ TEST(BattingRatings, ABlockTurnedIntoALineAndBackKeepsItsRatings) {
 
 TEST(ExpectedPitching, AnAverageBlockGivesTheAverageLine) {
     pitching_line line;
-    compute_expected_pitching_stats(pitching_block(100, 100, 100, 5, 5), pitcher(54), person(1, 1), 550, false,
-                                    false, 0.298, line);
+    compute_expected_pitching_stats(pitching_block(100, 100, 100, 5, 5), pitcher(54), person(1, 1), 550,
+                                    false, false, 0.298, line);
     EXPECT_DOUBLE_EQ(line.walks, 50);
     EXPECT_NEAR(line.home_runs, 17.33, 0.005);
     EXPECT_DOUBLE_EQ(line.strikeouts, 100);
@@ -243,25 +245,25 @@ TEST(ExpectedPitching, WalksHomeRunsStrikeoutsAndBabipFollowTheRatings) {
     } cases[] = {
         {"fine control", pitching_block(0, 250, 150, 0, 0), pitcher(54), person(1, 1), false, true, 5, 10, 1,
          0.3 - 100 / 10000.0},
-        {"control 120", pitching_block(230, 120, 80, 0, 0), pitcher(54), person(1, 1), false, true, 42, 24, 200,
-         0.3 - 0 / 10000.0},
-        {"poor control and movement", pitching_block(90, 60, 101, 0, 0), pitcher(54), person(1, 1), false, true,
-         90, 19.8, 90, 0.3 + 20 / 1100.0},
-        {"movement capped", pitching_block(90, 100, 230, 0, 0), pitcher(54), person(1, 1), false, true, 50, 0, 90,
-         0.3 - 65 / 10000.0},
-        {"ground-ball pitcher", pitching_block(90, 100, 100, 0, 0), pitcher(64), person(1, 1), false, false, 50,
-         ((54 - 64) * 0.6 + 18 + 100 / 6.0) * 0.5, 90, 0.3 + 10 * 0.0005},
-        {"short left-hander", pitching_block(90, 100, 100, 0, 0), pitcher(54), person(1, 2, 173), false, true, 50,
-         20, 90, 0.3 + 0.002 + 0.002},
+        {"control 120", pitching_block(230, 120, 80, 0, 0), pitcher(54), person(1, 1), false, true, 42, 24,
+         200, 0.3 - 0 / 10000.0},
+        {"poor control and movement", pitching_block(90, 60, 101, 0, 0), pitcher(54), person(1, 1), false,
+         true, 90, 19.8, 90, 0.3 + 20 / 1100.0},
+        {"movement capped", pitching_block(90, 100, 230, 0, 0), pitcher(54), person(1, 1), false, true, 50, 0,
+         90, 0.3 - 65 / 10000.0},
+        {"ground-ball pitcher", pitching_block(90, 100, 100, 0, 0), pitcher(64), person(1, 1), false, false,
+         50, ((54 - 64) * 0.6 + 18 + 100 / 6.0) * 0.5, 90, 0.3 + 10 * 0.0005},
+        {"short left-hander", pitching_block(90, 100, 100, 0, 0), pitcher(54), person(1, 2, 173), false, true,
+         50, 20, 90, 0.3 + 0.002 + 0.002},
         {"knuckleballer", pitching_block(90, 100, 100, 0, 0), knuckler, person(1, 1), false, true, 50, 20, 90,
          0.3 - 0.01},
-        {"personal adjustments skipped", pitching_block(90, 100, 100, 0, 0), knuckler, person(1, 2, 160), true,
-         true, 50, 20, 90, 0.3},
+        {"personal adjustments skipped", pitching_block(90, 100, 100, 0, 0), knuckler, person(1, 2, 160),
+         true, true, 50, 20, 90, 0.3},
     };
     for (const CASE& c : cases) {
         pitching_line line;
-        compute_expected_pitching_stats(c.block, c.ratings, c.profile, 550, c.skip_personal, c.movement_alone, 0.3,
-                                        line);
+        compute_expected_pitching_stats(c.block, c.ratings, c.profile, 550, c.skip_personal, c.movement_alone,
+                                        0.3, line);
         EXPECT_NEAR(line.walks, c.walks, 1e-9) << c.what;
         EXPECT_NEAR(line.home_runs, c.home_runs, 1e-9) << c.what;
         EXPECT_NEAR(line.strikeouts, c.strikeouts, 1e-9) << c.what;
@@ -287,8 +289,10 @@ TEST(ExpectedPitching, OtherAtBatCountsScaleTheCountsAndNoneDividesByNothing) {
 
 TEST(PitchingRatings, ABlockTurnedIntoALineAndBackKeepsItsRatings) {
     const PITCHING_RATINGS blocks[] = {
-        pitching_block(0, 100, 100, 5, 5, 1), pitching_block(0, 160, 130, 3, 8, 0),
-        pitching_block(0, 70, 60, 12, 2, 3),  pitching_block(0, 200, 220, 0, 0, 0),
+        pitching_block(0, 100, 100, 5, 5, 1),
+        pitching_block(0, 160, 130, 3, 8, 0),
+        pitching_block(0, 70, 60, 12, 2, 3),
+        pitching_block(0, 200, 220, 0, 0, 0),
     };
     for (uint8_t ground_fly : {uint8_t{40}, uint8_t{54}, uint8_t{70}}) {
         for (PITCHING_RATINGS original : blocks) {
@@ -342,13 +346,14 @@ TEST(GroundballTendency, FollowsTheRatioOfTheTwoFigures) {
         int32_t c;
         int32_t tendency;
     } cases[] = {
-        {1, 1, 3, 54},   {2, 1, 3, 44},  {1, 2, 3, 64}, {10, 1, 3, 35}, {1, 10, 3, 75},
-        {1, 10, 6, 78},  {10, 1, 0, 32}, {0, 1, 3, 54}, {1, -2, 3, 54}, {1.05, 1, 10, 53},
+        {1, 1, 3, 54},  {2, 1, 3, 44},  {1, 2, 3, 64}, {10, 1, 3, 35}, {1, 10, 3, 75},
+        {1, 10, 6, 78}, {10, 1, 0, 32}, {0, 1, 3, 54}, {1, -2, 3, 54}, {1.05, 1, 10, 53},
     };
     for (const CASE& c : cases) {
         PLAYER_PROFILE profile;
         profile.personal_number_c = c.c;
-        EXPECT_EQ(compute_groundball_tendency(profile, c.x, c.y), c.tendency) << c.x << " " << c.y << " " << c.c;
+        EXPECT_EQ(compute_groundball_tendency(profile, c.x, c.y), c.tendency)
+            << c.x << " " << c.y << " " << c.c;
     }
 }
 

@@ -1,4 +1,4 @@
-// Tests of the person record: name texts and tags, name setting, the stored forms at every version, the club situation and the face checks.
+// Tests of the person record: name texts and tags, name setting, stored forms, club situation, face checks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,16 +49,16 @@ std::string written(DATA_DEVICE_CLIENT& record) {
 std::string stored_person(int32_t version, int32_t facial_type = 5, int32_t stat_flags = 2) {
     BYTES b;
     b.i32(12).i32(3).i32(4).i32(5).i32(6).i32(7).i32(8);  // id, teams, organisations, leagues
-    b.u8(1).u8(2).u8(3);                                   // deleted, retired, free agent
-    b.i32(1);                                              // gender
-    b.i32(21).i32(22).i32(23);                             // name ids
-    b.u8(15).u8(6).i16(1990).u8(0).u8(0).u8(0);            // date of birth
-    b.i16(34).i32(31).i32(32).i32(41).i32(42);             // age, nations, languages
+    b.u8(1).u8(2).u8(3);                                  // deleted, retired, free agent
+    b.i32(1);                                             // gender
+    b.i32(21).i32(22).i32(23);                            // name ids
+    b.u8(15).u8(6).i16(1990).u8(0).u8(0).u8(0);           // date of birth
+    b.i16(34).i32(31).i32(32).i32(41).i32(42);            // age, nations, languages
     b.i16(facial_type);
     if (version < 2) b.i16(0x7777);
     b.i32(51).u8(2).u8(1).i16(205).i16(188).u8(27).u8(0).i16(3);
     for (int32_t v = 101; v <= 114; ++v) b.u8(v);  // personality in stored order
-    if (version >= 3) b.u8(0);                       // team_changed
+    if (version >= 3) b.u8(0);                     // team_changed
     if (version >= 5) b.i16(stat_flags);
     if (version >= 6) b.u8(1);  // person_flag
     return b.s;
@@ -95,11 +95,20 @@ void fill(PERSON& p) {
     p.uniform_number = 27;
     p.person_type = 0;
     p.experience = 3;
-    uint8_t* const stored_order[] = {
-        &p.trait_d, &p.trait_a, &p.personality_greed, &p.trait_h, &p.trait_f,
-        &p.trait_g, &p.personality_leader, &p.personality_loyalty, &p.trait_b,
-        &p.personality_play_for_winner, &p.trait_e, &p.personality_work_ethic,
-        &p.personality_intelligence, &p.trait_c};
+    uint8_t* const stored_order[] = {&p.trait_d,
+                                     &p.trait_a,
+                                     &p.personality_greed,
+                                     &p.trait_h,
+                                     &p.trait_f,
+                                     &p.trait_g,
+                                     &p.personality_leader,
+                                     &p.personality_loyalty,
+                                     &p.trait_b,
+                                     &p.personality_play_for_winner,
+                                     &p.trait_e,
+                                     &p.personality_work_ethic,
+                                     &p.personality_intelligence,
+                                     &p.trait_c};
     uint8_t value = 101;
     for (uint8_t* field : stored_order) *field = value++;
     p.team_changed = 0;
@@ -314,7 +323,7 @@ TEST_F(Names, PageLinkAndPictureTextsByPersonType) {
     EXPECT_STREQ(p.format_initial_and_last_name(), "");
 }
 
-TEST_F(Names, ResultsStayValidForFourFurtherCalls) {
+TEST_F(Names, ResultsStayValidUntilTheSixthCall) {
     const char* const firsts[] = {"A", "B", "C", "D", "E", "F"};
     PERSON persons[6];
     const ZIRK_STRING* results[6];

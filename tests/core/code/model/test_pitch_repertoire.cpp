@@ -62,7 +62,8 @@ TEST(StuffFromPitches, FollowsTheWeightsBoostsAndCountFactor) {
         {"fastball alone at velocity 3: 0.7 - 0.3", pitches_of({{1, 100}}), 3, false, 9},
         {"velocity 20 adds 0.25", pitches_of({{3, 100}}), 20, false, 43},
         {"rating above 200 boosted", pitches_of({{1, 210}}), 10, false, 46},
-        {"reliever counts four pitches", pitches_of({{1, 100}, {2, 100}, {3, 100}, {6, 100}, {8, 100}}), 9, true, 97},
+        {"reliever counts four pitches", pitches_of({{1, 100}, {2, 100}, {3, 100}, {6, 100}, {8, 100}}), 9,
+         true, 97},
         {"top of the scale", pitches_of({{1, 255}, {2, 255}, {3, 255}, {7, 255}}), 20, false, 255},
     };
     for (const CASE& c : cases) {
@@ -99,7 +100,8 @@ TEST(RepertoireText, NamesThePitchesBestFirst) {
         {pitches_of({{2, 80}}), false, "slider"},
         {pitches_of({{1, 80}, {2, 90}}), false, "slider and fastball"},
         {pitches_of({{1, 100}, {6, 60}, {3, 120}}), false, "curveball fastball and change up"},
-        {pitches_of({{11, 50}, {12, 70}, {10, 60}, {9, 40}}), false, "knucklecurve cutter circle change and knuckleball"},
+        {pitches_of({{11, 50}, {12, 70}, {10, 60}, {9, 40}}), false,
+         "knucklecurve cutter circle change and knuckleball"},
         {pitches_of({{1, 100}, {6, 60}, {3, 120}}), true, "curveball"},
         {PITCH_RATINGS(), true, ""},
     };
@@ -127,9 +129,11 @@ TEST(ChooseRepertoire, PicksPitchesAndSharesFromThePersonalNumbers) {
     // then slider, changeup, curveball and forkball by the two pickers.
     PLAYER_RATINGS ratings = pitcher(10);
     PITCH_RATINGS pitches;
-    choose_pitch_repertoire(ratings, profile(1234567, 2345678, 3456789, 1990, 11), pitches, true, 0, false, 100);
+    choose_pitch_repertoire(ratings, profile(1234567, 2345678, 3456789, 1990, 11), pitches, true, 0, false,
+                            100);
     EXPECT_EQ(pitch_count(pitches), 5);
-    for (uint8_t rating : {pitches.fastball, pitches.slider, pitches.changeup, pitches.curveball, pitches.forkball}) {
+    for (uint8_t rating :
+         {pitches.fastball, pitches.slider, pitches.changeup, pitches.curveball, pitches.forkball}) {
         EXPECT_GT(rating, 0);
     }
     // Shares: fastball 1.099, changeup 1.089, forkball 0.968, curveball 0.957, slider 0.846.
@@ -143,7 +147,8 @@ TEST(ChooseRepertoire, PicksPitchesAndSharesFromThePersonalNumbers) {
 
     // The same numbers as a short reliever: two pitches.
     PLAYER_RATINGS reliever = pitcher(10);
-    choose_pitch_repertoire(reliever, profile(1234567, 2345678, 3456789, 1990, 12), pitches, true, 0, true, 80);
+    choose_pitch_repertoire(reliever, profile(1234567, 2345678, 3456789, 1990, 12), pitches, true, 0, true,
+                            80);
     EXPECT_EQ(pitch_count(pitches), 2);
     EXPECT_GT(pitches.fastball, 0);
 }
@@ -180,7 +185,8 @@ TEST(ChooseRepertoire, ReachesTheWantedStuffOrStopsAtTheTop) {
                                         seed % 3 == 0, wanted);
                 const int32_t count = pitch_count(pitches);
                 EXPECT_TRUE(count >= 1 && count <= 6) << seed;
-                EXPECT_TRUE(pitches.fastball || pitches.sinker || pitches.cutter || pitches.knuckleball) << seed;
+                EXPECT_TRUE(pitches.fastball || pitches.sinker || pitches.cutter || pitches.knuckleball)
+                    << seed;
                 const int32_t stuff = compute_stuff_from_pitches(ratings, pitches, false);
                 EXPECT_TRUE(stuff >= wanted || stuff == 255 || all_at(pitches, 255))
                     << seed << " " << wanted << " " << stuff;
@@ -192,7 +198,8 @@ TEST(ChooseRepertoire, ReachesTheWantedStuffOrStopsAtTheTop) {
 TEST(ChooseRepertoire, ALowTargetReachedAtTheFirstStepRatesEveryPitch1) {
     PLAYER_RATINGS ratings = pitcher(20);
     PITCH_RATINGS pitches;
-    choose_pitch_repertoire(ratings, profile(1234567, 2345678, 3456789, 1990, 11), pitches, true, 0, false, 1);
+    choose_pitch_repertoire(ratings, profile(1234567, 2345678, 3456789, 1990, 11), pitches, true, 0, false,
+                            1);
     EXPECT_EQ(pitch_count(pitches), 5);
     EXPECT_TRUE(all_at(pitches, 1));
 }

@@ -80,7 +80,8 @@ TEST(RatingRounding, RoundsHalfAwayFromZeroAndClampsToTheRatingRange) {
     struct CASE {
         double value;
         int32_t rating;
-    } cases[] = {{-3.0, 1}, {0.0, 1}, {0.49, 1}, {1.5, 2}, {99.5, 100}, {254.49, 254}, {254.5, 255}, {300.0, 255}};
+    } cases[] = {{-3.0, 1},   {0.0, 1},      {0.49, 1},    {1.5, 2},
+                 {99.5, 100}, {254.49, 254}, {254.5, 255}, {300.0, 255}};
     for (const CASE& c : cases) EXPECT_EQ(round_to_rating(c.value), c.rating) << c.value;
     EXPECT_EQ(round_and_clamp(-2.5, -10, 10), -3);
     EXPECT_EQ(round_and_clamp(349.6, 1, 350), 350);
@@ -266,7 +267,8 @@ TEST(DeriveSplits, SplitsTheOverallRatingsByTheRatios) {
     const int32_t movement_vsl = round_to_rating(100 / (platoon * 1.1 * 0.75 + 0.25));
     EXPECT_EQ(set.pitching_ratings_vsl.movement, movement_vsl);
     EXPECT_EQ(set.pitching_ratings_vsr.movement, round_to_rating(platoon * 1.1 * movement_vsl));
-    EXPECT_EQ(set.pitching_ratings_vsl.control, round_to_rating(120 / ((platoon + 2) / 3 * 0.9 * 0.75 + 0.25)));
+    EXPECT_EQ(set.pitching_ratings_vsl.control,
+              round_to_rating(120 / ((platoon + 2) / 3 * 0.9 * 0.75 + 0.25)));
     // The blend brings the overall values back within rounding.
     EXPECT_NEAR(set.pitching_ratings_overall.movement, 100, 1);
     EXPECT_NEAR(set.pitching_ratings_overall.control, 120, 1);
@@ -290,7 +292,8 @@ TEST(DeriveSplits, ClampsDerivedRatingsTo1Through255) {
 TEST(PlayerRatings, ANewPlayerHasNeutralSplitRatiosAndNoRatings) {
     const PLAYER_RATINGS ratings;
     const SPLIT_RATIOS& r = ratings.split_ratios;
-    for (double ratio : {r.contact, r.power, r.babip, r.strikeouts, r.gap, r.eye, r.stuff, r.movement, r.control}) {
+    for (double ratio :
+         {r.contact, r.power, r.babip, r.strikeouts, r.gap, r.eye, r.stuff, r.movement, r.control}) {
         EXPECT_EQ(ratio, 1.0);
     }
     EXPECT_EQ(ratings.true_ratings, RATING_SET());

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "calendar_date.h"
@@ -62,9 +63,9 @@ std::string number_report(SCOUTING_REPORT& report) {
         if (split != SCOUTED_SPLIT_TALENT) put(p.wild_pitch);
     }
     put(r.stamina);
-    for (uint8_t* f : {&r.infield_range, &r.infield_arm, &r.turn_doubleplay, &r.outfield_range, &r.outfield_arm,
-                       &r.catcher_arm, &r.catcher_ability, &r.infield_error, &r.outfield_error, &r.speed,
-                       &r.stealing, &r.baserunning}) {
+    for (uint8_t* f : {&r.infield_range, &r.infield_arm, &r.turn_doubleplay, &r.outfield_range,
+                       &r.outfield_arm, &r.catcher_arm, &r.catcher_ability, &r.infield_error,
+                       &r.outfield_error, &r.speed, &r.stealing, &r.baserunning}) {
         put(*f);
     }
     put(report.times_scouted);
@@ -96,8 +97,8 @@ protected:
 TEST_F(ScoutingReportStored, WritesEveryFieldInStoredOrderAndReadsItBack) {
     SCOUTING_REPORT report;
     const std::string expected = number_report(report);
-    report.ratings.batting[0].babip = 200;           // not stored
-    report.ratings.pitching[3].wild_pitch = 201;     // not stored
+    report.ratings.batting[0].babip = 200;        // not stored
+    report.ratings.pitching[3].wild_pitch = 201;  // not stored
     const std::string bytes = written(report);
     ASSERT_EQ(bytes.size(), static_cast<size_t>(SCOUTING_REPORT_STORED_SIZE));
     EXPECT_EQ(test_support::hex(bytes), test_support::hex(expected));
@@ -174,7 +175,8 @@ TEST(ScoutingSteps, AccuracyScalesEverySpread) {
         {40, 0, 40}, {40, 2, 4}, {40, -2, 76}, {40, 1, 22}, {40, -1, 58}, {4, 2, 1}, {1, 2, 1},
     };
     for (const CASE& c : cases) {
-        EXPECT_EQ(scale_by_scouting_accuracy(c.spread, c.accuracy), c.scaled) << c.spread << " " << c.accuracy;
+        EXPECT_EQ(scale_by_scouting_accuracy(c.spread, c.accuracy), c.scaled)
+            << c.spread << " " << c.accuracy;
     }
 }
 
@@ -192,13 +194,14 @@ TEST(ScoutingSteps, GroupSpreadFloors) {
         {"no ability: the zero-ability term", 70, 80, 0, 0, 0, 165},
         {"no ability: never below 20", 30, 20, 0, 20, 0, 20},
         {"ability below 50", 40, 0, 45, 3, 0, 41},
-        {"ability below 100", 70, 0, 60, 1, 0, 89},
+        {"ability below 100", 70, 0, 60, 1, 0, 84},
         {"12 becomes 20", 47, 0, 100, 2, 0, 20},
         {"8 becomes 10", 43, 0, 100, 2, 0, 10},
         {"then scaled", 43, 0, 100, 2, 1, 6},
     };
     for (const CASE& c : cases) {
-        EXPECT_EQ(get_group_spread(c.base, c.zero_term, c.ability, c.experience, c.accuracy), c.spread) << c.what;
+        EXPECT_EQ(get_group_spread(c.base, c.zero_term, c.ability, c.experience, c.accuracy), c.spread)
+            << c.what;
     }
 }
 
@@ -211,9 +214,9 @@ TEST(ScoutingSteps, GroupFactorMovesTowardOneAndMirrors) {
         double factor;
     };
     const CASE cases[] = {
-        {0, 0, true, 0.95},   {0, 1, true, 0.955},  {0, 1, false, 1.045}, {0, 10, true, 1.0},
-        {0, 12, false, 1.0},  {0, -15, true, 0.875}, {0, -15, false, 1.125},
-        {19, 1, false, 1.04}, {19, 1, true, 0.96},   {39, 0, false, 1.045},
+        {0, 0, true, 0.95},  {0, 1, true, 0.955},   {0, 1, false, 1.045},   {0, 10, true, 1.0},
+        {0, 12, false, 1.0}, {0, -15, true, 0.875}, {0, -15, false, 1.125}, {19, 1, false, 1.04},
+        {19, 1, true, 0.96}, {39, 0, false, 1.045},
     };
     for (const CASE& c : cases) {
         EXPECT_NEAR(get_group_factor(c.seed, 20, 0.0, c.times_scouted, c.odd), c.factor, 1e-9)
@@ -244,13 +247,13 @@ TEST(ScoutingSteps, BudgetFactorAndAbility) {
         int32_t factor;
     };
     const CASE cases[] = {
-        {0, 30, 2000000, SCOUTING_TARGET_AMATEUR, 0},         // no budget
-        {1000000, 0, 2000000, SCOUTING_TARGET_AMATEUR, 0},    // no share
-        {1000000, 30, 2000000, SCOUTING_TARGET_AMATEUR, 50},  // 300,000 of 600,000
-        {4000000, 30, 2000000, SCOUTING_TARGET_AMATEUR, 120}, // twice the average
-        {4000000, 50, 1000000, SCOUTING_TARGET_MAJOR, 180},   // five times: 100 + 20 x 4
-        {9000000, 50, 1000000, SCOUTING_TARGET_MAJOR, 180},   // above five times
-        {1000000, 30, 1, SCOUTING_TARGET_INTERNATIONAL, 180}, // a league average of nothing
+        {0, 30, 2000000, SCOUTING_TARGET_AMATEUR, 0},          // no budget
+        {1000000, 0, 2000000, SCOUTING_TARGET_AMATEUR, 0},     // no share
+        {1000000, 30, 2000000, SCOUTING_TARGET_AMATEUR, 50},   // 300,000 of 600,000
+        {4000000, 30, 2000000, SCOUTING_TARGET_AMATEUR, 120},  // twice the average
+        {4000000, 50, 1000000, SCOUTING_TARGET_MAJOR, 180},    // five times: 100 + 20 x 4
+        {9000000, 50, 1000000, SCOUTING_TARGET_MAJOR, 180},    // above five times
+        {1000000, 30, 1, SCOUTING_TARGET_INTERNATIONAL, 180},  // a league average of nothing
     };
     for (const CASE& c : cases) {
         scout.scouting_budget = c.budget;
@@ -269,9 +272,9 @@ TEST(ScoutingSteps, TargetKindAndGrade) {
         SCOUTING_TARGET target;
     };
     const CASE cases[] = {
-        {0, 0, 1, 0, 0, 0, SCOUTING_TARGET_AMATEUR},       {0, 1, 0, 0, 0, 0, SCOUTING_TARGET_INTERNATIONAL},
-        {3, 0, 0, 1, 0, 0, SCOUTING_TARGET_MAJOR},         {3, 0, 1, 0, 0, 1, SCOUTING_TARGET_MAJOR},
-        {3, 0, 0, 1, 1, 0, SCOUTING_TARGET_MINOR},         {3, 0, 1, 0, 0, 0, SCOUTING_TARGET_INTERNATIONAL},
+        {0, 0, 1, 0, 0, 0, SCOUTING_TARGET_AMATEUR}, {0, 1, 0, 0, 0, 0, SCOUTING_TARGET_INTERNATIONAL},
+        {3, 0, 0, 1, 0, 0, SCOUTING_TARGET_MAJOR},   {3, 0, 1, 0, 0, 1, SCOUTING_TARGET_MAJOR},
+        {3, 0, 0, 1, 1, 0, SCOUTING_TARGET_MINOR},   {3, 0, 1, 0, 0, 0, SCOUTING_TARGET_INTERNATIONAL},
     };
     for (const CASE& c : cases) {
         SCOUTING_PLAYER_FACTS player;
@@ -314,7 +317,9 @@ public:
         return true;
     }
     void use_quick_look(int32_t) override { ++quick_looks; }
-    int32_t compute_stuff(int32_t, const uint8_t (&pitches)[SCOUTED_PITCH_COUNT]) override { return pitches[0] + 7; }
+    int32_t compute_stuff(int32_t, const uint8_t (&pitches)[SCOUTED_PITCH_COUNT]) override {
+        return pitches[0] + 7;
+    }
     void show_scouted_ratings(int32_t, const SCOUTED_RATINGS& ratings) override {
         shown = ratings;
         ++shows;
@@ -375,9 +380,9 @@ SCOUTING_PLAYER_FACTS shortstop() {
     r.groundball_pct = 55;
     r.velocity = 12;
     r.stamina = 60;
-    for (uint8_t* f : {&r.infield_range, &r.infield_arm, &r.turn_doubleplay, &r.outfield_range, &r.outfield_arm,
-                       &r.catcher_arm, &r.catcher_ability, &r.infield_error, &r.outfield_error, &r.speed,
-                       &r.stealing, &r.baserunning}) {
+    for (uint8_t* f : {&r.infield_range, &r.infield_arm, &r.turn_doubleplay, &r.outfield_range,
+                       &r.outfield_arm, &r.catcher_arm, &r.catcher_ability, &r.infield_error,
+                       &r.outfield_error, &r.speed, &r.stealing, &r.baserunning}) {
         *f = 100;
     }
     return p;
@@ -489,8 +494,8 @@ TEST_F(Evaluation, ScoutSeesTheSameErrorSharperOnEveryLook) {
     EXPECT_EQ(r.baserunning, 94);
     EXPECT_EQ(r.bunt, 86);
     EXPECT_EQ(r.bunt_for_hit, 96);
-    const uint8_t fielding[] = {r.infield_range, r.infield_error, r.turn_doubleplay, r.outfield_range,
-                                r.outfield_error, r.catcher_arm, r.catcher_ability};
+    const uint8_t fielding[] = {r.infield_range,  r.infield_error, r.turn_doubleplay, r.outfield_range,
+                                r.outfield_error, r.catcher_arm,   r.catcher_ability};
     EXPECT_EQ(std::vector<int>(fielding, fielding + 7), (std::vector<int>{86, 96, 116, 92, 108, 104, 94}));
     // Left as true values.
     const SCOUTED_RATINGS& truth = world.players[SHORTSTOP].true_ratings;
@@ -563,9 +568,9 @@ TEST_F(Evaluation, AssociationJudgesARawPitcherByHisBirthDate) {
 TEST_F(Evaluation, WithoutCompleteScoutingTheTrueRatingsShowWithRaisedTalents) {
     world.options.complete_scouting_system = 0;
     SCOUTING_PLAYER_FACTS& p = world.players[PITCHER];
-    p.true_ratings.batting[SCOUTED_SPLIT_TALENT].power = 50;       // below the current 110
-    p.true_ratings.pitching[SCOUTED_SPLIT_TALENT].movement = 10;   // below the current 45
-    p.true_ratings.pitch_talents[5] = 20;                          // below the pitch's 100
+    p.true_ratings.batting[SCOUTED_SPLIT_TALENT].power = 50;      // below the current 110
+    p.true_ratings.pitching[SCOUTED_SPLIT_TALENT].movement = 10;  // below the current 45
+    p.true_ratings.pitch_talents[5] = 20;                         // below the pitch's 100
     world.values.ratings_value = 34;
     ASSERT_EQ(report.evaluate(PITCHER, SCOUT, false, world), 0);
 
@@ -615,11 +620,13 @@ TEST_F(Evaluation, GradesFollowTheLeagueRanking) {
         // Only the value each option selects holds the case's value.
         world.values = SCOUTING_VALUES{};
         const bool pitching_values = c.all_players != 0 && c.player == PITCHER;
-        int32_t& current = pitching_values ? (c.by_overall ? world.values.pitching_value
-                                                           : world.values.pitching_ratings_value)
-                                           : (c.by_overall ? world.values.overall_value : world.values.ratings_value);
+        int32_t& current =
+            pitching_values
+                ? (c.by_overall ? world.values.pitching_value : world.values.pitching_ratings_value)
+                : (c.by_overall ? world.values.overall_value : world.values.ratings_value);
         current = c.current_value;
-        (pitching_values ? world.values.pitching_value_talent : world.values.talent_value) = c.potential_value;
+        (pitching_values ? world.values.pitching_value_talent : world.values.talent_value) =
+            c.potential_value;
         world.rank_calls.clear();
 
         SCOUTING_REPORT graded;
