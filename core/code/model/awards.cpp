@@ -84,16 +84,17 @@ int64_t pitching_similarity(const SIMILARITY_CAREER& reference, const SIMILARITY
 
 // --- Stored forms -------------------------------------------------------------
 
+// The stored order differs from the order of the fields in memory.
 bool PLAYER_AWARD::serialize(DATA_IO& io) {
     io(league_id);
     io(team_id);
+    io(season);
     io(sub_league_id);
     io(award_id);
     io(year);
-    io(season);
-    io(position);
     io(day);
     io(month);
+    io(position);
     return io.ok();
 }
 
@@ -107,11 +108,12 @@ bool PLAYER_AWARD::put_to_data_device(DATA_DEVICE& device) {
     return serialize(io);
 }
 
+// The stored order differs from the order of the fields in memory.
 bool PLAYER_LEAGUE_LEADER::serialize(DATA_IO& io) {
     io(league_id);
     io(sub_league_id);
-    io(year);
     io(category);
+    io(year);
     io(place);
     io(amount);
     return io.ok();

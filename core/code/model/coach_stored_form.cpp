@@ -16,24 +16,7 @@ int32_t COACH::read_format_version = COACHES_FILE_VERSION;
 
 namespace {
 
-// Makes every further step of the DATA_IO fail.
-void fail(DATA_IO& io) { io.io_bytes(nullptr, 1); }
 
-// Bytes from the device's position to its end; -1 when it cannot say.
-int64_t bytes_remaining(DATA_DEVICE& device) {
-    const int32_t position = device.tell();
-    if (position < 0) return -1;
-    if (const DATA_FILE* file = dynamic_cast<const DATA_FILE*>(&device)) {
-        return static_cast<int64_t>(file->get_length()) - position;
-    }
-    if (!device.seek(0, true)) {
-        device.seek(position, false);
-        return -1;
-    }
-    const int32_t end = device.tell();
-    if (!device.seek(position, false) || device.tell() != position || end < 0) return -1;
-    return static_cast<int64_t>(end) - position;
-}
 
 // An owned list: the count, then each element's stored form. Reading
 // appends new elements; a negative count, or one whose elements of at least
@@ -47,7 +30,7 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
         for (int32_t i = 0; i < count && io.ok(); ++i) {
             T* element = list.get_as<T>(i);
             if (element == nullptr) {
-                fail(io);
+                io.fail();
             } else {
                 io(*element);
             }
@@ -56,16 +39,16 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
     }
     int32_t count = 0;
     if (!io(count)) return;
-    const int64_t remaining = count > 0 ? bytes_remaining(io.device()) : 0;
+    const int64_t remaining = count > 0 ? io.device().bytes_remaining() : 0;
     if (count < 0 || (remaining >= 0 && static_cast<int64_t>(count) * min_size > remaining)) {
-        fail(io);
+        io.fail();
         return;
     }
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         T* element = make();
         if (!io(*element) || !list.add(element)) {
             delete element;
-            fail(io);
+            io.fail();
         }
     }
 }
@@ -147,7 +130,7 @@ bool COACH::put_to_data_device(DATA_DEVICE& device) {
 bool COACH::serialize(DATA_IO& io) {
     // A version this program does not know cannot be read.
     if (!io.in_version(1, COACHES_FILE_VERSION)) {
-        fail(io);
+        io.fail();
         return false;
     }
     if (io.reading()) {
@@ -160,7 +143,7 @@ bool COACH::serialize(DATA_IO& io) {
     {
         DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
                           io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
-        if (io.ok() && !serialize_person(person_io)) fail(io);
+        if (io.ok() && !serialize_person(person_io)) io.fail();
     }
 
     // 2. The contract.

@@ -42,37 +42,8 @@ constexpr int64_t NOTE_MIN_SIZE = 7 + 1 + 1 + 4 + 4 + 4 + 4 + 4 + 4;
 // i32 manager id.
 constexpr int32_t INBOX_ENTRY_SIZE = 16;
 
-// Makes every further step of the DATA_IO fail.
-void fail(DATA_IO& io) { io.io_bytes(nullptr, 1); }
 
-// Bytes from the device's position to its end; -1 when it cannot say.
-int64_t bytes_remaining(DATA_DEVICE& device) {
-    const int32_t position = device.tell();
-    if (position < 0) return -1;
-    if (const DATA_FILE* file = dynamic_cast<const DATA_FILE*>(&device)) {
-        return static_cast<int64_t>(file->get_length()) - position;
-    }
-    if (!device.seek(0, true)) {
-        device.seek(position, false);
-        return -1;
-    }
-    const int32_t end = device.tell();
-    if (!device.seek(position, false) || device.tell() != position || end < 0) return -1;
-    return static_cast<int64_t>(end) - position;
-}
 
-// Reads a count and checks that that many elements of at least min_size
-// bytes fit into what remains; a count that does not fails the DATA_IO.
-bool read_count(DATA_IO& io, int32_t& count, int64_t min_size) {
-    count = 0;
-    if (!io(count)) return false;
-    const int64_t remaining = count > 0 ? bytes_remaining(io.device()) : 0;
-    if (count < 0 || (remaining >= 0 && static_cast<int64_t>(count) * min_size > remaining)) {
-        fail(io);
-        return false;
-    }
-    return true;
-}
 
 // An owned list of records with their own stored forms.
 template <typename T>
@@ -84,7 +55,7 @@ void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, T* (*make)())
         for (int32_t i = 0; i < count && io.ok(); ++i) {
             T* element = list.get_as<T>(i);
             if (element == nullptr) {
-                fail(io);
+                io.fail();
             } else {
                 io(*element);
             }
@@ -92,12 +63,12 @@ void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, T* (*make)())
         return;
     }
     int32_t count = 0;
-    if (!read_count(io, count, min_size)) return;
+    if (!io.count(count, min_size)) return;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         T* element = make();
         if (!io(*element) || !list.add(element)) {
             delete element;
-            fail(io);
+            io.fail();
         }
     }
 }
@@ -123,12 +94,12 @@ void io_shortlist(DATA_IO& io, PTRARRAY& list, int32_t kind) {
     }
     list.clear();
     int32_t count = 0;
-    if (!read_count(io, count, ID_SIZE)) return;
+    if (!io.count(count, ID_SIZE)) return;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         int32_t person_id = 0;
         if (!io(person_id) || gs_game_database == nullptr) continue;
         PERSON* person = gs_game_database->get_person(person_id, kind);
-        if (person != nullptr && !list.add(person)) fail(io);
+        if (person != nullptr && !list.add(person)) io.fail();
     }
 }
 
@@ -146,14 +117,14 @@ void io_recent_players(DATA_IO& io, PTRARRAY& list) {
         return;
     }
     int32_t count = 0;
-    if (!read_count(io, count, ID_SIZE)) return;
+    if (!io.count(count, ID_SIZE)) return;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         int32_t player_id = 0;
         if (!io(player_id)) break;
         int32_t* element = new int32_t(player_id);
         if (!list.add(element)) {
             delete element;
-            fail(io);
+            io.fail();
         }
     }
 }
@@ -167,7 +138,7 @@ void io_job_contacts(DATA_IO& io, PTRARRAY& list) {
         for (int32_t i = 0; i < count && io.ok(); ++i) {
             MANAGER_JOB_CONTACT* contact = list.get_as<MANAGER_JOB_CONTACT>(i);
             if (contact == nullptr) {
-                fail(io);
+                io.fail();
                 break;
             }
             io(contact->date);
@@ -176,14 +147,14 @@ void io_job_contacts(DATA_IO& io, PTRARRAY& list) {
         return;
     }
     int32_t count = 0;
-    if (!read_count(io, count, JOB_CONTACT_SIZE)) return;
+    if (!io.count(count, JOB_CONTACT_SIZE)) return;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         MANAGER_JOB_CONTACT* contact = new MANAGER_JOB_CONTACT();
         io(contact->date);
         io(contact->team_id);
         if (!io.ok() || !list.add(contact)) {
             delete contact;
-            fail(io);
+            io.fail();
         }
     }
 }
@@ -207,7 +178,7 @@ void io_team_file_inbox(DATA_IO& io) {
         io(count);
         return;
     }
-    if (!read_count(io, count, INBOX_ENTRY_SIZE)) return;
+    if (!io.count(count, INBOX_ENTRY_SIZE)) return;
     uint8_t entry[INBOX_ENTRY_SIZE];
     for (int32_t i = 0; i < count && io.ok(); ++i) io.io_bytes(entry, INBOX_ENTRY_SIZE);
 }
@@ -262,7 +233,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE& device) {
 bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     // A version this program does not know cannot be read.
     if (!io.in_version(1, HUMAN_MANAGERS_FILE_VERSION)) {
-        fail(io);
+        io.fail();
         return false;
     }
     const bool hashed = io.in_version(HUMAN_MANAGERS_HASHED_PASSWORD_VERSION);
@@ -277,7 +248,7 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     {
         DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
                           io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
-        if (io.ok() && !serialize_person(person_io)) fail(io);
+        if (io.ok() && !serialize_person(person_io)) io.fail();
     }
 
     // 2. Before version 10: the key the password was enciphered with.

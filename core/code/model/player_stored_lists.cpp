@@ -31,44 +31,14 @@ constexpr int64_t PLAYER_AWARD_SIZE = 17;
 constexpr int64_t PLAYER_STREAK_SIZE = 21;
 constexpr int64_t PLAYER_LEAGUE_LEADER_SIZE = 17;
 
-// Makes every further step of the DATA_IO fail.
-void fail(DATA_IO& io) { io.io_bytes(nullptr, 1); }
 
-// Bytes from the device's position to its end; -1 when it cannot say.
-int64_t bytes_remaining(DATA_DEVICE& device) {
-    const int32_t position = device.tell();
-    if (position < 0) return -1;
-    if (const DATA_FILE* file = dynamic_cast<const DATA_FILE*>(&device)) {
-        return static_cast<int64_t>(file->get_length()) - position;
-    }
-    if (!device.seek(0, true)) {
-        device.seek(position, false);
-        return -1;
-    }
-    const int32_t end = device.tell();
-    if (!device.seek(position, false) || device.tell() != position || end < 0) return -1;
-    return static_cast<int64_t>(end) - position;
-}
 
 // The data's whole length; -1 when the device cannot say.
 int64_t device_length(DATA_DEVICE& device) {
-    const int64_t remaining = bytes_remaining(device);
+    const int64_t remaining = device.bytes_remaining();
     return remaining < 0 ? -1 : remaining + device.tell();
 }
 
-// Reads a list's count and checks that that many elements of at least
-// min_size bytes fit into what remains of the device (where it can say).
-bool read_list_count(DATA_IO& io, int32_t& count, int64_t min_size) {
-    count = 0;
-    if (!io(count)) return false;
-    bool fits = count >= 0;
-    if (fits && count > 0) {
-        const int64_t remaining = bytes_remaining(io.device());
-        fits = remaining < 0 || static_cast<int64_t>(count) * min_size <= remaining;
-    }
-    if (!fits) fail(io);
-    return fits;
-}
 
 // A list: its count, then the elements' own stored forms. Reading appends
 // new elements (an element that fails to read is dropped); skip reads each
@@ -82,7 +52,7 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
         for (int32_t i = 0; i < count && io.ok(); ++i) {
             T* element = list.get_as<T>(i);
             if (element == nullptr) {
-                fail(io);
+                io.fail();
             } else {
                 io(*element);
             }
@@ -90,7 +60,7 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
         return;
     }
     int32_t count = 0;
-    if (!read_list_count(io, count, min_size)) return;
+    if (!io.count(count, min_size)) return;
     if (skip) {
         T scratch;
         for (int32_t i = 0; i < count && io(scratch); ++i) {
@@ -101,7 +71,7 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
         T* element = new T();
         if (!io(*element) || !list.add(element)) {
             delete element;
-            fail(io);
+            io.fail();
         }
     }
 }
@@ -148,9 +118,10 @@ void PLAYER::serialize_lists(DATA_IO& io) {
 
 bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file) {
     const char* failure = nullptr;
+    const int64_t length = retired_file_position > 0 ? device_length(retired_file) : -1;
     if (retired_file_position <= 0) {
         failure = "PLAYER::load_from_retired_file - the player has no place in retired.dat";
-    } else if (device_length(retired_file) >= 0 && device_length(retired_file) < retired_file_position) {
+    } else if (length >= 0 && length < retired_file_position) {
         failure = "PLAYER::load_from_retired_file - the player's place lies beyond the end of retired.dat";
     } else if (!retired_file.seek(retired_file_position, false)) {
         failure = "PLAYER::load_from_retired_file - unable to seek to the player's place in retired.dat";

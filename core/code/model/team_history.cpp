@@ -1,4 +1,4 @@
-// TEAM_HISTORY: construction, the final roster list and the stored form of one season record of a team.
+// TEAM_HISTORY: construction, the final roster list and the stored form of one season record of a team, and the team's queries over its records.
 #include "model/team_history.h"
 
 #include "data_io.h"
@@ -174,14 +174,14 @@ bool TEAM_HISTORY::serialize(DATA_IO& io) {
     // The final roster: a count, then the player ids.
     int32_t count = io.writing() ? final_roster.get_count() : 0;
     if (io.reading()) final_roster.remove_all();
-    if (io_list_count(io, count, static_cast<int64_t>(sizeof(int32_t)))) {
+    if (io.count(count, static_cast<int64_t>(sizeof(int32_t)))) {
         for (int32_t i = 0; i < count && io.ok(); ++i) {
             if (io.writing()) {
                 int32_t id = get_final_roster_id(i);
                 io(id);
             } else {
                 int32_t id = 0;
-                if (io(id) && !add_final_roster_id(id)) fail_data_io(io);
+                if (io(id) && !add_final_roster_id(id)) io.fail();
             }
         }
     }

@@ -1,4 +1,4 @@
-// TEAM_HISTORY: one completed season of one team (also a manager's or coach's record of a season he managed) and its stored form.
+// TEAM_HISTORY: one completed season of one team (also a manager's or coach's season record), its stored form and the team's queries over its records.
 //
 // A team keeps one record per completed season in TEAM::histories, oldest
 // first; every COACH and HUMAN_MANAGER keeps one per season and team managed.

@@ -97,8 +97,8 @@ ZIRK_STRING picture_file_name(const TEAM& team, const char* prefix, bool with_ex
     for (int32_t i = 0; i < joined.get_length(); ++i) {
         const char c = *joined.at(i);
         if (c == '.') continue;
-        const char piece[2] = {c == ' ' ? '_' : c, '\0'};
-        stem.append(piece);
+        const char one_char[2] = {c == ' ' ? '_' : c, '\0'};
+        stem.append(one_char);
     }
     make_valid_file_name(stem, false);
     ZIRK_STRING name(prefix);

@@ -22,24 +22,7 @@ constexpr int64_t DRAFT_LIST_SIZE = 13;
 constexpr int64_t DRAFT_PICK_SIZE = 4;
 constexpr int64_t SCOUTING_REPORT_MIN_SIZE = 45;  // the oldest report layout, cut short
 
-// Makes every further step of the DATA_IO fail.
-void fail(DATA_IO& io) { io.io_bytes(nullptr, 1); }
 
-// Bytes from the device's position to its end; -1 when it cannot say.
-int64_t bytes_remaining(DATA_DEVICE& device) {
-    const int32_t position = device.tell();
-    if (position < 0) return -1;
-    if (const DATA_FILE* file = dynamic_cast<const DATA_FILE*>(&device)) {
-        return static_cast<int64_t>(file->get_length()) - position;
-    }
-    if (!device.seek(0, true)) {
-        device.seek(position, false);
-        return -1;
-    }
-    const int32_t end = device.tell();
-    if (!device.seek(position, false) || device.tell() != position || end < 0) return -1;
-    return static_cast<int64_t>(end) - position;
-}
 
 void io_ints(DATA_IO& io, int32_t* values, int32_t count) {
     for (int32_t i = 0; i < count; ++i) io(values[i]);
@@ -114,9 +97,9 @@ bool read_list_count(DATA_IO& io, int32_t& count, int64_t min_size) {
         count = 0;
         return true;
     }
-    const int64_t remaining = bytes_remaining(io.device());
+    const int64_t remaining = io.device().bytes_remaining();
     if (remaining >= 0 && static_cast<int64_t>(count) * min_size > remaining) {
-        fail(io);
+        io.fail();
         return false;
     }
     return true;
@@ -134,7 +117,7 @@ void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
         for (int32_t i = 0; i < count && io.ok(); ++i) {
             T* element = list.get_as<T>(i);
             if (element == nullptr) {
-                fail(io);
+                io.fail();
             } else {
                 io(*element);
             }
@@ -146,12 +129,12 @@ void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         T* element = make();
         if (element == nullptr) {
-            fail(io);
+            io.fail();
             return;
         }
         if (!io(*element) || !list.add(element)) {
             delete element;
-            fail(io);
+            io.fail();
             return;
         }
     }
@@ -166,7 +149,7 @@ void io_draft_picks(DATA_IO& io, PTRARRAY& list) {
         for (int32_t i = 0; i < count && io.ok(); ++i) {
             int32_t* id = list.get_as<int32_t>(i);
             if (id == nullptr) {
-                fail(io);
+                io.fail();
             } else {
                 io(*id);
             }
@@ -178,12 +161,12 @@ void io_draft_picks(DATA_IO& io, PTRARRAY& list) {
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         int32_t* id = new (std::nothrow) int32_t(0);
         if (id == nullptr) {
-            fail(io);
+            io.fail();
             return;
         }
         if (!io(*id) || !list.add(id)) {
             delete id;
-            fail(io);
+            io.fail();
             return;
         }
     }
@@ -249,7 +232,7 @@ bool TEAM::put_to_data_device(DATA_DEVICE& device) {
 bool TEAM::serialize(DATA_IO& io, bool legacy_world) {
     // A version this program never wrote cannot be read safely.
     if (io.version() < 1 || io.version() > TEAMS_FILE_VERSION) {
-        fail(io);
+        io.fail();
         return false;
     }
 

@@ -6,6 +6,7 @@
 #include "database/almanac_list.h"
 #include "database/database.h"
 #include "image.h"
+#include "text_draw.h"
 #include "mytools/report_assets.h"
 #include "mytools/ui_services.h"
 #include "text_file.h"
@@ -93,10 +94,12 @@ void handle_code(const DATABASE& database, const ALMANAC_CODE& code, const FOLDE
     close_text_file(&list);
 }
 
-// Writes the title onto a menu banner: white, in the report font, from x 10,
-// y 48. The engine has no text drawing yet, so the banner is written back as
-// it was read until the font system is in.
-void draw_almanac_title(IMAGE&, const char*) {}
+// Writes the title onto a menu banner: white, in the image's default font
+// (the report font), from x 10, y 48. Without the font system the banner is
+// written back as it was read.
+void draw_almanac_title(IMAGE& image, const char* title) {
+    draw_styled_text(image, 10, 48, 0xFFFFFFFFu, COLOUR_INVISIBLE, COLOUR_INVISIBLE, -1, -1, title, 0);
+}
 
 }  // namespace
 

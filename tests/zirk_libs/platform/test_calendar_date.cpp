@@ -272,8 +272,12 @@ TEST(CalendarDate, StoredFormIsSevenLittleEndianBytes) {
     unset_device.position = 0;
     CALENDAR_DATE unset_back = date;
     ASSERT_TRUE(unset_back.get_from_data_device(unset_device));
-    EXPECT_EQ(fields(unset_back), "1/0/0 0:0:0");
+    // An unset date comes back exactly as stored, so a record keeps its bytes.
+    EXPECT_EQ(fields(unset_back), "0/0/0 0:0:0");
     EXPECT_FALSE(unset_back.is_set());
+    MEMORY_DEVICE rewritten;
+    ASSERT_TRUE(unset_back.put_to_data_device(rewritten));
+    EXPECT_EQ(rewritten.bytes, unset_device.bytes);
 
     // Out-of-range bytes are clamped on the way in.
     MEMORY_DEVICE bad;

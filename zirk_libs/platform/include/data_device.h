@@ -50,6 +50,10 @@ public:
     bool read_object(DATA_DEVICE_CLIENT& object);
     bool write_object(DATA_DEVICE_CLIENT& object);
 
+    // Bytes from the position to the end of the data; -1 when the device
+    // cannot say. The position is left where it was.
+    virtual int64_t bytes_remaining();
+
     bool failed() const { return failed_ != 0; }
     bool swap_bytes() const { return swap_bytes_ != 0; }
     void set_swap_bytes(bool swap) { swap_bytes_ = swap ? 1 : 0; }

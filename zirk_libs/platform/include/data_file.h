@@ -56,6 +56,9 @@ public:
 
     // Length of the data (byte-order byte excluded); 0 when closed.
     int32_t get_length() const;
+    // From the length, without moving the file (a seek outside the cache
+    // would throw the cache away).
+    int64_t bytes_remaining() override;
     // Writes a dirty cache and empties it; false when the write failed.
     bool flush_buffer();
     // A C text (null: empty) as a 32-bit length and its characters.

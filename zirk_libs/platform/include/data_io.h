@@ -27,6 +27,7 @@
 #include <cstdint>
 
 #include "data_device.h"
+#include "ptrarray.h"
 
 class ZIRK_STRING;
 
@@ -68,6 +69,14 @@ public:
     // count raw bytes.
     bool io_bytes(void* data, int32_t count);
 
+    // Makes this and every further step fail.
+    void fail() { ok_ = false; }
+    // A stored count of elements. On reading, a negative count, or one whose
+    // elements of at least min_size bytes each cannot fit into what remains
+    // of the device (where the device can say), fails and gives 0 - so a
+    // damaged count never makes a reader allocate for data that is not there.
+    bool count(int32_t& count, int64_t min_size);
+
 private:
     bool step(bool result) {
         ok_ = ok_ && result;
@@ -79,3 +88,45 @@ private:
     int32_t version_;
     bool ok_ = true;
 };
+
+// A stored list of owned elements: the count, then each element through
+// element_io(io, element). Writing fails at a null element. Reading appends
+// new elements made by make(); an element that fails to read is deleted and
+// the DATA_IO fails.
+template <typename T, typename MAKE, typename ELEMENT_IO>
+bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make, ELEMENT_IO element_io) {
+    if (!io.ok()) return false;
+    int32_t count = io.writing() ? list.get_count() : 0;
+    if (!io.count(count, min_size)) return false;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        if (io.writing()) {
+            T* element = list.get_as<T>(i);
+            if (element == nullptr) {
+                io.fail();
+            } else {
+                element_io(io, *element);
+            }
+            continue;
+        }
+        T* element = make();
+        if (element == nullptr || !element_io(io, *element) || !io.ok() || !list.add(element)) {
+            delete element;
+            io.fail();
+        }
+    }
+    return io.ok();
+}
+
+// The same with elements made by new T() and read or written by element_io.
+template <typename T, typename ELEMENT_IO>
+bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, ELEMENT_IO element_io) {
+    return io_owned_list<T>(io, list, min_size, [] { return new T(); }, element_io);
+}
+
+// The same for elements whose stored form is their serialize(DATA_IO&).
+template <typename T>
+bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size) {
+    return io_owned_list<T>(io, list, min_size, [](DATA_IO& element_io, T& element) {
+        return element.serialize(element_io);
+    });
+}

@@ -94,3 +94,15 @@ bool DATA_DEVICE::write_object(DATA_DEVICE_CLIENT& object) {
     failed_ = object.put_to_data_device(*this) ? 0 : 1;
     return !failed_;
 }
+
+int64_t DATA_DEVICE::bytes_remaining() {
+    const int32_t position = tell();
+    if (position < 0) return -1;
+    if (!seek(0, true)) {
+        seek(position, false);
+        return -1;
+    }
+    const int32_t end = tell();
+    if (!seek(position, false) || tell() != position || end < 0) return -1;
+    return static_cast<int64_t>(end) - position;
+}

@@ -421,3 +421,8 @@ bool DATA_FILE::write_string(const char* text) {
     failed_ = write(text, static_cast<int32_t>(length)) == static_cast<int32_t>(length) ? 0 : 1;
     return !failed_;
 }
+
+int64_t DATA_FILE::bytes_remaining() {
+    if (file_ == nullptr && !from_memory_) return -1;
+    return static_cast<int64_t>(get_length()) - tell();
+}

@@ -65,3 +65,19 @@ bool DATA_IO::io_bytes(void* data, int32_t count) {
     const int32_t done = reading() ? device_.read(data, count) : device_.write(data, count);
     return step(done == count);
 }
+
+bool DATA_IO::count(int32_t& count, int64_t min_size) {
+    if (writing()) return (*this)(count);
+    count = 0;
+    if (!(*this)(count)) return false;
+    bool fits = count >= 0;
+    if (fits && count > 0) {
+        const int64_t remaining = device_.bytes_remaining();
+        fits = remaining < 0 || static_cast<int64_t>(count) * min_size <= remaining;
+    }
+    if (!fits) {
+        count = 0;
+        fail();
+    }
+    return fits;
+}

@@ -36,15 +36,16 @@ TEST(AwardRecords, StoredFieldByFieldInOrder) {
     award.day = 28;
     award.month = 9;
     std::string expected;
+    // Stored order: league, team, season, sub-league, award, year, day, month, position.
     put(expected, 0x01020304, 4);
     put(expected, 7, 4);
+    put(expected, 2030, 2);
     put(expected, 2, 1);
     put(expected, 7, 1);
     put(expected, 2031, 2);
-    put(expected, 2030, 2);
-    put(expected, 6, 1);
     put(expected, 28, 1);
     put(expected, 9, 1);
+    put(expected, 6, 1);
     ASSERT_EQ(expected.size(), 17u);
     EXPECT_EQ(test_support::hex(written(award)), test_support::hex(expected));
 
@@ -66,10 +67,11 @@ TEST(AwardRecords, StoredFieldByFieldInOrder) {
     leader.place = 2;
     leader.amount = 0.3125;
     std::string leader_bytes;
+    // Stored order: league, sub-league, category, year, place, amount.
     put(leader_bytes, 3, 4);
     put(leader_bytes, 1, 1);
-    put(leader_bytes, 2031, 2);
     put(leader_bytes, 12, 1);
+    put(leader_bytes, 2031, 2);
     put(leader_bytes, 2, 1);
     put(leader_bytes, 0x3FD4000000000000LL, 8);  // 0.3125
     ASSERT_EQ(leader_bytes.size(), 17u);

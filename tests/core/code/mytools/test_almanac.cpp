@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "folder.h"
+#include "font.h"
 #include "image.h"
 #include "mytools/almanac.h"
 #include "mytools/ui_services.h"
@@ -170,6 +171,30 @@ TEST_F(Almanac, ImagesGetTheAssetsAndStampedBanners) {
     EXPECT_EQ(read_file(other.file("menu_wide.jpg")), "not a picture");
     ASSERT_TRUE(write_jpeg(other.path(), "menu.jpg"));
     EXPECT_TRUE(stamp_almanac_menu_images(folder_at(other.path()), "Almanac 2010"));
+}
+
+TEST_F(Almanac, BannerTitleIsDrawnInWhite) {
+    start_font_system();
+    IMAGE banner;
+    banner.set_size(200, 80);
+    banner.clear(0xFF204060u, true);
+    TEMP_FOLDER folder;
+    ASSERT_TRUE(banner.save_jpeg(folder_at(folder.path()), "menu.jpg", 90, false));
+    ASSERT_TRUE(stamp_almanac_menu_images(folder_at(folder.path()), "Almanac 2010"));
+    IMAGE stamped;
+    ASSERT_TRUE(stamped.load_jpeg_file(folder_at(folder.path()), "menu.jpg"));
+    // The title starts at (10, 48): some light pixels there, none above it.
+    int32_t light_in_title = 0, light_above = 0;
+    for (int32_t y = 0; y < 80; ++y) {
+        for (int32_t x = 0; x < 200; ++x) {
+            const bool light = (stamped.row(y)[x] & 0xFF) > 0xC0;
+            if (light && y >= 48 && x >= 10) ++light_in_title;
+            if (light && y < 40) ++light_above;
+        }
+    }
+    EXPECT_GT(light_in_title, 20);
+    EXPECT_EQ(light_above, 0);
+    stop_font_system();
 }
 
 // A report set that writes a file list for one page and reports success.
