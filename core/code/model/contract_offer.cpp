@@ -10,32 +10,6 @@ constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
 // League event: "Eligible Players file for free agency".
 constexpr int32_t LEAGUE_EVENT_FREE_AGENCY_FILING = 17;
 
-// The date's six stored values. A date stored unset (day, month and year 0)
-// reads back exactly as stored; any other date goes through the checked
-// setter, so a damaged date cannot reach the date arithmetic.
-bool serialize_date(DATA_IO& io, CALENDAR_DATE& date) {
-    int8_t day = date.day;
-    int8_t month = date.month;
-    int16_t year = date.year;
-    int8_t hour = date.hour;
-    int8_t minute = date.minute;
-    int8_t second = date.second;
-    io(day);
-    io(month);
-    io(year);
-    io(hour);
-    io(minute);
-    if (!io(second) || io.writing()) return io.ok();
-    if (day == 0 && month == 0 && year == 0) {
-        date = CALENDAR_DATE();
-        date.hour = hour;
-        date.minute = minute;
-        date.second = second;
-    } else {
-        date.set_date_time(month, year, day, hour, minute, second);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -51,7 +25,7 @@ bool CONTRACT_OFFER::serialize(DATA_IO& io) {
     io(answer_years);
     io(answer_gap);
     if (!io.ok()) return false;
-    return serialize_date(io, offer_date);
+    return io(offer_date);
 }
 
 bool CONTRACT_OFFER::get_from_data_device(DATA_DEVICE& device) {

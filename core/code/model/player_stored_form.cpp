@@ -429,7 +429,7 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
         io(bonus_offer_rounds);
         for (PLAYER_BONUS_OFFER& offer : bonus_offers) {
             io(offer.signing_bonus);
-            serialize_player_date(io, offer.offer_date);
+            io(offer.offer_date);
             io(offer.include_major_contract);
             io(offer.offer_answered);
             io(offer.offer_result);

@@ -3,34 +3,11 @@
 
 #include "data_io.h"
 
-bool serialize_player_date(DATA_IO& io, CALENDAR_DATE& date) {
-    int8_t day = date.day;
-    int8_t month = date.month;
-    int16_t year = date.year;
-    int8_t hour = date.hour;
-    int8_t minute = date.minute;
-    int8_t second = date.second;
-    io(day);
-    io(month);
-    io(year);
-    io(hour);
-    io(minute);
-    if (!io(second) || io.writing()) return io.ok();
-    if (day == 0 && month == 0 && year == 0) {
-        date = CALENDAR_DATE();
-        date.hour = hour;
-        date.minute = minute;
-        date.second = second;
-    } else {
-        date.set_date_time(month, year, day, hour, minute, second);
-    }
-    return true;
-}
 
 // --- PLAYER_EVENT -----------------------------------------------------------------
 
 bool PLAYER_EVENT::serialize(DATA_IO& io) {
-    serialize_player_date(io, date);
+    io(date);
     io(value);
     io(type);
     return io.ok();
@@ -53,8 +30,8 @@ bool PLAYER_STREAK::serialize(DATA_IO& io) {
     io(streak_id);
     io(value);
     io(has_ended);
-    serialize_player_date(io, started);
-    serialize_player_date(io, ended);
+    io(started);
+    io(ended);
     return io.ok();
 }
 

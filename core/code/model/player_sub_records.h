@@ -13,11 +13,6 @@
 
 class DATA_IO;
 
-// A date of the player's records in both directions. A date stored unset
-// (day, month and year 0) reads back exactly as stored, so that it is
-// written again with the same bytes; any other date goes through the date's
-// checked setter.
-bool serialize_player_date(DATA_IO& io, CALENDAR_DATE& date);
 
 // The small player records have no version-dependent fields; their readers and
 // writers use this version for DATA_IO.

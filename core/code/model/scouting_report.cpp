@@ -12,32 +12,6 @@ namespace {
 // circlechange and knucklecurve; the cutter is stored on its own.
 constexpr int32_t PITCH_CUTTER = 9;
 
-// The date's six stored values. A date stored unset (day, month and year 0)
-// reads back exactly as stored; any other date goes through the checked
-// setter, so a damaged date cannot reach the date arithmetic.
-bool serialize_date(DATA_IO& io, CALENDAR_DATE& date) {
-    int8_t day = date.day;
-    int8_t month = date.month;
-    int16_t year = date.year;
-    int8_t hour = date.hour;
-    int8_t minute = date.minute;
-    int8_t second = date.second;
-    io(day);
-    io(month);
-    io(year);
-    io(hour);
-    io(minute);
-    if (!io(second) || io.writing()) return io.ok();
-    if (day == 0 && month == 0 && year == 0) {
-        date = CALENDAR_DATE();
-        date.hour = hour;
-        date.minute = minute;
-        date.second = second;
-    } else {
-        date.set_date_time(month, year, day, hour, minute, second);
-    }
-    return true;
-}
 
 // Contact, gap, power, eye, strikeouts, hp (babip is not stored).
 void serialize_batting(DATA_IO& io, SCOUTED_BATTING& block) {
@@ -80,7 +54,7 @@ bool SCOUTING_REPORT::serialize(DATA_IO& io, int32_t world_file_version) {
     io(scout_id);
     io(quick_scouted);
     io(reserved);
-    if (!io.ok() || !serialize_date(io, date)) return false;
+    if (!io.ok() || !io(date)) return false;
     io(deleted);
     io(league_id);
     io(graded_position);

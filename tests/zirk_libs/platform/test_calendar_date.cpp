@@ -278,6 +278,15 @@ TEST(CalendarDate, StoredFormIsSevenLittleEndianBytes) {
     MEMORY_DEVICE rewritten;
     ASSERT_TRUE(unset_back.put_to_data_device(rewritten));
     EXPECT_EQ(rewritten.bytes, unset_device.bytes);
+    // ... with its time of day, if it had one.
+    MEMORY_DEVICE timed;
+    timed.bytes = {0, 0, 0, 0, 5, 6, 7};
+    CALENDAR_DATE timed_back;
+    ASSERT_TRUE(timed_back.get_from_data_device(timed));
+    EXPECT_FALSE(timed_back.is_set());
+    MEMORY_DEVICE timed_again;
+    ASSERT_TRUE(timed_back.put_to_data_device(timed_again));
+    EXPECT_EQ(timed_again.bytes, timed.bytes);
 
     // Out-of-range bytes are clamped on the way in.
     MEMORY_DEVICE bad;
