@@ -16,41 +16,10 @@ int32_t COACH::read_format_version = COACHES_FILE_VERSION;
 
 namespace {
 
-
-
-// An owned list: the count, then each element's stored form. Reading
-// appends new elements; a negative count, or one whose elements of at least
-// min_size bytes cannot fit into what remains, fails the read.
+// An owned list of records with their own stored forms (see io_owned_list).
 template <typename T, typename MAKE>
 void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
-    if (!io.ok()) return;
-    if (io.writing()) {
-        int32_t count = list.get_count();
-        io(count);
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            T* element = list.get_as<T>(i);
-            if (element == nullptr) {
-                io.fail();
-            } else {
-                io(*element);
-            }
-        }
-        return;
-    }
-    int32_t count = 0;
-    if (!io(count)) return;
-    const int64_t remaining = count > 0 ? io.device().bytes_remaining() : 0;
-    if (count < 0 || (remaining >= 0 && static_cast<int64_t>(count) * min_size > remaining)) {
-        io.fail();
-        return;
-    }
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        T* element = make();
-        if (!io(*element) || !list.add(element)) {
-            delete element;
-            io.fail();
-        }
-    }
+    io_owned_list<T>(io, list, min_size, make, [](DATA_IO& element_io, T& element) { return element_io(element); });
 }
 
 // count reserved bytes: zeros when writing, read and ignored when reading.

@@ -42,35 +42,10 @@ constexpr int64_t NOTE_MIN_SIZE = 7 + 1 + 1 + 4 + 4 + 4 + 4 + 4 + 4;
 // i32 manager id.
 constexpr int32_t INBOX_ENTRY_SIZE = 16;
 
-
-
-
-// An owned list of records with their own stored forms.
+// An owned list of records with their own stored forms (see io_owned_list).
 template <typename T>
 void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, T* (*make)()) {
-    if (!io.ok()) return;
-    if (io.writing()) {
-        int32_t count = list.get_count();
-        io(count);
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            T* element = list.get_as<T>(i);
-            if (element == nullptr) {
-                io.fail();
-            } else {
-                io(*element);
-            }
-        }
-        return;
-    }
-    int32_t count = 0;
-    if (!io.count(count, min_size)) return;
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        T* element = make();
-        if (!io(*element) || !list.add(element)) {
-            delete element;
-            io.fail();
-        }
-    }
+    io_owned_list<T>(io, list, min_size, make, [](DATA_IO& element_io, T& element) { return element_io(element); });
 }
 
 // A shortlist (PERSON* of one kind, not owned) as its persons' ids. Writing

@@ -31,48 +31,25 @@ constexpr int64_t PLAYER_AWARD_SIZE = 17;
 constexpr int64_t PLAYER_STREAK_SIZE = 21;
 constexpr int64_t PLAYER_LEAGUE_LEADER_SIZE = 17;
 
-
-
 // The data's whole length; -1 when the device cannot say.
 int64_t device_length(DATA_DEVICE& device) {
     const int64_t remaining = device.bytes_remaining();
     return remaining < 0 ? -1 : remaining + device.tell();
 }
 
-
-// A list: its count, then the elements' own stored forms. Reading appends
-// new elements (an element that fails to read is dropped); skip reads each
-// element over one scratch element and keeps nothing.
+// A list: its count, then the elements' own stored forms (see
+// io_owned_list). With skip, reading goes over each element with one scratch
+// element and keeps nothing.
 template <typename T>
 void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
-    if (!io.ok()) return;
-    if (io.writing()) {
-        int32_t count = list.get_count();
-        io(count);
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            T* element = list.get_as<T>(i);
-            if (element == nullptr) {
-                io.fail();
-            } else {
-                io(*element);
-            }
-        }
+    if (!skip || io.writing()) {
+        io_owned_list<T>(io, list, min_size, [](DATA_IO& element_io, T& element) { return element_io(element); });
         return;
     }
     int32_t count = 0;
     if (!io.count(count, min_size)) return;
-    if (skip) {
-        T scratch;
-        for (int32_t i = 0; i < count && io(scratch); ++i) {
-        }
-        return;
-    }
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        T* element = new T();
-        if (!io(*element) || !list.add(element)) {
-            delete element;
-            io.fail();
-        }
+    T scratch;
+    for (int32_t i = 0; i < count && io(scratch); ++i) {
     }
 }
 
