@@ -1,0 +1,64 @@
+// Benchmarks of the player records on the daily path: adding a game line to a
+// season total, and a player's stored form written and read back (saving and
+// loading a world does this for every player).
+#include <benchmark/benchmark.h>
+
+#include "message.h"
+#include "model/player.h"
+#include "model/statistics_lines.h"
+#include "model/statistics_totals.h"
+
+namespace {
+
+BASIC_BATTING_STATS sample_game_line() {
+    BASIC_BATTING_STATS line;
+    line.year = 2026;
+    line.team_id = 3;
+    line.league_id = 1;
+    line.ab = 4;
+    line.h = 2;
+    line.d = 1;
+    line.hr = 1;
+    line.bb = 1;
+    line.pa = 5;
+    line.r = 1;
+    line.rbi = 2;
+    line.k = 1;
+    line.g = 1;
+    line.gs = 1;
+    return line;
+}
+
+void BM_AccumulateGameLine(benchmark::State& state) {
+    const BASIC_BATTING_STATS line = sample_game_line();
+    BATTING_STATS total;
+    for (auto _ : state) {
+        total.accumulate_basic_batting(line);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_AccumulateGameLine);
+
+// A player with a career of season lines: range(0) seasons.
+void fill_career(PLAYER& player, int32_t seasons) {
+    for (int32_t year = 0; year < seasons; ++year) {
+        auto* line = new BASIC_BATTING_STATS(sample_game_line());
+        line->year = static_cast<int16_t>(2000 + year);
+        player.season_batting_lines.add(line);
+    }
+}
+
+void BM_PlayerStoredFormRoundTrip(benchmark::State& state) {
+    PLAYER player;
+    fill_career(player, static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        MESSAGE device;
+        player.put_to_data_device(device);
+        device.seek(0, false);
+        PLAYER back;
+        benchmark::DoNotOptimize(back.get_from_data_device(device));
+    }
+}
+BENCHMARK(BM_PlayerStoredFormRoundTrip)->Arg(0)->Arg(15);
+
+}  // namespace
