@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "creation/names_database.h"
 #include "model/league.h"
 #include "model/world.h"
 #include "mytools/file_name_texts.h"
@@ -61,6 +62,8 @@ DATABASE::DATABASE(const char* name) {
 
 DATABASE::~DATABASE() {
     almanac_list.clear();
+    free_names(*this);
+    free_ethnicities(*this);
     close_data_file(&retired_players_file);
     delete world;
     world = nullptr;

@@ -124,16 +124,15 @@ PERSON_NAME* DATABASE::get_name(int32_t name_id) const {
 }
 
 PERSON_NAME* DATABASE::find_name(const char* text, bool from_end, int32_t set_id) const {
+    // Names are compared exactly: "McDonald" and "Mcdonald" are two names.
     if (text == nullptr) return nullptr;
-    PERSON_NAME* other_case = nullptr;
     const int32_t count = names.get_count();
     for (int32_t n = 0; n < count; ++n) {
         PERSON_NAME* entry = names.get_as<PERSON_NAME>(from_end ? count - 1 - n : n);
-        if (entry == nullptr || (set_id != -1 && entry->name_group != set_id)) continue;
+        if (entry == nullptr || entry->name.is_empty() || (set_id != -1 && entry->name_group != set_id)) continue;
         if (entry->name.equals_text(text)) return entry;
-        if (other_case == nullptr && entry->name.compare_text(text, true) == 0) other_case = entry;
     }
-    return other_case;
+    return nullptr;
 }
 
 // --- Texts ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <new>
 
+#include "creation/names_database.h"
 #include "database/database.h"
 #include "model/nation.h"
 #include "model/person.h"
@@ -110,20 +111,9 @@ PERSON_NAME* PERSON::take_name_entry(const char* text, DATABASE* database, bool 
     if (database == nullptr) database = gs_game_database;
     if (database == nullptr) return nullptr;
     if (PERSON_NAME* found = database->find_name(text)) return found;
-
-    PERSON_NAME* entry = new (std::nothrow) PERSON_NAME;
-    if (entry == nullptr) return nullptr;
-    entry->name.assign(text);
-    entry->is_first_name = first ? 1 : 0;
-    entry->is_nick_name = nick ? 1 : 0;
-    entry->weight = 1;
-    entry->name_group = 0;
-    if (!database->names.add(entry)) {
-        delete entry;
-        return nullptr;
-    }
-    entry->id = database->names.get_count();
-    return entry;
+    // A new name joins set 0 of its kind, so the set's total keeps counting it.
+    if (nick) return add_nick_name(*database, text);
+    return first ? add_first_name(*database, text) : add_last_name(*database, text);
 }
 
 void PERSON::set_first_name(const char* text, DATABASE* database) {

@@ -85,6 +85,13 @@ TEST(PtrArray, GetAndRemoveAt) {
     EXPECT_EQ(array.get(1), &v[2]);
     EXPECT_EQ(array.get(2), &v[3]);
     EXPECT_EQ(array.get(3), nullptr);
+
+    // set_at swaps one slot and hands back what was there; bad indexes change nothing.
+    EXPECT_EQ(array.set_at(1, &v[1]), &v[2]);
+    EXPECT_EQ(array.get(1), &v[1]);
+    EXPECT_EQ(array.set_at(3, &v[2]), nullptr);
+    EXPECT_EQ(array.set_at(-1, &v[2]), nullptr);
+    EXPECT_EQ(array.get_count(), 3);
 }
 
 TEST(PtrArray, ElementsAreDestroyedOnlyWithADestructor) {

@@ -38,6 +38,9 @@ public:
     void* get(int32_t index) const;
     template <typename T>
     T* get_as(int32_t index) const { return static_cast<T*>(get(index)); }
+    // Puts element into the slot and answers the one that was there (not
+    // destroyed); null and no change for an index outside 0..count-1.
+    void* set_at(int32_t index, void* element);
     // Destroys the element, closes the gap; false for a bad index.
     bool remove_at(int32_t index);
     // Destroys every element, count 0, buffer kept.

@@ -54,6 +54,14 @@ void* PTRARRAY::get(int32_t index) const
     return data_[index];
 }
 
+void* PTRARRAY::set_at(int32_t index, void* element)
+{
+    if (index < 0 || index >= count_) return nullptr;
+    void* old = data_[index];
+    data_[index] = element;
+    return old;
+}
+
 bool PTRARRAY::remove_at(int32_t index)
 {
     if (index < 0 || index >= count_) return false;

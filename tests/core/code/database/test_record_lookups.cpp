@@ -274,10 +274,16 @@ TEST_F(Lookups, NamesByIdAndText) {
         int32_t set_id;
         int32_t id;  // 0: none
     };
+    // An entry without text is never found, not even by an empty text.
+    PERSON_NAME* blank = new PERSON_NAME;
+    database.names.add(blank);
+    blank->id = database.names.get_count();
+
+    // The comparison is exact: another spelling of case is another name.
     const CASE cases[] = {
-        {"Joe", false, -1, 1}, {"JOE", false, -1, 12},  {"jOe", false, -1, 1}, {"jOe", true, -1, 12},
-        {"joe", false, 5, 12}, {"Joe", false, 5, 12},   {"Joe", false, 3, 0},  {"Jo", false, -1, 0},
-        {"", false, -1, 0},    {nullptr, false, -1, 0},
+        {"Joe", false, -1, 1}, {"JOE", false, -1, 12}, {"jOe", false, -1, 0}, {"JOE", true, -1, 12},
+        {"joe", false, 5, 0},  {"JOE", false, 5, 12},  {"Joe", false, 5, 0},  {"Joe", true, -1, 1},
+        {"Jo", false, -1, 0},  {"", false, -1, 0},     {"", true, -1, 0},     {nullptr, false, -1, 0},
     };
     for (const CASE& c : cases) {
         const PERSON_NAME* found = database.find_name(c.text, c.from_end, c.set_id);

@@ -388,13 +388,19 @@ TEST_F(PersonInDatabase, SettingNamesFindsOrAddsEntries) {
     EXPECT_EQ(joe.nick_name->is_nick_name, 1);
     EXPECT_EQ(joe.nick_name_id, 3);
 
-    // The same text, in any case, shares the entry.
+    // The same text shares the entry; another case is another name.
     PERSON other;
-    other.set_first_name("JOE");
+    other.set_first_name("Joe");
     other.set_last_name("Smith");
     EXPECT_EQ(other.first_name_id, 1);
     EXPECT_EQ(other.last_name_id, 2);
     EXPECT_EQ(database.names.get_count(), 3);
+    const int32_t first_names_before = database.first_name_totals[0];
+    other.set_first_name("JOE");
+    EXPECT_EQ(other.first_name_id, 4);
+    EXPECT_EQ(database.names.get_count(), 4);
+    // A new name joins set 0 of its kind and counts in its total.
+    EXPECT_EQ(database.first_name_totals[0], first_names_before + 1);
 
     // Nothing to set: the nickname clears, the other names stay.
     joe.set_first_name("");
