@@ -15,6 +15,7 @@
 #include "calendar_date.h"
 #include "data_device.h"
 #include "model/person.h"
+#include "model/strategy_settings.h"
 #include "ptrarray.h"
 
 class DATA_IO;
@@ -159,29 +160,7 @@ public:
     int16_t spare_a = 0;  // kept only in the stored form
     int16_t spare_b = 0;
     // Strategy tendencies when he manages a team in games.
-    int32_t stealing = 0;
-    int32_t running = 0;
-    int32_t pinchrun = 0;
-    int32_t pinchhit_pos = 0;
-    int32_t pinchhit_pitch = 0;
-    int32_t hook_start = 0;
-    int32_t hook_relief = 0;
-    int32_t closer = 0;
-    int32_t lr_matchup = 0;
-    int32_t bunt_hit = 0;
-    int32_t bunt = 0;
-    int32_t hit_run = 0;
-    int32_t run_hit = 0;
-    int32_t squeeze = 0;
-    int32_t pitch_around = 0;
-    int32_t intentional_walk = 0;
-    int32_t hold_runner = 0;
-    int32_t guard_lines = 0;
-    int32_t infield_in = 0;
-    int32_t outfield_in = 0;
-    int32_t corners_in = 0;
-    int32_t shift_if = 0;
-    int32_t shift_of = 0;
+    STRATEGY_SETTINGS strategy;
     // Preferred numbers of pitchers and hitters on a roster.
     uint8_t num_pitchers = 0;
     uint8_t num_hitters = 0;

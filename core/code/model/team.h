@@ -15,6 +15,7 @@
 #include "data_device.h"
 #include "image.h"
 #include "model/record_book.h"
+#include "model/strategy_settings.h"
 #include "model/statistics_totals.h"
 #include "ptrarray.h"
 #include "zirk_string.h"
@@ -104,33 +105,6 @@ struct LINEUP_SLOT {
 struct SPOT_STARTER {
     int32_t player_id = 0;
     uint8_t days = 0;
-};
-
-// The manager's in-game settings for one inning group and score situation.
-struct STRATEGY_SETTINGS {
-    int32_t stealing = 0;
-    int32_t running = 0;
-    int32_t pinchrun = 0;
-    int32_t pinchhit_pos = 0;
-    int32_t pinchhit_pitch = 0;
-    int32_t hook_start = 0;
-    int32_t hook_relief = 0;
-    int32_t closer = 0;
-    int32_t lr_matchup = 0;
-    int32_t bunt_hit = 0;
-    int32_t bunt = 0;
-    int32_t hit_run = 0;
-    int32_t run_hit = 0;
-    int32_t squeeze = 0;
-    int32_t pitch_around = 0;
-    int32_t intentional_walk = 0;
-    int32_t hold_runner = 0;
-    int32_t guard_lines = 0;
-    int32_t infield_in = 0;
-    int32_t outfield_in = 0;
-    int32_t corners_in = 0;
-    int32_t shift_if = 0;
-    int32_t shift_of = 0;
 };
 
 // One season's money of a team, in base currency units.

@@ -44,16 +44,6 @@ void io_depth_chart_entry(DATA_IO& io, DEPTH_CHART_ENTRY& entry) {
     }
 }
 
-// The 23 settings in their stored order (not the declared one).
-void io_strategy(DATA_IO& io, STRATEGY_SETTINGS& s) {
-    for (int32_t* value : {&s.bunt, &s.bunt_hit, &s.closer, &s.corners_in, &s.guard_lines, &s.hit_run, &s.run_hit,
-                           &s.hold_runner, &s.hook_relief, &s.hook_start, &s.infield_in, &s.intentional_walk,
-                           &s.lr_matchup, &s.outfield_in, &s.pinchhit_pitch, &s.pinchhit_pos, &s.pinchrun,
-                           &s.pitch_around, &s.running, &s.shift_if, &s.shift_of, &s.squeeze, &s.stealing}) {
-        io(*value);
-    }
-}
-
 // The money of a block as the first field group stores it (the previous
 // balance and the scouting money come later).
 void io_finances(DATA_IO& io, FINANCIAL_BLOCK& f) {
@@ -255,7 +245,7 @@ bool TEAM::serialize(DATA_IO& io, bool legacy_world) {
     io(rotation_mode);
     io(rotation_size);
     for (auto& group : strategy) {
-        for (STRATEGY_SETTINGS& settings : group) io_strategy(io, settings);
+        for (STRATEGY_SETTINGS& settings : group) settings.serialize(io);
     }
     io(favor_avg_to_obp);
     io(favor_defense_to_offense);

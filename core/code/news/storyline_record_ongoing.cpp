@@ -1,0 +1,64 @@
+// The stored record of a running storyline instance and the stored list of them.
+#include "news/storyline_record_ongoing.h"
+
+#include "data_io.h"
+
+namespace {
+
+// Smallest stored record (version 1, empty id): id length, two ids, two dates, five slots.
+constexpr int64_t ONGOING_STORY_MIN_SIZE = 4 + 4 + 7 + 4 + 7 + 5 * 8;
+
+}  // namespace
+
+ONGOING_STORY::ONGOING_STORY() { clear_subjects(); }
+
+void ONGOING_STORY::clear_subjects() {
+    for (int32_t slot = 0; slot < SUBJECT_SLOTS; ++slot) {
+        subject_kinds[slot] = KIND_NONE;
+        subject_ids[slot] = -1;
+    }
+}
+
+bool ONGOING_STORY::serialize(DATA_IO& io) {
+    io(storyline_id);
+    io(last_article_id);
+    io(last_article_date);
+    io(next_article_id);
+    io(next_article_date);
+    if (io.reading()) clear_subjects();
+    const int32_t slots = io.in_version(2) ? SUBJECT_SLOTS : 5;
+    for (int32_t slot = 0; slot < slots; ++slot) {
+        io(subject_kinds[slot]);
+        io(subject_ids[slot]);
+    }
+    return io.ok();
+}
+
+bool ONGOING_STORY::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, file_version);
+    return serialize(io);
+}
+
+bool ONGOING_STORY::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, CURRENT_VERSION);
+    return serialize(io);
+}
+
+bool serialize_ongoing_stories(DATA_IO& io, PTRARRAY& stories) {
+    if (io.reading()) return io_owned_list<ONGOING_STORY>(io, stories, ONGOING_STORY_MIN_SIZE);
+    int32_t count = 0;
+    for (int32_t i = 0; i < stories.get_count(); ++i) {
+        const ONGOING_STORY* story = stories.get_as<ONGOING_STORY>(i);
+        if (story == nullptr) {
+            io.fail();
+            return false;
+        }
+        if (story->finished == 0) ++count;
+    }
+    if (!io.count(count, ONGOING_STORY_MIN_SIZE)) return false;
+    for (int32_t i = 0; i < stories.get_count() && io.ok(); ++i) {
+        ONGOING_STORY* story = stories.get_as<ONGOING_STORY>(i);
+        if (story->finished == 0) story->serialize(io);
+    }
+    return io.ok();
+}
