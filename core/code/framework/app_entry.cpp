@@ -9,6 +9,7 @@
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "main_window.h"
+#include "mytools/log_file.h"
 #include "web_front_end.h"
 #include "wm_frame_step.h"
 
@@ -33,6 +34,11 @@ bool has_option(int argc, char** argv, const char* option) {
 }
 
 void start_application(int argc, char** argv) {
+    // The trace logs ("tracemode", "storylinetracemode") go to $USERPREFS/debug.
+    set_trace_mode(has_option(argc, argv, "tracemode"));
+    set_storyline_trace_mode(has_option(argc, argv, "storylinetracemode"));
+    open_log_streams();
+    add_to_log_file("application_entry", "Fenwold Baseball 11 started", false);
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);
@@ -77,5 +83,7 @@ bool application_close_request(int32_t) {
 
 void application_shutdown() {
     shutdown_web_front_end();
+    add_to_log_file("application_shutdown", "Fenwold Baseball 11 ended", false);
+    close_log_streams();
     if (close_request_hook == application_close_request) close_request_hook = nullptr;
 }
