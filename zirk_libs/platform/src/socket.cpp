@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "engine_messages.h"
 
@@ -254,10 +255,9 @@ bool TCPIP::listen_on_host(uint16_t port, bool all_addresses)
     group.in_use = true;
     group.port = port;
     for (uint32_t address : addresses) {
-        char text[32];
-        std::snprintf(text, sizeof(text), "%s", format_ipv4_address(address));
+        const std::string text = format_ipv4_address(address);
         int32_t fd = -1;
-        if (!open_listen_socket(fd, text, group.port, buffer_size_, get_slot_count())) continue;
+        if (!open_listen_socket(fd, text.c_str(), group.port, buffer_size_, get_slot_count())) continue;
         if (group.port == 0) group.port = bound_port(fd);
         group.sockets.push_back(fd);
     }
