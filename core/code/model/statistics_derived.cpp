@@ -1,5 +1,6 @@
 // Derived figures of the batting and pitching totals, and summing lines, plate appearances and totals into them.
 #include "model/statistics_fields.h"
+#include "model/statistics_stored_fields.h"
 #include "model/statistics_totals.h"
 
 namespace {
@@ -45,12 +46,7 @@ void BATTING_STATS::compute_rates() {
 }
 
 BATTING_STATS& BATTING_STATS::accumulate_basic_batting(const BASIC_BATTING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    game_id = line.game_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
+    statistics_stored_fields::copy_keys(*this, line);
 
     pa += line.pa;
     ab += line.ab;
@@ -199,12 +195,7 @@ void PITCHING_STATS::compute_derived_values() {
 }
 
 PITCHING_STATS& PITCHING_STATS::accumulate_basic_pitching(const BASIC_PITCHING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    game_id = line.game_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
+    statistics_stored_fields::copy_keys(*this, line);
 
     ip += line.ip;
     ab += line.ab;

@@ -181,26 +181,7 @@ BASIC_PITCHING_STATS& BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& othe
 // --- BASIC_FIELDING_STATS -----------------------------------------------------
 
 bool BASIC_FIELDING_STATS::serialize(DATA_IO& io) {
-    io(year);
-    io(position);
-    io(team_id);
-    io(league_id);
-    io(level_id);
-    io(split_id);
-    io(g);
-    io(gs);
-    io(tc);
-    io(a);
-    io(po);
-    io(e);
-    io(dp);
-    io(pb);
-    io(sba);
-    io(rto);
-    io(tp);
-    io(ip);
-    io(ipf);
-    io(er);
+    statistics_stored_fields::fielding_counters(io, *this);
     io(plays);
     io(plays_base);
     io(roe);

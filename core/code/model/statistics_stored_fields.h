@@ -91,4 +91,42 @@ void pitching_counters(DATA_IO& io, STATS& s) {
     io(s.hld);
 }
 
+// The fielding keys and counters from `year` to `er`, as a line and a total
+// store them (the fielding keys put `position` second and have no game).
+template <class STATS>
+void fielding_counters(DATA_IO& io, STATS& s) {
+    io(s.year);
+    io(s.position);
+    io(s.team_id);
+    io(s.league_id);
+    io(s.level_id);
+    io(s.split_id);
+    io(s.g);
+    io(s.gs);
+    io(s.tc);
+    io(s.a);
+    io(s.po);
+    io(s.e);
+    io(s.dp);
+    io(s.pb);
+    io(s.sba);
+    io(s.rto);
+    io(s.tp);
+    io(s.ip);
+    io(s.ipf);
+    io(s.er);
+}
+
+// Takes over the keys of the line being added: year, team, game, league,
+// level and split.
+template <class TOTAL, class LINE>
+void copy_keys(TOTAL& total, const LINE& line) {
+    total.year = line.year;
+    total.team_id = line.team_id;
+    total.game_id = line.game_id;
+    total.league_id = line.league_id;
+    total.level_id = line.level_id;
+    total.split_id = line.split_id;
+}
+
 }  // namespace statistics_stored_fields

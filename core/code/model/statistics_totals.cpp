@@ -89,26 +89,7 @@ bool PITCHING_STATS::put_to_data_device(DATA_DEVICE& device) {
 // --- FIELDING_STATS -----------------------------------------------------------
 
 bool FIELDING_STATS::serialize(DATA_IO& io) {
-    io(year);
-    io(position);
-    io(team_id);
-    io(league_id);
-    io(level_id);
-    io(split_id);
-    io(g);
-    io(gs);
-    io(tc);
-    io(a);
-    io(po);
-    io(e);
-    io(dp);
-    io(pb);
-    io(sba);
-    io(rto);
-    io(tp);
-    io(ip);
-    io(ipf);
-    io(er);
+    statistics_stored_fields::fielding_counters(io, *this);
     io(pct);
     io(range);
     io(rtop);
