@@ -293,6 +293,375 @@ public:
     // Platform code of the last data-file header read.
     int16_t platform_code = 0;
 
+    // --- Loading and saving (database_load.cpp, database_save.cpp) ------------
+    // (loading and saving)
+    // Turns the league folder into the loaded world: the folder tree, db.cfg,
+    // the restore after an interrupted save (auto-save mode), the world file
+    // check (check_world: world.dat must exist and carry this generation),
+    // every file, then the start values the pages need. A failed read offers
+    // the incident copy and the restore from "auto-save". True only when the
+    // world that stays loaded was read completely.
+    bool load_database(bool check_world);
+    // Reads every file in the load order into a new WORLD; an error box names
+    // the first failure. True when every file was read.
+    bool load_database_files();
+    // Copies every .dat file of "auto-save" back into the league folder; true
+    // when every one was restored (and is on the disk).
+    bool restore_from_auto_save_folder();
+    // Copies the .dat files of the league folder and of "auto-save" into
+    // "incident_<date time>/dat" and ".../auto-save"; true when all were copied.
+    bool save_db_incident_files();
+    // Writes the loaded world into the league folder (a transaction through
+    // "auto-save" in the auto-save mode), then the text logs and the
+    // saved-games list; frees the world afterwards with close_after. True
+    // when every .dat file was written.
+    bool save_database(bool close_after);
+    // The sixteen .dat files with the transaction and its roll-back.
+    bool save_critical_database_files();
+
+    // --- Players and retired players (database_players.cpp) ------------------
+    // (players collection)
+    // The players list holds every player (active, retired, deleted), the
+    // player with id i + 1 at index i; a deleted player keeps his slot. A
+    // retired player's details stay in retired.dat until get_player or
+    // load_retired_player pages them in.
+
+    // Frees the players, reads players.dat, then the retired players of
+    // retired.dat (in summary form; the file stays open for page-ins; a
+    // missing retired.dat is no error), sorts by id and fills the id gaps.
+    // False when players.dat cannot be opened or is empty (logged), or a
+    // header, a count or a record is bad.
+    bool load_players();
+    // Writes players.dat and retired.dat from the save lists (split first
+    // when both are empty); the saved retired players' details are released
+    // to the new retired.dat. The save lists are emptied. False on any failure.
+    bool save_players();
+    // Fills the save lists: retired players (paged in) to the retired list,
+    // every other player, deleted ones included, to the players list. True.
+    bool split_players_for_save();
+    void clear_player_save_lists();
+    // Inserts default placeholder players for the ids missing from the
+    // sorted players list, so that index i holds id i + 1.
+    void fill_player_id_gaps();
+    // Deletes every player; empties the players, active and save lists.
+    void free_players();
+    // Takes ownership of the player and numbers him: the highest deleted
+    // slot is reused (the old player, his face, queued history lines and
+    // history file go), else he is appended. Joins the active list unless
+    // retired or deleted. Null is ignored.
+    void add_player(PLAYER* player);
+    // Marks the player deleted (his slot stays), drops his history, his face
+    // and his place in the active list. Null is ignored.
+    void delete_player(PLAYER* player);
+    // A free-agent copy of the player's person, ratings and career facts under
+    // a new id, or null.
+    PLAYER* clone_player(PLAYER* player);
+    // Reads a retired player's details from retired.dat at his position;
+    // nothing without a position. A position beyond the file's end is
+    // forgotten; a failed read keeps him not loaded.
+    void load_retired_player(PLAYER* player);
+    // The player with the 1-based id, paged in when retired; null out of range.
+    PLAYER* get_player(int32_t player_id);
+    // The first player (not deleted) whose historical id is exactly the text
+    // (an unset text matches only players without one); null when none.
+    PLAYER* find_player_by_historical_id(const ZIRK_STRING& historical_id) const;
+    // The not deleted player with the highest id whose full name (without
+    // nickname) is exactly the text; null when none.
+    PLAYER* find_player_by_name(const ZIRK_STRING& name) const;
+
+    // --- Teams, coaches, human managers, offers, trades (database_people.cpp) --
+    // (people collections)
+    // Each load frees its collection first and reads its file from the league
+    // folder; each save writes it. A missing offers.dat or trades.dat loads
+    // as an empty collection; a missing human_managers.dat, or one without
+    // records, gives one default manager. Ids are slot + 1.
+    bool load_teams();
+    bool save_teams();
+    void free_teams();
+    // Appends the team (teams never reuse a slot) and numbers it; outside the
+    // setup database it is marked as added later.
+    void add_team(TEAM* team);
+    // The id of the team with exactly that name and nickname (the last one);
+    // 0 for a null or empty text, or with an error box when none.
+    int32_t get_team_id(const char* name, const char* nickname);
+    // Finders on exact texts; null for a null or empty text.
+    TEAM* find_team_by_abbreviation(const char* text) const;
+    TEAM* find_team_by_nickname(const char* text) const;
+    TEAM* find_team_by_historical_id(const char* text, int32_t league_id, bool include_inactive) const;
+    TEAM* find_team_by_year_abbreviation(int32_t year, const char* text, int32_t league_id,
+                                         bool include_inactive) const;
+    TEAM* find_team_by_franchise_id(const char* text, int32_t league_id, bool include_inactive) const;
+    bool load_coaches();
+    bool save_coaches();
+    void free_coaches();
+    // Lowest deleted slot reused; the coach's and his face's id set.
+    void add_coach(class COACH* coach);
+    class COACH* get_coach(int32_t coach_id) const;
+    bool load_human_managers();
+    bool save_human_managers();
+    // Also forgets the current manager.
+    void free_human_managers();
+    // Lowest deleted slot reused; becomes current when none is.
+    void add_human_manager(HUMAN_MANAGER* manager);
+    HUMAN_MANAGER* get_human_manager(int32_t manager_id) const;
+    // The program-wide current league, team and scout from the current manager.
+    void update_current_manager_globals();
+    bool load_contract_offers();
+    bool save_contract_offers();
+    void free_contract_offers();
+    // Stores a copy of the offer in the lowest void slot (whose object takes
+    // its fields, so no player's list can keep a dangling reference) or
+    // appended; the stored offer, numbered, or null when memory ran out.
+    class CONTRACT_OFFER* add_contract_offer(const class CONTRACT_OFFER& offer);
+    class CONTRACT_OFFER* get_contract_offer(int32_t offer_id) const;
+    bool load_trades();
+    bool save_trades();
+    void free_trades();
+    // Lowest closed slot whose computer-offer flag is clear reused, else appended.
+    void add_trade(class TRADE* trade);
+    class TRADE* get_trade(int32_t trade_id) const;
+    // The trade being drafted by team a for team b, made when none; null for b 0.
+    class TRADE* get_open_trade(int32_t team_a, int32_t team_b);
+    bool is_player_tradeable(int32_t player_id);
+    bool is_player_offered_to_team(int32_t player_id, int32_t team_id) const;
+    bool is_player_in_computer_offer(int32_t player_id, int32_t team_id) const;
+    void clear_computer_offer_flags();
+    // Closes every other open trade that holds one of the trade's players.
+    void close_overlapping_trades(const class TRADE& trade);
+    // Set at construction: a team whose logo file is missing may have one
+    // looked for or made while the teams load.
+    uint8_t create_missing_logos = 1;
+    // The program-wide current scout: the coach id whose reports the user
+    // sees, -1 the scouting association.
+    static inline int32_t current_scout_id = -1;
+
+    // --- Parks, weather, injuries, scouting sets (database_places.cpp) --------
+    // (places collections)
+    // Parks and weather follow the collection pattern; a missing weather.dat
+    // takes the weather text database (see weather_text_loader) instead.
+    bool load_parks();
+    bool save_parks();
+    void free_parks();
+    // Lowest deleted slot reused; the park id set.
+    void add_park(class PARK* park);
+    class PARK* get_park(int32_t park_id) const;
+    bool load_weather();
+    bool save_weather();
+    void free_weather();
+    // Lowest deleted slot reused; the weather id set.
+    void add_weather(class WEATHER* weather);
+    // Reads the weather text database into the weather list (adding through
+    // add_weather) for a league without weather.dat; null: none is read.
+    static inline bool (*weather_text_loader)(DATABASE& database) = nullptr;
+    // The injury catalogue: injuries.txt of the league folder, else of
+    // "$MYCUSTDATA/database"; false when neither can be read.
+    bool load_injuries();
+    // Replaces the catalogue by injuries.txt of the folder; false when it
+    // cannot be opened (the catalogue is then unchanged).
+    bool read_injuries_file(const FOLDER& folder);
+    void free_injuries();
+    // The first injury named exactly so; null for a null or empty text.
+    class INJURY* find_injury_by_name(const char* text) const;
+    class INJURY* get_injury(int32_t injury_id) const;
+    // A weighted random injury of type 1..5 whose lengths cover length (or,
+    // with special, one flagged special); null when none qualifies.
+    class INJURY* pick_random_injury(int32_t type, int32_t length, bool special) const;
+    // Appends the entries of "$MYCUSTDATA/database/off_field_injuries.txt";
+    // false without that folder or when the file cannot be opened.
+    bool load_off_field_injuries();
+    // Deletes every off-field entry and empties the list.
+    void free_off_field_injuries();
+    // A random entry of the current season (restricted ones only when
+    // allowed); null when none.
+    struct OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted) const;
+    bool load_scouting_sets();
+    bool save_scouting_sets();
+    // Deletes every set with its reports.
+    void free_scouting_sets();
+    // Files a new report (taking ownership) in its scout's organisation, or in
+    // the scout's own set (a deleted set recycled, else a new one).
+    void add_scouting_report(class SCOUTING_REPORT* report);
+    // The scout's report on the person; null when none (or for a scout id
+    // that is neither -1 nor a coach with a team).
+    class SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t person_id);
+
+    // --- Messages (database_messages.cpp) ------------------------------------
+    // (messages)
+    // Ids are slot + 1; a deleted message or inbox entry keeps its slot until
+    // a new one takes it. Posts a new message (owned by the game database
+    // afterwards, deleted when there is none): stores it, gives an inbox entry
+    // to every human manager it is addressed to or whose news subscription
+    // it concerns (each entry carries the posting flag), and raises the
+    // current manager's alert for a direct message. False when a record
+    // could not be stored.
+    static bool add_message(class GAME_MAIL_MESSAGE* message, bool posting_flag);
+    // Normalises the texts (encoded line breaks; the subject one line),
+    // marks the text file pending and puts the message into the first
+    // deleted slot (freeing the old one) or at the end, with its id.
+    bool store_message(GAME_MAIL_MESSAGE* message);
+    // Null for an id outside the list (the deleted flag is not tested).
+    GAME_MAIL_MESSAGE* get_message(int32_t message_id) const;
+    // Puts the entry into the first deleted slot or at the end, with its id.
+    bool add_message_recipient(class MESSAGE_RECIPIENT* recipient);
+    // The first live entry of that message and manager, or null.
+    MESSAGE_RECIPIENT* find_message_recipient(int32_t message_id, int32_t manager_id) const;
+    // The lists below empty the target first, take live messages that pass
+    // the filter code (2011 unread only, 2012 category 1, 2013 category 0,
+    // 2014..2020 categories 2..8, any other code everything) and end sorted
+    // newest first (date, then id). The manager's inbox (manager 0: the
+    // current one) needs a current manager; without one the list is untouched.
+    void list_manager_messages(int32_t filter_code, PTRARRAY& list, bool unread_only, int32_t manager_id);
+    void list_player_messages(int32_t filter_code, PTRARRAY& list, int32_t player_id) const;
+    void list_team_messages(int32_t filter_code, PTRARRAY& list, int32_t team_id) const;
+    // Messages whose first or second league is the id.
+    void list_league_messages(int32_t filter_code, PTRARRAY& list, int32_t league_id) const;
+    // Deletes the messages older than the world's keeping option allows (3
+    // all kept, 2 this year and nine before, else this year and last) and
+    // their inbox entries.
+    void purge_old_messages();
+    // Deletes every message and inbox entry.
+    void free_messages();
+    // messages.dat of the league folder and the text files of the bodies in
+    // its "messages" folder. Loading frees the lists first; a missing file
+    // is no mail; an empty file, a bad header or count, an unreadable
+    // record or no "messages" folder fail. Saving fills empty slots with
+    // empty records and writes the pending text files.
+    static bool load_messages(DATABASE& database);
+    static bool save_messages(DATABASE& database);
+
+    // --- World, nations, templates (database_world.cpp) -----------------------
+    // (world files)
+    // world.dat of the league folder: the common header ("world.dat", the
+    // database format version, one record) and the WORLD record, which
+    // carries the database's ongoing stories. A file without header (layout
+    // below 10) begins with the record. Loading logs its failures under
+    // "load_world"; a world is created when there is none. Saving sets the
+    // database format version to 32.
+    bool load_world();
+    bool save_world();
+    // nations2.dat: the nations' ethnic shares, six int32 per nation in
+    // world order behind the header (a plain count in old worlds). A missing
+    // file reads nations.txt instead; more records than nations fail.
+    bool load_nations2();
+    bool save_nations2();
+    // World templates: "$MYCUSTDATA/world_templates/<name>.wtp", the name
+    // made a safe file name. Saving never overwrites a template; loading
+    // (the full file name) merges its world, teams, players, coaches, parks,
+    // weather, names and scouting sets into this database under new ids (a
+    // template that does not read in full merges nothing).
+    bool save_world_template(const ZIRK_STRING& name);
+    bool load_world_template(const ZIRK_STRING& name);
+    // The lowest league id of 100 or more that no league of the world uses.
+    static int32_t get_free_league_id(const WORLD& world);
+    // Copies the world's player, game and computer-manager settings (the
+    // development and aging speeds, the money factor and the options after them).
+    static void copy_world_settings(WORLD& target, const WORLD& source);
+
+    // --- Storylines (database_storylines.cpp) --------------------------------
+    // (storylines)
+    // The engine runs only while storylines_enabled is set. Subjects and
+    // requests are the engine's (news/storyline_engine.h).
+    static class STORYLINE_ENGINE* create_storyline_engine(DATABASE* database);
+    static void destroy_storyline_engine(class STORYLINE_ENGINE* engine);
+    // Created with the database, told the database and the participant callback.
+    std::unique_ptr<class STORYLINE_ENGINE, void (*)(class STORYLINE_ENGINE*)> storyline_engine{
+        create_storyline_engine(this), &destroy_storyline_engine};
+    // Starts a storyline of the league for the trigger (0 the daily random
+    // start) with up to two subjects (kind 16: none), then applies and posts
+    // its first article. False when storylines are disabled, there is no
+    // engine or none started.
+    static bool start_storyline(const struct STORYLINE_SUBJECT& first, DATABASE* database, int32_t trigger,
+                                LEAGUE* league, const struct STORYLINE_SUBJECT& second);
+    // The engine's participant callback: every slot but the league's emptied,
+    // then each participant of the definition chosen from the world (a
+    // random candidate meeting its conditions) and written, in participant
+    // kind order, into the first empty slots. False without a database, when
+    // the first slot holds no league or a participant has no candidate.
+    static bool choose_storyline_participants(DATABASE* database, class STORYLINE& storyline,
+                                              struct STORYLINE_REQUEST& request);
+    // The current article's effects on its main player (unless he is exempt).
+    void apply_storyline_effects();
+    // Posts the current article as news when it has a headline and a body.
+    void post_storyline_message();
+    // Condition lists (STORYLINE_CONDITION*): all must hold, an empty list
+    // holds, a list for a missing object fails. Codes a check does not know hold.
+    bool check_player_conditions(PLAYER* player, const PTRARRAY& conditions);  // 18..60
+    bool check_coach_conditions(class COACH* coach, const PTRARRAY& conditions);  // 61..68, 75..78, 18..23
+    bool check_person_conditions(const PTRARRAY& conditions, const PERSON* person);  // 18..23
+    bool check_team_conditions(TEAM* team, const PTRARRAY& conditions);  // 69..74
+    bool check_league_conditions(const PTRARRAY& conditions, LEAGUE* league);  // 1..17
+    // storylines.dat of the league folder (format version 6). Loading frees
+    // the definitions; a file of version 5 or older is deleted; without any
+    // definition read the XML files of "$MYCUSTDATA/storylines" are imported;
+    // the definitions are then shuffled. Saving writes the definitions not
+    // excluded from saving.
+    static bool load_storylines(DATABASE& database);
+    static bool save_storylines(DATABASE& database);
+    // ongoingstories.dat of older worlds (read only); a missing file is none.
+    static bool load_ongoing_stories(DATABASE& database);
+    // Turns every ongoing story's slot ids into their objects; an id naming
+    // nothing empties its slot. False for a missing story entry.
+    static bool link_ongoing_stories(DATABASE& database);
+    // Starts every definition whose name equals the filter (null: all) in the
+    // top league; the number started. With proceed, the ongoing stories are
+    // run to their end before and after each.
+    static int32_t test_storylines(DATABASE& database, bool proceed, const char* name_filter);
+    // The number of unfinished ongoing stories (each traced).
+    int32_t list_ongoing_stories();
+    // Produces every due article from the world's date on, a day at a time,
+    // until no unfinished story remains; the number produced.
+    static int32_t proceed_all_to_end(DATABASE& database);
+    // What storylines ask of other parts of the game that are not here yet;
+    // a null entry gives the stand-in answer noted.
+    struct STORYLINE_SERVICES {
+        int32_t (*talent_class)(const PLAYER& player);  // null: 3
+        bool (*has_free_agency_service)(const LEAGUE& league, const PLAYER& player);  // null: no
+        bool (*has_money_available)(const TEAM& team);  // null: no
+        bool (*is_storyline_exempt)(const PLAYER& player);  // null: no player is
+        // Owner patience (75, 76) and fiscal (77, 78) of a coach; null: 0.
+        int32_t (*owner_value)(const class COACH& coach, int32_t condition_id);
+        // Records the injury set on the player; null: the fields alone.
+        void (*record_injury)(PLAYER& player);
+        // Releases him from his team; null: he leaves its four roster lists
+        // and becomes a free agent.
+        void (*release_player)(TEAM& team, PLAYER& player);
+        // The suspension letter, when his club is flagged for letters; null: none.
+        void (*send_suspension_letter)(PLAYER& player);
+    };
+    static STORYLINE_SERVICES storyline_services;
+
+    // --- Faces, freeing, consistency check (database_faces.cpp) --------------
+    // (faces and consistency)
+    // faces.dat holds the faces of players, coaches and human managers; it is
+    // read after those collections. A missing file, or one of length 0
+    // (logged), leaves the persons without stored faces and answers true.
+    // Each face goes to the person of its kind and id (kind 2 falls back to
+    // the coaches); faces of nobody are dropped. False for a bad count or
+    // header and for a record that fails to read (the faces attached before
+    // it stay).
+    bool load_faces();
+    // Writes the faces of every player, coach and human manager (in that
+    // order, each face's kind set from its list); faces of nobody (negative
+    // person id) are not stored. False on any failure.
+    bool save_faces();
+    // One face of save_faces: pass 1 counts it, pass 2 writes it; a face of
+    // nobody is skipped (true). False when the write failed.
+    static bool save_face_record(class PERSON_FACE* face, int32_t pass, DATA_DEVICE& device, int32_t& counter);
+    // Deletes every person's face.
+    void free_faces();
+    // Frees everything a load filled: faces, players, the other collections,
+    // names, messages, the world; closes the retired players file and clears
+    // the loaded flag and the league cache.
+    void free_database();
+    // The repair pass run after loading and before saving: sub-league
+    // indexes, players held by two teams, dead and duplicate roster entries,
+    // All-Star teams and the teams' league ids.
+    void check_consistency();
+    // Its step for players held by two teams (neither All-Star nor inactive):
+    // of a pair, a human team keeps him against a computer team, else the
+    // later team in the teams list; the other loses him from its lists.
+    void resolve_players_on_two_teams();
+
 private:
     // The league folder name is not empty.
     bool has_league_folder_name() const;

@@ -34,7 +34,7 @@ NATION* last_nation_with_id(const WORLD* world, int32_t nation_id) {
     NATION* found = nullptr;
     for (int32_t i = 0; i < nation_count(world); ++i) {
         NATION* nation = nation_at(world, i);
-        if (nation != nullptr && nation->id == nation_id) found = nation;
+        if (nation != nullptr && nation->nation_id == nation_id) found = nation;
     }
     return found;
 }
@@ -214,13 +214,13 @@ const ZIRK_STRING& DATABASE::find_nation_name(int32_t nation_id) const {
 const ZIRK_STRING& DATABASE::get_nation_abbreviation(int32_t nation_id) const {
     static LOOKUP_RING ring;
     const NATION* nation = last_nation_with_id(world, nation_id);
-    return ring.take(nation != nullptr ? nation->abbr.c_str() : "");
+    return ring.take(nation != nullptr ? nation->abbreviation.c_str() : "");
 }
 
 const ZIRK_STRING& DATABASE::get_nation_nationality(int32_t nation_id) const {
     static LOOKUP_RING ring;
     const NATION* nation = last_nation_with_id(world, nation_id);
-    return ring.take(nation != nullptr ? nation->nationality.c_str() : "");
+    return ring.take(nation != nullptr ? nation->name_nationality.c_str() : "");
 }
 
 // --- Nations and cities ----------------------------------------------------------------------
@@ -228,7 +228,7 @@ const ZIRK_STRING& DATABASE::get_nation_nationality(int32_t nation_id) const {
 NATION* DATABASE::find_nation(int32_t nation_id) const {
     for (int32_t i = 0; i < nation_count(world); ++i) {
         NATION* nation = nation_at(world, i);
-        if (nation != nullptr && nation->id == nation_id) return nation;
+        if (nation != nullptr && nation->nation_id == nation_id) return nation;
     }
     return nullptr;
 }
@@ -241,8 +241,8 @@ NATION* DATABASE::find_setup_nation(int32_t nation_id) {
         const int32_t middle = low + (high - low) / 2;
         NATION* nation = nation_at(setup_world, middle);
         if (nation == nullptr) return nullptr;
-        if (nation->id == nation_id) return nation;
-        if (nation->id < nation_id)
+        if (nation->nation_id == nation_id) return nation;
+        if (nation->nation_id < nation_id)
             low = middle + 1;
         else
             high = middle - 1;
@@ -254,15 +254,15 @@ int32_t DATABASE::get_nation_id(const char* name) const {
     if (name == nullptr || name[0] == '\0') return 0;
     for (int32_t i = 0; i < nation_count(world); ++i) {
         const NATION* nation = nation_at(world, i);
-        if (nation != nullptr && nation->name.equals_text(name)) return nation->id;
+        if (nation != nullptr && nation->name.equals_text(name)) return nation->nation_id;
     }
     return 0;
 }
 
 IMAGE* DATABASE::get_nation_flag(int32_t nation_id) const {
-    if (const NATION* nation = find_nation(nation_id)) return nation->flag_image;
-    const NATION* first = nation_at(world, 0);
-    return first != nullptr ? first->flag_image : nullptr;
+    if (NATION* nation = find_nation(nation_id)) return &nation->flag;
+    NATION* first = nation_at(world, 0);
+    return first != nullptr ? &first->flag : nullptr;
 }
 
 void DATABASE::list_nations_of_continent(PTRARRAY& list, int32_t continent_id) const {
@@ -281,7 +281,7 @@ int32_t DATABASE::pick_random_nation(int32_t excluded_nation_id) const {
         NATION* nation = nation_at(world, i);
         if (nation == nullptr) continue;
         nation->update_random_weight();
-        if (nation->id != excluded_nation_id) total += nation->random_weight;
+        if (nation->nation_id != excluded_nation_id) total += nation->quality_total;
     }
     int64_t drawn = 0;
     if (total > 0) {
@@ -291,12 +291,12 @@ int32_t DATABASE::pick_random_nation(int32_t excluded_nation_id) const {
     int64_t sum = 0;
     for (int32_t i = 0; i < count; ++i) {
         const NATION* nation = nation_at(world, i);
-        if (nation == nullptr || nation->id == excluded_nation_id) continue;
-        if (sum <= drawn && drawn <= sum + nation->random_weight) return nation->id;
-        sum += nation->random_weight;
+        if (nation == nullptr || nation->nation_id == excluded_nation_id) continue;
+        if (sum <= drawn && drawn <= sum + nation->quality_total) return nation->nation_id;
+        sum += nation->quality_total;
     }
     const NATION* last = nation_at(world, count - 1);
-    return last != nullptr ? last->id : 0;
+    return last != nullptr ? last->nation_id : 0;
 }
 
 CITY* DATABASE::find_city(int32_t city_id, int32_t nation_id) const {
@@ -304,7 +304,7 @@ CITY* DATABASE::find_city(int32_t city_id, int32_t nation_id) const {
     if (nation == nullptr) return nullptr;
     for (int32_t i = 0; i < nation->cities.get_count(); ++i) {
         CITY* city = nation->cities.get_as<CITY>(i);
-        if (city != nullptr && city->id == city_id) return city;
+        if (city != nullptr && city->city_id == city_id) return city;
     }
     return nullptr;
 }
@@ -315,7 +315,7 @@ int32_t DATABASE::get_city_id(const char* name, int32_t nation_id) const {
     if (nation == nullptr) return 0;
     for (int32_t i = 0; i < nation->cities.get_count(); ++i) {
         const CITY* city = nation->cities.get_as<CITY>(i);
-        if (city != nullptr && city->name.equals_text(name)) return city->id;
+        if (city != nullptr && city->name.equals_text(name)) return city->city_id;
     }
     return 0;
 }
@@ -325,7 +325,7 @@ int32_t DATABASE::get_city_id(const char* name, int32_t nation_id) const {
 const ZIRK_STRING& DATABASE::get_money_string(int32_t amount) const {
     static LOOKUP_RING ring;
     const double factor =
-        world != nullptr ? world->settings.currency_factor : current_world_settings().currency_factor;
+        world != nullptr ? world->financial_coefficient : current_world_settings().currency_factor;
     const int64_t value = round_to_int(amount * factor);
     char printed[32];
     std::snprintf(printed, sizeof printed, "%" PRId64, value < 0 ? -value : value);
@@ -335,7 +335,7 @@ const ZIRK_STRING& DATABASE::get_money_string(int32_t amount) const {
 const ZIRK_STRING& DATABASE::get_money_string_cents(double amount) const {
     static LOOKUP_RING ring;
     const double factor =
-        world != nullptr ? world->settings.currency_factor : current_world_settings().currency_factor;
+        world != nullptr ? world->financial_coefficient : current_world_settings().currency_factor;
     const double value = amount * factor;
     const bool negative = value < 0;
     const double shown = negative ? -value : value;

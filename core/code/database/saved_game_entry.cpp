@@ -77,8 +77,8 @@ bool save_saved_game_file(DATABASE& database) {
     database.copy_league_folder_name(entry->game_folder_name);
     database.make_saved_game_description(entry->description);
     if (world != nullptr) {
-        entry->world_date_b = world->last_backup_time;
-        entry->world_date_a = world->last_backup_game_date;
+        entry->world_date_b = world->reserved_date_b;
+        entry->world_date_a = world->reserved_date_a;
     }
     const FOLDER* images = database.get_images_folder();
     if (const LEAGUE* top = database.get_top_league()) {

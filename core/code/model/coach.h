@@ -19,6 +19,11 @@
 #include "ptrarray.h"
 
 class DATA_IO;
+class DATABASE;
+class COACH_SERVICES;
+class TEAM_HISTORY;
+struct COACH_CONTRACT_DEMAND;
+struct MANAGER_CAREER_RECORD;
 
 // The coaches.dat format this program writes; version 3 added the two
 // advance scouting bytes at the end of the record.
@@ -195,6 +200,57 @@ public:
     int32_t personal_number_b = 0;
     int32_t former_player_id = 0;  // the PLAYER he was; 0 = none
     int16_t quick_left = 0;        // quick scouting reports he can still make today
+
+    // --- Ratings, reputation and season records (coach_ratings.cpp) -----------
+    // manager_value, hitting_coach_value, pitching_coach_value, scout_value
+    // and doctor_value from his ratings (the manager value adds his
+    // reputation, which reads the levels of his former teams).
+    void compute_job_values(const DATABASE& database);
+    // 0..10 from his season records, newest first.
+    int32_t get_reputation(const DATABASE& database) const;
+    // quick_left from scout_value: 0 below 50, else (scout_value - 100) / 25 + 5.
+    void update_quick_left();
+    // The record of that season and team (marks the coach changed, even when
+    // it only looks); with create, a missing one is made and appended (a
+    // season he had no record of yet counts one more year of experience).
+    TEAM_HISTORY* get_team_history(int32_t year, int32_t wanted_team_id, bool create,
+                                   const DATABASE& database);
+    // Games, wins, losses and winning percentage of his seasons (of that
+    // league only unless 0); every other value 0.
+    void get_career_record(MANAGER_CAREER_RECORD& record, int32_t wanted_league_id) const;
+    bool has_worked_in_league(int32_t wanted_league_id) const;
+    int32_t count_seasons_with_team(int32_t wanted_team_id) const;
+
+    // --- The day's work and scouting assignments (coach_daily_work.cpp) -------
+    // Ageing, job values, quick reports, assignments, growth on the job and
+    // the answers to his offers; once a day for every employed coach.
+    void daily_update(COACH_SERVICES& services);
+    // Chooses the current task from the queue, the repeat or the default task.
+    void start_next_task(COACH_SERVICES& services);
+    // Each queued task with the current task's type and target loses one day
+    // (not below 0).
+    void count_down_matching_tasks();
+    // Appends a team assignment on his own team and returns it.
+    COACH_TASK* add_own_team_scouting_task(COACH_SERVICES& services);
+    // What he is busy scouting, or a single blank when idle.
+    void get_scouting_status_text(ZIRK_STRING& out, DATABASE& database) const;
+
+    // --- Jobs and offers (coach_job_market.cpp) -------------------------------
+    // 0..100: how much he wants a job with that team.
+    int32_t get_job_interest(int32_t offered_team_id, COACH_SERVICES& services) const;
+    // Whether he talks about a job with that team; the same answer every time.
+    bool accepts_job_talks(int32_t offered_team_id, COACH_SERVICES& services) const;
+    // The salary and years he asks of that team; with keep_current (an
+    // extension) at least his current salary.
+    COACH_CONTRACT_DEMAND compute_contract_demand(int32_t offered_team_id, bool keep_current,
+                                                  COACH_SERVICES& services) const;
+    // The best answered offer he did not turn down (with include_waiting also
+    // those not answered yet), each offer's score set; null when none.
+    COACH_CONTRACT* get_best_offer(bool include_waiting, COACH_SERVICES& services) const;
+    // The first offer whose organization is that team, or null.
+    COACH_CONTRACT* find_offer_from_team(int32_t organization_team_id) const;
+    // The day's answers to his offers, ending in a signing or an extension.
+    void process_contract_offers(COACH_SERVICES& services);
 
 private:
     // The coach's fields of the team-file part, both directions.

@@ -229,7 +229,7 @@ int32_t PERSON::age_hair_color(int32_t current) const {
 int16_t PERSON::choose_beard() const {
     if (gender == 1) return 0;
     const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
-    const int32_t no_beard = world != nullptr ? world->no_beard_weight : 70;
+    const int32_t no_beard = world != nullptr ? world->no_beard_percent : 70;
     if (team_forbids_beards(team_id)) return 0;
     const int32_t sum = beard_weight_sum();
     if (sum < 1) return 0;

@@ -228,7 +228,7 @@ bool PERSON::face_needs_update() {
     if (face->beard > 0) {
         const WORLD* world = loaded_world();
         const TEAM* team = team_of(team_id);
-        if ((world != nullptr && world->allow_beards == 0) || (team != nullptr && team->allow_beards == 0)) {
+        if ((world != nullptr && world->beard_weights_set == 0) || (team != nullptr && team->allow_beards == 0)) {
             face->beard = 0;
             return true;
         }

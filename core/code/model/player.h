@@ -375,6 +375,136 @@ public:
     int32_t roster_score = 0;
     double award_vote_score = 0.0;
 
+    // --- Statistics queries, spans and position ratings ----------------------------------
+    // (player_stats_queries.cpp, player_stats_lookups.cpp, stats_spans.cpp,
+    // position_ratings.cpp; described in their headers.) A summing query
+    // clears its scratch total and adds the matching lines into it; filters:
+    // an id or level of 0 means any, a sub-league of -1 any, a split of 1 also
+    // takes lines of split 0. The hot and cold flags are stretch_flag_a (hot)
+    // and stretch_flag_b (cold).
+    int32_t first_stats_year = 0;    // not stored; also the game before a hot or cold stretch
+    int32_t last_stats_year = 0;     // not stored
+    int32_t stats_season_count = 0;  // not stored
+    uint8_t game_position = 0;       // not stored: the position held in the game being played
+    void sum_season_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                  int32_t sub_league);
+    void sum_season_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                   int32_t sub_league);
+    void sum_league_season_batting_stats(int32_t league);
+    void sum_league_season_pitching_stats(int32_t league, int32_t year);
+    void sum_batting_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
+    void sum_pitching_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
+    void sum_batting_stats_since(const CALENDAR_DATE& date, int32_t league);
+    void sum_pitching_stats_since(const CALENDAR_DATE& date, int32_t league);
+    void sum_batting_stats_to_date(int32_t game_id, int32_t league);
+    void sum_pitching_stats_to_date(int32_t game_id, int32_t league);
+    void sum_season_fielding_stats(int32_t league, int32_t level, int32_t team, int32_t position,
+                                   int32_t sub_league);
+    void sum_fielding_stats(int32_t year, int32_t league, int32_t team, int32_t position, int32_t sub_league);
+    void sum_career_batting_stats(int32_t league, int32_t split, int32_t position, int32_t level,
+                                  int32_t max_age);
+    void sum_career_pitching_stats(int32_t league, int32_t split, int32_t level, int32_t max_age);
+    void sum_career_fielding_stats(int32_t league, int32_t position, int32_t max_age);
+    void sum_batting_stats_for_team(int32_t team);
+    void sum_pitching_stats_for_team(int32_t team);
+    void sum_fielding_stats_for_team(int32_t team);
+    void sum_minor_league_batting_stats();
+    void sum_minor_league_pitching_stats();
+    void project_season_batting_stats(int32_t league);
+    void project_season_pitching_stats(int32_t league);
+    void compute_expected_batting_line(int32_t rating_set, bool blend);
+    void list_batting_lines(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const;
+    void list_pitching_lines(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const;
+    void list_top_level_batting_lines(PTRARRAY& list) const;
+    void list_top_level_pitching_lines(PTRARRAY& list) const;
+    void list_minor_batting_lines(PTRARRAY& list) const;
+    void list_minor_pitching_lines(PTRARRAY& list) const;
+    void list_fielding_lines(PTRARRAY& list, int32_t year, int32_t level) const;
+    void list_historical_batting_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_historical_pitching_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_historical_fielding_lines(PTRARRAY& list, int32_t level) const;
+    void list_secondary_historical_batting_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_secondary_historical_pitching_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_secondary_historical_fielding_lines(PTRARRAY& list, int32_t level) const;
+    BASIC_BATTING_STATS* find_season_batting_line(int32_t league, int32_t level, int32_t team,
+                                                  int32_t split) const;
+    BASIC_PITCHING_STATS* find_season_pitching_line(int32_t league, int32_t level, int32_t team,
+                                                    int32_t split) const;
+    BASIC_FIELDING_STATS* find_season_fielding_line(int32_t league, int32_t level, int32_t team,
+                                                    int32_t position) const;
+    int32_t get_first_year_in_league(int32_t league) const;
+    int32_t get_last_year_in_league(int32_t league) const;
+    int32_t get_last_historical_year() const;
+    int32_t get_last_season_year() const;
+    int32_t get_age_in_season(int32_t year) const;
+    bool is_rookie(int32_t league);
+    bool has_played_for_team(int32_t year, int32_t team);
+    bool has_season_stats(int32_t year, int32_t sub_league, int32_t league);
+    bool has_line_for_team_year(int32_t team, int32_t year);
+    bool has_played_for_team_in_year(int32_t team, int32_t year);
+    bool has_played_in_league(int32_t league, bool include_children);
+    bool has_stats_in_league(int32_t league);
+    bool has_stats_in_league_record(int32_t league);
+    bool has_stats_for_team(int32_t team);
+    bool has_played_at_level(int32_t level, int32_t year);
+    bool has_played_top_level();
+    bool has_historical_stats_after(int32_t year);
+    bool has_historical_stats_in(int32_t year);
+    bool has_spring_training_games_for(int32_t team) const;
+    bool is_first_season(int32_t year, int32_t league) const;
+    int32_t count_seasons_with_team(int32_t team) const;
+    int32_t get_main_position(int32_t year, int32_t team) const;
+    bool is_main_position(int32_t year, int32_t league, int32_t team, int32_t position) const;
+    int32_t get_historical_position(int32_t year);
+    int32_t get_main_level(int32_t year) const;
+    int32_t get_main_team_id() const;
+    int32_t get_last_team_id(int32_t league, int32_t sub_league) const;
+    void list_opponent_teams(PTRARRAY& teams) const;  // TEAM*, not owned
+    void list_batting_team_names(ZIRK_STRING& text, int32_t year, int32_t league) const;
+    void list_pitching_team_names(ZIRK_STRING& text, int32_t year, int32_t league) const;
+    bool has_ten_five_rights() const;
+    // Games-weighted means of the real fielding factors (1.0 when none);
+    // mode 2 every year, else the year (season year - mode), mode 1 as 0.
+    double get_real_fielding_average(int32_t position, int32_t mode, int32_t& games) const;
+    double get_real_fielding_average_second(int32_t position, int32_t mode, int32_t& games) const;
+    double get_real_catcher_value_a(int32_t mode, int32_t& games) const;
+    double get_real_catcher_value_b(int32_t mode, int32_t& games) const;
+    double get_real_outfield_average(int32_t mode, int32_t& games) const;
+    void get_batting_stats_for_span(int32_t type, int32_t league, int32_t team, int32_t second_type,
+                                    int32_t level);
+    void get_pitching_stats_for_span(int32_t type, int32_t league, int32_t team, int32_t second_type,
+                                     int32_t level);
+    void sum_at_bats_for_situation(const PTRARRAY& faced_at_bats, int32_t type, int32_t league, int32_t level,
+                                   int32_t team, int32_t second_type);
+    void find_hot_cold_stretch(int32_t league);
+    int32_t get_position_rating(bool play_weights, bool use_experience, int32_t position) const;
+    int32_t get_position_rating_current(int32_t position, bool use_experience) const;
+    int32_t get_best_position();
+    int32_t get_turn_doubleplay_rating() const;
+    int32_t get_starter_grade(int32_t league_id, bool use_potential) const;
+
+    // --- Shown ratings, values, statistical value, projection, team-file status, clean-up ---------
+    // (shown_ratings.cpp, player_values.h, stats_value.h, projected_stats.h,
+    // player_status_block.h, stats_cleanup.cpp; described there.)
+    void show_true_ratings();
+    void set_shown_movement();
+    void set_shown_stuff(bool keep_reported_stuff);
+    void set_shown_pitch_ratings();
+    void compute_values(const class COACH* evaluator, PLAYER_VALUES* output, bool use_shown,
+                        bool full_starter);
+    int32_t compute_stats_value(int32_t value, bool force, bool batting_slot);
+    double compute_season_performance(int32_t year, int32_t level);
+    double get_current_season_performance();
+    void update_season_performance();
+    void project_season(int32_t league_id, bool potential);
+    void project_season(const struct PROJECTION_LEAGUE& league, bool potential);
+    bool write_team_file_status(DATA_DEVICE& file);
+    bool read_team_file_status(DATA_DEVICE& file, int32_t sending_team_id);
+    void drop_statistics_details(int32_t league_id);
+    void drop_league_statistics(int32_t league_id);
+    void drop_all_statistics_details();
+    void rehome_statistics(int32_t league_id);
+
 private:
     // The person part through the DATA_IO (the person version for reading,
     // the current one for writing).

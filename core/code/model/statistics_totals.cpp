@@ -1,8 +1,19 @@
 // Stored forms of the batting, pitching and fielding totals.
 #include "model/statistics_totals.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data_io.h"
 #include "model/statistics_stored_fields.h"
+
+namespace {
+
+int32_t clamp_count(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
 
 // --- BATTING_STATS ------------------------------------------------------------
 
@@ -25,10 +36,13 @@ bool BATTING_STATS::serialize(DATA_IO& io) {
         // The counts that are not stored come back from the stored counters,
         // so a loaded team or history shows its total bases and singles
         // without waiting for the next accumulation.
-        ebh = d + t + hr;
-        s = h - d - t - hr;
-        tb = h + d + 2 * t + 3 * hr;
-        if (pa == 0) pa = ab + bb + hp + sh + sf;
+        // Worked out in 64 bits and held to the field's range: a damaged
+        // record must not overflow them.
+        const int64_t h64 = h, d64 = d, t64 = t, hr64 = hr;
+        ebh = clamp_count(d64 + t64 + hr64);
+        s = clamp_count(h64 - d64 - t64 - hr64);
+        tb = clamp_count(h64 + d64 + 2 * t64 + 3 * hr64);
+        if (pa == 0) pa = clamp_count(int64_t{ab} + bb + hp + sh + sf);
     }
     return true;
 }

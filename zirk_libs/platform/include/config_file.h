@@ -24,7 +24,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <vector>
 
 #include "folder.h"
@@ -52,8 +51,8 @@ extern char engine_error_argument[ENGINE_ERROR_ARGUMENT_SIZE];
 // Sets code and argument (null: ""; cut to 1023 characters). A non-zero code
 // is also written, with the reporting source location, to the "ZIRK Platform"
 // debug stream when that stream has an output switched on.
-void set_engine_error(const char* argument, int32_t code,
-                      const std::source_location& where = std::source_location::current());
+void set_engine_error(const char* argument, int32_t code, const char* file = __builtin_FILE(),
+                      int32_t line = __builtin_LINE());
 // The text of the current code with the argument put in where the text has
 // "%s"; "Unknown Error Code" for a code without a text (shared buffer).
 const char* get_engine_error_text();

@@ -157,15 +157,14 @@ bool scan_number(const char* text, int32_t& number) {
 
 // --- Engine error state --------------------------------------------------------
 
-void set_engine_error(const char* argument, int32_t code, const std::source_location& where) {
+void set_engine_error(const char* argument, int32_t code, const char* file, int32_t line) {
     engine_error_code = static_cast<int16_t>(code);
     std::snprintf(engine_error_argument, sizeof engine_error_argument, "%s",
                   argument == nullptr ? "" : argument);
     if (code == ENGINE_ERROR_NONE) return;
     DEBUG_STREAM& stream = zirk_platform_stream();
     if (stream.is_active()) {
-        stream.write_entry(where.file_name(), static_cast<int32_t>(where.line()), get_engine_error_text(),
-                           true);
+        stream.write_entry(file, line, get_engine_error_text(), true);
     }
 }
 

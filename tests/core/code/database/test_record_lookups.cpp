@@ -45,14 +45,14 @@ LEAGUE* make_league(int32_t id, const char* name, const char* abbr, uint8_t leve
     return league;
 }
 
-NATION* make_nation(int32_t id, const char* name, const char* abbr, int32_t continent, int32_t weight) {
+NATION* make_nation(int32_t id, const char* name, const char* abbr, int32_t continent, int32_t quality) {
     NATION* nation = new NATION;
-    nation->id = id;
+    nation->nation_id = id;
     nation->name.assign(name);
-    nation->abbr.assign(abbr);
-    nation->nationality.assign((std::string(name) + "ish").c_str());
+    nation->abbreviation.assign(abbr);
+    nation->name_nationality.assign((std::string(name) + "ish").c_str());
     nation->continent_id = continent;
-    nation->random_weight = weight;
+    nation->baseball_quality = quality;
     return nation;
 }
 
@@ -111,10 +111,9 @@ protected:
             CITY* entry = new CITY;
             entry->name.assign(city);
             france->cities.add(entry);
-            entry->id = france->cities.get_count();
+            entry->city_id = france->cities.get_count();
         }
         france->cities.get_as<CITY>(1)->region.assign("Rhone");
-        france->flag_image = new IMAGE;
         world->nations.add(france);
         world->nations.add(make_nation(2, "Japan", "JPN", 3, 0));
         world->nations.add(make_nation(1, "Gaul", "GAU", 2, 0));
@@ -344,9 +343,9 @@ TEST_F(Lookups, NationsAndCities) {
     EXPECT_STREQ(person.get_birth_city_name(true).c_str(), "Unknown");
 
     // Flags: an unknown id gives the first nation's.
-    EXPECT_EQ(database.get_nation_flag(1), nation_at(0)->flag_image);
-    EXPECT_EQ(database.get_nation_flag(2), nullptr);
-    EXPECT_EQ(database.get_nation_flag(77), nation_at(0)->flag_image);
+    EXPECT_EQ(database.get_nation_flag(1), &nation_at(0)->flag);
+    EXPECT_EQ(database.get_nation_flag(2), &nation_at(1)->flag);
+    EXPECT_EQ(database.get_nation_flag(77), &nation_at(0)->flag);
 
     PTRARRAY list;
     list.add(nation_at(1));
@@ -367,7 +366,7 @@ TEST_F(Lookups, SetupNationsByBinarySearch) {
     gs_setup_database = &setup;
     for (int32_t index = 0; index < 5; ++index) {
         NATION* nation = setup.world->nations.get_as<NATION>(index);
-        EXPECT_EQ(DATABASE::find_setup_nation(nation->id), nation);
+        EXPECT_EQ(DATABASE::find_setup_nation(nation->nation_id), nation);
     }
     for (int32_t id : {0, 2, 4, 9, 14}) EXPECT_EQ(DATABASE::find_setup_nation(id), nullptr) << id;
 }
@@ -377,8 +376,8 @@ TEST_F(Lookups, RandomNationsByWeight) {
     EXPECT_EQ(database.pick_random_nation(0), 1);
     EXPECT_EQ(database.pick_random_nation(1), 2);
 
-    nation_at(1)->random_weight = 10;  // Japan
-    nation_at(3)->random_weight = 30;  // Spain
+    nation_at(1)->baseball_quality = 1;  // Japan: weight 1
+    nation_at(3)->baseball_quality = 3;  // Spain: weight 90
     std::map<int32_t, int32_t> counts;
     zirk_srand(7);
     for (int32_t i = 0; i < 400; ++i) ++counts[database.pick_random_nation(0)];
@@ -417,14 +416,14 @@ TEST_F(Lookups, MoneyTexts) {
         {0.5, 100000, "$50,000"},
     };
     for (const CASE& c : cases) {
-        database.world->settings.currency_factor = c.factor;
+        database.world->financial_coefficient = c.factor;
         EXPECT_STREQ(database.get_money_string(c.amount).c_str(), c.text) << c.amount;
     }
     struct CENTS {
         double amount;
         const char* text;
     };
-    database.world->settings.currency_factor = 1.0;
+    database.world->financial_coefficient = 1.0;
     for (const CENTS& c : {CENTS{1234.5, "$1,234.50"}, CENTS{-0.5, "$-0.50"}, CENTS{999.999, "$1,000.00"},
                            CENTS{12.0, "$12.00"}, CENTS{1e120, "#ERROR"}}) {
         EXPECT_STREQ(database.get_money_string_cents(c.amount).c_str(), c.text) << c.amount;

@@ -45,8 +45,8 @@ protected:
         EXPECT_TRUE(database->create_league_folders());
         database->world = new WORLD();
         database->world->current_date.set_date(month, year, day);
-        database->world->last_backup_game_date.set_date(3, year, 15);
-        database->world->last_backup_time.set_date_time(3, 2024, 16, 10, 20, 30);
+        database->world->reserved_date_a.set_date(3, year, 15);
+        database->world->reserved_date_b.set_date_time(3, 2024, 16, 10, 20, 30);
         if (league_name != nullptr) {
             LEAGUE* league = new LEAGUE();
             league->id = 1;

@@ -349,7 +349,8 @@ TEST_F(FaceRules, BeardDraws) {
     // A world with no-beard weight 0: a beard, except for the top draw
     // (W0 + sum), which no beard's running total exceeds.
     database.world = new WORLD;
-    database.world->no_beard_weight = 0;
+    database.world->no_beard_percent = 0;
+    gs_face_styles.beards = {{11, 0}, {12, 5}, {13, 5}};  // a new world spreads its share over the kit
     std::map<int16_t, int32_t> counts;
     for (int32_t i = 0; i < 1000; ++i) ++counts[person.choose_beard()];
     EXPECT_EQ(counts.count(11), 0u);

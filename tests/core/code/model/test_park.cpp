@@ -250,9 +250,9 @@ protected:
         gs_game_database = &database;
         database.world = new WORLD;
         NATION* nation = new NATION;
-        nation->id = 1;
+        nation->nation_id = 1;
         CITY* city = new CITY;
-        city->id = 4;
+        city->city_id = 4;
         city->name.assign("Port Avery");
         city->region.assign("Lakeland");
         nation->cities.add(city);

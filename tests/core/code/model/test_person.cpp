@@ -503,7 +503,7 @@ TEST_F(PersonInDatabase, FaceNeedsUpdate) {
         p.team_id = 1;
         p.weight = 200;
         p.retired = c.retired;
-        database.world->allow_beards = c.world_beards;
+        database.world->beard_weights_set = c.world_beards;
         team().allow_beards = c.team_beards;
         if (c.has_face) {
             p.face = new PERSON_FACE(1, 0);

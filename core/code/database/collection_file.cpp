@@ -1,0 +1,140 @@
+// The collection pattern: loading, saving, freeing, numbering and looking up the records of one collection
+// file.
+#include "database/collection_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "data_device.h"
+#include "data_file.h"
+#include "database/data_file_header.h"
+#include "database/database.h"
+#include "folder.h"
+#include "model/world.h"
+#include "mytools/log_file.h"
+#include "ptrarray.h"
+
+const char* const COLLECTION_EMPTY_FILE_TEXT =
+    "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
+
+namespace {
+
+// Database format versions below this one store collection files without header.
+constexpr int32_t FIRST_FORMAT_WITH_HEADERS = 5;
+
+}  // namespace
+
+bool sync_data_file(DATA_FILE& file) {
+    if (!file.flush_buffer()) return false;
+    // The cache is written; force the operating system's copy to the disk
+    // through a second descriptor of the same file.
+    std::string path = file.get_folder().get_os_path(file.get_name().c_str());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0) synced = false;
+    return synced;
+}
+
+bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count) {
+    count = 0;
+    // A file of length 0 holds no count (the header reader would take it for
+    // a sound file without records).
+    if (data.get_length() == 0) return false;
+    if (gs_database_format_version < FIRST_FORMAT_WITH_HEADERS) return data.read_int(count) && count >= 0;
+    int32_t version = -1;
+    if (!read_dat_file_header(&data, file.file_name, version, count, db.platform_code) || count < 0)
+        return false;
+    if (file.version_register != nullptr) *file.version_register = version;
+    return true;
+}
+
+bool write_collection_header(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t count) {
+    if (file.version_register != nullptr) *file.version_register = file.version_written;
+    const CALENDAR_DATE* game_date = db.world != nullptr ? &db.world->current_date : nullptr;
+    return write_dat_file_header(&data, file.file_name, file.version_written, count, game_date);
+}
+
+bool finish_collection_file(DATA_FILE*& data, bool sound) {
+    if (data == nullptr) return false;
+    if (sound) sound = sync_data_file(*data) && !data->had_write_error();
+    if (!close_data_file(&data)) sound = false;
+    return sound;
+}
+
+bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& file,
+                          COLLECTION_RECORD_FACTORY make, COLLECTION_PER_RECORD per_record) {
+    FOLDER* folder = db.get_league_folder();
+    if (folder == nullptr || file.file_name == nullptr || !make) return false;
+    const char* log_name = file.function_name != nullptr ? file.function_name : file.file_name;
+
+    if (file.optional && !folder->file_exists(file.file_name)) return file.result_when_missing;
+
+    DATA_FILE* data = folder->open_data_file(file.file_name, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    if (data == nullptr) return false;
+    if (data->get_length() == 0) {
+        add_to_log_file(log_name, COLLECTION_EMPTY_FILE_TEXT, false);
+        close_data_file(&data);
+        return false;
+    }
+
+    int32_t count = 0;
+    bool sound = read_collection_count(db, *data, file, count);
+    for (int32_t i = 0; sound && i < count; ++i) {
+        DATA_DEVICE_CLIENT* record = make();
+        if (record == nullptr) {
+            sound = false;
+            break;
+        }
+        // A record that cannot be read ends the load: what follows it would
+        // be read from the wrong place.
+        if (!data->read_object(*record) || !list.add(record)) {
+            delete record;
+            sound = false;
+            break;
+        }
+        if (per_record) per_record(*record);
+    }
+
+    close_data_file(&data);
+    return sound;
+}
+
+bool save_collection_file(DATABASE& db, const PTRARRAY& list, const COLLECTION_FILE& file) {
+    FOLDER* folder = db.get_league_folder();
+    if (folder == nullptr || file.file_name == nullptr) return false;
+
+    DATA_FILE* data = folder->open_data_file(file.file_name, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    if (data == nullptr) return false;
+
+    bool sound = write_collection_header(db, *data, file, list.get_count());
+    for (int32_t i = 0; sound && i < list.get_count(); ++i) {
+        auto* record = list.get_as<DATA_DEVICE_CLIENT>(i);
+        sound = record != nullptr && data->write_object(*record);
+    }
+    return finish_collection_file(data, sound);
+}
+
+void free_collection(PTRARRAY& list) { ptrarray_delete_all<DATA_DEVICE_CLIENT>(list); }
+
+int32_t add_with_slot_reuse(PTRARRAY& list, void* record, bool (*is_free)(const void*)) {
+    if (record == nullptr) return 0;
+    if (is_free != nullptr) {
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            void* old = list.get(i);
+            if (old == nullptr || !is_free(old)) continue;
+            list.set_at(i, record);
+            delete static_cast<DATA_DEVICE_CLIENT*>(old);
+            return i + 1;
+        }
+    }
+    if (!list.add(record)) return 0;
+    return list.get_count();
+}
+
+void* get_collection_record(const PTRARRAY& list, int32_t id) {
+    if (id < 1 || id > list.get_count()) return nullptr;
+    return list.get(id - 1);
+}

@@ -1,0 +1,87 @@
+// The collection pattern: one list of owned records stored as one data file of the league folder.
+//
+// A collection file is a data file with its byte-order byte, the common
+// header (data_file_header.h) and then exactly `count` records in their
+// stored forms, one after the other. Worlds written before database format
+// version 5 have no header: an int32 record count, then the records.
+//
+// The lists hold each record through its DATA_DEVICE_CLIENT base, which is
+// the first (and only) base of every record class, so the list's pointer is
+// also the record class's pointer (get_as<TEAM>, get_as<PLAYER>, ...).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class DATA_DEVICE_CLIENT;
+class DATA_FILE;
+class DATABASE;
+class PTRARRAY;
+
+// The file-specific row of a collection.
+struct COLLECTION_FILE {
+    const char* file_name = nullptr;      // "teams.dat"; compared with the header's name
+    const char* function_name = nullptr;  // "load_teams", "save_teams": the name of the log lines
+    // The file kind's format version: set from the header when reading (kept
+    // for the old layout), set to version_written before writing. May be null.
+    int32_t* version_register = nullptr;
+    int32_t version_written = 0;
+    // A missing file is not read: the load answers result_when_missing.
+    bool optional = false;
+    bool result_when_missing = true;
+};
+
+// Makes one new, empty record of the collection's class (null: out of memory).
+using COLLECTION_RECORD_FACTORY = std::function<DATA_DEVICE_CLIENT*()>;
+// Run on each record after it was read and added to the list (may be empty).
+using COLLECTION_PER_RECORD = std::function<void(DATA_DEVICE_CLIENT&)>;
+
+// The log line of a collection file of length 0.
+extern const char* const COLLECTION_EMPTY_FILE_TEXT;
+
+// Reads the file from the database's league folder and appends its records to
+// list (the caller frees the collection first). Answers false when the league
+// folder is not set, the file cannot be opened, is empty (logged under
+// function_name), its header or count is bad, a record cannot be created, or a
+// record fails to read (the partly read record is deleted, the records read
+// before it stay in the list). A missing optional file answers
+// result_when_missing. The file is closed in every case.
+bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& file,
+                          COLLECTION_RECORD_FACTORY make, COLLECTION_PER_RECORD per_record);
+
+// Writes every record of list, in list order, behind a header with the
+// list's count and the world's current date (none without a world). False
+// when the league folder is not set, the file cannot be opened, the header or
+// a record write fails, a list entry is missing, or the file cannot be
+// flushed to disk and closed.
+bool save_collection_file(DATABASE& db, const PTRARRAY& list, const COLLECTION_FILE& file);
+
+// Deletes every record (through its virtual destructor) and empties the list.
+void free_collection(PTRARRAY& list);
+
+// Puts record into the first slot from index 0 whose record is_free (that old
+// record is deleted), else appends it. Answers the record's id (slot + 1), or
+// 0 when it could not be appended. The caller gives the record that id.
+int32_t add_with_slot_reuse(PTRARRAY& list, void* record, bool (*is_free)(const void*));
+
+// The record with the 1-based id, or null when the id is below 1 or beyond the
+// list. The deleted flag is not tested.
+void* get_collection_record(const PTRARRAY& list, int32_t id);
+
+// --- Pieces for collections with their own record loops ----------------------
+
+// Reads the record count at the start of an open collection file: the old
+// layout's int32 below database format version 5, else the header (checked
+// against file_name; the version goes to the register, the platform code to
+// the database). False for a file of length 0, a bad header or a negative
+// count.
+bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count);
+// Sets the register to version_written and writes the header with the count
+// and the world's current date (none without a world).
+bool write_collection_header(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t count);
+// Writes the file's cache and forces its content to the disk (fsync); false
+// when either failed.
+bool sync_data_file(DATA_FILE& file);
+// Ends a written file: synced to the disk when all went well so far, then
+// closed (the handle becomes null). True when sound and every step succeeded.
+bool finish_collection_file(DATA_FILE*& data, bool sound);

@@ -1,0 +1,184 @@
+// The faces collection (faces.dat, attached to players, coaches and human managers) and the freeing of a
+// whole database.
+#include <functional>
+#include <new>
+
+#include "creation/names_database.h"
+#include "data_file.h"
+#include "database/collection_file.h"
+#include "database/database.h"
+#include "folder.h"
+#include "model/class_versions.h"
+#include "model/face_parameters.h"
+#include "model/person.h"
+#include "model/world.h"
+#include "mytools/log_file.h"
+
+namespace {
+
+constexpr const char* FACES_FILE = "faces.dat";
+
+COLLECTION_FILE faces_file_row(const char* function_name) {
+    COLLECTION_FILE row;
+    row.file_name = FACES_FILE;
+    row.function_name = function_name;
+    row.version_register = &gs_class_versions.face;
+    row.version_written = FACE_RECORD_VERSION;
+    row.optional = true;
+    row.result_when_missing = true;
+    return row;
+}
+
+// The person of that kind and id who may take a face: present, of that id
+// and not deleted. Kind 2 falls back to the coaches.
+PERSON* find_face_owner(const DATABASE& db, int32_t kind, int32_t person_id) {
+    auto find_in = [&](int32_t list_kind) -> PERSON* {
+        PERSON* person = db.get_person(person_id, list_kind);
+        return person != nullptr && person->id == person_id && person->deleted == 0 ? person : nullptr;
+    };
+    if (kind == PERSON_TYPE_PLAYER || kind == PERSON_TYPE_COACH) return find_in(kind);
+    if (kind == PERSON_TYPE_MANAGER) {
+        PERSON* manager = find_in(PERSON_TYPE_MANAGER);
+        return manager != nullptr ? manager : find_in(PERSON_TYPE_COACH);
+    }
+    return nullptr;
+}
+
+// Visits every person of the three face-holding collections in stored order:
+// players, coaches, human managers, with the kind of each list.
+void for_each_person(const DATABASE& db, const std::function<bool(PERSON&, int32_t kind)>& visit) {
+    const PTRARRAY* lists[3] = {&db.players, &db.coaches, &db.human_managers};
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        for (int32_t i = 0; i < lists[kind]->get_count(); ++i) {
+            PERSON* person = lists[kind]->get_as<PERSON>(i);
+            if (person != nullptr && !visit(*person, kind)) return;
+        }
+    }
+}
+
+}  // namespace
+
+void DATABASE::free_faces() {
+    for_each_person(*this, [](PERSON& person, int32_t) {
+        person.delete_face();
+        return true;
+    });
+}
+
+bool DATABASE::load_faces() {
+    free_faces();
+    const COLLECTION_FILE row = faces_file_row("load_faces");
+    FOLDER* folder = get_league_folder();
+    if (folder == nullptr || !folder->file_exists(FACES_FILE)) return true;
+    DATA_FILE* data = folder->open_data_file(FACES_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    if (data == nullptr) return true;
+    if (data->get_length() == 0) {
+        add_to_log_file("load_faces", COLLECTION_EMPTY_FILE_TEXT, false);
+        close_data_file(&data);
+        return true;
+    }
+
+    int32_t count = 0;
+    if (!read_collection_count(*this, *data, row, count)) {
+        close_data_file(&data);
+        add_to_log_file(
+            "load_faces",
+            gs_database_format_version < 5 ? "Could not read file size!" : "Could not read file header!",
+            false);
+        return false;
+    }
+    // Worlds whose faces register is below 5 kept their pictures under other
+    // names; converting them needs the face picture module's picture lookup,
+    // which is called here once it is part of the program.
+
+    bool sound = true;
+    for (int32_t i = 0; i < count; ++i) {
+        auto* face = new (std::nothrow) PERSON_FACE(-1, PERSON_TYPE_PLAYER);
+        if (face == nullptr) {
+            sound = false;
+            break;
+        }
+        if (!data->read_object(*face)) {
+            add_to_log_file("load_faces", "Could not load faces record!", false);
+            delete face;
+            sound = false;
+            break;
+        }
+        PERSON* owner =
+            face->person_id >= 0 ? find_face_owner(*this, face->person_type, face->person_id) : nullptr;
+        if (owner == nullptr) {
+            delete face;
+            continue;
+        }
+        owner->delete_face();
+        owner->face = face;
+        if (owner->stat_flags == 0) owner->stat_flags = face->from_photofit_file != 0 ? 2 : 1;
+    }
+    close_data_file(&data);
+    return sound;
+}
+
+bool DATABASE::save_face_record(PERSON_FACE* face, int32_t pass, DATA_DEVICE& device, int32_t& counter) {
+    if (face == nullptr || face->person_id < 0) return true;
+    if (pass == 2 && !device.write_object(*face)) return false;
+    ++counter;
+    return true;
+}
+
+bool DATABASE::save_faces() {
+    FOLDER* folder = get_league_folder();
+    if (folder == nullptr) return false;
+    DATA_FILE* data = folder->open_data_file(FACES_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    if (data == nullptr) return false;
+
+    bool sound = true;
+    auto run_pass = [&](int32_t pass, int32_t& counter) {
+        for_each_person(*this, [&](PERSON& person, int32_t kind) {
+            if (person.face == nullptr) return true;
+            person.face->person_type = static_cast<uint8_t>(kind);
+            sound = save_face_record(person.face, pass, *data, counter);
+            return sound;
+        });
+    };
+
+    int32_t count = 0;
+    run_pass(1, count);
+    if (!write_collection_header(*this, *data, faces_file_row("save_faces"), count)) {
+        close_data_file(&data);
+        add_to_log_file("save_faces", "Could not write file header!", false);
+        return false;
+    }
+    int32_t written = 0;
+    run_pass(2, written);
+    if (!sound) {
+        add_to_log_file("save_faces", "Could not write record!", false);
+        close_data_file(&data);
+        return false;
+    }
+    return finish_collection_file(data, true);
+}
+
+void DATABASE::free_database() {
+    free_faces();
+    free_players();
+    free_teams();
+    free_coaches();
+    free_human_managers();
+    free_contract_offers();
+    free_trades();
+    free_names(*this);
+    free_ethnicities(*this);
+    free_parks();
+    free_weather();
+    free_injuries();
+    free_scouting_sets();
+    free_messages();
+    // The storyline data and engine, and the bookmark and recent page links of
+    // the application, are freed here once they are part of the program.
+    delete world;
+    world = nullptr;
+    close_data_file(&retired_players_file);
+    loaded = 0;
+    clear_league_cache();
+    free_off_field_injuries();
+}

@@ -1,0 +1,355 @@
+// Loading a world: the league settings, the restore after an interrupted save, every file in the load order,
+// and the start values the pages need.
+#include <new>
+#include <string>
+
+#include "config_file.h"
+#include "creation/names_database.h"
+#include "database/almanac_list.h"
+#include "database/data_file_header.h"
+#include "database/database.h"
+#include "database/load_save_options.h"
+#include "database/save_transaction.h"
+#include "engine_messages.h"
+#include "model/league.h"
+#include "model/nation.h"
+#include "model/team.h"
+#include "model/world.h"
+#include "mytools/log_file.h"
+#include "mytools/ui_services.h"
+#include "news/storyline_engine.h"
+#include "news/text_engine.h"
+
+uint8_t gs_load_real_pictures = 1;
+uint8_t gs_load_photofit_files = 1;
+
+namespace {
+
+// One reading step: its progress message (null: none), the reader and the
+// error text of a failure.
+struct LOAD_STEP {
+    const char* message;
+    bool (*read)(DATABASE& database);
+    const char* error_text;
+};
+
+const LOAD_STEP load_steps[] = {
+    {"Loading Leagues", [](DATABASE& db) { return db.load_world(); }, "Could not load world file"},
+    {"Loading Nations", [](DATABASE& db) { return db.load_nations2(); }, "Could not load nations file"},
+    {"Loading Names", [](DATABASE& db) { return load_names(db); }, "Could not load names file"},
+    {nullptr, [](DATABASE& db) { return load_ethnicities(db); }, "Could not load ethnicities file"},
+    {"Loading Teams", [](DATABASE& db) { return db.load_teams(); }, "Could not load teams file"},
+    {"Loading Ballparks", [](DATABASE& db) { return db.load_parks(); }, "Could not load ballparks file"},
+    {"Loading Weather Data", [](DATABASE& db) { return db.load_weather(); }, "Could not load weather file"},
+    {"Loading Injuries", [](DATABASE& db) { return db.load_injuries(); }, "Could not load injuries file"},
+    {"Loading Off-Fields Injuries",
+     [](DATABASE& db) {
+         db.free_off_field_injuries();  // the reader appends
+         return db.load_off_field_injuries();
+     },
+     "Could not load off-fields injuries file"},
+    {"Loading Coaches", [](DATABASE& db) { return db.load_coaches(); }, "Could not load coaches file"},
+    {"Loading Players", [](DATABASE& db) { return db.load_players(); }, "Could not load players file"},
+    {"Loading Scouting Sets", [](DATABASE& db) { return db.load_scouting_sets(); },
+     "Could not load scouting file"},
+    {"Loading Managers", [](DATABASE& db) { return db.load_human_managers(); },
+     "Could not load managers file"},
+    {"Loading Contract Offers", [](DATABASE& db) { return db.load_contract_offers(); },
+     "Could not load offers file"},
+    {"Loading Trades", [](DATABASE& db) { return db.load_trades(); }, "Could not load trades file"},
+    {"Loading Messages", [](DATABASE& db) { return DATABASE::load_messages(db); },
+     "Could not load messages file"},
+    {"Loading Storylines", [](DATABASE& db) { return DATABASE::load_storylines(db); },
+     "Could not load storyline file"},
+};
+
+// The last world format whose ongoing stories lie in their own file.
+constexpr int32_t LAST_ONGOING_STORIES_FILE_VERSION = 31;
+
+void progress(const char* message) {
+    ui_services().set_progress_message(message);
+    ui_services().step_progress_dialog();
+}
+
+// OK/Cancel question; true for OK.
+bool ask_ok(const char* title, const char* text, const char* detail) {
+    return msgbox(title, (std::string(text) + "\n\n" + detail).c_str(), MSGBOX_OK_CANCEL) == MSGBOX_RESULT_OK;
+}
+
+void tell(const char* title, const char* text, const char* detail) {
+    msgbox(title, (std::string(text) + "\n\n" + detail).c_str(), MSGBOX_OK);
+}
+
+// Reads one db.cfg switch; a missing key is written as "1" and the switch
+// keeps its value.
+void read_switch(CONFIG_FILE& settings, const char* key, uint8_t& value) {
+    int32_t stored = 0;
+    if (settings.get_int(key, stored)) {
+        value = static_cast<uint8_t>(stored & 0xFF);
+    } else {
+        settings.set_value(key, "1");
+    }
+}
+
+int16_t compare_nations_by_short_name(const NATION* a, const NATION* b, int32_t context) {
+    (void)context;
+    const int32_t order = a->short_name.compare(b->short_name, true);
+    return static_cast<int16_t>(order < 0 ? -1 : (order > 0 ? 1 : 0));
+}
+
+}  // namespace
+
+bool DATABASE::load_database_files() {
+    ui_services().show_progress_dialog("Please wait, loading database...", "Initializing", 20, false);
+    delete world;
+    world = new (std::nothrow) WORLD;
+    clear_league_cache();
+
+    const char* error_text = world == nullptr ? "Could not load world file" : nullptr;
+    for (const LOAD_STEP& step : load_steps) {
+        if (error_text != nullptr) break;
+        if (step.message != nullptr) progress(step.message);
+        if (!step.read(*this)) error_text = step.error_text;
+    }
+    if (error_text == nullptr && gs_database_format_version <= LAST_ONGOING_STORIES_FILE_VERSION &&
+        (storyline_engine == nullptr || storyline_engine->ongoing_stories.get_count() == 0)) {
+        ui_services().set_progress_message("Loading ongoing stories");
+        if (!load_ongoing_stories(*this)) error_text = "Could not load ongoing stories file";
+    }
+    if (error_text == nullptr) {
+        progress("Checking Database");
+        check_consistency();
+        progress("Initializing Names");
+        resolve_person_names(*this);
+        progress("Loading Faces");
+        if (!load_faces()) error_text = "Could not load faces file";
+    }
+    if (error_text == nullptr) {
+        progress("Initializing Ongoing Stories");
+        if (!link_ongoing_stories(*this)) error_text = "Could not initialize ongoing stories";
+    }
+    progress("Starting");
+    ui_services().close_progress_dialog();
+
+    if (error_text != nullptr) {
+        error_msgbox("An error occurred while loading the database!", error_text);
+        return false;
+    }
+    return true;
+}
+
+bool DATABASE::load_database(bool check_world) {
+    if (!has_league_folder_name()) return false;
+    assets_refresh = gs_upgrade_flag;
+    gs_upgrade_flag = 0;
+    if (!create_league_folders()) return false;
+    FOLDER settings_folder(*get_league_folder());
+    settings_folder.enter_folder("settings", true);
+
+    // The league's settings file.
+    delete league_settings;
+    league_settings = new (std::nothrow) CONFIG_FILE(settings_folder, "db.cfg", true);
+    if (league_settings == nullptr) {
+        error_msgbox("WEXO could not open or create the database settings folder.");
+    } else {
+        read_switch(*league_settings, "storylines_enabled", storylines_enabled);
+        read_switch(*league_settings, "bb_cards_enabled", cards_enabled);
+        read_switch(*league_settings, "load_real_pictures", gs_load_real_pictures);
+        read_switch(*league_settings, "load_photofit_files", gs_load_photofit_files);
+        int32_t styles_version = 0;
+        if (!league_settings->get_int("styles_css_version", styles_version) ||
+            styles_version != STYLES_CSS_VERSION) {
+            add_to_log_file("load_database",
+                            "styles_css_version in config_file is different from this version's "
+                            "FILE_VERSION_STYLES_CSS",
+                            false);
+            FOLDER templates;
+            const bool have_templates =
+                templates.set_path("$MYCUSTDATA") && templates.enter_folder("templates", true);
+            const FOLDER* html = get_folder(LEAGUE_FOLDER_HTML);
+            if (html != nullptr && html->file_exists("styles.bak")) html->delete_file("styles.bak");
+            if (html != nullptr && html->file_exists("styles.css") &&
+                !html->copy_file_to("styles.css", *html, "styles.bak")) {
+                add_to_log_file("load_database", "could not overwrite styles.bak", false);
+            }
+            if (html != nullptr && have_templates &&
+                templates.copy_file_to("styles.css", *html, "styles.css")) {
+                add_to_log_file("load_database", "updated styles.css", false);
+                league_settings->set_int_value("styles_css_version", STYLES_CSS_VERSION);
+            } else {
+                add_to_log_file("load_database", "Error, could not update styles.css", false);
+            }
+        }
+    }
+
+    // A save that did not end: offer the last good world of "auto-save".
+    if (gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE && save_marker_exists(settings_folder)) {
+        if (!ask_ok(
+                "Database Problem",
+                "A problem occurred the last time you saved, and your saved game may have been corrupted.",
+                "Click OK to have WEXO restore your game to the state of the last previous successful save. "
+                "Click Cancel to return to the previous screen without loading the saved game.")) {
+            return false;
+        }
+        if (!save_db_incident_files() &&
+            !ask_ok(
+                "Database Problem",
+                "The restore process failed to back up your potentially damaged saved game files, possibly "
+                "due "
+                "to a lack of disk space.",
+                "You can continue with the restore, but there will be no way to retrieve your potentially "
+                "damaged saved game files. Click Cancel to return to the previous game screen.")) {
+            return false;
+        }
+        if (restore_from_auto_save_folder()) {
+            tell("Success", "Your saved game has been restored to the point of the last successful save.",
+                 "The potentially damaged files have been backed up to the folder /incident in your league "
+                 "folder. "
+                 "Loading the saved game now.");
+            // Only a completed restore ends the marker's story.
+            delete_save_marker(settings_folder);
+        } else if (
+            msgbox("Error",
+                   "One or more of the saved game files could not be restored, perhaps due to an operating "
+                   "system permissions problem or a locked file.\n\nWould you like to try loading the game "
+                   "anyway? We recommend you click Cancel, try to understand what happened, and then try "
+                   "loading the saved game again.",
+                   MSGBOX_YES_NO_CANCEL) != MSGBOX_RESULT_YES) {
+            return false;
+        }
+    }
+
+    if (check_world) {
+        if (!get_league_folder()->file_exists("world.dat")) {
+            error_msgbox("WEXO cannot load this database because the file world.dat is missing!");
+            return false;
+        }
+        if (peek_world_file_version(*this) != DAT_FILE_PROGRAM_VERSION) {
+            error_msgbox(
+                "WEXO cannot load this database because it has been created with an earlier version of "
+                "WEXO. Please use the 'Import WEXO 10' button to import the database.");
+            return false;
+        }
+    }
+
+    bool result = load_database_files();
+    if (!result) {
+        // A world that did not read is never upgraded and saved.
+        gs_upgrade_flag = 0;
+        if (!ask_ok(
+                "Database Problem", "A problem occurred while loading the league files.",
+                "Click OK to save the current files in a folder named 'incident' inside your league folder "
+                "now "
+                "and to let WEXO try to restore your game to the state of the last previous successful save. "
+                "Click Cancel to return to the previous screen.")) {
+            return false;
+        }
+        if (save_db_incident_files()) {
+            if (!ask_ok("Incident Files Saved",
+                        "WEXO saved the potentially damaged database files in a folder named 'incident' "
+                        "inside your "
+                        "league folder.",
+                        "Click OK to restore the league files, or Cancel to restore the files manually.")) {
+                return false;
+            }
+        } else if (
+            !ask_ok(
+                "Database Problem",
+                "The process failed to back up your potentially damaged saved game files, possibly due "
+                "to a lack of disk space.",
+                "You can continue with the restore, but there will be no way to retrieve your potentially "
+                "damaged saved game files. Click Cancel to return to the previous game screen.")) {
+            return false;
+        }
+        if (gs_dat_file_mode != DAT_FILE_MODE_AUTO_SAVE || !restore_from_auto_save_folder()) {
+            tell("Database Problem", "The auto-save feature is not activated or did not work.",
+                 "Click OK to return to the previous screen. If you have a backup, restore the database "
+                 "using the "
+                 "Restore feature in the Preferences dialog. Please do not delete the 'incident' folder "
+                 "inside your "
+                 "league folder now. The files there will probably be helpful for finding the problem.");
+            return false;
+        }
+        tell("Database Restored", "WEXO restored the league files from the auto-save folder.",
+             "Click OK to try loading your saved game from the last valid save.");
+        result = load_database_files();
+        if (!result) return false;
+    }
+
+    ui_services().show_progress_dialog("Please wait, initializing database...", "Initializing", 7, false);
+    // The current league and team must name a league that is not deleted
+    // and a team of it.
+    const LEAGUE* current_league = get_league(gs_current_league_id);
+    if (current_league == nullptr || current_league->deleted) {
+        gs_current_league_id = 0;
+        for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+            const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+            if (league != nullptr && !league->deleted) {
+                gs_current_league_id = league->league_id;
+                break;
+            }
+        }
+    }
+    if (gs_current_team_id == 0) {
+        // The first of the league's teams in descending name order.
+        const TEAM* chosen = nullptr;
+        for (int32_t i = 0; i < teams.get_count(); ++i) {
+            const TEAM* team = teams.get_as<TEAM>(i);
+            if (team == nullptr || team->league_id != gs_current_league_id) continue;
+            if (chosen == nullptr || team->name.compare(chosen->name, true) > 0) chosen = team;
+        }
+        if (chosen != nullptr) gs_current_team_id = chosen->team_id;
+    }
+
+    progress("Sorting Nations");
+    world->nations.sort<NATION>(compare_nations_by_short_name, 0);
+    progress("Loading Nation Flags");
+    for (int32_t i = 0; i < world->nations.get_count(); ++i) {
+        NATION* nation = world->nations.get_as<NATION>(i);
+        if (nation != nullptr) nation->import_flag_image();
+    }
+    loaded = 1;
+
+    progress("Update Almanac List...");
+    update_almanac_list(*this);
+    progress("Handle Links and Bookmarks");
+    progress("Clear Caches");
+    progress("Loading Images");
+    progress("Finalizing");
+
+    if (gs_text_engine == nullptr) {
+        gs_text_engine = new (std::nothrow) TEXT_ENGINE;
+        if (gs_text_engine == nullptr) {
+            fatal_error_exit("load_database - could not create text_engine");
+            return false;
+        }
+        add_to_log_file("startup", "text engine loaded", false);
+    }
+    FOLDER own_text(*get_league_folder());
+    bool own_file_loaded = false;
+    if (own_text.enter_folder("text") && own_text.file_exists("english.xml")) {
+        own_file_loaded = gs_text_engine->my_load_text_file(this);
+        add_to_log_file("load_database",
+                        own_file_loaded ? "Specific text file for database found and loaded"
+                                        : "Error, could not load specific text file for database",
+                        false);
+    }
+    if (!gs_text_engine->loaded || (!own_file_loaded && gs_text_engine->custom_file_loaded)) {
+        if (!gs_text_engine->my_load_text_file(nullptr)) {
+            fatal_error_exit("load_database - Error, could not load default text file");
+            return false;
+        }
+        add_to_log_file("load_database", "default text file loaded", false);
+    }
+    ui_services().close_progress_dialog();
+
+    if (gs_upgrade_flag != 0) {
+        // An older world was read: store it in this program's form and read
+        // it again; the result is that of the reload.
+        // When it cannot be stored the world read stays loaded.
+        gs_upgrade_flag = 0;
+        if (save_database(true)) result = load_database(true);
+        gs_upgrade_flag = 0;
+    }
+    return result;
+}

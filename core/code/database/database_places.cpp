@@ -1,0 +1,374 @@
+// The database's parks, weather, injury catalogue, off-field incidents and scouting sets.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "database/collection_file.h"
+#include "database/database.h"
+#include "folder.h"
+#include "model/coach.h"
+#include "model/injury.h"
+#include "model/park.h"
+#include "model/scouting_report.h"
+#include "model/scouting_set.h"
+#include "model/team.h"
+#include "model/weather.h"
+#include "model/world.h"
+#include "mytools/random_draws.h"
+#include "mytools/text_fields.h"
+#include "text_file.h"
+#include "zirk_string.h"
+
+namespace {
+
+constexpr int32_t WEATHER_VERSION_WRITTEN = 2;
+constexpr const char* INJURIES_FILE_NAME = "injuries.txt";
+constexpr const char* OFF_FIELD_FILE_NAME = "off_field_injuries.txt";
+// Columns of an injuries.txt line and of an off-field line.
+constexpr int32_t INJURY_COLUMNS = 13;
+constexpr int32_t OFF_FIELD_COLUMNS = 4;
+// The category an injury without one gets.
+constexpr int32_t DEFAULT_INJURY_CATEGORY = 4;
+// The month whose temperature tells whether a park has weather (August).
+constexpr int32_t WEATHER_CHECK_MONTH = 7;
+
+// The comma-separated fields of a text-file line: double quotes dropped, the
+// first tab of each field removed.
+std::vector<ZIRK_STRING> split_fields(const char* line) {
+    std::vector<ZIRK_STRING> fields;
+    char field[TEXT_FILE::LINE_BUFFER_SIZE];
+    bool start = true;
+    while (get_next_csv_field(line, field, sizeof field, start)) {
+        start = false;
+        if (char* tab = std::strchr(field, '\t')) std::memmove(tab, tab + 1, std::strlen(tab + 1) + 1);
+        fields.emplace_back(field);
+    }
+    return fields;
+}
+
+// A line whose first field is empty or begins with "/".
+bool is_comment(const std::vector<ZIRK_STRING>& fields) {
+    return fields.empty() || fields[0].is_empty() || fields[0].c_str()[0] == '/';
+}
+
+int32_t number(const ZIRK_STRING& field) { return std::atoi(field.c_str()); }
+uint8_t flag(const ZIRK_STRING& field) { return std::strcmp(field.c_str(), "1") == 0 ? 1 : 0; }
+
+// The folder "$MYCUSTDATA/database"; false when it does not exist.
+bool enter_custom_database(FOLDER& folder) {
+    return folder.set_path("$MYCUSTDATA") && folder.enter_folder("database", false);
+}
+
+bool is_deleted_park(const void* record) { return static_cast<const PARK*>(record)->deleted != 0; }
+bool is_deleted_weather(const void* record) { return static_cast<const WEATHER*>(record)->deleted != 0; }
+bool is_deleted_report(const void* record) {
+    return static_cast<const SCOUTING_REPORT*>(record)->deleted != 0;
+}
+
+// Puts the report into the list's first deleted slot or appends it; its slot
+// index becomes its 1-based place.
+void file_report(PTRARRAY& reports, SCOUTING_REPORT* report) {
+    const int32_t slot =
+        add_with_slot_reuse(reports, static_cast<DATA_DEVICE_CLIENT*>(report), is_deleted_report);
+    if (slot > 0) {
+        report->slot_index = slot;
+    } else {
+        delete report;
+    }
+}
+
+// The team's organisation: its parent when it has one that exists, else itself.
+TEAM* organisation_of(const DATABASE& database, TEAM* team) {
+    if (team == nullptr || team->parent_team_id <= 0) return team;
+    TEAM* parent = database.get_team(team->parent_team_id);
+    return parent != nullptr ? parent : team;
+}
+
+}  // namespace
+
+// --- Parks ------------------------------------------------------------------------
+
+bool DATABASE::load_parks() {
+    free_parks();
+    const COLLECTION_FILE file{"parks.dat", "load_parks", &PARK::read_format_version, PARKS_FILE_VERSION};
+    const bool loaded_file = load_collection_file(
+        *this, parks, file, [] { return new (std::nothrow) PARK(); },
+        [](DATA_DEVICE_CLIENT& record) {
+            auto& park = static_cast<PARK&>(record);
+            if (park.temperature[WEATHER_CHECK_MONTH] == 0) park.assign_weather();
+        });
+    if (!loaded_file) return false;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team != nullptr && team->park_id > parks.get_count()) team->park_id = 1;
+    }
+    return true;
+}
+
+bool DATABASE::save_parks() {
+    const COLLECTION_FILE file{"parks.dat", "save_parks", &PARK::read_format_version, PARKS_FILE_VERSION};
+    return save_collection_file(*this, parks, file);
+}
+
+void DATABASE::free_parks() { free_collection(parks); }
+
+void DATABASE::add_park(PARK* park) {
+    if (park == nullptr) return;
+    const int32_t id = add_with_slot_reuse(parks, static_cast<DATA_DEVICE_CLIENT*>(park), is_deleted_park);
+    if (id > 0) park->park_id = id;
+}
+
+PARK* DATABASE::get_park(int32_t park_id) const {
+    return static_cast<PARK*>(static_cast<DATA_DEVICE_CLIENT*>(get_collection_record(parks, park_id)));
+}
+
+// --- Weather ----------------------------------------------------------------------
+
+bool DATABASE::load_weather() {
+    free_weather();
+    const FOLDER* folder = get_league_folder();
+    if (folder == nullptr) return false;
+    if (!folder->file_exists("weather.dat")) {
+        // No weather of its own: the weather text database, then every park's climate.
+        if (weather_text_loader != nullptr) weather_text_loader(*this);
+        for (int32_t i = 0; i < parks.get_count(); ++i) {
+            if (PARK* park = parks.get_as<PARK>(i)) park->assign_weather();
+        }
+        return true;
+    }
+    const COLLECTION_FILE file{"weather.dat", "load_weather", nullptr, WEATHER_VERSION_WRITTEN};
+    return load_collection_file(
+        *this, weather, file, [] { return new (std::nothrow) WEATHER(); }, nullptr);
+}
+
+bool DATABASE::save_weather() {
+    const COLLECTION_FILE file{"weather.dat", "save_weather", nullptr, WEATHER_VERSION_WRITTEN};
+    return save_collection_file(*this, weather, file);
+}
+
+void DATABASE::free_weather() { free_collection(weather); }
+
+void DATABASE::add_weather(WEATHER* record) {
+    if (record == nullptr) return;
+    const int32_t id =
+        add_with_slot_reuse(weather, static_cast<DATA_DEVICE_CLIENT*>(record), is_deleted_weather);
+    if (id > 0) record->weather_id = id;
+}
+
+// --- Injuries ---------------------------------------------------------------------
+
+bool DATABASE::load_injuries() {
+    if (const FOLDER* league = get_league_folder();
+        league != nullptr && league->file_exists(INJURIES_FILE_NAME)) {
+        return read_injuries_file(*league);
+    }
+    FOLDER custom;
+    if (enter_custom_database(custom) && custom.file_exists(INJURIES_FILE_NAME))
+        return read_injuries_file(custom);
+    return false;
+}
+
+bool DATABASE::read_injuries_file(const FOLDER& folder) {
+    TEXT_FILE* file = folder.open_text_file(INJURIES_FILE_NAME, TEXT_FILE::MODE_READ);
+    if (file == nullptr) return false;
+    free_injuries();
+
+    char line[TEXT_FILE::LINE_BUFFER_SIZE];
+    bool heading = true;
+    while (file->read_line(line, sizeof line)) {
+        if (heading) {
+            heading = false;
+            continue;
+        }
+        const std::vector<ZIRK_STRING> fields = split_fields(line);
+        if (is_comment(fields) || static_cast<int32_t>(fields.size()) < INJURY_COLUMNS) continue;
+        auto* injury = new (std::nothrow) INJURY();
+        if (injury == nullptr) break;
+        injury->shortest_length = number(fields[0]);
+        injury->longest_length = number(fields[1]);
+        injury->dtd_base = number(fields[2]);
+        injury->special = flag(fields[3]);
+        injury->type1 = flag(fields[4]);
+        injury->type2 = flag(fields[5]);
+        injury->type3 = flag(fields[6]);
+        injury->type4 = flag(fields[7]);
+        injury->type5 = flag(fields[8]);
+        injury->category = number(fields[9]);
+        if (injury->category == 0) injury->category = DEFAULT_INJURY_CATEGORY;
+        injury->name = fields[10];
+        injury->second_text = fields[11];
+        injury->weight = static_cast<int16_t>(number(fields[12]));
+        if (!injuries.add(static_cast<DATA_DEVICE_CLIENT*>(injury))) {
+            delete injury;
+            break;
+        }
+        injury->injury_id = injuries.get_count();
+    }
+    close_text_file(&file);
+    return true;
+}
+
+void DATABASE::free_injuries() { free_collection(injuries); }
+
+INJURY* DATABASE::find_injury_by_name(const char* text) const {
+    if (text == nullptr || text[0] == '\0') return nullptr;
+    for (int32_t i = 0; i < injuries.get_count(); ++i) {
+        INJURY* injury = get_injury(i + 1);
+        if (injury != nullptr && std::strcmp(injury->name.c_str(), text) == 0) return injury;
+    }
+    return nullptr;
+}
+
+INJURY* DATABASE::get_injury(int32_t injury_id) const {
+    return static_cast<INJURY*>(static_cast<DATA_DEVICE_CLIENT*>(get_collection_record(injuries, injury_id)));
+}
+
+INJURY* DATABASE::pick_random_injury(int32_t type, int32_t length, bool special) const {
+    std::vector<INJURY*> candidates;
+    int32_t total = 0;
+    for (int32_t i = 0; i < injuries.get_count(); ++i) {
+        INJURY* injury = get_injury(i + 1);
+        if (injury == nullptr || !injury->has_type(type)) continue;
+        const bool fits = special ? injury->special != 0
+                                  : injury->shortest_length <= length && length <= injury->longest_length;
+        if (!fits) continue;
+        candidates.push_back(injury);
+        total += injury->weight;
+    }
+    if (candidates.empty()) return nullptr;
+
+    const int32_t r = total > 0 ? random_1_to_n(total) : 0;
+    int32_t sum = 0;
+    for (INJURY* injury : candidates) {
+        sum += injury->weight;
+        if (sum >= r) return injury;
+    }
+    return candidates[random_1_to_n(static_cast<int32_t>(candidates.size())) - 1];
+}
+
+bool DATABASE::load_off_field_injuries() {
+    FOLDER folder;
+    if (!enter_custom_database(folder)) return false;
+    if (!folder.file_exists(OFF_FIELD_FILE_NAME)) return true;
+    TEXT_FILE* file = folder.open_text_file(OFF_FIELD_FILE_NAME, TEXT_FILE::MODE_READ);
+    if (file == nullptr) return false;
+
+    char line[TEXT_FILE::LINE_BUFFER_SIZE];
+    while (file->read_line(line, sizeof line)) {
+        const std::vector<ZIRK_STRING> fields = split_fields(line);
+        if (is_comment(fields) || static_cast<int32_t>(fields.size()) < OFF_FIELD_COLUMNS) continue;
+        auto* entry = new (std::nothrow) OFF_FIELD_INJURY();
+        if (entry == nullptr) break;
+        entry->injury_type = static_cast<uint8_t>(number(fields[0]));
+        entry->restricted = number(fields[1]) == 1 ? 1 : 0;
+        entry->first_year = static_cast<int16_t>(number(fields[2]));
+        entry->description = fields[3];
+        if (!off_field_injuries.add(entry)) {
+            delete entry;
+            break;
+        }
+    }
+    close_text_file(&file);
+    return true;
+}
+
+void DATABASE::free_off_field_injuries() { ptrarray_delete_all<OFF_FIELD_INJURY>(off_field_injuries); }
+
+OFF_FIELD_INJURY* DATABASE::pick_random_off_field_injury(bool allow_restricted) const {
+    const int32_t year = world != nullptr ? world->current_date.year : 0;
+    std::vector<OFF_FIELD_INJURY*> candidates;
+    for (int32_t i = 0; i < off_field_injuries.get_count(); ++i) {
+        OFF_FIELD_INJURY* entry = off_field_injuries.get_as<OFF_FIELD_INJURY>(i);
+        if (entry == nullptr || (entry->restricted != 0 && !allow_restricted)) continue;
+        if (entry->first_year != 0 && entry->first_year > year) continue;
+        candidates.push_back(entry);
+    }
+    if (candidates.empty()) return nullptr;
+    return candidates[random_1_to_n(static_cast<int32_t>(candidates.size())) - 1];
+}
+
+// --- Scouting sets ----------------------------------------------------------------
+
+bool DATABASE::load_scouting_sets() {
+    free_scouting_sets();
+    COLLECTION_FILE file{"scouting.dat", "load_scouting_sets", &SCOUTING_REPORT::read_format_version,
+                         SCOUTING_REPORT_FORMAT_VERSION};
+    file.optional = true;
+    file.result_when_missing = true;
+    return load_collection_file(
+        *this, scouting_sets, file, [] { return new (std::nothrow) SCOUTING_SET(); }, nullptr);
+}
+
+bool DATABASE::save_scouting_sets() {
+    const COLLECTION_FILE file{"scouting.dat", "save_scouting_sets", &SCOUTING_REPORT::read_format_version,
+                               SCOUTING_REPORT_FORMAT_VERSION};
+    return save_collection_file(*this, scouting_sets, file);
+}
+
+void DATABASE::free_scouting_sets() { free_collection(scouting_sets); }
+
+void DATABASE::add_scouting_report(SCOUTING_REPORT* report) {
+    if (report == nullptr) return;
+    // A scout with a team files into his organisation's list.
+    if (report->scout_id > 0) {
+        const COACH* scout = get_coach(report->scout_id);
+        if (TEAM* organisation =
+                scout != nullptr ? organisation_of(*this, get_team(scout->team_id)) : nullptr) {
+            file_report(organisation->scouting_reports, report);
+            return;
+        }
+    }
+    for (int32_t i = 0; i < scouting_sets.get_count(); ++i) {
+        SCOUTING_SET* set = scouting_sets.get_as<SCOUTING_SET>(i);
+        if (set != nullptr && set->deleted == 0 && set->scout_id == report->scout_id) {
+            file_report(set->reports, report);
+            return;
+        }
+    }
+    // A set of his own: the first deleted one recycled in place, else a new one.
+    SCOUTING_SET* set = nullptr;
+    for (int32_t i = 0; i < scouting_sets.get_count() && set == nullptr; ++i) {
+        SCOUTING_SET* candidate = scouting_sets.get_as<SCOUTING_SET>(i);
+        if (candidate != nullptr && candidate->deleted != 0) set = candidate;
+    }
+    if (set != nullptr) {
+        set->clear_reports();
+        set->deleted = 0;
+    } else {
+        set = new (std::nothrow) SCOUTING_SET();
+        if (set == nullptr || !scouting_sets.add(static_cast<DATA_DEVICE_CLIENT*>(set))) {
+            delete set;
+            delete report;
+            return;
+        }
+    }
+    set->scout_id = report->scout_id;
+    file_report(set->reports, report);
+}
+
+SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t person_id) {
+    if (scout_id > 0) {
+        const COACH* scout = get_coach(scout_id);
+        TEAM* organisation = scout != nullptr ? organisation_of(*this, get_team(scout->team_id)) : nullptr;
+        if (organisation == nullptr) return nullptr;
+        for (int32_t i = 0; i < organisation->scouting_reports.get_count(); ++i) {
+            SCOUTING_REPORT* report = organisation->scouting_reports.get_as<SCOUTING_REPORT>(i);
+            if (report != nullptr && report->deleted == 0 && report->player_id == person_id) return report;
+        }
+        return nullptr;
+    }
+    if (scout_id != SCOUTING_ASSOCIATION_ID) return nullptr;
+    for (int32_t s = 0; s < scouting_sets.get_count(); ++s) {
+        const SCOUTING_SET* set = scouting_sets.get_as<SCOUTING_SET>(s);
+        if (set == nullptr || set->deleted != 0 || set->scout_id != SCOUTING_ASSOCIATION_ID) continue;
+        for (int32_t i = 0; i < set->reports.get_count(); ++i) {
+            SCOUTING_REPORT* report = set->reports.get_as<SCOUTING_REPORT>(i);
+            if (report != nullptr && report->deleted == 0 && report->player_id == person_id &&
+                report->scout_id == SCOUTING_ASSOCIATION_ID) {
+                return report;
+            }
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,304 @@
+// The players collection: players.dat and retired.dat, retired players paged in on demand, adding, deleting
+// and finding players.
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "data_file.h"
+#include "database/collection_file.h"
+#include "database/database.h"
+#include "folder.h"
+#include "model/class_versions.h"
+#include "model/face_parameters.h"
+#include "model/player.h"
+#include "mytools/txt_file_cache.h"
+#include "mytools/ui_services.h"
+
+namespace {
+
+constexpr const char* PLAYERS_FILE = "players.dat";
+constexpr const char* RETIRED_FILE = "retired.dat";
+
+// Both files share the player register and its current version.
+COLLECTION_FILE players_file_row(const char* name, const char* function_name) {
+    COLLECTION_FILE row;
+    row.file_name = name;
+    row.function_name = function_name;
+    row.version_register = &gs_class_versions.player;
+    row.version_written = PLAYER_RECORD_VERSION;
+    return row;
+}
+
+int16_t compare_player_ids(const PLAYER* a, const PLAYER* b, int32_t) {
+    if (a->id < b->id) return -1;
+    return a->id > b->id ? 1 : 0;
+}
+
+bool is_on_active_list(const PLAYER& player) { return player.retired == 0 && player.deleted == 0; }
+
+// The player's history text: "player_<id>_history.txt".
+void make_history_file_name(int32_t player_id, char* out, size_t size) {
+    std::snprintf(out, size, "player_%d_history.txt", static_cast<int>(player_id));
+}
+
+// Drops the player id's queued history lines and deletes his history file.
+void discard_player_history(DATABASE& db, int32_t player_id) {
+    if (gs_txt_file_cache != nullptr) gs_txt_file_cache->discard_player_history_lines(player_id);
+    const FOLDER* folder = db.get_folder(LEAGUE_FOLDER_TXT_PLAYERS);
+    if (folder == nullptr) return;
+    char name[64];
+    make_history_file_name(player_id, name, sizeof name);
+    if (folder->file_exists(name)) folder->delete_file(name);
+}
+
+}  // namespace
+
+// --- Loading -----------------------------------------------------------------
+
+bool DATABASE::load_players() {
+    free_players();
+    const COLLECTION_FILE players_row = players_file_row(PLAYERS_FILE, "load_players");
+    FOLDER* folder = get_league_folder();
+    if (folder == nullptr) return false;
+
+    // The retired players file stays open after the load for the page-ins.
+    close_data_file(&retired_players_file);
+    if (folder->file_exists(RETIRED_FILE))
+        retired_players_file = folder->open_data_file(RETIRED_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+
+    const bool players_read = load_collection_file(
+        *this, players, players_row, []() -> DATA_DEVICE_CLIENT* { return new (std::nothrow) PLAYER; },
+        [this](DATA_DEVICE_CLIENT& record) {
+            auto& player = static_cast<PLAYER&>(record);
+            // (The first career season, 1 without a stats value, is set here once the player keeps one.)
+            player.compute_values(nullptr, nullptr, false, false);
+            if (is_on_active_list(player)) active_players.add(&player);
+        });
+    if (!players_read) return false;
+    ui_services().step_progress_dialog();
+
+    if (retired_players_file != nullptr) {
+        const COLLECTION_FILE retired_row = players_file_row(RETIRED_FILE, "load_players");
+        DATA_FILE& data = *retired_players_file;
+        int32_t count = 0;
+        if (!read_collection_count(*this, data, retired_row, count)) return false;
+        for (int32_t i = 0; i < count; ++i) {
+            auto* player = new (std::nothrow) PLAYER;
+            if (player == nullptr) return false;
+            player->retired_file_position = data.tell();
+            // A retired player's statistics are skipped: they stay on disk.
+            player->stats_skipped_on_load = 1;
+            const bool read = data.read_object(*player);
+            player->stats_skipped_on_load = 0;
+            if (!read || !players.add(player)) {
+                delete player;
+                return false;
+            }
+            player->void_contract_offers();
+        }
+    }
+
+    players.sort<PLAYER>(compare_player_ids, 0);
+    fill_player_id_gaps();
+
+    // WORLD::compute_league_average_ratings goes here once the world provides it.
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->compute_values(nullptr, nullptr, false, false);
+        // PLAYER::update_expectation (expectation 0) and pick_random_ethnicity
+        // (facial type 0, with a global database) go here once they exist.
+    }
+    // WORLD::compute_league_average_ratings goes here a second time.
+    return true;
+}
+
+void DATABASE::fill_player_id_gaps() {
+    std::vector<PLAYER*> filled;
+    filled.reserve(static_cast<size_t>(players.get_count()));
+    int32_t next_id = 1;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        while (player->id > next_id) {
+            auto* placeholder = new PLAYER;
+            placeholder->id = next_id;
+            if (placeholder->face != nullptr) placeholder->face->person_id = next_id;
+            filled.push_back(placeholder);
+            ++next_id;
+        }
+        filled.push_back(player);
+        if (player->id >= next_id) next_id = player->id + 1;
+    }
+    // The list keeps its element pointers: overwrite in place, then append.
+    const int32_t old_count = players.get_count();
+    for (int32_t i = 0; i < static_cast<int32_t>(filled.size()); ++i) {
+        if (i < old_count)
+            players.set_at(i, filled[static_cast<size_t>(i)]);
+        else
+            players.add(filled[static_cast<size_t>(i)]);
+    }
+}
+
+void DATABASE::load_retired_player(PLAYER* player) {
+    if (player == nullptr || player->retired_file_position == 0) return;
+    if (retired_players_file == nullptr) {
+        FOLDER* folder = get_league_folder();
+        if (folder == nullptr || !folder->file_exists(RETIRED_FILE)) return;
+        retired_players_file = folder->open_data_file(RETIRED_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+        if (retired_players_file == nullptr) return;
+    }
+    if (retired_players_file->get_length() < player->retired_file_position) {
+        // Nothing of his lies there: he keeps his summary for good.
+        player->retired_file_position = 0;
+        player->stats_loaded = 1;
+        return;
+    }
+    // A failed read keeps him not loaded with his position, so that a save
+    // does not replace his statistics on disk by empty lists.
+    player->load_from_retired_file(*retired_players_file);
+}
+
+PLAYER* DATABASE::get_player(int32_t player_id) {
+    if (player_id < 1 || player_id > players.get_count()) return nullptr;
+    PLAYER* player = players.get_as<PLAYER>(player_id - 1);
+    if (player != nullptr && player->retired != 0 && player->stats_loaded == 0) load_retired_player(player);
+    return player;
+}
+
+// --- Saving ------------------------------------------------------------------
+
+bool DATABASE::split_players_for_save() {
+    clear_player_save_lists();
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        if (player->retired != 0) {
+            if (player->stats_loaded == 0) load_retired_player(player);
+            retired_players_to_save.add(player);
+        } else {
+            players_to_save.add(player);
+        }
+    }
+    return true;
+}
+
+void DATABASE::clear_player_save_lists() {
+    players_to_save.remove_all();
+    retired_players_to_save.remove_all();
+}
+
+bool DATABASE::save_players() {
+    FOLDER* folder = get_league_folder();
+    if (folder == nullptr) return false;
+    ui_services().step_progress_dialog();
+    if (players_to_save.get_count() == 0 && retired_players_to_save.get_count() == 0)
+        split_players_for_save();
+
+    // Every retired player to save is in memory now; retired.dat is rewritten.
+    close_data_file(&retired_players_file);
+
+    DATA_FILE* players_data = folder->open_data_file(PLAYERS_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    DATA_FILE* retired_data = folder->open_data_file(RETIRED_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    if (players_data == nullptr || retired_data == nullptr) {
+        close_data_file(&players_data);
+        close_data_file(&retired_data);
+        clear_player_save_lists();
+        return false;
+    }
+
+    const COLLECTION_FILE players_row = players_file_row(PLAYERS_FILE, "save_players");
+    bool sound = write_collection_header(*this, *players_data, players_row, players_to_save.get_count());
+    for (int32_t i = 0; sound && i < players_to_save.get_count(); ++i) {
+        PLAYER* player = players_to_save.get_as<PLAYER>(i);
+        sound = player != nullptr && players_data->write_object(*player);
+    }
+
+    if (sound) {
+        ui_services().step_progress_dialog();
+        const COLLECTION_FILE retired_row = players_file_row(RETIRED_FILE, "save_players");
+        sound =
+            write_collection_header(*this, *retired_data, retired_row, retired_players_to_save.get_count());
+        for (int32_t i = 0; sound && i < retired_players_to_save.get_count(); ++i) {
+            PLAYER* player = retired_players_to_save.get_as<PLAYER>(i);
+            if (player == nullptr) {
+                sound = false;
+                break;
+            }
+            const int32_t position = retired_data->tell();
+            sound = retired_data->write_object(*player);
+            if (!sound) break;
+            player->retired_file_position = position;
+            player->unload_stats();
+        }
+    }
+
+    sound = finish_collection_file(players_data, sound);
+    sound = finish_collection_file(retired_data, sound);
+    clear_player_save_lists();
+    return sound;
+}
+
+// --- The collection ------------------------------------------------------------
+
+void DATABASE::free_players() {
+    clear_player_save_lists();
+    active_players.remove_all();
+    ptrarray_delete_all<PLAYER>(players);
+}
+
+void DATABASE::add_player(PLAYER* player) {
+    if (player == nullptr) return;
+    if (is_on_active_list(*player)) active_players.add(player);
+
+    int32_t slot = -1;
+    for (int32_t i = players.get_count() - 1; i >= 0; --i) {
+        const PLAYER* old = players.get_as<PLAYER>(i);
+        if (old != nullptr && old->deleted != 0) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot >= 0) {
+        PLAYER* old = players.get_as<PLAYER>(slot);
+        players.set_at(slot, player);
+        delete old;  // his face goes with him
+        discard_player_history(*this, slot + 1);
+    } else {
+        players.add(player);
+        slot = players.get_count() - 1;
+    }
+    player->id = slot + 1;
+    if (player->face != nullptr) player->face->person_id = player->id;
+}
+
+void DATABASE::delete_player(PLAYER* player) {
+    if (player == nullptr) return;
+    discard_player_history(*this, player->id);
+    if (player->retired != 0 && player->stats_loaded == 0) load_retired_player(player);
+    player->deleted = 1;
+    player->delete_face();
+    for (int32_t i = active_players.get_count() - 1; i >= 0; --i)
+        if (active_players.get(i) == player) active_players.remove_at(i);
+}
+
+// --- Lookups -------------------------------------------------------------------
+
+PLAYER* DATABASE::find_player_by_historical_id(const ZIRK_STRING& historical_id) const {
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player != nullptr && player->deleted == 0 && player->historical_id.equals(historical_id))
+            return player;
+    }
+    return nullptr;
+}
+
+PLAYER* DATABASE::find_player_by_name(const ZIRK_STRING& name) const {
+    for (int32_t i = players.get_count() - 1; i >= 0; --i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0) continue;
+        if (std::strcmp(player->get_full_name(false).c_str(), name.c_str()) == 0) return player;
+    }
+    return nullptr;
+}

@@ -1,0 +1,282 @@
+// Saving a world: the sixteen .dat files as one transaction through the auto-save folder, then the text logs
+// and the saved-games list.
+#include <memory>
+#include <new>
+#include <string>
+
+#include "creation/names_database.h"
+#include "database/database.h"
+#include "database/load_save_options.h"
+#include "database/save_transaction.h"
+#include "database/saved_game_entry.h"
+#include "model/human_manager.h"
+#include "model/world.h"
+#include "mytools/file_utilities.h"
+#include "mytools/log_file.h"
+#include "mytools/txt_file_cache.h"
+#include "mytools/ui_services.h"
+
+namespace {
+
+constexpr const char* TRANSACTION_LOG = "save_critical_database_files";
+constexpr const char* SAVE_FAILED_TEXT = "DATABASE::save_database - could not save database files";
+
+SAVE_STEP_CHECK save_step_check = nullptr;
+
+// One writing step: its progress message (null: none), the file it writes
+// (for the step check), the writer and the error text of a failure.
+struct SAVE_STEP {
+    const char* message;
+    const char* file_name;
+    bool (*write)(DATABASE& database);
+    const char* error_text;
+};
+
+const SAVE_STEP save_steps[] = {
+    {"Saving Names", "names.dat", [](DATABASE& db) { return save_names(db); },
+     "DATABASE::save_database - could not save names file"},
+    {nullptr, "ethnicities.dat", [](DATABASE& db) { return save_ethnicities(db); },
+     "DATABASE::save_database - could not save ethnicities file"},
+    {"Saving Players", "players.dat", [](DATABASE& db) { return db.save_players(); },
+     "DATABASE::save_database - could not save players file"},
+    {"Saving Coaches", "coaches.dat", [](DATABASE& db) { return db.save_coaches(); },
+     "DATABASE::save_database - could not save coaches file"},
+    {"Saving Teams", "teams.dat", [](DATABASE& db) { return db.save_teams(); },
+     "DATABASE::save_database - could not save teams file"},
+    {"Saving Weather", "weather.dat", [](DATABASE& db) { return db.save_weather(); },
+     "DATABASE::save_database - could not save weather file"},
+    {"Saving Ballparks", "parks.dat", [](DATABASE& db) { return db.save_parks(); },
+     "DATABASE::save_database - could not save ballparks file"},
+    {"Saving Nation Data", "nations2.dat", [](DATABASE& db) { return db.save_nations2(); },
+     "DATABASE::save_database - could not save nations file"},
+    {"Saving Leagues", "world.dat", [](DATABASE& db) { return db.save_world(); },
+     "DATABASE::save_database - could not save leagues file"},
+    {"Saving Scouting Sets", "scouting.dat", [](DATABASE& db) { return db.save_scouting_sets(); },
+     "DATABASE::save_database - could not save scouting file"},
+    {"Saving Contract Offers", "offers.dat", [](DATABASE& db) { return db.save_contract_offers(); },
+     "DATABASE::save_database - could not save offers file"},
+    {"Saving Trades", "trades.dat", [](DATABASE& db) { return db.save_trades(); },
+     "DATABASE::save_database - could not save trades file"},
+    {"Saving Messages", "messages.dat", [](DATABASE& db) { return DATABASE::save_messages(db); },
+     "DATABASE::save_database - could not save messages file"},
+    {"Saving Managers", "human_managers.dat", [](DATABASE& db) { return db.save_human_managers(); },
+     "DATABASE::save_database - could not save managers file"},
+    {"Saving Faces", "faces.dat", [](DATABASE& db) { return db.save_faces(); },
+     "DATABASE::save_database - could not save faces file"},
+    {"Saving Storylines", "storylines.dat", [](DATABASE& db) { return DATABASE::save_storylines(db); },
+     "DATABASE::save_database - could not save storylines file"},
+};
+
+void trace(const char* text) { add_to_log_file(TRANSACTION_LOG, text, false); }
+void log_always(const char* text) { add_to_log_file(TRANSACTION_LOG, text, true); }
+
+// The sixteen steps in order; the error text of the first failure, or null.
+const char* write_dat_files(DATABASE& database) {
+    for (const SAVE_STEP& step : save_steps) {
+        if (step.message != nullptr) {
+            ui_services().set_progress_message(step.message);
+            ui_services().step_progress_dialog();
+        }
+        if (save_step_check != nullptr && !save_step_check(step.file_name)) return step.error_text;
+        if (!step.write(database)) return step.error_text;
+    }
+    return nullptr;
+}
+
+// Deletes the league's .dat files once "auto-save" holds them, so that the
+// writers make new files instead of writing through a name the backup
+// shares. False when one could not be deleted.
+bool clear_league_dat_files(const FOLDER& league) {
+    bool cleared = true;
+    for (const std::string& name : list_dat_files(league)) {
+        if (league.delete_file(name.c_str())) {
+            trace(("Moved file: " + name).c_str());
+        } else {
+            log_always(("Transaction start ERROR. Could not move file: " + name).c_str());
+            cleared = false;
+        }
+    }
+    return sync_folder(league) && cleared;
+}
+
+// Shows the failure of the transaction's start; nothing was written.
+void report_start_failure() {
+    log_always("An error occured, the msg is:");
+    log_always(SAVE_FAILED_TEXT);
+    error_msgbox(SAVE_FAILED_TEXT);
+}
+
+bool write_critical_files(DATABASE& database);
+
+}  // namespace
+
+void set_save_step_check(SAVE_STEP_CHECK check) { save_step_check = check; }
+
+bool DATABASE::save_critical_database_files() {
+    // Every retired player is read from the old retired.dat before any file
+    // is touched; the writers reopen it later. The save lists are emptied
+    // after the save, whatever its outcome.
+    split_players_for_save();
+    close_data_file(&retired_players_file);
+    const bool saved = write_critical_files(*this);
+    clear_player_save_lists();
+    return saved;
+}
+
+namespace {
+
+// The transaction's file steps: the backup copy and the marker, the sixteen
+// files, and the roll-back of a failure.
+bool write_critical_files(DATABASE& database) {
+    const FOLDER league(*database.get_league_folder());
+    FOLDER settings(league);
+    settings.enter_folder("settings", true);
+
+    FOLDER auto_save(league);
+    if (gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE) {
+        if (auto_save.enter_folder(AUTO_SAVE_FOLDER_NAME, true)) {
+            trace("'auto backup' mode active. Folder 'auto-save' opened.");
+        } else {
+            gs_dat_file_mode = DAT_FILE_MODE_DIRECT;
+            error_msgbox(
+                "Could not create folder 'auto-save'!",
+                "The auto-save function could not create the auto-save folder and will be disabled!");
+        }
+    }
+    const bool transaction = gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE;
+
+    if (transaction) {
+        trace("'auto backup' mode active. WEXO will save the .dat files in a transaction.");
+        if (save_marker_exists(settings)) {
+            // An interrupted save left the marker: "auto-save" holds the last
+            // good world, and the league folder may not. Keep both as they are.
+            log_always("The marker of an interrupted save exists; the copies in folder 'auto-save' are kept");
+        } else {
+            trace("Transaction starts, moving .dat files to auto-save folder");
+            if (!replace_auto_save_copy(league, save_step_check)) {
+                log_always(
+                    "Transaction start ERROR. The .dat files could not be copied to folder 'auto-save'");
+                error_msgbox(
+                    "Error moving league files to the 'auto-save' folder!",
+                    "The auto-save function could not copy the .dat files to the auto-save folder. "
+                    "Nothing has been saved; the league folder keeps its files. Please check the disk "
+                    "space and the league folder, then try again.");
+                return false;
+            }
+            if (!write_save_marker(settings)) {
+                log_always("Could not create db_save_flag.txt");
+                report_start_failure();
+                return false;
+            }
+            trace("Successfully created flag file");
+        }
+    } else {
+        trace("The save mode is not the 'auto backup' mode; the .dat files are written directly.");
+    }
+
+    const char* error_text = nullptr;
+    if (transaction && !clear_league_dat_files(league)) error_text = SAVE_FAILED_TEXT;
+    if (error_text == nullptr) {
+        if (transaction) {
+            trace("Transaction successfully started. All .dat files moved to folder 'auto-save'");
+        }
+        error_text = write_dat_files(database);
+    }
+    // The new files must be on the disk before the marker goes.
+    if (error_text == nullptr && !sync_dat_files(league)) error_text = SAVE_FAILED_TEXT;
+
+    if (error_text == nullptr) {
+        if (!delete_save_marker(settings)) log_always("Could not delete existing db_save_flag.txt");
+        return true;
+    }
+
+    log_always("An error occured, the msg is:");
+    log_always(error_text);
+    if (!transaction) {
+        error_msgbox(error_text);
+        return false;
+    }
+    error_msgbox(error_text, "WEXO tries to roll back the transaction");
+    log_always("Roll back. Trying to restore .dat files from folder 'auto-save'");
+    const RESTORE_TEXTS texts = {TRANSACTION_LOG,
+                                 "Roll back. Deleted: ", "Roll back. Restored from folder 'auto-save': ",
+                                 "Roll back ERROR. Could not restore from folder 'auto-save': "};
+    if (restore_dat_files(auto_save, league, texts)) {
+        msgbox(
+            "Please read",
+            "WEXO successfully restored the database files. Your database is NOT saved yet. Please check the "
+            "disk space and the league folder, then try again.");
+        // The league folder holds the last good world again.
+        if (!delete_save_marker(settings)) log_always("Could not delete existing db_save_flag.txt");
+    } else {
+        // The marker stays, so that the next load offers the restore again.
+        msgbox(
+            "Please read",
+            "WEXO could not restore the database files! Your database is not saved yet and seems to be "
+            "inconsistent. Please review the wexo.txt file, check the disk space and the league folder, then "
+            "try again.");
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DATABASE::save_database(bool close_after) {
+    ZIRK_STRING warnings("");
+    bool result = true;
+    if (!has_league_folder_name()) return false;
+
+    if (get_league_folder() == nullptr) {
+        std::unique_ptr<FOLDER> folder(new (std::nothrow) FOLDER);
+        if (!folder) {
+            error_msgbox("DATABASE::save_database - Could not create folder object!");
+            return false;
+        }
+        if (!set_folder_to_saved_games(*folder)) {
+            error_msgbox("DATABASE::save_database - Could not open saved games folder!");
+            return false;
+        }
+        if (!folder->enter_folder(league_folder_name_.c_str(), true)) {
+            error_msgbox("DATABASE::save_database - Could not open or create league folder!");
+            return false;
+        }
+        folders_[LEAGUE_FOLDER_ROOT] = std::move(folder);
+    }
+
+    ui_services().show_progress_dialog("Please wait, saving database...", "Initializing", 19, false);
+    if (!loaded) {
+        ui_services().close_progress_dialog();
+        return false;
+    }
+    if (current_human_manager != nullptr && world != nullptr) {
+        world->last_manager_id = current_human_manager->id;
+    }
+    check_consistency();
+
+    if (!save_critical_database_files()) {
+        result = false;
+    } else {
+        ui_services().set_progress_message("Saving News");
+        ui_services().step_progress_dialog();
+        if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+        if (!save_saved_game_file(*this)) {
+            warnings.append("Could not save the saved_game file.\n");
+            add_to_log_file("save_database", "Could not save saved_game file", true);
+        }
+        if (close_after) {
+            ui_services().set_progress_message("Closing Database");
+            ui_services().step_progress_dialog();
+            free_database();
+        }
+    }
+    ui_services().set_progress_message("Closing...");
+    ui_services().close_progress_dialog();
+
+    if (!warnings.is_empty()) {
+        msgbox("Warning",
+               (std::string("The following uncritical error occurred while saving the database:\n\n") +
+                warnings.c_str())
+                   .c_str());
+    }
+    return result;
+}

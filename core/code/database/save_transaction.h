@@ -1,0 +1,84 @@
+// The file steps of the save transaction: the save marker, the .dat file lists, durable writes, the backup
+// swap and the restore.
+//
+// A transactional save keeps one complete copy of the last good world at all
+// times. While no marker exists the league folder holds it; the marker
+// "settings/db_save_flag.txt" is written only once the folder "auto-save"
+// holds a complete, flushed copy of the league's .dat files, and it is
+// removed only once the new files (or the restored ones) are on the disk.
+// The copy for "auto-save" is built in "auto-save.new" and swapped in by
+// renames, so the previous copy is given up only when the new one is safe.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class FOLDER;
+
+// Names inside the league folder.
+constexpr const char* SAVE_MARKER_NAME = "db_save_flag.txt";
+constexpr const char* AUTO_SAVE_FOLDER_NAME = "auto-save";
+constexpr const char* AUTO_SAVE_NEW_FOLDER_NAME = "auto-save.new";
+constexpr const char* AUTO_SAVE_OLD_FOLDER_NAME = "auto-save.old";
+
+// The local date and time now as "yyyy/mm/dd hh:mm:ss".
+std::string local_date_time_text();
+
+// --- The marker -----------------------------------------------------------------
+
+// True when the settings folder holds the marker.
+bool save_marker_exists(const FOLDER& settings);
+// Creates the marker with its text ("Start saving database files at " and
+// the local date and time, no line end) and forces it and the folder entry
+// to the disk; false when any step failed (a partial marker is removed).
+bool write_save_marker(const FOLDER& settings);
+// Deletes the marker and forces the folder entry to the disk; true when no
+// marker is left.
+bool delete_save_marker(const FOLDER& settings);
+
+// --- Files and folders ------------------------------------------------------
+
+// The names of the folder's files ending in ".dat", in name order (folders
+// are skipped).
+std::vector<std::string> list_dat_files(const FOLDER& folder);
+// Forces a file's content to the disk (fsync); false when it cannot be
+// opened or flushed.
+bool sync_file(const FOLDER& folder, const char* name);
+// Forces the folder's entries (new, renamed and deleted names) to the disk.
+bool sync_folder(const FOLDER& folder);
+// sync_file for every .dat file of the folder, then sync_folder; false when
+// any failed.
+bool sync_dat_files(const FOLDER& folder);
+// Gives the target folder the file under the same name: a second name for
+// the same content where the file system allows it, else a copy. The target
+// must not hold the name yet. Writers never write into an existing .dat
+// file of a transactional save (they write new files), so the two names
+// never see different contents.
+bool link_or_copy_file(const FOLDER& source, const char* name, const FOLDER& target);
+
+// --- The backup copy --------------------------------------------------------
+
+// Makes "auto-save" of the league folder a complete copy of the league's
+// .dat files: builds "auto-save.new" (leftovers of an interrupted attempt
+// are removed first), forces it to the disk, then renames the old
+// "auto-save" to "auto-save.old", the new one to "auto-save", and removes
+// the old one. False, with "auto-save" as it was and the league folder
+// untouched, when any file cannot be copied or a rename fails. check (may
+// be null) is asked before each file with "auto-save/" and the file's name;
+// a false answer fails that copy.
+bool replace_auto_save_copy(const FOLDER& league, bool (*check)(const char* name));
+
+// Log lines of one restore (each followed by the file name).
+struct RESTORE_TEXTS {
+    const char* log_name;
+    const char* deleted;
+    const char* restored;
+    const char* failed;
+};
+
+// Copies every .dat file of the auto-save folder into the league folder,
+// each replacing the file of that name (the old name is deleted first, so a
+// second name of a backup file is never written through), then forces the
+// league folder to the disk. Every line is logged (forced). True when every
+// file was restored.
+bool restore_dat_files(const FOLDER& auto_save, const FOLDER& league, const RESTORE_TEXTS& texts);

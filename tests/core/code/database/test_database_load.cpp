@@ -1,0 +1,255 @@
+// Tests of loading a world: the round trip of every file, the restore after an interrupted save or a failed
+// load, the world-file checks, the start values and the text file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "small_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using small_world::fingerprint;
+using test_support::read_file;
+using test_support::write_file;
+
+// Offset and length of the header's write time in a .dat file (behind the
+// byte-order byte, the initials, five numbers, the name and the game date).
+constexpr size_t WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
+constexpr size_t WRITE_TIME_LENGTH = 6 * 4;
+
+// Every .dat file of a folder, the header's write time blanked.
+std::map<std::string, std::string> dat_files_without_write_time(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".dat") continue;
+        std::string bytes = read_file(entry.path().string());
+        if (bytes.size() >= WRITE_TIME_OFFSET + WRITE_TIME_LENGTH) {
+            bytes.replace(WRITE_TIME_OFFSET, WRITE_TIME_LENGTH, WRITE_TIME_LENGTH, '\0');
+        }
+        files[entry.path().filename().string()] = bytes;
+    }
+    return files;
+}
+
+class DatabaseLoad : public small_world::WORLD_FOLDERS {
+protected:
+    // Saves variant v of the world into the league.
+    void save_variant(const char* name, int32_t variant) {
+        DATABASE db(name);
+        small_world::build_world(db, variant);
+        ASSERT_TRUE(db.save_database(false));
+        db.free_database();
+    }
+    // Loads the league and saves it under another name (the files are
+    // copied first, as a user copies a league folder).
+    void load_and_save_as(const char* from, const char* to) {
+        fs::create_directories(league(to));
+        for (const auto& entry : fs::directory_iterator(league(from))) {
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), league(to, entry.path().filename().string()));
+        }
+        DATABASE db(to);
+        ASSERT_TRUE(db.load_database(true));
+        ASSERT_TRUE(db.save_database(false));
+        db.free_database();
+    }
+    // The fingerprint of variant v as loaded from a clean save.
+    std::map<std::string, std::vector<std::string>> reference(int32_t variant) {
+        const std::string name = "Ref" + std::to_string(variant) + ".lg";
+        save_variant(name.c_str(), variant);
+        DATABASE db(name.c_str());
+        EXPECT_TRUE(db.load_database(true));
+        const auto records = fingerprint(db);
+        db.free_database();
+        return records;
+    }
+};
+
+TEST_F(DatabaseLoad, SavedLoadedAndSavedAgainGivesTheSameFiles) {
+    save_variant("A.lg", 0);
+    load_and_save_as("A.lg", "B.lg");
+    load_and_save_as("B.lg", "C.lg");
+    const auto b = dat_files_without_write_time(league("B.lg"));
+    const auto c = dat_files_without_write_time(league("C.lg"));
+    EXPECT_EQ(b.size(), 17u);
+    for (const auto& [name, bytes] : b) {
+        ASSERT_EQ(c.count(name), 1u) << name;
+        EXPECT_TRUE(bytes == c.at(name)) << name << " differs";
+    }
+
+    DATABASE db("C.lg");
+    ASSERT_TRUE(db.load_database(true));
+    EXPECT_EQ(db.players.get_count(), 60);
+    EXPECT_EQ(db.active_players.get_count(), 55);
+    EXPECT_EQ(db.teams.get_count(), 4);
+    EXPECT_EQ(db.world->leagues.get_count(), 2);
+    db.free_database();
+}
+
+TEST_F(DatabaseLoad, MarkerOfAnInterruptedSaveRestoresTheAutoSaveCopy) {
+    const auto expected = reference(0);
+    save_variant("Test.lg", 0);
+    save_variant("Test.lg", 1);
+    ASSERT_TRUE(
+        write_file(league("Test.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
+
+    DATABASE db("Test.lg");
+    ASSERT_TRUE(db.load_database(true));
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.front().title, "Database Problem");
+    EXPECT_TRUE(
+        ui.saw("Success", "Your saved game has been restored to the point of the last successful save."));
+    EXPECT_FALSE(fs::exists(league("Test.lg", "settings/db_save_flag.txt")));
+    bool incident = false;
+    for (const auto& entry : fs::directory_iterator(league("Test.lg"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("incident_", 0) != 0) continue;
+        incident = true;
+        EXPECT_TRUE(fs::exists(entry.path() / "dat" / "teams.dat"));
+        EXPECT_TRUE(fs::exists(entry.path() / "auto-save" / "teams.dat"));
+    }
+    EXPECT_TRUE(incident);
+    EXPECT_EQ(small_world::difference(fingerprint(db), expected), "");
+    db.free_database();
+}
+
+TEST_F(DatabaseLoad, MarkerIsIgnoredInTheDirectModeAndCancelLeavesItAlone) {
+    save_variant("Test.lg", 0);
+    save_variant("Test.lg", 1);
+    const std::string marker = league("Test.lg", "settings/db_save_flag.txt");
+    ASSERT_TRUE(write_file(marker, "Start saving database files at x"));
+
+    ui.answers = {MSGBOX_RESULT_CANCEL};
+    DATABASE cancelled("Test.lg");
+    EXPECT_FALSE(cancelled.load_database(true));
+    EXPECT_FALSE(cancelled.loaded);
+    EXPECT_TRUE(fs::exists(marker));
+    cancelled.free_database();
+
+    gs_dat_file_mode = DAT_FILE_MODE_DIRECT;
+    ui.boxes.clear();
+    DATABASE db("Test.lg");
+    ASSERT_TRUE(db.load_database(true));
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(fs::exists(marker));
+    EXPECT_EQ(db.world->current_date.year, 2011);
+    db.free_database();
+}
+
+TEST_F(DatabaseLoad, FailedLoadIsNeverASuccessAndLeadsToTheRestore) {
+    const auto expected = reference(0);
+    save_variant("Test.lg", 0);
+    save_variant("Test.lg", 1);
+    const std::string teams = league("Test.lg", "teams.dat");
+    const std::string damaged = read_file(teams).substr(0, 300);
+
+    struct CASE {
+        const char* what;
+        int32_t mode;
+        std::deque<MSGBOX_RESULT> answers;
+        bool loads;
+        const char* last_title;
+        bool damaged_backup;  // the auto-save copy fails to load too
+    };
+    const CASE cases[] = {
+        {"the user declines",
+         DAT_FILE_MODE_AUTO_SAVE,
+         {MSGBOX_RESULT_CANCEL},
+         false,
+         "Database Problem",
+         false},
+        {"direct mode", DAT_FILE_MODE_DIRECT, {}, false, "Database Problem", false},
+        {"restored", DAT_FILE_MODE_AUTO_SAVE, {}, true, "Database Restored", false},
+        {"restored but damaged too", DAT_FILE_MODE_AUTO_SAVE, {}, false, "Database Restored", true},
+    };
+    for (const CASE& c : cases) {
+        ASSERT_TRUE(write_file(teams, damaged));
+        if (c.damaged_backup) {
+            ASSERT_TRUE(write_file(league("Test.lg", "auto-save/teams.dat"), damaged));
+        }
+        gs_dat_file_mode = c.mode;
+        ui.boxes.clear();
+        ui.answers = c.answers;
+        DATABASE db("Test.lg");
+        EXPECT_EQ(db.load_database(true), c.loads) << c.what;
+        EXPECT_EQ(db.loaded != 0, c.loads) << c.what;
+        EXPECT_TRUE(
+            ui.saw("Error", "An error occurred while loading the database!\n\nCould not load teams file"))
+            << c.what;
+        EXPECT_TRUE(ui.saw("Database Problem", "A problem occurred while loading the league files."))
+            << c.what;
+        ui.boxes.erase(std::remove_if(ui.boxes.begin(), ui.boxes.end(),
+                                      [](const small_world::BOX& box) { return box.title == "Error"; }),
+                       ui.boxes.end());
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().title, c.last_title) << c.what;
+        if (c.loads) {
+            EXPECT_EQ(small_world::difference(fingerprint(db), expected), "");
+        }
+        db.free_database();
+    }
+}
+
+TEST_F(DatabaseLoad, WorldFileChecks) {
+    save_variant("Test.lg", 0);
+    std::string world = read_file(league("Test.lg", "world.dat"));
+    world[5] = 10;  // the header's program generation
+    ASSERT_TRUE(write_file(league("Test.lg", "world.dat"), world));
+    DATABASE old("Test.lg");
+    EXPECT_FALSE(old.load_database(true));
+    EXPECT_TRUE(
+        ui.saw("Error", "WEXO cannot load this database because it has been created with an earlier"));
+    old.free_database();
+
+    fs::remove(league("Test.lg", "world.dat"));
+    DATABASE missing("Test.lg");
+    EXPECT_FALSE(missing.load_database(true));
+    EXPECT_TRUE(ui.saw("Error", "WEXO cannot load this database because the file world.dat is missing!"));
+    EXPECT_FALSE(missing.loaded);
+    missing.free_database();
+}
+
+TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
+    save_variant("Test.lg", 0);
+    ASSERT_TRUE(write_file(temp.file("custom/templates/styles.css"), "new css"));
+    DATABASE db("Test.lg");
+    ASSERT_TRUE(db.load_database(true));
+    // The first league that is not deleted; its team with the last name.
+    EXPECT_EQ(gs_current_league_id, 1);
+    EXPECT_EQ(gs_current_team_id, 2);
+    const std::string settings = read_file(league("Test.lg", "settings/db.cfg"));
+    for (const char* key : {"storylines_enabled", "bb_cards_enabled", "load_real_pictures",
+                            "load_photofit_files", "styles_css_version"}) {
+        EXPECT_NE(settings.find(key), std::string::npos) << key;
+    }
+    EXPECT_EQ(read_file(league("Test.lg", "news/html/styles.css")), "new css");
+    // The shipped default text file.
+    ASSERT_NE(gs_text_engine, nullptr);
+    EXPECT_TRUE(gs_text_engine->loaded);
+    EXPECT_FALSE(gs_text_engine->custom_file_loaded);
+    EXPECT_EQ(gs_text_engine->get_category_count(), 2);
+    db.free_database();
+
+    // A league's own text file replaces the default while it is loaded.
+    fs::create_directories(league("Test.lg", "text"));
+    ASSERT_TRUE(write_file(league("Test.lg", "text/english.xml"),
+                           "<TEXT_FILE><TEXT_CATEGORY id='7'/><TEXT_OBJECT id='1' text='say \\\"hi\\\"'/>"
+                           "</TEXT_FILE>"));
+    DATABASE own("Test.lg");
+    ASSERT_TRUE(own.load_database(true));
+    EXPECT_TRUE(gs_text_engine->custom_file_loaded);
+    ASSERT_NE(gs_text_engine->find_category(7), nullptr);
+    EXPECT_STREQ(gs_text_engine->find_category(7)->texts.get_as<TEXT_OBJECT>(0)->text.c_str(), "say \"hi\"");
+    own.free_database();
+
+    fs::remove_all(league("Test.lg", "text"));
+    DATABASE again("Test.lg");
+    ASSERT_TRUE(again.load_database(true));
+    EXPECT_FALSE(gs_text_engine->custom_file_loaded);
+    EXPECT_EQ(gs_text_engine->get_category_count(), 2);
+    again.free_database();
+}
+
+}  // namespace

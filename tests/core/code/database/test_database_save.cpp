@@ -1,0 +1,253 @@
+// Tests of saving a world: the transaction through the auto-save folder, its roll-back, the direct mode, and
+// saves cut off by a kill.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "small_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using small_world::fingerprint;
+using test_support::read_file;
+
+// Every .dat file of a folder with its bytes.
+std::map<std::string, std::string> dat_files(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".dat") {
+            files[entry.path().filename().string()] = read_file(entry.path().string());
+        }
+    }
+    return files;
+}
+
+// A failure of the teams step that has left half a file behind.
+const char* half_written_teams_folder = nullptr;
+bool fail_teams(const char* name) {
+    if (std::string(name) != "teams.dat") return true;
+    test_support::write_file(std::string(half_written_teams_folder) + "/teams.dat", "WEXO half");
+    return false;
+}
+// The same, and the league folder's teams.dat cannot be replaced any more.
+bool fail_teams_for_good(const char* name) {
+    if (std::string(name) != "teams.dat") return true;
+    fs::remove(std::string(half_written_teams_folder) + "/teams.dat");
+    fs::create_directory(std::string(half_written_teams_folder) + "/teams.dat");
+    return false;
+}
+// The copy of teams.dat for the auto-save folder fails.
+bool fail_teams_backup(const char* name) { return std::string(name) != "auto-save/teams.dat"; }
+
+class DatabaseSave : public small_world::WORLD_FOLDERS {
+protected:
+    // Saves variant v of the world into "Test.lg".
+    bool save_variant(int32_t variant) {
+        DATABASE db("Test.lg");
+        small_world::build_world(db, variant);
+        const bool saved = db.save_database(false);
+        db.free_database();
+        return saved;
+    }
+    std::string folder(const std::string& sub = "") const { return league("Test.lg", sub); }
+};
+
+TEST_F(DatabaseSave, TwoSavesLeaveTheFirstInAutoSaveAndMoveStaleFiles) {
+    ASSERT_TRUE(save_variant(0));
+    const auto first = dat_files(folder());
+    EXPECT_EQ(first.size(), 17u) << "sixteen steps, players.dat and retired.dat";
+    ASSERT_TRUE(test_support::write_file(folder("old_kind.dat"), "an old file"));
+
+    ASSERT_TRUE(save_variant(1));
+    auto backup = dat_files(folder("auto-save"));
+    EXPECT_EQ(backup["old_kind.dat"], "an old file");
+    backup.erase("old_kind.dat");
+    EXPECT_EQ(backup, first);
+    const auto second = dat_files(folder());
+    EXPECT_EQ(second.size(), 17u);
+    EXPECT_EQ(second.count("old_kind.dat"), 0u);
+    EXPECT_NE(second.at("teams.dat"), first.at("teams.dat"));
+    EXPECT_FALSE(fs::exists(folder("settings/db_save_flag.txt")));
+    EXPECT_FALSE(fs::exists(folder("auto-save.new")));
+    EXPECT_FALSE(fs::exists(folder("auto-save.old")));
+}
+
+TEST_F(DatabaseSave, FailedTeamsWriteRollsBackToThePreviousSave) {
+    ASSERT_TRUE(save_variant(0));
+    const auto previous = dat_files(folder());
+    const std::string league_path = folder();
+    half_written_teams_folder = league_path.c_str();
+    set_save_step_check(fail_teams);
+    ui.boxes.clear();
+
+    EXPECT_FALSE(save_variant(1));
+    EXPECT_EQ(dat_files(folder()), previous);
+    EXPECT_FALSE(fs::exists(folder("settings/db_save_flag.txt")));
+    EXPECT_TRUE(ui.saw("Error",
+                       "DATABASE::save_database - could not save teams file\n\n"
+                       "WEXO tries to roll back the transaction"));
+    EXPECT_TRUE(ui.saw("Please read", "WEXO successfully restored the database files."));
+}
+
+TEST_F(DatabaseSave, FailedRollBackKeepsTheMarkerForTheNextLoad) {
+    ASSERT_TRUE(save_variant(0));
+    const std::string league_path = folder();
+    half_written_teams_folder = league_path.c_str();
+    set_save_step_check(fail_teams_for_good);
+
+    EXPECT_FALSE(save_variant(1));
+    EXPECT_TRUE(ui.saw("Please read", "WEXO could not restore the database files!"));
+    EXPECT_TRUE(fs::exists(folder("settings/db_save_flag.txt")));
+
+    // Once the obstacle is gone, the next load offers the restore.
+    set_save_step_check(nullptr);
+    fs::remove(folder("teams.dat"));
+    ui.boxes.clear();
+    DATABASE db("Test.lg");
+    EXPECT_TRUE(db.load_database(true));
+    EXPECT_TRUE(ui.saw("Database Problem", "A problem occurred the last time you saved"));
+    EXPECT_TRUE(ui.saw("Success", "Your saved game has been restored"));
+    EXPECT_FALSE(fs::exists(folder("settings/db_save_flag.txt")));
+    db.free_database();
+}
+
+TEST_F(DatabaseSave, FailedBackupCopyWritesNothing) {
+    ASSERT_TRUE(save_variant(0));
+    ASSERT_TRUE(save_variant(1));
+    const auto league_files = dat_files(folder());
+    const auto backup = dat_files(folder("auto-save"));
+    set_save_step_check(fail_teams_backup);
+
+    EXPECT_FALSE(save_variant(2));
+    EXPECT_TRUE(ui.saw("Error", "Error moving league files to the 'auto-save' folder!"));
+    EXPECT_EQ(dat_files(folder()), league_files);
+    EXPECT_EQ(dat_files(folder("auto-save")), backup);
+    EXPECT_FALSE(fs::exists(folder("settings/db_save_flag.txt")));
+    EXPECT_FALSE(fs::exists(folder("auto-save.new")));
+}
+
+TEST_F(DatabaseSave, DirectModeMakesNoAutoSaveFolder) {
+    gs_dat_file_mode = DAT_FILE_MODE_DIRECT;
+    ASSERT_TRUE(save_variant(0));
+    ASSERT_TRUE(save_variant(1));
+    EXPECT_EQ(dat_files(folder()).size(), 17u);
+    EXPECT_FALSE(fs::exists(folder("auto-save")));
+    EXPECT_FALSE(fs::exists(folder("settings/db_save_flag.txt")));
+}
+
+TEST_F(DatabaseSave, NothingIsWrittenWithoutALoadedWorld) {
+    DATABASE db("Test.lg");
+    small_world::build_world(db, 0);
+    db.free_database();
+    EXPECT_FALSE(db.save_database(false));
+    EXPECT_TRUE(dat_files(folder()).empty());
+}
+
+using FINGERPRINT = std::map<std::string, std::vector<std::string>>;
+
+// Saves the world in a child process; the child's id.
+pid_t save_in_child(DATABASE& world) {
+    const pid_t child = fork();
+    if (child == 0) _exit(world.save_database(false) ? 0 : 1);
+    return child;
+}
+
+// One lane of the kill test, in its own league folder: a good save of
+// world 0, then rounds of saving the other world in a child killed at a
+// random moment, each followed by a load that must give the last good world
+// or, when the save had finished, the new one. The first failure, or "".
+std::string run_kill_lane(int32_t lane, int32_t rounds, const FINGERPRINT expected[2]) {
+    const std::string name = "Lane" + std::to_string(lane) + ".lg";
+    DATABASE worlds[2] = {DATABASE(name.c_str()), DATABASE(name.c_str())};
+    // One league: the league records make most of a save's time.
+    small_world::build_world(worlds[0], 0, 1);
+    small_world::build_world(worlds[1], 1, 1);
+
+    // The good save, timed to spread the kills over one save.
+    int status = 0;
+    const auto started = std::chrono::steady_clock::now();
+    if (waitpid(save_in_child(worlds[0]), &status, 0) <= 0 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return "the first save failed";
+    }
+    const int64_t save_time =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+
+    std::mt19937 random(static_cast<uint32_t>(20101 + lane));
+    std::uniform_int_distribution<int64_t> moment(0, save_time);
+    int32_t last_good = 0;
+    for (int32_t round = 0; round < rounds; ++round) {
+        const int32_t next = 1 - last_good;
+        const pid_t child = save_in_child(worlds[next]);
+        if (child <= 0) return "fork failed";
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+
+        const std::string where = name + " round " + std::to_string(round) + ": ";
+        DATABASE db(name.c_str());
+        if (!db.load_database(true)) return where + "the load failed";
+        const FINGERPRINT loaded = fingerprint(db);
+        db.free_database();
+        if (loaded == expected[next]) {
+            last_good = next;
+        } else {
+            const std::string difference = small_world::difference(loaded, expected[last_good]);
+            if (!difference.empty()) return where + difference;
+        }
+        FOLDER settings;
+        if (db.find_league_folder(settings) && settings.enter_folder("settings") &&
+            settings.file_exists("db_save_flag.txt")) {
+            return where + "the marker is left";
+        }
+    }
+    for (DATABASE& world : worlds) world.free_database();
+    return "";
+}
+
+// A save killed at any moment loses nothing: 50 saves killed at random
+// moments, in five lanes side by side.
+TEST_F(DatabaseSave, SaveKilledAtRandomMomentsLosesNothing) {
+    FINGERPRINT expected[2];
+    for (int32_t variant = 0; variant < 2; ++variant) {
+        DATABASE world("Test.lg");
+        small_world::build_world(world, variant, 1);
+        ASSERT_TRUE(world.save_database(false));
+        world.free_database();
+        DATABASE db("Test.lg");
+        ASSERT_TRUE(db.load_database(true));
+        expected[variant] = fingerprint(db);
+        db.free_database();
+    }
+    ASSERT_NE(small_world::difference(expected[0], expected[1]), "");
+
+    constexpr int32_t LANES = 5;
+    constexpr int32_t ROUNDS = 10;
+    pid_t lanes[LANES];
+    for (int32_t lane = 0; lane < LANES; ++lane) {
+        lanes[lane] = fork();
+        ASSERT_GE(lanes[lane], 0);
+        if (lanes[lane] == 0) {
+            const std::string failure = run_kill_lane(lane, ROUNDS, expected);
+            if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+            _exit(failure.empty() ? 0 : 1);
+        }
+    }
+    for (int32_t lane = 0; lane < LANES; ++lane) {
+        int status = 0;
+        ASSERT_EQ(waitpid(lanes[lane], &status, 0), lanes[lane]);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "lane " << lane;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,500 @@
+// Tests of the database's mail: delivery by news subscription, alerts, storing, queries, the purge and
+// messages.dat.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data_file.h"
+#include "database/collection_file.h"
+#include "database/database.h"
+#include "folder.h"
+#include "model/human_manager.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "model/trade.h"
+#include "model/world.h"
+#include "mytools/ui_services.h"
+#include "news/game_message.h"
+#include "news/message_recipient.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::TEMP_FOLDER;
+
+// Records the notices it is asked to post.
+class RECORDING_UI : public QUIET_UI_SERVICES {
+public:
+    void post_attention_message(bool, const char* text, int32_t page_id, int32_t) override {
+        notices.emplace_back(text);
+        pages.push_back(page_id);
+    }
+    std::vector<std::string> notices;
+    std::vector<int32_t> pages;
+};
+
+// The league of most records below.
+constexpr int32_t LEAGUE = 10;
+constexpr int32_t OTHER_LEAGUE = 11;
+
+// Teams: 1 and 2 in the league, 3 an affiliate of 2 in another league, 4 in
+// the other league.
+struct TEAM_ROW {
+    int32_t league_id;
+    int32_t parent_team_id;
+};
+const TEAM_ROW TEAMS[] = {{LEAGUE, 0}, {LEAGUE, 0}, {OTHER_LEAGUE, 2}, {OTHER_LEAGUE, 0}};
+
+// Players: 1 on team 1, 2 on team 3 (organization 2), 3 on team 4.
+struct PLAYER_ROW {
+    int32_t team_id;
+    int32_t league_id;
+    int32_t organization_id;
+};
+const PLAYER_ROW PLAYERS[] = {{1, LEAGUE, 1}, {3, OTHER_LEAGUE, 2}, {4, OTHER_LEAGUE, 4}};
+
+class MessagesStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
+        for (const char* name : {"custom", "saved"}) fs::create_directory(temp.file(name));
+        define("$MYCUSTDATA", "custom");
+        define("$MYAPPDATA", "custom");
+        define("$SAVEDGAMES", "saved");
+        database = std::make_unique<DATABASE>("Mail.lg");
+        ASSERT_TRUE(database->create_league_folders());
+        database->world = new WORLD();
+        database->world->current_date.set_date(6, 2012, 15);
+        for (size_t i = 0; i < std::size(TEAMS); ++i) {
+            auto* team = new TEAM();
+            team->id = static_cast<int32_t>(i) + 1;
+            team->league_id = TEAMS[i].league_id;
+            team->parent_team_id = TEAMS[i].parent_team_id;
+            database->teams.add(team);
+        }
+        for (size_t i = 0; i < std::size(PLAYERS); ++i) {
+            auto* player = new PLAYER();
+            player->id = static_cast<int32_t>(i) + 1;
+            player->team_id = PLAYERS[i].team_id;
+            player->league_id = PLAYERS[i].league_id;
+            player->organization_id = PLAYERS[i].organization_id;
+            database->players.add(static_cast<PERSON*>(player));
+        }
+        saved_database = gs_game_database;
+        saved_version = gs_database_format_version;
+        gs_game_database = database.get();
+        gs_database_format_version = 32;
+        install_ui_services(&ui);
+    }
+    void TearDown() override {
+        install_ui_services(nullptr);
+        gs_game_database = saved_database;
+        gs_database_format_version = saved_version;
+        free_all(*database);
+        database.reset();
+        unsetenv("FENWOLD_HOME");
+    }
+
+    static void free_all(DATABASE& db) {
+        db.free_messages();
+        free_collection(db.human_managers);
+        free_collection(db.players);
+        free_collection(db.teams);
+        free_collection(db.trades);
+    }
+
+    void define(const char* alias, const char* name) {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
+        define_folder_macro(alias, folder);
+    }
+
+    // A manager with a team (0: none) in a league at a news level.
+    HUMAN_MANAGER* add_manager(int32_t team_id, int32_t league_id, int32_t organization_id, int32_t level) {
+        auto* manager = new HUMAN_MANAGER();
+        manager->id = database->human_managers.get_count() + 1;
+        manager->team_id = team_id;
+        manager->league_id = league_id;
+        manager->organization_id = organization_id;
+        manager->news_level = level;
+        database->human_managers.add(static_cast<PERSON*>(manager));
+        return manager;
+    }
+
+    static GAME_MAIL_MESSAGE* news(int32_t category, std::vector<int32_t> players, std::vector<int32_t> teams,
+                                   std::vector<int32_t> leagues) {
+        auto* message = new GAME_MAIL_MESSAGE();
+        message->scope = 1;
+        message->category = category;
+        for (int32_t id : players) message->add_player_id(id);
+        for (int32_t id : teams) message->add_team_id(id);
+        for (int32_t id : leagues) message->add_league_id(id);
+        return message;
+    }
+    static GAME_MAIL_MESSAGE* personal(int32_t manager_id) {
+        auto* message = new GAME_MAIL_MESSAGE();
+        message->scope = MESSAGE_SCOPE_PERSONAL;
+        message->recipient_manager_id = manager_id;
+        return message;
+    }
+
+    // The manager ids of the live entries of a message, in list order.
+    std::vector<int32_t> recipients_of(int32_t message_id) const {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < database->message_recipients.get_count(); ++i) {
+            const auto* entry = database->message_recipients.get_as<MESSAGE_RECIPIENT>(i);
+            if (entry->message_id == message_id && entry->deleted == 0) ids.push_back(entry->manager_id);
+        }
+        return ids;
+    }
+
+    TEMP_FOLDER temp;
+    RECORDING_UI ui;
+    std::unique_ptr<DATABASE> database;
+    DATABASE* saved_database = nullptr;
+    int32_t saved_version = 0;
+};
+
+TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {
+    const int32_t LEVEL0 = add_manager(1, LEAGUE, 1, 0)->id;       // 1
+    const int32_t TEAM_LEVEL = add_manager(1, LEAGUE, 1, 1)->id;   // 2
+    const int32_t ORG_LEVEL = add_manager(2, LEAGUE, 2, 2)->id;    // 3
+    HUMAN_MANAGER* league_manager = add_manager(2, LEAGUE, 2, 3);  // 4
+    const int32_t LEAGUE_LEVEL = league_manager->id;
+    const int32_t LEAGUE_ORG = add_manager(4, OTHER_LEAGUE, 4, 4)->id;   // 5
+    const int32_t WORLD_LEVEL = add_manager(4, OTHER_LEAGUE, 4, 5)->id;  // 6
+    const int32_t NO_TEAM = add_manager(0, LEAGUE, 0, 3)->id;            // 7
+    HUMAN_MANAGER* on_vacation = add_manager(1, LEAGUE, 1, 1);           // 8
+    on_vacation->on_vacation = 1;
+    league_manager->news_categories[MESSAGE_CATEGORY_AWARDS] = 0;
+
+    struct CASE {
+        const char* what;
+        GAME_MAIL_MESSAGE* message;
+        std::vector<int32_t> expected;
+    };
+    GAME_MAIL_MESSAGE* league_wide = news(0, {}, {}, {LEAGUE});
+    league_wide->scope = MESSAGE_SCOPE_NEWS;
+    league_wide->recipient_manager_id = -1;
+    const CASE cases[] = {
+        {"personal message to a level-0 manager", personal(LEVEL0), {LEVEL0}},
+        {"player of the team without the team id",
+         news(0, {1}, {}, {}),
+         {TEAM_LEVEL, LEAGUE_LEVEL, WORLD_LEVEL}},
+        {"affiliate's player reaches the organization and his league",
+         news(0, {2}, {}, {}),
+         {ORG_LEVEL, LEAGUE_ORG, WORLD_LEVEL}},
+        {"affiliate team reaches the organization and the other league",
+         news(1, {}, {3}, {}),
+         {ORG_LEVEL, LEAGUE_ORG, WORLD_LEVEL}},
+        {"major award in the league: the switch is off",
+         news(MESSAGE_CATEGORY_AWARDS, {}, {2}, {LEAGUE}),
+         {ORG_LEVEL, WORLD_LEVEL, NO_TEAM}},
+        {"the same in the general category",
+         news(0, {}, {2}, {LEAGUE}),
+         {ORG_LEVEL, LEAGUE_LEVEL, WORLD_LEVEL, NO_TEAM}},
+        {"second league id",
+         news(0, {}, {}, {OTHER_LEAGUE, LEAGUE}),
+         {LEAGUE_LEVEL, LEAGUE_ORG, WORLD_LEVEL, NO_TEAM}},
+        {"league-wide message",
+         league_wide,
+         {LEVEL0, TEAM_LEVEL, ORG_LEVEL, LEAGUE_LEVEL, WORLD_LEVEL, NO_TEAM, on_vacation->id}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(DATABASE::add_message(c.message, false));
+        EXPECT_EQ(recipients_of(c.message->id), c.expected);
+    }
+}
+
+TEST_F(MessagesStore, ShortlistedPlayersGiveOneEntry) {
+    HUMAN_MANAGER* manager = add_manager(4, OTHER_LEAGUE, 4, 1);
+    manager->add_to_shortlist(1);
+    manager->add_to_shortlist(2);
+    ASSERT_TRUE(manager->is_shortlisted(1) && manager->is_shortlisted(2));
+    GAME_MAIL_MESSAGE* message = news(0, {1, 2}, {}, {});
+    ASSERT_TRUE(DATABASE::add_message(message, true));
+    EXPECT_EQ(recipients_of(message->id), std::vector<int32_t>{manager->id});
+    EXPECT_EQ(database->find_message_recipient(message->id, manager->id)->response_needed, 1);
+
+    manager->news_shortlisted = 0;
+    GAME_MAIL_MESSAGE* again = news(0, {1, 2}, {}, {});
+    ASSERT_TRUE(DATABASE::add_message(again, false));
+    EXPECT_TRUE(recipients_of(again->id).empty());
+    // Personal messages to others never reach him through the shortlist.
+    manager->news_shortlisted = 1;
+    GAME_MAIL_MESSAGE* private_letter = personal(99);
+    private_letter->add_player_id(1);
+    ASSERT_TRUE(DATABASE::add_message(private_letter, false));
+    EXPECT_TRUE(recipients_of(private_letter->id).empty());
+}
+
+TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
+    HUMAN_MANAGER* current = add_manager(2, LEAGUE, 2, 0);
+    HUMAN_MANAGER* other = add_manager(1, LEAGUE, 1, 0);
+    database->current_human_manager = current;
+    auto* trade = new TRADE();
+    trade->team_ids[0] = 1;
+    trade->team_ids[1] = 2;
+    database->trades.add(trade);
+
+    struct CASE {
+        const char* what;
+        int32_t recipient;
+        int32_t trade_id;
+        uint8_t notify;
+        uint8_t suppress;
+        uint8_t vacation;
+        uint8_t exit_on_trade;
+        const char* expected;  // null: no notice
+    };
+    const CASE cases[] = {
+        {"personal message", current->id, 0, 1, 0, 0, 1, "You have received a personal message!"},
+        {"trade offered to his club", current->id, 1, 1, 0, 0, 1, "You have received a trade proposal!"},
+        {"trade offer with its switch off", current->id, 1, 1, 0, 0, 0, nullptr},
+        {"another manager's mail", other->id, 0, 1, 0, 0, 1, nullptr},
+        {"message without the alert flag", current->id, 0, 0, 0, 0, 1, nullptr},
+        {"alerts suppressed by the world", current->id, 0, 1, 1, 0, 1, nullptr},
+        {"on vacation", current->id, 0, 1, 0, 1, 1, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.notices.clear();
+        ui.pages.clear();
+        database->world->notices_suppressed = c.suppress;
+        current->on_vacation = c.vacation;
+        current->exit_on_trade_offer = c.exit_on_trade;
+        GAME_MAIL_MESSAGE* message = personal(c.recipient);
+        message->action = c.trade_id;
+        message->notify = c.notify;
+        ASSERT_TRUE(DATABASE::add_message(message, false));
+        EXPECT_EQ(recipients_of(message->id), std::vector<int32_t>{c.recipient});
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(ui.notices.empty());
+        } else {
+            ASSERT_EQ(ui.notices.size(), 1u);
+            EXPECT_EQ(ui.notices[0], c.expected);
+            EXPECT_EQ(ui.pages[0], 6);
+        }
+    }
+}
+
+TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {
+    const int32_t manager = add_manager(1, LEAGUE, 1, 0)->id;
+    GAME_MAIL_MESSAGE* first = personal(manager);
+    first->body.assign("a(nl) b\\nc");
+    first->subject.assign("Two(nl)(nl)lines");
+    first->date.set_date(1, 2010, 5);
+    ASSERT_TRUE(DATABASE::add_message(first, false));
+    EXPECT_STREQ(first->body.c_str(), "a\nb c");
+    EXPECT_EQ(std::string(first->subject.c_str()).find('\n'), std::string::npos);
+    EXPECT_EQ(first->text_unsaved, 1);
+    EXPECT_EQ(first->id, 1);
+
+    GAME_MAIL_MESSAGE* second = personal(manager);
+    second->date.set_date(6, 2012, 1);
+    ASSERT_TRUE(DATABASE::add_message(second, false));
+    EXPECT_EQ(second->id, 2);
+    EXPECT_EQ(database->get_message(2), second);
+    EXPECT_EQ(database->get_message(0), nullptr);
+    EXPECT_EQ(database->get_message(3), nullptr);
+
+    // The 2010 message is purged (one year kept); the next message takes its
+    // slot and id, and its entry the purged entry's slot.
+    database->world->keep_news_logs = 1;
+    database->purge_old_messages();
+    EXPECT_EQ(first->deleted, 1);
+    EXPECT_EQ(database->find_message_recipient(1, manager), nullptr);
+    GAME_MAIL_MESSAGE* third = personal(manager);
+    ASSERT_TRUE(DATABASE::add_message(third, false));
+    EXPECT_EQ(third->id, 1);
+    EXPECT_EQ(database->messages.get_count(), 2);
+    EXPECT_EQ(database->message_recipients.get_count(), 2);
+    EXPECT_EQ(database->find_message_recipient(1, manager)->id, 1);
+}
+
+TEST_F(MessagesStore, PurgeKeepsYearsByTheWorldsOption) {
+    const int32_t years[] = {2012, 2011, 2010, 2003, 2002};
+    for (int32_t year : years) {
+        GAME_MAIL_MESSAGE* message = news(0, {}, {}, {LEAGUE});
+        message->date.set_date(3, year, 1);
+        ASSERT_TRUE(database->store_message(message));
+    }
+    struct CASE {
+        int32_t option;
+        std::vector<uint8_t> deleted;
+    };
+    const CASE cases[] = {
+        {3, {0, 0, 0, 0, 0}}, {2, {0, 0, 0, 0, 1}}, {1, {0, 0, 1, 1, 1}}, {0, {0, 0, 1, 1, 1}}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.option);
+        for (int32_t i = 0; i < 5; ++i) database->get_message(i + 1)->deleted = 0;
+        database->world->keep_news_logs = c.option;
+        database->purge_old_messages();
+        for (int32_t i = 0; i < 5; ++i)
+            EXPECT_EQ(database->get_message(i + 1)->deleted, c.deleted[i]) << years[i];
+    }
+}
+
+TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
+    HUMAN_MANAGER* manager = add_manager(1, LEAGUE, 1, 5);
+    database->current_human_manager = manager;
+    struct ROW {
+        int32_t category;
+        int32_t day;
+        int32_t player_id;
+        int32_t team_id;
+        int32_t league_id;
+    };
+    const ROW rows[] = {
+        {0, 3, 1, 1, LEAGUE}, {1, 5, 1, 2, OTHER_LEAGUE}, {6, 4, 2, 1, 0}, {1, 5, 0, 1, LEAGUE}};
+    for (const ROW& row : rows) {
+        GAME_MAIL_MESSAGE* message = news(row.category, {row.player_id}, {row.team_id}, {});
+        message->league_ids[1] = row.league_id;
+        message->date.set_date(7, 2012, row.day);
+        ASSERT_TRUE(DATABASE::add_message(message, false));
+    }
+    database->find_message_recipient(2, manager->id)->read = 1;
+    database->get_message(3)->deleted = 1;
+
+    auto ids = [](const PTRARRAY& list) {
+        std::vector<int32_t> result;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            result.push_back(list.get_as<GAME_MAIL_MESSAGE>(i)->id);
+        return result;
+    };
+    PTRARRAY list;
+    list.add(database->get_message(1));  // emptied by every query
+    database->list_manager_messages(0, list, false, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{4, 2, 1}));
+    database->list_manager_messages(2011, list, false, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{4, 1}));
+    database->list_manager_messages(2012, list, true, manager->id);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{4}));
+    database->list_manager_messages(2013, list, false, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{1}));
+    database->list_player_messages(0, list, 1);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{2, 1}));
+    database->list_team_messages(2012, list, 1);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{4}));
+    database->list_league_messages(0, list, LEAGUE);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{4, 1}));
+
+    // Without a current manager the inbox list is left alone.
+    database->current_human_manager = nullptr;
+    database->list_manager_messages(0, list, false, manager->id);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{4, 1}));
+}
+
+TEST_F(MessagesStore, MessagesFileRoundTrip) {
+    const int32_t manager = add_manager(1, LEAGUE, 1, 5)->id;
+    for (int32_t i = 0; i < 3; ++i) {
+        GAME_MAIL_MESSAGE* message = news(i, {1}, {2}, {LEAGUE});
+        message->subject.assign("Subject ");
+        message->subject.append_int(i);
+        message->body.assign("Line one(nl)Line two");
+        message->date.set_date(5, 2012, i + 1);
+        message->action = i;
+        ASSERT_TRUE(DATABASE::add_message(message, i == 1));
+    }
+    database->find_message_recipient(2, manager)->read = 1;
+    // An empty slot is written as an empty record with its id.
+    delete static_cast<GAME_MAIL_MESSAGE*>(database->messages.set_at(2, nullptr));
+    ASSERT_TRUE(DATABASE::save_messages(*database));
+    ASSERT_NE(database->get_message(3), nullptr);
+    EXPECT_EQ(database->get_message(3)->id, 3);
+    EXPECT_TRUE(fs::exists(temp.file("saved/Mail.lg/messages/message1.txt")));
+
+    DATABASE copy("Mail.lg");
+    ASSERT_TRUE(copy.create_league_folders());
+    ASSERT_TRUE(DATABASE::load_messages(copy));
+    ASSERT_EQ(copy.messages.get_count(), 3);
+    ASSERT_EQ(copy.message_recipients.get_count(), 3);
+    for (int32_t id = 1; id <= 2; ++id) {
+        const GAME_MAIL_MESSAGE* original = database->get_message(id);
+        const GAME_MAIL_MESSAGE* loaded = copy.get_message(id);
+        EXPECT_STREQ(loaded->subject.c_str(), original->subject.c_str());
+        EXPECT_STREQ(loaded->body.c_str(), "Line one\nLine two\n");
+        EXPECT_EQ(loaded->category, original->category);
+        EXPECT_EQ(loaded->action, original->action);
+        EXPECT_TRUE(loaded->date.is_same_day(original->date));
+        EXPECT_EQ(loaded->text_unsaved, 0);
+    }
+    EXPECT_EQ(copy.find_message_recipient(2, manager)->read, 1);
+    EXPECT_EQ(copy.find_message_recipient(2, manager)->response_needed, 1);
+    EXPECT_EQ(copy.get_message(3)->deleted, 0);
+    copy.free_messages();
+}
+
+TEST_F(MessagesStore, DamagedMessagesFilesFailTheLoad) {
+    add_manager(1, LEAGUE, 1, 5);
+    ASSERT_TRUE(DATABASE::add_message(news(0, {}, {}, {LEAGUE}), false));
+    ASSERT_TRUE(DATABASE::save_messages(*database));
+    const std::string path = temp.file("saved/Mail.lg/messages.dat");
+    const std::string good = test_support::read_file(path);
+
+    // No file: no mail, and success.
+    fs::remove(path);
+    EXPECT_TRUE(DATABASE::load_messages(*database));
+    EXPECT_EQ(database->messages.get_count(), 0);
+
+    struct CASE {
+        const char* what;
+        std::string bytes;
+    };
+    std::string bad_name = good;
+    bad_name[1 + 24] ^= 0x20;  // the first letter of the stored file name
+    std::string bad_count = good;
+    bad_count[1 + 114 + 3] = 0x7f;  // the record count's high byte
+    std::string big_count = good;
+    const size_t records = 1 + 172;
+    big_count.resize(records + GAME_MAIL_MESSAGE::RECORD_SIZE);
+    std::string bad_entries = big_count + std::string("\xff\xff\xff\x7f", 4);
+    const CASE cases[] = {
+        {"empty file", ""},
+        {"header that does not check", bad_name},
+        {"message count beyond the file", bad_count},
+        {"recipient count missing", big_count},
+        {"recipient count beyond the file", bad_entries},
+        {"cut inside the first message", good.substr(0, records + 10)},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::write_file(path, c.bytes));
+        EXPECT_FALSE(DATABASE::load_messages(*database));
+    }
+    // The sound file loads.
+    ASSERT_TRUE(test_support::write_file(path, good));
+    EXPECT_TRUE(DATABASE::load_messages(*database));
+    EXPECT_EQ(database->messages.get_count(), 1);
+    EXPECT_EQ(database->message_recipients.get_count(), 1);
+}
+
+TEST_F(MessagesStore, OldWorldsHaveAPlainCount) {
+    // A database of format version 4: a plain count, records without the
+    // pending-text byte, then the entries.
+    std::string bytes(1, '\0');
+    auto append_int = [&bytes](int32_t value) {
+        for (int32_t i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    };
+    append_int(1);
+    append_int(1);                                               // id
+    bytes.append(GAME_MAIL_MESSAGE::RECORD_SIZE - 4 - 1, '\0');  // the rest, without the last byte
+    append_int(0);
+    ASSERT_TRUE(test_support::write_file(temp.file("saved/Mail.lg/messages.dat"), bytes));
+    gs_database_format_version = 4;
+    EXPECT_TRUE(DATABASE::load_messages(*database));
+    ASSERT_EQ(database->messages.get_count(), 1);
+    EXPECT_EQ(database->get_message(1)->id, 1);
+    // A count larger than the file is refused before reading.
+    bytes[1] = 100;
+    ASSERT_TRUE(test_support::write_file(temp.file("saved/Mail.lg/messages.dat"), bytes));
+    EXPECT_FALSE(DATABASE::load_messages(*database));
+    EXPECT_EQ(database->messages.get_count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,439 @@
+// Tests of the teams, coaches, human managers, contract offers and trades collections of the database.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "database/database.h"
+#include "folder.h"
+#include "model/coach.h"
+#include "model/contract_offer.h"
+#include "model/face_parameters.h"
+#include "model/human_manager.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "model/trade.h"
+#include "model/world.h"
+#include "mytools/ui_services.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::read_file;
+using test_support::TEMP_FOLDER;
+using test_support::write_file;
+
+// Where the header's write time lies in a collection file (behind the
+// byte-order byte, the initials, five numbers, the name and the game date).
+constexpr size_t WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
+constexpr size_t WRITE_TIME_LENGTH = 6 * 4;
+
+// Quiet services that count the error boxes.
+class COUNTING_UI : public QUIET_UI_SERVICES {
+public:
+    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                              int32_t auto_close_seconds) override {
+        if (std::string(title) == "Error") last_error = text;
+        ++boxes;
+        return QUIET_UI_SERVICES::message_box(title, text, buttons, auto_close_seconds);
+    }
+    int32_t boxes = 0;
+    std::string last_error;
+};
+
+// A game database with a league folder and a world dated 15 June 2026.
+class PeopleCollections : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
+        for (const char* name : {"custom/database", "saved"}) fs::create_directories(temp.file(name));
+        define("$MYCUSTDATA", "custom");
+        define("$MYAPPDATA", "custom");
+        define("$SAVEDGAMES", "saved");
+        saved_format_version = gs_database_format_version;
+        gs_database_format_version = 32;
+        db = std::make_unique<DATABASE>("Test.lg");
+        ASSERT_TRUE(db->create_league_folders());
+        db->world = new WORLD();
+        db->world->current_date.set_date(6, 2026, 15);
+        previous_database = gs_game_database;
+        gs_game_database = db.get();
+        install_ui_services(&ui);
+    }
+    void TearDown() override {
+        install_ui_services(nullptr);
+        db->free_contract_offers();
+        db->free_trades();
+        db->free_human_managers();
+        db->free_coaches();
+        db->free_teams();
+        ptrarray_delete_all<PLAYER>(db->players);
+        gs_game_database = previous_database;
+        db.reset();
+        gs_database_format_version = saved_format_version;
+        unsetenv("FENWOLD_HOME");
+    }
+
+    void define(const char* alias, const char* name) {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
+        define_folder_macro(alias, folder);
+    }
+    std::string league_file(const char* name) const { return db->get_league_folder()->get_os_path(name); }
+    // The file's bytes with the header's write time blanked.
+    std::string file_without_write_time(const char* name) const {
+        std::string bytes = read_file(league_file(name));
+        if (bytes.size() >= WRITE_TIME_OFFSET + WRITE_TIME_LENGTH) {
+            bytes.replace(WRITE_TIME_OFFSET, WRITE_TIME_LENGTH, WRITE_TIME_LENGTH, '\0');
+        }
+        return bytes;
+    }
+    TEAM* add_team(const char* name, const char* nickname, const char* abbr = "") {
+        auto* team = new TEAM(ZIRK_STRING(name), ZIRK_STRING(abbr), ZIRK_STRING(nickname));
+        db->add_team(team);
+        return team;
+    }
+    // A free-agent player at the next id, in the players list only.
+    PLAYER* add_player() {
+        auto* player = new PLAYER();
+        db->players.add(player);
+        player->id = db->players.get_count();
+        player->free_agent = 1;
+        return player;
+    }
+    CALENDAR_DATE days_ago(int32_t days) const {
+        CALENDAR_DATE date = db->world->current_date;
+        date.subtract_days(days);
+        return date;
+    }
+
+    TEMP_FOLDER temp;
+    std::unique_ptr<DATABASE> db;
+    DATABASE* previous_database = nullptr;
+    int32_t saved_format_version = 0;
+    COUNTING_UI ui;
+};
+
+// One collection as the tests drive it.
+struct COLLECTION_CASE {
+    const char* file;
+    bool (DATABASE::*load)();
+    bool (DATABASE::*save)();
+    DATABASE_COLLECTION DATABASE::*list;
+    void (*fill)(DATABASE& db);
+    bool result_when_missing;
+    int32_t count_when_missing;
+};
+
+void fill_teams(DATABASE& db) {
+    db.add_team(new TEAM(ZIRK_STRING("Boston"), ZIRK_STRING("BOS"), ZIRK_STRING("Pilgrims")));
+    TEAM* second = new TEAM(ZIRK_STRING("Halifax"), ZIRK_STRING("HAL"), ZIRK_STRING("Gulls"));
+    second->affiliates[0] = 1;
+    db.add_team(second);
+}
+void fill_coaches(DATABASE& db) {
+    for (int32_t i = 0; i < 3; ++i) db.add_coach(new COACH());
+    db.get_coach(2)->scout_major = 140;
+}
+void fill_managers(DATABASE& db) {
+    db.add_human_manager(new HUMAN_MANAGER());
+    db.add_human_manager(new HUMAN_MANAGER());
+    db.get_human_manager(2)->injury_limit_days = 14;
+}
+void fill_offers(DATABASE& db) {
+    for (int32_t i = 1; i <= 2; ++i) {
+        CONTRACT_OFFER offer;
+        offer.player_id = i;
+        offer.contract_team_id = 3;
+        offer.is_answered = 1;
+        offer.offer_date = db.world->current_date;
+        db.add_contract_offer(offer);
+    }
+}
+void fill_trades(DATABASE& db) {
+    db.get_open_trade(1, 2)->player_ids[0][0] = 17;
+    db.get_open_trade(2, 3)->sent = 1;
+}
+
+const COLLECTION_CASE COLLECTIONS[] = {
+    {"teams.dat", &DATABASE::load_teams, &DATABASE::save_teams, &DATABASE::teams, fill_teams, false, 0},
+    {"coaches.dat", &DATABASE::load_coaches, &DATABASE::save_coaches, &DATABASE::coaches, fill_coaches, false,
+     0},
+    {"human_managers.dat", &DATABASE::load_human_managers, &DATABASE::save_human_managers,
+     &DATABASE::human_managers, fill_managers, true, 1},
+    {"offers.dat", &DATABASE::load_contract_offers, &DATABASE::save_contract_offers,
+     &DATABASE::contract_offers, fill_offers, true, 0},
+    {"trades.dat", &DATABASE::load_trades, &DATABASE::save_trades, &DATABASE::trades, fill_trades, true, 0},
+};
+
+TEST_F(PeopleCollections, EveryCollectionSurvivesARoundTripByteForByte) {
+    for (const COLLECTION_CASE& c : COLLECTIONS) {
+        c.fill(*db);
+        const int32_t count = ((*db).*c.list).get_count();
+        ASSERT_TRUE(((*db).*c.save)()) << c.file;
+        const std::string first = file_without_write_time(c.file);
+        ASSERT_GT(first.size(), 1u + 172u) << c.file;
+
+        ASSERT_TRUE(((*db).*c.load)()) << c.file;
+        EXPECT_EQ(((*db).*c.list).get_count(), count) << c.file;
+        ASSERT_TRUE(((*db).*c.save)()) << c.file;
+        EXPECT_EQ(file_without_write_time(c.file), first) << c.file;
+    }
+    // Loaded managers without a current-manager id in the world: the first is current.
+    EXPECT_EQ(db->current_human_manager, db->get_human_manager(1));
+    EXPECT_EQ(db->get_human_manager(2)->injury_limit_days, 14);
+    EXPECT_EQ(db->get_trade(1)->player_ids[0][0], 17);
+    EXPECT_EQ(db->get_coach(2)->id, 2);
+}
+
+TEST_F(PeopleCollections, MissingAndEmptyFiles) {
+    for (const COLLECTION_CASE& c : COLLECTIONS) {
+        c.fill(*db);
+        EXPECT_EQ(((*db).*c.load)(), c.result_when_missing) << "missing " << c.file;
+        EXPECT_EQ(((*db).*c.list).get_count(), c.count_when_missing) << "missing " << c.file;
+
+        ASSERT_TRUE(write_file(league_file(c.file), ""));
+        EXPECT_FALSE(((*db).*c.load)()) << "empty " << c.file;
+        fs::remove(league_file(c.file));
+    }
+}
+
+TEST_F(PeopleCollections, TheDefaultManagerOfAWorldWithoutManagers) {
+    ASSERT_TRUE(db->load_human_managers());
+    ASSERT_EQ(db->human_managers.get_count(), 1);
+    HUMAN_MANAGER* manager = db->get_human_manager(1);
+    EXPECT_EQ(db->current_human_manager, manager);
+    EXPECT_EQ(manager->id, 1);
+    EXPECT_STREQ(manager->get_full_name(false).c_str(), "John Smith");
+    EXPECT_EQ(manager->date_of_birth.day, 15);
+    EXPECT_EQ(manager->date_of_birth.month, 3);
+    EXPECT_EQ(manager->date_of_birth.year, 1977);
+    EXPECT_EQ(manager->age, 49);
+    EXPECT_EQ(manager->use_password, 0);
+    EXPECT_EQ(manager->password_pending, 1);
+    EXPECT_EQ(gs_current_team_id, 0);
+    EXPECT_EQ(DATABASE::current_scout_id, -1);
+}
+
+TEST_F(PeopleCollections, SlotReusePerAddPolicy) {
+    // Coaches: the lowest deleted slot, with the face numbered too.
+    fill_coaches(*db);
+    db->get_coach(1)->deleted = 1;
+    db->get_coach(3)->deleted = 1;
+    auto* coach = new COACH();
+    coach->face = new PERSON_FACE(0, 1);
+    db->add_coach(coach);
+    EXPECT_EQ(db->coaches.get_count(), 3);
+    EXPECT_EQ(db->get_coach(1), coach);
+    EXPECT_EQ(coach->id, 1);
+    EXPECT_EQ(coach->face->person_id, 1);
+
+    // Human managers: a reused slot that held the current manager.
+    fill_managers(*db);
+    HUMAN_MANAGER* first = db->get_human_manager(1);
+    EXPECT_EQ(db->current_human_manager, first);
+    first->deleted = 1;
+    auto* manager = new HUMAN_MANAGER();
+    db->add_human_manager(manager);
+    EXPECT_EQ(db->get_human_manager(1), manager);
+    EXPECT_EQ(db->current_human_manager, manager);
+
+    // Offers: the void slot's object takes the new offer.
+    fill_offers(*db);
+    CONTRACT_OFFER* old_offer = db->get_contract_offer(1);
+    old_offer->is_void = 1;
+    CONTRACT_OFFER offer;
+    offer.player_id = 9;
+    EXPECT_EQ(db->add_contract_offer(offer), old_offer);
+    EXPECT_EQ(old_offer->offer_id, 1);
+    EXPECT_EQ(old_offer->player_id, 9);
+    EXPECT_EQ(db->contract_offers.get_count(), 2);
+
+    // Trades: a closed computer offer keeps its slot, a closed trade gives it up.
+    fill_trades(*db);
+    db->get_trade(1)->closed = 1;
+    db->get_trade(1)->computer_made = 1;
+    db->get_trade(2)->closed = 1;
+    auto* trade = new TRADE();
+    db->add_trade(trade);
+    EXPECT_EQ(trade->trade_id, 2);
+    EXPECT_EQ(db->get_trade(2), trade);
+    EXPECT_EQ(db->trades.get_count(), 2);
+
+    // Teams never reuse a slot; outside the setup database they are added later.
+    fill_teams(*db);
+    TEAM* team = add_team("Quebec", "Owls");
+    EXPECT_EQ(team->team_id, 3);
+    EXPECT_EQ(team->added_later, 1);
+    EXPECT_EQ(team->default_jersey_id, -1);
+    EXPECT_EQ(db->get_coach(0), nullptr);
+    EXPECT_EQ(db->get_coach(4), nullptr);
+}
+
+TEST_F(PeopleCollections, OffersOlderThanSixtyDaysWithoutAnswerAreVoid) {
+    PLAYER* free_agent = add_player();
+    PLAYER* signed_player = add_player();
+    signed_player->free_agent = 0;
+    struct CASE {
+        int32_t age_in_days;
+        uint8_t answered;
+        uint8_t type;
+        PLAYER* player;
+        bool void_after;
+        bool attached;
+    };
+    const CASE cases[] = {
+        {61, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, true, false},
+        {60, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, false, true},
+        {61, 1, CONTRACT_OFFER_FREE_AGENT, free_agent, false, false},
+        {10, 0, CONTRACT_OFFER_FREE_AGENT, signed_player, false, false},
+        {10, 0, CONTRACT_OFFER_EXTENSION, signed_player, false, true},
+    };
+    for (const CASE& c : cases) {
+        CONTRACT_OFFER offer;
+        offer.player_id = c.player->id;
+        offer.is_answered = c.answered;
+        offer.is_submitted = 1;
+        offer.offer_type = c.type;
+        offer.offer_date = days_ago(c.age_in_days);
+        db->add_contract_offer(offer);
+    }
+    ASSERT_TRUE(db->save_contract_offers());
+    ASSERT_TRUE(db->load_contract_offers());
+    ASSERT_EQ(db->contract_offers.get_count(), 5);
+    for (int32_t i = 0; i < 5; ++i) {
+        const CASE& c = cases[i];
+        CONTRACT_OFFER* offer = db->get_contract_offer(i + 1);
+        EXPECT_EQ(offer->is_void != 0, c.void_after) << "offer " << i + 1;
+        bool attached = false;
+        const PTRARRAY& list = c.player->contract_offers.offers;
+        for (int32_t k = 0; k < list.get_count(); ++k) attached = attached || list.get(k) == offer;
+        EXPECT_EQ(attached, c.attached) << "offer " << i + 1;
+    }
+}
+
+TEST_F(PeopleCollections, TeamsAreRepairedWhileLoading) {
+    for (int32_t i = 1; i <= 8; ++i) add_team("Town", "Team");
+    TEAM* plain = db->get_team(1);
+    TEAM* coloured = db->get_team(2);
+    coloured->text_color = 5;
+    TEAM* inactive = db->get_team(4);
+    inactive->text_color = 5;
+    inactive->inactive = 1;
+    db->get_team(3)->level = 2;
+    db->get_team(7)->level = 1;
+    const int32_t slots[] = {0, 7, 99, 3};
+    for (int32_t i = 0; i < 4; ++i) plain->affiliates[i] = slots[i];
+    plain->transaction_texts[0] = ZIRK_STRING("traded away");
+
+    ASSERT_TRUE(db->save_teams());
+    EXPECT_TRUE(plain->transaction_texts[0].is_empty());
+    ASSERT_TRUE(db->load_teams());
+    plain = db->get_team(1);
+    EXPECT_EQ(plain->background_color, 1);
+    EXPECT_EQ(plain->secondary_color, 2);
+    EXPECT_EQ(plain->text_color, 0);
+    EXPECT_EQ(static_cast<uint32_t>(db->get_team(2)->background_color), 0xFF000001u);
+    EXPECT_EQ(static_cast<uint32_t>(db->get_team(2)->text_color), 0xFF000005u);
+    EXPECT_EQ(db->get_team(4)->text_color, 5);
+    const int32_t expected[] = {7, 3, 0, 0};
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(plain->affiliates[i], expected[i]) << "slot " << i;
+}
+
+TEST_F(PeopleCollections, TeamIdByNameAndNickname) {
+    add_team("Boston", "Pilgrims", "BOS");
+    add_team("Boston", "Pilgrims", "BPL");
+    add_team("Halifax", "Gulls", "HAL");
+    EXPECT_EQ(db->get_team_id("Boston", ""), 0);
+    EXPECT_EQ(db->get_team_id(nullptr, "Gulls"), 0);
+    EXPECT_EQ(ui.boxes, 0);
+    EXPECT_EQ(db->get_team_id("Boston", "Pilgrims"), 2);
+    EXPECT_EQ(db->get_team_id("boston", "Pilgrims"), 0);
+    EXPECT_EQ(ui.boxes, 1);
+    EXPECT_EQ(ui.last_error, "DATABASE::get_team_id - unknown team name (boston, Pilgrims)");
+    EXPECT_EQ(db->find_team_by_abbreviation("BOS"), db->get_team(1));
+    EXPECT_EQ(db->find_team_by_abbreviation(""), nullptr);
+    db->get_team(3)->inactive = 1;
+    EXPECT_EQ(db->find_team_by_nickname("Gulls"), nullptr);
+    EXPECT_EQ(db->find_team_by_nickname("Pilgrims"), db->get_team(1));
+}
+
+TEST_F(PeopleCollections, CoachesAreRepairedWhileLoading) {
+    for (int32_t i = 1; i <= 12; ++i) add_team("Town", "Team");
+    db->get_team(12)->staff[TEAM_STAFF_MANAGER] = 1;
+    db->get_team(5)->staff[TEAM_STAFF_PITCHING_COACH] = 2;
+    db->get_team(5)->parent_team_id = 3;
+    auto* released = new COACH();
+    released->free_agent = 1;
+    released->team_id = 12;
+    released->occupation = 2;
+    db->add_coach(released);
+    auto* employed = new COACH();
+    employed->team_id = 40;  // names no team; the staff slot decides
+    db->add_coach(employed);
+    ASSERT_TRUE(db->save_coaches());
+    ASSERT_TRUE(db->load_coaches());
+
+    const COACH* first = db->get_coach(1);
+    EXPECT_EQ(first->team_id, 0);
+    EXPECT_EQ(first->last_team_id, 12);
+    EXPECT_EQ(first->occupation, 0);
+    EXPECT_EQ(db->get_team(12)->staff[TEAM_STAFF_MANAGER], 0);
+    const COACH* second = db->get_coach(2);
+    EXPECT_EQ(second->team_id, 5);
+    EXPECT_EQ(second->organization_id, 3);
+}
+
+TEST_F(PeopleCollections, TradeQueries) {
+    EXPECT_EQ(db->get_open_trade(5, 0), nullptr);
+    TRADE* open = db->get_open_trade(5, 8);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(db->get_open_trade(5, 8), open);
+    EXPECT_EQ(CALENDAR_DATE::get_days_difference(open->date, db->world->current_date), 0);
+    EXPECT_TRUE(open->date.is_set());
+
+    // Sent trades: accepted (pending) and rejected.
+    open->player_ids[0][0] = 10;
+    open->player_ids[1][0] = 11;
+    open->sent = 1;
+    open->answered = 1;
+    open->accepted = 1;
+    TRADE* rejected = db->get_open_trade(6, 9);
+    rejected->player_ids[0][0] = 12;
+    rejected->sent = 1;
+    rejected->answered = 1;
+    EXPECT_FALSE(db->is_player_tradeable(10));
+    EXPECT_FALSE(db->is_player_tradeable(11));
+    EXPECT_TRUE(db->is_player_tradeable(12));
+    EXPECT_TRUE(db->is_player_offered_to_team(10, 8));
+    EXPECT_TRUE(db->is_player_offered_to_team(11, 5));
+    EXPECT_FALSE(db->is_player_offered_to_team(10, 5));
+
+    TRADE* computer = db->get_open_trade(7, 5);
+    computer->computer_made = 1;
+    computer->player_ids[1][3] = 11;
+    EXPECT_TRUE(db->is_player_in_computer_offer(11, 7));
+    EXPECT_FALSE(db->is_player_in_computer_offer(11, 5));
+    db->clear_computer_offer_flags();
+    EXPECT_FALSE(db->is_player_in_computer_offer(11, 7));
+
+    // Executing the first trade closes the others holding 10 or 11.
+    TRADE* other = db->get_open_trade(3, 4);
+    other->player_ids[1][9] = 10;
+    db->close_overlapping_trades(*open);
+    EXPECT_EQ(open->closed, 0);
+    EXPECT_EQ(computer->closed, 1);
+    EXPECT_EQ(other->closed, 1);
+    EXPECT_EQ(rejected->closed, 0);
+    ASSERT_EQ(computer->trade_id, 3);
+    auto* next = new TRADE();
+    db->add_trade(next);  // the closed computer offer's slot (its flag was cleared)
+    EXPECT_EQ(next->trade_id, 3);
+    EXPECT_EQ(db->get_trade(3), next);
+    EXPECT_EQ(db->trades.get_count(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+// Tests of the players collection: players.dat and retired.dat, paging retired players in, id gaps, adding,
+// deleting, cloning and finding.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data_file.h"
+#include "database/database.h"
+#include "folder.h"
+#include "model/awards.h"
+#include "model/class_versions.h"
+#include "model/face_parameters.h"
+#include "model/player.h"
+#include "mytools/log_file.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayersCollection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("FENWOLD_HOME", home.path().c_str(), 1);
+        for (const char* alias : {"$SAVEDGAMES", "$MYCUSTDATA", "$MYAPPDATA"}) {
+            const std::string path = home.path() + "/" + (alias + 1);
+            fs::create_directories(path);
+            FOLDER folder;
+            ASSERT_TRUE(folder.set_absolute_path(path.c_str()));
+            define_folder_macro(alias, folder);
+        }
+        database = std::make_unique<DATABASE>("Test.lg");
+        ASSERT_TRUE(database->create_league_folders());
+        gs_database_format_version = 32;
+        gs_class_versions.set_current();
+    }
+    void TearDown() override {
+        database->free_players();
+        database.reset();
+        gs_database_format_version = 0;
+        gs_class_versions.set_current();
+        unsetenv("FENWOLD_HOME");
+    }
+
+    // A player with that id; a retired one carries one award in his details.
+    static PLAYER* make_player(int32_t id, bool retired = false) {
+        auto* player = new PLAYER;
+        player->id = id;
+        player->height = static_cast<int16_t>(170 + id);
+        player->retired = retired ? 1 : 0;
+        if (retired) {
+            auto* award = new PLAYER_AWARD;
+            award->year = static_cast<int16_t>(1990 + id);
+            player->awards.add(award);
+        }
+        return player;
+    }
+    // The players with these ids (retired where the flag says) saved as
+    // players.dat and retired.dat, then freed.
+    void save_players(std::initializer_list<std::pair<int32_t, bool>> rows) {
+        for (const auto& row : rows) database->players.add(make_player(row.first, row.second));
+        ASSERT_TRUE(database->save_players());
+        database->free_players();
+    }
+    std::string path(const char* name) const { return database->get_league_folder()->get_file_path(name); }
+    PLAYER* at(int32_t index) const { return database->players.get_as<PLAYER>(index); }
+    std::string log_text() {
+        for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+            if (entry.path().filename() == "wexo_trace.txt")
+                return test_support::read_file(entry.path().string());
+        return "";
+    }
+
+    test_support::TEMP_FOLDER home;
+    std::unique_ptr<DATABASE> database;
+};
+
+TEST_F(PlayersCollection, RetiredPlayersStayOnDiskUntilAskedFor) {
+    save_players({{1, false}, {2, true}, {3, false}});
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->players.get_count(), 3);
+    EXPECT_EQ(database->active_players.get_count(), 2);
+    PLAYER* retired = at(1);
+    EXPECT_EQ(retired->id, 2);
+    EXPECT_EQ(retired->height, 172);
+    EXPECT_EQ(retired->stats_loaded, 0);
+    EXPECT_EQ(retired->awards.get_count(), 0);
+    EXPECT_GT(retired->retired_file_position, 0);
+    EXPECT_NE(database->retired_players_file, nullptr);
+
+    ASSERT_EQ(database->get_player(2), retired);
+    EXPECT_EQ(retired->stats_loaded, 1);
+    ASSERT_EQ(retired->awards.get_count(), 1);
+    EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1992);
+
+    // Loaded once: a later call does not read again (the file is gone).
+    close_data_file(&database->retired_players_file);
+    fs::remove(path("retired.dat"));
+    EXPECT_EQ(database->get_player(2), retired);
+    EXPECT_EQ(retired->awards.get_count(), 1);
+
+    // A save writes a new retired.dat and releases his details to it.
+    ASSERT_TRUE(database->save_players());
+    EXPECT_EQ(retired->stats_loaded, 0);
+    EXPECT_EQ(retired->awards.get_count(), 0);
+    EXPECT_EQ(database->players_to_save.get_count(), 0);
+    EXPECT_EQ(database->retired_players_to_save.get_count(), 0);
+    EXPECT_EQ(database->get_player(2), retired);
+    ASSERT_EQ(retired->awards.get_count(), 1);
+    EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1992);
+
+    EXPECT_EQ(database->get_player(0), nullptr);
+    EXPECT_EQ(database->get_player(4), nullptr);
+}
+
+TEST_F(PlayersCollection, RetiredPlayerWithoutPositionKeepsHisSummary) {
+    PLAYER* player = make_player(1, true);
+    player->stats_loaded = 0;
+    player->retired_file_position = 0;
+    database->players.add(player);
+    EXPECT_EQ(database->get_player(1), player);
+    EXPECT_EQ(player->stats_loaded, 0);
+}
+
+TEST_F(PlayersCollection, IdGapsAreFilledWithPlaceholders) {
+    save_players({{1, false}, {5, false}, {2, false}});
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->players.get_count(), 5);
+    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(at(i)->id, i + 1);
+    EXPECT_EQ(at(4)->height, 175);
+    EXPECT_EQ(at(2)->height, 0);  // a default player
+    EXPECT_EQ(database->active_players.get_count(), 3);
+    for (int32_t i = 0; i < database->active_players.get_count(); ++i) {
+        const PLAYER* active = database->active_players.get_as<PLAYER>(i);
+        EXPECT_NE(active, at(2));
+        EXPECT_NE(active, at(3));
+    }
+}
+
+TEST_F(PlayersCollection, OldLayoutReadsACountWithoutHeader) {
+    gs_database_format_version = 4;
+    DATA_FILE* file =
+        database->get_league_folder()->open_data_file("players.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    file->write_int(2);
+    for (int32_t id : {1, 2}) {
+        std::unique_ptr<PLAYER> player(make_player(id));
+        ASSERT_TRUE(file->write_object(*player));
+    }
+    ASSERT_TRUE(close_data_file(&file));
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->players.get_count(), 2);
+    EXPECT_EQ(at(1)->height, 172);
+}
+
+TEST_F(PlayersCollection, BrokenFilesFailTheLoad) {
+    struct CASE {
+        const char* what;
+        const char* file;
+        int32_t cut;  // bytes cut off the end; -1: the file emptied
+    };
+    const CASE cases[] = {
+        {"empty players.dat", "players.dat", -1},
+        {"players.dat cut short", "players.dat", 5},
+        {"retired.dat cut short", "retired.dat", 5},
+        {"empty retired.dat", "retired.dat", -1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        save_players({{1, false}, {2, false}, {3, true}});
+        const std::string bytes = test_support::read_file(path(c.file));
+        test_support::write_file(path(c.file), c.cut < 0 ? "" : bytes.substr(0, bytes.size() - c.cut));
+        EXPECT_FALSE(database->load_players());
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+    }
+}
+
+TEST_F(PlayersCollection, EmptyPlayersFileIsLogged) {
+    test_support::write_file(path("players.dat"), "");
+    set_trace_mode(true);
+    open_log_streams();
+    EXPECT_FALSE(database->load_players());
+    close_log_streams();
+    set_trace_mode(false);
+    EXPECT_NE(log_text().find("load_players: Could not load file. It exists but does not contain any data"),
+              std::string::npos);
+}
+
+TEST_F(PlayersCollection, AddReusesTheHighestDeletedSlot) {
+    for (int32_t id = 1; id <= 10; ++id) {
+        PLAYER* player = make_player(id);
+        player->deleted = id == 4 || id == 9 ? 1 : 0;
+        if (id == 9) player->face = new PERSON_FACE(9, 0);
+        database->players.add(player);
+    }
+    const FOLDER* history = database->get_folder(LEAGUE_FOLDER_TXT_PLAYERS);
+    ASSERT_NE(history, nullptr);
+    const std::string history_file = history->get_file_path("player_9_history.txt");
+    ASSERT_TRUE(test_support::write_file(history_file, "old lines\n"));
+
+    struct CASE {
+        bool retired;
+        int32_t expected_id;
+        int32_t active_after;
+    };
+    const CASE cases[] = {{false, 9, 1}, {true, 4, 1}, {false, 11, 2}};
+    for (const CASE& c : cases) {
+        PLAYER* added = make_player(0, c.retired);
+        added->face = new PERSON_FACE(-1, 0);
+        database->add_player(added);
+        EXPECT_EQ(added->id, c.expected_id);
+        EXPECT_EQ(added->face->person_id, c.expected_id);
+        EXPECT_EQ(at(c.expected_id - 1), added);
+        EXPECT_EQ(database->active_players.get_count(), c.active_after);
+    }
+    EXPECT_FALSE(fs::exists(history_file));
+    database->add_player(nullptr);
+    EXPECT_EQ(database->players.get_count(), 11);
+}
+
+TEST_F(PlayersCollection, DeleteLeavesATombstone) {
+    for (int32_t id = 1; id <= 3; ++id) database->add_player(make_player(id));
+    PLAYER* player = at(1);
+    player->face = new PERSON_FACE(2, 0);
+    database->delete_player(player);
+    EXPECT_EQ(player->deleted, 1);
+    EXPECT_EQ(player->face, nullptr);
+    EXPECT_EQ(database->players.get_count(), 3);
+    ASSERT_EQ(database->active_players.get_count(), 2);
+    EXPECT_NE(database->active_players.get(0), player);
+    EXPECT_NE(database->active_players.get(1), player);
+    database->delete_player(nullptr);
+}
+
+TEST_F(PlayersCollection, CloneIsAFreeAgentCopy) {
+    PLAYER* original = make_player(1);
+    original->set_first_name("Joe", database.get());
+    original->set_last_name("Smith", database.get());
+    original->team_id = 4;
+    original->league_id = 2;
+    original->facial_type = 3;
+    original->ratings.true_ratings.batting_ratings_overall.contact = 120;
+    original->historical_id.assign("smithjo01");
+    original->awards.add(new PLAYER_AWARD);
+    original->face = new PERSON_FACE(1, 0);
+    database->add_player(original);
+
+    PLAYER* clone = database->clone_player(original);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->id, 2);
+    EXPECT_STREQ(clone->get_full_name(false).c_str(), "Joe Smith");
+    EXPECT_EQ(clone->height, original->height);
+    EXPECT_EQ(clone->ratings, original->ratings);
+    EXPECT_STREQ(clone->historical_id.c_str(), "smithjo01");
+    EXPECT_EQ(clone->free_agent, 1);
+    EXPECT_EQ(clone->team_id, 0);
+    EXPECT_EQ(clone->league_id, 0);
+    EXPECT_EQ(clone->facial_type, 0);
+    EXPECT_EQ(clone->face, nullptr);
+    EXPECT_EQ(clone->awards.get_count(), 0);
+    EXPECT_EQ(database->active_players.get_count(), 2);
+}
+
+TEST_F(PlayersCollection, FindByNameAndHistoricalId) {
+    const char* rows[][3] = {
+        {"Joe", "Smith", "a1"}, {"Ann", "Lee", nullptr}, {"Joe", "Smith", "a2"}, {"Joe", "Smith", "a3"}};
+    for (const auto& row : rows) {
+        PLAYER* player = make_player(0);
+        player->set_first_name(row[0], database.get());
+        player->set_last_name(row[1], database.get());
+        if (row[2] != nullptr) player->historical_id.assign(row[2]);
+        database->add_player(player);
+    }
+    at(3)->deleted = 1;  // the last Joe Smith
+
+    struct CASE {
+        const char* text;
+        int32_t by_name;           // expected id, 0 none
+        int32_t by_historical_id;  // expected id, 0 none
+    };
+    const CASE cases[] = {
+        {"Joe Smith", 3, 0}, {"Ann Lee", 2, 0}, {"joe smith", 0, 0}, {"a1", 0, 1},
+        {"a3", 0, 0},        {"", 0, 0},        {nullptr, 0, 2},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text != nullptr ? c.text : "unset");
+        ZIRK_STRING text;
+        if (c.text != nullptr) text.assign(c.text);
+        const PLAYER* by_name = database->find_player_by_name(text);
+        const PLAYER* by_id = database->find_player_by_historical_id(text);
+        EXPECT_EQ(by_name != nullptr ? by_name->id : 0, c.by_name);
+        EXPECT_EQ(by_id != nullptr ? by_id->id : 0, c.by_historical_id);
+    }
+}
+
+}  // namespace

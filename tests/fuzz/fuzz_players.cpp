@@ -1,0 +1,17 @@
+// Fuzz target: player records as players.dat and retired.dat store them. The
+// reader blends the overall ratings again, so a record read back need not
+// write the same bytes.
+#include "fuzz_records.h"
+#include "model/class_versions.h"
+#include "model/player.h"
+
+namespace {
+
+void set_player_version(int32_t version) { gs_class_versions.player = version; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz_support::fuzz_records<PLAYER>(data, size, 1, PLAYER_RECORD_VERSION, set_player_version,
+                                              false);
+}

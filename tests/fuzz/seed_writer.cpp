@@ -1,0 +1,51 @@
+// Writes the fuzz targets' starting corpus into <folder>/<kind>/: sound
+// records, each behind the byte that picks the current stored version.
+#include <cstdio>
+#include <string>
+
+#include "model/class_versions.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "player_test_support.h"
+
+namespace {
+
+bool write_seed(const std::string& folder, const char* name, uint8_t version_byte, const std::string& bytes) {
+    const std::string path = folder + "/" + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fputc(version_byte, file) != EOF;
+    ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+// The version byte that makes the fuzz target read at the current version.
+uint8_t current_version_byte(int32_t first, int32_t current) { return static_cast<uint8_t>(current - first); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seed_writer <corpus folder>\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+    bool ok = true;
+
+    const uint8_t player_byte = current_version_byte(1, PLAYER_RECORD_VERSION);
+    const player_test::PLAYER_KIND kinds[] = {player_test::HITTER, player_test::PITCHER, player_test::TWO_WAY,
+                                              player_test::RETIRED};
+    const char* kind_names[] = {"hitter", "pitcher", "two_way", "retired"};
+    for (int i = 0; i < 4; ++i) {
+        PLAYER player;
+        player_test::make_player(player, kinds[i]);
+        ok = write_seed(root + "/players", kind_names[i], player_byte, player_test::written(player)) && ok;
+    }
+
+    TEAM team;
+    team.name = "Fenwold";
+    team.abbr = "FEN";
+    ok = write_seed(root + "/teams", "team", current_version_byte(1, TEAMS_FILE_VERSION), player_test::written(team)) &&
+         ok;
+    return ok ? 0 : 1;
+}
