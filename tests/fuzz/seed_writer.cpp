@@ -5,7 +5,10 @@
 
 #include "model/class_versions.h"
 #include "model/player.h"
+#include "model/league.h"
+#include "model/nation.h"
 #include "model/team.h"
+#include "model/world.h"
 #include "player_test_support.h"
 
 namespace {
@@ -47,5 +50,21 @@ int main(int argc, char** argv) {
     team.abbr = "FEN";
     ok = write_seed(root + "/teams", "team", current_version_byte(1, TEAMS_FILE_VERSION), player_test::written(team)) &&
          ok;
+
+    WORLD world;
+    PTRARRAY stories;
+    world.ongoing_stories_link = &stories;
+    auto* nation = new NATION;
+    nation->nation_id = 1;
+    nation->name = "Fenwold";
+    nation->short_name = "Fenwold";
+    nation->abbreviation = "FEN";
+    world.nations.add(nation);
+    auto* league = new LEAGUE;
+    league->league_id = 1;
+    league->name = "Fenwold League";
+    league->abbr = "FL";
+    world.leagues.add(league);
+    ok = write_seed(root + "/world", "world", 0, player_test::written(world)) && ok;
     return ok ? 0 : 1;
 }

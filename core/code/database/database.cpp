@@ -62,11 +62,10 @@ DATABASE::DATABASE(const char* name) {
 
 DATABASE::~DATABASE() {
     almanac_list.clear();
-    free_names(*this);
-    free_ethnicities(*this);
-    close_data_file(&retired_players_file);
-    delete world;
-    world = nullptr;
+    // A loaded world is saved before it goes (the save frees it); whatever
+    // is left is freed in any case.
+    if (loaded) save_database(true);
+    free_database();
     delete league_settings;
     league_settings = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "model/person.h"
 #include "model/world.h"
 #include "mytools/log_file.h"
+#include "news/storyline_engine.h"
 
 namespace {
 
@@ -173,8 +174,12 @@ void DATABASE::free_database() {
     free_injuries();
     free_scouting_sets();
     free_messages();
-    // The storyline data and engine, and the bookmark and recent page links of
-    // the application, are freed here once they are part of the program.
+    if (storyline_engine != nullptr) {
+        storyline_engine->free_storylines();
+        storyline_engine->free_ongoing_stories();
+    }
+    // The bookmark and recent page links of the application are freed here
+    // once they are part of the program.
     delete world;
     world = nullptr;
     close_data_file(&retired_players_file);

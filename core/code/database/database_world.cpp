@@ -20,8 +20,9 @@ constexpr const char* WORLD_FILE_NAME = "world.dat";
 constexpr const char* NATIONS_FILE_NAME = "nations2.dat";
 constexpr const char* EMPTY_FILE_TEXT =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
-// The database format version this program writes into world.dat.
-constexpr int32_t WORLD_FILE_VERSION = 32;
+// The database format version this program writes into world.dat: the
+// world record's own version, so the two never disagree.
+constexpr int32_t WORLD_FILE_VERSION = WORLD_RECORD_VERSION;
 // world.dat files whose header layout is older than this (or that have no
 // header) begin with the WORLD record itself.
 constexpr int32_t FIRST_WORLD_HEADER_LAYOUT = 10;

@@ -370,6 +370,8 @@ public:
 
     // --- Lists -----------------------------------------------------------
     PTRARRAY sub_leagues;           // SUB_LEAGUE*, owned
+    // The sub-league at a 0-based position; null outside the list.
+    SUB_LEAGUE* get_sub_league(int32_t index) const { return sub_leagues.get_as<SUB_LEAGUE>(index); }
     PTRARRAY waiver_list;           // PLAYER*, not stored; cache of the daily waiver pass
     PTRARRAY free_agent_list;       // PLAYER*, not stored; cache of the daily free-agent pass
     PTRARRAY available_staff_list;  // COACH*, not stored; cache of the daily staff pass

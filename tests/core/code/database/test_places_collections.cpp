@@ -91,7 +91,7 @@ protected:
     // The shipped injury tables, installed where the program looks for them.
     void install_shipped_tables() {
         for (const char* name : {"injuries.txt", "off_field_injuries.txt"}) {
-            const std::string source = test_support::source_folder() + "/data/" + name;
+            const std::string source = test_support::source_folder() + "/data/database/" + name;
             ASSERT_TRUE(fs::exists(source)) << source;
             fs::copy_file(source, temp.file(std::string("custom/database/") + name));
         }

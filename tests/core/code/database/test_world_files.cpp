@@ -12,6 +12,7 @@
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "folder.h"
+#include "model/class_versions.h"
 #include "model/league.h"
 #include "model/nation.h"
 #include "model/world.h"
@@ -92,14 +93,14 @@ TEST_F(WorldFiles, WorldFileRoundTripWithHeader) {
     database->storyline_engine->ongoing_stories.add(new ONGOING_STORY());
     gs_database_format_version = 7;
     ASSERT_TRUE(database->save_world());
-    EXPECT_EQ(gs_database_format_version, 32);
+    EXPECT_EQ(gs_database_format_version, WORLD_RECORD_VERSION);
 
     const std::string bytes = read_file(league_file("world.dat"));
     ASSERT_GT(bytes.size(), 1u + DAT_FILE_HEADER_SIZE);
     EXPECT_EQ(bytes[0], 0);                 // the byte-order byte
     EXPECT_EQ(bytes.substr(1, 4), "WEXO");  // the initials
     EXPECT_STREQ(bytes.c_str() + 1 + 24, "world.dat");
-    EXPECT_EQ(int_at(bytes, 1 + 110), 32);    // format version
+    EXPECT_EQ(int_at(bytes, 1 + 110), WORLD_RECORD_VERSION);  // format version
     EXPECT_EQ(int_at(bytes, 1 + 114), 1);     // record count
     EXPECT_EQ(int_at(bytes, 1 + 168), 1234);  // trailer
 

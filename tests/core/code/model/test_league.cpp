@@ -152,6 +152,11 @@ TEST(League, GetDivisionChecksBothIndices) {
         const DIVISION* division = league.get_division(c.sub_league, c.division);
         EXPECT_EQ(division == nullptr ? -1 : division->id, c.expected_id) << c.sub_league << "/" << c.division;
     }
+    // The sub-league by position: null before the first and at the count.
+    EXPECT_EQ(league.get_sub_league(-1), nullptr);
+    EXPECT_EQ(league.get_sub_league(2), nullptr);
+    ASSERT_NE(league.get_sub_league(0), nullptr);
+    EXPECT_EQ(league.get_sub_league(0)->id, 1);
 }
 
 TEST(League, LogoFileNameComesFromTheName) {

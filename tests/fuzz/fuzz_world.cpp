@@ -1,0 +1,38 @@
+// Fuzz target: the world record as world.dat stores it, with its nations,
+// leagues, scheduled games, league events, schools and ongoing stories.
+#include "fuzz_records.h"
+#include "model/class_versions.h"
+#include "model/world.h"
+#include "mytools/ui_services.h"
+#include "news/storyline_record_ongoing.h"
+#include "ptrarray.h"
+
+namespace {
+
+// The world's reader fills the ongoing stories it is given.
+class LINKED_WORLD : public WORLD {
+public:
+    LINKED_WORLD() { ongoing_stories_link = &stories_; }
+    ~LINKED_WORLD() override { ptrarray_delete_all<ONGOING_STORY>(stories_); }
+    bool get_from_data_device(DATA_DEVICE& device) override {
+        ongoing_stories_link = &stories_;
+        return WORLD::get_from_data_device(device);
+    }
+    bool put_to_data_device(DATA_DEVICE& device) override {
+        ongoing_stories_link = &stories_;
+        return WORLD::put_to_data_device(device);
+    }
+
+private:
+    PTRARRAY stories_;
+};
+
+// The world record carries its own version; the stored versions of the
+// records inside it follow its table.
+void set_world_version(int32_t) {}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz_support::fuzz_records<LINKED_WORLD>(data, size, 1, 1, set_world_version, false, 1);
+}
