@@ -6,7 +6,10 @@
 #include "model/class_versions.h"
 #include "model/player.h"
 #include "model/league.h"
+#include "model/league_records.h"
 #include "model/nation.h"
+#include "model/scheduled_game.h"
+#include "model/school.h"
 #include "model/team.h"
 #include "model/world.h"
 #include "player_test_support.h"
@@ -60,6 +63,32 @@ int main(int argc, char** argv) {
     nation->short_name = "Fenwold";
     nation->abbreviation = "FEN";
     world.nations.add(nation);
+    auto* city = new CITY;
+    city->city_id = 1;
+    city->name = "Fenwold";
+    city->latitude = 52.5;
+    city->longitude = 13.4;
+    city->population = 100000;
+    nation->cities.add(city);
+    auto* school = new SCHOOL;
+    school->school_id = 1;
+    school->name = "Fenwold College";
+    school->is_college = 1;
+    world.schools.add(school);
+    auto* game = new SCHEDULED_GAME;
+    game->game_id = 1;
+    game->league_id = 1;
+    game->home_team = 1;
+    game->away_team = 2;
+    world.scheduled_games.add(game);
+    auto* event = new LEAGUE_EVENT;
+    event->league_id = 1;
+    event->name = "Opening Day";
+    world.league_events.add(event);
+    // Without leagues the record is small, and the fuzzer gets round the
+    // world's own fields many times a second; with one it is big.
+    ok = write_seed(root + "/world", "world_without_leagues", 0, player_test::written(world)) && ok;
+
     auto* league = new LEAGUE;
     league->league_id = 1;
     league->name = "Fenwold League";

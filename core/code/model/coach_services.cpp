@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "model/coach.h"
+#include "model/nation.h"
 #include "model/player.h"
 #include "model/scouting_report.h"
 #include "model/team.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-// Great-circle distance used when a city has no coordinates.
-constexpr int32_t DISTANCE_WITHOUT_COORDINATES = 1099;
 
 const TEAM_HISTORY* newest_history(const TEAM& team) {
     const int32_t count = team.histories.get_count();
@@ -149,12 +148,7 @@ void COACH_SERVICES::add_transaction(TEAM& team, const char* text, bool to_leagu
     team.transaction_texts[0].append("\n");
 }
 
-int32_t COACH_SERVICES::get_distance(const CITY& a, const CITY& b) {
-    // The city records carry no coordinates yet.
-    (void)a;
-    (void)b;
-    return DISTANCE_WITHOUT_COORDINATES;
-}
+int32_t COACH_SERVICES::get_distance(const CITY& a, const CITY& b) { return CITY::get_distance(&a, b); }
 
 void COACH_SERVICES::get_next_series(int32_t team_id, int32_t (&values)[COACH_NEXT_SERIES_VALUES]) {
     (void)team_id;

@@ -98,7 +98,7 @@ public:
     virtual void hire_coach(TEAM& team, COACH& coach, int32_t job, int32_t salary, int32_t years);
     // Logs a transaction of the team (the flags: also to the league's log and news).
     virtual void add_transaction(TEAM& team, const char* text, bool to_league_log, bool to_league_news);
-    // Great-circle miles between two cities; 1099 when either has no coordinates.
+    // Great-circle miles between two cities (CITY::get_distance); 1099 when either has no coordinates.
     virtual int32_t get_distance(const CITY& a, const CITY& b);
     // The series the team plays next; values[0] is 0 when there is none.
     virtual void get_next_series(int32_t team_id, int32_t (&values)[COACH_NEXT_SERIES_VALUES]);

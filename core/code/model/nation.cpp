@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "data_file.h"
 #include "folder.h"
@@ -52,7 +53,8 @@ NATION::~NATION() {
 void NATION::update_random_weight() {
     const int32_t q = baseball_quality;
     if (q >= 5) {
-        quality_total = q * 100;
+        // Held to the field's range: a damaged record must not overflow it.
+        quality_total = static_cast<int32_t>(std::min<int64_t>(int64_t{q} * 100, INT32_MAX));
     } else if (q >= 3) {
         quality_total = q * 30;
     } else if (q >= 1) {

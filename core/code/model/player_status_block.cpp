@@ -3,6 +3,7 @@
 
 #include "data_io.h"
 #include "model/player.h"
+#include "model/player_roster_fields.h"
 #include "mytools/enum_codes.h"
 
 namespace {
@@ -62,35 +63,7 @@ bool TEAM_FILE_STATUS::serialize(DATA_IO& io) {
     io(position);
     io(role);
     io(injury_dl_left);
-    io(roster_uniform_number);
-    io(playing_level);
-    io(is_active);
-    io(is_on_secondary);
-    io(is_on_dl);
-    io(is_on_dl60);
-    io(just_signed);
-    io(must_be_active);
-    io(designated_for_assignment);
-    io(mlb_service_years);
-    io(secondary_service_years);
-    io(pro_service_years);
-    io(mlb_service_days);
-    io(secondary_service_days);
-    io(pro_service_days);
-    io(mlb_service_days_this_year);
-    io(secondary_service_days_this_year);
-    io(pro_service_days_this_year);
-    io(dl_days_this_year);
-    io(is_on_waivers);
-    io(irrevocable_waivers);
-    io(days_on_waivers);
-    io(days_on_waivers_left);
-    io(days_on_dfa_left);
-    io(claimed_team_id);
-    io(last_day_on_waivers);
-    io(options_used);
-    io(option_used_this_year);
-    io(years_protected_from_rule_5);
+    player_roster_fields::roster_standing(io, *this);
     io(has_received_arbitration);
     io(was_traded);
     io(strategy_override_team);

@@ -11,6 +11,7 @@
 #include "data_io.h"
 #include "model/class_versions.h"
 #include "model/player.h"
+#include "model/player_roster_fields.h"
 #include "model/player_line_sorting.h"
 #include "model/statistics_lines.h"
 #include "mytools/error_reports.h"
@@ -171,35 +172,7 @@ void PLAYER::serialize_status(DATA_IO& io) {
     io(fatigue_points);
     for (int16_t& pitches : fatigue_pitches) io(pitches);
 
-    io(roster_uniform_number);
-    io(playing_level);
-    io(is_active);
-    io(is_on_secondary);
-    io(is_on_dl);
-    io(is_on_dl60);
-    io(just_signed);
-    io(must_be_active);
-    io(designated_for_assignment);
-    io(mlb_service_years);
-    io(secondary_service_years);
-    io(pro_service_years);
-    io(mlb_service_days);
-    io(secondary_service_days);
-    io(pro_service_days);
-    io(mlb_service_days_this_year);
-    io(secondary_service_days_this_year);
-    io(pro_service_days_this_year);
-    io(dl_days_this_year);
-    io(is_on_waivers);
-    io(irrevocable_waivers);
-    io(days_on_waivers);
-    io(days_on_waivers_left);
-    io(days_on_dfa_left);
-    io(claimed_team_id);
-    io(last_day_on_waivers);
-    io(options_used);
-    io(option_used_this_year);
-    io(years_protected_from_rule_5);
+    player_roster_fields::roster_standing(io, *this);
 
     io(contract);
     io(contract_extension);

@@ -114,7 +114,8 @@ TEST(Nation, RandomWeightFollowsTheProgrammeLevel) {
         int32_t weight;
     };
     NATION nation;
-    for (const CASE& c : {CASE{4, 120}, CASE{5, 500}, CASE{2, 2}, CASE{1, 1}, CASE{3, 90}, CASE{7, 700}}) {
+    for (const CASE& c : {CASE{4, 120}, CASE{5, 500}, CASE{2, 2}, CASE{1, 1}, CASE{3, 90}, CASE{7, 700},
+                         CASE{INT32_MAX, INT32_MAX}}) {
         nation.baseball_quality = c.quality;
         nation.update_random_weight();
         EXPECT_EQ(nation.quality_total, c.weight) << c.quality;

@@ -1,0 +1,43 @@
+// The stored field run of a player's roster standing (uniform number to rule 5 protection), declared once for
+// the player's own record and the status block of team files, which store it alike.
+#pragma once
+
+#include "data_io.h"
+
+namespace player_roster_fields {
+
+// From the uniform number to the years protected from the rule 5 draft.
+template <class RECORD>
+void roster_standing(DATA_IO& io, RECORD& r) {
+    io(r.roster_uniform_number);
+    io(r.playing_level);
+    io(r.is_active);
+    io(r.is_on_secondary);
+    io(r.is_on_dl);
+    io(r.is_on_dl60);
+    io(r.just_signed);
+    io(r.must_be_active);
+    io(r.designated_for_assignment);
+    io(r.mlb_service_years);
+    io(r.secondary_service_years);
+    io(r.pro_service_years);
+    io(r.mlb_service_days);
+    io(r.secondary_service_days);
+    io(r.pro_service_days);
+    io(r.mlb_service_days_this_year);
+    io(r.secondary_service_days_this_year);
+    io(r.pro_service_days_this_year);
+    io(r.dl_days_this_year);
+    io(r.is_on_waivers);
+    io(r.irrevocable_waivers);
+    io(r.days_on_waivers);
+    io(r.days_on_waivers_left);
+    io(r.days_on_dfa_left);
+    io(r.claimed_team_id);
+    io(r.last_day_on_waivers);
+    io(r.options_used);
+    io(r.option_used_this_year);
+    io(r.years_protected_from_rule_5);
+}
+
+}  // namespace player_roster_fields
