@@ -1,12 +1,11 @@
-// Shared by the loading and saving tests: scratch user folders, a small world built from the records,
-// recorded message boxes and record-by-record fingerprints.
+// Shared by the loading and saving tests: the user folders with the custom data a load needs, a small world
+// built from the records and record-by-record fingerprints.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,7 +14,7 @@
 #include "creation/names_database.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "memory_device.h"
 #include "model/coach.h"
 #include "model/human_manager.h"
@@ -33,58 +32,18 @@ namespace small_world {
 
 namespace fs = std::filesystem;
 
-// One box as the user would have seen it.
-struct BOX {
-    std::string title;
-    std::string text;
-};
+using league_folders::BOX;
+using league_folders::RECORDING_UI;
 
-// Quiet services that keep every box and answer from a script (the
-// default button when the script is empty).
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
-                              int32_t auto_close_seconds) override {
-        QUIET_UI_SERVICES::message_box(title, text, buttons, auto_close_seconds);
-        boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : ""});
-        if (answers.empty()) return default_msgbox_result(buttons);
-        const MSGBOX_RESULT answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void error_box(const char* text, const char* detail) override {
-        QUIET_UI_SERVICES::error_box(text, detail);
-        std::string shown = text != nullptr ? text : "";
-        if (detail != nullptr && detail[0] != '\0') shown += std::string("\n\n") + detail;
-        boxes.push_back({"Error", shown});
-    }
-
-    // True when a box has the title and its text begins with the start.
-    bool saw(const std::string& title, const std::string& start) const {
-        for (const BOX& box : boxes) {
-            if (box.title == title && box.text.rfind(start, 0) == 0) return true;
-        }
-        return false;
-    }
-
-    std::vector<BOX> boxes;
-    std::deque<MSGBOX_RESULT> answers;
-};
-
-// The user folders, custom data and saved games in one scratch folder, the
-// recording services installed, the auto-save mode on.
-class WORLD_FOLDERS : public ::testing::Test {
+// The user folders with the nation flags and a sound injury catalogue in the
+// custom data, the auto-save mode on.
+class WORLD_FOLDERS : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom", "custom/database/nation_flags", "saved"})
-            fs::create_directories(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        fs::create_directories(temp.file("custom/database/nation_flags"));
         // A catalogue heading without injuries is a sound catalogue.
         ASSERT_TRUE(test_support::write_file(temp.file("custom/database/injuries.txt"), "heading\r\n"));
-        install_ui_services(&ui);
         gs_dat_file_mode = DAT_FILE_MODE_AUTO_SAVE;
         gs_upgrade_flag = 0;
         gs_current_league_id = 0;
@@ -93,25 +52,11 @@ protected:
     }
     void TearDown() override {
         set_save_step_check(nullptr);
-        install_ui_services(nullptr);
         gs_dat_file_mode = DAT_FILE_MODE_AUTO_SAVE;
         delete gs_text_engine;
         gs_text_engine = nullptr;
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
-
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
-    }
-    // Path of a league folder (or of a file in it).
-    std::string league(const std::string& name, const std::string& file = "") const {
-        return temp.file("saved/" + name) + (file.empty() ? "" : "/" + file);
-    }
-
-    test_support::TEMP_FOLDER temp;
-    RECORDING_UI ui;
 };
 
 // A loaded world of two leagues (or one), four teams, 60 players (the last

@@ -10,7 +10,7 @@
 #include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
 
@@ -47,26 +47,17 @@ COLLECTION_FILE records_row() {
     return row;
 }
 
-class CollectionFile : public ::testing::Test {
+class CollectionFile : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", home.path().c_str(), 1);
-        for (const char* alias : {"$SAVEDGAMES", "$MYCUSTDATA", "$MYAPPDATA"}) {
-            const std::string path = home.path() + "/" + (alias + 1);
-            fs::create_directories(path);
-            FOLDER folder;
-            ASSERT_TRUE(folder.set_absolute_path(path.c_str()));
-            define_folder_macro(alias, folder);
-        }
-        database = std::make_unique<DATABASE>("Test.lg");
-        ASSERT_TRUE(database->create_league_folders());
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        database = make_database("Test.lg");
         gs_database_format_version = 32;
     }
     void TearDown() override {
         free_collection(list);
         database.reset();
-        gs_database_format_version = 0;
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
     std::string path(const char* name) const { return database->get_league_folder()->get_file_path(name); }
@@ -85,14 +76,7 @@ protected:
         ASSERT_TRUE(save_collection_file(*database, saved, records_row()));
         free_collection(saved);
     }
-    std::string log_text() {
-        for (const auto& entry : fs::recursive_directory_iterator(home.path()))
-            if (entry.path().filename() == "wexo_trace.txt")
-                return test_support::read_file(entry.path().string());
-        return "";
-    }
 
-    test_support::TEMP_FOLDER home;
     std::unique_ptr<DATABASE> database;
     PTRARRAY list;
     int32_t per_record_calls = 0;

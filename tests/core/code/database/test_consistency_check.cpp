@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/division.h"
 #include "model/league.h"
 #include "model/player.h"
@@ -20,8 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct TEAM_ROW {
     uint8_t human;
     uint8_t allstar;
@@ -30,24 +28,17 @@ struct TEAM_ROW {
     std::vector<int32_t> active;
 };
 
-class ConsistencyCheck : public ::testing::Test {
+class ConsistencyCheck : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", home.path().c_str(), 1);
-        for (const char* alias : {"$SAVEDGAMES", "$MYCUSTDATA", "$MYAPPDATA"}) {
-            const std::string path = home.path() + "/" + (alias + 1);
-            fs::create_directories(path);
-            FOLDER folder;
-            ASSERT_TRUE(folder.set_absolute_path(path.c_str()));
-            define_folder_macro(alias, folder);
-        }
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
         database = std::make_unique<DATABASE>("Test.lg");
     }
     void TearDown() override {
         ptrarray_delete_all<TEAM>(database->teams);
         ptrarray_delete_all<PLAYER>(database->players);
         database.reset();
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
     // Teams 1.. from the rows (league 10 + team id, parent 0) and players
@@ -78,7 +69,6 @@ protected:
         return false;
     }
 
-    test_support::TEMP_FOLDER home;
     std::unique_ptr<DATABASE> database;
 };
 

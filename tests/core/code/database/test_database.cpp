@@ -7,7 +7,7 @@
 #include <string>
 
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/league.h"
 #include "model/world.h"
 #include "test_support.h"
@@ -16,32 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::read_file;
-using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
 // The user folders, the custom data and the saved games in one scratch folder.
-class Database : public ::testing::Test {
+class Database : public league_folders::LEAGUE_FOLDERS {
 protected:
-    void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom", "saved"}) fs::create_directory(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
-    }
-    void TearDown() override { unsetenv("FENWOLD_HOME"); }
-
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
-    }
     void put(const std::string& relative, const std::string& content) {
         fs::create_directories(fs::path(temp.file(relative)).parent_path());
         ASSERT_TRUE(write_file(temp.file(relative), content));
     }
-
-    TEMP_FOLDER temp;
 };
 
 TEST_F(Database, LeagueNameAndFolderName) {

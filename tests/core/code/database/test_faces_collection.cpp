@@ -11,7 +11,7 @@
 #include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/class_versions.h"
 #include "model/coach.h"
 #include "model/face_parameters.h"
@@ -22,21 +22,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class FacesCollection : public ::testing::Test {
+class FacesCollection : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", home.path().c_str(), 1);
-        for (const char* alias : {"$SAVEDGAMES", "$MYCUSTDATA", "$MYAPPDATA"}) {
-            const std::string path = home.path() + "/" + (alias + 1);
-            fs::create_directories(path);
-            FOLDER folder;
-            ASSERT_TRUE(folder.set_absolute_path(path.c_str()));
-            define_folder_macro(alias, folder);
-        }
-        database = std::make_unique<DATABASE>("Test.lg");
-        ASSERT_TRUE(database->create_league_folders());
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        database = make_database("Test.lg");
         gs_database_format_version = 32;
         gs_class_versions.set_current();
         // Players 1 and 2 (2 deleted), coach 1, no human manager.
@@ -54,8 +44,7 @@ protected:
         ptrarray_delete_all<PERSON>(database->players);
         ptrarray_delete_all<PERSON>(database->coaches);
         database.reset();
-        gs_database_format_version = 0;
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
     PERSON* player(int32_t id) const { return database->get_person(id, PERSON_TYPE_PLAYER); }
@@ -78,14 +67,7 @@ protected:
         }
         ASSERT_TRUE(close_data_file(&file));
     }
-    std::string log_text() {
-        for (const auto& entry : fs::recursive_directory_iterator(home.path()))
-            if (entry.path().filename() == "wexo_trace.txt")
-                return test_support::read_file(entry.path().string());
-        return "";
-    }
 
-    test_support::TEMP_FOLDER home;
     std::unique_ptr<DATABASE> database;
 };
 

@@ -10,7 +10,7 @@
 #include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/human_manager.h"
 #include "model/player.h"
 #include "model/team.h"
@@ -24,18 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::TEMP_FOLDER;
-
-// Records the notices it is asked to post.
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    void post_attention_message(bool, const char* text, int32_t page_id, int32_t) override {
-        notices.emplace_back(text);
-        pages.push_back(page_id);
-    }
-    std::vector<std::string> notices;
-    std::vector<int32_t> pages;
-};
 
 // The league of most records below.
 constexpr int32_t LEAGUE = 10;
@@ -57,16 +45,11 @@ struct PLAYER_ROW {
 };
 const PLAYER_ROW PLAYERS[] = {{1, LEAGUE, 1}, {3, OTHER_LEAGUE, 2}, {4, OTHER_LEAGUE, 4}};
 
-class MessagesStore : public ::testing::Test {
+class MessagesStore : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom", "saved"}) fs::create_directory(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
-        database = std::make_unique<DATABASE>("Mail.lg");
-        ASSERT_TRUE(database->create_league_folders());
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        database = make_database("Mail.lg");
         database->world = new WORLD();
         database->world->current_date.set_date(6, 2012, 15);
         for (size_t i = 0; i < std::size(TEAMS); ++i) {
@@ -84,19 +67,16 @@ protected:
             player->organization_id = PLAYERS[i].organization_id;
             database->players.add(static_cast<PERSON*>(player));
         }
-        saved_database = gs_game_database;
-        saved_version = gs_database_format_version;
         gs_game_database = database.get();
         gs_database_format_version = 32;
-        install_ui_services(&ui);
     }
     void TearDown() override {
         install_ui_services(nullptr);
-        gs_game_database = saved_database;
-        gs_database_format_version = saved_version;
+        gs_game_database = saved_game_database;
+        gs_database_format_version = saved_format_version;
         free_all(*database);
         database.reset();
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
     static void free_all(DATABASE& db) {
@@ -105,12 +85,6 @@ protected:
         free_collection(db.players);
         free_collection(db.teams);
         free_collection(db.trades);
-    }
-
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
     }
 
     // A manager with a team (0: none) in a league at a news level.
@@ -152,11 +126,7 @@ protected:
         return ids;
     }
 
-    TEMP_FOLDER temp;
-    RECORDING_UI ui;
     std::unique_ptr<DATABASE> database;
-    DATABASE* saved_database = nullptr;
-    int32_t saved_version = 0;
 };
 
 TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {

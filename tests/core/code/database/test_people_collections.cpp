@@ -7,7 +7,7 @@
 #include <string>
 
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/coach.h"
 #include "model/contract_offer.h"
 #include "model/face_parameters.h"
@@ -22,46 +22,19 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::read_file;
-using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
-// Where the header's write time lies in a collection file (behind the
-// byte-order byte, the initials, five numbers, the name and the game date).
-constexpr size_t WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
-constexpr size_t WRITE_TIME_LENGTH = 6 * 4;
-
-// Quiet services that count the error boxes.
-class COUNTING_UI : public QUIET_UI_SERVICES {
-public:
-    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
-                              int32_t auto_close_seconds) override {
-        if (std::string(title) == "Error") last_error = text;
-        ++boxes;
-        return QUIET_UI_SERVICES::message_box(title, text, buttons, auto_close_seconds);
-    }
-    int32_t boxes = 0;
-    std::string last_error;
-};
-
 // A game database with a league folder and a world dated 15 June 2026.
-class PeopleCollections : public ::testing::Test {
+class PeopleCollections : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom/database", "saved"}) fs::create_directories(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
-        saved_format_version = gs_database_format_version;
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        fs::create_directories(temp.file("custom/database"));
         gs_database_format_version = 32;
-        db = std::make_unique<DATABASE>("Test.lg");
-        ASSERT_TRUE(db->create_league_folders());
+        db = make_database("Test.lg");
         db->world = new WORLD();
         db->world->current_date.set_date(6, 2026, 15);
-        previous_database = gs_game_database;
         gs_game_database = db.get();
-        install_ui_services(&ui);
     }
     void TearDown() override {
         install_ui_services(nullptr);
@@ -71,25 +44,15 @@ protected:
         db->free_coaches();
         db->free_teams();
         ptrarray_delete_all<PLAYER>(db->players);
-        gs_game_database = previous_database;
+        gs_game_database = saved_game_database;
         db.reset();
-        gs_database_format_version = saved_format_version;
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
-    }
     std::string league_file(const char* name) const { return db->get_league_folder()->get_os_path(name); }
     // The file's bytes with the header's write time blanked.
     std::string file_without_write_time(const char* name) const {
-        std::string bytes = read_file(league_file(name));
-        if (bytes.size() >= WRITE_TIME_OFFSET + WRITE_TIME_LENGTH) {
-            bytes.replace(WRITE_TIME_OFFSET, WRITE_TIME_LENGTH, WRITE_TIME_LENGTH, '\0');
-        }
-        return bytes;
+        return league_folders::without_write_time(league_file(name));
     }
     TEAM* add_team(const char* name, const char* nickname, const char* abbr = "") {
         auto* team = new TEAM(ZIRK_STRING(name), ZIRK_STRING(abbr), ZIRK_STRING(nickname));
@@ -110,11 +73,7 @@ protected:
         return date;
     }
 
-    TEMP_FOLDER temp;
     std::unique_ptr<DATABASE> db;
-    DATABASE* previous_database = nullptr;
-    int32_t saved_format_version = 0;
-    COUNTING_UI ui;
 };
 
 // One collection as the tests drive it.
@@ -349,11 +308,12 @@ TEST_F(PeopleCollections, TeamIdByNameAndNickname) {
     add_team("Halifax", "Gulls", "HAL");
     EXPECT_EQ(db->get_team_id("Boston", ""), 0);
     EXPECT_EQ(db->get_team_id(nullptr, "Gulls"), 0);
-    EXPECT_EQ(ui.boxes, 0);
+    EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(db->get_team_id("Boston", "Pilgrims"), 2);
     EXPECT_EQ(db->get_team_id("boston", "Pilgrims"), 0);
-    EXPECT_EQ(ui.boxes, 1);
-    EXPECT_EQ(ui.last_error, "DATABASE::get_team_id - unknown team name (boston, Pilgrims)");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes.back().title, "Error");
+    EXPECT_EQ(ui.boxes.back().text, "DATABASE::get_team_id - unknown team name (boston, Pilgrims)");
     EXPECT_EQ(db->find_team_by_abbreviation("BOS"), db->get_team(1));
     EXPECT_EQ(db->find_team_by_abbreviation(""), nullptr);
     db->get_team(3)->inactive = 1;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/coach.h"
 #include "model/injury.h"
 #include "model/park.h"
@@ -21,13 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::read_file;
-using test_support::TEMP_FOLDER;
 using test_support::write_file;
-
-// Where the header's write time lies in a collection file.
-constexpr size_t WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
-constexpr size_t WRITE_TIME_LENGTH = 6 * 4;
 
 // The weather text database's stand-in: one nation-wide record for nation 7.
 int32_t g_text_loads = 0;
@@ -42,21 +36,15 @@ bool load_nation_seven_weather(DATABASE& database) {
 }
 
 // A game database with a league folder and a world dated 15 June 2000.
-class PlacesCollections : public ::testing::Test {
+class PlacesCollections : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom/database", "saved"}) fs::create_directories(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
-        saved_format_version = gs_database_format_version;
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        fs::create_directories(temp.file("custom/database"));
         gs_database_format_version = 32;
-        db = std::make_unique<DATABASE>("Test.lg");
-        ASSERT_TRUE(db->create_league_folders());
+        db = make_database("Test.lg");
         db->world = new WORLD();
         db->world->current_date.set_date(6, 2000, 15);
-        previous_database = gs_game_database;
         gs_game_database = db.get();
         g_text_loads = 0;
     }
@@ -69,24 +57,15 @@ protected:
         db->free_scouting_sets();
         db->free_coaches();
         db->free_teams();
-        gs_game_database = previous_database;
+        gs_game_database = saved_game_database;
         db.reset();
-        gs_database_format_version = saved_format_version;
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
-    }
     std::string league_file(const char* name) const { return db->get_league_folder()->get_os_path(name); }
+    // The file's bytes with the header's write time blanked.
     std::string file_without_write_time(const char* name) const {
-        std::string bytes = read_file(league_file(name));
-        if (bytes.size() >= WRITE_TIME_OFFSET + WRITE_TIME_LENGTH) {
-            bytes.replace(WRITE_TIME_OFFSET, WRITE_TIME_LENGTH, WRITE_TIME_LENGTH, '\0');
-        }
-        return bytes;
+        return league_folders::without_write_time(league_file(name));
     }
     // The shipped injury tables, installed where the program looks for them.
     void install_shipped_tables() {
@@ -118,10 +97,7 @@ protected:
         return made;
     }
 
-    TEMP_FOLDER temp;
     std::unique_ptr<DATABASE> db;
-    DATABASE* previous_database = nullptr;
-    int32_t saved_format_version = 0;
 };
 
 struct COLLECTION_CASE {

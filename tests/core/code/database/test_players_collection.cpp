@@ -9,7 +9,7 @@
 
 #include "data_file.h"
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/awards.h"
 #include "model/class_versions.h"
 #include "model/face_parameters.h"
@@ -21,28 +21,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PlayersCollection : public ::testing::Test {
+class PlayersCollection : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", home.path().c_str(), 1);
-        for (const char* alias : {"$SAVEDGAMES", "$MYCUSTDATA", "$MYAPPDATA"}) {
-            const std::string path = home.path() + "/" + (alias + 1);
-            fs::create_directories(path);
-            FOLDER folder;
-            ASSERT_TRUE(folder.set_absolute_path(path.c_str()));
-            define_folder_macro(alias, folder);
-        }
-        database = std::make_unique<DATABASE>("Test.lg");
-        ASSERT_TRUE(database->create_league_folders());
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        database = make_database("Test.lg");
         gs_database_format_version = 32;
         gs_class_versions.set_current();
     }
     void TearDown() override {
         database->free_players();
         database.reset();
-        gs_database_format_version = 0;
         gs_class_versions.set_current();
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
     // A player with that id; a retired one carries one award in his details.
@@ -67,14 +58,7 @@ protected:
     }
     std::string path(const char* name) const { return database->get_league_folder()->get_file_path(name); }
     PLAYER* at(int32_t index) const { return database->players.get_as<PLAYER>(index); }
-    std::string log_text() {
-        for (const auto& entry : fs::recursive_directory_iterator(home.path()))
-            if (entry.path().filename() == "wexo_trace.txt")
-                return test_support::read_file(entry.path().string());
-        return "";
-    }
 
-    test_support::TEMP_FOLDER home;
     std::unique_ptr<DATABASE> database;
 };
 

@@ -13,7 +13,7 @@
 #include "data_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/coach.h"
 #include "model/league.h"
 #include "model/player.h"
@@ -27,8 +27,6 @@
 #include "test_support.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int32_t LEAGUE_ID = 1;
 constexpr int32_t MINOR_LEAGUE_ID = 2;
@@ -70,17 +68,11 @@ STORYLINE* make_storyline(const char* name, std::vector<int32_t> participants, i
     return storyline;
 }
 
-class StorylinesDb : public ::testing::Test {
+class StorylinesDb : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom", "saved"}) fs::create_directory(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
-        install_ui_services(&ui);
-        db = std::make_unique<DATABASE>("Story.lg");
-        ASSERT_TRUE(db->create_league_folders());
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        db = make_database("Story.lg");
         db->world = new WORLD();
         db->world->current_date.set_date(5, 2010, 20);
         for (int32_t id : {LEAGUE_ID, MINOR_LEAGUE_ID}) {
@@ -116,7 +108,6 @@ protected:
             db->add_player(player);
             db->get_team(player->team_id)->roster[p] = player->id;
         }
-        saved_database = gs_game_database;
         gs_game_database = db.get();
         gs_txt_file_cache = new TXT_FILE_CACHE();
         DATABASE::storyline_services = {};
@@ -125,16 +116,10 @@ protected:
         DATABASE::storyline_services = {};
         delete gs_txt_file_cache;
         gs_txt_file_cache = nullptr;
-        gs_game_database = saved_database;
+        gs_game_database = saved_game_database;
         db->free_database();
         db.reset();
-        install_ui_services(nullptr);
-        unsetenv("FENWOLD_HOME");
-    }
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
+        LEAGUE_FOLDERS::TearDown();
     }
 
     LEAGUE* league() { return db->world->leagues.get_as<LEAGUE>(0); }
@@ -161,10 +146,7 @@ protected:
         return lines;
     }
 
-    test_support::TEMP_FOLDER temp;
-    QUIET_UI_SERVICES ui;
     std::unique_ptr<DATABASE> db;
-    DATABASE* saved_database = nullptr;
 };
 
 // --- Condition lists ---------------------------------------------------------------------

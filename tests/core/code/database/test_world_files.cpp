@@ -11,7 +11,7 @@
 #include "data_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/class_versions.h"
 #include "model/league.h"
 #include "model/nation.h"
@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::read_file;
-using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
 int32_t int_at(const std::string& bytes, size_t offset) {
@@ -42,15 +41,10 @@ NATION* make_nation(int32_t id, const char* name, const char* abbreviation) {
     return nation;
 }
 
-class WorldFiles : public ::testing::Test {
+class WorldFiles : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom", "saved"}) fs::create_directory(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
-        saved_version = gs_database_format_version;
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
         database = make_database("World.lg");
         WORLD& world = *database->world;
         world.current_date.set_date(7, 2011, 14);
@@ -64,28 +58,18 @@ protected:
     }
     void TearDown() override {
         database.reset();
-        gs_database_format_version = saved_version;
-        unsetenv("FENWOLD_HOME");
+        LEAGUE_FOLDERS::TearDown();
     }
 
-    std::unique_ptr<DATABASE> make_database(const char* name) {
-        auto db = std::make_unique<DATABASE>(name);
-        EXPECT_TRUE(db->create_league_folders());
+    // A league database with an empty world.
+    static std::unique_ptr<DATABASE> make_database(const char* name) {
+        auto db = LEAGUE_FOLDERS::make_database(name);
         db->world = new WORLD();
         return db;
     }
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
-    }
-    std::string league_file(const char* name) const {
-        return temp.file(std::string("saved/World.lg/") + name);
-    }
+    std::string league_file(const char* name) const { return league("World.lg", name); }
 
-    TEMP_FOLDER temp;
     std::unique_ptr<DATABASE> database;
-    int32_t saved_version = 0;
 };
 
 TEST_F(WorldFiles, WorldFileRoundTripWithHeader) {

@@ -9,7 +9,7 @@
 
 #include "database/collection_file.h"
 #include "database/database.h"
-#include "folder.h"
+#include "league_folders.h"
 #include "model/coach.h"
 #include "model/league.h"
 #include "model/league_records.h"
@@ -27,7 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::read_file;
-using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
 NATION* make_nation(int32_t id, const char* name) {
@@ -88,15 +87,10 @@ public:
     int32_t name_steps = 0;
 };
 
-class WorldTemplates : public ::testing::Test {
+class WorldTemplates : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom", "saved"}) fs::create_directory(temp.file(name));
-        define("$MYCUSTDATA", "custom");
-        define("$MYAPPDATA", "custom");
-        define("$SAVEDGAMES", "saved");
-        saved_version = gs_database_format_version;
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
         saved_league = gs_current_league_id;
     }
     void TearDown() override {
@@ -110,14 +104,8 @@ protected:
         }
         source.reset();
         target.reset();
-        gs_database_format_version = saved_version;
         gs_current_league_id = saved_league;
-        unsetenv("FENWOLD_HOME");
-    }
-    void define(const char* alias, const char* name) {
-        FOLDER folder;
-        ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str()));
-        define_folder_macro(alias, folder);
+        LEAGUE_FOLDERS::TearDown();
     }
     std::string template_file(const std::string& name) const {
         return temp.file("custom/world_templates/" + name);
@@ -184,10 +172,8 @@ protected:
         target->players.add(static_cast<PERSON*>(make_player(1, 1, 100, 1)));
     }
 
-    TEMP_FOLDER temp;
     std::unique_ptr<DATABASE> source;
     std::unique_ptr<DATABASE> target;
-    int32_t saved_version = 0;
     int32_t saved_league = 0;
 };
 
@@ -317,10 +303,10 @@ TEST_F(WorldTemplates, NamesAreMatchedOrAddedToTheirSets) {
     build_target();
     target->names.add(make_name(1, "Joe", 0, true));
     target->names.add(make_name(2, "Smith", 0, false));
-    PROGRESS_UI ui;
-    install_ui_services(&ui);
+    PROGRESS_UI progress;
+    install_ui_services(&progress);
     const bool loaded = target->load_world_template(ZIRK_STRING("Names.wtp"));
-    install_ui_services(nullptr);
+    install_ui_services(&ui);
     ASSERT_TRUE(loaded);
     // "Smith" and "Joe" are known under other ids; five are new.
     ASSERT_EQ(target->names.get_count(), 7);
@@ -332,7 +318,7 @@ TEST_F(WorldTemplates, NamesAreMatchedOrAddedToTheirSets) {
     EXPECT_EQ(target->first_name_lists[3].get_count(), 1);
     EXPECT_EQ(target->last_name_totals[3], 12);
     // One step for the part and one per name.
-    EXPECT_EQ(ui.name_steps, 8);
+    EXPECT_EQ(progress.name_steps, 8);
     for (int32_t set = 0; set < DATABASE_NAME_SETS; ++set) {
         target->first_name_lists[set].remove_all();
         target->last_name_lists[set].remove_all();
