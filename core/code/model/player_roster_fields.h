@@ -1,5 +1,5 @@
-// The stored field run of a player's roster standing (uniform number to rule 5 protection), declared once for
-// the player's own record and the status block of team files, which store it alike.
+// The stored field runs of a player's roster standing and of his strategy overrides, declared once for the
+// player's own record and the status block of team files, which store them alike.
 #pragma once
 
 #include "data_io.h"
@@ -38,6 +38,29 @@ void roster_standing(DATA_IO& io, RECORD& r) {
     io(r.options_used);
     io(r.option_used_this_year);
     io(r.years_protected_from_rule_5);
+}
+
+// The team's strategy overridden for this player: the override switch, then
+// the tendencies and the pitcher's and hitter's rules.
+template <class RECORD>
+void strategy_overrides(DATA_IO& io, RECORD& r) {
+    io(r.strategy_override_team);
+    io(r.strategy_stealing);
+    io(r.strategy_running);
+    io(r.strategy_hit_run);
+    io(r.strategy_bunt_for_hit);
+    io(r.strategy_sac_bunt);
+    io(r.strategy_hook_start);
+    io(r.strategy_hook_relief);
+    io(r.strategy_pitch_count);
+    io(r.strategy_only_allow_single_inning_saves);
+    io(r.strategy_pitch_around);
+    io(r.strategy_sticky_lineup);
+    io(r.strategy_sticky_position);
+    io(r.strategy_no_pinch_if_rested);
+    io(r.strategy_never_pinch_hit);
+    io(r.strategy_defensive_sub);
+    io(r.strategy_never_defensive_sub_for);
 }
 
 }  // namespace player_roster_fields

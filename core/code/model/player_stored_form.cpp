@@ -185,23 +185,7 @@ void PLAYER::serialize_ratings(DATA_IO& io) {
     RATING_SET& shown = ratings.shown_ratings;
     RATING_SET& truth = ratings.true_ratings;
 
-    io(strategy_override_team);
-    io(strategy_stealing);
-    io(strategy_running);
-    io(strategy_hit_run);
-    io(strategy_bunt_for_hit);
-    io(strategy_sac_bunt);
-    io(strategy_hook_start);
-    io(strategy_hook_relief);
-    io(strategy_pitch_count);
-    io(strategy_only_allow_single_inning_saves);
-    io(strategy_pitch_around);
-    io(strategy_sticky_lineup);
-    io(strategy_sticky_position);
-    io(strategy_no_pinch_if_rested);
-    io(strategy_never_pinch_hit);
-    io(strategy_defensive_sub);
-    io(strategy_never_defensive_sub_for);
+    player_roster_fields::strategy_overrides(io, *this);
 
     for (RATING_SET* set : {&shown, &truth}) {
         io_batting_block(io, set->batting_ratings_overall);
