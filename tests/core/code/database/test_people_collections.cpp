@@ -3,15 +3,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "data_file.h"
+#include "database/data_file_header.h"
 #include "database/database.h"
+#include "folder.h"
 #include "league_folders.h"
 #include "model/coach.h"
 #include "model/contract_offer.h"
 #include "model/face_parameters.h"
 #include "model/human_manager.h"
+#include "model/offers_file.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "model/trade.h"
@@ -85,6 +90,8 @@ struct COLLECTION_CASE {
     void (*fill)(DATABASE& db);
     bool result_when_missing;
     int32_t count_when_missing;
+    int32_t version;      // the format version the header names
+    int32_t record_size;  // the stored size of every record; 0 where records vary
 };
 
 void fill_teams(DATABASE& db) {
@@ -102,6 +109,8 @@ void fill_managers(DATABASE& db) {
     db.add_human_manager(new HUMAN_MANAGER());
     db.get_human_manager(2)->injury_limit_days = 14;
 }
+// Two open offers, a void one and one with every stored field set (void
+// offers keep their slots in a saved world, so those two are appended).
 void fill_offers(DATABASE& db) {
     for (int32_t i = 1; i <= 2; ++i) {
         CONTRACT_OFFER offer;
@@ -111,6 +120,45 @@ void fill_offers(DATABASE& db) {
         offer.offer_date = db.world->current_date;
         db.add_contract_offer(offer);
     }
+    auto* voided = new CONTRACT_OFFER();
+    voided->player_id = 1;
+    voided->offer_type = CONTRACT_OFFER_EXTENSION;
+    voided->is_answered = 1;
+    voided->is_void = 1;
+    voided->offer_date = db.world->current_date;
+    voided->offer_date.subtract_days(3);
+    db.contract_offers.add(voided);
+    voided->offer_id = db.contract_offers.get_count();
+
+    auto* full = new CONTRACT_OFFER();
+    full->is_major = 1;
+    full->no_trade = 2;
+    full->last_year_player_option = 3;
+    full->last_year_team_option = 4;
+    full->contract_team_id = 5;
+    full->player_id = 6;
+    full->contract_league_id = 7;
+    for (int32_t i = 0; i < CONTRACT_MAX_YEARS; ++i) full->salary[i] = 8 + i;
+    full->years = 18;
+    full->current_year = 19;
+    full->season_year = 20;
+    full->minimum_pa = 21;
+    full->minimum_pa_bonus = 22;
+    full->minimum_ip = 23;
+    full->minimum_ip_bonus = 24;
+    full->mvp_bonus = 25;
+    full->top_pitcher_award_bonus = 26;
+    full->offer_id = 27;
+    full->is_void = 28;
+    full->offer_type = 29;
+    full->is_answered = 30;
+    full->is_submitted = 31;
+    full->answer_code = 32;
+    full->negotiation_round = 33;
+    full->answer_years = 34;
+    full->answer_gap = 35;
+    full->offer_date.set_date_time(12, 2011, 31, 23, 58, 59);
+    db.contract_offers.add(full);
 }
 void fill_trades(DATABASE& db) {
     db.get_open_trade(1, 2)->player_ids[0][0] = 17;
@@ -118,15 +166,26 @@ void fill_trades(DATABASE& db) {
 }
 
 const COLLECTION_CASE COLLECTIONS[] = {
-    {"teams.dat", &DATABASE::load_teams, &DATABASE::save_teams, &DATABASE::teams, fill_teams, false, 0},
+    {"teams.dat", &DATABASE::load_teams, &DATABASE::save_teams, &DATABASE::teams, fill_teams, false, 0,
+     TEAMS_FILE_VERSION, 0},
     {"coaches.dat", &DATABASE::load_coaches, &DATABASE::save_coaches, &DATABASE::coaches, fill_coaches, false,
-     0},
+     0, COACHES_FILE_VERSION, 0},
     {"human_managers.dat", &DATABASE::load_human_managers, &DATABASE::save_human_managers,
-     &DATABASE::human_managers, fill_managers, true, 1},
-    {"offers.dat", &DATABASE::load_contract_offers, &DATABASE::save_contract_offers,
-     &DATABASE::contract_offers, fill_offers, true, 0},
-    {"trades.dat", &DATABASE::load_trades, &DATABASE::save_trades, &DATABASE::trades, fill_trades, true, 0},
+     &DATABASE::human_managers, fill_managers, true, 1, HUMAN_MANAGERS_FILE_VERSION, 0},
+    {OFFERS_FILE_NAME, &DATABASE::load_contract_offers, &DATABASE::save_contract_offers,
+     &DATABASE::contract_offers, fill_offers, true, 0, 2, CONTRACT_OFFER_STORED_SIZE},
+    {"trades.dat", &DATABASE::load_trades, &DATABASE::save_trades, &DATABASE::trades, fill_trades, true, 0, 2,
+     TRADE_STORED_SIZE},
 };
+
+// The header's format version and record count of a league file.
+void read_header(DATABASE& db, const char* name, int32_t& version, int32_t& count) {
+    DATA_FILE* data = db.get_league_folder()->open_data_file(name, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(data, nullptr) << name;
+    int16_t byte_order = 0;
+    EXPECT_TRUE(read_dat_file_header(data, name, version, count, byte_order)) << name;
+    close_data_file(&data);
+}
 
 TEST_F(PeopleCollections, EveryCollectionSurvivesARoundTripByteForByte) {
     for (const COLLECTION_CASE& c : COLLECTIONS) {
@@ -135,6 +194,15 @@ TEST_F(PeopleCollections, EveryCollectionSurvivesARoundTripByteForByte) {
         ASSERT_TRUE(((*db).*c.save)()) << c.file;
         const std::string first = file_without_write_time(c.file);
         ASSERT_GT(first.size(), 1u + 172u) << c.file;
+        int32_t version = -1;
+        int32_t stored_count = -1;
+        ASSERT_NO_FATAL_FAILURE(read_header(*db, c.file, version, stored_count));
+        EXPECT_EQ(version, c.version) << c.file;
+        EXPECT_EQ(stored_count, count) << c.file;
+        if (c.record_size > 0) {
+            EXPECT_EQ(first.size(), 1u + DAT_FILE_HEADER_SIZE + static_cast<size_t>(count * c.record_size))
+                << c.file;
+        }
 
         ASSERT_TRUE(((*db).*c.load)()) << c.file;
         EXPECT_EQ(((*db).*c.list).get_count(), count) << c.file;
@@ -148,14 +216,37 @@ TEST_F(PeopleCollections, EveryCollectionSurvivesARoundTripByteForByte) {
     EXPECT_EQ(db->get_coach(2)->id, 2);
 }
 
-TEST_F(PeopleCollections, MissingAndEmptyFiles) {
+TEST_F(PeopleCollections, MissingEmptyAndDamagedFiles) {
+    // The header's record count follows the write time and the format version.
+    constexpr size_t COUNT_OFFSET = league_folders::WRITE_TIME_OFFSET + league_folders::WRITE_TIME_LENGTH + 4;
     for (const COLLECTION_CASE& c : COLLECTIONS) {
         c.fill(*db);
-        EXPECT_EQ(((*db).*c.load)(), c.result_when_missing) << "missing " << c.file;
-        EXPECT_EQ(((*db).*c.list).get_count(), c.count_when_missing) << "missing " << c.file;
+        PTRARRAY& list = (*db).*c.list;
+        list.add(nullptr);
+        EXPECT_FALSE(((*db).*c.save)()) << "an empty slot in " << c.file;
+        list.remove_at(list.get_count() - 1);
+        ASSERT_TRUE(((*db).*c.save)()) << c.file;
+        const std::string good = test_support::read_file(league_file(c.file));
+        fs::remove(league_file(c.file));
 
-        ASSERT_TRUE(write_file(league_file(c.file), ""));
-        EXPECT_FALSE(((*db).*c.load)()) << "empty " << c.file;
+        EXPECT_EQ(((*db).*c.load)(), c.result_when_missing) << "missing " << c.file;
+        EXPECT_EQ(list.get_count(), c.count_when_missing) << "missing " << c.file;
+
+        std::string huge_count = good;
+        huge_count[COUNT_OFFSET + 3] = 0x10;  // count 0x10000000 and up
+        struct DAMAGE {
+            const char* what;
+            std::string bytes;
+        };
+        const DAMAGE damages[] = {
+            {"empty", ""},
+            {"cut inside the last record", good.substr(0, good.size() - 1)},
+            {"a count the file cannot hold", huge_count},
+        };
+        for (const DAMAGE& d : damages) {
+            ASSERT_TRUE(write_file(league_file(c.file), d.bytes));
+            EXPECT_FALSE(((*db).*c.load)()) << d.what << ", " << c.file;
+        }
         fs::remove(league_file(c.file));
     }
 }
@@ -209,7 +300,7 @@ TEST_F(PeopleCollections, SlotReusePerAddPolicy) {
     EXPECT_EQ(db->add_contract_offer(offer), old_offer);
     EXPECT_EQ(old_offer->offer_id, 1);
     EXPECT_EQ(old_offer->player_id, 9);
-    EXPECT_EQ(db->contract_offers.get_count(), 2);
+    EXPECT_EQ(db->contract_offers.get_count(), 4);
 
     // Trades: a closed computer offer keeps its slot, a closed trade gives it up.
     fill_trades(*db);
@@ -232,45 +323,67 @@ TEST_F(PeopleCollections, SlotReusePerAddPolicy) {
     EXPECT_EQ(db->get_coach(4), nullptr);
 }
 
+// Loading voids offers left unanswered too long and gives the open ones back
+// to their players: a free agent takes every open offer, a signed player only
+// offers that are not free-agent offers.
 TEST_F(PeopleCollections, OffersOlderThanSixtyDaysWithoutAnswerAreVoid) {
     PLAYER* free_agent = add_player();
     PLAYER* signed_player = add_player();
     signed_player->free_agent = 0;
+    constexpr int32_t UNKNOWN_PLAYER_ID = 42;
     struct CASE {
+        const char* what;
         int32_t age_in_days;
         uint8_t answered;
         uint8_t type;
-        PLAYER* player;
+        PLAYER* player;  // null: an id no player has
+        bool was_void;
         bool void_after;
         bool attached;
     };
     const CASE cases[] = {
-        {61, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, true, false},
-        {60, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, false, true},
-        {61, 1, CONTRACT_OFFER_FREE_AGENT, free_agent, false, false},
-        {10, 0, CONTRACT_OFFER_FREE_AGENT, signed_player, false, false},
-        {10, 0, CONTRACT_OFFER_EXTENSION, signed_player, false, true},
+        {"61 days unanswered", 61, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, false, true, false},
+        {"60 days unanswered", 60, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, false, false, true},
+        {"61 days answered", 61, 1, CONTRACT_OFFER_FREE_AGENT, free_agent, false, false, false},
+        {"signed player, free-agent offer", 10, 0, CONTRACT_OFFER_FREE_AGENT, signed_player, false, false,
+         false},
+        {"signed player, extension offer", 10, 0, CONTRACT_OFFER_EXTENSION, signed_player, false, false,
+         true},
+        {"fresh, free agent", 0, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, false, false, true},
+        {"void already", 1, 1, CONTRACT_OFFER_FREE_AGENT, free_agent, true, true, false},
+        {"unknown player", 1, 0, CONTRACT_OFFER_EXTENSION, nullptr, false, false, false},
     };
     for (const CASE& c : cases) {
-        CONTRACT_OFFER offer;
-        offer.player_id = c.player->id;
-        offer.is_answered = c.answered;
-        offer.is_submitted = 1;
-        offer.offer_type = c.type;
-        offer.offer_date = days_ago(c.age_in_days);
-        db->add_contract_offer(offer);
+        // Appended as a saved world holds them: a void offer keeps its slot.
+        auto* offer = new CONTRACT_OFFER();
+        offer->player_id = c.player != nullptr ? c.player->id : UNKNOWN_PLAYER_ID;
+        offer->is_answered = c.answered;
+        offer->is_submitted = 1;
+        offer->offer_type = c.type;
+        offer->is_void = c.was_void ? 1 : 0;
+        offer->offer_date = days_ago(c.age_in_days);
+        db->contract_offers.add(offer);
+        offer->offer_id = db->contract_offers.get_count();
     }
     ASSERT_TRUE(db->save_contract_offers());
     ASSERT_TRUE(db->load_contract_offers());
-    ASSERT_EQ(db->contract_offers.get_count(), 5);
-    for (int32_t i = 0; i < 5; ++i) {
+    const int32_t count = static_cast<int32_t>(std::size(cases));
+    ASSERT_EQ(db->contract_offers.get_count(), count);
+    const auto holds = [](const PLAYER* player, const CONTRACT_OFFER* offer) {
+        const PTRARRAY& list = player->contract_offers.offers;
+        for (int32_t k = 0; k < list.get_count(); ++k) {
+            if (list.get(k) == offer) return true;
+        }
+        return false;
+    };
+    for (int32_t i = 0; i < count; ++i) {
         const CASE& c = cases[i];
         CONTRACT_OFFER* offer = db->get_contract_offer(i + 1);
-        EXPECT_EQ(offer->is_void != 0, c.void_after) << "offer " << i + 1;
-        bool attached = false;
-        const PTRARRAY& list = c.player->contract_offers.offers;
-        for (int32_t k = 0; k < list.get_count(); ++k) attached = attached || list.get(k) == offer;
-        EXPECT_EQ(attached, c.attached) << "offer " << i + 1;
+        EXPECT_EQ(offer->is_void != 0, c.void_after) << c.what;
+        // No other player's list may hold it.
+        for (const PLAYER* player : {free_agent, signed_player}) {
+            EXPECT_EQ(holds(player, offer), c.attached && player == c.player) << c.what;
+        }
     }
 }
 

@@ -1,23 +1,17 @@
-// Tests of contracts and contract offers: stored forms, salary sums, preparing offers, a player's offer list
-// and "offers.dat".
+// Tests of contracts and contract offers: stored forms, salary sums, preparing offers and a player's offer
+// list.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calendar_date.h"
-#include "data_file.h"
-#include "database/data_file_header.h"
-#include "folder.h"
 #include "memory_device.h"
 #include "model/contract.h"
 #include "model/contract_offer.h"
 #include "model/offer_list.h"
-#include "model/offers_file.h"
 #include "ptrarray.h"
 #include "test_support.h"
 
@@ -427,142 +421,6 @@ TEST_F(OfferList, FavouredOfferAndVoiding) {
     EXPECT_EQ(from_one->is_void, 1);
     EXPECT_EQ(from_two->is_void, 1);
     EXPECT_EQ(get_contract_offer(collection, 1), from_one);
-}
-
-// --- offers.dat -------------------------------------------------------------------
-
-class OffersFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        ASSERT_TRUE(folder.set_absolute_path(temp.path().c_str()));
-    }
-    void TearDown() override {
-        ptrarray_delete_all<CONTRACT_OFFER>(saved);
-        ptrarray_delete_all<CONTRACT_OFFER>(loaded);
-        unsetenv("FENWOLD_HOME");
-    }
-
-    CONTRACT_OFFER* add(int32_t player, uint8_t type, int32_t days_old, bool answered, bool is_void = false) {
-        CONTRACT_OFFER offer;
-        offer.player_id = player;
-        offer.offer_type = type;
-        offer.is_submitted = 1;
-        offer.is_answered = answered ? 1 : 0;
-        offer.offer_date = world.today;
-        offer.offer_date.subtract_days(days_old);
-        offer.is_void = is_void ? 1 : 0;
-        // Appended as the collection stands in a saved world (a void offer
-        // keeps its slot).
-        auto* stored = new CONTRACT_OFFER(offer);
-        saved.add(stored);
-        stored->offer_id = saved.get_count();
-        return stored;
-    }
-    std::string file_bytes() const { return test_support::read_file(temp.file(OFFERS_FILE_NAME)); }
-
-    test_support::TEMP_FOLDER temp;
-    FOLDER folder;
-    FAKE_OFFER_WORLD world;
-    PTRARRAY saved{10, 10};
-    PTRARRAY loaded{10, 10};
-};
-
-TEST_F(OffersFile, SavedOffersLoadBackByteForByte) {
-    add(40, 0, 0, false);
-    add(40, 1, 3, true, true);
-    *add(41, 0, 5, true) = numbered_offer();
-    ASSERT_TRUE(save_contract_offers(folder, saved, world.today));
-    const std::string first = file_bytes();
-    ASSERT_EQ(first.size(), 1u + DAT_FILE_HEADER_SIZE + 3u * CONTRACT_OFFER_STORED_SIZE);
-
-    DATA_FILE* file = folder.open_data_file(OFFERS_FILE_NAME, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
-    int32_t version = 0;
-    int32_t count = 0;
-    int16_t order = 0;
-    EXPECT_TRUE(read_dat_file_header(file, "offers.dat", version, count, order));
-    close_data_file(&file);
-    EXPECT_EQ(version, 2);
-    EXPECT_EQ(count, 3);
-
-    ASSERT_TRUE(load_contract_offers(folder, loaded, world));
-    ASSERT_EQ(loaded.get_count(), 3);
-    ASSERT_TRUE(save_contract_offers(folder, loaded, world.today));
-    // The header carries the clock time of writing; the records must match.
-    EXPECT_EQ(file_bytes().substr(1 + DAT_FILE_HEADER_SIZE), first.substr(1 + DAT_FILE_HEADER_SIZE));
-}
-
-TEST_F(OffersFile, LoadVoidsStaleOffersAndReturnsOpenOnesToTheirPlayers) {
-    world.add_player(40).free_agent = true;
-    world.add_player(41).free_agent = false;
-    struct CASE {
-        const char* what;
-        int32_t player;
-        uint8_t type;
-        int32_t days_old;
-        bool answered;
-        bool was_void;
-        bool void_after;
-        bool attached;
-    };
-    const CASE cases[] = {
-        {"fresh, free agent", 40, 0, 0, false, false, false, true},
-        {"60 days unanswered", 40, 0, 60, false, false, false, true},
-        {"61 days unanswered", 40, 0, 61, false, false, true, false},
-        {"61 days answered", 40, 0, 61, true, false, false, false},
-        {"void already", 40, 0, 1, true, true, true, false},
-        {"signed player, free-agent offer", 41, 0, 1, false, false, false, false},
-        {"signed player, extension offer", 41, 1, 1, true, false, false, true},
-        {"unknown player", 42, 1, 1, false, false, false, false},
-    };
-    for (const CASE& c : cases) add(c.player, c.type, c.days_old, c.answered, c.was_void);
-    ASSERT_TRUE(save_contract_offers(folder, saved, world.today));
-    ASSERT_TRUE(load_contract_offers(folder, loaded, world));
-    ASSERT_EQ(loaded.get_count(), static_cast<int32_t>(std::size(cases)));
-
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const CASE& c = cases[i];
-        const CONTRACT_OFFER* offer = loaded.get_as<CONTRACT_OFFER>(static_cast<int32_t>(i));
-        EXPECT_EQ(offer->is_void != 0, c.void_after) << c.what;
-        bool attached = false;
-        if (world.players.count(c.player) != 0) {
-            const PTRARRAY& list = world.players[c.player]->offers.offers;
-            for (int32_t k = 0; k < list.get_count(); ++k) attached = attached || list.get(k) == offer;
-        }
-        EXPECT_EQ(attached, c.attached) << c.what;
-    }
-}
-
-TEST_F(OffersFile, DamagedOrIncompleteFilesAreRefused) {
-    CONTRACT_OFFER offer;
-    ASSERT_NE(add_contract_offer(saved, offer), nullptr);
-    saved.add(nullptr);
-    EXPECT_FALSE(save_contract_offers(folder, saved, world.today)) << "an empty slot";
-    EXPECT_FALSE(folder.file_exists(OFFERS_FILE_NAME)) << "nothing written";
-    EXPECT_FALSE(load_contract_offers(folder, loaded, world)) << "no file";
-
-    saved.remove_at(1);
-    ASSERT_TRUE(save_contract_offers(folder, saved, world.today));
-    const std::string good = file_bytes();
-
-    struct CASE {
-        const char* what;
-        std::string bytes;
-    };
-    std::string wrong_version = good;
-    wrong_version[1 + 4 + 20 + 50 + 36] = 3;  // the format version after the dates
-    std::string huge_count = good;
-    huge_count[1 + 4 + 20 + 50 + 40 + 3] = 0x10;  // count 0x10000001
-    const CASE cases[] = {
-        {"cut inside the record", good.substr(0, good.size() - 1)},
-        {"another format version", wrong_version},
-        {"a count the file cannot hold", huge_count},
-    };
-    for (const CASE& c : cases) {
-        ASSERT_TRUE(test_support::write_file(temp.file(OFFERS_FILE_NAME), c.bytes));
-        EXPECT_FALSE(load_contract_offers(folder, loaded, world)) << c.what;
-        ptrarray_delete_all<CONTRACT_OFFER>(loaded);
-    }
 }
 
 }  // namespace
