@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the record readers with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) and runs each for a bounded
-# time. Any crash, hang or sanitizer report fails the run.
-# Usage: scripts/fuzz.sh [seconds per target, default 20]
+# AddressSanitizer, UndefinedBehaviorSanitizer) and runs each against
+# mutated input. Any crash, hang or sanitizer report fails the run.
+#
+# Usage: scripts/fuzz.sh [seconds per target]
+#   Without seconds (what CI runs): a fixed number of inputs per target from
+#   a fixed seed and the starting corpus alone, so every run tries the same
+#   inputs and a result is reproducible (about 20 s per target; at most
+#   60 s each on a slow machine).
+#   With seconds: a fresh random seed, that long per target, and the corpus
+#   the earlier runs grew in build/fuzz/corpus (to hunt for new faults).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-seconds="${1:-${FENWOLD_FUZZ_SECONDS:-20}}"
+seconds="${1:-}"
 build="$top/build/fuzz"
 if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is missing" >&2
@@ -17,14 +24,33 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
 targets=$(cd "$top/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 # shellcheck disable=SC2086
 cmake --build "$build" --target fuzz_seed_writer $targets
-corpus="$build/corpus"
+if [ -n "$seconds" ]; then
+  corpus="$build/corpus"
+else
+  corpus="$build/ci_corpus"
+  rm -rf "$corpus"
+fi
 for t in $targets; do mkdir -p "$corpus/${t#fuzz_}"; done
 "$build/tests/fuzz/fuzz_seed_writer" "$corpus"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# Inputs per target in the reproducible run (about 20 s each on 8 cores).
+runs_of() {
+  case "$1" in
+    fuzz_players) echo 60000 ;;
+    fuzz_teams) echo 25000 ;;
+    *) echo 8000 ;;
+  esac
+}
 for t in $targets; do
-  echo "fuzzing ${t#fuzz_} for ${seconds} s"
-  (cd "$build" && "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if [ -n "$seconds" ]; then
+    limits=(-max_total_time="$seconds")
+    echo "fuzzing ${t#fuzz_} for ${seconds} s"
+  else
+    limits=(-seed=1 -runs="$(runs_of "$t")" -max_total_time=60)
+    echo "fuzzing ${t#fuzz_}: $(runs_of "$t") inputs from seed 1"
+  fi
+  (cd "$build" && "$build/tests/fuzz/$t" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "$corpus/${t#fuzz_}" 2>"$build/$t.log") || {
     tail -n 60 "$build/$t.log" >&2
     echo "fuzz.sh: $t found a fault (log: $build/$t.log)" >&2

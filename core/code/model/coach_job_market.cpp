@@ -30,10 +30,6 @@ constexpr uint8_t LEAGUE_STATE_SPRING = 1;
 constexpr uint8_t LEAGUE_STATE_SEASON = 2;
 constexpr uint8_t LEAGUE_STATE_OFF_SEASON = 4;
 
-int32_t clamp_to_int32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // How much the distance from his birth city takes off a job's appeal:
 // o = 100 - round(trait_a x 0.5 x g / 100), where the weight g is 0 up to
 // 250 miles (or when a city is unknown) and grows by one per 50 miles

@@ -11,6 +11,7 @@
 #include "model/league.h"
 #include "model/league_lists.h"
 #include "model/league_records.h"
+#include "mytools/number_helpers.h"
 #include "mytools/ui_services.h"
 
 namespace {
@@ -132,7 +133,9 @@ void io_era_and_totals(DATA_IO& io, LEAGUE& l) {
     io(l.league_totals_babip);
     io_all<int32_t>(io, {&l.league_totals_bb, &l.league_totals_d, &l.league_totals_h, &l.league_totals_hp,
                          &l.league_totals_hr, &l.league_totals_k, &l.league_totals_t});
-    if (reading && io.ok()) l.league_totals_pa = l.league_totals_ab + l.league_totals_bb + l.league_totals_hp;
+    if (reading && io.ok()) {
+        l.league_totals_pa = clamp_to_int32(int64_t{l.league_totals_ab} + l.league_totals_bb + l.league_totals_hp);
+    }
     io_all<double>(io, {&l.league_totals_mod_babip, &l.league_totals_mod_bb, &l.league_totals_mod_d,
                         &l.league_totals_mod_h, &l.league_totals_mod_hp, &l.league_totals_mod_hr,
                         &l.league_totals_mod_k, &l.league_totals_mod_t});

@@ -1,19 +1,11 @@
 // Stored forms of the batting, pitching and fielding totals.
 #include "model/statistics_totals.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "data_io.h"
 #include "model/statistics_stored_fields.h"
-
-namespace {
-
-int32_t clamp_count(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
+#include "mytools/number_helpers.h"
 
 // --- BATTING_STATS ------------------------------------------------------------
 
@@ -39,10 +31,10 @@ bool BATTING_STATS::serialize(DATA_IO& io) {
         // Worked out in 64 bits and held to the field's range: a damaged
         // record must not overflow them.
         const int64_t h64 = h, d64 = d, t64 = t, hr64 = hr;
-        ebh = clamp_count(d64 + t64 + hr64);
-        s = clamp_count(h64 - d64 - t64 - hr64);
-        tb = clamp_count(h64 + d64 + 2 * t64 + 3 * hr64);
-        if (pa == 0) pa = clamp_count(int64_t{ab} + bb + hp + sh + sf);
+        ebh = clamp_to_int32(d64 + t64 + hr64);
+        s = clamp_to_int32(h64 - d64 - t64 - hr64);
+        tb = clamp_to_int32(h64 + d64 + 2 * t64 + 3 * hr64);
+        if (pa == 0) pa = clamp_to_int32(int64_t{ab} + bb + hp + sh + sf);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // Rounding, the money ladder, stars, win expectation and powers of two.
 #include "mytools/number_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -86,4 +87,8 @@ int32_t floor_log2(int32_t value) {
         ++halvings;
     }
     return halvings;
+}
+
+int32_t clamp_to_int32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }

@@ -7,6 +7,10 @@
 // 0 otherwise. Values beyond the 32-bit range give its nearest end; NaN gives 0.
 int32_t round_to_int(double x);
 
+// A sum or product worked out in 64 bits, held to the range of an int32
+// (derived counts of records read from a file must not overflow).
+int32_t clamp_to_int32(int64_t value);
+
 // Moves a money amount up to the next step of the money ladder: 0 stays 0,
 // otherwise (amount / step + 1) * step, so a multiple moves up one step
 // (1,000 gives 1,050). Callers that want a multiple kept pass amount - 1.
