@@ -1,6 +1,7 @@
 // Tests of the statistics records' stored forms: order and widths, round trips, truncation, restored values.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -342,6 +343,23 @@ TEST(StatisticsStored, ReadingRestoresPlateAppearancesAndTotalBases) {
     MEMORY_DEVICE kept_device(written(total));
     ASSERT_TRUE(kept.get_from_data_device(kept_device));
     EXPECT_EQ(kept.pa, 600);
+
+    // A damaged total with counters at the ends of the range gives derived
+    // counts held to the range, not overflowed ones.
+    BATTING_STATS damaged;
+    damaged.h = INT32_MAX;
+    damaged.d = INT32_MAX;
+    damaged.t = INT32_MIN;
+    damaged.hr = INT32_MIN;
+    damaged.ab = INT32_MAX;
+    damaged.bb = INT32_MAX;
+    BATTING_STATS clamped;
+    MEMORY_DEVICE damaged_device(written(damaged));
+    ASSERT_TRUE(clamped.get_from_data_device(damaged_device));
+    EXPECT_EQ(clamped.ebh, INT32_MIN);  // max + 2 x min
+    EXPECT_EQ(clamped.s, INT32_MAX);    // max - max - 2 x min
+    EXPECT_EQ(clamped.tb, INT32_MIN);   // 2 x max + 5 x min
+    EXPECT_EQ(clamped.pa, INT32_MAX);
 }
 
 TEST(StatisticsStored, RecordsChainInOneStreamAndStopAtTheFirstFailure) {
