@@ -1,6 +1,7 @@
 // Shared helpers of the unit tests: scratch folders and the real-data root.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace test_support {
@@ -26,6 +27,19 @@ private:
 bool write_file(const std::string& path, const std::string& bytes);
 // The whole content of a file; empty when it cannot be read.
 std::string read_file(const std::string& path);
+
+// Where the write time lies in a data file's common header (behind the
+// byte-order byte, the initials, five numbers, the name and the game date).
+constexpr size_t DAT_WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
+constexpr size_t DAT_WRITE_TIME_LENGTH = 6 * 4;
+// A data file's bytes with the header's write time blanked, so that two
+// saves of the same records compare equal whenever they were written.
+inline std::string without_dat_write_time(std::string bytes) {
+    if (bytes.size() >= DAT_WRITE_TIME_OFFSET + DAT_WRITE_TIME_LENGTH) {
+        bytes.replace(DAT_WRITE_TIME_OFFSET, DAT_WRITE_TIME_LENGTH, DAT_WRITE_TIME_LENGTH, '\0');
+    }
+    return bytes;
+}
 
 // Folder of the shared real data set, or "" when it is not present
 // (tests that need it skip then).

@@ -11,11 +11,31 @@
 #include "folder.h"
 #include "model/class_versions.h"
 #include "model/face_parameters.h"
+#include "model/league.h"
+#include "model/league_average_ratings.h"
 #include "model/player.h"
+#include "model/team.h"
+#include "model/world.h"
 #include "mytools/txt_file_cache.h"
 #include "mytools/ui_services.h"
 
 namespace {
+
+// The average ratings of every league of the world that is not deleted, from
+// the database's players, the league's teams and the world's date.
+void compute_average_ratings_of_leagues(DATABASE& db) {
+    if (db.world == nullptr) return;
+    for (int32_t l = 0; l < db.world->leagues.get_count(); ++l) {
+        LEAGUE* league = db.world->leagues.get_as<LEAGUE>(l);
+        if (league == nullptr || league->deleted != 0) continue;
+        int32_t team_count = 0;
+        for (int32_t t = 0; t < db.teams.get_count(); ++t) {
+            const TEAM* team = db.teams.get_as<TEAM>(t);
+            if (team != nullptr && team->league_id == league->league_id) ++team_count;
+        }
+        compute_league_average_ratings(*league, db.players, team_count, db.world->current_date);
+    }
+}
 
 constexpr const char* PLAYERS_FILE = "players.dat";
 constexpr const char* RETIRED_FILE = "retired.dat";
@@ -102,7 +122,7 @@ bool DATABASE::load_players() {
     players.sort<PLAYER>(compare_player_ids, 0);
     fill_player_id_gaps();
 
-    // WORLD::compute_league_average_ratings goes here once the world provides it.
+    compute_average_ratings_of_leagues(*this);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
@@ -110,7 +130,7 @@ bool DATABASE::load_players() {
         // PLAYER::update_expectation (expectation 0) and pick_random_ethnicity
         // (facial type 0, with a global database) go here once they exist.
     }
-    // WORLD::compute_league_average_ratings goes here a second time.
+    compute_average_ratings_of_leagues(*this);
     return true;
 }
 

@@ -152,7 +152,9 @@ TEST_F(NamesDatabase, NamesRoundTripByteIdenticalAndRebuildTheSets) {
     EXPECT_EQ(listed, 5);
 
     ASSERT_TRUE(save_names_to(second, folder, "again.dat"));
-    EXPECT_EQ(read("again.dat"), stored);
+    // The two saves may fall in different seconds: their write times differ.
+    EXPECT_EQ(test_support::without_dat_write_time(read("again.dat")),
+              test_support::without_dat_write_time(stored));
 }
 
 TEST_F(NamesDatabase, EthnicitiesRoundTripByteIdentical) {
@@ -170,7 +172,9 @@ TEST_F(NamesDatabase, EthnicitiesRoundTripByteIdentical) {
     ASSERT_EQ(second.ethnicities.get_count(), 3);
     EXPECT_EQ(second.ethnicities.get_as<PERSON_ETHNICITY>(2)->weights[4], 394);
     ASSERT_TRUE(save_ethnicities_to(second, folder, "again.dat"));
-    EXPECT_EQ(read("again.dat"), stored);
+    // The two saves may fall in different seconds: their write times differ.
+    EXPECT_EQ(test_support::without_dat_write_time(read("again.dat")),
+              test_support::without_dat_write_time(stored));
 }
 
 TEST_F(NamesDatabase, OlderWorldsStoreABareCount) {

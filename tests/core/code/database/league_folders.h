@@ -119,16 +119,12 @@ protected:
 
 // Where the header's write time lies in a collection file (behind the
 // byte-order byte, the initials, five numbers, the name and the game date).
-constexpr size_t WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
-constexpr size_t WRITE_TIME_LENGTH = 6 * 4;
+constexpr size_t WRITE_TIME_OFFSET = test_support::DAT_WRITE_TIME_OFFSET;
+constexpr size_t WRITE_TIME_LENGTH = test_support::DAT_WRITE_TIME_LENGTH;
 
 // The file's bytes with the header's write time blanked.
 inline std::string without_write_time(const std::string& path) {
-    std::string bytes = test_support::read_file(path);
-    if (bytes.size() >= WRITE_TIME_OFFSET + WRITE_TIME_LENGTH) {
-        bytes.replace(WRITE_TIME_OFFSET, WRITE_TIME_LENGTH, WRITE_TIME_LENGTH, '\0');
-    }
-    return bytes;
+    return test_support::without_dat_write_time(test_support::read_file(path));
 }
 
 }  // namespace league_folders

@@ -14,21 +14,13 @@ using small_world::fingerprint;
 using test_support::read_file;
 using test_support::write_file;
 
-// Offset and length of the header's write time in a .dat file (behind the
-// byte-order byte, the initials, five numbers, the name and the game date).
-constexpr size_t WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
-constexpr size_t WRITE_TIME_LENGTH = 6 * 4;
-
 // Every .dat file of a folder, the header's write time blanked.
 std::map<std::string, std::string> dat_files_without_write_time(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".dat") continue;
-        std::string bytes = read_file(entry.path().string());
-        if (bytes.size() >= WRITE_TIME_OFFSET + WRITE_TIME_LENGTH) {
-            bytes.replace(WRITE_TIME_OFFSET, WRITE_TIME_LENGTH, WRITE_TIME_LENGTH, '\0');
-        }
-        files[entry.path().filename().string()] = bytes;
+        files[entry.path().filename().string()] =
+            league_folders::without_write_time(entry.path().string());
     }
     return files;
 }
