@@ -2,10 +2,6 @@
 // file.
 #include "database/collection_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <string>
 
 #include "data_device.h"
 #include "data_file.h"
@@ -25,18 +21,6 @@ namespace {
 constexpr int32_t FIRST_FORMAT_WITH_HEADERS = 5;
 
 }  // namespace
-
-bool sync_data_file(DATA_FILE& file) {
-    if (!file.flush_buffer()) return false;
-    // The cache is written; force the operating system's copy to the disk
-    // through a second descriptor of the same file.
-    std::string path = file.get_folder().get_os_path(file.get_name().c_str());
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0) synced = false;
-    return synced;
-}
 
 bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count) {
     count = 0;
@@ -59,7 +43,7 @@ bool write_collection_header(DATABASE& db, DATA_FILE& data, const COLLECTION_FIL
 
 bool finish_collection_file(DATA_FILE*& data, bool sound) {
     if (data == nullptr) return false;
-    if (sound) sound = sync_data_file(*data) && !data->had_write_error();
+    if (data->had_write_error()) sound = false;
     if (!close_data_file(&data)) sound = false;
     return sound;
 }

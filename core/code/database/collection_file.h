@@ -79,9 +79,7 @@ bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE&
 // Sets the register to version_written and writes the header with the count
 // and the world's current date (none without a world).
 bool write_collection_header(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t count);
-// Writes the file's cache and forces its content to the disk (fsync); false
-// when either failed.
-bool sync_data_file(DATA_FILE& file);
-// Ends a written file: synced to the disk when all went well so far, then
-// closed (the handle becomes null). True when sound and every step succeeded.
+// Ends a written file: closed (its cache written; the handle becomes null).
+// True when sound and no write or the close failed. The save transaction
+// forces every .dat file to the disk once, before its marker goes.
 bool finish_collection_file(DATA_FILE*& data, bool sound);

@@ -411,8 +411,8 @@ bool DATABASE::save_messages(DATABASE& database) {
         database.messages.get_as<GAME_MAIL_MESSAGE>(i)->serialize(io);
     }
     io_owned_list<MESSAGE_RECIPIENT>(io, database.message_recipients, MESSAGE_RECIPIENT::RECORD_SIZE);
-    const bool synced = io.ok() && sync_data_file(*file);
-    const bool written = close_data_file(&file) && synced;
+    const bool stored = io.ok();
+    const bool written = close_data_file(&file) && stored;
     if (!written) return false;
 
     if (!enter_messages_folder(database)) return false;

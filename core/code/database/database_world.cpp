@@ -103,7 +103,7 @@ bool DATABASE::save_world() {
     }
     PTRARRAY scratch_stories;
     world->ongoing_stories_link = ongoing_stories_of(*this, scratch_stories);
-    const bool written = world->put_to_data_device(*file) && sync_data_file(*file);
+    const bool written = world->put_to_data_device(*file);
     world->ongoing_stories_link = nullptr;
     return close_data_file(&file) && written;
 }
@@ -156,7 +156,6 @@ bool DATABASE::save_nations2() {
         NATION* nation = world->nations.get_as<NATION>(i);
         written = nation != nullptr && nation->write_ethnicity(*file);
     }
-    written = written && sync_data_file(*file);
     return close_data_file(&file) && written;
 }
 
