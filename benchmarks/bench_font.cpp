@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "font.h"
-#include "image.h"
-#include "text_draw.h"
+#include "zirk/font.h"
+#include "zirk/image.h"
+#include "zirk/text_draw.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Benchmarks of the per-frame image work: a full-screen fill, an alpha blit and the bilinear scaler.
 #include <benchmark/benchmark.h>
 
-#include "image.h"
+#include "zirk/image.h"
 
 namespace {
 

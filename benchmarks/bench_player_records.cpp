@@ -3,10 +3,10 @@
 // loading a world does this for every player).
 #include <benchmark/benchmark.h>
 
-#include "message.h"
-#include "model/player.h"
-#include "model/statistics_lines.h"
-#include "model/statistics_totals.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
+#include "zirk/message.h"
 
 namespace {
 

@@ -14,18 +14,18 @@
 
 #include "creation/names_database.h"
 #include "database/database.h"
-#include "folder.h"
-#include "model/coach.h"
-#include "model/human_manager.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/park.h"
-#include "model/player.h"
-#include "model/statistics_lines.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
+#include "zirk/folder.h"
 
 namespace {
 

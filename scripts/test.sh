@@ -4,6 +4,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install_deps.sh"
+# Includes against the layer order fail before anything is built.
+python3 "$top/scripts/check_layers.py" "$top"
 build="$top/build/test"
 # Lets ccache share its results between checkouts in different folders.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"

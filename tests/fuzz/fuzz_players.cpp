@@ -2,8 +2,8 @@
 // reader blends the overall ratings again, so a record read back need not
 // write the same bytes.
 #include "fuzz_records.h"
-#include "model/class_versions.h"
-#include "model/player.h"
+#include "model/player/player.h"
+#include "model/world/class_versions.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "data_device.h"
 #include "memory_device.h"
+#include "zirk/data_device.h"
 
 namespace fuzz_support {
 

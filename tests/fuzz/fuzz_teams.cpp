@@ -1,6 +1,6 @@
 // Fuzz target: team records as teams.dat stores them.
 #include "fuzz_records.h"
-#include "model/team.h"
+#include "model/team/team.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Fuzz target: the world record as world.dat stores it, with its nations,
 // leagues, scheduled games, league events, schools and ongoing stories.
 #include "fuzz_records.h"
-#include "model/class_versions.h"
-#include "model/world.h"
+#include "model/world/class_versions.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "news/storyline_record_ongoing.h"
-#include "ptrarray.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "model/class_versions.h"
-#include "model/player.h"
-#include "model/league.h"
-#include "model/league_records.h"
-#include "model/nation.h"
-#include "model/scheduled_game.h"
-#include "model/school.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/class_versions.h"
+#include "model/world/nation.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/school.h"
+#include "model/world/world.h"
 #include "player_test_support.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "folder.h"
-#include "input_key_queue.h"
-#include "main_window.h"
-#include "window_cursor.h"
+#include "zirk/folder.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/main_window.h"
+#include "zirk/window_cursor.h"
 
 namespace test_support {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "image.h"
-#include "input_state.h"
-#include "platform_clock.h"
 #include "test_support.h"
-#include "window_backend.h"
+#include "zirk/image.h"
+#include "zirk/input_state.h"
+#include "zirk/platform_clock.h"
+#include "zirk/window_backend.h"
 
 namespace test_support {
 

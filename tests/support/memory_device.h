@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data_device.h"
+#include "zirk/data_device.h"
 
 namespace test_support {
 

@@ -1,10 +1,10 @@
 // The stand-in frame step of the window manager: the test picture, the left clicks and the presentation.
 #include "wm_frame_step.h"
 
-#include "debug_stream.h"
-#include "image.h"
-#include "input_state.h"
-#include "main_window.h"
+#include "zirk/debug_stream.h"
+#include "zirk/image.h"
+#include "zirk/input_state.h"
+#include "zirk/main_window.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <cstring>
 #include <new>
 
-#include "data_file.h"
-#include "data_io.h"
 #include "database/data_file_header.h"
-#include "folder.h"
-#include "model/coach.h"
-#include "model/human_manager.h"
-#include "model/person.h"
-#include "model/player.h"
-#include "model/world.h"
+#include "model/person/person.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
-#include "text_file.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
 
 namespace {
 

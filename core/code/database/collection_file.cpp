@@ -3,14 +3,14 @@
 #include "database/collection_file.h"
 
 
-#include "data_device.h"
-#include "data_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "folder.h"
-#include "model/world.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
-#include "ptrarray.h"
+#include "zirk/data_device.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
+#include "zirk/ptrarray.h"
 
 const char* const COLLECTION_EMPTY_FILE_TEXT =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 // Longest field kept; longer fields are cut.
 constexpr int32_t CSV_FIELD_MAX_LENGTH = 2047;

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "calendar_date.h"
-#include "data_file.h"
-#include "data_io.h"
 #include "database/database.h"
-#include "folder.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "creation/names_database.h"
-#include "model/league.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/file_utilities.h"
 #include "mytools/report_assets.h"
@@ -58,6 +58,7 @@ DATABASE::DATABASE(const char* name) {
     }
 
     logo_sizes = {110, 90, 60, 50, 40, 25};
+    install_game_database_lookups();
 }
 
 DATABASE::~DATABASE() {

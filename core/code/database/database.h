@@ -22,14 +22,14 @@
 #include <memory>
 #include <vector>
 
-#include "config_file.h"
-#include "data_device.h"
-#include "data_file.h"
 #include "database/import_settings.h"
-#include "folder.h"
 #include "mytools/utility_functions.h"
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/config_file.h"
+#include "zirk/data_device.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 class CITY;
 class HUMAN_MANAGER;
@@ -677,6 +677,9 @@ private:
 
 // The loaded world's database and the one the new-game flow builds.
 extern DATABASE* gs_game_database;
+// Makes the records resolve their ids in gs_game_database (model/world/record_lookups.h).
+// Every database does this when it is created.
+void install_game_database_lookups();
 extern DATABASE* gs_setup_database;
 // Set by the world readers on meeting an old format; read and cleared by loading.
 extern uint8_t gs_upgrade_flag;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "database/database.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/league/division.h"
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 
 namespace {
 

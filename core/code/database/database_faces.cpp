@@ -4,16 +4,16 @@
 #include <new>
 
 #include "creation/names_database.h"
-#include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
-#include "folder.h"
-#include "model/class_versions.h"
-#include "model/face_parameters.h"
-#include "model/person.h"
-#include "model/world.h"
+#include "model/person/face_parameters.h"
+#include "model/person/person.h"
+#include "model/world/class_versions.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "news/storyline_engine.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -3,22 +3,22 @@
 #include <new>
 #include <string>
 
-#include "config_file.h"
 #include "creation/names_database.h"
 #include "database/almanac_list.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
 #include "database/save_transaction.h"
-#include "engine_messages.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/storyline_engine.h"
 #include "news/text_engine.h"
+#include "zirk/config_file.h"
+#include "zirk/engine_messages.h"
 
 uint8_t gs_load_real_pictures = 1;
 uint8_t gs_load_photofit_files = 1;

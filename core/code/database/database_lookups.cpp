@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "database/database.h"
-#include "game_random.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/person.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "model/world_settings.h"
+#include "model/league/league.h"
+#include "model/person/person.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "mytools/enum_text_ring.h"
 #include "mytools/number_helpers.h"
+#include "mytools/world_settings.h"
+#include "zirk/game_random.h"
 
 namespace {
 

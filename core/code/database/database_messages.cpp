@@ -1,21 +1,21 @@
 // The database's in-game mail: storing and posting messages, the inbox and news queries, the purge and
 // messages.dat.
-#include "data_file.h"
-#include "data_io.h"
 #include "database/collection_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "model/human_manager.h"
-#include "model/person.h"
-#include "model/team.h"
-#include "model/trade.h"
-#include "model/world.h"
+#include "model/contracts/trade.h"
+#include "model/person/person.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/game_message.h"
 #include "news/message_recipient.h"
 #include "news/message_records.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
 
 namespace {
 

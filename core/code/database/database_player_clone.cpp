@@ -3,8 +3,8 @@
 #include <new>
 
 #include "database/database.h"
-#include "model/player.h"
-#include "model/scouting_report.h"
+#include "model/player/player.h"
+#include "model/scouting/scouting_report.h"
 
 namespace {
 

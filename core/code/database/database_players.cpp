@@ -5,19 +5,19 @@
 #include <new>
 #include <vector>
 
-#include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
-#include "folder.h"
-#include "model/class_versions.h"
-#include "model/face_parameters.h"
-#include "model/league.h"
-#include "model/league_average_ratings.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "mytools/txt_file_cache.h"
+#include "database/txt_file_cache.h"
+#include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/person/face_parameters.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/class_versions.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 namespace {
 

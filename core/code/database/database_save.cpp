@@ -9,11 +9,11 @@
 #include "database/load_save_options.h"
 #include "database/save_transaction.h"
 #include "database/saved_game_entry.h"
-#include "model/human_manager.h"
-#include "model/world.h"
+#include "database/txt_file_cache.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
-#include "mytools/txt_file_cache.h"
 #include "mytools/ui_services.h"
 
 namespace {

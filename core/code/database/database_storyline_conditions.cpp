@@ -1,11 +1,11 @@
 // The storyline condition checks on players, coaches, persons, teams and leagues.
 #include "database/database.h"
-#include "model/coach.h"
-#include "model/league.h"
-#include "model/league_playoffs.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/league/league_playoffs.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/number_helpers.h"
 #include "news/storyline_records.h"
 

@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
 #include "database/collection_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "folder.h"
-#include "model/class_versions.h"
-#include "model/coach.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "database/text_logs.h"
+#include "database/txt_file_cache.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/class_versions.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
-#include "mytools/text_logs.h"
-#include "mytools/txt_file_cache.h"
 #include "news/game_message.h"
 #include "news/storyline_engine.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 DATABASE::STORYLINE_SERVICES DATABASE::storyline_services = {};
 

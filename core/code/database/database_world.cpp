@@ -1,18 +1,18 @@
 // The world files of the database: world.dat (the WORLD record behind the common header) and nations2.dat
 // (the nations' ethnic shares).
 #include "creation/world_text_database.h"
-#include "data_file.h"
-#include "data_io.h"
 #include "database/collection_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "model/class_versions.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/world/class_versions.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "news/storyline_engine.h"
 #include "news/storyline_record_ongoing.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "folder.h"
-#include "zirk_string.h"
+#include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 // Program-wide values that the league creation pages keep: the start year
 // of a historical import, and the wizard option that switches off the last

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "calendar_date.h"
-#include "folder.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
+#include "zirk/calendar_date.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "database/database.h"
 #include "database/saved_games_list.h"
-#include "folder.h"
-#include "model/league.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/saved_game_registration.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "data_file.h"
-#include "data_io.h"
 #include "database/data_file_header.h"
-#include "folder.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 
 #include <strings.h>
 
-#include "command_line.h"
-#include "data_file.h"
-#include "engine_messages.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
-#include "main_window.h"
 #include "mytools/log_file.h"
-#include "web_front_end.h"
 #include "wm_frame_step.h"
+#include "zirk/command_line.h"
+#include "zirk/data_file.h"
+#include "zirk/engine_messages.h"
+#include "zirk/main_window.h"
+#include "zirk/web_front_end.h"
 
 uint8_t web_server_mode = 0;
 uint8_t web_server_all_addresses = 0;

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "folder.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "image.h"
-#include "input_state.h"
-#include "message.h"
-#include "web_front_end.h"
 #include "wm_frame_step.h"
+#include "zirk/image.h"
+#include "zirk/input_state.h"
+#include "zirk/message.h"
+#include "zirk/web_front_end.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "folder.h"
+#include "zirk/folder.h"
 
 class APP_FRAMEWORK_SERVICES {
 public:

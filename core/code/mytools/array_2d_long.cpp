@@ -1,7 +1,7 @@
 // A grid of 32-bit integers with checked access.
 #include "mytools/array_2d_long.h"
 
-#include "engine_messages.h"
+#include "zirk/engine_messages.h"
 
 ARRAY_2D_LONG::ARRAY_2D_LONG(int32_t width, int32_t height)
     : width_(width > 0 ? width : 0),

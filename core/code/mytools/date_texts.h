@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "calendar_date.h"
-#include "zirk_string.h"
+#include "zirk/calendar_date.h"
+#include "zirk/zirk_string.h"
 
 // "h:mm am" / "h:mm pm" of a 16-bit hhmm time (1930 gives "7:30 pm");
 // minutes of 60 or more show as 59. The text lives in the next of 3

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "calendar_date.h"
+#include "zirk/calendar_date.h"
 
 // Sets the date to the local date and time of a moment (seconds since 1970),
 // through the checked setter of CALENDAR_DATE.

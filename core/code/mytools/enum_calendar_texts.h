@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "calendar_date.h"
 #include "mytools/enum_codes.h"
-#include "zirk_string.h"
+#include "zirk/calendar_date.h"
+#include "zirk/zirk_string.h"
 
 // A number of days as a rough span: "No Days", "1 Day", "n Days" below a
 // week (negative counts too), weeks up to 60 days ("One Week", "1-2 Weeks",

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "mytools/enum_codes.h"
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // HANDEDNESS: "Right", "Left", "Switch" / "R", "L", "S"; default "-".
 const ZIRK_STRING& get_handedness_string(int32_t code, bool long_form);

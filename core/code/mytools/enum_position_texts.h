@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "mytools/enum_codes.h"
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // POSITION. Short: "P" ... "DH", "SP", "MR", "CL" (0 and 14 give "-").
 // Long: "Pitcher" ... "Closer", 14 "All Batters"; 0 gives "----", or

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "mytools/enum_codes.h"
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // STATS_SPLIT 2..72: "Versus Left" ... "Batting 9th"; any other value (1 too)
 // gives "Overall".

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // Team values 0..10: "Nonexistent" ... "HUGE" / "EXTREME"; default empty.
 const ZIRK_STRING& get_market_size_string(int32_t size);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // SIZE strings handed out in turn: a text stays valid until SIZE further
 // takes of the same ring.

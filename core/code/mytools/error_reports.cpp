@@ -1,9 +1,9 @@
 // The two error channels of the game code: logged only, or logged and shown in a box.
 #include "mytools/error_reports.h"
 
-#include "engine_messages.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "zirk/engine_messages.h"
 
 void silent_error_msg(const char* text, const char* data) {
     if (text != nullptr) {

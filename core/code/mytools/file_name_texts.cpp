@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "calendar_date.h"
-#include "zirk_string.h"
+#include "zirk/calendar_date.h"
+#include "zirk/zirk_string.h"
 
 // Makes a display name fit to be one file or folder name inside its folder,
 // in place. Each double quote, apostrophe, "/", "\", ":", "*", "?", "<", ">",

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "folder.h"
-#include "zirk_string.h"
+#include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 // Puts the name of a random file of the folder whose name begins with the
 // prefix (exact case) and ends in ".png" (any case) into out, drawn with the

@@ -7,12 +7,12 @@
 #include <ctime>
 #include <thread>
 
-#include "main_window.h"
 #include "mytools/app_framework_services.h"
 #include "mytools/error_reports.h"
 #include "mytools/ui_services.h"
-#include "window_backend.h"
-#include "zirk_string.h"
+#include "zirk/main_window.h"
+#include "zirk/window_backend.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "calendar_date.h"
-#include "data_file.h"
-#include "folder.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 // --- Opening data files ----------------------------------------------------
 

@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "debug_stream.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "zirk/debug_stream.h"
 
 void info_box(const char* format, ...) {
     char text[4096] = {};

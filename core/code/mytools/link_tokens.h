@@ -8,7 +8,7 @@
 // help "../../../../../help/help_"); a manager has no report page.
 #pragma once
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // Turns a log text into report HTML, in place: line feeds and "(nl)" become
 // "<br>"; each token with a numeric id becomes its anchor, a manager token

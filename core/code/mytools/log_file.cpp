@@ -1,9 +1,9 @@
 // The program's trace log and the storyline trace: time-stamped lines in debug streams.
 #include "mytools/log_file.h"
 
-#include "calendar_date.h"
-#include "debug_stream.h"
-#include "engine_messages.h"
+#include "zirk/calendar_date.h"
+#include "zirk/debug_stream.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // in the start-up text, which the opening writes to the log.
 #pragma once
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 class CALENDAR_DATE;
 class DEBUG_STREAM;

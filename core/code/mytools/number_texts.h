@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 constexpr int32_t NUMBER_TEXT_RING_ENTRIES = 20;
 constexpr int32_t NUMBER_TEXT_BUFFER_SIZE = 128;

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "data_io.h"
+#include "zirk/data_io.h"
 
 namespace {
 

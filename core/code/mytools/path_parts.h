@@ -5,8 +5,8 @@
 // the next call; none of these functions is reentrant.
 #pragma once
 
-#include "folder.h"
-#include "zirk_string.h"
+#include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 // The path up to and including its last separator ("C:\a\b\" of
 // "C:\a\b\file.txt"); empty without a separator; null for null.

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "colour.h"
-#include "image.h"
 #include "mytools/ui_services.h"
+#include "zirk/colour.h"
+#include "zirk/image.h"
 
 namespace {
 

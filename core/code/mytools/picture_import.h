@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "folder.h"
+#include "zirk/folder.h"
 
 // The most colours a picture name can give.
 constexpr int32_t PICTURE_NAME_COLOURS = 8;

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "debug_stream.h"
-#include "main_window.h"
 #include "mytools/app_framework_services.h"
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
-#include "text_encoding.h"
+#include "zirk/debug_stream.h"
+#include "zirk/main_window.h"
+#include "zirk/text_encoding.h"
 
 extern char** environ;
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "folder.h"
-#include "zirk_string.h"
+#include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 // Arguments of a program, in order (internal texts).
 using PROGRAM_ARGUMENTS = std::vector<std::string>;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "game_random.h"
 #include "mytools/number_helpers.h"
-#include "ptrarray.h"
+#include "zirk/game_random.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 

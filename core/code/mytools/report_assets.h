@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "folder.h"
+#include "zirk/folder.h"
 
 // The report images, in copying order.
 constexpr int32_t REPORT_ASSET_COUNT = 71;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "folder.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
-#include "text_encoding.h"
-#include "zirk_string.h"
+#include "zirk/folder.h"
+#include "zirk/text_encoding.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // "<option value=\"i\"[ selected=\"1\"]>" + the column-set text + "</option>"
 // for the sets 0..1 (short) or 0..3, the selected one marked. The text is

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "folder.h"
 #include "mytools/number_texts.h"
-#include "system_info.h"
+#include "zirk/folder.h"
+#include "zirk/system_info.h"
 
 namespace {
 

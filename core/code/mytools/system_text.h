@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // The machine facts, one item a line, each ending in a line feed:
 // "Operating System: ...", "CPU: ...", "Free disk space: ..." (when the

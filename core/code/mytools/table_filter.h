@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "ptrarray.h"
+#include "zirk/ptrarray.h"
 
 struct TABLE_FILTER_CONDITION {
     // 1 = the condition takes part in filtering; 0 = it is ignored.

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "model/world_settings.h"
 #include "mytools/number_helpers.h"
+#include "mytools/world_settings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 // A money text typed by the user back into internal money units: the first
 // "$", every "," and every "." are removed (a "." is a grouping mark, so

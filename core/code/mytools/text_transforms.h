@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "mytools/table_filter.h"
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 // Offset of the first occurrence of sought in text, ignoring case and
 // accents (each character folded to its plain letter, the first one of a

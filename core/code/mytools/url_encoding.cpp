@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 bool url_encode(ZIRK_STRING& text) {
     if (!text.is_allocated()) return false;

@@ -6,11 +6,11 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "model/world_settings.h"
 #include "mytools/display_units.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
+#include "mytools/world_settings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // The display scale of ratings the user chose.
 enum RATING_SCALE : uint8_t {

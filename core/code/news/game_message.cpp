@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "data_io.h"
-#include "folder.h"
-#include "text_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "calendar_date.h"
-#include "data_device.h"
-#include "zirk_string.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/zirk_string.h"
 
 class DATA_IO;
 class FOLDER;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 // Parts of a message's text.
 constexpr int32_t MAIL_TEXT_SUBJECT = 0;

@@ -1,7 +1,7 @@
 // The stored record of an inbox entry.
 #include "news/message_recipient.h"
 
-#include "data_io.h"
+#include "zirk/data_io.h"
 
 bool MESSAGE_RECIPIENT::serialize(DATA_IO& io) {
     io(id);

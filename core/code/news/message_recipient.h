@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data_device.h"
+#include "zirk/data_device.h"
 
 class DATA_IO;
 

@@ -1,8 +1,8 @@
 // The two lists of "messages.dat" behind its header: the messages, then the inbox entries.
 #pragma once
 
-#include "data_io.h"
-#include "ptrarray.h"
+#include "zirk/data_io.h"
+#include "zirk/ptrarray.h"
 
 // The number of messages and the GAME_MAIL_MESSAGE records in list order,
 // then the number of inbox entries and the MESSAGE_RECIPIENT records, at the

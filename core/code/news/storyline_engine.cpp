@@ -5,8 +5,8 @@
 #include <new>
 
 #include "database/database.h"
-#include "model/league.h"
-#include "model/player.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
 
 void STORYLINE_ARTICLE_STATE::clear() {
     headline.make_empty();

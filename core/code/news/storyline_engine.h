@@ -19,11 +19,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "calendar_date.h"
 #include "news/storyline_record_ongoing.h"
 #include "news/storyline_records.h"
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/calendar_date.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 class DATABASE;
 class FOLDER;

@@ -1,7 +1,7 @@
 // The stored record of a running storyline instance and the stored list of them.
 #include "news/storyline_record_ongoing.h"
 
-#include "data_io.h"
+#include "zirk/data_io.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "calendar_date.h"
-#include "data_device.h"
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 class DATA_IO;
 

@@ -1,7 +1,7 @@
 // The stored forms of the storyline definition records.
 #include "news/storyline_records.h"
 
-#include "data_io.h"
+#include "zirk/data_io.h"
 
 namespace {
 

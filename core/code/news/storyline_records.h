@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "calendar_date.h"
-#include "data_device.h"
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 class DATA_IO;
 

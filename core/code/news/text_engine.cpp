@@ -9,9 +9,9 @@
 #include <string>
 
 #include "database/database.h"
-#include "folder.h"
 #include "mytools/ui_services.h"
-#include "xml_parser.h"
+#include "zirk/folder.h"
+#include "zirk/xml_parser.h"
 
 TEXT_ENGINE* gs_text_engine = nullptr;
 

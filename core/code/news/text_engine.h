@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "ptrarray.h"
-#include "zirk_string.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 class DATABASE;
 class FOLDER;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "memory_device.h"
-#include "calendar_date.h"
+#include "zirk/calendar_date.h"
 
 using test_support::hex;
 using test_support::MEMORY_DEVICE;

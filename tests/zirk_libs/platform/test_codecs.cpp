@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "codecs.h"
+#include "zirk/codecs.h"
 
 TEST(Base64, EncodeTable) {
     struct CASE {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "colour.h"
+#include "zirk/colour.h"
 
 TEST(Colour, ParsesEveryTextForm) {
     struct CASE {

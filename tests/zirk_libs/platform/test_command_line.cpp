@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "debug_stream.h"
+#include "zirk/command_line.h"
+#include "zirk/debug_stream.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ TEST_F(CommandLineTest, BuildsTheArgumentListFromTheSystems) {
     ASSERT_EQ(count, 3);
     std::string path = list[0];
     EXPECT_EQ(path.front(), '/');
-    EXPECT_NE(path.find("test_command_line"), std::string::npos) << path;
+    EXPECT_NE(path.find("tests_zirk_libs_platform"), std::string::npos) << path;
     EXPECT_STREQ(list[1], "caf\xE9.lg");
     EXPECT_STREQ(list[2], "two words");
     EXPECT_EQ(list[3], nullptr);

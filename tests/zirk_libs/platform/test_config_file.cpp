@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "config_file.h"
 #include "test_support.h"
-#include "zirk_string.h"
+#include "zirk/config_file.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "memory_device.h"
-#include "data_file.h"
-#include "engine_messages.h"
-#include "folder.h"
 #include "test_support.h"
-#include "zirk_string.h"
+#include "zirk/data_file.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 using test_support::hex;
 using test_support::MEMORY_DEVICE;

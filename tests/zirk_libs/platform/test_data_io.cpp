@@ -5,8 +5,8 @@
 #include <string>
 
 #include "memory_device.h"
-#include "data_io.h"
-#include "zirk_string.h"
+#include "zirk/data_io.h"
+#include "zirk/zirk_string.h"
 
 using test_support::hex;
 using test_support::MEMORY_DEVICE;

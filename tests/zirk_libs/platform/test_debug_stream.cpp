@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "debug_stream.h"
-#include "engine_messages.h"
-#include "folder.h"
 #include "test_support.h"
+#include "zirk/debug_stream.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
 
 namespace {
 

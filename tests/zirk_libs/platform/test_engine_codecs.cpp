@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "colour_values.h"
-#include "config_file.h"
-#include "mersenne_twister.h"
-#include "phrase_table.h"
-#include "web_codecs.h"
+#include "zirk/colour_values.h"
+#include "zirk/config_file.h"
+#include "zirk/mersenne_twister.h"
+#include "zirk/phrase_table.h"
+#include "zirk/web_codecs.h"
 
 namespace {
 

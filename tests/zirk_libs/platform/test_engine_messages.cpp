@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "engine_messages.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
-#include "engine_messages.h"
-#include "folder.h"
 #include "test_support.h"
-#include "zirk_string.h"
+#include "zirk/data_file.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "colour.h"
-#include "engine_messages.h"
-#include "folder.h"
-#include "font.h"
-#include "image.h"
 #include "test_support.h"
-#include "text_draw.h"
+#include "zirk/colour.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/font.h"
+#include "zirk/image.h"
+#include "zirk/text_draw.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game_random.h"
+#include "zirk/game_random.h"
 
 TEST(GameRandom, SeedOneGivesTheKnownSequence) {
     const int32_t expected[] = {41, 18467, 6334, 26500, 19169};

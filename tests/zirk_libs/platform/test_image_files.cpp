@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
-#include "folder.h"
-#include "image_files.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
+#include "zirk/image_files.h"
 
 namespace {
 

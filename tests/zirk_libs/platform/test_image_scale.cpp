@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "image.h"
+#include "zirk/image.h"
 
 namespace {
 

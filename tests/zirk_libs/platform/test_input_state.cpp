@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "harness.h"
-#include "input_key_queue.h"
-#include "input_state.h"
-#include "platform_clock.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/input_state.h"
+#include "zirk/platform_clock.h"
 
 namespace {
 

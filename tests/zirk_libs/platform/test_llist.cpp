@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "deferred_delete.h"
-#include "llist.h"
+#include "zirk/deferred_delete.h"
+#include "zirk/llist.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "folder.h"
 #include "harness.h"
-#include "main_loop.h"
-#include "main_window.h"
-#include "window_cursor.h"
+#include "zirk/folder.h"
+#include "zirk/main_loop.h"
+#include "zirk/main_window.h"
+#include "zirk/window_cursor.h"
 
 namespace {
 

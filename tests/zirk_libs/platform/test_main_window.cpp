@@ -3,15 +3,15 @@
 
 #include <filesystem>
 
-#include "deferred_delete.h"
-#include "folder.h"
 #include "harness.h"
-#include "image.h"
-#include "input_key_queue.h"
-#include "input_keys.h"
-#include "main_window.h"
-#include "socket.h"
-#include "window_cursor.h"
+#include "zirk/deferred_delete.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/input_keys.h"
+#include "zirk/main_window.h"
+#include "zirk/socket.h"
+#include "zirk/window_cursor.h"
 
 namespace {
 

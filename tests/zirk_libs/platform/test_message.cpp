@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
-#include "folder.h"
-#include "message.h"
-#include "network_message.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
+#include "zirk/message.h"
+#include "zirk/network_message.h"
 
 namespace {
 

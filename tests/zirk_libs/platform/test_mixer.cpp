@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "sound_mixer.h"
+#include "zirk/sound_mixer.h"
 
 namespace {
 

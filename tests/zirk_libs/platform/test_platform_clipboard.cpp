@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "clipboard.h"
-#include "platform_clipboard.h"
-#include "zirk_string.h"
+#include "zirk/clipboard.h"
+#include "zirk/platform_clipboard.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 

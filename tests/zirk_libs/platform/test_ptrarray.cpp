@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ptrarray.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "socket.h"
+#include "zirk/socket.h"
 
 namespace {
 

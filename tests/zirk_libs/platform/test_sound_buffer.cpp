@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
-#include "folder.h"
-#include "sound_buffer.h"
-#include "sound_buffer_errors.h"
-#include "sound_buffer_set.h"
-#include "sound_mixer.h"
 #include "test_support.h"
-#include "wav_cache.h"
 #include "wav_test_files.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
+#include "zirk/sound_buffer.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/sound_buffer_set.h"
+#include "zirk/sound_mixer.h"
+#include "zirk/wav_cache.h"
 
 namespace {
 

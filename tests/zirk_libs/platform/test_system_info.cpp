@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "system_info.h"
+#include "zirk/system_info.h"
 
 TEST(SystemInfo, OsNamesFollowTheTable) {
     struct CASE {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

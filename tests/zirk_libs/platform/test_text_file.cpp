@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "folder.h"
 #include "test_support.h"
-#include "text_file.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
 
 namespace {
 

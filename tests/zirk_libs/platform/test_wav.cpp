@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
-#include "folder.h"
-#include "sound_buffer_errors.h"
 #include "test_support.h"
-#include "wav_file.h"
 #include "wav_test_files.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/wav_file.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "socket.h"
-#include "web_front_end.h"
+#include "zirk/socket.h"
+#include "zirk/web_front_end.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine_messages.h"
-#include "folder.h"
-#include "message.h"
 #include "test_support.h"
-#include "xml_parser.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/message.h"
+#include "zirk/xml_parser.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "memory_device.h"
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 void PrintTo(const ZIRK_STRING& s, std::ostream* os) {
     if (!s.is_allocated()) {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "debug_stream.h"
-#include "engine_messages.h"
+#include "zirk/debug_stream.h"
+#include "zirk/engine_messages.h"
 
 namespace wav_test {
 

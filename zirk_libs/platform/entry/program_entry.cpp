@@ -1,15 +1,15 @@
 // Program entry: engine start-up, the window layer, the application, the main loop and the shutdown.
-#include "command_line.h"
-#include "data_file.h"
-#include "debug_stream.h"
-#include "folder.h"
-#include "font.h"
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
-#include "main_loop.h"
-#include "main_window.h"
 #include "sdl_platform.h"
 #include "wm_frame_step.h"
+#include "zirk/command_line.h"
+#include "zirk/data_file.h"
+#include "zirk/debug_stream.h"
+#include "zirk/folder.h"
+#include "zirk/font.h"
+#include "zirk/main_loop.h"
+#include "zirk/main_window.h"
 
 namespace {
 

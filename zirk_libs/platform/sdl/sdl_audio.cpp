@@ -3,9 +3,9 @@
 
 #include <SDL.h>
 
-#include "debug_stream.h"
-#include "sound_buffer_errors.h"
-#include "sound_mixer.h"
+#include "zirk/debug_stream.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/sound_mixer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "input_state.h"
-#include "main_window.h"
 #include "sdl_keys.h"
-#include "text_encoding.h"
+#include "zirk/input_state.h"
+#include "zirk/main_window.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

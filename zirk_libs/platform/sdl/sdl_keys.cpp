@@ -1,7 +1,7 @@
 // The key table from SDL key codes to virtual-key numbers, and the control characters made from key presses.
 #include "sdl_keys.h"
 
-#include "input_keys.h"
+#include "zirk/input_keys.h"
 
 namespace {
 

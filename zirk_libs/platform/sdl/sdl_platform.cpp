@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "engine_messages.h"
-#include "main_window.h"
-#include "platform_clipboard.h"
 #include "sdl_window.h"
-#include "text_encoding.h"
-#include "window_backend.h"
+#include "zirk/engine_messages.h"
+#include "zirk/main_window.h"
+#include "zirk/platform_clipboard.h"
+#include "zirk/text_encoding.h"
+#include "zirk/window_backend.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "image.h"
 #include "sdl_events.h"
 #include "sdl_keys.h"
-#include "text_encoding.h"
+#include "zirk/image.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-#include "window_backend.h"
+#include "zirk/window_backend.h"
 
 class SDL_PLATFORM_WINDOW : public PLATFORM_WINDOW {
 public:

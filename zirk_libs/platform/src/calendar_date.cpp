@@ -1,5 +1,5 @@
 // CALENDAR_DATE: setters, day arithmetic, comparisons, stored form and the date text styles.
-#include "calendar_date.h"
+#include "zirk/calendar_date.h"
 
 #include <cstdio>
 #include <cstring>

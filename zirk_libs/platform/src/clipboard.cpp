@@ -1,11 +1,11 @@
 // Reading the system clipboard's text through the window layer's clipboard hook.
-#include "clipboard.h"
+#include "zirk/clipboard.h"
 
 #include <string>
 
-#include "platform_clipboard.h"
-#include "text_encoding.h"
-#include "zirk_string.h"
+#include "zirk/platform_clipboard.h"
+#include "zirk/text_encoding.h"
+#include "zirk/zirk_string.h"
 
 bool get_clipboard_text(ZIRK_STRING& out) {
     CLIPBOARD_READ_FUNCTION read = get_clipboard_read_function();

@@ -1,9 +1,9 @@
 // Base64 encoding and decoding, and the engine's keyed byte scrambler.
-#include "codecs.h"
+#include "zirk/codecs.h"
 
 #include <cstring>
 
-#include "mersenne_twister.h"
+#include "zirk/mersenne_twister.h"
 
 namespace {
 

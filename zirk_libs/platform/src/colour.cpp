@@ -1,5 +1,5 @@
 // Colour models and colour texts: HSL and CMYK conversions, colour parsing and the contrast adjustment.
-#include "colour.h"
+#include "zirk/colour.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
 // Colour values 0xAARRGGBB: their "#RRGGBB" text, darkening and grey.
-#include "colour_values.h"
+#include "zirk/colour_values.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "config_file.h"
+#include "zirk/config_file.h"
 
 namespace {
 

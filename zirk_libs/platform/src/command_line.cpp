@@ -1,5 +1,5 @@
 // The program's argument list, the engine's own command-line options and the console.
-#include "command_line.h"
+#include "zirk/command_line.h"
 
 #include <unistd.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "debug_stream.h"
-#include "text_encoding.h"
+#include "zirk/debug_stream.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

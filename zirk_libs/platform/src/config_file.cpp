@@ -1,5 +1,5 @@
 // CONFIG_FILE: reading and writing key/value settings files, cached or direct, and the engine error state.
-#include "config_file.h"
+#include "zirk/config_file.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,10 +9,10 @@
 #include <new>
 #include <string>
 
-#include "debug_stream.h"
-#include "text_encoding.h"
-#include "text_file.h"
-#include "zirk_string.h"
+#include "zirk/debug_stream.h"
+#include "zirk/text_encoding.h"
+#include "zirk/text_file.h"
+#include "zirk/zirk_string.h"
 
 int16_t engine_error_code = ENGINE_ERROR_NONE;
 char engine_error_argument[ENGINE_ERROR_ARGUMENT_SIZE] = {};

@@ -1,5 +1,5 @@
 // The typed primitives of DATA_DEVICE: little-endian whatever the host, reversed when swapping.
-#include "data_device.h"
+#include "zirk/data_device.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // DATA_FILE: the buffered binary file device, its cache pool, opening and closing, and the gzip read path.
-#include "data_file.h"
+#include "zirk/data_file.h"
 
 #include <zlib.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine_messages.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 

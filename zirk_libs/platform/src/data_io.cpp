@@ -1,7 +1,7 @@
 // DATA_IO: each step reads or writes one field through the device's typed primitives.
-#include "data_io.h"
+#include "zirk/data_io.h"
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 bool DATA_IO::operator()(uint8_t& value) {
     if (!ok_) return false;

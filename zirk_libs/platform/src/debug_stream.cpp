@@ -1,5 +1,5 @@
 // Named diagnostic channels: the registry, their configuration files and their outputs.
-#include "debug_stream.h"
+#include "zirk/debug_stream.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -8,10 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "command_line.h"
-#include "engine_messages.h"
-#include "folder.h"
-#include "text_file.h"
+#include "zirk/command_line.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
 
 namespace {
 

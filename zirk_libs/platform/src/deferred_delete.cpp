@@ -1,5 +1,5 @@
 // The deferred-deletion queue and its listeners.
-#include "deferred_delete.h"
+#include "zirk/deferred_delete.h"
 
 #include <new>
 

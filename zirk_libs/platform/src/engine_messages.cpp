@@ -1,12 +1,12 @@
 // The engine's numbered warnings and errors, its error reporters, the fatal exit and the build banner.
-#include "engine_messages.h"
+#include "zirk/engine_messages.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
-#include "debug_stream.h"
-#include "text_encoding.h"
+#include "zirk/debug_stream.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // FOLDER: setting folders from path texts, navigating, the alias and relative forms, and the stored form.
-#include "folder.h"
+#include "zirk/folder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine_messages.h"
 #include "folder_fs.h"
-#include "zirk_string.h"
+#include "zirk/engine_messages.h"
+#include "zirk/zirk_string.h"
 
 using namespace folder_fs;
 

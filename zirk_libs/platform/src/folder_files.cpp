@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "folder.h"
 #include "folder_fs.h"
-#include "text_encoding.h"
+#include "zirk/folder.h"
+#include "zirk/text_encoding.h"
 
 using namespace folder_fs;
 

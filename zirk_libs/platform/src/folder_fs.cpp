@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 namespace folder_fs {
 

@@ -1,5 +1,5 @@
 // The font table: starting and stopping FreeType, loading and unloading fonts, rendering and caching glyphs.
-#include "font.h"
+#include "zirk/font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,9 +12,9 @@
 #include <new>
 #include <string>
 
-#include "engine_messages.h"
-#include "folder.h"
-#include "text_encoding.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // style from the Debian packages fonts-dejavu-core, fonts-dejavu-extra,
 // fonts-liberation2 and fonts-linuxlibertine. A copy of a file in "$FONTDATA"
 // takes precedence over the system's.
-#include "font.h"
+#include "zirk/font.h"
 
 namespace {
 

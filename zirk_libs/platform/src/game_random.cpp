@@ -1,5 +1,5 @@
 // The process-wide current random source and its free functions.
-#include "game_random.h"
+#include "zirk/game_random.h"
 
 namespace {
 

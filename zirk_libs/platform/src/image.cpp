@@ -1,11 +1,11 @@
 // IMAGE: construction, sizing, clipping, dirty tracking, copies and whole-image pixel operations.
-#include "image.h"
+#include "zirk/image.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "engine_messages.h"
+#include "zirk/engine_messages.h"
 
 uint8_t opaque_alpha_threshold = 250;
 IMAGE screen_image;

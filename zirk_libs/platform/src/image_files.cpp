@@ -1,13 +1,13 @@
 // IMAGE files by name: the loader order of load_image_file, load_image_from_file and the open-read-close
 // wrappers.
-#include "image_files.h"
+#include "zirk/image_files.h"
 
 #include <cctype>
 #include <cstring>
 #include <string>
 
-#include "data_file.h"
-#include "folder.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 namespace {
 

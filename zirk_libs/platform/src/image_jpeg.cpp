@@ -11,7 +11,7 @@
 #include <jerror.h>
 // clang-format on
 
-#include "image.h"
+#include "zirk/image.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <csetjmp>
 #include <vector>
 
-#include "image.h"
+#include "zirk/image.h"
 
 // Pixels are 0xAARRGGBB words, so in memory a row is blue, green, red, alpha:
 // libpng reads and writes such rows with its blue-green-red order.

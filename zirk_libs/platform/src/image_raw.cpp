@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "image.h"
+#include "zirk/image.h"
 
 namespace {
 

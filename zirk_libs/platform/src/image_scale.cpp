@@ -8,8 +8,8 @@
 #include <new>
 #include <vector>
 
-#include "engine_messages.h"
-#include "image.h"
+#include "zirk/engine_messages.h"
+#include "zirk/image.h"
 
 namespace {
 

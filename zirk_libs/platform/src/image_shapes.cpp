@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine_messages.h"
-#include "image.h"
+#include "zirk/engine_messages.h"
+#include "zirk/image.h"
 
 namespace {
 

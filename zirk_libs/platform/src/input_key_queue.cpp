@@ -1,11 +1,11 @@
 // The shared typed-character queue and the count of its users.
-#include "input_key_queue.h"
+#include "zirk/input_key_queue.h"
 
 #include <cstring>
 #include <new>
 
-#include "input_state.h"
-#include "platform_clock.h"
+#include "zirk/input_state.h"
+#include "zirk/platform_clock.h"
 
 namespace {
 

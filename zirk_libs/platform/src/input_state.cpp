@@ -1,8 +1,8 @@
 // The global mouse and keyboard state and the translation of window input into it.
-#include "input_state.h"
+#include "zirk/input_state.h"
 
-#include "input_key_queue.h"
-#include "platform_clock.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/platform_clock.h"
 
 INPUT_STATE input_state;
 

@@ -1,5 +1,5 @@
 // LLIST and PTRLLIST: insertion, walking and removal of list nodes.
-#include "llist.h"
+#include "zirk/llist.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,12 +1,12 @@
 // The main loop and the end of a run's window resources.
-#include "main_loop.h"
+#include "zirk/main_loop.h"
 
 #include <cstring>
 
-#include "folder.h"
-#include "main_window.h"
-#include "web_front_end.h"
-#include "window_cursor.h"
+#include "zirk/folder.h"
+#include "zirk/main_window.h"
+#include "zirk/web_front_end.h"
+#include "zirk/window_cursor.h"
 
 MAIN_LOOP_END run_main_loop(const MAIN_LOOP_HOOKS& hooks) {
     if (current_cursor_type != 0) {

@@ -1,14 +1,14 @@
 // The main window: sizing and opening it, presenting the screen image, the pump, the close request.
-#include "main_window.h"
+#include "zirk/main_window.h"
 
 #include <algorithm>
 
-#include "deferred_delete.h"
-#include "engine_messages.h"
-#include "image.h"
-#include "socket.h"
-#include "web_front_end.h"
-#include "window_backend.h"
+#include "zirk/deferred_delete.h"
+#include "zirk/engine_messages.h"
+#include "zirk/image.h"
+#include "zirk/socket.h"
+#include "zirk/web_front_end.h"
+#include "zirk/window_backend.h"
 
 int32_t pump_wait_time = 50;
 bool (*close_request_hook)(int32_t) = nullptr;

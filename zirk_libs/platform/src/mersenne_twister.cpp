@@ -1,5 +1,5 @@
 // The engine's Mersenne Twister generator (MT19937 drawn from the top of its state down) and the engine generator.
-#include "mersenne_twister.h"
+#include "zirk/mersenne_twister.h"
 
 #include <ctime>
 

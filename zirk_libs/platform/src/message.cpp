@@ -1,5 +1,5 @@
 // MESSAGE: a growable in-memory byte device that can itself be stored, with a reserved header area and a hex text form.
-#include "message.h"
+#include "zirk/message.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // NETWORK_MESSAGE: a MESSAGE whose 17-byte header area holds an event record's kind byte and four 32-bit values.
-#include "network_message.h"
+#include "zirk/network_message.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // translate_versus: the phrase " versus " looked up in the engine's phrase table.
-#include "phrase_table.h"
+#include "zirk/phrase_table.h"
 
 #include <cctype>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The clipboard hooks of the window layer and putting text on the clipboard.
-#include "platform_clipboard.h"
+#include "zirk/platform_clipboard.h"
 
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The platform clock: the system's clocks unless a test installs its own.
-#include "platform_clock.h"
+#include "zirk/platform_clock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,5 +1,5 @@
 // PTRARRAY: growth, removal, clearing and sorting of the pointer array.
-#include "ptrarray.h"
+#include "zirk/ptrarray.h"
 
 #include <cstdlib>
 #include <cstring>

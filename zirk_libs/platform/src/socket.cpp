@@ -1,5 +1,5 @@
 // The engine's non-blocking TCP layer over POSIX sockets and its IPv4 address texts.
-#include "socket.h"
+#include "zirk/socket.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -19,7 +19,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine_messages.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // SOUND_BUFFER: one sound loaded whole from a WAV file, played with loop, volume and pan.
-#include "sound_buffer.h"
+#include "zirk/sound_buffer.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "data_file.h"
-#include "debug_stream.h"
-#include "sound_buffer_errors.h"
-#include "sound_mixer.h"
-#include "wav_cache.h"
-#include "wav_file.h"
+#include "zirk/data_file.h"
+#include "zirk/debug_stream.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/sound_mixer.h"
+#include "zirk/wav_cache.h"
+#include "zirk/wav_file.h"
 
 namespace {
 

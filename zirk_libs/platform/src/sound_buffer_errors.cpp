@@ -1,7 +1,7 @@
 // Result codes of the sound layer, their texts, and the warning that reports them.
-#include "sound_buffer_errors.h"
+#include "zirk/sound_buffer_errors.h"
 
-#include "engine_messages.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 

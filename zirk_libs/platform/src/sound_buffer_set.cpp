@@ -1,9 +1,9 @@
 // SOUND_BUFFER_SET: the 18 numbered sound buffers that serve the game's sound effects.
-#include "sound_buffer_set.h"
+#include "zirk/sound_buffer_set.h"
 
 #include <algorithm>
 
-#include "debug_stream.h"
+#include "zirk/debug_stream.h"
 
 SOUND_BUFFER_SET::SOUND_BUFFER_SET() { sound_manager_stream().print("Starting with %d buffers\n", count_); }
 

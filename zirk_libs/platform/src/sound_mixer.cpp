@@ -1,11 +1,11 @@
 // The engine's software mixer of the playing sound buffers, and the hooks of the sound output.
-#include "sound_mixer.h"
+#include "zirk/sound_mixer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "sound_buffer_errors.h"
+#include "zirk/sound_buffer_errors.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The machine probe over uname, sysconf and /proc, and the table of OS names.
-#include "system_info.h"
+#include "zirk/system_info.h"
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "socket.h"
+#include "zirk/socket.h"
 
 namespace {
 

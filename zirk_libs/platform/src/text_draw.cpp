@@ -1,5 +1,5 @@
 // Text measuring, glyph runs and the styled passes (shadow, contrast edge, engraving).
-#include "text_draw.h"
+#include "zirk/text_draw.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "colour.h"
-#include "font.h"
-#include "image.h"
 #include "text_draw_run.h"
+#include "zirk/colour.h"
+#include "zirk/font.h"
+#include "zirk/image.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "font.h"
-#include "image.h"
-#include "text_draw.h"
 #include "text_draw_run.h"
+#include "zirk/font.h"
+#include "zirk/image.h"
+#include "zirk/text_draw.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 class IMAGE;
 

@@ -1,5 +1,5 @@
 // Conversion between code page 1252 texts with the wide-character escape and UTF-8.
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 #include <cstdio>
 

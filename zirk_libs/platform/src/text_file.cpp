@@ -1,10 +1,10 @@
 // TEXT_FILE: reading UTF-8, UTF-16 and code page 1252 text files line by line, writing UTF-8.
-#include "text_file.h"
+#include "zirk/text_file.h"
 
 #include <new>
 
-#include "folder.h"
-#include "text_encoding.h"
+#include "zirk/folder.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Decoded WAV files kept for later plays, looked up by the file's path.
-#include "wav_cache.h"
+#include "zirk/wav_cache.h"
 
 #include <string>
 #include <utility>

@@ -1,5 +1,5 @@
 // WAV files: the RIFF chunk reader and the decoding of their PCM samples.
-#include "wav_file.h"
+#include "zirk/wav_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "debug_stream.h"
-#include "sound_buffer_errors.h"
+#include "zirk/debug_stream.h"
+#include "zirk/sound_buffer_errors.h"
 
 namespace {
 

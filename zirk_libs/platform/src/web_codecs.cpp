@@ -1,5 +1,5 @@
 // The date form of web headers and a case-insensitive text search.
-#include "web_codecs.h"
+#include "zirk/web_codecs.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // The embedded web front-end's server: sites and pages, the poll step, the responses and the error pages.
-#include "web_front_end.h"
+#include "zirk/web_front_end.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <memory>
 #include <new>
 
-#include "engine_messages.h"
-#include "socket.h"
-#include "web_codecs.h"
+#include "zirk/engine_messages.h"
+#include "zirk/socket.h"
+#include "zirk/web_codecs.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Reading one HTTP request of the embedded web front-end: request line, the three headers it needs, parameters.
-#include "web_front_end_request.h"
+#include "zirk/web_front_end_request.h"
 
 #include <algorithm>
 #include <string_view>

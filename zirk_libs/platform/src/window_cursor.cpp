@@ -1,8 +1,8 @@
 // The mouse cursor types: loading, changing and releasing them.
-#include "window_cursor.h"
+#include "zirk/window_cursor.h"
 
-#include "main_window.h"
-#include "window_backend.h"
+#include "zirk/main_window.h"
+#include "zirk/window_backend.h"
 
 uint8_t current_cursor_type = 255;
 

@@ -2,8 +2,8 @@
 #include <chrono>
 #include <thread>
 
-#include "main_window.h"
-#include "window_backend.h"
+#include "zirk/main_window.h"
+#include "zirk/window_backend.h"
 
 namespace {
 

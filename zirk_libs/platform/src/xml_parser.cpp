@@ -1,5 +1,5 @@
 // XML_PARSER: the base class of the program's XML readers over expat, with texts converted to the internal 8-bit form.
-#include "xml_parser.h"
+#include "zirk/xml_parser.h"
 
 #include <expat.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data_device.h"
-#include "data_file.h"
-#include "engine_messages.h"
-#include "folder.h"
+#include "zirk/data_device.h"
+#include "zirk/data_file.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
 
 namespace {
 

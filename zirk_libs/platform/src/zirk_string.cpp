@@ -1,5 +1,5 @@
 // ZIRK_STRING: buffer management, comparison, editing, searching and the stored form.
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <utility>
 
-#include "clipboard.h"
-#include "codecs.h"
+#include "zirk/clipboard.h"
+#include "zirk/codecs.h"
 #include "zirk_string_rules.h"
 
 int32_t ZIRK_STRING::default_minimum_size = 50;

@@ -1,7 +1,7 @@
 // Free text functions of the engine: the one-half sign, text insertion and accent folding.
 #include <cstring>
 
-#include "zirk_string.h"
+#include "zirk/zirk_string.h"
 #include "zirk_string_rules.h"
 
 char engine_scratch_text[ENGINE_SCRATCH_TEXT_SIZE];

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "creation/names_database.h"
-#include "data_file.h"
 #include "database/data_file_header.h"
-#include "folder.h"
-#include "model/coach.h"
-#include "model/person.h"
+#include "model/person/person.h"
+#include "model/staff/coach.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
 #include "league_folders.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
 
 namespace {
 

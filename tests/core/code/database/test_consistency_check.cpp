@@ -10,12 +10,12 @@
 
 #include "database/database.h"
 #include "league_folders.h"
-#include "model/division.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/sub_league.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/league/division.h"
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 #include "test_support.h"
 
 namespace {

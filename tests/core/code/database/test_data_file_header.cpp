@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "calendar_date.h"
-#include "data_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "folder.h"
 #include "test_support.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "database/database.h"
 #include "league_folders.h"
-#include "model/league.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
 #include "test_support.h"
 
 namespace {

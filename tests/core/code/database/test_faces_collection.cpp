@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
 #include "league_folders.h"
-#include "model/class_versions.h"
-#include "model/coach.h"
-#include "model/face_parameters.h"
-#include "model/player.h"
-#include "model/world.h"
+#include "model/person/face_parameters.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/world/class_versions.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
 #include "database/collection_file.h"
 #include "database/database.h"
 #include "league_folders.h"
-#include "model/human_manager.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/trade.h"
-#include "model/world.h"
+#include "model/contracts/trade.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "news/game_message.h"
 #include "news/message_recipient.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
 
 namespace {
 

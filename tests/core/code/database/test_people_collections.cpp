@@ -7,22 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "data_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
-#include "folder.h"
 #include "league_folders.h"
-#include "model/coach.h"
-#include "model/contract_offer.h"
-#include "model/face_parameters.h"
-#include "model/human_manager.h"
-#include "model/offers_file.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/trade.h"
-#include "model/world.h"
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offers_file.h"
+#include "model/contracts/trade.h"
+#include "model/person/face_parameters.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "database/database.h"
 #include "league_folders.h"
-#include "model/coach.h"
-#include "model/injury.h"
-#include "model/park.h"
-#include "model/scouting_report.h"
-#include "model/scouting_set.h"
-#include "model/team.h"
-#include "model/weather.h"
-#include "model/world.h"
+#include "model/player/injury.h"
+#include "model/scouting/scouting_report.h"
+#include "model/scouting/scouting_set.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/weather.h"
+#include "model/world/world.h"
 #include "test_support.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "data_file.h"
 #include "database/database.h"
 #include "league_folders.h"
-#include "model/awards.h"
-#include "model/class_versions.h"
-#include "model/face_parameters.h"
-#include "model/player.h"
+#include "model/person/face_parameters.h"
+#include "model/player/awards.h"
+#include "model/player/player.h"
+#include "model/world/class_versions.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
 
 namespace {
 

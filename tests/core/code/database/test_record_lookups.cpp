@@ -7,15 +7,15 @@
 #include <string>
 
 #include "database/database.h"
-#include "folder.h"
-#include "game_random.h"
-#include "image.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/person.h"
-#include "model/team.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/person/person.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "test_support.h"
+#include "zirk/folder.h"
+#include "zirk/game_random.h"
+#include "zirk/image.h"
 
 namespace {
 

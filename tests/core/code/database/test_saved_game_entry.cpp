@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <string>
 
-#include "data_file.h"
-#include "data_io.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/saved_game_entry.h"
 #include "database/saved_games_list.h"
-#include "folder.h"
-#include "model/league.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
 
 namespace {
 

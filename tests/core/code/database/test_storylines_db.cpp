@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "creation/names_database.h"
-#include "data_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/text_logs.h"
+#include "database/txt_file_cache.h"
 #include "league_folders.h"
-#include "model/coach.h"
-#include "model/league.h"
-#include "model/player.h"
-#include "model/team.h"
-#include "model/world.h"
-#include "mytools/text_logs.h"
-#include "mytools/txt_file_cache.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "news/game_message.h"
 #include "news/storyline_engine.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
 
 namespace {
 

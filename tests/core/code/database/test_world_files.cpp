@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "data_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "league_folders.h"
-#include "model/class_versions.h"
-#include "model/league.h"
-#include "model/nation.h"
-#include "model/world.h"
+#include "model/league/league.h"
+#include "model/world/class_versions.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "news/storyline_engine.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <string>
 
-#include "command_line.h"
-#include "folder.h"
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "harness.h"
-#include "image.h"
-#include "input_state.h"
-#include "main_window.h"
-#include "web_front_end.h"
 #include "wm_frame_step.h"
+#include "zirk/command_line.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
+#include "zirk/input_state.h"
+#include "zirk/main_window.h"
+#include "zirk/web_front_end.h"
 
 namespace {
 

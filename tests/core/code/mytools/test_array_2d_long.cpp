@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_messages.h"
 #include "mytools/array_2d_long.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "mytools/file_name_texts.h"
-#include "text_encoding.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 

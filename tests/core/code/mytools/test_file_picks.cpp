@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "folder.h"
-#include "game_random.h"
 #include "mytools/file_picks.h"
 #include "test_support.h"
+#include "zirk/folder.h"
+#include "zirk/game_random.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "data_file.h"
-#include "folder.h"
 #include "mytools/app_framework_services.h"
 #include "mytools/file_utilities.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "calendar_date.h"
-#include "engine_messages.h"
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
+#include "zirk/calendar_date.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "data_io.h"
 #include "memory_device.h"
 #include "mytools/password_hash.h"
+#include "zirk/data_io.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "folder.h"
 #include "mytools/path_parts.h"
 #include "test_support.h"
+#include "zirk/folder.h"
 
 namespace {
 

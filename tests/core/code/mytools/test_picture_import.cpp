@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "folder.h"
-#include "image.h"
 #include "mytools/picture_import.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 

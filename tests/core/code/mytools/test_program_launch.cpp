@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "folder.h"
 #include "mytools/app_framework_services.h"
 #include "mytools/program_launch.h"
 #include "test_support.h"
+#include "zirk/folder.h"
 
 namespace {
 

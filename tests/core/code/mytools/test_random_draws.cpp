@@ -8,10 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "game_random.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
-#include "ptrarray.h"
+#include "zirk/game_random.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 

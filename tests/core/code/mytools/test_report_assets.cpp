@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "folder.h"
 #include "mytools/report_assets.h"
 #include "test_support.h"
+#include "zirk/folder.h"
 
 namespace {
 

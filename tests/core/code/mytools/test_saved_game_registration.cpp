@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "folder.h"
 #include "mytools/saved_game_registration.h"
 #include "test_support.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "folder.h"
 #include "mytools/system_text.h"
 #include "test_support.h"
+#include "zirk/folder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/world_settings.h"
 #include "mytools/text_fields.h"
+#include "mytools/world_settings.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/world_settings.h"
 #include "mytools/display_units.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
+#include "mytools/world_settings.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "data_io.h"
-#include "folder.h"
 #include "memory_device.h"
 #include "news/game_message.h"
 #include "news/message_recipient.h"
 #include "news/message_records.h"
-#include "ptrarray.h"
 #include "test_support.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 

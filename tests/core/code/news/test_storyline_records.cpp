@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "data_io.h"
 #include "memory_device.h"
 #include "news/storyline_record_ongoing.h"
 #include "news/storyline_records.h"
-#include "ptrarray.h"
+#include "zirk/data_io.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 

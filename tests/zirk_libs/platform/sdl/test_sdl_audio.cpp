@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "../wav_test_files.h"
-#include "folder.h"
 #include "sdl_audio.h"
-#include "sound_buffer_errors.h"
-#include "sound_buffer_set.h"
-#include "sound_mixer.h"
 #include "test_support.h"
+#include "zirk/folder.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/sound_buffer_set.h"
+#include "zirk/sound_mixer.h"
 
 namespace {
 

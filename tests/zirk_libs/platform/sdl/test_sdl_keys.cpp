@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "input_keys.h"
 #include "sdl_keys.h"
+#include "zirk/input_keys.h"
 
 namespace {
 

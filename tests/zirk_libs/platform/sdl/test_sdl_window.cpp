@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "clipboard.h"
 #include "harness.h"
-#include "image.h"
-#include "input_key_queue.h"
-#include "input_state.h"
-#include "main_window.h"
-#include "platform_clipboard.h"
 #include "sdl_platform.h"
-#include "window_backend.h"
-#include "zirk_string.h"
+#include "zirk/clipboard.h"
+#include "zirk/image.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/input_state.h"
+#include "zirk/main_window.h"
+#include "zirk/platform_clipboard.h"
+#include "zirk/window_backend.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 

@@ -1,0 +1,35 @@
+// The record lookups of the game database: the records of the loaded world
+// (gs_game_database) by id, for the records that hold ids.
+#include "database/database.h"
+#include "model/world/record_lookups.h"
+
+namespace {
+
+class GAME_DATABASE_LOOKUPS final : public RECORD_LOOKUPS {
+public:
+    WORLD* world() const override { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
+    PLAYER* player(int32_t id) const override {
+        return gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
+    }
+    TEAM* team(int32_t id) const override { return gs_game_database != nullptr ? gs_game_database->get_team(id) : nullptr; }
+    LEAGUE* league(int32_t id) const override {
+        return gs_game_database != nullptr ? gs_game_database->get_league(id) : nullptr;
+    }
+    COACH* coach(int32_t id) const override { return gs_game_database != nullptr ? gs_game_database->get_coach(id) : nullptr; }
+    PARK* park(int32_t id) const override { return gs_game_database != nullptr ? gs_game_database->get_park(id) : nullptr; }
+    HUMAN_MANAGER* human_manager(int32_t id) const override {
+        return gs_game_database != nullptr ? gs_game_database->get_human_manager(id) : nullptr;
+    }
+    const PTRARRAY* players() const override { return loaded() ? &gs_game_database->players : nullptr; }
+    const PTRARRAY* teams() const override { return loaded() ? &gs_game_database->teams : nullptr; }
+    const PTRARRAY* coaches() const override { return loaded() ? &gs_game_database->coaches : nullptr; }
+
+private:
+    static bool loaded() { return gs_game_database != nullptr && gs_game_database->world != nullptr; }
+};
+
+const GAME_DATABASE_LOOKUPS game_database_lookups;
+
+}  // namespace
+
+void install_game_database_lookups() { install_record_lookups(&game_database_lookups); }

@@ -1,0 +1,206 @@
+// DRAFT and RULE5_DRAFT: the state of a league's drafts, their pick records, small queries and stored forms.
+//
+// Every league owns two DRAFT objects (the first-year player draft and the
+// special draft for inaugural and expansion drafts) and one RULE5_DRAFT, and
+// stores them inside its own record: the first-year draft, the special
+// draft, then the rule 5 draft. The league gives each its league id before
+// writing and after reading.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "zirk/data_device.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
+
+class DATA_IO;
+class TEAM;
+
+// Draft types (DRAFT::draft_type) and the league's next_draft_type.
+enum DRAFT_TYPE : int32_t {
+    DRAFT_FIRST_YEAR_PLAYER = 0,
+    DRAFT_INAUGURAL = 1,
+    DRAFT_EXPANSION = 2,
+};
+
+// Draft modes (DRAFT::draft_mode): 1 serpentine, any other value straight.
+enum DRAFT_MODE : int32_t {
+    DRAFT_STRAIGHT = 0,
+    DRAFT_SERPENTINE = 1,
+};
+
+// The reserved areas of both drafts: a table of 200 rows of 300 values and
+// 200 rows of 10 values. They are always 0 in this program; whatever a file
+// holds there is kept and written back.
+constexpr int32_t DRAFT_RESERVED_TABLE_ROWS = 200;
+constexpr int32_t DRAFT_RESERVED_TABLE_COLUMNS = 300;
+constexpr int32_t DRAFT_RESERVED_ROWS = 200;
+constexpr int32_t DRAFT_RESERVED_ROW_VALUES = 10;
+
+// One pick of the order: its round, its number within the round (from 1) and
+// the team that owns it.
+struct DRAFT_PICK {
+    static constexpr int32_t STORED_SIZE = 12;
+    int32_t round = 0;
+    int32_t pick = 0;
+    int32_t team_id = 0;
+};
+
+// A compensation pick of the supplemental round; the round runs in
+// descending sort value.
+struct DRAFT_SUPPLEMENTAL_PICK {
+    static constexpr int32_t STORED_SIZE = 8;
+    int32_t team_id = 0;
+    int32_t sort_value = 0;
+};
+
+// A pick that changed owner before the order was final.
+struct DRAFT_TRADED_PICK {
+    static constexpr int32_t STORED_SIZE = 12;
+    int32_t from_team_id = 0;
+    int32_t to_team_id = 0;
+    int16_t round = 0;
+    uint8_t traded = 0;  // 1 went in a trade, 0 free-agent compensation
+    uint8_t reserved = 0;
+};
+
+// A pick to be inserted into a round when the order is finalised.
+struct DRAFT_ADDED_PICK {
+    static constexpr int32_t STORED_SIZE = 12;
+    int32_t round = 0;
+    int32_t pick = 0;
+    int32_t team_id = 0;
+};
+
+// The reserved areas; empty vectors stand for all zeros.
+struct DRAFT_RESERVED_AREAS {
+    // 200 x 300 values row by row, or empty.
+    std::vector<int32_t> table;
+    // 200 x 10 values row by row, or empty.
+    std::vector<int32_t> rows;
+
+    // Reads or writes the table and the first row_count rows.
+    bool serialize(DATA_IO& io, int32_t row_count);
+    void clear();
+};
+
+class DRAFT : public DATA_DEVICE_CLIENT {
+public:
+    // The league data version this program writes; the added picks are
+    // stored from version 27 on.
+    static constexpr int32_t NEWEST_VERSION = 37;
+    static constexpr int32_t FIRST_VERSION_WITH_ADDED_PICKS = 27;
+
+    DRAFT();
+    ~DRAFT() override;
+    DRAFT(const DRAFT&) = delete;
+    DRAFT& operator=(const DRAFT&) = delete;
+
+    // Reading takes the league data version of the world being loaded
+    // (gs_league_load_settings); writing the newest layout.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // io.version() is the league data version. Reading replaces the lists;
+    // records read before a failure stay in their lists.
+    bool serialize(DATA_IO& io);
+
+    // The team on the clock: in the supplemental round the team of
+    // supplemental pick number supplemental_pick, otherwise the owner of the
+    // pick (current_round, current_pick); 0 when there is none.
+    int32_t get_team_on_the_clock() const;
+    // That team in the game database, or null.
+    TEAM* get_current_team() const;
+    // The pick with that number in that round, or null.
+    DRAFT_PICK* find_pick(int32_t pick, int32_t round) const;
+    // Picks of a display round: with supplemental picks display round 2 is
+    // the supplemental round and display rounds above 2 are one round lower.
+    int32_t count_picks_in_round(int32_t display_round) const;
+    // Picks a team owns in a round of a first-year player draft: 1, less the
+    // picks traded away, plus those received; 0 for a round outside
+    // 1..rounds.
+    int32_t count_team_picks_in_round(int32_t team_id, int32_t round) const;
+
+    // Append a record; false when memory ran out.
+    bool add_traded_pick(int32_t from_team_id, int32_t to_team_id, int32_t round, uint8_t traded);
+    bool add_supplemental_pick(int32_t team_id, int32_t sort_value);
+    bool add_pick(int32_t round, int32_t pick, int32_t team_id);
+    bool add_added_pick(int32_t round, int32_t pick, int32_t team_id);
+
+    // Delete the records of one list.
+    void clear_pick_order();
+    void clear_traded_picks();
+    void clear_supplemental_picks();
+    void clear_added_picks();
+
+    DRAFT_PICK* get_pick(int32_t index) const { return pick_order.get_as<DRAFT_PICK>(index); }
+    DRAFT_SUPPLEMENTAL_PICK* get_supplemental_pick(int32_t index) const {
+        return supplemental_picks.get_as<DRAFT_SUPPLEMENTAL_PICK>(index);
+    }
+    DRAFT_TRADED_PICK* get_traded_pick(int32_t index) const {
+        return traded_picks.get_as<DRAFT_TRADED_PICK>(index);
+    }
+    DRAFT_ADDED_PICK* get_added_pick(int32_t index) const {
+        return added_picks.get_as<DRAFT_ADDED_PICK>(index);
+    }
+
+    ZIRK_STRING reserved_text;  // always empty; stored
+    int16_t current_round = 0;  // from 1; 1 during the supplemental round
+    int16_t rounds = 0;
+    int16_t reserved_short[2] = {};  // stored
+    int16_t current_pick = 0;        // slot in the current round's order
+    uint8_t started = 0;
+    uint8_t finished = 0;
+    uint8_t scratch = 0;  // not stored
+    int32_t draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    int32_t draft_mode = DRAFT_STRAIGHT;
+    uint8_t in_supplemental_round = 0;
+    int32_t supplemental_pick = 0;  // 1-based, in the supplemental round
+    DRAFT_RESERVED_AREAS reserved;  // only the first 199 reserved rows are stored
+    int32_t league_id = 0;
+    int32_t last_pick_player_id = 0;  // not stored
+    PTRARRAY pool;                    // PLAYER*, not owned; not stored
+    PTRARRAY traded_picks;            // DRAFT_TRADED_PICK*, owned
+    PTRARRAY pick_order;              // DRAFT_PICK*, owned
+    PTRARRAY supplemental_picks;      // DRAFT_SUPPLEMENTAL_PICK*, owned
+    PTRARRAY added_picks;             // DRAFT_ADDED_PICK*, owned
+};
+
+class RULE5_DRAFT : public DATA_DEVICE_CLIENT {
+public:
+    RULE5_DRAFT();
+    ~RULE5_DRAFT() override;
+    RULE5_DRAFT(const RULE5_DRAFT&) = delete;
+    RULE5_DRAFT& operator=(const RULE5_DRAFT&) = delete;
+
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // The stored form has one layout; reading replaces the order.
+    bool serialize(DATA_IO& io);
+
+    // The owner of the pick (current_round, current_pick), else 0.
+    int32_t get_team_on_the_clock() const;
+    // That team in the game database, or null.
+    TEAM* get_current_team() const;
+    // The pick with that number in that round, or null.
+    DRAFT_PICK* find_pick(int32_t pick, int32_t round) const;
+
+    bool add_pick(int32_t round, int32_t pick, int32_t team_id);
+    void clear_pick_order();
+    DRAFT_PICK* get_pick(int32_t index) const { return pick_order.get_as<DRAFT_PICK>(index); }
+
+    ZIRK_STRING reserved_text;  // always empty; stored
+    uint16_t current_round = 0;
+    uint16_t rounds = 10;
+    uint16_t reserved_short[2] = {};  // stored
+    uint16_t current_pick = 0;
+    uint8_t started = 0;
+    uint8_t finished = 0;
+    uint8_t scratch = 0;  // not stored
+    uint8_t picked_this_round = 0;
+    DRAFT_RESERVED_AREAS reserved;  // all 200 reserved rows are stored
+    int32_t league_id = 0;
+    int32_t last_pick_player_id = 0;  // -1 after a pass; not stored
+    PTRARRAY pool;                    // PLAYER*, not owned; not stored
+    PTRARRAY pick_order;              // DRAFT_PICK*, owned
+};

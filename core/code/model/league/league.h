@@ -1,0 +1,398 @@
+// LEAGUE: one league of the world, its structure, rules, options, season state, era values, totals, drafts and history lists.
+//
+// The world owns its leagues in a list; other records address a league by
+// its 1-based league_id. A league embeds its drafts, two record books and a
+// playoff block with large tables, so it always lives on the heap and is
+// never copied. Its stored form inside "world.dat" is declared once in
+// league_stored_form.cpp; its construction defaults are in
+// league_defaults.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "model/league/draft.h"
+#include "model/league/league_history_note.h"
+#include "model/league/league_playoffs.h"
+#include "model/league/sub_league.h"
+#include "model/stats/record_book.h"
+#include "model/stats/statistics_totals.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/image.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
+
+class DATA_IO;
+class LEAGUE_ACCOMPLISHMENT;
+class LEAGUE_HISTORY;
+class LEAGUE_VALUE;
+
+// The league data version this program writes.
+constexpr int32_t LEAGUE_DATA_VERSION = 37;
+
+// How the world loader has its leagues read: the league data version from
+// the world's table of record versions, the short-record flag of old worlds
+// and templates, the process-wide historical path check and the world's
+// online league mode. The world loader sets them before it reads leagues.
+struct LEAGUE_LOAD_SETTINGS {
+    int32_t data_version = LEAGUE_DATA_VERSION;
+    // A world template whose first word is 20071, or a world older than
+    // version 4: the league record ends after its history lists.
+    bool short_records = false;
+    // On after start-up; off only while a world template is read.
+    bool check_historical_path = true;
+    bool online_league = false;
+};
+inline LEAGUE_LOAD_SETTINGS gs_league_load_settings;
+
+constexpr int32_t LEAGUE_SEASON_BATTING_TOTALS = 13;  // whole league, then positions 1..12
+constexpr int32_t LEAGUE_POSITION_COUNT = 10;         // position codes 0..9
+constexpr int32_t LEAGUE_SALARY_TIERS = 8;
+constexpr int32_t LEAGUE_RATING_LEVEL_ROWS = 4;
+constexpr int32_t LEAGUE_RATING_LEVEL_GROUPS = 14;
+constexpr int32_t LEAGUE_EVOLUTION_ITEMS = 29;
+
+class LEAGUE : public DATA_DEVICE_CLIENT {
+public:
+    LEAGUE();
+    ~LEAGUE() override;
+    LEAGUE(const LEAGUE&) = delete;
+    LEAGUE& operator=(const LEAGUE&) = delete;
+
+    // The stored form, read with the league data version of
+    // gs_league_load_settings; written in the newest version. Both stop with
+    // false at the first item that fails.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // The stored form in the DATA_IO's league data version.
+    bool serialize(DATA_IO& io);
+
+    // The league's logo file name from its name: dots removed, blanks and
+    // characters a file name cannot hold turned into "_", ".png" appended
+    // when asked, all in lower case.
+    void get_logo_file_name(ZIRK_STRING& out, bool with_extension) const;
+    int32_t get_background_color() const { return bg_color; }
+    int32_t get_text_color() const { return text_color; }
+    // Switches the league's evolution and all its items on.
+    void enable_all_evolution();
+    // Clears the custom playoff grid, the first entry of the first two slots
+    // of every pairing group and the custom-playoffs switch.
+    void reset_custom_playoffs();
+    // The division of a sub-league; null when either index is out of range.
+    DIVISION* get_division(int32_t sub_league_index, int32_t division_index) const;
+    // The first season record of that year, or null.
+    LEAGUE_HISTORY* find_league_history(int32_t year) const;
+
+    // --- Identity and season state ---------------------------------------
+    int32_t nation_id = 0;
+    int32_t language_id = 0;
+    int32_t gender = 0;
+    uint8_t historical_league = 0;
+    uint8_t creation_has_teams = 0;  // not stored
+    uint8_t creation_pending = 0;    // not stored
+    uint8_t deleted = 0;
+    ZIRK_STRING name;
+    ZIRK_STRING abbr;
+    ZIRK_STRING logo_file;     // not stored
+    ZIRK_STRING players_path;  // not stored
+    CALENDAR_DATE start_date;
+    CALENDAR_DATE preferred_start_date;
+    IMAGE logo_image;  // not stored
+    int32_t bg_color = 0;    // 0xRRGGBB
+    int32_t text_color = 0;  // 0xRRGGBB
+    ZIRK_STRING pitcher_award_name;
+    ZIRK_STRING hitter_award_name;
+    ZIRK_STRING rookie_award_name;
+    ZIRK_STRING defense_award_name;
+    ZIRK_STRING custom_award_name;
+    uint8_t fictional_players = 0;  // not stored
+    uint8_t start_fantasy_draft = 0;
+    uint8_t trading_deadline = 0;
+    uint8_t winter_meetings = 0;
+    uint8_t arbitration_offering = 0;
+    uint8_t show_draft_pool = 0;
+    uint8_t rosters_expanded = 0;
+    uint8_t contract_renewals_done = 0;
+    uint8_t awards_announced = 0;
+    uint8_t draft_signing_deadline_pending = 0;
+
+    // --- Rules -----------------------------------------------------------
+    uint8_t rules_rule_5 = 0;
+    uint8_t rules_minor_league_options = 0;
+    uint8_t rules_trading = 0;
+    uint8_t rules_draft_pick_trading = 0;
+    uint8_t rules_financials = 0;
+    uint8_t rules_amateur_draft = 0;
+    uint8_t rules_fa_compensation = 0;
+    uint8_t rules_schedule_balanced = 0;
+    uint8_t rules_schedule_inter_league = 0;
+    uint8_t rules_schedule_force_start_day = 0;
+    uint8_t rules_trades_other_leagues = 0;
+    uint8_t rules_free_agents_from_other_leagues = 0;
+    uint8_t rules_free_agents_leave_other_leagues = 0;
+    uint8_t rules_spare_flag = 0;
+    uint8_t rules_spring_training = 0;
+    uint8_t draft_feeding_mode = 0;  // 0 feeder league players only, 1 plus additional players
+    int16_t rules_active_roster_limit = 0;
+    int16_t rules_secondary_roster_limit = 0;  // 0 = rule disabled
+    int16_t rules_expanded_roster_limit = 0;   // 0 = rule disabled
+    int16_t rules_reserve_roster_limit = 0;    // 0 = no limit
+    int16_t rules_min_service_days = 0;
+    int16_t rules_waiver_period_length = 0;  // days, 0 = waiver rule disabled
+    int16_t rules_dfa_period_length = 0;
+    int16_t rules_fa_minimum_years = 0;
+    int16_t rules_salary_arbitration_minimum_years = 0;
+    int16_t rules_minor_league_fa_minimum_years = 0;
+    int16_t rules_foreigner_pitcher_limit = 0;
+    int16_t rules_foreigner_hitter_limit = 0;
+    int16_t rules_schedule_games_per_team = 0;
+    int16_t rules_schedule_typical_series = 0;
+    int16_t rules_schedule_preferred_start_day = 0;  // 1 Sunday .. 7 Saturday
+    int16_t rules_amateur_draft_rounds = 0;
+    uint8_t draft_generated_rounds = 0;
+    uint8_t rules_disabled_list_days = 0;
+    int16_t rules_foreigner_limit = 0;  // -1 none allowed, 0 no limit, n players
+
+    // --- Financial rules (whole currency units) --------------------------
+    int32_t rules_minimum_salary = 0;
+    int32_t rules_salary_cap = 0;  // 0 = none
+    int32_t rules_player_salary[LEAGUE_SALARY_TIERS] = {};  // rules_player_salary0..7, poorest tier first
+    int32_t rules_average_coach_salary = 0;
+    int32_t rules_average_scouting_budget = 0;
+    int32_t rules_average_attendance = 0;
+    int32_t rules_average_media_contract = 0;
+    int32_t rules_cash_maximum = 0;
+    double rules_average_ticket_price = 0.0;
+    uint8_t rules_media_contract_fixed = 0;
+    uint8_t rules_owner_decides_budget = 0;
+
+    // --- Options ---------------------------------------------------------
+    uint8_t rules_schedule_auto_adjust_dates = 0;
+    uint8_t playoffs_disabled = 0;
+    uint8_t rules_historical_import_rookies = 0;
+    uint8_t historical_import_flag = 0;
+    uint8_t auto_import_creation_modifiers = 0;
+    uint8_t auto_adjust_totals_modifiers = 0;
+    uint8_t allow_ghost_players = 0;
+    uint8_t block_fictional_players = 0;
+    uint8_t recalc_ratings_from_stats = 0;
+    uint8_t expansion_draft_locked = 0;
+    uint8_t auto_expand_league = 0;
+    uint8_t expansion_draft_mode = 0;  // 1 hold an expansion draft, 0 none
+    uint8_t auto_adjust_league_strategy = 0;
+    uint8_t import_adjusted_financials = 0;
+    uint8_t ratings_base_neutralized = 0;
+    uint8_t roles_base_real_stats = 0;
+    uint8_t double_weight_current_year = 0;
+    uint8_t allow_trading_recent_draftees = 0;
+    uint8_t expansion_protected_players = 0;
+    uint8_t created_age_min = 0;
+    uint8_t created_age_max = 0;
+    uint8_t age_maximum = 0;
+    uint8_t age_minimum = 0;
+    uint8_t ratings_recalc_base = 0;  // 0/1/2 = 1/3/5 years
+    uint8_t draft_pool_reveal_days = 0;
+    uint8_t visitor_gate_share = 0;
+    uint8_t rules_revenue_sharing = 0;  // 0 none, 1 luxury tax, 2 shared percentage of income
+    uint8_t soft_cap_percent = 0;
+    uint8_t luxury_tax_percent = 0;
+    uint8_t rookie_fielding_base = 0;
+    uint8_t pitcher_stamina_base = 0;
+    uint8_t refuse_assignment_disabled = 0;
+    uint8_t retire_by_history = 0;
+    uint8_t miss_seasons_by_history = 0;
+    uint8_t foreign_limit_by_team_nation = 0;
+    uint8_t inaugural_draft_keep_contracts = 0;
+    int32_t draft_value_baseline = 0;
+    uint8_t use_predefined_draft_values = 0;
+    uint8_t advanced_draftee_signing = 0;
+    int32_t slot_bonus_baseline = 0;
+    uint8_t prevent_potential_recalc = 0;
+    uint8_t ten_five_rule = 0;
+
+    // --- In-game strategy of the computer managers (-2 .. 2) -------------
+    int16_t ai_use_of_relievers = 0;
+    int16_t ai_use_of_closers = 0;
+    int16_t ai_pitcher_stamina = 0;
+    int16_t ai_pinch_hit_for_pitchers = 0;
+    int16_t ai_pinch_hit_for_position_players = 0;
+    int16_t ai_stealing_bases = 0;
+    int16_t ai_hit_and_run = 0;
+    int16_t ai_bunting = 0;
+    int16_t ai_defensive_substitutions = 0;
+    int16_t ai_strategy_extra1 = 0;
+    int16_t ai_strategy_extra2 = 0;
+    int16_t ai_rotation_size = 0;  // 1..6
+    int16_t ai_rotation_mode = 0;  // 0..3
+
+    // --- Player creation modifiers (1.0 neutral) -------------------------
+    double player_creation_modifier_contact = 0.0;
+    double player_creation_modifier_gap = 0.0;
+    double player_creation_modifier_power = 0.0;
+    double player_creation_modifier_eye = 0.0;
+    double player_creation_modifier_strikeouts = 0.0;
+    double player_creation_modifier_stuff = 0.0;
+    double player_creation_modifier_movement = 0.0;
+    double player_creation_modifier_control = 0.0;
+    double player_creation_modifier_speed = 0.0;
+    double player_creation_modifier_fielding = 0.0;
+    double player_creation_modifier_stamina = 0.0;
+
+    // --- Playoffs --------------------------------------------------------
+    LEAGUE_PLAYOFFS league_playoffs;
+
+    // --- Era values and league totals (modifiers 1.0 neutral) ------------
+    double ml_equivalencies_avg = 0.0;
+    double ml_equivalencies_hr = 0.0;
+    double ml_equivalencies_eb = 0.0;
+    double ml_equivalencies_bb = 0.0;
+    double ml_equivalencies_k = 0.0;
+    double ml_equivalencies_hp = 0.0;
+    int32_t league_totals_ab = 0;
+    int32_t league_totals_h = 0;
+    int32_t league_totals_d = 0;
+    int32_t league_totals_t = 0;
+    int32_t league_totals_hr = 0;
+    int32_t league_totals_bb = 0;
+    int32_t league_totals_hp = 0;
+    int32_t league_totals_k = 0;
+    int32_t league_totals_pa = 0;  // ab + bb + hp
+    double league_totals_babip = 0.0;
+    double league_totals_mod_h = 0.0;
+    double league_totals_mod_d = 0.0;
+    double league_totals_mod_t = 0.0;
+    double league_totals_mod_hr = 0.0;
+    double league_totals_mod_bb = 0.0;
+    double league_totals_mod_hp = 0.0;
+    double league_totals_mod_k = 0.0;
+    double league_totals_mod_babip = 0.0;
+    double league_totals_mod_e = 0.0;
+    double engine_mod_sp_stamina = 0.0;
+    double engine_mod_rp_stamina = 0.0;
+    double engine_mod_groundball = 0.0;
+    double engine_mod_wild_pitch = 0.0;
+    double engine_mod_passed_ball = 0.0;
+    double engine_mod_balk = 0.0;
+    double engine_mod_sac_bunt = 0.0;
+    double engine_mod_sac_fly = 0.0;
+    double engine_mod_sb_attempts = 0.0;
+    double engine_mod_sb_success = 0.0;
+    double engine_mod_ground_dp = 0.0;
+    double engine_mod_outfield_assists = 0.0;
+    double engine_mod_line_dp = 0.0;
+    double position_range_modifier[LEAGUE_POSITION_COUNT] = {};  // by position code 1..9
+    double position_error_modifier[LEAGUE_POSITION_COUNT] = {};  // by position code 1..9
+    uint8_t auto_control_engine = 0;
+
+    // --- Season dates, drafts, Hall of Fame, record books ----------------
+    CALENDAR_DATE draft_date;
+    CALENDAR_DATE rule_5_draft_date;
+    CALENDAR_DATE roster_expand_date;
+    CALENDAR_DATE trade_deadline_date;
+    CALENDAR_DATE allstar_date;
+    int32_t days_until_deadline = 0;  // -1 none
+    int32_t next_draft_type = 0;      // DRAFT_TYPE
+    DRAFT draft;          // the inaugural and expansion draft
+    DRAFT amateur_draft;  // the first-year player draft
+    RULE5_DRAFT rule5_draft;
+    int16_t hof_hits = 0;
+    int16_t hof_homeruns = 0;
+    int16_t hof_wins = 0;
+    int16_t hof_saves = 0;
+    int16_t hof_vorp = 0;
+    int16_t hof_era_wins = 0;
+    int16_t hof_avg_hits = 0;
+    int16_t hof_waiting_period = 0;  // years, 0..10
+    double hof_era = 0.0;
+    double hof_avg = 0.0;
+    double contract_salary_factor = 0.0;
+    // One book per sub-league, indexed by the team's sub_league_id.
+    RECORD_BOOK single_game_records[2];
+
+    // --- League averages, rating levels, evolution -----------------------
+    int32_t avg_rating_contact = 0;
+    int32_t avg_rating_gap = 0;
+    int32_t avg_rating_power = 0;
+    int32_t avg_rating_eye = 0;
+    int32_t avg_rating_strikeouts = 0;
+    int32_t avg_rating_stuff = 0;
+    int32_t avg_rating_movement = 0;
+    int32_t avg_rating_control = 0;
+    int32_t avg_rating_fielding[LEAGUE_POSITION_COUNT] = {};  // avg_rating_fielding0..9
+    int32_t avg_rating_overall = 0;
+    double avg_rating_age = 0.0;
+    double avg_rating_extra1 = 0.0;  // hit-by-pitch rating of the batters
+    double avg_rating_extra2 = 0.0;  // hit-by-pitch rating of the pitchers
+    uint8_t avg_rating_extra3 = 0;   // babip rating of the batters
+    int32_t prev_avg_rating_power = 0;
+    int32_t prev_avg_rating_movement = 0;
+    // Row 0 the average overall value by position group, row 1 the second
+    // value, rows 2 and 3 the potential value.
+    int16_t position_rating_levels[LEAGUE_RATING_LEVEL_ROWS][LEAGUE_RATING_LEVEL_GROUPS] = {};
+    uint8_t evolution_enabled = 0;
+    uint8_t evolution_item_enabled[LEAGUE_EVOLUTION_ITEMS] = {};
+    int32_t evolution_item_year[LEAGUE_EVOLUTION_ITEMS] = {};
+
+    // --- Statistics totals -----------------------------------------------
+    BATTING_STATS season_batting_totals[LEAGUE_SEASON_BATTING_TOTALS];
+    BATTING_STATS scratch_batting_totals;  // not stored
+    PITCHING_STATS season_pitching_totals;
+    PITCHING_STATS scratch_pitching_totals;  // not stored
+    FIELDING_STATS scratch_fielding_totals;  // not stored
+    FIELDING_STATS season_fielding_totals[LEAGUE_POSITION_COUNT];
+
+    // --- League links and settings ---------------------------------------
+    int32_t league_totals_line_drives = 0;
+    int32_t parent_league_id = 0;   // 0 none
+    int16_t feeding_league_id = 0;  // the league a feeder league supplies, 0 none
+    uint8_t league_state = 0;       // 0 preseason .. 4 off-season
+    int32_t season_year = 0;
+    int16_t historical_year = 0;
+    uint8_t league_level = 0;  // 1 major league .. 10 high school
+    int32_t stats_detail = 0;  // 0 low .. 3 very high
+    ZIRK_STRING historical_import_path;
+    int16_t foreigner_percentage = 0;
+    int32_t money_round_step = 0;  // not stored; set when loading
+    uint8_t was_wexo6 = 0;
+    uint8_t was_65 = 0;
+    uint8_t evolution_season_done = 0;
+    uint8_t schedule_needs_rebuild = 0;
+    uint8_t draftees_awaiting_signing = 0;
+    FIELDING_STATS player_fielding_totals[LEAGUE_POSITION_COUNT];  // not stored
+    BATTING_STATS player_batting_totals;                           // not stored
+    uint8_t allstar_game = 0;
+    uint8_t auto_schedule_allstar = 0;
+    int32_t allstar_team_id0 = 0;
+    int32_t allstar_team_id1 = 0;
+    ZIRK_STRING schedule_file_1;
+    ZIRK_STRING schedule_file_2;
+    ZIRK_STRING allstar_selection_text[2];  // not stored
+
+    // --- Lists -----------------------------------------------------------
+    PTRARRAY sub_leagues;           // SUB_LEAGUE*, owned
+    // The sub-league at a 0-based position; null outside the list.
+    SUB_LEAGUE* get_sub_league(int32_t index) const { return sub_leagues.get_as<SUB_LEAGUE>(index); }
+    PTRARRAY waiver_list;           // PLAYER*, not stored; cache of the daily waiver pass
+    PTRARRAY free_agent_list;       // PLAYER*, not stored; cache of the daily free-agent pass
+    PTRARRAY available_staff_list;  // COACH*, not stored; cache of the daily staff pass
+    PTRARRAY histories;             // LEAGUE_HISTORY*, owned
+    PTRARRAY playoff_fixtures;      // PLAYOFF_FIXTURE*, owned
+    PTRARRAY accomplishments;       // LEAGUE_ACCOMPLISHMENT*, owned
+    PTRARRAY rating_values;         // LEAGUE_VALUE*, owned; key = position
+    PTRARRAY potential_values;      // LEAGUE_VALUE*, owned; key = position
+    PTRARRAY history_notes;         // LEAGUE_HISTORY_NOTE*, owned
+
+    PTRARRAY* lookup_cache = nullptr;  // owned, not stored
+    int32_t league_id = 0;             // 1-based; 0 until the creator sets it
+
+    // The names under which the database code knows a few fields.
+    int32_t& id = league_id;
+    uint8_t& level = league_level;
+    ZIRK_STRING& logo_file_name = logo_file;
+
+private:
+    // The construction defaults that are not plain zero.
+    void set_construction_defaults();
+    // Deletes the records of every owned list.
+    void delete_owned_records();
+};

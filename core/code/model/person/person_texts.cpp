@@ -1,0 +1,229 @@
+// PERSON: the name texts, name setting through the names database, and the texts for links, pages and files.
+#include <cstdio>
+#include <new>
+
+#include "creation/names_database.h"
+#include "database/database.h"
+#include "model/person/person.h"
+#include "model/world/nation.h"
+#include "mytools/enum_text_ring.h"
+#include "mytools/number_texts.h"
+
+namespace {
+
+// The rings of the naming functions: five strings each.
+using NAME_RING = ENUM_TEXT_RING<5>;
+
+const char* text_of(const PERSON_NAME* entry) { return entry != nullptr ? entry->get_name().c_str() : ""; }
+
+// The text copied into the shared scratch text (cut to fit).
+const char* to_scratch(const char* text) {
+    char* scratch = number_scratch_text();
+    std::snprintf(scratch, NUMBER_SCRATCH_TEXT_SIZE, "%s", text);
+    return scratch;
+}
+
+// first + "_" + last, lower case, without dots; spaces removed or made "_".
+ZIRK_STRING name_file_key(const PERSON& person, bool underscore_spaces) {
+    ZIRK_STRING joined(person.get_first_name().c_str());
+    joined.append("_");
+    joined.append(person.get_last_name().c_str());
+    ZIRK_STRING key("");
+    char one[2] = {0, 0};
+    for (const char* c = joined.c_str(); *c != '\0'; ++c) {
+        if (*c == '.') continue;
+        if (*c == ' ') {
+            if (!underscore_spaces) continue;
+            one[0] = '_';
+        } else {
+            one[0] = *c;
+        }
+        key.append(one);
+    }
+    key.to_lower();
+    return key;
+}
+
+}  // namespace
+
+// --- Name access ---------------------------------------------------------------------
+
+const ZIRK_STRING& PERSON::get_first_name() const {
+    static NAME_RING ring;
+    return ring.take(text_of(first_name));
+}
+
+const ZIRK_STRING& PERSON::get_last_name() const {
+    static NAME_RING ring;
+    return ring.take(text_of(last_name));
+}
+
+const ZIRK_STRING& PERSON::get_nick_name() const {
+    static NAME_RING ring;
+    return ring.take(text_of(nick_name));
+}
+
+const ZIRK_STRING& PERSON::get_full_name(bool with_nickname) const {
+    static NAME_RING ring;
+    if (first_name == nullptr || last_name == nullptr) return ring.take("");
+    ZIRK_STRING text(text_of(first_name));
+    if (with_nickname && nick_name != nullptr && !nick_name->get_name().is_empty()) {
+        text.append(" '");
+        text.append(text_of(nick_name));
+        text.append("' ");
+    } else {
+        text.append(" ");
+    }
+    text.append(text_of(last_name));
+    return ring.take(text.c_str());
+}
+
+const ZIRK_STRING& PERSON::get_short_name(bool with_blank) const {
+    static NAME_RING ring;
+    if (first_name == nullptr || last_name == nullptr) return ring.take("");
+    const char initial[2] = {text_of(first_name)[0], '\0'};
+    ZIRK_STRING text(initial);
+    text.append(with_blank ? ". " : ".");
+    text.append(text_of(last_name));
+    return ring.take(text.c_str());
+}
+
+const char* PERSON::format_initial_and_last_name() const {
+    if (last_name == nullptr) return to_scratch("");
+    const char initial[2] = {text_of(first_name)[0], '\0'};
+    ZIRK_STRING text(initial);
+    text.append(". ");
+    text.append(text_of(last_name));
+    return to_scratch(text.c_str());
+}
+
+const char* PERSON::format_first_and_last_name() const {
+    ZIRK_STRING text(text_of(first_name));
+    text.append(" ");
+    text.append(text_of(last_name));
+    return to_scratch(text.c_str());
+}
+
+// --- Name setting ----------------------------------------------------------------------
+
+PERSON_NAME* PERSON::take_name_entry(const char* text, DATABASE* database, bool first, bool nick) {
+    if (text == nullptr || text[0] == '\0') return nullptr;
+    if (database == nullptr) database = gs_game_database;
+    if (database == nullptr) return nullptr;
+    if (PERSON_NAME* found = database->find_name(text)) return found;
+    // A new name joins set 0 of its kind, so the set's total keeps counting it.
+    if (nick) return add_nick_name(*database, text);
+    return first ? add_first_name(*database, text) : add_last_name(*database, text);
+}
+
+void PERSON::set_first_name(const char* text, DATABASE* database) {
+    if (PERSON_NAME* entry = take_name_entry(text, database, true, false)) {
+        first_name = entry;
+        first_name_id = entry->id;
+    }
+}
+
+void PERSON::set_last_name(const char* text, DATABASE* database) {
+    if (PERSON_NAME* entry = take_name_entry(text, database, false, false)) {
+        last_name = entry;
+        last_name_id = entry->id;
+    }
+}
+
+void PERSON::set_nick_name(const char* text, DATABASE* database) {
+    if (text == nullptr || text[0] == '\0') {
+        nick_name = nullptr;
+        nick_name_id = 0;
+        return;
+    }
+    if (PERSON_NAME* entry = take_name_entry(text, database, false, true)) {
+        nick_name = entry;
+        nick_name_id = entry->id;
+    }
+}
+
+// --- Texts for links and files -----------------------------------------------------------
+
+ZIRK_STRING PERSON::make_link_tag(const ZIRK_STRING& name) const {
+    static const char* const kinds[] = {":player#", ":coach#", ":manager#"};
+    ZIRK_STRING tag("<");
+    tag.append(name.c_str());
+    if (person_type <= PERSON_TYPE_MANAGER) tag.append(kinds[person_type]);
+    tag.append(format_long(id));
+    tag.append(">");
+    return tag;
+}
+
+const ZIRK_STRING& PERSON::get_link_tag(bool full_name) const {
+    static NAME_RING ring;
+    const ZIRK_STRING name(full_name ? get_full_name(false) : get_short_name(true));
+    return ring.take(make_link_tag(name).c_str());
+}
+
+const ZIRK_STRING& PERSON::get_last_name_link_tag() const {
+    static NAME_RING ring;
+    return ring.take(make_link_tag(ZIRK_STRING(text_of(last_name))).c_str());
+}
+
+const ZIRK_STRING& PERSON::get_first_name_link_tag() const {
+    static NAME_RING ring;
+    return ring.take(make_link_tag(ZIRK_STRING(text_of(first_name))).c_str());
+}
+
+const char* PERSON::get_page_file_name() const {
+    const char* format = "%d.html";
+    if (person_type == PERSON_TYPE_PLAYER) format = "player_%d.html";
+    if (person_type == PERSON_TYPE_COACH || person_type == PERSON_TYPE_MANAGER) format = "coach_%d.html";
+    char* scratch = number_scratch_text();
+    std::snprintf(scratch, NUMBER_SCRATCH_TEXT_SIZE, format, id);
+    return scratch;
+}
+
+const char* PERSON::build_html_link() const {
+    static ZIRK_STRING link;
+    const bool coach_page = person_type == PERSON_TYPE_COACH || person_type == PERSON_TYPE_MANAGER;
+    const ZIRK_STRING page(get_page_file_name());
+    const ZIRK_STRING shown(format_first_and_last_name());
+    link.assign("<a href=\"");
+    link.append(coach_page ? "../coaches/" : "../players/");
+    link.append(page.c_str());
+    link.append("\">");
+    link.append(shown.c_str());
+    link.append("</a>");
+    return to_scratch(link.c_str());
+}
+
+const ZIRK_STRING& PERSON::get_html_link_text() const {
+    static NAME_RING ring;
+    return ring.take(build_html_link());
+}
+
+const ZIRK_STRING& PERSON::get_picture_file_name(bool with_extension) const {
+    static NAME_RING ring;
+    static const char* const prefixes[] = {"player_", "coach_", "manager_"};
+    ZIRK_STRING name(person_type <= PERSON_TYPE_MANAGER ? prefixes[person_type] : "");
+    name.append(format_long(id));
+    if (with_extension) name.append(".png");
+    return ring.take(name.c_str());
+}
+
+void PERSON::get_name_file_key(ZIRK_STRING& out) const { out = name_file_key(*this, false); }
+
+const ZIRK_STRING& PERSON::get_name_file_key_underscored() const {
+    static NAME_RING ring;
+    return ring.take(name_file_key(*this, true).c_str());
+}
+
+const ZIRK_STRING& PERSON::get_birth_city_name(bool with_region) const {
+    static NAME_RING ring;
+    const CITY* city =
+        gs_game_database != nullptr ? gs_game_database->find_city(city_of_birth_id, nation_id) : nullptr;
+    if (city == nullptr) return ring.take("Unknown");
+    ZIRK_STRING text(city->name.c_str());
+    if (with_region && !city->region.is_empty()) {
+        text.append(" (");
+        text.append(city->region.c_str());
+        text.append(")");
+    }
+    return ring.take(text.c_str());
+}

@@ -1,0 +1,148 @@
+// PLAYER: construction, ownership of the lists, and the small operations of the record.
+#include "model/player/player.h"
+
+#include "database/database.h"
+#include "model/player/awards.h"
+#include "model/player/injury.h"
+#include "model/scouting/scouting_report.h"
+#include "model/stats/statistics_lines.h"
+#include "mytools/enum_text_ring.h"
+
+namespace {
+
+// Grow steps of the lists.
+constexpr int32_t SEASON_LIST_STEP = 32;
+constexpr int32_t GAME_BATTING_LIST_STEP = 64;
+constexpr int32_t SMALL_LIST_STEP = 10;
+
+}  // namespace
+
+PLAYER::PLAYER()
+    : season_batting_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
+      real_batting_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      neutralized_batting_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      game_batting_lines(GAME_BATTING_LIST_STEP, GAME_BATTING_LIST_STEP),
+      individual_batting_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
+      at_bats(SEASON_LIST_STEP, SEASON_LIST_STEP),
+      season_pitching_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
+      real_pitching_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      neutralized_pitching_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      game_pitching_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
+      season_fielding_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
+      real_fielding_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      neutralized_fielding_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      real_fielding_ratings(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      awards(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      streaks(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      league_leaders(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      events(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      work_list(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      game_work_list(SMALL_LIST_STEP, SMALL_LIST_STEP) {
+    person_type = PERSON_TYPE_PLAYER;
+    previous_values = values;
+}
+
+PLAYER::~PLAYER() {
+    unload_stats();
+    clear_scouting_reports();
+    // The texts, the contracts and the list buffers go with the members, the
+    // face with the PERSON part; the offers belong to the database.
+}
+
+void PLAYER::delete_statistics_lists() {
+    ptrarray_delete_all<BASIC_BATTING_STATS>(season_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(real_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(neutralized_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(game_batting_lines);
+    ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(individual_batting_lines);
+    ptrarray_delete_all<SHORT_BATTING_STATS>(at_bats);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(season_pitching_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(real_pitching_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(neutralized_pitching_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(game_pitching_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(season_fielding_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(real_fielding_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(neutralized_fielding_lines);
+    ptrarray_delete_all<PLAYER_AWARD>(awards);
+    ptrarray_delete_all<PLAYER_STREAK>(streaks);
+    ptrarray_delete_all<PLAYER_LEAGUE_LEADER>(league_leaders);
+    clear_events();
+}
+
+void PLAYER::unload_stats() {
+    delete_statistics_lists();
+    contract_offers.offers.remove_all();
+    work_list.remove_all();
+    clear_real_fielding_ratings();
+    stats_loaded = 0;
+}
+
+void PLAYER::clear_scouting_reports() { ptrarray_delete_all<SCOUTING_REPORT>(scouting_reports); }
+
+void PLAYER::clear_real_fielding_ratings() {
+    ptrarray_delete_all<REAL_FIELDING_RATINGS>(real_fielding_ratings);
+}
+
+void PLAYER::clear_events() { ptrarray_delete_all<PLAYER_EVENT>(events); }
+
+// --- Small operations -------------------------------------------------------------
+
+bool PLAYER::has_cleared_waivers() const {
+    return is_on_waivers != 0 && claimed_team_id == 0 && days_on_waivers_left == 0;
+}
+
+const ZIRK_STRING& PLAYER::get_injury_name() const {
+    static ENUM_TEXT_RING<3> ring;
+    const char* name = injury_text.c_str();
+    const DATABASE* database = gs_game_database;
+    if (database != nullptr && injury_id >= 1 && injury_id <= database->injuries.get_count()) {
+        const INJURY* injury = database->injuries.get_as<INJURY>(injury_id - 1);
+        if (injury != nullptr) name = injury->name.c_str();
+    }
+    return ring.take(name[0] != '\0' ? name : " ");
+}
+
+int32_t PLAYER::get_position_or_role() const { return position == 1 ? role : position; }
+
+int32_t PLAYER::get_current_salary() const {
+    if (contract.is_major == 0 || contract.current_year >= CONTRACT_MAX_YEARS) return 0;
+    return contract.salary[contract.current_year];
+}
+
+int32_t PLAYER::get_contract_years_left() const { return contract.years - contract.current_year; }
+
+bool PLAYER::has_paid_major_contract() const { return contract.is_major != 0 && get_current_salary() > 0; }
+
+bool PLAYER::is_rule5_candidate() const {
+    if (is_on_secondary != 0 || is_on_dl60 != 0) return false;
+    if (designated_for_assignment != 0 && mlb_service_years > 3) return false;
+    if (pro_service_years < years_protected_from_rule_5) return false;
+    return true;
+}
+
+bool PLAYER::is_out_of_options() const { return options_used == 3 && option_used_this_year == 0; }
+
+// --- Ratings --------------------------------------------------------------------------
+
+PLAYER_PROFILE PLAYER::get_rating_profile() const {
+    PLAYER_PROFILE profile;
+    profile.bats = bats;
+    profile.throws = throws;
+    profile.position = position;
+    profile.role = role;
+    profile.height = height;
+    profile.birth_year = date_of_birth.year;
+    profile.personal_number_a = personal_number_a;
+    profile.personal_number_b = personal_number_b;
+    profile.personal_number_c = personal_number_c;
+    return profile;
+}
+
+void PLAYER::blend_overall_ratings() { ::blend_overall_ratings(ratings, get_rating_profile()); }
+
+void PLAYER::store_split_ratios(bool ignore_pitch_mix) {
+    ::store_split_ratios(ratings, get_rating_profile(), ignore_pitch_mix);
+}
+
+void PLAYER::apply_split_ratios() { ::apply_split_ratios(ratings, get_rating_profile()); }

@@ -1,0 +1,524 @@
+// PLAYER: the central record of one baseball player, with his state, contracts, ratings, values and statistics history.
+//
+// A player is a PERSON (person_type 0, id = player id) with his injury and
+// fatigue state, roster and service status, current contract and extension,
+// the true and shown rating sets, his values, draft and career facts, morale
+// and popularity, strategy overrides and his history as lists of small
+// records. He owns his lists and their elements (not the offers of
+// contract_offers, which the database's offer collection owns), his texts,
+// his contracts, his scratch totals and, through PERSON, his face.
+//
+// The stored form (players.dat and retired.dat) is in player_stored_form.cpp;
+// the summing of statistics lines in player_stats_accumulation.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "model/contracts/contract.h"
+#include "model/contracts/offer_list.h"
+#include "model/person/person.h"
+#include "model/player/player_sub_records.h"
+#include "model/player/rating_sets.h"
+#include "model/stats/statistics_totals.h"
+#include "zirk/calendar_date.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
+
+class DATA_IO;
+
+// The player's values (all computed by the valuation, nothing here fills
+// them). The player keeps the current block and the previous one.
+struct PLAYER_VALUES {
+    int16_t offensive_value = 0;
+    int16_t offensive_value_talent = 0;
+    int16_t offensive_value_vsl = 0;
+    int16_t offensive_value_vsr = 0;
+    int16_t pitching_value = 0;
+    int16_t pitching_value_talent = 0;
+    int16_t pitching_value_vsl = 0;
+    int16_t pitching_value_vsr = 0;
+    int16_t position_values[10] = {};  // by position 1..9 (index 0 kept, stored)
+    int16_t overall_value = 0;
+    int16_t overall_value_vsl = 0;
+    int16_t overall_value_vsr = 0;
+    int16_t talent_value = 0;
+    int16_t career_value = 0;
+    int16_t leadoff_value_vsl = 0;
+    int16_t leadoff_value_vsr = 0;
+    int16_t running_value = 0;
+    int16_t stealing_value = 0;
+    int16_t stats_value = 0;
+    int16_t stats_value_pitching = 0;
+    int16_t stats_mod = 0;
+    int16_t ratings_value = 0;
+    int16_t relief_value = 0;
+    int16_t relief_value_talent = 0;
+    int16_t pitching_ratings_value = 0;
+    double season_performance = 0.0;
+
+    bool operator==(const PLAYER_VALUES&) const = default;
+};
+
+// Number of days of pitch counts the fatigue keeps.
+constexpr int32_t PLAYER_FATIGUE_DAYS = 6;
+// A day-to-day injury up to this strength leaves the player available.
+constexpr int16_t PLAYER_DTD_AVAILABLE_LIMIT = 20;
+// Days a player counts as newly signed after joining a team.
+constexpr uint8_t PLAYER_SIGNING_COOLDOWN_DAYS = 90;
+
+class PLAYER : public PERSON {
+public:
+    // The PERSON defaults, then every field zero except: is_major 1 in both
+    // contracts, the split ratios 1.0, stats_loaded 1; previous_values is a
+    // copy of the (zero) values.
+    PLAYER();
+    // unload_stats, clear_scouting_reports, then the lists and texts; the
+    // face goes with the PERSON part.
+    ~PLAYER() override;
+    PLAYER(const PLAYER&) = delete;
+    PLAYER& operator=(const PLAYER&) = delete;
+
+    // --- Stored form (player_stored_form.cpp) -------------------------------
+    // Reads one record written with the player version of the class-version
+    // register (the person part with the person version) into a constructed
+    // player; false at the first failed item, the player then partly filled.
+    // A retired player read with stats_skipped_on_load set (summary mode)
+    // keeps his scouting reports and real fielding factors but skips the
+    // statistics lists and gets stats_loaded 0.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    // Writes the current version (28); false at the first failed write.
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // Both directions at the DATA_IO's version (reading also runs the
+    // conversions of older versions).
+    bool serialize(DATA_IO& io);
+    // Pages a retired player's full record in from the retired players file
+    // at retired_file_position. False, reported through silent_error_msg,
+    // when he has no position, the position lies beyond the end of the file
+    // or the record cannot be read; he then stays not loaded (stats_loaded
+    // 0) with his position kept, so his statistics on disk are not given up.
+    bool load_from_retired_file(DATA_DEVICE& retired_file);
+
+    // --- Lists ----------------------------------------------------------------
+    // Deletes the elements of every statistics, award, streak, league-leader
+    // and event list and of the real fielding factors, frees the work list's
+    // records, empties contract_offers without touching the offers, and sets
+    // stats_loaded 0. The scouting reports are kept.
+    void unload_stats();
+    // Delete every element of that list and empty it.
+    void clear_scouting_reports();
+    void clear_real_fielding_ratings();
+    void clear_events();
+    // Every offer of contract_offers becomes void, the list is emptied (the
+    // offers stay in the database's collection) and no offer is favoured.
+    void void_contract_offers() { contract_offers.void_contract_offers(); }
+
+    // --- Small operations -----------------------------------------------------
+    // On waivers, no claim, no day left.
+    bool has_cleared_waivers() const;
+    // The name of injury injury_id in the game database's injuries list when
+    // it names one, else injury_text; " " when that is empty. A ring of three.
+    const ZIRK_STRING& get_injury_name() const;
+    // role for a pitcher (position 1), else position.
+    int32_t get_position_or_role() const;
+    // The current contract's salary of its current year when it is a major
+    // league contract, else 0 (also for a year outside the contract's table).
+    int32_t get_current_salary() const;
+    // years - current_year of the current contract.
+    int32_t get_contract_years_left() const;
+    // A major league contract with a salary above 0 in the current year.
+    bool has_paid_major_contract() const;
+    // Not on the secondary roster or the 60-day list, not designated for
+    // assignment with more than 3 major league years, and at least
+    // years_protected_from_rule_5 years of pro service.
+    bool is_rule5_candidate() const;
+    // Options used exactly 3 and none this year.
+    bool is_out_of_options() const;
+
+    // --- Ratings --------------------------------------------------------------
+    // The facts of this player that the rating computations read.
+    PLAYER_PROFILE get_rating_profile() const;
+    // The split operations on this player's ratings.
+    void blend_overall_ratings();
+    void store_split_ratios(bool ignore_pitch_mix);
+    void apply_split_ratios();
+
+    // --- Statistics accumulation (player_stats_accumulation.cpp) --------------
+    // total += line or total, the added record's header copied, the derived
+    // figures recomputed; each returns the total.
+    static BATTING_STATS& accumulate_basic_batting(BATTING_STATS& total, const BASIC_BATTING_STATS& line);
+    static BATTING_STATS& accumulate_batting(BATTING_STATS& total, const BATTING_STATS& other);
+    static PITCHING_STATS& accumulate_basic_pitching(const BASIC_PITCHING_STATS& line, PITCHING_STATS& total);
+    static PITCHING_STATS& accumulate_pitching(PITCHING_STATS& total, const PITCHING_STATS& other);
+
+    // --- 1. Statistics scratch totals (not stored) -----------------------------
+    BATTING_STATS batting_stats;
+    PITCHING_STATS pitching_stats;
+    FIELDING_STATS fielding_stats;
+
+    // --- 2. Injury ------------------------------------------------------------
+    uint8_t injury_is_injured = 0;
+    uint8_t injury_dtd_injury = 0;  // a day-to-day injury
+    uint8_t injury_career_ending = 0;
+    uint8_t injury_dl_left = 0;  // days left on the disabled list
+    int16_t injury_left = 0;     // days of injury left
+    int16_t dtd_injury_effect = 0;
+    int16_t injury_length = 0;    // days, when the injury began
+    int16_t injury_setbacks = 0;  // in the current recovery
+    int32_t injury_id = 0;        // 1-based in the injuries list; else injury_text
+    uint8_t prone_overall = 0;
+    uint8_t prone_leg = 0;
+    uint8_t prone_back = 0;
+    uint8_t prone_arm = 0;
+
+    // --- 3. Fatigue -----------------------------------------------------------
+    int16_t fatigue_pitches[PLAYER_FATIGUE_DAYS] = {};  // pitches of the last six days
+    int16_t fatigue_extra = 0;
+    int16_t fatigue_points = 0;
+    uint8_t fatigue_played_today = 0;
+
+    // --- 4. Roster and service status -----------------------------------------
+    uint8_t roster_uniform_number = 0;
+    uint8_t playing_level = 0;
+    uint8_t is_active = 0;
+    uint8_t is_on_secondary = 0;
+    uint8_t is_on_dl = 0;
+    uint8_t is_on_dl60 = 0;
+    uint8_t must_be_active = 0;
+    uint8_t just_signed = 0;
+    uint8_t was_on_active = 0;
+    uint8_t was_on_secondary = 0;
+    uint8_t was_on_dl = 0;
+    uint8_t mlb_service_years = 0;
+    uint8_t secondary_service_years = 0;
+    uint8_t pro_service_years = 0;
+    int16_t mlb_service_days = 0;
+    int16_t secondary_service_days = 0;
+    int16_t pro_service_days = 0;
+    int16_t mlb_service_days_this_year = 0;
+    int16_t secondary_service_days_this_year = 0;
+    int16_t pro_service_days_this_year = 0;
+    int16_t dl_days_this_year = 0;
+    int16_t years_protected_from_rule_5 = 0;
+    uint8_t is_on_waivers = 0;
+    uint8_t designated_for_assignment = 0;
+    uint8_t irrevocable_waivers = 0;
+    uint8_t days_on_waivers = 0;
+    uint8_t days_on_waivers_left = 0;
+    uint8_t days_on_dfa_left = 0;
+    uint8_t trade_status = 0;
+    int32_t claimed_team_id = 0;
+    int16_t last_day_on_waivers = 0;
+    int16_t options_used = 0;
+    uint8_t option_used_this_year = 0;
+    uint8_t has_received_arbitration = 0;
+    uint8_t was_traded = 0;
+    uint8_t roster_extra_a = 0;
+    uint8_t waiver_recall = 0;          // a claim on revocable waivers takes him off waivers
+    uint8_t signing_cooldown_days = 0;  // 90 on joining a team, counted down daily
+    uint8_t suspended = 0;
+    int16_t suspension_games_left = 0;
+    int16_t suspension_count = 0;
+    int32_t arbitration_offer = 0;   // the team's salary figure; 0 = none
+    int32_t arbitration_demand = 0;  // the player's salary figure; 0 = not worked out
+    uint8_t roster_extra_c = 0;
+    uint8_t waiver_claim_flag = 0;  // claimed off waivers; cleared by trades
+    uint8_t waivers_cleared = 0;    // his waiver period ended without a claim
+
+    // --- 5. Contracts ---------------------------------------------------------
+    PLAYER_CONTRACT contract;
+    PLAYER_CONTRACT contract_extension;
+
+    // --- 6. and 7. Ratings, fielding experience and split ratios ---------------
+    PLAYER_RATINGS ratings;
+
+    // --- 8. Position ----------------------------------------------------------
+    uint8_t position = 0;  // POSITION 1 P .. 10 DH
+    uint8_t role = 0;      // PITCHER_ROLE 11 SP, 12 MR, 13 CL
+    uint8_t position_extra_a = 0;
+    uint8_t position_extra_b = 0;
+
+    // --- 9. Values (previous_values is not stored) ------------------------------
+    PLAYER_VALUES values;
+    PLAYER_VALUES previous_values;
+
+    // --- 10. Career, draft and club life ----------------------------------------
+    uint8_t college = 0;  // 1 from college, 0 from high school
+    int16_t draft_year = 0;
+    int16_t draft_overall_pick = 0;
+    uint8_t draft_round = 0;
+    uint8_t draft_pick = 0;
+    uint8_t draft_supplemental = 0;  // a pick of the supplemental first round
+    uint8_t draft_eligible = 0;
+    uint8_t hidden = 0;  // an undiscovered amateur
+    uint8_t stretch_flag_a = 0;
+    uint8_t stretch_flag_b = 0;
+    int32_t draft_league_id = 0;
+    int32_t draft_team_id = 0;
+    int16_t status_extra = 0;
+    int32_t personal_number_d = 0;  // 1..10,000,000
+    int32_t personal_number_e = 0;
+    int32_t free_agent_type = 0;  // 0 none, 1 Type C, 2 Type B, 3 Type A
+    uint8_t turned_coach = 0;
+    uint8_t career_flag_a = 0;
+    uint8_t retirement_planned = 0;
+    uint8_t hall_of_fame = 0;
+    uint8_t draft_protected = 0;
+    int16_t rust = 0;
+    int16_t inducted = 0;
+    uint8_t local_pop = 0;
+    uint8_t national_pop = 0;
+    uint8_t expectation = 0;
+    int16_t morale = 0;
+    int16_t morale_player_performance = 0;
+    int16_t morale_team_performance = 0;
+    int16_t morale_team_transactions = 0;
+    int16_t morale_player_role = 0;
+    uint8_t lock_popularity = 0;
+    int16_t prospect_rank = 0;  // 1..100 in the top-prospect list; 0 not ranked
+    uint8_t free_agent_countdown = 0;
+    int32_t bonus_demand = 0;
+    uint8_t arbitration_offered = 0;
+    int16_t career_extra_f = 0;
+    uint8_t competition_level = 0;  // 1 Poor .. 5 Great
+    int16_t bonus_offer_rounds = 0;
+    uint8_t unsigned_draft_pick = 0;
+    uint8_t refused_to_sign = 0;
+    uint8_t projected_draft_round = 0;  // 1..5
+    int16_t hall_of_fame_extra = 0;
+    uint8_t position_converted = 0;
+    // The current offer first, the previous one second.
+    PLAYER_BONUS_OFFER bonus_offers[2];
+
+    // --- 11. Strategy overrides -------------------------------------------------
+    uint8_t strategy_override_team = 0;
+    int32_t strategy_stealing = 0;
+    int32_t strategy_running = 0;
+    int32_t strategy_bunt_for_hit = 0;
+    int32_t strategy_sac_bunt = 0;
+    int32_t strategy_hit_run = 0;
+    int32_t strategy_hook_start = 0;
+    int32_t strategy_hook_relief = 0;
+    int32_t strategy_pitch_count = 0;
+    uint8_t strategy_only_allow_single_inning_saves = 0;
+    int32_t strategy_pitch_around = 0;
+    uint8_t strategy_sticky_lineup = 0;
+    uint8_t strategy_sticky_position = 0;
+    uint8_t strategy_no_pinch_if_rested = 0;
+    uint8_t strategy_never_pinch_hit = 0;
+    uint8_t strategy_defensive_sub = 0;
+    uint8_t strategy_never_defensive_sub_for = 0;
+    uint8_t force_start_position = 0;  // position code 1..13; 0 none
+
+    // --- 12. Personal numbers and flags -------------------------------------------
+    int32_t personal_number_a = 0;  // 1..10,000,000
+    int32_t personal_number_b = 0;
+    int32_t personal_number_c = 0;
+    int32_t projection_id = 0;  // row key of the projection files; 0 none
+    uint8_t stats_value_done = 0;
+    uint8_t stats_value_pitching_done = 0;
+    int16_t status_code = 0;            // 1..7
+    int32_t retired_file_position = 0;  // not stored: the record's place in retired.dat
+    uint8_t stats_loaded = 1;           // not stored: the lists are in memory
+    uint8_t unavailable_for_draft_lists = 0;
+    int32_t school_id = 0;  // 1-based in the world's schools; 0 none
+
+    // --- 13. Texts ------------------------------------------------------------------
+    ZIRK_STRING historical_id;
+    ZIRK_STRING historical_team_id;
+    ZIRK_STRING extra_text;
+    ZIRK_STRING injury_text;  // the injury's name when injury_id names none
+
+    // --- 14. Lists (owned elements, except contract_offers) ---------------------------
+    PTRARRAY season_batting_lines;        // BASIC_BATTING_STATS, kept sorted
+    PTRARRAY real_batting_lines;          // BASIC_BATTING_STATS
+    PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
+    PTRARRAY game_batting_lines;          // BASIC_BATTING_STATS
+    PTRARRAY individual_batting_lines;    // INDIVIDUAL_BATTING_STATS
+    PTRARRAY at_bats;                     // SHORT_BATTING_STATS
+    PTRARRAY season_pitching_lines;       // BASIC_PITCHING_STATS, kept sorted
+    PTRARRAY real_pitching_lines;         // BASIC_PITCHING_STATS
+    PTRARRAY neutralized_pitching_lines;  // BASIC_PITCHING_STATS
+    PTRARRAY game_pitching_lines;         // BASIC_PITCHING_STATS
+    PTRARRAY season_fielding_lines;       // BASIC_FIELDING_STATS, kept sorted
+    PTRARRAY real_fielding_lines;         // BASIC_FIELDING_STATS
+    PTRARRAY neutralized_fielding_lines;  // BASIC_FIELDING_STATS
+    PTRARRAY real_fielding_ratings;       // REAL_FIELDING_RATINGS
+    PTRARRAY awards;                      // PLAYER_AWARD
+    PTRARRAY streaks;                     // PLAYER_STREAK
+    PTRARRAY league_leaders;              // PLAYER_LEAGUE_LEADER
+    PTRARRAY events;                      // PLAYER_EVENT
+    PTRARRAY scouting_reports;            // SCOUTING_REPORT
+    // A cache of the statistics queries; not stored. Its records are freed
+    // through the element destructor that the filling query installs.
+    PTRARRAY work_list;
+    // The offers made to him (not owned) and best_contract_offer_id, the id of
+    // the offer he favours.
+    PLAYER_OFFER_LIST contract_offers;
+
+    // --- 15. Working values (not stored) ------------------------------------------------
+    uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
+    int32_t best_position_cache = 0;
+    int32_t work_value_a = 0;
+    int32_t work_value_b = 0;
+
+    // --- 16. Working fields of other modules (not stored) -------------------------------
+    uint8_t game_state = 0;  // the player's current in-game role
+    // The plate appearances recorded in the current game (SHORT_BATTING_STATS,
+    // not owned: those kept also sit in at_bats).
+    PTRARRAY game_work_list;
+    int32_t stats_scratch = 0;
+    int32_t contract_scratch = 0;
+    int32_t similarity_score = 0;
+    int32_t most_played_position = 0;
+    int32_t list_sort_value = 0;
+    uint8_t roster_move_code = 0;
+    int32_t roster_score = 0;
+    double award_vote_score = 0.0;
+
+    // --- Statistics queries, spans and position ratings ----------------------------------
+    // (player_stats_queries.cpp, player_stats_lookups.cpp, stats_spans.cpp,
+    // position_ratings.cpp; described in their headers.) A summing query
+    // clears its scratch total and adds the matching lines into it; filters:
+    // an id or level of 0 means any, a sub-league of -1 any, a split of 1 also
+    // takes lines of split 0. The hot and cold flags are stretch_flag_a (hot)
+    // and stretch_flag_b (cold).
+    int32_t first_stats_year = 0;    // not stored; also the game before a hot or cold stretch
+    int32_t last_stats_year = 0;     // not stored
+    int32_t stats_season_count = 0;  // not stored
+    uint8_t game_position = 0;       // not stored: the position held in the game being played
+    void sum_season_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                  int32_t sub_league);
+    void sum_season_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                   int32_t sub_league);
+    void sum_league_season_batting_stats(int32_t league);
+    void sum_league_season_pitching_stats(int32_t league, int32_t year);
+    void sum_batting_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
+    void sum_pitching_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
+    void sum_batting_stats_since(const CALENDAR_DATE& date, int32_t league);
+    void sum_pitching_stats_since(const CALENDAR_DATE& date, int32_t league);
+    void sum_batting_stats_to_date(int32_t game_id, int32_t league);
+    void sum_pitching_stats_to_date(int32_t game_id, int32_t league);
+    void sum_season_fielding_stats(int32_t league, int32_t level, int32_t team, int32_t position,
+                                   int32_t sub_league);
+    void sum_fielding_stats(int32_t year, int32_t league, int32_t team, int32_t position, int32_t sub_league);
+    void sum_career_batting_stats(int32_t league, int32_t split, int32_t position, int32_t level,
+                                  int32_t max_age);
+    void sum_career_pitching_stats(int32_t league, int32_t split, int32_t level, int32_t max_age);
+    void sum_career_fielding_stats(int32_t league, int32_t position, int32_t max_age);
+    void sum_batting_stats_for_team(int32_t team);
+    void sum_pitching_stats_for_team(int32_t team);
+    void sum_fielding_stats_for_team(int32_t team);
+    void sum_minor_league_batting_stats();
+    void sum_minor_league_pitching_stats();
+    void project_season_batting_stats(int32_t league);
+    void project_season_pitching_stats(int32_t league);
+    void compute_expected_batting_line(int32_t rating_set, bool blend);
+    void list_batting_lines(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const;
+    void list_pitching_lines(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const;
+    void list_top_level_batting_lines(PTRARRAY& list) const;
+    void list_top_level_pitching_lines(PTRARRAY& list) const;
+    void list_minor_batting_lines(PTRARRAY& list) const;
+    void list_minor_pitching_lines(PTRARRAY& list) const;
+    void list_fielding_lines(PTRARRAY& list, int32_t year, int32_t level) const;
+    void list_historical_batting_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_historical_pitching_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_historical_fielding_lines(PTRARRAY& list, int32_t level) const;
+    void list_secondary_historical_batting_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_secondary_historical_pitching_lines(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_secondary_historical_fielding_lines(PTRARRAY& list, int32_t level) const;
+    BASIC_BATTING_STATS* find_season_batting_line(int32_t league, int32_t level, int32_t team,
+                                                  int32_t split) const;
+    BASIC_PITCHING_STATS* find_season_pitching_line(int32_t league, int32_t level, int32_t team,
+                                                    int32_t split) const;
+    BASIC_FIELDING_STATS* find_season_fielding_line(int32_t league, int32_t level, int32_t team,
+                                                    int32_t position) const;
+    int32_t get_first_year_in_league(int32_t league) const;
+    int32_t get_last_year_in_league(int32_t league) const;
+    int32_t get_last_historical_year() const;
+    int32_t get_last_season_year() const;
+    int32_t get_age_in_season(int32_t year) const;
+    bool is_rookie(int32_t league);
+    bool has_played_for_team(int32_t year, int32_t team);
+    bool has_season_stats(int32_t year, int32_t sub_league, int32_t league);
+    bool has_line_for_team_year(int32_t team, int32_t year);
+    bool has_played_for_team_in_year(int32_t team, int32_t year);
+    bool has_played_in_league(int32_t league, bool include_children);
+    bool has_stats_in_league(int32_t league);
+    bool has_stats_in_league_record(int32_t league);
+    bool has_stats_for_team(int32_t team);
+    bool has_played_at_level(int32_t level, int32_t year);
+    bool has_played_top_level();
+    bool has_historical_stats_after(int32_t year);
+    bool has_historical_stats_in(int32_t year);
+    bool has_spring_training_games_for(int32_t team) const;
+    bool is_first_season(int32_t year, int32_t league) const;
+    int32_t count_seasons_with_team(int32_t team) const;
+    int32_t get_main_position(int32_t year, int32_t team) const;
+    bool is_main_position(int32_t year, int32_t league, int32_t team, int32_t position) const;
+    int32_t get_historical_position(int32_t year);
+    int32_t get_main_level(int32_t year) const;
+    int32_t get_main_team_id() const;
+    int32_t get_last_team_id(int32_t league, int32_t sub_league) const;
+    void list_opponent_teams(PTRARRAY& teams) const;  // TEAM*, not owned
+    void list_batting_team_names(ZIRK_STRING& text, int32_t year, int32_t league) const;
+    void list_pitching_team_names(ZIRK_STRING& text, int32_t year, int32_t league) const;
+    bool has_ten_five_rights() const;
+    // Games-weighted means of the real fielding factors (1.0 when none);
+    // mode 2 every year, else the year (season year - mode), mode 1 as 0.
+    double get_real_fielding_average(int32_t position, int32_t mode, int32_t& games) const;
+    double get_real_fielding_average_second(int32_t position, int32_t mode, int32_t& games) const;
+    double get_real_catcher_value_a(int32_t mode, int32_t& games) const;
+    double get_real_catcher_value_b(int32_t mode, int32_t& games) const;
+    double get_real_outfield_average(int32_t mode, int32_t& games) const;
+    void get_batting_stats_for_span(int32_t type, int32_t league, int32_t team, int32_t second_type,
+                                    int32_t level);
+    void get_pitching_stats_for_span(int32_t type, int32_t league, int32_t team, int32_t second_type,
+                                     int32_t level);
+    void sum_at_bats_for_situation(const PTRARRAY& faced_at_bats, int32_t type, int32_t league, int32_t level,
+                                   int32_t team, int32_t second_type);
+    void find_hot_cold_stretch(int32_t league);
+    int32_t get_position_rating(bool play_weights, bool use_experience, int32_t position) const;
+    int32_t get_position_rating_current(int32_t position, bool use_experience) const;
+    int32_t get_best_position();
+    int32_t get_turn_doubleplay_rating() const;
+    int32_t get_starter_grade(int32_t league_id, bool use_potential) const;
+
+    // --- Shown ratings, values, statistical value, projection, team-file status, clean-up ---------
+    // (shown_ratings.cpp, player_values.h, stats_value.h, projected_stats.h,
+    // player_status_block.h, stats_cleanup.cpp; described there.)
+    void show_true_ratings();
+    void set_shown_movement();
+    void set_shown_stuff(bool keep_reported_stuff);
+    void set_shown_pitch_ratings();
+    void compute_values(const class COACH* evaluator, PLAYER_VALUES* output, bool use_shown,
+                        bool full_starter);
+    int32_t compute_stats_value(int32_t value, bool force, bool batting_slot);
+    double compute_season_performance(int32_t year, int32_t level);
+    double get_current_season_performance();
+    void update_season_performance();
+    void project_season(int32_t league_id, bool potential);
+    void project_season(const struct PROJECTION_LEAGUE& league, bool potential);
+    bool write_team_file_status(DATA_DEVICE& file);
+    bool read_team_file_status(DATA_DEVICE& file, int32_t sending_team_id);
+    void drop_statistics_details(int32_t league_id);
+    void drop_league_statistics(int32_t league_id);
+    void drop_all_statistics_details();
+    void rehome_statistics(int32_t league_id);
+
+private:
+    // The person part through the DATA_IO (the person version for reading,
+    // the current one for writing).
+    bool serialize_person_part(DATA_IO& io);
+    // The pieces of serialize, in stored order.
+    void serialize_status(DATA_IO& io);
+    void serialize_ratings(DATA_IO& io);
+    void serialize_values_and_career(DATA_IO& io);
+    void serialize_club_life(DATA_IO& io);
+    void serialize_later_additions(DATA_IO& io);
+    void serialize_lists(DATA_IO& io);
+    // Reading only: the repairs and conversions that follow a read.
+    void finish_read(int32_t version);
+    // Deletes the elements of the statistics, award, streak, league-leader
+    // and event lists.
+    void delete_statistics_lists();
+};

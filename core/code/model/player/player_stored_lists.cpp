@@ -1,0 +1,122 @@
+// PLAYER's stored form, its lists: the statistics and history lists of a players.dat or retired.dat record, the summary read of retired players and their paging in.
+//
+// A list is stored as its count and then its elements' own stored forms. A
+// count read from a file is checked against what remains of the file before
+// any element is made.
+#include <cinttypes>
+#include <cstdio>
+#include <initializer_list>
+
+#include "model/player/awards.h"
+#include "model/player/player.h"
+#include "model/scouting/scouting_report.h"
+#include "model/stats/statistics_lines.h"
+#include "mytools/error_reports.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+
+namespace {
+
+// The smallest stored size of an element of each list, for checking a count
+// against what remains of the file.
+constexpr int64_t SCOUTING_REPORT_MIN_SIZE = 45;  // the oldest report layout, cut short
+constexpr int64_t REAL_FIELDING_RATINGS_SIZE = 53;
+constexpr int64_t PLAYER_EVENT_SIZE = 10;
+constexpr int64_t BASIC_BATTING_STATS_SIZE = 57;
+constexpr int64_t BASIC_PITCHING_STATS_SIZE = 78;
+constexpr int64_t BASIC_FIELDING_STATS_SIZE = 48;
+constexpr int64_t SHORT_BATTING_STATS_SIZE = 26;
+constexpr int64_t INDIVIDUAL_BATTING_STATS_SIZE = 7;
+constexpr int64_t PLAYER_AWARD_SIZE = 17;
+constexpr int64_t PLAYER_STREAK_SIZE = 21;
+constexpr int64_t PLAYER_LEAGUE_LEADER_SIZE = 17;
+
+// The data's whole length; -1 when the device cannot say.
+int64_t device_length(DATA_DEVICE& device) {
+    const int64_t remaining = device.bytes_remaining();
+    return remaining < 0 ? -1 : remaining + device.tell();
+}
+
+// A list: its count, then the elements' own stored forms (see
+// io_owned_list). With skip, reading goes over each element with one scratch
+// element and keeps nothing.
+template <typename T>
+void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
+    if (!skip || io.writing()) {
+        io_owned_list<T>(io, list, min_size, [](DATA_IO& element_io, T& element) { return element_io(element); });
+        return;
+    }
+    int32_t count = 0;
+    if (!io.count(count, min_size)) return;
+    T scratch;
+    for (int32_t i = 0; i < count && io(scratch); ++i) {
+    }
+}
+
+}  // namespace
+
+// Rows 56 to 74: the lists. Reading empties them first, so a record read
+// again (a retired player paged in) replaces his lists instead of doubling
+// them. A retired player read in summary mode skips his statistics.
+void PLAYER::serialize_lists(DATA_IO& io) {
+    if (!io.ok()) return;
+    const bool reading = io.reading();
+    const bool summary = reading && retired != 0 && stats_skipped_on_load != 0;
+    if (reading) {
+        clear_scouting_reports();
+        if (io.in_version(27)) clear_real_fielding_ratings();
+        delete_statistics_lists();
+    }
+    io_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
+    if (io.in_version(27))
+        io_list<REAL_FIELDING_RATINGS>(io, real_fielding_ratings, REAL_FIELDING_RATINGS_SIZE);
+
+    io_list<PLAYER_EVENT>(io, events, PLAYER_EVENT_SIZE, summary);
+    io_list<BASIC_BATTING_STATS>(io, real_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+    io_list<BASIC_PITCHING_STATS>(io, real_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
+    io_list<BASIC_FIELDING_STATS>(io, real_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
+    io_list<BASIC_BATTING_STATS>(io, season_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+    io_list<BASIC_BATTING_STATS>(io, game_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+    io_list<SHORT_BATTING_STATS>(io, at_bats, SHORT_BATTING_STATS_SIZE, summary);
+    io_list<INDIVIDUAL_BATTING_STATS>(io, individual_batting_lines, INDIVIDUAL_BATTING_STATS_SIZE, summary);
+    io_list<BASIC_PITCHING_STATS>(io, season_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
+    io_list<BASIC_PITCHING_STATS>(io, game_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
+    io_list<BASIC_FIELDING_STATS>(io, season_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
+    io_list<PLAYER_AWARD>(io, awards, PLAYER_AWARD_SIZE, summary);
+    io_list<PLAYER_STREAK>(io, streaks, PLAYER_STREAK_SIZE, summary);
+    io_list<PLAYER_LEAGUE_LEADER>(io, league_leaders, PLAYER_LEAGUE_LEADER_SIZE, summary);
+    if (io.in_version(3)) {
+        io_list<BASIC_BATTING_STATS>(io, neutralized_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+        io_list<BASIC_PITCHING_STATS>(io, neutralized_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
+        io_list<BASIC_FIELDING_STATS>(io, neutralized_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
+    }
+    if (reading && io.ok()) stats_loaded = summary ? 0 : 1;
+}
+
+bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file) {
+    const char* failure = nullptr;
+    const int64_t length = retired_file_position > 0 ? device_length(retired_file) : -1;
+    if (retired_file_position <= 0) {
+        failure = "PLAYER::load_from_retired_file - the player has no place in retired.dat";
+    } else if (length >= 0 && length < retired_file_position) {
+        failure = "PLAYER::load_from_retired_file - the player's place lies beyond the end of retired.dat";
+    } else if (!retired_file.seek(retired_file_position, false)) {
+        failure = "PLAYER::load_from_retired_file - unable to seek to the player's place in retired.dat";
+    } else {
+        const uint8_t skipped = stats_skipped_on_load;
+        stats_skipped_on_load = 0;
+        const bool read = get_from_data_device(retired_file);
+        stats_skipped_on_load = skipped;
+        if (!read) {
+            // Drop what the failed read brought in; the record stays on disk.
+            unload_stats();
+            failure = "PLAYER::load_from_retired_file - unable to read the player from retired.dat";
+        }
+    }
+    if (failure == nullptr) return true;
+    char data[48];
+    std::snprintf(data, sizeof data, "player %" PRId32 " at %" PRId32, id, retired_file_position);
+    silent_error_msg(failure, data);
+    stats_loaded = 0;
+    return false;
+}

@@ -1,0 +1,267 @@
+// COACH_SERVICES: the per-pass shared inputs of the coaches' daily work and the stand-in bodies of the
+// operations other parts of the game provide.
+#include "model/staff/coach_services.h"
+
+#include "database/database.h"
+#include "model/player/player.h"
+#include "model/scouting/scouting_report.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+
+namespace {
+
+
+const TEAM_HISTORY* newest_history(const TEAM& team) {
+    const int32_t count = team.histories.get_count();
+    return count > 0 ? team.histories.get_as<TEAM_HISTORY>(count - 1) : nullptr;
+}
+
+void add_roster_players(const DATABASE& database, const TEAM& team, PTRARRAY& list) {
+    for (int32_t player_id : team.roster) {
+        if (player_id == 0) continue;
+        PERSON* person = database.get_person(player_id, PERSON_TYPE_PLAYER);
+        if (person != nullptr) list.add(static_cast<PLAYER*>(person));
+    }
+}
+
+// The team's staff places and the STAFF_SLOT codes of their jobs.
+struct STAFF_PLACE {
+    int32_t place;
+    int32_t job;
+};
+
+constexpr STAFF_PLACE STAFF_PLACES[] = {
+    {TEAM_STAFF_GENERAL_MANAGER, STAFF_SLOT_GENERAL_MANAGER},
+    {TEAM_STAFF_MANAGER, STAFF_SLOT_MANAGER},
+    {TEAM_STAFF_BENCH_COACH, STAFF_SLOT_BENCH_COACH},
+    {TEAM_STAFF_PITCHING_COACH, STAFF_SLOT_PITCHING_COACH},
+    {TEAM_STAFF_HITTING_COACH, STAFF_SLOT_HITTING_COACH},
+    {TEAM_STAFF_HEAD_SCOUT, STAFF_SLOT_SCOUTING_DIRECTOR},
+    {TEAM_STAFF_SCOUT_0, STAFF_SLOT_FIRST_SCOUT},
+    {TEAM_STAFF_SCOUT_0 + 1, STAFF_SLOT_FIRST_SCOUT + 1},
+    {TEAM_STAFF_SCOUT_0 + 2, STAFF_SLOT_FIRST_SCOUT + 2},
+    {TEAM_STAFF_SCOUT_0 + 3, STAFF_SLOT_FIRST_SCOUT + 3},
+    {TEAM_STAFF_SCOUT_0 + 4, STAFF_SLOT_LAST_SCOUT},
+    {TEAM_STAFF_DOCTOR, STAFF_SLOT_TEAM_TRAINER},
+};
+
+}  // namespace
+
+COACH_SERVICES::COACH_SERVICES(DATABASE& owner) : database(owner) { begin_pass(); }
+
+COACH_SERVICES::~COACH_SERVICES() = default;
+
+void COACH_SERVICES::begin_pass() {
+    if (database.world != nullptr) now = database.world->current_date;
+    top_league_known_ = false;
+    top_league_ = nullptr;
+    league_players_known_ = false;
+    league_players_.clear();
+}
+
+LEAGUE* COACH_SERVICES::get_top_league() {
+    if (!top_league_known_) {
+        top_league_ = database.get_top_league();
+        top_league_known_ = true;
+    }
+    return top_league_;
+}
+
+const std::vector<PLAYER*>& COACH_SERVICES::get_league_scouting_players(int32_t league_id) {
+    if (!league_players_known_) {
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            PLAYER* player = database.players.get_as<PLAYER>(i);
+            if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->hidden != 0)
+                continue;
+            league_players_[player->league_id].push_back(player);
+            if (player->free_agent != 0 && player->last_league_id != player->league_id) {
+                league_players_[player->last_league_id].push_back(player);
+            }
+        }
+        league_players_known_ = true;
+    }
+    const auto found = league_players_.find(league_id);
+    return found != league_players_.end() ? found->second : no_players_;
+}
+
+// --- Teams ------------------------------------------------------------------------------
+
+int32_t COACH_SERVICES::get_last_win_pct_x1000(const TEAM& team) {
+    const TEAM_HISTORY* history = newest_history(team);
+    return round_to_int((history != nullptr ? history->pct : team.pct) * 1000.0);
+}
+
+int32_t COACH_SERVICES::get_last_playoff_result(const TEAM& team) {
+    const TEAM_HISTORY* history = newest_history(team);
+    if (history == nullptr) return 0;
+    if (history->won_playoffs != 0) return 2;
+    return history->made_playoffs != 0 ? 1 : 0;
+}
+
+void COACH_SERVICES::list_roster(TEAM& team) {
+    team.player_list.remove_all();
+    add_roster_players(database, team, team.player_list);
+}
+
+void COACH_SERVICES::list_organization(TEAM& team) {
+    list_roster(team);
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = affiliate_id != 0 ? database.get_team(affiliate_id) : nullptr;
+        if (affiliate != nullptr) add_roster_players(database, *affiliate, team.player_list);
+    }
+}
+
+int32_t COACH_SERVICES::get_scouting_director(const TEAM& team) {
+    const TEAM* parent = team.parent_team_id > 0 ? database.get_team(team.parent_team_id) : nullptr;
+    return (parent != nullptr ? *parent : team).staff[TEAM_STAFF_HEAD_SCOUT];
+}
+
+int32_t COACH_SERVICES::get_staff_job(const TEAM& team, int32_t coach_id) {
+    if (coach_id == 0) return 0;
+    for (const STAFF_PLACE& place : STAFF_PLACES) {
+        if (team.staff[place.place] == coach_id) return place.job;
+    }
+    return 0;
+}
+
+void COACH_SERVICES::hire_coach(TEAM& team, COACH& coach, int32_t job, int32_t salary, int32_t years) {
+    for (const STAFF_PLACE& place : STAFF_PLACES) {
+        if (place.job == job) team.staff[place.place] = coach.id;
+    }
+    coach.join_team(team.team_id, team.league_id, team.parent_team_id);
+    coach.free_agent = 0;
+    coach.occupation = static_cast<uint8_t>(job);
+    coach.contract_salary = salary;
+    coach.contract_years = static_cast<uint8_t>(years);
+    coach.clear_contract_offers();
+}
+
+void COACH_SERVICES::add_transaction(TEAM& team, const char* text, bool to_league_log, bool to_league_news) {
+    (void)to_league_log;
+    (void)to_league_news;
+    team.transaction_texts[0].append(text);
+    team.transaction_texts[0].append("\n");
+}
+
+int32_t COACH_SERVICES::get_distance(const CITY& a, const CITY& b) { return CITY::get_distance(&a, b); }
+
+void COACH_SERVICES::get_next_series(int32_t team_id, int32_t (&values)[COACH_NEXT_SERIES_VALUES]) {
+    (void)team_id;
+    for (int32_t& value : values) value = 0;
+}
+
+void COACH_SERVICES::set_current_scout(int32_t coach_id) { DATABASE::current_scout_id = coach_id; }
+
+// --- Scouting reports ---------------------------------------------------------------------
+
+int32_t COACH_SERVICES::compute_scouting_days(int32_t coach_id, int32_t task_type, int32_t target_id) {
+    (void)coach_id;
+    (void)task_type;
+    (void)target_id;
+    return 0;
+}
+
+SCOUTING_REPORT* COACH_SERVICES::find_scouting_report(int32_t coach_id, int32_t player_id) {
+    return database.find_scouting_report(coach_id, player_id);
+}
+
+SCOUTING_REPORT* COACH_SERVICES::add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) {
+    if (report == nullptr) return nullptr;
+    const int32_t scout_id = report->scout_id;
+    const int32_t player_id = report->player_id;
+    // The database takes the report (and frees it when it cannot be filed).
+    database.add_scouting_report(report.release());
+    return database.find_scouting_report(scout_id, player_id);
+}
+
+void COACH_SERVICES::save_to_player_history(SCOUTING_REPORT& report, bool quick) {
+    (void)report;
+    (void)quick;
+}
+
+void COACH_SERVICES::evaluate_report(SCOUTING_REPORT& report, int32_t player_id, int32_t coach_id,
+                                     bool quick) {
+    (void)report;
+    (void)player_id;
+    (void)coach_id;
+    (void)quick;
+}
+
+// --- Nations and the draft ------------------------------------------------------------------
+
+int32_t COACH_SERVICES::get_nation_pool_count(const NATION& nation) {
+    (void)nation;
+    return 0;
+}
+
+int32_t COACH_SERVICES::get_nation_pool_player_id(const NATION& nation, int32_t index) {
+    (void)nation;
+    (void)index;
+    return 0;
+}
+
+bool COACH_SERVICES::remove_nation_player_id(NATION& nation, int32_t player_id) {
+    (void)nation;
+    (void)player_id;
+    return false;
+}
+
+void COACH_SERVICES::add_generated_player(NATION& nation) { (void)nation; }
+
+const PTRARRAY* COACH_SERVICES::collect_draft_pool(LEAGUE& league) {
+    (void)league;
+    return nullptr;
+}
+
+// --- Letters ----------------------------------------------------------------------------------
+
+void COACH_SERVICES::send_coach_offer_reply_letter(TEAM* organization, COACH& coach, int32_t kind) {
+    (void)organization;
+    (void)coach;
+    (void)kind;
+}
+
+void COACH_SERVICES::send_player_scouting_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) {
+    (void)player;
+    (void)coach;
+    (void)report;
+}
+
+void COACH_SERVICES::send_advance_scouting_letter(COACH& coach,
+                                                  const int32_t (&series)[COACH_NEXT_SERIES_VALUES]) {
+    (void)coach;
+    (void)series;
+}
+
+void COACH_SERVICES::send_nation_discovery_letter(PLAYER& player, COACH& coach, NATION& nation,
+                                                  SCOUTING_REPORT* report) {
+    (void)player;
+    (void)coach;
+    (void)nation;
+    (void)report;
+}
+
+void COACH_SERVICES::send_team_scouting_letter(TEAM& team, COACH& coach) {
+    (void)team;
+    (void)coach;
+}
+
+void COACH_SERVICES::send_organization_scouting_letter(TEAM& team, COACH& coach) {
+    (void)team;
+    (void)coach;
+}
+
+void COACH_SERVICES::send_league_scouting_letter(LEAGUE* league, COACH& coach) {
+    (void)league;
+    (void)coach;
+}
+
+void COACH_SERVICES::send_draft_pool_scouting_letter(LEAGUE& league, COACH& coach) {
+    (void)league;
+    (void)coach;
+}

@@ -1,0 +1,215 @@
+// COACH's stored forms: coaches.dat record (versions 1-3 read, 3 written), tasks, offers, team-file part.
+//
+// Each form is declared once (serialize) for both directions. Lists are
+// stored as an i32 count followed by the elements; a count read from the
+// device is checked against what remains of it before anything is created.
+#include <cstdint>
+#include <initializer_list>
+
+#include "model/staff/coach.h"
+#include "model/team/team_history.h"
+#include "model/world/class_versions.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+
+int32_t COACH::read_format_version = COACHES_FILE_VERSION;
+
+namespace {
+
+// An owned list of records with their own stored forms (see io_owned_list).
+template <typename T, typename MAKE>
+void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
+    io_owned_list<T>(io, list, min_size, make, [](DATA_IO& element_io, T& element) { return element_io(element); });
+}
+
+// count reserved bytes: zeros when writing, read and ignored when reading.
+void io_reserved(DATA_IO& io, int32_t count) {
+    uint8_t zero = 0;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        zero = 0;
+        io(zero);
+    }
+}
+
+COACH_TASK* make_task() { return new COACH_TASK(); }
+TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
+COACH_CONTRACT* make_offer() { return new COACH_CONTRACT(); }
+
+}  // namespace
+
+// --- COACH_TASK and COACH_CONTRACT --------------------------------------------------
+
+bool COACH_TASK::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, 1);
+    return serialize(io);
+}
+
+bool COACH_TASK::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, 1);
+    return serialize(io);
+}
+
+bool COACH_TASK::serialize(DATA_IO& io) {
+    io(busy);
+    io(notify);
+    io(type);
+    io(data);
+    io(days_left);
+    return io.ok();
+}
+
+bool COACH_CONTRACT::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, 1);
+    return serialize(io);
+}
+
+bool COACH_CONTRACT::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, 1);
+    return serialize(io);
+}
+
+bool COACH_CONTRACT::serialize(DATA_IO& io) {
+    io(salary);
+    io(years);
+    io(is_extension);
+    io(organization_id);
+    io(coach_id);
+    io(answered);
+    io(status);
+    io(answers);
+    io(days_waiting);
+    io(date);
+    io(job);
+    io(team_id);
+    return io.ok();
+}
+
+// --- The coaches.dat record ------------------------------------------------------
+
+bool COACH::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, read_format_version);
+    return serialize(io);
+}
+
+bool COACH::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, COACHES_FILE_VERSION);
+    return serialize(io);
+}
+
+bool COACH::serialize(DATA_IO& io) {
+    // A version this program does not know cannot be read.
+    if (!io.in_version(1, COACHES_FILE_VERSION)) {
+        io.fail();
+        return false;
+    }
+    if (io.reading()) {
+        clear_tasks();
+        clear_team_histories();
+        clear_contract_offers();
+    }
+
+    // 1. The PERSON part, at the person version of the class-version register.
+    {
+        DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
+                          io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
+        if (io.ok() && !serialize_person(person_io)) io.fail();
+    }
+
+    // 2. The contract.
+    io(contract_salary);
+    io(contract_years);
+    io(contract_extension_salary);
+    io(contract_extension_years);
+
+    // 3. The ratings.
+    for (int16_t* value : {&handle_players, &handle_rookies, &handle_veterans, &heal_arms, &heal_back,
+                           &heal_legs, &heal_other, &heal_rest, &scout_amateur_preference, &scout_major,
+                           &scout_minor, &scout_amateur, &scout_international, &strategy_knowledge,
+                           &teach_fielding, &teach_hitting, &teach_pitching, &spare_a, &spare_b}) {
+        io(*value);
+    }
+
+    // 4. The strategy and roster-building tendencies.
+    strategy.serialize(io);
+    for (int32_t* value : {&favor_avg_to_obp,
+                           &favor_defense_to_offense,
+                           &favor_speed_to_power,
+                           &favor_veterans_to_prospects,
+                           &favor_pitching_to_hitting}) {
+        io(*value);
+    }
+
+    // 5. Roster numbers and job values.
+    for (uint8_t* value : {&num_hitters, &num_pitchers, &doctor_value, &hitting_coach_value, &manager_value,
+                           &pitching_coach_value, &scout_value}) {
+        io(*value);
+    }
+
+    // 6. The current task; 7. the job and personal numbers.
+    current_task.serialize(io);
+    io(position);
+    io(experience);
+    io(occupation);
+    io(personal_number_a);
+    io(personal_number_b);
+    io(quick_left);
+    io(former_player_id);
+
+    // 8. The queue; 9. the default task; 10. the queue's state.
+    io_list<COACH_TASK>(io, tasks, COACH_TASK_STORED_SIZE, make_task);
+    default_task.serialize(io);
+    io(repeat_tasks);
+    io(task_index);
+
+    // 11. Season records; 12. offers; 13. reserved.
+    io_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    io_list<COACH_CONTRACT>(io, contract_offers, COACH_CONTRACT_STORED_SIZE, make_offer);
+    io_reserved(io, COACH_RECORD_RESERVED_BYTES);
+
+    // 14. Advance scouting, from version 3 on; older records keep 1.
+    if (io.in_version(3)) {
+        io(advance_scouting);
+        io(advance_scouting_letter);
+    } else if (io.reading()) {
+        advance_scouting = 1;
+        advance_scouting_letter = 1;
+    }
+    return io.ok();
+}
+
+// --- The team-file part -------------------------------------------------------------
+
+bool COACH::read_team_file_part(DATA_DEVICE& device) {
+    clear_tasks();
+    DATA_IO io(device, DATA_IO::READING, COACHES_FILE_VERSION);
+    return serialize_team_file_part(io);
+}
+
+bool COACH::write_team_file_part(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, COACHES_FILE_VERSION);
+    return serialize_team_file_part(io);
+}
+
+bool COACH::serialize_team_file_part(DATA_IO& io) {
+    for (int32_t* value :
+         {&team_id, &last_team_id, &organization_id, &last_organization_id, &league_id, &last_league_id}) {
+        io(*value);
+    }
+    io(free_agent);
+    io(contract_extension_salary);
+    io(contract_extension_years);
+    io(contract_salary);
+    io(contract_years);
+    current_task.serialize(io);
+    io(position);
+    io(occupation);
+    io(repeat_tasks);
+    io_list<COACH_TASK>(io, tasks, COACH_TASK_STORED_SIZE, make_task);
+    default_task.serialize(io);
+    io(task_index);
+    io(advance_scouting);
+    io(advance_scouting_letter);
+    io_reserved(io, COACH_TEAM_FILE_RESERVED_BYTES);
+    io(team_changed);
+    return io.ok();
+}

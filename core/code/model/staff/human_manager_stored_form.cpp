@@ -1,0 +1,375 @@
+// HUMAN_MANAGER's stored forms: human_managers.dat record (1-10 read, 10 written), notes, team-file block.
+//
+// Each form is declared once (serialize) for both directions. Lists are
+// stored as an i32 count followed by the elements; a count read from the
+// device is checked against what remains of it before anything is created.
+//
+// Version 10 keeps the password only as a salted hash (53 bytes, see
+// password_hash.h) where older versions stored the enciphered text, and no
+// longer stores the key. A record of an older version is upgraded as it is
+// read: its key is recovered, the password deciphered and hashed, and the
+// clear text wiped.
+#include <openssl/crypto.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "database/database.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team_history.h"
+#include "model/world/class_versions.h"
+#include "mytools/utility_functions.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+
+int32_t HUMAN_MANAGER::read_format_version = HUMAN_MANAGERS_FILE_VERSION;
+
+namespace {
+
+// Before version 10 the key was stored scrambled (from version 4 on) under
+// this fixed key.
+constexpr const char* STORED_KEY_SCRAMBLE_KEY = "FENWOLDKEY";
+constexpr int32_t STORED_KEY_SCRAMBLED_VERSION = 4;
+// Reserved bytes of the record and of the team-file block.
+constexpr int32_t RECORD_RESERVED_BYTES = 10;
+constexpr int32_t TEAM_FILE_RESERVED_BYTES = 12;
+
+// Smallest stored sizes of list elements, for checking counts.
+constexpr int64_t ID_SIZE = 4;
+constexpr int64_t JOB_CONTACT_SIZE = 7 + 4;
+constexpr int64_t NOTE_MIN_SIZE = 7 + 1 + 1 + 4 + 4 + 4 + 4 + 4 + 4;
+// An inbox entry of a team file: i32 id, four flag bytes, i32 message id,
+// i32 manager id.
+constexpr int32_t INBOX_ENTRY_SIZE = 16;
+
+// An owned list of records with their own stored forms (see io_owned_list).
+template <typename T>
+void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, T* (*make)()) {
+    io_owned_list<T>(io, list, min_size, make, [](DATA_IO& element_io, T& element) { return element_io(element); });
+}
+
+// A shortlist (PERSON* of one kind, not owned) as its persons' ids. Writing
+// skips empty entries; reading keeps the ids that name a person of the game
+// database and drops the others.
+void io_shortlist(DATA_IO& io, PTRARRAY& list, int32_t kind) {
+    if (!io.ok()) return;
+    if (io.writing()) {
+        int32_t count = 0;
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            if (list.get(i) != nullptr) ++count;
+        }
+        io(count);
+        for (int32_t i = 0; i < list.get_count() && io.ok(); ++i) {
+            const PERSON* person = list.get_as<PERSON>(i);
+            if (person == nullptr) continue;
+            int32_t person_id = person->id;
+            io(person_id);
+        }
+        return;
+    }
+    list.clear();
+    int32_t count = 0;
+    if (!io.count(count, ID_SIZE)) return;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        int32_t person_id = 0;
+        if (!io(person_id) || gs_game_database == nullptr) continue;
+        PERSON* person = gs_game_database->get_person(person_id, kind);
+        if (person != nullptr && !list.add(person)) io.fail();
+    }
+}
+
+// The recently opened players: the count, then the ids.
+void io_recent_players(DATA_IO& io, PTRARRAY& list) {
+    if (!io.ok()) return;
+    if (io.writing()) {
+        int32_t count = list.get_count();
+        io(count);
+        for (int32_t i = 0; i < count && io.ok(); ++i) {
+            const int32_t* stored = list.get_as<int32_t>(i);
+            int32_t player_id = stored != nullptr ? *stored : 0;
+            io(player_id);
+        }
+        return;
+    }
+    int32_t count = 0;
+    if (!io.count(count, ID_SIZE)) return;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        int32_t player_id = 0;
+        if (!io(player_id)) break;
+        int32_t* element = new int32_t(player_id);
+        if (!list.add(element)) {
+            delete element;
+            io.fail();
+        }
+    }
+}
+
+// The job contacts: the count, then each date and team id.
+void io_job_contacts(DATA_IO& io, PTRARRAY& list) {
+    if (!io.ok()) return;
+    if (io.writing()) {
+        int32_t count = list.get_count();
+        io(count);
+        for (int32_t i = 0; i < count && io.ok(); ++i) {
+            MANAGER_JOB_CONTACT* contact = list.get_as<MANAGER_JOB_CONTACT>(i);
+            if (contact == nullptr) {
+                io.fail();
+                break;
+            }
+            io(contact->date);
+            io(contact->team_id);
+        }
+        return;
+    }
+    int32_t count = 0;
+    if (!io.count(count, JOB_CONTACT_SIZE)) return;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        MANAGER_JOB_CONTACT* contact = new MANAGER_JOB_CONTACT();
+        io(contact->date);
+        io(contact->team_id);
+        if (!io.ok() || !list.add(contact)) {
+            delete contact;
+            io.fail();
+        }
+    }
+}
+
+// count reserved bytes: zeros when writing, read and ignored when reading.
+void io_reserved(DATA_IO& io, int32_t count) {
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        uint8_t zero = 0;
+        io(zero);
+    }
+}
+
+// The manager's inbox entries of a team file. The database keeps no inbox
+// entries yet (the mail records come with the messages collection), so none
+// is written, and entries read have no entry of the database to replace and
+// are dropped, as an entry whose recipient id matches none would be.
+void io_team_file_inbox(DATA_IO& io) {
+    if (!io.ok()) return;
+    int32_t count = 0;
+    if (io.writing()) {
+        io(count);
+        return;
+    }
+    if (!io.count(count, INBOX_ENTRY_SIZE)) return;
+    uint8_t entry[INBOX_ENTRY_SIZE];
+    for (int32_t i = 0; i < count && io.ok(); ++i) io.io_bytes(entry, INBOX_ENTRY_SIZE);
+}
+
+// Wipes a clear-text password from memory.
+void wipe(char* text) {
+    if (text != nullptr) OPENSSL_cleanse(text, std::strlen(text));
+}
+
+TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
+MANAGER_NOTE* make_note() { return new MANAGER_NOTE(); }
+
+}  // namespace
+
+// --- MANAGER_NOTE -------------------------------------------------------------------
+
+bool MANAGER_NOTE::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, 1);
+    return serialize(io);
+}
+
+bool MANAGER_NOTE::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, 1);
+    return serialize(io);
+}
+
+bool MANAGER_NOTE::serialize(DATA_IO& io) {
+    io(date);
+    io(reminder_active);
+    io(reminder_repeats);
+    io(repeat_days);
+    io(days_left);
+    io(title);
+    io(text);
+    io(player_id);
+    io(subject_id);
+    return io.ok();
+}
+
+// --- The human_managers.dat record ---------------------------------------------------
+
+bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, read_format_version);
+    return serialize(io);
+}
+
+bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, HUMAN_MANAGERS_FILE_VERSION);
+    return serialize(io);
+}
+
+bool HUMAN_MANAGER::serialize(DATA_IO& io) {
+    // A version this program does not know cannot be read.
+    if (!io.in_version(1, HUMAN_MANAGERS_FILE_VERSION)) {
+        io.fail();
+        return false;
+    }
+    const bool hashed = io.in_version(HUMAN_MANAGERS_HASHED_PASSWORD_VERSION);
+    if (io.reading()) {
+        team_histories.clear();
+        job_contacts.clear();
+        recent_players.clear();
+        free_notes();
+    }
+
+    // 1. The PERSON part, at the person version of the class-version register.
+    {
+        DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
+                          io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
+        if (io.ok() && !serialize_person(person_io)) io.fail();
+    }
+
+    // 2. Before version 10: the key the password was enciphered with.
+    ZIRK_STRING old_key("");
+    if (!hashed) io(old_key);
+
+    // 3, 4.
+    io(random_a);
+    io(random_b);
+    io(manager_value_a);
+    io(manager_flag_a);
+    io(seasons_managed);
+
+    // 5. The password: its hash, or (before version 10) the enciphered text.
+    ZIRK_STRING old_password("");
+    if (hashed) {
+        password.serialize(io);
+    } else {
+        io(old_password);
+    }
+
+    // 6. The pending flag is stored as 0: the pending text is never stored,
+    // so a flag read back would apply an empty password.
+    io(manager_flag_b);
+    io(rights);
+    io(news_level);
+    io(news_shortlisted);
+    uint8_t stored_pending = 0;
+    io(stored_pending);
+    io(use_password);
+
+    // 7, 8, 9.
+    io(manager_value_c);
+    io(on_vacation);
+    for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(control[area]);
+    for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(vacation_control[area]);
+    io(exit_on_dtd_injury);
+    io(exit_on_injury);
+    io(exit_on_personal_message);
+    io(exit_on_trade_offer);
+    io(injury_limit_days);
+    io(dtd_drop_percent);
+
+    // 10 - 14. Shortlists, seasons, job contacts.
+    io_shortlist(io, shortlist_players, PERSON_TYPE_PLAYER);
+    io_shortlist(io, shortlist_coaches, PERSON_TYPE_COACH);
+    io_record_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    io(exit_on_dl_eligible);
+    io(shop_players_left);
+    io_job_contacts(io, job_contacts);
+
+    // 15, 16.
+    io(manager_flag_c);
+    io(control[CONTROL_MINOR_LINEUPS]);
+    io(vacation_control[CONTROL_MINOR_LINEUPS]);
+    io(cannot_be_fired);
+    io_reserved(io, RECORD_RESERVED_BYTES);
+
+    // 17 - 22. The later additions.
+    if (io.in_version(3)) {
+        io(control[CONTROL_MINOR_PROMOTIONS]);
+        io(vacation_control[CONTROL_MINOR_PROMOTIONS]);
+    } else if (io.reading()) {
+        control[CONTROL_MINOR_PROMOTIONS] = control[CONTROL_MINOR_SIGNINGS];
+        vacation_control[CONTROL_MINOR_PROMOTIONS] = vacation_control[CONTROL_MINOR_SIGNINGS];
+    }
+    if (io.in_version(5)) io(manager_value_b);
+    if (io.in_version(6)) io(email_address);
+    if (io.in_version(7)) {
+        for (uint8_t& category : news_categories) io(category);
+    }
+    if (io.in_version(8)) io_record_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
+    if (io.in_version(9)) io_recent_players(io, recent_players);
+
+    if (!io.ok()) return false;
+    if (io.reading()) {
+        password_pending = 0;
+        pending_password = "";
+        if (!hashed) {
+            // The old form: recover the key, decipher the password, hash it.
+            const char* key = old_key.c_str();
+            if (io.in_version(STORED_KEY_SCRAMBLED_VERSION) && old_key.get_length() > 0) {
+                key = UTILITY_FUNCTIONS::get_decrypted_string(old_key.c_str(), STORED_KEY_SCRAMBLE_KEY);
+            }
+            bool upgraded = true;
+            if (old_password.get_length() == 0) {
+                password.clear();
+            } else {
+                char* plain =
+                    const_cast<char*>(UTILITY_FUNCTIONS::get_decrypted_string(old_password.c_str(), key));
+                upgraded = set_password(plain);
+                wipe(plain);
+            }
+            wipe(const_cast<char*>(key));
+            if (!upgraded) return false;
+        }
+    }
+    return true;
+}
+
+// --- The manager block of a team file --------------------------------------------------
+
+bool HUMAN_MANAGER::read_team_file_block(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, HUMAN_MANAGERS_FILE_VERSION);
+    return serialize_team_file_block(io);
+}
+
+bool HUMAN_MANAGER::write_team_file_block(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, HUMAN_MANAGERS_FILE_VERSION);
+    return serialize_team_file_block(io);
+}
+
+bool HUMAN_MANAGER::serialize_team_file_block(DATA_IO& io) {
+    // 1. The password's hash and the news and log-in settings.
+    password.serialize(io);
+    io(news_level);
+    io(news_shortlisted);
+    io(use_password);
+
+    // 2. Vacation, control areas 1 to 5, auto-play stops.
+    io(on_vacation);
+    for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(control[area]);
+    for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(vacation_control[area]);
+    io(exit_on_dtd_injury);
+    io(exit_on_injury);
+    io(exit_on_personal_message);
+    io(exit_on_trade_offer);
+    io(injury_limit_days);
+    io(dtd_drop_percent);
+
+    // 3. Shortlists; 4. inbox entries.
+    io_shortlist(io, shortlist_players, PERSON_TYPE_PLAYER);
+    io_shortlist(io, shortlist_coaches, PERSON_TYPE_COACH);
+    io_team_file_inbox(io);
+
+    // 5. Control areas 6 and 7; 6. e-mail; 7. reserved; 8. news switches.
+    io(control[CONTROL_MINOR_LINEUPS]);
+    io(vacation_control[CONTROL_MINOR_LINEUPS]);
+    io(control[CONTROL_MINOR_PROMOTIONS]);
+    io(vacation_control[CONTROL_MINOR_PROMOTIONS]);
+    io(email_address);
+    io_reserved(io, TEAM_FILE_RESERVED_BYTES);
+    for (uint8_t& category : news_categories) io(category);
+
+    // 9. Notes; reading replaces them.
+    if (io.reading() && io.ok()) free_notes();
+    io_record_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
+    return io.ok();
+}

@@ -1,0 +1,42 @@
+// The orders of a player's season lines and the reversed name order.
+#include "model/stats/player_line_sorting.h"
+
+#include "model/stats/statistics_lines.h"
+#include "zirk/zirk_string.h"
+
+namespace {
+
+int16_t order(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+template <typename LINE>
+int16_t compare_by_year_level_league(const LINE* a, const LINE* b, int32_t ascending) {
+    int16_t result = ascending != 0 ? order(a->year, b->year) : order(b->year, a->year);
+    if (result == 0) result = order(b->level_id, a->level_id);
+    if (result == 0) result = order(b->league_id, a->league_id);
+    return result;
+}
+
+}  // namespace
+
+int16_t compare_stat_lines_by_year(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b,
+                                   int32_t ascending) {
+    return compare_by_year_level_league(a, b, ascending);
+}
+
+int16_t compare_stat_lines_by_year(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b,
+                                   int32_t ascending) {
+    return compare_by_year_level_league(a, b, ascending);
+}
+
+int16_t compare_fielding_stat_lines_by_year(const BASIC_FIELDING_STATS* a, const BASIC_FIELDING_STATS* b,
+                                            int32_t ascending) {
+    int16_t result = ascending != 0 ? order(a->year, b->year) : order(b->year, a->year);
+    if (result == 0) result = order(a->position, b->position);
+    if (result == 0) result = order(a->level_id, b->level_id);
+    if (result == 0) result = order(a->league_id, b->league_id);
+    return result;
+}
+
+int32_t compare_names_descending(bool ignore_case, const char* a, const char* b) {
+    return compare_text_folded(b != nullptr ? b : "", a != nullptr ? a : "", ignore_case);
+}

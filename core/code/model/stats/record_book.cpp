@@ -1,0 +1,188 @@
+// RECORD_BOOK: keeping the best single-game values and the book's stored form.
+#include "model/stats/record_book.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_lists.h"
+#include "model/player/player.h"
+#include "model/world/world.h"
+#include "zirk/data_io.h"
+
+static_assert(RECORD_BOOK::NEWEST_VERSION == LEAGUE_DATA_VERSION);
+
+namespace {
+
+// The news thresholds of categories 0..11; 0 for none.
+constexpr int32_t NEWS_THRESHOLDS[] = {8, 5, 4, 3, 2, 3, 7, 0, 4, 5, 8, 12};
+constexpr int32_t THRESHOLD_COUNT =
+    static_cast<int32_t>(sizeof(NEWS_THRESHOLDS) / sizeof(NEWS_THRESHOLDS[0]));
+
+void delete_entries(PTRARRAY& list) { ptrarray_delete_all<RECORD_ENTRY>(list); }
+
+// Higher value first; among equal values the later date first.
+int16_t compare_entries(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t) {
+    if (a->value != b->value) return a->value > b->value ? -1 : 1;
+    if (a->date.is_later_than(b->date)) return -1;
+    if (b->date.is_later_than(a->date)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+// --- RECORD_ENTRY ---------------------------------------------------------------------
+
+bool RECORD_ENTRY::serialize(DATA_IO& io) {
+    io(date);
+    io(player_id);
+    io(team_id);
+    io(game_id);
+    io(value);
+    return io.ok();
+}
+
+// --- RECORD_BOOK ----------------------------------------------------------------------
+
+RECORD_BOOK::~RECORD_BOOK() { clear(); }
+
+void RECORD_BOOK::clear() {
+    for (PTRARRAY& list : lists) delete_entries(list);
+}
+
+PTRARRAY* RECORD_BOOK::get_list(int32_t category, int32_t kind) {
+    if (category < 0 || category >= RECORD_BOOK_CATEGORIES || kind < 0 || kind >= RECORD_BOOK_GAME_KINDS) {
+        return nullptr;
+    }
+    return &lists[category * RECORD_BOOK_GAME_KINDS + kind];
+}
+
+const PTRARRAY* RECORD_BOOK::get_list(int32_t category, int32_t kind) const {
+    return const_cast<RECORD_BOOK*>(this)->get_list(category, kind);
+}
+
+const RECORD_ENTRY* RECORD_BOOK::get_entry(int32_t category, int32_t kind, int32_t index) const {
+    const PTRARRAY* list = get_list(category, kind);
+    return list == nullptr ? nullptr : list->get_as<RECORD_ENTRY>(index);
+}
+
+int32_t RECORD_BOOK::get_entry_count(int32_t category, int32_t kind) const {
+    const PTRARRAY* list = get_list(category, kind);
+    return list == nullptr ? 0 : list->get_count();
+}
+
+bool RECORD_BOOK::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, gs_league_load_settings.data_version);
+    return serialize(io);
+}
+
+bool RECORD_BOOK::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, NEWEST_VERSION);
+    return serialize(io);
+}
+
+bool RECORD_BOOK::serialize(DATA_IO& io) {
+    if (io.reading()) clear();
+    io(owner_id);
+    if (!io.in_version(FIRST_VERSION_WITH_LISTS)) return io.ok();
+    for (PTRARRAY& list : lists) {
+        if (!io_owned_list<RECORD_ENTRY>(io, list, RECORD_ENTRY::STORED_SIZE)) break;
+    }
+    return io.ok();
+}
+
+int32_t RECORD_BOOK::get_news_threshold(int32_t category) {
+    if (category < 0 || category >= THRESHOLD_COUNT) return 0;
+    return NEWS_THRESHOLDS[category];
+}
+
+int32_t RECORD_BOOK::get_game_kind(const RECORD_GAME& game) {
+    const int32_t extra = game.innings > 9 ? 1 : 0;
+    if (game.game_type == 0) return RECORD_REGULAR_SEASON + extra;
+    if (game.game_type == 3) return RECORD_PLAYOFFS + extra;
+    return -1;
+}
+
+bool RECORD_BOOK::submit(RECORD_BOOK* book, const PLAYER& player, int32_t category, int32_t value,
+                         const RECORD_GAME& game, bool& is_record, bool& is_tie) {
+    if (book == nullptr) return false;
+    CALENDAR_DATE now;
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr) {
+        now = gs_game_database->world->current_date;
+    }
+    return book->submit_value(player.id, player.team_id, category, value, game, now, is_record, is_tie);
+}
+
+bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t category, int32_t value,
+                               const RECORD_GAME& game, const CALENDAR_DATE& now, bool& is_record,
+                               bool& is_tie) {
+    const int32_t kind = get_game_kind(game);
+    PTRARRAY* list = get_list(category, kind);
+    if (list == nullptr || value < 0 || value > UINT16_MAX) return false;
+
+    // A full list takes only a value that reaches its last one.
+    const int32_t count = list->get_count();
+    if (count >= RECORD_BOOK_LIST_SIZE) {
+        const RECORD_ENTRY* last = list->get_as<RECORD_ENTRY>(count - 1);
+        if (last != nullptr && value < last->value) return false;
+    }
+
+    // The player's entry of this game, else a new one. The written entry goes
+    // to the front before the stable sort, so it stays ahead of every entry
+    // of the same value and date: the oldest of equal values drops out first.
+    RECORD_ENTRY* entry = nullptr;
+    std::vector<RECORD_ENTRY*> entries;
+    entries.reserve(static_cast<size_t>(count) + 1);
+    for (int32_t i = 0; i < count; ++i) {
+        RECORD_ENTRY* candidate = list->get_as<RECORD_ENTRY>(i);
+        if (candidate == nullptr) continue;
+        if (entry == nullptr && candidate->player_id == player_id && candidate->game_id == game.game_id) {
+            entry = candidate;
+        } else {
+            entries.push_back(candidate);
+        }
+    }
+    if (entry == nullptr) entry = new RECORD_ENTRY();
+    entry->player_id = player_id;
+    entry->value = static_cast<uint16_t>(value);
+    entry->date = now;
+    entry->game_id = game.game_id;
+    entry->team_id = team_id;
+    entries.insert(entries.begin(), entry);
+    std::stable_sort(entries.begin(), entries.end(), [](const RECORD_ENTRY* a, const RECORD_ENTRY* b) {
+        return compare_entries(a, b, 0) < 0;
+    });
+
+    // The list keeps its best entries.
+    while (entries.size() > static_cast<size_t>(RECORD_BOOK_LIST_SIZE)) {
+        if (entries.back() == entry) entry = nullptr;
+        delete entries.back();
+        entries.pop_back();
+    }
+    list->remove_all();
+    for (RECORD_ENTRY*& kept : entries) {
+        if (list->add(kept)) continue;
+        if (kept == entry) entry = nullptr;
+        delete kept;
+        kept = nullptr;
+    }
+    if (entries.front() == nullptr) return false;
+
+    is_record = false;
+    is_tie = false;
+    const RECORD_ENTRY* first = entries.front();
+    if (first == entry) {
+        is_record = true;
+        is_tie = entries.size() > 1 && entries[1] != nullptr && entries[1]->value == value;
+    } else if (first->value == value) {
+        is_record = true;
+        is_tie = true;
+    }
+
+    if (!is_record) return false;
+    const int32_t threshold = get_news_threshold(category);
+    if (threshold == 0 || value < threshold) return false;
+    if (category == RECORD_AT_BATS && is_tie) return false;
+    return true;
+}

@@ -1,0 +1,126 @@
+// RECORD_BOOK: the 25 best single-game values of players per statistic category and game kind, with their
+// stored form.
+//
+// A league keeps one book per sub-league and every team keeps one. The game
+// simulation offers a batter's or pitcher's value of one category to the
+// book of his league and sub-league and to the book of his team while the
+// game runs; the answer says whether a record was set or tied and whether
+// that is worth a news item.
+#pragma once
+
+#include <cstdint>
+
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/ptrarray.h"
+
+class DATA_IO;
+class PLAYER;
+
+// Categories (first index of a list), kept by the game simulation in 0..11.
+enum RECORD_CATEGORY : int32_t {
+    RECORD_AT_BATS = 0,
+    RECORD_HITS = 1,
+    RECORD_RUNS = 2,
+    RECORD_DOUBLES = 3,
+    RECORD_TRIPLES = 4,
+    RECORD_HOME_RUNS = 5,
+    RECORD_RBI = 6,
+    RECORD_STOLEN_BASES = 7,
+    RECORD_BASES_ON_BALLS = 8,
+    RECORD_STRIKEOUTS = 9,
+    RECORD_WALKS_ALLOWED = 10,       // pitcher
+    RECORD_PITCHER_STRIKEOUTS = 11,  // pitcher
+};
+
+// Game kinds (second index of a list); kinds 4 and 5 are never filled.
+enum RECORD_GAME_KIND : int32_t {
+    RECORD_REGULAR_SEASON = 0,
+    RECORD_REGULAR_SEASON_EXTRA_INNINGS = 1,
+    RECORD_PLAYOFFS = 2,
+    RECORD_PLAYOFFS_EXTRA_INNINGS = 3,
+};
+
+constexpr int32_t RECORD_BOOK_CATEGORIES = 34;
+constexpr int32_t RECORD_BOOK_GAME_KINDS = 6;
+constexpr int32_t RECORD_BOOK_LISTS = RECORD_BOOK_CATEGORIES * RECORD_BOOK_GAME_KINDS;
+// Entries a list holds between submissions.
+constexpr int32_t RECORD_BOOK_LIST_SIZE = 25;
+
+// One value in a list, owned by its list.
+class RECORD_ENTRY {
+public:
+    // Stored size: date, three ids and the value.
+    static constexpr int32_t STORED_SIZE = 7 + 4 + 4 + 4 + 2;
+
+    bool serialize(DATA_IO& io);
+
+    int32_t player_id = 0;
+    int32_t team_id = 0;  // the player's team when the value was set
+    uint16_t value = 0;   // the statistic's count in that game
+    CALENDAR_DATE date;   // the world's date and time when last written
+    int32_t game_id = 0;  // the scheduled game it was set in
+};
+
+// What the book needs to know of the game being played: its id, its type
+// (0 regular season, 2 spring training, 3 playoffs, 4 All-Star game) and its
+// innings so far.
+struct RECORD_GAME {
+    int32_t game_id = 0;
+    int32_t game_type = 0;
+    int32_t innings = 0;
+};
+
+class RECORD_BOOK : public DATA_DEVICE_CLIENT {
+public:
+    // The league data version this program writes; the lists are stored
+    // from version 30 on (a book of an older world holds its owner id only).
+    static constexpr int32_t NEWEST_VERSION = 37;
+    static constexpr int32_t FIRST_VERSION_WITH_LISTS = 30;
+
+    RECORD_BOOK() = default;
+    // Deletes the entries too, so a book never leaks them.
+    ~RECORD_BOOK() override;
+    RECORD_BOOK(const RECORD_BOOK&) = delete;
+    RECORD_BOOK& operator=(const RECORD_BOOK&) = delete;
+
+    // Reading takes the league data version of the world being loaded
+    // (gs_league_load_settings); writing the newest layout.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // io.version() is the league data version. Reading replaces the lists;
+    // entries read before a failure stay in their lists.
+    bool serialize(DATA_IO& io);
+
+    // Deletes every entry of every list; owner_id stays.
+    void clear();
+
+    // The list of a category (0..33) and game kind (0..5); null outside.
+    PTRARRAY* get_list(int32_t category, int32_t kind);
+    const PTRARRAY* get_list(int32_t category, int32_t kind) const;
+    // The entry at index of that list; null outside.
+    const RECORD_ENTRY* get_entry(int32_t category, int32_t kind, int32_t index) const;
+    int32_t get_entry_count(int32_t category, int32_t kind) const;
+
+    // Offers one player's value of one category in the game being played,
+    // dated with the game database's current date and time and credited to
+    // the player's current team. The answer is true when a record was set or
+    // tied that deserves a news item. A null book, a category outside 0..33,
+    // or a value outside 0..65535 records nothing.
+    static bool submit(RECORD_BOOK* book, const PLAYER& player, int32_t category, int32_t value,
+                       const RECORD_GAME& game, bool& is_record, bool& is_tie);
+    // The same with the player's ids and the date given.
+    bool submit_value(int32_t player_id, int32_t team_id, int32_t category, int32_t value,
+                      const RECORD_GAME& game, const CALENDAR_DATE& now, bool& is_record, bool& is_tie);
+
+    // The least value of a new or tied record that makes news in the
+    // category; 0 for a category without a threshold.
+    static int32_t get_news_threshold(int32_t category);
+    // The game kind of a game: 0..3, or -1 for a game that records nothing.
+    static int32_t get_game_kind(const RECORD_GAME& game);
+
+    int32_t owner_id = 0;  // the league or team that holds the book
+    // Category-major: list c * 6 + k holds category c and game kind k
+    // (RECORD_ENTRY*, owned).
+    PTRARRAY lists[RECORD_BOOK_LISTS];
+};

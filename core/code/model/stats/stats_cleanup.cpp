@@ -1,0 +1,172 @@
+// Statistics clean-up by league: dropping the details the world's options do not keep, a league's records,
+// and re-homing records of vanished leagues.
+//
+// A record belongs to league L when L is 0 or its league id is L; it is of
+// the current season when its year is L's season year (every year counts
+// when L is 0 or names no league). The world's three keep-career options
+// decide which season details survive; without a world every detail is kept.
+#include <cstdint>
+
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/player/awards.h"
+#include "model/player/player.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+
+namespace {
+
+// Deletes (as T) every element for which drop answers true, keeping the
+// order of the others; one pass over the list.
+template <typename T, typename DROP>
+void delete_where(PTRARRAY& list, DROP drop) {
+    int32_t kept = 0;
+    const int32_t count = list.get_count();
+    for (int32_t i = 0; i < count; ++i) {
+        T* element = list.get_as<T>(i);
+        if (element != nullptr && drop(*element)) {
+            delete element;
+        } else {
+            list.set_at(kept++, element);
+        }
+    }
+    PTRARRAY::ELEMENT_DESTRUCTOR destructor = list.get_element_destructor();
+    list.set_element_destructor(nullptr);
+    for (int32_t i = count - 1; i >= kept; --i) list.remove_at(i);
+    list.set_element_destructor(destructor);
+}
+
+// Which records of a clean-up are concerned.
+struct LEAGUE_FILTER {
+    int32_t league_id = 0;
+    bool every_year = true;
+    int32_t season_year = 0;
+
+    explicit LEAGUE_FILTER(int32_t id) : league_id(id) {
+        if (id == 0 || gs_game_database == nullptr) return;
+        const LEAGUE* league = gs_game_database->get_league(id);
+        if (league == nullptr) return;
+        every_year = false;
+        season_year = league->season_year;
+    }
+    bool belongs(int32_t record_league) const { return league_id == 0 || record_league == league_id; }
+    bool current(int32_t year) const { return every_year || year == season_year; }
+};
+
+// The league of a scheduled game; false when the game no longer exists.
+bool find_game_league(int32_t game_id, int32_t& league_id) {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
+    const SCHEDULED_GAME* game = gs_game_database->world->scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1);
+    if (game == nullptr || game->deleted != 0) return false;
+    league_id = game->league_id;
+    return true;
+}
+
+// The three keep-career options: 0 "Keep none", 1 "Major Leagues only", 2 "Keep all".
+constexpr uint8_t KEEP_MAJOR_ONLY = 1;
+constexpr uint8_t KEEP_ALL = 2;
+struct KEEP_OPTIONS {
+    uint8_t splits = KEEP_ALL;
+    uint8_t fielding = KEEP_ALL;
+    uint8_t postseason = KEEP_ALL;
+};
+
+KEEP_OPTIONS get_keep_options() {
+    KEEP_OPTIONS options;
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return options;
+    const WORLD& world = *gs_game_database->world;
+    options.splits = world.keep_career_splits;
+    options.fielding = world.keep_career_fielding_stats;
+    options.postseason = world.keep_career_postseason_stats;
+    return options;
+}
+
+// A season detail survives when its option keeps it: "Keep all", or
+// "Major Leagues only" for the listed levels.
+bool option_keeps(uint8_t option, int32_t level, bool also_level_7) {
+    if (option == KEEP_ALL) return true;
+    if (option == KEEP_MAJOR_ONLY) return level == 1 || (also_level_7 && level == 7);
+    return false;
+}
+
+}  // namespace
+
+void PLAYER::drop_statistics_details(int32_t league) {
+    const LEAGUE_FILTER filter(league);
+    delete_where<BASIC_BATTING_STATS>(
+        game_batting_lines, [&](const BASIC_BATTING_STATS& r) { return filter.belongs(r.league_id); });
+    delete_where<BASIC_PITCHING_STATS>(
+        game_pitching_lines, [&](const BASIC_PITCHING_STATS& r) { return filter.belongs(r.league_id); });
+    delete_where<SHORT_BATTING_STATS>(at_bats, [&](const SHORT_BATTING_STATS& r) {
+        int32_t game_league = 0;
+        return !find_game_league(r.game_id, game_league) || filter.belongs(game_league);
+    });
+    if (league == 0) {
+        game_batting_lines.clear();
+        game_pitching_lines.clear();
+        at_bats.clear();
+        ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(individual_batting_lines);
+    }
+
+    const KEEP_OPTIONS options = get_keep_options();
+    auto season_detail = [&](int32_t record_league, int32_t year) {
+        return filter.belongs(record_league) && filter.current(year);
+    };
+    auto drop_split = [&](int32_t record_league, int32_t year, int32_t level, int32_t split) {
+        if (!season_detail(record_league, year)) return false;
+        if ((split == STATS_SPLIT_VERSUS_LEFT || split == STATS_SPLIT_VERSUS_RIGHT) &&
+            !option_keeps(options.splits, level, false)) {
+            return true;
+        }
+        return split == STATS_SPLIT_PLAYOFFS && !option_keeps(options.postseason, level, false);
+    };
+    delete_where<BASIC_BATTING_STATS>(season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
+        return drop_split(r.league_id, r.year, r.level_id, r.split_id);
+    });
+    delete_where<BASIC_PITCHING_STATS>(season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
+        return drop_split(r.league_id, r.year, r.level_id, r.split_id);
+    });
+    delete_where<BASIC_FIELDING_STATS>(season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) {
+        return season_detail(r.league_id, r.year) && !option_keeps(options.fielding, r.level_id, true);
+    });
+}
+
+void PLAYER::drop_league_statistics(int32_t league) {
+    drop_statistics_details(league);
+    const LEAGUE_FILTER filter(league);
+    delete_where<BASIC_BATTING_STATS>(
+        season_batting_lines, [&](const BASIC_BATTING_STATS& r) { return filter.belongs(r.league_id); });
+    delete_where<BASIC_PITCHING_STATS>(
+        season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) { return filter.belongs(r.league_id); });
+    delete_where<BASIC_FIELDING_STATS>(
+        season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) { return filter.belongs(r.league_id); });
+    delete_where<PLAYER_AWARD>(awards, [&](const PLAYER_AWARD& r) { return filter.belongs(r.league_id); });
+    delete_where<PLAYER_STREAK>(streaks, [&](const PLAYER_STREAK& r) { return filter.belongs(r.league_id); });
+    ptrarray_delete_all<PLAYER_LEAGUE_LEADER>(league_leaders);
+}
+
+void PLAYER::drop_all_statistics_details() {
+    drop_statistics_details(0);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(real_batting_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(real_pitching_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(real_fielding_lines);
+}
+
+void PLAYER::rehome_statistics(int32_t league) {
+    auto missing = [](int32_t id) {
+        return gs_game_database == nullptr || gs_game_database->get_league(id) == nullptr;
+    };
+    for (int32_t i = season_pitching_lines.get_count() - 1; i >= 0; --i) {
+        BASIC_PITCHING_STATS* r = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        if (r != nullptr && missing(r->league_id)) r->league_id = league;
+    }
+    for (int32_t i = season_batting_lines.get_count() - 1; i >= 0; --i) {
+        BASIC_BATTING_STATS* r = season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (r != nullptr && missing(r->league_id)) r->league_id = league;
+    }
+    for (int32_t i = season_fielding_lines.get_count() - 1; i >= 0; --i) {
+        BASIC_FIELDING_STATS* r = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (r != nullptr && missing(r->league_id)) r->league_id = league;
+    }
+}

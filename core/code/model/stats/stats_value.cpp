@@ -1,0 +1,284 @@
+// The statistical part of a player's values, its blend with a rating-based value, and the season performance.
+#include "model/stats/stats_value.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/player/expected_stats.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "model/world/world_services.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+
+namespace {
+
+constexpr int32_t LEVELS_VALUED = 7;
+// Column of the par values: the fielding positions 2..9, starters and relievers.
+constexpr int32_t PAR_STARTER = PITCHER_ROLE_STARTER;
+constexpr int32_t PAR_RELIEVER = PITCHER_ROLE_RELIEVER;
+
+int32_t world_year() {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return 0;
+    return gs_game_database->world->current_date.year;
+}
+
+LEAGUE* find_league(int32_t league_id) {
+    if (gs_game_database == nullptr || league_id <= 0) return nullptr;
+    return gs_game_database->get_league(league_id);
+}
+
+// The player's league (his last one when he has none), or its parent.
+LEAGUE* find_player_league(const PLAYER& player) {
+    if (gs_game_database == nullptr) return nullptr;
+    const int32_t id = player.league_id > 0 ? player.league_id : player.last_league_id;
+    if (id <= 0) return nullptr;
+    return gs_game_database->get_parent_league(id);
+}
+
+// The league's average value at the par column; the level's default (scaled
+// for relievers) when the league is missing or has no average there yet.
+int32_t get_par(int32_t league_id, int32_t column, int32_t level, bool reliever) {
+    const LEAGUE* league = find_league(league_id);
+    if (league != nullptr && column >= 0 && column < LEAGUE_RATING_LEVEL_GROUPS) {
+        const int32_t par = league->position_rating_levels[0][column];
+        if (par > 0) return par;
+    }
+    const int32_t par = STATS_VALUE_DEFAULT_PAR[std::clamp(level, 1, LEVELS_VALUED)];
+    return reliever ? round_to_int(par * 0.7) : par;
+}
+
+// One level's value: the par moved by the run rate r (percent, -50..100).
+int32_t level_value(int32_t par, double r) {
+    const int32_t g = round_to_int(0.75 * par);
+    return round_to_int(g + r * g / 100);
+}
+
+// Sums the per-level values weighted by their playing time.
+int32_t weigh_levels(const double (&time)[LEVELS_VALUED + 1], const int32_t (&values)[LEVELS_VALUED + 1],
+                     double total) {
+    if (total <= 0) return 0;
+    int32_t sum = 0;
+    for (int32_t level = 1; level <= LEVELS_VALUED; ++level) {
+        if (time[level] > 0) sum += round_to_int(values[level] * time[level] / total);
+    }
+    return sum;
+}
+
+// The world's four evaluation weights, normalised and written back into the
+// world (the defaults without a world).
+void load_evaluation_weights(int32_t (&weights)[4]) {
+    uint8_t normalised[4] = {40, 15, 5, 40};
+    WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    if (world != nullptr) {
+        normalised[0] = world->current_year_stats_weight;
+        normalised[1] = world->previous_year_stats_weight;
+        normalised[2] = world->two_years_ago_stats_weight;
+        normalised[3] = world->ratings_weight;
+        normalise_stats_weights(normalised);
+        world->current_year_stats_weight = normalised[0];
+        world->previous_year_stats_weight = normalised[1];
+        world->two_years_ago_stats_weight = normalised[2];
+        world->ratings_weight = normalised[3];
+    }
+    for (int32_t i = 0; i < 4; ++i) weights[i] = normalised[i];
+}
+
+PARK_FACTORS get_home_park_factors(int32_t team_id) {
+    PARK_FACTORS factors;
+    if (gs_game_database == nullptr) return factors;
+    const TEAM* team = gs_game_database->get_team(team_id);
+    const PARK* park = team != nullptr ? gs_game_database->get_park(team->park_id) : nullptr;
+    if (park == nullptr) return factors;
+    factors.avg_l = park->avg_l;
+    factors.avg_r = park->avg_r;
+    factors.d = park->d;
+    factors.t = park->t;
+    factors.hr_l = park->hr_l;
+    factors.hr_r = park->hr_r;
+    return factors;
+}
+
+}  // namespace
+
+STATS_VALUE_SEASON get_stats_value_season(const LEAGUE* league, int32_t world_year_now) {
+    STATS_VALUE_SEASON season;
+    if (league == nullptr) {
+        season.base_year = world_year_now;
+        return season;
+    }
+    season.base_year = league->season_year;
+    if (league->league_state <= 1) --season.base_year;
+    season.required_pa = 3 * league->rules_schedule_games_per_team;
+    season.required_innings = league->rules_schedule_games_per_team;
+    return season;
+}
+
+void normalise_stats_weights(uint8_t (&weights)[4]) {
+    if (weights[0] + weights[1] + weights[2] + weights[3] == 0) {
+        weights[0] = 40;
+        weights[1] = 15;
+        weights[2] = 5;
+        weights[3] = 40;
+        return;
+    }
+    normalise_evaluation_weights(weights[0], weights[1], weights[2], weights[3]);
+}
+
+double batting_runs_estimate(const BATTING_STATS& total) {
+    const double a = total.avg;
+    const double o = total.obp;
+    const double s = total.slg;
+    if (a >= 1) return 0.0;
+    const double per_650 =
+        (((1 - o) * s / (1 - a) + 3.0628571428571427) * ((o + 2.64) / 9 / (6.36 - o)) - 0.18857142857142858) *
+            4131 +
+        20.365388352373227;
+    return per_650 * total.pa / 650 + (total.sb - 2 * total.cs) * 0.3;
+}
+
+double season_performance_points(double obp, double slg, double league_ops) {
+    return std::clamp((obp + slg - league_ops) * 75, -25.0, 25.0);
+}
+
+double shrink_season_performance(double c) {
+    if (std::fabs(c) <= 3) return 0.0;
+    return c > 3 ? c - 3 : c + 3;
+}
+
+int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot) {
+    uint8_t& ready = batting_slot ? stats_value_done : stats_value_pitching_done;
+    int16_t& slot = batting_slot ? values.stats_value : values.stats_value_pitching;
+    if (!force && ready != 0) return round_to_int(slot + value * (100 - values.stats_mod) / 100.0);
+    ready = 1;
+
+    STATS_VALUE_SEASON season = get_stats_value_season(find_player_league(*this), world_year());
+    int32_t weights[4] = {};
+    load_evaluation_weights(weights);
+
+    const bool pitcher = position == POSITION_PITCHER;
+    bool reliever = false;
+    if (pitcher) {
+        const int32_t grade = get_starter_grade(0, !batting_slot);
+        if (grade < 3) {
+            season.required_innings = round_to_int(0.75 * season.required_innings);
+            reliever = batting_slot;
+        }
+    }
+    int32_t batting_column = 0;
+    if (!pitcher) {
+        batting_column = get_best_position();
+        if (batting_column == POSITION_DESIGNATED_HITTER) batting_column = POSITION_FIRST_BASE;
+    }
+
+    int32_t season_values[3] = {};
+    for (int32_t n = 0; n < 3; ++n) {
+        if (weights[n] <= 0) continue;
+        const int32_t year = season.base_year - n;
+        double time[LEVELS_VALUED + 1] = {};
+        int32_t level_values[LEVELS_VALUED + 1] = {};
+        double total_time = 0.0;
+        for (int32_t level = 1; level <= LEVELS_VALUED; ++level) {
+            if (pitcher) {
+                sum_pitching_stats(year, 0, 0, -1, level);
+                const PITCHING_STATS& p = pitching_stats;
+                if (p.ip < 1) continue;
+                const double innings = p.ip + p.ipf * 0.3333;
+                double vorp = p.vorp;
+                if (vorp == 0) vorp = (p.ipf * 0.333 + p.ip) / 9 * (5.2 - p.era);
+                const double r = std::clamp(vorp / innings * 230, -50.0, 100.0);
+                const int32_t par =
+                    get_par(p.league_id, reliever ? PAR_RELIEVER : PAR_STARTER, level, reliever);
+                time[level] = innings;
+                level_values[level] = level_value(par, r);
+                total_time += innings;
+            } else {
+                sum_batting_stats(year, 0, 0, -1, level);
+                const BATTING_STATS& b = batting_stats;
+                if (b.pa <= 0) continue;
+                double vorp = b.vorp;
+                if (vorp == 0) vorp = batting_runs_estimate(b);
+                const double r = std::clamp(vorp / b.pa * 600, -50.0, 100.0);
+                const int32_t par = get_par(b.league_id, batting_column, level, false);
+                time[level] = b.pa;
+                level_values[level] = level_value(par, r);
+                total_time += b.pa;
+            }
+        }
+        season_values[n] = weigh_levels(time, level_values, total_time);
+
+        const double required = pitcher ? season.required_innings : season.required_pa;
+        if (required > 0 && total_time < required) {
+            const int32_t moved = round_to_int((100 - total_time * 100 / required) * weights[n] / 100);
+            weights[n] -= moved;
+            weights[n == 2 ? 3 : n + 1] += moved;
+        }
+    }
+
+    values.stats_mod = static_cast<int16_t>(weights[0] + weights[1] + weights[2]);
+    int32_t parts = 0;
+    for (int32_t n = 0; n < 3; ++n) parts += round_to_int(season_values[n] * weights[n] / 100.0);
+    slot = static_cast<int16_t>(std::clamp(round_to_int(1.1 * parts), -32768, 32767));
+    return round_to_int(slot + value * (100 - values.stats_mod) / 100.0);
+}
+
+double PLAYER::compute_season_performance(int32_t year, int32_t level) {
+    if (position == POSITION_PITCHER) return 0.0;
+    const PLAYER_PROFILE profile = get_rating_profile();
+    int32_t best = -1;
+    double share_sum = 0.0;
+    double points_sum = 0.0;
+    for (int32_t i = season_batting_lines.get_count() - 1; i >= 0; --i) {
+        const BASIC_BATTING_STATS* record = season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (record == nullptr) continue;
+        if (record->year < year) break;
+        if (record->year != year) continue;
+        if (record->split_id != STATS_SPLIT_OVERALL && record->split_id != 0) continue;
+        if (level != 0 && record->level_id != level) continue;
+
+        const LEAGUE* league = find_league(record->league_id);
+        if (best < 0) best = get_best_position();
+        double league_ops = 0.0;
+        if (league != nullptr && best >= 0 && best < LEAGUE_SEASON_BATTING_TOTALS) {
+            league_ops = league->season_batting_totals[best].ops;
+        }
+        if (league_ops == 0) league_ops = 0.74;
+
+        batting_line line;
+        line.at_bats = record->ab;
+        line.hits = record->h;
+        line.doubles = record->d;
+        line.triples = record->t;
+        line.home_runs = record->hr;
+        line.walks = record->bb;
+        line.strikeouts = record->k;
+        line.hit_by_pitch = record->hp;
+        line.plate_appearances = record->ab + record->bb + record->hp + record->sf;
+        neutralize_batting_line(line, get_home_park_factors(record->team_id), profile);
+
+        const int32_t required =
+            league != nullptr ? round_to_int(3.1 * league->rules_schedule_games_per_team) : 502;
+        if (required <= 0) continue;
+        const double share = static_cast<double>(record->pa) / required;
+        share_sum += share;
+        points_sum += season_performance_points(line.obp, line.slg, league_ops) * std::min(share, 1.0);
+    }
+    return share_sum > 1 ? points_sum / share_sum : points_sum;
+}
+
+double PLAYER::get_current_season_performance() {
+    const LEAGUE* league = find_player_league(*this);
+    const int32_t year = league != nullptr ? league->season_year : world_year();
+    return compute_season_performance(year, 0);
+}
+
+void PLAYER::update_season_performance() {
+    const LEAGUE* league = find_player_league(*this);
+    const int32_t year = league != nullptr ? league->season_year : world_year();
+    const double c = (2 * compute_season_performance(year, 0) + compute_season_performance(year - 1, 0)) / 3;
+    values.season_performance = shrink_season_performance(c);
+}

@@ -1,0 +1,381 @@
+// TEAM: one team of one league with its charts, player lists, staff, statistics, money and the records it keeps.
+//
+// Other records reach a team by its 1-based team_id through the database.
+// The team owns its texts, its record book, its logo picture, its statistics
+// totals and the elements of histories, game_results, scouting_reports,
+// draft_lists and unsigned_draft_picks; player_list only points at players
+// the database owns. The stored form (one record of "teams.dat") is in
+// team_stored_form.cpp; the record's own operations in team.cpp, the logo
+// loading in team_logo.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "model/stats/record_book.h"
+#include "model/stats/statistics_totals.h"
+#include "model/team/strategy_settings.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/image.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
+
+class DATA_IO;
+class FOLDER;
+
+// --- Sizes -----------------------------------------------------------------
+
+constexpr int32_t TEAM_ROSTER_SLOTS = 200;  // each of the four player-id lists
+constexpr int32_t TEAM_AFFILIATE_SLOTS = 20;
+constexpr int32_t TEAM_STAFF_SLOTS = 13;
+constexpr int32_t TEAM_RESERVED_INTS = 5;
+constexpr int32_t TEAM_DEPTH_CHARTS = 4;
+constexpr int32_t TEAM_DEPTH_CHART_POSITIONS = 13;
+constexpr int32_t TEAM_DEPTH_CHART_BACKUPS = 4;
+constexpr int32_t TEAM_LINEUPS = 4;
+constexpr int32_t TEAM_LINEUP_SLOTS = 9;
+constexpr int32_t TEAM_DAYS_OF_WEEK = 7;  // 0 Sunday .. 6 Saturday
+constexpr int32_t TEAM_ROTATION_SLOTS = 6;
+constexpr int32_t TEAM_SPOT_STARTERS = 2;
+constexpr int32_t TEAM_MOP_UP_RELIEVERS = 2;
+constexpr int32_t TEAM_MIDDLE_RELIEVERS = 4;
+constexpr int32_t TEAM_SETUP_RELIEVERS = 4;
+constexpr int32_t TEAM_CLOSERS = 2;
+constexpr int32_t TEAM_STRATEGY_INNING_GROUPS = 4;  // innings 1-3, 4-6, 7-8, 9 and later
+constexpr int32_t TEAM_STRATEGY_SITUATIONS = 9;     // tied, behind by 1..4+, ahead by 1..4+
+constexpr int32_t TEAM_TRANSACTION_TEXTS = 4;
+constexpr int32_t TEAM_POSITION_COUNTS = 14;
+
+// --- Versions of the stored form -----------------------------------------
+
+// The teams.dat version written. Version 11 stores all 200 slots of the
+// disabled list; versions up to 10 stored only the first 166.
+constexpr int32_t TEAMS_FILE_VERSION = 11;
+constexpr int32_t TEAMS_FULL_DISABLED_LIST_VERSION = 11;
+constexpr int32_t TEAMS_OLD_DISABLED_LIST_SLOTS = 166;
+// First versions of the later field groups.
+constexpr int32_t TEAMS_DRAFT_LISTS_VERSION = 3;
+constexpr int32_t TEAMS_DAY_STARTERS_VERSION = 4;
+constexpr int32_t TEAMS_RESERVED_INT_A_VERSION = 5;
+constexpr int32_t TEAMS_RESERVED_INT_B_VERSION = 6;
+constexpr int32_t TEAMS_DRAFT_PICKS_VERSION = 8;
+constexpr int32_t TEAMS_CLINCH_VERSION = 9;
+constexpr int32_t TEAMS_RECORD_BOOK_VERSION = 10;
+// Twelve reserved bytes follow the uniform colours, always written as 0.
+constexpr int32_t TEAM_RESERVED_BYTES = 12;
+
+// --- Staff slots -----------------------------------------------------------
+
+enum TEAM_STAFF_SLOT : int32_t {
+    TEAM_STAFF_HEAD_SCOUT = 0,
+    TEAM_STAFF_SCOUT_0 = 1,  // scouts 0..4 in slots 1..5
+    TEAM_STAFF_MANAGER = 6,
+    TEAM_STAFF_GENERAL_MANAGER = 7,
+    TEAM_STAFF_PITCHING_COACH = 8,
+    TEAM_STAFF_HITTING_COACH = 9,
+    TEAM_STAFF_BENCH_COACH = 10,
+    TEAM_STAFF_OWNER = 11,
+    TEAM_STAFF_DOCTOR = 12
+};
+
+// --- Chart entries ---------------------------------------------------------
+
+// One backup of a depth chart position. Backups 0 and 1 are "Utility 1" and
+// "Utility 2" with their starts code in setting_a, backup 2 the "Defensive
+// Sub.", backup 3 is kept with the others.
+struct DEPTH_CHART_BACKUP {
+    int32_t player_id = 0;
+    int16_t setting_a = 0;
+    int16_t setting_b = 0;
+};
+
+// One position of one depth chart.
+struct DEPTH_CHART_ENTRY {
+    int32_t starter_id = 0;
+    DEPTH_CHART_BACKUP backups[TEAM_DEPTH_CHART_BACKUPS];
+};
+
+// One slot of a batting order.
+struct LINEUP_SLOT {
+    int32_t player_id = 0;
+    uint8_t position = 0;  // defensive position code 1..10; 0 none
+};
+
+// A spot starter with his day counter.
+struct SPOT_STARTER {
+    int32_t player_id = 0;
+    uint8_t days = 0;
+};
+
+// One season's money of a team, in base currency units.
+struct FINANCIAL_BLOCK {
+    int32_t gate_revenue = 0;
+    int32_t media_revenue = 0;
+    int32_t merchandising_revenue = 0;
+    int32_t other_revenue = 0;
+    int32_t revenue_sharing = 0;
+    int32_t playoff_revenue = 0;
+    int32_t cash = 0;
+    int32_t player_expenses = 0;
+    int32_t staff_expenses = 0;
+    int32_t stadium_expenses = 0;
+    int32_t attendance = 0;
+    int16_t fan_interest = 0;
+    int16_t fan_loyalty = 0;
+    int16_t fan_modifier = 0;
+    double ticket_price = 0.0;
+    int32_t media_contract = 0;
+    int32_t media_contract_expires = 0;
+    int32_t budget = 0;
+    int32_t previous_balance = 0;
+    int16_t market = 0;
+    int16_t owner_expectation = 0;
+    int32_t scouting_budget = 0;
+    int32_t scouting_amateur = 0;
+    int32_t scouting_major = 0;
+    int32_t scouting_minor = 0;
+    int32_t scouting_international = 0;
+};
+
+// --- Records kept in the team's lists --------------------------------------
+
+// One game of the running season, appended for both teams when it ends.
+class GAME_RESULT : public DATA_DEVICE_CLIENT {
+public:
+    // Stored: day, month, opponent_team_id, runs_scored, runs_allowed, home.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    bool serialize(DATA_IO& io);
+
+    uint8_t day = 0;  // the game date
+    uint8_t month = 0;
+    int32_t opponent_team_id = 0;
+    uint8_t runs_scored = 0;
+    uint8_t runs_allowed = 0;
+    uint8_t home = 0;  // 1 when the team played at home
+};
+
+// One entry of a ranked draft list.
+class DRAFT_LIST : public DATA_DEVICE_CLIENT {
+public:
+    // Stored: player_id, list_number, rank, flag.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    bool serialize(DATA_IO& io);
+
+    int32_t player_id = 0;
+    int32_t list_number = 0;  // the draft round whose list holds the entry, from 1
+    int32_t rank = 0;         // 1..999 within its list
+    uint8_t flag = 0;         // carried with the entry and copied with it
+};
+
+// --- The team ---------------------------------------------------------------
+
+class TEAM : public DATA_DEVICE_CLIENT {
+public:
+    // An empty team with every default; logo_file, historical_id and
+    // historical_franchise_id become empty texts.
+    explicit TEAM(ZIRK_STRING name = ZIRK_STRING(), ZIRK_STRING abbr = ZIRK_STRING(),
+                  ZIRK_STRING nickname = ZIRK_STRING());
+    // Deletes the histories, game results, scouting reports and draft list
+    // entries, clears the record book, then frees the rest.
+    ~TEAM() override;
+    TEAM(const TEAM&) = delete;
+    TEAM& operator=(const TEAM&) = delete;
+
+    // --- Stored form (team_stored_form.cpp) ------------------------------------
+    // The versions in force for get_from_data_device: the teams version the
+    // world records for teams.dat, and whether the world file is older than
+    // world version 4 (its team records end after the histories). The world
+    // reader sets them; they start at the current version and false.
+    static int32_t read_format_version;
+    static bool read_legacy_world;
+
+    // Reads one record with the versions in force; fields an older version
+    // lacks keep their defaults. False at the first failed transfer, for a
+    // version this program does not know, or for a list count that cannot
+    // fit into what remains of the device.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    // Writes the record at TEAMS_FILE_VERSION; false at the first failed write.
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // Both directions at the DATA_IO's version; legacy_world ends a read
+    // after the histories.
+    bool serialize(DATA_IO& io, bool legacy_world);
+
+    // --- Lists (team.cpp) -----------------------------------------------------
+    // Delete every element of that list and empty it.
+    void clear_histories();
+    void clear_game_results();
+    void clear_scouting_reports();
+    void clear_draft_lists();
+    void clear_unsigned_draft_picks();
+    // Clears the team's scouting reports, then, when the team's parent exists
+    // and is not run by a human, the parent's too.
+    void clear_scouting_list();
+
+    // --- Figures (team.cpp) ---------------------------------------------------
+    // 1 - (roe + ha - hra) / (bf - hp - bb - k - hra) over the season's
+    // fielding (roe) and pitching totals; 0 when the divisor is below 1.
+    double get_defensive_efficiency() const;
+
+    // --- Logo (team_logo.cpp) -------------------------------------------------
+    // For an active team with a logo file name: reads a ".png" (any case) or
+    // ".jpg" (at its own size) logo_file from the folder into logo. When
+    // nothing was read and make_default is set, the logo is looked for under
+    // the team's name in the logo folders, else a random one is made. A logo
+    // read, found or made is saved once per league.
+    void load_logo(const FOLDER& folder, bool make_default);
+
+    // --- Fields, in declared order -------------------------------------------
+    ZIRK_STRING name;      // city or place name
+    ZIRK_STRING abbr;      // abbreviation
+    ZIRK_STRING nickname;  // name, a blank and nickname form the full name
+    ZIRK_STRING logo_file;
+    int32_t city_id = 0;
+    int32_t park_id = 0;
+    int32_t league_id = 0;
+    int32_t sub_league_id = 0;
+    int32_t nation_id = 0;
+    int32_t parent_team_id = 0;  // the parent of an affiliate; 0 for a top team
+    int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};
+    int32_t level = 0;  // league level: 1 major, 2..6 the minor levels
+    int32_t reserved_int_a = 0;
+    int64_t sort_key = 0;         // scratch key of the team sorts
+    int64_t second_sort_key = 0;  // second scratch key
+    int32_t previous_active_roster[TEAM_ROSTER_SLOTS] = {};
+    double sort_value = 0.0;         // scratch value of the team sorts
+    double second_sort_value = 0.0;  // second scratch value
+    ZIRK_STRING standings_marker;    // clinch prefix ("x-", "z-")
+    uint8_t team_focus = 0;          // 0 neutral, 1 win now, 2 rebuilding
+    uint8_t team_focus_flag = 0;     // the focus changed this season
+    RECORD_BOOK record_book;
+    uint8_t prevent_any_moves = 0;  // "Prevent any AI roster changes"
+    uint8_t human_team = 0;         // a human manager runs the team
+    int32_t human_id = 0;           // that human manager
+    int32_t reserved_int_b = 0;
+    ZIRK_STRING players_lost_text;      // the day's lines on players lost
+    ZIRK_STRING players_received_text;  // the day's lines on players received
+    // The day's transaction lines for the team file exchange: 0 the team's
+    // transactions log, 1 its all-transactions log, 2 the league's
+    // all-transactions log, 3 the league's transactions log.
+    ZIRK_STRING transaction_texts[TEAM_TRANSACTION_TEXTS];
+    int32_t gender = 0;  // gender of the team's players
+    IMAGE logo;          // the decoded logo picture
+    int32_t background_color = 1;  // 0xAARRGGBB, "Team color"
+    int32_t secondary_color = 2;   // 0xAARRGGBB
+    int32_t text_color = 0;        // 0xAARRGGBB, "Team text color"
+    uint8_t inactive = 0;          // the team's league was deleted
+    uint8_t allstar_team = 0;
+    uint8_t protection_list_submitted = 0;
+    uint8_t protection_list_done = 0;
+    uint8_t added_later = 0;  // added after the world was created
+    uint8_t team_file_imported = 0;
+    DEPTH_CHART_ENTRY depth_charts[TEAM_DEPTH_CHARTS][TEAM_DEPTH_CHART_POSITIONS];
+    // 0 versus right-handed starters, 1 versus left-handed, 2 and 3 the same
+    // with the designated hitter.
+    LINEUP_SLOT lineups[TEAM_LINEUPS][TEAM_LINEUP_SLOTS];
+    LINEUP_SLOT copied_lineup[TEAM_LINEUP_SLOTS];  // the team page's lineup clipboard
+    uint8_t lineup_copied = 0;
+    DEPTH_CHART_ENTRY copied_depth_chart[TEAM_DEPTH_CHART_POSITIONS];  // depth chart clipboard
+    uint8_t depth_chart_copied = 0;
+    LINEUP_SLOT day_lineups[TEAM_DAYS_OF_WEEK][TEAM_LINEUP_SLOTS];  // the seven-day lineups
+    int32_t day_starters[TEAM_DAYS_OF_WEEK] = {};
+    uint8_t sit_tired_day_starter = 0;       // "Sit starting pitcher if tired"
+    uint8_t use_day_lineups = 0;             // "Use 7-day lineups"
+    uint8_t allow_alternative_lineup = 0;    // "Allow use of alternative lineup"
+    uint8_t allow_depth_chart_subs = 0;      // "Allow use of depth chart"
+    uint8_t clear_day_lineup_after_use = 0;  // "Clear lineup after use"
+    uint8_t day_lineup_vs_rhp[TEAM_DAYS_OF_WEEK] = {};  // 1 against a right-handed starter
+    int32_t rotation[TEAM_ROTATION_SLOTS] = {};
+    int32_t mop_up_relievers[TEAM_MOP_UP_RELIEVERS] = {};
+    int32_t middle_relievers[TEAM_MIDDLE_RELIEVERS] = {};
+    int32_t setup_relievers[TEAM_SETUP_RELIEVERS] = {};
+    int32_t closers[TEAM_CLOSERS] = {};
+    SPOT_STARTER spot_starters[TEAM_SPOT_STARTERS];
+    uint8_t rotation_size = 0;  // rotation spots in use, 1..6
+    uint8_t next_starter = 0;   // 1-based rotation spot of the next starter
+    uint8_t rotation_mode = 0;  // 0 most rested, 1 strict, 2 strict with rested starts
+    STRATEGY_SETTINGS strategy[TEAM_STRATEGY_INNING_GROUPS][TEAM_STRATEGY_SITUATIONS];
+    // The general manager's preferences.
+    uint8_t num_pitchers = 0;
+    uint8_t num_hitters = 0;
+    int32_t favor_speed_to_power = 0;
+    int32_t favor_avg_to_obp = 0;
+    int32_t favor_defense_to_offense = 0;
+    int32_t favor_pitching_to_hitting = 0;
+    int32_t favor_veterans_to_prospects = 0;
+    // The running season.
+    BATTING_STATS batting_stats;
+    PITCHING_STATS pitching_stats;
+    PITCHING_STATS bullpen_pitching_stats;
+    PITCHING_STATS starting_pitching_stats;
+    FIELDING_STATS fielding_stats;
+    int16_t g = 0;
+    int16_t w = 0;
+    int16_t l = 0;
+    int16_t pos = 0;  // place in the division
+    double pct = 0.0;
+    double gb = 0.0;
+    int16_t streak = 0;
+    int16_t magic_number = 0;
+    FINANCIAL_BLOCK finances;       // the running season's money
+    FINANCIAL_BLOCK last_finances;  // last season's money
+    // Player ids; 0 empty slot.
+    int32_t roster[TEAM_ROSTER_SLOTS] = {};            // every player assigned to the team
+    int32_t active_roster[TEAM_ROSTER_SLOTS] = {};     // the active roster
+    int32_t secondary_roster[TEAM_ROSTER_SLOTS] = {};  // the 40-man roster
+    int32_t disabled_list[TEAM_ROSTER_SLOTS] = {};
+    int32_t staff[TEAM_STAFF_SLOTS] = {};  // coach ids by TEAM_STAFF_SLOT
+    int32_t reserved_int_c[TEAM_RESERVED_INTS] = {};
+    uint8_t new_manager_wanted = 0;
+    uint8_t new_general_manager_wanted = 0;
+    uint8_t new_pitching_coach_wanted = 0;
+    uint8_t new_hitting_coach_wanted = 0;
+    PTRARRAY histories;              // TEAM_HISTORY*, owned; one per past season
+    PTRARRAY game_results{200, 200};  // GAME_RESULT*, owned; this season's games
+    PTRARRAY scouting_reports;       // SCOUTING_REPORT*, owned
+    PTRARRAY draft_lists;            // DRAFT_LIST*, owned
+    PTRARRAY unsigned_draft_picks;   // int32_t*, owned; drafted players not yet signed
+    uint8_t clinched = 0;            // set with the "z-" marker
+    uint8_t games_out = 0;           // whole games behind the playoff line
+    CALENDAR_DATE last_exchange_date;  // game date of the last team file export
+    uint8_t day_lineup_uses_dh[TEAM_DAYS_OF_WEEK] = {};
+    PTRARRAY player_list{200, 200};  // PLAYER*, not owned; the list builders' working list
+    LINEUP_SLOT game_lineup[TEAM_LINEUP_SLOTS];  // the lineup edited for the next game
+    ZIRK_STRING historical_id;
+    ZIRK_STRING historical_franchise_id;
+    ZIRK_STRING reserved_text;
+    ZIRK_STRING email_text;
+    // Scratch counts of the organisation's players by position code (pitchers
+    // under their role code 11, 12, 13).
+    int32_t organization_position_counts[TEAM_POSITION_COUNTS] = {};
+    int32_t legacy_team_number = 0;  // the team's number in an old-format league import
+    int32_t legacy_park_number = 0;  // its ballpark's number in that import
+    int16_t power_rank_last_week = 0;
+    // Scratch totals of the report and statistics pages.
+    BATTING_STATS cached_batting_stats;
+    PITCHING_STATS cached_pitching_stats;
+    FIELDING_STATS cached_fielding_stats;
+    uint8_t show_caps_option = 1;  // 0: faces are refreshed without the team's cap
+    // Uniform colours, 0xAARRGGBB; 0 unset, filled on first use.
+    int32_t ballcaps_main_color = 0;
+    int32_t ballcaps_visor_color = 0;
+    int32_t jersey_main_color = 0;
+    int32_t jersey_secondary_color = 0;
+    int32_t jersey_pin_stripes_color = 0;
+    int16_t default_jersey_id = -1;  // -1 none
+    int32_t team_id = 0;
+
+    // The option "Allow beards for team members"; 0: members have no beard.
+    uint8_t allow_beards = 1;
+    // The team's id under its older name, for the code that still uses it.
+    int32_t& id = team_id;
+
+    // The current abbreviation, for the record lookups that still call this;
+    // the abbreviation of a past season is get_historical_abbr(team, year)
+    // of model/team_identity.h.
+    const ZIRK_STRING& get_historical_abbr(int32_t year) const {
+        (void)year;
+        return abbr;
+    }
+};

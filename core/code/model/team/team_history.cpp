@@ -1,0 +1,323 @@
+// TEAM_HISTORY: construction, the final roster list and the stored form of one season record of a team, and the team's queries over its records.
+#include "model/team/team_history.h"
+
+#include "database/database.h"
+#include "model/league/division.h"
+#include "model/league/league.h"
+#include "model/league/league_lists.h"
+#include "model/league/league_records.h"
+#include "model/league/sub_league.h"
+#include "model/team/team.h"
+#include "zirk/data_io.h"
+
+namespace {
+
+// Index of the division of the sub-league that holds the team; 0 when none.
+int32_t find_division_index(const LEAGUE* league, int32_t sub_league_index, int32_t team_id) {
+    if (league == nullptr || sub_league_index < 0 || sub_league_index >= league->sub_leagues.get_count()) {
+        return 0;
+    }
+    const SUB_LEAGUE* sub_league = league->sub_leagues.get_as<SUB_LEAGUE>(sub_league_index);
+    if (sub_league == nullptr) return 0;
+    for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
+        const DIVISION* division = sub_league->get_division(d);
+        if (division == nullptr) continue;
+        for (int32_t t = 0; t < division->get_team_count(); ++t) {
+            if (division->get_team_id(t) == team_id) return d;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEAM_HISTORY::TEAM_HISTORY(int32_t wanted_team_id) : team_id(wanted_team_id) {
+    final_roster.set_element_destructor(delete_list_element<int32_t>);
+    if (wanted_team_id == 0 || gs_game_database == nullptr) return;
+    const TEAM* team = gs_game_database->get_team(wanted_team_id);
+    if (team == nullptr) return;
+    league_id = team->league_id;
+    sub_league_id = team->sub_league_id;
+    division_id = find_division_index(gs_game_database->get_league(team->league_id), team->sub_league_id,
+                                      wanted_team_id);
+}
+
+TEAM_HISTORY::~TEAM_HISTORY() { final_roster.remove_all(); }
+
+int32_t TEAM_HISTORY::get_final_roster_count() const { return final_roster.get_count(); }
+
+int32_t TEAM_HISTORY::get_final_roster_id(int32_t index) const {
+    if (index < 0 || index >= final_roster.get_count()) return 0;
+    const int32_t* id = final_roster.get_as<int32_t>(index);
+    return id != nullptr ? *id : 0;
+}
+
+bool TEAM_HISTORY::add_final_roster_id(int32_t player_id) {
+    int32_t* id = new int32_t(player_id);
+    if (!final_roster.add(id)) {
+        delete id;
+        return false;
+    }
+    return true;
+}
+
+void TEAM_HISTORY::clear_final_roster() { final_roster.remove_all(); }
+
+void TEAM_HISTORY::set_finances(const FINANCIAL_BLOCK& f) {
+    gate_revenue = f.gate_revenue;
+    media_revenue = f.media_revenue;
+    merchandising_revenue = f.merchandising_revenue;
+    other_revenue = f.other_revenue;
+    revenue_sharing = f.revenue_sharing;
+    playoff_revenue = f.playoff_revenue;
+    cash = f.cash;
+    player_expenses = f.player_expenses;
+    staff_expenses = f.staff_expenses;
+    stadium_expenses = f.stadium_expenses;
+    attendance = f.attendance;
+    fan_interest = f.fan_interest;
+    fan_loyalty = f.fan_loyalty;
+    fan_modifier = f.fan_modifier;
+    ticket_price = f.ticket_price;
+    media_contract = f.media_contract;
+    media_contract_expires = f.media_contract_expires;
+    budget = f.budget;
+    previous_balance = f.previous_balance;
+    market = f.market;
+    owner_expectation = f.owner_expectation;
+    scouting_budget = f.scouting_budget;
+    scouting_amateur = f.scouting_amateur;
+    scouting_major = f.scouting_major;
+    scouting_minor = f.scouting_minor;
+    scouting_international = f.scouting_international;
+}
+
+void TEAM_HISTORY::get_finances(FINANCIAL_BLOCK& f) const {
+    f.gate_revenue = gate_revenue;
+    f.media_revenue = media_revenue;
+    f.merchandising_revenue = merchandising_revenue;
+    f.other_revenue = other_revenue;
+    f.revenue_sharing = revenue_sharing;
+    f.playoff_revenue = playoff_revenue;
+    f.cash = cash;
+    f.player_expenses = player_expenses;
+    f.staff_expenses = staff_expenses;
+    f.stadium_expenses = stadium_expenses;
+    f.attendance = attendance;
+    f.fan_interest = fan_interest;
+    f.fan_loyalty = fan_loyalty;
+    f.fan_modifier = fan_modifier;
+    f.ticket_price = ticket_price;
+    f.media_contract = media_contract;
+    f.media_contract_expires = media_contract_expires;
+    f.budget = budget;
+    f.previous_balance = previous_balance;
+    f.market = market;
+    f.owner_expectation = owner_expectation;
+    f.scouting_budget = scouting_budget;
+    f.scouting_amateur = scouting_amateur;
+    f.scouting_major = scouting_major;
+    f.scouting_minor = scouting_minor;
+    f.scouting_international = scouting_international;
+}
+
+bool TEAM_HISTORY::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, 0);
+    return serialize(io);
+}
+
+bool TEAM_HISTORY::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, 0);
+    return serialize(io);
+}
+
+bool TEAM_HISTORY::serialize(DATA_IO& io) {
+    if (io.reading()) {
+        // Kept only while the world is loaded.
+        other_revenue = 0;
+        stadium_expenses = 0;
+        ticket_price = 0.0;
+        previous_balance = 0;
+        owner_expectation = 0;
+        scouting_budget = 0;
+        scouting_amateur = 0;
+        scouting_major = 0;
+        scouting_minor = 0;
+        scouting_international = 0;
+    }
+    io(team_id);
+    io(fired);
+    io(year);
+    io(batting);
+    io(pitching);
+    io(fielding);
+    io(g);
+    io(w);
+    io(l);
+    io(pos);
+    io(pct);
+    io(gb);
+    io(streak);
+    io(magic_number);
+    io(gate_revenue);
+    io(playoff_revenue);
+    io(media_revenue);
+    io(merchandising_revenue);
+    io(season_score);
+    io(human_manager);
+    io(manager_of_the_year);
+    io(revenue_sharing);
+    io(cash);
+    io(player_expenses);
+    io(staff_expenses);
+
+    // The final roster: a count, then the player ids.
+    int32_t count = io.writing() ? final_roster.get_count() : 0;
+    if (io.reading()) final_roster.remove_all();
+    if (io.count(count, static_cast<int64_t>(sizeof(int32_t)))) {
+        for (int32_t i = 0; i < count && io.ok(); ++i) {
+            if (io.writing()) {
+                int32_t id = get_final_roster_id(i);
+                io(id);
+            } else {
+                int32_t id = 0;
+                if (io(id) && !add_final_roster_id(id)) io.fail();
+            }
+        }
+    }
+
+    io(fan_interest);
+    io(fan_loyalty);
+    io(fan_modifier);
+    io(media_contract);
+    io(media_contract_expires);
+    io(market);
+    io(budget);
+    io(attendance);
+    io(best_hitter_id);
+    io(best_pitcher_id);
+    io(best_rookie_id);
+    io(manager_id);
+    io(made_playoffs);
+    io(won_playoffs);
+    io(position_in_division);
+    for (TEAM_HISTORY_SERIES& series : playoff_series) {
+        io(series.opponent_id);
+        io(series.round);
+        io(series.wins);
+        io(series.losses);
+    }
+    io(league_id);
+    io(sub_league_id);
+    io(division_id);
+    io(name);
+    io(nickname);
+    io(abbr);
+    return io.ok();
+}
+
+// --- A team's queries over its season records ----------------------------------------
+
+namespace {
+
+LEAGUE* find_league(int32_t league_id) {
+    if (gs_game_database == nullptr || league_id <= 0) return nullptr;
+    return gs_game_database->get_league(league_id);
+}
+
+const TEAM_HISTORY* history_at(const TEAM& team, int32_t index) {
+    return team.histories.get_as<TEAM_HISTORY>(index);
+}
+
+const TEAM_HISTORY* newest_history(const TEAM& team) {
+    const int32_t count = team.histories.get_count();
+    return count > 0 ? history_at(team, count - 1) : nullptr;
+}
+
+// name + " " + nickname.
+ZIRK_STRING season_name(const ZIRK_STRING& name, const ZIRK_STRING& nickname) {
+    ZIRK_STRING text(name.c_str());
+    text.append(" ");
+    text.append(nickname.c_str());
+    return text;
+}
+
+}  // namespace
+
+void reset_season_stats(TEAM& team) {
+    team.batting_stats = BATTING_STATS();
+    team.pitching_stats = PITCHING_STATS();
+    team.bullpen_pitching_stats = PITCHING_STATS();
+    team.starting_pitching_stats = PITCHING_STATS();
+    team.fielding_stats = FIELDING_STATS();
+    team.g = 0;
+    team.w = 0;
+    team.l = 0;
+    team.pos = 0;
+    team.pct = 0.0;
+    team.gb = 0.0;
+    team.streak = 0;
+    team.magic_number = 0;
+}
+
+int32_t count_championships(const TEAM& team) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+        const TEAM_HISTORY* history = history_at(team, i);
+        if (history != nullptr && history->won_playoffs != 0) ++count;
+    }
+    return count;
+}
+
+int32_t get_historical_sub_league(const TEAM& team, int32_t year) {
+    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+        const TEAM_HISTORY* history = history_at(team, i);
+        if (history != nullptr && history->year == year) return history->sub_league_id;
+    }
+    return team.sub_league_id;
+}
+
+int32_t get_first_season(const TEAM& team, int32_t wanted_league_id) {
+    const TEAM_HISTORY* first = team.histories.get_count() > 0 ? history_at(team, 0) : nullptr;
+    if (first != nullptr && (wanted_league_id == 0 || first->league_id == wanted_league_id)) return first->year;
+    const LEAGUE* league = find_league(wanted_league_id != 0 ? wanted_league_id : team.league_id);
+    if (league == nullptr) return 0;
+    const LEAGUE_HISTORY* league_first =
+        league->histories.get_count() > 0 ? league->histories.get_as<LEAGUE_HISTORY>(0) : nullptr;
+    return league_first != nullptr ? league_first->year : league->season_year;
+}
+
+int32_t get_last_season(const TEAM& team, int32_t wanted_league_id, bool current_season) {
+    if (!current_season) {
+        const TEAM_HISTORY* newest = newest_history(team);
+        if (newest != nullptr && (wanted_league_id == 0 || newest->league_id == wanted_league_id)) {
+            return newest->year;
+        }
+    }
+    const LEAGUE* league = find_league(wanted_league_id != 0 ? wanted_league_id : team.league_id);
+    return league != nullptr ? league->season_year : 0;
+}
+
+bool has_played_in_league(const TEAM& team, int32_t wanted_league_id) {
+    if (team.inactive == 0 && team.league_id == wanted_league_id) return true;
+    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+        const TEAM_HISTORY* history = history_at(team, i);
+        if (history != nullptr && history->league_id == wanted_league_id) return true;
+    }
+    return false;
+}
+
+void get_former_names(const TEAM& team, ZIRK_STRING& out) {
+    out.assign("");
+    const ZIRK_STRING current = season_name(team.name, team.nickname);
+    ZIRK_STRING last(current);
+    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+        const TEAM_HISTORY* history = history_at(team, i);
+        if (history == nullptr || history->league_id != team.league_id) continue;
+        const ZIRK_STRING candidate = season_name(history->name, history->nickname);
+        if (candidate.equals(last) || candidate.equals(current)) continue;
+        last = candidate;
+        if (!out.is_empty()) out.append(", ");
+        out.append(candidate.c_str());
+    }
+}

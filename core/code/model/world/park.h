@@ -1,0 +1,107 @@
+// PARK: one ballpark - dimensions, park factors, monthly climate, pictures and their coordinates - and its parks.dat record.
+#pragma once
+
+#include <cstdint>
+
+#include "zirk/data_device.h"
+#include "zirk/zirk_string.h"
+
+class DATA_IO;
+
+// The parks.dat version this program writes. Version 3 added the day ball
+// locations, version 4 the night coordinates.
+constexpr int32_t PARKS_FILE_VERSION = 4;
+
+// Number of ball locations on a park picture, and how many have defaults.
+constexpr int32_t PARK_BALL_LOCATIONS = 100;
+constexpr int32_t PARK_DEFAULT_BALL_LOCATIONS = 87;
+
+// The default name of a park that belongs to no team.
+inline constexpr const char* DEFAULT_PARK_NAME = "Municipal Ballpark";
+// The default pictures of a grass and an artificial-turf park.
+inline constexpr const char* DEFAULT_GRASS_PICTURE = "default_grass.jpg";
+inline constexpr const char* DEFAULT_TURF_PICTURE = "default_turf.jpg";
+
+// Screen positions on one park picture (day or night), all 0 when new.
+struct PARK_COORDINATES {
+    int16_t dimensions_x = 0;
+    int16_t dimensions_y = 0;
+    int16_t batter_left_x = 0;  // left-handed batter
+    int16_t batter_left_y = 0;
+    int16_t batter_right_x = 0;  // right-handed batter
+    int16_t batter_right_y = 0;
+    int16_t bases_x[3] = {};  // first, second, third base
+    int16_t bases_y[3] = {};
+    int16_t positions_x[10] = {};  // by position number; index 0 unused
+    int16_t positions_y[10] = {};
+    int16_t ball_locations_x[PARK_BALL_LOCATIONS] = {};  // by ball-location number
+    int16_t ball_locations_y[PARK_BALL_LOCATIONS] = {};
+};
+
+class PARK : public DATA_DEVICE_CLIENT {
+public:
+    // Every number, factor, coordinate and flag 0, texts empty.
+    PARK() = default;
+
+    // --- Stored form ----------------------------------------------------------
+    // The parks.dat version of the file being read; the loader of parks.dat
+    // sets it from the file's header. Writing always writes PARKS_FILE_VERSION.
+    static int32_t read_format_version;
+    // The parks.dat record; false at the first failing item or for a version
+    // this program does not know.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // Both directions at the DATA_IO's version.
+    bool serialize(DATA_IO& io);
+
+    // --- Defaults -------------------------------------------------------------
+    // The neutral default park: factors 1.0, standard distances, 8-foot
+    // walls, the default name and grass pictures, 42000 seats when it had
+    // none, a random wind direction and the default coordinates.
+    void set_default_values();
+    // The default positions on the default pictures: batters, bases and
+    // fielders (unless ball_locations_only) and ball locations 0-86 for the
+    // park's surface; the day coordinates are then copied to the night ones.
+    void set_default_coordinates(bool ball_locations_only);
+
+    // --- Climate --------------------------------------------------------------
+    // The monthly climate from the database's weather records: a dome gets
+    // 75 degrees, no rain and no wind in every month; any other park a random
+    // wind direction and the temperatures, rain and wind of the record that
+    // best matches the city of the first team playing in it.
+    void assign_weather();
+
+    PARK_COORDINATES day;
+    PARK_COORDINATES night;
+    // Batting-average factors: overall, left-handed, right-handed (1.0 neutral).
+    double avg = 0.0;
+    double avg_l = 0.0;
+    double avg_r = 0.0;
+    double d = 0.0;  // doubles
+    double t = 0.0;  // triples
+    // Home-run factors: overall, right-handed, left-handed.
+    double hr = 0.0;
+    double hr_r = 0.0;
+    double hr_l = 0.0;
+    int16_t temperature[12] = {};  // per month, January first, degrees Fahrenheit
+    int16_t rain[12] = {};         // chance of rain per month, percent
+    int16_t wind = 0;              // mph
+    int16_t wind_direction = 0;    // 1-8, 0 none
+    // Left line, left field, left-center, center, right-center, right field, right line.
+    int16_t distances[7] = {};     // feet
+    int16_t wall_heights[7] = {};  // feet
+    ZIRK_STRING name;
+    ZIRK_STRING picture;        // day picture file in "$MYCUSTDATA"/ballparks
+    ZIRK_STRING picture_night;  // night picture file
+    int32_t nation_id = 0;
+    int32_t capacity = 0;
+    int16_t type = 0;  // 0 open, 1 dome, 2 retractable roof
+    int16_t foul_ground = 0;
+    uint8_t turf = 0;  // 1 artificial turf, 0 grass
+    int32_t gender = 0;
+    int32_t extra_value1 = 0;
+    int32_t extra_value2 = 0;
+    uint8_t imported = 0;  // made by the world-template import (not stored)
+    int32_t park_id = 0;   // 1-based in the database's park list
+    uint8_t deleted = 0;
+};

@@ -1,0 +1,208 @@
+// WORLD: the root record of a saved game: its date, owned lists and world-wide settings.
+//
+// The database owns exactly one WORLD while a saved game is loaded and keeps
+// it in world.dat, whose record (world_stored_form.cpp) also carries the
+// table of stored-form versions of every other saved file (class_versions.h).
+#pragma once
+
+#include <cstdint>
+
+#include "model/world/world_password.h"
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
+
+class DATA_IO;
+
+// The rating display scales the pages read (codes 0 none .. 6 "1 to 100"),
+// refreshed by every read and write of world.dat.
+enum RATING_SCALE_SLOT : int32_t {
+    RATING_SCALE_ACTUAL = 0,
+    RATING_SCALE_POTENTIAL = 1,
+    RATING_SCALE_OTHER = 2,
+    RATING_SCALE_COACH = 3,
+};
+inline uint8_t rating_scales[4] = {4, 4, 4, 4};
+
+// The commissioner automator's steps, in their order.
+constexpr int32_t AUTOMATOR_STEPS = 10;
+// The last step ("Create & send result emails") is stored apart from the others.
+constexpr int32_t AUTOMATOR_SEND_RESULT_EMAILS = 9;
+
+// One transfer setting of the online league (kept while the program runs,
+// never stored).
+struct TRANSFER_SETTINGS {
+    ZIRK_STRING host;
+    ZIRK_STRING user;
+    ZIRK_STRING password;
+    ZIRK_STRING path;
+    ZIRK_STRING file_name;
+    ZIRK_STRING url;
+    int32_t port = 21;
+    int32_t value_b = 0;
+    uint8_t flag = 0;           // download record: use FTP to download the league file
+    int32_t transfer_mode = 0;  // 1 or 2
+    int32_t security_mode = 0;  // 0..2
+};
+
+class WORLD : public DATA_DEVICE_CLIENT {
+public:
+    // Every default, empty lists, the world-version slot -1, and the beard
+    // styles share 100 - no_beard_percent.
+    WORLD();
+    // Deletes the nations, leagues, scheduled games, league events and
+    // schools, in that order.
+    ~WORLD() override;
+    WORLD(const WORLD&) = delete;
+    WORLD& operator=(const WORLD&) = delete;
+
+    // The world.dat record (after the common header). Both need
+    // ongoing_stories_link attached and detach it: a write without it fails,
+    // and so does a read of version 32 or later. Reading sets the version
+    // registers of the other record kinds from the stored table; a nation
+    // without name or abbreviation fails the read with an error box.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // The record at the DATA_IO's version when writing (an older version
+    // gets that version's layout, with the fields it no longer keeps written
+    // empty, and no password); reading takes the version the record holds.
+    // The ongoing-story link stays attached.
+    bool serialize(DATA_IO& io);
+
+    // --- Calendar and lists ----------------------------------------------------------
+    CALENDAR_DATE current_date;
+    CALENDAR_DATE secondary_date;
+    PTRARRAY leagues{0, 0};             // LEAGUE*, owned; league id = slot + 1
+    PTRARRAY nations{0, 0};             // NATION*, owned
+    PTRARRAY scheduled_games{1000, 0};  // SCHEDULED_GAME*, owned
+    PTRARRAY league_events{0, 0};       // LEAGUE_EVENT*, owned
+    PTRARRAY scratch_list{0, 0};        // not owned, not stored
+    PTRARRAY schools{1000, 0};          // SCHOOL*, owned
+    int32_t world_start_year = 2008;
+    int32_t last_manager_id = 0;  // refreshed by the database save
+    // The database's ongoing stories (ONGOING_STORY*), attached for one read
+    // or write; not owned.
+    PTRARRAY* ongoing_stories_link = nullptr;
+    // The world.dat version last read or written (-1: neither).
+    int32_t world_version = -1;
+
+    // --- Flags -----------------------------------------------------------------------
+    uint8_t acting_as_notice_shown = 0;
+    uint8_t notices_suppressed = 0;
+    // At least one beard style has a frequency above 0; derived on reading.
+    uint8_t beard_weights_set = 1;
+
+    // --- Player, game and AI settings ------------------------------------------------
+    double batter_development_speed = 1.0;
+    double batter_aging_speed = 1.0;
+    double pitcher_development_speed = 1.0;
+    double pitcher_aging_speed = 1.0;
+    double financial_coefficient = 1.0;  // applied to every money amount shown
+    uint8_t scouting_system_enabled = 1;
+    uint8_t coaching_system_enabled = 1;
+    uint8_t injuries_enabled = 1;
+    int32_t injury_frequency = 0;
+    int32_t trading_preference = 0;
+    int32_t trading_difficulty = 0;
+    int32_t ai_trading_frequency = 0;
+    int32_t position_player_fatigue = 2;
+    uint8_t player_development_disabled = 0;
+    uint8_t online_league_mode = 0;
+    uint8_t hidden_players_enabled = 1;
+    uint8_t personality_ratings_enabled = 1;
+    uint8_t delete_never_major_retirees = 0;
+    uint8_t sabermetric_lineups = 1;
+    // Computer player evaluation weights, percent; they sum to 100.
+    uint8_t current_year_stats_weight = 40;
+    uint8_t previous_year_stats_weight = 15;
+    uint8_t two_years_ago_stats_weight = 5;
+    uint8_t ratings_weight = 40;
+    int16_t adjust_hitters_at_bats = 250;
+    int16_t weaken_hitters_at_bats = 50;
+    int16_t adjust_pitchers_innings = 25;
+    int16_t weaken_pitchers_innings = 10;
+    uint8_t random_splits_enabled = 1;
+    uint8_t morale_system_enabled = 1;
+    uint8_t keep_career_splits = 1;  // 2 all, 1 major league only, 0 none
+    uint8_t keep_career_fielding_stats = 1;
+    uint8_t keep_career_postseason_stats = 1;
+    uint8_t talent_change_randomness = 100;  // 1..200
+    uint8_t dynamic_top_prospects = 0;
+    uint8_t suspensions_enabled = 1;
+    uint8_t drug_suspensions_enabled = 1;
+    uint8_t hide_injury_rating = 0;
+    int16_t scouting_accuracy = 0;  // -2..2
+    int32_t reserved_option_a = 0;
+    uint8_t reserved_option_b = 0;
+    // Copied into the saved-games entry.
+    CALENDAR_DATE reserved_date_a;
+    CALENDAR_DATE reserved_date_b;
+
+    // --- Display settings ------------------------------------------------------------
+    uint8_t actual_ratings_scale = 4;
+    uint8_t potential_ratings_scale = 4;
+    uint8_t coach_ratings_scale = 4;
+    uint8_t other_ratings_scale = 4;
+    uint8_t overall_rating_display = 0;  // 0 stars, 1 20 to 80, 2 none
+    uint8_t cut_ratings_at_max = 1;
+    uint8_t overall_based_on_all_players = 0;
+    uint8_t overall_based_on_ai_evaluation = 0;
+
+    // --- Saving and logs -------------------------------------------------------------
+    uint8_t auto_save = 1;  // 1 yearly, 2 monthly, 3 weekly, 4 daily
+    uint8_t save_box_scores_from = 4;
+    uint8_t save_game_logs_from = 4;
+    uint8_t save_replays_from = 3;
+    uint8_t keep_news_logs = 0;  // 0 none, 1 last 2 years, 2 last 10 years, 3 all
+    uint8_t keep_injury_logs = 0;
+    uint8_t keep_transaction_logs = 0;
+    uint8_t monthly_dump_csv = 0;
+    uint8_t monthly_dump_access = 0;
+    uint8_t monthly_dump_mysql = 0;
+    uint8_t yearly_dump_csv = 0;
+    uint8_t yearly_dump_access = 0;
+    uint8_t yearly_dump_mysql = 0;
+    uint8_t archive_html_annually = 0;
+
+    // --- Pictures --------------------------------------------------------------------
+    uint8_t player_pictures_for = 2;  // 2 all, 1 major league only, 0 none
+    uint8_t create_player_pictures = 0;
+    uint8_t player_picture_update_mode = 1;
+    uint8_t coach_pictures_for = 1;
+    int32_t picture_colour_mode = 0;  // 0 normal, 1 black & white, 2 sepia; stored as a byte
+    int16_t no_beard_percent = 70;    // share of new faces without a beard
+
+    // --- Online league ---------------------------------------------------------------
+    int32_t forced_ftp_mode = 0;  // stored as a byte
+    uint8_t prefer_html_download = 0;
+    uint8_t automator_steps[AUTOMATOR_STEPS] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    int32_t automator_dfa_days = 3;
+    int32_t automator_sim_days = 3;
+    int32_t team_file_after_import = 0;  // 0 keep, 1 delete, 2 rename
+    ZIRK_STRING league_url;
+    ZIRK_STRING league_logo_url;
+    ZIRK_STRING league_logo_caption;
+    TRANSFER_SETTINGS league_file_upload;
+    TRANSFER_SETTINGS league_file_download;
+    TRANSFER_SETTINGS report_upload;
+    TRANSFER_SETTINGS team_file_transfer;
+    ZIRK_STRING email_user_name;
+    ZIRK_STRING email_password;
+    ZIRK_STRING email_sender_address;
+    ZIRK_STRING smtp_server;
+    ZIRK_STRING email_sender_name;
+    int32_t smtp_port = 25;
+    uint8_t smtp_use_ssl = 0;
+    // The commissioner password (a salted hash; password.password_given says
+    // whether it was entered since the world was loaded).
+    WORLD_PASSWORD password;
+
+private:
+    // Everything after the version table and the spare words, at the
+    // DATA_IO's world version.
+    bool serialize_body(DATA_IO& io);
+};
+
+// Gives every beard style of the face kit an equal part of the share.
+void spread_beard_weights(int32_t share);

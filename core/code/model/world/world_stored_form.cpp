@@ -1,0 +1,443 @@
+// WORLD: the world.dat record in every stored version with its table of record versions.
+#include <vector>
+
+#include "creation/names_database.h"
+#include "database/database.h"
+#include "database/saved_games_list.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/person/face_styles.h"
+#include "model/scouting/scouting_report.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/class_versions.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/schedule_store.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/school.h"
+#include "model/world/world.h"
+#include "model/world/world_services.h"
+#include "mytools/ui_services.h"
+#include "mytools/utility_functions.h"
+#include "news/game_message.h"
+#include "news/storyline_record_ongoing.h"
+#include "news/storyline_records.h"
+#include "zirk/data_io.h"
+
+namespace {
+
+// The versions the table names are the ones the record classes write.
+static_assert(CLASS_VERSIONS().coach == COACHES_FILE_VERSION);
+static_assert(CLASS_VERSIONS().human_manager == HUMAN_MANAGERS_FILE_VERSION);
+static_assert(CLASS_VERSIONS().message == MESSAGES_FILE_VERSION);
+static_assert(CLASS_VERSIONS().name == NAMES_FILE_VERSION);
+static_assert(CLASS_VERSIONS().park == PARKS_FILE_VERSION);
+static_assert(CLASS_VERSIONS().scouting_report == SCOUTING_REPORT_FORMAT_VERSION);
+static_assert(CLASS_VERSIONS().team == TEAMS_FILE_VERSION);
+static_assert(CLASS_VERSIONS().league == LEAGUE_DATA_VERSION);
+static_assert(CLASS_VERSIONS().saved_game == SAVED_GAMES_FORMAT_VERSION);
+static_assert(CLASS_VERSIONS().storyline == STORYLINE::CURRENT_VERSION);
+static_assert(CLASS_VERSIONS().storyline_article == STORYLINE_ARTICLE::CURRENT_VERSION);
+static_assert(CLASS_VERSIONS().ongoing_story == ONGOING_STORY::CURRENT_VERSION);
+
+// First world versions of the later parts of the record.
+constexpr int32_t FULL_TABLE_VERSION = 5;            // the whole version table and the 19 spare words
+constexpr int32_t KEY_ENCIPHERED_VERSION = 12;       // the password key enciphered under a fixed key
+constexpr int32_t KEY_SCRAMBLED_VERSION = 14;        // the password key scrambled
+constexpr int32_t NO_OLD_TEXTS_VERSION = 18;         // the old texts between the settings are gone
+constexpr int32_t EVENT_TYPES_SHIFTED_VERSION = 27;  // events of type 26 and above moved up by one
+constexpr int32_t ONGOING_STORIES_VERSION = 32;      // the ongoing stories travel with the world
+constexpr int32_t SPARE_WORDS = 19;
+
+// The fixed key the password key of worlds of versions 12 and 13 was
+// enciphered with.
+constexpr const char* OLD_KEY_CIPHER = "ZQWMBTLKRDHF";
+
+// Slots of the table that no reader consults: written back as read.
+bool slot_without_reader(int32_t number) {
+    return number == 2 || (number >= 19 && number <= 23) || (number >= 25 && number <= 27) || number == 32;
+}
+
+// Hands the table's versions to the readers of the other record kinds.
+void apply_version_registers(int32_t world_version) {
+    const CLASS_VERSIONS& v = gs_class_versions;
+    COACH::read_format_version = v.coach;
+    HUMAN_MANAGER::read_format_version = v.human_manager;
+    PARK::read_format_version = v.park;
+    SCOUTING_REPORT::read_format_version = v.scouting_report;
+    SCOUTING_REPORT::read_world_file_version = world_version;
+    TEAM::read_format_version = v.team;
+    gs_league_load_settings.data_version = v.league;
+    gs_league_load_settings.short_records = world_version < 4;
+}
+
+void refresh_rating_scales(const WORLD& world) {
+    rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale;
+    rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale;
+    rating_scales[RATING_SCALE_OTHER] = world.other_ratings_scale;
+    rating_scales[RATING_SCALE_COACH] = world.coach_ratings_scale;
+}
+
+// Reads and drops what older versions stored and this one does not.
+void skip_strings(DATA_IO& io, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        ZIRK_STRING ignored;
+        io(ignored);
+    }
+}
+
+// (Writing an older version writes these as empty texts and zeros.)
+void skip_int32(DATA_IO& io, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t ignored = 0;
+        io(ignored);
+    }
+}
+
+void skip_bytes(DATA_IO& io, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t ignored = 0;
+        io(ignored);
+    }
+}
+
+// A reserved date: int16 year, byte month, byte day.
+void io_short_date(DATA_IO& io, CALENDAR_DATE& date) {
+    io(date.year);
+    io(date.month);
+    io(date.day);
+}
+
+// A byte that stands for an int32 (read sign-extended).
+void io_byte_int(DATA_IO& io, int32_t& value) {
+    int8_t stored = static_cast<int8_t>(value);
+    if (io(stored) && io.reading()) value = stored;
+}
+
+// The table: the world's version, then (from version 5) the other 31 slots.
+// Writing puts the current versions into the slots that have a reader.
+void io_version_table(DATA_IO& io, int32_t& world_version) {
+    if (io.writing()) {
+        CLASS_VERSIONS current;
+        for (int32_t number = 2; number <= CLASS_VERSION_SLOTS; ++number) {
+            if (!slot_without_reader(number)) *gs_class_versions.slot(number) = *current.slot(number);
+        }
+        world_version = io.version();
+        gs_class_versions.world = world_version;
+        io(world_version);
+        if (world_version < FULL_TABLE_VERSION) return;
+        for (int32_t number = 2; number <= CLASS_VERSION_SLOTS; ++number) io(*gs_class_versions.slot(number));
+        return;
+    }
+    int32_t version = 0;
+    if (!io(version)) return;
+    if (version < 1 || version > WORLD_RECORD_VERSION) {
+        io.fail();
+        return;
+    }
+    world_version = version;
+    gs_class_versions.world = version;
+    if (version < 4) gs_upgrade_flag = 1;
+    if (version < FULL_TABLE_VERSION) {
+        gs_class_versions.set_oldest();
+        return;
+    }
+    for (int32_t number = 2; number <= CLASS_VERSION_SLOTS; ++number) io(*gs_class_versions.slot(number));
+}
+
+// The password: a hash from version 33 on, before that the key and the
+// enciphered text, which are turned into the hash.
+void io_password(DATA_IO& io, WORLD_PASSWORD& password) {
+    if (io.in_version(WORLD_HASHED_PASSWORD_VERSION)) {
+        password.serialize(io);
+        return;
+    }
+    ZIRK_STRING key("");
+    ZIRK_STRING enciphered("");
+    io(key);
+    io(enciphered);
+    if (!io.ok() || io.writing()) return;
+    if (io.in_version(KEY_SCRAMBLED_VERSION)) {
+        if (!key.is_empty()) key.unscramble_from_base64();
+    } else if (io.in_version(KEY_ENCIPHERED_VERSION) && !key.is_empty()) {
+        key.assign(UTILITY_FUNCTIONS::get_decrypted_string(key.c_str(), OLD_KEY_CIPHER));
+    }
+    password.password_given = 0;
+    if (!password.set_from_enciphered(enciphered.c_str(), key.c_str())) io.fail();
+}
+
+// The beard frequency table: per style, one (id, frequency) pair from each
+// of the five lists; the program keeps one list, so the other four are
+// written empty (-1, -1).
+void io_beard_table(DATA_IO& io, WORLD& world) {
+    std::vector<FACE_BEARD>& beards = gs_face_styles.beards;
+    int32_t count = io.writing() ? static_cast<int32_t>(beards.size()) : 0;
+    constexpr int32_t LISTS = 5;
+    if (!io.count(count, LISTS * (4 + 2))) return;
+    if (io.writing()) {
+        for (int32_t i = 0; i < count; ++i) {
+            for (int32_t list = 0; list < LISTS; ++list) {
+                int32_t id = list == 0 ? beards[i].id : -1;
+                int16_t frequency = list == 0 ? beards[i].weight : -1;
+                io(id);
+                io(frequency);
+            }
+        }
+        return;
+    }
+    if (count == 0) {
+        spread_beard_weights(100 - world.no_beard_percent);
+        world.beard_weights_set = 100 - world.no_beard_percent > 0 ? 1 : 0;
+        return;
+    }
+    world.beard_weights_set = 0;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        for (int32_t list = 0; list < LISTS; ++list) {
+            int32_t id = 0;
+            int16_t frequency = 0;
+            if (!(io(id) && io(frequency))) return;
+            if (frequency > 0) world.beard_weights_set = 1;
+            if (i < static_cast<int32_t>(beards.size()) && beards[i].id == id) beards[i].weight = frequency;
+        }
+    }
+}
+
+// The nations; reading refuses a nation without name or abbreviation and
+// fills an empty nationality word or short name from the name.
+void io_nations(DATA_IO& io, PTRARRAY& nations) {
+    io_owned_list<NATION>(io, nations, NATION::MIN_STORED_SIZE);
+    if (!io.ok() || io.writing()) return;
+    for (int32_t i = 0; i < nations.get_count(); ++i) {
+        NATION* nation = nations.get_as<NATION>(i);
+        if (nation->name.is_empty() || nation->abbreviation.is_empty()) {
+            ZIRK_STRING text("WORLD::get_from_data_device - invalid nation record ");
+            text.append_int(nation->nation_id);
+            error_msgbox(text.c_str());
+            io.fail();
+            return;
+        }
+        if (nation->name_nationality.is_empty()) nation->name_nationality.assign(nation->name.c_str());
+        if (nation->short_name.is_empty()) nation->short_name.assign(nation->name.c_str());
+    }
+}
+
+// The leagues, each in its own stored form (the league data version of the
+// table when reading, the newest when writing).
+void io_leagues(DATA_IO& io, PTRARRAY& leagues) {
+    io_owned_list<LEAGUE>(io, leagues, 1, [](DATA_IO& element_io, LEAGUE& league) {
+        const bool done = element_io.reading() ? league.get_from_data_device(element_io.device())
+                                               : league.put_to_data_device(element_io.device());
+        if (!done) element_io.fail();
+        return done;
+    });
+}
+
+// A transfer record of versions 18 to 24: six strings, two int32, two bytes.
+void skip_old_transfer_record(DATA_IO& io) {
+    skip_strings(io, 6);
+    skip_int32(io, 2);
+    skip_bytes(io, 2);
+}
+
+// The ongoing stories: their own format version (into the table), then the
+// list at that version. Reading replaces the attached collection's records.
+void io_ongoing_stories(DATA_IO& io, PTRARRAY& stories) {
+    int32_t version = ONGOING_STORY::CURRENT_VERSION;
+    if (!io(version)) return;
+    if (io.reading()) {
+        if (version < 1 || version > ONGOING_STORY::CURRENT_VERSION) {
+            io.fail();
+            return;
+        }
+        gs_class_versions.ongoing_story = version;
+        ptrarray_delete_all<ONGOING_STORY>(stories);
+    }
+    DATA_IO list_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, version);
+    if (!serialize_ongoing_stories(list_io, stories)) io.fail();
+}
+
+}  // namespace
+
+bool WORLD::get_from_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::READING, WORLD_RECORD_VERSION);
+    const bool read = serialize(io);
+    ongoing_stories_link = nullptr;
+    if (read) {
+        normalise_evaluation_weights(current_year_stats_weight, previous_year_stats_weight,
+                                     two_years_ago_stats_weight, ratings_weight);
+        refresh_rating_scales(*this);
+    }
+    return read;
+}
+
+bool WORLD::put_to_data_device(DATA_DEVICE& device) {
+    DATA_IO io(device, DATA_IO::WRITING, WORLD_RECORD_VERSION);
+    const bool written = ongoing_stories_link != nullptr && serialize(io);
+    ongoing_stories_link = nullptr;
+    if (written) refresh_rating_scales(*this);
+    return written;
+}
+
+bool WORLD::serialize(DATA_IO& io) {
+    if (io.reading()) {
+        nations.clear();
+        leagues.clear();
+        scheduled_games.clear();
+        league_events.clear();
+        schools.clear();
+    }
+    io(current_date);
+    io(world_start_year);
+    io_version_table(io, world_version);
+    if (!io.ok()) return false;
+    if (world_version >= ONGOING_STORIES_VERSION && ongoing_stories_link == nullptr) return false;
+    apply_version_registers(world_version);
+
+    // The rest at the stored version (known only now when reading).
+    DATA_IO body(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, world_version);
+    if (body.in_version(FULL_TABLE_VERSION)) {
+        for (int32_t i = 0; i < SPARE_WORDS; ++i) {
+            int32_t spare = 0;
+            body(spare);
+        }
+    }
+    if (!serialize_body(body)) io.fail();
+    return io.ok();
+}
+
+bool WORLD::serialize_body(DATA_IO& io) {
+    const bool reading = io.reading();
+    io_password(io, password);
+    io(scouting_system_enabled);
+    io(coaching_system_enabled);
+    io(batter_development_speed);
+    io(batter_aging_speed);
+    io(pitcher_development_speed);
+    io(pitcher_aging_speed);
+    io(financial_coefficient);
+    if (io.in_version(1, 25)) skip_bytes(io, 1);
+    io(injuries_enabled);
+    io(injury_frequency);
+    io(trading_preference);
+    io(trading_difficulty);
+    io(ai_trading_frequency);
+    if (io.in_version(1, NO_OLD_TEXTS_VERSION - 1)) {
+        skip_strings(io, 3);
+        skip_int32(io, 2);
+    }
+    io(player_development_disabled);
+    if (io.in_version(1, NO_OLD_TEXTS_VERSION - 1)) skip_strings(io, 1);
+    io(online_league_mode);
+    io(position_player_fatigue);
+    io(actual_ratings_scale);
+    io(potential_ratings_scale);
+    io(coach_ratings_scale);
+    io(save_box_scores_from);
+    io(save_game_logs_from);
+    io(auto_save);
+    io(hidden_players_enabled);
+    if (io.in_version(1, NO_OLD_TEXTS_VERSION - 1)) skip_strings(io, 1);
+    io(personality_ratings_enabled);
+    io(delete_never_major_retirees);
+    io(last_manager_id);
+    io(sabermetric_lineups);
+    io(overall_rating_display);
+    io(current_year_stats_weight);
+    io(previous_year_stats_weight);
+    io(two_years_ago_stats_weight);
+    io(ratings_weight);
+    io(weaken_hitters_at_bats);
+    io(adjust_hitters_at_bats);
+    io(weaken_pitchers_innings);
+    io(adjust_pitchers_innings);
+    for (uint8_t* flag : {&random_splits_enabled, &morale_system_enabled, &keep_career_splits,
+                          &keep_career_fielding_stats, &keep_career_postseason_stats, &player_pictures_for,
+                          &create_player_pictures, &player_picture_update_mode, &coach_pictures_for}) {
+        io(*flag);
+    }
+    for (uint8_t* flag : {&monthly_dump_csv, &monthly_dump_access, &monthly_dump_mysql, &yearly_dump_csv,
+                          &yearly_dump_access, &yearly_dump_mysql, &archive_html_annually}) {
+        io(*flag);
+    }
+    if (io.in_version(1, 4)) skip_bytes(io, 9);
+    io(other_ratings_scale);
+    io(acting_as_notice_shown);
+    if (io.in_version(1, NO_OLD_TEXTS_VERSION - 1)) skip_strings(io, 1);
+    io(keep_news_logs);
+    io(keep_injury_logs);
+    io(keep_transaction_logs);
+    io(cut_ratings_at_max);
+    io_byte_int(io, picture_colour_mode);
+    if (io.in_version(8)) io(reserved_option_a);
+    if (io.in_version(24)) {
+        io_short_date(io, reserved_date_b);
+        io_short_date(io, reserved_date_a);
+    }
+    io(overall_based_on_all_players);
+    io(reserved_option_b);
+    io(talent_change_randomness);
+    if (reading && talent_change_randomness == 0) talent_change_randomness = 100;
+    io(dynamic_top_prospects);
+    if (io.in_version(6)) {
+        for (int32_t i = 0; i < AUTOMATOR_SEND_RESULT_EMAILS; ++i) io(automator_steps[i]);
+        io(automator_dfa_days);
+        io(automator_sim_days);
+        io(team_file_after_import);
+    }
+    if (io.in_version(7)) {
+        io(suspensions_enabled);
+        io(drug_suspensions_enabled);
+    }
+    if (io.in_version(9)) {
+        io(save_replays_from);
+    } else if (reading) {
+        save_replays_from = 3;
+    }
+    if (io.in_version(10)) io(scouting_accuracy);
+    if (io.in_version(1, 4)) skip_bytes(io, 13);
+    io(no_beard_percent);
+    io_beard_table(io, *this);
+    io_nations(io, nations);
+    if (reading) gs_league_load_settings.online_league = online_league_mode != 0;
+    io_leagues(io, leagues);
+    io_scheduled_games(io, scheduled_games);
+    if (reading && io.ok()) {
+        for (int32_t i = 0; i < scheduled_games.get_count(); ++i) {
+            SCHEDULED_GAME* game = scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game->home_team == 0 || game->away_team == 0) game->deleted = 1;
+        }
+    }
+    io_owned_list<LEAGUE_EVENT>(io, league_events, LEAGUE_EVENT::MIN_STORED_SIZE);
+    if (reading && io.ok() && io.version() < EVENT_TYPES_SHIFTED_VERSION) {
+        for (int32_t i = 0; i < league_events.get_count(); ++i) {
+            LEAGUE_EVENT* event = league_events.get_as<LEAGUE_EVENT>(i);
+            if (event->type >= 26) ++event->type;
+        }
+    }
+    if (io.in_version(16)) io(secondary_date);
+    if (io.in_version(17)) io(automator_steps[AUTOMATOR_SEND_RESULT_EMAILS]);
+    if (io.in_version(18, 24)) {
+        skip_old_transfer_record(io);
+        skip_old_transfer_record(io);
+        if (io.in_version(21)) skip_old_transfer_record(io);
+        skip_strings(io, 1);
+    }
+    if (io.in_version(19)) io(gs_current_league_id);
+    if (io.in_version(20)) io(overall_based_on_ai_evaluation);
+    if (io.in_version(26)) {
+        io(prefer_html_download);
+        io_byte_int(io, forced_ftp_mode);
+    }
+    if (io.in_version(28)) io(notices_suppressed);
+    if (io.in_version(29)) io_owned_list<SCHOOL>(io, schools, SCHOOL::MIN_STORED_SIZE);
+    if (io.in_version(30)) io(hide_injury_rating);
+    if (io.in_version(31)) {
+        io(league_logo_url);
+        io(league_url);
+        io(league_logo_caption);
+    }
+    if (io.in_version(ONGOING_STORIES_VERSION)) io_ongoing_stories(io, *ongoing_stories_link);
+    return io.ok();
+}

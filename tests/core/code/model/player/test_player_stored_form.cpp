@@ -1,0 +1,279 @@
+// Tests of the player record's current stored form: widths, round trips of every kind of player, summary reads and paging in, damaged records.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/player/player.h"
+#include "mytools/random_draws.h"
+#include "player_test_support.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using namespace player_test;
+
+// Bytes of a player record written by a new player: 106 of the person part,
+// 857 of the player's own fields, 19 empty lists of 4 bytes.
+constexpr size_t BARE_RECORD_SIZE = 106 + 857 + 19 * 4;
+// Where the scouting report count of a bare record lies.
+constexpr size_t SCOUTING_COUNT_OFFSET = BARE_RECORD_SIZE - 19 * 4;
+
+int32_t int_at(const std::string& bytes, size_t offset) {
+    uint32_t value = 0;
+    for (int b = 0; b < 4; ++b)
+        value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[offset + b])) << (8 * b);
+    return static_cast<int32_t>(value);
+}
+
+void put_int_at(std::string& bytes, size_t offset, int32_t value) {
+    for (int b = 0; b < 4; ++b)
+        bytes[offset + b] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * b));
+}
+
+TEST(PlayerStoredForm, BareRecordHasTheWidthsOfTheTable) {
+    CURRENT_VERSIONS versions;
+    PLAYER player;
+    player.contract_offers.best_contract_offer_id = 0x01020304;
+    player.position = 9;
+    player.personal_number_a = 0x0A0B0C0D;
+    player.competition_level = 0x5C;
+    player.waivers_cleared = 0xAB;
+    const std::string bytes = written(player);
+    ASSERT_EQ(bytes.size(), BARE_RECORD_SIZE);
+
+    // Anchors spread over the record, at offsets summed from the field widths.
+    struct ANCHOR {
+        const char* field;
+        size_t offset;
+        int32_t value;
+        int32_t width;
+    };
+    const ANCHOR anchors[] = {
+        {"best_contract_offer_id", 106 + 10, 0x01020304, 4},
+        {"position", 106 + 511, 9, 1},
+        {"personal_number_a", 106 + 577 + 30, 0x0A0B0C0D, 4},
+        {"competition_level", 106 + 684, 0x5C, 1},
+        {"waivers_cleared", 106 + 856, 0xAB, 1},
+    };
+    for (const ANCHOR& anchor : anchors) {
+        const int32_t found =
+            anchor.width == 4 ? int_at(bytes, anchor.offset) : static_cast<uint8_t>(bytes[anchor.offset]);
+        EXPECT_EQ(found, anchor.value) << anchor.field;
+    }
+}
+
+class PlayerRoundTrip : public ::testing::TestWithParam<PLAYER_KIND> {};
+
+TEST_P(PlayerRoundTrip, WrittenReadAndWrittenAgainGivesTheSameBytes) {
+    CURRENT_VERSIONS versions;
+    PLAYER original;
+    make_player(original, GetParam());
+    const std::string first = written(original);
+
+    PLAYER copy;
+    int32_t consumed = 0;
+    ASSERT_TRUE(read_player(first, copy, &consumed));
+    EXPECT_EQ(consumed, static_cast<int32_t>(first.size()));
+    EXPECT_EQ(first_difference(written(copy), first), -1);
+
+    EXPECT_EQ(copy.stats_loaded, 1);
+    EXPECT_TRUE(copy.ratings == original.ratings);
+    EXPECT_TRUE(copy.values == original.values);
+    EXPECT_EQ(copy.bonus_offers[0].offer_date.day, 20);
+    EXPECT_EQ(copy.bonus_offers[0].offer_pending, 1);
+    EXPECT_FALSE(copy.bonus_offers[1].offer_date.is_set());
+    EXPECT_STREQ(copy.injury_text.c_str(), "sore elbow");
+    ASSERT_EQ(copy.streaks.get_count(), 1);
+    EXPECT_EQ(copy.streaks.get_as<PLAYER_STREAK>(0)->value, 255);
+    ASSERT_EQ(copy.season_batting_lines.get_count(), 4);
+    // Lines with equal keys keep their stored order.
+    EXPECT_EQ(copy.season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->h, 120);
+    EXPECT_EQ(copy.season_batting_lines.get_as<BASIC_BATTING_STATS>(2)->h, 121);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PlayerRoundTrip, ::testing::Values(HITTER, PITCHER, TWO_WAY, RETIRED));
+
+TEST(PlayerStoredForm, ReadingPutsSeasonLinesInOrderKeepingEqualOnesInPlace) {
+    CURRENT_VERSIONS versions;
+    PLAYER player;
+    add_batting_line(player.season_batting_lines, 2012, 1, 3, 1, 10);
+    add_batting_line(player.season_batting_lines, 2011, 1, 3, 2, 11);
+    add_batting_line(player.season_batting_lines, 2011, 2, 3, 3, 12);
+    add_batting_line(player.season_batting_lines, 2011, 1, 3, 4, 13);  // ties the second line
+    add_batting_line(player.season_batting_lines, 2011, 1, 4, 5, 14);
+    add_pitching_line(player.season_pitching_lines, 2012, 1, 3, 1);
+    add_pitching_line(player.season_pitching_lines, 2010, 1, 3, 2);
+    add_fielding_line(player.season_fielding_lines, 2011, 6, 1);
+    add_fielding_line(player.season_fielding_lines, 2011, 4, 2);
+    add_fielding_line(player.season_fielding_lines, 2010, 9, 3);
+
+    PLAYER copy;
+    ASSERT_TRUE(read_player(written(player), copy));
+    // Year ascending, then level and league descending; equal lines in place.
+    const int32_t batting_teams[] = {3, 5, 2, 4, 1};
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(copy.season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->team_id, batting_teams[i]) << i;
+    }
+    EXPECT_EQ(copy.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->year, 2010);
+    // Year ascending, then position ascending.
+    const int32_t fielding_teams[] = {3, 2, 1};
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(copy.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i)->team_id, fielding_teams[i])
+            << i;
+    }
+}
+
+TEST(PlayerStoredForm, ReadingRepairsPersonalNumbersAndInitialTalentAndSetsTheContractsPlayer) {
+    CURRENT_VERSIONS versions;
+    PLAYER player;
+    player.id = 31;
+    player.personal_number_a = -5;
+    player.personal_number_b = 0;
+    player.personal_number_c = -7;
+    fill_batting(player);
+    player.ratings.true_ratings.pitching_ratings_talent.control = 90;
+    player.blend_overall_ratings();
+    player.ratings.initial_talent.batting = BATTING_RATINGS();
+    player.ratings.initial_talent.batting.gap = 40;
+    const std::string bytes = written(player);
+
+    zirk_srand(4321);
+    const int32_t expected = random_1_to_n(10000000);
+    zirk_srand(4321);
+    PLAYER copy;
+    ASSERT_TRUE(read_player(bytes, copy));
+    EXPECT_EQ(copy.personal_number_a, expected);
+    EXPECT_EQ(copy.personal_number_b, 0);   // 0 is kept
+    EXPECT_EQ(copy.personal_number_c, -7);  // only a and b are repaired
+    EXPECT_EQ(copy.contract.player_id, 31);
+    const BATTING_RATINGS& talent = player.ratings.true_ratings.batting_ratings_talent;
+    EXPECT_TRUE(copy.ratings.true_ratings.batting_ratings_talent == talent);
+    EXPECT_EQ(copy.ratings.initial_talent.batting.contact, talent.contact);
+    EXPECT_EQ(copy.ratings.initial_talent.batting.power, talent.power);
+    EXPECT_EQ(copy.ratings.initial_talent.batting.babip, talent.babip);
+    EXPECT_EQ(copy.ratings.initial_talent.batting.gap, 40);
+    EXPECT_EQ(copy.ratings.initial_talent.pitching.control, 90);
+}
+
+// A retired player in retired.dat: a summary read keeps his scouting reports
+// and real fielding factors and skips his statistics; paging him in restores
+// the whole record without doubling the reports.
+TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
+    CURRENT_VERSIONS versions;
+    PLAYER retired;
+    make_player(retired, RETIRED);
+    const std::string record = written(retired);
+    PLAYER other;
+    make_player(other, HITTER);
+    MEMORY_DEVICE file(std::string(172, 'h') + record + written(other));
+    const int32_t position = 172;
+
+    PLAYER player;
+    player.stats_skipped_on_load = 1;
+    player.retired_file_position = position;
+    file.position = position;
+    ASSERT_TRUE(player.get_from_data_device(file));
+    player.stats_skipped_on_load = 0;
+    EXPECT_EQ(file.position, position + static_cast<int32_t>(record.size()));
+    EXPECT_EQ(player.stats_loaded, 0);
+    EXPECT_EQ(player.scouting_reports.get_count(), 2);
+    EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
+    for (const PTRARRAY* list :
+         {&player.events, &player.season_batting_lines, &player.at_bats, &player.season_fielding_lines,
+          &player.awards, &player.league_leaders, &player.neutralized_fielding_lines}) {
+        EXPECT_EQ(list->get_count(), 0);
+    }
+
+    for (int32_t page_in = 0; page_in < 2; ++page_in) {
+        ASSERT_TRUE(player.load_from_retired_file(file)) << page_in;
+        EXPECT_EQ(player.stats_loaded, 1);
+        EXPECT_EQ(player.scouting_reports.get_count(), 2);
+        EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
+        EXPECT_EQ(first_difference(written(player), record), -1);
+    }
+
+    // The save releases the statistics again; the reports stay.
+    player.unload_stats();
+    EXPECT_EQ(player.stats_loaded, 0);
+    EXPECT_EQ(player.season_batting_lines.get_count(), 0);
+    EXPECT_EQ(player.scouting_reports.get_count(), 2);
+}
+
+TEST(PlayerStoredForm, PagingInFromAPlaceOutsideRetiredFileFailsAndKeepsThePlace) {
+    CURRENT_VERSIONS versions;
+    PLAYER retired;
+    make_player(retired, RETIRED);
+    const std::string record = written(retired);
+
+    struct CASE {
+        const char* name;
+        std::string file;
+        int32_t position;
+    };
+    const CASE cases[] = {
+        {"no place", record, 0},
+        {"beyond the end", record, static_cast<int32_t>(record.size()) + 10},
+        {"record cut short", std::string(8, 'h') + record.substr(0, record.size() / 2), 8},
+    };
+    for (const CASE& c : cases) {
+        PLAYER player;
+        player.retired = 1;
+        player.stats_loaded = 0;
+        player.retired_file_position = c.position;
+        MEMORY_DEVICE file(c.file);
+        EXPECT_FALSE(player.load_from_retired_file(file)) << c.name;
+        EXPECT_EQ(player.stats_loaded, 0) << c.name;
+        EXPECT_EQ(player.retired_file_position, c.position) << c.name;
+        EXPECT_EQ(player.season_batting_lines.get_count(), 0) << c.name;
+    }
+}
+
+TEST(PlayerStoredForm, EveryCutShortRecordFailsWithoutCrashing) {
+    CURRENT_VERSIONS versions;
+    PLAYER player;
+    make_player(player, TWO_WAY);
+    const std::string bytes = written(player);
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        PLAYER copy;
+        EXPECT_FALSE(read_player(bytes.substr(0, length), copy)) << length;
+    }
+}
+
+TEST(PlayerStoredForm, ListCountsThatTheFileCannotHoldFail) {
+    CURRENT_VERSIONS versions;
+    PLAYER player;
+    const std::string bare = written(player);
+    ASSERT_EQ(int_at(bare, SCOUTING_COUNT_OFFSET), 0);
+    for (const int32_t count : {INT32_MAX, -1, 1}) {
+        std::string bytes = bare;
+        put_int_at(bytes, SCOUTING_COUNT_OFFSET, count);
+        PLAYER copy;
+        EXPECT_FALSE(read_player(bytes, copy)) << count;
+        EXPECT_EQ(copy.scouting_reports.get_count(), 0) << count;
+    }
+}
+
+TEST(PlayerStoredForm, UnknownVersionIsRefused) {
+    CURRENT_VERSIONS versions;
+    PLAYER player;
+    const std::string bytes = written(player);
+    for (const int32_t version : {0, PLAYER_RECORD_VERSION + 1}) {
+        gs_class_versions.player = version;
+        PLAYER copy;
+        EXPECT_FALSE(read_player(bytes, copy)) << version;
+    }
+}
+
+TEST(PlayerStoredForm, AFailingDeviceFailsTheWrite) {
+    CURRENT_VERSIONS versions;
+    PLAYER player;
+    make_player(player, PITCHER);
+    const size_t size = written(player).size();
+    for (const size_t limit : {size_t{0}, size_t{50}, size / 2, size - 1}) {
+        MEMORY_DEVICE device;
+        device.write_limit = limit;
+        EXPECT_FALSE(player.put_to_data_device(device)) << limit;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Tests of the statistical part of the values, the weights and the season performance.
+#include <gtest/gtest.h>
+
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/stats/stats_value.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "test_support.h"
+#include "zirk/folder.h"
+
+namespace {
+
+constexpr int32_t SEASON = 2030;
+
+// A game database with one league in its season: 100 games, par 1000 at every
+// position except relievers (600).
+class StatsValueWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FOLDER custom;
+        custom.set_absolute_path(temp.path().c_str());
+        define_folder_macro("$MYCUSTDATA", custom);
+        define_folder_macro("$MYAPPDATA", custom);
+        database = new DATABASE("values_test.lg");
+        database->world = new WORLD;
+        database->world->current_date.set_date(6, SEASON, 15);
+        league = new LEAGUE;
+        league->league_id = 1;
+        league->season_year = SEASON;
+        league->league_state = 2;
+        league->rules_schedule_games_per_team = 100;
+        for (int16_t& par : league->position_rating_levels[0]) par = 1000;
+        league->position_rating_levels[0][PITCHER_ROLE_RELIEVER] = 600;
+        database->world->leagues.add(league);
+        gs_game_database = database;
+    }
+    void TearDown() override {
+        gs_game_database = nullptr;
+        delete database;
+    }
+    WORLD& world() { return *database->world; }
+
+    test_support::TEMP_FOLDER temp;
+    DATABASE* database = nullptr;
+    LEAGUE* league = nullptr;
+};
+
+void add_batting_line(PLAYER& player, int16_t year, int16_t pa, double vorp) {
+    BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS;
+    line->year = year;
+    line->league_id = 1;
+    line->level_id = 1;
+    line->split_id = STATS_SPLIT_OVERALL;
+    line->pa = pa;
+    line->ab = pa;
+    line->vorp = vorp;
+    player.season_batting_lines.add(line);
+}
+
+}  // namespace
+
+TEST(StatsValueWeights, NormaliseToOneHundred) {
+    struct CASE {
+        uint8_t in[4];
+        uint8_t out[4];
+    } cases[] = {
+        {{0, 0, 0, 0}, {40, 15, 5, 40}},  // not the world normaliser's own default
+        {{20, 20, 20, 20}, {25, 25, 25, 25}},
+        {{40, 15, 5, 40}, {40, 15, 5, 40}},
+        {{10, 0, 0, 10}, {50, 0, 0, 50}},
+    };
+    for (CASE& c : cases) {
+        normalise_stats_weights(c.in);
+        for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(c.in[i], c.out[i]) << i;
+    }
+}
+
+TEST(StatsValueWeights, BattingRunsEstimate) {
+    BATTING_STATS total;
+    total.avg = 0.3;
+    total.obp = 0.4;
+    total.slg = 0.5;
+    total.pa = 650;
+    total.sb = 10;
+    total.cs = 2;
+    EXPECT_NEAR(batting_runs_estimate(total), 60.592886, 1e-5);
+    total.avg = 1.0;
+    EXPECT_EQ(batting_runs_estimate(total), 0.0);
+}
+
+TEST(StatsValueWeights, SeasonPerformanceShrinksTowardZero) {
+    struct CASE {
+        double in, out;
+    } cases[] = {{2, 0}, {5, 2}, {-5, -2}, {3, 0}, {-3, 0}, {0, 0}};
+    for (const CASE& c : cases) EXPECT_DOUBLE_EQ(shrink_season_performance(c.in), c.out) << c.in;
+    EXPECT_DOUBLE_EQ(season_performance_points(0.5, 0.6, 0.74), 25.0);
+    EXPECT_DOUBLE_EQ(season_performance_points(0.3, 0.4, 0.7), 0.0);
+}
+
+TEST_F(StatsValueWorld, WorldWeightsAreNormalisedAndWrittenBack) {
+    PLAYER player;
+    player.position = 3;
+    player.league_id = 1;
+    world().current_year_stats_weight = 0;
+    world().previous_year_stats_weight = 0;
+    world().two_years_ago_stats_weight = 0;
+    world().ratings_weight = 0;
+    player.compute_stats_value(500, true, true);
+    EXPECT_EQ(world().current_year_stats_weight, 40);
+    EXPECT_EQ(world().previous_year_stats_weight, 15);
+    EXPECT_EQ(world().two_years_ago_stats_weight, 5);
+    EXPECT_EQ(world().ratings_weight, 40);
+
+    world().current_year_stats_weight = world().previous_year_stats_weight = 20;
+    world().two_years_ago_stats_weight = world().ratings_weight = 20;
+    player.compute_stats_value(500, true, true);
+    EXPECT_EQ(world().current_year_stats_weight, 25);
+    EXPECT_EQ(world().ratings_weight, 25);
+}
+
+TEST_F(StatsValueWorld, NoStatisticsLeavesTheRatingsValue) {
+    PLAYER player;
+    player.position = 3;
+    player.league_id = 1;
+    EXPECT_EQ(player.compute_stats_value(1234, true, true), 1234);
+    EXPECT_EQ(player.values.stats_mod, 0);
+    EXPECT_EQ(player.values.stats_value, 0);
+    EXPECT_EQ(player.stats_value_done, 1);
+}
+
+TEST_F(StatsValueWorld, HalfASeasonPassesHalfItsWeightOn) {
+    PLAYER player;
+    player.position = 3;
+    player.league_id = 1;
+    // 150 of the 300 plate appearances: w0 40 -> 20, the other 20 go to the
+    // empty seasons before and on to the ratings. R = 5 / 150 x 600 = 20 %,
+    // level value 750 + 150 = 900, part 180, slot round(1.1 x 180) = 198.
+    add_batting_line(player, SEASON, 150, 5.0);
+    EXPECT_EQ(player.compute_stats_value(1000, true, true), 198 + 800);
+    EXPECT_EQ(player.values.stats_mod, 20);
+    EXPECT_EQ(player.values.stats_value, 198);
+
+    // Until forced again the cached part is used.
+    add_batting_line(player, SEASON - 1, 300, 30.0);
+    EXPECT_EQ(player.compute_stats_value(1000, false, true), 998);
+    EXPECT_EQ(player.compute_stats_value(0, false, true), 198);
+    // Forced again in the spring of the next season: the base season is still
+    // the last one, and the full season before it (R 60 %, value 1200) keeps
+    // its weight 15 plus the 20 passed on. Parts 180 and 420, stats_mod 55.
+    league->season_year = SEASON + 1;
+    league->league_state = 1;
+    EXPECT_EQ(player.compute_stats_value(1000, true, true), 660 + 450);
+    EXPECT_EQ(player.values.stats_mod, 55);
+}
+
+TEST_F(StatsValueWorld, PitcherParByRole) {
+    PLAYER player;
+    player.position = POSITION_PITCHER;
+    player.role = PITCHER_ROLE_RELIEVER;
+    player.league_id = 1;
+    player.ratings.true_ratings.pitching_ratings_misc.stamina = 10;  // no starter
+    BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS;
+    line->year = SEASON;
+    line->league_id = 1;
+    line->level_id = 1;
+    line->split_id = STATS_SPLIT_OVERALL;
+    line->ip = 75;  // three quarters of 100 innings: a full season for a reliever
+    line->vorp = 7.5;
+    player.season_pitching_lines.add(line);
+    // R = 7.5 / 75 x 230 = 23 %. As a reliever: par 600, g 450, value 554;
+    // stats_mod 40, slot round(1.1 x 222) = 244.
+    EXPECT_EQ(player.compute_stats_value(1000, true, true), 244 + 600);
+    EXPECT_EQ(player.values.stats_mod, 40);
+    // The pitching slot always values him as a starter: par 1000, value 923.
+    EXPECT_EQ(player.compute_stats_value(1000, true, false), 406 + 600);
+    EXPECT_EQ(player.values.stats_value_pitching, 406);
+    EXPECT_EQ(player.values.stats_value, 244);
+}
+
+TEST_F(StatsValueWorld, SeasonPerformanceAgainstTheLeague) {
+    PLAYER player;
+    player.position = 3;
+    player.league_id = 1;
+    league->rules_schedule_games_per_team = 162;  // 502 plate appearances qualify
+    BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS;
+    line->year = SEASON;
+    line->league_id = 1;
+    line->level_id = 1;
+    line->split_id = STATS_SPLIT_OVERALL;
+    line->pa = 502;
+    line->ab = 450;
+    line->h = 135;
+    line->d = 30;
+    line->hr = 20;
+    line->bb = 50;
+    line->hp = 2;
+    player.season_batting_lines.add(line);
+    // obp 187 / 502, slg 225 / 450, against the default league OPS 0.74.
+    const double expected = (187.0 / 502 + 0.5 - 0.74) * 75;
+    EXPECT_NEAR(player.compute_season_performance(SEASON, 0), expected, 1e-9);
+    EXPECT_NEAR(player.compute_season_performance(SEASON, 2), 0.0, 1e-12);
+    league->season_batting_totals[3].ops = 0.8725;
+    EXPECT_NEAR(player.compute_season_performance(SEASON, 1), (187.0 / 502 + 0.5 - 0.8725) * 75, 1e-9);
+
+    player.update_season_performance();
+    EXPECT_NEAR(player.values.season_performance,
+                shrink_season_performance(2 * (187.0 / 502 + 0.5 - 0.8725) * 75 / 3), 1e-9);
+
+    player.position = POSITION_PITCHER;
+    EXPECT_EQ(player.compute_season_performance(SEASON, 0), 0.0);
+}

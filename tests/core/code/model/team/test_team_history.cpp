@@ -1,0 +1,416 @@
+// Tests of TEAM_HISTORY (construction, stored form) and of a team's queries over its season records.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/database.h"
+#include "memory_device.h"
+#include "model/league/division.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/league/sub_league.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
+#include "model/world/world.h"
+#include "test_support.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
+
+namespace {
+
+using test_support::MEMORY_DEVICE;
+
+// The stored offsets of the fields around the statistics records.
+constexpr size_t OFFSET_AFTER_STATS = 4 + 1 + 4 + 188 + 380 + 130;  // g
+constexpr size_t OFFSET_ROSTER_COUNT = OFFSET_AFTER_STATS + 8 + 16 + 4 + 16 + 4 + 16;
+
+// A record with every field away from its default.
+void fill(TEAM_HISTORY& h) {
+    h.team_id = 12;
+    h.fired = 1;
+    h.year = 2031;
+    h.batting.ab = 5400;
+    h.batting.h = 1450;
+    h.batting.hr = 180;
+    h.batting.pa = 6050;
+    h.batting.compute_derived_values();
+    h.pitching.bf = 6100;
+    h.pitching.ha = 1390;
+    h.pitching.k = 1200;
+    h.pitching.compute_derived_values();
+    h.fielding.po = 4300;
+    h.fielding.a = 1700;
+    h.fielding.e = 95;
+    h.g = 162;
+    h.w = 95;
+    h.l = 67;
+    h.pos = 2;
+    h.pct = 95.0 / 162.0;
+    h.gb = 3.5;
+    h.streak = -4;
+    h.magic_number = 7;
+    h.gate_revenue = 51000000;
+    h.playoff_revenue = 3000000;
+    h.media_revenue = 40000000;
+    h.merchandising_revenue = 9000000;
+    h.season_score = 83;
+    h.human_manager = 1;
+    h.manager_of_the_year = 1;
+    h.revenue_sharing = -2500000;
+    h.cash = 12000000;
+    h.player_expenses = 90000000;
+    h.staff_expenses = 4000000;
+    for (int32_t id : {301, 302, 777}) h.add_final_roster_id(id);
+    h.fan_interest = 71;
+    h.fan_loyalty = 6;
+    h.fan_modifier = -3;
+    h.media_contract = 35000000;
+    h.media_contract_expires = 2033;
+    h.market = 4;
+    h.budget = 110000000;
+    h.attendance = 2900000;
+    h.best_hitter_id = 401;
+    h.best_pitcher_id = 402;
+    h.best_rookie_id = 403;
+    h.manager_id = 9;
+    h.made_playoffs = 1;
+    h.won_playoffs = 1;
+    h.position_in_division = 1;
+    for (int32_t s = 0; s < TEAM_HISTORY_PLAYOFF_SERIES; ++s) {
+        h.playoff_series[s].opponent_id = 20 + s;
+        h.playoff_series[s].round = static_cast<int16_t>(s + 1);
+        h.playoff_series[s].wins = static_cast<uint8_t>(s % 5);
+        h.playoff_series[s].losses = static_cast<uint8_t>(4 - s % 5);
+    }
+    h.league_id = 3;
+    h.sub_league_id = 1;
+    h.division_id = 2;
+    h.name.assign("St. Anne");
+    h.nickname.assign("Red Hawks");
+    h.abbr.assign("STA");
+}
+
+std::string write(TEAM_HISTORY& h) {
+    MEMORY_DEVICE device;
+    EXPECT_TRUE(h.put_to_data_device(device));
+    return device.text();
+}
+
+int32_t int_at(const std::string& bytes, size_t offset) {
+    uint32_t value = 0;
+    for (int b = 3; b >= 0; --b) value = (value << 8) | static_cast<uint8_t>(bytes[offset + b]);
+    return static_cast<int32_t>(value);
+}
+
+TEST(TeamHistoryStoredForm, EveryFieldRoundTripsByteIdentical) {
+    TEAM_HISTORY original;
+    fill(original);
+    const std::string first = write(original);
+    ASSERT_EQ(first.size(), size_t{TEAM_HISTORY_MIN_STORED_SIZE} + 3 * 4 + 8 + 9 + 3);
+
+    // The fields around the statistics records stand where the layout puts them.
+    EXPECT_EQ(int_at(first, 0), 12);
+    EXPECT_EQ(static_cast<uint8_t>(first[4]), 1);
+    EXPECT_EQ(int_at(first, 5), 2031);
+    EXPECT_EQ(test_support::hex(first.substr(OFFSET_AFTER_STATS, 8)), "A2 00 5F 00 43 00 02 00");
+    EXPECT_EQ(int_at(first, OFFSET_ROSTER_COUNT), 3);
+    EXPECT_EQ(int_at(first, OFFSET_ROSTER_COUNT + 12), 777);
+    EXPECT_EQ(first.substr(first.size() - 7), std::string("\3\0\0\0STA", 7));
+
+    MEMORY_DEVICE device(first);
+    TEAM_HISTORY copy;
+    ASSERT_TRUE(copy.get_from_data_device(device));
+    EXPECT_EQ(device.position, static_cast<int32_t>(first.size()));
+    EXPECT_EQ(write(copy), first);
+    EXPECT_EQ(copy.get_final_roster_count(), 3);
+    EXPECT_EQ(copy.get_final_roster_id(2), 777);
+    EXPECT_EQ(copy.playoff_series[9].opponent_id, 29);
+    EXPECT_STREQ(copy.nickname.c_str(), "Red Hawks");
+}
+
+TEST(TeamHistoryStoredForm, FiguresNotStoredReadAsZeroAndTheRosterIsReplaced) {
+    TEAM_HISTORY original;
+    fill(original);
+    original.ticket_price = 12.5;
+    original.previous_balance = 500;
+    original.scouting_budget = 900;
+    const std::string bytes = write(original);
+
+    TEAM_HISTORY copy;
+    copy.other_revenue = 1;
+    copy.stadium_expenses = 2;
+    copy.ticket_price = 3.0;
+    copy.previous_balance = 4;
+    copy.owner_expectation = 5;
+    copy.scouting_budget = 6;
+    copy.scouting_amateur = 7;
+    copy.scouting_major = 8;
+    copy.scouting_minor = 9;
+    copy.scouting_international = 10;
+    copy.add_final_roster_id(55);
+    MEMORY_DEVICE device(bytes);
+    ASSERT_TRUE(copy.get_from_data_device(device));
+    EXPECT_EQ(copy.other_revenue, 0);
+    EXPECT_EQ(copy.stadium_expenses, 0);
+    EXPECT_EQ(copy.ticket_price, 0.0);
+    EXPECT_EQ(copy.previous_balance, 0);
+    EXPECT_EQ(copy.owner_expectation, 0);
+    EXPECT_EQ(copy.scouting_budget + copy.scouting_amateur + copy.scouting_major + copy.scouting_minor +
+                  copy.scouting_international,
+              0);
+    EXPECT_EQ(copy.get_final_roster_count(), 3);
+    EXPECT_EQ(copy.get_final_roster_id(0), 301);
+}
+
+TEST(TeamHistoryStoredForm, AnEmptyRecordStoresTheRosterAsACountAlone) {
+    TEAM_HISTORY empty;
+    const std::string bytes = write(empty);
+    ASSERT_EQ(bytes.size(), size_t{TEAM_HISTORY_MIN_STORED_SIZE});
+    EXPECT_EQ(int_at(bytes, OFFSET_ROSTER_COUNT), 0);
+    // Unset texts are stored with length 0.
+    EXPECT_EQ(bytes.substr(bytes.size() - 12), std::string(12, '\0'));
+    TEAM_HISTORY copy;
+    MEMORY_DEVICE device(bytes);
+    ASSERT_TRUE(copy.get_from_data_device(device));
+    EXPECT_EQ(copy.get_final_roster_count(), 0);
+}
+
+TEST(TeamHistoryStoredForm, DamagedInputFailsWithoutAllocating) {
+    TEAM_HISTORY original;
+    fill(original);
+    const std::string bytes = write(original);
+
+    // Every cut short of the full record fails.
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        TEAM_HISTORY copy;
+        MEMORY_DEVICE device(bytes.substr(0, length));
+        EXPECT_FALSE(copy.get_from_data_device(device)) << length;
+    }
+
+    struct CASE {
+        int32_t count;
+        const char* what;
+    };
+    const CASE cases[] = {
+        {-1, "negative count"},
+        {1000000, "more ids than bytes left"},
+        {0x7FFFFFFF, "largest count"},
+    };
+    for (const CASE& c : cases) {
+        std::string damaged = bytes;
+        for (int b = 0; b < 4; ++b) {
+            damaged[OFFSET_ROSTER_COUNT + b] = static_cast<char>((static_cast<uint32_t>(c.count) >> (8 * b)) & 0xFF);
+        }
+        TEAM_HISTORY copy;
+        MEMORY_DEVICE device(damaged);
+        EXPECT_FALSE(copy.get_from_data_device(device)) << c.what;
+        EXPECT_EQ(copy.get_final_roster_count(), 0) << c.what;
+    }
+}
+
+TEST(TeamHistoryStoredForm, AFailingWriteReportsFalse) {
+    TEAM_HISTORY original;
+    fill(original);
+    const size_t full = write(original).size();
+    for (size_t limit : {size_t{0}, size_t{4}, OFFSET_ROSTER_COUNT + 6, full - 1}) {
+        MEMORY_DEVICE device;
+        device.write_limit = limit;
+        EXPECT_FALSE(original.put_to_data_device(device)) << limit;
+    }
+}
+
+TEST(TeamHistory, FinancesCopyBothWays) {
+    FINANCIAL_BLOCK block;
+    block.gate_revenue = 1;
+    block.other_revenue = 2;
+    block.stadium_expenses = 3;
+    block.ticket_price = 4.5;
+    block.owner_expectation = 5;
+    block.scouting_international = 6;
+    block.market = 7;
+    TEAM_HISTORY history;
+    history.set_finances(block);
+    EXPECT_EQ(history.gate_revenue, 1);
+    EXPECT_EQ(history.other_revenue, 2);
+    EXPECT_EQ(history.ticket_price, 4.5);
+    EXPECT_EQ(history.scouting_international, 6);
+    FINANCIAL_BLOCK back;
+    history.get_finances(back);
+    EXPECT_EQ(back.stadium_expenses, 3);
+    EXPECT_EQ(back.owner_expectation, 5);
+    EXPECT_EQ(back.market, 7);
+}
+
+// --- With a database -------------------------------------------------------------------
+
+struct CUSTOM_DATA_ALIASES {
+    CUSTOM_DATA_ALIASES() {
+        FOLDER custom;
+        custom.set_absolute_path(temp.path().c_str());
+        define_folder_macro("$MYCUSTDATA", custom);
+        define_folder_macro("$MYAPPDATA", custom);
+    }
+    test_support::TEMP_FOLDER temp;
+};
+
+// League 1 (season 2031) with two sub-leagues: sub-league 1 has divisions
+// holding teams {4} and {2, 3}; league 2 (season 2030) has a league history
+// starting in 1990. Teams 1..4; team 1 is in no division.
+class TeamHistoryInDatabase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gs_game_database = &database;
+        database.world = new WORLD;
+        LEAGUE* first = new LEAGUE;
+        first->id = 1;
+        first->season_year = 2031;
+        for (int32_t s = 0; s < 2; ++s) first->sub_leagues.add(new SUB_LEAGUE(s));
+        SUB_LEAGUE* second_sub_league = first->sub_leagues.get_as<SUB_LEAGUE>(1);
+        for (int32_t d = 0; d < 2; ++d) second_sub_league->divisions.add(new DIVISION(d));
+        second_sub_league->get_division(0)->add_team_id(4);
+        second_sub_league->get_division(1)->add_team_id(2);
+        second_sub_league->get_division(1)->add_team_id(3);
+        database.world->leagues.add(first);
+        LEAGUE* second = new LEAGUE;
+        second->id = 2;
+        second->season_year = 2030;
+        LEAGUE_HISTORY* oldest = new LEAGUE_HISTORY;
+        oldest->year = 1990;
+        second->histories.add(oldest);
+        database.world->leagues.add(second);
+        for (int32_t t = 1; t <= 4; ++t) {
+            TEAM* team = new TEAM;
+            team->team_id = t;
+            team->league_id = 1;
+            team->sub_league_id = t == 1 ? 0 : 1;
+            database.teams.add(team);
+        }
+    }
+    void TearDown() override {
+        gs_game_database = nullptr;
+        ptrarray_delete_all<TEAM>(database.teams);
+    }
+    TEAM& team(int32_t id) { return *database.get_team(id); }
+    TEAM_HISTORY& add_history(TEAM& owner, int32_t year, int32_t league_id, const char* name,
+                              const char* nickname) {
+        TEAM_HISTORY* history = new TEAM_HISTORY;
+        history->year = year;
+        history->league_id = league_id;
+        history->name.assign(name);
+        history->nickname.assign(nickname);
+        owner.histories.add(history);
+        return *history;
+    }
+
+    CUSTOM_DATA_ALIASES aliases;
+    DATABASE database{"history_test.lg"};
+};
+
+TEST_F(TeamHistoryInDatabase, ConstructionTakesTheTeamsLeagueAndDivision) {
+    struct CASE {
+        int32_t team_id;
+        int32_t league_id, sub_league_id, division_id;
+    };
+    const CASE cases[] = {
+        {3, 1, 1, 1},  // second division of the second sub-league
+        {4, 1, 1, 0},
+        {1, 1, 0, 0},  // in no division
+        {9, 0, 0, 0},  // no such team
+        {0, 0, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        TEAM_HISTORY history(c.team_id);
+        EXPECT_EQ(history.team_id, c.team_id);
+        EXPECT_EQ(history.league_id, c.league_id) << c.team_id;
+        EXPECT_EQ(history.sub_league_id, c.sub_league_id) << c.team_id;
+        EXPECT_EQ(history.division_id, c.division_id) << c.team_id;
+        EXPECT_EQ(history.year, 0);
+    }
+}
+
+TEST_F(TeamHistoryInDatabase, FormerNamesFoldOnlyRepeatsInARow) {
+    TEAM& t = team(2);
+    t.name.assign("Carver");
+    t.nickname.assign("Cats");
+    add_history(t, 2026, 1, "Avon", "Aces");
+    add_history(t, 2027, 1, "Avon", "Aces");
+    add_history(t, 2028, 2, "Zed", "Zeros");  // another league: not listed
+    add_history(t, 2029, 1, "Bury", "Bees");
+    add_history(t, 2030, 1, "Carver", "Cats");  // the current name
+    add_history(t, 2031, 1, "Avon", "Aces");
+    ZIRK_STRING names("old text");
+    get_former_names(t, names);
+    EXPECT_STREQ(names.c_str(), "Avon Aces, Bury Bees, Avon Aces");
+
+    TEAM& fresh = team(3);
+    get_former_names(fresh, names);
+    EXPECT_STREQ(names.c_str(), "");
+}
+
+TEST_F(TeamHistoryInDatabase, FirstAndLastSeasons) {
+    TEAM& none = team(1);
+    EXPECT_EQ(get_first_season(none, 0), 2031);  // own league, no league history
+    EXPECT_EQ(get_first_season(none, 2), 1990);  // the league's first history year
+    EXPECT_EQ(get_first_season(none, 7), 0);     // no such league
+    EXPECT_EQ(get_last_season(none, 0, false), 2031);
+    EXPECT_EQ(get_last_season(none, 2, false), 2030);
+
+    TEAM& moved = team(2);
+    add_history(moved, 2020, 2, "A", "B");
+    add_history(moved, 2025, 1, "A", "B");
+    EXPECT_EQ(get_first_season(moved, 0), 2020);
+    EXPECT_EQ(get_first_season(moved, 2), 2020);
+    EXPECT_EQ(get_first_season(moved, 1), 2031);  // first record of another league
+    EXPECT_EQ(get_last_season(moved, 0, false), 2025);
+    EXPECT_EQ(get_last_season(moved, 1, false), 2025);
+    EXPECT_EQ(get_last_season(moved, 2, false), 2030);  // newest record of another league
+    EXPECT_EQ(get_last_season(moved, 0, true), 2031);
+    EXPECT_EQ(get_last_season(moved, 2, true), 2030);
+}
+
+TEST_F(TeamHistoryInDatabase, ChampionshipsSubLeaguesAndLeaguesPlayed) {
+    TEAM& t = team(2);
+    add_history(t, 2028, 2, "A", "B").won_playoffs = 1;
+    add_history(t, 2029, 1, "A", "B").sub_league_id = 5;
+    add_history(t, 2029, 1, "A", "B").sub_league_id = 6;
+    add_history(t, 2030, 1, "A", "B").won_playoffs = 1;
+    EXPECT_EQ(count_championships(t), 2);
+    EXPECT_EQ(count_championships(team(3)), 0);
+    EXPECT_EQ(get_historical_sub_league(t, 2029), 5);  // the first record of the year
+    EXPECT_EQ(get_historical_sub_league(t, 2031), 1);  // the team's own
+
+    EXPECT_TRUE(has_played_in_league(t, 1));
+    EXPECT_TRUE(has_played_in_league(t, 2));
+    EXPECT_FALSE(has_played_in_league(t, 3));
+    TEAM& gone = team(3);
+    gone.inactive = 1;
+    EXPECT_FALSE(has_played_in_league(gone, 1));
+}
+
+TEST(TeamHistoryQueries, ResetSeasonStatsEmptiesTotalsAndRecord) {
+    TEAM team;
+    team.batting_stats.ab = 10;
+    team.pitching_stats.bf = 11;
+    team.bullpen_pitching_stats.bf = 12;
+    team.starting_pitching_stats.bf = 13;
+    team.fielding_stats.po = 14;
+    team.g = 5;
+    team.w = 3;
+    team.l = 2;
+    team.pos = 1;
+    team.pct = 0.6;
+    team.gb = 1.5;
+    team.streak = 2;
+    team.magic_number = 9;
+    team.finances.cash = 77;
+    reset_season_stats(team);
+    EXPECT_EQ(team.batting_stats.ab, 0);
+    EXPECT_EQ(team.pitching_stats.bf + team.bullpen_pitching_stats.bf + team.starting_pitching_stats.bf, 0);
+    EXPECT_EQ(team.fielding_stats.po, 0);
+    EXPECT_EQ(team.g + team.w + team.l + team.pos + team.streak + team.magic_number, 0);
+    EXPECT_EQ(team.pct, 0.0);
+    EXPECT_EQ(team.gb, 0.0);
+    EXPECT_EQ(team.finances.cash, 77);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The embedded web front-end: a tiny HTTP/1.1 server polled from the main loop that serves the pages the application registers.
+//
+// One listening group, one connection slot: one browser is served at a time
+// and further connections are closed on arrival. By default only 127.0.0.1
+// listens, so nobody else on the network can watch or click the program
+// unless the application asks to listen on every address. Paths are
+// compared ignoring case; an unknown path gets a 404 page naming it
+// (escaped). Each poll accepts at most one connection, answers what each
+// connection has sent and never blocks except while a response goes out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "zirk/web_front_end_request.h"
+
+class TCPIP;
+
+// The port the front-end listens on.
+constexpr uint16_t WEB_FRONT_END_PORT = 8008;
+// Size of the page content buffer; a page holds at most one byte less.
+constexpr int32_t WEB_CONTENT_BUFFER_SIZE = 716800;
+// Size of the receive buffer; a request holds at most one byte less.
+constexpr int32_t WEB_RECEIVE_BUFFER_SIZE = 716900;
+
+// Allowed-method bits of a page.
+constexpr uint8_t WEB_METHOD_GET = 1;
+constexpr uint8_t WEB_METHOD_POST = 2;
+
+// Produces one page: writes its bytes into content (at most content_size - 1
+// of them, so a terminator always fits), sets content_length and answers true;
+// false when it has no page to give. names and values hold parameter_count
+// entries (0 when the request's method is not one the page allows); a
+// parameter without "=" has a null value. Runs on the main thread inside
+// poll_web_front_end, which it may call again (that call returns at once).
+using WEB_PAGE_FUNCTION = bool (*)(const char* const* names, const char* const* values, int32_t parameter_count,
+                                   char* content, int32_t content_size, int32_t& content_length);
+
+struct WEB_PAGE {
+    // Without a leading "/".
+    std::string path;
+    std::string content_type;
+    WEB_PAGE_FUNCTION function = nullptr;
+    uint8_t allowed_methods = 255;
+    // 1: the path must equal the request's; 0: it must begin it.
+    uint8_t exact_match = 1;
+    // 1: the answer carries the headers that keep it out of caches.
+    uint8_t no_cache = 1;
+};
+
+struct WEB_SITE {
+    // False for the default site.
+    bool has_host_name = false;
+    std::string host_name;
+    std::vector<WEB_PAGE> pages;
+};
+
+// Opens the listening socket(s) on the port (0: any free port): 127.0.0.1
+// only, or with listen_on_all_addresses every IPv4 address of the host and
+// 127.0.0.1. False when no socket could be opened or the front-end already runs.
+bool start_web_front_end(bool listen_on_all_addresses = false, uint16_t port = WEB_FRONT_END_PORT);
+bool web_front_end_is_running();
+// The port listened on; 0 while not running.
+uint16_t get_web_front_end_port();
+// The front-end's socket layer; null while not running.
+const TCPIP* get_web_front_end_sockets();
+
+// Adds a page to the default site: path without its leading "/", every
+// method allowed, exact match, no-cache on. A null function adds nothing.
+void register_web_page(const char* content_type, const char* path, WEB_PAGE_FUNCTION function);
+
+// The site whose host name equals the given one (ignoring case), or for null
+// the default site. When none matches: with create, a new site of that name
+// (or the default site) is added; without, a given name gets the default
+// site and null gets null (no default site yet).
+WEB_SITE* find_web_site(const char* host_name, bool create);
+
+// One server step: take a waiting connection, answer what arrived.
+void poll_web_front_end();
+
+// Frees every site and page and closes every socket (at once, or at the end
+// of the poll that is running). The click function is forgotten too.
+void shutdown_web_front_end();
+
+// A click on the served screen picture: the window layer installs the
+// function that plays a left click at (x, y) into the input state.
+using WEB_CLICK_FUNCTION = void (*)(int16_t x, int16_t y);
+void set_web_click_function(WEB_CLICK_FUNCTION function);
+// Reads the first parameter's name as "x,y" (two 16-bit numbers, as an image
+// map sends them). False when there is none or it does not read so.
+bool read_web_click(const char* const* names, int32_t parameter_count, int16_t& x, int16_t& y);
+// read_web_click, then hands the click to the installed click function.
+// True when a click was handed over.
+bool hand_web_click(const char* const* names, int32_t parameter_count);
