@@ -494,13 +494,13 @@ public:
     // it concerns (each entry carries the posting flag), and raises the
     // current manager's alert for a direct message. False when a record
     // could not be stored.
-    static bool add_message(class GAME_MAIL_MESSAGE* message, bool posting_flag);
+    static bool add_message(class MAIL_MESSAGE* message, bool posting_flag);
     // Normalises the texts (encoded line breaks; the subject one line),
     // marks the text file pending and puts the message into the first
     // deleted slot (freeing the old one) or at the end, with its id.
-    bool store_message(GAME_MAIL_MESSAGE* message);
+    bool store_message(MAIL_MESSAGE* message);
     // Null for an id outside the list (the deleted flag is not tested).
-    GAME_MAIL_MESSAGE* get_message(int32_t message_id) const;
+    MAIL_MESSAGE* get_message(int32_t message_id) const;
     // Puts the entry into the first deleted slot or at the end, with its id.
     bool add_message_recipient(class MESSAGE_RECIPIENT* recipient);
     // The first live entry of that message and manager, or null.

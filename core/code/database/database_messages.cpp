@@ -11,7 +11,7 @@
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/message_recipient.h"
 #include "news/message_records.h"
 #include "zirk/data_file.h"
@@ -47,7 +47,7 @@ void replace_until_gone(ZIRK_STRING& text, const char* what, const char* with) {
 }
 
 // The message passes the list filter code.
-bool passes_filter(const GAME_MAIL_MESSAGE& message, int32_t filter_code) {
+bool passes_filter(const MAIL_MESSAGE& message, int32_t filter_code) {
     if (filter_code == FILTER_CATEGORY_1) return message.category == 1;
     if (filter_code == FILTER_CATEGORY_0) return message.category == 0;
     if (filter_code >= FILTER_CATEGORY_2 && filter_code <= FILTER_CATEGORY_8) {
@@ -57,14 +57,14 @@ bool passes_filter(const GAME_MAIL_MESSAGE& message, int32_t filter_code) {
 }
 
 // Newest first: by date, then by id, both descending.
-int16_t compare_messages_newest_first(const GAME_MAIL_MESSAGE* a, const GAME_MAIL_MESSAGE* b, int32_t) {
+int16_t compare_messages_newest_first(const MAIL_MESSAGE* a, const MAIL_MESSAGE* b, int32_t) {
     if (a->date.is_later_than(b->date)) return -1;
     if (b->date.is_later_than(a->date)) return 1;
     if (a->id != b->id) return a->id > b->id ? -1 : 1;
     return 0;
 }
 
-void sort_newest_first(PTRARRAY& list) { list.sort<GAME_MAIL_MESSAGE>(compare_messages_newest_first, 0); }
+void sort_newest_first(PTRARRAY& list) { list.sort<MAIL_MESSAGE>(compare_messages_newest_first, 0); }
 
 // The organization a team belongs to: its parent club's id, or its own.
 int32_t organization_of_team(const TEAM& team) {
@@ -73,7 +73,7 @@ int32_t organization_of_team(const TEAM& team) {
 
 // Whether a news message concerns a manager with a team by his subscription
 // level (1 team, 2 organization, 3 league, 4 league and organization).
-bool concerns_by_level(const DATABASE& database, const GAME_MAIL_MESSAGE& message,
+bool concerns_by_level(const DATABASE& database, const MAIL_MESSAGE& message,
                        const HUMAN_MANAGER& manager) {
     const int32_t level = manager.news_level;
     if (level < 1 || level > 4) return false;
@@ -107,7 +107,7 @@ bool concerns_by_level(const DATABASE& database, const GAME_MAIL_MESSAGE& messag
 
 // Whether a message that is not addressed to the manager reaches him by his
 // news subscription (level, categories).
-bool concerns_by_subscription(const DATABASE& database, const GAME_MAIL_MESSAGE& message,
+bool concerns_by_subscription(const DATABASE& database, const MAIL_MESSAGE& message,
                               const HUMAN_MANAGER& manager) {
     if (manager.team_id == 0) {
         // Without a team only the league recorded for him counts.
@@ -124,7 +124,7 @@ bool concerns_by_subscription(const DATABASE& database, const GAME_MAIL_MESSAGE&
     return true;
 }
 
-bool names_shortlisted_player(const GAME_MAIL_MESSAGE& message, const HUMAN_MANAGER& manager) {
+bool names_shortlisted_player(const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager) {
     for (int32_t player_id : message.player_ids) {
         if (player_id != 0 && manager.is_shortlisted(player_id)) return true;
     }
@@ -132,7 +132,7 @@ bool names_shortlisted_player(const GAME_MAIL_MESSAGE& message, const HUMAN_MANA
 }
 
 // The notice of a direct message for the current manager, if any.
-void raise_alert(const DATABASE& database, const GAME_MAIL_MESSAGE& message, const HUMAN_MANAGER& manager) {
+void raise_alert(const DATABASE& database, const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager) {
     if (message.notify == 0 || &manager != database.current_human_manager || manager.on_vacation != 0) return;
     if (database.world == nullptr || database.world->notices_suppressed != 0) return;
     bool trade_offer = false;
@@ -159,7 +159,7 @@ bool enter_messages_folder(const DATABASE& database) {
 
 // A deleted message or inbox entry gives its slot to the next new one.
 bool message_is_free(const void* record) {
-    return static_cast<const GAME_MAIL_MESSAGE*>(record)->deleted != 0;
+    return static_cast<const MAIL_MESSAGE*>(record)->deleted != 0;
 }
 bool recipient_is_free(const void* record) {
     return static_cast<const MESSAGE_RECIPIENT*>(record)->deleted != 0;
@@ -170,11 +170,11 @@ void log_load(const char* text) { add_to_log_file("load_messages", text, false);
 // The messages of a file with header: exactly count records of that
 // format version, then the inbox entries with their own count.
 bool read_messages_after_header(DATA_IO& io, int32_t count, PTRARRAY& messages, PTRARRAY& recipients) {
-    const int64_t message_size = GAME_MAIL_MESSAGE::RECORD_SIZE - (io.in_version(3) ? 0 : 1);
+    const int64_t message_size = MAIL_MESSAGE::RECORD_SIZE - (io.in_version(3) ? 0 : 1);
     const int64_t remaining = io.device().bytes_remaining();
     if (count < 0 || (remaining >= 0 && static_cast<int64_t>(count) * message_size > remaining)) return false;
     for (int32_t i = 0; i < count; ++i) {
-        auto* message = new GAME_MAIL_MESSAGE();
+        auto* message = new MAIL_MESSAGE();
         if (!message->serialize(io) || !messages.add(message)) {
             delete message;
             return false;
@@ -187,7 +187,7 @@ bool read_messages_after_header(DATA_IO& io, int32_t count, PTRARRAY& messages, 
 
 // --- Storing and posting ---------------------------------------------------------
 
-bool DATABASE::store_message(GAME_MAIL_MESSAGE* message) {
+bool DATABASE::store_message(MAIL_MESSAGE* message) {
     if (message == nullptr) return false;
     // The body's encoded line breaks become real ones; the subject stays one line.
     message->prepare_for_storing();
@@ -197,8 +197,8 @@ bool DATABASE::store_message(GAME_MAIL_MESSAGE* message) {
     return true;
 }
 
-GAME_MAIL_MESSAGE* DATABASE::get_message(int32_t message_id) const {
-    return static_cast<GAME_MAIL_MESSAGE*>(get_collection_record(messages, message_id));
+MAIL_MESSAGE* DATABASE::get_message(int32_t message_id) const {
+    return static_cast<MAIL_MESSAGE*>(get_collection_record(messages, message_id));
 }
 
 bool DATABASE::add_message_recipient(MESSAGE_RECIPIENT* recipient) {
@@ -220,7 +220,7 @@ MESSAGE_RECIPIENT* DATABASE::find_message_recipient(int32_t message_id, int32_t 
     return nullptr;
 }
 
-bool DATABASE::add_message(GAME_MAIL_MESSAGE* message, bool posting_flag) {
+bool DATABASE::add_message(MAIL_MESSAGE* message, bool posting_flag) {
     DATABASE* database = gs_game_database;
     if (message == nullptr) return false;
     if (database == nullptr || !database->store_message(message)) {
@@ -270,7 +270,7 @@ void DATABASE::list_manager_messages(int32_t filter_code, PTRARRAY& list, bool u
         const MESSAGE_RECIPIENT* entry = message_recipients.get_as<MESSAGE_RECIPIENT>(i);
         if (entry == nullptr || entry->deleted != 0 || entry->manager_id != manager_id) continue;
         if (skip_read && entry->read != 0) continue;
-        GAME_MAIL_MESSAGE* message = get_message(entry->message_id);
+        MAIL_MESSAGE* message = get_message(entry->message_id);
         if (message != nullptr && message->deleted == 0 && passes_filter(*message, filter_code))
             list.add(message);
     }
@@ -281,11 +281,11 @@ namespace {
 
 // Every live message that names the id in one of its slots.
 template <int32_t SLOTS>
-void list_messages_naming(const PTRARRAY& messages, const int32_t (GAME_MAIL_MESSAGE::*slots)[SLOTS],
+void list_messages_naming(const PTRARRAY& messages, const int32_t (MAIL_MESSAGE::*slots)[SLOTS],
                           int32_t filter_code, PTRARRAY& list, int32_t id) {
     list.remove_all();
     for (int32_t i = 0; i < messages.get_count(); ++i) {
-        GAME_MAIL_MESSAGE* message = messages.get_as<GAME_MAIL_MESSAGE>(i);
+        MAIL_MESSAGE* message = messages.get_as<MAIL_MESSAGE>(i);
         if (message == nullptr || message->deleted != 0 || !passes_filter(*message, filter_code)) continue;
         for (int32_t value : message->*slots) {
             if (value == id) {
@@ -300,15 +300,15 @@ void list_messages_naming(const PTRARRAY& messages, const int32_t (GAME_MAIL_MES
 }  // namespace
 
 void DATABASE::list_player_messages(int32_t filter_code, PTRARRAY& list, int32_t player_id) const {
-    list_messages_naming(messages, &GAME_MAIL_MESSAGE::player_ids, filter_code, list, player_id);
+    list_messages_naming(messages, &MAIL_MESSAGE::player_ids, filter_code, list, player_id);
 }
 
 void DATABASE::list_team_messages(int32_t filter_code, PTRARRAY& list, int32_t team_id) const {
-    list_messages_naming(messages, &GAME_MAIL_MESSAGE::team_ids, filter_code, list, team_id);
+    list_messages_naming(messages, &MAIL_MESSAGE::team_ids, filter_code, list, team_id);
 }
 
 void DATABASE::list_league_messages(int32_t filter_code, PTRARRAY& list, int32_t league_id) const {
-    list_messages_naming(messages, &GAME_MAIL_MESSAGE::league_ids, filter_code, list, league_id);
+    list_messages_naming(messages, &MAIL_MESSAGE::league_ids, filter_code, list, league_id);
 }
 
 // --- Purge and freeing ------------------------------------------------------------
@@ -319,7 +319,7 @@ void DATABASE::purge_old_messages() {
     if (keep_option == 3) return;
     const int32_t first_kept_year = world->current_date.year - (keep_option == 2 ? 9 : 1);
     for (int32_t i = 0; i < messages.get_count(); ++i) {
-        GAME_MAIL_MESSAGE* message = messages.get_as<GAME_MAIL_MESSAGE>(i);
+        MAIL_MESSAGE* message = messages.get_as<MAIL_MESSAGE>(i);
         if (message == nullptr || message->deleted != 0 || message->date.year >= first_kept_year) continue;
         message->deleted = 1;
         for (int32_t j = 0; j < message_recipients.get_count(); ++j) {
@@ -371,7 +371,7 @@ bool DATABASE::load_messages(DATABASE& database) {
 
     if (!enter_messages_folder(database)) return false;
     for (int32_t i = 0; i < database.messages.get_count(); ++i) {
-        GAME_MAIL_MESSAGE* message = database.messages.get_as<GAME_MAIL_MESSAGE>(i);
+        MAIL_MESSAGE* message = database.messages.get_as<MAIL_MESSAGE>(i);
         if (message != nullptr) message->load_text(*league_folder);
     }
     return true;
@@ -398,7 +398,7 @@ bool DATABASE::save_messages(DATABASE& database) {
     DATA_FILE* file =
         league_folder->open_data_file(MESSAGES_FILE_NAME, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
-    fill_empty_slots<GAME_MAIL_MESSAGE>(database.messages);
+    fill_empty_slots<MAIL_MESSAGE>(database.messages);
     fill_empty_slots<MESSAGE_RECIPIENT>(database.message_recipients);
     const CALENDAR_DATE* date = database.world != nullptr ? &database.world->current_date : nullptr;
     if (!write_dat_file_header(file, MESSAGES_FILE_NAME, MESSAGES_FILE_VERSION, database.messages.get_count(),
@@ -408,7 +408,7 @@ bool DATABASE::save_messages(DATABASE& database) {
     }
     DATA_IO io(*file, DATA_IO::WRITING, MESSAGES_FILE_VERSION);
     for (int32_t i = 0; i < database.messages.get_count(); ++i) {
-        database.messages.get_as<GAME_MAIL_MESSAGE>(i)->serialize(io);
+        database.messages.get_as<MAIL_MESSAGE>(i)->serialize(io);
     }
     io_owned_list<MESSAGE_RECIPIENT>(io, database.message_recipients, MESSAGE_RECIPIENT::RECORD_SIZE);
     const bool stored = io.ok();
@@ -418,7 +418,7 @@ bool DATABASE::save_messages(DATABASE& database) {
     if (!enter_messages_folder(database)) return false;
     bool texts_written = true;
     for (int32_t i = 0; i < database.messages.get_count(); ++i) {
-        GAME_MAIL_MESSAGE* message = database.messages.get_as<GAME_MAIL_MESSAGE>(i);
+        MAIL_MESSAGE* message = database.messages.get_as<MAIL_MESSAGE>(i);
         if (message->text_unsaved != 0 && !message->save_text(*league_folder)) texts_written = false;
     }
     if (!texts_written) silent_error_msg("save_messages", "Could not write a message's text file.");

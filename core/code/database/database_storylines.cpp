@@ -19,7 +19,7 @@
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/storyline_engine.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
@@ -426,7 +426,7 @@ void DATABASE::post_storyline_message() {
     if (!storyline_engine) return;
     const STORYLINE_ARTICLE_STATE& article = storyline_engine->article;
     if (article.headline.is_empty() || article.body.is_empty()) return;
-    auto* message = new (std::nothrow) GAME_MAIL_MESSAGE();
+    auto* message = new (std::nothrow) MAIL_MESSAGE();
     if (message == nullptr) return;
     if (world != nullptr) message->date = world->current_date;
     message->subject = article.headline;

@@ -1,26 +1,114 @@
-// A news item or personal message of the in-game mail: its texts, as far as the game utilities read them.
+// MAIL_MESSAGE: one letter or news article of the in-game mail, its stored record and its text file.
 //
-// The mail subsystem gives the full record (ids, date, scope, stored form,
-// text files); until then this holds the two texts and their plain form.
+// The record keeps ids, codes, the date and flags; the subject and body live
+// in a text file of their own, "message" + id + ".txt", in the league's
+// "messages" folder.
 #pragma once
 
 #include <cstdint>
 
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
 #include "zirk/zirk_string.h"
+
+class DATA_IO;
+class FOLDER;
+
+// Format version of "messages.dat" written now; records of older files end
+// after the deleted byte.
+constexpr int32_t MESSAGES_FILE_VERSION = 3;
 
 // Parts of a message's text.
 constexpr int32_t MAIL_TEXT_SUBJECT = 0;
 constexpr int32_t MAIL_TEXT_BODY = 1;
 
-class MAIL_MESSAGE {
+// Message categories.
+constexpr int32_t MESSAGE_CATEGORY_GENERAL_NEWS = 0;
+constexpr int32_t MESSAGE_CATEGORY_TRANSACTIONS = 1;
+constexpr int32_t MESSAGE_CATEGORY_CONTRACTS = 2;
+constexpr int32_t MESSAGE_CATEGORY_VIZ_NEWS = 3;
+constexpr int32_t MESSAGE_CATEGORY_GAME_PERFORMANCE = 4;
+constexpr int32_t MESSAGE_CATEGORY_ACCOMPLISHMENT = 5;
+constexpr int32_t MESSAGE_CATEGORY_AWARDS = 6;
+constexpr int32_t MESSAGE_CATEGORY_MINOR_AWARDS = 7;
+constexpr int32_t MESSAGE_CATEGORY_INJURY_NEWS = 8;
+
+// Scopes.
+constexpr int32_t MESSAGE_SCOPE_PERSONAL = 0;
+constexpr int32_t MESSAGE_SCOPE_NEWS = 3;
+
+// Sender kinds.
+constexpr int32_t MESSAGE_SENDER_TEAM = 0;
+constexpr int32_t MESSAGE_SENDER_COACH = 1;
+constexpr int32_t MESSAGE_SENDER_PLAYER = 2;
+constexpr int32_t MESSAGE_SENDER_LEAGUE = 3;
+constexpr int32_t MESSAGE_SENDER_NEWS_SERVICE = 5;
+
+// Actions other than a trade id (positive).
+constexpr int32_t MESSAGE_ACTION_NONE = 0;
+constexpr int32_t MESSAGE_ACTION_CONTRACT_OPTION = -2;
+constexpr int32_t MESSAGE_ACTION_JOB_OFFER = -3;
+
+class MAIL_MESSAGE : public DATA_DEVICE_CLIENT {
 public:
-    MAIL_MESSAGE() : subject(""), body("") {}
+    static constexpr int32_t PLAYER_SLOTS = 5;
+    static constexpr int32_t TEAM_SLOTS = 5;
+    static constexpr int32_t LEAGUE_SLOTS = 2;
+    // Bytes of the newest record.
+    static constexpr int32_t RECORD_SIZE = 4 + 4 * (PLAYER_SLOTS + TEAM_SLOTS + LEAGUE_SLOTS) + 6 * 4 + 7 + 1 + 1;
+
+    MAIL_MESSAGE();
+    ~MAIL_MESSAGE() override = default;
+
+    // The id goes into the first free (0) slot; dropped when every slot is taken.
+    void add_player_id(int32_t player_id);
+    void add_team_id(int32_t team_id);
+    void add_league_id(int32_t league_id);
+
+    // The texts as they are stored: in the body every "(nl)" becomes a line
+    // break and every backslash-n a blank; in the subject, which is one line,
+    // "(nl)", backslash-n, CR and LF all become a blank. Marks the texts unsaved.
+    void prepare_for_storing();
+
+    // The record at the given "messages.dat" format version: text_unsaved is
+    // always written but read only from version 3 on.
+    bool serialize(DATA_IO& io);
+    // The record at the current format version.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
 
     // The subject (MAIL_TEXT_SUBJECT) or body (MAIL_TEXT_BODY) as plain text:
     // every link tag "<name:kind#id>" becomes the bare name, a "<" without a
     // later ":" is dropped. False (out empty) for any other part.
     bool get_plain_text(int32_t part, ZIRK_STRING& out) const;
 
+    // The text file's name, "message" + id + ".txt".
+    ZIRK_STRING get_text_file_name() const;
+    // Reads subject and body from the text file in the "messages" folder of
+    // league_folder; false (texts empty, flag unchanged) when it is missing.
+    bool load_text(const FOLDER& league_folder);
+    // Writes subject, a line break and body into the text file (the folder is
+    // created when missing) and clears text_unsaved; false (nothing written,
+    // flag kept) when the file cannot be created.
+    bool save_text(const FOLDER& league_folder);
+
     ZIRK_STRING subject;
     ZIRK_STRING body;
+    int32_t player_ids[PLAYER_SLOTS] = {};
+    int32_t team_ids[TEAM_SLOTS] = {};
+    int32_t league_ids[LEAGUE_SLOTS] = {};
+    int32_t scope = 0;
+    int32_t category = 0;
+    int32_t sender_kind = 0;
+    int32_t sender_id = 0;
+    int32_t recipient_manager_id = 0;
+    int32_t action = 0;
+    CALENDAR_DATE date;
+    uint8_t deleted = 0;
+    uint8_t notify = 1;        // not stored
+    uint8_t text_unsaved = 1;
+    int32_t id = 0;
 };
+
+// The category's name ("General News" ... "Injury News"); empty for codes outside 0..8.
+ZIRK_STRING get_message_category_name(int32_t category);

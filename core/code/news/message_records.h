@@ -4,7 +4,7 @@
 #include "zirk/data_io.h"
 #include "zirk/ptrarray.h"
 
-// The number of messages and the GAME_MAIL_MESSAGE records in list order,
+// The number of messages and the MAIL_MESSAGE records in list order,
 // then the number of inbox entries and the MESSAGE_RECIPIENT records, at the
 // io's format version (a file without header reads as a version below 3).
 // Deleted records are stored like the others. On reading, new records are

@@ -21,7 +21,7 @@
 #include "model/world/world_services.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/storyline_record_ongoing.h"
 #include "news/storyline_records.h"
 #include "zirk/data_io.h"

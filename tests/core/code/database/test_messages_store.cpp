@@ -16,7 +16,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/message_recipient.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
@@ -99,9 +99,9 @@ protected:
         return manager;
     }
 
-    static GAME_MAIL_MESSAGE* news(int32_t category, std::vector<int32_t> players, std::vector<int32_t> teams,
+    static MAIL_MESSAGE* news(int32_t category, std::vector<int32_t> players, std::vector<int32_t> teams,
                                    std::vector<int32_t> leagues) {
-        auto* message = new GAME_MAIL_MESSAGE();
+        auto* message = new MAIL_MESSAGE();
         message->scope = 1;
         message->category = category;
         for (int32_t id : players) message->add_player_id(id);
@@ -109,8 +109,8 @@ protected:
         for (int32_t id : leagues) message->add_league_id(id);
         return message;
     }
-    static GAME_MAIL_MESSAGE* personal(int32_t manager_id) {
-        auto* message = new GAME_MAIL_MESSAGE();
+    static MAIL_MESSAGE* personal(int32_t manager_id) {
+        auto* message = new MAIL_MESSAGE();
         message->scope = MESSAGE_SCOPE_PERSONAL;
         message->recipient_manager_id = manager_id;
         return message;
@@ -144,10 +144,10 @@ TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {
 
     struct CASE {
         const char* what;
-        GAME_MAIL_MESSAGE* message;
+        MAIL_MESSAGE* message;
         std::vector<int32_t> expected;
     };
-    GAME_MAIL_MESSAGE* league_wide = news(0, {}, {}, {LEAGUE});
+    MAIL_MESSAGE* league_wide = news(0, {}, {}, {LEAGUE});
     league_wide->scope = MESSAGE_SCOPE_NEWS;
     league_wide->recipient_manager_id = -1;
     const CASE cases[] = {
@@ -186,18 +186,18 @@ TEST_F(MessagesStore, ShortlistedPlayersGiveOneEntry) {
     manager->add_to_shortlist(1);
     manager->add_to_shortlist(2);
     ASSERT_TRUE(manager->is_shortlisted(1) && manager->is_shortlisted(2));
-    GAME_MAIL_MESSAGE* message = news(0, {1, 2}, {}, {});
+    MAIL_MESSAGE* message = news(0, {1, 2}, {}, {});
     ASSERT_TRUE(DATABASE::add_message(message, true));
     EXPECT_EQ(recipients_of(message->id), std::vector<int32_t>{manager->id});
     EXPECT_EQ(database->find_message_recipient(message->id, manager->id)->response_needed, 1);
 
     manager->news_shortlisted = 0;
-    GAME_MAIL_MESSAGE* again = news(0, {1, 2}, {}, {});
+    MAIL_MESSAGE* again = news(0, {1, 2}, {}, {});
     ASSERT_TRUE(DATABASE::add_message(again, false));
     EXPECT_TRUE(recipients_of(again->id).empty());
     // Personal messages to others never reach him through the shortlist.
     manager->news_shortlisted = 1;
-    GAME_MAIL_MESSAGE* private_letter = personal(99);
+    MAIL_MESSAGE* private_letter = personal(99);
     private_letter->add_player_id(1);
     ASSERT_TRUE(DATABASE::add_message(private_letter, false));
     EXPECT_TRUE(recipients_of(private_letter->id).empty());
@@ -238,7 +238,7 @@ TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
         database->world->notices_suppressed = c.suppress;
         current->on_vacation = c.vacation;
         current->exit_on_trade_offer = c.exit_on_trade;
-        GAME_MAIL_MESSAGE* message = personal(c.recipient);
+        MAIL_MESSAGE* message = personal(c.recipient);
         message->action = c.trade_id;
         message->notify = c.notify;
         ASSERT_TRUE(DATABASE::add_message(message, false));
@@ -255,7 +255,7 @@ TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
 
 TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {
     const int32_t manager = add_manager(1, LEAGUE, 1, 0)->id;
-    GAME_MAIL_MESSAGE* first = personal(manager);
+    MAIL_MESSAGE* first = personal(manager);
     first->body.assign("a(nl) b\\nc");
     first->subject.assign("Two(nl)(nl)lines");
     first->date.set_date(1, 2010, 5);
@@ -265,7 +265,7 @@ TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {
     EXPECT_EQ(first->text_unsaved, 1);
     EXPECT_EQ(first->id, 1);
 
-    GAME_MAIL_MESSAGE* second = personal(manager);
+    MAIL_MESSAGE* second = personal(manager);
     second->date.set_date(6, 2012, 1);
     ASSERT_TRUE(DATABASE::add_message(second, false));
     EXPECT_EQ(second->id, 2);
@@ -279,7 +279,7 @@ TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {
     database->purge_old_messages();
     EXPECT_EQ(first->deleted, 1);
     EXPECT_EQ(database->find_message_recipient(1, manager), nullptr);
-    GAME_MAIL_MESSAGE* third = personal(manager);
+    MAIL_MESSAGE* third = personal(manager);
     ASSERT_TRUE(DATABASE::add_message(third, false));
     EXPECT_EQ(third->id, 1);
     EXPECT_EQ(database->messages.get_count(), 2);
@@ -290,7 +290,7 @@ TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {
 TEST_F(MessagesStore, PurgeKeepsYearsByTheWorldsOption) {
     const int32_t years[] = {2012, 2011, 2010, 2003, 2002};
     for (int32_t year : years) {
-        GAME_MAIL_MESSAGE* message = news(0, {}, {}, {LEAGUE});
+        MAIL_MESSAGE* message = news(0, {}, {}, {LEAGUE});
         message->date.set_date(3, year, 1);
         ASSERT_TRUE(database->store_message(message));
     }
@@ -323,7 +323,7 @@ TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
     const ROW rows[] = {
         {0, 3, 1, 1, LEAGUE}, {1, 5, 1, 2, OTHER_LEAGUE}, {6, 4, 2, 1, 0}, {1, 5, 0, 1, LEAGUE}};
     for (const ROW& row : rows) {
-        GAME_MAIL_MESSAGE* message = news(row.category, {row.player_id}, {row.team_id}, {});
+        MAIL_MESSAGE* message = news(row.category, {row.player_id}, {row.team_id}, {});
         message->league_ids[1] = row.league_id;
         message->date.set_date(7, 2012, row.day);
         ASSERT_TRUE(DATABASE::add_message(message, false));
@@ -334,7 +334,7 @@ TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
     auto ids = [](const PTRARRAY& list) {
         std::vector<int32_t> result;
         for (int32_t i = 0; i < list.get_count(); ++i)
-            result.push_back(list.get_as<GAME_MAIL_MESSAGE>(i)->id);
+            result.push_back(list.get_as<MAIL_MESSAGE>(i)->id);
         return result;
     };
     PTRARRAY list;
@@ -363,7 +363,7 @@ TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
 TEST_F(MessagesStore, MessagesFileRoundTrip) {
     const int32_t manager = add_manager(1, LEAGUE, 1, 5)->id;
     for (int32_t i = 0; i < 3; ++i) {
-        GAME_MAIL_MESSAGE* message = news(i, {1}, {2}, {LEAGUE});
+        MAIL_MESSAGE* message = news(i, {1}, {2}, {LEAGUE});
         message->subject.assign("Subject ");
         message->subject.append_int(i);
         message->body.assign("Line one(nl)Line two");
@@ -373,7 +373,7 @@ TEST_F(MessagesStore, MessagesFileRoundTrip) {
     }
     database->find_message_recipient(2, manager)->read = 1;
     // An empty slot is written as an empty record with its id.
-    delete static_cast<GAME_MAIL_MESSAGE*>(database->messages.set_at(2, nullptr));
+    delete static_cast<MAIL_MESSAGE*>(database->messages.set_at(2, nullptr));
     ASSERT_TRUE(DATABASE::save_messages(*database));
     ASSERT_NE(database->get_message(3), nullptr);
     EXPECT_EQ(database->get_message(3)->id, 3);
@@ -385,8 +385,8 @@ TEST_F(MessagesStore, MessagesFileRoundTrip) {
     ASSERT_EQ(copy.messages.get_count(), 3);
     ASSERT_EQ(copy.message_recipients.get_count(), 3);
     for (int32_t id = 1; id <= 2; ++id) {
-        const GAME_MAIL_MESSAGE* original = database->get_message(id);
-        const GAME_MAIL_MESSAGE* loaded = copy.get_message(id);
+        const MAIL_MESSAGE* original = database->get_message(id);
+        const MAIL_MESSAGE* loaded = copy.get_message(id);
         EXPECT_STREQ(loaded->subject.c_str(), original->subject.c_str());
         EXPECT_STREQ(loaded->body.c_str(), "Line one\nLine two\n");
         EXPECT_EQ(loaded->category, original->category);
@@ -422,7 +422,7 @@ TEST_F(MessagesStore, DamagedMessagesFilesFailTheLoad) {
     bad_count[1 + 114 + 3] = 0x7f;  // the record count's high byte
     std::string big_count = good;
     const size_t records = 1 + 172;
-    big_count.resize(records + GAME_MAIL_MESSAGE::RECORD_SIZE);
+    big_count.resize(records + MAIL_MESSAGE::RECORD_SIZE);
     std::string bad_entries = big_count + std::string("\xff\xff\xff\x7f", 4);
     const CASE cases[] = {
         {"empty file", ""},
@@ -453,7 +453,7 @@ TEST_F(MessagesStore, OldWorldsHaveAPlainCount) {
     };
     append_int(1);
     append_int(1);                                               // id
-    bytes.append(GAME_MAIL_MESSAGE::RECORD_SIZE - 4 - 1, '\0');  // the rest, without the last byte
+    bytes.append(MAIL_MESSAGE::RECORD_SIZE - 4 - 1, '\0');  // the rest, without the last byte
     append_int(0);
     ASSERT_TRUE(test_support::write_file(temp.file("saved/Mail.lg/messages.dat"), bytes));
     gs_database_format_version = 4;

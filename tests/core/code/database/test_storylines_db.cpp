@@ -21,7 +21,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/storyline_engine.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
@@ -317,7 +317,7 @@ TEST_F(StorylinesDb, DisabledStorylinesStartNothing) {
     db->storylines_enabled = 1;
     ASSERT_TRUE(start());
     ASSERT_EQ(db->messages.get_count(), 1);
-    const GAME_MAIL_MESSAGE* message = db->messages.get_as<GAME_MAIL_MESSAGE>(0);
+    const MAIL_MESSAGE* message = db->messages.get_as<MAIL_MESSAGE>(0);
     EXPECT_STREQ(message->subject.c_str(), "Headline 1");
     EXPECT_EQ(message->scope, MESSAGE_SCOPE_NEWS);
     EXPECT_EQ(message->category, MESSAGE_CATEGORY_VIZ_NEWS);
@@ -397,7 +397,7 @@ TEST_F(StorylinesDb, OngoingStoriesRunToTheirEnd) {
     EXPECT_EQ(DATABASE::proceed_all_to_end(*db), 2);
     EXPECT_EQ(db->list_ongoing_stories(), 0);
     EXPECT_EQ(db->messages.get_count(), 3);
-    EXPECT_STREQ(db->messages.get_as<GAME_MAIL_MESSAGE>(2)->subject.c_str(), "Headline 3");
+    EXPECT_STREQ(db->messages.get_as<MAIL_MESSAGE>(2)->subject.c_str(), "Headline 3");
     EXPECT_EQ(db->world->current_date.day, 20);  // the world's date is not moved
 
     // The test function starts the named definition only.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "memory_device.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/message_recipient.h"
 #include "news/message_records.h"
 #include "test_support.h"
@@ -17,11 +17,11 @@ namespace {
 using test_support::hex;
 using test_support::MEMORY_DEVICE;
 
-GAME_MAIL_MESSAGE* make_full_message(int32_t id) {
-    auto* m = new GAME_MAIL_MESSAGE();
+MAIL_MESSAGE* make_full_message(int32_t id) {
+    auto* m = new MAIL_MESSAGE();
     m->id = id;
-    for (int32_t i = 0; i < GAME_MAIL_MESSAGE::PLAYER_SLOTS; ++i) m->player_ids[i] = 100 + i;
-    for (int32_t i = 0; i < GAME_MAIL_MESSAGE::TEAM_SLOTS; ++i) m->team_ids[i] = 200 + i;
+    for (int32_t i = 0; i < MAIL_MESSAGE::PLAYER_SLOTS; ++i) m->player_ids[i] = 100 + i;
+    for (int32_t i = 0; i < MAIL_MESSAGE::TEAM_SLOTS; ++i) m->team_ids[i] = 200 + i;
     m->league_ids[0] = 7;
     m->league_ids[1] = 8;
     m->scope = MESSAGE_SCOPE_NEWS;
@@ -37,7 +37,7 @@ GAME_MAIL_MESSAGE* make_full_message(int32_t id) {
     return m;
 }
 
-std::string write_message(GAME_MAIL_MESSAGE& m, int32_t version) {
+std::string write_message(MAIL_MESSAGE& m, int32_t version) {
     MEMORY_DEVICE device;
     DATA_IO io(device, DATA_IO::WRITING, version);
     EXPECT_TRUE(m.serialize(io));
@@ -45,7 +45,7 @@ std::string write_message(GAME_MAIL_MESSAGE& m, int32_t version) {
 }
 
 TEST(GameMailMessage, DefaultsAndSlots) {
-    GAME_MAIL_MESSAGE m;
+    MAIL_MESSAGE m;
     EXPECT_STREQ(m.subject.c_str(), "");
     EXPECT_STREQ(m.body.c_str(), "");
     EXPECT_EQ(m.notify, 1);
@@ -70,19 +70,19 @@ TEST(GameMailMessage, DefaultsAndSlots) {
 }
 
 TEST(GameMailMessage, RecordRoundTripIsByteIdentical) {
-    GAME_MAIL_MESSAGE* original = make_full_message(0x01020304);
+    MAIL_MESSAGE* original = make_full_message(0x01020304);
     const std::string bytes = write_message(*original, MESSAGES_FILE_VERSION);
-    ASSERT_EQ(bytes.size(), static_cast<size_t>(GAME_MAIL_MESSAGE::RECORD_SIZE));
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(MAIL_MESSAGE::RECORD_SIZE));
     EXPECT_EQ(hex(bytes.substr(0, 8)), "04 03 02 01 64 00 00 00");
     // scope .. action, the date (day, month, year, hour, minute, second), deleted, text_unsaved.
     EXPECT_EQ(hex(bytes.substr(52)),
               "03 00 00 00 08 00 00 00 05 00 00 00 1F 00 00 00 FF FF FF FF FD FF FF FF "
               "0F 06 EF 07 0D 2D 1E 01 00");
 
-    GAME_MAIL_MESSAGE copy;
+    MAIL_MESSAGE copy;
     MEMORY_DEVICE device(bytes);
     ASSERT_TRUE(copy.get_from_data_device(device));
-    EXPECT_EQ(device.position, GAME_MAIL_MESSAGE::RECORD_SIZE);
+    EXPECT_EQ(device.position, MAIL_MESSAGE::RECORD_SIZE);
     EXPECT_EQ(copy.action, MESSAGE_ACTION_JOB_OFFER);
     EXPECT_EQ(copy.text_unsaved, 0);
     EXPECT_EQ(copy.notify, 1) << "notify is not stored";
@@ -91,13 +91,13 @@ TEST(GameMailMessage, RecordRoundTripIsByteIdentical) {
 }
 
 TEST(GameMailMessage, OlderRecordsLackTheUnsavedFlag) {
-    GAME_MAIL_MESSAGE* original = make_full_message(5);
+    MAIL_MESSAGE* original = make_full_message(5);
     const std::string newest = write_message(*original, MESSAGES_FILE_VERSION);
     // Written always, whatever the version.
     EXPECT_EQ(write_message(*original, 2), newest);
 
     const std::string older = newest.substr(0, newest.size() - 1);
-    GAME_MAIL_MESSAGE copy;
+    MAIL_MESSAGE copy;
     MEMORY_DEVICE device(older);
     DATA_IO io(device, DATA_IO::READING, 2);
     ASSERT_TRUE(copy.serialize(io));
@@ -106,7 +106,7 @@ TEST(GameMailMessage, OlderRecordsLackTheUnsavedFlag) {
     EXPECT_EQ(copy.date.year, 2031);
 
     // The same bytes are a record cut short at the current version.
-    GAME_MAIL_MESSAGE cut;
+    MAIL_MESSAGE cut;
     MEMORY_DEVICE short_device(older);
     EXPECT_FALSE(cut.get_from_data_device(short_device));
     delete original;
@@ -144,7 +144,7 @@ struct LISTS {
     PTRARRAY messages;
     PTRARRAY recipients;
     ~LISTS() {
-        ptrarray_delete_all<GAME_MAIL_MESSAGE>(messages);
+        ptrarray_delete_all<MAIL_MESSAGE>(messages);
         ptrarray_delete_all<MESSAGE_RECIPIENT>(recipients);
     }
 };
@@ -181,8 +181,8 @@ TEST(MessageLists, RoundTripAtEveryVersionAndCountsChecked) {
         ASSERT_TRUE(serialize_message_lists(read_io, read.messages, read.recipients));
         ASSERT_EQ(read.messages.get_count(), 2);
         ASSERT_EQ(read.recipients.get_count(), 3);
-        EXPECT_EQ(read.messages.get_as<GAME_MAIL_MESSAGE>(1)->id, 2);
-        EXPECT_EQ(read.messages.get_as<GAME_MAIL_MESSAGE>(0)->text_unsaved, version < 3 ? 1 : 0);
+        EXPECT_EQ(read.messages.get_as<MAIL_MESSAGE>(1)->id, 2);
+        EXPECT_EQ(read.messages.get_as<MAIL_MESSAGE>(0)->text_unsaved, version < 3 ? 1 : 0);
 
         if (version == 3) {
             MEMORY_DEVICE again;
@@ -240,7 +240,7 @@ TEST(GameMailMessage, StoredTextsKeepTheSubjectOnOneLine) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.subject);
-        GAME_MAIL_MESSAGE m;
+        MAIL_MESSAGE m;
         m.subject = c.subject;
         m.body = c.body;
         m.text_unsaved = 0;
@@ -256,7 +256,7 @@ TEST(GameMailMessage, TextFileRoundTrip) {
     FOLDER league;
     ASSERT_TRUE(league.set_absolute_path(temp.path().c_str()));
 
-    GAME_MAIL_MESSAGE m;
+    MAIL_MESSAGE m;
     m.id = 7;
     m.subject = "Injury(nl)report";
     m.body = "Line one(nl)Line two";
@@ -266,7 +266,7 @@ TEST(GameMailMessage, TextFileRoundTrip) {
     EXPECT_EQ(test_support::read_file(temp.file("messages/message7.txt")),
               "Injury report\r\nLine one\r\nLine two");
 
-    GAME_MAIL_MESSAGE back;
+    MAIL_MESSAGE back;
     back.id = 7;
     ASSERT_TRUE(back.load_text(league));
     EXPECT_STREQ(back.subject.c_str(), "Injury report");
@@ -280,7 +280,7 @@ TEST(GameMailMessage, TextFileRoundTrip) {
     EXPECT_STREQ(back.subject.c_str(), "Raw subject");
 
     // A missing file: empty texts, the flag as stored.
-    GAME_MAIL_MESSAGE missing;
+    MAIL_MESSAGE missing;
     missing.id = 8;
     missing.subject = "old";
     EXPECT_FALSE(missing.load_text(league));
@@ -293,7 +293,7 @@ TEST(GameMailMessage, SaveFailureKeepsTheFlag) {
     ASSERT_TRUE(test_support::write_file(temp.file("messages"), "not a folder"));
     FOLDER league;
     ASSERT_TRUE(league.set_absolute_path(temp.path().c_str()));
-    GAME_MAIL_MESSAGE m;
+    MAIL_MESSAGE m;
     m.id = 1;
     m.subject = "s";
     EXPECT_FALSE(m.save_text(league));

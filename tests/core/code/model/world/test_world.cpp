@@ -26,7 +26,7 @@
 #include "mytools/password_hash.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/message_recipient.h"
 #include "news/storyline_record_ongoing.h"
 #include "news/storyline_records.h"
@@ -222,7 +222,7 @@ struct OTHER_RECORDS {
             DATA_DEVICE_CLIENT* made = nullptr;
             if (dynamic_cast<PARK*>(record.get())) made = new PARK;
             if (dynamic_cast<WEATHER*>(record.get())) made = new WEATHER;
-            if (dynamic_cast<GAME_MAIL_MESSAGE*>(record.get())) made = new GAME_MAIL_MESSAGE;
+            if (dynamic_cast<MAIL_MESSAGE*>(record.get())) made = new MAIL_MESSAGE;
             if (dynamic_cast<MESSAGE_RECIPIENT*>(record.get())) made = new MESSAGE_RECIPIENT;
             if (dynamic_cast<STORYLINE*>(record.get())) made = new STORYLINE;
             if (dynamic_cast<PERSON_NAME*>(record.get())) made = new PERSON_NAME;
@@ -245,7 +245,7 @@ OTHER_RECORDS make_other_records() {
         weather->temperature[6] = static_cast<int16_t>(80 + p);
         other.records.push_back(std::move(weather));
     }
-    auto message = std::make_unique<GAME_MAIL_MESSAGE>();
+    auto message = std::make_unique<MAIL_MESSAGE>();
     message->subject = "Trade";
     message->id = 1;
     message->add_player_id(12);
