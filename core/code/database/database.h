@@ -434,6 +434,10 @@ public:
     // The program-wide current scout: the coach id whose reports the user
     // sees, -1 the scouting association.
     static inline int32_t current_scout_id = -1;
+    // Set while a world is created, an import runs or the draft works in
+    // bulk, cleared when a day is simulated: no team writes transaction
+    // texts meanwhile. Not stored.
+    uint8_t text_logs_suspended = 0;
 
     // --- Parks, weather, injuries, scouting sets (database_places.cpp) --------
     // (places collections)
@@ -677,7 +681,8 @@ private:
 
 // The loaded world's database and the one the new-game flow builds.
 extern DATABASE* gs_game_database;
-// Makes the records resolve their ids in gs_game_database (model/world/record_lookups.h).
+// Makes the records resolve their ids in gs_game_database (model/world/record_lookups.h)
+// and write their text logs through its write cache (model/world/text_log_services.h).
 // Every database does this when it is created.
 void install_game_database_lookups();
 extern DATABASE* gs_setup_database;

@@ -1,7 +1,11 @@
 // The record lookups of the game database: the records of the loaded world
-// (gs_game_database) by id, for the records that hold ids.
+// (gs_game_database) by id, for the records that hold ids; and the text logs
+// the records write through the write cache.
 #include "database/database.h"
+#include "database/txt_file_cache.h"
 #include "model/world/record_lookups.h"
+#include "model/world/text_log_services.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -30,6 +34,24 @@ private:
 
 const GAME_DATABASE_LOOKUPS game_database_lookups;
 
+class GAME_DATABASE_TEXT_LOGS final : public TEXT_LOG_SERVICES {
+public:
+    bool logs_suspended() const override {
+        return gs_game_database != nullptr && gs_game_database->text_logs_suspended != 0;
+    }
+    void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
+        if (gs_txt_file_cache == nullptr || text == nullptr || text[0] == '\0') return;
+        const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+        gs_txt_file_cache->add_line_to_txt_file(text, kind, entity_id,
+                                                world != nullptr ? &world->current_date : nullptr);
+    }
+};
+
+const GAME_DATABASE_TEXT_LOGS game_database_text_logs;
+
 }  // namespace
 
-void install_game_database_lookups() { install_record_lookups(&game_database_lookups); }
+void install_game_database_lookups() {
+    install_record_lookups(&game_database_lookups);
+    install_text_log_services(&game_database_text_logs);
+}

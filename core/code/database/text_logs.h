@@ -12,23 +12,9 @@
 
 #include <cstdint>
 
+#include "model/world/text_log_services.h"
 #include "zirk/folder.h"
 #include "zirk/zirk_string.h"
-
-// The kinds of logs and the files they write to ("%ld" is the entity's id).
-enum TXT_FILE_TYPE : int32_t {
-    TXT_LEAGUE_TRANSACTIONS = 4,      // "league_%ld_transactions.txt"
-    TXT_LEAGUE_ALL_TRANSACTIONS = 5,  // "league_%ld_all_transactions.txt"
-    TXT_LEAGUE_NEWS = 6,              // "league_%ld_news.txt"
-    TXT_LEAGUE_INJURIES = 7,          // "league_%ld_injuries.txt"
-    TXT_LEAGUE_DRAFT_LOG = 8,         // "league_%ld_draft_log.txt"
-    TXT_TEAM_TRANSACTIONS = 9,        // "team_%ld_transactions.txt"
-    TXT_TEAM_ALL_TRANSACTIONS = 10,   // "team_%ld_all_transactions.txt"
-    TXT_TEAM_NEWS = 11,               // "team_%ld_news.txt"
-    TXT_TEAM_INJURIES = 12,           // "team_%ld_injuries.txt"
-    TXT_TEAM_DEVELOPMENT = 13,        // "team_%ld_development.txt"
-    TXT_PLAYER_HISTORY = 14,          // "player_%ld_history.txt"
-};
 
 // True for the kinds 4..14.
 bool is_txt_file_type(int32_t kind);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/league/draft.h"
 #include "model/league/league_history_note.h"
@@ -44,6 +45,28 @@ struct LEAGUE_LOAD_SETTINGS {
     bool online_league = false;
 };
 inline LEAGUE_LOAD_SETTINGS gs_league_load_settings;
+
+// The class one service year short of arbitration that a league last
+// ranked for the super-two rule: the players in it and the fewest service
+// days that still qualify. Kept until the service time, the date, the season
+// or the players change (note_service_time_changed).
+struct SUPER_TWO_GROUP {
+    bool known = false;
+    int64_t epoch = 0;
+    int32_t date_key = 0;  // the world's date as yyyymmdd
+    int32_t season_year = 0;
+    int32_t arbitration_years = 0;
+    const void* players = nullptr;  // the collection ranked, and its size
+    int32_t player_count = 0;
+    std::vector<int32_t> member_ids;  // ascending
+    int32_t qualifying_days = 0;      // service days of the player at the cut
+};
+
+// Tells the super-two groups that service days or service years of players,
+// or the seasons they played, changed: the next test ranks anew. Code that
+// changes them outside the day's turn (the daily service-time pass, the
+// player editor, new season lines of a game) calls it.
+void note_service_time_changed();
 
 constexpr int32_t LEAGUE_SEASON_BATTING_TOTALS = 13;  // whole league, then positions 1..12
 constexpr int32_t LEAGUE_POSITION_COUNT = 10;         // position codes 0..9
@@ -82,6 +105,34 @@ public:
     DIVISION* get_division(int32_t sub_league_index, int32_t division_index) const;
     // The first season record of that year, or null.
     LEAGUE_HISTORY* find_league_history(int32_t year) const;
+
+    // --- Structure and playoff questions (league_designated_hitter.cpp, league_playoff_membership.cpp) ---
+    // True when the first sub-league with that id plays with the designated
+    // hitter; false when no sub-league has the id.
+    bool sub_league_uses_dh(int32_t sub_league_id) const;
+    // True when the team is one of the two teams of any playoff series the
+    // league holds (any round, eliminated teams too, until the series are cleared).
+    bool is_playoff_team(int32_t team_id) const;
+
+    // --- Service classes of a player (league_service_time.cpp) --------------------------
+    // Tests of the league's rules on the player's major league service
+    // years; false for an unknown player. A = the arbitration minimum, F the
+    // free-agency minimum (0: the league has none).
+    // Below A (below F when A is 0); false when F is 0.
+    bool is_pre_arbitration_player(int32_t player_id) const;
+    // A <= years < F, or years = A - 1 and a super-two player; false when A
+    // or F is 0.
+    bool is_arbitration_eligible(int32_t player_id) const;
+    // One year short of A, with a season line in the league this season,
+    // and among the top 17 percent of that class by service days (those tied
+    // with the last of them too). Unless forced, only in the off-season
+    // while the filing for free agency (event 17) is still to come.
+    bool is_super_two_player(int32_t player_id, bool force) const;
+    // years >= F, F not 0.
+    bool has_free_agency_service(int32_t player_id) const;
+    // Has the free-agency service, or is one year short before the playoffs
+    // and completes it by the end of the regular season (event 13).
+    bool reaches_free_agency_this_season(int32_t player_id) const;
 
     // --- Identity and season state ---------------------------------------
     int32_t nation_id = 0;
@@ -383,6 +434,7 @@ public:
     PTRARRAY history_notes;         // LEAGUE_HISTORY_NOTE*, owned
 
     PTRARRAY* lookup_cache = nullptr;  // owned, not stored
+    mutable SUPER_TWO_GROUP super_two_group;  // not stored
     int32_t league_id = 0;             // 1-based; 0 until the creator sets it
 
     // The names under which the database code knows a few fields.

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 const TEAM_HISTORY* newest_history(const TEAM& team) {
     const int32_t count = team.histories.get_count();
     return count > 0 ? team.histories.get_as<TEAM_HISTORY>(count - 1) : nullptr;
@@ -141,11 +140,8 @@ void COACH_SERVICES::hire_coach(TEAM& team, COACH& coach, int32_t job, int32_t s
     coach.clear_contract_offers();
 }
 
-void COACH_SERVICES::add_transaction(TEAM& team, const char* text, bool to_league_log, bool to_league_news) {
-    (void)to_league_log;
-    (void)to_league_news;
-    team.transaction_texts[0].append(text);
-    team.transaction_texts[0].append("\n");
+void COACH_SERVICES::add_transaction(TEAM& team, const char* text, bool main, bool to_league) {
+    team.add_transaction(text, main, to_league);
 }
 
 int32_t COACH_SERVICES::get_distance(const CITY& a, const CITY& b) { return CITY::get_distance(&a, b); }

@@ -96,8 +96,8 @@ public:
     virtual int32_t get_staff_job(const TEAM& team, int32_t coach_id);
     // Puts the coach into the job with that contract and clears his offers.
     virtual void hire_coach(TEAM& team, COACH& coach, int32_t job, int32_t salary, int32_t years);
-    // Logs a transaction of the team (the flags: also to the league's log and news).
-    virtual void add_transaction(TEAM& team, const char* text, bool to_league_log, bool to_league_news);
+    // Logs a transaction of the team (TEAM::add_transaction).
+    virtual void add_transaction(TEAM& team, const char* text, bool main, bool to_league);
     // Great-circle miles between two cities (CITY::get_distance); 1099 when either has no coordinates.
     virtual int32_t get_distance(const CITY& a, const CITY& b);
     // The series the team plays next; values[0] is 0 when there is none.

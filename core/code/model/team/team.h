@@ -213,6 +213,21 @@ public:
     // and is not run by a human, the parent's too.
     void clear_scouting_list();
 
+    // --- Text logs (team_logs.cpp) ----------------------------------------------
+    // A transaction line: with main to the team's transactions log and the
+    // day's text 0; always to its all-transactions log and text 1; with
+    // to_league the team's link, ": " and the text to the league's
+    // all-transactions log and text 2, and with main also to the league's
+    // transactions log and text 3. False, writing nothing, while the logs are
+    // suspended.
+    bool add_transaction(const char* text, bool main, bool to_league);
+    // A news line to the team's news log; with to_league the team's link,
+    // ": " and the text also to the league's news log. True.
+    bool add_news(const char* text, bool to_league);
+    // An injury line to the team's injury log and, while its league exists,
+    // the team's link, ": " and the text to the league's injury log. True.
+    bool add_injury(const char* text);
+
     // --- Figures (team.cpp) ---------------------------------------------------
     // 1 - (roe + ha - hra) / (bf - hp - bb - k - hra) over the season's
     // fielding (roe) and pitching totals; 0 when the divisor is below 1.

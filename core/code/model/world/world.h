@@ -14,6 +14,7 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+class LEAGUE_EVENT;
 
 // The rating display scales the pages read (codes 0 none .. 6 "1 to 100"),
 // refreshed by every read and write of world.dat.
@@ -69,6 +70,15 @@ public:
     // empty, and no password); reading takes the version the record holds.
     // The ongoing-story link stays attached.
     bool serialize(DATA_IO& io);
+
+    // --- League event calendar queries (world_event_queries.cpp) ---------------------
+    // The first event of the league (league_id 0: any league) and type,
+    // whatever its date and flags; null when there is none.
+    LEAGUE_EVENT* find_league_event(int32_t league_id, int32_t type) const;
+    // True when an event of the type for the league (0: any league) is
+    // neither deleted nor over and lies on a day after the current date (an
+    // event of today is not pending).
+    bool has_pending_league_event(int32_t type, int32_t league_id) const;
 
     // --- Calendar and lists ----------------------------------------------------------
     CALENDAR_DATE current_date;

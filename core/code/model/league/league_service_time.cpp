@@ -1,0 +1,137 @@
+// LEAGUE: the service classes of a player under the league's rules (pre-arbitration, arbitration, super
+// two, free agency) and the super-two group each league keeps ranked.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/world/record_lookups.h"
+#include "model/world/world.h"
+#include "mytools/number_helpers.h"
+
+namespace {
+
+// League event types read here.
+constexpr int32_t EVENT_REGULAR_SEASON_ENDS = 13;
+constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
+constexpr uint8_t LEAGUE_STATE_PLAYOFFS = 3;
+constexpr uint8_t LEAGUE_STATE_OFF_SEASON = 4;
+// The share of the class one year short of arbitration that qualifies.
+constexpr double SUPER_TWO_SHARE = 0.17;
+
+int64_t service_time_epoch = 0;
+
+int32_t date_key(const CALENDAR_DATE& date) { return date.year * 10000 + date.month * 100 + date.day; }
+
+template <typename LINE>
+bool has_line_of_season(const PTRARRAY& lines, int32_t league_id, int32_t year) {
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const LINE* line = lines.get_as<LINE>(i);
+        if (line != nullptr && line->league_id == league_id && line->year == year) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void note_service_time_changed() { ++service_time_epoch; }
+
+bool LEAGUE::is_pre_arbitration_player(int32_t player_id) const {
+    const PLAYER* player = lookups().player(player_id);
+    if (player == nullptr || rules_fa_minimum_years == 0) return false;
+    const int32_t minimum = rules_salary_arbitration_minimum_years != 0
+                                ? rules_salary_arbitration_minimum_years
+                                : rules_fa_minimum_years;
+    return player->mlb_service_years < minimum;
+}
+
+bool LEAGUE::is_arbitration_eligible(int32_t player_id) const {
+    const PLAYER* player = lookups().player(player_id);
+    if (player == nullptr || rules_salary_arbitration_minimum_years == 0 || rules_fa_minimum_years == 0)
+        return false;
+    const int32_t years = player->mlb_service_years;
+    if (years >= rules_salary_arbitration_minimum_years && years < rules_fa_minimum_years) return true;
+    return years == rules_salary_arbitration_minimum_years - 1 && is_super_two_player(player_id, false);
+}
+
+bool LEAGUE::is_super_two_player(int32_t player_id, bool force) const {
+    const PLAYER* player = lookups().player(player_id);
+    const WORLD* world = lookups().world();
+    const PTRARRAY* players = lookups().players();
+    if (player == nullptr || players == nullptr) return false;
+    if (!force && (league_state != LEAGUE_STATE_OFF_SEASON || world == nullptr ||
+                   !world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league_id)))
+        return false;
+    const int32_t arbitration_years = rules_salary_arbitration_minimum_years;
+    if (player->mlb_service_years + 1 != arbitration_years) return false;
+
+    SUPER_TWO_GROUP& group = super_two_group;
+    const int32_t today = world != nullptr ? date_key(world->current_date) : 0;
+    if (!group.known || group.epoch != service_time_epoch || group.date_key != today ||
+        group.season_year != season_year || group.arbitration_years != arbitration_years ||
+        group.players != players || group.player_count != players->get_count()) {
+        // The class: one year short, a season line in this league this season,
+        // service days this year. Ranked by service days, then by id, highest first.
+        std::vector<std::pair<int32_t, int32_t>> ranked;  // (service days, id)
+        for (int32_t i = 0; i < players->get_count(); ++i) {
+            const PLAYER* candidate = players->get_as<PLAYER>(i);
+            if (candidate == nullptr || candidate->mlb_service_years + 1 != arbitration_years) continue;
+            if (candidate->mlb_service_days_this_year <= 0) continue;
+            if (!has_line_of_season<BASIC_BATTING_STATS>(candidate->season_batting_lines, league_id,
+                                                         season_year) &&
+                !has_line_of_season<BASIC_PITCHING_STATS>(candidate->season_pitching_lines, league_id,
+                                                          season_year))
+                continue;
+            ranked.emplace_back(candidate->mlb_service_days, candidate->id);
+        }
+        std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a > b; });
+        group.member_ids.clear();
+        group.qualifying_days = 0;
+        if (!ranked.empty()) {
+            const size_t cut =
+                static_cast<size_t>(round_to_int(SUPER_TWO_SHARE * static_cast<double>(ranked.size())));
+            group.qualifying_days = ranked[std::min(cut, ranked.size() - 1)].first;
+            for (const auto& entry : ranked) group.member_ids.push_back(entry.second);
+            std::sort(group.member_ids.begin(), group.member_ids.end());
+        }
+        group.known = true;
+        group.epoch = service_time_epoch;
+        group.date_key = today;
+        group.season_year = season_year;
+        group.arbitration_years = arbitration_years;
+        group.players = players;
+        group.player_count = players->get_count();
+    }
+    // Everyone placed up to the cut has at least the cut's service days, and
+    // those tied with the cut qualify too: the walk stops at fewer days.
+    if (!std::binary_search(group.member_ids.begin(), group.member_ids.end(), player->id)) return false;
+    return player->mlb_service_days >= group.qualifying_days;
+}
+
+bool LEAGUE::has_free_agency_service(int32_t player_id) const {
+    const PLAYER* player = lookups().player(player_id);
+    return player != nullptr && rules_fa_minimum_years != 0 &&
+           player->mlb_service_years >= rules_fa_minimum_years;
+}
+
+bool LEAGUE::reaches_free_agency_this_season(int32_t player_id) const {
+    const PLAYER* player = lookups().player(player_id);
+    if (player == nullptr || rules_fa_minimum_years == 0) return false;
+    if (player->mlb_service_years >= rules_fa_minimum_years) return true;
+    // A league without a length of a service year has nothing to complete.
+    const int32_t year_days = rules_min_service_days;
+    if (player->mlb_service_years != rules_fa_minimum_years - 1 || league_state >= LEAGUE_STATE_PLAYOFFS ||
+        year_days <= 0)
+        return false;
+    const int32_t needed = year_days - player->mlb_service_days % year_days;
+    const int32_t room = year_days - player->mlb_service_days_this_year;
+    if (room < needed) return false;
+    const WORLD* world = lookups().world();
+    const LEAGUE_EVENT* season_end =
+        world != nullptr ? world->find_league_event(league_id, EVENT_REGULAR_SEASON_ENDS) : nullptr;
+    return season_end != nullptr &&
+           CALENDAR_DATE::get_days_difference(season_end->start_date, world->current_date) >= needed;
+}

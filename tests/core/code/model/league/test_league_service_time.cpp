@@ -1,0 +1,173 @@
+// The service classes of a player under a league's rules, and the super-two ranking.
+#include <gtest/gtest.h>
+
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+class SERVICE_TIME : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_league();
+        league->rules_salary_arbitration_minimum_years = 3;
+        league->rules_fa_minimum_years = 6;
+        league->rules_min_service_days = 172;
+        league->season_year = 2010;
+        league->league_state = 2;
+    }
+    PLAYER& player_with_years(int32_t years) {
+        PLAYER& player = world.add_player();
+        player.mlb_service_years = static_cast<uint8_t>(years);
+        return player;
+    }
+    // A member of the class one year short of arbitration with a season line in the league.
+    PLAYER& class_member(int32_t days, bool pitcher = false) {
+        PLAYER& player = player_with_years(2);
+        player.mlb_service_days = static_cast<int16_t>(days);
+        player.mlb_service_days_this_year = 10;
+        if (pitcher) {
+            auto* line = new BASIC_PITCHING_STATS;
+            line->year = 2010;
+            line->league_id = league->league_id;
+            player.season_pitching_lines.add(line);
+        } else {
+            auto* line = new BASIC_BATTING_STATS;
+            line->year = 2010;
+            line->league_id = league->league_id;
+            player.season_batting_lines.add(line);
+        }
+        return player;
+    }
+    LEAGUE_EVENT& add_event(int32_t type, int32_t month, int32_t day) {
+        auto* event = new LEAGUE_EVENT;
+        event->league_id = league->league_id;
+        event->type = type;
+        event->start_date.set_date(month, 2010, day);
+        world.calendar.league_events.add(event);
+        return *event;
+    }
+
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+};
+
+TEST_F(SERVICE_TIME, ClassesByServiceYears) {
+    struct CASE {
+        int32_t arbitration, free_agency, years;
+        bool pre_arbitration, arbitration_eligible, free_agency_service;
+    };
+    const CASE cases[] = {
+        {3, 6, 0, true, false, false},  {3, 6, 2, true, false, false},  {3, 6, 3, false, true, false},
+        {3, 6, 5, false, true, false},  {3, 6, 6, false, false, true},  {0, 6, 5, true, false, false},
+        {0, 6, 6, false, false, true},  {3, 0, 1, false, false, false}, {3, 0, 9, false, false, false},
+        {0, 0, 9, false, false, false},
+    };
+    for (const CASE& c : cases) {
+        league->rules_salary_arbitration_minimum_years = static_cast<int16_t>(c.arbitration);
+        league->rules_fa_minimum_years = static_cast<int16_t>(c.free_agency);
+        const int32_t id = player_with_years(c.years).id;
+        EXPECT_EQ(league->is_pre_arbitration_player(id), c.pre_arbitration)
+            << c.arbitration << c.free_agency << c.years;
+        EXPECT_EQ(league->is_arbitration_eligible(id), c.arbitration_eligible)
+            << c.arbitration << c.free_agency << c.years;
+        EXPECT_EQ(league->has_free_agency_service(id), c.free_agency_service)
+            << c.arbitration << c.free_agency << c.years;
+        if (c.free_agency == 0) {
+            EXPECT_FALSE(league->reaches_free_agency_this_season(id));
+        }
+    }
+    EXPECT_FALSE(league->is_pre_arbitration_player(999));
+    EXPECT_FALSE(league->is_arbitration_eligible(999));
+    EXPECT_FALSE(league->has_free_agency_service(999));
+    EXPECT_FALSE(league->reaches_free_agency_this_season(999));
+    EXPECT_FALSE(league->is_super_two_player(999, true));
+}
+
+TEST_F(SERVICE_TIME, SuperTwoTakesTheTopSeventeenPercentAndTheirTies) {
+    // 30 members: cut = round(5.1) = 5. Days 100, 99, ..., with positions 5..7 tied at 95.
+    std::vector<int32_t> ids;
+    const int32_t days[] = {100, 99, 98, 97, 96, 95, 95, 95, 94, 93, 92, 91, 90, 89, 88,
+                            87,  86, 85, 84, 83, 82, 81, 80, 79, 78, 77, 76, 75, 74, 73};
+    for (int32_t i = 0; i < 30; ++i) ids.push_back(class_member(days[29 - i], i % 2 == 0).id);
+    // Not members: no days this year, no line of the season, another league's line, another class.
+    PLAYER& idle = class_member(200);
+    idle.mlb_service_days_this_year = 0;
+    PLAYER& no_line = player_with_years(2);
+    no_line.mlb_service_days = 200;
+    no_line.mlb_service_days_this_year = 5;
+    PLAYER& elsewhere = class_member(200);
+    elsewhere.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id = 9;
+    PLAYER& older = class_member(200);
+    older.mlb_service_years = 3;
+
+    for (int32_t i = 0; i < 30; ++i) {
+        const bool qualifies = days[29 - i] >= 95;
+        EXPECT_EQ(league->is_super_two_player(ids[static_cast<size_t>(i)], true), qualifies) << days[29 - i];
+    }
+    for (const PLAYER* outsider : {&idle, &no_line, &elsewhere, &older})
+        EXPECT_FALSE(league->is_super_two_player(outsider->id, true)) << outsider->id;
+
+    // Unforced only in the off-season while the free-agency filing is to come.
+    const int32_t best = ids[29];
+    EXPECT_FALSE(league->is_super_two_player(best, false));
+    league->league_state = 4;
+    EXPECT_FALSE(league->is_super_two_player(best, false));
+    LEAGUE_EVENT& filing = add_event(17, 6, 2);
+    EXPECT_TRUE(league->is_super_two_player(best, false));
+    EXPECT_TRUE(league->is_arbitration_eligible(best));
+    EXPECT_FALSE(league->is_arbitration_eligible(ids[0]));
+    filing.event_over = 1;
+    EXPECT_FALSE(league->is_super_two_player(best, false));
+}
+
+TEST_F(SERVICE_TIME, SuperTwoRanksAnewWhenServiceTimeChanges) {
+    std::vector<PLAYER*> members;
+    for (int32_t i = 0; i < 10; ++i) members.push_back(&class_member(100 + i));
+    // cut = round(1.7) = 2: days 109, 108, 107 qualify.
+    EXPECT_TRUE(league->is_super_two_player(members[7]->id, true));
+    EXPECT_FALSE(league->is_super_two_player(members[6]->id, true));
+    members[6]->mlb_service_days = 150;
+    note_service_time_changed();
+    EXPECT_TRUE(league->is_super_two_player(members[6]->id, true));
+    EXPECT_FALSE(league->is_super_two_player(members[7]->id, true));
+    // A new day ranks anew too.
+    members[5]->mlb_service_days = 160;
+    world.calendar.current_date.add_days(1);
+    EXPECT_TRUE(league->is_super_two_player(members[5]->id, true));
+    EXPECT_FALSE(league->is_super_two_player(members[8]->id, true));
+    // An empty class qualifies nobody.
+    league->rules_salary_arbitration_minimum_years = 5;
+    EXPECT_FALSE(league->is_super_two_player(members[5]->id, true));
+}
+
+TEST_F(SERVICE_TIME, ReachingFreeAgencyNeedsTheDaysBeforeTheSeasonEnds) {
+    // 5 of 6 years, 100 days, 20 this year: needed 72, room 152.
+    PLAYER& player = player_with_years(5);
+    player.mlb_service_days = 100;
+    player.mlb_service_days_this_year = 20;
+    EXPECT_FALSE(league->reaches_free_agency_this_season(player.id));  // no season end
+    LEAGUE_EVENT& season_end = add_event(13, 8, 12);                   // 72 days after 1 June
+    EXPECT_TRUE(league->reaches_free_agency_this_season(player.id));
+    season_end.start_date.set_date(8, 2010, 11);  // 71 days
+    EXPECT_FALSE(league->reaches_free_agency_this_season(player.id));
+    season_end.start_date.set_date(9, 2010, 30);
+    player.mlb_service_days_this_year = 101;  // room 71 < 72
+    EXPECT_FALSE(league->reaches_free_agency_this_season(player.id));
+    player.mlb_service_days_this_year = 20;
+    league->league_state = 3;
+    EXPECT_FALSE(league->reaches_free_agency_this_season(player.id));
+    league->league_state = 2;
+    EXPECT_TRUE(league->reaches_free_agency_this_season(player.id));
+    EXPECT_TRUE(league->reaches_free_agency_this_season(player_with_years(6).id));
+    EXPECT_FALSE(league->reaches_free_agency_this_season(player_with_years(4).id));
+    league->rules_min_service_days = 0;
+    EXPECT_FALSE(league->reaches_free_agency_this_season(player.id));
+}
+
+}  // namespace
