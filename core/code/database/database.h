@@ -685,6 +685,10 @@ extern DATABASE* gs_game_database;
 // and write their text logs through its write cache (model/world/text_log_services.h).
 // Every database does this when it is created.
 void install_game_database_lookups();
+// Makes the players reach the injury tables, reports, offers and the current
+// manager of gs_game_database (model/player/player_services.h); done with
+// the lookups.
+void install_game_database_player_services();
 extern DATABASE* gs_setup_database;
 // Set by the world readers on meeting an old format; read and cleared by loading.
 extern uint8_t gs_upgrade_flag;

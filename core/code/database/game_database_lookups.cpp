@@ -54,4 +54,5 @@ const GAME_DATABASE_TEXT_LOGS game_database_text_logs;
 void install_game_database_lookups() {
     install_record_lookups(&game_database_lookups);
     install_text_log_services(&game_database_text_logs);
+    install_game_database_player_services();
 }

@@ -134,6 +134,14 @@ public:
     // and completes it by the end of the regular season (event 13).
     bool reaches_free_agency_this_season(int32_t player_id) const;
 
+    // --- Draft signing bonuses (league_draft_slots.cpp) ----------------------
+    // The signing-bonus value of the pick-th pick (from 1) of a round of the
+    // first-year player draft, between the round's first, middle and last
+    // pick values derived from slot_bonus_baseline and cut to the money
+    // step; rounds above 5 are worth 0 (round 6 a tenth of the baseline
+    // while drafted players await signing).
+    int32_t get_draft_slot_bonus(int32_t round, int32_t pick) const;
+
     // --- Identity and season state ---------------------------------------
     int32_t nation_id = 0;
     int32_t language_id = 0;

@@ -134,6 +134,19 @@ public:
     // Options used exactly 3 and none this year.
     bool is_out_of_options() const;
 
+    // --- Personality and durability texts (player_personality_texts.cpp) ---------------
+    // 0 none, 1..5 the marked characters of an established player (each with
+    // its own text category).
+    int32_t get_personality_class() const;
+    // The personality paragraph: a text category for players early in their
+    // careers and for the marked characters, else composed from the phrases
+    // of his strong and weak traits (empty never: a plain player gets the
+    // category of no particular trait).
+    void make_personality_text(ZIRK_STRING& out);
+    // 1 "Iron Man ", 2 "Durable ", 3 "Normal", 4 "Fragile ", 5 "Wrecked ".
+    int32_t get_durability_class() const;
+    void get_durability_text(ZIRK_STRING& out) const;
+
     // --- Ratings --------------------------------------------------------------
     // The facts of this player that the rating computations read.
     PLAYER_PROFILE get_rating_profile() const;

@@ -9,6 +9,8 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/person/person.h"
+#include "model/player/player_services.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
@@ -432,6 +434,26 @@ TEST_F(Lookups, MoneyTexts) {
     delete database.world;
     database.world = nullptr;
     EXPECT_STREQ(database.get_money_string(-5000).c_str(), "$-5,000");
+}
+
+TEST_F(Lookups, PlayerServicesOfTheGameDatabase) {
+    // Without a loaded game database the player services answer "none".
+    gs_game_database = nullptr;
+    EXPECT_EQ(player_services().get_top_league(), nullptr);
+    EXPECT_EQ(player_services().get_contract_offers(), nullptr);
+    EXPECT_STREQ(player_services().get_money_string(-1234).c_str(), "$-1234");
+
+    gs_game_database = &database;
+    EXPECT_EQ(player_services().get_top_league(), database.get_top_league());
+    EXPECT_EQ(player_services().get_contract_offers(), &database.contract_offers);
+    EXPECT_STREQ(player_services().get_money_string(1234567).c_str(), "$1,234,567");
+    HUMAN_MANAGER manager;
+    database.current_human_manager = &manager;
+    EXPECT_EQ(player_services().get_current_human_manager(), &manager);
+    database.current_human_manager = nullptr;
+    // The text engine is not the database's: its categories read as missing.
+    EXPECT_STREQ(player_services().get_category_text(386, nullptr, nullptr, -1).c_str(),
+                 MISSING_CATEGORY_TEXT);
 }
 
 TEST_F(Lookups, SelectedPlayers) {

@@ -1,0 +1,80 @@
+// The player services of the game database: the injury tables, the scouting reports, the contract offers,
+// the current manager, money texts and the top league of the loaded world (gs_game_database).
+#include <memory>
+
+#include "database/database.h"
+#include "model/player/player_services.h"
+#include "model/scouting/scouting_report.h"
+#include "model/scouting/scouting_set.h"
+
+namespace {
+
+// The report of a scouting set that is this very object (a scout without a
+// team files there, where find_scouting_report does not look); null when no
+// set holds it.
+SCOUTING_REPORT* find_in_scouting_sets(const SCOUTING_REPORT* wanted) {
+    const PTRARRAY& sets = gs_game_database->scouting_sets;
+    for (int32_t i = 0; i < sets.get_count(); ++i) {
+        const SCOUTING_SET* set = sets.get_as<SCOUTING_SET>(i);
+        if (set == nullptr) continue;
+        for (int32_t r = 0; r < set->reports.get_count(); ++r) {
+            SCOUTING_REPORT* report = set->reports.get_as<SCOUTING_REPORT>(r);
+            if (report == wanted) return report;
+        }
+    }
+    return nullptr;
+}
+
+class GAME_DATABASE_PLAYER_SERVICES final : public PLAYER_SERVICES {
+public:
+    INJURY* get_injury(int32_t injury_id) override {
+        return gs_game_database != nullptr ? gs_game_database->get_injury(injury_id) : nullptr;
+    }
+    INJURY* pick_random_injury(int32_t type, int32_t length) override {
+        return gs_game_database != nullptr ? gs_game_database->pick_random_injury(type, length, false)
+                                           : nullptr;
+    }
+    OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted) override {
+        return gs_game_database != nullptr ? gs_game_database->pick_random_off_field_injury(allow_restricted)
+                                           : nullptr;
+    }
+    INJURY* find_injury_by_name(const char* name) override {
+        return gs_game_database != nullptr ? gs_game_database->find_injury_by_name(name) : nullptr;
+    }
+    LEAGUE* get_top_league() override {
+        return gs_game_database != nullptr ? gs_game_database->get_top_league() : nullptr;
+    }
+    SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id) override {
+        return gs_game_database != nullptr ? gs_game_database->find_scouting_report(scout_id, player_id)
+                                           : nullptr;
+    }
+    SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) override {
+        if (gs_game_database == nullptr || report == nullptr) return nullptr;
+        const SCOUTING_REPORT* filed = report.get();
+        const int32_t scout_id = report->scout_id;
+        const int32_t player_id = report->player_id;
+        // The database takes the report and files it (it frees one it cannot file).
+        gs_game_database->add_scouting_report(report.release());
+        if (SCOUTING_REPORT* found = gs_game_database->find_scouting_report(scout_id, player_id))
+            return found;
+        return find_in_scouting_sets(filed);
+    }
+    PTRARRAY* get_contract_offers() override {
+        return gs_game_database != nullptr && gs_game_database->world != nullptr
+                   ? &gs_game_database->contract_offers
+                   : nullptr;
+    }
+    HUMAN_MANAGER* get_current_human_manager() override {
+        return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+    }
+    const ZIRK_STRING& get_money_string(int32_t amount) override {
+        return gs_game_database != nullptr ? gs_game_database->get_money_string(amount)
+                                           : PLAYER_SERVICES::get_money_string(amount);
+    }
+};
+
+GAME_DATABASE_PLAYER_SERVICES game_database_player_services;
+
+}  // namespace
+
+void install_game_database_player_services() { install_player_services(&game_database_player_services); }

@@ -1,0 +1,129 @@
+// The stand-in bodies of the player services and the installed services.
+#include "model/player/player_services.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "model/scouting/scouting_report.h"
+#include "mytools/enum_text_ring.h"
+
+namespace {
+
+PLAYER_SERVICES stand_in_services;
+PLAYER_SERVICES* installed_services = &stand_in_services;
+
+}  // namespace
+
+PLAYER_SERVICES& player_services() { return *installed_services; }
+
+void install_player_services(PLAYER_SERVICES* services) {
+    installed_services = services != nullptr ? services : &stand_in_services;
+}
+
+// --- The database -----------------------------------------------------------------------
+
+INJURY* PLAYER_SERVICES::get_injury(int32_t) { return nullptr; }
+
+INJURY* PLAYER_SERVICES::pick_random_injury(int32_t, int32_t) { return nullptr; }
+
+OFF_FIELD_INJURY* PLAYER_SERVICES::pick_random_off_field_injury(bool) { return nullptr; }
+
+INJURY* PLAYER_SERVICES::find_injury_by_name(const char*) { return nullptr; }
+
+LEAGUE* PLAYER_SERVICES::get_top_league() { return nullptr; }
+
+SCOUTING_REPORT* PLAYER_SERVICES::find_scouting_report(int32_t, int32_t) { return nullptr; }
+
+SCOUTING_REPORT* PLAYER_SERVICES::add_scouting_report(std::unique_ptr<SCOUTING_REPORT>) { return nullptr; }
+
+PTRARRAY* PLAYER_SERVICES::get_contract_offers() { return nullptr; }
+
+HUMAN_MANAGER* PLAYER_SERVICES::get_current_human_manager() { return nullptr; }
+
+const ZIRK_STRING& PLAYER_SERVICES::get_money_string(int32_t amount) {
+    static ENUM_TEXT_RING<3> ring;
+    char text[24];
+    std::snprintf(text, sizeof text, amount < 0 ? "$-%" PRId64 : "$%" PRId64,
+                  amount < 0 ? -static_cast<int64_t>(amount) : static_cast<int64_t>(amount));
+    return ring.take(text);
+}
+
+bool PLAYER_SERVICES::start_storyline(int32_t, TEAM*, LEAGUE*, PLAYER*) {
+    record_stand_in("start_storyline");
+    return false;
+}
+
+// --- The text engine -----------------------------------------------------------------------
+
+const ZIRK_STRING& PLAYER_SERVICES::get_category_text(int32_t, PERSON*, PERSON*, int32_t) {
+    static ENUM_TEXT_RING<10> ring;
+    return ring.take(MISSING_CATEGORY_TEXT);
+}
+
+// --- Letters, news and personal messages -------------------------------------------------
+
+void PLAYER_SERVICES::send_offer_answer_letter(TEAM&, PLAYER&, LEAGUE*, CONTRACT_OFFER&) {
+    record_stand_in("send_offer_answer_letter");
+}
+
+void PLAYER_SERVICES::send_better_offer_letter(PLAYER&, TEAM&, LEAGUE*, CONTRACT_OFFER&, CONTRACT_OFFER&) {
+    record_stand_in("send_better_offer_letter");
+}
+
+void PLAYER_SERVICES::send_signing_thanks_letter(PLAYER&, TEAM&, LEAGUE*, CONTRACT_OFFER&) {
+    record_stand_in("send_signing_thanks_letter");
+}
+
+void PLAYER_SERVICES::send_signed_elsewhere_letter(TEAM&, PLAYER&, TEAM&) {
+    record_stand_in("send_signed_elsewhere_letter");
+}
+
+void PLAYER_SERVICES::send_signing_news(TEAM&, PLAYER&, LEAGUE*, CONTRACT_OFFER&, bool) {
+    record_stand_in("send_signing_news");
+}
+
+void PLAYER_SERVICES::send_negotiation_rumour_news(TEAM&, PLAYER&, LEAGUE*, CONTRACT_OFFER&) {
+    record_stand_in("send_negotiation_rumour_news");
+}
+
+void PLAYER_SERVICES::send_injury_news(PLAYER&, TEAM&, bool, const ZIRK_STRING&) {
+    record_stand_in("send_injury_news");
+}
+
+void PLAYER_SERVICES::send_injury_setback_news(PLAYER&, TEAM&) {
+    record_stand_in("send_injury_setback_news");
+}
+
+void PLAYER_SERVICES::send_injury_setback_letter(PLAYER&, TEAM&) {
+    record_stand_in("send_injury_setback_letter");
+}
+
+void PLAYER_SERVICES::send_player_role_letter(PLAYER&, HUMAN_MANAGER&, bool) {
+    record_stand_in("send_player_role_letter");
+}
+
+void PLAYER_SERVICES::send_player_extension_letter(PLAYER&, HUMAN_MANAGER&) {
+    record_stand_in("send_player_extension_letter");
+}
+
+void PLAYER_SERVICES::send_player_retirement_letter(PLAYER&, HUMAN_MANAGER&) {
+    record_stand_in("send_player_retirement_letter");
+}
+
+void PLAYER_SERVICES::send_retirement_news(TEAM&, PLAYER&, LEAGUE*) {
+    record_stand_in("send_retirement_news");
+}
+
+void PLAYER_SERVICES::send_unhappy_player_news(PLAYER&, TEAM&, LEAGUE*) {
+    record_stand_in("send_unhappy_player_news");
+}
+
+// --- Player development and the computer general manager -----------------------------------
+
+void PLAYER_SERVICES::apply_development_setback(PLAYER&, bool, bool) {
+    record_stand_in("apply_development_setback");
+}
+
+void PLAYER_SERVICES::apply_speed_decline_step(PLAYER&, bool) { record_stand_in("apply_speed_decline_step"); }
+
+void PLAYER_SERVICES::manage_roster_after_signing(TEAM&) { record_stand_in("manage_roster_after_signing"); }

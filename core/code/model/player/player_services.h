@@ -1,0 +1,137 @@
+// PLAYER_SERVICES: what a player's contracts, injuries, scouting and morale ask of the parts of the game
+// above the records: the database's injury tables, scouting reports, offers and storylines; the text
+// engine and the letters, news and personal messages; player development; the computer general manager.
+//
+// One object is installed for the whole program, in the manner of the record
+// lookups: the database installs its services when it is created (injury
+// tables, reports, offers, storylines, money texts, the top league); the
+// layers above it install a derived object that adds theirs. The bodies here
+// are the stand-ins that answer until then: the lookups answer "none", a text
+// of the text engine reads "#Error: category not found", and every letter,
+// news item, development step and roster routine is only recorded (the
+// calls are counted by name, nothing is written).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "zirk/zirk_string.h"
+
+class COACH;
+class CONTRACT_OFFER;
+class HUMAN_MANAGER;
+class INJURY;
+class LEAGUE;
+class PERSON;
+class PLAYER;
+class PTRARRAY;
+class SCOUTING_REPORT;
+class TEAM;
+struct OFF_FIELD_INJURY;
+
+// The text of a category the text engine does not hold.
+inline constexpr const char* MISSING_CATEGORY_TEXT = "#Error: category not found";
+
+// Storyline triggers the players raise.
+enum PLAYER_STORYLINE_TRIGGER : int32_t {
+    STORYLINE_TRIGGER_MORALE_EVENT = 33,
+    STORYLINE_TRIGGER_ROLE_COMPLAINT = 34,
+    STORYLINE_TRIGGER_EXTENSION_WISH = 35,
+};
+
+class PLAYER_SERVICES {
+public:
+    PLAYER_SERVICES() = default;
+    virtual ~PLAYER_SERVICES() = default;
+    PLAYER_SERVICES(const PLAYER_SERVICES&) = delete;
+    PLAYER_SERVICES& operator=(const PLAYER_SERVICES&) = delete;
+
+    // --- The database ------------------------------------------------------------
+    // The injury of the catalogue with that id; null when none.
+    virtual INJURY* get_injury(int32_t injury_id);
+    // A weighted random injury of type 1..5 whose lengths cover the length; null when none qualifies.
+    virtual INJURY* pick_random_injury(int32_t type, int32_t length);
+    // A random off-field incident of the current season (restricted ones only when allowed); null when none.
+    virtual OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted);
+    // The first injury of the catalogue named exactly so; null when none.
+    virtual INJURY* find_injury_by_name(const char* name);
+    // The world's top league; null when there is none.
+    virtual LEAGUE* get_top_league();
+    // The scout's (or, with -1, the scouting association's) report on the player; null when none.
+    virtual SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id);
+    // Files a new report (taking it) where its scout keeps his reports; the report filed, or null.
+    virtual SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report);
+    // The collection of contract offers (CONTRACT_OFFER*, id = slot + 1); null without a world.
+    virtual PTRARRAY* get_contract_offers();
+    // The human manager at the controls; null when none.
+    virtual HUMAN_MANAGER* get_current_human_manager();
+    // The amount in the world's currency: "$1,234".
+    virtual const ZIRK_STRING& get_money_string(int32_t amount);
+    // Asks the storyline engine for a storyline of the trigger about these subjects; false when none started.
+    virtual bool start_storyline(int32_t trigger, TEAM* team, LEAGUE* league, PLAYER* player);
+
+    // --- The text engine ---------------------------------------------------------
+    // The text of a category with its tokens expanded for up to two persons
+    // (the rest of the arguments empty), the variant chosen by the selector.
+    virtual const ZIRK_STRING& get_category_text(int32_t category, PERSON* first, PERSON* second,
+                                                 int32_t selector);
+
+    // --- Letters, news and personal messages -------------------------------------
+    // The player's answer to the team's contract offer.
+    virtual void send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer);
+    // The team of the earlier favoured offer is outbid by the new one.
+    virtual void send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league,
+                                          CONTRACT_OFFER& new_offer, CONTRACT_OFFER& earlier_offer);
+    // The player thanks the team he signs with.
+    virtual void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league,
+                                            CONTRACT_OFFER& offer);
+    // The team learns that the player signed with another team.
+    virtual void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team);
+    // The signing as news; immediate when he accepted as the offer was submitted.
+    virtual void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer,
+                                   bool immediate);
+    // A rumour about the negotiation, when an offer is submitted.
+    virtual void send_negotiation_rumour_news(TEAM& team, PLAYER& player, LEAGUE* league,
+                                              CONTRACT_OFFER& offer);
+    // A new injury as news (no game: the description quotes the incident).
+    virtual void send_injury_news(PLAYER& player, TEAM& team, bool record_flag,
+                                  const ZIRK_STRING& description);
+    // A setback as news, and the trainer's letter about it.
+    virtual void send_injury_setback_news(PLAYER& player, TEAM& team);
+    virtual void send_injury_setback_letter(PLAYER& player, TEAM& team);
+    // The player writes to his manager about his role (first form: he demands a trade).
+    virtual void send_player_role_letter(PLAYER& player, HUMAN_MANAGER& manager, bool trade_demand);
+    virtual void send_player_extension_letter(PLAYER& player, HUMAN_MANAGER& manager);
+    virtual void send_player_retirement_letter(PLAYER& player, HUMAN_MANAGER& manager);
+    // The league's news of a player's retirement announcement and of an unhappy player's trade demand.
+    virtual void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league);
+    virtual void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league);
+
+    // --- Player development ------------------------------------------------------
+    // A ratings setback of the player (the stronger form when severe); the
+    // event flag names the world's counter that records it.
+    virtual void apply_development_setback(PLAYER& player, bool severe, bool event);
+    // One chance-based step down of the player's speed and running (at least
+    // half of the time with the flag).
+    virtual void apply_speed_decline_step(PLAYER& player, bool at_least_half);
+
+    // --- The computer general manager ------------------------------------------
+    // The team's roster routine after a free agent joined it.
+    virtual void manage_roster_after_signing(TEAM& team);
+
+    // --- The stand-ins' record -------------------------------------------------
+    // How often each stand-in above was called, by its name; empty once the
+    // real services answer.
+    std::map<std::string, int32_t> stand_in_calls;
+
+protected:
+    void record_stand_in(const char* name) { ++stand_in_calls[name]; }
+};
+
+// The installed services; the stand-ins when none are installed.
+PLAYER_SERVICES& player_services();
+// Installs the services the players use (null: the stand-ins). The caller
+// keeps ownership and keeps them alive while installed.
+void install_player_services(PLAYER_SERVICES* services);
