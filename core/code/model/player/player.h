@@ -134,6 +134,11 @@ public:
     // Options used exactly 3 and none this year.
     bool is_out_of_options() const;
 
+    // --- History log (player_history.cpp) ----------------------------------------------
+    // Appends the line to his history log, dated with the game date, and
+    // marks him changed; nothing for a null or empty text.
+    void add_history_line(const char* text);
+
     // --- Personality and durability texts (player_personality_texts.cpp) ---------------
     // 0 none, 1..5 the marked characters of an established player (each with
     // its own text category).
