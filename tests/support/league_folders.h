@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,56 +12,14 @@
 
 #include "database/database.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 
 namespace league_folders {
 
-// One box as the user would have seen it.
-struct BOX {
-    std::string title;
-    std::string text;
-};
-
-// Quiet services that keep every box and notice and answer boxes from a
-// script (the default button when the script is empty).
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
-                              int32_t auto_close_seconds) override {
-        QUIET_UI_SERVICES::message_box(title, text, buttons, auto_close_seconds);
-        boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : ""});
-        if (answers.empty()) return default_msgbox_result(buttons);
-        const MSGBOX_RESULT answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void error_box(const char* text, const char* detail) override {
-        QUIET_UI_SERVICES::error_box(text, detail);
-        std::string shown = text != nullptr ? text : "";
-        if (detail != nullptr && detail[0] != '\0') shown += std::string("\n\n") + detail;
-        boxes.push_back({"Error", shown});
-    }
-    void post_attention_message(bool flag, const char* text, int32_t page_id,
-                                int32_t page_argument) override {
-        QUIET_UI_SERVICES::post_attention_message(flag, text, page_id, page_argument);
-        notices.emplace_back(text != nullptr ? text : "");
-        pages.push_back(page_id);
-    }
-
-    // True when a box has the title and its text begins with the start.
-    bool saw(const std::string& title, const std::string& start) const {
-        for (const BOX& box : boxes) {
-            if (box.title == title && box.text.rfind(start, 0) == 0) return true;
-        }
-        return false;
-    }
-
-    std::vector<BOX> boxes;
-    std::deque<MSGBOX_RESULT> answers;
-    std::vector<std::string> notices;
-    std::vector<int32_t> pages;
-};
+using test_support::BOX;
+using test_support::RECORDING_UI;
 
 // The user folders in one scratch folder: "custom" (custom data and
 // application data) and "saved" (saved games) under FENWOLD_HOME, the

@@ -11,6 +11,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/password_hash.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 
@@ -26,32 +27,7 @@ constexpr int32_t OTHER_TEAM = 3;
 constexpr int32_t MAJOR_LEAGUE = 10;
 constexpr int32_t MINOR_LEAGUE = 20;
 
-// Little-endian fixture bytes.
-struct BYTES {
-    std::string s;
-    BYTES& u8(int32_t v) {
-        s.push_back(static_cast<char>(v));
-        return *this;
-    }
-    BYTES& i16(int32_t v) { return u8(v).u8(v >> 8); }
-    BYTES& i32(int32_t v) { return i16(v).i16(v >> 16); }
-    BYTES& text(const std::string& t) {
-        i32(static_cast<int32_t>(t.size()));
-        s += t;
-        return *this;
-    }
-    BYTES& date(int32_t day, int32_t month, int32_t year) {
-        return u8(day).u8(month).i16(year).u8(0).u8(0).u8(0);
-    }
-    BYTES& zeros(int32_t n) {
-        s.append(static_cast<size_t>(n), '\0');
-        return *this;
-    }
-    BYTES& raw(const std::string& bytes) {
-        s += bytes;
-        return *this;
-    }
-};
+using test_support::BYTES;
 
 class GameDatabase : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
-// Shared by the player tests: players of every kind filled with distinct values, and a byte builder for hand-made records.
+// Shared by the player tests: players of every kind filled with distinct values, and the byte builder of
+// hand-made records.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,58 +14,14 @@
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/class_versions.h"
+#include "stored_bytes.h"
 
 namespace player_test {
 
+using test_support::BYTES;
+using test_support::first_difference;
 using test_support::MEMORY_DEVICE;
-
-// Little-endian bytes, appended field by field.
-struct BYTES {
-    std::string s;
-
-    BYTES& u8(int32_t value) {
-        s.push_back(static_cast<char>(value));
-        return *this;
-    }
-    BYTES& i16(int32_t value) {
-        for (int b = 0; b < 2; ++b) s.push_back(static_cast<char>(static_cast<uint32_t>(value) >> (8 * b)));
-        return *this;
-    }
-    BYTES& i32(int32_t value) {
-        for (int b = 0; b < 4; ++b) s.push_back(static_cast<char>(static_cast<uint32_t>(value) >> (8 * b)));
-        return *this;
-    }
-    BYTES& f64(double value) {
-        uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        for (int b = 0; b < 8; ++b) s.push_back(static_cast<char>(bits >> (8 * b)));
-        return *this;
-    }
-    BYTES& fill(int32_t count, int32_t value = 0) {
-        s.append(static_cast<size_t>(count), static_cast<char>(value));
-        return *this;
-    }
-    BYTES& append(const std::string& bytes) {
-        s += bytes;
-        return *this;
-    }
-};
-
-// The record of a client as the current writer writes it.
-inline std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
-
-// Where two byte strings first differ, or -1 when they are equal.
-inline int64_t first_difference(const std::string& a, const std::string& b) {
-    const size_t common = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < common; ++i) {
-        if (a[i] != b[i]) return static_cast<int64_t>(i);
-    }
-    return a.size() == b.size() ? -1 : static_cast<int64_t>(common);
-}
+using test_support::written;
 
 // Reads a player from the bytes; the device's position after the read goes
 // to consumed when asked.

@@ -23,6 +23,12 @@ TEMP_FOLDER::~TEMP_FOLDER() {
     fs::remove_all(path_, ec);
 }
 
+CUSTOM_DATA_ALIASES::CUSTOM_DATA_ALIASES() {
+    folder.set_absolute_path(temp.path().c_str());
+    define_folder_macro("$MYCUSTDATA", folder);
+    define_folder_macro("$MYAPPDATA", folder);
+}
+
 std::string TEMP_FOLDER::file(const std::string& name) const { return path_ + "/" + name; }
 
 bool write_file(const std::string& path, const std::string& bytes) {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "zirk/folder.h"
+
 namespace test_support {
 
 // A fresh folder under the system's temporary folder, removed with
@@ -21,6 +23,14 @@ public:
 
 private:
     std::string path_;
+};
+
+// A scratch folder named by the custom-data and application-data aliases
+// ($MYCUSTDATA, $MYAPPDATA), which a database needs for its folders.
+struct CUSTOM_DATA_ALIASES {
+    CUSTOM_DATA_ALIASES();
+    TEMP_FOLDER temp;
+    FOLDER folder;  // the scratch folder
 };
 
 // Writes bytes to a file, replacing it; false when it cannot.

@@ -80,8 +80,7 @@ DATA_FILE* open_records(const FOLDER& folder, const char* file_name, const char*
         int32_t version = -1;
         int16_t byte_order = 0;
         sound = read_dat_file_header(file, stored_name, version, count, byte_order);
-        const int64_t remaining = file->bytes_remaining();
-        sound = sound && count >= 0 && (remaining < 0 || count * min_size <= remaining);
+        sound = sound && count_fits(*file, count, min_size);
     }
     if (!sound) {
         close_data_file(&file);

@@ -171,8 +171,7 @@ void log_load(const char* text) { add_to_log_file("load_messages", text, false);
 // format version, then the inbox entries with their own count.
 bool read_messages_after_header(DATA_IO& io, int32_t count, PTRARRAY& messages, PTRARRAY& recipients) {
     const int64_t message_size = MAIL_MESSAGE::RECORD_SIZE - (io.in_version(3) ? 0 : 1);
-    const int64_t remaining = io.device().bytes_remaining();
-    if (count < 0 || (remaining >= 0 && static_cast<int64_t>(count) * message_size > remaining)) return false;
+    if (!count_fits(io.device(), count, message_size)) return false;
     for (int32_t i = 0; i < count; ++i) {
         auto* message = new MAIL_MESSAGE();
         if (!message->serialize(io) || !messages.add(message)) {

@@ -130,9 +130,7 @@ bool DATABASE::load_nations2() {
     }
     // More records than the world has nations, or than the file holds, is a
     // damaged file.
-    const int64_t remaining = file->bytes_remaining();
-    sound = sound && count >= 0 && count <= world->nations.get_count() &&
-            (remaining < 0 || static_cast<int64_t>(count) * NATION_ETHNICITY_SIZE <= remaining);
+    sound = sound && count <= world->nations.get_count() && count_fits(*file, count, NATION_ETHNICITY_SIZE);
     for (int32_t i = 0; sound && i < count; ++i) {
         NATION* nation = world->nations.get_as<NATION>(i);
         sound = nation != nullptr && nation->read_ethnicity(*file);

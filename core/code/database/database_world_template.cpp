@@ -112,9 +112,7 @@ bool enter_template_folder(FOLDER& folder) { return folder.set_path(TEMPLATE_FOL
 // A count and that many records of the list, in their stored forms.
 template <typename T>
 bool io_record_list(DATA_IO& io, PTRARRAY& list) {
-    return io_owned_list<T>(io, list, MIN_RECORD_SIZE, [](DATA_IO& element_io, T& record) {
-        return element_io(static_cast<DATA_DEVICE_CLIENT&>(record));
-    });
+    return io_owned_list<T>(io, list, MIN_RECORD_SIZE, io_as_object<T>);
 }
 
 // Moves a set date by whole years: a year below 0 becomes 0 and a day beyond

@@ -66,15 +66,18 @@ bool DATA_IO::io_bytes(void* data, int32_t count) {
     return step(done == count);
 }
 
+bool count_fits(DATA_DEVICE& device, int64_t count, int64_t min_size) {
+    if (count < 0) return false;
+    if (count == 0) return true;
+    const int64_t remaining = device.bytes_remaining();
+    return remaining < 0 || count * min_size <= remaining;
+}
+
 bool DATA_IO::count(int32_t& count, int64_t min_size) {
     if (writing()) return (*this)(count);
     count = 0;
     if (!(*this)(count)) return false;
-    bool fits = count >= 0;
-    if (fits && count > 0) {
-        const int64_t remaining = device_.bytes_remaining();
-        fits = remaining < 0 || static_cast<int64_t>(count) * min_size <= remaining;
-    }
+    const bool fits = count_fits(device_, count, min_size);
     if (!fits) {
         count = 0;
         fail();

@@ -77,11 +77,10 @@ bool DRAFT_RESERVED_AREAS::serialize(DATA_IO& io, int32_t row_count) {
     constexpr int32_t row_values = DRAFT_RESERVED_ROWS * DRAFT_RESERVED_ROW_VALUES;
     if (io.reading()) clear();
     // A damaged table is refused before anything is read.
-    if (io.reading() && io.ok()) {
-        const int64_t remaining = io.device().bytes_remaining();
-        const int64_t needed =
-            4LL * (table_values + static_cast<int64_t>(row_count) * DRAFT_RESERVED_ROW_VALUES);
-        if (remaining >= 0 && needed > remaining) io.fail();
+    if (io.reading() && io.ok() &&
+        !count_fits(io.device(), table_values + std::max<int64_t>(row_count, 0) * DRAFT_RESERVED_ROW_VALUES,
+                    4)) {
+        io.fail();
     }
     if (!table.empty() && table.size() != static_cast<size_t>(table_values)) table.resize(table_values, 0);
     if (!rows.empty() && rows.size() != static_cast<size_t>(row_values)) rows.resize(row_values, 0);

@@ -49,14 +49,14 @@ void io_league_value_list(DATA_IO& io, PTRARRAY& list) {
     io_owned_list<LEAGUE_VALUE>(io, list, LEAGUE_VALUE::STORED_SIZE);
 }
 
-// Items 1 to 33: identity, season state and rules.
+// Identity, season state and rules.
 void io_identity_and_rules(DATA_IO& io, LEAGUE& l) {
     const bool reading = io.reading();
     io_all<int32_t>(io, {&l.league_id, &l.nation_id, &l.language_id, &l.gender});
     io_all<ZIRK_STRING>(io, {&l.name, &l.abbr});
     io(l.stats_detail);
-    io_all<ZIRK_STRING>(io, {&l.pitcher_award_name, &l.hitter_award_name, &l.rookie_award_name,
-                             &l.defense_award_name});
+    io_all<ZIRK_STRING>(
+        io, {&l.pitcher_award_name, &l.hitter_award_name, &l.rookie_award_name, &l.defense_award_name});
     io(l.historical_league);
     io(l.days_until_deadline);
     io_all<uint8_t>(io, {&l.trading_deadline, &l.winter_meetings, &l.arbitration_offering, &l.show_draft_pool,
@@ -71,16 +71,17 @@ void io_identity_and_rules(DATA_IO& io, LEAGUE& l) {
     uint8_t reserved = 0;
     io(reserved);
     io(l.rules_reserve_roster_limit);
-    io_all<uint8_t>(io, {&l.luxury_tax_percent, &l.soft_cap_percent, &l.refuse_assignment_disabled, &l.rules_rule_5,
-                         &l.rules_minor_league_options, &l.rules_financials, &l.rules_amateur_draft,
-                         &l.rules_fa_compensation, &l.rules_schedule_balanced, &l.rules_schedule_inter_league,
-                         &l.rules_schedule_force_start_day});
-    io_all<int16_t>(io, {&l.rules_schedule_preferred_start_day, &l.rules_active_roster_limit,
-                         &l.rules_secondary_roster_limit, &l.rules_expanded_roster_limit, &l.rules_min_service_days,
-                         &l.rules_waiver_period_length, &l.rules_dfa_period_length, &l.rules_fa_minimum_years,
-                         &l.rules_salary_arbitration_minimum_years, &l.rules_minor_league_fa_minimum_years,
-                         &l.rules_foreigner_limit, &l.rules_foreigner_pitcher_limit, &l.rules_foreigner_hitter_limit,
-                         &l.rules_schedule_games_per_team, &l.rules_schedule_typical_series});
+    io_all<uint8_t>(io, {&l.luxury_tax_percent, &l.soft_cap_percent, &l.refuse_assignment_disabled,
+                         &l.rules_rule_5, &l.rules_minor_league_options, &l.rules_financials,
+                         &l.rules_amateur_draft, &l.rules_fa_compensation, &l.rules_schedule_balanced,
+                         &l.rules_schedule_inter_league, &l.rules_schedule_force_start_day});
+    io_all<int16_t>(
+        io, {&l.rules_schedule_preferred_start_day, &l.rules_active_roster_limit,
+             &l.rules_secondary_roster_limit, &l.rules_expanded_roster_limit, &l.rules_min_service_days,
+             &l.rules_waiver_period_length, &l.rules_dfa_period_length, &l.rules_fa_minimum_years,
+             &l.rules_salary_arbitration_minimum_years, &l.rules_minor_league_fa_minimum_years,
+             &l.rules_foreigner_limit, &l.rules_foreigner_pitcher_limit, &l.rules_foreigner_hitter_limit,
+             &l.rules_schedule_games_per_team, &l.rules_schedule_typical_series});
     if (reading && io.ok() && l.rules_salary_arbitration_minimum_years > l.rules_fa_minimum_years) {
         l.rules_salary_arbitration_minimum_years = 0;
     }
@@ -115,13 +116,14 @@ void io_identity_and_rules(DATA_IO& io, LEAGUE& l) {
     io_all<CALENDAR_DATE>(io, {&l.start_date, &l.preferred_start_date});
 }
 
-// Items 34 to 46: strategy, era values, totals, averages and statistics.
+// Strategy, era values, totals, averages and statistics.
 void io_era_and_totals(DATA_IO& io, LEAGUE& l) {
     const bool reading = io.reading();
-    io_all<int16_t>(io, {&l.ai_use_of_relievers, &l.ai_use_of_closers, &l.ai_pitcher_stamina,
-                         &l.ai_pinch_hit_for_pitchers, &l.ai_pinch_hit_for_position_players, &l.ai_stealing_bases,
-                         &l.ai_hit_and_run, &l.ai_bunting, &l.ai_defensive_substitutions, &l.ai_strategy_extra1,
-                         &l.ai_strategy_extra2, &l.ai_rotation_size});
+    io_all<int16_t>(
+        io,
+        {&l.ai_use_of_relievers, &l.ai_use_of_closers, &l.ai_pitcher_stamina, &l.ai_pinch_hit_for_pitchers,
+         &l.ai_pinch_hit_for_position_players, &l.ai_stealing_bases, &l.ai_hit_and_run, &l.ai_bunting,
+         &l.ai_defensive_substitutions, &l.ai_strategy_extra1, &l.ai_strategy_extra2, &l.ai_rotation_size});
     io_all<double>(io, {&l.ml_equivalencies_avg, &l.ml_equivalencies_eb, &l.ml_equivalencies_hr,
                         &l.ml_equivalencies_bb, &l.ml_equivalencies_k, &l.ml_equivalencies_hp});
     io_all<double>(io, {&l.player_creation_modifier_contact, &l.player_creation_modifier_gap,
@@ -134,15 +136,16 @@ void io_era_and_totals(DATA_IO& io, LEAGUE& l) {
     io_all<int32_t>(io, {&l.league_totals_bb, &l.league_totals_d, &l.league_totals_h, &l.league_totals_hp,
                          &l.league_totals_hr, &l.league_totals_k, &l.league_totals_t});
     if (reading && io.ok()) {
-        l.league_totals_pa = clamp_to_int32(int64_t{l.league_totals_ab} + l.league_totals_bb + l.league_totals_hp);
+        l.league_totals_pa =
+            clamp_to_int32(int64_t{l.league_totals_ab} + l.league_totals_bb + l.league_totals_hp);
     }
     io_all<double>(io, {&l.league_totals_mod_babip, &l.league_totals_mod_bb, &l.league_totals_mod_d,
                         &l.league_totals_mod_h, &l.league_totals_mod_hp, &l.league_totals_mod_hr,
                         &l.league_totals_mod_k, &l.league_totals_mod_t});
     io(l.avg_rating_age);
     io_all<int32_t>(io, {&l.avg_rating_overall, &l.avg_rating_contact, &l.avg_rating_gap, &l.avg_rating_power,
-                         &l.avg_rating_eye, &l.avg_rating_strikeouts, &l.avg_rating_stuff, &l.avg_rating_movement,
-                         &l.avg_rating_control});
+                         &l.avg_rating_eye, &l.avg_rating_strikeouts, &l.avg_rating_stuff,
+                         &l.avg_rating_movement, &l.avg_rating_control});
     io_array(io, l.avg_rating_fielding);
     io_array(io, l.position_rating_levels[0]);
     io_array(io, l.position_rating_levels[2]);
@@ -156,7 +159,7 @@ void io_era_and_totals(DATA_IO& io, LEAGUE& l) {
     }
 }
 
-// Items 47 to 72: playoffs, structure, drafts, schedule, Hall of Fame,
+// Playoffs, structure, drafts, schedule, Hall of Fame,
 // options and the history lists.
 void io_structure_and_options(DATA_IO& io, LEAGUE& l) {
     const bool reading = io.reading();
@@ -184,19 +187,19 @@ void io_structure_and_options(DATA_IO& io, LEAGUE& l) {
     io_all<uint8_t>(io, {&l.rules_schedule_auto_adjust_dates, &l.rules_historical_import_rookies});
     io(l.historical_import_path);
     io(l.foreigner_percentage);
-    io_all<int16_t>(io, {&l.hof_hits, &l.hof_homeruns, &l.hof_wins, &l.hof_saves, &l.hof_vorp, &l.hof_era_wins,
-                         &l.hof_avg_hits});
+    io_all<int16_t>(io, {&l.hof_hits, &l.hof_homeruns, &l.hof_wins, &l.hof_saves, &l.hof_vorp,
+                         &l.hof_era_wins, &l.hof_avg_hits});
     io_all<double>(io, {&l.hof_era, &l.hof_avg});
-    io_all<uint8_t>(io, {&l.historical_import_flag, &l.auto_import_creation_modifiers, &l.auto_adjust_totals_modifiers,
-                         &l.playoffs_disabled, &l.was_wexo6, &l.was_65, &l.contract_renewals_done,
-                         &l.start_fantasy_draft});
+    io_all<uint8_t>(io, {&l.historical_import_flag, &l.auto_import_creation_modifiers,
+                         &l.auto_adjust_totals_modifiers, &l.playoffs_disabled, &l.was_wexo6, &l.was_65,
+                         &l.contract_renewals_done, &l.start_fantasy_draft});
     io(l.league_totals_mod_e);
     if (reading && io.ok() && l.league_totals_mod_e == 0.0) l.league_totals_mod_e = 1.0;
     io_all<uint8_t>(io, {&l.allow_ghost_players, &l.recalc_ratings_from_stats, &l.expansion_draft_locked,
                          &l.auto_expand_league, &l.expansion_draft_mode, &l.expansion_protected_players,
-                         &l.schedule_needs_rebuild, &l.block_fictional_players, &l.auto_adjust_league_strategy,
-                         &l.import_adjusted_financials, &l.avg_rating_extra3, &l.created_age_min,
-                         &l.created_age_max, &l.age_maximum, &l.draft_feeding_mode});
+                         &l.schedule_needs_rebuild, &l.block_fictional_players,
+                         &l.auto_adjust_league_strategy, &l.import_adjusted_financials, &l.avg_rating_extra3,
+                         &l.created_age_min, &l.created_age_max, &l.age_maximum, &l.draft_feeding_mode});
     io(l.feeding_league_id);
     io_all<uint8_t>(io, {&l.age_minimum, &l.deleted, &l.awards_announced});
     io(l.custom_award_name);
@@ -228,13 +231,14 @@ void check_historical_import_path(const LEAGUE& l) {
         text.append("'");
         ui_services().post_attention_message(true, text.c_str(), 0, 0);
     } else if (!folder.file_exists("Master.csv")) {
-        ui_services().post_attention_message(
-            true, "Could not find historical database file Master.csv! Please check your database path in the league options!",
-            0, 0);
+        ui_services().post_attention_message(true,
+                                             "Could not find historical database file Master.csv! Please "
+                                             "check your database path in the league options!",
+                                             0, 0);
     }
 }
 
-// Items 73 to 115, each from the version that introduced it.
+// The later additions, each from the version that introduced it.
 void io_later_items(DATA_IO& io, LEAGUE& l) {
     const bool reading = io.reading();
     const int32_t v = io.version();
@@ -261,7 +265,8 @@ void io_later_items(DATA_IO& io, LEAGUE& l) {
             for (auto& slot : group) {
                 for (PLAYOFF_PAIRING_ENTRY& entry : slot) {
                     io(entry.seed);
-                    io_all<uint8_t>(io, {&entry.sub_league, &entry.division, &entry.place, &entry.wild_card_rank});
+                    io_all<uint8_t>(
+                        io, {&entry.sub_league, &entry.division, &entry.place, &entry.wild_card_rank});
                 }
             }
         }

@@ -1,4 +1,5 @@
-// PLAYER: the central record of one baseball player, with his state, contracts, ratings, values and statistics history.
+// PLAYER: the central record of one baseball player, with his state, contracts, ratings, values and
+// statistics history.
 //
 // A player is a PERSON (person_type 0, id = player id) with his injury and
 // fatigue state, roster and service status, current contract and extension,
@@ -168,12 +169,12 @@ public:
     static PITCHING_STATS& accumulate_basic_pitching(const BASIC_PITCHING_STATS& line, PITCHING_STATS& total);
     static PITCHING_STATS& accumulate_pitching(PITCHING_STATS& total, const PITCHING_STATS& other);
 
-    // --- 1. Statistics scratch totals (not stored) -----------------------------
+    // --- Statistics scratch totals (not stored) -----------------------------
     BATTING_STATS batting_stats;
     PITCHING_STATS pitching_stats;
     FIELDING_STATS fielding_stats;
 
-    // --- 2. Injury ------------------------------------------------------------
+    // --- Injury ------------------------------------------------------------
     uint8_t injury_is_injured = 0;
     uint8_t injury_dtd_injury = 0;  // a day-to-day injury
     uint8_t injury_career_ending = 0;
@@ -188,13 +189,13 @@ public:
     uint8_t prone_back = 0;
     uint8_t prone_arm = 0;
 
-    // --- 3. Fatigue -----------------------------------------------------------
+    // --- Fatigue -----------------------------------------------------------
     int16_t fatigue_pitches[PLAYER_FATIGUE_DAYS] = {};  // pitches of the last six days
     int16_t fatigue_extra = 0;
     int16_t fatigue_points = 0;
     uint8_t fatigue_played_today = 0;
 
-    // --- 4. Roster and service status -----------------------------------------
+    // --- Roster and service status -----------------------------------------
     uint8_t roster_uniform_number = 0;
     uint8_t playing_level = 0;
     uint8_t is_active = 0;
@@ -242,24 +243,24 @@ public:
     uint8_t waiver_claim_flag = 0;  // claimed off waivers; cleared by trades
     uint8_t waivers_cleared = 0;    // his waiver period ended without a claim
 
-    // --- 5. Contracts ---------------------------------------------------------
+    // --- Contracts ---------------------------------------------------------
     PLAYER_CONTRACT contract;
     PLAYER_CONTRACT contract_extension;
 
-    // --- 6. and 7. Ratings, fielding experience and split ratios ---------------
+    // --- Ratings, fielding experience and split ratios ---------------
     PLAYER_RATINGS ratings;
 
-    // --- 8. Position ----------------------------------------------------------
+    // --- Position ----------------------------------------------------------
     uint8_t position = 0;  // POSITION 1 P .. 10 DH
     uint8_t role = 0;      // PITCHER_ROLE 11 SP, 12 MR, 13 CL
     uint8_t position_extra_a = 0;
     uint8_t position_extra_b = 0;
 
-    // --- 9. Values (previous_values is not stored) ------------------------------
+    // --- Values (previous_values is not stored) ------------------------------
     PLAYER_VALUES values;
     PLAYER_VALUES previous_values;
 
-    // --- 10. Career, draft and club life ----------------------------------------
+    // --- Career, draft and club life ----------------------------------------
     uint8_t college = 0;  // 1 from college, 0 from high school
     int16_t draft_year = 0;
     int16_t draft_overall_pick = 0;
@@ -307,7 +308,7 @@ public:
     // The current offer first, the previous one second.
     PLAYER_BONUS_OFFER bonus_offers[2];
 
-    // --- 11. Strategy overrides -------------------------------------------------
+    // --- Strategy overrides -------------------------------------------------
     uint8_t strategy_override_team = 0;
     int32_t strategy_stealing = 0;
     int32_t strategy_running = 0;
@@ -327,7 +328,7 @@ public:
     uint8_t strategy_never_defensive_sub_for = 0;
     uint8_t force_start_position = 0;  // position code 1..13; 0 none
 
-    // --- 12. Personal numbers and flags -------------------------------------------
+    // --- Personal numbers and flags -------------------------------------------
     int32_t personal_number_a = 0;  // 1..10,000,000
     int32_t personal_number_b = 0;
     int32_t personal_number_c = 0;
@@ -340,13 +341,13 @@ public:
     uint8_t unavailable_for_draft_lists = 0;
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none
 
-    // --- 13. Texts ------------------------------------------------------------------
+    // --- Texts ------------------------------------------------------------------
     ZIRK_STRING historical_id;
     ZIRK_STRING historical_team_id;
     ZIRK_STRING extra_text;
     ZIRK_STRING injury_text;  // the injury's name when injury_id names none
 
-    // --- 14. Lists (owned elements, except contract_offers) ---------------------------
+    // --- Lists (owned elements, except contract_offers) ---------------------------
     PTRARRAY season_batting_lines;        // BASIC_BATTING_STATS, kept sorted
     PTRARRAY real_batting_lines;          // BASIC_BATTING_STATS
     PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
@@ -373,13 +374,13 @@ public:
     // the offer he favours.
     PLAYER_OFFER_LIST contract_offers;
 
-    // --- 15. Working values (not stored) ------------------------------------------------
+    // --- Working values (not stored) ------------------------------------------------
     uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
     int32_t best_position_cache = 0;
     int32_t work_value_a = 0;
     int32_t work_value_b = 0;
 
-    // --- 16. Working fields of other modules (not stored) -------------------------------
+    // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
     // The plate appearances recorded in the current game (SHORT_BATTING_STATS,
     // not owned: those kept also sit in at_bats).

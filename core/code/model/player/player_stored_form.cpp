@@ -148,7 +148,7 @@ bool PLAYER::serialize(DATA_IO& io) {
     return io.ok();
 }
 
-// Rows 2 to 10: texts, status, injury, fatigue, roster, contracts.
+// Texts, status, injury, fatigue, roster and contracts.
 void PLAYER::serialize_status(DATA_IO& io) {
     io(historical_id);
     io(historical_team_id);
@@ -179,7 +179,7 @@ void PLAYER::serialize_status(DATA_IO& io) {
     if (io.reading()) contract.player_id = id;
 }
 
-// Rows 11 to 24: strategy overrides and the rating blocks.
+// The strategy overrides and the rating blocks.
 void PLAYER::serialize_ratings(DATA_IO& io) {
     const int32_t v = io.version();
     RATING_SET& shown = ratings.shown_ratings;
@@ -236,7 +236,7 @@ void PLAYER::serialize_ratings(DATA_IO& io) {
     io_running(io, truth.running_ratings);
 }
 
-// Rows 25 to 28: position, values, draft and career.
+// Position, values, draft and career.
 void PLAYER::serialize_values_and_career(DATA_IO& io) {
     io(position);
     io(role);
@@ -292,7 +292,7 @@ void PLAYER::serialize_values_and_career(DATA_IO& io) {
     if (io.reading() && io.in_version(1, 7)) io(ratings.true_ratings.pitching_ratings_pitches_talent.cutter);
 }
 
-// Rows 29 to 35: club life, babip, initial talent and the fields after it.
+// Club life, babip, initial talent and the fields after it.
 void PLAYER::serialize_club_life(DATA_IO& io) {
     io(values.stats_value);
     io(values.stats_mod);
@@ -344,7 +344,7 @@ void PLAYER::serialize_club_life(DATA_IO& io) {
     io(competition_level);
 }
 
-// Rows 36 to 55: the fields added over the versions.
+// The fields added over the versions.
 void PLAYER::serialize_later_additions(DATA_IO& io) {
     if (io.in_version(5)) {
         SPLIT_RATIOS& ratios = ratings.split_ratios;

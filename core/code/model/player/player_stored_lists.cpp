@@ -1,4 +1,5 @@
-// PLAYER's stored form, its lists: the statistics and history lists of a players.dat or retired.dat record, the summary read of retired players and their paging in.
+// PLAYER's stored form, its lists: the statistics and history lists of a players.dat or retired.dat record,
+// the summary read of retired players and their paging in.
 //
 // A list is stored as its count and then its elements' own stored forms. A
 // count read from a file is checked against what remains of the file before
@@ -43,7 +44,7 @@ int64_t device_length(DATA_DEVICE& device) {
 template <typename T>
 void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
     if (!skip || io.writing()) {
-        io_owned_list<T>(io, list, min_size, [](DATA_IO& element_io, T& element) { return element_io(element); });
+        io_owned_list<T>(io, list, min_size, io_as_object<T>);
         return;
     }
     int32_t count = 0;
@@ -55,7 +56,7 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
 
 }  // namespace
 
-// Rows 56 to 74: the lists. Reading empties them first, so a record read
+// The lists. Reading empties them first, so a record read
 // again (a retired player paged in) replaces his lists instead of doubling
 // them. A retired player read in summary mode skips his statistics.
 void PLAYER::serialize_lists(DATA_IO& io) {

@@ -16,12 +16,6 @@ int32_t COACH::read_format_version = COACHES_FILE_VERSION;
 
 namespace {
 
-// An owned list of records with their own stored forms (see io_owned_list).
-template <typename T, typename MAKE>
-void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
-    io_owned_list<T>(io, list, min_size, make, [](DATA_IO& element_io, T& element) { return element_io(element); });
-}
-
 // count reserved bytes: zeros when writing, read and ignored when reading.
 void io_reserved(DATA_IO& io, int32_t count) {
     uint8_t zero = 0;
@@ -108,20 +102,20 @@ bool COACH::serialize(DATA_IO& io) {
         clear_contract_offers();
     }
 
-    // 1. The PERSON part, at the person version of the class-version register.
+    // The PERSON part, at the person version of the class-version register.
     {
         DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
                           io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
         if (io.ok() && !serialize_person(person_io)) io.fail();
     }
 
-    // 2. The contract.
+    // The contract.
     io(contract_salary);
     io(contract_years);
     io(contract_extension_salary);
     io(contract_extension_years);
 
-    // 3. The ratings.
+    // The ratings.
     for (int16_t* value : {&handle_players, &handle_rookies, &handle_veterans, &heal_arms, &heal_back,
                            &heal_legs, &heal_other, &heal_rest, &scout_amateur_preference, &scout_major,
                            &scout_minor, &scout_amateur, &scout_international, &strategy_knowledge,
@@ -129,23 +123,20 @@ bool COACH::serialize(DATA_IO& io) {
         io(*value);
     }
 
-    // 4. The strategy and roster-building tendencies.
+    // The strategy and roster-building tendencies.
     strategy.serialize(io);
-    for (int32_t* value : {&favor_avg_to_obp,
-                           &favor_defense_to_offense,
-                           &favor_speed_to_power,
-                           &favor_veterans_to_prospects,
-                           &favor_pitching_to_hitting}) {
+    for (int32_t* value : {&favor_avg_to_obp, &favor_defense_to_offense, &favor_speed_to_power,
+                           &favor_veterans_to_prospects, &favor_pitching_to_hitting}) {
         io(*value);
     }
 
-    // 5. Roster numbers and job values.
+    // Roster numbers and job values.
     for (uint8_t* value : {&num_hitters, &num_pitchers, &doctor_value, &hitting_coach_value, &manager_value,
                            &pitching_coach_value, &scout_value}) {
         io(*value);
     }
 
-    // 6. The current task; 7. the job and personal numbers.
+    // The current task; the job and personal numbers.
     current_task.serialize(io);
     io(position);
     io(experience);
@@ -155,18 +146,18 @@ bool COACH::serialize(DATA_IO& io) {
     io(quick_left);
     io(former_player_id);
 
-    // 8. The queue; 9. the default task; 10. the queue's state.
-    io_list<COACH_TASK>(io, tasks, COACH_TASK_STORED_SIZE, make_task);
+    // The queue; the default task; the queue's state.
+    io_owned_list<COACH_TASK>(io, tasks, COACH_TASK_STORED_SIZE, make_task);
     default_task.serialize(io);
     io(repeat_tasks);
     io(task_index);
 
-    // 11. Season records; 12. offers; 13. reserved.
-    io_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
-    io_list<COACH_CONTRACT>(io, contract_offers, COACH_CONTRACT_STORED_SIZE, make_offer);
+    // Season records; offers; reserved.
+    io_owned_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    io_owned_list<COACH_CONTRACT>(io, contract_offers, COACH_CONTRACT_STORED_SIZE, make_offer);
     io_reserved(io, COACH_RECORD_RESERVED_BYTES);
 
-    // 14. Advance scouting, from version 3 on; older records keep 1.
+    // Advance scouting, from version 3 on; older records keep 1.
     if (io.in_version(3)) {
         io(advance_scouting);
         io(advance_scouting_letter);
@@ -204,7 +195,7 @@ bool COACH::serialize_team_file_part(DATA_IO& io) {
     io(position);
     io(occupation);
     io(repeat_tasks);
-    io_list<COACH_TASK>(io, tasks, COACH_TASK_STORED_SIZE, make_task);
+    io_owned_list<COACH_TASK>(io, tasks, COACH_TASK_STORED_SIZE, make_task);
     default_task.serialize(io);
     io(task_index);
     io(advance_scouting);

@@ -42,12 +42,6 @@ constexpr int64_t NOTE_MIN_SIZE = 7 + 1 + 1 + 4 + 4 + 4 + 4 + 4 + 4;
 // i32 manager id.
 constexpr int32_t INBOX_ENTRY_SIZE = 16;
 
-// An owned list of records with their own stored forms (see io_owned_list).
-template <typename T>
-void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, T* (*make)()) {
-    io_owned_list<T>(io, list, min_size, make, [](DATA_IO& element_io, T& element) { return element_io(element); });
-}
-
 // A shortlist (PERSON* of one kind, not owned) as its persons' ids. Writing
 // skips empty entries; reading keeps the ids that name a person of the game
 // database and drops the others.
@@ -219,25 +213,25 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
         free_notes();
     }
 
-    // 1. The PERSON part, at the person version of the class-version register.
+    // The PERSON part, at the person version of the class-version register.
     {
         DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
                           io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
         if (io.ok() && !serialize_person(person_io)) io.fail();
     }
 
-    // 2. Before version 10: the key the password was enciphered with.
+    // Before version 10: the key the password was enciphered with.
     ZIRK_STRING old_key("");
     if (!hashed) io(old_key);
 
-    // 3, 4.
+    // Values drawn at creation, a flag and the seasons managed.
     io(random_a);
     io(random_b);
     io(manager_value_a);
     io(manager_flag_a);
     io(seasons_managed);
 
-    // 5. The password: its hash, or (before version 10) the enciphered text.
+    // The password: its hash, or (before version 10) the enciphered text.
     ZIRK_STRING old_password("");
     if (hashed) {
         password.serialize(io);
@@ -245,7 +239,7 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
         io(old_password);
     }
 
-    // 6. The pending flag is stored as 0: the pending text is never stored,
+    // The pending flag is stored as 0: the pending text is never stored,
     // so a flag read back would apply an empty password.
     io(manager_flag_b);
     io(rights);
@@ -255,7 +249,7 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     io(stored_pending);
     io(use_password);
 
-    // 7, 8, 9.
+    // Vacation, the control areas and the auto-play stops.
     io(manager_value_c);
     io(on_vacation);
     for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(control[area]);
@@ -267,22 +261,22 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     io(injury_limit_days);
     io(dtd_drop_percent);
 
-    // 10 - 14. Shortlists, seasons, job contacts.
+    // Shortlists, seasons, job contacts.
     io_shortlist(io, shortlist_players, PERSON_TYPE_PLAYER);
     io_shortlist(io, shortlist_coaches, PERSON_TYPE_COACH);
-    io_record_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    io_owned_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
     io(exit_on_dl_eligible);
     io(shop_players_left);
     io_job_contacts(io, job_contacts);
 
-    // 15, 16.
+    // The minor-league lineup control, the firing guard and reserved bytes.
     io(manager_flag_c);
     io(control[CONTROL_MINOR_LINEUPS]);
     io(vacation_control[CONTROL_MINOR_LINEUPS]);
     io(cannot_be_fired);
     io_reserved(io, RECORD_RESERVED_BYTES);
 
-    // 17 - 22. The later additions.
+    // The later additions, by version.
     if (io.in_version(3)) {
         io(control[CONTROL_MINOR_PROMOTIONS]);
         io(vacation_control[CONTROL_MINOR_PROMOTIONS]);
@@ -295,7 +289,7 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     if (io.in_version(7)) {
         for (uint8_t& category : news_categories) io(category);
     }
-    if (io.in_version(8)) io_record_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
+    if (io.in_version(8)) io_owned_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
     if (io.in_version(9)) io_recent_players(io, recent_players);
 
     if (!io.ok()) return false;
@@ -337,13 +331,13 @@ bool HUMAN_MANAGER::write_team_file_block(DATA_DEVICE& device) {
 }
 
 bool HUMAN_MANAGER::serialize_team_file_block(DATA_IO& io) {
-    // 1. The password's hash and the news and log-in settings.
+    // The password's hash and the news and log-in settings.
     password.serialize(io);
     io(news_level);
     io(news_shortlisted);
     io(use_password);
 
-    // 2. Vacation, control areas 1 to 5, auto-play stops.
+    // Vacation, the control areas up to trades, auto-play stops.
     io(on_vacation);
     for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(control[area]);
     for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(vacation_control[area]);
@@ -354,12 +348,12 @@ bool HUMAN_MANAGER::serialize_team_file_block(DATA_IO& io) {
     io(injury_limit_days);
     io(dtd_drop_percent);
 
-    // 3. Shortlists; 4. inbox entries.
+    // Shortlists and inbox entries.
     io_shortlist(io, shortlist_players, PERSON_TYPE_PLAYER);
     io_shortlist(io, shortlist_coaches, PERSON_TYPE_COACH);
     io_team_file_inbox(io);
 
-    // 5. Control areas 6 and 7; 6. e-mail; 7. reserved; 8. news switches.
+    // The minor-league control areas, e-mail, reserved bytes, news switches.
     io(control[CONTROL_MINOR_LINEUPS]);
     io(vacation_control[CONTROL_MINOR_LINEUPS]);
     io(control[CONTROL_MINOR_PROMOTIONS]);
@@ -368,8 +362,8 @@ bool HUMAN_MANAGER::serialize_team_file_block(DATA_IO& io) {
     io_reserved(io, TEAM_FILE_RESERVED_BYTES);
     for (uint8_t& category : news_categories) io(category);
 
-    // 9. Notes; reading replaces them.
+    // Notes; reading replaces them.
     if (io.reading() && io.ok()) free_notes();
-    io_record_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
+    io_owned_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
     return io.ok();
 }

@@ -1,4 +1,5 @@
-// TEAM's stored form: one record of teams.dat, versions 1 to 11 read, version 11 written; GAME_RESULT and DRAFT_LIST.
+// TEAM's stored form: one record of teams.dat, versions 1 to 11 read, version 11 written; GAME_RESULT and
+// DRAFT_LIST.
 //
 // The record is declared once (TEAM::serialize) for both directions. Fields
 // an older version lacks keep their constructor defaults. Version 11 stores
@@ -21,8 +22,6 @@ constexpr int64_t GAME_RESULT_SIZE = 9;
 constexpr int64_t DRAFT_LIST_SIZE = 13;
 constexpr int64_t DRAFT_PICK_SIZE = 4;
 constexpr int64_t SCOUTING_REPORT_MIN_SIZE = 45;  // the oldest report layout, cut short
-
-
 
 void io_ints(DATA_IO& io, int32_t* values, int32_t count) {
     for (int32_t i = 0; i < count; ++i) io(values[i]);
@@ -77,59 +76,6 @@ void io_scouting_money(DATA_IO& io, FINANCIAL_BLOCK& f) {
     io(f.scouting_international);
 }
 
-// Reads a list's count. A count of 0 or less reads no element (count 0); a
-// count whose elements of at least min_size bytes cannot fit into what
-// remains of the device fails the read.
-bool read_list_count(DATA_IO& io, int32_t& count, int64_t min_size) {
-    count = 0;
-    if (!io(count)) return false;
-    if (count <= 0) {
-        count = 0;
-        return true;
-    }
-    const int64_t remaining = io.device().bytes_remaining();
-    if (remaining >= 0 && static_cast<int64_t>(count) * min_size > remaining) {
-        io.fail();
-        return false;
-    }
-    return true;
-}
-
-// A list of owned records: its count, then each record's own stored form.
-// Reading makes each element with make, reads it and appends it; an element
-// that cannot be made, read or appended fails the read (and is not kept).
-template <typename T, typename MAKE>
-void io_record_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
-    if (!io.ok()) return;
-    if (io.writing()) {
-        int32_t count = list.get_count();
-        io(count);
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            T* element = list.get_as<T>(i);
-            if (element == nullptr) {
-                io.fail();
-            } else {
-                io(*element);
-            }
-        }
-        return;
-    }
-    int32_t count = 0;
-    if (!read_list_count(io, count, min_size)) return;
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        T* element = make();
-        if (element == nullptr) {
-            io.fail();
-            return;
-        }
-        if (!io(*element) || !list.add(element)) {
-            delete element;
-            io.fail();
-            return;
-        }
-    }
-}
-
 // The ids of the drafted players still to be signed: count, then each id.
 void io_draft_picks(DATA_IO& io, PTRARRAY& list) {
     if (!io.ok()) return;
@@ -147,7 +93,7 @@ void io_draft_picks(DATA_IO& io, PTRARRAY& list) {
         return;
     }
     int32_t count = 0;
-    if (!read_list_count(io, count, DRAFT_PICK_SIZE)) return;
+    if (!io.count(count, DRAFT_PICK_SIZE)) return;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         int32_t* id = new (std::nothrow) int32_t(0);
         if (id == nullptr) {
@@ -342,19 +288,18 @@ bool TEAM::serialize(DATA_IO& io, bool legacy_world) {
     io.io_bytes(reserved, TEAM_RESERVED_BYTES);
 
     // --- The season's games, the histories and the scouting ---
-    io_record_list<GAME_RESULT>(io, game_results, GAME_RESULT_SIZE,
-                                [] { return new (std::nothrow) GAME_RESULT(); });
-    io_record_list<TEAM_HISTORY>(io, histories, TEAM_HISTORY_MIN_STORED_SIZE,
-                                 [] { return new (std::nothrow) TEAM_HISTORY(0); });
+    io_owned_list<GAME_RESULT>(io, game_results, GAME_RESULT_SIZE);
+    io_owned_list<TEAM_HISTORY>(io, histories, TEAM_HISTORY_MIN_STORED_SIZE,
+                                [] { return new (std::nothrow) TEAM_HISTORY(0); });
     if (io.reading() && legacy_world) return io.ok();
-    io_record_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE,
-                                    [] { return new (std::nothrow) SCOUTING_REPORT(); });
+    io_owned_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE,
+                                   io_as_object<SCOUTING_REPORT>);
     io_scouting_money(io, finances);
     io_scouting_money(io, last_finances);
 
     // --- The later additions, by version ---
     if (io.in_version(TEAMS_DRAFT_LISTS_VERSION)) {
-        io_record_list<DRAFT_LIST>(io, draft_lists, DRAFT_LIST_SIZE, [] { return new (std::nothrow) DRAFT_LIST(); });
+        io_owned_list<DRAFT_LIST>(io, draft_lists, DRAFT_LIST_SIZE);
     }
     if (io.in_version(TEAMS_DAY_STARTERS_VERSION)) {
         io_ints(io, day_starters, TEAM_DAYS_OF_WEEK);

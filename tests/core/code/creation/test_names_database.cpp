@@ -9,11 +9,14 @@
 #include "database/data_file_header.h"
 #include "model/person/person.h"
 #include "model/staff/coach.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
 
 namespace {
+
+using test_support::le_bytes;
 
 namespace fs = std::filesystem;
 
@@ -55,32 +58,19 @@ protected:
 
     std::string read(const char* name) const { return test_support::read_file(temp.file(name)); }
 
-    // Defines the aliases the databases need before they are made.
-    struct CUSTOM_DATA {
-        explicit CUSTOM_DATA(FOLDER& folder, const test_support::TEMP_FOLDER& temp) {
-            EXPECT_TRUE(folder.set_absolute_path(temp.path().c_str()));
-            define_folder_macro("$MYCUSTDATA", folder);
-            define_folder_macro("$MYAPPDATA", folder);
-        }
-    };
-
-    test_support::TEMP_FOLDER temp;
-    FOLDER folder;
-    CUSTOM_DATA custom_data{folder, temp};
+    // The aliases the databases need, defined before they are made.
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    const test_support::TEMP_FOLDER& temp = aliases.temp;
+    FOLDER& folder = aliases.folder;
     DATABASE first{"First.lg"};
     DATABASE second{"Second.lg"};
 };
 
-std::string le32(int32_t value) {
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
-    return bytes;
-}
-
 // One stored entry: text, id, set, weight, nick, unlisted, first-name kind.
 std::string entry_bytes(const std::string& text, int32_t id, int32_t set, int16_t weight, char nick,
                         char unlisted, char first_kind) {
-    std::string bytes = le32(static_cast<int32_t>(text.size())) + text + le32(id) + le32(set);
+    std::string bytes =
+        le_bytes(static_cast<int32_t>(text.size()), 4) + text + le_bytes(id, 4) + le_bytes(set, 4);
     bytes.push_back(static_cast<char>(weight & 0xFF));
     bytes.push_back(static_cast<char>((weight >> 8) & 0xFF));
     return bytes + std::string{nick, unlisted, first_kind};
@@ -180,7 +170,7 @@ TEST_F(NamesDatabase, EthnicitiesRoundTripByteIdentical) {
 TEST_F(NamesDatabase, OlderWorldsStoreABareCount) {
     // An empty first-name entry of set 3 reads as "Joe" and counts in set 3.
     const std::string bytes =
-        le32(2) + entry_bytes("", 1, 3, 5, 0, 0, 1) + entry_bytes("Ortiz", 2, 3, 7, 0, 0, 0);
+        le_bytes(2, 4) + entry_bytes("", 1, 3, 5, 0, 0, 1) + entry_bytes("Ortiz", 2, 3, 7, 0, 0, 0);
     ASSERT_TRUE(test_support::write_file(temp.file("names.dat"), bytes));
     ASSERT_TRUE(load_names_from(first, folder, "names.dat", 4));
     ASSERT_EQ(first.names.get_count(), 2);
@@ -203,7 +193,7 @@ TEST_F(NamesDatabase, DamagedNamesFilesAnswerFalse) {
         {"cut inside the last entry", 2, good.substr(0, good.size() - 1), 0},
         {"a count far beyond the file", 100000000, good, 0},
         {"a negative count", -1, good, 0},
-        {"a text length beyond the file", 1, le32(50000000) + "abc", 0},
+        {"a text length beyond the file", 1, le_bytes(50000000, 4) + "abc", 0},
         {"a bare count beyond the file", 0, "", 3},
     };
     for (const CASE& c : cases) {
@@ -211,7 +201,7 @@ TEST_F(NamesDatabase, DamagedNamesFilesAnswerFalse) {
         if (c.world_version == 0) {
             write_names_file(c.count, c.entries);
         } else {
-            ASSERT_TRUE(test_support::write_file(temp.file("names.dat"), le32(90000000) + good));
+            ASSERT_TRUE(test_support::write_file(temp.file("names.dat"), le_bytes(90000000, 4) + good));
         }
         EXPECT_FALSE(load_names_from(first, folder, "names.dat", c.world_version));
         EXPECT_LE(first.names.get_count(), 1);

@@ -10,6 +10,7 @@
 #include "database/almanac.h"
 #include "database/database.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/font.h"
@@ -17,9 +18,11 @@
 
 namespace {
 
+using test_support::RECORDING_UI;
+
 namespace fs = std::filesystem;
-using test_support::TEMP_FOLDER;
 using test_support::read_file;
+using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
 FOLDER folder_at(const std::string& path) {
@@ -27,21 +30,6 @@ FOLDER folder_at(const std::string& path) {
     EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
     return folder;
 }
-
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    void error_box(const char* text, const char*) override { errors.push_back(text); }
-    void show_progress_dialog(const char* title, const char* message, int32_t steps, bool) override {
-        dialogs.push_back(std::string(title) + "|" + message + "|" + std::to_string(steps));
-    }
-    void step_progress_dialog() override { ++steps; }
-    void close_progress_dialog() override { ++closed; }
-
-    std::vector<std::string> errors;
-    std::vector<std::string> dialogs;
-    int32_t steps = 0;
-    int32_t closed = 0;
-};
 
 bool write_jpeg(const std::string& folder, const char* name) {
     IMAGE image;
@@ -74,7 +62,9 @@ protected:
         database_->loaded = 0;
     }
 
-    void write_list(const std::string& text) { write_file(league_ + "/import_export/" + ALMANAC_FILE_LIST, text); }
+    void write_list(const std::string& text) {
+        write_file(league_ + "/import_export/" + ALMANAC_FILE_LIST, text);
+    }
     std::string almanac(const std::string& name) const { return league_ + "/news/almanac_2010/" + name; }
 
     TEMP_FOLDER home_;

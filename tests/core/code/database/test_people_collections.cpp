@@ -9,6 +9,7 @@
 
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "filled_collections.h"
 #include "league_folders.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offers_file.h"
@@ -27,6 +28,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace filled_collections;
 using test_support::write_file;
 
 // A game database with a league folder and a world dated 15 June 2026.
@@ -80,176 +82,6 @@ protected:
 
     std::unique_ptr<DATABASE> db;
 };
-
-// One collection as the tests drive it.
-struct COLLECTION_CASE {
-    const char* file;
-    bool (DATABASE::*load)();
-    bool (DATABASE::*save)();
-    DATABASE_COLLECTION DATABASE::*list;
-    void (*fill)(DATABASE& db);
-    bool result_when_missing;
-    int32_t count_when_missing;
-    int32_t version;      // the format version the header names
-    int32_t record_size;  // the stored size of every record; 0 where records vary
-};
-
-void fill_teams(DATABASE& db) {
-    db.add_team(new TEAM(ZIRK_STRING("Boston"), ZIRK_STRING("BOS"), ZIRK_STRING("Pilgrims")));
-    TEAM* second = new TEAM(ZIRK_STRING("Halifax"), ZIRK_STRING("HAL"), ZIRK_STRING("Gulls"));
-    second->affiliates[0] = 1;
-    db.add_team(second);
-}
-void fill_coaches(DATABASE& db) {
-    for (int32_t i = 0; i < 3; ++i) db.add_coach(new COACH());
-    db.get_coach(2)->scout_major = 140;
-}
-void fill_managers(DATABASE& db) {
-    db.add_human_manager(new HUMAN_MANAGER());
-    db.add_human_manager(new HUMAN_MANAGER());
-    db.get_human_manager(2)->injury_limit_days = 14;
-}
-// Two open offers, a void one and one with every stored field set (void
-// offers keep their slots in a saved world, so those two are appended).
-void fill_offers(DATABASE& db) {
-    for (int32_t i = 1; i <= 2; ++i) {
-        CONTRACT_OFFER offer;
-        offer.player_id = i;
-        offer.contract_team_id = 3;
-        offer.is_answered = 1;
-        offer.offer_date = db.world->current_date;
-        db.add_contract_offer(offer);
-    }
-    auto* voided = new CONTRACT_OFFER();
-    voided->player_id = 1;
-    voided->offer_type = CONTRACT_OFFER_EXTENSION;
-    voided->is_answered = 1;
-    voided->is_void = 1;
-    voided->offer_date = db.world->current_date;
-    voided->offer_date.subtract_days(3);
-    db.contract_offers.add(voided);
-    voided->offer_id = db.contract_offers.get_count();
-
-    auto* full = new CONTRACT_OFFER();
-    full->is_major = 1;
-    full->no_trade = 2;
-    full->last_year_player_option = 3;
-    full->last_year_team_option = 4;
-    full->contract_team_id = 5;
-    full->player_id = 6;
-    full->contract_league_id = 7;
-    for (int32_t i = 0; i < CONTRACT_MAX_YEARS; ++i) full->salary[i] = 8 + i;
-    full->years = 18;
-    full->current_year = 19;
-    full->season_year = 20;
-    full->minimum_pa = 21;
-    full->minimum_pa_bonus = 22;
-    full->minimum_ip = 23;
-    full->minimum_ip_bonus = 24;
-    full->mvp_bonus = 25;
-    full->top_pitcher_award_bonus = 26;
-    full->offer_id = 27;
-    full->is_void = 28;
-    full->offer_type = 29;
-    full->is_answered = 30;
-    full->is_submitted = 31;
-    full->answer_code = 32;
-    full->negotiation_round = 33;
-    full->answer_years = 34;
-    full->answer_gap = 35;
-    full->offer_date.set_date_time(12, 2011, 31, 23, 58, 59);
-    db.contract_offers.add(full);
-}
-void fill_trades(DATABASE& db) {
-    db.get_open_trade(1, 2)->player_ids[0][0] = 17;
-    db.get_open_trade(2, 3)->sent = 1;
-}
-
-const COLLECTION_CASE COLLECTIONS[] = {
-    {"teams.dat", &DATABASE::load_teams, &DATABASE::save_teams, &DATABASE::teams, fill_teams, false, 0,
-     TEAMS_FILE_VERSION, 0},
-    {"coaches.dat", &DATABASE::load_coaches, &DATABASE::save_coaches, &DATABASE::coaches, fill_coaches, false,
-     0, COACHES_FILE_VERSION, 0},
-    {"human_managers.dat", &DATABASE::load_human_managers, &DATABASE::save_human_managers,
-     &DATABASE::human_managers, fill_managers, true, 1, HUMAN_MANAGERS_FILE_VERSION, 0},
-    {OFFERS_FILE_NAME, &DATABASE::load_contract_offers, &DATABASE::save_contract_offers,
-     &DATABASE::contract_offers, fill_offers, true, 0, 2, CONTRACT_OFFER_STORED_SIZE},
-    {"trades.dat", &DATABASE::load_trades, &DATABASE::save_trades, &DATABASE::trades, fill_trades, true, 0, 2,
-     TRADE_STORED_SIZE},
-};
-
-// The header's format version and record count of a league file.
-void read_header(DATABASE& db, const char* name, int32_t& version, int32_t& count) {
-    DATA_FILE* data = db.get_league_folder()->open_data_file(name, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
-    ASSERT_NE(data, nullptr) << name;
-    int16_t byte_order = 0;
-    EXPECT_TRUE(read_dat_file_header(data, name, version, count, byte_order)) << name;
-    close_data_file(&data);
-}
-
-TEST_F(PeopleCollections, EveryCollectionSurvivesARoundTripByteForByte) {
-    for (const COLLECTION_CASE& c : COLLECTIONS) {
-        c.fill(*db);
-        const int32_t count = ((*db).*c.list).get_count();
-        ASSERT_TRUE(((*db).*c.save)()) << c.file;
-        const std::string first = file_without_write_time(c.file);
-        ASSERT_GT(first.size(), 1u + 172u) << c.file;
-        int32_t version = -1;
-        int32_t stored_count = -1;
-        ASSERT_NO_FATAL_FAILURE(read_header(*db, c.file, version, stored_count));
-        EXPECT_EQ(version, c.version) << c.file;
-        EXPECT_EQ(stored_count, count) << c.file;
-        if (c.record_size > 0) {
-            EXPECT_EQ(first.size(), 1u + DAT_FILE_HEADER_SIZE + static_cast<size_t>(count * c.record_size))
-                << c.file;
-        }
-
-        ASSERT_TRUE(((*db).*c.load)()) << c.file;
-        EXPECT_EQ(((*db).*c.list).get_count(), count) << c.file;
-        ASSERT_TRUE(((*db).*c.save)()) << c.file;
-        EXPECT_EQ(file_without_write_time(c.file), first) << c.file;
-    }
-    // Loaded managers without a current-manager id in the world: the first is current.
-    EXPECT_EQ(db->current_human_manager, db->get_human_manager(1));
-    EXPECT_EQ(db->get_human_manager(2)->injury_limit_days, 14);
-    EXPECT_EQ(db->get_trade(1)->player_ids[0][0], 17);
-    EXPECT_EQ(db->get_coach(2)->id, 2);
-}
-
-TEST_F(PeopleCollections, MissingEmptyAndDamagedFiles) {
-    // The header's record count follows the write time and the format version.
-    constexpr size_t COUNT_OFFSET = league_folders::WRITE_TIME_OFFSET + league_folders::WRITE_TIME_LENGTH + 4;
-    for (const COLLECTION_CASE& c : COLLECTIONS) {
-        c.fill(*db);
-        PTRARRAY& list = (*db).*c.list;
-        list.add(nullptr);
-        EXPECT_FALSE(((*db).*c.save)()) << "an empty slot in " << c.file;
-        list.remove_at(list.get_count() - 1);
-        ASSERT_TRUE(((*db).*c.save)()) << c.file;
-        const std::string good = test_support::read_file(league_file(c.file));
-        fs::remove(league_file(c.file));
-
-        EXPECT_EQ(((*db).*c.load)(), c.result_when_missing) << "missing " << c.file;
-        EXPECT_EQ(list.get_count(), c.count_when_missing) << "missing " << c.file;
-
-        std::string huge_count = good;
-        huge_count[COUNT_OFFSET + 3] = 0x10;  // count 0x10000000 and up
-        struct DAMAGE {
-            const char* what;
-            std::string bytes;
-        };
-        const DAMAGE damages[] = {
-            {"empty", ""},
-            {"cut inside the last record", good.substr(0, good.size() - 1)},
-            {"a count the file cannot hold", huge_count},
-        };
-        for (const DAMAGE& d : damages) {
-            ASSERT_TRUE(write_file(league_file(c.file), d.bytes));
-            EXPECT_FALSE(((*db).*c.load)()) << d.what << ", " << c.file;
-        }
-        fs::remove(league_file(c.file));
-    }
-}
 
 TEST_F(PeopleCollections, TheDefaultManagerOfAWorldWithoutManagers) {
     ASSERT_TRUE(db->load_human_managers());

@@ -100,58 +100,6 @@ protected:
     std::unique_ptr<DATABASE> db;
 };
 
-struct COLLECTION_CASE {
-    const char* file;
-    bool (DATABASE::*load)();
-    bool (DATABASE::*save)();
-    DATABASE_COLLECTION DATABASE::*list;
-    bool result_when_missing;
-};
-
-const COLLECTION_CASE COLLECTIONS[] = {
-    {"parks.dat", &DATABASE::load_parks, &DATABASE::save_parks, &DATABASE::parks, false},
-    {"weather.dat", &DATABASE::load_weather, &DATABASE::save_weather, &DATABASE::weather, true},
-    {"scouting.dat", &DATABASE::load_scouting_sets, &DATABASE::save_scouting_sets, &DATABASE::scouting_sets,
-     true},
-};
-
-TEST_F(PlacesCollections, EveryCollectionSurvivesARoundTripByteForByte) {
-    add_park(80);
-    add_park(75)->capacity = 31000;
-    load_nation_seven_weather(*db);
-    load_nation_seven_weather(*db);
-    db->add_scouting_report(report(SCOUTING_ASSOCIATION_ID, 4));
-    db->add_scouting_report(report(SCOUTING_ASSOCIATION_ID, 5));
-    db->add_scouting_report(report(0, 6));
-    db->scouting_sets.get_as<SCOUTING_SET>(1)->deleted = 1;  // deleted sets are written too
-
-    for (const COLLECTION_CASE& c : COLLECTIONS) {
-        const int32_t count = ((*db).*c.list).get_count();
-        ASSERT_TRUE(((*db).*c.save)()) << c.file;
-        const std::string first = file_without_write_time(c.file);
-        ASSERT_TRUE(((*db).*c.load)()) << c.file;
-        EXPECT_EQ(((*db).*c.list).get_count(), count) << c.file;
-        ASSERT_TRUE(((*db).*c.save)()) << c.file;
-        EXPECT_EQ(file_without_write_time(c.file), first) << c.file;
-    }
-    EXPECT_EQ(db->get_park(2)->capacity, 31000);
-    const SCOUTING_SET* association = db->scouting_sets.get_as<SCOUTING_SET>(0);
-    EXPECT_EQ(association->scout_id, SCOUTING_ASSOCIATION_ID);
-    ASSERT_EQ(association->reports.get_count(), 2);
-    EXPECT_EQ(association->reports.get_as<SCOUTING_REPORT>(1)->slot_index, 2);
-    EXPECT_EQ(db->scouting_sets.get_as<SCOUTING_SET>(1)->deleted, 1);
-}
-
-TEST_F(PlacesCollections, MissingAndEmptyFiles) {
-    for (const COLLECTION_CASE& c : COLLECTIONS) {
-        EXPECT_EQ(((*db).*c.load)(), c.result_when_missing) << "missing " << c.file;
-        EXPECT_EQ(((*db).*c.list).get_count(), 0) << "missing " << c.file;
-        ASSERT_TRUE(write_file(league_file(c.file), ""));
-        EXPECT_FALSE(((*db).*c.load)()) << "empty " << c.file;
-        fs::remove(league_file(c.file));
-    }
-}
-
 TEST_F(PlacesCollections, AMissingWeatherFileTakesTheTextDatabase) {
     PARK* park = add_park(80);
     add_team(1);

@@ -23,16 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The custom data aliases, which a database needs for its statistics folder.
-struct ALIASES {
-    ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 LEAGUE* make_league(int32_t id, const char* name, const char* abbr, uint8_t level, double rating,
                     int32_t parent, int32_t year) {
@@ -134,7 +125,7 @@ protected:
     NATION* nation_at(int32_t index) { return database.world->nations.get_as<NATION>(index); }
     LEAGUE* league_at(int32_t index) { return database.world->leagues.get_as<LEAGUE>(index); }
 
-    ALIASES aliases;
+    CUSTOM_DATA_ALIASES aliases;
     DATABASE database{"lookups.lg"};
 };
 

@@ -10,21 +10,14 @@
 #include "database/database.h"
 #include "database/text_logs.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using test_support::RECORDING_UI;
 
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons, int32_t) override {
-        boxes.push_back(std::string(title) + "|" + text);
-        return default_msgbox_result(buttons);
-    }
-    void error_box(const char* text, const char*) override { boxes.push_back(std::string("Error|") + text); }
-    std::vector<std::string> boxes;
-};
+namespace fs = std::filesystem;
 
 TEST(TxtFileNames, EachKindHasItsFile) {
     const struct {
@@ -110,7 +103,7 @@ TEST_F(TextLogs, DeletingTakesTheCurrentFileOrOneArchive) {
 
     EXPECT_FALSE(delete_txt_file(99, 3, 0));
     ASSERT_EQ(ui_.boxes.size(), 1u);
-    EXPECT_EQ(ui_.boxes[0], "Error|add_line_to_txt_file - unknown txt file type");
+    EXPECT_EQ(ui_.box_lines()[0], "Error|add_line_to_txt_file - unknown txt file type");
 }
 
 TEST_F(TextLogs, ArchivingRenamesToTheSeasonReplacingAnOlderArchive) {
@@ -128,7 +121,7 @@ TEST_F(TextLogs, ArchivingRenamesToTheSeasonReplacingAnOlderArchive) {
     EXPECT_TRUE(ui_.boxes.empty());
     EXPECT_FALSE(rename_txt_file(0, 4, 2011));
     ASSERT_EQ(ui_.boxes.size(), 1u);
-    EXPECT_EQ(ui_.boxes[0], "Error|rename_txt_file - unknown txt file type");
+    EXPECT_EQ(ui_.box_lines()[0], "Error|rename_txt_file - unknown txt file type");
 }
 
 TEST_F(TextLogs, HistoryJoinsEntriesOfOneDateAndShowsBadDatePartsAsZero) {

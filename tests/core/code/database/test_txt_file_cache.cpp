@@ -14,13 +14,16 @@
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 #include "zirk/calendar_date.h"
 
 // Lets a test make the cache's item arrays impossible to allocate.
 namespace {
+using test_support::RECORDING_UI;
+
 bool fail_array_allocations = false;
-}
+}  // namespace
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     if (fail_array_allocations) return nullptr;
@@ -34,17 +37,6 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Boxes are recorded instead of shown.
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons, int32_t) override {
-        boxes.push_back(std::string(title) + "|" + text);
-        return default_msgbox_result(buttons);
-    }
-    void error_box(const char* text, const char*) override { boxes.push_back(std::string("Error|") + text); }
-    std::vector<std::string> boxes;
-};
 
 void no_wait(int32_t) {}
 
@@ -226,7 +218,7 @@ TEST_F(TxtFileCache, EmptyTextsAreRefusedWithABox) {
     EXPECT_FALSE(cache.add_line_to_txt_file(nullptr, TXT_TEAM_NEWS, 1, nullptr));
     EXPECT_EQ(cache.get_next_index(), -1);
     ASSERT_EQ(ui_.boxes.size(), 2u);
-    EXPECT_EQ(ui_.boxes[0], "Error|TXT_FILE_CACHE::add_line_to_txt_file - empty text");
+    EXPECT_EQ(ui_.box_lines()[0], "Error|TXT_FILE_CACHE::add_line_to_txt_file - empty text");
 }
 
 TEST_F(TxtFileCache, UnknownKindsAreDroppedAndTheCacheStaysInBounds) {
@@ -252,7 +244,7 @@ TEST_F(TxtFileCache, ACacheWithoutItemsDropsEveryLine) {
     fail_array_allocations = false;
     EXPECT_EQ(cache.get_capacity(), 0);
     ASSERT_EQ(ui_.boxes.size(), 1u);
-    EXPECT_EQ(ui_.boxes[0], "Error|TXT_FILE_CACHE::TXT_FILE_CACHE - could not create items array");
+    EXPECT_EQ(ui_.box_lines()[0], "Error|TXT_FILE_CACHE::TXT_FILE_CACHE - could not create items array");
 
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(cache.add_line_to_txt_file("no room", TXT_TEAM_NEWS, 1, nullptr));

@@ -21,9 +21,12 @@
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 
 namespace {
+
+using test_support::RECORDING_UI;
 
 namespace fs = std::filesystem;
 using test_support::read_file;
@@ -75,17 +78,6 @@ PERSON_NAME* make_name(int32_t id, const char* text, int32_t set, bool first) {
     name->is_first_name = first ? 1 : 0;
     return name;
 }
-
-// Counts the progress steps made while each message was shown.
-class PROGRESS_UI : public QUIET_UI_SERVICES {
-public:
-    void set_progress_message(const char* text) override { current = text; }
-    void step_progress_dialog() override {
-        if (current == "Loading Names") ++name_steps;
-    }
-    std::string current;
-    int32_t name_steps = 0;
-};
 
 class WorldTemplates : public league_folders::LEAGUE_FOLDERS {
 protected:
@@ -303,7 +295,7 @@ TEST_F(WorldTemplates, NamesAreMatchedOrAddedToTheirSets) {
     build_target();
     target->names.add(make_name(1, "Joe", 0, true));
     target->names.add(make_name(2, "Smith", 0, false));
-    PROGRESS_UI progress;
+    RECORDING_UI progress;
     install_ui_services(&progress);
     const bool loaded = target->load_world_template(ZIRK_STRING("Names.wtp"));
     install_ui_services(&ui);
@@ -318,7 +310,7 @@ TEST_F(WorldTemplates, NamesAreMatchedOrAddedToTheirSets) {
     EXPECT_EQ(target->first_name_lists[3].get_count(), 1);
     EXPECT_EQ(target->last_name_totals[3], 12);
     // One step for the part and one per name.
-    EXPECT_EQ(progress.name_steps, 8);
+    EXPECT_EQ(progress.steps_under["Loading Names"], 8);
     for (int32_t set = 0; set < DATABASE_NAME_SETS; ++set) {
         target->first_name_lists[set].remove_all();
         target->last_name_lists[set].remove_all();

@@ -1,11 +1,11 @@
-// Tests of data files opened with retries, folder copies and deletes with progress, saved-game search and file dates.
+// Tests of data files opened with retries, folder copies and deletes with progress, saved-game search and
+// file dates.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -16,15 +16,18 @@
 #include "mytools/app_framework_services.h"
 #include "mytools/file_utilities.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
 
 namespace {
 
+using test_support::RECORDING_UI;
+
 namespace fs = std::filesystem;
-using test_support::TEMP_FOLDER;
 using test_support::read_file;
+using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
 FOLDER folder_at(const std::string& path) {
@@ -32,23 +35,6 @@ FOLDER folder_at(const std::string& path) {
     EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
     return folder;
 }
-
-// Records what reaches the user.
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons, int32_t) override {
-        boxes.push_back(std::string(title) + "|" + text);
-        return default_msgbox_result(buttons);
-    }
-    void show_progress_dialog(const char* title, const char* message, int32_t, bool) override {
-        dialogs.push_back(std::string(title) + "|" + message);
-    }
-    void set_progress_message(const char* text) override { progress.push_back(text); }
-
-    std::vector<std::string> boxes;
-    std::vector<std::string> dialogs;
-    std::vector<std::string> progress;
-};
 
 int wait_calls = 0;
 void counting_wait(int32_t milliseconds) {
@@ -94,7 +80,7 @@ TEST_F(FileUtilities, FileThatCannotBeOpenedIsTriedSixTimesThenReportedOnce) {
         EXPECT_EQ(open_data_file_savely(folder, "blocked.dat", mode, false), nullptr);
         EXPECT_EQ(wait_calls, SAVELY_OPEN_RETRIES);
         ASSERT_EQ(ui_.boxes.size(), 1u);
-        EXPECT_EQ(ui_.boxes[0], expected);
+        EXPECT_EQ(ui_.box_lines()[0], expected);
     }
     // Quiet: only logged.
     ui_.boxes.clear();
@@ -227,9 +213,10 @@ TEST_F(FileUtilities, DeleteReportsWhatWasLeft) {
     EXPECT_TRUE(delete_folder_with_report(parent, "league", false));
     EXPECT_FALSE(fs::exists(root_.file("league")));
     ASSERT_EQ(ui_.boxes.size(), 1u);
-    EXPECT_EQ(ui_.boxes[0], "Success|Deleted 4 files.");
+    EXPECT_EQ(ui_.box_lines()[0], "Success|Deleted 4 files.");
     ASSERT_FALSE(ui_.dialogs.empty());
-    EXPECT_EQ(ui_.dialogs[0], "Deleting|Please wait... deleting folder 'league'");
+    EXPECT_EQ(ui_.dialogs[0].rfind("Deleting|Please wait... deleting folder 'league'|", 0), 0u)
+        << ui_.dialogs[0];
     EXPECT_EQ(ui_.progress.back(), "Please wait... deleting folder 'league'");
 
     // A folder that is not there: nothing happens.
@@ -245,7 +232,7 @@ TEST_F(FileUtilities, DeleteReportsWhatWasLeft) {
     ui_.boxes.clear();
     EXPECT_FALSE(delete_folder_with_report(parent, "locked", false));
     ASSERT_EQ(ui_.boxes.size(), 1u);
-    EXPECT_EQ(ui_.boxes[0],
+    EXPECT_EQ(ui_.box_lines()[0],
               "Attention|Deleted 1 files. 1 files could not be deleted. 1 folders could not be deleted.");
     EXPECT_TRUE(fs::exists(root_.file("locked/held.dat")));
     EXPECT_FALSE(fs::exists(root_.file("locked/sub")));
@@ -282,7 +269,7 @@ TEST_F(FileUtilities, FindsSavedGamesByTheirWorldFile) {
 
 TEST_F(FileUtilities, FileDatesAreTheLocalModificationTime) {
     write_file(root_.file("dated.txt"), "d");
-    std::tm local {};
+    std::tm local{};
     local.tm_year = 2011 - 1900;
     local.tm_mon = 6;  // July
     local.tm_mday = 4;

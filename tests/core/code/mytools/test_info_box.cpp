@@ -9,20 +9,14 @@
 #include "mytools/info_box.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using test_support::RECORDING_UI;
 
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons, int32_t) override {
-        boxes.push_back(std::string(title) + "|" + text + "|" + std::to_string(buttons));
-        return default_msgbox_result(buttons);
-    }
-    std::vector<std::string> boxes;
-};
+namespace fs = std::filesystem;
 
 TEST(InfoBox, ShowsTheFormattedTextTitledInfo) {
     RECORDING_UI ui;
@@ -31,8 +25,9 @@ TEST(InfoBox, ShowsTheFormattedTextTitledInfo) {
     info_box("%s", std::string(5000, 'x').c_str());
     install_ui_services(nullptr);
     ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0], "Info|Installed 3 of 5 patches|0");
-    EXPECT_EQ(ui.boxes[1], "Info|" + std::string(4095, 'x') + "|0");
+    EXPECT_EQ(ui.box_lines()[0], "Info|Installed 3 of 5 patches");
+    EXPECT_EQ(ui.box_lines()[1], "Info|" + std::string(4095, 'x'));
+    for (const test_support::BOX& box : ui.boxes) EXPECT_EQ(box.buttons, MSGBOX_OK);
 }
 
 TEST(DebugTraceText, WritesOnlyWhileTheTraceLogIsOn) {

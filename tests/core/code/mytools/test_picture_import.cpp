@@ -8,15 +8,18 @@
 
 #include "mytools/picture_import.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
 
 namespace {
 
+using test_support::RECORDING_UI;
+
 namespace fs = std::filesystem;
-using test_support::TEMP_FOLDER;
 using test_support::read_file;
+using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
 FOLDER folder_at(const std::string& path) {
@@ -24,12 +27,6 @@ FOLDER folder_at(const std::string& path) {
     EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
     return folder;
 }
-
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    void error_box(const char* text, const char*) override { errors.push_back(text); }
-    std::vector<std::string> errors;
-};
 
 class PictureImport : public ::testing::Test {
 protected:
@@ -107,7 +104,8 @@ TEST_F(PictureImport, ConvertsJpegsToPng) {
 TEST_F(PictureImport, OtherKindsAndFailedCopiesAreReported) {
     write_file(source_.file("cap_FF0000.gif"), "gif");
     write_file(source_.file("broken_FF0000.jpg"), "not a jpeg");
-    for (const char* name : {"cap_FF0000.gif", "missing_FF0000.png", "missing.jpg", "broken_FF0000.jpg", "noext"}) {
+    for (const char* name :
+         {"cap_FF0000.gif", "missing_FF0000.png", "missing.jpg", "broken_FF0000.jpg", "noext"}) {
         SCOPED_TRACE(name);
         ui_.errors.clear();
         uint32_t colour = UNTOUCHED;

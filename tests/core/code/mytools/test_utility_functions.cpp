@@ -9,15 +9,11 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "mytools/world_settings.h"
+#include "recording_ui.h"
 
 namespace {
 
-// Keeps the texts of the error boxes instead of showing them.
-class RECORDING_UI_SERVICES : public QUIET_UI_SERVICES {
-public:
-    void error_box(const char* text, const char*) override { errors.emplace_back(text); }
-    std::vector<std::string> errors;
-};
+using test_support::RECORDING_UI;
 
 class UtilityFunctions : public ::testing::Test {
 protected:
@@ -33,7 +29,7 @@ protected:
         install_world_settings(&settings_);
     }
 
-    RECORDING_UI_SERVICES ui_;
+    RECORDING_UI ui_;
     WORLD_SETTINGS settings_;
 };
 

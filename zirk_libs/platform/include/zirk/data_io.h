@@ -25,11 +25,18 @@
 
 #include <climits>
 #include <cstdint>
+#include <new>
+#include <type_traits>
 
 #include "zirk/data_device.h"
 #include "zirk/ptrarray.h"
 
 class ZIRK_STRING;
+
+// True when count elements of at least min_size bytes each fit into what
+// remains of the device (or the device cannot say); false for a negative
+// count. The one rule for every stored count.
+bool count_fits(DATA_DEVICE& device, int64_t count, int64_t min_size);
 
 class DATA_IO {
 public:
@@ -89,10 +96,28 @@ private:
     bool ok_ = true;
 };
 
-// A stored list of owned elements: the count, then each element through
-// element_io(io, element). Writing fails at a null element. Reading appends
-// new elements made by make(); an element that fails to read is deleted and
-// the DATA_IO fails.
+// One element through its own stored form: its serialize(io) where it has
+// one, else io(element).
+template <typename T>
+bool io_element(DATA_IO& io, T& element) {
+    if constexpr (requires { element.serialize(io); }) {
+        return element.serialize(io);
+    } else {
+        return io(static_cast<DATA_DEVICE_CLIENT&>(element));
+    }
+}
+
+// One element as a stored object: io(element), which reads and writes it
+// through its own get_from_data_device and put_to_data_device.
+template <typename T>
+bool io_as_object(DATA_IO& io, T& element) {
+    return io(static_cast<DATA_DEVICE_CLIENT&>(element));
+}
+
+// A stored list of owned elements: the count (checked by DATA_IO::count),
+// then each element through element_io(io, element). Writing fails at a
+// null element. Reading appends new elements made by make(); an element that
+// cannot be made or read is deleted and the DATA_IO fails.
 template <typename T, typename MAKE, typename ELEMENT_IO>
 bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make, ELEMENT_IO element_io) {
     if (!io.ok()) return false;
@@ -119,14 +144,22 @@ bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make, ELE
 
 // The same with elements made by new T() and read or written by element_io.
 template <typename T, typename ELEMENT_IO>
+requires std::is_invocable_r_v<bool, ELEMENT_IO, DATA_IO&, T&>
 bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, ELEMENT_IO element_io) {
-    return io_owned_list<T>(io, list, min_size, [] { return new T(); }, element_io);
+    return io_owned_list<T>(
+        io, list, min_size, [] { return new (std::nothrow) T(); }, element_io);
 }
 
-// The same for elements whose stored form is their serialize(DATA_IO&).
+// The same with elements made by make() in their own stored forms (io_element).
+template <typename T, typename MAKE>
+requires std::is_invocable_r_v<T*, MAKE>
+bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make) {
+    return io_owned_list<T>(io, list, min_size, make, io_element<T>);
+}
+
+// The same with elements made by new T() in their own stored forms.
 template <typename T>
 bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size) {
-    return io_owned_list<T>(io, list, min_size, [](DATA_IO& element_io, T& element) {
-        return element.serialize(element_io);
-    });
+    return io_owned_list<T>(
+        io, list, min_size, [] { return new (std::nothrow) T(); }, io_element<T>);
 }

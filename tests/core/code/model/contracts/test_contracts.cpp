@@ -11,6 +11,7 @@
 #include "model/contracts/contract.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/calendar_date.h"
 #include "zirk/ptrarray.h"
@@ -18,16 +19,8 @@
 namespace {
 
 using test_support::MEMORY_DEVICE;
-
-// The stored form of a record whose n-th stored field (1-based) holds n:
-// one width per field, in stored order.
-std::string numbered_form(const std::vector<int>& widths) {
-    std::string bytes;
-    for (size_t i = 0; i < widths.size(); ++i) {
-        for (int b = 0; b < widths[i]; ++b) bytes.push_back(static_cast<char>((i + 1) >> (8 * b)));
-    }
-    return bytes;
-}
+using test_support::numbered_form;
+using test_support::written;
 
 const std::vector<int> CONTRACT_WIDTHS = {1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                           4, 4, 4, 4, 1, 1, 4, 2, 4, 2, 4, 4, 4};
@@ -52,12 +45,6 @@ void number_contract(PLAYER_CONTRACT& c) {
     c.minimum_ip_bonus = 24;
     c.mvp_bonus = 25;
     c.top_pitcher_award_bonus = 26;
-}
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
 }
 
 CALENDAR_DATE make_date(int32_t month, int32_t day, int32_t year) {

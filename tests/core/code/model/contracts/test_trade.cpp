@@ -28,7 +28,8 @@ void fill(TRADE& trade) {
     for (int32_t side = 0; side < TRADE_SIDES; ++side) {
         trade.team_ids[side] = 3 + side;
         trade.cash[side] = 1000000 * (side + 1);
-        for (int32_t p = 0; p < TRADE_DRAFT_PICK_SLOTS; ++p) trade.draft_pick_rounds[side][p] = 10 * side + p + 1;
+        for (int32_t p = 0; p < TRADE_DRAFT_PICK_SLOTS; ++p)
+            trade.draft_pick_rounds[side][p] = 10 * side + p + 1;
         for (int32_t p = 0; p < TRADE_PLAYER_SLOTS; ++p) trade.player_ids[side][p] = 100 * (side + 1) + p + 1;
     }
     trade.waiting_for_waivers = 1;
@@ -124,9 +125,9 @@ TEST(Trade, PlayersFillTheFirstEmptySlotOfTheirSide) {
     EXPECT_FALSE(trade.add_player_to_side(1, 99));  // ten slots used
     EXPECT_FALSE(trade.contains_player(99));
     EXPECT_TRUE(trade.add_player_to_side(0, 99));
-    EXPECT_FALSE(trade.add_player_to_side(2, 50));   // no such side
+    EXPECT_FALSE(trade.add_player_to_side(2, 50));  // no such side
     EXPECT_FALSE(trade.add_player_to_side(-1, 50));
-    EXPECT_FALSE(trade.add_player_to_side(0, 0));    // no player
+    EXPECT_FALSE(trade.add_player_to_side(0, 0));  // no player
     EXPECT_TRUE(trade.contains_player(99));
     EXPECT_TRUE(trade.contains_player(10));
     EXPECT_FALSE(trade.contains_player(0));  // empty slots are no player
@@ -138,15 +139,7 @@ TEST(Trade, PlayersFillTheFirstEmptySlotOfTheirSide) {
 
 // --- With a database -------------------------------------------------------------------
 
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 // Team 1 in league 1, team 2 in league 2, team 3 in league 3 (no such league).
 class TradeInDatabase : public ::testing::Test {

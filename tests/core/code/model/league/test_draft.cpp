@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
@@ -17,14 +18,9 @@
 namespace {
 
 using test_support::MEMORY_DEVICE;
+using test_support::written;
 
 constexpr size_t TABLE_BYTES = 200 * 300 * 4;
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
 
 std::string written_at(DRAFT& draft, int32_t version) {
     MEMORY_DEVICE device;
@@ -273,16 +269,7 @@ TEST(DraftQueries, PicksPerDisplayRoundAndPerTeam) {
     EXPECT_EQ(draft.count_picks_in_round(1), 0);
 }
 
-// The custom data aliases, which a database needs for its statistics folder.
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 TEST(DraftQueries, CurrentTeamComesFromTheGameDatabase) {
     CUSTOM_DATA_ALIASES aliases;

@@ -12,6 +12,7 @@
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
@@ -19,14 +20,9 @@
 namespace {
 
 using test_support::MEMORY_DEVICE;
+using test_support::written;
 
 constexpr size_t FIELDING_STATS_BYTES = 130;
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
 
 // A statistics total as its own stored form leaves it (derived figures
 // recomputed from the counters).
@@ -217,16 +213,7 @@ TEST(LeagueHistoryStoredForm, DamagedListsFail) {
 
 // --- LEAGUE_HISTORY structure and teams --------------------------------------------------
 
-// The custom data aliases, which a database needs for its statistics folder.
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 class LeagueHistoryInDatabase : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
-// Tests of the league's stored form: round trips, the element forms, older layouts, read corrections and failures.
+// Tests of the league's stored form: round trips, the element forms, older layouts, read corrections and
+// failures.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,12 +9,18 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
 
 namespace {
 
 using test_support::MEMORY_DEVICE;
+using test_support::RECORDING_UI;
+
+// A record as the current writer writes it, in hexadecimal pairs.
+std::string written(DATA_DEVICE_CLIENT& record) { return test_support::hex(test_support::written(record)); }
 
 // Sizes of stored parts, for finding items in a written record.
 constexpr size_t PAIRING_TABLE_SIZE = 512 * 10 * 2 * 6;
@@ -36,12 +43,6 @@ bool read_league(LEAGUE& league, const std::string& bytes, int32_t version = LEA
     const bool ok = league.serialize(io);
     if (consumed != nullptr) *consumed = static_cast<size_t>(device.position);
     return ok;
-}
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return test_support::hex(device.text());
 }
 
 CALENDAR_DATE date(int32_t month, int32_t year, int32_t day, int32_t hour = 0) {
@@ -88,67 +89,161 @@ void fill_every_field(LEAGUE& l) {
     l.defense_award_name = "Glove";
     l.historical_league = 1;
     l.days_until_deadline = 12;
-    for (uint8_t* b : {&l.trading_deadline, &l.winter_meetings, &l.arbitration_offering, &l.show_draft_pool,
-                       &l.rosters_expanded, &l.league_state, &l.league_level, &l.ratings_recalc_base,
-                       &l.draft_generated_rounds, &l.soft_cap_percent, &l.luxury_tax_percent,
-                       &l.refuse_assignment_disabled, &l.rules_schedule_balanced, &l.rules_schedule_inter_league,
-                       &l.rules_schedule_force_start_day, &l.rules_draft_pick_trading, &l.rules_media_contract_fixed,
-                       &l.rules_spare_flag, &l.rules_spring_training, &l.rules_historical_import_rookies,
-                       &l.historical_import_flag, &l.auto_import_creation_modifiers, &l.auto_adjust_totals_modifiers,
-                       &l.playoffs_disabled, &l.was_wexo6, &l.was_65, &l.contract_renewals_done,
-                       &l.start_fantasy_draft, &l.allow_ghost_players, &l.recalc_ratings_from_stats,
-                       &l.expansion_draft_locked, &l.auto_expand_league, &l.expansion_draft_mode,
-                       &l.expansion_protected_players, &l.schedule_needs_rebuild, &l.block_fictional_players,
-                       &l.auto_adjust_league_strategy, &l.import_adjusted_financials, &l.avg_rating_extra3,
-                       &l.created_age_min, &l.created_age_max, &l.age_maximum, &l.draft_feeding_mode,
-                       &l.age_minimum, &l.deleted, &l.awards_announced, &l.draft_pool_reveal_days,
-                       &l.visitor_gate_share, &l.retire_by_history, &l.ratings_base_neutralized,
-                       &l.roles_base_real_stats, &l.double_weight_current_year, &l.rules_disabled_list_days,
-                       &l.allow_trading_recent_draftees, &l.inaugural_draft_keep_contracts,
-                       &l.use_predefined_draft_values, &l.auto_control_engine, &l.draft_signing_deadline_pending,
-                       &l.draftees_awaiting_signing, &l.evolution_enabled, &l.miss_seasons_by_history,
-                       &l.evolution_season_done, &l.prevent_potential_recalc}) {
+    for (uint8_t* b : {&l.trading_deadline,
+                       &l.winter_meetings,
+                       &l.arbitration_offering,
+                       &l.show_draft_pool,
+                       &l.rosters_expanded,
+                       &l.league_state,
+                       &l.league_level,
+                       &l.ratings_recalc_base,
+                       &l.draft_generated_rounds,
+                       &l.soft_cap_percent,
+                       &l.luxury_tax_percent,
+                       &l.refuse_assignment_disabled,
+                       &l.rules_schedule_balanced,
+                       &l.rules_schedule_inter_league,
+                       &l.rules_schedule_force_start_day,
+                       &l.rules_draft_pick_trading,
+                       &l.rules_media_contract_fixed,
+                       &l.rules_spare_flag,
+                       &l.rules_spring_training,
+                       &l.rules_historical_import_rookies,
+                       &l.historical_import_flag,
+                       &l.auto_import_creation_modifiers,
+                       &l.auto_adjust_totals_modifiers,
+                       &l.playoffs_disabled,
+                       &l.was_wexo6,
+                       &l.was_65,
+                       &l.contract_renewals_done,
+                       &l.start_fantasy_draft,
+                       &l.allow_ghost_players,
+                       &l.recalc_ratings_from_stats,
+                       &l.expansion_draft_locked,
+                       &l.auto_expand_league,
+                       &l.expansion_draft_mode,
+                       &l.expansion_protected_players,
+                       &l.schedule_needs_rebuild,
+                       &l.block_fictional_players,
+                       &l.auto_adjust_league_strategy,
+                       &l.import_adjusted_financials,
+                       &l.avg_rating_extra3,
+                       &l.created_age_min,
+                       &l.created_age_max,
+                       &l.age_maximum,
+                       &l.draft_feeding_mode,
+                       &l.age_minimum,
+                       &l.deleted,
+                       &l.awards_announced,
+                       &l.draft_pool_reveal_days,
+                       &l.visitor_gate_share,
+                       &l.retire_by_history,
+                       &l.ratings_base_neutralized,
+                       &l.roles_base_real_stats,
+                       &l.double_weight_current_year,
+                       &l.rules_disabled_list_days,
+                       &l.allow_trading_recent_draftees,
+                       &l.inaugural_draft_keep_contracts,
+                       &l.use_predefined_draft_values,
+                       &l.auto_control_engine,
+                       &l.draft_signing_deadline_pending,
+                       &l.draftees_awaiting_signing,
+                       &l.evolution_enabled,
+                       &l.miss_seasons_by_history,
+                       &l.evolution_season_done,
+                       &l.prevent_potential_recalc}) {
         *b = next_byte();
     }
     // Switches whose default is 1 become 0.
-    for (uint8_t* b : {&l.rules_rule_5, &l.rules_minor_league_options, &l.rules_financials, &l.rules_amateur_draft,
-                       &l.rules_fa_compensation, &l.rules_trading, &l.rules_owner_decides_budget,
-                       &l.rules_trades_other_leagues, &l.rules_free_agents_leave_other_leagues,
-                       &l.rules_free_agents_from_other_leagues, &l.auto_schedule_allstar, &l.allstar_game,
-                       &l.rules_schedule_auto_adjust_dates, &l.foreign_limit_by_team_nation, &l.rookie_fielding_base,
-                       &l.pitcher_stamina_base, &l.advanced_draftee_signing, &l.ten_five_rule}) {
+    for (uint8_t* b :
+         {&l.rules_rule_5, &l.rules_minor_league_options, &l.rules_financials, &l.rules_amateur_draft,
+          &l.rules_fa_compensation, &l.rules_trading, &l.rules_owner_decides_budget,
+          &l.rules_trades_other_leagues, &l.rules_free_agents_leave_other_leagues,
+          &l.rules_free_agents_from_other_leagues, &l.auto_schedule_allstar, &l.allstar_game,
+          &l.rules_schedule_auto_adjust_dates, &l.foreign_limit_by_team_nation, &l.rookie_fielding_base,
+          &l.pitcher_stamina_base, &l.advanced_draftee_signing, &l.ten_five_rule}) {
         *b = 0;
     }
     l.rules_revenue_sharing = 2;
     l.season_year = 2031;
     l.parent_league_id = next();
     l.contract_salary_factor = 1.25;
-    for (int16_t* s : {&l.rules_reserve_roster_limit, &l.rules_schedule_preferred_start_day,
-                       &l.rules_active_roster_limit, &l.rules_secondary_roster_limit, &l.rules_expanded_roster_limit,
-                       &l.rules_min_service_days, &l.rules_waiver_period_length, &l.rules_dfa_period_length,
-                       &l.rules_minor_league_fa_minimum_years, &l.rules_foreigner_limit,
-                       &l.rules_foreigner_pitcher_limit, &l.rules_foreigner_hitter_limit,
-                       &l.rules_schedule_games_per_team, &l.rules_schedule_typical_series,
-                       &l.rules_amateur_draft_rounds, &l.ai_use_of_relievers, &l.ai_use_of_closers,
-                       &l.ai_pitcher_stamina, &l.ai_pinch_hit_for_pitchers, &l.ai_pinch_hit_for_position_players,
-                       &l.ai_stealing_bases, &l.ai_hit_and_run, &l.ai_bunting, &l.ai_defensive_substitutions,
-                       &l.ai_strategy_extra1, &l.ai_strategy_extra2, &l.ai_rotation_size, &l.historical_year,
-                       &l.foreigner_percentage, &l.hof_hits, &l.hof_homeruns, &l.hof_wins, &l.hof_saves, &l.hof_vorp,
-                       &l.hof_era_wins, &l.hof_avg_hits, &l.feeding_league_id, &l.ai_rotation_mode,
+    for (int16_t* s : {&l.rules_reserve_roster_limit,
+                       &l.rules_schedule_preferred_start_day,
+                       &l.rules_active_roster_limit,
+                       &l.rules_secondary_roster_limit,
+                       &l.rules_expanded_roster_limit,
+                       &l.rules_min_service_days,
+                       &l.rules_waiver_period_length,
+                       &l.rules_dfa_period_length,
+                       &l.rules_minor_league_fa_minimum_years,
+                       &l.rules_foreigner_limit,
+                       &l.rules_foreigner_pitcher_limit,
+                       &l.rules_foreigner_hitter_limit,
+                       &l.rules_schedule_games_per_team,
+                       &l.rules_schedule_typical_series,
+                       &l.rules_amateur_draft_rounds,
+                       &l.ai_use_of_relievers,
+                       &l.ai_use_of_closers,
+                       &l.ai_pitcher_stamina,
+                       &l.ai_pinch_hit_for_pitchers,
+                       &l.ai_pinch_hit_for_position_players,
+                       &l.ai_stealing_bases,
+                       &l.ai_hit_and_run,
+                       &l.ai_bunting,
+                       &l.ai_defensive_substitutions,
+                       &l.ai_strategy_extra1,
+                       &l.ai_strategy_extra2,
+                       &l.ai_rotation_size,
+                       &l.historical_year,
+                       &l.foreigner_percentage,
+                       &l.hof_hits,
+                       &l.hof_homeruns,
+                       &l.hof_wins,
+                       &l.hof_saves,
+                       &l.hof_vorp,
+                       &l.hof_era_wins,
+                       &l.hof_avg_hits,
+                       &l.feeding_league_id,
+                       &l.ai_rotation_mode,
                        &l.hof_waiting_period}) {
         *s = next_short();
     }
     l.rules_fa_minimum_years = 9;
     l.rules_salary_arbitration_minimum_years = 8;
-    for (int32_t* i : {&l.rules_minimum_salary, &l.rules_salary_cap, &l.rules_average_attendance,
-                       &l.rules_average_media_contract, &l.rules_cash_maximum, &l.rules_average_coach_salary,
-                       &l.next_draft_type, &l.league_totals_ab, &l.league_totals_bb, &l.league_totals_d,
-                       &l.league_totals_h, &l.league_totals_hp, &l.league_totals_hr, &l.league_totals_k,
-                       &l.league_totals_t, &l.avg_rating_overall, &l.avg_rating_contact, &l.avg_rating_gap,
-                       &l.avg_rating_power, &l.avg_rating_eye, &l.avg_rating_strikeouts, &l.avg_rating_stuff,
-                       &l.avg_rating_movement, &l.avg_rating_control, &l.allstar_team_id0, &l.allstar_team_id1,
-                       &l.rules_average_scouting_budget, &l.draft_value_baseline, &l.bg_color, &l.text_color,
-                       &l.slot_bonus_baseline, &l.league_totals_line_drives, &l.prev_avg_rating_movement,
+    for (int32_t* i : {&l.rules_minimum_salary,
+                       &l.rules_salary_cap,
+                       &l.rules_average_attendance,
+                       &l.rules_average_media_contract,
+                       &l.rules_cash_maximum,
+                       &l.rules_average_coach_salary,
+                       &l.next_draft_type,
+                       &l.league_totals_ab,
+                       &l.league_totals_bb,
+                       &l.league_totals_d,
+                       &l.league_totals_h,
+                       &l.league_totals_hp,
+                       &l.league_totals_hr,
+                       &l.league_totals_k,
+                       &l.league_totals_t,
+                       &l.avg_rating_overall,
+                       &l.avg_rating_contact,
+                       &l.avg_rating_gap,
+                       &l.avg_rating_power,
+                       &l.avg_rating_eye,
+                       &l.avg_rating_strikeouts,
+                       &l.avg_rating_stuff,
+                       &l.avg_rating_movement,
+                       &l.avg_rating_control,
+                       &l.allstar_team_id0,
+                       &l.allstar_team_id1,
+                       &l.rules_average_scouting_budget,
+                       &l.draft_value_baseline,
+                       &l.bg_color,
+                       &l.text_color,
+                       &l.slot_bonus_baseline,
+                       &l.league_totals_line_drives,
+                       &l.prev_avg_rating_movement,
                        &l.prev_avg_rating_power}) {
         *i = next();
     }
@@ -159,21 +254,51 @@ void fill_every_field(LEAGUE& l) {
         if (row == 1) continue;  // not stored
         for (int16_t& level : l.position_rating_levels[row]) level = next_short();
     }
-    for (double* d : {&l.rules_average_ticket_price, &l.ml_equivalencies_avg, &l.ml_equivalencies_eb,
-                      &l.ml_equivalencies_hr, &l.ml_equivalencies_bb, &l.ml_equivalencies_k, &l.ml_equivalencies_hp,
-                      &l.player_creation_modifier_contact, &l.player_creation_modifier_gap,
-                      &l.player_creation_modifier_power, &l.player_creation_modifier_eye,
-                      &l.player_creation_modifier_strikeouts, &l.player_creation_modifier_stuff,
-                      &l.player_creation_modifier_control, &l.player_creation_modifier_movement,
-                      &l.player_creation_modifier_speed, &l.player_creation_modifier_fielding, &l.league_totals_babip,
-                      &l.league_totals_mod_babip, &l.league_totals_mod_bb, &l.league_totals_mod_d,
-                      &l.league_totals_mod_h, &l.league_totals_mod_hp, &l.league_totals_mod_hr,
-                      &l.league_totals_mod_k, &l.league_totals_mod_t, &l.avg_rating_age, &l.hof_era, &l.hof_avg,
-                      &l.league_totals_mod_e, &l.engine_mod_sp_stamina, &l.engine_mod_rp_stamina,
-                      &l.engine_mod_groundball, &l.engine_mod_wild_pitch, &l.engine_mod_passed_ball,
-                      &l.engine_mod_balk, &l.engine_mod_sac_bunt, &l.engine_mod_sac_fly, &l.engine_mod_sb_attempts,
-                      &l.engine_mod_sb_success, &l.engine_mod_ground_dp, &l.engine_mod_outfield_assists,
-                      &l.avg_rating_extra1, &l.avg_rating_extra2, &l.engine_mod_line_dp}) {
+    for (double* d : {&l.rules_average_ticket_price,
+                      &l.ml_equivalencies_avg,
+                      &l.ml_equivalencies_eb,
+                      &l.ml_equivalencies_hr,
+                      &l.ml_equivalencies_bb,
+                      &l.ml_equivalencies_k,
+                      &l.ml_equivalencies_hp,
+                      &l.player_creation_modifier_contact,
+                      &l.player_creation_modifier_gap,
+                      &l.player_creation_modifier_power,
+                      &l.player_creation_modifier_eye,
+                      &l.player_creation_modifier_strikeouts,
+                      &l.player_creation_modifier_stuff,
+                      &l.player_creation_modifier_control,
+                      &l.player_creation_modifier_movement,
+                      &l.player_creation_modifier_speed,
+                      &l.player_creation_modifier_fielding,
+                      &l.league_totals_babip,
+                      &l.league_totals_mod_babip,
+                      &l.league_totals_mod_bb,
+                      &l.league_totals_mod_d,
+                      &l.league_totals_mod_h,
+                      &l.league_totals_mod_hp,
+                      &l.league_totals_mod_hr,
+                      &l.league_totals_mod_k,
+                      &l.league_totals_mod_t,
+                      &l.avg_rating_age,
+                      &l.hof_era,
+                      &l.hof_avg,
+                      &l.league_totals_mod_e,
+                      &l.engine_mod_sp_stamina,
+                      &l.engine_mod_rp_stamina,
+                      &l.engine_mod_groundball,
+                      &l.engine_mod_wild_pitch,
+                      &l.engine_mod_passed_ball,
+                      &l.engine_mod_balk,
+                      &l.engine_mod_sac_bunt,
+                      &l.engine_mod_sac_fly,
+                      &l.engine_mod_sb_attempts,
+                      &l.engine_mod_sb_success,
+                      &l.engine_mod_ground_dp,
+                      &l.engine_mod_outfield_assists,
+                      &l.avg_rating_extra1,
+                      &l.avg_rating_extra2,
+                      &l.engine_mod_line_dp}) {
         *d = next_double();
     }
     l.player_creation_modifier_stamina = 1.5;
@@ -316,13 +441,6 @@ void fill_every_field(LEAGUE& l) {
     l.rule5_draft.started = 1;
 }
 
-// Records the attention notices that the reader posts.
-class NOTICE_SERVICES : public QUIET_UI_SERVICES {
-public:
-    void post_attention_message(bool, const char* text, int32_t, int32_t) override { notices.push_back(text); }
-    std::vector<std::string> notices;
-};
-
 class LeagueStoredForm : public ::testing::Test {
 protected:
     void SetUp() override { install_ui_services(&notices); }
@@ -330,7 +448,7 @@ protected:
         install_ui_services(nullptr);
         gs_league_load_settings = LEAGUE_LOAD_SETTINGS();
     }
-    NOTICE_SERVICES notices;
+    RECORDING_UI notices;
 };
 
 TEST_F(LeagueStoredForm, EveryFieldRoundTripsByteForByte) {
@@ -377,8 +495,9 @@ TEST_F(LeagueStoredForm, ReadingFixesOwnersAndDraftKinds) {
     LEAGUE read_back;
     read_back.draft.league_id = 99;
     ASSERT_TRUE(read_league(read_back, bytes));
-    for (int32_t owner : {read_back.amateur_draft.league_id, read_back.draft.league_id, read_back.rule5_draft.league_id,
-                          read_back.single_game_records[0].owner_id, read_back.single_game_records[1].owner_id}) {
+    for (int32_t owner :
+         {read_back.amateur_draft.league_id, read_back.draft.league_id, read_back.rule5_draft.league_id,
+          read_back.single_game_records[0].owner_id, read_back.single_game_records[1].owner_id}) {
         EXPECT_EQ(owner, 6);
     }
     EXPECT_EQ(read_back.draft.draft_type, DRAFT_INAUGURAL);
@@ -398,7 +517,8 @@ TEST_F(LeagueStoredForm, ElementFormsAreByteExact) {
     fixture.winner = 3;
     EXPECT_EQ(written(fixture), "07 01 06 04 02 02 03 00 00 00 09 00 00 00 03 00 00 00");
 
-    const std::string division_hex = "05 00 00 00 04 00 00 00 45 61 73 74 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00";
+    const std::string division_hex =
+        "05 00 00 00 04 00 00 00 45 61 73 74 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00";
     DIVISION* division = new DIVISION(5, "East");
     division->gender = 1;
     division->add_team_id(3);
@@ -409,8 +529,8 @@ TEST_F(LeagueStoredForm, ElementFormsAreByteExact) {
     sub_league.abbr = "AL";
     sub_league.designated_hitter = 1;
     sub_league.divisions.add(division);
-    EXPECT_EQ(written(sub_league), "02 00 00 00 02 00 00 00 41 4C 02 00 00 00 41 6D 00 00 00 00 01 01 00 00 00 " +
-                                       division_hex);
+    EXPECT_EQ(written(sub_league),
+              "02 00 00 00 02 00 00 00 41 4C 02 00 00 00 41 6D 00 00 00 00 01 01 00 00 00 " + division_hex);
 
     LEAGUE_HISTORY_NOTE note;
     note.text = "Hi";
@@ -444,8 +564,8 @@ TEST_F(LeagueStoredForm, OlderLayoutsEndEarlierAndKeepDefaults) {
     EXPECT_EQ(old.rules_average_scouting_budget, league.rules_average_scouting_budget);
     EXPECT_EQ(old.hof_era, league.hof_era);
     LEAGUE defaults;
-    for (double modifier : {old.engine_mod_sp_stamina, old.engine_mod_ground_dp, old.engine_mod_outfield_assists,
-                            old.engine_mod_line_dp}) {
+    for (double modifier : {old.engine_mod_sp_stamina, old.engine_mod_ground_dp,
+                            old.engine_mod_outfield_assists, old.engine_mod_line_dp}) {
         EXPECT_EQ(modifier, 1.0);
     }
     EXPECT_EQ(old.league_playoffs.use_custom_playoffs, 0);
@@ -465,7 +585,8 @@ TEST_F(LeagueStoredForm, OlderLayoutsEndEarlierAndKeepDefaults) {
 TEST_F(LeagueStoredForm, VersionSizesFollowTheLayoutTable) {
     LEAGUE league;
     // Version 6 stores 11 grid rows per block, version 7 all 51.
-    EXPECT_EQ(write_league(league, 7).size() - write_league(league, 6).size(), FULL_GRID_SIZE - VERSION_6_GRID_SIZE);
+    EXPECT_EQ(write_league(league, 7).size() - write_league(league, 6).size(),
+              FULL_GRID_SIZE - VERSION_6_GRID_SIZE);
     // Versions 3 to 6 add the engine modifiers and options, then the custom playoffs.
     EXPECT_EQ(write_league(league, 3).size() - write_league(league, 2).size(), 11 * 8 + 1u);
     EXPECT_EQ(write_league(league, 6).size() - write_league(league, 5).size(),
@@ -475,7 +596,8 @@ TEST_F(LeagueStoredForm, VersionSizesFollowTheLayoutTable) {
     const size_t empty_book_v29 = 4;
     const size_t empty_book = 4 + 204 * 4;
     EXPECT_EQ(write_league(league, 29).size() - write_league(league, 28).size(), empty_book_v29);
-    EXPECT_EQ(write_league(league, 30).size() - write_league(league, 29).size(), 2 * empty_book - empty_book_v29);
+    EXPECT_EQ(write_league(league, 30).size() - write_league(league, 29).size(),
+              2 * empty_book - empty_book_v29);
     // Each version read reads exactly what that version wrote (the versions
     // around the changes of nested records and of the league's own tables).
     LEAGUE filled;
@@ -506,9 +628,9 @@ TEST_F(LeagueStoredForm, MoneyRoundStepFollowsTheMinimumSalary) {
         int32_t step;
     };
     const CASE cases[] = {
-        {0, 1},         {500, 1},       {501, 10},       {10000, 10},    {10001, 100},
-        {20001, 200},   {50001, 1000},  {100000, 1000},  {100001, 5000}, {250000, 5000},
-        {250001, 10000}, {-1, 10000},  // taken as unsigned
+        {0, 1},         {500, 1},       {501, 10},       {10000, 10},
+        {10001, 100},   {20001, 200},   {50001, 1000},   {100000, 1000},
+        {100001, 5000}, {250000, 5000}, {250001, 10000}, {-1, 10000},  // taken as unsigned
     };
     for (const CASE& c : cases) {
         LEAGUE league;
@@ -570,7 +692,8 @@ TEST_F(LeagueStoredForm, ReadingCorrectsStoredValues) {
          [](const LEAGUE& l) { EXPECT_EQ(l.rules_salary_arbitration_minimum_years, 6); }},
         {"plate appearances are recomputed", 37, [](LEAGUE& l) { l.league_totals_pa = 5; },
          [](const LEAGUE& l) { EXPECT_EQ(l.league_totals_pa, 165849 + 16620 + 1590); }},
-        {"a stamina modifier above 2 becomes 1", 37, [](LEAGUE& l) { l.player_creation_modifier_stamina = 2.5; },
+        {"a stamina modifier above 2 becomes 1", 37,
+         [](LEAGUE& l) { l.player_creation_modifier_stamina = 2.5; },
          [](const LEAGUE& l) { EXPECT_EQ(l.player_creation_modifier_stamina, 1.0); }},
         {"a stamina modifier below 0.1 becomes 1", 37,
          [](LEAGUE& l) { l.player_creation_modifier_stamina = 0.05; },
@@ -632,9 +755,11 @@ TEST_F(LeagueStoredForm, HistoricalPathCheckPostsNotices) {
     test_support::TEMP_FOLDER without_master;
     ASSERT_TRUE(test_support::write_file(with_master.file("Master.csv"), "playerID\r\n"));
     const std::string missing = without_master.path() + "/missing";
-    const std::string cannot_open = std::string("Could not open the historical_import_path '") + missing + "'";
+    const std::string cannot_open =
+        std::string("Could not open the historical_import_path '") + missing + "'";
     const std::string no_master =
-        "Could not find historical database file Master.csv! Please check your database path in the league options!";
+        "Could not find historical database file Master.csv! Please check your database path in the league "
+        "options!";
     struct CASE {
         const char* what;
         std::string path;
@@ -690,15 +815,15 @@ TEST_F(LeagueStoredForm, CutRecordsAndBadCountsFail) {
         EXPECT_FALSE(read_league(read_back, bytes.substr(0, cut))) << cut;
     }
 
-    // The count of the rating values, right after item 12, claims more
+    // The count of the rating values, right after the draft rounds, claims more
     // values than the record can hold.
     LEAGUE plain;
     plain.name = "";
     plain.abbr = "";
     std::string patched = write_league(plain);
     size_t offset = 16 + 4 + 4 + 4;
-    for (const ZIRK_STRING* award : {&plain.pitcher_award_name, &plain.hitter_award_name, &plain.rookie_award_name,
-                                     &plain.defense_award_name}) {
+    for (const ZIRK_STRING* award : {&plain.pitcher_award_name, &plain.hitter_award_name,
+                                     &plain.rookie_award_name, &plain.defense_award_name}) {
         offset += 4 + static_cast<size_t>(award->get_length());
     }
     offset += 1 + 4 + 6 + 4 + 1 + 4 + 8 + 2;

@@ -15,34 +15,17 @@
 #include "model/team/team.h"
 #include "model/world/class_versions.h"
 #include "model/world/world.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
 
 namespace {
 
+using test_support::BYTES;
 using test_support::hex;
 using test_support::MEMORY_DEVICE;
-
-struct BYTES {
-    std::string s;
-    BYTES& u8(int32_t v) {
-        s.push_back(static_cast<char>(v));
-        return *this;
-    }
-    BYTES& i16(int32_t v) { return u8(v).u8(v >> 8); }
-    BYTES& i32(int32_t v) { return i16(v).i16(v >> 16); }
-    BYTES& raw(const void* data, size_t size) {
-        s.append(static_cast<const char*>(data), size);
-        return *this;
-    }
-};
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
+using test_support::written;
 
 // A face record of a version: type 1, person 77, age 33, team 9, body factor
 // 0.75, weight 210, variant 2, hair colour, style 3, beard 2, format 1 (from

@@ -12,36 +12,17 @@
 #include "model/team/team.h"
 #include "model/world/class_versions.h"
 #include "model/world/world.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
 
 namespace {
 
+using test_support::BYTES;
 using test_support::hex;
 using test_support::MEMORY_DEVICE;
-
-// Little-endian fixture bytes.
-struct BYTES {
-    std::string s;
-    BYTES& u8(int32_t v) {
-        s.push_back(static_cast<char>(v));
-        return *this;
-    }
-    BYTES& i16(int32_t v) { return u8(v).u8(v >> 8); }
-    BYTES& i32(int32_t v) { return i16(v).i16(v >> 16); }
-    BYTES& text(const std::string& t) {
-        i32(static_cast<int32_t>(t.size()));
-        s += t;
-        return *this;
-    }
-};
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
+using test_support::written;
 
 // The values of the filled person below, as its stored record of a version:
 // the extra 16 bits of version 1, team_changed from 3, stat_flags from 5,
@@ -339,16 +320,7 @@ TEST_F(Names, ResultsStayValidUntilTheSixthCall) {
 
 // --- Name setting, club situation, faces (with a game database) ---------------------------
 
-// The custom data aliases, which a database needs for its statistics folder.
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 class PersonInDatabase : public ::testing::Test {
 protected:

@@ -8,21 +8,13 @@
 #include "memory_device.h"
 #include "model/player/awards.h"
 #include "model/stats/statistics_totals.h"
+#include "stored_bytes.h"
 
 namespace {
 
+using test_support::le_bytes;
 using test_support::MEMORY_DEVICE;
-
-// Little-endian bytes of value, width bytes.
-void put(std::string& bytes, int64_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
-}
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
+using test_support::written;
 
 TEST(AwardRecords, StoredFieldByFieldInOrder) {
     PLAYER_AWARD award;
@@ -37,15 +29,15 @@ TEST(AwardRecords, StoredFieldByFieldInOrder) {
     award.month = 9;
     std::string expected;
     // Stored order: league, team, season, sub-league, award, year, day, month, position.
-    put(expected, 0x01020304, 4);
-    put(expected, 7, 4);
-    put(expected, 2030, 2);
-    put(expected, 2, 1);
-    put(expected, 7, 1);
-    put(expected, 2031, 2);
-    put(expected, 28, 1);
-    put(expected, 9, 1);
-    put(expected, 6, 1);
+    expected += le_bytes(0x01020304, 4);
+    expected += le_bytes(7, 4);
+    expected += le_bytes(2030, 2);
+    expected += le_bytes(2, 1);
+    expected += le_bytes(7, 1);
+    expected += le_bytes(2031, 2);
+    expected += le_bytes(28, 1);
+    expected += le_bytes(9, 1);
+    expected += le_bytes(6, 1);
     ASSERT_EQ(expected.size(), 17u);
     EXPECT_EQ(test_support::hex(written(award)), test_support::hex(expected));
 
@@ -68,12 +60,12 @@ TEST(AwardRecords, StoredFieldByFieldInOrder) {
     leader.amount = 0.3125;
     std::string leader_bytes;
     // Stored order: league, sub-league, category, year, place, amount.
-    put(leader_bytes, 3, 4);
-    put(leader_bytes, 1, 1);
-    put(leader_bytes, 12, 1);
-    put(leader_bytes, 2031, 2);
-    put(leader_bytes, 2, 1);
-    put(leader_bytes, 0x3FD4000000000000LL, 8);  // 0.3125
+    leader_bytes += le_bytes(3, 4);
+    leader_bytes += le_bytes(1, 1);
+    leader_bytes += le_bytes(12, 1);
+    leader_bytes += le_bytes(2031, 2);
+    leader_bytes += le_bytes(2, 1);
+    leader_bytes += le_bytes(0x3FD4000000000000LL, 8);  // 0.3125
     ASSERT_EQ(leader_bytes.size(), 17u);
     EXPECT_EQ(test_support::hex(written(leader)), test_support::hex(leader_bytes));
 

@@ -1,4 +1,5 @@
-// Tests of the player record's current stored form: widths, round trips of every kind of player, summary reads and paging in, damaged records.
+// Tests of the player record's current stored form: widths, round trips of every kind of player, summary
+// reads and paging in, damaged records.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,11 +7,13 @@
 #include "model/player/player.h"
 #include "mytools/random_draws.h"
 #include "player_test_support.h"
+#include "stored_bytes.h"
 #include "zirk/game_random.h"
 
 namespace {
 
 using namespace player_test;
+using test_support::put_int_at;
 
 // Bytes of a player record written by a new player: 106 of the person part,
 // 857 of the player's own fields, 19 empty lists of 4 bytes.
@@ -23,11 +26,6 @@ int32_t int_at(const std::string& bytes, size_t offset) {
     for (int b = 0; b < 4; ++b)
         value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[offset + b])) << (8 * b);
     return static_cast<int32_t>(value);
-}
-
-void put_int_at(std::string& bytes, size_t offset, int32_t value) {
-    for (int b = 0; b < 4; ++b)
-        bytes[offset + b] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * b));
 }
 
 TEST(PlayerStoredForm, BareRecordHasTheWidthsOfTheTable) {

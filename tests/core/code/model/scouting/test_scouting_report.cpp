@@ -10,11 +10,13 @@
 #include "memory_device.h"
 #include "model/scouting/scouting_evaluation.h"
 #include "model/scouting/scouting_report.h"
+#include "stored_bytes.h"
 #include "zirk/calendar_date.h"
 
 namespace {
 
 using test_support::MEMORY_DEVICE;
+using test_support::written;
 
 // --- Stored form -----------------------------------------------------------------
 
@@ -77,12 +79,6 @@ std::string number_report(SCOUTING_REPORT& report) {
     put(r.pitch_talents[9]);
     put(r.velocity);
     return bytes;
-}
-
-std::string written(SCOUTING_REPORT& report) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(report.put_to_data_device(device));
-    return device.text();
 }
 
 // Restores the default versions in force after each test.

@@ -7,42 +7,16 @@
 #include "model/staff/coach.h"
 #include "model/team/team_history.h"
 #include "model/world/class_versions.h"
+#include "stored_bytes.h"
 #include "zirk/data_io.h"
 
 namespace {
 
+using test_support::BYTES;
 using test_support::hex;
 using test_support::MEMORY_DEVICE;
-
-// Little-endian fixture bytes.
-struct BYTES {
-    std::string s;
-    BYTES& u8(int32_t v) {
-        s.push_back(static_cast<char>(v));
-        return *this;
-    }
-    BYTES& i16(int32_t v) { return u8(v).u8(v >> 8); }
-    BYTES& i32(int32_t v) { return i16(v).i16(v >> 16); }
-    BYTES& date(int32_t day, int32_t month, int32_t year) {
-        return u8(day).u8(month).i16(year).u8(0).u8(0).u8(0);
-    }
-    BYTES& zeros(int32_t n) {
-        s.append(static_cast<size_t>(n), '\0');
-        return *this;
-    }
-};
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
-
-// Reads bytes into the record; true when it succeeded and used every byte.
-bool read_all(DATA_DEVICE_CLIENT& record, const std::string& bytes) {
-    MEMORY_DEVICE device(bytes);
-    return record.get_from_data_device(device) && device.position == static_cast<int32_t>(bytes.size());
-}
+using test_support::read_all;
+using test_support::written;
 
 COACH_TASK make_task(uint8_t busy, uint8_t notify, int32_t type, int32_t data, int32_t days) {
     COACH_TASK t;
@@ -190,8 +164,9 @@ TEST_F(CoachRecord, NewCoachHasThePartsDefaults) {
     EXPECT_EQ(c.advance_scouting_letter, 1);
     EXPECT_EQ(c.repeat_tasks, 1);
     EXPECT_EQ(c.tasks.get_count() + c.team_histories.get_count() + c.contract_offers.get_count(), 0);
-    EXPECT_EQ(c.contract_salary + c.scout_major + c.strategy.stealing + c.manager_value + c.position + c.quick_left,
-              0);
+    EXPECT_EQ(
+        c.contract_salary + c.scout_major + c.strategy.stealing + c.manager_value + c.position + c.quick_left,
+        0);
 
     const COACH_CONTRACT offer;
     EXPECT_FALSE(offer.date.is_set());
@@ -272,11 +247,11 @@ TEST_F(CoachRecord, RecordFieldsFollowThePersonPartInStoredOrder) {
     b.u8(14).u8(12).u8(205).u8(203).u8(201).u8(202).u8(204);
     b.u8(1).u8(0).i32(3).i32(44).i32(9);  // current task
     b.u8(4).u8(11).u8(4).i32(1234567).i32(7654321).i16(6).i32(901);
-    b.i32(1).u8(0).u8(1).i32(2).i32(3).i32(4);           // the queue
-    b.u8(0).u8(0).i32(10).i32(0).i32(2);                 // default task
-    b.u8(0).i16(2);                                      // repeat_tasks, task_index
-    b.i32(0).i32(0).zeros(COACH_RECORD_RESERVED_BYTES);  // no seasons, no offers, reserved
-    b.u8(0).u8(0);                                       // advance scouting
+    b.i32(1).u8(0).u8(1).i32(2).i32(3).i32(4);          // the queue
+    b.u8(0).u8(0).i32(10).i32(0).i32(2);                // default task
+    b.u8(0).i16(2);                                     // repeat_tasks, task_index
+    b.i32(0).i32(0).fill(COACH_RECORD_RESERVED_BYTES);  // no seasons, no offers, reserved
+    b.u8(0).u8(0);                                      // advance scouting
     EXPECT_EQ(hex(written(c)), hex(b.s));
 }
 
@@ -408,7 +383,7 @@ TEST_F(CoachRecord, TeamFilePartCarriesTheClubAndTaskFields) {
         .i32(502)
         .i32(1);
     b.u8(0).u8(0).i32(10).i32(0).i32(2);  // default task
-    b.i16(2).u8(0).u8(0).zeros(COACH_TEAM_FILE_RESERVED_BYTES).u8(0);
+    b.i16(2).u8(0).u8(0).fill(COACH_TEAM_FILE_RESERVED_BYTES).u8(0);
     EXPECT_EQ(hex(device.text()), hex(b.s));
 
     // Reading replaces the queue and leaves everything else of the coach.

@@ -12,6 +12,7 @@
 #include "model/team/team_history.h"
 #include "model/world/class_versions.h"
 #include "mytools/utility_functions.h"
+#include "stored_bytes.h"
 #include "zirk/data_io.h"
 
 namespace {
@@ -20,20 +21,11 @@ using manager_test::BYTES;
 using manager_test::MANAGER_ID;
 using test_support::hex;
 using test_support::MEMORY_DEVICE;
+using test_support::read_all;
+using test_support::written;
 
 constexpr const char* OLD_KEY = "KxqpLmNbVcXzAsDfGhJkLpOi";  // 24 characters, as a made key
 constexpr const char* OLD_PASSWORD = "Slider9!";
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
-
-bool read_all(DATA_DEVICE_CLIENT& record, const std::string& bytes) {
-    MEMORY_DEVICE device(bytes);
-    return record.get_from_data_device(device) && device.position == static_cast<int32_t>(bytes.size());
-}
 
 std::string hash_bytes(PASSWORD_HASH& hash) {
     MEMORY_DEVICE device;
@@ -205,7 +197,7 @@ std::string person_bytes() {
 // scrambled from version 4 on); from version 10 as the given hash bytes.
 std::string stored_manager(int32_t version, const VALUES& v, const std::string& hash = std::string()) {
     BYTES b;
-    b.raw(person_bytes());
+    b.append(person_bytes());
     if (version < 10) {
         b.text(version >= 4 ? UTILITY_FUNCTIONS::get_encrypted_string(OLD_KEY, "FENWOLDKEY") : OLD_KEY);
     }
@@ -213,7 +205,7 @@ std::string stored_manager(int32_t version, const VALUES& v, const std::string& 
     if (version < 10) {
         b.text(UTILITY_FUNCTIONS::get_encrypted_string(OLD_PASSWORD, OLD_KEY));
     } else {
-        b.raw(hash);
+        b.append(hash);
     }
     b.u8(v.flag_b).i32(v.rights).i32(v.news_level).u8(v.news_shortlisted).u8(0).u8(v.use_password);
     b.i16(v.value_c).u8(v.on_vacation);
@@ -225,10 +217,10 @@ std::string stored_manager(int32_t version, const VALUES& v, const std::string& 
     for (int32_t id : v.players) b.i32(id);
     b.i32(static_cast<int32_t>(v.coaches.size()));
     for (int32_t id : v.coaches) b.i32(id);
-    b.i32(1).raw(history_bytes());
+    b.i32(1).append(history_bytes());
     b.u8(v.exit_dl).u8(v.shop_left);
     b.i32(1).date(3, 4, 2029).i32(3);
-    b.u8(v.flag_c).u8(v.control[5]).u8(v.vacation[5]).u8(v.cannot_be_fired).zeros(10);
+    b.u8(v.flag_c).u8(v.control[5]).u8(v.vacation[5]).u8(v.cannot_be_fired).fill(10);
     if (version >= 3) b.u8(v.control[6]).u8(v.vacation[6]);
     if (version >= 5) b.i32(v.value_b);
     if (version >= 6) b.text(v.email);
@@ -237,7 +229,7 @@ std::string stored_manager(int32_t version, const VALUES& v, const std::string& 
     }
     if (version >= 8) {
         b.i32(v.note ? 1 : 0);
-        if (v.note) b.raw(note_bytes());
+        if (v.note) b.append(note_bytes());
     }
     if (version >= 9) {
         b.i32(static_cast<int32_t>(v.recent.size()));
@@ -485,7 +477,7 @@ TEST_F(HumanManager, TeamFileBlockCarriesTheSettingsAndReplacesTheNotes) {
     MEMORY_DEVICE device;
     ASSERT_TRUE(m.write_team_file_block(device));
     BYTES b;
-    b.raw(hash_bytes(m.password))
+    b.append(hash_bytes(m.password))
         .i32(v.news_level)
         .u8(v.news_shortlisted)
         .u8(v.use_password)
@@ -495,9 +487,9 @@ TEST_F(HumanManager, TeamFileBlockCarriesTheSettingsAndReplacesTheNotes) {
     for (uint8_t e : v.exits) b.u8(e);
     b.i32(v.injury_limit).i32(v.dtd).i32(2).i32(4).i32(2).i32(1).i32(3);
     b.i32(0);  // inbox entries
-    b.u8(v.control[5]).u8(v.vacation[5]).u8(v.control[6]).u8(v.vacation[6]).text(v.email).zeros(12);
+    b.u8(v.control[5]).u8(v.vacation[5]).u8(v.control[6]).u8(v.vacation[6]).text(v.email).fill(12);
     for (uint8_t c : v.categories) b.u8(c);
-    b.i32(1).raw(note_bytes());
+    b.i32(1).append(note_bytes());
     EXPECT_EQ(hex(device.text()), hex(b.s));
 
     // Read into another manager: the block's fields and notes replace his;
@@ -506,8 +498,8 @@ TEST_F(HumanManager, TeamFileBlockCarriesTheSettingsAndReplacesTheNotes) {
     BYTES with_inbox;
     const size_t inbox_at = PASSWORD_HASH_STORED_SIZE + 4 + 1 + 1 + 1 + 10 + 4 + 4 + 4 + 12 + 8;
     ASSERT_EQ(hex(b.s.substr(inbox_at, 5)), "00 00 00 00 01");
-    with_inbox.raw(b.s.substr(0, inbox_at)).i32(1).i32(7).u8(0).u8(1).u8(0).u8(0).i32(8).i32(MANAGER_ID);
-    with_inbox.raw(b.s.substr(inbox_at + 4));
+    with_inbox.append(b.s.substr(0, inbox_at)).i32(1).i32(7).u8(0).u8(1).u8(0).u8(0).i32(8).i32(MANAGER_ID);
+    with_inbox.append(b.s.substr(inbox_at + 4));
     HUMAN_MANAGER other;
     other.rights = 4;
     other.team_histories.add(make_history());

@@ -8,6 +8,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
 
 namespace {
 
@@ -16,19 +17,7 @@ using manager_test::MAJOR_LEAGUE;
 using manager_test::MAJOR_TEAM;
 using manager_test::MINOR_LEAGUE;
 using manager_test::OTHER_TEAM;
-
-// Keeps the notices posted.
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    void post_attention_message(bool flag, const char* text, int32_t page_id,
-                                int32_t page_argument) override {
-        (void)flag;
-        (void)page_id;
-        (void)page_argument;
-        notices.emplace_back(text);
-    }
-    std::vector<std::string> notices;
-};
+using test_support::RECORDING_UI;
 
 // A season record with the values the reputation reads.
 struct SEASON {

@@ -11,6 +11,7 @@
 #include "model/player/player.h"
 #include "model/stats/record_book.h"
 #include "model/world/world.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using test_support::MEMORY_DEVICE;
+using test_support::written;
 
 CALENDAR_DATE when(int32_t day, int32_t hour = 19) {
     CALENDAR_DATE date;
@@ -239,16 +241,7 @@ TEST(RecordBookSubmit, OutOfRangeOffersRecordNothing) {
     EXPECT_FALSE(RECORD_BOOK::submit(nullptr, player, RECORD_HITS, 5, game(1), record, tie));
 }
 
-// The custom data aliases, which a database needs for its statistics folder.
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 TEST(RecordBookSubmit, PlayerOfferTakesHisTeamAndTheWorldsDate) {
     CUSTOM_DATA_ALIASES aliases;
@@ -278,12 +271,6 @@ TEST(RecordBookSubmit, PlayerOfferTakesHisTeamAndTheWorldsDate) {
 }
 
 // --- Stored form ---------------------------------------------------------------------
-
-std::string written(RECORD_BOOK& book) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(book.put_to_data_device(device));
-    return device.text();
-}
 
 void fill_book(RECORD_BOOK& book) {
     book.owner_id = 77;

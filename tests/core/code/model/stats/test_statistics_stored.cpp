@@ -9,35 +9,13 @@
 #include "memory_device.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
+#include "stored_bytes.h"
 
 namespace {
 
 using test_support::MEMORY_DEVICE;
-
-// The expected stored form of a record whose n-th stored field (1-based)
-// holds the value n (a double holds n + 0.5): one width per stored field, in
-// stored order; 8 means a double.
-std::string numbered_form(const std::vector<int>& widths) {
-    std::string bytes;
-    for (size_t i = 0; i < widths.size(); ++i) {
-        const int32_t n = static_cast<int32_t>(i + 1);
-        if (widths[i] == 8) {
-            const double value = n + 0.5;
-            uint64_t bits = 0;
-            std::memcpy(&bits, &value, sizeof bits);
-            for (int b = 0; b < 8; ++b) bytes.push_back(static_cast<char>(bits >> (8 * b)));
-        } else {
-            for (int b = 0; b < widths[i]; ++b) bytes.push_back(static_cast<char>(n >> (8 * b)));
-        }
-    }
-    return bytes;
-}
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
+using test_support::numbered_form;
+using test_support::written;
 
 // Checks the record's stored form against the numbered form, the round trips
 // read -> write and write -> read -> write, and that every truncated copy

@@ -1,4 +1,5 @@
-// Tests of TEAM: construction defaults, defensive efficiency, clearing the scouting list and loading the logo.
+// Tests of TEAM: construction defaults, defensive efficiency, clearing the scouting list and loading the
+// logo.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,16 +13,7 @@
 
 namespace {
 
-// The custom data aliases, which a database needs for its statistics folder.
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 TEST(Team, ConstructorSetsTheDefaults) {
     TEAM team(ZIRK_STRING("Riverton"), ZIRK_STRING("RIV"), ZIRK_STRING("Otters"));

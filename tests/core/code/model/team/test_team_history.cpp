@@ -199,7 +199,8 @@ TEST(TeamHistoryStoredForm, DamagedInputFailsWithoutAllocating) {
     for (const CASE& c : cases) {
         std::string damaged = bytes;
         for (int b = 0; b < 4; ++b) {
-            damaged[OFFSET_ROSTER_COUNT + b] = static_cast<char>((static_cast<uint32_t>(c.count) >> (8 * b)) & 0xFF);
+            damaged[OFFSET_ROSTER_COUNT + b] =
+                static_cast<char>((static_cast<uint32_t>(c.count) >> (8 * b)) & 0xFF);
         }
         TEAM_HISTORY copy;
         MEMORY_DEVICE device(damaged);
@@ -243,15 +244,7 @@ TEST(TeamHistory, FinancesCopyBothWays) {
 
 // --- With a database -------------------------------------------------------------------
 
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 // League 1 (season 2031) with two sub-leagues: sub-league 1 has divisions
 // holding teams {4} and {2, 3}; league 2 (season 2030) has a league history
@@ -312,10 +305,9 @@ TEST_F(TeamHistoryInDatabase, ConstructionTakesTheTeamsLeagueAndDivision) {
         int32_t league_id, sub_league_id, division_id;
     };
     const CASE cases[] = {
-        {3, 1, 1, 1},  // second division of the second sub-league
-        {4, 1, 1, 0},
-        {1, 1, 0, 0},  // in no division
-        {9, 0, 0, 0},  // no such team
+        {3, 1, 1, 1},                // second division of the second sub-league
+        {4, 1, 1, 0}, {1, 1, 0, 0},  // in no division
+        {9, 0, 0, 0},                // no such team
         {0, 0, 0, 0},
     };
     for (const CASE& c : cases) {

@@ -1,4 +1,5 @@
-// Tests of a team's identity: affiliations, names and links, historical names, colours and picture file names.
+// Tests of a team's identity: affiliations, names and links, historical names, colours and picture file
+// names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +42,8 @@ TEST(TeamNames, NamesLinksAndFileNames) {
         {hawks, get_link_tag(*hawks, true, true).c_str(), "<Red Hawks:team#7>"},
         {hawks, get_name_link_tag(*hawks).c_str(), "<St. Anne:team#7>"},
         {hawks, get_html_file_name(*hawks).c_str(), "team_7.html"},
-        {hawks, get_html_link(*hawks, true).c_str(), "<a href=\"../teams/team_7.html\">St. Anne Red Hawks</a>"},
+        {hawks, get_html_link(*hawks, true).c_str(),
+         "<a href=\"../teams/team_7.html\">St. Anne Red Hawks</a>"},
         {hawks, get_html_link(*hawks, false).c_str(), "<a href=\"../teams/team_7.html\">St. Anne</a>"},
         {hawks, get_logo_file_name(*hawks, false).c_str(), "st_anne_red_hawks"},
         {hawks, get_logo_file_name(*hawks, true).c_str(), "st_anne_red_hawks.png"},
@@ -175,15 +177,7 @@ TEST(TeamColors, NormalizingFillsAndMakesEveryColourOpaque) {
 
 // --- Affiliations ---------------------------------------------------------------------
 
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 // Parent team 1 in league 1; teams 2..5 in leagues 2..5; team 2 has players 1
 // and 2 on its roster and coach 1; coach 2 works for team 3.
@@ -225,8 +219,12 @@ protected:
     }
     TEAM& team(int32_t id) { return *database.get_team(id); }
     LEAGUE& league(int32_t id) { return *database.get_league(id); }
-    int32_t player_organization(int32_t id) { return database.get_person(id, PERSON_TYPE_PLAYER)->organization_id; }
-    int32_t coach_organization(int32_t id) { return database.get_person(id, PERSON_TYPE_COACH)->organization_id; }
+    int32_t player_organization(int32_t id) {
+        return database.get_person(id, PERSON_TYPE_PLAYER)->organization_id;
+    }
+    int32_t coach_organization(int32_t id) {
+        return database.get_person(id, PERSON_TYPE_COACH)->organization_id;
+    }
 
     CUSTOM_DATA_ALIASES aliases;
     DATABASE database{"identity_test.lg"};
@@ -274,7 +272,8 @@ TEST_F(Affiliations, AFullParentStoresNothingAndUpdatesNothing) {
     TEAM& parent = team(1);
     for (int32_t slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot) parent.affiliates[slot] = 100 + slot;
     EXPECT_FALSE(add_affiliate(parent, 2, true));
-    for (int32_t slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot) EXPECT_EQ(parent.affiliates[slot], 100 + slot);
+    for (int32_t slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot)
+        EXPECT_EQ(parent.affiliates[slot], 100 + slot);
     EXPECT_EQ(team(2).parent_team_id, 0);
     EXPECT_EQ(player_organization(1), 2);
     EXPECT_EQ(coach_organization(1), 2);
@@ -288,7 +287,8 @@ TEST_F(Affiliations, SortedByLevelThenEquivalenciesThenHigherId) {
         int32_t league_id;
         double avg, bb, hr;
     };
-    const EQUIVALENCIES rows[] = {{2, 5.0, 5.0, 5.0}, {3, 0.5, 0.25, 0.0}, {4, 0.0, 0.0, 0.75}, {5, 0.9, 0.0, 0.0}};
+    const EQUIVALENCIES rows[] = {
+        {2, 5.0, 5.0, 5.0}, {3, 0.5, 0.25, 0.0}, {4, 0.0, 0.0, 0.75}, {5, 0.9, 0.0, 0.0}};
     for (const EQUIVALENCIES& row : rows) {
         league(row.league_id).ml_equivalencies_avg = row.avg;
         league(row.league_id).ml_equivalencies_bb = row.bb;

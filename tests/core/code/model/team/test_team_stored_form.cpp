@@ -1,4 +1,5 @@
-// Tests of TEAM's stored form in teams.dat: layout, round trip, older versions, the legacy world, counts and failures.
+// Tests of TEAM's stored form in teams.dat: layout, round trip, older versions, the legacy world, counts and
+// failures.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,11 +11,14 @@
 #include "model/stats/record_book.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "stored_bytes.h"
 #include "zirk/data_io.h"
 
 namespace {
 
 using test_support::MEMORY_DEVICE;
+using test_support::put_int_at;
+using test_support::written;
 
 // --- Offsets of the version 11 record, from the widths of its fields --------------
 
@@ -45,8 +49,10 @@ constexpr int32_t LOST_SLOTS_AT = DISABLED_LIST_AT + 166 * 4;
 constexpr int32_t LOST_SLOTS_SIZE = 34 * 4;
 // A default team's record from its name on: the second group with empty
 // texts, the third group, then the lists and later fields, all empty.
-constexpr int32_t DEFAULT_SECOND_GROUP_REST = 4 * 4 + 6 * 4 + 1 + 4 + 1 + 25 * 4 + 4 + 5 * 4 + 1 + 4 + 2 + 1 + 4 + 1;
-constexpr int32_t DEFAULT_RESERVED_AT = NAME_AT + DEFAULT_SECOND_GROUP_REST + 13 + 4 + 7 + 4 * 4 + 2 * 4 + 5 * 4 + 2 + 1;
+constexpr int32_t DEFAULT_SECOND_GROUP_REST =
+    4 * 4 + 6 * 4 + 1 + 4 + 1 + 25 * 4 + 4 + 5 * 4 + 1 + 4 + 2 + 1 + 4 + 1;
+constexpr int32_t DEFAULT_RESERVED_AT =
+    NAME_AT + DEFAULT_SECOND_GROUP_REST + 13 + 4 + 7 + 4 * 4 + 2 * 4 + 5 * 4 + 2 + 1;
 // Game results, histories, scouting reports, scouting money, draft lists,
 // day starters, the two reserved ints, draft picks, the clinch bytes.
 constexpr int32_t DEFAULT_TAIL_BEFORE_BOOK = 4 + 4 + 4 + 40 + 4 + 7 * 4 + 1 + 4 + 4 + 4 + 2;
@@ -63,16 +69,10 @@ struct READ_VERSIONS {
     }
 };
 
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
-}
-
 // Reads bytes into team with the given versions; position gets where the
 // reader stopped.
-bool read_team(TEAM& team, const std::string& bytes, int32_t version = TEAMS_FILE_VERSION, bool legacy = false,
-               int32_t* position = nullptr) {
+bool read_team(TEAM& team, const std::string& bytes, int32_t version = TEAMS_FILE_VERSION,
+               bool legacy = false, int32_t* position = nullptr) {
     READ_VERSIONS versions(version, legacy);
     MEMORY_DEVICE device(bytes);
     const bool ok = team.get_from_data_device(device);
@@ -88,10 +88,6 @@ uint32_t stored_value(const std::string& bytes, int32_t offset, int32_t width) {
     return value;
 }
 
-void put_int(std::string& bytes, int32_t offset, int32_t value) {
-    for (int32_t b = 0; b < 4; ++b) bytes.at(offset + b) = static_cast<char>(static_cast<uint32_t>(value) >> (8 * b));
-}
-
 // Fills a statistics total from a pattern of stored bytes: the two low bytes
 // of every aligned four are nonzero, the high ones 0, so the counters stay
 // small enough to be summed; then the keys get values of their own.
@@ -99,7 +95,8 @@ template <typename STATS>
 void fill_stats(STATS& stats, int32_t seed) {
     const size_t size = written(stats).size();
     std::string bytes;
-    for (size_t i = 0; i < size; ++i) bytes.push_back(static_cast<char>(i % 4 < 2 ? 1 + (seed + i) % 120 : 0));
+    for (size_t i = 0; i < size; ++i)
+        bytes.push_back(static_cast<char>(i % 4 < 2 ? 1 + (seed + i) % 120 : 0));
     MEMORY_DEVICE device(bytes);
     ASSERT_TRUE(stats.get_from_data_device(device));
     stats.year = static_cast<int16_t>(2000 + seed);
@@ -147,11 +144,13 @@ public:
         rotation_mode = byte();
         for (auto& group : strategy) {
             for (STRATEGY_SETTINGS& s : group) {
-                for (int32_t* value : {&s.stealing, &s.running, &s.pinchrun, &s.pinchhit_pos, &s.pinchhit_pitch,
-                                       &s.hook_start, &s.hook_relief, &s.closer, &s.lr_matchup, &s.bunt_hit, &s.bunt,
-                                       &s.hit_run, &s.run_hit, &s.squeeze, &s.pitch_around, &s.intentional_walk,
-                                       &s.hold_runner, &s.guard_lines, &s.infield_in, &s.outfield_in, &s.corners_in,
-                                       &s.shift_if, &s.shift_of}) {
+                for (int32_t* value :
+                     {&s.stealing,       &s.running,     &s.pinchrun,     &s.pinchhit_pos,
+                      &s.pinchhit_pitch, &s.hook_start,  &s.hook_relief,  &s.closer,
+                      &s.lr_matchup,     &s.bunt_hit,    &s.bunt,         &s.hit_run,
+                      &s.run_hit,        &s.squeeze,     &s.pitch_around, &s.intentional_walk,
+                      &s.hold_runner,    &s.guard_lines, &s.infield_in,   &s.outfield_in,
+                      &s.corners_in,     &s.shift_if,    &s.shift_of}) {
                     *value = next();
                 }
             }
@@ -293,15 +292,30 @@ private:
         }
     }
     void fill_finances(FINANCIAL_BLOCK& f) {
-        for (int32_t* value : {&f.gate_revenue, &f.media_revenue, &f.merchandising_revenue, &f.other_revenue,
-                               &f.revenue_sharing, &f.playoff_revenue, &f.cash, &f.player_expenses,
-                               &f.staff_expenses, &f.stadium_expenses, &f.attendance, &f.media_contract,
-                               &f.media_contract_expires, &f.budget, &f.previous_balance, &f.scouting_budget,
-                               &f.scouting_amateur, &f.scouting_major, &f.scouting_minor,
+        for (int32_t* value : {&f.gate_revenue,
+                               &f.media_revenue,
+                               &f.merchandising_revenue,
+                               &f.other_revenue,
+                               &f.revenue_sharing,
+                               &f.playoff_revenue,
+                               &f.cash,
+                               &f.player_expenses,
+                               &f.staff_expenses,
+                               &f.stadium_expenses,
+                               &f.attendance,
+                               &f.media_contract,
+                               &f.media_contract_expires,
+                               &f.budget,
+                               &f.previous_balance,
+                               &f.scouting_budget,
+                               &f.scouting_amateur,
+                               &f.scouting_major,
+                               &f.scouting_minor,
                                &f.scouting_international}) {
             *value = next();
         }
-        for (int16_t* value : {&f.fan_interest, &f.fan_loyalty, &f.fan_modifier, &f.market, &f.owner_expectation}) {
+        for (int16_t* value :
+             {&f.fan_interest, &f.fan_loyalty, &f.fan_modifier, &f.market, &f.owner_expectation}) {
             *value = static_cast<int16_t>(next());
         }
         f.ticket_price = 12.75;
@@ -322,7 +336,8 @@ size_t bytes_after_histories(FILLED_TEAM& team) {
 
 size_t bytes_after_scouting_money(FILLED_TEAM& team) {
     return 4 + 13 * static_cast<size_t>(team.draft_lists.get_count()) + 7 * 4 + 1 + 4 + 4 + 4 +
-           4 * static_cast<size_t>(team.unsigned_draft_picks.get_count()) + 2 + written(team.record_book).size();
+           4 * static_cast<size_t>(team.unsigned_draft_picks.get_count()) + 2 +
+           written(team.record_book).size();
 }
 
 // --- Layout --------------------------------------------------------------------------
@@ -417,7 +432,8 @@ TEST(TeamStoredForm, DefaultTeamEndsWithZeroCountsAndTheRecordBook) {
     const std::string bytes = written(team);
     RECORD_BOOK empty_book;
     const std::string book = written(empty_book);
-    ASSERT_EQ(bytes.size(), DEFAULT_RESERVED_AT + TEAM_RESERVED_BYTES + DEFAULT_TAIL_BEFORE_BOOK + book.size());
+    ASSERT_EQ(bytes.size(),
+              DEFAULT_RESERVED_AT + TEAM_RESERVED_BYTES + DEFAULT_TAIL_BEFORE_BOOK + book.size());
     // Every list stores just its count 0; the reserved bytes are zeros.
     EXPECT_EQ(bytes.substr(DEFAULT_RESERVED_AT, TEAM_RESERVED_BYTES + DEFAULT_TAIL_BEFORE_BOOK),
               std::string(TEAM_RESERVED_BYTES + DEFAULT_TAIL_BEFORE_BOOK, '\0'));
@@ -428,7 +444,8 @@ TEST(TeamStoredForm, ReservedBytesAreDiscardedAndWrittenAsZeros) {
     TEAM team;
     const std::string original = written(team);
     std::string dirty = original;
-    for (int32_t i = 0; i < TEAM_RESERVED_BYTES; ++i) dirty[DEFAULT_RESERVED_AT + i] = static_cast<char>(0xA5);
+    for (int32_t i = 0; i < TEAM_RESERVED_BYTES; ++i)
+        dirty[DEFAULT_RESERVED_AT + i] = static_cast<char>(0xA5);
     TEAM read_back;
     ASSERT_TRUE(read_team(read_back, dirty));
     EXPECT_EQ(written(read_back), original);
@@ -469,7 +486,8 @@ TEST(TeamStoredForm, Version10KeepsOnly166DisabledSlots) {
     ASSERT_TRUE(read_team(read_back, version_10, 10, false, &position));
     EXPECT_EQ(position, static_cast<int32_t>(version_10.size()));
     EXPECT_EQ(read_back.disabled_list[165], team.disabled_list[165]);
-    for (int32_t slot = 166; slot < TEAM_ROSTER_SLOTS; ++slot) EXPECT_EQ(read_back.disabled_list[slot], 0) << slot;
+    for (int32_t slot = 166; slot < TEAM_ROSTER_SLOTS; ++slot)
+        EXPECT_EQ(read_back.disabled_list[slot], 0) << slot;
 
     // Saved again, the record is the current one with the lost slots empty.
     std::string expected = current;
@@ -510,7 +528,8 @@ TEST(TeamStoredForm, Version2StopsAfterTheScoutingMoney) {
 TEST(TeamStoredForm, LegacyWorldEndsTheRecordAfterTheHistories) {
     FILLED_TEAM team;
     const std::string bytes = written(team);
-    const size_t histories_end = bytes.size() - bytes_after_scouting_money(team) - bytes_after_histories(team);
+    const size_t histories_end =
+        bytes.size() - bytes_after_scouting_money(team) - bytes_after_histories(team);
 
     // A legacy record ends there; a longer one is read only that far.
     for (const std::string& record : {bytes.substr(0, histories_end), bytes}) {
@@ -537,14 +556,14 @@ TEST(TeamStoredForm, ListCountsFromTheFile) {
         bool read;
     };
     const CASE cases[] = {
-        {"negative history count reads none", game_count_at + 4, -5, true},
+        {"a negative history count", game_count_at + 4, -5, false},
         {"game results beyond the data", game_count_at, 0x7FFFFFFF, false},
         {"histories beyond the data", game_count_at + 4, 2, false},
         {"draft picks beyond the data", game_count_at + 4 + 4 + 4 + 40 + 4 + 29 + 8, 100000, false},
     };
     for (const CASE& c : cases) {
         std::string changed = bytes;
-        put_int(changed, c.offset, c.count);
+        put_int_at(changed, c.offset, c.count);
         TEAM read_back;
         EXPECT_EQ(read_team(read_back, changed), c.read) << c.what;
         EXPECT_EQ(read_back.histories.get_count(), 0) << c.what;

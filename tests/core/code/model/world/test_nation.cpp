@@ -9,6 +9,8 @@
 #include "model/world/nation.h"
 #include "model/world/school.h"
 #include "mytools/ui_services.h"
+#include "recording_ui.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
@@ -16,46 +18,21 @@
 
 namespace {
 
+using test_support::BYTES;
 using test_support::MEMORY_DEVICE;
+using test_support::RECORDING_UI;
+using test_support::written;
 
-// Little-endian stored bytes, built by hand.
-struct BYTES {
-    std::string s;
-    BYTES& u8(uint8_t v) {
-        s.push_back(static_cast<char>(v));
-        return *this;
-    }
-    BYTES& i32(int32_t v) {
-        for (int32_t i = 0; i < 4; ++i) u8(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    BYTES& f64(double v) {
-        uint64_t bits = 0;
-        std::memcpy(&bits, &v, 8);
-        for (int32_t i = 0; i < 8; ++i) u8(static_cast<uint8_t>(bits >> (8 * i)));
-        return *this;
-    }
-    BYTES& str(const char* text) {
-        i32(static_cast<int32_t>(std::strlen(text)));
-        s += text;
-        return *this;
-    }
-    BYTES& city(int32_t id, const char* name, const char* region, double lat, double lon,
-                int32_t population) {
-        return i32(id).str(name).str(region).f64(lat).f64(lon).i32(population);
-    }
-};
-
-std::string written(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(record.put_to_data_device(device));
-    return device.text();
+// One stored city: id, name, region, latitude, longitude, population.
+std::string city_bytes(int32_t id, const char* name, const char* region, double lat, double lon,
+                       int32_t population) {
+    return BYTES().i32(id).text(name).text(region).f64(lat).f64(lon).i32(population).s;
 }
 
 // A nation record up to its city count.
 BYTES nation_head(int32_t id, const char* name, const char* abbreviation, int32_t quality) {
     BYTES b;
-    b.i32(id).i32(7).str(name).str("").str(abbreviation).str("").i32(2).i32(1).i32(quality);
+    b.i32(id).i32(7).text(name).text("").text(abbreviation).text("").i32(2).i32(1).i32(quality);
     for (int32_t i = 0; i < NATION_LANGUAGES; ++i) b.i32(10 + i).i32(20 + i);
     return b.i32(100);
 }
@@ -64,8 +41,10 @@ TEST(Nation, ReadKeepsNamedCitiesSumsPopulationAndRoundTrips) {
     // A city without a name is dropped (and its population not counted); the
     // one after it is still read; an empty region stays empty.
     BYTES b = nation_head(3, "Fenland", "FEN", 4);
-    b.i32(3).city(1, "Port Avery", "Lakeland", 45.5, -73.5, 1000).city(2, "", "Nowhere", 1, 1, 500);
-    b.city(3, "Millbrook", "", 0, 0, 250);
+    b.i32(3)
+        .append(city_bytes(1, "Port Avery", "Lakeland", 45.5, -73.5, 1000))
+        .append(city_bytes(2, "", "Nowhere", 1, 1, 500));
+    b.append(city_bytes(3, "Millbrook", "", 0, 0, 250));
     b.i32(3).i32(17).i32(4).i32(17);
     MEMORY_DEVICE device(b.s);
     NATION nation;
@@ -83,7 +62,9 @@ TEST(Nation, ReadKeepsNamedCitiesSumsPopulationAndRoundTrips) {
 
     // Written back: the kept cities only, in the same layout.
     BYTES expected = nation_head(3, "Fenland", "FEN", 4);
-    expected.i32(2).city(1, "Port Avery", "Lakeland", 45.5, -73.5, 1000).city(3, "Millbrook", "", 0, 0, 250);
+    expected.i32(2)
+        .append(city_bytes(1, "Port Avery", "Lakeland", 45.5, -73.5, 1000))
+        .append(city_bytes(3, "Millbrook", "", 0, 0, 250));
     expected.i32(3).i32(17).i32(4).i32(17);
     EXPECT_EQ(test_support::hex(written(nation)), test_support::hex(expected.s));
 }
@@ -115,7 +96,7 @@ TEST(Nation, RandomWeightFollowsTheProgrammeLevel) {
     };
     NATION nation;
     for (const CASE& c : {CASE{4, 120}, CASE{5, 500}, CASE{2, 2}, CASE{1, 1}, CASE{3, 90}, CASE{7, 700},
-                         CASE{INT32_MAX, INT32_MAX}}) {
+                          CASE{INT32_MAX, INT32_MAX}}) {
         nation.baseball_quality = c.quality;
         nation.update_random_weight();
         EXPECT_EQ(nation.quality_total, c.weight) << c.quality;
@@ -173,8 +154,9 @@ TEST(CityAndSchool, StoredLayouts) {
     city.latitude = 45.25;
     city.longitude = -73.5;
     city.population = 81000;
-    EXPECT_EQ(test_support::hex(written(city)),
-              test_support::hex(BYTES().city(4, "Port Avery", "Lakeland", 45.25, -73.5, 81000).s));
+    EXPECT_EQ(
+        test_support::hex(written(city)),
+        test_support::hex(BYTES().append(city_bytes(4, "Port Avery", "Lakeland", 45.25, -73.5, 81000)).s));
 
     SCHOOL school;
     school.school_id = 12;
@@ -193,8 +175,8 @@ TEST(CityAndSchool, StoredLayouts) {
     school.school_text6 = "t6";
     school.distance = 77;  // not stored
     BYTES b;
-    b.i32(12).str("Avery State").str("Port Avery").str("Lakeland").str("t4").u8(1).f64(45.0).f64(-73.0);
-    b.u8(3).u8(8).i32(2).i32(-5).str("t5").str("t6");
+    b.i32(12).text("Avery State").text("Port Avery").text("Lakeland").text("t4").u8(1).f64(45.0).f64(-73.0);
+    b.u8(3).u8(8).i32(2).i32(-5).text("t5").text("t6");
     const std::string bytes = written(school);
     EXPECT_EQ(test_support::hex(bytes), test_support::hex(b.s));
     SCHOOL read;
@@ -235,13 +217,6 @@ TEST(CityAndSchool, Distances) {
     school.latitude = 10;
     EXPECT_EQ(SCHOOL::get_distance(nullptr, school), 1099);
 }
-
-// Records the error boxes shown.
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    void error_box(const char* text, const char*) override { errors.push_back(text); }
-    std::vector<std::string> errors;
-};
 
 TEST(Nation, ImportsItsFlagFromTheCustomData) {
     test_support::TEMP_FOLDER temp;

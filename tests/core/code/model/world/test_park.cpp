@@ -13,6 +13,7 @@
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
@@ -21,6 +22,7 @@ namespace {
 
 using test_support::hex;
 using test_support::MEMORY_DEVICE;
+using test_support::written;
 
 // Every coordinate distinct, starting at base.
 void fill_coordinates(PARK_COORDINATES& c, int16_t base) {
@@ -33,7 +35,8 @@ void fill_coordinates(PARK_COORDINATES& c, int16_t base) {
     c.batter_right_y = v++;
     for (int32_t i = 0; i < 3; ++i) c.bases_x[i] = v++, c.bases_y[i] = v++;
     for (int32_t i = 0; i < 10; ++i) c.positions_x[i] = v++, c.positions_y[i] = v++;
-    for (int32_t i = 0; i < PARK_BALL_LOCATIONS; ++i) c.ball_locations_x[i] = v++, c.ball_locations_y[i] = v++;
+    for (int32_t i = 0; i < PARK_BALL_LOCATIONS; ++i)
+        c.ball_locations_x[i] = v++, c.ball_locations_y[i] = v++;
 }
 
 // A park with every stored field away from its default.
@@ -75,12 +78,6 @@ PARK sample_park() {
     return park;
 }
 
-std::string written(PARK& park) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(park.put_to_data_device(device));
-    return device.text();
-}
-
 // Byte offsets in the sample park's version-4 record.
 constexpr size_t HEAD = 2 * (6 + 6 + 20);  // dimensions, batters, bases, fielders
 constexpr size_t STRINGS = (4 + 13) + (4 + 11) + (4 + 13);
@@ -112,8 +109,8 @@ TEST_F(ParkRecord, VersionFourRoundTripIsByteIdentical) {
     const std::string first = written(original);
     ASSERT_EQ(first.size(), TURF_END + BALLS + TAIL + NIGHT);
     EXPECT_EQ(hex(first.substr(0, 9)), "0D 0C 0B 0A 01 01 00 00 00");  // id, deleted, gender
-    EXPECT_EQ(hex(first.substr(9, 4)), "E8 03 E9 03");                  // day dimensions 1000, 1001
-    EXPECT_EQ(hex(first.substr(TURF_END - 1, 3)), "01 08 04");  // turf, first day ball location 1032
+    EXPECT_EQ(hex(first.substr(9, 4)), "E8 03 E9 03");                 // day dimensions 1000, 1001
+    EXPECT_EQ(hex(first.substr(TURF_END - 1, 3)), "01 08 04");         // turf, first day ball location 1032
     EXPECT_EQ(first.substr(TURF_END + BALLS + 8, 92), std::string(92, '\0'));
     EXPECT_EQ(hex(first.substr(TURF_END + BALLS + TAIL, 2)), "B8 0B");  // night dimensions 3000
 
@@ -141,14 +138,15 @@ TEST_F(ParkRecord, VersionTwoTakesTheDefaultBallLocationsOfItsSurface) {
         EXPECT_EQ(park.day.ball_locations_y[0], c.y0);
         EXPECT_EQ(park.day.ball_locations_x[86], c.x86);
         EXPECT_EQ(park.day.ball_locations_y[86], c.y86);
-        EXPECT_EQ(park.day.ball_locations_x[87], 0);         // no default beyond 86
+        EXPECT_EQ(park.day.ball_locations_x[87], 0);        // no default beyond 86
         EXPECT_EQ(park.day.positions_x[1], 1000 + 12 + 2);  // the stored fielders stay
         EXPECT_TRUE(same_coordinates(park.day, park.night));
         EXPECT_EQ(park.extra_value1, -5);
         // Saved again, it is a version-4 record with the night copy.
         const std::string again = written(park);
         EXPECT_EQ(again.size(), v4.size());
-        EXPECT_EQ(again.substr(TURF_END + BALLS + TAIL, NIGHT), again.substr(9, HEAD) + again.substr(TURF_END, BALLS));
+        EXPECT_EQ(again.substr(TURF_END + BALLS + TAIL, NIGHT),
+                  again.substr(9, HEAD) + again.substr(TURF_END, BALLS));
     }
 }
 
@@ -219,16 +217,7 @@ TEST(ParkDefaults, NewAndDefaultPark) {
     EXPECT_EQ(small.capacity, 9000);
 }
 
-// The custom-data folder the database needs, in a temporary folder.
-struct CUSTOM_DATA_ALIASES {
-    CUSTOM_DATA_ALIASES() {
-        FOLDER custom;
-        custom.set_absolute_path(temp.path().c_str());
-        define_folder_macro("$MYCUSTDATA", custom);
-        define_folder_macro("$MYAPPDATA", custom);
-    }
-    test_support::TEMP_FOLDER temp;
-};
+using test_support::CUSTOM_DATA_ALIASES;
 
 WEATHER* make_weather(int32_t nation_id, const char* city, const char* region, int16_t temperature) {
     WEATHER* weather = new WEATHER;
@@ -286,23 +275,38 @@ TEST_F(ParkWeather, TheBestMatchingRecordIsCopied) {
         int16_t expected;
     } cases[] = {
         {"city and region, any case",
-         [] { return std::vector<WEATHER*>{make_weather(1, "", "", 10), make_weather(1, "port avery", "LAKELAND", 20),
-                                           make_weather(1, "Port Avery", "", 30)}; },
+         [] {
+             return std::vector<WEATHER*>{make_weather(1, "", "", 10),
+                                          make_weather(1, "port avery", "LAKELAND", 20),
+                                          make_weather(1, "Port Avery", "", 30)};
+         },
          20},
         {"region without city",
-         [] { return std::vector<WEATHER*>{make_weather(1, "Port Avery", "Elsewhere", 30), make_weather(1, nullptr, "Lakeland", 40),
-                                           make_weather(1, "Port Avery", "Lakeland", 20)}; },
+         [] {
+             return std::vector<WEATHER*>{make_weather(1, "Port Avery", "Elsewhere", 30),
+                                          make_weather(1, nullptr, "Lakeland", 40),
+                                          make_weather(1, "Port Avery", "Lakeland", 20)};
+         },
          40},
         {"city in another region, the later one",
-         [] { return std::vector<WEATHER*>{make_weather(1, "Port Avery", "A", 30), make_weather(1, "", "", 10),
-                                           make_weather(1, "Port Avery", "B", 50), make_weather(2, "Port Avery", "Lakeland", 60)}; },
+         [] {
+             return std::vector<WEATHER*>{make_weather(1, "Port Avery", "A", 30), make_weather(1, "", "", 10),
+                                          make_weather(1, "Port Avery", "B", 50),
+                                          make_weather(2, "Port Avery", "Lakeland", 60)};
+         },
          50},
         {"nation-wide, the later one",
-         [] { return std::vector<WEATHER*>{make_weather(1, "", "", 10), make_weather(1, "Other", "Lakeland2", 70),
-                                           make_weather(1, nullptr, nullptr, 15)}; },
+         [] {
+             return std::vector<WEATHER*>{make_weather(1, "", "", 10),
+                                          make_weather(1, "Other", "Lakeland2", 70),
+                                          make_weather(1, nullptr, nullptr, 15)};
+         },
          15},
         {"nothing of the nation: the last record",
-         [] { return std::vector<WEATHER*>{make_weather(2, "", "", 60), make_weather(3, "Port Avery", "Lakeland", 65)}; },
+         [] {
+             return std::vector<WEATHER*>{make_weather(2, "", "", 60),
+                                          make_weather(3, "Port Avery", "Lakeland", 65)};
+         },
          65},
     };
     for (const CASE& c : cases) {

@@ -8,6 +8,7 @@
 #include "memory_device.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
+#include "stored_bytes.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_io.h"
 #include "zirk/game_random.h"
@@ -15,12 +16,7 @@
 namespace {
 
 using test_support::MEMORY_DEVICE;
-
-std::string written(SCHEDULED_GAME& game) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(game.put_to_data_device(device));
-    return device.text();
-}
+using test_support::written;
 
 uint8_t byte_at(const std::string& bytes, size_t offset) { return static_cast<uint8_t>(bytes.at(offset)); }
 
@@ -155,8 +151,8 @@ TEST(ScheduledGame, DateIsEmptyWhenAPartIsZeroAndValidatedOtherwise) {
         uint16_t year;
         int32_t want_day, want_month, want_year;
     } cases[] = {
-        {2, 7, 2030, 2, 7, 2030},   {0, 7, 2030, 0, 0, 0},  {2, 0, 2030, 0, 0, 0},
-        {2, 7, 0, 0, 0, 0},         {2, 13, 2030, 2, 0, 2030}, {31, 6, 2030, 0, 6, 2030},
+        {2, 7, 2030, 2, 7, 2030}, {0, 7, 2030, 0, 0, 0},     {2, 0, 2030, 0, 0, 0},
+        {2, 7, 0, 0, 0, 0},       {2, 13, 2030, 2, 0, 2030}, {31, 6, 2030, 0, 6, 2030},
     };
     for (const CASE& c : cases) {
         SCHEDULED_GAME game;
@@ -198,7 +194,7 @@ TEST(ScheduledGame, RandomStartTimesFollowTheWeekday) {
         // time -> least share in 1/1000. Saturday: 13:05 three times in four, else half the rest
         // 14:05 to 16:05, the other half as any day (19:05 six times in seven).
         std::map<int32_t, int32_t> allowed_share_min;
-        int32_t most_1905;                              // most share of 19:05 in 1/1000
+        int32_t most_1905;  // most share of 19:05 in 1/1000
     } cases[] = {
         {2, {{1905, 820}, {1305, 50}, {1405, 50}}, 890},
         {6, {{1305, 720}, {1405, 25}, {1505, 25}, {1605, 25}, {1905, 80}}, 130},
@@ -352,7 +348,8 @@ TEST(ScheduleStore, ListRoundTripsAndChecksItsCount) {
     // A count the rest of the file cannot hold, or a negative one, fails before any game is made.
     for (int32_t count : {3, 1000000, -1}) {
         std::string damaged = bytes;
-        for (size_t i = 0; i < 4; ++i) damaged[i] = static_cast<char>((static_cast<uint32_t>(count) >> (8 * i)) & 0xFF);
+        for (size_t i = 0; i < 4; ++i)
+            damaged[i] = static_cast<char>((static_cast<uint32_t>(count) >> (8 * i)) & 0xFF);
         MEMORY_DEVICE bad(damaged);
         SCHEDULE none;
         DATA_IO bad_reader(bad, DATA_IO::READING, 0);

@@ -5,11 +5,13 @@
 
 #include "memory_device.h"
 #include "model/world/weather.h"
+#include "stored_bytes.h"
 
 namespace {
 
 using test_support::hex;
 using test_support::MEMORY_DEVICE;
+using test_support::written;
 
 WEATHER sample_weather() {
     WEATHER weather;
@@ -26,17 +28,12 @@ WEATHER sample_weather() {
     return weather;
 }
 
-std::string written(WEATHER& weather) {
-    MEMORY_DEVICE device;
-    EXPECT_TRUE(weather.put_to_data_device(device));
-    return device.text();
-}
-
 TEST(WeatherRecord, StoredFormIsTheFieldsInOrderWithMonthsInterleaved) {
     WEATHER weather = sample_weather();
     const std::string bytes = written(weather);
     ASSERT_EQ(bytes.size(), 4u + 1 + 48 + 2 + 4 + (4 + 4) + (4 + 5) + 4);
-    EXPECT_EQ(hex(bytes.substr(0, 9)), "04 03 02 01 01 1E 00 FF FF");  // id, deleted, Jan temperature, Jan rain
+    EXPECT_EQ(hex(bytes.substr(0, 9)),
+              "04 03 02 01 01 1E 00 FF FF");                         // id, deleted, Jan temperature, Jan rain
     EXPECT_EQ(hex(bytes.substr(51, 8)), "F4 FF 0D 00 4D 00 00 00");  // Dec rain, wind, nation
     EXPECT_EQ(bytes.substr(59, 8), std::string("\x04\0\0\0Lyon", 8));
     EXPECT_EQ(hex(bytes.substr(bytes.size() - 4)), "00 00 00 00");  // reserved

@@ -30,18 +30,13 @@
 #include "news/message_recipient.h"
 #include "news/storyline_record_ongoing.h"
 #include "news/storyline_records.h"
+#include "recording_ui.h"
 #include "zirk/data_io.h"
 
 namespace {
 
 using test_support::MEMORY_DEVICE;
-
-// Records the error boxes shown.
-class RECORDING_UI : public QUIET_UI_SERVICES {
-public:
-    void error_box(const char* text, const char*) override { errors.push_back(text); }
-    std::vector<std::string> errors;
-};
+using test_support::RECORDING_UI;
 
 // Bytes of a date's stored form.
 size_t date_size() {
