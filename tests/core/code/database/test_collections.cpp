@@ -22,7 +22,7 @@
 #include "model/world/park.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
-#include "news/game_message.h"
+#include "news/mail_message.h"
 #include "news/message_recipient.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
@@ -115,7 +115,7 @@ void fill_scouting(DATABASE& db) {
 // Two news items for everybody, read by the managers filled before.
 void fill_messages(DATABASE&) {
     for (int32_t i = 0; i < 2; ++i) {
-        auto* message = new GAME_MAIL_MESSAGE();
+        auto* message = new MAIL_MESSAGE();
         message->subject = "Subject";
         message->subject.append_int(i);
         message->date.set_date(5, 2026, i + 1);
