@@ -1,9 +1,18 @@
 #!/usr/bin/env python3
 """Clicks a point of the first picture of the page that a headless Chromium shows, through its DevTools protocol.
 
-Usage: cdp_click.py <devtools port> <x> <y> <seconds>
+Usage: cdp_click.py <devtools port> <x> <y> <seconds> [<probe x> <probe y>]
 (x, y) is relative to the picture's top left corner. Prints the picture's
-size once it has loaded; exits non-zero when the time runs out first.
+size once it has loaded, clicks, waits for the page that the click opens and
+its new picture, and with a probe point prints that pixel of the new picture
+as "probe R,G,B". Exits non-zero when the time runs out first.
+
+The web front-end serves one connection at a time and closes one that
+arrives while the browser still holds another open, so a picture that the
+browser fetched on a second connection fails to load. Such a picture is
+asked for again (the browser then uses its open connection), and a page
+that failed the same way - the first one, or the one a click opens - is
+loaded again (the server never saw the request).
 """
 import base64
 import json
@@ -14,11 +23,26 @@ import sys
 import time
 import urllib.request
 
+# The picture's place and size once it has loaded; "retry" after it failed to
+# load (it is asked for again); "error" when the page itself failed; "" while
+# it is still loading.
 PICTURE_PLACE = (
-    "(() => { const p = document.images[0];"
-    " if (!p || !p.complete || p.naturalWidth === 0) return '';"
+    "(() => { if (document.URL.startsWith('chrome-error:')) return 'error';"
+    " const p = document.images[0];"
+    " if (!p) return '';"
+    " if (p.complete && p.naturalWidth === 0) {"
+    "   p.src = '/screen.jpg?retry=' + Date.now(); return 'retry'; }"
+    " if (!p.complete) return '';"
     " const r = p.getBoundingClientRect();"
     " return [Math.round(r.left), Math.round(r.top), p.naturalWidth, p.naturalHeight].join(','); })()"
+)
+
+# The colour of one pixel of the loaded picture, as "R,G,B".
+PIXEL_AT = (
+    "(() => { const p = document.images[0];"
+    " const c = document.createElement('canvas'); c.width = p.naturalWidth; c.height = p.naturalHeight;"
+    " const g = c.getContext('2d'); g.drawImage(p, 0, 0);"
+    " const d = g.getImageData(%d, %d, 1, 1).data; return d[0] + ',' + d[1] + ',' + d[2]; })()"
 )
 
 
@@ -107,26 +131,55 @@ def page_path(port, deadline):
     raise SystemExit("the page never showed in DevTools")
 
 
+def evaluate(devtools, expression):
+    result = devtools.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+    return result.get("result", {}).get("value", "")
+
+
+def wait_for_picture(devtools, deadline):
+    """The loaded picture's place (left, top, width, height), asking again for a failed one."""
+    while time.time() < deadline:
+        place = evaluate(devtools, PICTURE_PLACE)
+        if place == "retry":
+            print("the picture failed to load; asked for it again", file=sys.stderr, flush=True)
+        elif place == "error":
+            print("the page failed to load; loading it again", file=sys.stderr, flush=True)
+            devtools.call("Page.reload", {})
+        elif place:
+            return tuple(int(v) for v in place.split(","))
+        time.sleep(0.2)
+    raise SystemExit("the picture never loaded")
+
+
 def main():
     port, x, y, seconds = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4])
+    probe = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else None
     deadline = time.time() + seconds
     devtools = DevTools(port, page_path(port, deadline))
-    place = ""
-    while time.time() < deadline:
-        result = devtools.call("Runtime.evaluate", {"expression": PICTURE_PLACE, "returnByValue": True})
-        place = result.get("result", {}).get("value", "")
-        if place:
-            break
-        time.sleep(0.2)
-    if not place:
-        raise SystemExit("the picture never loaded")
-    left, top, width, height = (int(v) for v in place.split(","))
-    print(f"picture {width}x{height} at {left},{top}")
+    left, top, width, height = wait_for_picture(devtools, deadline)
+    print(f"picture {width}x{height} at {left},{top}", flush=True)
     for kind in ("mousePressed", "mouseReleased"):
         devtools.call(
             "Input.dispatchMouseEvent",
             {"type": kind, "x": left + x, "y": top + y, "button": "left", "buttons": 1, "clickCount": 1},
         )
+    # The image map opens "/index.html?x,y"; a page that failed to load is loaded again.
+    clicked = f"?{x},{y}"
+    while time.time() < deadline:
+        url = evaluate(devtools, "document.URL")
+        if url.endswith(clicked) and evaluate(devtools, "document.images.length") == 1:
+            break
+        if url.startswith("chrome-error:"):
+            print("the clicked page failed to load; loading it again", file=sys.stderr, flush=True)
+            devtools.call("Page.reload", {})
+        time.sleep(0.2)
+    else:
+        raise SystemExit("the clicked page never opened")
+    print("clicked", flush=True)
+    if probe is None:
+        return
+    wait_for_picture(devtools, deadline)
+    print("probe " + evaluate(devtools, PIXEL_AT % probe), flush=True)
 
 
 if __name__ == "__main__":

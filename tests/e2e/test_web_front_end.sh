@@ -47,11 +47,11 @@ grep -q '"no&lt;script&gt;here" was not found on this server' "$SCRATCH/missing.
   fail "the 404 page does not name the path escaped: $(cat "$SCRATCH/missing.html")"
 grep -q '<script>' "$SCRATCH/missing.html" && fail "the 404 page carries the path as markup"
 
-# A click on the picture reaches the program as a press and a release.
-status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' 'http://127.0.0.1:8008/index.html?100,200')
+# A click on the picture reaches the stand-in page's button (its centre,
+# core/code/framework/stand_in_page.h), whose call-back says so.
+status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' 'http://127.0.0.1:8008/index.html?511,359')
 [ "$status" = 200 ] || fail "the click page answered $status"
-wait_until 50 grep -q 'left button down at 100,200' "$SCRATCH/fenwold.log" || fail "no press arrived"
-wait_until 50 grep -q 'left button up at 100,200' "$SCRATCH/fenwold.log" || fail "no release arrived"
+wait_until 50 grep -q 'stand-in button clicked 1' "$SCRATCH/fenwold.log" || fail "the click never reached the button"
 kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended"
 
 stop_process "$FENWOLD_PID"

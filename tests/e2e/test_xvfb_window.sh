@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End-to-end test of the window: fenwold on a virtual X display shows the frame step's test picture.
+# End-to-end test of the window: fenwold on a virtual X display shows the stand-in page.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_tool xvfb-run
@@ -16,8 +16,8 @@ for i in $(seq 1 100); do
   sleep 0.2
   kill -0 "$pid" 2>/dev/null || { echo "fenwold ended"; exit 1; }
   import -window root -depth 8 "rgb:$SCRATCH/screen.rgb" 2>/dev/null || continue
-  # The box colour 20 40 80 marks the picture.
-  LC_ALL=C grep -qaP '\x20\x40\x80' "$SCRATCH/screen.rgb" && break
+  # The page's background colour 1F 4A 2C marks the picture.
+  LC_ALL=C grep -qaP '\x1F\x4A\x2C' "$SCRATCH/screen.rgb" && break
 done
 root_size=$(import -window root -format '%wx%h' info: 2>/dev/null)
 echo "$root_size" >"$SCRATCH/root.size"
@@ -32,17 +32,14 @@ timeout 100 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$SCRATCH
 root_width=$(cut -dx -f1 "$SCRATCH/root.size")
 [ "$root_width" = 1280 ] || fail "the root window is $(cat "$SCRATCH/root.size")"
 
-# The first pixel of the box gives the picture's place: the box is a third
-# of 1024 x 768 in the middle.
-offset=$(LC_ALL=C grep -obaP '\x20\x40\x80' "$SCRATCH/screen.rgb" | while IFS=: read -r at _; do
+# The first pixel of the background colour is the page's top left corner.
+offset=$(LC_ALL=C grep -obaP '\x1F\x4A\x2C' "$SCRATCH/screen.rgb" | while IFS=: read -r at _; do
   [ $((at % 3)) -eq 0 ] && { echo "$at"; break; }
 done)
-[ -n "$offset" ] || fail "the test picture is not on the screen: $(cat "$SCRATCH/fenwold.log")"
-box_x=$(((offset / 3) % root_width))
-box_y=$(((offset / 3) / root_width))
-left=$((box_x - (1024 - 341) / 2))
-top=$((box_y - (768 - 256) / 2))
-echo "picture at $left,$top"
+[ -n "$offset" ] || fail "the stand-in page is not on the screen: $(cat "$SCRATCH/fenwold.log")"
+left=$(((offset / 3) % root_width))
+top=$(((offset / 3) / root_width))
+echo "page at $left,$top"
 
 pixel() {
   od -An -tu1 -j $(((($2 * root_width) + $1) * 3)) -N3 "$SCRATCH/screen.rgb" | awk '{printf "%d %d %d", $1, $2, $3}'
@@ -54,13 +51,9 @@ near() {  # pixel x y red green blue
   [ "${dr#-}" -le 8 ] && [ "${dg#-}" -le 8 ] && [ "${db#-}" -le 8 ] ||
     fail "pixel $1,$2 is $r $g $b, not $3 $4 $5"
 }
-bands=("255 255 255" "255 255 0" "0 255 255" "0 255 0" "255 0 255" "255 0 0" "0 0 255" "0 0 0")
-for band in 0 1 2 3 4 5 6 7; do
-  # shellcheck disable=SC2086
-  near $((left + band * 128 + 64)) $((top + 20)) ${bands[$band]}
-  # shellcheck disable=SC2086
-  near $((left + band * 128 + 64)) $((top + 747)) ${bands[$band]}
-done
-near $((left + 512)) $((top + 384)) 32 64 128
-near $((left + 1023)) $((top + 767)) 0 0 0
-echo "window: the test picture is on the virtual display"
+# Background, the face of the button (focused: its hover colour) and the status label (core/code/framework/stand_in_page.h).
+near $((left + 5)) $((top + 5)) 31 74 44
+near $((left + 1018)) $((top + 762)) 31 74 44
+near $((left + 420)) $((top + 338)) 216 216 200
+near $((left + 318)) $((top + 436)) 46 90 168
+echo "window: the stand-in page is on the virtual display"

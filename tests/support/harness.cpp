@@ -14,6 +14,11 @@ namespace test_support {
 
 // --- TEST_CLOCK ----------------------------------------------------------------
 
+uint32_t TEST_CLOCK::tick_count() {
+    if (auto_step_ > 0) advance(auto_step_);
+    return ticks_;
+}
+
 int32_t TEST_CLOCK::time_seconds() { return static_cast<int32_t>(time_milliseconds_ / 1000); }
 
 void TEST_CLOCK::advance(int32_t milliseconds) {
@@ -222,7 +227,10 @@ bool PLATFORM_HARNESS::open_window(int16_t width, int16_t height, const char* ti
 }
 
 void PLATFORM_HARNESS::pump(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) pump_messages();
+    for (int32_t i = 0; i < count; ++i) {
+        if (clock_.get_auto_step() > 0) clock_.advance(clock_.get_auto_step());
+        pump_messages();
+    }
 }
 
 }  // namespace test_support

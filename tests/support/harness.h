@@ -26,8 +26,14 @@ class TEST_CLOCK : public PLATFORM_CLOCK {
 public:
     static constexpr int32_t START_TIME = 1577836800;
 
-    uint32_t tick_count() override { return ticks_; }
+    // With an automatic step set, every read of the tick count (and every
+    // pump) first moves the clock on by that step, so busy loops that wait
+    // for the clock end in tests.
+    uint32_t tick_count() override;
     int32_t time_seconds() override;
+
+    void set_auto_step(int32_t milliseconds) { auto_step_ = milliseconds; }
+    int32_t get_auto_step() const { return auto_step_; }
 
     // Moves both the tick count and the time on.
     void advance(int32_t milliseconds);
@@ -36,6 +42,7 @@ public:
 
 private:
     uint32_t ticks_ = 0;
+    int32_t auto_step_ = 0;
     int64_t time_milliseconds_ = static_cast<int64_t>(START_TIME) * 1000;
 };
 

@@ -6,7 +6,8 @@
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "mytools/log_file.h"
-#include "wm_frame_step.h"
+#include "framework/stand_in_page.h"
+#include "wm_system.h"
 #include "zirk/command_line.h"
 #include "zirk/data_file.h"
 #include "zirk/engine_messages.h"
@@ -53,6 +54,10 @@ void start_application(int argc, char** argv) {
             "Unable to open graphics. Make sure your screen resolution is at least 1024*768 and that "
             "your task bar is not set to always remain on top.");
     }
+    // Until the start-up's own pages exist the window shows the stand-in page.
+    wm_system();
+    reset_stand_in_quit();
+    open_stand_in_page();
     web_server_mode = has_option(argc, argv, "web_server_mode") ? 1 : 0;
     // The front-end lets whoever reaches it watch and click the program, so it
     // listens on this machine alone unless the user asks for every address.
@@ -77,12 +82,13 @@ int application_entry(int argc, char** argv) {
 }
 
 bool application_close_request(int32_t) {
-    wm_request_quit();
+    request_stand_in_quit();
     return false;
 }
 
 void application_shutdown() {
     shutdown_web_front_end();
+    wm_system_destroy();
     add_to_log_file("application_shutdown", "Fenwold Baseball 11 ended", false);
     close_log_streams();
     if (close_request_hook == application_close_request) close_request_hook = nullptr;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "wm_frame_step.h"
+#include "wm_system.h"
 #include "zirk/image.h"
 #include "zirk/input_state.h"
 #include "zirk/message.h"

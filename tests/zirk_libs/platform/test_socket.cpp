@@ -212,6 +212,22 @@ TEST_F(SocketConnection, SecondClientIsClosedWhileTheSlotIsTaken) {
     EXPECT_EQ(data, "ok");
 }
 
+TEST_F(SocketConnection, AClientThatClosedGivesItsSlotToTheNextAtOnce) {
+    // The browser closed its first connection and opened another before the
+    // server's next receive noticed: the new one is served, not refused.
+    client->close();
+    CLIENT second(port);
+    ASSERT_TRUE(second.connected());
+    int16_t other_slot = -1;
+    uint16_t other_port = 0;
+    ASSERT_TRUE(accept_one(layer, other_slot, other_port));
+    EXPECT_EQ(other_slot, slot);
+    EXPECT_EQ(layer.send_all(other_slot, "ok", 2), 2);
+    std::string data;
+    ASSERT_EQ(second.read(data, 2), 2);
+    EXPECT_EQ(data, "ok");
+}
+
 TEST_F(SocketConnection, BadSlotsAndEmptyDataAreRefused) {
     char buffer[8];
     const int16_t bad_slots[] = {-1, 1, 100};

@@ -2,7 +2,7 @@
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
 #include "sdl_platform.h"
-#include "wm_frame_step.h"
+#include "wm_system.h"
 #include "zirk/command_line.h"
 #include "zirk/data_file.h"
 #include "zirk/debug_stream.h"

@@ -435,3 +435,33 @@ void draw_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t bottom,
         }
     }
 }
+
+uint8_t grey_plain_average = 0;
+
+uint32_t colour_to_grey(uint32_t colour) {
+    const uint32_t red = (colour >> 16) & 0xFFu;
+    const uint32_t green = (colour >> 8) & 0xFFu;
+    const uint32_t blue = colour & 0xFFu;
+    const uint32_t grey =
+        grey_plain_average != 0 ? (red + green + blue) / 3 : (red * 30 + green * 59 + blue * 11) / 100;
+    return (colour & 0xFF000000u) | (grey << 16) | (grey << 8) | grey;
+}
+
+void draw_corner_arc(IMAGE& image, int32_t corner, int32_t radius, int32_t x, int32_t y, uint32_t colour) {
+    if (radius <= 0) return;
+    const bool left = corner == 1 || corner == 4;
+    const bool top = corner == 1 || corner == 2;
+    if (corner != 1 && corner != 2 && corner != 4 && corner != 8) return;
+    const int32_t first = left ? -radius : 0;
+    const int32_t last = left ? 0 : radius;
+    int32_t previous_x = 0, previous_y = 0;
+    for (int32_t i = first; i <= last; ++i) {
+        const int32_t h = static_cast<int32_t>(std::sqrt(static_cast<double>(radius) * radius -
+                                                         static_cast<double>(i) * i));
+        const int32_t px = left ? x + radius + i : x - radius + i;
+        const int32_t py = top ? y + radius - h : y - radius + h;
+        if (i != first) image.draw_line(previous_x, previous_y, px, py, colour, 1, true);
+        previous_x = px;
+        previous_y = py;
+    }
+}

@@ -277,6 +277,13 @@ bool TCPIP::accept_connection(int16_t& slot, uint16_t& port)
             if (fd < 0) continue;
             auto free_slot = std::find(slots_.begin(), slots_.end(), -1);
             if (free_slot == slots_.end()) {
+                // A peer that already closed its connection no longer holds its
+                // slot: its end is only seen at the next receive, which comes
+                // after this accept in the server's step.
+                free_closed_slots();
+                free_slot = std::find(slots_.begin(), slots_.end(), -1);
+            }
+            if (free_slot == slots_.end()) {
                 close_socket(fd);
                 continue;
             }
@@ -288,6 +295,16 @@ bool TCPIP::accept_connection(int16_t& slot, uint16_t& port)
         }
     }
     return false;
+}
+
+void TCPIP::free_closed_slots()
+{
+    for (int32_t& fd : slots_) {
+        if (fd < 0) continue;
+        char byte = 0;
+        const ssize_t got = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) close_socket(fd);
+    }
 }
 
 int32_t TCPIP::receive(int16_t slot, char* buffer, int32_t buffer_size)

@@ -1,4 +1,4 @@
-// Tests of the application entry: single instance, its window, the close request, web pages, test picture.
+// Tests of the application entry: single instance, its window, the close request, web pages, the stand-in page.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -11,7 +11,9 @@
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "harness.h"
-#include "wm_frame_step.h"
+#include "framework/stand_in_page.h"
+#include "wm_system.h"
+#include "zirk/debug_stream.h"
 #include "zirk/command_line.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
@@ -25,12 +27,12 @@ using test_support::PLATFORM_HARNESS;
 
 class AppEntryTest : public testing::Test {
 protected:
-    void SetUp() override { wm_reset_frame_step(); }
+    void SetUp() override { reset_stand_in_quit(); }
     void TearDown() override {
         application_shutdown();
         release_single_instance_lock();
         web_server_mode = 0;
-        wm_reset_frame_step();
+        reset_stand_in_quit();
     }
 
     int run_entry(std::initializer_list<const char*> words) {
@@ -69,7 +71,7 @@ TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry) {
     EXPECT_TRUE(std::filesystem::exists(lock_path()));
 
     // The close button records a quit request; the window manager ends the loop.
-    EXPECT_EQ(wm_run_frame(), 0);
+    EXPECT_EQ(wm_run_frame(), 10);
     harness.window().request_close();
     harness.pump();
     EXPECT_EQ(close_quit_flag, 0);
@@ -100,21 +102,31 @@ TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
     release_single_instance_lock();
 }
 
-TEST_F(AppEntryTest, TheFrameStepDrawsTheTestPictureAndMarksLeftClicks) {
-    ASSERT_EQ(run_entry({}), 0);
-    EXPECT_EQ(wm_run_frame(), 0);
-    ASSERT_FALSE(harness.window().get_presented().empty());
-    for (int32_t band = 0; band < 8; ++band) {
-        EXPECT_EQ(screen_image.row(10)[band * 128 + 64], WM_TEST_PICTURE_BANDS[band]) << band;
-    }
-    EXPECT_EQ(screen_image.row(384)[512], WM_TEST_PICTURE_BOX);
-    EXPECT_EQ(screen_image.row(767)[1023], WM_TEST_PICTURE_BANDS[7]);
+// The centre of the stand-in button and a point of the status label clear of its text.
+constexpr int32_t BUTTON_X = (STAND_IN_BUTTON_LEFT + STAND_IN_BUTTON_RIGHT) / 2;
+constexpr int32_t BUTTON_Y = (STAND_IN_BUTTON_TOP + STAND_IN_BUTTON_BOTTOM) / 2;
+constexpr int32_t STATUS_X = STAND_IN_STATUS_LEFT + 6;
+constexpr int32_t STATUS_Y = STAND_IN_STATUS_TOP + 6;
 
-    harness.window().click(100, 200);
+TEST_F(AppEntryTest, TheStandInPageShowsAndItsButtonCountsClicks) {
+    ASSERT_EQ(run_entry({}), 0);
+    EXPECT_EQ(wm_run_frame(), 10);  // the page registered at the start is switched to
+    ASSERT_FALSE(harness.window().get_presented().empty());
+    EXPECT_EQ(screen_image.row(5)[5], STAND_IN_BACKGROUND);
+    EXPECT_EQ(screen_image.row(STATUS_Y)[STATUS_X], STAND_IN_STATUS_IDLE);
+
+    // An idle frame presents nothing.
+    const size_t presented = harness.window().get_presented().size();
+    EXPECT_EQ(wm_run_frame(), 0);
+    EXPECT_EQ(harness.window().get_presented().size(), presented);
+
+    harness.window().click(BUTTON_X, BUTTON_Y);
     harness.pump();
-    wm_run_frame();
-    EXPECT_EQ(screen_image.row(200)[100], WM_TEST_PICTURE_MARK);
-    EXPECT_EQ(screen_image.row(200)[110], WM_TEST_PICTURE_BANDS[0]);
+    EXPECT_EQ(wm_run_frame(), 0);  // the press: the button reports clicks only
+    harness.pump();
+    EXPECT_EQ(wm_run_frame(), 1);  // the click: input consumed
+    EXPECT_EQ(stand_in_page_clicks(), 1);
+    EXPECT_EQ(screen_image.row(STATUS_Y)[STATUS_X], STAND_IN_STATUS_CLICKED);
 }
 
 TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
@@ -142,8 +154,13 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     EXPECT_EQ(input_state.mouse_buttons, 0u);
     EXPECT_EQ(input_state.left_down_time, test_support::TEST_CLOCK::START_TIME);
     EXPECT_EQ(input_state.left_up_time, test_support::TEST_CLOCK::START_TIME);
-    EXPECT_EQ(screen_image.row(200)[100], WM_TEST_PICTURE_MARK);  // the press reached a frame
-    EXPECT_EQ(harness.window().get_presented().size(), presented + 1);
+    EXPECT_EQ(harness.window().get_presented().size(), presented);  // nothing under the click changed
+
+    const std::string button = std::to_string(BUTTON_X) + "," + std::to_string(BUTTON_Y);
+    const char* on_button[] = {button.c_str()};
+    ASSERT_TRUE(web_index_page(on_button, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+    EXPECT_EQ(stand_in_page_clicks(), 1);
+    EXPECT_EQ(screen_image.row(STATUS_Y)[STATUS_X], STAND_IN_STATUS_CLICKED);
 
     const char* not_a_click[] = {"page=2"};
     ASSERT_TRUE(web_index_page(not_a_click, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
@@ -163,9 +180,9 @@ TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen) {
     ASSERT_TRUE(picture.read_jpeg_memory(reinterpret_cast<const uint8_t*>(content.data()), length));
     EXPECT_EQ(picture.get_width(), 1024);
     EXPECT_EQ(picture.get_height(), 768);
-    const uint32_t red = picture.row(10)[5 * 128 + 64];
-    EXPECT_GT((red >> 16) & 0xFF, 200u);
-    EXPECT_LT((red >> 8) & 0xFF, 60u);
+    const uint32_t background = picture.row(10)[10];
+    EXPECT_NEAR(static_cast<int>((background >> 16) & 0xFF), static_cast<int>((STAND_IN_BACKGROUND >> 16) & 0xFF), 8);
+    EXPECT_NEAR(static_cast<int>((background >> 8) & 0xFF), static_cast<int>((STAND_IN_BACKGROUND >> 8) & 0xFF), 8);
 
     EXPECT_FALSE(web_screen_page(nullptr, nullptr, 0, content.data(), 100, length));
 }

@@ -69,6 +69,12 @@ uint32_t tint_pixel(uint32_t pixel, uint32_t colour);
 // where colours 1, 2 and 3 go.
 uint32_t recolour_pixel(uint32_t pixel, uint32_t colour1, uint32_t colour2, uint32_t colour3);
 
+// The colour's luminance (30 % red, 59 % green, 11 % blue) in its red, green
+// and blue channels, or their plain average when grey_plain_average is set;
+// alpha kept.
+uint32_t colour_to_grey(uint32_t colour);
+extern uint8_t grey_plain_average;
+
 // --- Rectangles ----------------------------------------------------------
 
 // Inclusive pixel rectangle; all four -1 means empty.
@@ -294,6 +300,10 @@ void fill_vertical_gradient(int32_t left, int32_t top, int32_t right, int32_t bo
                             uint32_t bottom_colour);
 // Darkens by the percent (capped at 100; nothing for 0 or less).
 void shade_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t percent);
+// A quarter circle of the radius for the corner point (x, y) - corner 1
+// top-left, 2 top-right, 4 bottom-left, 8 bottom-right, others nothing - as
+// connected one-pixel blended lines, clipped; a radius of 0 or less draws nothing.
+void draw_corner_arc(IMAGE& image, int32_t corner, int32_t radius, int32_t x, int32_t y, uint32_t colour);
 // Outline with round corners of rounded_corner_radius.
 void draw_rounded_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t colour);
 // The smaller of (right - left + 1) / 3 and (bottom - top + 1) / 3.

@@ -62,6 +62,7 @@ public:
     // Tries one non-blocking accept on every listening socket. An accepted
     // connection takes the first free slot (slot and the group's port out,
     // true); when no slot is free it is closed at once and the search goes on.
+    // A slot whose peer has already closed its end counts as free.
     bool accept_connection(int16_t& slot, uint16_t& port);
 
     // One non-blocking receive of at most min(buffer_size, max_receive_size)
@@ -90,6 +91,8 @@ public:
     void set_send_stall_limit(int32_t milliseconds);
 
 private:
+    // Closes the connections whose peers closed their end (or failed).
+    void free_closed_slots();
     struct SOCKET_GROUP {
         std::vector<int32_t> sockets;
         uint16_t port = 0;
