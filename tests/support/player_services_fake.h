@@ -38,6 +38,16 @@ public:
     }
     LEAGUE* get_top_league() override { return top_league; }
     HUMAN_MANAGER* get_current_human_manager() override { return current_manager; }
+    SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id) override {
+        for (const auto& report : reports) {
+            if (report->scout_id == scout_id && report->player_id == player_id) return report.get();
+        }
+        return nullptr;
+    }
+    SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) override {
+        reports.push_back(std::move(report));
+        return reports.back().get();
+    }
     INJURY* get_injury(int32_t id) override {
         for (const auto& injury : injuries) {
             if (injury->injury_id == id) return injury.get();
@@ -51,6 +61,7 @@ public:
     LEAGUE* top_league = nullptr;
     HUMAN_MANAGER* current_manager = nullptr;
     std::vector<std::unique_ptr<INJURY>> injuries;
+    std::vector<std::unique_ptr<SCOUTING_REPORT>> reports;
     // What was asked.
     std::vector<int32_t> categories_asked;
     std::vector<int32_t> selectors;

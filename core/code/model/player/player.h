@@ -135,6 +135,12 @@ public:
     // Options used exactly 3 and none this year.
     bool is_out_of_options() const;
 
+    // --- Scouted ratings (scouting_report_history.cpp) ----------------------------------
+    // Fills the displayed ratings with what the scout's organisation knows of
+    // him: the true ratings while the complete scouting system is off (true),
+    // else the scout's report (true) or, without one, an empty block (false).
+    bool show_ratings_for_team(int32_t scout_id);
+
     // --- History log (player_history.cpp) ----------------------------------------------
     // Appends the line to his history log, dated with the game date, and
     // marks him changed; nothing for a null or empty text.

@@ -12,7 +12,6 @@ namespace {
 // circlechange and knucklecurve; the cutter is stored on its own.
 constexpr int32_t PITCH_CUTTER = 9;
 
-
 // Contact, gap, power, eye, strikeouts, hp (babip is not stored).
 void serialize_batting(DATA_IO& io, SCOUTED_BATTING& block) {
     io(block.contact);

@@ -13,6 +13,7 @@
 #include "zirk/data_device.h"
 
 class DATA_IO;
+class PLAYER;
 class SCOUTING_SERVICES;
 
 // Scout id of the ZSB scouting association.
@@ -55,6 +56,19 @@ public:
     // unchanged, when the player is unknown or a scout id other than -1 names
     // no coach; 0 when the report was filled.
     int32_t evaluate(int32_t player, int32_t scout, bool quick, SCOUTING_SERVICES& services);
+
+    // --- Refresh and display (scouting_report_history.cpp) -----------------------
+    // Archives the report in the player's report history (at most one copy
+    // per team in 363 days; only a scout's report, or any report while the
+    // complete scouting system is off) and evaluates it again, by the
+    // scouting director of the scout's organisation for a scout's report.
+    // -1 when the organisation has no scouting director (only the date is
+    // stamped) or when the evaluation finds no player or scout.
+    int32_t save_to_player_history(bool quick, SCOUTING_SERVICES& services);
+    // Shows the report as the player's displayed ratings: the dependent
+    // pitching figures derived again (a reported stuff kept where the pitches
+    // give none), every talent at least its current value.
+    void copy_to_player(PLAYER& player) const;
 
     int32_t player_id = 0;
     int32_t scout_id = 0;  // the scout's coach id; -1 = the association

@@ -221,6 +221,21 @@ public:
     bool has_worked_in_league(int32_t wanted_league_id) const;
     int32_t count_seasons_with_team(int32_t wanted_team_id) const;
 
+    // --- Scouting tasks (scouting_tasks.cpp) -----------------------------------------
+    // The days the scout needs for a task on the target (a player, team,
+    // organisation by its team, league or league's draft pool); 0 when the
+    // scout does not exist or has no team, the target does not exist, and for
+    // international scouting, the next opponent and unknown tasks.
+    static int32_t compute_scouting_days(int32_t scout_id, int32_t task_type, int32_t target_id);
+    // Give the scout (an id of 1 or more naming a coach; anything else sets
+    // nothing) his current task with the days it takes; the quick flag picks
+    // the quick variant. International scouting always lasts 2 days.
+    static void assign_team_scouting(int32_t scout_id, int32_t team_id, bool quick);
+    static void assign_organization_scouting(int32_t scout_id, bool quick, int32_t team_id);
+    static void assign_league_scouting(int32_t scout_id, bool quick, int32_t league_id);
+    static void assign_draft_pool_scouting(int32_t league_id, int32_t scout_id);
+    static void assign_international_scouting(int32_t scout_id, int32_t nation_id);
+
     // --- The day's work and scouting assignments (coach_daily_work.cpp) -------
     // Ageing, job values, quick reports, assignments, growth on the job and
     // the answers to his offers; once a day for every employed coach.

@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "model/player/player.h"
+#include "model/scouting/scouting_record_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -156,10 +157,7 @@ void COACH_SERVICES::set_current_scout(int32_t coach_id) { DATABASE::current_sco
 // --- Scouting reports ---------------------------------------------------------------------
 
 int32_t COACH_SERVICES::compute_scouting_days(int32_t coach_id, int32_t task_type, int32_t target_id) {
-    (void)coach_id;
-    (void)task_type;
-    (void)target_id;
-    return 0;
+    return COACH::compute_scouting_days(coach_id, task_type, target_id);
 }
 
 SCOUTING_REPORT* COACH_SERVICES::find_scouting_report(int32_t coach_id, int32_t player_id) {
@@ -176,16 +174,12 @@ SCOUTING_REPORT* COACH_SERVICES::add_scouting_report(std::unique_ptr<SCOUTING_RE
 }
 
 void COACH_SERVICES::save_to_player_history(SCOUTING_REPORT& report, bool quick) {
-    (void)report;
-    (void)quick;
+    report.save_to_player_history(quick, record_scouting_services());
 }
 
 void COACH_SERVICES::evaluate_report(SCOUTING_REPORT& report, int32_t player_id, int32_t coach_id,
                                      bool quick) {
-    (void)report;
-    (void)player_id;
-    (void)coach_id;
-    (void)quick;
+    report.evaluate(player_id, coach_id, quick, record_scouting_services());
 }
 
 // --- Nations and the draft ------------------------------------------------------------------

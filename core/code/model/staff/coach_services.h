@@ -9,8 +9,9 @@
 // The virtual operations belong to other parts of the game (team staff and
 // rosters, scouting reports, nations' hidden players, the draft, the letters
 // to the managers, the schedule). The reports are found and stored through
-// the database and the current scout is the database's; the other bodies
-// here are the stand-ins the coach code runs with until those parts fill
+// the database, evaluated and refreshed by the scouting reports themselves
+// with the days of a task from COACH::compute_scouting_days, and the current
+// scout is the database's; the other bodies here are the stand-ins the coach code runs with until those parts fill
 // them: the team operations work on the team records as they are, the rest
 // do nothing or answer "none".
 #pragma once
