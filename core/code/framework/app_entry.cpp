@@ -7,8 +7,10 @@
 #include "framework/web_pages.h"
 #include "mytools/log_file.h"
 #include "framework/stand_in_page.h"
+#include "news/text_engine.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
+#include "zirk/config_file.h"
 #include "zirk/data_file.h"
 #include "zirk/engine_messages.h"
 #include "zirk/main_window.h"
@@ -27,6 +29,15 @@ constexpr int16_t SCREEN_WIDTH = 1024;
 constexpr int16_t SCREEN_HEIGHT = 768;
 constexpr int16_t LEAST_SCREEN_HEIGHT = 650;
 
+// The app.cfg switches the game model reads, from the user's settings folder.
+void read_application_settings() {
+    CONFIG_FILE settings(FOLDER(), "app.cfg", true);
+    settings.set_path("$USERPREFS");
+    uint8_t value = 0;
+    if (settings.get_byte("add_debug_info_to_in_game_commentary", value))
+        gs_add_debug_info_to_in_game_commentary = value == 1 ? 1 : 0;
+}
+
 bool has_option(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i] != nullptr && strcasecmp(argv[i], option) == 0) return true;
@@ -40,6 +51,7 @@ void start_application(int argc, char** argv) {
     set_storyline_trace_mode(has_option(argc, argv, "storylinetracemode"));
     open_log_streams();
     add_to_log_file("application_entry", "Fenwold Baseball 11 started", false);
+    read_application_settings();
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);
@@ -89,6 +101,15 @@ bool application_close_request(int32_t) {
 void application_shutdown() {
     shutdown_web_front_end();
     wm_system_destroy();
+    if (gs_text_engine != nullptr) {
+        if (get_trace_mode()) {
+            add_to_log_file("application_shutdown", "text_engine->write_debug_info() started", false);
+            gs_text_engine->write_debug_info();
+        }
+        add_to_log_file("application_shutdown", "Deleting text engine", false);
+        delete gs_text_engine;
+        gs_text_engine = nullptr;
+    }
     add_to_log_file("application_shutdown", "Fenwold Baseball 11 ended", false);
     close_log_streams();
     if (close_request_hook == application_close_request) close_request_hook = nullptr;

@@ -142,6 +142,18 @@ public:
     // while drafted players await signing).
     int32_t get_draft_slot_bonus(int32_t round, int32_t pick) const;
 
+    // --- Division names and the season's last day (league_division_names.cpp,
+    // league_season_dates.cpp) ----------------------------------------------
+    // The division's name, the sub-league's name when the division has none;
+    // "" when either index is out of range. A ring of three.
+    const ZIRK_STRING& get_division_name(int32_t sub_league_index, int32_t division_index) const;
+    // The index of the sub-league's division that holds the team; 0 when none does.
+    int32_t get_team_division_index(int32_t sub_league_index, int32_t team_id) const;
+    // The date of the league's last regular-season game that is not deleted
+    // among the loaded world's scheduled games, at least start_date (its time
+    // of day 00:00:00 when a game's date is taken).
+    CALENDAR_DATE get_last_regular_season_date() const;
+
     // --- Identity and season state ---------------------------------------
     int32_t nation_id = 0;
     int32_t language_id = 0;

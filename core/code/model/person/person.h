@@ -151,6 +151,11 @@ public:
     // region); "Unknown" when the game database has no such city.
     const ZIRK_STRING& get_birth_city_name(bool with_region) const;
 
+    // --- Photo (person_photo.cpp) -----------------------------------------------
+    // His photo file in the images folder, as the picture lookup finds it
+    // (person_photo.h); empty while no lookup is installed or he has none.
+    const ZIRK_STRING& get_photo_file() const;
+
     // --- Faces ---------------------------------------------------------------
     // True when the face must be rebuilt; takes a beard that is no longer
     // allowed off the face.

@@ -103,6 +103,16 @@ const ZIRK_STRING& PLAYER::get_injury_name() const {
     return ring.take(name[0] != '\0' ? name : " ");
 }
 
+const ZIRK_STRING& PLAYER::get_injury_description() const {
+    static ENUM_TEXT_RING<3> ring;
+    const DATABASE* database = gs_game_database;
+    if (database != nullptr && injury_id >= 1 && injury_id <= database->injuries.get_count()) {
+        const INJURY* injury = database->injuries.get_as<INJURY>(injury_id - 1);
+        if (injury != nullptr && !injury->second_text.is_empty()) return ring.take(injury->second_text.c_str());
+    }
+    return ring.take(get_injury_name().c_str());
+}
+
 int32_t PLAYER::get_position_or_role() const { return position == 1 ? role : position; }
 
 int32_t PLAYER::get_current_salary() const {

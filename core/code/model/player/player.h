@@ -159,6 +159,19 @@ public:
     int32_t get_durability_class() const;
     void get_durability_text(ZIRK_STRING& out) const;
 
+    // --- Talent class, free agency and injury texts (player_talent_class.cpp,
+    // player_free_agency.cpp, player.cpp) --------------------------------------
+    // 1..7 from the stars of his scouting grade of current ability in his
+    // governing league (player_talent_class.h); 3 without a league or a grade.
+    int32_t get_talent_class() const;
+    // His major-league contract ends after this season without an extension,
+    // his governing league plays with financial rules and a minimum of
+    // service years for free agency, and he has at least that many.
+    bool is_pending_free_agent() const;
+    // The catalogue's description of his injury when it has one, else the
+    // injury's name (" " when none). A ring of three.
+    const ZIRK_STRING& get_injury_description() const;
+
     // --- Ratings --------------------------------------------------------------
     // The facts of this player that the rating computations read.
     PLAYER_PROFILE get_rating_profile() const;

@@ -221,7 +221,7 @@ TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
     ASSERT_NE(gs_text_engine, nullptr);
     EXPECT_TRUE(gs_text_engine->loaded);
     EXPECT_FALSE(gs_text_engine->custom_file_loaded);
-    EXPECT_EQ(gs_text_engine->get_category_count(), 2);
+    EXPECT_EQ(gs_text_engine->get_category_count(), 8);
     db.free_database();
 
     // A league's own text file replaces the default while it is loaded.
@@ -240,7 +240,7 @@ TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
     DATABASE again("Test.lg");
     ASSERT_TRUE(again.load_database(true));
     EXPECT_FALSE(gs_text_engine->custom_file_loaded);
-    EXPECT_EQ(gs_text_engine->get_category_count(), 2);
+    EXPECT_EQ(gs_text_engine->get_category_count(), 8);
     again.free_database();
 }
 
