@@ -105,7 +105,6 @@ ALLOWED_FILES = {
         'core/code/model/person/person.cpp',
         'core/code/model/person/person_texts.cpp',
         'core/code/model/player/player.cpp',
-        'core/code/model/player/position_ratings.cpp',
         'core/code/model/player/projected_stats.cpp',
         'core/code/model/staff/coach_daily_work.cpp',
         'core/code/model/staff/coach_job_market.cpp',

@@ -108,8 +108,11 @@ protected:
         }
         services = std::make_unique<RECORDING_SERVICES>(*database);
         install_random_source(&random);
+        // The team operations resolve their ids in the game database.
+        gs_game_database = database.get();
     }
     void TearDown() override {
+        gs_game_database = nullptr;
         install_random_source(nullptr);
         services.reset();
         ptrarray_delete_all<TEAM>(database->teams);

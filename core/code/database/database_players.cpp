@@ -127,8 +127,11 @@ bool DATABASE::load_players() {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         player->compute_values(nullptr, nullptr, false, false);
-        // PLAYER::update_expectation (expectation 0) and pick_random_ethnicity
-        // (facial type 0, with a global database) go here once they exist.
+        // A player read without an expectation gets his; the records resolve
+        // leagues in the game database, so only while this is that database.
+        if (player->expectation == 0 && gs_game_database == this) player->update_expectation();
+        // pick_random_ethnicity (facial type 0, with a global database) goes
+        // here once it exists.
     }
     compute_average_ratings_of_leagues(*this);
     return true;

@@ -68,6 +68,13 @@ struct SUPER_TWO_GROUP {
 // player editor, new season lines of a game) calls it.
 void note_service_time_changed();
 
+class LEAGUE;
+class WORLD;
+// The world's top league: the league of level 1, not deleted, with the
+// highest average overall rating (a later league wins ties); without one the
+// highest of any level; null when the world has no league (or no world).
+LEAGUE* find_top_league(const WORLD* world);
+
 constexpr int32_t LEAGUE_SEASON_BATTING_TOTALS = 13;  // whole league, then positions 1..12
 constexpr int32_t LEAGUE_POSITION_COUNT = 10;         // position codes 0..9
 constexpr int32_t LEAGUE_SALARY_TIERS = 8;

@@ -5,19 +5,18 @@
 #include "model/person/face_parameters.h"
 #include "model/team/team.h"
 #include "model/world/class_versions.h"
+#include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "zirk/data_io.h"
 #include "zirk/game_random.h"
 
 namespace {
 
-// The loaded world of the game database, or null.
-WORLD* loaded_world() { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
+// The loaded world, or null.
+WORLD* loaded_world() { return lookups().world(); }
 
-// The person's team in the game database, or null.
-TEAM* team_of(int32_t team_id) {
-    return gs_game_database != nullptr ? gs_game_database->get_team(team_id) : nullptr;
-}
+// The person's team in the loaded world, or null.
+TEAM* team_of(int32_t team_id) { return lookups().team(team_id); }
 
 // The highest facial type a record may carry; others read as "not set".
 constexpr int32_t MAX_FACIAL_TYPE = 6;

@@ -18,8 +18,10 @@
 #include "model/contracts/contract.h"
 #include "model/contracts/offer_list.h"
 #include "model/person/person.h"
+#include "model/player/player_fatigue.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/rating_sets.h"
+#include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_totals.h"
 #include "zirk/calendar_date.h"
 #include "zirk/ptrarray.h"
@@ -412,6 +414,130 @@ public:
     uint8_t roster_move_code = 0;
     int32_t roster_score = 0;
     double award_vote_score = 0.0;
+
+    // --- Attitudes toward a team (player_attitudes.cpp) --------------------------------------
+    // round(loyalty x (seasons with the team + 1) / 20), 0..100; loyalty / 2
+    // for an unknown team.
+    int32_t get_loyalty_affinity(int32_t team_id) const;
+    // How much he likes the team, 0..100 (0 for an unknown team): his
+    // affinity, its winning outlook and playoffs, its distance from his
+    // birthplace and, when asked, its league's quality. A free agent looking
+    // at the team that let him go likes it a third as much.
+    int32_t get_team_preference(int32_t team_id, bool with_league_quality, bool ignore_current_season) const;
+
+    // --- Popularity, morale and expectation (player_popularity.cpp, player_morale.cpp,
+    // player_expectation.cpp) ---------------------------------------------------------------
+    // national_pop from his role, standing in the top league, career and
+    // awards, moved at most one step a season (a never-ranked player from his
+    // draft alone); 7 while he has failed a drug test.
+    void update_national_popularity();
+    // local_pop from the national one, his season, personality and time and
+    // awards with his team; at least the national one but for one in fifty.
+    void update_local_popularity();
+    // One morale event (MORALE_EVENT): a dated marker, or a move of one of
+    // the stored morale parts; nothing while the world's morale system is off.
+    void apply_morale_event(int32_t type);
+    // 1..100 from the stored parts (first held to their range and written
+    // back) and the values of his dated events; 50 when all are zero.
+    int32_t compute_morale();
+    // An event of the type recorded fewer than 60 days ago.
+    bool has_recent_event(int32_t type) const;
+    // A closer in one of the last five seasons (5 saves or more, in over 30
+    // percent of his games).
+    bool was_recent_closer() const;
+    // expectation from his league, standing and value (EXPECTATION).
+    void update_expectation();
+
+    // --- Fatigue, availability and the day (player_fatigue.cpp, player_daily_upkeep.cpp) -------
+    // Not stored: taken back off waivers today; a generated one-game
+    // replacement of an incomplete minor league roster.
+    uint8_t recalled_from_waivers_today = 0;
+    uint8_t is_ghost_player = 0;
+    // A pitcher's pitches left and full load from his last six days, his
+    // stamina, the league's pitcher stamina and the team doctor's rest; a
+    // position player's readiness from his fatigue points, age and work ethic.
+    FATIGUE_STATE& get_fatigue_state(FATIGUE_STATE& state, bool force_starter) const;
+    // Days since he last pitched: 0 when he pitched today, 6 when none of the six days.
+    int32_t get_days_of_rest() const;
+    // Not in the game (nor been in it), not tired (when asked), not injured
+    // beyond a light day-to-day injury, not suspended.
+    bool is_available(bool check_fatigue) const;
+    // status_code from injuries, readiness, status_extra and the hot and cold flags.
+    void update_list_status();
+    // A foreigner under the league's limits: against the league's nation, or
+    // with the limit by team nation against the team's; false for an unknown league.
+    bool is_foreigner_for(int32_t team_id, int32_t league_id) const;
+    // game_position, also remembered in the first empty entry of positions_played.
+    void set_game_position(int32_t position);
+    // The day's turn for every player: age, injuries, fatigue, the signing
+    // cooldown, contract answers, random injuries and drug tests, the
+    // suspension's end and the day's marks.
+    void daily_upkeep();
+    // The random drug test (about one day in twenty a test, failed by the
+    // rare player of low work ethic and leadership): suspension, news,
+    // dislike and a development setback.
+    void check_drug_test();
+    // The pitch counts move one day back; a day without play takes 150
+    // fatigue points off.
+    void shift_fatigue_day();
+    // Steps of the day that later work fills (nothing happens until then):
+    // the answers to contract offers, the injury day, the random injury.
+    void process_contract_offers();
+    void daily_injury_update();
+    void check_random_injury();
+
+    // --- The game being played (model/stats/game_bookkeeping.cpp; not stored) -----------------
+    // What the game tells the player: game_position and positions_played
+    // (the positions taken, in order; 0 empty), started_game, entered_game
+    // (stays set after he left the game), facing_pitcher (the pitcher he
+    // faces, or for a runner the pitcher charged with him). end_game clears
+    // them with the game's lines and the pitch repertoire.
+    uint8_t positions_played[PLAYER_GAME_POSITIONS] = {};
+    uint8_t started_game = 0;
+    uint8_t entered_game = 0;
+    const PLAYER* facing_pitcher = nullptr;
+    PLAYER_GAME_LINES game_lines;
+    BATTER_VS_PITCHER_INDEX batter_vs_pitcher_index;
+    // A batter or pitcher enters the game: the season line of the game's kind
+    // (split 1, or 21 in the playoffs; other kinds touch none) and the game's
+    // own line get g + 1 and gs + 1 when started (a reliever's pitching lines
+    // ra + 1). The pitcher's repertoire is built first.
+    void enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started);
+    void enter_game_as_pitcher(const GAME_STATS_CONTEXT& game, bool started);
+    // He takes game_position in the field (set_game_position comes first):
+    // the game's fielding line exists; in the regular season the season line
+    // of the position counts a game the first time he holds it; fielding
+    // experience may grow in any game.
+    void record_fielding_game(const GAME_STATS_CONTEXT& game, bool started);
+    // A plate appearance is over: the increments go to the season line of
+    // the game's kind, in the regular season to the line against the facing
+    // pitcher's hand, and to the game's line.
+    void add_batting_to_lines(const BASIC_BATTING_STATS& increments, const GAME_STATS_CONTEXT& game);
+    // The record against that pitcher (created when missing): codes 1, 3, 4, 5
+    // an at-bat unless sac; 6..9 an at-bat and a hit, 9 also a home run.
+    void add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool sac);
+    // Something is charged to the pitcher: the season line of the game's
+    // kind, in the regular season the line against the batter's hand, and
+    // the game's line.
+    void add_pitching_to_lines(const BASIC_PITCHING_STATS& increments, const GAME_STATS_CONTEXT& game,
+                               bool batter_left);
+    void build_pitch_repertoire();
+    void clear_pitch_repertoire() { game_lines.repertoire_count = 0; }
+    // Clears everything the game kept for him: position, positions played,
+    // started and entered marks, facing pitcher, line references, repertoire.
+    void end_game();
+    // After a game, per streak: an open streak grows (returns the new length)
+    // or ends (returns the ended length; only the longest ended streak of the
+    // league and kind stays); without one, a continuing game opens one
+    // (returns 0). Lengths stop at 255, the streak staying open.
+    int32_t update_streak(int32_t streak_id, int32_t league_id, bool continues);
+    // The open hitting streak's length in the league; 0 without one.
+    int32_t get_open_streak_length(int32_t league_id) const;
+    // The longest streak of the league and kind, leaving out those ended
+    // before year; at equal length the later one. get_best_streak_length
+    // leaves 1 in last_stats_year when it is still open, else 0.
+    int32_t get_best_streak_length(int32_t league_id, int32_t streak_id, int32_t year);
+    PLAYER_STREAK* find_best_streak(int32_t league_id, int32_t streak_id, int32_t year) const;
 
     // --- Statistics queries, spans and position ratings ----------------------------------
     // (player_stats_queries.cpp, player_stats_lookups.cpp, stats_spans.cpp,

@@ -1,10 +1,10 @@
 // Defensive position ratings, the best position, the double-play skill and the starter grade of a player.
 #include "model/player/position_ratings.h"
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rating_sets.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
@@ -211,13 +211,12 @@ int32_t PLAYER::get_starter_grade(int32_t league_id, bool use_potential) const {
     if (stamina < 25) return 0;
     if (stamina < 50) return 1;
 
-    DATABASE* db = gs_game_database;
-    LEAGUE* top = db != nullptr ? db->get_top_league() : nullptr;
+    LEAGUE* top = find_top_league(lookups().world());
     LEAGUE* reference = nullptr;
     if (use_potential) {
         reference = top;
-    } else if (db != nullptr) {
-        reference = db->get_league(league_id != 0 ? league_id : this->league_id);
+    } else if (lookups().world() != nullptr) {
+        reference = lookups().league(league_id != 0 ? league_id : this->league_id);
         if (reference == nullptr) reference = top;
     }
     if (reference == nullptr) return 1;

@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdlib>
 
+#include "model/league/value_ranking.h"
 #include "model/scouting/scouting_report.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
@@ -476,4 +478,14 @@ int32_t SCOUTING_REPORT::evaluate(int32_t player, int32_t scout, bool quick, SCO
         current_grade_own_league = get_scouting_grade(value_class, step);
     }
     return 0;
+}
+
+bool SCOUTING_SERVICES::rank_in_league(int32_t league_id, int32_t value, int32_t code, bool by_overall_value,
+                                       int32_t& value_class, int32_t& step) {
+    if (lookups().league(league_id) == nullptr) return false;
+    const VALUE_RANK rank = by_overall_value ? rank_value_in_league_position(league_id, value, code)
+                                             : rank_ratings_value_in_league_position(league_id, value, code);
+    value_class = rank.value_class;
+    step = rank.step;
+    return true;
 }

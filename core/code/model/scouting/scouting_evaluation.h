@@ -105,9 +105,10 @@ public:
     virtual int32_t get_top_league_id() = 0;
     // The class and step of a value among the league's players of that code,
     // against the overall values (by_overall_value) or the pure-ratings
-    // values; false when there is no such league.
+    // values; false when there is no such league. Ranks through the league's
+    // value ranking (model/league/value_ranking.h).
     virtual bool rank_in_league(int32_t league_id, int32_t value, int32_t code, bool by_overall_value,
-                                int32_t& value_class, int32_t& step) = 0;
+                                int32_t& value_class, int32_t& step);
 };
 
 // spread := max(1, round((1 - 0.45 x accuracy) x spread)).

@@ -16,19 +16,6 @@
 
 namespace {
 
-const TEAM_HISTORY* newest_history(const TEAM& team) {
-    const int32_t count = team.histories.get_count();
-    return count > 0 ? team.histories.get_as<TEAM_HISTORY>(count - 1) : nullptr;
-}
-
-void add_roster_players(const DATABASE& database, const TEAM& team, PTRARRAY& list) {
-    for (int32_t player_id : team.roster) {
-        if (player_id == 0) continue;
-        PERSON* person = database.get_person(player_id, PERSON_TYPE_PLAYER);
-        if (person != nullptr) list.add(static_cast<PLAYER*>(person));
-    }
-}
-
 // The team's staff places and the STAFF_SLOT codes of their jobs.
 struct STAFF_PLACE {
     int32_t place;
@@ -92,29 +79,16 @@ const std::vector<PLAYER*>& COACH_SERVICES::get_league_scouting_players(int32_t 
 // --- Teams ------------------------------------------------------------------------------
 
 int32_t COACH_SERVICES::get_last_win_pct_x1000(const TEAM& team) {
-    const TEAM_HISTORY* history = newest_history(team);
-    return round_to_int((history != nullptr ? history->pct : team.pct) * 1000.0);
+    // The team's own query leaves its answer in the team's sort key, a
+    // scratch field of the team sorts.
+    return const_cast<TEAM&>(team).get_last_win_pct_x1000();
 }
 
-int32_t COACH_SERVICES::get_last_playoff_result(const TEAM& team) {
-    const TEAM_HISTORY* history = newest_history(team);
-    if (history == nullptr) return 0;
-    if (history->won_playoffs != 0) return 2;
-    return history->made_playoffs != 0 ? 1 : 0;
-}
+int32_t COACH_SERVICES::get_last_playoff_result(const TEAM& team) { return team.get_last_playoff_result(); }
 
-void COACH_SERVICES::list_roster(TEAM& team) {
-    team.player_list.remove_all();
-    add_roster_players(database, team, team.player_list);
-}
+void COACH_SERVICES::list_roster(TEAM& team) { team.list_roster(); }
 
-void COACH_SERVICES::list_organization(TEAM& team) {
-    list_roster(team);
-    for (int32_t affiliate_id : team.affiliates) {
-        const TEAM* affiliate = affiliate_id != 0 ? database.get_team(affiliate_id) : nullptr;
-        if (affiliate != nullptr) add_roster_players(database, *affiliate, team.player_list);
-    }
-}
+void COACH_SERVICES::list_organization(TEAM& team) { team.list_organization(); }
 
 int32_t COACH_SERVICES::get_scouting_director(const TEAM& team) {
     const TEAM* parent = team.parent_team_id > 0 ? database.get_team(team.parent_team_id) : nullptr;

@@ -14,6 +14,7 @@
 #include "model/stats/stats_spans.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
@@ -24,15 +25,9 @@ using namespace stats_support;
 
 namespace stats_support {
 
-const TEAM* find_team(int32_t team_id) {
-    if (gs_game_database == nullptr || team_id <= 0) return nullptr;
-    return gs_game_database->get_team(team_id);
-}
+const TEAM* find_team(int32_t team_id) { return team_id > 0 ? lookups().team(team_id) : nullptr; }
 
-LEAGUE* find_league(int32_t league_id) {
-    if (gs_game_database == nullptr || league_id <= 0) return nullptr;
-    return gs_game_database->get_league(league_id);
-}
+LEAGUE* find_league(int32_t league_id) { return league_id > 0 ? lookups().league(league_id) : nullptr; }
 
 int32_t season_year(int32_t league_id) {
     return gs_game_database != nullptr ? gs_game_database->get_league_season_year(league_id) : 0;

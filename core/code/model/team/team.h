@@ -78,6 +78,33 @@ enum TEAM_STAFF_SLOT : int32_t {
     TEAM_STAFF_DOCTOR = 12
 };
 
+// --- Season records ---------------------------------------------------------
+
+// The splits of a team's won-lost record (TEAM::get_split_record).
+enum WON_LOST_SPLIT : int32_t {
+    WON_LOST_ALL = 0,
+    WON_LOST_HOME = 1,
+    WON_LOST_AWAY = 2,
+    WON_LOST_EXTRA_INNINGS = 3,  // 10 innings or more
+    WON_LOST_ONE_RUN = 4,
+    WON_LOST_JANUARY = 5,  // 4 + the month, up to 16 December
+    WON_LOST_DECEMBER = 16,
+    WON_LOST_BEFORE_ALL_STAR = 17,
+    WON_LOST_AFTER_ALL_STAR = 18,
+    WON_LOST_VS_LEFT_STARTER = 19,
+    WON_LOST_VS_RIGHT_STARTER = 20,
+    WON_LOST_LAST_TEN = 21,
+    WON_LOST_LAST_GAME = 22,
+};
+
+// A won-lost record; pct = w / (w + l), 0 while no game was decided.
+struct WON_LOST_RECORD {
+    int16_t g = 0;
+    int16_t w = 0;
+    int16_t l = 0;
+    double pct = 0.0;
+};
+
 // --- Chart entries ---------------------------------------------------------
 
 // One backup of a depth chart position. Backups 0 and 1 are "Utility 1" and
@@ -227,6 +254,47 @@ public:
     // An injury line to the team's injury log and, while its league exists,
     // the team's link, ": " and the text to the league's injury log. True.
     bool add_injury(const char* text);
+
+    // --- Organisation lists (team_lists.cpp) --------------------------------------
+    // Each player builder empties player_list, then appends the players of
+    // the list's ids in slot order (retired players paged in; unknown and
+    // deleted ids skipped). Callers do not keep player_list across another
+    // builder call on the same team.
+    void list_roster();
+    void list_active_roster();
+    void list_secondary_roster();
+    void list_disabled_list();
+    // The roster players on neither the active roster nor a disabled list of
+    // the organisation (this team's or an affiliate's).
+    void list_reserve_players();
+    // The roster, then each affiliate's roster in affiliate slot order.
+    void list_organization();
+    // The affiliates' rosters alone.
+    void list_affiliate_rosters();
+    // Appends the staff coaches (COACH*), in the order head scout, manager,
+    // general manager, pitching coach, hitting coach, bench coach, doctor,
+    // scouts 1..5; never the owner, never an empty slot.
+    void list_staff(PTRARRAY& list) const;
+    // list_staff for the team, then for each affiliate.
+    void list_organization_staff(PTRARRAY& list) const;
+    // On this team's disabled list; unless this_team_only, also on an affiliate's.
+    bool is_on_disabled_list(int32_t player_id, bool this_team_only) const;
+
+    // --- Season questions (team_season_queries.cpp) -------------------------------
+    // The won-lost record of this team's played games of the type in its own
+    // league, of a split (WON_LOST_SPLIT) and against one opponent (0: any).
+    // A drawn game counts in g alone.
+    WON_LOST_RECORD& get_split_record(WON_LOST_RECORD& record, int32_t game_type, int32_t split,
+                                      int32_t opponent_id) const;
+    // The winning percentage of the newest season record (the running one
+    // without records) x 1000, rounded; also left in sort_key.
+    int32_t get_last_win_pct_x1000();
+    // Of the newest season record: 2 won the playoffs, 1 made them, 0 otherwise or none.
+    int32_t get_last_playoff_result() const;
+    // The parent team; null for a parent team or an unknown id.
+    TEAM* get_parent_team() const;
+    // The team's sub-league plays with the designated hitter.
+    bool uses_designated_hitter() const;
 
     // --- Figures (team.cpp) ---------------------------------------------------
     // 1 - (roe + ha - hra) / (bf - hp - bb - k - hra) over the season's

@@ -1,0 +1,111 @@
+// Where a value stands among the values of one valuation code in a league, against the league's
+// distribution or against the fixed scale around its base value.
+#include "model/league/value_ranking.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/world/record_lookups.h"
+#include "mytools/number_helpers.h"
+
+namespace {
+
+// Row of position_rating_levels: the base values and the base talents.
+constexpr int32_t BASE_VALUE_ROW = 0;
+constexpr int32_t BASE_TALENT_ROW = 3;
+// A code with this many players or fewer is ranked on the fixed scale.
+constexpr size_t SMALL_DISTRIBUTION = 5;
+constexpr double CLASS_WIDTH = 100.0 / 7.0;
+constexpr double SCALE_LIMITS[] = {0.0, 0.7, 0.8, 0.9, 0.96, 1.07, 1.2, 1.32, 1.4};
+constexpr int32_t DEFAULT_SCALE_BASE = 1200;
+
+// The values of one code, collected afresh on every call (the list is kept).
+std::vector<int32_t>& collected_values() {
+    static std::vector<int32_t> values;
+    return values;
+}
+
+int32_t base_of(const LEAGUE& league, int32_t row, int32_t code) {
+    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[row][code] : 0;
+}
+
+VALUE_RANK rank(int32_t league_id, int32_t value, int32_t code, bool by_potential) {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return {4, 10};
+    const PTRARRAY& distribution = by_potential ? league->potential_values : league->rating_values;
+    const int32_t row = by_potential ? BASE_TALENT_ROW : BASE_VALUE_ROW;
+
+    std::vector<int32_t>& values = collected_values();
+    values.clear();
+    for (int32_t i = 0; i < distribution.get_count(); ++i) {
+        const LEAGUE_VALUE* entry = distribution.get_as<LEAGUE_VALUE>(i);
+        if (entry != nullptr && entry->key == code) values.push_back(entry->value);
+    }
+    if (values.size() <= SMALL_DISTRIBUTION)
+        return scale_value_against_base(value, base_of(*league, row, code));
+    std::sort(values.begin(), values.end());
+
+    const double a = std::max(0, value);
+    const double n = static_cast<double>(values.size());
+    double p = 0.0;
+    int32_t i = static_cast<int32_t>(values.size()) - 1;
+    while (i >= 0 && values[static_cast<size_t>(i)] > a) --i;
+    if (i >= 0) {
+        const double v = values[static_cast<size_t>(i)];
+        const double d = i + 1 < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(i) + 1]
+                                                                     : round_to_int(1.1 * v);
+        // Equal neighbours, or a highest value too small to grow by a tenth,
+        // leave no room to interpolate in.
+        const double fraction = d > v ? (a - v) / (d - v) : 0.0;
+        p = 100.0 * (i + 1 + fraction) / n;
+    } else {
+        const double lowest = values.front();
+        p = lowest > 0 ? 100.0 * (a / lowest) / n : 0.0;
+    }
+
+    if (p >= 100.0) {
+        if (code <= 11) {
+            const int32_t b = base_of(*league, row, code <= 10 ? 10 : 11);
+            if (b > 0 && a / b > 1.4) p += (a / b - 1.4) * 50.0;
+        }
+    } else {
+        p -= 7.0;
+    }
+    VALUE_RANK result;
+    result.value_class = round_to_int(p / CLASS_WIDTH);
+    result.step = round_to_int(20.0 * (p + 7.0 - result.value_class * CLASS_WIDTH) / CLASS_WIDTH);
+    if (result.value_class > 7) {
+        result.step += 20;
+        result.value_class = 7;
+    }
+    return result;
+}
+
+}  // namespace
+
+VALUE_RANK rank_value_in_league_position(int32_t league_id, int32_t value, int32_t code) {
+    return rank(league_id, value, code, false);
+}
+
+VALUE_RANK rank_ratings_value_in_league_position(int32_t league_id, int32_t value, int32_t code) {
+    return rank(league_id, value, code, true);
+}
+
+VALUE_RANK scale_value_against_base(int32_t value, int32_t base) {
+    if (base == 0) base = DEFAULT_SCALE_BASE;
+    const int32_t a = std::max(0, value);
+    int32_t limits[std::size(SCALE_LIMITS)];
+    for (size_t k = 0; k < std::size(SCALE_LIMITS); ++k) limits[k] = round_to_int(base * SCALE_LIMITS[k]);
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t lo = limits[i];
+        const int32_t hi = limits[i + 1];
+        if (a < lo || a > hi) continue;
+        // Limits that a small base rounds together leave the class no width.
+        const int32_t step = hi > lo ? round_to_int((a - lo) / ((hi - lo) / 20.0)) : 0;
+        return {i, step};
+    }
+    return {7, std::max(0, (a - limits[7]) / 200)};
+}

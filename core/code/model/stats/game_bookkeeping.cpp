@@ -1,0 +1,452 @@
+// PLAYER: what a game tells each player about himself, turned into his season, split, game and
+// batter-versus-pitcher lines, his fielding games and experience, his pitch repertoire and his streaks.
+#include "model/stats/game_bookkeeping.h"
+
+#include <algorithm>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/world/record_lookups.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/random_draws.h"
+
+namespace {
+
+// Rookie fielding based on the entire career, in a historical league.
+constexpr uint8_t ROOKIE_FIELDING_ENTIRE_CAREER = 2;
+constexpr int32_t LAST_FROZEN_SEASON = 2008;
+constexpr uint8_t MAX_FIELDING_EXPERIENCE = 200;
+// A catcher below this true catcher rating learns nothing behind the plate.
+constexpr int32_t LEAST_CATCHER_RATING = 10;
+
+bool is_season_game(const GAME_STATS_CONTEXT& game) {
+    return game.game_type == GT_REGULAR || game.game_type == GT_PLAYOFF;
+}
+
+uint8_t season_split(const GAME_STATS_CONTEXT& game) {
+    return game.game_type == GT_PLAYOFF ? STATS_SPLIT_PLAYOFFS : STATS_SPLIT_OVERALL;
+}
+
+CALENDAR_DATE today() {
+    const WORLD* world = lookups().world();
+    return world != nullptr ? world->current_date : CALENDAR_DATE();
+}
+
+template <typename LINE>
+void fill_header(LINE& line, const GAME_STATS_CONTEXT& game, int32_t team_id) {
+    line.year = static_cast<int16_t>(game.season_year);
+    line.league_id = game.league_id;
+    line.level_id = game.level;
+    line.team_id = team_id;
+}
+
+// The player's season line of the game's league, level and year, his team
+// and the split, searched from the newest; appended when missing.
+template <typename LINE>
+LINE* season_line(PTRARRAY& lines, const GAME_STATS_CONTEXT& game, int32_t team_id, uint8_t split) {
+    for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
+        LINE* line = lines.get_as<LINE>(i);
+        if (line != nullptr && line->year == game.season_year && line->league_id == game.league_id &&
+            line->level_id == game.level && line->team_id == team_id && line->split_id == split)
+            return line;
+    }
+    auto* line = new LINE;
+    fill_header(*line, game, team_id);
+    line->split_id = split;
+    lines.add(line);
+    // A season line of a new team or league may put him into a service class.
+    note_service_time_changed();
+    return line;
+}
+
+// The game's own line: kept in the player's game lines when the league keeps
+// them, else the line the bookkeeping holds for this game.
+template <typename LINE>
+LINE* game_line(PTRARRAY& lines, LINE& own, const GAME_STATS_CONTEXT& game, int32_t team_id) {
+    LINE* line = &own;
+    if (game.stats_detail > 0) {
+        line = new LINE;
+        lines.add(line);
+    } else {
+        own = LINE();
+    }
+    fill_header(*line, game, team_id);
+    line->game_id = game.game_id;
+    return line;
+}
+
+// A game counted on a batting line touched for the first time in the game.
+void count_batting_game(BASIC_BATTING_STATS& line, bool started) {
+    ++line.g;
+    if (started) ++line.gs;
+}
+
+void count_pitching_game(BASIC_PITCHING_STATS& line, bool started) {
+    ++line.g;
+    if (started)
+        ++line.gs;
+    else
+        ++line.ra;
+}
+
+void add_pitching(BASIC_PITCHING_STATS& line, const BASIC_PITCHING_STATS& increments) {
+    line.add(increments);
+}
+
+bool is_same_streak(const PLAYER_STREAK& streak, int32_t league_id, int32_t streak_id) {
+    return streak.league_id == league_id && streak.streak_id == streak_id;
+}
+
+}  // namespace
+
+// --- The game ------------------------------------------------------------------------------------
+
+GAME_STATS_CONTEXT GAME_STATS_CONTEXT::for_league(int32_t game_id, int32_t game_type, const LEAGUE* league,
+                                                  int32_t league_id) {
+    GAME_STATS_CONTEXT game;
+    game.game_id = game_id;
+    game.game_type = game_type;
+    game.league_id = league_id;
+    if (league != nullptr) {
+        game.season_year = league->season_year;
+        game.level = league->league_level;
+        game.stats_detail = league->stats_detail;
+        game.experience_frozen = league->historical_league != 0 &&
+                                 league->rookie_fielding_base == ROOKIE_FIELDING_ENTIRE_CAREER &&
+                                 league->season_year <= LAST_FROZEN_SEASON;
+    } else {
+        game.season_year = today().year;
+    }
+    return game;
+}
+
+GAME_STATS_CONTEXT GAME_STATS_CONTEXT::for_game(int32_t game_id, int32_t game_type, int32_t league_id) {
+    return for_league(game_id, game_type, lookups().league(league_id), league_id);
+}
+
+// --- Entering the game ----------------------------------------------------------------------------
+
+void PLAYER::enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started) {
+    team_changed = 1;
+    PLAYER_GAME_LINES& lines = game_lines;
+    if (is_season_game(game)) {
+        lines.batting =
+            season_line<BASIC_BATTING_STATS>(season_batting_lines, game, team_id, season_split(game));
+        count_batting_game(*lines.batting, started);
+    }
+    if (lines.game_batting != nullptr) return;
+    lines.game_batting = game_line(game_batting_lines, lines.own_batting, game, team_id);
+    if (game_position <= POSITION_DESIGNATED_HITTER) lines.game_batting->position = game_position;
+    count_batting_game(*lines.game_batting, started);
+}
+
+void PLAYER::enter_game_as_pitcher(const GAME_STATS_CONTEXT& game, bool started) {
+    build_pitch_repertoire();
+    team_changed = 1;
+    PLAYER_GAME_LINES& lines = game_lines;
+    if (is_season_game(game)) {
+        lines.pitching =
+            season_line<BASIC_PITCHING_STATS>(season_pitching_lines, game, team_id, season_split(game));
+        count_pitching_game(*lines.pitching, started);
+    }
+    if (lines.game_pitching != nullptr) return;
+    lines.game_pitching = game_line(game_pitching_lines, lines.own_pitching, game, team_id);
+    count_pitching_game(*lines.game_pitching, started);
+}
+
+// --- Plate appearances and pitching charges -----------------------------------------------------------
+
+void PLAYER::add_batting_to_lines(const BASIC_BATTING_STATS& increments, const GAME_STATS_CONTEXT& game) {
+    PLAYER_GAME_LINES& lines = game_lines;
+    const bool started = started_game != 0;
+    if (is_season_game(game)) {
+        if (lines.batting == nullptr) {
+            lines.batting =
+                season_line<BASIC_BATTING_STATS>(season_batting_lines, game, team_id, season_split(game));
+            count_batting_game(*lines.batting, started);
+        }
+        lines.batting->add(increments);
+        if (game.game_type == GT_REGULAR && facing_pitcher != nullptr) {
+            const bool left = facing_pitcher->throws == HANDEDNESS_LEFT;
+            if (left || facing_pitcher->throws == HANDEDNESS_RIGHT) {
+                BASIC_BATTING_STATS*& split = left ? lines.batting_vs_left : lines.batting_vs_right;
+                if (split == nullptr) {
+                    split = season_line<BASIC_BATTING_STATS>(
+                        season_batting_lines, game, team_id,
+                        left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
+                    count_batting_game(*split, started);
+                }
+                split->add(increments);
+            }
+        }
+    }
+    if (lines.game_batting != nullptr) lines.game_batting->add(increments);
+}
+
+void PLAYER::add_pitching_to_lines(const BASIC_PITCHING_STATS& increments, const GAME_STATS_CONTEXT& game,
+                                   bool batter_left) {
+    PLAYER_GAME_LINES& lines = game_lines;
+    const bool started = started_game != 0;
+    if (is_season_game(game)) {
+        if (lines.pitching == nullptr) {
+            lines.pitching =
+                season_line<BASIC_PITCHING_STATS>(season_pitching_lines, game, team_id, season_split(game));
+            count_pitching_game(*lines.pitching, started);
+        }
+        add_pitching(*lines.pitching, increments);
+        if (game.game_type == GT_REGULAR) {
+            BASIC_PITCHING_STATS*& split = batter_left ? lines.pitching_vs_left : lines.pitching_vs_right;
+            if (split == nullptr) {
+                split = season_line<BASIC_PITCHING_STATS>(
+                    season_pitching_lines, game, team_id,
+                    batter_left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
+                count_pitching_game(*split, started);
+            }
+            add_pitching(*split, increments);
+        }
+    }
+    if (lines.game_pitching != nullptr) add_pitching(*lines.game_pitching, increments);
+}
+
+void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool sac) {
+    INDIVIDUAL_BATTING_STATS* record = game_lines.batter_vs_pitcher;
+    if (record == nullptr || record->opponent_id != pitcher_id) {
+        PTRARRAY& list = individual_batting_lines;
+        BATTER_VS_PITCHER_INDEX& index = batter_vs_pitcher_index;
+        auto& entries = index.entries;
+        const auto by_opponent = [](const std::pair<int32_t, int32_t>& entry, int32_t id) {
+            return entry.first < id;
+        };
+        auto at = std::lower_bound(entries.begin(), entries.end(), pitcher_id, by_opponent);
+        bool sound = index.indexed_count == list.get_count();
+        if (sound && at != entries.end() && at->first == pitcher_id) {
+            const auto* found = list.get_as<INDIVIDUAL_BATTING_STATS>(at->second);
+            sound = found != nullptr && found->opponent_id == pitcher_id;
+        }
+        if (!sound) {
+            // The list changed under the index (loaded, cleaned up): index it
+            // again, each opponent at his last record.
+            entries.clear();
+            for (int32_t i = 0; i < list.get_count(); ++i) {
+                const auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+                if (entry != nullptr) entries.emplace_back(entry->opponent_id, i);
+            }
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            // Of equal opponents the last record wins.
+            auto last = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (last != entries.begin() && (last - 1)->first == it->first)
+                    *(last - 1) = *it;
+                else
+                    *last++ = *it;
+            }
+            entries.erase(last, entries.end());
+            index.indexed_count = list.get_count();
+            at = std::lower_bound(entries.begin(), entries.end(), pitcher_id, by_opponent);
+        }
+        if (at != entries.end() && at->first == pitcher_id) {
+            record = list.get_as<INDIVIDUAL_BATTING_STATS>(at->second);
+        } else {
+            record = new INDIVIDUAL_BATTING_STATS;
+            record->opponent_id = pitcher_id;
+            list.add(record);
+            entries.insert(at, {pitcher_id, list.get_count() - 1});
+            index.indexed_count = list.get_count();
+        }
+        game_lines.batter_vs_pitcher = record;
+    }
+    switch (result_code) {
+        case AT_BAT_RESULT_STRIKEOUT:
+        case AT_BAT_RESULT_OTHER_OUT:
+        case AT_BAT_RESULT_GROUND_OUT:
+        case AT_BAT_RESULT_FLY_OUT:
+            if (!sac && record->ab < UINT8_MAX) ++record->ab;
+            break;
+        case AT_BAT_RESULT_HOME_RUN:
+            if (record->hr < UINT8_MAX) ++record->hr;
+            [[fallthrough]];
+        case AT_BAT_RESULT_SINGLE:
+        case AT_BAT_RESULT_DOUBLE:
+        case AT_BAT_RESULT_TRIPLE:
+            if (record->ab < UINT8_MAX) ++record->ab;
+            if (record->h < UINT8_MAX) ++record->h;
+            break;
+        default:
+            break;
+    }
+}
+
+// --- The field ---------------------------------------------------------------------------------------
+
+void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) {
+    team_changed = 1;
+    PLAYER_GAME_LINES& lines = game_lines;
+    if (lines.game_fielding == nullptr) {
+        lines.own_fielding = BASIC_FIELDING_STATS();
+        lines.game_fielding = &lines.own_fielding;
+    }
+    const int32_t p = game_position;
+    if (p < POSITION_PITCHER || p > POSITION_RIGHT_FIELD) return;
+    const int32_t times_held = static_cast<int32_t>(
+        std::count(std::begin(positions_played), std::end(positions_played), game_position));
+
+    if (game.game_type == GT_REGULAR) {
+        BASIC_FIELDING_STATS* line = nullptr;
+        for (int32_t i = season_fielding_lines.get_count() - 1; i >= 0 && line == nullptr; --i) {
+            auto* candidate = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+            if (candidate != nullptr && candidate->year == game.season_year &&
+                candidate->league_id == game.league_id && candidate->level_id == game.level &&
+                candidate->team_id == team_id && candidate->position == p)
+                line = candidate;
+        }
+        if (line == nullptr) {
+            line = new BASIC_FIELDING_STATS;
+            fill_header(*line, game, team_id);
+            line->position = static_cast<int16_t>(p);
+            season_fielding_lines.add(line);
+        }
+        lines.fielding = line;
+        if (times_held < 2) {
+            ++line->g;
+            if (started) ++line->gs;
+        }
+    }
+
+    // Fielding experience at the position.
+    uint8_t& experience = ratings.fielding_experience[p];
+    if (experience >= MAX_FIELDING_EXPERIENCE) return;
+    if (p == POSITION_PITCHER && position != POSITION_PITCHER) return;
+    if (game.experience_frozen) return;
+    const int32_t odds = age > 18 ? 600 : (20 - age) * 600;
+    if (p == POSITION_CATCHER) {
+        if (get_position_rating(false, false, POSITION_CATCHER) < LEAST_CATCHER_RATING) return;
+        if (random_in_range(0, 2) != 0) return;  // one game in three
+    }
+    const int32_t learning = personality_intelligence + personality_work_ethic + 200;
+    int32_t gain = 0;
+    if (experience < 50 || random_1_to_n(odds) < learning) gain = 1;
+    if (game.game_type == GT_SPRING && random_1_to_n(odds) < learning) gain += 2;
+    experience = static_cast<uint8_t>(std::min(UINT8_MAX, experience + gain));
+}
+
+// --- Pitch repertoire ------------------------------------------------------------------------------------
+
+void PLAYER::build_pitch_repertoire() {
+    PLAYER_GAME_LINES& lines = game_lines;
+    lines.repertoire_count = 0;
+    const PITCH_RATINGS& pitches = ratings.true_ratings.pitching_ratings_pitches;
+    const bool groundball = ratings.true_ratings.pitching_ratings_misc.ground_fly >= 60;
+    const bool has_fastball = pitches.fastball > 0;
+    const auto add = [&](int32_t type) {
+        const uint8_t rating = pitches.get(type - 1);
+        if (rating == 0) return;
+        lines.repertoire[lines.repertoire_count++] = {type, static_cast<double>(rating)};
+    };
+    add(PITCH_TYPE_KNUCKLEBALL);
+    if (groundball) add(PITCH_TYPE_SINKER);
+    add(has_fastball ? PITCH_TYPE_FASTBALL : PITCH_TYPE_CUTTER);
+    add(PITCH_TYPE_CHANGEUP);
+    add(PITCH_TYPE_CURVEBALL);
+    add(PITCH_TYPE_SLIDER);
+    add(PITCH_TYPE_SPLITTER);
+    if (!groundball) add(PITCH_TYPE_SINKER);
+    add(PITCH_TYPE_SCREWBALL);
+    add(PITCH_TYPE_CIRCLE_CHANGE);
+    add(PITCH_TYPE_FORKBALL);
+    if (has_fastball) add(PITCH_TYPE_CUTTER);
+    add(PITCH_TYPE_KNUCKLE_CURVE);
+}
+
+void PLAYER::end_game() {
+    game_position = 0;
+    std::fill(std::begin(positions_played), std::end(positions_played), uint8_t{0});
+    started_game = 0;
+    entered_game = 0;
+    facing_pitcher = nullptr;
+    PLAYER_GAME_LINES& lines = game_lines;
+    lines.batting = lines.batting_vs_left = lines.batting_vs_right = lines.game_batting = nullptr;
+    lines.batter_vs_pitcher = nullptr;
+    lines.pitching = lines.pitching_vs_left = lines.pitching_vs_right = lines.game_pitching = nullptr;
+    lines.fielding = lines.game_fielding = nullptr;
+    lines.repertoire_count = 0;
+}
+
+// --- Streaks
+// ------------------------------------------------------------------------------------------------
+
+int32_t PLAYER::update_streak(int32_t streak_id, int32_t league_id, bool continues) {
+    PLAYER_STREAK* open = nullptr;
+    PLAYER_STREAK* ended = nullptr;
+    int32_t open_at = -1;
+    int32_t ended_at = -1;
+    for (int32_t i = 0; i < streaks.get_count(); ++i) {
+        auto* streak = streaks.get_as<PLAYER_STREAK>(i);
+        if (streak == nullptr || !is_same_streak(*streak, league_id, streak_id)) continue;
+        if (streak->has_ended == 0) {
+            if (open == nullptr) {
+                open = streak;
+                open_at = i;
+            }
+        } else if (ended == nullptr) {
+            ended = streak;
+            ended_at = i;
+        }
+    }
+    if (open == nullptr) {
+        if (!continues) return 0;
+        auto* streak = new PLAYER_STREAK;
+        streak->league_id = league_id;
+        streak->streak_id = static_cast<uint8_t>(streak_id);
+        streak->value = 1;
+        streak->started = today();
+        streaks.add(streak);
+        return 0;
+    }
+    if (continues) {
+        if (open->value < STREAK_MAX_LENGTH) ++open->value;
+        return open->value;
+    }
+    const int32_t length = open->value;
+    open->ended = today();
+    if (ended != nullptr && ended->value > open->value) {
+        streaks.remove_at(open_at);
+        delete open;
+    } else {
+        open->has_ended = 1;
+        if (ended != nullptr) {
+            streaks.remove_at(ended_at);
+            delete ended;
+        }
+    }
+    return length;
+}
+
+int32_t PLAYER::get_open_streak_length(int32_t league_id) const {
+    for (int32_t i = 0; i < streaks.get_count(); ++i) {
+        const auto* streak = streaks.get_as<PLAYER_STREAK>(i);
+        if (streak != nullptr && streak->has_ended == 0 && is_same_streak(*streak, league_id, STREAK_HITTING))
+            return streak->value;
+    }
+    return 0;
+}
+
+PLAYER_STREAK* PLAYER::find_best_streak(int32_t league_id, int32_t streak_id, int32_t year) const {
+    PLAYER_STREAK* best = nullptr;
+    for (int32_t i = 0; i < streaks.get_count(); ++i) {
+        auto* streak = streaks.get_as<PLAYER_STREAK>(i);
+        if (streak == nullptr || !is_same_streak(*streak, league_id, streak_id)) continue;
+        if (streak->has_ended != 0 && streak->ended.year < year) continue;
+        if (best == nullptr || streak->value >= best->value) best = streak;
+    }
+    return best;
+}
+
+int32_t PLAYER::get_best_streak_length(int32_t league_id, int32_t streak_id, int32_t year) {
+    const PLAYER_STREAK* best = find_best_streak(league_id, streak_id, year);
+    last_stats_year = best != nullptr && best->has_ended == 0 ? 1 : 0;
+    return best != nullptr ? best->value : 0;
+}

@@ -1,0 +1,351 @@
+// A game's reports to its players: season, split and game lines, batter-versus-pitcher records, fielding
+// games and experience, the pitch repertoire and the streaks.
+#include <gtest/gtest.h>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/stats/game_bookkeeping.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/enum_codes.h"
+#include "record_world.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+class GAME_BOOKKEEPING : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_league();
+        league->season_year = 2010;
+        league->league_level = 1;
+        league->stats_detail = 1;
+        batter = &world.add_player();
+        batter->team_id = 3;
+        batter->position = POSITION_LEFT_FIELD;
+        batter->age = 25;
+        left = &world.add_player();
+        left->throws = HANDEDNESS_LEFT;
+        right = &world.add_player();
+        right->throws = HANDEDNESS_RIGHT;
+    }
+    GAME_STATS_CONTEXT game(int32_t type, int32_t id = 77) const {
+        return GAME_STATS_CONTEXT::for_game(id, type, league->league_id);
+    }
+    const BASIC_BATTING_STATS* batting_line(uint8_t split) const {
+        for (int32_t i = 0; i < batter->season_batting_lines.get_count(); ++i) {
+            const auto* line = batter->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+            if (line->split_id == split) return line;
+        }
+        return nullptr;
+    }
+    static BASIC_BATTING_STATS single() {
+        BASIC_BATTING_STATS line;
+        line.pa = 1;
+        line.ab = 1;
+        line.h = 1;
+        return line;
+    }
+
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    PLAYER* batter = nullptr;
+    PLAYER* left = nullptr;
+    PLAYER* right = nullptr;
+};
+
+TEST_F(GAME_BOOKKEEPING, EachHandCountsItsGameOnItsFirstPlateAppearance) {
+    const GAME_STATS_CONTEXT regular = game(GT_REGULAR);
+    batter->started_game = 1;
+    batter->enter_game_as_batter(regular, true);
+    batter->facing_pitcher = left;
+    batter->add_batting_to_lines(single(), regular);
+    batter->add_batting_to_lines(single(), regular);
+    batter->facing_pitcher = right;
+    batter->add_batting_to_lines(single(), regular);
+
+    const BASIC_BATTING_STATS* season = batting_line(STATS_SPLIT_OVERALL);
+    const BASIC_BATTING_STATS* versus_left = batting_line(STATS_SPLIT_VERSUS_LEFT);
+    const BASIC_BATTING_STATS* versus_right = batting_line(STATS_SPLIT_VERSUS_RIGHT);
+    ASSERT_NE(season, nullptr);
+    ASSERT_NE(versus_left, nullptr);
+    ASSERT_NE(versus_right, nullptr);
+    EXPECT_EQ(season->g, 1);
+    EXPECT_EQ(season->gs, 1);
+    EXPECT_EQ(season->h, 3);
+    EXPECT_EQ(versus_left->g, 1);
+    EXPECT_EQ(versus_left->h, 2);
+    EXPECT_EQ(versus_right->g, 1);
+    EXPECT_EQ(versus_right->h, 1);
+    EXPECT_EQ(season->year, 2010);
+    EXPECT_EQ(season->level_id, 1);
+    EXPECT_EQ(season->team_id, 3);
+    EXPECT_EQ(season->league_id, league->league_id);
+    ASSERT_EQ(batter->game_batting_lines.get_count(), 1);
+    const auto* game_line = batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+    EXPECT_EQ(game_line->game_id, 77);
+    EXPECT_EQ(game_line->g, 1);
+    EXPECT_EQ(game_line->h, 3);
+}
+
+TEST_F(GAME_BOOKKEEPING, GameKindsChooseTheSeasonLines) {
+    struct CASE {
+        int32_t type;
+        uint8_t split;  // 0: no season line
+    };
+    const CASE cases[] = {{GT_REGULAR, STATS_SPLIT_OVERALL},
+                          {GT_PLAYOFF, STATS_SPLIT_PLAYOFFS},
+                          {GT_EXHIBITION, 0},
+                          {GT_SPRING, 0},
+                          {GT_ALLSTAR, 0}};
+    for (const CASE& c : cases) {
+        PLAYER& pitcher = world.add_player();
+        pitcher.position = POSITION_PITCHER;
+        pitcher.enter_game_as_pitcher(game(c.type), false);
+        BASIC_PITCHING_STATS charge;
+        charge.ip = 1;
+        charge.k = 2;
+        pitcher.add_pitching_to_lines(charge, game(c.type), true);
+        if (c.split == 0) {
+            EXPECT_EQ(pitcher.season_pitching_lines.get_count(), 0) << c.type;
+        } else {
+            const auto* line = pitcher.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+            ASSERT_NE(line, nullptr) << c.type;
+            EXPECT_EQ(line->split_id, c.split);
+            EXPECT_EQ(line->g, 1);
+            EXPECT_EQ(line->ra, 1);
+            EXPECT_EQ(line->k, 2);
+            // Only the regular season keeps the lines against a hand.
+            EXPECT_EQ(pitcher.season_pitching_lines.get_count(), c.type == GT_REGULAR ? 2 : 1);
+        }
+        ASSERT_EQ(pitcher.game_pitching_lines.get_count(), 1) << c.type;
+        EXPECT_EQ(pitcher.game_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->k, 2);
+    }
+}
+
+TEST_F(GAME_BOOKKEEPING, WithoutDetailNoGameLineIsKept) {
+    league->stats_detail = 0;
+    batter->enter_game_as_batter(game(GT_REGULAR), true);
+    batter->add_batting_to_lines(single(), game(GT_REGULAR));
+    EXPECT_EQ(batter->game_batting_lines.get_count(), 0);
+    ASSERT_NE(batter->game_lines.game_batting, nullptr);
+    EXPECT_EQ(batter->game_lines.game_batting->h, 1);
+    EXPECT_EQ(batting_line(STATS_SPLIT_OVERALL)->h, 1);
+}
+
+TEST_F(GAME_BOOKKEEPING, ReturningToAPositionCountsNoSecondGame) {
+    const GAME_STATS_CONTEXT regular = game(GT_REGULAR);
+    for (int32_t position : {POSITION_LEFT_FIELD, POSITION_FIRST_BASE, POSITION_LEFT_FIELD}) {
+        batter->set_game_position(position);
+        batter->record_fielding_game(regular, position == POSITION_LEFT_FIELD);
+    }
+    ASSERT_EQ(batter->season_fielding_lines.get_count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const auto* line = batter->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        EXPECT_EQ(line->g, 1) << line->position;
+    }
+    EXPECT_EQ(batter->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->gs, 1);
+    EXPECT_EQ(batter->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(1)->gs, 0);
+}
+
+TEST_F(GAME_BOOKKEEPING, ExhibitionsTeachButCountNoSeasonGame) {
+    batter->ratings.fielding_experience[POSITION_LEFT_FIELD] = 10;
+    batter->set_game_position(POSITION_LEFT_FIELD);
+    batter->record_fielding_game(game(GT_EXHIBITION), true);
+    EXPECT_EQ(batter->season_fielding_lines.get_count(), 0);
+    EXPECT_EQ(batter->ratings.fielding_experience[POSITION_LEFT_FIELD], 11);  // below 50 always
+    ASSERT_NE(batter->game_lines.game_fielding, nullptr);
+}
+
+TEST_F(GAME_BOOKKEEPING, ExperienceHasItsLimits) {
+    struct CASE {
+        int32_t position;  // held in the game
+        uint8_t listed;    // the player's own position
+        uint8_t before;
+        bool frozen;
+        uint8_t after;
+    };
+    const CASE cases[] = {
+        {POSITION_LEFT_FIELD, POSITION_LEFT_FIELD, 200, false, 200},
+        {POSITION_PITCHER, POSITION_LEFT_FIELD, 10, false, 10},
+        {POSITION_PITCHER, POSITION_PITCHER, 10, false, 11},
+        {POSITION_LEFT_FIELD, POSITION_LEFT_FIELD, 10, true, 10},
+        {POSITION_CATCHER, POSITION_CATCHER, 10, false, 10},  // catcher rating 9
+    };
+    for (const CASE& c : cases) {
+        PLAYER& player = world.add_player();
+        player.position = c.listed;
+        player.age = 25;
+        player.ratings.fielding_experience[c.position] = c.before;
+        player.ratings.true_ratings.fielding_ratings.catcher_ability = 9;
+        player.ratings.true_ratings.fielding_ratings.catcher_arm = 9;
+        GAME_STATS_CONTEXT context = game(GT_EXHIBITION);
+        context.experience_frozen = c.frozen;
+        player.set_game_position(c.position);
+        player.record_fielding_game(context, false);
+        EXPECT_EQ(player.ratings.fielding_experience[c.position], c.after) << c.position << " " << c.before;
+    }
+}
+
+TEST_F(GAME_BOOKKEEPING, ACatcherLearnsInAboutOneGameInThree) {
+    zirk_srand(11);
+    batter->position = POSITION_CATCHER;
+    batter->ratings.true_ratings.fielding_ratings.catcher_ability = 100;
+    batter->ratings.true_ratings.fielding_ratings.catcher_arm = 100;
+    batter->set_game_position(POSITION_CATCHER);
+    for (int32_t n = 0; n < 30; ++n) batter->record_fielding_game(game(GT_EXHIBITION), false);
+    const int32_t gained = batter->ratings.fielding_experience[POSITION_CATCHER];
+    EXPECT_GT(gained, 3);
+    EXPECT_LT(gained, 20);
+}
+
+TEST_F(GAME_BOOKKEEPING, HistoricalEraBeforeTheRookieBasisFreezesExperience) {
+    league->historical_league = 1;
+    league->rookie_fielding_base = 2;
+    league->season_year = 2008;
+    EXPECT_TRUE(game(GT_REGULAR).experience_frozen);
+    league->season_year = 2009;
+    EXPECT_FALSE(game(GT_REGULAR).experience_frozen);
+    league->rookie_fielding_base = 1;
+    league->season_year = 2008;
+    EXPECT_FALSE(game(GT_REGULAR).experience_frozen);
+}
+
+TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherRecords) {
+    struct CASE {
+        int32_t code;
+        bool sac;
+        int32_t ab, h, hr;
+    };
+    const CASE cases[] = {
+        {AT_BAT_RESULT_STRIKEOUT, false, 1, 0, 0},   {AT_BAT_RESULT_WALK, false, 0, 0, 0},
+        {AT_BAT_RESULT_FLY_OUT, true, 0, 0, 0},      {AT_BAT_RESULT_GROUND_OUT, false, 1, 0, 0},
+        {AT_BAT_RESULT_SINGLE, false, 1, 1, 0},      {AT_BAT_RESULT_HOME_RUN, false, 1, 1, 1},
+        {AT_BAT_RESULT_HIT_BY_PITCH, false, 0, 0, 0}};
+    for (const CASE& c : cases) {
+        PLAYER& player = world.add_player();
+        player.add_batter_vs_pitcher(right->id, c.code, c.sac);
+        ASSERT_EQ(player.individual_batting_lines.get_count(), 1);
+        const auto* record = player.individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0);
+        EXPECT_EQ(record->opponent_id, right->id);
+        EXPECT_EQ(record->ab, c.ab) << c.code;
+        EXPECT_EQ(record->h, c.h) << c.code;
+        EXPECT_EQ(record->hr, c.hr) << c.code;
+    }
+}
+
+TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherFindsTheLastRecordOfAnOpponent) {
+    // Two stored records against the same pitcher: the later one counts.
+    for (int32_t n = 0; n < 2; ++n) {
+        auto* record = new INDIVIDUAL_BATTING_STATS;
+        record->opponent_id = 50;
+        batter->individual_batting_lines.add(record);
+    }
+    auto* other = new INDIVIDUAL_BATTING_STATS;
+    other->opponent_id = 51;
+    batter->individual_batting_lines.add(other);
+    batter->add_batter_vs_pitcher(50, AT_BAT_RESULT_SINGLE, false);
+    batter->add_batter_vs_pitcher(51, AT_BAT_RESULT_SINGLE, false);
+    batter->add_batter_vs_pitcher(50, AT_BAT_RESULT_DOUBLE, false);
+    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0)->h, 0);
+    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(1)->h, 2);
+    EXPECT_EQ(other->h, 1);
+    // A record removed under the index (after the game): the earlier one is found again.
+    batter->end_game();
+    delete batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(1);
+    batter->individual_batting_lines.remove_at(1);
+    batter->add_batter_vs_pitcher(50, AT_BAT_RESULT_SINGLE, false);
+    EXPECT_EQ(batter->individual_batting_lines.get_count(), 2);
+    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0)->h, 1);
+    batter->add_batter_vs_pitcher(51, AT_BAT_RESULT_SINGLE, false);
+    EXPECT_EQ(other->h, 2);
+    batter->add_batter_vs_pitcher(52, AT_BAT_RESULT_SINGLE, false);
+    EXPECT_EQ(batter->individual_batting_lines.get_count(), 3);
+    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(2)->opponent_id, 52);
+}
+
+TEST_F(GAME_BOOKKEEPING, RepertoireOrder) {
+    struct CASE {
+        std::vector<int32_t> pitches;  // pitch types rated 50
+        uint8_t ground_fly;
+        std::vector<int32_t> order;
+    };
+    const CASE cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 60, {9, 7, 1, 6, 3, 2, 8, 4, 11, 5, 10, 12}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 59, {9, 1, 6, 3, 2, 8, 7, 4, 11, 5, 10, 12}},
+        {{10, 2, 5}, 50, {10, 2, 5}},
+        {{}, 50, {}},
+    };
+    for (const CASE& c : cases) {
+        PLAYER& pitcher = world.add_player();
+        pitcher.ratings.true_ratings.pitching_ratings_misc.ground_fly = c.ground_fly;
+        for (int32_t type : c.pitches)
+            pitcher.ratings.true_ratings.pitching_ratings_pitches.set(type - 1, 50);
+        pitcher.build_pitch_repertoire();
+        std::vector<int32_t> order;
+        for (int32_t i = 0; i < pitcher.game_lines.repertoire_count; ++i) {
+            order.push_back(pitcher.game_lines.repertoire[i].pitch_type);
+            EXPECT_EQ(pitcher.game_lines.repertoire[i].rating, 50.0);
+        }
+        EXPECT_EQ(order, c.order);
+    }
+}
+
+class STREAKS : public GAME_BOOKKEEPING {
+protected:
+    // Plays n continuing games, then a breaking one; returns what the break returns.
+    int32_t streak_of(int32_t games, int32_t kind = STREAK_HITTING) {
+        for (int32_t n = 0; n < games; ++n) batter->update_streak(kind, 1, true);
+        return batter->update_streak(kind, 1, false);
+    }
+};
+
+TEST_F(STREAKS, OnlyTheLongestEndedStreakStays) {
+    EXPECT_EQ(batter->update_streak(STREAK_HITTING, 1, false), 0);
+    EXPECT_EQ(batter->streaks.get_count(), 0);
+    EXPECT_EQ(batter->update_streak(STREAK_HITTING, 1, true), 0);
+    EXPECT_EQ(batter->update_streak(STREAK_HITTING, 1, true), 2);
+    EXPECT_EQ(batter->get_open_streak_length(1), 2);
+    EXPECT_EQ(batter->update_streak(STREAK_HITTING, 1, false), 2);
+    EXPECT_EQ(batter->get_open_streak_length(1), 0);
+
+    EXPECT_EQ(streak_of(15), 15);
+    EXPECT_EQ(streak_of(12), 12);  // dropped: 15 stays
+    ASSERT_EQ(batter->streaks.get_count(), 1);
+    EXPECT_EQ(batter->streaks.get_as<PLAYER_STREAK>(0)->value, 15);
+    world.calendar.current_date.set_date(7, 2010, 2);
+    EXPECT_EQ(streak_of(15), 15);  // replaces the old 15
+    ASSERT_EQ(batter->streaks.get_count(), 1);
+    const PLAYER_STREAK* kept = batter->streaks.get_as<PLAYER_STREAK>(0);
+    EXPECT_EQ(kept->ended.month, 7);
+    EXPECT_EQ(kept->has_ended, 1);
+    // Another league and another kind keep their own.
+    batter->update_streak(STREAK_HITTING, 2, true);
+    streak_of(3, STREAK_SCORING);
+    EXPECT_EQ(batter->streaks.get_count(), 3);
+}
+
+TEST_F(STREAKS, LengthsStopAt255AndStayOpen) {
+    for (int32_t n = 0; n < 256; ++n) batter->update_streak(STREAK_WINNING, 1, true);
+    EXPECT_EQ(batter->update_streak(STREAK_WINNING, 1, true), 255);
+    const PLAYER_STREAK* streak = batter->streaks.get_as<PLAYER_STREAK>(0);
+    EXPECT_EQ(streak->value, 255);
+    EXPECT_EQ(streak->has_ended, 0);
+    EXPECT_EQ(batter->update_streak(STREAK_WINNING, 1, false), 255);
+}
+
+TEST_F(STREAKS, BestStreakSkipsThoseEndedBeforeTheYear) {
+    streak_of(9);  // ended 2010
+    world.calendar.current_date.set_date(6, 2011, 1);
+    for (int32_t n = 0; n < 4; ++n) batter->update_streak(STREAK_HITTING, 1, true);  // open, 4
+    EXPECT_EQ(batter->get_best_streak_length(1, STREAK_HITTING, 2010), 9);
+    EXPECT_EQ(batter->last_stats_year, 0);
+    EXPECT_EQ(batter->get_best_streak_length(1, STREAK_HITTING, 2011), 4);
+    EXPECT_EQ(batter->last_stats_year, 1);
+    EXPECT_EQ(batter->find_best_streak(1, STREAK_SCORING, 0), nullptr);
+    EXPECT_EQ(batter->get_best_streak_length(1, STREAK_SCORING, 0), 0);
+}
+
+}  // namespace
