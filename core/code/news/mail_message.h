@@ -13,6 +13,9 @@
 
 class DATA_IO;
 class FOLDER;
+class LEAGUE;
+class PLAYER;
+class PTRARRAY;
 
 // Format version of "messages.dat" written now; records of older files end
 // after the deleted byte.
@@ -82,6 +85,26 @@ public:
     // later ":" is dropped. False (out empty) for any other part.
     bool get_plain_text(int32_t part, ZIRK_STRING& out) const;
 
+    // --- Links and pictures (mail_message_links.cpp) -------------------------
+    // Writes link tags ("<name:player#id>"), or with html HTML anchors to
+    // "../players/player_<id>.html", around the names of the listed players
+    // (PLAYER*; empty entries skipped) wherever they stand in the text, trying
+    // the full name, the full name with the nickname, the short names "J.
+    // Smith" and "J.Smith", and the last name. A name inside a tag or anchor
+    // is left alone. With a message, each player linked at least once joins
+    // its player_ids (first free slot; dropped when all are taken).
+    static void expand_player_links(ZIRK_STRING& text, const PTRARRAY& players, bool html, MAIL_MESSAGE* message);
+    // The same for the teams (TEAM*) that take part in league play, with the
+    // forms name and nickname, name, nickname; ":team#" tags and anchors to
+    // "../teams/team_<id>.html"; linked teams join team_ids.
+    static void expand_team_links(ZIRK_STRING& text, const PTRARRAY& teams, bool html, MAIL_MESSAGE* message);
+    // The picture the HTML news pages show beside the message, with its link
+    // and caption: the first player's photo (his team's logo when he has
+    // none), else the first team's logo, else the photo of a manager the body
+    // links, else the first league's logo; "../images/pixel.gif" with no link
+    // or caption when none applies.
+    void get_picture(ZIRK_STRING& picture, ZIRK_STRING& link, ZIRK_STRING& caption) const;
+
     // The text file's name, "message" + id + ".txt".
     ZIRK_STRING get_text_file_name() const;
     // Reads subject and body from the text file in the "messages" folder of
@@ -112,3 +135,17 @@ public:
 
 // The category's name ("General News" ... "Injury News"); empty for codes outside 0..8.
 ZIRK_STRING get_message_category_name(int32_t category);
+
+// --- Summary sentences (message_summaries.cpp) -----------------------------------
+// One sentence on the player's regular-season career totals in the league
+// (his own league when none is given): text category 124 for a batter with
+// 100 games or more, 126, 125 or 127 for a starter, closer or other pitcher
+// with 50 innings or more; empty otherwise, and for a player without a league
+// or a team.
+void get_player_career_summary(LEAGUE* league, PLAYER& player, ZIRK_STRING& out);
+// One sentence on his current season in the league: category 92 for a
+// batter, 93, 95 or 94 for a starter, closer or other pitcher, once he has 5
+// games. The career sentence once the season is over, or (with the fallback)
+// while he has fewer than 5 games; a single blank without a team or enough
+// games; empty without a league.
+void get_player_season_summary(LEAGUE* league, PLAYER& player, ZIRK_STRING& out, bool career_fallback);
