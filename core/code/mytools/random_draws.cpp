@@ -26,6 +26,16 @@ int32_t draw_1_to_n(int32_t n) {
 
 int32_t random_1_to_n(int32_t n) { return draw_1_to_n(n); }
 
+int32_t random_draw(int32_t n) {
+    if (n <= 0) return 0;
+    return static_cast<int32_t>(1 + static_cast<int64_t>(zirk_rand()) * n / 32767);
+}
+
+int32_t random_draw_capped(int32_t n) {
+    const int32_t value = random_draw(n);
+    return value > n ? n : value;
+}
+
 int32_t random_in_range(int32_t low, int32_t high) {
     int64_t span = static_cast<int64_t>(high) - low + 1;
     int64_t value = low + scaled_draw(span);

@@ -14,6 +14,14 @@ class PTRARRAY;
 // 0 when n <= 0; else min(n, trunc(r / 32767.0 * n) + 1): 1..n.
 int32_t random_1_to_n(int32_t n);
 
+// The game simulation's table draw: 1 + trunc(r * n / 32767) in exact integer
+// arithmetic, without a cap, so 1..n and, once in 32768 draws (r = 32767),
+// n + 1; a table scanned with it lets n + 1 fall into its last entry. 0 when
+// n <= 0.
+int32_t random_draw(int32_t n);
+// The same draw capped at n: 1..n (0 when n <= 0).
+int32_t random_draw_capped(int32_t n);
+
 // low + trunc(r / 32767.0 * (high - low + 1)), kept inside low..high.
 int32_t random_in_range(int32_t low, int32_t high);
 

@@ -82,6 +82,15 @@ constexpr int32_t LEAGUE_RATING_LEVEL_ROWS = 4;
 constexpr int32_t LEAGUE_RATING_LEVEL_GROUPS = 14;
 constexpr int32_t LEAGUE_EVOLUTION_ITEMS = 29;
 
+// The counting league totals of a level that a league without totals of its
+// own plays with.
+struct LEAGUE_LEVEL_TOTALS {
+    int32_t ab, h, d, t, hr, bb, hp, k;
+};
+// The default totals of a league level (every level without a table of its
+// own takes the major-league figures).
+const LEAGUE_LEVEL_TOTALS& default_league_totals(int32_t level);
+
 class LEAGUE : public DATA_DEVICE_CLIENT {
 public:
     LEAGUE();
@@ -160,6 +169,17 @@ public:
     // among the loaded world's scheduled games, at least start_date (its time
     // of day 00:00:00 when a game's date is taken).
     CALENDAR_DATE get_last_regular_season_date() const;
+
+    // --- Game values (league_game_values.cpp) ------------------------------
+    // The attendance base of a home game for a fan interest of 1..100:
+    // round(0.2 x average attendance) + interest x round((average
+    // attendance - that) / 60).
+    int32_t get_attendance_base(int32_t interest) const;
+    // The totals modifiers and the further engine modifiers 1.0, and the
+    // league totals of the league's level (at bats, hits, doubles, triples,
+    // home runs, walks, hit by pitch, strikeouts; plate appearances and
+    // babip from them).
+    void set_default_league_totals();
 
     // --- Identity and season state ---------------------------------------
     int32_t nation_id = 0;

@@ -174,6 +174,13 @@ public:
     // injury's name (" " when none). A ring of three.
     const ZIRK_STRING& get_injury_description() const;
 
+    // --- Plate appearances of the game being played (player_plate_appearances.cpp) ---
+    // A new record copied from the game's plate-appearance record (`pinch` 1
+    // when game_state says he is pinch hitting), appended to game_work_list
+    // and, with keep, to at_bats, which then owns it. Without keep the
+    // caller owns it (the game frees it when the game ends).
+    SHORT_BATTING_STATS* add_plate_appearance(const SHORT_BATTING_STATS& record, bool keep);
+
     // --- Ratings --------------------------------------------------------------
     // The facts of this player that the rating computations read.
     PLAYER_PROFILE get_rating_profile() const;

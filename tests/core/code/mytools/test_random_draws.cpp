@@ -49,6 +49,19 @@ TEST(RandomDraws, OneToNCapsTheEndValue) {
     }
 }
 
+TEST(RandomDraws, TableDrawReachesOnePastTheEndOnlyAtTheTopValue) {
+    const N_CASE cases[] = {
+        {100000, 32767, 100001}, {100000, 32766, 99997}, {100000, 0, 1}, {3, 10922, 1},
+        {3, 10923, 2},           {2000, 16383, 1000},    {0, 32767, 0},  {-1, 5, 0},
+    };
+    for (const N_CASE& c : cases) {
+        force_next_draw(c.r);
+        EXPECT_EQ(random_draw(c.n), c.expected) << "n " << c.n << " r " << c.r;
+        force_next_draw(c.r);
+        EXPECT_EQ(random_draw_capped(c.n), std::min(c.expected, std::max(c.n, 0))) << "n " << c.n;
+    }
+}
+
 TEST(RandomDraws, InRangeStaysInside) {
     force_next_draw(32767);
     EXPECT_EQ(random_in_range(3, 7), 7);

@@ -1,0 +1,416 @@
+// Building and tearing down a game, its small queries, lineup changes and the errors it reports.
+#include "simulation/game/game.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/enum_codes.h"
+#include "mytools/log_file.h"
+#include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
+#include "simulation/game/game_presentation.h"
+#include "simulation/game/game_services.h"
+
+namespace {
+
+int32_t gs_unattended_game_errors = 0;
+
+// Start times at or after this (hhmm) are night games.
+constexpr int32_t NIGHT_GAME_START = 1900;
+
+}  // namespace
+
+int32_t unattended_game_error_count() { return gs_unattended_game_errors; }
+
+void unattended_game_error_summary() {
+    if (gs_unattended_game_errors == 0) return;
+    char text[160];
+    snprintf(text, sizeof text,
+             "%d errors happened in games played without watching them; the log file lists them under "
+             "\"error_msgbox\".",
+             gs_unattended_game_errors);
+    gs_unattended_game_errors = 0;
+    error_msgbox(text);
+}
+
+int32_t get_runner_speed_value(const PLAYER& player) {
+    const RUNNING_RATINGS& running = player.ratings.true_ratings.running_ratings;
+    return round_to_int((running.baserunning + 2.0 * running.speed) / 3.0);
+}
+
+// --- Building -------------------------------------------------------------------------
+
+GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
+    : options(game_options), setup(game_setup) {
+    services = setup.services != nullptr ? setup.services : &default_game_services();
+    presentation = setup.presentation != nullptr ? setup.presentation : &silent_game_presentation();
+    pa_pitches.reserve(GAME_PITCH_POOL);
+    scorers.reserve(8);
+    unearned_runners.reserve(8);
+
+    scheduled_game = setup.scheduled_game;
+    league = setup.league;
+    if (scheduled_game != nullptr) scheduled_game->innings = 1;
+    stats_level = league != nullptr ? league->stats_detail : 0;
+
+    use_dh = options.use_dh;
+    quick_mode = options.unattended;
+    keep_play_calls = setup.keep_play_calls;
+    first_batter_of_half = 1;
+
+    sides[0].team = setup.away_team;
+    sides[1].team = setup.home_team;
+    park = setup.park;
+    if (park == nullptr) {
+        default_park_.set_default_values();
+        park = &default_park_;
+    }
+
+    night_game = scheduled_game != nullptr && scheduled_game->time >= NIGHT_GAME_START ? 1 : 0;
+    temperature = 73 + random_1_to_n(3);
+    attendance = 30000 + random_1_to_n(10000);
+
+    const uint8_t* const flags[] = {options.human_offense_calls, options.human_alignment,
+                                    options.human_defense_calls, options.human_substitutions,
+                                    options.human_baserunning};
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        GAME_SIDE& s = sides[side];
+        s.human_offense_calls = flags[0][side];
+        s.human_alignment = flags[1][side];
+        s.human_defense_calls = flags[2][side];
+        s.human_substitutions = flags[3][side];
+        s.human_baserunning = flags[4][side];
+    }
+    play_weather_step();
+
+    for (int32_t side = 0; side < GAME_SIDES; ++side) build_side(side);
+    set_detailed_game();
+    presentation->game_built(*this);
+}
+
+GAME::~GAME() {
+    clear_pa_pitches();
+    presentation->game_deleted(*this);
+    for (GAME* side_game : side_games) delete side_game;
+}
+
+void GAME::build_side(int32_t side) {
+    GAME_SIDE& s = sides[side];
+    s.pitcher_slot = -1;
+    if (s.team == nullptr) return;
+    if (setup.arrange_affiliate_rosters) services->arrange_game_roster(*s.team);
+    std::vector<PLAYER*> active;
+    services->list_active_roster(*s.team, active);
+    s.roster.reserve(active.size() + 4);
+    for (PLAYER* player : active) {
+        if (player == nullptr || find_game_player(player->id) != NO_GAME_PLAYER) continue;
+        add_game_player(side, player);
+    }
+}
+
+int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
+    GAME_PLAYER block;
+    block.player = player;
+    block.side = static_cast<int8_t>(side);
+    block.is_pitcher = player->position == POSITION_PITCHER ? 1 : 0;
+    set_player_pregame_values(block);
+    const int16_t index = static_cast<int16_t>(players.size());
+    players.push_back(block);
+    sides[side].roster.push_back(index);
+    if (block.is_pitcher) ++sides[side].roster_pitchers;
+    return index;
+}
+
+void GAME::set_player_pregame_values(GAME_PLAYER& block) {
+    PLAYER& player = *block.player;
+    const int32_t league_id = league != nullptr ? league->league_id : 0;
+    if (block.is_pitcher) block.starter_grade = static_cast<uint8_t>(player.get_starter_grade(league_id, false));
+    const GAME_FATIGUE fatigue = services->get_fatigue_state(player, false);
+    const double factor = league != nullptr ? std::min(league->engine_mod_rp_stamina, 4.0) : 1.0;
+    double budget = round_to_int(factor * fatigue.pitches_left);
+    if (temperature >= 101) {
+        budget *= 0.85;
+    } else if (temperature >= 96) {
+        budget *= 0.9;
+    } else if (temperature >= 91 || temperature <= 39) {
+        budget *= 0.95;
+    }
+    block.pitch_budget = static_cast<int16_t>(round_to_int(budget));
+    block.relief_stuff = static_cast<int16_t>(services->compute_relief_stuff(player));
+    block.rest_percent = fatigue.readiness;
+    block.tired = fatigue.tired ? 1 : 0;
+    for (int32_t position = 1; position <= 9; ++position) {
+        block.position_ratings[position] = static_cast<int16_t>(player.get_position_rating(true, true, position));
+        block.position_ratings_raw[position] =
+            static_cast<int16_t>(player.get_position_rating(true, false, position));
+    }
+}
+
+void GAME::set_detailed_game() {
+    if (!options.unattended) {
+        detailed_game = 1;
+        return;
+    }
+    const bool allstar = scheduled_game != nullptr && scheduled_game->game_type == GT_ALLSTAR;
+    const bool human_side = (sides[0].team != nullptr && sides[0].team->human_team) ||
+                            (sides[1].team != nullptr && sides[1].team->human_team);
+    switch (setup.follow_setting) {
+        case 0: detailed_game = 1; break;
+        case 1: detailed_game = setup.human_team_in_league; break;
+        case 2: detailed_game = human_side || setup.parent_human[0] || setup.parent_human[1]; break;
+        case 3: detailed_game = human_side; break;
+        case 4:
+            detailed_game = league != nullptr && league->parent_league_id <= 0 && league->historical_league == 0;
+            break;
+        default: detailed_game = 0; break;
+    }
+    if (allstar) detailed_game = 1;
+}
+
+// --- Small queries --------------------------------------------------------------------
+
+bool GAME::bases_empty() const { return count_runners() == 0; }
+
+bool GAME::bases_loaded() const { return count_runners() == 3; }
+
+int32_t GAME::count_runners() const {
+    return (runners[0] != NO_GAME_PLAYER) + (runners[1] != NO_GAME_PLAYER) + (runners[2] != NO_GAME_PLAYER);
+}
+
+int16_t GAME::get_lineup_player(int32_t position) const {
+    if (position < 0 || position > 9) return NO_GAME_PLAYER;
+    return sides[fielding_side].fielders[position];
+}
+
+int16_t GAME::get_ball_fielder() const { return get_lineup_player(ball_fielder); }
+
+int32_t GAME::runs_of(int32_t side) const {
+    if (scheduled_game == nullptr) return 0;
+    return side == 0 ? scheduled_game->runs0 : scheduled_game->runs1;
+}
+
+int32_t GAME::inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
+
+bool GAME::is_regular_season() const {
+    return scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR;
+}
+
+bool GAME::is_close_game(int32_t runs) const { return std::abs(runs_of(0) - runs_of(1)) <= runs; }
+
+bool GAME::lead_at_least(int32_t runs) const { return std::abs(runs_of(0) - runs_of(1)) >= runs; }
+
+bool GAME::side_trails_by(int32_t side, int32_t runs) const {
+    const int32_t behind = runs_of(1 - side) - runs_of(side);
+    return behind >= 1 && behind <= runs;
+}
+
+bool GAME::is_tied_late_bottom() const { return runs_of(0) == runs_of(1) && batting_side == 1 && inning() >= 9; }
+
+bool GAME::is_game_ending() const {
+    if (inning() < 9) return false;
+    int32_t runs[GAME_SIDES] = {runs_of(0), runs_of(1)};
+    runs[batting_side] += static_cast<int32_t>(scorers.size());
+    if (outs >= 3 && batting_side == 1 && runs[1] < runs[0]) return true;
+    return runs[1] > runs[0] && ((outs >= 3 && batting_side == 0) || batting_side == 1);
+}
+
+int32_t GAME::get_elapsed_minutes() const {
+    double minutes = 0.0;
+    for (const GAME_SIDE& side : sides) {
+        for (int16_t index : side.pitchers_used) minutes += 2 + players[index].pitches_thrown / 2.0;
+    }
+    minutes += 1.5 * (inning() - 1) + runs_of(0) + runs_of(1) + delay_minutes;
+    return round_to_int(minutes);
+}
+
+void GAME::clear_pa_pitches() {
+    if (!pa_pitches.empty()) last_pitch_speed = pa_pitches.back().speed;
+    pa_pitches.clear();
+    has_current_pitch = 0;
+}
+
+const STRATEGY_SETTINGS& GAME::get_situation_strategy(int32_t side) const {
+    static const STRATEGY_SETTINGS neutral;
+    const TEAM* team = sides[side].team;
+    if (team == nullptr) return neutral;
+    const int32_t in = inning();
+    const int32_t group = in <= 3 ? 0 : in <= 6 ? 1 : in <= 8 ? 2 : 3;
+    const int32_t lead = runs_of(side) - runs_of(1 - side);
+    int32_t situation = 0;
+    if (lead < 0) situation = std::min(-lead, 4);
+    if (lead > 0) situation = 4 + std::min(lead, 4);
+    return team->strategy[group][situation];
+}
+
+int16_t GAME::find_game_player(int32_t player_id) const {
+    if (player_id <= 0) return NO_GAME_PLAYER;
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (players[i].player->id == player_id) return static_cast<int16_t>(i);
+    }
+    return NO_GAME_PLAYER;
+}
+
+PLAYER* GAME::player_of(int16_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < players.size() ? players[index].player : nullptr;
+}
+
+int32_t GAME::player_id_of(int16_t index) const {
+    const PLAYER* player = player_of(index);
+    return player != nullptr ? player->id : 0;
+}
+
+int16_t& GAME::runner_on(int32_t base) { return runners[base]; }
+
+int16_t GAME::runner_on(int32_t base) const { return runners[base]; }
+
+void GAME::report_error(const char* text) {
+    if (quick_mode && !live_screen) {
+        add_to_log_file("error_msgbox", text, true);
+        ++gs_unattended_game_errors;
+        return;
+    }
+    error_msgbox(text);
+}
+
+// --- Putting players on the field --------------------------------------------------------
+
+void GAME::build_repertoire(GAME_PLAYER& block) {
+    const RATING_SET& set = block.player->ratings.true_ratings;
+    const PITCH_RATINGS& pitches = set.pitching_ratings_pitches;
+    const bool sinker_first = set.pitching_ratings_misc.ground_fly >= 60;
+    const bool fastball = pitches.fastball > 0;
+    const bool cutter = pitches.cutter > 0;
+    // Primary pitch first: a knuckleball, a groundball pitcher's sinker, then
+    // the fastball (the cutter in its place when he has no fastball).
+    int32_t order[14] = {};
+    int32_t n = 0;
+    order[n++] = PITCH_TYPE_KNUCKLEBALL;
+    if (sinker_first) order[n++] = PITCH_TYPE_SINKER;
+    order[n++] = fastball || !cutter ? PITCH_TYPE_FASTBALL : PITCH_TYPE_CUTTER;
+    order[n++] = PITCH_TYPE_CHANGEUP;
+    order[n++] = PITCH_TYPE_CURVEBALL;
+    order[n++] = PITCH_TYPE_SLIDER;
+    order[n++] = PITCH_TYPE_SPLITTER;
+    if (!sinker_first) order[n++] = PITCH_TYPE_SINKER;
+    order[n++] = PITCH_TYPE_SCREWBALL;
+    order[n++] = PITCH_TYPE_CIRCLE_CHANGE;
+    order[n++] = PITCH_TYPE_FORKBALL;
+    if (fastball) order[n++] = PITCH_TYPE_CUTTER;
+    order[n++] = PITCH_TYPE_KNUCKLE_CURVE;
+    block.repertoire_count = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const uint8_t rating = pitches.get(order[i] - 1);
+        if (rating == 0) continue;
+        block.repertoire[block.repertoire_count] = static_cast<uint8_t>(order[i]);
+        block.repertoire_ratings[block.repertoire_count] = rating;
+        ++block.repertoire_count;
+    }
+}
+
+
+void GAME::place_fielder(int32_t side, int16_t index, int32_t position, bool started) {
+    GAME_PLAYER& block = players[index];
+    GAME_SIDE& s = sides[side];
+    if (position >= 1 && position <= 10) {
+        block.game_position = static_cast<uint8_t>(position);
+        for (uint8_t& entry : block.positions_played) {
+            if (entry == 0) {
+                entry = static_cast<uint8_t>(position);
+                break;
+            }
+        }
+        block.player->game_position = static_cast<uint8_t>(position);
+        s.fielders[position] = index;
+    }
+    if (position >= 1 && position <= 9 && scheduled_game != nullptr && league != nullptr) {
+        if (!block.has_fielding_line) {
+            block.has_fielding_line = 1;
+            block.fielding.position = static_cast<int16_t>(position);
+            block.fielding.g = 1;
+            block.fielding.gs = started ? 1 : 0;
+        }
+        services->record_fielding_game(*block.player, *scheduled_game, *league, position, started);
+    }
+}
+
+void GAME::change_lineup_defense(int32_t side, int32_t slot, int32_t position) {
+    if (slot < 0 || slot >= GAME_LINEUP_SLOTS) {
+        report_error("Invalid spot in change_lineup_defense!");
+        return;
+    }
+    GAME_SIDE& s = sides[side];
+    const int16_t index = s.order[slot].player;
+    if (index == NO_GAME_PLAYER) {
+        report_error("No Player in change_lineup_defense!");
+        return;
+    }
+    GAME_PLAYER& block = players[index];
+    if (position == GP_PITCHER && !use_dh) {
+        // The player comes in to pitch and bats in the pitcher's place.
+        s.fielders[GP_PITCHER] = index;
+        if (std::find(s.pitchers_used.begin(), s.pitchers_used.end(), index) == s.pitchers_used.end()) {
+            s.pitchers_used.push_back(index);
+            build_repertoire(block);
+            block.used_in_game = 1;
+            if (scheduled_game != nullptr && league != nullptr) {
+                block.has_pitching_line = 1;
+                services->enter_game_as_pitcher(*block.player, *scheduled_game, *league, false);
+            }
+        }
+        place_fielder(side, index, GP_PITCHER, false);
+        if (side == fielding_side) pitcher = index;
+        for (GAME_ORDER_SLOT& entry : s.order) {
+            if (entry.position == GP_PITCHER) entry.position = 0;
+        }
+        s.order[slot].position = GP_PITCHER;
+        s.pitcher_slot = static_cast<int16_t>(slot);
+        return;
+    }
+    if (block.game_position == GP_PITCHER && block.pitching.bf == 0) {
+        s.pitchers_used.erase(std::remove(s.pitchers_used.begin(), s.pitchers_used.end(), index),
+                              s.pitchers_used.end());
+        for (uint8_t& entry : block.positions_played) {
+            if (entry == GP_PITCHER) entry = 0;
+        }
+    }
+    if (position != 0) place_fielder(side, index, position, false);
+    for (GAME_ORDER_SLOT& entry : s.order) {
+        if (entry.position == position) entry.position = 0;
+    }
+    s.order[slot].position = static_cast<uint8_t>(position);
+}
+
+// --- Adding to the lines ------------------------------------------------------------------
+
+void GAME::add_batting(int16_t index, const BASIC_BATTING_STATS& increments) {
+    if (index == NO_GAME_PLAYER) return;
+    GAME_PLAYER& block = players[index];
+    block.batting.add(increments);
+    if (scheduled_game != nullptr) {
+        services->add_batting_to_lines(*block.player, increments, *scheduled_game, player_of(pitcher));
+    }
+    if (is_regular_season() && league != nullptr) {
+        PLAYER::accumulate_basic_batting(league->season_batting_totals[0], increments);
+        const int32_t position = block.game_position;
+        if (position >= 1 && position < LEAGUE_SEASON_BATTING_TOTALS) {
+            PLAYER::accumulate_basic_batting(league->season_batting_totals[position], increments);
+        }
+    }
+}
+
+void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments) {
+    if (index == NO_GAME_PLAYER) return;
+    GAME_PLAYER& block = players[index];
+    block.pitching.add(increments);
+    if (scheduled_game != nullptr) {
+        services->add_pitching_to_lines(*block.player, increments, *scheduled_game, batter_left_side != 0);
+    }
+    if (is_regular_season() && league != nullptr) {
+        PLAYER::accumulate_basic_pitching(increments, league->season_pitching_totals);
+    }
+}

@@ -1,0 +1,599 @@
+// GAME: one baseball game being played pitch by pitch, from its options to its final out.
+//
+// A game is built for one SCHEDULED_GAME from its GAME_OPTIONS and the records
+// its starter hands it (the two teams, the league, the park, the world's
+// settings, the services and the presentation): it never looks anything up
+// in the loaded database, so a test builds and plays one alone. Its life:
+// built -> prepare_game (rosters checked, starters and lineups chosen) ->
+// start_game -> play_next_step until game_over -> finish_game -> deleted.
+//
+// The players taking part live in one compact per-game array (GAME_PLAYER),
+// cleared in one pass when the game is built; the game refers to them by
+// their index in it (batter, pitcher, runners, the pitcher a runner is
+// charged to). Nothing is allocated per pitch: the pitches of a plate
+// appearance go to a pool reserved when the game is built, and nothing is
+// formatted or written unless the presentation asks.
+//
+// The code is split by topic: game.cpp (building, the small queries),
+// game_pregame.cpp, game_lineups.cpp, game_steps.cpp, game_plate_appearance.cpp,
+// game_pitches.cpp, game_process_play.cpp, batted_ball.cpp, fielding.cpp,
+// base_running.cpp, game_credits.cpp, game_finish.cpp, and the plays that
+// are not worked out in full yet in provisional_plays.cpp.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/player/expected_stats.h"
+#include "model/stats/statistics_lines.h"
+#include "model/world/park.h"
+#include "simulation/game/game_codes.h"
+#include "zirk/calendar_date.h"
+#include "zirk/zirk_string.h"
+
+class GAME_PRESENTATION;
+class GAME_SERVICES;
+class LEAGUE;
+class PLAYER;
+class SCHEDULED_GAME;
+class TEAM;
+struct STRATEGY_SETTINGS;
+
+constexpr int32_t GAME_SIDES = 2;
+constexpr int32_t GAME_LINEUP_SLOTS = 9;
+constexpr int32_t GAME_FIELD_POSITIONS = 11;  // 0 unused, 1 pitcher .. 10 designated hitter
+constexpr int32_t GAME_POSITIONS_PLAYED = 10;
+constexpr int32_t GAME_RECENT_OUTCOMES = 10;
+// Pitches of one plate appearance kept without growing the pool.
+constexpr int32_t GAME_PITCH_POOL = 64;
+// No player: the index value of an empty base, no batter, no pitcher.
+constexpr int16_t NO_GAME_PLAYER = -1;
+
+// The input of a game: who decides what for each side (0 away, 1 home), and the rules.
+struct GAME_OPTIONS {
+    uint8_t human_lineup[GAME_SIDES] = {};
+    uint8_t human_offense_calls[GAME_SIDES] = {};
+    uint8_t human_alignment[GAME_SIDES] = {};
+    uint8_t human_defense_calls[GAME_SIDES] = {};
+    uint8_t human_substitutions[GAME_SIDES] = {};
+    uint8_t human_baserunning[GAME_SIDES] = {};
+    uint8_t use_dh = 0;
+    uint8_t unattended = 1;
+    uint8_t bullpen_warmup = 0;
+    int32_t park_id = 0;
+};
+
+// What the starter of a game hands it besides the options: the records it
+// plays with and the world's settings it reads.
+struct GAME_SETUP {
+    SCHEDULED_GAME* scheduled_game = nullptr;
+    TEAM* away_team = nullptr;
+    TEAM* home_team = nullptr;
+    // The home team's league; a game without one fails its preparation.
+    LEAGUE* league = nullptr;
+    // The ballpark; null plays in a neutral default park the game keeps.
+    PARK* park = nullptr;
+    // The world's date and the settings the game reads.
+    CALENDAR_DATE today;
+    int32_t injury_setting = 0;           // -2 .. 2
+    uint8_t morale_enabled = 1;           // the morale system is on
+    int32_t position_player_fatigue = 2;  // weight of a fielder's innings in his fatigue
+    int32_t game_log_setting = 4;         // which games keep a game log (0..4, other: none)
+    // Which games of the current human manager are detailed (0 all, 1 his
+    // league, 2 his organisation, 3 his teams, 4 top leagues); an in-memory
+    // setting until the manager's page keeps it.
+    int32_t follow_setting = 3;
+    uint8_t finances_enabled = 1;  // the world's finance options: staff costs are booked per game
+    uint8_t keep_play_calls = 0;   // the user's preference
+    uint8_t sound_on = 0;
+    // The computer arranges the rosters of the home league's affiliates (its parent's setting).
+    uint8_t arrange_affiliate_rosters = 0;
+    // The league has a parent league that lets its sides play unchecked.
+    uint8_t parent_allows_any_roster = 0;
+    // A human-run team plays in the game's league; the parent organisation of
+    // the away or the home team is human-run (for the detail and log settings).
+    uint8_t human_team_in_league = 0;
+    uint8_t parent_human[2] = {};
+    // The league has affiliated leagues (no reserve-roster check then).
+    uint8_t league_has_affiliates = 0;
+    // The league's rate modes that its record does not keep yet: the fixed
+    // rates of a league-average player with an era level, and the cap on
+    // pitchers' home runs. Off until the league keeps them.
+    uint8_t fixed_rates_mode = 0;
+    int32_t era_level = 0;
+    uint8_t home_run_cap = 0;
+    GAME_SERVICES* services = nullptr;          // null: default_game_services()
+    GAME_PRESENTATION* presentation = nullptr;  // null: silent_game_presentation()
+};
+
+// One pitch. A new pitch is a fastball in the middle of the zone.
+struct PITCH {
+    int32_t pitch_type = 1;  // PITCH_TYPE 1..12
+    int32_t zone_x = 3;      // 0..6
+    int32_t zone_y = 4;      // 0..7
+    int32_t loc_x = 0;
+    int32_t loc_y = 0;
+    uint8_t speed = 0;  // miles per hour
+    uint8_t is_strike = 0;
+    int32_t result = PITCH_BALL;
+};
+
+// One player taking part in the game: his in-game block and the game's own
+// copy of his lines of this game.
+struct GAME_PLAYER {
+    PLAYER* player = nullptr;
+    int8_t side = 0;
+    uint8_t is_pitcher = 0;  // his position is 1
+    uint8_t game_position = 0;
+    uint8_t positions_played[GAME_POSITIONS_PLAYED] = {};
+    uint8_t used_in_game = 0;
+    uint8_t started_game = 0;
+    uint8_t introduced = 0;  // the commentary and game-log introduction marks
+    uint8_t tired = 0;       // tired at the start
+    uint8_t reached_on_error = 0;
+    uint8_t save_situation = 0;
+    uint8_t hold_situation = 0;
+    uint8_t injured_in_game = 0;
+    uint8_t warmed_up = 0;
+    uint8_t starter_grade = 0;  // 0..4
+    int8_t order_slot = -1;     // batting-order slot 0..8; -1 none
+    int16_t responsible_pitcher = NO_GAME_PLAYER;
+    int16_t bases_to_earn = 0;
+    int16_t trips = 0;  // completed trips to the plate
+    int16_t runners_on_when_up = 0;
+    int16_t left_on_base = 0;
+    int16_t pitch_budget = 0;
+    int16_t pitches_thrown = 0;
+    int16_t strikes_thrown = 0;
+    int16_t inherited_runners_scored = 0;
+    int16_t run_support = 0;
+    int16_t relief_stuff = 0;
+    int16_t season_home_runs = 0;
+    double rest_percent = 100.0;
+    // His pitches, primary first (PITCH_TYPE codes) and their ratings.
+    uint8_t repertoire[12] = {};
+    uint8_t repertoire_ratings[12] = {};
+    uint8_t repertoire_count = 0;
+    int16_t position_ratings[10] = {};      // at positions 1..9, scaled by experience
+    int16_t position_ratings_raw[10] = {};  // the same without the experience
+    SHORT_BATTING_STATS* at_bat_record = nullptr;  // his latest plate appearance, when kept
+    BASIC_BATTING_STATS batting;
+    BASIC_PITCHING_STATS pitching;
+    BASIC_FIELDING_STATS fielding;
+    uint8_t has_batting_line = 0;
+    uint8_t has_pitching_line = 0;
+    uint8_t has_fielding_line = 0;
+};
+
+// One slot of a side's batting order in the game.
+struct GAME_ORDER_SLOT {
+    int16_t player = NO_GAME_PLAYER;
+    uint8_t position = 0;  // 1..10; 0 none
+};
+
+// A side's part of the game (0 away, 1 home).
+struct GAME_SIDE {
+    TEAM* team = nullptr;
+    std::vector<int16_t> roster;  // the active players taking part
+    int16_t fielders[GAME_FIELD_POSITIONS] = {NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER,
+                                              NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER,
+                                              NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER};
+    GAME_ORDER_SLOT order[GAME_LINEUP_SLOTS];
+    int16_t starter = NO_GAME_PLAYER;     // the chosen starting pitcher
+    std::vector<int16_t> pitchers_used;   // in order of appearance; the starter first
+    std::vector<int16_t> slot_players[GAME_LINEUP_SLOTS];
+    int16_t pitcher_slot = -1;  // batting slot of the pitcher; -1 when he does not bat
+    int16_t batting_slot = 0;
+    int16_t left_on_base = 0;
+    int16_t substitution_count = 0;
+    int16_t roster_pitchers = 0;
+    int16_t double_plays = 0;
+    int16_t triple_plays = 0;
+    int32_t recent_outcomes[GAME_RECENT_OUTCOMES] = {};
+    uint8_t human_offense_calls = 0;
+    uint8_t human_alignment = 0;
+    uint8_t human_defense_calls = 0;
+    uint8_t human_substitutions = 0;
+    uint8_t human_baserunning = 0;
+    uint8_t seven_day_lineup_used = 0;
+    uint8_t pitcher_batted_for = 0;
+    uint8_t mound_visit_made = 0;
+    uint8_t played_days[32][13] = {};  // [day][month] the team played
+    int32_t played_days_count = 0;
+};
+
+class GAME {
+public:
+    // Builds the game (its construction steps): the teams' active players
+    // listed and their in-game values set, weather drawn, everything ready
+    // for prepare_game.
+    GAME(const GAME_OPTIONS& options, const GAME_SETUP& setup);
+    ~GAME();
+    GAME(const GAME&) = delete;
+    GAME& operator=(const GAME&) = delete;
+
+    // --- Before the first pitch (game_pregame.cpp) --------------------------------------
+    // True when the side may play; otherwise the pending notice names the fault.
+    bool check_roster_legal(int32_t side);
+    // Rosters checked, starters chosen and confirmed, lineups set; false when
+    // a side cannot play (the game then stays unplayed).
+    bool prepare_game();
+    // Lineups onto the field, the league's rates, attendance and gate, crowd, game log.
+    void start_game();
+    void compute_attendance();
+    // The league's rates from its totals (or the level's default totals).
+    void compute_league_rates();
+
+    // --- Starting pitchers and lineups (game_lineups.cpp) -------------------------------
+    void choose_starting_pitcher(int32_t side);
+    void confirm_starting_pitcher(int32_t side);
+    // The player id to use at a position 1..10; -1 when nobody can pitch.
+    int32_t find_player_for_position(int32_t side, int32_t position);
+    bool apply_seven_day_lineup(int32_t side);
+    void set_game_lineup(int32_t side);
+    void check_lineup_availability(int32_t side);
+    void complete_lineup(int32_t side);
+    int32_t find_missing_position(int32_t side) const;
+    bool utility_starts_today(int16_t player, int32_t side, int32_t position, int32_t starts);
+    void put_starting_pitchers_in_game();
+    void put_lineups_in_game();
+    // The index of the lineup and depth chart the game uses for the side:
+    // 2 x DH + (the opposing starter throws left).
+    int32_t lineup_index(int32_t side) const;
+
+    // --- The step driver (game_steps.cpp) ----------------------------------------------
+    // One step (phase 0 all six phases, 1..6 one of them); true when the
+    // step produced something a watcher should see before the game goes on.
+    bool play_next_step(int32_t phase);
+    void next_batter();
+    void start_half_inning();
+    void check_game_over();
+
+    // --- The plate appearance (game_plate_appearance.cpp) ------------------------------
+    int32_t determine_plate_appearance_result();
+    // The chain of draws over the expected rates already in batter_expected,
+    // pitcher_expected and league_expected (with the walk-off rule).
+    int32_t run_outcome_chain();
+    void adjust_ratings_for_condition();
+    void adjust_batter_for_day();
+
+    // --- Pitches (game_pitches.cpp) -----------------------------------------------------
+    void generate_pitch();
+    // The result category of a draw in the count table of the outcome.
+    int32_t draw_pitch_result();
+    void choose_pitch_zone(int32_t location_type);
+    // The location inside the current pitch's zones; true for a pitch on the edge.
+    bool place_pitch_in_zone();
+    void choose_pitch_kind();
+    void choose_pitch_speed();
+    void record_pitch();
+
+    // --- Process play and runs (game_process_play.cpp) ---------------------------------
+    bool process_play();
+    void score_runs();
+    void update_pitchers_of_record();
+    void settle_unearned_runners(int32_t bases);
+    void add_runner_bases_to_earn(int32_t bases);
+    void redo_batted_ball();
+
+    // --- The batted ball (batted_ball.cpp) ----------------------------------------------
+    void compute_batted_ball(int32_t forced_location, bool skip_position);
+    int32_t get_ball_depth();
+    bool check_infield_hit();
+    void push_ball_through_infield();
+    void pull_hit_location();
+    void spray_hit_location();
+
+    // --- Fielding the ball (fielding.cpp) -----------------------------------------------
+    void field_batted_ball();
+    bool assign_shift_fielder();
+    int32_t get_zone_fielder() const;
+    void set_ball_speed();
+    void set_fielding_difficulty();
+    void assign_outfielders();
+    void set_infield_lane_and_depth();
+    bool is_foul_ground_play() const;
+    bool is_fielder_playing_in(int32_t position) const;
+
+    // --- Base running (base_running.cpp) ------------------------------------------------
+    void advance_runner(int32_t base, int32_t bases, bool silent);
+    void advance_base_close(int32_t base);
+
+    // --- Credits (game_credits.cpp) -----------------------------------------------------
+    void record_out();
+    void credit_assist(int32_t position);
+    void credit_putout(int32_t position);
+    void charge_error(int32_t position, bool reached);
+    void credit_double_play(int32_t position);
+    void credit_triple_play(int32_t position);
+    void credit_zone_play(int32_t mode);
+    void credit_zone_play_for_ball(bool changed);
+    void record_stolen_base_attempt(int16_t runner, bool caught);
+    int32_t get_pitcher_tiredness() const;
+    // What a play adds to a player's lines: the game's own copy and, through
+    // the services, his lines of the game's kind; the league totals in
+    // regular-season games.
+    void add_batting(int16_t player, const BASIC_BATTING_STATS& increments);
+    void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments);
+
+    // --- The end (game_finish.cpp) ------------------------------------------------------
+    void record_game_result();
+    // The post-game decisions: the pitchers of record and their lines.
+    void finish_game_statistics();
+    void finish_game();
+
+    // --- The plays still worked out simply (provisional_plays.cpp) ----------------------
+    // Resolves the plate appearance's outcome on its final pitch.
+    void resolve_outcome(int32_t outcome);
+    // Books a finished plate appearance (the batter's and pitcher's counters).
+    void commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BASIC_PITCHING_STATS& pitching,
+                                 bool versus_record);
+    // The in-game decisions of the computer managers, runner events, errors,
+    // injuries and weather, at the places the step asks for them.
+    void decide_pitching_change(int32_t side);
+    void decide_pinch_hitters(int32_t side);
+    void decide_defensive_alignment(int32_t side);
+    void decide_defense_call(int32_t side);
+    void decide_offense_call(int32_t side);
+    void decide_defensive_substitutions(int32_t side);
+    bool resolve_balk_or_pickoff();
+    bool resolve_stolen_base();
+    bool resolve_wild_pitch_or_passed_ball();
+    bool resolve_foul_ball();
+    // A bunt call's play: -1 when the pitch is played as any other, else 1 for an event, 0 for none.
+    int32_t resolve_bunt();
+    void resolve_intentional_walk();
+    bool apply_defense_influence();
+    void resolve_fielder_result();
+    void check_pitcher_injury();
+    bool play_weather_step();
+    void bullpen_warmup_round();
+    bool check_outfield_throw_error(int32_t position, int32_t target);
+    bool check_rare_play(int32_t kind);
+    bool check_in_game_injury(int16_t player, int32_t cause);
+    bool ask_manager_question(const char* text);
+    void append_double_play_fielders(int32_t first, int32_t second, int32_t third);
+
+    // --- Small queries (game.cpp) -------------------------------------------------------
+    bool bases_empty() const;
+    bool bases_loaded() const;
+    int32_t count_runners() const;
+    // The fielding side's player at a position 0..9; none for 10 or more.
+    int16_t get_lineup_player(int32_t position) const;
+    int16_t get_ball_fielder() const;
+    bool is_close_game(int32_t runs) const;
+    bool lead_at_least(int32_t runs) const;
+    bool side_trails_by(int32_t side, int32_t runs) const;
+    bool is_tied_late_bottom() const;
+    bool is_game_ending() const;
+    int32_t get_elapsed_minutes() const;
+    void clear_pa_pitches();
+    // The team strategy entry of the side for the inning and score.
+    const STRATEGY_SETTINGS& get_situation_strategy(int32_t side) const;
+    // Puts the player of a lineup slot 0..8 at a position 0..10.
+    void change_lineup_defense(int32_t side, int32_t slot, int32_t position);
+    // The index of the game player with that id; -1 when he is not in the game.
+    int16_t find_game_player(int32_t player_id) const;
+    // Adds a player to the side's game roster (a player made during the game).
+    int16_t add_game_player(int32_t side, PLAYER* player);
+    PLAYER* player_of(int16_t index) const;
+    int32_t player_id_of(int16_t index) const;
+    // The runner on a base 0..2.
+    int16_t& runner_on(int32_t base);
+    int16_t runner_on(int32_t base) const;
+    int32_t runs_of(int32_t side) const;
+    int32_t inning() const;
+    bool is_regular_season() const;
+    // An error the user would see: a box in a watched game; in an unattended
+    // game it is logged under "error_msgbox" and counted for the summary
+    // after the run (unattended_game_error_count).
+    void report_error(const char* text);
+    // The player becomes the side's fielder at the position (1..10): game
+    // position, positions played, fielding line.
+    void place_fielder(int32_t side, int16_t player, int32_t position, bool started);
+
+    // --- Records handed in ----------------------------------------------------------------
+    SCHEDULED_GAME* scheduled_game = nullptr;
+    LEAGUE* league = nullptr;
+    PARK* park = nullptr;
+    GAME_OPTIONS options;
+    GAME_SETUP setup;
+    GAME_SERVICES* services = nullptr;
+    GAME_PRESENTATION* presentation = nullptr;
+
+    // --- State ------------------------------------------------------------------------
+    uint8_t not_started = 1;
+    uint8_t post_game_done = 0;
+    uint8_t abandoned = 0;  // an empty lineup slot nobody could fill: the game stays unplayed
+    GAME_SIDE sides[GAME_SIDES];
+    std::vector<GAME_PLAYER> players;
+    std::vector<PITCH> pa_pitches;           // the pitches of the plate appearance (a reserved pool)
+    std::vector<int16_t> scorers;            // runners who scored on the play, not booked yet
+    std::vector<int16_t> unearned_runners;   // runners whose run would still be unearned
+    std::vector<GAME*> side_games;           // the day's other games beside a watched game (owned)
+    ZIRK_STRING injury_activity;
+    ZIRK_STRING notes_text;
+    ZIRK_STRING recap_body;
+    ZIRK_STRING recap_headline;
+    uint8_t detailed_game = 0;
+    uint8_t new_batter_comment = 0;  // the first commentary flag, cleared at each new batter
+    uint8_t ground_out_comment = 0;  // the second, set by the ground-out play
+    uint8_t keep_game_log = 0;
+    uint8_t stop_requested = 0;
+    uint8_t error_on_play = 0;
+    uint8_t ball_redraw_pending = 0;
+    uint8_t force_error = 0;
+    uint8_t use_dh = 0;
+    uint8_t dh_lost = 0;
+    uint8_t user_call_made = 0;
+    uint8_t user_call_running = 0;
+    uint8_t quick_play_running = 0;
+    uint8_t quick_mode = 1;
+    uint8_t game_over = 0;
+    uint8_t pa_over = 0;
+    uint8_t fielder_choice_made = 0;
+    uint8_t infield_hit = 0;
+    uint8_t live_screen = 0;
+    uint8_t series_loser_winless = 0;
+    uint8_t raining = 0;
+    uint8_t roof_closed = 0;
+    uint8_t rain_seen = 0;
+    uint8_t wind_play = 0;
+    uint8_t first_batter_of_half = 1;
+    int32_t sky = 1;
+    int32_t wind_speed = 0;
+    int32_t wind_direction = 0;
+    int32_t temperature = 73;
+    int32_t delay_minutes = 0;
+    int32_t kept_offense_call = -1;
+    int32_t kept_defense_call = -1;
+    int32_t crowd_base = 0;
+    int32_t crowd_tension = 0;
+    int32_t crowd_extra = 0;
+    int32_t crowd_volume = 0;
+    int32_t commentary_state = 0;
+    int32_t last_pitch_speed = 0;
+    uint8_t keep_play_calls = 0;
+    uint8_t foul_flight_shown = 0;
+    uint8_t zone_play = 0;
+    uint8_t close_play = 0;
+    uint8_t log_pitch_mode = 0;
+    uint8_t force_injury = 0;
+    int16_t pitcher = NO_GAME_PLAYER;
+    int16_t batter = NO_GAME_PLAYER;
+    int16_t runners[3] = {NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER};  // first, second, third
+    int16_t runners_before[3] = {NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER};
+    int16_t winning_pitcher_now = NO_GAME_PLAYER;
+    int16_t losing_pitcher_now = NO_GAME_PLAYER;
+    int16_t chosen_substitute = NO_GAME_PLAYER;
+    int16_t save_pitcher_now = NO_GAME_PLAYER;
+    int16_t player_of_the_game = NO_GAME_PLAYER;
+    int16_t held_runner = NO_GAME_PLAYER;
+    PITCH current_pitch;
+    uint8_t has_current_pitch = 0;
+    double league_doubles_factor = 1.0;
+    double league_triples_factor = 1.0;
+    double league_hits_factor = 1.0;
+    int16_t outs_before = 0;
+    int16_t batting_side = 0;
+    int16_t fielding_side = 1;
+    int16_t outs = 0;
+    int16_t balls = 0;
+    int16_t strikes = 0;
+    int16_t balls_before = 0;
+    int16_t strikes_before = 0;
+    int16_t hits_errors_before[4] = {};
+    int16_t leader = 2;  // 0 away leads, 1 home leads, 2 tied
+    int16_t half_inning_runs = 0;
+    int16_t half_inning_hits = 0;
+    int16_t half_inning_errors = 0;
+    int16_t half_inning_lob = 0;
+    double league_pa_factor = 0.0;
+    double injury_rate_factor = 0.9;
+    int32_t warmup_requests[GAME_SIDES][2] = {};
+    int32_t attendance = 0;
+    int32_t night_game = 0;
+    int32_t pa_outcome = PA_NONE;
+    int32_t outcome_before_defense = 0;
+    int32_t pitch_result = PITCH_NONE;
+    int32_t stats_level = 0;
+    uint8_t batter_left_side = 0;
+    uint8_t half_inning_started = 1;
+    uint8_t game_introduced = 0;
+    uint8_t deep_double = 0;
+    uint8_t new_pa = 0;
+    uint8_t runner_going[3] = {};  // first, second, third
+    uint8_t steal[3] = {};
+    uint8_t sacrifice_fly = 0;
+    uint8_t bunt_this_pitch = 0;
+    uint8_t bunt_this_pa = 0;
+    int32_t extra_outs = 0;
+    uint8_t no_rbi = 0;
+    uint8_t borderline_pitch = 0;
+    int32_t ball_type = BALL_NONE;
+    int32_t hit_location = -1;
+    int32_t fielding_difficulty = 2;
+    int32_t ball_fielder = 0;
+    int32_t covering_fielder = 0;
+    int32_t relay_fielder = 0;
+    int32_t converging_fielder = -1;
+    int32_t retrieving_outfielder = 0;
+    int32_t passed_infielder = 0;
+    int32_t ball_speed = BALL_MEDIUM;
+    int32_t ball_sector = 3;
+    int32_t ball_depth = 0;
+    int32_t infield_lane = 0;
+    int32_t infield_depth = 2;
+    int32_t home_run_distance = 0;
+    int32_t infield_alignment = INFIELD_NORMAL;
+    int32_t outfield_alignment = OUTFIELD_NORMAL;
+    int32_t defense_call = DEFENSE_PITCH;
+    int32_t offense_call = OFFENSE_SWING_AWAY;
+    int32_t last_defense_call = DEFENSE_PITCH;
+    int32_t pending_comment = -1;
+    // The plate appearance's working values.
+    batting_line batter_expected;
+    batting_line league_expected;
+    pitching_line pitcher_expected;
+    SHORT_BATTING_STATS at_bat_record;
+    BATTING_RATINGS batter_ratings;
+    PITCHING_RATINGS pitcher_ratings;
+    // Counts of the pitches and steps of the game (for the profile of a run).
+    int32_t pitch_count = 0;
+    int32_t step_count = 0;
+
+private:
+    void build_side(int32_t side);
+    void recalibrate_fixed_rates();
+    void set_player_pregame_values(GAME_PLAYER& block);
+    void set_detailed_game();
+    void reset_ball_values(bool keep_outcome_before_defense);
+    // The lineup finder's candidates and the utility rules.
+    bool is_fit(const GAME_PLAYER& block) const;
+    bool is_rested(const GAME_PLAYER& block) const;
+    bool is_available_in_game(const GAME_PLAYER& block) const;
+    void mark_played_days(int32_t side);
+    void apply_utility_rule(int32_t side, int32_t slot);
+    void move_utility_in_order(int32_t side, int32_t slot);
+    bool fill_empty_batter_slot(int32_t side);
+    // The steps of advance_base_close.
+    void close_tag_up_from_first();
+    void close_tag_up_from_second();
+    void close_first_to_third();
+    void close_tag_up_from_third();
+    void close_second_to_home();
+    void close_first_to_home();
+    void doubled_off(int32_t base);
+    void trailing_runner_on_sacrifice_fly();
+    void remove_runner(int32_t base);
+    void charge_catcher_earned_run();
+    void build_repertoire(GAME_PLAYER& block);
+
+    PARK default_park_;
+};
+
+// The number of in-game errors logged by unattended games since the count was
+// last read; unattended_game_error_summary shows them once and starts again.
+int32_t unattended_game_error_count();
+void unattended_game_error_summary();
+
+// The league-average player of a league's fixed rates: his ratings, profile
+// and the batting and pitching blocks made from the league's average ratings.
+void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
+                                 BATTING_RATINGS& batting, PITCHING_RATINGS& pitching);
+
+// The odds-ratio chance x 100000 of the plate-appearance chain with its
+// rates held to 0..1 (0 for a league rate of 0 or 1).
+int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate);
+// The hit-location code of the mirror zone (codes above 77 give 38, "6").
+int32_t mirror_hit_location(int32_t code);
+// (base running + 2 x speed) / 3, rounded.
+int32_t get_runner_speed_value(const PLAYER& player);
+// The speed of a pitch of that kind from the pitcher's speed before the
+// kind's draws: the slider, curve, screwball, forkball, splitter and changeup
+// families scaled by the pitcher's second personal number p (a curve or
+// screwball at least 65; a changeup-family pitch computed below 62 thrown at
+// 65), the others unchanged.
+int32_t scale_pitch_speed_for_kind(int32_t speed, int32_t pitch_type, int32_t personal_number);
+// The tiredness level 0..6 of pitches thrown against a budget.
+int32_t pitcher_tiredness_level(int32_t pitches, int32_t budget);

@@ -1,0 +1,183 @@
+// The end of a game: the result for the teams and players (morale, fatigue, records, streaks, the playoff
+// series) and finishing the game (rotations, the players' in-game state, suspensions, the played mark).
+#include <algorithm>
+
+#include "model/league/league.h"
+#include "model/league/league_playoffs.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/number_helpers.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+#include "simulation/game/game_services.h"
+
+namespace {
+
+// A fielder's share of the fatigue weight by the position he ends at.
+double position_fatigue_factor(int32_t position) {
+    switch (position) {
+        case GP_CATCHER: return 2.0;
+        case GP_FIRST_BASE: return 0.66;
+        case GP_DESIGNATED_HITTER: return 0.4;
+        default: return 1.0;
+    }
+}
+
+void book_standing(TEAM& team, bool won) {
+    ++team.g;
+    if (won) {
+        ++team.w;
+        team.streak = static_cast<int16_t>(team.streak > 0 ? team.streak + 1 : 1);
+    } else {
+        ++team.l;
+        team.streak = static_cast<int16_t>(team.streak < 0 ? team.streak - 1 : -1);
+    }
+    team.pct = team.g > 0 ? static_cast<double>(team.w) / team.g : 0.0;
+}
+
+}  // namespace
+
+void GAME::record_game_result() {
+    if (scheduled_game == nullptr) return;
+    const int16_t game_type = scheduled_game->game_type;
+    const int32_t winner = scheduled_game->runs0 > scheduled_game->runs1 ? 0 : 1;
+    const int32_t weight = setup.position_player_fatigue;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const bool won = side == winner;
+        const TEAM* team = sides[side].team;
+        const int32_t streak = team != nullptr ? team->streak : 0;
+        for (int16_t index : sides[side].roster) {
+            GAME_PLAYER& block = players[index];
+            PLAYER& player = *block.player;
+            if (game_type == GT_REGULAR) {
+                const int32_t event = won ? MORALE_TEAM_WON_REGULAR : MORALE_TEAM_LOST_REGULAR;
+                services->apply_morale_event(player, event);
+                if ((won && streak > 6) || (!won && streak < -4)) services->apply_morale_event(player, event);
+            } else if (game_type == GT_PLAYOFF) {
+                services->apply_morale_event(player, won ? MORALE_TEAM_WON_PLAYOFF : MORALE_TEAM_LOST_PLAYOFF);
+            }
+            const int32_t position = block.game_position;
+            if (position >= GP_CATCHER && position <= GP_DESIGNATED_HITTER) {
+                int32_t points = 0;
+                if (block.has_fielding_line) {
+                    const double innings = block.fielding.ip + 0.333 * block.fielding.ipf;
+                    points = round_to_int(weight * position_fatigue_factor(position) * innings);
+                } else if (block.has_batting_line && block.batting.pa >= 2) {
+                    points = round_to_int(4.0 * weight);
+                }
+                player.fatigue_points = static_cast<int16_t>(std::min(player.fatigue_points + points, 32767));
+                player.fatigue_played_today = 1;
+            }
+        }
+    }
+    for (int32_t side = 0; side < GAME_SIDES && game_type != GT_PLAYOFF; ++side) {
+        TEAM* team = sides[side].team;
+        const TEAM* opponent = sides[1 - side].team;
+        if (team == nullptr) continue;
+        auto* result = new GAME_RESULT();
+        result->day = static_cast<uint8_t>(setup.today.day);
+        result->month = static_cast<uint8_t>(setup.today.month);
+        result->opponent_team_id = opponent != nullptr ? opponent->team_id : 0;
+        result->runs_scored = static_cast<uint8_t>(runs_of(side));
+        result->runs_allowed = static_cast<uint8_t>(runs_of(1 - side));
+        result->home = side == 1 ? 1 : 0;
+        team->game_results.add(result);
+    }
+    if (game_type == GT_REGULAR) {
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            TEAM* team = sides[side].team;
+            if (team == nullptr) continue;
+            book_standing(*team, side == winner);
+            if (league != nullptr) services->add_manager_result(*team, *league, side == winner);
+        }
+    }
+    if (game_type == GT_PLAYOFF && league != nullptr && sides[0].team != nullptr && sides[1].team != nullptr) {
+        const int32_t winner_id = sides[winner].team->team_id;
+        const int32_t loser_id = sides[1 - winner].team->team_id;
+        PLAYOFF_FIXTURE* series = services->find_playoff_series(*league, winner_id, loser_id);
+        if (series == nullptr) return;
+        ++series->played;
+        series_loser_winless = 0;
+        const bool winner_is_a = series->team_id0 == winner_id;
+        uint8_t& winner_wins = winner_is_a ? series->result0 : series->result1;
+        const uint8_t loser_wins = winner_is_a ? series->result1 : series->result0;
+        ++winner_wins;
+        if (loser_wins == 0) series_loser_winless = 1;
+        scheduled_game->played = 1;
+        const int32_t needed = series->best_of / 2 + 1;
+        int32_t decided_by = 0;
+        if (series->result0 >= needed) {
+            decided_by = series->team_id0;
+        } else if (series->result1 >= needed) {
+            decided_by = series->team_id1;
+        }
+        if (decided_by != 0 && !series->finished) {
+            series->finished = 1;
+            series->winner = decided_by;
+            services->cancel_series_games(*league, series->team_id0, series->team_id1);
+            const LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
+            if (playoffs.round == playoffs.max_round - 1 && league->parent_league_id <= 0) {
+                services->crown_champion(*league, *scheduled_game, decided_by);
+            }
+        }
+    }
+}
+
+void GAME::finish_game() {
+    clear_pa_pitches();
+    for (GAME* side_game : side_games) {
+        while (!side_game->game_over && !side_game->abandoned) side_game->play_next_step(0);
+        side_game->finish_game();
+        delete side_game;
+    }
+    side_games.clear();
+    presentation->game_finished(*this);
+
+    const int16_t game_type = scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        TEAM* team = sides[side].team;
+        if (team != nullptr && !abandoned) {
+            ++team->next_starter;
+            if (team->next_starter > team->rotation_size) team->next_starter = 1;
+        }
+    }
+    for (GAME_PLAYER& block : players) {
+        PLAYER& player = *block.player;
+        services->leave_game(player);
+        if (stats_level < 2) {
+            for (int32_t i = 0; i < player.game_work_list.get_count(); ++i) {
+                delete player.game_work_list.get_as<SHORT_BATTING_STATS>(i);
+            }
+        }
+        player.game_work_list.clear();
+        player.game_position = 0;
+        player.game_state = 0;
+        block.at_bat_record = nullptr;
+    }
+    if (!abandoned && game_type != GT_EXHIBITION && game_type != GT_SPRING) {
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            TEAM* team = sides[side].team;
+            if (team == nullptr) continue;
+            for (int32_t id : team->roster) {
+                PLAYER* player = id != 0 ? services->find_player(id) : nullptr;
+                if (player == nullptr || !player->suspended) continue;
+                if (player->suspension_games_left <= 0) {
+                    player->suspended = 0;
+                } else {
+                    --player->suspension_games_left;
+                }
+            }
+        }
+    }
+    if (scheduled_game != nullptr) {
+        if (abandoned) {
+            // An abandoned game stays unplayed; its partial score is not kept.
+            scheduled_game->clear_result();
+        } else {
+            scheduled_game->played = 1;
+            if (recap_headline.get_length() > 0) scheduled_game->recap_headline = recap_headline;
+            scheduled_game->detailed_game = detailed_game;
+        }
+    }
+}

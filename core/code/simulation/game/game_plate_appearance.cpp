@@ -1,0 +1,338 @@
+// The outcome of a plate appearance, drawn before its first pitch: the working ratings, the expected rates
+// of batter and pitcher with their adjustments, and the chain of odds-ratio draws.
+#include <algorithm>
+#include <cmath>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/projected_stats.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_services.h"
+
+namespace {
+
+constexpr int32_t CHANCE_SCALE = 100000;
+constexpr int32_t WALK_CHANCE_CAP = 60000;
+constexpr int32_t INTERFERENCE_RANGE = 60000;
+constexpr int32_t INTERFERENCE_CHANCES = 10;  // draws 1..9 of 60000
+constexpr int32_t RATING_CEILING = 250;
+
+double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+// rating x factor, rounded; a product of 250 or more leaves the rating as it was.
+template <typename T>
+void scale_keeping_high(T& rating, double factor) {
+    const int32_t scaled = round_to_int(rating * factor);
+    if (scaled < RATING_CEILING) rating = static_cast<T>(std::max(scaled, 0));
+}
+
+// rating x factor, rounded and capped at 250.
+void scale_capped(uint8_t& rating, double factor) {
+    rating = static_cast<uint8_t>(std::clamp(round_to_int(rating * factor), 0, RATING_CEILING));
+}
+
+double morale_change(int32_t morale) {
+    if (morale > 90) return morale / 2000.0;
+    if (morale < 30) return -(50 - morale) / 1500.0;
+    return 0.0;
+}
+
+PARK_FACTORS park_factors(const PARK* park) {
+    PARK_FACTORS factors;
+    if (park == nullptr) return factors;
+    auto or_neutral = [](double value) { return value > 0 ? value : 1.0; };
+    factors.avg_l = or_neutral(park->avg_l);
+    factors.avg_r = or_neutral(park->avg_r);
+    factors.d = or_neutral(park->d);
+    factors.t = or_neutral(park->t);
+    factors.hr_l = or_neutral(park->hr_l);
+    factors.hr_r = or_neutral(park->hr_r);
+    return factors;
+}
+
+// The batter's babip from his line; a line without at bats gets 550.
+void recompute_batter_babip(batting_line& line) {
+    if (line.at_bats <= 0) line.at_bats = 550;
+    const double divisor = line.at_bats - line.strikeouts - line.home_runs;
+    line.babip = divisor != 0 ? (line.hits - line.home_runs) / divisor : 0.0;
+}
+
+}  // namespace
+
+int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate) {
+    // A rate outside 0..1 (or not a number) would give an infinite or
+    // undefined chance: rates are held to 0..1 and a league rate of 0 or 1
+    // gives no chance at all.
+    if (!(league_rate > 0.0 && league_rate < 1.0)) return 0;
+    const double a = batter_rate > 0.0 ? std::min(batter_rate, 1.0) : 0.0;
+    const double b = pitcher_rate > 0.0 ? std::min(pitcher_rate, 1.0) : 0.0;
+    return log5_probability(a, b, league_rate);
+}
+
+int32_t GAME::determine_plate_appearance_result() {
+    if (defense_call == DEFENSE_HIT_BATTER) return PA_HIT_BY_PITCH;
+    if (random_draw_capped(INTERFERENCE_RANGE) < INTERFERENCE_CHANCES) return PA_CATCHER_INTERFERENCE;
+    if (batter == NO_GAME_PLAYER || pitcher == NO_GAME_PLAYER) return PA_OUT_IN_PLAY;
+
+    const GAME_PLAYER& b = players[batter];
+    const GAME_PLAYER& p = players[pitcher];
+    const RATING_SET& batter_set = b.player->ratings.true_ratings;
+    const RATING_SET& pitcher_set = p.player->ratings.true_ratings;
+    const GAME_SIDE& fielding = sides[fielding_side];
+    const bool first_pitcher = !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher;
+
+    // Working ratings.
+    if (league != nullptr && league->historical_league) {
+        batter_ratings = batter_set.batting_ratings_overall;
+        pitcher_ratings = pitcher_set.pitching_ratings_overall;
+        if (!first_pitcher && inning() >= 5) pitcher_ratings.stuff = static_cast<uint8_t>(p.relief_stuff & 0xFF);
+    } else {
+        batter_ratings = p.player->throws == HANDEDNESS_LEFT ? batter_set.batting_ratings_vsl
+                                                              : batter_set.batting_ratings_vsr;
+        pitcher_ratings = batter_left_side ? pitcher_set.pitching_ratings_vsl : pitcher_set.pitching_ratings_vsr;
+        if (!first_pitcher && inning() >= 5 && p.relief_stuff != 0 && b.trips == 0) {
+            const int32_t overall = pitcher_set.pitching_ratings_overall.stuff;
+            const double ratio = overall != 0 ? static_cast<double>(p.relief_stuff) / overall : 1.0;
+            pitcher_ratings.stuff = static_cast<uint8_t>(std::min(round_to_int(pitcher_ratings.stuff * ratio), 255));
+        }
+    }
+    adjust_ratings_for_condition();
+    adjust_batter_for_day();
+
+    // Expected rates.
+    compute_expected_batting_stats(batter_ratings, b.player->ratings, 550, false, batter_expected);
+    compute_expected_pitching_stats(pitcher_ratings, p.player->ratings, p.player->get_rating_profile(), 550, false,
+                                    false, league_pa_factor, pitcher_expected);
+    batting_line& bx = batter_expected;
+    pitching_line& px = pitcher_expected;
+    const batting_line& lx = league_expected;
+
+    // 1. The starter's home runs.
+    if (!setup.fixed_rates_mode && first_pitcher && px.home_runs > 22) px.home_runs = 22;
+    // 2. Pitch-count fatigue.
+    const int32_t budget = p.pitch_budget < 1 ? 10 : p.pitch_budget;
+    if (p.pitches_thrown > budget + 3) {
+        const double v = std::min(static_cast<double>(p.pitches_thrown) / (budget + 3), 3.0);
+        px.walks = std::min(v * px.walks + 10, 200.0);
+        px.home_runs = std::min(v * px.home_runs + 3, 50.0);
+        px.strikeouts = std::max(px.strikeouts / v - 10, 10.0);
+        bx.hits = std::min(v * bx.hits, 250.0);
+        recompute_batter_babip(bx);
+        bx.babip = std::min(bx.babip, 0.5);
+    }
+    // 3. A batter who is not a pitcher.
+    if (!b.is_pitcher) bx.strikeouts = std::min(bx.strikeouts, 150.0);
+    const int32_t year = league != nullptr ? league->season_year : 0;
+    // 4. The live ball.
+    if (year > 1919) px.home_runs = std::max(px.home_runs, 2.0);
+    // 5. and 6. Home-run caps against the league's rate.
+    const double league_hr = rate(lx.home_runs, lx.at_bats) * 550;
+    const bool historical_starter = first_pitcher && p.player->historical_id.get_length() > 0;
+    if (league != nullptr && league->historical_league) {
+        if (historical_starter && px.home_runs > 1.3 * league_hr) px.home_runs = 1.3 * league_hr;
+        if (historical_starter && year > 1919 && px.home_runs < 0.2 * league_hr) px.home_runs = 0.2 * league_hr;
+    } else if (!setup.fixed_rates_mode) {
+        double reference = league_hr;
+        bool capped = setup.home_run_cap != 0;
+        if (!capped && league != nullptr) {
+            int32_t outfield_checks = 0;
+            for (int32_t position = GP_LEFT_FIELD; position <= GP_RIGHT_FIELD; ++position) {
+                if (league->position_range_modifier[position] > 1.0) ++outfield_checks;
+            }
+            capped = outfield_checks < 3;
+            reference = league_hr * (league->league_totals_mod_hr > 0 ? league->league_totals_mod_hr : 1.0);
+        }
+        if (capped) {
+            if (first_pitcher && px.home_runs > 2 * reference) px.home_runs = 2 * league_hr;
+            if (px.home_runs > 2.5 * reference) px.home_runs = 2.5 * league_hr;
+        }
+    }
+    // 7. The park.
+    const PARK_FACTORS factors = park_factors(park);
+    apply_park_to_batting_line(bx, factors, batter_left_side != 0);
+    apply_park_to_pitching_line(px, batter_left_side != 0, px.babip, factors);
+    // 8. The era.
+    if (setup.fixed_rates_mode) {
+        const int32_t level = setup.era_level;
+        if (level > 1) bx.home_runs += 0.5 * level;
+        if (level > 2) {
+            bx.walks += 2 * level - 2;
+            px.strikeouts += 5 * level - 5;
+            bx.babip += 0.003 * (level - 1);
+        }
+        if (level == 6) {
+            bx.babip += 0.02;
+            bx.walks += 7;
+        }
+    } else {
+        px.home_runs *= 0.97;
+        px.strikeouts *= 0.98;
+        if (use_dh) {
+            px.strikeouts *= 1.03;
+            px.home_runs *= 0.97;
+            px.walks *= 0.97;
+        }
+    }
+    // 9. Doubles.
+    bx.doubles = std::min(bx.doubles, 48.0);
+    // 10. Home field.
+    if (batting_side == 1) {
+        bx.strikeouts *= 0.96;
+        bx.home_runs *= 1.03;
+        px.strikeouts *= 0.96;
+    } else {
+        bx.strikeouts *= 1.03;
+        bx.home_runs *= 0.96;
+        px.strikeouts *= 1.03;
+    }
+    // 11. A reliever who comes in cold.
+    if (options.bullpen_warmup && !p.warmed_up) {
+        bx.strikeouts *= 0.6;
+        bx.home_runs *= 1.3;
+        bx.walks *= 2;
+    }
+    // 12. The defensive call.
+    if (defense_call == DEFENSE_HOLD_RUNNERS) {
+        bx.home_runs *= 1.01;
+        px.strikeouts *= 0.98;
+    } else if (defense_call == DEFENSE_PITCH_AROUND) {
+        bx.strikeouts *= 1.1;
+        bx.home_runs *= 0.8;
+        bx.hits *= 0.9;
+        bx.walks = std::max(bx.walks * 2.5, 120.0);
+    }
+    // 13. A batter having a big day.
+    if (b.batting.hr > 1) {
+        bx.home_runs *= 0.85;
+        bx.walks *= 2.5;
+    }
+    if (b.batting.h > 3) {
+        bx.home_runs *= 0.7;
+        bx.walks *= 2.5;
+    }
+    // 14. Times through the order.
+    const int32_t grade = p.starter_grade;
+    if (b.trips == 0) {
+        px.home_runs *= 0.97;
+        px.strikeouts *= 1.05;
+        px.walks *= 1.05;
+    } else if (b.trips == 1) {
+        px.home_runs *= 1.01;
+        px.strikeouts *= 0.98;
+        if (first_pitcher && grade < 4) px.strikeouts *= 0.95 - 0.01 * (3 - grade);
+    } else {
+        px.home_runs *= 1.03;
+        px.strikeouts *= 0.93;
+        px.walks *= 0.95;
+        if (first_pitcher && grade < 4) px.strikeouts *= 0.95 - 0.05 * (3 - grade);
+    }
+    return run_outcome_chain();
+}
+
+int32_t GAME::run_outcome_chain() {
+    batting_line& bx = batter_expected;
+    const pitching_line& px = pitcher_expected;
+    const batting_line& lx = league_expected;
+
+    int32_t r = random_draw_capped(CHANCE_SCALE);
+    const int32_t walk = std::min(game_log5(rate(bx.walks, bx.plate_appearances), rate(px.walks, px.batters_faced),
+                                            rate(lx.walks, lx.plate_appearances)),
+                                  WALK_CHANCE_CAP);
+    const int32_t hit_by_pitch =
+        game_log5(rate(bx.hit_by_pitch, bx.plate_appearances), rate(px.hit_batsmen, px.batters_faced),
+                  rate(lx.hit_by_pitch, lx.plate_appearances));
+    if (r <= walk) return PA_WALK;
+    if (r <= walk + hit_by_pitch) return PA_HIT_BY_PITCH;
+
+    r = random_draw_capped(CHANCE_SCALE);
+    const int32_t strikeout = game_log5(rate(bx.strikeouts, bx.at_bats), rate(px.strikeouts, px.at_bats),
+                                        rate(lx.strikeouts, lx.at_bats));
+    const int32_t home_run = game_log5(rate(bx.home_runs, bx.at_bats), rate(px.home_runs, px.at_bats),
+                                       rate(lx.home_runs, lx.at_bats));
+    if (r <= strikeout) return PA_STRIKEOUT;
+    if (r <= strikeout + home_run) return PA_HOME_RUN;
+
+    r = random_draw_capped(CHANCE_SCALE);
+    recompute_batter_babip(bx);
+    const int32_t hit = game_log5(league_hits_factor * bx.babip, px.babip, lx.babip);
+    if (r > hit) return PA_OUT_IN_PLAY;
+
+    r = random_draw_capped(CHANCE_SCALE);
+    const double league_doubles = rate(lx.doubles, lx.hits);
+    const double league_triples = rate(lx.triples, lx.hits);
+    const int32_t doubled =
+        game_log5(rate(league_doubles_factor * bx.doubles, bx.hits), league_doubles, league_doubles);
+    const int32_t tripled =
+        game_log5(rate(bx.triples * league_triples_factor, bx.hits), league_triples, league_triples);
+    int32_t outcome = PA_SINGLE;
+    if (r <= doubled) {
+        outcome = PA_DOUBLE;
+    } else if (r <= doubled + tripled) {
+        outcome = PA_TRIPLE;
+    }
+    // A hit that would end the game at home counts as the single that scores the winning run.
+    if ((outcome == PA_DOUBLE || outcome == PA_TRIPLE) && batting_side == 1 && inning() >= 9) {
+        const int32_t lead_with_runners = runs_of(1) + count_runners() - runs_of(0);
+        if (lead_with_runners >= 2 || (runners[2] != NO_GAME_PLAYER && runs_of(0) == runs_of(1))) {
+            outcome = PA_SINGLE;
+        }
+    }
+    return outcome;
+}
+
+void GAME::adjust_ratings_for_condition() {
+    if (pitcher == NO_GAME_PLAYER) return;
+    const GAME_PLAYER& p = players[pitcher];
+    PLAYER& player = *p.player;
+    double e = 1.0 - player.rust / 100.0;
+    if (p.pitches_thrown > p.pitch_budget) e = std::max(e - (p.pitches_thrown - p.pitch_budget) / 50.0, 0.3);
+    if (setup.morale_enabled) e += morale_change(services->get_morale(player));
+    if (e != 1.0) {
+        scale_keeping_high(pitcher_ratings.stuff, e);
+        scale_keeping_high(pitcher_ratings.control, e);
+    }
+    const GAME_SIDE& fielding = sides[fielding_side];
+    const bool starter = !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher;
+    if (starter) {
+        static constexpr double GRADE_FACTORS[4] = {0.6, 0.7, 0.8, 0.9};
+        if (p.starter_grade < 4) {
+            scale_keeping_high(pitcher_ratings.stuff, GRADE_FACTORS[p.starter_grade]);
+            scale_keeping_high(pitcher_ratings.movement, GRADE_FACTORS[p.starter_grade]);
+        }
+    } else if (p.starter_grade >= 3 && inning() >= 4 && p.pitching.ip < 3) {
+        const int32_t band = player.ratings.true_ratings.pitching_ratings_misc.velocity;
+        double f = e;
+        if (p.starter_grade == 3 && band >= 10) f = 1 + 0.005 * band;
+        if (p.starter_grade == 4) f = 1 + 0.01 * band;
+        scale_capped(pitcher_ratings.stuff, f);
+        scale_capped(pitcher_ratings.movement, f);
+    }
+}
+
+void GAME::adjust_batter_for_day() {
+    if (batter == NO_GAME_PLAYER || pitcher == NO_GAME_PLAYER) return;
+    const GAME_PLAYER& b = players[batter];
+    PLAYER& player = *b.player;
+    const int64_t s = static_cast<int64_t>(player.personal_number_a) + players[pitcher].player->personal_number_a;
+    double factor = 1.0;
+    if (s % 5 == 1) {
+        factor = 0.9;
+    } else if (s % 17 == 1) {
+        factor = 0.8;
+    } else if (s % 5 == 0) {
+        factor = 1.1;
+    } else if (s % 17 == 0) {
+        factor = 1.2;
+    }
+    if (b.rest_percent < 90) factor -= (90 - b.rest_percent) / 200.0;
+    factor -= player.rust / 100.0;
+    if (setup.morale_enabled) factor += morale_change(services->get_morale(player));
+    if (factor != 1.0) {
+        scale_keeping_high(batter_ratings.strikeouts, factor);
+        scale_keeping_high(batter_ratings.power, factor);
+    }
+}

@@ -1,0 +1,477 @@
+// Before the first pitch: the roster check, preparing and starting the game, the league's rates, the
+// attendance and the gate.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+#include "simulation/game/game_services.h"
+
+namespace {
+
+// Exhibition and spring-training games have no roster maximum.
+constexpr int32_t NO_ROSTER_LIMIT = 10000;
+constexpr int32_t FEWEST_PLAYERS = 9;
+constexpr int32_t FEWEST_PITCHERS = 3;
+// A day-to-day injury below this effect leaves a player healthy for the count.
+constexpr int32_t HEALTHY_DTD_EFFECT = 21;
+
+std::string team_name(const TEAM& team) {
+    std::string name = team.name.c_str();
+    if (team.nickname.get_length() > 0) {
+        if (!name.empty()) name += ' ';
+        name += team.nickname.c_str();
+    }
+    return name;
+}
+
+void post_notice(const std::string& text) { ui_services().post_attention_message(false, text.c_str(), 0, 0); }
+
+bool is_healthy(const PLAYER& player) {
+    if (player.suspended) return false;
+    if (!player.injury_is_injured) return true;
+    return player.injury_dtd_injury && player.dtd_injury_effect < HEALTHY_DTD_EFFECT;
+}
+
+// A rate of the league line: part / whole, 0 for an empty whole.
+double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+}  // namespace
+
+// --- The roster check -------------------------------------------------------------------
+
+bool GAME::check_roster_legal(int32_t side) {
+    if (scheduled_game != nullptr && scheduled_game->game_type == GT_ALLSTAR) return true;
+    if (league == nullptr) return false;
+    if (setup.parent_allows_any_roster) return true;
+    TEAM* team = sides[side].team;
+    if (team == nullptr) return false;
+    const bool computer_may_repair = services->computer_handles_roster(*team);
+    std::vector<PLAYER*> listed;
+
+    // Reserve roster.
+    if (league->parent_league_id <= 0 && !setup.league_has_affiliates && league->rules_reserve_roster_limit > 0) {
+        services->list_reserve_players(*team, listed);
+        if (static_cast<int32_t>(listed.size()) > league->rules_reserve_roster_limit) {
+            if (computer_may_repair) services->repair_roster(*team, *league, ROSTER_REPAIR_FULL);
+            services->list_reserve_players(*team, listed);
+            if (static_cast<int32_t>(listed.size()) > league->rules_reserve_roster_limit) {
+                post_notice(team_name(*team) + " has an illegal number of players on the reserve roster! (" +
+                            std::to_string(listed.size()) + ")");
+                return false;
+            }
+        }
+    }
+
+    // Active roster.
+    const int16_t game_type = scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+    int32_t limit = league->rosters_expanded && league->rules_expanded_roster_limit > 0
+                        ? league->rules_expanded_roster_limit
+                        : league->rules_active_roster_limit;
+    if (game_type == GT_EXHIBITION || game_type == GT_SPRING) limit = NO_ROSTER_LIMIT;
+    auto count = [&](int32_t& healthy, int32_t& pitchers) {
+        services->list_active_roster(*team, listed);
+        healthy = 0;
+        pitchers = 0;
+        for (PLAYER* player : listed) {
+            if (is_healthy(*player)) ++healthy;
+            if (player->position == POSITION_PITCHER) ++pitchers;
+        }
+    };
+    int32_t healthy = 0;
+    int32_t pitchers = 0;
+    count(healthy, pitchers);
+    const int32_t size = static_cast<int32_t>(listed.size());
+    const bool short_roster = healthy < FEWEST_PLAYERS || pitchers < FEWEST_PITCHERS;
+    if (computer_may_repair && (short_roster || (size > limit && limit >= 20) || size < FEWEST_PLAYERS)) {
+        services->repair_roster(*team, *league, ROSTER_REPAIR_ACTIVE);
+        count(healthy, pitchers);
+    }
+    if (healthy < FEWEST_PLAYERS || static_cast<int32_t>(listed.size()) > limit) {
+        const size_t shown = healthy < FEWEST_PLAYERS ? static_cast<size_t>(healthy) : listed.size();
+        post_notice(team_name(*team) + " has an illegal number of players on the active roster! (" +
+                    std::to_string(shown) + ")");
+        return false;
+    }
+
+    // Pitchers.
+    if (pitchers == 0) {
+        if (computer_may_repair) services->repair_roster(*team, *league, ROSTER_REPAIR_PITCHERS);
+        count(healthy, pitchers);
+        bool can_pitch = pitchers > 0;
+        for (PLAYER* player : listed) {
+            can_pitch = can_pitch || player->ratings.true_ratings.pitching_ratings_misc.stamina > 0;
+        }
+        if (!can_pitch) {
+            post_notice(team_name(*team) + " has no pitchers on the active roster!(" + std::to_string(pitchers) +
+                        ")");
+            return false;
+        }
+    }
+
+    // The game's list of the side follows the roster the check leaves.
+    GAME_SIDE& s = sides[side];
+    s.roster.clear();
+    s.roster_pitchers = 0;
+    for (PLAYER* player : listed) {
+        int16_t index = find_game_player(player->id);
+        if (index == NO_GAME_PLAYER) {
+            index = add_game_player(side, player);
+        } else {
+            s.roster.push_back(index);
+            if (players[index].is_pitcher) ++s.roster_pitchers;
+        }
+    }
+    return true;
+}
+
+// --- Preparing and starting ---------------------------------------------------------------
+
+bool GAME::prepare_game() {
+    if (league == nullptr || league->deleted || scheduled_game == nullptr) return false;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        sides[side].pitcher_slot = -1;
+        if (!check_roster_legal(side)) return false;
+        choose_starting_pitcher(side);
+        if (!options.human_lineup[side]) confirm_starting_pitcher(side);
+    }
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        set_game_lineup(side);
+        if (options.human_lineup[side]) {
+            check_lineup_availability(side);
+        } else {
+            complete_lineup(side);
+        }
+    }
+    // A side without a starting pitcher or without nine players cannot play:
+    // the game would otherwise be stepped with nobody on the mound or at bat.
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const GAME_SIDE& s = sides[side];
+        const std::string name = s.team != nullptr ? team_name(*s.team) : std::string("A team");
+        if (s.starter == NO_GAME_PLAYER) {
+            post_notice(name + " has no starting pitcher for the game!");
+            return false;
+        }
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            if (slot == s.pitcher_slot) continue;
+            if (s.order[slot].player == NO_GAME_PLAYER || s.order[slot].position == 0) {
+                post_notice(name + " cannot put nine players on the field for the game!");
+                return false;
+            }
+        }
+    }
+    play_weather_step();
+    return true;
+}
+
+void GAME::start_game() {
+    not_started = 0;
+    if (!quick_mode) {
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            if (sides[side].human_substitutions) continue;
+            set_game_lineup(side);
+            complete_lineup(side);
+        }
+    }
+    put_starting_pitchers_in_game();
+    put_lineups_in_game();
+    pitcher = sides[fielding_side].fielders[GP_PITCHER];
+    const GAME_SIDE& batting = sides[batting_side];
+    batter = batting.order[batting.batting_slot].player;
+    if (batter != NO_GAME_PLAYER) {
+        players[batter].responsible_pitcher = pitcher;
+        const PLAYER& b = *players[batter].player;
+        const PLAYER* p = player_of(pitcher);
+        batter_left_side = b.bats == HANDEDNESS_LEFT ||
+                           (b.bats == HANDEDNESS_SWITCH && (p == nullptr || p->throws != HANDEDNESS_LEFT));
+    }
+
+    compute_league_rates();
+    new_pa = 1;
+    compute_attendance();
+
+    // The crowd.
+    const int16_t game_type = scheduled_game->game_type;
+    const TEAM* home = sides[1].team;
+    if (game_type == GT_SPRING) {
+        crowd_base = 10;
+    } else if (game_type == GT_ALLSTAR) {
+        crowd_base = 40;
+    } else if (game_type == GT_PLAYOFF) {
+        crowd_base = 50;
+    } else {
+        crowd_base = 30;
+        if (home != nullptr && league != nullptr &&
+            home->g > league->rules_schedule_games_per_team / 3.0) {
+            if (home->pct > 0.6) {
+                crowd_base = 35;
+            } else if (home->pct < 0.4) {
+                crowd_base = 20;
+            } else if (home->pct < 0.45) {
+                crowd_base = 25;
+            }
+        }
+        bool home_game_played = false;
+        if (home != nullptr) {
+            for (int32_t i = 0; i < home->game_results.get_count(); ++i) {
+                const auto* result = home->game_results.get_as<GAME_RESULT>(i);
+                home_game_played = home_game_played || (result != nullptr && result->home);
+            }
+        }
+        if (!home_game_played) crowd_base += 5;
+    }
+    crowd_base = std::clamp(crowd_base + (attendance - 5000) / 1000 + 10, 35, 95);
+    crowd_volume = crowd_base;
+    crowd_extra = 0;
+
+    switch (setup.injury_setting) {
+        case -2: injury_rate_factor = 0.15; break;
+        case -1: injury_rate_factor = 0.6; break;
+        case 1: injury_rate_factor = 1.2; break;
+        case 2: injury_rate_factor = 1.7; break;
+        default: injury_rate_factor = 0.9; break;
+    }
+
+    if (!quick_mode) {
+        keep_game_log = 1;
+    } else {
+        const bool human_side = (sides[0].team != nullptr && sides[0].team->human_team) ||
+                                (sides[1].team != nullptr && sides[1].team->human_team);
+        switch (setup.game_log_setting) {
+            case 0: keep_game_log = 1; break;
+            case 1: keep_game_log = setup.human_team_in_league; break;
+            case 2: keep_game_log = human_side || setup.parent_human[0] || setup.parent_human[1]; break;
+            case 3: keep_game_log = human_side; break;
+            case 4: keep_game_log = league->parent_league_id <= 0 && league->historical_league == 0; break;
+            default: keep_game_log = 0; break;
+        }
+        if (game_type == GT_ALLSTAR) keep_game_log = 1;
+    }
+    if (keep_game_log) presentation->game_log(*this, GAME_LOG_HALF_INNING, 0, 0, 0);
+    presentation->game_started(*this);
+}
+
+// --- The league's rates -------------------------------------------------------------------
+
+void GAME::compute_league_rates() {
+    league_expected = batting_line();
+    if (league == nullptr) return;
+    const LEAGUE& l = *league;
+    // A league without totals of its own plays with the default totals of its
+    // level: a rate of 0 would make the odds-ratio chain divide by zero.
+    LEAGUE_LEVEL_TOTALS totals = {l.league_totals_ab, l.league_totals_h,  l.league_totals_d,
+                                  l.league_totals_t,  l.league_totals_hr, l.league_totals_bb,
+                                  l.league_totals_hp, l.league_totals_k};
+    if (totals.ab <= 0 || totals.h <= 0) totals = default_league_totals(l.league_level);
+    const bool scaled = !setup.fixed_rates_mode;
+    auto adjusted = [scaled](int32_t total, double factor) {
+        return scaled && factor > 0 ? static_cast<double>(round_to_int(total / factor)) : total;
+    };
+    league_expected.at_bats = totals.ab;
+    league_expected.plate_appearances = totals.ab + totals.bb + totals.hp;
+    league_expected.hits = adjusted(totals.h, l.league_totals_mod_h);
+    league_expected.doubles = adjusted(totals.d, l.league_totals_mod_d);
+    league_expected.triples = adjusted(totals.t, l.league_totals_mod_t);
+    league_expected.home_runs = adjusted(totals.hr, l.league_totals_mod_hr);
+    league_expected.walks = adjusted(totals.bb, l.league_totals_mod_bb);
+    league_expected.hit_by_pitch = adjusted(totals.hp, l.league_totals_mod_hp);
+    league_expected.strikeouts = adjusted(totals.k, l.league_totals_mod_k);
+    league_doubles_factor = l.league_totals_mod_d;
+    league_triples_factor = l.league_totals_mod_t;
+    league_hits_factor = l.league_totals_mod_h;
+    const double in_play = league_expected.at_bats - league_expected.home_runs - league_expected.strikeouts;
+    league_expected.babip = rate(league_expected.hits - league_expected.home_runs, in_play);
+    league_pa_factor = l.league_totals_babip > 0 ? l.league_totals_babip : league_expected.babip;
+    league_expected.avg = rate(league_expected.hits, league_expected.at_bats);
+    if (setup.fixed_rates_mode && l.historical_league == 0 && league_expected.at_bats > 0) {
+        recalibrate_fixed_rates();
+    }
+}
+
+void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
+                                 BATTING_RATINGS& batting, PITCHING_RATINGS& pitching) {
+    ratings = PLAYER_RATINGS();
+    profile = PLAYER_PROFILE();
+    RATING_SET& set = ratings.true_ratings;
+    set.pitching_ratings_misc.stamina = 120;
+    set.pitching_ratings_misc.velocity = 10;
+    set.pitching_ratings_misc.ground_fly = 54;
+    set.running_ratings.speed = 100;
+    profile.throws = HANDEDNESS_RIGHT;
+    profile.height = 183;
+    batting = BATTING_RATINGS();
+    batting.contact = round_to_rating(league.avg_rating_contact * 1.1);
+    batting.gap = round_to_rating(league.avg_rating_gap);
+    batting.eye = round_to_rating(league.avg_rating_eye * 1.05);
+    batting.strikeouts = round_to_rating(league.avg_rating_strikeouts * 1.05);
+    batting.hp = round_to_rating(league.avg_rating_extra1);
+    batting.babip = league.avg_rating_extra3;
+    batting.power = static_cast<int16_t>(round_and_clamp(league.avg_rating_power * 1.05, 1, 350));
+    pitching = PITCHING_RATINGS();
+    pitching.stuff = round_to_rating(league.avg_rating_stuff * 1.1);
+    pitching.control = round_to_rating(league.avg_rating_control * 1.1);
+    pitching.movement = round_to_rating(league.avg_rating_movement * 1.05);
+    pitching.hp = round_to_rating(league.avg_rating_extra2);
+    pitching.balk = 3;
+    pitching.wild_pitch = 3;
+    set.batting_ratings_overall = batting;
+    set.pitching_ratings_overall = pitching;
+}
+
+void GAME::recalibrate_fixed_rates() {
+    PLAYER_RATINGS ratings;
+    PLAYER_PROFILE profile;
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+    make_league_template_player(*league, ratings, profile, batting, pitching);
+    batting_line b;
+    pitching_line p;
+    compute_expected_batting_stats(batting, ratings, 550, false, b);
+    compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, league_pa_factor, p);
+    batting_line& l = league_expected;
+    const double ab = l.at_bats;
+    const double pa = l.plate_appearances;
+    // A league whose babip is 0 keeps it: the recalibration would divide by it.
+    if (l.babip > 0) l.babip = b.babip * p.babip / l.babip;
+    if (l.home_runs > 0) l.home_runs = ab * (b.home_runs / 550) * (p.home_runs / 550) / (l.home_runs * 1.1 / ab);
+    if (l.walks > 0) {
+        l.walks = pa * rate(b.walks, b.plate_appearances) * rate(p.walks, p.batters_faced) / (l.walks * 0.9 / pa);
+    }
+    if (l.hit_by_pitch > 0) {
+        l.hit_by_pitch = pa * rate(league->avg_rating_extra1, b.plate_appearances) *
+                         rate(league->avg_rating_extra2, p.batters_faced) / (l.hit_by_pitch / pa);
+    }
+    if (l.strikeouts > 0) {
+        l.strikeouts = ab * (b.strikeouts / 550) * (p.strikeouts / 550) / (l.strikeouts / ab);
+    }
+}
+
+// --- Attendance and the gate ----------------------------------------------------------------
+
+void GAME::compute_attendance() {
+    TEAM* home = sides[1].team;
+    TEAM* away = sides[0].team;
+    if (home == nullptr || league == nullptr || scheduled_game == nullptr) return;
+    const int16_t game_type = scheduled_game->game_type;
+    FINANCIAL_BLOCK& money = home->finances;
+    const int32_t interest = std::clamp(money.fan_interest + money.fan_modifier, 1, 100);
+    const int32_t capacity = park != nullptr ? park->capacity : 0;
+    const int32_t base = league->get_attendance_base(interest);
+
+    if (capacity <= 0) {
+        // A park without seats still counts the fewest spectators; the share
+        // of the capacity would divide by zero.
+        attendance = 10;
+    } else {
+        double t = std::min(static_cast<double>(base) / capacity * 100.0, 115.0);
+        CALENDAR_DATE date = scheduled_game->get_date();
+        if (!date.is_set()) date = setup.today;
+        const int32_t weekday = date.is_set() ? date.get_day_of_week() : 0;
+        const bool weekend = weekday == 1 || weekday == 7;
+        if (weekday == 1) t += 3;
+        if (weekday == 7) t += 4;
+        t += scheduled_game->time >= 1700 || weekend ? 5 : -10;
+
+        bool skip_leader_bonus = false;
+        if (game_type == GT_SPRING) {
+            t /= 10;
+        } else if (game_type == GT_ALLSTAR) {
+            t = 100;
+        } else if (game_type == GT_PLAYOFF) {
+            const LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
+            if (playoffs.round >= playoffs.max_round - 1) {
+                t = 100;
+            } else {
+                t += 30 * (playoffs.round + 1);
+            }
+        } else if (game_type == GT_REGULAR) {
+            const int32_t g = league->rules_schedule_games_per_team - home->g;
+            const double b = home->gb;
+            bool home_game_played = false;
+            for (int32_t i = 0; i < home->game_results.get_count(); ++i) {
+                const auto* result = home->game_results.get_as<GAME_RESULT>(i);
+                home_game_played = home_game_played || (result != nullptr && result->home);
+            }
+            if (!home_game_played) t *= 2;
+            if (g <= 0 && b < 1) {
+                t = 100;
+            } else if (g < 10 && b <= 3) {
+                t += 8 + random_1_to_n(5);
+            } else if (g < 30 && b == 0) {
+                t += 8 + random_1_to_n(3);
+            } else if (g < 15 && b <= 5) {
+                t += 5 + random_1_to_n(3);
+            } else if (g < 30 && b > 0 && home->pct > services->get_race_threshold(*league, home->sub_league_id)) {
+                t += 5 + random_1_to_n(3);
+                skip_leader_bonus = true;
+            } else if (g < 60 && b <= 5) {
+                t += 5 - b;
+            } else if (b <= 3) {
+                t += random_coin_flip() ? 3 : 4;
+            } else if (b > 5) {
+                t -= (b - 5) * 1.5;
+                if (b > g) t -= 15 + random_1_to_n(5);
+            }
+            if (b == 0 && !skip_leader_bonus) t += 3;
+        }
+        t += random_1_to_n(3) - 2;
+        if (raining) t -= 10 + random_1_to_n(10);
+
+        const double reference = league->rules_average_ticket_price;
+        if (reference > 0) {
+            money.ticket_price = std::min(money.ticket_price, 10 * reference);
+            double e = money.ticket_price / reference;
+            if (t > 80 && e > 1.1) e -= 0.1;
+            if (t > 90 && e > 1.1) e -= 0.1;
+            if (e > 0) t /= e;
+        }
+        t = std::clamp(t, 10.0, 99.0);
+        attendance = round_to_int(t * capacity / 100.0) + random_1_to_n(capacity / 100) - random_1_to_n(50);
+        attendance = std::max(attendance, 10);
+    }
+    scheduled_game->attendance = attendance;
+    if (game_type != GT_SPRING) money.attendance += attendance;
+
+    if (league->rules_financials && league->parent_league_id <= 0 && game_type != GT_SPRING) {
+        const double price = money.ticket_price;
+        const int32_t share = league->visitor_gate_share;
+        auto book = [game_type](TEAM& team, int32_t amount) {
+            if (game_type == GT_PLAYOFF) {
+                team.finances.playoff_revenue += amount;
+            } else {
+                team.finances.gate_revenue += amount;
+            }
+        };
+        if (share > 0 && away != nullptr) {
+            book(*home, round_to_int(attendance * price * (100 - share) / 100.0));
+            book(*away, round_to_int(attendance * price * share / 100.0));
+        } else {
+            book(*home, round_to_int(attendance * price));
+        }
+    }
+
+    // The season's money per game; a league without games has none.
+    const int32_t season_games = league->rules_schedule_games_per_team;
+    if (game_type == GT_REGULAR && season_games > 0) {
+        const double per_fan = round_to_int(((money.market - 5) / 50.0 + 1) * money.fan_loyalty / 10.0 * 2.5 + 4);
+        money.merchandising_revenue += round_to_int(per_fan * league->rules_average_ticket_price *
+                                                    (interest / 100.0 * 0.07 + 0.03) * attendance * 162.0 /
+                                                    season_games);
+        for (TEAM* team : {away, home}) {
+            if (team == nullptr || team->g >= season_games) continue;
+            if (setup.finances_enabled) {
+                team->finances.staff_expenses += services->get_staff_payroll(*team) / season_games;
+            }
+            team->finances.player_expenses += services->get_player_payroll(*team) / season_games;
+        }
+    }
+}

@@ -1,0 +1,19 @@
+// The silent presentation: games played without anyone watching show nothing.
+#include "simulation/game/game_presentation.h"
+
+void GAME_PRESENTATION::game_built(GAME&) {}
+void GAME_PRESENTATION::game_started(GAME&) {}
+void GAME_PRESENTATION::game_log(GAME&, int32_t, int32_t, int32_t, int32_t) {}
+void GAME_PRESENTATION::commentary(GAME&, int32_t, int32_t, int32_t) {}
+void GAME_PRESENTATION::announce_new_players(GAME&) {}
+void GAME_PRESENTATION::log_new_players(GAME&) {}
+void GAME_PRESENTATION::half_inning_started(GAME&) {}
+void GAME_PRESENTATION::update_crowd(GAME&) {}
+void GAME_PRESENTATION::record_replay_entry(GAME&) {}
+void GAME_PRESENTATION::game_finished(GAME&) {}
+void GAME_PRESENTATION::game_deleted(GAME&) {}
+
+GAME_PRESENTATION& silent_game_presentation() {
+    static GAME_PRESENTATION silent;
+    return silent;
+}

@@ -1,0 +1,42 @@
+// GAME_PRESENTATION: the one seam through which a game reaches its watchers: the game log, the play-by-play
+// commentary, the crowd sounds, the replay, the box score and the league-leader marks.
+//
+// The game calls these at fixed places and never reads anything back: no
+// answer changes the game and no call may draw a random number. The stand-ins
+// below do nothing; the presentation of the game fills them in.
+#pragma once
+
+#include <cstdint>
+
+class GAME;
+
+class GAME_PRESENTATION {
+public:
+    virtual ~GAME_PRESENTATION() = default;
+
+    // The game was built (phrase memory reset, park picture, league-leader marks).
+    virtual void game_built(GAME& game);
+    // The first pitch is near (crowd sounds, the game-start event).
+    virtual void game_started(GAME& game);
+    // An event of the game log (GAME_LOG_EVENT) with its variant (0 safe, 1
+    // out, 2 error) and two arguments.
+    virtual void game_log(GAME& game, int32_t event, int32_t variant, int32_t argument1, int32_t argument2);
+    // A commentary line of an event: the event's game-log id, a kind and a detail.
+    virtual void commentary(GAME& game, int32_t event, int32_t kind, int32_t detail);
+    // The introductions of the players new to the commentary and the game log.
+    virtual void announce_new_players(GAME& game);
+    virtual void log_new_players(GAME& game);
+    // A new half-inning began.
+    virtual void half_inning_started(GAME& game);
+    // The crowd's tension after a step.
+    virtual void update_crowd(GAME& game);
+    // One entry of the replay record.
+    virtual void record_replay_entry(GAME& game);
+    // The game was finished: box score page, game-log file, sounds stopped.
+    virtual void game_finished(GAME& game);
+    // The game is being deleted (the replay is written).
+    virtual void game_deleted(GAME& game);
+};
+
+// The presentation games use when their starter hands them none: nothing is shown.
+GAME_PRESENTATION& silent_game_presentation();

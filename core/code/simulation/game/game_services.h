@@ -1,0 +1,134 @@
+// GAME_SERVICES: what a game being played asks of the players' records, the teams' rosters, the league's
+// standings and series, and player generation.
+//
+// One object serves any number of games. The game calls these operations and
+// nothing else of those parts of the program, so a game runs alone in a test
+// with the stand-ins below, and a part that arrives later fills its own
+// operations here without touching the game:
+//   - fatigue, availability, the game-line reports and morale belong to the
+//     players' day-to-day records;
+//   - the roster lists and the computer's roster repair to the teams;
+//   - the race threshold and the playoff series to the league;
+//   - the player the lineup finder generates as a last resort to player
+//     generation.
+// The stand-ins work on the records as they are: the roster lists resolve the
+// team's id lists through the installed record lookups, availability reads
+// the injury and suspension fields, a series is found among the league's
+// fixtures and its remaining games are flagged in the loaded world's
+// schedule; the rest report "nothing done" (no repair, no new player) or do
+// nothing (the game-line reports and morale events, whose lines the game
+// keeps itself meanwhile).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class BASIC_BATTING_STATS;
+class BASIC_FIELDING_STATS;
+class BASIC_PITCHING_STATS;
+class LEAGUE;
+class PLAYER;
+class PLAYOFF_FIXTURE;
+class SCHEDULED_GAME;
+class TEAM;
+
+// A pitcher's load and a player's condition before a game.
+struct GAME_FATIGUE {
+    int32_t pitches_left = 50;  // the base value of his pitch budget
+    double readiness = 100.0;   // rest percent, 100 fully rested
+    bool tired = false;
+};
+
+// The morale events the game sends after it ends.
+enum GAME_MORALE_EVENT : int32_t {
+    MORALE_TEAM_WON_REGULAR = 12,
+    MORALE_TEAM_LOST_REGULAR = 13,
+    MORALE_TEAM_WON_PLAYOFF = 14,
+    MORALE_TEAM_LOST_PLAYOFF = 15,
+};
+
+// The roster repair modes of the computer.
+enum GAME_ROSTER_REPAIR : int32_t {
+    ROSTER_REPAIR_FULL = 0,        // too many reserves
+    ROSTER_REPAIR_ACTIVE = 1,      // active roster short or over its limit
+    ROSTER_REPAIR_PITCHERS = 2,    // no pitcher on the active roster
+};
+
+class GAME_SERVICES {
+public:
+    virtual ~GAME_SERVICES() = default;
+
+    // --- Players and rosters ----------------------------------------------------
+    // The player of that id; null when none.
+    virtual PLAYER* find_player(int32_t player_id);
+    // The team's active roster and its reserve players (roster players not on
+    // the active roster), in the order of the team's lists.
+    virtual void list_active_roster(TEAM& team, std::vector<PLAYER*>& players);
+    virtual void list_reserve_players(TEAM& team, std::vector<PLAYER*>& players);
+    // Whether the computer may arrange this team's roster (false for a human
+    // team whose manager keeps the roster moves).
+    virtual bool computer_handles_roster(const TEAM& team);
+    // The computer's roster repair of the team for a game in the league;
+    // true when it changed the roster.
+    virtual bool repair_roster(TEAM& team, LEAGUE& league, int32_t mode);
+    // The computer's arrangement of an affiliate's active roster for a game.
+    virtual void arrange_game_roster(TEAM& team);
+    // The season payrolls of the team's players and staff (per-game expenses).
+    virtual int32_t get_player_payroll(TEAM& team);
+    virtual int32_t get_staff_payroll(TEAM& team);
+
+    // --- Fatigue, availability and morale ---------------------------------------
+    virtual GAME_FATIGUE get_fatigue_state(PLAYER& player, bool force_starter);
+    // Not injured beyond day-to-day, a day-to-day effect of at most 20, not
+    // suspended and, with check_fatigue, not tired.
+    virtual bool is_available(PLAYER& player, bool check_fatigue);
+    // The player's morale 1..100 as the game reads it.
+    virtual int32_t get_morale(PLAYER& player);
+    virtual void apply_morale_event(PLAYER& player, int32_t event_kind);
+    // The stuff value a reliever brings from his repertoire (0: none).
+    virtual int32_t compute_relief_stuff(PLAYER& player);
+
+    // --- Game lines ---------------------------------------------------------------
+    // The player enters the game as a batter or a pitcher, or takes a field
+    // position (the game has set his game position first).
+    virtual void enter_game_as_batter(PLAYER& player, const SCHEDULED_GAME& game, LEAGUE& league,
+                                      bool started);
+    virtual void enter_game_as_pitcher(PLAYER& player, const SCHEDULED_GAME& game, LEAGUE& league,
+                                       bool started);
+    virtual void record_fielding_game(PLAYER& player, const SCHEDULED_GAME& game, LEAGUE& league,
+                                      int32_t position, bool started);
+    // What a play adds to the player's lines of the game's kind.
+    virtual void add_batting_to_lines(PLAYER& player, const BASIC_BATTING_STATS& increments,
+                                      const SCHEDULED_GAME& game, const PLAYER* facing_pitcher);
+    virtual void add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_STATS& increments,
+                                       const SCHEDULED_GAME& game, bool batter_left);
+    virtual void add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments,
+                                       const SCHEDULED_GAME& game);
+    virtual void add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, int32_t result, bool sacrifice);
+    // The game is over for the player: his references into this game's lines
+    // and his pitch repertoire are let go.
+    virtual void leave_game(PLAYER& player);
+
+    // The team's regular-season result on the records of its managers: the
+    // human manager's season with the team and the manager's (both created
+    // when missing).
+    virtual void add_manager_result(TEAM& team, LEAGUE& league, bool won);
+
+    // --- League --------------------------------------------------------------------
+    // The winning fraction above which a team of the sub-league is in the race.
+    virtual double get_race_threshold(LEAGUE& league, int32_t sub_league_id);
+    // The playoff series of the two teams in either order; null when none.
+    virtual PLAYOFF_FIXTURE* find_playoff_series(LEAGUE& league, int32_t team_a, int32_t team_b);
+    // Flags every unplayed playoff game of the league between the two teams as deleted.
+    virtual void cancel_series_games(LEAGUE& league, int32_t team_a, int32_t team_b);
+    // The league-champion article and storyline of the game that decided the final.
+    virtual void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id);
+
+    // --- Player generation -------------------------------------------------------------
+    // A new player for the position, stored and signed to the team; null when
+    // none can be made.
+    virtual PLAYER* create_player_for_position(TEAM& team, LEAGUE& league, int32_t position);
+};
+
+// The services games use when their starter hands them none.
+GAME_SERVICES& default_game_services();

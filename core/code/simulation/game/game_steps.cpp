@@ -1,0 +1,295 @@
+// The step driver: one pitch (or one pickoff or balk) and everything that happens on it, in six phases;
+// the next batter, the next half-inning and the end of the game.
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/enum_codes.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+#include "simulation/game/game_services.h"
+
+namespace {
+
+constexpr int32_t BREAK_WARMUP_ROUNDS = 6;
+
+}  // namespace
+
+// A decision of the computer for a side that a human may hold.
+static bool computer_decides(const GAME& game, uint8_t human_flag) {
+    return !human_flag || (game.quick_mode && !game.user_call_made && !game.quick_play_running);
+}
+
+static bool computer_decides_or_on_request(const GAME& game, uint8_t human_flag) {
+    return !human_flag || ((game.user_call_made || game.quick_mode) && !game.user_call_running);
+}
+
+bool GAME::play_next_step(int32_t phase) {
+    if (abandoned || not_started) return false;
+    ++step_count;
+    bool stop = false;
+    GAME_SIDE& fielding = sides[fielding_side];
+    GAME_SIDE& batting = sides[batting_side];
+
+    if (keep_play_calls) {
+        if (kept_defense_call != -1) defense_call = kept_defense_call;
+        if (kept_offense_call != -1) offense_call = kept_offense_call;
+    }
+    if (phase == 0 || phase == 1) {
+        if (computer_decides(*this, fielding.human_substitutions)) decide_pitching_change(fielding_side);
+        if (computer_decides(*this, batting.human_substitutions)) decide_pinch_hitters(batting_side);
+    }
+    if (phase == 0 || phase == 2) {
+        outs_before = outs;
+        for (int32_t base = 0; base < 3; ++base) runners_before[base] = runners[base];
+        balls_before = balls;
+        strikes_before = strikes;
+        if (scheduled_game != nullptr) {
+            hits_errors_before[0] = scheduled_game->hits0;
+            hits_errors_before[1] = scheduled_game->hits1;
+            hits_errors_before[2] = scheduled_game->errors0;
+            hits_errors_before[3] = scheduled_game->errors1;
+        }
+        if (phase == 2 && !quick_mode &&
+            (!fielding.human_alignment || (user_call_made && !user_call_running))) {
+            decide_defensive_alignment(fielding_side);
+        }
+    }
+    if (phase == 0 || phase == 3) {
+        if (computer_decides_or_on_request(*this, fielding.human_defense_calls)) decide_defense_call(fielding_side);
+        if (computer_decides_or_on_request(*this, fielding.human_alignment)) {
+            decide_defensive_alignment(fielding_side);
+        }
+    }
+
+    half_inning_started = 0;
+    if (new_pa) {
+        pa_outcome = determine_plate_appearance_result();
+        redo_batted_ball();
+        new_pa = 0;
+    } else if (defense_call != last_defense_call &&
+               (defense_call == DEFENSE_PITCH_AROUND || defense_call == DEFENSE_HOLD_RUNNERS ||
+                defense_call == DEFENSE_HIT_BATTER)) {
+        pa_outcome = determine_plate_appearance_result();
+        redo_batted_ball();
+    }
+    last_defense_call = defense_call;
+
+    if ((phase == 0 || phase == 4) && computer_decides_or_on_request(*this, batting.human_offense_calls)) {
+        decide_offense_call(batting_side);
+    }
+
+    if (phase == 0 || phase == 5) {
+        if (!user_call_running && !(detailed_game && quick_mode)) presentation->announce_new_players(*this);
+        presentation->log_new_players(*this);
+        if (resolve_balk_or_pickoff()) {
+            if (outs >= 3) {
+                half_inning_runs = static_cast<int16_t>(half_inning_runs + scorers.size());
+                if (keep_game_log) presentation->game_log(*this, GAME_LOG_END_OF_HALF, 0, 0, 0);
+                presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
+            }
+            no_rbi = 1;
+            stop = true;
+        } else {
+            generate_pitch();
+            if (process_play()) stop = true;
+            if (!game_over && play_weather_step()) stop = true;
+            if (stop_requested) {
+                stop_requested = 0;
+                stop = true;
+            }
+            record_pitch();
+        }
+    }
+
+    if (phase == 0 || phase == 6) {
+        if (stop) {
+            if (detailed_game) presentation->record_replay_entry(*this);
+            settle_unearned_runners(0);
+        }
+        score_runs();
+        check_game_over();
+        if (!game_over) {
+            if (pa_over) next_batter();
+            if (outs >= 3 && !abandoned) start_half_inning();
+        } else if (outs < 3) {
+            if (keep_game_log) presentation->game_log(*this, GAME_LOG_END_OF_GAME, 0, 0, 0);
+            presentation->commentary(*this, GAME_LOG_END_OF_GAME, 0, 0);
+            if (detailed_game) presentation->record_replay_entry(*this);
+        }
+        check_game_over();
+        for (GAME* side_game : side_games) {
+            if (!side_game->game_over) side_game->play_next_step(0);
+        }
+        defense_call = DEFENSE_PITCH;
+        offense_call = OFFENSE_SWING_AWAY;
+        error_on_play = 0;
+        if (options.bullpen_warmup) bullpen_warmup_round();
+        if (!quick_mode) presentation->update_crowd(*this);
+        ball_redraw_pending = 0;
+        foul_flight_shown = 0;
+    }
+
+    if (!stop && kept_offense_call == OFFENSE_BUNT && strikes == 2) stop = true;
+    if (game_over && !post_game_done && !abandoned) {
+        post_game_done = 1;
+        record_game_result();
+        finish_game_statistics();
+    }
+    if (stop && keep_play_calls) {
+        kept_offense_call = -1;
+        kept_defense_call = -1;
+    }
+    return stop;
+}
+
+void GAME::reset_ball_values(bool keep_outcome_before_defense) {
+    infield_alignment = INFIELD_NORMAL;
+    outfield_alignment = OUTFIELD_NORMAL;
+    defense_call = DEFENSE_PITCH;
+    offense_call = OFFENSE_SWING_AWAY;
+    ball_type = BALL_NONE;
+    hit_location = -1;
+    converging_fielder = -1;
+    ball_fielder = 0;
+    covering_fielder = 0;
+    relay_fielder = 0;
+    retrieving_outfielder = 0;
+    passed_infielder = 0;
+    if (!keep_outcome_before_defense) outcome_before_defense = 0;
+    new_pa = 1;
+    pa_over = 0;
+    pa_outcome = PA_NONE;
+    pitch_result = PITCH_NONE;
+    wind_play = 0;
+    first_batter_of_half = 0;
+    force_error = 0;
+    infield_hit = 0;
+    sacrifice_fly = 0;
+    bunt_this_pa = 0;
+    deep_double = 0;
+    new_batter_comment = 0;
+    ground_out_comment = 0;
+    commentary_state = 0;
+}
+
+namespace {
+
+bool bats_left_against(const PLAYER* batter, const PLAYER* pitcher) {
+    if (batter == nullptr) return false;
+    return batter->bats == HANDEDNESS_LEFT ||
+           (batter->bats == HANDEDNESS_SWITCH && (pitcher == nullptr || pitcher->throws != HANDEDNESS_LEFT));
+}
+
+}  // namespace
+
+bool GAME::fill_empty_batter_slot(int32_t side) {
+    GAME_SIDE& s = sides[side];
+    GAME_ORDER_SLOT& entry = s.order[s.batting_slot];
+    if (entry.player != NO_GAME_PLAYER) return true;
+    int32_t position = entry.position != 0 ? entry.position : find_missing_position(side);
+    if (position == 0) position = use_dh ? GP_DESIGNATED_HITTER : GP_LEFT_FIELD;
+    const int16_t found = find_game_player(find_player_for_position(side, position));
+    if (found == NO_GAME_PLAYER || players[found].used_in_game) {
+        // Nobody can bat: the game cannot go on with an empty place in the order.
+        abandoned = 1;
+        game_over = 1;
+        report_error("The game was abandoned: a lineup spot could not be filled.");
+        return false;
+    }
+    entry.player = found;
+    entry.position = static_cast<uint8_t>(position);
+    GAME_PLAYER& block = players[found];
+    block.used_in_game = 1;
+    block.order_slot = static_cast<int8_t>(s.batting_slot);
+    s.slot_players[s.batting_slot].push_back(found);
+    if (position != GP_PITCHER) place_fielder(side, found, position, false);
+    block.has_batting_line = 1;
+    block.batting.g = 1;
+    if (scheduled_game != nullptr && league != nullptr) {
+        services->enter_game_as_batter(*block.player, *scheduled_game, *league, false);
+    }
+    return true;
+}
+
+void GAME::next_batter() {
+    balls = 0;
+    strikes = 0;
+    clear_pa_pitches();
+    if (batter != NO_GAME_PLAYER) ++players[batter].trips;
+    GAME_SIDE& s = sides[batting_side];
+    s.batting_slot = static_cast<int16_t>((s.batting_slot + 1) % GAME_LINEUP_SLOTS);
+    if (outs < 3) {
+        batter = s.order[s.batting_slot].player;
+        if (batter == NO_GAME_PLAYER) {
+            report_error("NO BATTER");
+            if (!fill_empty_batter_slot(batting_side)) return;
+            batter = s.order[s.batting_slot].player;
+        }
+        GAME_PLAYER& block = players[batter];
+        block.responsible_pitcher = pitcher;
+        block.reached_on_error = 0;
+        block.bases_to_earn = 0;
+        block.introduced = 0;
+    } else {
+        batter = NO_GAME_PLAYER;  // his trip is counted; the next half-inning brings the next batter
+    }
+    reset_ball_values(false);
+    batter_left_side = bats_left_against(player_of(batter), player_of(pitcher));
+}
+
+void GAME::start_half_inning() {
+    balls = 0;
+    strikes = 0;
+    clear_pa_pitches();
+    last_pitch_speed = 0;
+    unearned_runners.clear();
+    half_inning_started = 1;
+    if (!quick_mode) presentation->half_inning_started(*this);
+    if (batter != NO_GAME_PLAYER) ++players[batter].trips;
+    if (batting_side == 1 && scheduled_game != nullptr && scheduled_game->innings < 255) {
+        ++scheduled_game->innings;
+    }
+    fielding_side = batting_side;
+    batting_side = static_cast<int16_t>(1 - fielding_side);
+
+    decide_defensive_substitutions(fielding_side);
+    pitcher = sides[fielding_side].fielders[GP_PITCHER];
+    GAME_SIDE& s = sides[batting_side];
+    if (s.order[s.batting_slot].player == NO_GAME_PLAYER && !fill_empty_batter_slot(batting_side)) return;
+    batter = s.order[s.batting_slot].player;
+    GAME_PLAYER& block = players[batter];
+    block.responsible_pitcher = pitcher;
+    block.reached_on_error = 0;
+    block.bases_to_earn = 0;
+    block.introduced = 0;
+    if (keep_game_log) presentation->game_log(*this, GAME_LOG_HALF_INNING, 0, 0, 0);
+
+    reset_ball_values(true);
+    first_batter_of_half = 1;
+    for (int16_t& runner : runners) runner = NO_GAME_PLAYER;
+    outs = 0;
+    half_inning_runs = 0;
+    half_inning_hits = 0;
+    half_inning_errors = 0;
+    half_inning_lob = 0;
+    for (GAME_SIDE& side : sides) {
+        for (int32_t& outcome : side.recent_outcomes) outcome = 0;
+        side.mound_visit_made = 0;
+    }
+    extra_outs = 0;
+    log_pitch_mode = 0;
+    batter_left_side = bats_left_against(player_of(batter), player_of(pitcher));
+    if (options.bullpen_warmup) {
+        for (int32_t round = 0; round < BREAK_WARMUP_ROUNDS; ++round) bullpen_warmup_round();
+    }
+}
+
+void GAME::check_game_over() {
+    if (inning() < 9 || abandoned) return;
+    const int32_t away = runs_of(0);
+    const int32_t home = runs_of(1);
+    if ((outs >= 3 && batting_side == 1 && home < away) || (outs >= 3 && batting_side == 0 && home > away) ||
+        (batting_side == 1 && home > away)) {
+        game_over = 1;
+    }
+}

@@ -1,0 +1,160 @@
+// Pitches: the count tables lead to the outcome, the 3-0 swing, the play calls, the speed of the changeup
+// family, the draw at the generator's maximum, and the length of plate appearances.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game_fixture.h"
+#include "random_test_support.h"
+#include "simulation/game/game.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+class PITCHES : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zirk_srand(5);
+        game = game_fixture::started_game(fixture);
+        ASSERT_NE(game, nullptr);
+    }
+
+    // The pitch's result at a count for an outcome.
+    int32_t pitch(int32_t outcome, int32_t balls, int32_t strikes) {
+        game->pa_outcome = outcome;
+        game->balls = static_cast<int16_t>(balls);
+        game->strikes = static_cast<int16_t>(strikes);
+        game->generate_pitch();
+        game->has_current_pitch = 0;
+        return game->pitch_result;
+    }
+
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+};
+
+TEST_F(PITCHES, AWalkNeverBringsACalledStrikeAtNoBallsAndTwoStrikes) {
+    for (int32_t i = 0; i < 20000; ++i) {
+        const int32_t result = pitch(PA_WALK, 0, 2);
+        ASSERT_NE(result, PITCH_CALLED_STRIKE);
+        ASSERT_NE(result, PITCH_SWINGING_STRIKE);
+        ASSERT_NE(result, PITCH_IN_PLAY);
+    }
+}
+
+TEST_F(PITCHES, AtThreeAndOhOnlyAPowerHitterPutsAnOutInPlay) {
+    RATING_SET& ratings = game->players[game->batter].player->ratings.true_ratings;
+    ratings.batting_ratings_overall.contact = 100;
+    ratings.batting_ratings_overall.power = 79;
+    for (int32_t i = 0; i < 20000; ++i) ASSERT_NE(pitch(PA_FLY_OUT, 3, 0), PITCH_IN_PLAY);
+    ratings.batting_ratings_overall.power = 80;
+    int32_t in_play = 0;
+    for (int32_t i = 0; i < 20000; ++i) in_play += pitch(PA_FLY_OUT, 3, 0) == PITCH_IN_PLAY;
+    EXPECT_GT(in_play, 0);
+}
+
+TEST_F(PITCHES, APitchOutAtThreeBallsIsAWalk) {
+    game->defense_call = DEFENSE_PITCH_OUT;
+    EXPECT_EQ(pitch(PA_SINGLE, 3, 1), PITCH_BALL);
+    EXPECT_EQ(game->pa_outcome, PA_WALK);
+    EXPECT_EQ(pitch(PA_STRIKEOUT, 2, 2), PITCH_BALL);
+    EXPECT_EQ(game->pa_outcome, PA_STRIKEOUT);
+}
+
+TEST_F(PITCHES, TakingPitchesTurnsStrikesIntoCalledOnes) {
+    game->offense_call = OFFENSE_TAKE_PITCH;
+    for (int32_t i = 0; i < 2000; ++i) {
+        const int32_t result = pitch(PA_SINGLE, 1, 1);
+        ASSERT_TRUE(result == PITCH_CALLED_STRIKE || result == PITCH_BALL) << result;
+    }
+    // A called strike at two strikes is a strikeout.
+    for (int32_t i = 0; i < 200; ++i) {
+        if (pitch(PA_SINGLE, 0, 2) == PITCH_CALLED_STRIKE) {
+            EXPECT_EQ(game->pa_outcome, PA_STRIKEOUT);
+            return;
+        }
+    }
+    FAIL() << "no called strike at two strikes";
+}
+
+TEST(PitchSpeed, TheChangeupFamilyIsThrownAtSixtyFiveWhenComputedBelowSixtyTwo) {
+    struct CASE {
+        int32_t speed, type, personal, expected;
+    };
+    const CASE cases[] = {
+        {80, PITCH_TYPE_CHANGEUP, 0, 65},  // 80 x 0.76 = 60.8 -> 61 -> 65
+        {82, PITCH_TYPE_CHANGEUP, 0, 62},                  // 82 x 0.76 = 62.3 -> 62
+        {79, PITCH_TYPE_CIRCLE_CHANGE, 2, 62},             // 79 x 0.78 = 61.6 -> 62
+        {78, PITCH_TYPE_KNUCKLE_CURVE, 2, 65},             // 78 x 0.78 = 60.8 -> 61 -> 65
+        {80, PITCH_TYPE_CURVEBALL, 0, 65},                 // 57.6 -> at least 65
+        {95, PITCH_TYPE_SLIDER, 5, 88},                    // 95 x 0.93 = 88.35
+        {95, PITCH_TYPE_FASTBALL, 5, 95},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(scale_pitch_speed_for_kind(c.speed, c.type, c.personal), c.expected) << c.speed << " " << c.type;
+    }
+}
+
+TEST_F(PITCHES, TheGeneratorsMaximumLandsInTheRowsLastCategory) {
+    const int32_t outcomes[] = {PA_FLY_OUT, PA_SINGLE, PA_HIT_BY_PITCH, PA_STRIKEOUT, PA_WALK};
+    const int32_t last[] = {PITCH_IN_PLAY, PITCH_IN_PLAY, PITCH_IN_PLAY, PITCH_FOUL, PITCH_FOUL};
+    for (int32_t i = 0; i < 5; ++i) {
+        for (int32_t balls = 0; balls <= 2; ++balls) {
+            for (int32_t strikes = 0; strikes <= 2; ++strikes) {
+                random_test::force_next_draw(32767);
+                EXPECT_EQ(pitch(outcomes[i], balls, strikes), last[i])
+                    << "outcome " << outcomes[i] << " count " << balls << "-" << strikes;
+            }
+        }
+    }
+}
+
+TEST_F(PITCHES, PlateAppearancesOfTheLeagueMixLastAboutThreeAndTwoThirdsPitches) {
+    // The outcome mix of the default major-league totals.
+    struct SHARE {
+        int32_t outcome;
+        int32_t count;
+    };
+    const SHARE mix[] = {{PA_WALK, 16620},     {PA_HIT_BY_PITCH, 1590}, {PA_STRIKEOUT, 33591}, {PA_HOME_RUN, 5042},
+                         {PA_SINGLE, 28796},   {PA_DOUBLE, 8737},       {PA_TRIPLE, 949},     {PA_GROUND_OUT, 44367},
+                         {PA_FLY_OUT, 44367}};
+    int32_t total = 0;
+    for (const SHARE& share : mix) total += share.count;
+    constexpr int32_t PLATE_APPEARANCES = 100000;
+    for (int32_t pa = 0; pa < PLATE_APPEARANCES; ++pa) {
+        int32_t draw = static_cast<int32_t>(static_cast<int64_t>(pa) * total / PLATE_APPEARANCES);
+        int32_t outcome = PA_FLY_OUT;
+        for (const SHARE& share : mix) {
+            if (draw < share.count) {
+                outcome = share.outcome;
+                break;
+            }
+            draw -= share.count;
+        }
+        game->balls = 0;
+        game->strikes = 0;
+        game->players[game->pitcher].pitches_thrown = 0;
+        game->players[game->pitcher].pitching.pi = 0;
+        game->players[game->batter].batting.pitches_seen = 0;
+        for (int32_t guard = 0; guard < 100; ++guard) {
+            game->pa_outcome = outcome;
+            game->generate_pitch();
+            const int32_t result = game->pitch_result;
+            const int32_t now = game->pa_outcome;
+            const bool ends = (now == PA_STRIKEOUT && game->strikes == 2 &&
+                               (result == PITCH_SWINGING_STRIKE || result == PITCH_CALLED_STRIKE)) ||
+                              (now == PA_WALK && game->balls == 3 && result == PITCH_BALL) ||
+                              (now != PA_STRIKEOUT && now != PA_WALK && result == PITCH_IN_PLAY);
+            game->record_pitch();
+            game->clear_pa_pitches();
+            if (ends) break;
+        }
+    }
+    const double mean = static_cast<double>(game->pitch_count) / PLATE_APPEARANCES;
+    EXPECT_GE(mean, 3.6);
+    EXPECT_LE(mean, 3.9);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// The outcome of a plate appearance: the odds-ratio rule and its guards, the draws before the chain, the
+// chain's frequencies over fixed rates, the walk-off rule, and the rates of league-average players.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include "game_fixture.h"
+#include "model/league/league.h"
+#include "random_test_support.h"
+#include "simulation/game/game.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+TEST(Log5, TheOddsRatioRuleAndItsGuards) {
+    EXPECT_EQ(game_log5(0.30, 0.25, 0.25), 30000);
+    EXPECT_EQ(game_log5(0.25, 0.30, 0.25), 30000);
+    for (double a : {0.05, 0.2, 0.41}) {
+        for (double b : {0.1, 0.33}) EXPECT_EQ(game_log5(a, b, 0.2), game_log5(b, a, 0.2)) << a << " " << b;
+    }
+    // League rates of 0 or 1, rates of 1 or more, rates that are not numbers:
+    // the chance stays a number on the scale.
+    EXPECT_EQ(game_log5(0.3, 0.3, 0.0), 0);
+    EXPECT_EQ(game_log5(0.3, 0.3, 1.0), 0);
+    EXPECT_EQ(game_log5(1.5, 0.3, 0.3), 100000);
+    EXPECT_EQ(game_log5(1.0, 0.0, 0.3), 0);
+    EXPECT_EQ(game_log5(std::nan(""), 0.3, 0.3), 0);
+    EXPECT_EQ(game_log5(-0.2, 0.3, 0.3), 0);
+}
+
+class PLATE_APPEARANCE : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zirk_srand(77);
+        game = game_fixture::started_game(fixture);
+        ASSERT_NE(game, nullptr);
+    }
+
+    // Expected lines whose rates are exactly the given ones (per 1000 at bats).
+    void set_rates(double walk, double hbp, double k, double hr, double babip, double doubles, double triples) {
+        batting_line& b = game->batter_expected;
+        b = batting_line();
+        b.at_bats = 1000;
+        b.walks = walk * 1000;
+        b.hit_by_pitch = hbp * 1000;
+        b.plate_appearances = b.at_bats + b.walks + b.hit_by_pitch;
+        b.strikeouts = k * 1000;
+        b.home_runs = hr * 1000;
+        const double in_play = b.at_bats - b.strikeouts - b.home_runs;
+        b.hits = b.home_runs + babip * in_play;
+        b.doubles = doubles * b.hits;
+        b.triples = triples * b.hits;
+        pitching_line& p = game->pitcher_expected;
+        p = pitching_line();
+        p.at_bats = b.at_bats;
+        p.walks = b.walks;
+        p.hit_batsmen = b.hit_by_pitch;
+        p.batters_faced = b.plate_appearances;
+        p.strikeouts = b.strikeouts;
+        p.home_runs = b.home_runs;
+        p.babip = babip;
+        game->league_expected = b;
+        game->league_expected.babip = babip;
+        game->league_hits_factor = 1.0;
+        game->league_doubles_factor = 1.0;
+        game->league_triples_factor = 1.0;
+    }
+
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+};
+
+TEST_F(PLATE_APPEARANCE, HitBatterCallGivesAHitBatsmanWithoutADraw) {
+    game->defense_call = DEFENSE_HIT_BATTER;
+    const uint32_t state = random_test::random_state();
+    EXPECT_EQ(game->determine_plate_appearance_result(), PA_HIT_BY_PITCH);
+    EXPECT_EQ(random_test::random_state(), state);
+}
+
+TEST_F(PLATE_APPEARANCE, CatchersInterferenceIsNineChancesInSixtyThousand) {
+    // Without a batter the outcome stops after the interference draw.
+    game->batter = NO_GAME_PLAYER;
+    int32_t interference = 0;
+    constexpr int32_t DRAWS = 1000000;
+    for (int32_t i = 0; i < DRAWS; ++i) {
+        if (game->determine_plate_appearance_result() == PA_CATCHER_INTERFERENCE) ++interference;
+    }
+    EXPECT_NEAR(100.0 * interference / DRAWS, 0.015, 0.004);
+}
+
+TEST_F(PLATE_APPEARANCE, TheChainGivesItsProbabilities) {
+    set_rates(0.085, 0.009, 0.20, 0.03, 0.29, 0.20, 0.025);
+    const batting_line b = game->batter_expected;
+    const double walk = game_log5(0.085 * 1000 / b.plate_appearances, 0.085 * 1000 / b.plate_appearances,
+                                  0.085 * 1000 / b.plate_appearances) / 1e5;
+    const double hbp = game_log5(9 / b.plate_appearances, 9 / b.plate_appearances, 9 / b.plate_appearances) / 1e5;
+    const double k = 0.20;
+    const double hr = 0.03;
+    const double hit = 0.29;
+    const double d2 = 0.20;
+    const double d3 = 0.025;
+    std::map<int32_t, double> expected;
+    expected[PA_WALK] = walk;
+    expected[PA_HIT_BY_PITCH] = hbp;
+    const double rest = 1 - walk - hbp;
+    expected[PA_STRIKEOUT] = rest * k;
+    expected[PA_HOME_RUN] = rest * hr;
+    const double in_play = rest * (1 - k - hr);
+    expected[PA_OUT_IN_PLAY] = in_play * (1 - hit);
+    expected[PA_DOUBLE] = in_play * hit * d2;
+    expected[PA_TRIPLE] = in_play * hit * d3;
+    expected[PA_SINGLE] = in_play * hit * (1 - d2 - d3);
+
+    constexpr int32_t DRAWS = 1000000;
+    std::map<int32_t, int32_t> seen;
+    const batting_line kept = game->batter_expected;
+    for (int32_t i = 0; i < DRAWS; ++i) {
+        game->batter_expected = kept;
+        ++seen[game->run_outcome_chain()];
+    }
+    for (const auto& [outcome, p] : expected) {
+        const double se = std::sqrt(p * (1 - p) / DRAWS);
+        EXPECT_NEAR(static_cast<double>(seen[outcome]) / DRAWS, p, 4 * se) << "outcome " << outcome;
+    }
+}
+
+TEST_F(PLATE_APPEARANCE, TheWalkChanceIsCappedAtSixtyThousand) {
+    set_rates(0.9, 0.0, 0.2, 0.03, 0.3, 0.2, 0.02);
+    game->league_expected.walks = 100;
+    constexpr int32_t DRAWS = 100000;
+    int32_t walks = 0;
+    const batting_line kept = game->batter_expected;
+    for (int32_t i = 0; i < DRAWS; ++i) {
+        game->batter_expected = kept;
+        if (game->run_outcome_chain() == PA_WALK) ++walks;
+    }
+    EXPECT_NEAR(static_cast<double>(walks) / DRAWS, 0.6, 4 * std::sqrt(0.24 / DRAWS));
+}
+
+TEST_F(PLATE_APPEARANCE, AHomeDoubleThatWouldWinIsASingle) {
+    // Every plate appearance a double: no walks, strikeouts or home runs, every ball a hit, every hit a double.
+    set_rates(0.0, 0.0, 0.0, 0.0, 0.999, 1.0, 0.0);
+    game->league_expected.babip = 0.3;
+    game->league_expected.doubles = 0.2 * game->league_expected.hits;
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    game->runners[2] = game->sides[1].order[0].player;
+    game->scheduled_game->innings = 10;
+    game->scheduled_game->runs0 = 3;
+    game->scheduled_game->runs1 = 3;
+    EXPECT_EQ(game->run_outcome_chain(), PA_SINGLE);
+    game->scheduled_game->runs1 = 2;  // behind: the double stands
+    EXPECT_EQ(game->run_outcome_chain(), PA_DOUBLE);
+    game->scheduled_game->runs1 = 3;
+    game->scheduled_game->innings = 8;  // not yet the ninth
+    EXPECT_EQ(game->run_outcome_chain(), PA_DOUBLE);
+}
+
+TEST(LeagueRates, ALeagueWithoutTotalsPlaysWithItsLevelsDefaults) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    league.league_totals_ab = 0;
+    league.league_totals_h = 0;
+    league.league_totals_babip = 0.0;
+    zirk_srand(3);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    const LEAGUE_LEVEL_TOTALS& totals = default_league_totals(league.league_level);
+    EXPECT_EQ(game->league_expected.at_bats, totals.ab);
+    EXPECT_NEAR(game->league_expected.babip,
+                static_cast<double>(totals.h - totals.hr) / (totals.ab - totals.hr - totals.k), 1e-12);
+    EXPECT_GT(game->league_pa_factor, 0.25);
+}
+
+// League-average players of the fixed rates in a neutral park on the default
+// totals: their rates come out as the league's times the calibration factors
+// and the factors of the situation (the home side batting, first time through
+// the order).
+TEST(LeagueRates, LeagueAveragePlayersHitTheLeaguesRates) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    league.avg_rating_contact = 100;
+    league.avg_rating_gap = 100;
+    league.avg_rating_power = 100;
+    league.avg_rating_eye = 95;
+    league.avg_rating_strikeouts = 95;
+    league.avg_rating_stuff = 91;
+    league.avg_rating_control = 91;
+    league.avg_rating_movement = 95;
+    league.avg_rating_extra1 = 5;
+    league.avg_rating_extra2 = 5;
+    league.avg_rating_extra3 = 100;
+    PLAYER_RATINGS ratings;
+    PLAYER_PROFILE profile;
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+    make_league_template_player(league, ratings, profile, batting, pitching);
+
+    GAME_SETUP setup = fixture.setup();
+    setup.fixed_rates_mode = 1;
+    zirk_srand(11);
+    GAME game(fixture.options(true), setup);
+    ASSERT_TRUE(game.prepare_game());
+    game.start_game();
+    game.batting_side = 1;
+    game.fielding_side = 0;
+    game.pitcher = game.sides[0].starter;
+    game.batter = game.sides[1].order[0].player;
+    GAME_PLAYER& b = game.players[game.batter];
+    GAME_PLAYER& p = game.players[game.pitcher];
+    for (GAME_PLAYER* block : {&b, &p}) {
+        RATING_SET& set = block->player->ratings.true_ratings;
+        set.batting_ratings_vsl = set.batting_ratings_vsr = set.batting_ratings_overall = batting;
+        set.pitching_ratings_vsl = set.pitching_ratings_vsr = set.pitching_ratings_overall = pitching;
+        set.pitching_ratings_misc = ratings.true_ratings.pitching_ratings_misc;
+        set.running_ratings = ratings.true_ratings.running_ratings;
+        block->player->bats = HANDEDNESS_RIGHT;
+        block->player->throws = HANDEDNESS_RIGHT;
+        block->player->height = 183;
+        block->player->rust = 0;
+        block->player->morale = 60;
+        block->pitch_budget = 10000;
+        block->starter_grade = 4;
+        block->rest_percent = 100;
+        block->trips = 0;
+        block->player->ratings.true_ratings.pitching_ratings_pitches = ratings.true_ratings.pitching_ratings_pitches;
+    }
+    // Personal numbers that leave the batter's day alone (their sum is neither 0 nor 1 mod 5 or 17).
+    b.player->personal_number_a = 1;
+    p.player->personal_number_a = 36;
+    b.is_pitcher = 0;
+    game.batter_left_side = 0;
+
+    const LEAGUE_LEVEL_TOTALS& t = default_league_totals(1);
+    const double k_rate = static_cast<double>(t.k) / t.ab;
+    const double bb_rate = static_cast<double>(t.bb) / (t.ab + t.bb + t.hp);
+    const double hr_rate = static_cast<double>(t.hr) / t.ab;
+    const double babip = static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k);
+
+    constexpr int32_t PLATE_APPEARANCES = 100000;
+    int32_t at_bats = 0, strikeouts = 0, walks = 0, home_runs = 0, in_play = 0, hits_in_play = 0;
+    for (int32_t i = 0; i < PLATE_APPEARANCES; ++i) {
+        const int32_t outcome = game.determine_plate_appearance_result();
+        if (outcome == PA_WALK) ++walks;
+        if (outcome == PA_WALK || outcome == PA_HIT_BY_PITCH || outcome == PA_CATCHER_INTERFERENCE) continue;
+        ++at_bats;
+        if (outcome == PA_STRIKEOUT) ++strikeouts;
+        if (outcome == PA_HOME_RUN) ++home_runs;
+        if (outcome != PA_STRIKEOUT && outcome != PA_HOME_RUN) ++in_play;
+        if (outcome >= PA_SINGLE && outcome <= PA_TRIPLE) ++hits_in_play;
+    }
+    // Home side batting: batter strikeouts x 0.96 and pitcher strikeouts x
+    // 0.96, batter home runs x 1.03; first time through: pitcher home runs x
+    // 0.97, strikeouts and walks x 1.05. Calibration: home runs x 1.1, walks x 0.9.
+    EXPECT_NEAR(static_cast<double>(strikeouts) / at_bats / (k_rate * 0.96 * 0.96 * 1.05), 1.0, 0.05);
+    EXPECT_NEAR(static_cast<double>(walks) / PLATE_APPEARANCES / (bb_rate * 0.9 * 1.05), 1.0, 0.05);
+    EXPECT_NEAR(static_cast<double>(home_runs) / at_bats / (hr_rate * 1.1 * 1.03 * 0.97), 1.0, 0.05);
+    EXPECT_NEAR(static_cast<double>(hits_in_play) / in_play / babip, 1.0, 0.05);
+}
+
+}  // namespace
