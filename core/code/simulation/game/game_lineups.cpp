@@ -246,7 +246,8 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
     std::vector<int16_t> candidates;
     for (int32_t pass = 0; pass < 8 && candidates.empty(); ++pass) {
         for (int16_t index : s.roster) {
-            if (in_order(index)) continue;
+            // The starting pitcher is taken already.
+            if (in_order(index) || index == s.starter) continue;
             const GAME_PLAYER& block = players[index];
             const bool not_used_fit = !block.used_in_game && is_fit(block);
             bool take = false;

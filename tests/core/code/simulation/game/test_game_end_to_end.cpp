@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game_fixture.h"
+#include "model/league/league.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/ui_services.h"
 #include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -81,6 +86,168 @@ TEST(GameEndToEnd, ASeededGameReachesAFinalScoreAndRepeatsExactly) {
         EXPECT_EQ(p.pitching.pi, q.pitching.pi);
         EXPECT_EQ(p.fielding.po, q.fielding.po);
     }
+}
+
+// The books of many games balance: runs, putouts and outs, batters faced.
+TEST(GameEndToEnd, AThousandGamesKeepTheirBooks) {
+    FIXTURE fixture;
+    int32_t home_skipped_bottom = 0;
+    int32_t extra_innings = 0;
+    for (int32_t n = 0; n < 1000; ++n) {
+        SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        zirk_srand(900000 + n);
+        auto game = game_fixture::started_game(fixture, n % 2 == 0, scheduled);
+        ASSERT_NE(game, nullptr) << n;
+        for (int32_t guard = 0; !game->game_over && guard < 100000; ++guard) {
+            game->play_next_step(0);
+            // The home side never bats in the ninth or later with the lead.
+            ASSERT_FALSE(!game->game_over && game->inning() >= 9 && game->batting_side == 1 &&
+                         game->outs == 0 && game->runs_of(1) > game->runs_of(0))
+                << "game " << n;
+        }
+        ASSERT_TRUE(game->game_over);
+        game->finish_game();
+        const SCHEDULED_GAME& g = *scheduled;
+        ASSERT_EQ(g.played, 1);
+        ASSERT_NE(g.runs0, g.runs1);
+        ASSERT_GE(g.innings, 9);
+        if (g.innings > 9) ++extra_innings;
+        if (g.runs1 > g.runs0 && g.innings == 9 && g.line_score[1][8] == 0) ++home_skipped_bottom;
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            int32_t line = 0;
+            for (int32_t i = 0; i < SCHEDULED_GAME::MAX_INNINGS; ++i) line += g.line_score[side][i];
+            int32_t player_runs = 0;
+            int32_t plate_appearances = 0;
+            int32_t putouts = 0;
+            int32_t batters_faced = 0;
+            int32_t outs = 0;
+            for (const GAME_PLAYER& p : game->players) {
+                if (p.side == side) {
+                    player_runs += p.batting.r;
+                    plate_appearances += p.batting.pa;
+                    putouts += p.fielding.po;
+                    outs += p.pitching.ip * 3 + p.pitching.ipf;
+                } else {
+                    batters_faced += p.pitching.bf;
+                }
+                ASSERT_LE(p.pitching.er, p.pitching.r);
+                ASSERT_LE(p.pitching.ipf, 2);
+                ASSERT_GE(p.pitching.ipf, 0);
+                ASSERT_LE(p.fielding.ipf, 2);
+            }
+            const int32_t runs = side == 0 ? g.runs0 : g.runs1;
+            EXPECT_EQ(runs, line) << "game " << n << " side " << side;
+            EXPECT_EQ(runs, player_runs) << "game " << n << " side " << side;
+            EXPECT_EQ(putouts, outs) << "game " << n << " side " << side;
+            EXPECT_EQ(batters_faced, plate_appearances) << "game " << n << " side " << side;
+        }
+    }
+    EXPECT_GT(home_skipped_bottom, 0);
+    EXPECT_GT(extra_innings, 0);
+}
+
+// Keeps the game-log events a game sends.
+class EVENTS : public GAME_PRESENTATION {
+public:
+    void game_log(GAME& game, int32_t event, int32_t, int32_t, int32_t) override {
+        events.push_back(event);
+        outs_at.push_back(game.outs);
+    }
+    std::vector<int32_t> events;
+    std::vector<int32_t> outs_at;
+};
+
+TEST(GameEndToEnd, AWalkOffEndsTheGameWithFewerThanThreeOuts) {
+    FIXTURE fixture;
+    int32_t walk_offs = 0;
+    for (int32_t n = 0; n < 300 && walk_offs < 3; ++n) {
+        EVENTS events;
+        SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        GAME_SETUP setup = fixture.setup(scheduled);
+        setup.presentation = &events;
+        setup.game_log_setting = 0;
+        zirk_srand(4000 + n);
+        GAME game(fixture.options(), setup);
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        EXPECT_EQ(game.keep_game_log, 1);
+        game_fixture::play_to_end(game);
+        if (!(scheduled->runs1 > scheduled->runs0 && game.batting_side == 1)) continue;
+        ++walk_offs;
+        ASSERT_FALSE(events.events.empty());
+        EXPECT_EQ(events.events.back(), GAME_LOG_END_OF_GAME);
+        EXPECT_LT(events.outs_at.back(), 3);
+        EXPECT_LT(game.outs, 3);
+    }
+    EXPECT_GT(walk_offs, 0);
+}
+
+TEST(GameEndToEnd, RunsOfTheFortyFirstInningCountInTheTotalOnly) {
+    FIXTURE fixture;
+    zirk_srand(2);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    game->scheduled_game->innings = 41;
+    game->scorers.push_back(game->sides[0].order[3].player);
+    game->score_runs();
+    EXPECT_EQ(game->scheduled_game->runs0, 1);
+    int32_t line = 0;
+    for (int32_t i = 0; i < SCHEDULED_GAME::MAX_INNINGS; ++i) line += game->scheduled_game->line_score[0][i];
+    EXPECT_EQ(line, 0);
+    game->scheduled_game->innings = 40;
+    game->scorers.push_back(game->sides[0].order[3].player);
+    game->score_runs();
+    EXPECT_EQ(game->scheduled_game->line_score[0][39], 1);
+}
+
+TEST(GameEndToEnd, ALineupSpotNobodyCanFillAbandonsTheGameUnplayed) {
+    FIXTURE fixture;
+    zirk_srand(3);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    const int32_t errors = unattended_game_error_count();
+    for (GAME_PLAYER& block : game->players) block.used_in_game = 1;
+    GAME_SIDE& batting = game->sides[game->batting_side];
+    batting.order[(batting.batting_slot + 1) % 9].player = NO_GAME_PLAYER;
+    game->pa_over = 1;
+    game->next_batter();
+    EXPECT_EQ(game->abandoned, 1);
+    EXPECT_FALSE(game->play_next_step(0));
+    EXPECT_GT(unattended_game_error_count(), errors);
+    game->finish_game();
+    EXPECT_EQ(game->scheduled_game->played, 0);
+    EXPECT_EQ(game->scheduled_game->runs0 + game->scheduled_game->runs1, 0);
+}
+
+// Quiet services that keep the error boxes.
+class BOXES : public QUIET_UI_SERVICES {
+public:
+    BOXES() { install_ui_services(this); }
+    ~BOXES() override { install_ui_services(nullptr); }
+    void error_box(const char* text, const char*) override { boxes.emplace_back(text); }
+    std::vector<std::string> boxes;
+};
+
+TEST(GameEndToEnd, ErrorsOfUnwatchedGamesAreLoggedAndSummedUpOnce) {
+    BOXES ui;
+    unattended_game_error_summary();  // earlier tests' errors
+    ui.boxes.clear();
+    FIXTURE fixture;
+    zirk_srand(1);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    game->report_error("NO BALL PERSON :(");
+    game->report_error("NO BALL PERSON :(");
+    EXPECT_TRUE(ui.boxes.empty()) << "no box stops an unattended run";
+    EXPECT_EQ(unattended_game_error_count(), 2);
+    unattended_game_error_summary();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].find("2 errors"), std::string::npos);
+    EXPECT_EQ(unattended_game_error_count(), 0);
+    game->live_screen = 1;  // a watched game shows its box
+    game->report_error("EMPTY LINEUP SPOT!");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1], "EMPTY LINEUP SPOT!");
 }
 
 }  // namespace

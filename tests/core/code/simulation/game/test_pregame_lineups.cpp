@@ -1,0 +1,291 @@
+// Before the first pitch: the roster check and its notices, a side that cannot field a team, attendance,
+// night games, and the choice of starting pitchers and lineups.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "model/league/league.h"
+#include "model/league/league_playoffs.h"
+#include "mytools/ui_services.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_services.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+using game_fixture::PLAYERS_PER_TEAM;
+using game_fixture::REGULARS;
+using game_fixture::RESERVES;
+using game_fixture::STARTERS;
+
+// Keeps the notices a game posts.
+class NOTICES : public QUIET_UI_SERVICES {
+public:
+    NOTICES() { install_ui_services(this); }
+    ~NOTICES() override { install_ui_services(nullptr); }
+    void post_attention_message(bool, const char* text, int32_t, int32_t) override {
+        notices.emplace_back(text != nullptr ? text : "");
+    }
+    std::vector<std::string> notices;
+};
+
+// Keeps the team's first n active players and drops the rest.
+void keep_active(TEAM& team, int32_t n) {
+    for (int32_t i = n; i < game_fixture::PLAYERS_PER_TEAM; ++i) team.active_roster[i] = 0;
+}
+
+TEST(Pregame, AShortRosterThatCannotBeRepairedLeavesTheGameUnplayed) {
+    for (const bool human : {true, false}) {
+        NOTICES ui;
+        FIXTURE fixture;
+        TEAM& team = *fixture.teams[0];
+        team.human_team = human ? 1 : 0;
+        // Eight healthy players: the regulars but one, and the rest injured.
+        for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
+            if (slot == 0 || slot < REGULARS) continue;
+            PLAYER& p = fixture.player(0, slot);
+            p.injury_is_injured = 1;
+            p.injury_left = 10;
+        }
+        fixture.player(0, 8).injury_is_injured = 1;
+        GAME game(fixture.options(), fixture.setup());
+        EXPECT_FALSE(game.prepare_game());
+        ASSERT_EQ(ui.notices.size(), 1u);
+        EXPECT_EQ(ui.notices[0], "Away Visitors has an illegal number of players on the active roster! (8)");
+        EXPECT_EQ(fixture.scheduled->played, 0);
+    }
+}
+
+TEST(Pregame, ExhibitionsHaveNoRosterMaximum) {
+    NOTICES ui;
+    FIXTURE fixture;
+    fixture.league->rules_active_roster_limit = 20;
+    GAME regular(fixture.options(), fixture.setup());
+    EXPECT_FALSE(regular.prepare_game());
+    ASSERT_FALSE(ui.notices.empty());
+    EXPECT_EQ(ui.notices.back(), "Away Visitors has an illegal number of players on the active roster! (25)");
+    for (const int16_t type : {GT_EXHIBITION, GT_SPRING}) {
+        SCHEDULED_GAME* game = fixture.add_game(type);
+        GAME unlimited(fixture.options(), fixture.setup(game));
+        EXPECT_TRUE(unlimited.prepare_game()) << type;
+    }
+}
+
+TEST(Pregame, ASideWithoutPlayersCannotStartEvenWhenItsRosterIsNotChecked) {
+    NOTICES ui;
+    FIXTURE fixture;
+    keep_active(*fixture.teams[1], 0);
+    GAME_SETUP setup = fixture.setup();
+    setup.parent_allows_any_roster = 1;
+    GAME game(fixture.options(), setup);
+    EXPECT_FALSE(game.prepare_game());
+    ASSERT_FALSE(ui.notices.empty());
+    EXPECT_EQ(ui.notices.back(), "Home Hosts has no starting pitcher for the game!");
+
+    FIXTURE deleted;
+    deleted.league->deleted = 1;
+    GAME in_deleted_league(deleted.options(), deleted.setup());
+    EXPECT_FALSE(in_deleted_league.prepare_game());
+}
+
+TEST(Pregame, AttendanceNightGamesAndTheFinalRound) {
+    FIXTURE fixture;
+    fixture.park.capacity = 0;
+    zirk_srand(4);
+    auto empty_park = game_fixture::started_game(fixture);
+    ASSERT_NE(empty_park, nullptr);
+    EXPECT_EQ(empty_park->attendance, 10);
+    EXPECT_EQ(fixture.scheduled->attendance, 10);
+    EXPECT_EQ(empty_park->night_game, 1);  // 19:05
+
+    FIXTURE small;
+    small.teams[1]->finances.fan_interest = -300;
+    small.league->rules_average_attendance = 0;
+    for (int32_t seed = 0; seed < 20; ++seed) {
+        zirk_srand(seed);
+        SCHEDULED_GAME* scheduled = small.add_game(GT_REGULAR);
+        auto game = game_fixture::started_game(small, true, scheduled);
+        ASSERT_NE(game, nullptr);
+        EXPECT_GE(game->attendance, 10);
+    }
+
+    FIXTURE final_round;
+    final_round.league->league_playoffs.round = 2;
+    final_round.league->league_playoffs.max_round = 3;
+    final_round.teams[1]->finances.fan_interest = 1;
+    SCHEDULED_GAME* playoff = final_round.add_game(GT_PLAYOFF);
+    playoff->time = 1859;
+    zirk_srand(9);
+    auto sellout = game_fixture::started_game(final_round, true, playoff);
+    ASSERT_NE(sellout, nullptr);
+    EXPECT_EQ(sellout->night_game, 0);
+    EXPECT_GE(sellout->attendance, final_round.park.capacity * 97 / 100);
+    EXPECT_LE(sellout->attendance, final_round.park.capacity);
+}
+
+// --- Starting pitchers ---------------------------------------------------------------------------
+
+TEST(StartingPitchers, SpotStartersOnlyOnTheLastTurnOfTheRotation) {
+    FIXTURE fixture;
+    TEAM& team = *fixture.teams[0];
+    const int32_t spot_id = fixture.player(0, REGULARS + RESERVES + STARTERS).id;  // a reliever
+    team.spot_starters[0].player_id = spot_id;
+    team.spot_starters[0].days = 100;  // always when asked
+    struct CASE {
+        uint8_t size, next;
+        bool spot;
+    };
+    const CASE cases[] = {{5, 5, true}, {5, 4, false}, {5, 1, false}, {1, 1, false}, {2, 2, true}};
+    for (const CASE& c : cases) {
+        team.rotation_size = c.size;
+        team.next_starter = c.next;
+        GAME game(fixture.options(), fixture.setup());
+        game.choose_starting_pitcher(0);
+        ASSERT_NE(game.sides[0].starter, NO_GAME_PLAYER);
+        EXPECT_EQ(game.player_id_of(game.sides[0].starter) == spot_id, c.spot)
+            << int(c.size) << " " << int(c.next);
+    }
+}
+
+TEST(StartingPitchers, AClinchedTeamRestsItsTwoBestStartersAtTheEnd) {
+    FIXTURE fixture;
+    TEAM& team = *fixture.teams[0];
+    team.g = 159;  // three games left, a five-man rotation
+    team.magic_number = 0;
+    for (const uint8_t next : {1, 2, 3}) {
+        team.next_starter = next;
+        GAME game(fixture.options(), fixture.setup());
+        game.choose_starting_pitcher(0);
+        game.confirm_starting_pitcher(0);
+        const int32_t id = game.player_id_of(game.sides[0].starter);
+        ASSERT_NE(id, 0);
+        if (next <= 2) {
+            EXPECT_NE(id, team.rotation[0]);
+            EXPECT_NE(id, team.rotation[1]);
+        } else {
+            EXPECT_EQ(id, team.rotation[2]);
+        }
+    }
+    team.magic_number = 3;  // not clinched: the ace pitches
+    team.next_starter = 1;
+    GAME game(fixture.options(), fixture.setup());
+    game.choose_starting_pitcher(0);
+    game.confirm_starting_pitcher(0);
+    EXPECT_EQ(game.player_id_of(game.sides[0].starter), team.rotation[0]);
+}
+
+TEST(StartingPitchers, AFiveManRotationReturnsFromTheFifthToTheFirst) {
+    FIXTURE fixture;
+    fixture.teams[0]->next_starter = 5;
+    fixture.teams[1]->next_starter = 2;
+    zirk_srand(6);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    game_fixture::play_to_end(*game);
+    EXPECT_EQ(fixture.teams[0]->next_starter, 1);
+    EXPECT_EQ(fixture.teams[1]->next_starter, 3);
+}
+
+// --- Lineups ---------------------------------------------------------------------------------
+
+TEST(Lineups, AUtilityPlayerEveryNthGameStartsAboutOneTimeInN) {
+    FIXTURE fixture;
+    fixture.league->stats_detail = 0;  // no game lines: a draw decides
+    fixture.teams[0]->g = 20;
+    GAME game(fixture.options(), fixture.setup());
+    const int16_t utility = game.find_game_player(fixture.player(0, 10).id);
+    zirk_srand(12);
+    for (const int32_t every : {2, 10}) {
+        int32_t starts = 0;
+        constexpr int32_t TRIALS = 20000;
+        for (int32_t i = 0; i < TRIALS; ++i) starts += game.utility_starts_today(utility, 0, GP_SHORTSTOP, every);
+        EXPECT_NEAR(static_cast<double>(starts) / TRIALS, 1.0 / every, 0.015) << every;
+    }
+    EXPECT_FALSE(game.utility_starts_today(utility, 0, GP_SHORTSTOP, 1)) << "1: only for a tired regular";
+    fixture.teams[0]->g = 0;
+    EXPECT_FALSE(game.utility_starts_today(utility, 0, GP_SHORTSTOP, 2)) << "never in the first game";
+}
+
+TEST(Lineups, AUtilityPlayerForATiredLeadoffManBatsSeventh) {
+    FIXTURE fixture;
+    TEAM& team = *fixture.teams[0];
+    const int32_t index = 2;  // with the designated hitter, against a right-hander
+    const int32_t leadoff = team.lineups[index][0].player_id;
+    const int32_t seventh = team.lineups[index][6].player_id;
+    const int32_t utility = fixture.player(0, 11).id;  // the reserve outfielder
+    team.depth_charts[index][team.lineups[index][0].position].backups[0] = {utility, 1, 0};
+    GAME game(fixture.options(), fixture.setup());
+    game.players[game.find_game_player(leadoff)].tired = 1;
+    ASSERT_TRUE(game.prepare_game());
+    ASSERT_EQ(game.lineup_index(0), index);
+    EXPECT_EQ(game.player_id_of(game.sides[0].order[0].player), seventh);
+    EXPECT_EQ(game.player_id_of(game.sides[0].order[6].player), utility);
+    EXPECT_EQ(game.sides[0].order[6].position, team.lineups[index][0].position);
+}
+
+TEST(Lineups, ASevenDayLineupIsUsedOnlyWhenItFits) {
+    FIXTURE fixture;
+    TEAM& team = *fixture.teams[0];
+    team.use_day_lineups = 1;
+    const int32_t today = fixture.world->current_date.get_day_of_week() - 1;
+    for (int32_t slot = 0; slot < TEAM_LINEUP_SLOTS; ++slot) team.day_lineups[today][slot] = team.lineups[2][slot];
+    {
+        GAME game(fixture.options(false), fixture.setup());  // no DH, but the plan has one
+        game.choose_starting_pitcher(1);
+        EXPECT_FALSE(game.apply_seven_day_lineup(0));
+    }
+    {
+        GAME game(fixture.options(true), fixture.setup());
+        EXPECT_TRUE(game.apply_seven_day_lineup(0));
+        EXPECT_EQ(game.sides[0].seven_day_lineup_used, 1);
+    }
+    for (int32_t slot = 0; slot < 4; ++slot) team.day_lineups[today][slot] = LINEUP_SLOT();
+    GAME game(fixture.options(true), fixture.setup());
+    EXPECT_FALSE(game.apply_seven_day_lineup(0)) << "more than three empty slots";
+}
+
+// Services that make a new player when asked and keep him.
+class MAKING_SERVICES : public GAME_SERVICES {
+public:
+    PLAYER* create_player_for_position(TEAM& team, LEAGUE&, int32_t position) override {
+        made.push_back(std::make_unique<PLAYER>());
+        PLAYER& p = *made.back();
+        p.id = 1000 + static_cast<int32_t>(made.size());
+        p.position = static_cast<uint8_t>(position);
+        p.team_id = team.team_id;
+        asked_for = position;
+        return &p;
+    }
+    std::vector<std::unique_ptr<PLAYER>> made;
+    int32_t asked_for = 0;
+};
+
+TEST(Lineups, ASideWithNobodyLeftForAPositionGetsANewPlayer) {
+    FIXTURE fixture;
+    TEAM& team = *fixture.teams[0];
+    // Eight fielders, the designated hitter missing; two pitchers besides the starter, both suspended.
+    for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) team.active_roster[slot] = 0;
+    for (int32_t slot = 0; slot < 8; ++slot) team.active_roster[slot] = fixture.player(0, slot).id;
+    for (int32_t i = 0; i < 3; ++i) team.active_roster[8 + i] = fixture.player(0, REGULARS + RESERVES + i).id;
+    fixture.player(0, REGULARS + RESERVES + 1).suspended = 1;
+    fixture.player(0, REGULARS + RESERVES + 2).suspended = 1;
+    MAKING_SERVICES services;
+    GAME_SETUP setup = fixture.setup();
+    setup.services = &services;
+    GAME game(fixture.options(true), setup);
+    ASSERT_TRUE(game.prepare_game());
+    EXPECT_EQ(services.asked_for, GP_DESIGNATED_HITTER);
+    ASSERT_EQ(services.made.size(), 1u);
+    bool batting = false;
+    for (const GAME_ORDER_SLOT& slot : game.sides[0].order) {
+        batting = batting || game.player_of(slot.player) == services.made[0].get();
+    }
+    EXPECT_TRUE(batting);
+}
+
+}  // namespace
