@@ -7,7 +7,9 @@
 #include "framework/web_pages.h"
 #include "mytools/log_file.h"
 #include "framework/stand_in_page.h"
+#include "mytools/ui_services.h"
 #include "news/text_engine.h"
+#include "simulation/game/engine_values.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
 #include "zirk/config_file.h"
@@ -38,6 +40,18 @@ void read_application_settings() {
         gs_add_debug_info_to_in_game_commentary = value == 1 ? 1 : 0;
 }
 
+// The game simulation's tuning weights from "engine.cfg" in the "config"
+// folder of the user's data, the file made with its defaults when missing.
+void read_engine_values() {
+    FOLDER config("$USERDATA", true);
+    const bool entered = config.enter_folder("config", true);
+    if (!entered || !load_engine_config(config, gs_engine)) {
+        error_msgbox(
+            "Unable to create the config file /config/engine.cfg in your application data folder! Please "
+            "reinstall Fenwold Baseball.");
+    }
+}
+
 bool has_option(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i] != nullptr && strcasecmp(argv[i], option) == 0) return true;
@@ -52,6 +66,7 @@ void start_application(int argc, char** argv) {
     open_log_streams();
     add_to_log_file("application_entry", "Fenwold Baseball 11 started", false);
     read_application_settings();
+    read_engine_values();
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);

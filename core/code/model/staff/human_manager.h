@@ -184,6 +184,10 @@ public:
     uint8_t manager_flag_b = 0;
     uint8_t password_pending =
         0;                        // pending_password is to be applied; stored as 0 (the text is never stored)
+    // Which of his games are played in detail, with their game log and replay
+    // (0 all, 1 his league, 2 his organisation, 3 his teams, 4 the top
+    // leagues). Not stored: kept in memory until his settings page keeps it.
+    uint8_t follow_games = 3;
     uint8_t use_password = 0;     // "Use password for login"
     uint8_t cannot_be_fired = 0;  // "Cannot be fired"
     int32_t rights = 1;           // commissioner exactly when a multiple of the divisor

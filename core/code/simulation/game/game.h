@@ -248,6 +248,8 @@ public:
     void next_batter();
     void start_half_inning();
     void check_game_over();
+    // One step of each side game of a live game that is behind its clock.
+    void advance_side_games();
 
     // --- The plate appearance (game_plate_appearance.cpp) ------------------------------
     int32_t determine_plate_appearance_result();

@@ -117,9 +117,7 @@ bool GAME::play_next_step(int32_t phase) {
             if (detailed_game) presentation->record_replay_entry(*this);
         }
         check_game_over();
-        for (GAME* side_game : side_games) {
-            if (!side_game->game_over) side_game->play_next_step(0);
-        }
+        advance_side_games();
         defense_call = DEFENSE_PITCH;
         offense_call = OFFENSE_SWING_AWAY;
         error_on_play = 0;
@@ -281,6 +279,18 @@ void GAME::start_half_inning() {
     batter_left_side = bats_left_against(player_of(batter), player_of(pitcher));
     if (options.bullpen_warmup) {
         for (int32_t round = 0; round < BREAK_WARMUP_ROUNDS; ++round) bullpen_warmup_round();
+    }
+}
+
+void GAME::advance_side_games() {
+    if (side_games.empty() || scheduled_game == nullptr) return;
+    auto start_minutes = [](const SCHEDULED_GAME& game) { return game.time / 100 * 60 + game.time % 100; };
+    const int32_t live_clock = start_minutes(*scheduled_game) + get_elapsed_minutes();
+    for (GAME* side_game : side_games) {
+        if (side_game->game_over || side_game->scheduled_game == nullptr) continue;
+        if (live_clock >= start_minutes(*side_game->scheduled_game) + side_game->get_elapsed_minutes()) {
+            side_game->play_next_step(0);
+        }
     }
 }
 

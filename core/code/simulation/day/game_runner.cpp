@@ -1,0 +1,145 @@
+// Running scheduled games: unattended, live, and the side games of a live one.
+#include "simulation/day/game_runner.h"
+
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+
+namespace {
+
+bool is_human_team(DATABASE& database, int32_t team_id) {
+    const TEAM* team = database.get_team(team_id);
+    return team != nullptr && team->human_team != 0;
+}
+
+// Minutes since midnight of a start time hhmm.
+int32_t start_minutes(const SCHEDULED_GAME& game) { return game.time / 100 * 60 + game.time % 100; }
+
+}  // namespace
+
+bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unattended, GAME_OPTIONS& options,
+                     GAME_SETUP& setup) {
+    TEAM* home = database.get_team(scheduled.home_team);
+    TEAM* away = database.get_team(scheduled.away_team);
+    if (home == nullptr || away == nullptr) return false;
+    LEAGUE* league = database.get_league(home->league_id);
+    options = GAME_OPTIONS();
+    options.unattended = unattended ? 1 : 0;
+    options.use_dh = league != nullptr && league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
+    options.park_id = home->park_id;
+
+    setup = GAME_SETUP();
+    setup.scheduled_game = &scheduled;
+    setup.away_team = away;
+    setup.home_team = home;
+    setup.league = league;
+    setup.park = database.get_park(home->park_id);
+    for (int32_t id = 1; setup.park == nullptr && id <= database.parks.get_count(); ++id) {
+        setup.park = database.get_park(id);
+    }
+    const WORLD* world = database.world;
+    if (world != nullptr) {
+        setup.today = world->current_date;
+        setup.injury_setting = world->injury_frequency;
+        setup.morale_enabled = world->morale_system_enabled;
+        setup.position_player_fatigue = world->position_player_fatigue;
+        setup.game_log_setting = world->save_game_logs_from;
+    }
+    if (database.current_human_manager != nullptr) {
+        setup.follow_setting = database.current_human_manager->follow_games;
+    }
+    if (league != nullptr) {
+        for (int32_t id = 1; id <= database.teams.get_count() && !setup.human_team_in_league; ++id) {
+            const TEAM* team = database.get_team(id);
+            setup.human_team_in_league = team != nullptr && team->league_id == league->league_id && team->human_team;
+        }
+        for (int32_t i = 0; world != nullptr && i < world->leagues.get_count(); ++i) {
+            const auto* other = world->leagues.get_as<LEAGUE>(i);
+            if (other != nullptr && !other->deleted && other->parent_league_id == league->league_id &&
+                other->feeding_league_id == 0) {
+                setup.league_has_affiliates = 1;
+            }
+        }
+    }
+    setup.parent_human[0] = is_human_team(database, away->parent_team_id);
+    setup.parent_human[1] = is_human_team(database, home->parent_team_id);
+    return true;
+}
+
+bool play_game_unattended(SCHEDULED_GAME& scheduled) {
+    if (gs_game_database == nullptr) return false;
+    GAME_OPTIONS options;
+    GAME_SETUP setup;
+    if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;
+    GAME game(options, setup);
+    if (!game.prepare_game()) return false;
+    game.start_game();
+    while (!game.game_over) game.play_next_step(0);
+    game.finish_game();
+    return scheduled.played != 0;
+}
+
+std::unique_ptr<GAME> start_live_game(SCHEDULED_GAME& scheduled) {
+    if (gs_game_database == nullptr) return nullptr;
+    GAME_OPTIONS options;
+    GAME_SETUP setup;
+    if (!make_game_setup(*gs_game_database, scheduled, false, options, setup)) return nullptr;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = side == 0 ? setup.away_team : setup.home_team;
+        if (team == nullptr || !team->human_team) continue;
+        options.human_lineup[side] = 1;
+        options.human_offense_calls[side] = 1;
+        options.human_alignment[side] = 1;
+        options.human_defense_calls[side] = 1;
+        options.human_substitutions[side] = 1;
+        options.human_baserunning[side] = 1;
+    }
+    auto game = std::make_unique<GAME>(options, setup);
+    game->live_screen = 1;
+    if (!game->prepare_game()) return nullptr;
+    return game;
+}
+
+bool is_excluded_side_game(const SCHEDULED_GAME& live, const SCHEDULED_GAME& candidate,
+                           const std::vector<GAME*>& side_games) {
+    if (gs_game_database != nullptr &&
+        (is_human_team(*gs_game_database, candidate.home_team) || is_human_team(*gs_game_database, candidate.away_team))) {
+        return true;
+    }
+    auto shares_team = [&](const SCHEDULED_GAME& other) {
+        return candidate.home_team == other.home_team || candidate.home_team == other.away_team ||
+               candidate.away_team == other.home_team || candidate.away_team == other.away_team;
+    };
+    if (shares_team(live)) return true;
+    for (const GAME* side : side_games) {
+        if (side->scheduled_game != nullptr && shares_team(*side->scheduled_game)) return true;
+    }
+    return false;
+}
+
+void start_side_games(GAME& live) {
+    DATABASE* database = gs_game_database;
+    if (database == nullptr || database->world == nullptr || live.scheduled_game == nullptr) return;
+    const WORLD& world = *database->world;
+    const SCHEDULED_GAME& live_game = *live.scheduled_game;
+    for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+        auto* candidate = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (candidate == nullptr || candidate->deleted || candidate->played) continue;
+        if (candidate->game_id == live_game.game_id || candidate->game_type == GT_ALLSTAR) continue;
+        if (!candidate->get_date().is_same_day(world.current_date)) continue;
+        if (is_excluded_side_game(live_game, *candidate, live.side_games)) continue;
+        GAME_OPTIONS options;
+        GAME_SETUP setup;
+        if (!make_game_setup(*database, *candidate, true, options, setup)) continue;
+        auto side = std::make_unique<GAME>(options, setup);
+        if (!side->prepare_game()) continue;
+        side->start_game();
+        const int32_t behind = start_minutes(live_game) - start_minutes(*candidate);
+        while (behind > 0 && !side->game_over && side->get_elapsed_minutes() < behind) side->play_next_step(0);
+        live.side_games.push_back(side.release());
+    }
+}

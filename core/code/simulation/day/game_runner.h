@@ -1,0 +1,42 @@
+// The runners of scheduled games: a game played from its first pitch to its last without anyone watching,
+// a game built for the live game screen, and the day's other games played beside a live one.
+//
+// The runner resolves what the game plays with from the loaded world (the
+// teams, the home team's league and park, the world's settings) and hands it
+// to the game, which itself never looks into the database.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "simulation/game/game.h"
+
+class DATABASE;
+class SCHEDULED_GAME;
+
+// The options and setup of a scheduled game from the loaded world; false
+// when a team of the game cannot be found. The designated hitter follows the
+// home team's sub-league; the park is the home team's, else the world's
+// first park.
+bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unattended, GAME_OPTIONS& options,
+                     GAME_SETUP& setup);
+
+// Plays the game to its end, finishes it and lets it go. False when it was
+// not played (its preparation failed or it could not be built): it stays
+// unplayed.
+bool play_game_unattended(SCHEDULED_GAME& scheduled);
+
+// A prepared game (not started) for the live game screen, every decision of
+// a human-run side left to its manager; null when the pre-game checks fail.
+std::unique_ptr<GAME> start_live_game(SCHEDULED_GAME& scheduled);
+
+// True when the candidate must not run beside the live game: a human-run
+// team plays in it, or one of its teams plays in the live game or in a side
+// game already started.
+bool is_excluded_side_game(const SCHEDULED_GAME& live, const SCHEDULED_GAME& candidate,
+                           const std::vector<GAME*>& side_games);
+
+// Starts the day's other games beside a started live game, caught up to its
+// clock when they began earlier.
+void start_side_games(GAME& live);

@@ -1,0 +1,182 @@
+// Running scheduled games from the loaded world: unattended games are played or left unplayed, a live
+// game is prepared, and side games are chosen and caught up to the live game's clock.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "database/database.h"
+#include "game_fixture.h"
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/ui_services.h"
+#include "simulation/day/game_runner.h"
+#include "test_support.h"
+#include "zirk/folder.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+// The fixture's teams, players, league, park and world moved into a database.
+class RUNNER : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FOLDER custom;
+        custom.set_absolute_path(temp.path().c_str());
+        define_folder_macro("$MYCUSTDATA", custom);
+        define_folder_macro("$MYAPPDATA", custom);
+        database = new DATABASE("runner_test.lg");
+        gs_game_database = database;
+        fixture = std::make_unique<FIXTURE>();
+        add_teams(*fixture);
+        database->world = fixture->world.release();
+        database->world->leagues.add(fixture->league.release());
+        auto* park = new PARK();
+        park->set_default_values();
+        park->capacity = 40000;
+        database->add_park(park);
+        for (auto& player : fixture->players) database->players.add(player.release());
+        install_record_lookups(nullptr);
+        install_game_database_lookups();
+    }
+    void TearDown() override {
+        ptrarray_delete_all<PLAYER>(database->players);
+        ptrarray_delete_all<TEAM>(database->teams);
+        ptrarray_delete_all<PARK>(database->parks);
+        gs_game_database = nullptr;
+        delete database;
+        fixture.reset();
+    }
+    void add_teams(FIXTURE& f) {
+        for (auto& team : f.teams) database->teams.add(team.release());
+    }
+    SCHEDULED_GAME& scheduled(int32_t index) {
+        return *database->world->scheduled_games.get_as<SCHEDULED_GAME>(index);
+    }
+    SCHEDULED_GAME& add_game(int32_t away, int32_t home, uint16_t time) {
+        auto* game = new SCHEDULED_GAME();
+        PTRARRAY& games = database->world->scheduled_games;
+        game->game_id = games.get_count() + 1;
+        game->league_id = 1;
+        game->away_team = away;
+        game->home_team = home;
+        const CALENDAR_DATE& today = database->world->current_date;
+        game->day = static_cast<uint8_t>(today.day);
+        game->month = static_cast<uint8_t>(today.month);
+        game->year = static_cast<uint16_t>(today.year);
+        game->time = time;
+        games.add(game);
+        return *game;
+    }
+
+    test_support::TEMP_FOLDER temp;
+    DATABASE* database = nullptr;
+    std::unique_ptr<FIXTURE> fixture;
+};
+
+TEST_F(RUNNER, AnUnattendedGameIsPlayedOrLeftUnplayed) {
+    zirk_srand(17);
+    SCHEDULED_GAME& game = scheduled(0);
+    EXPECT_TRUE(play_game_unattended(game));
+    EXPECT_EQ(game.played, 1);
+    EXPECT_NE(game.runs0, game.runs1);
+    EXPECT_GT(game.attendance, 0);
+
+    QUIET_UI_SERVICES quiet;
+    install_ui_services(&quiet);
+    TEAM* away = database->get_team(1);
+    for (int32_t i = 9; i < TEAM_ROSTER_SLOTS; ++i) away->active_roster[i] = 0;
+    for (int32_t i = 0; i < 9; ++i) database->get_player(away->active_roster[i])->suspended = 1;
+    SCHEDULED_GAME& short_handed = add_game(1, 2, 1305);
+    EXPECT_FALSE(play_game_unattended(short_handed));
+    EXPECT_EQ(short_handed.played, 0);
+    install_ui_services(nullptr);
+}
+
+TEST_F(RUNNER, TheSetupComesFromTheLoadedWorld) {
+    SUB_LEAGUE* sub_league = new SUB_LEAGUE(0);
+    sub_league->designated_hitter = 1;
+    database->get_league(1)->sub_leagues.add(sub_league);
+    database->world->save_game_logs_from = 2;
+    database->world->position_player_fatigue = 3;
+    GAME_OPTIONS options;
+    GAME_SETUP setup;
+    ASSERT_TRUE(make_game_setup(*database, scheduled(0), true, options, setup));
+    EXPECT_EQ(options.use_dh, 1);
+    EXPECT_EQ(options.unattended, 1);
+    EXPECT_EQ(setup.home_team, database->get_team(2));
+    EXPECT_EQ(setup.league, database->get_league(1));
+    EXPECT_EQ(setup.park, database->get_park(1));
+    EXPECT_EQ(setup.game_log_setting, 2);
+    EXPECT_EQ(setup.position_player_fatigue, 3);
+    EXPECT_TRUE(setup.today.is_same_day(database->world->current_date));
+
+    SCHEDULED_GAME& nobody = add_game(1, 99, 1305);
+    EXPECT_FALSE(make_game_setup(*database, nobody, true, options, setup));
+}
+
+TEST_F(RUNNER, SideGamesStayClearOfHumanTeamsAndOfTheLiveGamesTeams) {
+    // Two more teams of computer managers play today; a third pair has a human team.
+    FIXTURE second;
+    add_teams(second);  // teams 3 and 4
+    for (auto& player : second.players) database->players.add(player.release());
+    install_game_database_lookups();
+    database->get_team(3)->team_id = 3;
+    database->get_team(4)->team_id = 4;
+    for (int32_t id = 3; id <= 4; ++id) {
+        TEAM* team = database->get_team(id);
+        for (int32_t& player : team->active_roster) {
+            if (player != 0) player += 50;
+        }
+        for (int32_t& player : team->roster) {
+            if (player != 0) player += 50;
+        }
+        for (auto& lineup : team->lineups) {
+            for (LINEUP_SLOT& slot : lineup) {
+                if (slot.player_id != 0) slot.player_id += 50;
+            }
+        }
+        for (int32_t& starter : team->rotation) {
+            if (starter != 0) starter += 50;
+        }
+    }
+    for (int32_t i = 50; i < 100; ++i) {
+        PLAYER* player = database->get_player(i + 1);
+        player->id = i + 1;
+        player->team_id = player->team_id + 2;
+    }
+    SCHEDULED_GAME& live_game = scheduled(0);
+    live_game.time = 1905;
+    SCHEDULED_GAME& earlier = add_game(3, 4, 1705);
+    SCHEDULED_GAME& same_team = add_game(4, 1, 1905);
+    std::vector<GAME*> none;
+    EXPECT_FALSE(is_excluded_side_game(live_game, earlier, none));
+    EXPECT_TRUE(is_excluded_side_game(live_game, same_team, none));
+    database->get_team(4)->human_team = 1;
+    EXPECT_TRUE(is_excluded_side_game(live_game, earlier, none));
+    database->get_team(4)->human_team = 0;
+
+    zirk_srand(23);
+    std::unique_ptr<GAME> live = start_live_game(live_game);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->quick_mode, 0);
+    live->start_game();
+    start_side_games(*live);
+    ASSERT_EQ(live->side_games.size(), 1u);
+    const GAME& side = *live->side_games[0];
+    EXPECT_EQ(side.scheduled_game, &earlier);
+    // Caught up to two hours of play before the live game's first pitch.
+    EXPECT_GE(side.get_elapsed_minutes(), 120);
+    EXPECT_LE(side.get_elapsed_minutes(), 125);
+    EXPECT_TRUE(is_excluded_side_game(live_game, add_game(3, 2, 2000), live->side_games));
+    live->finish_game();
+    EXPECT_EQ(earlier.played, 1);
+}
+
+}  // namespace
