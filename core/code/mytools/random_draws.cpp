@@ -32,6 +32,7 @@ int32_t random_draw(int32_t n) {
 }
 
 int32_t random_draw_capped(int32_t n) {
+    if (n <= 0) return 0;
     const int32_t value = random_draw(n);
     return value > n ? n : value;
 }
