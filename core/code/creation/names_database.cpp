@@ -26,36 +26,6 @@ const char* const ETHNICITIES_FILE = "ethnicities.dat";
 const char* const EMPTY_FILE_TEXT =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
-bool in_name_sets(int32_t set) { return set >= 0 && set < DATABASE_NAME_SETS; }
-
-// Puts a loaded or re-listed entry into the set list of its kind when it
-// belongs to one.
-void join_name_set(DATABASE& database, PERSON_NAME& entry) {
-    if (!in_name_sets(entry.name_group) || entry.is_nick_name != 0 || entry.excluded_from_draws != 0) return;
-    const int32_t set = entry.name_group;
-    DATABASE_NAME_LIST& list =
-        entry.is_first_name == 1 ? database.first_name_lists[set] : database.last_name_lists[set];
-    if (!list.add(&entry)) return;
-    (entry.is_first_name == 1 ? database.first_name_totals[set] : database.last_name_totals[set]) +=
-        entry.weight;
-}
-
-PERSON_NAME* add_name(DATABASE& database, const char* text, bool first, bool nick) {
-    if (text == nullptr) return nullptr;
-    PERSON_NAME* entry = new (std::nothrow) PERSON_NAME;
-    if (entry == nullptr) return nullptr;
-    entry->name.assign(text);
-    entry->is_first_name = first ? 1 : 0;
-    entry->is_nick_name = nick ? 1 : 0;
-    if (!database.names.add(entry)) {
-        delete entry;
-        return nullptr;
-    }
-    entry->id = database.names.get_count();
-    join_name_set(database, *entry);
-    return entry;
-}
-
 // The file's records follow either the common header or, for leagues of an
 // older world format, a bare record count. The count is checked against what
 // remains of the file. Null (with the file closed) on failure.
@@ -114,15 +84,6 @@ int32_t leading_number(const char* text) {
     return static_cast<int32_t>(value);
 }
 
-// Finds the default entry by its text, or adds it; gives a found entry
-// without text its default text.
-PERSON_NAME* find_or_add_default(DATABASE& database, const char* text, bool first) {
-    PERSON_NAME* entry = database.find_name(text);
-    if (entry == nullptr) entry = first ? add_first_name(database, text) : add_last_name(database, text);
-    if (entry != nullptr && entry->name.is_empty()) entry->name.assign(first ? "Joe" : "Smith");
-    return entry;
-}
-
 void resolve_names_of(DATABASE& database, PERSON& person) {
     person.first_name = database.get_name(person.first_name_id);
     person.last_name = database.get_name(person.last_name_id);
@@ -131,23 +92,17 @@ void resolve_names_of(DATABASE& database, PERSON& person) {
         person.nick_name = nullptr;
         person.nick_name_id = 0;
     }
-    if (person.first_name == nullptr) person.first_name = find_or_add_default(database, "Joe", true);
-    if (person.last_name == nullptr) person.last_name = find_or_add_default(database, "Unknown", false);
+    if (person.first_name == nullptr) person.first_name = database.find_or_add_default_name(true);
+    if (person.last_name == nullptr) person.last_name = database.find_or_add_default_name(false);
 }
 
 }  // namespace
 
-PERSON_NAME* add_last_name(DATABASE& database, const char* text) {
-    return add_name(database, text, false, false);
-}
+PERSON_NAME* add_last_name(DATABASE& database, const char* text) { return database.add_last_name(text); }
 
-PERSON_NAME* add_first_name(DATABASE& database, const char* text) {
-    return add_name(database, text, true, false);
-}
+PERSON_NAME* add_first_name(DATABASE& database, const char* text) { return database.add_first_name(text); }
 
-PERSON_NAME* add_nick_name(DATABASE& database, const char* text) {
-    return add_name(database, text, false, true);
-}
+PERSON_NAME* add_nick_name(DATABASE& database, const char* text) { return database.add_nick_name(text); }
 
 void free_names(DATABASE& database) {
     for (int32_t set = 0; set < DATABASE_NAME_SETS; ++set) {
@@ -157,6 +112,7 @@ void free_names(DATABASE& database) {
         database.last_name_totals[set] = 0;
     }
     ptrarray_delete_all<PERSON_NAME>(database.names);
+    database.names_changed();
 }
 
 void free_ethnicities(DATABASE& database) { ptrarray_delete_all<PERSON_ETHNICITY>(database.ethnicities); }
@@ -187,7 +143,7 @@ bool load_names_from(DATABASE& database, const FOLDER& folder, const char* file_
             break;
         }
         entry->id = database.names.get_count();
-        join_name_set(database, *entry);
+        database.join_name_set(*entry);
     }
     close_data_file(&file);
     return ok;
@@ -283,15 +239,10 @@ void resolve_person_names(DATABASE& database) {
         manager->first_name = database.get_name(manager->first_name_id);
         manager->last_name = database.get_name(manager->last_name_id);
     }
-    find_or_add_default(database, "Unknown", false);
-    find_or_add_default(database, "Joe", true);
+    database.find_or_add_default_name(false);
+    database.find_or_add_default_name(true);
 }
 
 void assign_default_person_names(DATABASE& database, PERSON& person) {
-    PERSON_NAME* last = find_or_add_default(database, "Unknown", false);
-    PERSON_NAME* first = find_or_add_default(database, "Joe", true);
-    person.last_name = last;
-    person.last_name_id = last != nullptr ? last->id : 0;
-    person.first_name = first;
-    person.first_name_id = first != nullptr ? first->id : 0;
+    database.assign_default_person_names(person);
 }

@@ -85,10 +85,47 @@ public:
     explicit DATABASE_COLLECTION(int32_t grow_step) : PTRARRAY(grow_step, grow_step) {}
 };
 
-// One name list of the names database.
+// One name list of the names database (PERSON_NAME*, not owned). It keeps
+// the running weight sums of its entries for the weighted name draws; every
+// change of the list through it marks them stale, and a change of an entry's
+// weight in place must call weights_changed.
 class DATABASE_NAME_LIST : public DATABASE_COLLECTION {
 public:
     DATABASE_NAME_LIST() : DATABASE_COLLECTION(1000) {}
+
+    // The list's changes, each marking the running sums stale.
+    bool add(void* element) {
+        weights_changed();
+        return DATABASE_COLLECTION::add(element);
+    }
+    void* set_at(int32_t index, void* element) {
+        weights_changed();
+        return DATABASE_COLLECTION::set_at(index, element);
+    }
+    bool remove_at(int32_t index) {
+        weights_changed();
+        return DATABASE_COLLECTION::remove_at(index);
+    }
+    void remove_all() {
+        weights_changed();
+        DATABASE_COLLECTION::remove_all();
+    }
+    void clear() {
+        weights_changed();
+        DATABASE_COLLECTION::clear();
+    }
+    void weights_changed() { sums_valid_ = false; }
+
+    // The index of the entry that a walk over the list in order picks for
+    // the draw r: the first whose running weight sum (64-bit) reaches r
+    // while the sum before it lies below r; -1 when none does. A binary
+    // search over the running maxima of the sums gives the walk's answer,
+    // negative weights included.
+    int32_t find_weighted(int64_t r) const;
+
+private:
+    mutable std::vector<int64_t> running_max_;
+    mutable bool sums_valid_ = false;
 };
 
 class DATABASE : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
@@ -180,6 +217,43 @@ public:
     // for a null text.
     PERSON_NAME* find_name(const char* text, bool from_end = false, int32_t set_id = -1) const;
 
+    // --- Names database: entries and random draws (database_names.cpp) ------
+    // New entries of set 0 with weight 1, appended to the all-names list (id
+    // = the list's new length). A last or first name also joins set 0 of its
+    // kind and adds 1 to that set's total; a nick name joins no set. Null
+    // for a null text (nothing added) or when memory runs out.
+    PERSON_NAME* add_last_name(const char* text);
+    PERSON_NAME* add_first_name(const char* text);
+    PERSON_NAME* add_nick_name(const char* text);
+    // Puts a loaded or re-listed entry into the set list of its kind and adds
+    // its weight to the set's total, when it belongs to a set (0-39, not a
+    // nick name, not unlisted).
+    void join_name_set(PERSON_NAME& entry);
+    // Every change of the all-names list or of an entry's kind or flags must
+    // be told here: the draws rebuild what they keep of the lists.
+    void names_changed() { ++names_generation_; }
+    // The default entry "Joe" (first) or "Unknown" (last), found from the
+    // front in any set or added; an entry found without text gets "Joe" or
+    // "Smith".
+    PERSON_NAME* find_or_add_default_name(bool first);
+    // Gives the person the default names, first "Joe" and last "Unknown"
+    // (found, or added when missing), and their ids.
+    void assign_default_person_names(PERSON& person);
+    // A first and a last name drawn by weight from the sets (0-39; any other
+    // number draws uniformly over every listed name of the kind; so does an
+    // empty set). A person left without a first name (id 0 or above
+    // 20,000,000) gets a new "Joe" entry, one without a last name a new
+    // "Nobody" entry.
+    void pick_random_names(int32_t first_name_set, PERSON& person, int32_t last_name_set);
+    // An ethnicity 1..5 (1 African, 2 Asian, 3 East Indian, 4 Caucasian, 5
+    // Hispanic) drawn from the per-mille shares of the names set's first
+    // ethnicity row, or with set -1 of the nation's shares; 4 when there is
+    // no such row or nation, or when the shares add up to less than the draw.
+    int32_t pick_random_ethnicity(int32_t name_set, int32_t nation_id) const;
+    // A nick name drawn uniformly among the listed nick names; null when
+    // there are 10 or fewer.
+    PERSON_NAME* pick_random_nick_name() const;
+
     // Texts; default " " unless noted.
     const ZIRK_STRING& get_league_name(int32_t league_id);
     const ZIRK_STRING& get_league_abbreviation(int32_t league_id);
@@ -219,6 +293,12 @@ public:
     // A nation id drawn by the nations' weights, never the excluded one
     // unless nothing else can be had; 0 without nations.
     int32_t pick_random_nation(int32_t excluded_nation_id) const;
+    // A nation other than the home nation, drawn by the nations' random-pick
+    // weights as they stand (quality_total): x = 1..total of the other
+    // nations' weights, the first other nation whose range (S, S + weight]
+    // holds x. With a total of 0 the last other nation; 0 when the world has
+    // no other nation.
+    int32_t pick_foreign_nation(int32_t home_nation_id) const;
     // The nation's city with that id; null when either does not exist.
     CITY* find_city(int32_t city_id, int32_t nation_id) const;
     // Id of the nation's first city whose name is exactly the text; 0 for a
@@ -675,6 +755,19 @@ private:
 
     ZIRK_STRING league_folder_name_;
     std::unique_ptr<FOLDER> folders_[LEAGUE_FOLDER_COUNT];
+
+    // The listed names of every set by kind and the listed nick names, for
+    // the uniform draws; rebuilt when the names changed (names_changed).
+    struct NAME_DRAW_LISTS {
+        uint64_t generation = ~0ull;
+        int32_t count = -1;
+        std::vector<PERSON_NAME*> first_names;
+        std::vector<PERSON_NAME*> last_names;
+        std::vector<PERSON_NAME*> nick_names;
+    };
+    const NAME_DRAW_LISTS& name_draw_lists() const;
+    uint64_t names_generation_ = 0;
+    mutable NAME_DRAW_LISTS name_draw_lists_;
 };
 
 // --- Program-wide database values ----------------------------------------------

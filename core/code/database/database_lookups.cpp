@@ -1,4 +1,5 @@
 // DATABASE: lookups by id and by name with their texts, money texts, the selection and the assets refresh.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -297,6 +298,29 @@ int32_t DATABASE::pick_random_nation(int32_t excluded_nation_id) const {
     }
     const NATION* last = nation_at(world, count - 1);
     return last != nullptr ? last->nation_id : 0;
+}
+
+int32_t DATABASE::pick_foreign_nation(int32_t home_nation_id) const {
+    const int32_t count = nation_count(world);
+    int64_t total = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const NATION* nation = nation_at(world, i);
+        if (nation != nullptr && nation->nation_id != home_nation_id) total += nation->quality_total;
+    }
+    const int64_t x = total > 0 ? std::min<int64_t>(total, static_cast<int64_t>(zirk_rand() / 32767.0 *
+                                                                                static_cast<double>(total)) +
+                                                               1)
+                                : 0;
+    int64_t sum = 0;
+    int32_t last_seen = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const NATION* nation = nation_at(world, i);
+        if (nation == nullptr || nation->nation_id == home_nation_id) continue;
+        last_seen = nation->nation_id;
+        if (sum < x && x <= sum + nation->quality_total) return nation->nation_id;
+        sum += nation->quality_total;
+    }
+    return last_seen;
 }
 
 CITY* DATABASE::find_city(int32_t city_id, int32_t nation_id) const {

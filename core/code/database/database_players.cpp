@@ -130,8 +130,8 @@ bool DATABASE::load_players() {
         // A player read without an expectation gets his; the records resolve
         // leagues in the game database, so only while this is that database.
         if (player->expectation == 0 && gs_game_database == this) player->update_expectation();
-        // pick_random_ethnicity (facial type 0, with a global database) goes
-        // here once it exists.
+        // A player stored without ethnicity gets one from his nation's shares.
+        if (player->facial_type == 0) player->facial_type = pick_random_ethnicity(-1, player->nation_id);
     }
     compute_average_ratings_of_leagues(*this);
     return true;

@@ -422,12 +422,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
         names.add(entry);
         map.add(ID_NAME, names.get_count(), entry->id);
         entry->id = names.get_count();
-        const int32_t set = entry->name_group;
-        if (set >= 0 && set < DATABASE_NAME_SETS && entry->excluded_from_draws == 0 &&
-            entry->is_nick_name == 0) {
-            (entry->is_first_name != 0 ? first_name_lists : last_name_lists)[set].add(entry);
-            (entry->is_first_name != 0 ? first_name_totals : last_name_totals)[set] += entry->weight;
-        }
+        join_name_set(*entry);
     }
     release_all(content.names);
 
