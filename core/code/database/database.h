@@ -711,6 +711,9 @@ public:
         void (*release_player)(TEAM& team, PLAYER& player);
         // The suspension letter, when his club is flagged for letters; null: none.
         void (*send_suspension_letter)(PLAYER& player);
+        // The talent raise (raise) or drop of an article's talent_increase or
+        // talent_decrease; null: none.
+        void (*change_talent)(DATABASE& database, PLAYER& player, bool raise);
     };
     static STORYLINE_SERVICES storyline_services;
 

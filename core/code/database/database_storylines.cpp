@@ -418,8 +418,13 @@ void DATABASE::apply_storyline_effects() {
         if (storyline_services.send_suspension_letter != nullptr)
             storyline_services.send_suspension_letter(*player);
     }
-    // talent_increase and talent_decrease: the development steps that raise or
-    // lower the ratings are not written yet, so these effects do nothing.
+    if (storyline_services.change_talent != nullptr) {
+        if (effects->talent_increase != 0) {
+            storyline_services.change_talent(*this, *player, true);
+        } else if (effects->talent_decrease != 0) {
+            storyline_services.change_talent(*this, *player, false);
+        }
+    }
 }
 
 void DATABASE::post_storyline_message() {

@@ -546,6 +546,11 @@ public:
     int32_t get_best_streak_length(int32_t league_id, int32_t streak_id, int32_t year);
     PLAYER_STREAK* find_best_streak(int32_t league_id, int32_t streak_id, int32_t year) const;
 
+    // --- Generation (not stored) --------------------------------------------------------------------
+    // A stand-in made to fill a roster or a game ("Joe Unknown"): kept out of
+    // accomplishments, player-of-the-game news and in-game injuries.
+    uint8_t fill_in = 0;
+
     // --- Statistics queries, spans and position ratings ----------------------------------
     // (player_stats_queries.cpp, player_stats_lookups.cpp, stats_spans.cpp,
     // position_ratings.cpp; described in their headers.) A summing query

@@ -175,7 +175,7 @@ bool COACH_SERVICES::remove_nation_player_id(NATION& nation, int32_t player_id) 
     return false;
 }
 
-void COACH_SERVICES::add_generated_player(NATION& nation) { (void)nation; }
+void COACH_SERVICES::add_generated_player(NATION& nation) { nation.add_generated_player(database); }
 
 const PTRARRAY* COACH_SERVICES::collect_draft_pool(LEAGUE& league) {
     (void)league;

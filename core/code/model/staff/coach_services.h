@@ -124,6 +124,7 @@ public:
     virtual int32_t get_nation_pool_count(const NATION& nation);
     virtual int32_t get_nation_pool_player_id(const NATION& nation, int32_t index);
     virtual bool remove_nation_player_id(NATION& nation, int32_t player_id);
+    // A new player of the nation in the pool (NATION::add_generated_player).
     virtual void add_generated_player(NATION& nation);
     // Fills the league's draft pool and returns it (PLAYER*); null when none.
     virtual const PTRARRAY* collect_draft_pool(LEAGUE& league);

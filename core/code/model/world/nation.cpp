@@ -94,6 +94,18 @@ bool NATION::add_player_id(int32_t player_id) {
     return false;
 }
 
+namespace {
+
+NATION::PLAYER_GENERATOR installed_player_generator = nullptr;
+
+}  // namespace
+
+void NATION::install_player_generator(PLAYER_GENERATOR generator) { installed_player_generator = generator; }
+
+PLAYER* NATION::add_generated_player(DATABASE& database) {
+    return installed_player_generator != nullptr ? installed_player_generator(database, *this) : nullptr;
+}
+
 bool NATION::remove_player_id(int32_t player_id) {
     bool removed = false;
     for (int32_t i = player_ids.get_count() - 1; i >= 0; --i) {

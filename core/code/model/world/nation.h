@@ -13,6 +13,8 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+class DATABASE;
+class PLAYER;
 class SCHOOL;
 
 // Distances between places without coordinates (0/0), in miles.
@@ -87,6 +89,16 @@ public:
     bool remove_player_id(int32_t player_id);
     // Appends a player id; false when memory ran out.
     bool add_player_id(int32_t player_id);
+
+    // --- New players of the nation ----------------------------------------
+    // What makes a new player for a nation: the player generator, which
+    // installs itself at start-up (the records cannot call it directly).
+    using PLAYER_GENERATOR = PLAYER* (*)(DATABASE& database, NATION& nation);
+    static void install_player_generator(PLAYER_GENERATOR generator);
+    // A new international amateur of the nation, added to the database and
+    // to the pool of player ids; null when no generator is installed or he
+    // could not be kept.
+    PLAYER* add_generated_player(DATABASE& database);
 
     ZIRK_STRING name;
     ZIRK_STRING short_name;
