@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "development/player_generator.h"
 #include "model/player/expected_stats.h"
@@ -30,6 +31,13 @@ struct GENERATOR_CALL {
     GENERATOR_STATE state;
     RATING_INPUTS inputs;
 };
+
+// create_random_player, also handing back the state the steps shared (the
+// talent band, the two-way decision).
+std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request, DATABASE& database, int32_t mode,
+                                                       LEAGUE* league, NATION* nation, bool low_band,
+                                                       bool fill_in, bool amateur_history,
+                                                       GENERATOR_STATE& final_state);
 
 // Position and role from the request (0 random, 1 pitcher of a random role,
 // 11..13 that role, 2..10 that position).

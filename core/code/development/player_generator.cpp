@@ -105,6 +105,15 @@ int32_t pick_school_for_prospect(GENERATOR_CALL& call) {
 std::unique_ptr<PLAYER> create_random_player(int32_t position_request, DATABASE& database, int32_t mode,
                                              LEAGUE* league, NATION* nation, bool low_band, bool fill_in,
                                              bool amateur_history) {
+    GENERATOR_STATE state;
+    return create_random_player_and_state(position_request, database, mode, league, nation, low_band, fill_in,
+                                          amateur_history, state);
+}
+
+std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request, DATABASE& database, int32_t mode,
+                                                       LEAGUE* league, NATION* nation, bool low_band,
+                                                       bool fill_in, bool amateur_history,
+                                                       GENERATOR_STATE& final_state) {
     auto owned = std::make_unique<PLAYER>();
     PLAYER& player = *owned;
     GENERATOR_CALL call(database, player);
@@ -183,5 +192,6 @@ std::unique_ptr<PLAYER> create_random_player(int32_t position_request, DATABASE&
         generate_amateur_statistics(player, database, state);
     }
     if (league != nullptr) player.last_league_id = league->league_id;
+    final_state = state;
     return owned;
 }
