@@ -121,6 +121,10 @@ public:
     // 1..rounds.
     int32_t count_team_picks_in_round(int32_t team_id, int32_t round) const;
 
+    // The team still holds its own pick of the round: false beyond the
+    // draft's rounds; in round 1 also false when the pick lies in the first
+    // half of the round (picks 1 .. the league's teams / 2) (draft_pick_holding.cpp).
+    bool team_holds_pick(int32_t round, int32_t team_id) const;
     // Append a record; false when memory ran out.
     bool add_traded_pick(int32_t from_team_id, int32_t to_team_id, int32_t round, uint8_t traded);
     bool add_supplemental_pick(int32_t team_id, int32_t sort_value);

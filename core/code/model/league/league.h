@@ -27,6 +27,7 @@ class DATA_IO;
 class LEAGUE_ACCOMPLISHMENT;
 class LEAGUE_HISTORY;
 class LEAGUE_VALUE;
+class PLAYER_CONTRACT;
 
 // The league data version this program writes.
 constexpr int32_t LEAGUE_DATA_VERSION = 37;
@@ -149,6 +150,10 @@ public:
     // Has the free-agency service, or is one year short before the playoffs
     // and completes it by the end of the regular season (event 13).
     bool reaches_free_agency_this_season(int32_t player_id) const;
+    // The one-year arbitration contract of the player: the salary arbitration
+    // fills it from his market value; until then a one-year major league
+    // contract at the league's minimum salary (league_arbitration.cpp).
+    void make_arbitration_contract(int32_t player_id, PLAYER_CONTRACT& contract) const;
 
     // --- Draft signing bonuses (league_draft_slots.cpp) ----------------------
     // The signing-bonus value of the pick-th pick (from 1) of a round of the

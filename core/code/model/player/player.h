@@ -460,6 +460,9 @@ public:
     // replacement of an incomplete minor league roster.
     uint8_t recalled_from_waivers_today = 0;
     uint8_t is_ghost_player = 0;
+    // Not stored: the fans of his former team already saw him leave (the
+    // releases set it; signing with a team clears it).
+    uint8_t departure_counted = 0;
     // A pitcher's pitches left and full load from his last six days, his
     // stamina, the league's pitcher stamina and the team doctor's rest; a
     // position player's readiness from his fatigue points, age and work ethic.

@@ -2,8 +2,8 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
+#include "model/player/player_services.h"
 #include "model/team/team.h"
-#include "model/world/event_services.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -78,12 +78,10 @@ void PLAYER::check_drug_test() {
     }
     morale_player_performance = static_cast<int16_t>(morale_player_performance - 2 * suspension_games_left);
     team_changed = 1;
-    EVENT_SERVICES& events = event_services();
-    events.send_drug_suspension_news(*this, lookups().team(team_id));
+    PLAYER_SERVICES& services = player_services();
+    services.send_drug_suspension_news(*this, lookups().team(team_id));
     national_pop = POPULARITY_DISLIKED;
     update_local_popularity();
-    if (world->player_development_disabled == 0) {
-        events.set_player_development_context(*this);
-        events.apply_development_setback(random_coin_flip(), true);
-    }
+    if (world->player_development_disabled == 0)
+        services.apply_development_setback(*this, random_coin_flip(), true);
 }

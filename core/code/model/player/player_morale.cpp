@@ -4,9 +4,9 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
+#include "model/player/player_services.h"
 #include "model/player/player_sub_records.h"
 #include "model/team/team.h"
-#include "model/world/event_services.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -118,10 +118,10 @@ void PLAYER::apply_morale_event(int32_t type) {
             const bool at_once = type == MORALE_TEAM_MISSED_PLAYOFFS && random_1_to_n(300) < w;
             if (!at_once && random_1_to_n(3000) >= w) break;
             if (has_recent_event(MORALE_DEMANDED_TRADE)) break;
-            EVENT_SERVICES& announce = event_services();
-            announce.send_player_personal_message(*this, *team);
+            PLAYER_SERVICES& services = player_services();
+            services.send_player_personal_message(*this, *team);
             apply_morale_event(MORALE_DEMANDED_TRADE);
-            announce.start_storyline(STORYLINE_TRIGGER_MORALE_EVENT, nullptr, lookups().league(league_id),
+            services.start_storyline(STORYLINE_TRIGGER_MORALE_EVENT, nullptr, lookups().league(league_id),
                                      this);
             break;
         }

@@ -53,6 +53,34 @@ bool PLAYER_SERVICES::start_storyline(int32_t, TEAM*, LEAGUE*, PLAYER*) {
     return false;
 }
 
+// --- Letters and news of suspensions, unhappiness and roster moves ------------------------
+
+void PLAYER_SERVICES::send_drug_suspension_news(PLAYER&, TEAM*) {
+    record_stand_in("send_drug_suspension_news");
+}
+
+void PLAYER_SERVICES::send_suspension_letter(PLAYER&, bool) { record_stand_in("send_suspension_letter"); }
+
+void PLAYER_SERVICES::send_player_personal_message(PLAYER&, TEAM&) {
+    record_stand_in("send_player_personal_message");
+}
+
+void PLAYER_SERVICES::post_fan_reaction_message(TEAM&, PLAYER&, int32_t) {
+    record_stand_in("post_fan_reaction_message");
+}
+
+void PLAYER_SERVICES::send_compensation_loss_message(PLAYER&, TEAM&, TEAM&, int32_t) {
+    record_stand_in("send_compensation_loss_message");
+}
+
+void PLAYER_SERVICES::send_compensation_award_message(PLAYER&, TEAM&, TEAM&, int32_t) {
+    record_stand_in("send_compensation_award_message");
+}
+
+void PLAYER_SERVICES::send_waiver_claim_withdrawn_message(TEAM&, TEAM&, PLAYER&) {
+    record_stand_in("send_waiver_claim_withdrawn_message");
+}
+
 // --- The text engine -----------------------------------------------------------------------
 
 const ZIRK_STRING& PLAYER_SERVICES::get_category_text(int32_t, PERSON*, PERSON*, int32_t) {

@@ -34,6 +34,13 @@ struct OFF_FIELD_INJURY;
 // The text of a category the text engine does not hold.
 inline constexpr const char* MISSING_CATEGORY_TEXT = "#Error: category not found";
 
+// The fans' reaction a move draws (PLAYER_SERVICES::post_fan_reaction_message).
+enum FAN_REACTION : int32_t {
+    FAN_REACTION_ACQUISITION = 0,  // "Fan Reaction to Acquisition of %n"
+    FAN_REACTION_LOSS = 1,         // "Fan Reaction to Loss of %n"
+    FAN_REACTION_EXTENSION = 2,    // "Fan Reaction to Extension for %n"
+};
+
 // Storyline triggers the players raise.
 enum PLAYER_STORYLINE_TRIGGER : int32_t {
     STORYLINE_TRIGGER_MORALE_EVENT = 33,
@@ -108,6 +115,26 @@ public:
     // The league's news of a player's retirement announcement and of an unhappy player's trade demand.
     virtual void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league);
     virtual void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league);
+
+    // --- Letters and news of suspensions, unhappiness and roster moves -----------
+    // The drug suspension: the news mail, the player's history line, his
+    // team's transaction line and the suspension letter (team may be null).
+    virtual void send_drug_suspension_news(PLAYER& player, TEAM* team);
+    // The letter on a suspension to the human manager of the player's team.
+    virtual void send_suspension_letter(PLAYER& player, bool drug);
+    // "Personal Message from " + position + " " + name to the team's human manager.
+    virtual void send_player_personal_message(PLAYER& player, TEAM& team);
+    // The fans' reaction mail of a human-run team (FAN_REACTION).
+    virtual void post_fan_reaction_message(TEAM& team, PLAYER& player, int32_t kind);
+    // The commissioner's word on a free-agent compensation: to the signing
+    // team the pick of the round it loses, to the former team what it gets
+    // (round 0: only the supplemental pick).
+    virtual void send_compensation_loss_message(PLAYER& player, TEAM& signing_team, TEAM& former_team,
+                                                int32_t round);
+    virtual void send_compensation_award_message(PLAYER& player, TEAM& signing_team, TEAM& former_team,
+                                                 int32_t round);
+    // To the claiming team: its waiver claim on the owner's player no longer holds.
+    virtual void send_waiver_claim_withdrawn_message(TEAM& owner_team, TEAM& claiming_team, PLAYER& player);
 
     // --- Player development ------------------------------------------------------
     // A ratings setback of the player (the stronger form when severe); the

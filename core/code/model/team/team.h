@@ -20,8 +20,11 @@
 #include "zirk/ptrarray.h"
 #include "zirk/zirk_string.h"
 
+class CONTRACT_OFFER;
 class DATA_IO;
+class PLAYER_CONTRACT;
 class FOLDER;
+class PLAYER;
 
 // --- Sizes -----------------------------------------------------------------
 
@@ -279,6 +282,112 @@ public:
     void list_organization_staff(PTRARRAY& list) const;
     // On this team's disabled list; unless this_team_only, also on an affiliate's.
     bool is_on_disabled_list(int32_t player_id, bool this_team_only) const;
+
+    // --- Roster queries (team_roster_moves.cpp) ----------------------------------------
+    // Players of player_list at that position, a pitcher by his role.
+    int32_t count_players_at_position(int32_t position) const;
+    int16_t get_active_roster_count() const;
+    int16_t get_secondary_roster_count() const;
+    // Roster players on neither the active roster nor a disabled list of the organisation.
+    int32_t get_reserve_count() const;
+    int32_t count_foreign_hitters_on_active_roster() const;
+    int32_t count_foreign_pitchers_on_active_roster() const;
+    // The active roster limit in force for this team (0: none): the governing
+    // league's limit, its expanded limit while rosters are expanded (not for
+    // a playoff team in the playoffs), its 40-man limit in spring training.
+    int32_t get_active_roster_limit() const;
+    // More active players than the limit in force (never with no limit).
+    bool is_active_roster_over_limit() const;
+    // The governing league has a 40-man limit and the 40-man roster reaches it.
+    bool is_secondary_roster_full() const;
+    bool is_on_active_roster(int32_t player_id) const;
+    bool is_on_secondary_roster(int32_t player_id) const;
+    bool is_on_roster(int32_t player_id) const;
+    // No other player of this team's roster wears the number.
+    bool is_uniform_number_free(int32_t number, const PLAYER& player) const;
+    // Players of the organisation protected from the draft (refills player_list).
+    int32_t count_draft_protected_players();
+
+    // --- Roster moves (team_roster_moves.cpp) -------------------------------------------
+    // Each move returns false without a text when a list is full or a limit
+    // reached, changing nothing; every move writes its transaction texts.
+    // Signs a player into the organisation (a parent team hands a player
+    // without a major league contract to an affiliate with room), with the
+    // offer's contract when one is given; season_year 0: the league's season.
+    bool add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t season_year, bool to_active,
+                    bool ignore_active_limit, bool keep_here);
+    // Onto the roster as a member of this team (imports and league creation).
+    bool put_player_on_roster(PLAYER& player);
+    // Onto the roster and, with room, the active roster, as a member.
+    bool place_player_on_team(PLAYER& player);
+    // Keeps a free number (or one of 100 and more), else the next free one
+    // after it (99 wraps to 1); unchanged when none is free.
+    void assign_uniform_number(PLAYER& player);
+    // Off the active roster and disabled list (the roster and the 40-man
+    // roster when asked), the lineups, depth charts, pitching staff and day
+    // lineups; his roster flags cleared unless this is an All-Star team.
+    void remove_player_from_lists(PLAYER* player, bool from_roster, bool from_secondary);
+    // The id off all four lists and every chart; no player field changes.
+    void remove_player_id_from_all_lists(int32_t player_id);
+    void remove_from_secondary_roster(PLAYER& player);
+    bool place_on_active_roster(PLAYER& player);
+    bool place_on_secondary_roster(PLAYER& player);
+    bool place_on_reserve_roster(PLAYER& player);
+    bool promote_player(PLAYER& player, int32_t to_team_id);
+    bool demote_player(PLAYER& player, int32_t to_team_id);
+    // The transaction and day texts of a move between two teams of the organisation.
+    void log_organization_move(PLAYER& player, int32_t from_team_id, int32_t to_team_id);
+    // The organisation's roster-status update after a move; the computer's
+    // roster routine fills it (nothing happens until then).
+    void update_roster_status();
+
+    // --- Money (team_finances.cpp) -----------------------------------------------------
+    // Every figure is computed afresh from the records on each call. The
+    // payrolls, the average salary and the average age refill player_list:
+    // a loop over player_list must not call them. Sums are formed in 64 bits.
+    // This season's player payroll of the organisation: contracts of the
+    // year, minor leaguers on the active roster at the league minimum; with
+    // prorate_minor_leaguers a minimum-salary player off the active roster
+    // and disabled list counts 16.5 percent; with include_offers the
+    // submitted free-agent offers still open or favoured.
+    int32_t get_player_payroll(bool include_offers, bool prorate_minor_leaguers);
+    // Next season's: the coming year's salaries, extensions, the estimates of
+    // players in their last year and the open offers.
+    int32_t get_player_payroll_next_season();
+    // The staff salaries of the team and its affiliates under the world's
+    // coaching and scouting options (the owner never counts).
+    int32_t get_staff_payroll() const;
+    // The budget room left this season after the outstanding payroll; with a
+    // list, the payroll of those players instead. 0 without a league.
+    int32_t get_remaining_budget(const PTRARRAY* players, bool include_offers);
+    // The money the team may still commit, this or next season; never below 0.
+    int32_t get_money_available(bool next_season, const PLAYER* player);
+    int32_t get_current_balance() const;
+    int32_t get_last_season_final_balance() const;
+    // The current balance less the outstanding payroll, plus the revenue of
+    // the home games still to come (last season's revenue while none was played).
+    int32_t get_projected_final_balance();
+    // The owner approves the offer; a team without a league approves none.
+    bool can_afford_contract_offer(const CONTRACT_OFFER& offer);
+    bool can_afford_contract(const PLAYER_CONTRACT& contract);
+    // The budget carries an offer of more than one year in the later seasons.
+    bool can_afford_future_salaries(const CONTRACT_OFFER& offer);
+    // A computer team offers at most twice the player's demand on average a
+    // year. The contract demands fill this test; until then only an offer to
+    // an unknown player fails.
+    bool is_offer_within_demand_limit(const CONTRACT_OFFER& offer);
+    int32_t get_average_salary();
+    double get_average_age();
+    // Three of the first seven players of player_list (sorted here by overall
+    // value) are older than 33.
+    bool has_veteran_core();
+    // fan_interest + fan_modifier, 1..100.
+    int32_t get_fan_interest() const;
+    // A popular player joins or leaves: fan_modifier moves, the roster hears
+    // of a star, a human-run team gets its fans' reaction.
+    void update_fans_for_player_move(PLAYER& player, bool leaving, bool extension);
+    // The morale event for every player of the roster (while the world's morale system is on).
+    void apply_morale_event_to_roster(int32_t type);
 
     // --- Season questions (team_season_queries.cpp) -------------------------------
     // The won-lost record of this team's played games of the type in its own

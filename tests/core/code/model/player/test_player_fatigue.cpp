@@ -8,9 +8,9 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_fatigue.h"
+#include "model/player/player_services.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
-#include "model/world/event_services.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
 #include "zirk/game_random.h"
@@ -19,20 +19,17 @@ namespace {
 
 using record_world::RECORD_WORLD;
 
-// Records what the events announce.
-class RECORDED_EVENTS : public EVENT_SERVICES {
+// Records what the players ask of the news and of development.
+class RECORDED_EVENTS : public PLAYER_SERVICES {
 public:
-    RECORDED_EVENTS() { install_event_services(this); }
-    ~RECORDED_EVENTS() override { install_event_services(nullptr); }
+    RECORDED_EVENTS() { install_player_services(this); }
+    ~RECORDED_EVENTS() override { install_player_services(nullptr); }
     void send_drug_suspension_news(PLAYER& player, TEAM* team) override {
         calls.push_back("drug news " + std::to_string(player.id) + " " +
                         std::to_string(team != nullptr ? team->team_id : 0));
     }
-    void set_player_development_context(PLAYER& player) override {
-        calls.push_back("context " + std::to_string(player.id));
-    }
-    void apply_development_setback(bool, bool event) override {
-        calls.push_back(std::string("setback ") + (event ? "event" : "plain"));
+    void apply_development_setback(PLAYER& player, bool, bool event) override {
+        calls.push_back("setback " + std::to_string(player.id) + (event ? " event" : " plain"));
     }
     std::vector<std::string> calls;
 };
@@ -319,9 +316,8 @@ TEST_F(FATIGUE, FailedDrugTestsSuspendLongerEachTime) {
     }
     EXPECT_EQ(player.morale_player_performance, -2 * (10 + 50 + 162));
     const std::string news = "drug news " + std::to_string(player.id) + " " + std::to_string(team.team_id);
-    const std::vector<std::string> expected = {news, "context 1", "setback event",
-                                               news, "context 1", "setback event",
-                                               news, "context 1", "setback event"};
+    const std::vector<std::string> expected = {news, "setback 1 event", news, "setback 1 event",
+                                               news, "setback 1 event"};
     EXPECT_EQ(events.calls, expected);
 
     // Sound players, the option off, no development: no test, no setback.

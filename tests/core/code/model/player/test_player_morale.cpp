@@ -8,10 +8,10 @@
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
+#include "model/player/player_services.h"
 #include "model/player/player_sub_records.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
-#include "model/world/event_services.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
 #include "zirk/game_random.h"
@@ -20,17 +20,18 @@ namespace {
 
 using record_world::RECORD_WORLD;
 
-class RECORDED_EVENTS : public EVENT_SERVICES {
+class RECORDED_EVENTS : public PLAYER_SERVICES {
 public:
-    RECORDED_EVENTS() { install_event_services(this); }
-    ~RECORDED_EVENTS() override { install_event_services(nullptr); }
+    RECORDED_EVENTS() { install_player_services(this); }
+    ~RECORDED_EVENTS() override { install_player_services(nullptr); }
     void send_player_personal_message(PLAYER& player, TEAM& team) override {
         calls.push_back("message " + std::to_string(player.id) + " to " + std::to_string(team.team_id));
     }
-    void start_storyline(int32_t trigger, TEAM*, LEAGUE* league, PLAYER* player) override {
+    bool start_storyline(int32_t trigger, TEAM*, LEAGUE* league, PLAYER* player) override {
         calls.push_back("storyline " + std::to_string(trigger) + " " +
                         std::to_string(league != nullptr ? league->league_id : 0) + " " +
                         std::to_string(player != nullptr ? player->id : 0));
+        return true;
     }
     std::vector<std::string> calls;
 };

@@ -1,0 +1,10 @@
+// Orders of players for PTRARRAY::sort: negative when a sorts first. With ascending set the smallest
+// first, else the largest first; ties go by player id in the same direction.
+#pragma once
+
+#include <cstdint>
+
+class PLAYER;
+
+// By the stored overall value, ties by player id.
+int16_t compare_players_by_overall_value(const PLAYER* a, const PLAYER* b, int32_t ascending);

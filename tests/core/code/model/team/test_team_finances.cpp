@@ -1,0 +1,326 @@
+// A team's payrolls, balances, budget room, the owner's approval of offers and the fans.
+#include <gtest/gtest.h>
+
+#include "model/contracts/contract_offer.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/enum_codes.h"
+#include "record_world.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+// Offers of the world, through the player services.
+class OFFERS : public PLAYER_SERVICES {
+public:
+    OFFERS() { install_player_services(this); }
+    ~OFFERS() override {
+        install_player_services(nullptr);
+        for (int32_t i = 0; i < offers.get_count(); ++i) delete offers.get_as<CONTRACT_OFFER>(i);
+    }
+    PTRARRAY* get_contract_offers() override { return &offers; }
+    PTRARRAY offers;
+};
+
+class FINANCES : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_league();
+        league->rules_minimum_salary = 400;
+        league->rules_financials = 1;
+        league->rules_schedule_games_per_team = 100;
+        league->league_state = 2;
+        team = &world.add_team(league->league_id);
+        affiliate = &world.add_team(league->league_id);
+        affiliate->parent_team_id = team->team_id;
+        team->affiliates[0] = affiliate->team_id;
+    }
+    PLAYER& contracted(TEAM& on, int32_t salary, bool major = true, int32_t years = 1, int32_t current = 0) {
+        PLAYER& player = world.add_player();
+        player.contract.is_major = major ? 1 : 0;
+        player.contract.years = static_cast<uint8_t>(years);
+        player.contract.current_year = static_cast<uint8_t>(current);
+        for (int32_t y = 0; y < years; ++y) player.contract.salary[y] = salary;
+        player.team_id = on.team_id;
+        for (int32_t& slot : on.roster) {
+            if (slot == 0) {
+                slot = player.id;
+                break;
+            }
+        }
+        return player;
+    }
+    static void activate(TEAM& on, const PLAYER& player) {
+        for (int32_t& slot : on.active_roster) {
+            if (slot == 0) {
+                slot = player.id;
+                break;
+            }
+        }
+    }
+    CONTRACT_OFFER offer_of(int32_t salary, int32_t years = 1, int32_t player_id = 0) {
+        CONTRACT_OFFER offer;
+        offer.years = static_cast<uint8_t>(years);
+        for (int32_t y = 0; y < years; ++y) offer.salary[y] = salary;
+        offer.player_id = player_id != 0 ? player_id : world.add_player().id;
+        offer.contract_team_id = team->team_id;
+        return offer;
+    }
+
+    OFFERS services;
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    TEAM* team = nullptr;
+    TEAM* affiliate = nullptr;
+};
+
+TEST_F(FINANCES, StaffPayrollUnderTheWorldOptions) {
+    const int32_t slots[] = {TEAM_STAFF_GENERAL_MANAGER, TEAM_STAFF_MANAGER, TEAM_STAFF_HEAD_SCOUT,
+                             TEAM_STAFF_SCOUT_0 + 4, TEAM_STAFF_OWNER};
+    const int32_t salaries[] = {1, 10, 100, 1000, 10000};
+    for (size_t i = 0; i < std::size(slots); ++i) {
+        COACH& coach = world.add_coach();
+        coach.contract_salary = salaries[i];
+        team->staff[slots[i]] = coach.id;
+    }
+    COACH& affiliate_manager = world.add_coach();
+    affiliate_manager.contract_salary = 100000;
+    affiliate->staff[TEAM_STAFF_MANAGER] = affiliate_manager.id;
+    team->staff[TEAM_STAFF_BENCH_COACH] = 77;  // unknown: nothing
+    struct CASE {
+        uint8_t coaching, scouting;
+        int32_t payroll;
+    };
+    for (const CASE c : {CASE{0, 0, 0}, CASE{1, 0, 100011}, CASE{0, 1, 1100}, CASE{1, 1, 101111}}) {
+        world.calendar.coaching_system_enabled = c.coaching;
+        world.calendar.scouting_system_enabled = c.scouting;
+        EXPECT_EQ(team->get_staff_payroll(), c.payroll) << int(c.coaching) << int(c.scouting);
+    }
+}
+
+TEST_F(FINANCES, PlayerPayrolls) {
+    PLAYER& star = contracted(*team, 10000, true, 3, 0);
+    activate(*team, star);
+    contracted(*affiliate, 400);                     // the minimum, off the parent's active roster
+    PLAYER& minor = contracted(*team, 0, false, 0);  // a minor leaguer on the active roster
+    activate(*team, minor);
+    contracted(*team, 5000, true, 0);  // no contract years: nothing
+    EXPECT_EQ(team->get_player_payroll(false, false), 10000 + 400 + 400);
+    EXPECT_EQ(team->get_player_payroll(false, true), 10000 + 66 + 400);
+    // Next season: the star's second year and the estimate of the young
+    // player in his last year (pre-arbitration: the minimum).
+    EXPECT_EQ(team->get_player_payroll_next_season(), 10000 + 400);
+
+    // Offers: a submitted free-agent offer to a free agent, open or favoured.
+    PLAYER& target = world.add_player();
+    target.free_agent = 1;
+    auto* open = new CONTRACT_OFFER(offer_of(700, 2, target.id));
+    open->is_submitted = 1;
+    open->offer_id = 1;
+    open->salary[1] = 900;
+    services.offers.add(open);
+    auto* draft = new CONTRACT_OFFER(offer_of(5000, 1, target.id));  // not submitted
+    draft->offer_id = 2;
+    services.offers.add(draft);
+    EXPECT_EQ(team->get_player_payroll(true, false), 10800 + 700);
+    EXPECT_EQ(team->get_player_payroll_next_season(), 10400 + 900);
+    open->is_answered = 1;
+    open->answer_code = CONTRACT_ANSWER_NOT_ENOUGH;
+    EXPECT_EQ(team->get_player_payroll(true, false), 10800);
+    target.contract_offers.best_contract_offer_id = 1;
+    EXPECT_EQ(team->get_player_payroll(true, false), 10800 + 700);
+}
+
+TEST_F(FINANCES, LastYearEstimates) {
+    league->rules_salary_arbitration_minimum_years = 3;
+    league->rules_fa_minimum_years = 6;
+    league->rules_min_service_days = 172;
+    PLAYER& young = contracted(*team, 400);
+    young.mlb_service_years = 1;
+    PLAYER& arbitration = contracted(*team, 3000);
+    arbitration.mlb_service_years = 4;
+    PLAYER& leaving = contracted(*team, 9000);
+    leaving.mlb_service_years = 7;
+    PLAYER& extended = contracted(*team, 5000);
+    extended.contract_extension.years = 2;
+    extended.contract_extension.salary[0] = 6000;
+    // pre-arbitration: the minimum; arbitration: the award (the minimum until
+    // arbitration is built); free agent: nothing; extension: its first salary.
+    EXPECT_EQ(team->get_player_payroll_next_season(), 400 + 400 + 0 + 6000);
+}
+
+TEST_F(FINANCES, BudgetRoomAndBalances) {
+    contracted(*team, 10000);
+    team->finances.budget = 50000;
+    team->finances.scouting_budget = 1000;
+    team->finances.staff_expenses = 500;
+    team->finances.player_expenses = 2000;
+    team->g = 40;
+    // Outstanding: 10000 x 60 / 100 = 6000.
+    EXPECT_EQ(team->get_remaining_budget(nullptr, false), 50000 - 1000 - 500 - 2000 - 6000);
+    league->league_state = 4;  // the off-season charges the whole year
+    EXPECT_EQ(team->get_remaining_budget(nullptr, false), 50000 - 1000 - 500 - 2000 - 10000);
+    league->league_state = 2;
+    league->rules_schedule_games_per_team = 0;  // no schedule length: the whole year, no division by 0
+    EXPECT_EQ(team->get_remaining_budget(nullptr, false), 50000 - 1000 - 500 - 2000 - 10000);
+
+    team->finances.gate_revenue = 3000;
+    team->finances.media_revenue = 2000;
+    team->finances.merchandising_revenue = 1000;
+    team->finances.playoff_revenue = 500;
+    team->finances.cash = 4000;
+    team->finances.other_revenue = 99999;
+    team->finances.revenue_sharing = 99999;
+    team->finances.stadium_expenses = 700;
+    EXPECT_EQ(team->get_current_balance(), 3000 + 2000 + 1000 + 500 + 4000 - 2000 - 500 - 700 - 1000);
+    team->last_finances.gate_revenue = 100;
+    team->last_finances.media_revenue = 10;
+    team->last_finances.playoff_revenue = 1;
+    EXPECT_EQ(team->get_last_season_final_balance(), 111);
+
+    // Projected: games played without a home game fall back on last season's revenue.
+    league->rules_schedule_games_per_team = 100;
+    const int32_t current = team->get_current_balance();
+    EXPECT_EQ(team->get_projected_final_balance(), current - 6000 + 111);
+    // Ten home games of 20 played: 40 more to come at (3000 + 1000) / 10 each.
+    for (int32_t n = 0; n < 10; ++n) {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = league->league_id;
+        game->home_team = team->team_id;
+        game->away_team = affiliate->team_id;
+        game->played = 1;
+        world.calendar.scheduled_games.add(game);
+    }
+    EXPECT_EQ(team->get_projected_final_balance(), current - 6000 + 40 * 400);
+}
+
+TEST_F(FINANCES, ATeamWithoutALeague) {
+    team->league_id = 42;
+    team->finances.cash = 300;
+    team->finances.budget = 50000;
+    EXPECT_EQ(team->get_current_balance(), 300);
+    EXPECT_EQ(team->get_remaining_budget(nullptr, true), 0);
+    EXPECT_EQ(team->get_money_available(false, nullptr), 0);
+    EXPECT_EQ(team->get_money_available(true, nullptr), 0);
+    EXPECT_EQ(team->get_projected_final_balance(), 300);
+    EXPECT_FALSE(team->can_afford_contract_offer(offer_of(100)));
+}
+
+TEST_F(FINANCES, TheOwnersApproval) {
+    team->finances.budget = 100000;
+    team->finances.cash = 10000;
+    league->rules_salary_cap = 100000;
+    const CONTRACT_OFFER modest = offer_of(30000);
+    const CONTRACT_OFFER large = offer_of(36000);
+    EXPECT_TRUE(team->can_afford_contract_offer(modest));
+    EXPECT_FALSE(team->can_afford_contract_offer(large));  // above 35 % of the cap
+    team->human_team = 1;
+    EXPECT_TRUE(team->can_afford_contract_offer(large));
+    team->human_team = 0;
+    CONTRACT_OFFER minor = offer_of(900000);
+    minor.is_major = 0;
+    EXPECT_TRUE(team->can_afford_contract_offer(minor));
+    league->rules_financials = 0;
+    EXPECT_TRUE(team->can_afford_contract_offer(offer_of(900000)));
+    league->rules_financials = 1;
+    EXPECT_FALSE(team->can_afford_contract_offer(offer_of(20000, 1, 999)));  // unknown player
+    team->finances.budget = 20000;  // R - cash + P + M = 20000, and room for this season's share
+    EXPECT_TRUE(team->can_afford_contract_offer(modest));
+    team->finances.budget = 19999;
+    EXPECT_FALSE(team->can_afford_contract_offer(modest));
+    EXPECT_TRUE(team->can_afford_contract(modest) == team->can_afford_contract_offer(modest));
+}
+
+TEST_F(FINANCES, AnOfferNotAboveTheArbitrationAwardIsApprovedAtOnce) {
+    league->rules_salary_arbitration_minimum_years = 3;
+    league->rules_fa_minimum_years = 6;
+    league->rules_minimum_salary = 5000;  // the award until arbitration is built
+    team->finances.budget = 0;
+    PLAYER& player = contracted(*team, 4000);
+    player.mlb_service_years = 4;
+    CONTRACT_OFFER extension = offer_of(5000, 1, player.id);
+    extension.offer_type = CONTRACT_OFFER_EXTENSION;
+    EXPECT_TRUE(team->can_afford_contract_offer(extension));
+    extension.salary[0] = 5001;
+    EXPECT_FALSE(team->can_afford_contract_offer(extension));
+}
+
+TEST_F(FINANCES, FansAndMovingStars) {
+    team->finances.fan_loyalty = 30;
+    team->finances.market = 5;
+    team->finances.fan_interest = 60;
+    struct CASE {
+        uint8_t popularity;
+        bool leaving;
+        int32_t change;  // r = 1 for level 5 with the source below
+    };
+    const CASE cases[] = {{2, false, 0},  {3, false, 2},        {4, false, 4},         {5, false, 8},
+                          {6, false, 15}, {7, false, 0},        {2, true, 0},          {3, true, -2},
+                          {4, true, -5},  {5, true, -(9 - 10)}, {6, true, -(15 - 15)}, {7, true, 0}};
+    for (const CASE& c : cases) {
+        PLAYER& player = world.add_player();
+        player.lock_popularity = 1;  // joining refreshes his popularity; keep it
+        player.national_pop = c.popularity;
+        player.local_pop = c.popularity;
+        team->finances.fan_modifier = 0;
+        // A seed whose first draw of 1..3 is 1.
+        uint32_t seed = 1;
+        while (GAME_RANDOM(seed).next() > 10922) ++seed;
+        zirk_srand(seed);
+        team->update_fans_for_player_move(player, c.leaving, false);
+        EXPECT_EQ(team->finances.fan_modifier, c.change) << int(c.popularity) << c.leaving;
+    }
+    team->finances.fan_modifier = 60;
+    EXPECT_EQ(team->get_fan_interest(), 100);
+    team->finances.fan_modifier = -80;
+    EXPECT_EQ(team->get_fan_interest(), 1);
+}
+
+TEST_F(FINANCES, AStarsMoveReachesTheRosterAndAHumanTeamsFans) {
+    PLAYER& teammate = contracted(*team, 100);
+    PLAYER& star = world.add_player();
+    star.lock_popularity = 1;
+    star.local_pop = 6;
+    team->human_team = 1;
+    team->update_fans_for_player_move(star, true, false);
+    EXPECT_EQ(teammate.morale_team_transactions, -(20 + teammate.personality_play_for_winner / 5));
+    EXPECT_EQ(services.stand_in_calls["post_fan_reaction_message"], 1);
+}
+
+TEST_F(FINANCES, AveragesAndTheVeteranCore) {
+    PLAYER& a = contracted(*team, 1000);
+    PLAYER& b = contracted(*affiliate, 2001);
+    contracted(*team, 0, false, 0);
+    EXPECT_EQ(team->get_average_salary(), 1501);
+    (void)a;
+    (void)b;
+    world.calendar.current_date.set_date(7, 2010, 1);
+    PLAYER& old_one = contracted(*team, 0);
+    old_one.age = 30;
+    old_one.date_of_birth.set_date(1, 1980, 1);
+    activate(*team, old_one);
+    team->disabled_list[0] = a.id;
+    a.age = 20;
+    a.date_of_birth.set_date(7, 1990, 1);
+    EXPECT_NEAR(team->get_average_age(), (30 + 181.0 / 365 + 20) / 2, 1e-9);
+    // Veterans: the first seven by overall value.
+    team->player_list.remove_all();
+    for (int32_t n = 0; n < 9; ++n) {
+        PLAYER& player = world.add_player();
+        player.values.overall_value = static_cast<int16_t>(100 - n);
+        player.age = static_cast<int16_t>(n < 2 || n == 8 ? 35 : 25);
+        team->player_list.add(&player);
+    }
+    EXPECT_FALSE(team->has_veteran_core());
+    team->player_list.get_as<PLAYER>(8)->values.overall_value = 99;
+    EXPECT_TRUE(team->has_veteran_core());
+}
+
+}  // namespace
