@@ -25,3 +25,12 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The default skin's fonts: regular and bold DejaVu Sans from fonts-dejavu-core,
+# copied into the skin's "fonts" folder (not kept in the repository).
+top=$(cd "$(dirname "$0")/.." && pwd)
+skin_fonts="$top/data/skins/wexo default/fonts"
+mkdir -p "$skin_fonts"
+for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
+  [ -s "$skin_fonts/$font" ] || cp "/usr/share/fonts/truetype/dejavu/$font" "$skin_fonts/$font"
+done

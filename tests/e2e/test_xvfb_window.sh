@@ -51,9 +51,8 @@ near() {  # pixel x y red green blue
   [ "${dr#-}" -le 8 ] && [ "${dg#-}" -le 8 ] && [ "${db#-}" -le 8 ] ||
     fail "pixel $1,$2 is $r $g $b, not $3 $4 $5"
 }
-# Background, the face of the button (focused: its hover colour) and the status label (core/code/framework/stand_in_page.h).
+# Background and the status label (core/code/framework/stand_in_page.h).
 near $((left + 5)) $((top + 5)) 31 74 44
 near $((left + 1018)) $((top + 762)) 31 74 44
-near $((left + 420)) $((top + 338)) 216 216 200
 near $((left + 318)) $((top + 436)) 46 90 168
 echo "window: the stand-in page is on the virtual display"

@@ -274,10 +274,12 @@ bool WM_BUTTON::load_state_images(const WM_STYLE_SET* style, const char* base_na
         for (WM_IMAGE_SET& set : state_images) set.release();
         return false;
     }
+    const char* folder = style != nullptr ? style->image_path : "";
     for (int32_t i = 0; i < WM_STATE_COUNT; ++i) {
         const std::string name = std::string(base_name) + STATE_SUFFIXES[i];
-        if (!state_images[i].load(name.c_str(), nullptr, IMAGE_CACHE_NO_FILE) && i <= WM_STATE_DOWN)
-            state_images[i].load(base_name, nullptr, IMAGE_CACHE_NO_FILE);
+        state_images[i].load(name.c_str(), folder, wm_skin_image_load_flags);
+        if (!state_images[i].has_centre() && i <= WM_STATE_DOWN)
+            state_images[i].load(base_name, folder, wm_skin_image_load_flags);
     }
     return is_skinned();
 }
@@ -608,8 +610,8 @@ void WM_BUTTON::draw() {
         if (picture == nullptr) picture = pick(WM_STATE_UP);
     }
     if (picture != nullptr) {
-        const_cast<WM_IMAGE_SET*>(picture)->draw(target, bx, by, width, height,
-                                                 (draw_flags & WM_BUTTON_KEEP_PICTURE_SIZE) != 0);
+        const_cast<WM_IMAGE_SET*>(picture)->draw(
+            bx, by, x2, y2, (draw_flags & WM_BUTTON_KEEP_PICTURE_SIZE) == 0, &target, IMAGE_COPY_BLEND);
     } else {
         const int32_t corners = (shading_flags >> 4) & 0xF;
         if ((draw_flags & WM_BUTTON_DARKENED) != 0) {
@@ -800,7 +802,7 @@ void WM_BUTTON::draw() {
             target.copy_rect_from(drag_image, gx, gy, 0, 0, drag_image.get_width(), drag_image.get_height(),
                                   IMAGE_COPY_BLEND);
         } else if (state_images[WM_STATE_DRAGGING].has_centre()) {
-            state_images[WM_STATE_DRAGGING].draw(target, gx, gy, width, height, false);
+            state_images[WM_STATE_DRAGGING].draw(gx, gy, gx + width - 1, gy + height - 1, true, &target, 0);
         } else {
             IMAGE ghost;
             ghost.set_size(width, height);

@@ -1,59 +1,91 @@
 // Skin pictures: the reference-counted cache of skin images and the picture set of one widget state.
 //
-// The cache holds one image per name (the file's base name, case-insensitive)
-// with a reference count; widgets and style sets share its images through
-// WM_IMAGE_SET. Images read from files stay until the cache is cleared;
-// scaled variants are freed when their last reference goes.
+// Every image comes through the one IMAGE_CACHE: a file is read once per
+// folder and name and shared by reference count; each size a piece is
+// stretched to becomes a further cached variant. Entries read from files
+// stay cached without references; a scaled variant is freed with its last
+// reference, so new widget sizes do not grow the cache. The cache is stored
+// inside "skin.bin".
+//
+// A WM_IMAGE_SET is the picture of one widget state: a plain image, a
+// horizontal or vertical strip of three pieces or a nine-piece frame, with
+// up to three overlays, found by a base name and fixed suffixes. It draws
+// itself into any rectangle through a composite it keeps at the last size.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class FOLDER;
-class IMAGE;
+#include "zirk/data_device.h"
+#include "zirk/image.h"
+
+class DATA_IO;
+
+constexpr int32_t IMAGE_CACHE_FOLDER_SIZE = 2048;
+// find_or_load flags: keep no record of a file that cannot be read; never read files.
+constexpr int32_t IMAGE_CACHE_DROP_MISSING = 0x1;
+constexpr int32_t IMAGE_CACHE_NO_FILE = 0x8;
 
 class IMAGE_CACHE_ENTRY {
 public:
+    std::string folder;
     std::string name;
-    IMAGE* image = nullptr;
-    int32_t references = 0;
+    bool has_name = false;
     int16_t width = -1;
     int16_t height = -1;
-    // A scaled copy of a file's image (freed with its last reference).
-    bool scaled = false;
+    int16_t natural_width = -1;
+    int16_t natural_height = -1;
+    IMAGE image;
+    int32_t references = 0;
+    uint8_t orphaned = 0;
+    // A copy made to be stretched (freed with its last reference).
+    uint8_t variant = 0;
 };
 
-// Load flags of IMAGE_CACHE::get.
-constexpr int32_t IMAGE_CACHE_NO_FILE = 0x8;
-
-class IMAGE_CACHE {
+class IMAGE_CACHE : public DATA_DEVICE_CLIENT {
 public:
-    ~IMAGE_CACHE();
-    // The image of that name (one more reference): a cached one, else read
-    // from the folder (not with IMAGE_CACHE_NO_FILE). Null when there is none.
-    IMAGE* get(const char* name, const FOLDER* folder, int32_t flags = 0);
-    // The image scaled to width x height (a cached variant or a new one), one more reference.
-    IMAGE* get_scaled(IMAGE* image, int32_t width, int32_t height);
-    // One more reference on an image of the cache.
+    static constexpr int32_t VERSION = 2;
+
+    IMAGE_CACHE() = default;
+    ~IMAGE_CACHE() override;
+    IMAGE_CACHE(const IMAGE_CACHE&) = delete;
+    IMAGE_CACHE& operator=(const IMAGE_CACHE&) = delete;
+
+    // One more reference on the image of that folder text and name (read
+    // from the folder when not cached, unless IMAGE_CACHE_NO_FILE); null when
+    // there is none or it failed to load.
+    IMAGE* find_or_load(const char* folder, const char* name, int32_t flags = 0);
+    // Makes slot point to a variant of its image of exactly that size, moving the slot's reference.
+    void get_scaled(IMAGE*& slot, int32_t width, int32_t height);
     void add_reference(IMAGE* image);
-    // One reference less; a scaled variant without references is freed.
+    // One reference less; an orphaned entry or a scaled variant goes with its last one.
     void release(IMAGE* image);
-    // Frees every entry without references; images still referenced stay valid.
+    // Empties the cache for a new skin: entries still referenced become
+    // orphans (valid until their last release), the others are freed.
     void clear();
     int32_t get_references(const IMAGE* image) const;
     int32_t get_entry_count() const { return static_cast<int32_t>(entries_.size()); }
+    const IMAGE_CACHE_ENTRY* get_entry(int32_t index) const;
+
+    bool serialize(DATA_IO& io);
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
 
 private:
-    IMAGE_CACHE_ENTRY* find(const IMAGE* image) const;
+    IMAGE_CACHE_ENTRY* entry_of(const IMAGE* image) const;
+    void free_entry(IMAGE_CACHE_ENTRY* entry);
     std::vector<IMAGE_CACHE_ENTRY*> entries_;
 };
 
 // The one cache of the program.
 IMAGE_CACHE& image_cache();
 
-// The picture of one widget state: a plain image (its centre piece), with
-// references held in the cache.
+// The flags with which style sets load their pictures: 1 (from their files)
+// while a skin is built from its folder, 8 (from the cache only) when the
+// cache came from "skin.bin".
+extern int32_t wm_skin_image_load_flags;
+
 class WM_IMAGE_SET {
 public:
     WM_IMAGE_SET() = default;
@@ -61,18 +93,41 @@ public:
     WM_IMAGE_SET(const WM_IMAGE_SET&) = delete;
     WM_IMAGE_SET& operator=(const WM_IMAGE_SET&) = delete;
 
-    // Loads the picture of that base name from the folder; true when found.
-    bool load(const char* name, const FOLDER* folder, int32_t flags = 0);
-    // Shares the other set's images (one more reference each); an empty other leaves this set.
+    // Replaces the set by the pictures found for the base name in the folder
+    // (a path text); true when the set found is complete.
+    bool load(const char* base_name, const char* folder, int32_t flags = 0);
+    // Releases the set, then shares each image of the other (no composite).
     void share_from(const WM_IMAGE_SET& other);
     void release();
-    bool has_centre() const { return centre_ != nullptr; }
-    const IMAGE* get_centre() const { return centre_; }
-    // Draws the picture into the rectangle (stretched unless keep_size), blended.
-    void draw(IMAGE& target, int32_t x, int32_t y, int32_t width, int32_t height, bool keep_size);
-    // True where the picture, stretched to width x height, is not transparent at (px, py).
-    bool is_opaque_at(int32_t px, int32_t py, int32_t width, int32_t height) const;
+    // The set counts as present when it has its centre piece.
+    bool has_centre() const { return mid_mid != nullptr; }
+    int16_t get_strip_height() const;
+    // Draws the set into the inclusive rectangle of the target (the screen
+    // image when null) with a copy mode; stretch applies to a plain image.
+    void draw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool stretch, IMAGE* target, int32_t mode = 0);
+    bool is_opaque_at(int32_t x, int32_t y, int32_t width, int32_t height) const;
+    bool is_frame() const;
+    bool is_horizontal_strip() const;
+    bool is_vertical_strip() const;
+
+    IMAGE* mid_left = nullptr;
+    IMAGE* mid_mid = nullptr;
+    IMAGE* mid_right = nullptr;
+    IMAGE* top_mid = nullptr;
+    IMAGE* bottom_mid = nullptr;
+    IMAGE* top_left = nullptr;
+    IMAGE* top_right = nullptr;
+    IMAGE* bottom_left = nullptr;
+    IMAGE* bottom_right = nullptr;
+    IMAGE* centre_overlay = nullptr;
+    IMAGE* stretched_overlay = nullptr;
+    IMAGE* tiled_overlay = nullptr;
 
 private:
-    IMAGE* centre_ = nullptr;
+    IMAGE** pieces();
+    void render(int32_t width, int32_t height, bool stretch);
+    void render_overlays(int32_t width, int32_t height);
+
+    IMAGE* composite_ = nullptr;
+    IMAGE scratch_;
 };

@@ -80,7 +80,8 @@ WM_SCRIPT::WM_SCRIPT(const WM_STYLE_SET& style, int32_t x1, int32_t y1, int32_t 
     set_up_look(x1, y1, x2, y2);
     shading_flags = static_cast<uint16_t>((style.shading_flags & 0x7FFF) | (sunken ? 0x8000 : 0));
     if (wm_has_colour(style.fading_colour)) fading_colour = style.fading_colour;
-    if (style.get_image_filename() != nullptr) set_skin_pictures(&style, style.get_image_filename(), nullptr);
+    if (style.get_image_filename() != nullptr)
+        set_skin_pictures(&style, style.get_image_filename(), style.image_path);
     if (wm_has_colour(style.shading_colour)) colour = style.shading_colour;
     if (wm_has_colour(style.flashing_text_colour)) alternate_text_colour = style.flashing_text_colour;
     if (wm_has_colour(style.underline_colour)) effect_colour = style.underline_colour;
@@ -172,7 +173,7 @@ void WM_SCRIPT::clear_image() {
     if (visible != 0) show();
 }
 
-bool WM_SCRIPT::set_skin_pictures(const WM_STYLE_SET* style, const char* base_name, const FOLDER* folder) {
+bool WM_SCRIPT::set_skin_pictures(const WM_STYLE_SET* style, const char* base_name, const char* folder) {
     if (style != nullptr && style->images_loaded != 0) {
         if (style->skin_images[0] != nullptr) skin_picture.share_from(*style->skin_images[0]);
         if (style->skin_images[11] != nullptr) flashing_picture.share_from(*style->skin_images[11]);
@@ -235,7 +236,7 @@ void WM_SCRIPT::draw() {
     if (picture) {
         WM_IMAGE_SET& shown =
             alternate != 0 && flashing_picture.has_centre() ? flashing_picture : skin_picture;
-        shown.draw(target, x, y, width, height, (label_flags & WM_LABEL_KEEP_PICTURE_SIZE) != 0);
+        shown.draw(x, y, x2, y2, (label_flags & WM_LABEL_KEEP_PICTURE_SIZE) == 0, &target, IMAGE_COPY_BLEND);
     } else {
         if (fill_background != 0) {
             const int32_t corners = (shading_flags >> 4) & 0xF;

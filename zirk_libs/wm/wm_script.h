@@ -57,7 +57,7 @@ public:
     void set_background_colour(uint32_t new_colour);
     void set_image(const IMAGE& image);
     void clear_image();
-    bool set_skin_pictures(const WM_STYLE_SET* style, const char* base_name, const FOLDER* folder);
+    bool set_skin_pictures(const WM_STYLE_SET* style, const char* base_name, const char* folder);
 
     PARAMETER text{""};
     PARAMETER alternate_text{""};

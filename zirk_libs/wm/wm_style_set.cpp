@@ -124,17 +124,17 @@ WM_IMAGE_SET* WM_STYLE_SET::get_skin_image(int32_t slot) const {
 }
 
 void WM_STYLE_SET::load_skin_images() {
-    free_skin_images();
     if (image_filename == nullptr) return;
-    FOLDER folder;
-    if (image_path[0] == '\0' || !folder.set_path(image_path)) return;
+    free_skin_images();
     for (int32_t slot = 0; slot < WM_STYLE_IMAGE_SLOTS; ++slot) {
-        std::string file = std::string(image_filename) + IMAGE_SUFFIXES[slot];
+        auto* set = new (std::nothrow) WM_IMAGE_SET();
+        if (set == nullptr) break;
+        const std::string base = std::string(image_filename) + IMAGE_SUFFIXES[slot];
+        set->load(base.c_str(), image_path, wm_skin_image_load_flags);
         // "_alternate" is also found by its short name "_alt".
-        auto* set = new WM_IMAGE_SET();
-        bool found = set->load(file.c_str(), &folder);
-        if (!found && slot == 10) found = set->load((std::string(image_filename) + "_alt").c_str(), &folder);
-        if (found) {
+        if (!set->has_centre() && slot == 10)
+            set->load((std::string(image_filename) + "_alt").c_str(), image_path, wm_skin_image_load_flags);
+        if (set->has_centre()) {
             skin_images[slot] = set;
         } else {
             delete set;

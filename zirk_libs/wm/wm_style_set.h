@@ -6,8 +6,11 @@
 #include "wm_screen_object.h"
 #include "zirk/data_device.h"
 
+class CONFIG_FILE;
+class FOLDER;
 class IMAGE;
 class WM_IMAGE_SET;
+class WM_PTM_APP_INFO;
 
 // Drawing flags ("ssf_" keys of style files).
 enum WM_STYLE_FLAG : uint32_t {
@@ -101,6 +104,13 @@ public:
     int32_t resolved_font_id(const IMAGE& image) const;
     int32_t resolved_font_width(const IMAGE& image) const;
     int32_t resolved_font_height(const IMAGE& image) const;
+
+    // Fills the style from its style file (folder: where the file lies);
+    // false at the first missing required key. Font names are looked up in
+    // the skin.
+    bool read_config(const FOLDER* folder, CONFIG_FILE& file, WM_PTM_APP_INFO* skin);
+    // Writes every key of the style into the file.
+    bool write_config(CONFIG_FILE& file, const FOLDER* folder, const WM_PTM_APP_INFO* skin) const;
 
     // The stored form (version 9 written; every older version read).
     bool serialize(class DATA_IO& io);

@@ -6,12 +6,16 @@
 #include "development/player_generator.h"
 
 #include "framework/single_instance.h"
+#include "framework/stand_in_page.h"
 #include "framework/web_pages.h"
 #include "mytools/log_file.h"
 #include "framework/stand_in_page.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
 #include "simulation/game/engine_values.h"
+#include "wm_button.h"
+#include "wm_skin_access.h"
+#include "wm_style_set.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
 #include "zirk/config_file.h"
@@ -32,6 +36,8 @@ constexpr int32_t PUMP_WAIT_MILLISECONDS = 20;
 constexpr int16_t SCREEN_WIDTH = 1024;
 constexpr int16_t SCREEN_HEIGHT = 768;
 constexpr int16_t LEAST_SCREEN_HEIGHT = 650;
+// The skin the settings name when the user has chosen none.
+constexpr const char* DEFAULT_SKIN_NAME = "wexo default";
 
 // The app.cfg switches the game model reads, from the user's settings folder.
 void read_application_settings() {
@@ -85,8 +91,11 @@ void start_application(int argc, char** argv) {
             "Unable to open graphics. Make sure your screen resolution is at least 1024*768 and that "
             "your task bar is not set to always remain on top.");
     }
-    // Until the start-up's own pages exist the window shows the stand-in page.
+    // The default skin (built from its folder at the first run, then read
+    // from its cache file); without it the stand-in page uses its own colours.
     wm_system();
+    if (load_skin(DEFAULT_SKIN_NAME, false)) wm_tooltip_style().copy_from(get_style_set("HINT"));
+    // Until the start-up's own pages exist the window shows the stand-in page.
     reset_stand_in_quit();
     open_stand_in_page();
     web_server_mode = has_option(argc, argv, "web_server_mode") ? 1 : 0;

@@ -1,10 +1,12 @@
-// The stand-in page: built from the skin's style sets when a skin is loaded, else from its own colours.
+// The stand-in page: its title and button in the skin's styles when a skin is loaded, else in its own
+// colours.
 #include "framework/stand_in_page.h"
 
 #include <cstdio>
 
 #include "wm_button.h"
 #include "wm_script.h"
+#include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_system.h"
 #include "zirk/debug_stream.h"
@@ -41,20 +43,35 @@ void create_page(WM_SYSTEM* system) {
     auto* background =
         new WM_SCRIPT("", 0, 0, 1023, 767, 255, -1, -1, 0xFFFFFFFFu, STAND_IN_BACKGROUND, true, 0);
     area->add_child(background);
-    auto* title = new WM_SCRIPT("Fenwold Baseball 11", 212, 120, 811, 199, 255, 40, 40, 0xFFFFFFFFu,
-                                WM_NO_COLOUR, true, 0);
+    const bool skinned = skin_holder().loaded != 0;
+    WM_SCRIPT* title = nullptr;
+    if (skinned) {
+        title =
+            new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG_BOLD"), 212, 120, 811, 199, "Fenwold Baseball 11");
+    } else {
+        title = new WM_SCRIPT("Fenwold Baseball 11", 212, 120, 811, 199, 255, 40, 40, 0xFFFFFFFFu,
+                              WM_NO_COLOUR, true, 0);
+    }
     area->add_child(title);
     auto* note = new WM_SCRIPT("The league office opens soon.", 212, 220, 811, 259, 255, 20, 20, 0xFFE0E0D0u,
                                WM_NO_COLOUR, true, 0);
     area->add_child(note);
-    auto* button = new WM_BUTTON(STAND_IN_BUTTON_LEFT, STAND_IN_BUTTON_TOP, STAND_IN_BUTTON_RIGHT,
-                                 STAND_IN_BUTTON_BOTTOM, 0xFFB8B8B0u, 0xFF101010u, "Play ball", 0, 0, 0xF,
-                                 on_button, 0, 0, true, WM_BUTTON_CLICK, 255, 24, 24);
+    WM_BUTTON* button = nullptr;
+    const char* const tooltip = "Starts nothing yet: the season is not built.";
+    if (skinned) {
+        button = new WM_BUTTON(get_style_set("VERDANA_BLACK_BIG_BUTTON"), 0, on_button, STAND_IN_BUTTON_LEFT,
+                               STAND_IN_BUTTON_TOP, STAND_IN_BUTTON_RIGHT, STAND_IN_BUTTON_BOTTOM,
+                               "Play ball", tooltip, 0, WM_BUTTON_CLICK);
+    } else {
+        button = new WM_BUTTON(STAND_IN_BUTTON_LEFT, STAND_IN_BUTTON_TOP, STAND_IN_BUTTON_RIGHT,
+                               STAND_IN_BUTTON_BOTTOM, 0xFFB8B8B0u, 0xFF101010u, "Play ball", 0, 0, 0xF,
+                               on_button, 0, 0, true, WM_BUTTON_CLICK, 255, 24, 24);
+        button->mouse_over_colour = 0xFFD8D8C8u;
+        button->highlight_colour = 0xFF909088u;
+        button->shading = 6;
+        button->set_tooltip(tooltip);
+    }
     button->accepts_focus = 1;
-    button->mouse_over_colour = 0xFFD8D8C8u;
-    button->highlight_colour = 0xFF909088u;
-    button->shading = 6;
-    button->set_tooltip("Starts nothing yet: the season is not built.");
     area->add_child(button);
     const char* status_text = page->clicks == 0 ? "Not clicked yet" : "Clicked";
     page->status = new WM_SCRIPT(status_text, STAND_IN_STATUS_LEFT, STAND_IN_STATUS_TOP,

@@ -22,6 +22,10 @@ bool serving_web_pages() { return web_server_mode != 0; }
 int main(int argc, char** argv) {
     start_debug_streams();
     FOLDER program_folder("$APP");
+    // The program's own data folder is the installed data folder until the
+    // start-up reads the user's choice of folders.
+    FOLDER application_data;
+    if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
     // The SDL window with a display, the headless screen image without one.
     start_sdl_platform();
     start_font_system();

@@ -209,6 +209,14 @@ void define_folder_macro(const char* name, const FOLDER& folder) {
     alias_table().push_back(ALIAS_ENTRY{name, folder});
 }
 
+bool is_folder_macro_defined(const char* name) {
+    if (!name) return false;
+    for (const ALIAS_ENTRY& entry : alias_table()) {
+        if (entry.name == name) return true;
+    }
+    return false;
+}
+
 void set_base_path(const FOLDER& folder, const char* base_name) {
     BASE_PATH& base = base_path();
     base.changed = true;

@@ -226,6 +226,8 @@ struct FOLDER_SEARCH_RESULT {
 // Adds an alias to the table, or replaces the folder of the entry with
 // exactly that name. Table entries take precedence over built-in aliases.
 void define_folder_macro(const char* name, const FOLDER& folder);
+// True when define_folder_macro has defined that alias (exact bytes).
+bool is_folder_macro_defined(const char* name);
 // "$APP" and "$BASE" become folder; base_name (null: empty) replaces the
 // program name in the platform folders; an empty base name skips them.
 void set_base_path(const FOLDER& folder, const char* base_name);

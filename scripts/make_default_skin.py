@@ -1,0 +1,549 @@
+#!/usr/bin/env python3
+"""Writes the program's default skin, "wexo default", into data/skins/.
+
+Every style file comes from one table of look families below: a style name is
+given a family by the rules of FAMILY_RULES (first match wins), and the words
+of its name adjust the family's look (colour words, BOLD, BIG, SMALL, LEFT,
+RIGHT, ...). The constants lay out a 1024 x 768 screen; the pictures are drawn
+here from simple shapes and written as PNG. No file of the skin is edited by
+hand: change this script and run it again.
+
+The fonts (regular and bold DejaVu Sans, Debian package fonts-dejavu-core) are
+not written here: scripts/install_deps.sh copies them into the skin's "fonts"
+folder. The program writes "skin.bin" there at the first load.
+
+Usage: make_default_skin.py [target data folder]   (default: data/ of this tree)
+"""
+import os
+import struct
+import sys
+import zlib
+
+SKIN_NAME = "wexo default"
+FONT = "DejaVuSans"
+BOLD_FONT = "DejaVuSans-Bold"
+
+# --- The names the program looks up -------------------------------------------
+
+# The global style sets, in the order the program keeps them.
+GLOBAL_STYLES = """
+TOP_TITLE_CENTRE TOP_TITLE_MAIN TOP_TITLE_SUB TOP_TITLE_STATS TOP_MENU_BACK TOP_MENU_BOOKMARK TOP_MENU_FORWARD
+TOP_MENU_HELP TOP_MENU_LEFT_MULTI TOP_MENU_MANAGER TOP_MENU_MANAGER_HOME TOP_MENU_MANAGER_MAIL TOP_MENU_MULTI
+TOP_MENU_WEXO TOP_MENU_RECENT TOP_CALENDAR_CONTINUE TOP_CALENDAR_DISPLAY TOP_CALENDAR_EVENT TOP_CALENDAR_EVENT_ONE
+TOP_CALENDAR_EVENT_TWO TOP_CALENDAR_EVENT_THREE TOP_CALENDAR_HOME TOP_CALENDAR_ICON TOP_CALENDAR_NEXT
+TOP_CALENDAR_PREV TOP_CALENDAR_SIMULATE TOP_CALENDAR_SCRIPT TOP_CALENDAR_SCRIPT_DAY TOP_CALENDAR_SCRIPT_DAY_RED
+TOP_CALENDAR_SCRIPT_DAY_GREEN TOP_CALENDAR_SCRIPT_EVENT TOP_CALENDAR_SCRIPT_DISPLAY TOP_CALENDAR_SCRIPT_DISPLAY_SUB
+TOP_CALENDAR_MENU TOP_BACKGROUND PLAYER_CELL WIDGET_BACKGROUND WIDGET_BUTTON_CLOSE WIDGET_BUTTON_MINIMIZE
+WIDGET_BUTTON_MAXIMIZE STAT_LINE STAT_HEADER STAT_GRID GAME_SCREEN_TOP_BAR GREY_BACKGROUND BLACK_BACKGROUND
+VERDANA_YELLOW DISPLAY_CELL YELLOW_DIGIT_BIG BRIGHT_YELLOW_DIGIT_BIG VERDANA_BLUE_BOLD_SMALL_LEFT
+VERDANA_BLUE_BOLD_SMALL_RIGHT BOOKMARK_BAR_BUTTON_CONTINUE BOOKMARK_BAR_BUTTON_SCHEDULE BOOKMARK_BAR_SEPARATOR
+BOOKMARK_BAR_BUTTON_STATS BOOKMARK_BAR_BUTTON_NEWS BOOKMARK_BAR_BUTTON_TRANSACTIONS BOOKMARK_BAR_HEADLINE
+BOOKMARK_BAR_BUTTON_HOME BOOKMARK_BAR_BUTTON_LEAGUE_TEAM_HOME BOOKMARK_BAR_BUTTON_PITCHING BOOKMARK_BAR_BUTTON_LINEUPS
+BOOKMARK_BAR_BUTTON_SEARCH BOOKMARK_BAR_BUTTON_FRONT_OFFICE CONTINUE_BUTTON BROWSER_NAVIGATION_PAGE_NEXT
+BROWSER_NAVIGATION_PAGE_BACK CREDITS_DIALOG_GRID CREDITS_DIALOG_SCROLLBAR CREDITS_DIALOG_LABEL CREDITS_DIALOG_ENTRY
+DIALOG_BACKGROUND DIALOG_LABEL DIALOG_BUTTON_NORMAL_MENU DIALOG_MENU_POPUP DIALOG_MENU_ITEM DIALOG_MENU_ITEM_ALTERNATE
+DIALOG_MENU_SEPARATOR DIALOG_MENU_SCROLL_UP DIALOG_MENU_SCROLL_DOWN DIALOG_LIST_ITEM DIALOG_LIST_ITEM_GREYED_OUT
+DIALOG_LIST_GRID DIALOG_LIST_SCROLLBAR DIALOG_LIST_ITEM_HIGHLIGHTED PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE
+PANEL_PROFILE_ENTRY_HIGH_VALUE PANEL_PROFILE_ENTRY_MEDIUM_VALUE PANEL_PROFILE_ENTRY_LOW_VALUE
+PANEL_PROFILE_ENTRY_VERY_LOW_VALUE PANEL_PROFILE_ENTRY_LONG_TEXT PANEL_PROFILE_ENTRY_POSITIVE_CASH
+PANEL_PROFILE_ENTRY_NEGATIVE_CASH PANEL_PROFILE_ENTRY PANEL_PROFILE_LABEL_GREYED_OUT GAME_SCREEN_BOTTOM_BUTTON
+GAME_SCREEN_BOTTOM_BAR BLACK_TRANSPARENT_BACKGROUND GRID_TITLE_SMALL GRID_ENTRY_BUTTON_LIGHT GRID_ENTRY_LIGHT
+MASS_SELECT_CHECK_BOX GAME_CHECK_BOX GAME_SCREEN_BOTTOM_FAKE_BUTTON_LEFT GAME_SCREEN_BOTTOM_FAKE_BUTTON
+GAME_SCREEN_BOTTOM_FAKE_BUTTON_RIGHT HTML_LIST_BOX_READOUT HTML_LIST_BOX_BUTTON HTML_LIST_BOX_POPUP
+HTML_LIST_BOX_SCROLLBAR HTML_LIST_BOX_ITEM_ALTERNATE HTML_LIST_BOX_ITEM VERDANA_WHITE_BOLD_SMALL VERDANA_WHITE_BOLD
+BLUE_TRANSPARENT_BACKGROUND BLUE_BACKGROUND VERDANA_BLUE VERDANA_RED_BOLD VERDANA_RED_BOLD_SMALL
+VERDANA_BLACK_SMALL_RIGHT TABLE_CELL_YELLOW TABLE_CELL_ORANGE TABLE_CELL_RED TABLE_CELL_GREEN
+TABLE_CELL_HIGHLIGHTED_YELLOW TABLE_CELL_HIGHLIGHTED_ORANGE TABLE_CELL_HIGHLIGHTED_RED TABLE_CELL_HIGHLIGHTED_GREEN
+VERDANA_RED_BIG_BUTTON VERDANA_BLUE_BIG_BUTTON VERDANA_BLACK_BIG_BUTTON VERDANA_BLUE_BOLD_WITH_ICON
+GRID_ENTRY_LEFT_LIGHT BLACK_HYPER_TEXT_SCRIPT WHITE_BACKGROUND GRID_WHITE_FILL_LINES DIALOG_MENU_BUTTON
+DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON DIALOG_MENU_ITEM_WITH_ICON DIALOG_LIST_GRID_BIG_BORDER DIALOG_LAYOUT_GRID
+BG_STARTSCREEN_SCRIPT PANEL_BUTTON VERDANA_BLACK_BOLD VERDANA_BLUE_BOLD MENU_BAR_NAVIGATION_PAGE_BACK
+MENU_BAR_MENU_FAKE_BUTTON MENU_BAR_MENU_FAKE_BUTTON_LEFT MENU_BAR_MENU_FAKE_BUTTON_RIGHT CONTINUE_BUTTON_SMALL
+MENU_BAR_GLOBAL_FIND_TEXT_EDIT TITLE_BAR_FRAME TITLE_BAR_FRAME_BACKGROUND DEFAULT_THIN_BUTTON DEFAULT_BUTTON
+DEFAULT_THIN_BLACK_BUTTON DEFAULT_BLACK_BUTTON VERDANA_WHITE_SMALL GRID_WHITE VERDANA_BLACK_SMALL_LEFT
+TITLE_BAR_CENTRE TITLE_BAR_MAIN TITLE_BAR_SUB MENU_BAR_BACKGROUND MENU_BAR_NAVIGATION_PAGE_NEXT
+MENU_BAR_MENU_ITEM_ALTERNATE MENU_BAR_MENU_ITEM MENU_BAR_MENU_ITEM_ICON_ALTERNATE MENU_BAR_MENU_ITEM_ICON
+MENU_BAR_MENU_BUTTON MENU_BAR_MENU_SEPARATOR MENU_BAR_MENU_POPUP USER_STATUS_MENU_ITEM USER_STATUS_MENU_ITEM_ALTERNATE
+USER_STATUS_MENU_POPUP USER_STATUS_MENU_SEPARATOR DEFAULT_THIN DEFAULT_THIN_BLACK TABLE_CELL_HIGHLIGHTED
+TABLE_CELL_WITH_ICON_HIGHLIGHTED TABLE_CELL TABLE_CELL_WITH_ICON TABLE_CELL_HIGH_VALUE WHITE_TRANSPARENT_BACKGROUND
+GRID_BLANK GRID_BLUE_LINES BLANK BOX_STATS DEFAULT DEFAULT_BLACK DIALOG_BUTTON DIALOG_BUTTON_NO_BORDER
+DIALOG_CHECK_BOX DIALOG_LABEL_CENTRE_ALIGNED DIALOG_LIST_BOX_BUTTON DIALOG_LIST_BOX_ITEM
+DIALOG_LIST_BOX_ITEM_ALTERNATE DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON DIALOG_LIST_BOX_ITEM_WITH_ICON
+DIALOG_LIST_BOX_POPUP DIALOG_LIST_BOX_READOUT DIALOG_LIST_BOX_READOUT_HIGHLIGHTED DIALOG_LIST_BOX_READOUT_WITH_ICON
+DIALOG_LIST_BOX_READOUT_WITH_ICON_HIGHLIGHTED DIALOG_LIST_BOX_SCROLLBAR DIALOG_TEXT_EDIT_HIGHLIGHTED GRID_BLUE
+GRID_TEST GRID_BLUE_STATS GRID_BLUE_FILL_LINES GRID_BLUE_LINES_FILL_LINES GRID_LINEUP GRID_ENTRY GRID_ENTRY_BUTTON
+GRID_ENTRY_RED GRID_ENTRY_BUTTON_RED GRID_ENTRY_BLUE GRID_ENTRY_BUTTON_BLUE GRID_ENTRY_CYAN GRID_ENTRY_BUTTON_CYAN
+GRID_ENTRY_GREEN_RIGHT GRID_ENTRY_LEFT GRID_ENTRY_RED_RIGHT GRID_ENTRY_RIGHT GRID_ENTRY_SMALL GRID_ENTRY_SMALL_RIGHT
+GRID_TITLE GRID_TITLE_LEFT GRID_TITLE_RIGHT GRID_TITLE_SMALL_RIGHT PANEL_ACTION_BUTTON PANEL_BUTTON_MENU
+PANEL_BUTTON_SMALL PANEL_FRAME_CENTRE PANEL_MENU_ITEM PANEL_MENU_ITEM_ALTERNATE PANEL_MENU_ITEM_ALTERNATE_WITH_ICON
+PANEL_MENU_ITEM_WITH_ICON PANEL_MENU_POPUP PANEL_MENU_SEPARATOR PANEL_PROFILE_LABEL PANEL_PROFILE_TITLE ROUND_BOX
+TABLE_BACKGROUND TABLE_SCROLLBAR USER_STATUS_MENU_BUTTON VERDANA_BLACK VERDANA_BLACK_BIG VERDANA_BLACK_BIG_BOLD
+VERDANA_BLACK_BOLD_SMALL VERDANA_BLACK_SMALL VERDANA_BLUE_BOLD_SMALL_BUTTON VERDANA_BLUE_SMALL_BUTTON
+VERDANA_RED_BOLD_SMALL_BUTTON VERDANA_RED_SMALL_BUTTON VERDANA_WHITE DIALOG_BUTTON_NORMAL DIALOG_LABEL_LEFT_ALIGNED
+VERDANA_WHITE_BIG BRIGHT_YELLOW_DIGIT VERDANA_WHITE_BIG_BOLD VERDANA_YELLOW_BIG_BOLD GAME_TITLE_BAR_MAIN
+GAME_TITLE_BAR_SUB GAME_SCREEN_PBP_BUTTON HTML_SCROLLBAR VERDANA_RED_BOLD_SMALL_LEFT INFO_BAR_FRAME
+BOOKMARK_BAR_BUTTON_MAIL INFO_BAR_NEWS_COUNT BOOKMARK_BAR_BUTTON_SETUP PANEL_PROFILE_GRID YELLOW_DIGIT
+VERDANA_BLUE_SMALL_LEFT
+""".split()
+
+# Further styles the toolkit and the framework look up by name.
+OTHER_STYLES = """
+DIALOG_TITLE DIALOG_PROGRESS_BAR DIALOG_BUTTON_ACKNOWLEDGE DIALOG_BUTTON_CANCEL DIALOG_BUTTON_POSITIVE_ACTION
+DIALOG_BUTTON_NEGATIVE_ACTION DIALOG_BUTTON_HELP HINT DIALOG_TEXT_EDIT
+GRID_ENTRY_VERY_LOW_VALUE GRID_ENTRY_LOW_VALUE GRID_ENTRY_MEDIUM_VALUE GRID_ENTRY_HIGH_VALUE GRID_ENTRY_VERY_HIGH_VALUE
+LIGHT_GREY_BACKGROUND
+PANEL_FRAME PANEL_FRAME_BACKGROUND PANEL_FRAME_TITLE PANEL_FRAME_TITLE_SUBS
+PANEL_FRAME_CENTRE_HOLDER PANEL_FRAME_CENTRE_HOLDER_SMALL_BORDER PANEL_FRAME_CENTRE_SMALL_BORDER
+PANEL_FRAME_BOTTOM_FIRST PANEL_FRAME_BOTTOM_FIRST_HOLDER PANEL_FRAME_BOTTOM_LAST PANEL_FRAME_BOTTOM_LAST_HOLDER
+PANEL_FRAME_BOTTOM_MID PANEL_FRAME_BOTTOM_MID_HOLDER
+PANEL_FRAME_SUB_FIRST PANEL_FRAME_SUB_FIRST_SELECTED PANEL_FRAME_SUB_LAST PANEL_FRAME_SUB_LAST_SELECTED
+PANEL_FRAME_SUB_MID PANEL_FRAME_SUB_MID_SELECTED
+PANEL_FRAME_TAB_FIRST PANEL_FRAME_TAB_FIRST_SELECTED PANEL_FRAME_TAB_LAST PANEL_FRAME_TAB_LAST_SELECTED
+PANEL_FRAME_TAB_MID PANEL_FRAME_TAB_MID_SELECTED
+PANEL_FRAME_TOP_FIRST PANEL_FRAME_TOP_LAST PANEL_FRAME_TOP_MID PANEL_FRAME_TOP_MID_SELECTED
+PANEL_FRAME_TOP_NO_TABS_FIRST PANEL_FRAME_TOP_NO_TABS_LAST PANEL_FRAME_TOP_NO_TABS_MID
+FLOATING_MENU_ITEM FLOATING_MENU_ITEM_ALTERNATE FLOATING_MENU_POPUP FLOATING_MENU_SEPARATOR FLOATING_MENU_TITLE
+""".split()
+
+PAGE_SELECTOR_PARTS = ["CURRENT_PAGE_LABEL", "FIRST_PAGE_BUTTON", "LAST_PAGE_BUTTON", "NUM_PAGES_LABEL",
+                       "PAGE_BACK_BUTTON", "PAGE_NEXT_BUTTON"]
+TEXT_BOX_PREFIXES = ["DIALOG_MESSAGE", "DIALOG_INPUT", "HINT_MESSAGE", "TABLE_PAGE_SELECTOR_PAGE"]
+HYPER_TEXT_PREFIXES = ["TOP", "WHITE", "BLACK"]
+LIST_BOX_PREFIXES = ["DIALOG", "PANEL_FRAME"]
+LIST_BOX_PARTS = ["ITEM", "ITEM_ALTERNATE", "POPUP", "READOUT", "SCROLL_DOWN", "SCROLL_UP", "BUTTON", "SCROLLBAR"]
+
+
+def all_style_names():
+    names = list(GLOBAL_STYLES) + list(OTHER_STYLES)
+    names += ["TABLE_PAGE_SELECTOR_" + part for part in PAGE_SELECTOR_PARTS]
+    for prefix in TEXT_BOX_PREFIXES:
+        names += [prefix + "_TEXT_BOX_BACKGROUND", prefix + "_TEXT_BOX_WORD", prefix + "_TEXT_BOX_SCROLLBAR"]
+    for prefix in HYPER_TEXT_PREFIXES:
+        names += [prefix + "_HYPER_TEXT_BUTTON", prefix + "_HYPER_TEXT_BACKGROUND", prefix + "_HYPER_TEXT_SCRIPT"]
+    for prefix in LIST_BOX_PREFIXES:
+        names += [prefix + "_LIST_BOX_" + part for part in LIST_BOX_PARTS]
+    seen = set()
+    unique = []
+    for name in names:
+        if name not in seen:
+            seen.add(name)
+            unique.append(name)
+    return unique
+
+
+# --- The look families ----------------------------------------------------------
+
+NONE = "#00000000"
+INK = "#FF1A1A1A"
+PAPER = "#FFF4F1E8"
+NAVY = "#FF1C3561"
+SKY = "#FF3E6FB0"
+GRASS = "#FF1F4A2C"
+STEEL = "#FFB8B8B0"
+
+# Each family: colours, bevel, font, gaps and flags. Keys follow the style files.
+FAMILIES = {
+    "text": dict(fg=INK, bg=NONE, shading_type=1, draw_border=0, font=13, gap=2),
+    "title": dict(fg="#FFFFFFFF", bg=NAVY, fading=SKY, shading_type=4, draw_border=1, outstanding=1, bold=1,
+                  font=15, gap=4, vfading=1),
+    "button": dict(fg=INK, bg="#FFD4D2C8", fading="#FFB0AEA4", highlight="#FF9C9A90", highlight_text=INK,
+                   active="#FFE8C468", active_text=INK, mouse_over="#FFE6E4DA", mouse_over_text=INK,
+                   disabled="#FFC8C8C4", disabled_text="#FF8A8A86", shading_type=6, draw_border=1,
+                   outstanding=1, font=13, gap=4, vfading=1, invert_vfading=1),
+    "flat_button": dict(fg="#FFFFFFFF", bg=NONE, highlight="#FF2A4A80", highlight_text="#FFFFFFFF",
+                        mouse_over="#FF2F5590", mouse_over_text="#FFFFFFFF", disabled_text="#FF8090A8",
+                        active="#FF2A4A80", active_text="#FFFFE08A", shading_type=4, draw_border=0, font=13,
+                        gap=4),
+    "menu_item": dict(fg=INK, bg="#FFFFFFFF", highlight="#FF3E6FB0", highlight_text="#FFFFFFFF",
+                      mouse_over="#FF3E6FB0", mouse_over_text="#FFFFFFFF", disabled_text="#FF9A9A9A",
+                      active="#FFDDE6F2", active_text=INK, shading_type=1, draw_border=0, font=13, gap=4, left=1),
+    "popup": dict(fg=INK, bg="#FFFFFFFF", shading_type=5, draw_border=1, outstanding=1, font=13, gap=2),
+    "separator": dict(fg="#FF9A9A9A", bg="#FFC8C8C8", shading_type=4, draw_border=1, indent=1, font=6, gap=1),
+    "grid": dict(fg="#FF9AA6B8", bg="#FFFFFFFF", shading_type=4, draw_border=1, indent=1, font=13, gap=1,
+                 grid_lines=1, two_tone=1),
+    "cell": dict(fg=INK, bg=NONE, highlight="#FFDDE6F2", highlight_text=INK, mouse_over="#FFEEF2F8",
+                 shading_type=1, draw_border=0, font=12, gap=3, left=1),
+    "cell_title": dict(fg="#FFFFFFFF", bg="#FF4A5F80", fading="#FF33445E", shading_type=4, draw_border=1,
+                       outstanding=1, bold=1, font=12, gap=3, vfading=1),
+    "panel": dict(fg=INK, bg=PAPER, shading_type=6, draw_border=1, outstanding=1, font=13, gap=6),
+    "dialog_title": dict(fg="#FFFFFFFF", bg=NAVY, fading=SKY, shading_type=4, draw_border=1, outstanding=1, bold=1,
+                         font=14, gap=4, hfading=1),
+    "bar": dict(fg="#FF5A6E90", bg="#FFE4E2DA", fading="#FF7E98C4", highlight="#FF3E6FB0", active="#FF3E6FB0",
+                mouse_over="#FF8FA8D0", disabled="#FFCCCCCC", shading_type=4, draw_border=1, indent=1, font=11,
+                gap=1, with_buttons=1),
+    "edit": dict(fg=INK, bg="#FFFFFFFF", highlight="#FF3E6FB0", highlight_text="#FFFFFFFF", active="#FFFFFFF0",
+                 shading_type=6, draw_border=1, indent=1, font=13, gap=4, left=1),
+    "background": dict(fg=INK, bg=PAPER, shading_type=1, draw_border=0, font=13, gap=0),
+    "rating": dict(fg=INK, bg="#FFE0E0E0", shading_type=4, draw_border=0, font=12, gap=3, bold=1),
+    "check_box": dict(fg=INK, bg="#FFFFFFFF", highlight_text=INK, mouse_over_text=SKY, disabled_text="#FF9A9A9A",
+                      shading_type=6, draw_border=1, indent=1, font=13, gap=2),
+    "digit": dict(fg="#FFE8C020", bg="#FF101010", shading_type=6, draw_border=1, indent=1, bold=1, font=18, gap=3),
+}
+
+# Rules from a name to its family; the first rule whose test holds wins.
+FAMILY_RULES = [
+    (lambda n: "SEPARATOR" in n, "separator"),
+    (lambda n: n.endswith("_VALUE") and ("GRID_ENTRY" in n or "PROFILE" in n), "rating"),
+    (lambda n: "SCROLLBAR" in n or "PROGRESS_BAR" in n or "SCROLL_UP" in n or "SCROLL_DOWN" in n, "bar"),
+    (lambda n: "CHECK_BOX" in n, "check_box"),
+    (lambda n: "TEXT_EDIT" in n, "edit"),
+    (lambda n: "DIGIT" in n, "digit"),
+    (lambda n: n.endswith("_POPUP"), "popup"),
+    (lambda n: "MENU_ITEM" in n or "LIST_BOX_ITEM" in n or "LIST_ITEM" in n or n.startswith("FLOATING_MENU_ITEM"),
+     "menu_item"),
+    (lambda n: n in ("DIALOG_TITLE", "FLOATING_MENU_TITLE", "PANEL_FRAME_TITLE", "PANEL_FRAME_TITLE_SUBS"),
+     "dialog_title"),
+    (lambda n: n.startswith("TOP_MENU") or n.startswith("BOOKMARK_BAR_BUTTON") or n.startswith("MENU_BAR_MENU_BUTTON")
+     or n.startswith("MENU_BAR_NAVIGATION") or n.startswith("TOP_CALENDAR_") and not "SCRIPT" in n
+     and not "DISPLAY" in n or n.startswith("USER_STATUS_MENU_BUTTON") or n.startswith("WIDGET_BUTTON"),
+     "flat_button"),
+    (lambda n: "BUTTON" in n or n.startswith("PANEL_FRAME_TAB") or n.startswith("PANEL_FRAME_SUB_")
+     or "READOUT" in n or n.endswith("_CONTINUE"), "button"),
+    (lambda n: n.startswith("GRID_TITLE") or n == "STAT_HEADER", "cell_title"),
+    (lambda n: n.startswith("GRID_ENTRY") or n.startswith("TABLE_CELL") or n.endswith("_CELL") or n == "STAT_LINE"
+     or n.startswith("PANEL_PROFILE_ENTRY") or n.startswith("CREDITS_DIALOG_ENTRY"), "cell"),
+    (lambda n: "GRID" in n or n == "BOX_STATS", "grid"),
+    (lambda n: "TITLE" in n or "HEADLINE" in n or n in ("TOP_BACKGROUND", "MENU_BAR_BACKGROUND", "INFO_BAR_FRAME",
+                                                       "GAME_SCREEN_TOP_BAR", "GAME_SCREEN_BOTTOM_BAR"),
+     "title"),
+    (lambda n: n.endswith("BACKGROUND") or n in ("BLANK", "ROUND_BOX") or n.startswith("PANEL_FRAME")
+     or n == "WIDGET_BACKGROUND", "background"),
+    (lambda n: n == "HINT", "popup"),
+]
+
+COLOUR_WORDS = {
+    "WHITE": "#FFFFFFFF", "BLACK": INK, "BLUE": "#FF1F4F9A", "RED": "#FFB3261E", "YELLOW": "#FFE8C020",
+    "GREEN": "#FF2E7D32", "CYAN": "#FF1B8A9A", "ORANGE": "#FFE07A1F", "GREY": "#FF8A8A8A",
+}
+BACKGROUND_WORDS = {
+    "WHITE": "#FFFFFFFF", "BLACK": "#FF101010", "BLUE": NAVY, "GREY": "#FFBDBDB6", "LIGHT_GREY": "#FFDADAD4",
+}
+RATING_COLOURS = {
+    "VERY_LOW": "#FFE57373", "LOW": "#FFF2A65A", "MEDIUM": "#FFF0E08A", "HIGH": "#FFA5D6A7", "VERY_HIGH": "#FF4CAF50",
+}
+TABLE_CELL_BACKGROUNDS = {"YELLOW": "#FFFFF3B0", "ORANGE": "#FFFFD8A8", "RED": "#FFF6B8B8", "GREEN": "#FFC8E6C9"}
+
+
+def look_of(name):
+    family = "text"
+    for test, chosen in FAMILY_RULES:
+        if test(name):
+            family = chosen
+            break
+    look = dict(FAMILIES[family])
+    words = name.split("_")
+    if family == "text":
+        for word, colour in COLOUR_WORDS.items():
+            if word in words:
+                look["fg"] = colour
+    if family == "background":
+        for word, colour in BACKGROUND_WORDS.items():
+            if name.startswith(word + "_"):
+                look["bg"] = colour
+        if "LIGHT_GREY" in name:
+            look["bg"] = BACKGROUND_WORDS["LIGHT_GREY"]
+        if "TRANSPARENT" in words:
+            look["bg"] = "#80" + look["bg"][3:]
+        if name.startswith("BLACK") or name.startswith("BLUE"):
+            look["fg"] = "#FFFFFFFF"
+    if family == "rating":
+        for level in ("VERY_LOW", "VERY_HIGH", "LOW", "HIGH", "MEDIUM"):
+            if "_" + level + "_" in name:
+                look["bg"] = RATING_COLOURS[level]
+                break
+    if family == "cell":
+        for word, colour in TABLE_CELL_BACKGROUNDS.items():
+            if name.startswith("TABLE_CELL") and word in words:
+                look["bg"] = colour
+        for word in ("RED", "BLUE", "CYAN", "GREEN"):
+            if name.startswith("GRID_ENTRY") and word in words:
+                look["fg"] = COLOUR_WORDS[word]
+        if "HIGHLIGHTED" in words:
+            look["bg"] = "#FFDDE6F2"
+        if "LIGHT" in words:
+            look["fg"] = "#FFFFFFFF"
+        if "NEGATIVE" in words:
+            look["fg"] = COLOUR_WORDS["RED"]
+        if "POSITIVE" in words:
+            look["fg"] = COLOUR_WORDS["GREEN"]
+    if family == "button" and name.startswith("VERDANA"):
+        look["fg"] = next((COLOUR_WORDS[w] for w in ("RED", "BLUE", "BLACK") if w in words), INK)
+    if family == "button" and ("BLACK" in words and name.startswith("DEFAULT")):
+        look["fg"] = "#FFFFFFFF"
+        look["bg"] = "#FF303030"
+        look["fading"] = "#FF101010"
+        look["mouse_over"] = "#FF484848"
+        look["mouse_over_text"] = "#FFFFFFFF"
+    if family == "grid" and "BLUE" in words:
+        look["fg"] = "#FF6F8FC0"
+    if family == "grid" and ("BLANK" in words or "LAYOUT" in words):
+        look["draw_border"] = 0
+        look["grid_lines"] = 0
+        look["bg"] = NONE
+    if family == "title" and "SUB" in words:
+        look["font"] = 12
+        look["bold"] = 0
+    if "BOLD" in words:
+        look["bold"] = 1
+    if "BIG" in words:
+        look["font"] = look["font"] + 5
+    if "SMALL" in words or "THIN" in words:
+        look["font"] = max(look["font"] - 2, 9)
+    if "LEFT" in words and "LEFT_MULTI" not in name and "FIRST" not in words:
+        look["left"] = 1
+        look.pop("right", None)
+    if "RIGHT" in words and "LAST" not in words:
+        look["right"] = 1
+        look.pop("left", None)
+    if name.endswith("CENTRE_ALIGNED"):
+        look.pop("left", None)
+    if "TEXT_BOX" in name or "MESSAGE" in name:
+        look["wrap"] = 1
+    if "GREYED" in words:
+        look["fg"] = "#FF9A9A9A"
+    if "NO_BORDER" in name:
+        look["draw_border"] = 0
+    if "UP" in words and "SCROLL" in words:
+        look["up_arrow"] = 1
+    if "DOWN" in words and "SCROLL" in words:
+        look["down_arrow"] = 1
+    if name.endswith("_LIST_BOX_BUTTON") or name == "DIALOG_BUTTON_NORMAL_MENU" or name == "PANEL_BUTTON_MENU":
+        look["down_arrow"] = 1
+    if name == "HINT":
+        look["bg"] = "#FFFFF8D0"
+        look["font"] = 12
+    if name == "DIALOG_PROGRESS_BAR":
+        look["fg"] = INK
+        look["with_buttons"] = 0
+    if name.endswith("_PASSWORD"):
+        look["password"] = 1
+    return look
+
+
+DRAWING_KEYS = ["ssf_draw_border", "ssf_indent_border", "ssf_outstanding_border", "ssf_hfading", "ssf_vfading",
+                "ssf_darkened_background", "ssf_left_justify_text", "ssf_right_justify_text", "ssf_top_align_text",
+                "ssf_bottom_align_text", "ssf_use_text_colour_for_outline", "ssf_shadow_text", "ssf_inset_text",
+                "ssf_chiseled_text", "ssf_disabled", "ssf_icon_left", "ssf_icon_right", "ssf_icon_top",
+                "ssf_icon_bottom", "ssf_icon_attach_to_text", "ssf_wrap_text", "ssf_dont_resize_image"]
+EXTENDED_KEYS = ["ssef_invert_vfading_on_press", "ssef_indent_when_active", "ssef_left_arrow", "ssef_right_arrow",
+                 "ssef_up_arrow", "ssef_down_arrow", "ssef_auto_depress", "ssef_auto_actiavte",
+                 "ssef_dont_mask_click", "ssef_sb_horizontal", "ssef_sb_with_buttons", "ssef_te_password",
+                 "ssef_grid_fix_top_row", "ssef_grid_two_tone", "ssef_grid_type_lines", "ssef_grid_type_cells",
+                 "ssef_grid_scroll_by_line", "ssef_grid_no_scrollbar", "ssef_grid_only_draw_used_lines",
+                 "ssef_grid_dont_shorten_scrollbar", "ssef_pb_only_draw_bar", "ssef_pb_vertical",
+                 "ssef_pb_no_shading", "ssef_pb_position_text_on_bar", "ssef_pb_draw_alt_percentage",
+                 "ssef_fm_hide_scrolling_arrows"]
+SIZE_KEYS = ["sssf_retain_width", "sssf_retain_left_border", "sssf_retain_right_border", "sssf_retain_x_font_size",
+             "sssf_retain_height", "sssf_retain_top_border", "sssf_retain_bottom_border", "sssf_retain_y_font_size"]
+
+
+def style_entries(name, look, images_path):
+    gap = look.get("gap", 2)
+    font = look.get("font", 13)
+    drawing = {
+        "ssf_draw_border": look.get("draw_border", 0),
+        "ssf_indent_border": look.get("indent", 0),
+        "ssf_outstanding_border": look.get("outstanding", 0),
+        "ssf_hfading": look.get("hfading", 0),
+        "ssf_vfading": look.get("vfading", 0),
+        "ssf_left_justify_text": look.get("left", 0),
+        "ssf_right_justify_text": look.get("right", 0),
+        "ssf_wrap_text": look.get("wrap", 0),
+    }
+    extended = {
+        "ssef_invert_vfading_on_press": look.get("invert_vfading", 0),
+        "ssef_up_arrow": look.get("up_arrow", 0),
+        "ssef_down_arrow": look.get("down_arrow", 0),
+        "ssef_sb_with_buttons": look.get("with_buttons", 0),
+        "ssef_te_password": look.get("password", 0),
+        "ssef_grid_two_tone": look.get("two_tone", 0),
+        "ssef_grid_type_lines": look.get("grid_lines", 0),
+    }
+    entries = [
+        ("name", name),
+        ("image_filename", ""),
+        ("image_path", images_path),
+        ("shading_type", str(look.get("shading_type", 1))),
+        ("fg_colour", look.get("fg", INK)),
+        ("bg_colour", look.get("bg", NONE)),
+        ("fading_colour", look.get("fading", NONE)),
+        ("highlight_colour", look.get("highlight", NONE)),
+        ("highlight_text_colour", look.get("highlight_text", NONE)),
+        ("active_colour", look.get("active", NONE)),
+        ("active_text_colour", look.get("active_text", NONE)),
+        ("mouse_over_colour", look.get("mouse_over", NONE)),
+        ("mouse_over_text_colour", look.get("mouse_over_text", NONE)),
+        ("flashing_colour", look.get("flashing", NONE)),
+        ("flashing_text_colour", look.get("flashing_text", NONE)),
+        ("disabled_colour", look.get("disabled", NONE)),
+        ("disabled_text_colour", look.get("disabled_text", NONE)),
+        ("underline_colour", look.get("underline", NONE)),
+        ("visible", "1"),
+        ("shading_flags", "15"),
+        ("font_id", "-1"),
+        ("font_x_sz", str(font)),
+        ("font_y_sz", str(font)),
+        ("font_name", BOLD_FONT if look.get("bold") else FONT),
+    ]
+    for key in ("border_left_gap", "border_right_gap", "border_top_gap", "border_bottom_gap", "cell_left_gap",
+                "cell_right_gap", "cell_top_gap", "cell_bottom_gap"):
+        entries.append((key, str(gap)))
+    entries += [("x_spacing", "2"), ("y_spacing", "2"), ("scrollbar_button_width", "15"),
+                ("scrollbar_slider_width", "11"), ("grid_scrollbar_width", "15"), ("grid_two_tone_value", "8")]
+    entries += [(key, str(drawing.get(key, 0))) for key in DRAWING_KEYS]
+    entries += [(key, str(extended.get(key, 0))) for key in EXTENDED_KEYS]
+    entries += [(key, "1" if key not in ("sssf_retain_width", "sssf_retain_height") else "0") for key in SIZE_KEYS]
+    return entries
+
+
+def config_text(entries):
+    return "".join(f"{key}\r\n\t{value}\r\n" for key, value in entries)
+
+
+# --- Constants, colours and pictures ----------------------------------------------
+
+DIALOG_CONSTANTS = [
+    ("MESSAGE_BOX_WIDTH", 420), ("MESSAGE_BOX_HEIGHT", 200), ("ENTER_TEXT_DIALOG_WIDTH", 420),
+    ("ENTER_TEXT_DIALOG_HEIGHT", 160), ("PROGRESS_BAR_DIALOG_WIDTH", 360), ("PROGRESS_BAR_DIALOG_HEIGHT", 130),
+    ("DIALOG_DEFAULT_CONTROL_WIDTH", 120), ("PANEL_FRAME_MAIN_TAB_START_X", 12), ("PANEL_FRAME_MAIN_TAB_X_GAP", 2),
+    ("PANEL_FRAME_SUB_TAB_START_X", 16), ("PANEL_FRAME_SUB_TAB_X_GAP", 2), ("UPPER_AREA_HEIGHT", 92),
+    ("LOWER_AREA_HEIGHT", 36), ("MIDDLE_AREA_BORDER_LEFT_GAP", 6), ("MIDDLE_AREA_BORDER_RIGHT_GAP", 6),
+    ("MIDDLE_AREA_BORDER_TOP_GAP", 4), ("MIDDLE_AREA_BORDER_BOTTOM_GAP", 4),
+]
+LAYOUT_CONSTANTS = [
+    ("MIDDLE_AREA_PANEL_X_GAP", 6), ("MIDDLE_AREA_PANEL_Y_GAP", 6), ("PROFILE_PANEL_ROW_HEIGHT", 18),
+    ("LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 3), ("LOAD_GAME_DIALOG_NUMBER_OF_ROWS", 12),
+    ("UPPER_AREA_MENU_BAR_HEIGHT", 26), ("UPPER_AREA_TITLE_LEFT_IMAGE_X_OFFSET", 8),
+    ("UPPER_AREA_TITLE_LEFT_IMAGE_Y_OFFSET", 30), ("UPPER_AREA_TITLE_RIGHT_IMAGE_X_OFFSET", 8),
+    ("UPPER_AREA_TITLE_RIGHT_IMAGE_Y_OFFSET", 30), ("UPPER_AREA_MENU_BAR_BUTTON_START_X", 6),
+    ("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT", 22), ("UPPER_AREA_MENU_BAR_BUTTON_X_GAP", 2),
+    ("UPPER_AREA_MENU_BAR_HISTORY_WIDTH", 60), ("UPPER_AREA_GLOBAL_FIND_TEXT_EDIT_WIDTH", 150),
+    ("UPPER_AREA_GLOBAL_FIND_TEXT_EDIT_HEIGHT", 20), ("UPPER_AREA_GLOBAL_FIND_X_OFFSET", 190),
+    ("UPPER_AREA_GLOBAL_FIND_ICON_X_GAP", 4), ("UPPER_AREA_GLOBAL_FIND_ICON_Y_GAP", 2),
+    ("UPPER_AREA_SELECT_LEAGUE_WIDTH", 180), ("UPPER_AREA_SELECT_LEAGUE_X_OFFSET", 200),
+    ("UPPER_AREA_SELECT_LEAGUE_Y_OFFSET", 34), ("UPPER_AREA_MANAGER_INFO_WIDTH", 220),
+    ("UPPER_AREA_MANAGER_INFO_X_OFFSET", 230), ("UPPER_AREA_MANAGER_INFO_Y_OFFSET", 60),
+    ("BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS", 2), ("BOOKMARKS_DIALOG_NUMBER_OF_ROWS", 12),
+    ("COACH_FILTER_DIALOG_NUMBER_OF_ROWS", 10), ("ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS", 3),
+    ("ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS", 8), ("UPPER_AREA_TITLE_LEFT_IMAGE_X_SIZE", 56),
+    ("UPPER_AREA_TITLE_LEFT_IMAGE_Y_SIZE", 56), ("UPPER_AREA_TITLE_RIGHT_IMAGE_X_SIZE", 56),
+    ("UPPER_AREA_TITLE_RIGHT_IMAGE_Y_SIZE", 56), ("UPPER_AREA_TITLE_LEFT_IMAGE_ALPHA", 255),
+    ("UPPER_AREA_TITLE_RIGHT_IMAGE_ALPHA", 255), ("CREDITS_DIALOG_WIDTH", 520), ("CREDITS_DIALOG_HEIGHT", 420),
+    ("CREDITS_DIALOG_NUMBER_OF_ROWS", 16), ("PLAYER_FILTER_DIALOG_NUMBER_OF_ROWS", 12),
+    ("SELECT_FILE_DIALOG_WIDTH", 520), ("DIALOG_DEFAULT_CONTROL_HEIGHT", 22), ("CREDITS_DIALOG_TOTAL_TIME", 40000),
+    ("PROFILE_PANEL_PICTURE_IMAGE_BORDER_SIZE", 2),
+]
+COLOURS = [
+    ("DEFAULT_TITLE_TEXT_COLOUR", "#FFFFFFFF"), ("DEFAULT_TITLE_BACKGROUND_COLOUR", "#FF1C3561"),
+    ("TEAM_COLOR_BLACK", "#FF111111"), ("TEAM_COLOR_WHITE", "#FFF5F5F5"), ("TEAM_COLOR_BLUE_1", "#FF0B2A5B"),
+    ("TEAM_COLOR_BLUE_2", "#FF1E4FA0"), ("TEAM_COLOR_BLUE_3", "#FF5B9BD5"), ("TEAM_COLOR_CYAN_1", "#FF007C89"),
+    ("TEAM_COLOR_CYAN_2", "#FF4FC3D0"), ("TEAM_COLOR_GREEN_1", "#FF14502C"), ("TEAM_COLOR_GREEN_2", "#FF3E9B4F"),
+    ("TEAM_COLOR_PURPLE_1", "#FF4B2A7B"), ("TEAM_COLOR_RED_1", "#FF8E1B1B"), ("TEAM_COLOR_RED_2", "#FFC62828"),
+    ("TEAM_COLOR_RED_3", "#FFE53935"), ("TEAM_COLOR_RED_4", "#FF7B1E3A"), ("TEAM_COLOR_ORANGE_1", "#FFE8711B"),
+    ("TEAM_COLOR_YELLOW_1", "#FFF2C12E"), ("TEAM_COLOR_YELLOW_2", "#FFFFE36E"), ("TEAM_COLOR_GOLD_1", "#FFB8912F"),
+    ("TEAM_COLOR_SILVER_1", "#FF9EA3A8"),
+]
+
+
+def png_bytes(width, height, pixel):
+    """A PNG (8-bit RGBA) of the size whose pixel (x, y) is pixel(x, y) = (r, g, b, a)."""
+    rows = b""
+    for y in range(height):
+        rows += b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9))
+            + chunk(b"IEND", b""))
+
+
+def triangle(direction, size, colour):
+    """A filled triangle pointing right, up or down in a square of that size."""
+    half = (size - 1) / 2.0
+
+    def pixel(x, y):
+        if direction == "right":
+            inside = x >= 1 and abs(y - half) <= (x - 1) * half / (size - 2)
+        elif direction == "up":
+            inside = y >= 1 and abs(x - half) <= (y - 1) * half / (size - 2)
+        else:
+            inside = y <= size - 2 and abs(x - half) <= (size - 2 - y) * half / (size - 2)
+        return colour + (255,) if inside else (0, 0, 0, 0)
+
+    return pixel
+
+
+def magnifier(size):
+    """A magnifying glass: a ring and a handle to the bottom right."""
+    centre = size * 0.4
+    outer = size * 0.32
+    inner = size * 0.2
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - centre, y + 0.5 - centre
+        distance = (dx * dx + dy * dy) ** 0.5
+        ring = inner <= distance <= outer
+        handle = x > centre and y > centre and abs((x - y)) <= 1.2 and distance > outer - 1 and x < size - 1
+        if ring or handle:
+            return (40, 40, 40, 255)
+        if distance < inner:
+            return (200, 225, 245, 160)
+        return (0, 0, 0, 0)
+
+    return pixel
+
+
+IMAGES = [
+    ("MENU_ARROW_RIGHT_BLACK", "menu_arrow_right_black.png", 9, triangle("right", 9, (16, 16, 16))),
+    ("MENU_ARROW_UP", "menu_arrow_up.png", 9, triangle("up", 9, (16, 16, 16))),
+    ("MENU_ARROW_DOWN", "menu_arrow_down.png", 9, triangle("down", 9, (16, 16, 16))),
+    ("GLOBAL_FIND", "global_find.png", 16, magnifier(16)),
+]
+
+DEFAULTS = [("font_name", FONT), ("font_x_sz", "13"), ("font_y_sz", "13")]
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    mode = "wb" if isinstance(data, bytes) else "w"
+    with open(path, mode, newline="" if mode == "w" else None) as out:
+        out.write(data)
+
+
+def style_file_of(name):
+    """Where a style's file goes: the two files the completeness check asks for, else a folder per family."""
+    if name == "DEFAULT":
+        return "style_sets/default.ss"
+    if name == "GAME_SCREEN_TOP_BAR":
+        return "style_sets/game_screen/main.ss"
+    group = name.split("_")[0].lower()
+    return f"style_sets/{group}/{name.lower()}.ss"
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data")
+    skin = os.path.join(data, "skins", SKIN_NAME)
+    written = 0
+    for name in all_style_names():
+        file = style_file_of(name)
+        # The skin's pictures folder seen from the style file's folder.
+        images_path = "$HERE" + "/.." * (file.count("/")) + "/images"
+        write(os.path.join(skin, file), config_text(style_entries(name, look_of(name), images_path)))
+        written += 1
+    write(os.path.join(skin, "defaults.cfg"), config_text(DEFAULTS))
+    write(os.path.join(skin, "constants", "dialogs.cfg"), config_text([(k, str(v)) for k, v in DIALOG_CONSTANTS]))
+    write(os.path.join(skin, "constants", "layout.cfg"), config_text([(k, str(v)) for k, v in LAYOUT_CONSTANTS]))
+    write(os.path.join(skin, "colours", "colours.cfg"), config_text(COLOURS))
+    write(os.path.join(skin, "images", "images.cfg"), config_text([(name, file) for name, file, _, _ in IMAGES]))
+    for _, file, size, pixel in IMAGES:
+        write(os.path.join(skin, "images", file), png_bytes(size, size, pixel))
+    print(f"{skin}: {written} style files, {len(DIALOG_CONSTANTS) + len(LAYOUT_CONSTANTS)} constants, "
+          f"{len(COLOURS)} colours, {len(IMAGES)} pictures")
+
+
+if __name__ == "__main__":
+    main()
