@@ -204,6 +204,9 @@ void WM_BUTTON::set_tooltip(const char* text) {
     tooltip = nullptr;
     if (text == nullptr || text[0] == '\0') return;
     tooltip = new WM_SCRIPT(wm_tooltip_style(), 0, 0, -1, -1, text);
+    // A shown tooltip is the newest window: it passes the input on to its
+    // button, which hides it again when the pointer leaves.
+    tooltip->attached = this;
     tooltip->visible = 0;
     tooltip->needs_redraw = 0;
     if (layer < 0) set_layer(0);
