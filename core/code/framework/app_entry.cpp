@@ -9,7 +9,6 @@
 #include "framework/stand_in_page.h"
 #include "framework/web_pages.h"
 #include "mytools/log_file.h"
-#include "framework/stand_in_page.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
 #include "simulation/game/engine_values.h"
