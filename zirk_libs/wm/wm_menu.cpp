@@ -877,6 +877,13 @@ WM_BUTTON* WM_LIST_BOX::add_item(const char* text, intptr_t item_value, bool sep
     return item;
 }
 
+void WM_LIST_BOX::remove_all_items() {
+    if (popup != nullptr) popup->remove_all_items();
+    item_count = 0;
+    selected_index = reported_index = -1;
+    selected_value = 0;
+}
+
 void WM_LIST_BOX::select_index(int32_t index, bool quiet) {
     if (item_count <= 0) return;
     index = std::clamp<int32_t>(index, 0, item_count - 1);

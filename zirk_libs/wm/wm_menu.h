@@ -167,6 +167,8 @@ public:
     void resize(int32_t nw, int32_t nh, bool children = false) override;
 
     WM_BUTTON* add_item(const char* text, intptr_t item_value, bool separator);
+    // Empties the list: no rows, no choice.
+    void remove_all_items();
     void select_index(int32_t index, bool quiet);
     void select_value(intptr_t wanted, bool quiet);
     void show_selected_item();

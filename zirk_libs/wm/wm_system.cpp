@@ -1,6 +1,7 @@
 // The window manager's state and the frame step.
 #include "wm_system.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "wm_settings.h"
@@ -411,4 +412,33 @@ int32_t wm_run_frame() {
     --frame_depth;
     if (frame_depth == 0) wm_free_retired_objects();
     return result;
+}
+
+void wm_repaint_object_now(WM_SCREEN_OBJECT* object) {
+    if (object == nullptr || system_state == nullptr) return;
+    WM_SYSTEM& system = *system_state;
+    IMAGE& target = wm_target();
+    const int16_t saved_index = wm_redraw_index;
+    const WM_DIRTY_RECT saved_first = wm_dirty_rectangles[0];
+    WM_DIRTY_RECT& first = wm_dirty_rectangles[0];
+    first.left = object->x;
+    first.top = object->y;
+    first.right = static_cast<int16_t>(object->x + object->width - 1);
+    first.bottom = static_cast<int16_t>(object->y + object->height - 1);
+    wm_redraw_index = 0;
+    const IMAGE_RECT clip = target.get_clip_rect();
+    target.set_clip_rect(first.left, first.top, first.right, first.bottom);
+    const IMAGE& background = system.background_images[std::clamp(object->get_tile(), 0, WM_TILE_COUNT - 1)];
+    if (background.has_pixels()) {
+        target.copy_rect_from(background, first.left, first.top, first.left, first.top, object->width,
+                              object->height, IMAGE_COPY_REPLACE);
+    } else if (target.get_width() > 0 && object->width > 0 && object->height > 0) {
+        target.fill_rect(first.left, first.top, first.right, first.bottom, wm_background_colour, false);
+    }
+    for (int32_t a = 0; a < system.area_count; ++a) system.areas[a]->redraw();
+    system.areas[0]->redraw_top_level();
+    if (object->layer == -1) object->redraw();
+    target.restore_clip_rect(clip);
+    wm_dirty_rectangles[0] = saved_first;
+    wm_redraw_index = saved_index;
 }

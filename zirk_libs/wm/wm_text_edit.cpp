@@ -20,7 +20,9 @@
 namespace {
 
 bool shift_down() { return is_key_down(VK_LSHIFT) || is_key_down(VK_RSHIFT) || is_key_down(VK_SHIFT); }
-bool control_down() { return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL); }
+bool control_down() {
+    return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
+}
 
 bool is_navigation(int32_t key) {
     return key == VK_RETURN || key == VK_END || key == VK_HOME || key == VK_LEFT || key == VK_RIGHT ||
@@ -74,7 +76,8 @@ WM_TEXT_EDIT::WM_TEXT_EDIT(const WM_STYLE_SET& style, intptr_t user, WM_CALLBACK
     if (wm_has_colour(background_colour)) ensure_colour_contrast(selection_colour, background_colour);
     class_bits |= WM_CLASS_TEXT_EDIT;
     if (is_navigation(input_state.last_key)) input_state.last_key = -1;
-    if (style.get_image_filename() != nullptr) set_skin_picture(&style, style.get_image_filename(), style.image_path);
+    if (style.get_image_filename() != nullptr)
+        set_skin_picture(&style, style.get_image_filename(), style.image_path);
     if (wm_has_colour(style.shading_colour)) colour = style.shading_colour;
     if (wm_has_colour(style.active_text_colour)) caret_colour = style.active_text_colour;
     if (wm_has_colour(style.highlight_colour)) selection_colour = style.highlight_colour;
@@ -297,13 +300,15 @@ int32_t WM_TEXT_EDIT::monitor() {
             if (has_selection()) {
                 const int16_t start = std::min(selection_anchor, selection_end);
                 const int16_t end = std::max(selection_anchor, selection_end);
-                set_clipboard_text(text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)).c_str());
+                set_clipboard_text(
+                    text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)).c_str());
             }
         } else if (control && typed == 'x') {
             if (has_selection()) {
                 const int16_t start = std::min(selection_anchor, selection_end);
                 const int16_t end = std::max(selection_anchor, selection_end);
-                set_clipboard_text(text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)).c_str());
+                set_clipboard_text(
+                    text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)).c_str());
                 remove_selection();
                 const int32_t answer = notify();
                 if (answer != 0) result = answer;
@@ -316,7 +321,8 @@ int32_t WM_TEXT_EDIT::monitor() {
                 std::string pasted(clipboard.c_str());
                 if (pasted.size() > 1023) pasted.resize(1023);
                 if (char_filter != nullptr) std::erase_if(pasted, [this](char c) { return !char_filter(c); });
-                const size_t room = static_cast<size_t>(std::max(0, max_length - static_cast<int32_t>(text.size())));
+                const size_t room =
+                    static_cast<size_t>(std::max(0, max_length - static_cast<int32_t>(text.size())));
                 if (pasted.size() > room) pasted.resize(room);
                 text.insert(static_cast<size_t>(caret), pasted);
                 caret = static_cast<int16_t>(caret + pasted.size());
@@ -359,7 +365,8 @@ void WM_TEXT_EDIT::draw() {
     const int32_t x2 = x + width - 1;
     const int32_t y2 = y + height - 1;
     if (skin_picture.has_centre()) {
-        skin_picture.draw(x, y, x2, y2, (edit_flags & WM_EDIT_KEEP_PICTURE_SIZE) == 0, &target, IMAGE_COPY_BLEND);
+        skin_picture.draw(x, y, x2, y2, (edit_flags & WM_EDIT_KEEP_PICTURE_SIZE) == 0, &target,
+                          IMAGE_COPY_BLEND);
     } else {
         if ((edit_flags & WM_EDIT_DARKENED) != 0) {
             IMAGE* previous = wm_target_image;
@@ -384,8 +391,8 @@ void WM_TEXT_EDIT::draw() {
         const IMAGE_RECT before = target.get_clip_rect();
         target.intersect_clip_rect(left, top, right, bottom);
         target.copy_rect_from(icon, left + (right - icon.get_width() - left) / 2,
-                              top + (bottom - icon.get_height() - top) / 2, 0, 0, icon.get_width(), icon.get_height(),
-                              IMAGE_COPY_BLEND);
+                              top + (bottom - icon.get_height() - top) / 2, 0, 0, icon.get_width(),
+                              icon.get_height(), IMAGE_COPY_BLEND);
         target.restore_clip_rect(before);
     }
     const IMAGE_RECT saved = target.get_clip_rect();
@@ -400,8 +407,8 @@ void WM_TEXT_EDIT::draw() {
         const int32_t shown = std::min<int32_t>(static_cast<int32_t>(text.size()), avail / star);
         int32_t px = tx;
         for (int32_t i = 0; i < shown; ++i) {
-            draw_styled_text(target, px, ty, text_colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font_id, font_x_sz, "*",
-                             style, 1, false, font_y_sz);
+            draw_styled_text(target, px, ty, text_colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font_id,
+                             font_x_sz, "*", style, 1, false, font_y_sz);
             if (i < caret) px += star;
         }
         caret_x = px + 1;

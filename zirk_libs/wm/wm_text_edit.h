@@ -49,7 +49,9 @@ public:
     void set_enabled(bool on);
     bool set_skin_picture(const WM_STYLE_SET* style, const char* base_name, const char* folder);
     int32_t index_at_x(int32_t px) const;
-    bool has_selection() const { return selection_anchor >= 0 && selection_end >= 0 && selection_anchor != selection_end; }
+    bool has_selection() const {
+        return selection_anchor >= 0 && selection_end >= 0 && selection_anchor != selection_end;
+    }
 
     std::string text;
     std::string hint;
