@@ -7,6 +7,8 @@
 #include "zirk/mersenne_twister.h"
 #include "zirk/platform_clock.h"
 
+int32_t wm_last_slide_direction = 0;
+
 namespace {
 
 // Milliseconds since the start of a transition; a clock that went back restarts it.
@@ -101,6 +103,7 @@ void slide(WM_SYSTEM& system, int32_t direction, int32_t mode, int32_t start_are
     const IMAGE_RECT clip = screen.get_clip_rect();
     screen.reset_clip_rect();
     if (direction == 0) direction = 1 + random_below(4);
+    wm_last_slide_direction = direction;
     const int64_t w = screen.get_width();
     const int64_t h = screen.get_height();
     const int64_t duration = std::max(system.transition_time, 1);
@@ -258,8 +261,11 @@ void wm_apply_area_page(WM_SYSTEM& system, int32_t area_index) {
                 area.slot_count = WM_HISTORY_SLOTS;
             }
         }
-        for (int32_t i = area.current_slot + 1; i < area.slot_count && i < WM_HISTORY_SLOTS; ++i)
-            area.slots[i].clear(true);
+        // The forward history goes, the slot the new page takes included (its
+        // old page would otherwise be overwritten without being deleted).
+        for (int32_t i = area.current_slot; i < area.slot_count && i < WM_HISTORY_SLOTS; ++i) {
+            if (area.slots[i].create_callback != nullptr || area.slots[i].page != nullptr) area.slots[i].clear(true);
+        }
         area.slot_count = area.current_slot + 1;
         area.slots[area.current_slot] = area.pending;
     }

@@ -152,6 +152,8 @@ void wm_reset_area(WM_SCREEN_AREA& area);
 void wm_goto_history_slot(int32_t index);
 void wm_forget_history();
 void wm_remove_history_slot(int32_t index);
+// The direction the last slide took (1 from the right, 2 from the left, 3 from the bottom, 4 from the top).
+extern int32_t wm_last_slide_direction;
 // Runs the page switch of a frame result 10 to 32 (with its transition).
 void wm_switch_with_transition(WM_SYSTEM& system, int32_t result, int32_t start_area);
 

@@ -1,0 +1,120 @@
+// Tests of the default skin: it is what its script writes, it loads and passes the completeness check, and
+// no name that the widgets and the stand-in page look up is missing from it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "framework/stand_in_page.h"
+#include "harness.h"
+#include "test_support.h"
+#include "wm_button.h"
+#include "wm_date_selector.h"
+#include "wm_debug_dialog.h"
+#include "wm_dialog.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_progress_bar.h"
+#include "wm_script.h"
+#include "wm_scrollbar.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const SKIN = "wexo default";
+
+fs::path committed_skin() { return fs::path(test_support::source_folder()) / "data" / "skins" / SKIN; }
+
+// Copies the committed skin (without a cache file) into the scratch data folder.
+void install_skin(const test_support::CUSTOM_DATA_ALIASES& aliases) {
+    const fs::path target = fs::path(aliases.temp.path()) / "skins" / SKIN;
+    fs::create_directories(target);
+    fs::copy(committed_skin(), target, fs::copy_options::recursive);
+    fs::remove(target / "skin.bin");
+}
+
+TEST(DefaultSkin, TheCommittedFilesAreWhatTheScriptWrites) {
+    test_support::TEMP_FOLDER scratch;
+    const std::string script = test_support::source_folder() + "/scripts/make_default_skin.py";
+    ASSERT_EQ(std::system(("python3 '" + script + "' '" + scratch.path() + "' > /dev/null").c_str()), 0);
+    const fs::path written = fs::path(scratch.path()) / "skins" / SKIN;
+    int32_t files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(written)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), written);
+        EXPECT_EQ(test_support::read_file(entry.path().string()),
+                  test_support::read_file((committed_skin() / relative).string()))
+            << relative;
+        ++files;
+    }
+    EXPECT_GT(files, 360);
+}
+
+TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
+    test_support::PLATFORM_HARNESS harness;
+    ASSERT_TRUE(harness.open_window(1024, 768));
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    install_skin(aliases);
+    wm_system_build();
+    ASSERT_TRUE(is_skin_folder_complete(SKIN));
+    ASSERT_TRUE(load_skin(SKIN, true));
+    EXPECT_TRUE(fs::exists(fs::path(aliases.temp.path()) / "skins" / SKIN / "skin.bin"));
+    ASSERT_TRUE(load_skin(SKIN, false));
+    clear_skin_misses();
+
+    WM_SCREEN_AREA& area = *wm_area(WM_AREA_MAIN);
+    wm_tooltip_style().copy_from(get_style_set("HINT"));
+    area.add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 10, 10, 200, 30, "label"));
+    auto* button = new WM_BUTTON(get_style_set("DIALOG_BUTTON"), 0, nullptr, 10, 40, 120, 70, "button", "tip", 0,
+                                 WM_BUTTON_CLICK);
+    area.add_child(button);
+    area.add_child(new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), 0, nullptr, 10, 80, "check", 0));
+    PARAMETER value(100, 50, 0);
+    area.add_child(new WM_SCROLLBAR(nullptr, get_style_set("DIALOG_LIST_SCROLLBAR"), 300, 10, 314, 200, &value, 0));
+    auto* grid = new WM_GRID(get_style_set("DIALOG_LIST_GRID"), 400, 10, 600, 200, 2, nullptr, 8,
+                             get_style_set("DIALOG_LIST_SCROLLBAR"));
+    grid->set_cell(0, 0, new WM_SCRIPT(get_style_set("GRID_ENTRY"), 0, 0, 9, 9, "cell"));
+    grid->set_cell(1, 0, new WM_SCRIPT(get_rating_grid_style(50), 0, 0, 9, 9, "50"));
+    area.add_child(grid);
+    auto* menu = new WM_MENU(10, 300, 150, 320, get_style_set("DIALOG_BUTTON_NORMAL_MENU"), "menu", WM_PLACE_BELOW,
+                             get_style_set("DIALOG_MENU_POPUP"), &get_style_set("DIALOG_MENU_ITEM"),
+                             &get_style_set("DIALOG_MENU_ITEM_ALTERNATE"), &get_style_set("DIALOG_MENU_SEPARATOR"),
+                             &get_style_set("DIALOG_MENU_SCROLL_UP"), &get_style_set("DIALOG_MENU_SCROLL_DOWN"),
+                             nullptr);
+    menu->add_item("one", 1, nullptr, 0, false);
+    menu->add_item("two", 2, nullptr, 0, true);
+    area.add_child(menu);
+    area.add_child(new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), 0, nullptr, 10, 400, 200, 20, "text", 0));
+    area.add_child(new WM_PROGRESS_BAR(get_style_set("DIALOG_PROGRESS_BAR"), 10, 450, 300, 24, 10));
+    CALENDAR_DATE date;
+    area.add_child(new DATE_SELECTOR(0, nullptr, 299, 24, date, 1990, 2030, "DIALOG", 0), false);
+    auto* window = new WM_DIALOG(&get_style_set("DIALOG_BACKGROUND"), -1, -1, 300, 200, "Window",
+                                 &get_style_set("DIALOG_TITLE"), &get_style_set("DIALOG_LABEL"), nullptr);
+    area.add_top_level_object(window);
+    area.add_top_level_object(new WM_DEBUG_TOOLS_DIALOG());
+    for (const char* name : {"MESSAGE_BOX_WIDTH", "PROGRESS_BAR_DIALOG_HEIGHT", "UPPER_AREA_HEIGHT",
+                             "DIALOG_DEFAULT_CONTROL_HEIGHT", "PANEL_FRAME_MAIN_TAB_X_GAP"}) {
+        EXPECT_GT(get_skin_constant(name), 0) << name;
+    }
+    EXPECT_NE(*get_skin_colour("TEAM_COLOR_GOLD_1"), 0u);
+    EXPECT_NE(*get_skin_colour("DEFAULT_TITLE_BACKGROUND_COLOUR"), 0u);
+    for (const char* picture : {"MENU_ARROW_RIGHT_BLACK", "MENU_ARROW_UP", "MENU_ARROW_DOWN", "GLOBAL_FIND"}) {
+        EXPECT_TRUE(get_skin_image(picture).has_pixels()) << picture;
+    }
+    open_stand_in_page();
+    for (int32_t i = 0; i < 3; ++i) {
+        harness.pump();
+        wm_run_frame();
+    }
+    for (int32_t i = 0; i < get_skin_miss_count(); ++i) ADD_FAILURE() << get_skin_miss(i);
+    wm_system_destroy();
+    skin_holder().skin->reset();
+}
+
+}  // namespace
