@@ -23,6 +23,18 @@ int16_t wm_redraw_index = -1;
 namespace {
 
 bool top_level_monitor_running = false;
+
+// A copy of the top-level list for a walk during which objects may leave it;
+// held on the stack, so a frame with open windows allocates nothing.
+struct TOP_LEVEL_SNAPSHOT {
+    static constexpr size_t ROOM = 64;
+    WM_SCREEN_OBJECT* objects[ROOM] = {};
+    size_t count = 0;
+    TOP_LEVEL_SNAPSHOT() {
+        count = std::min(wm_top_level_list.size(), ROOM);
+        std::copy_n(wm_top_level_list.begin(), count, objects);
+    }
+};
 bool animate_running = false;
 bool redraw_owns_clip = false;
 IMAGE_RECT saved_redraw_clip;
@@ -229,8 +241,9 @@ int32_t WM_SCREEN_OBJECT::animate(bool top_level) {
     }
     int32_t result = 0;
     if (top_level) {
-        const std::vector<WM_SCREEN_OBJECT*> list = wm_top_level_list;
-        for (WM_SCREEN_OBJECT* object : list) {
+        TOP_LEVEL_SNAPSHOT list;
+        for (size_t i = 0; i < list.count; ++i) {
+            WM_SCREEN_OBJECT* object = list.objects[i];
             if (std::find(wm_top_level_list.begin(), wm_top_level_list.end(), object) ==
                 wm_top_level_list.end())
                 continue;
@@ -529,8 +542,9 @@ void WM_SCREEN_OBJECT::redraw_top_level() {
     if (wm_redraw_index < 0 || wm_redraw_index >= WM_MAX_DIRTY_RECTANGLES) return;
     const WM_DIRTY_RECT& r = wm_dirty_rectangles[wm_redraw_index];
     if (r.left == -1 || r.top == -1 || r.right == -1 || r.bottom == -1) return;
-    const std::vector<WM_SCREEN_OBJECT*> list = wm_top_level_list;
-    for (WM_SCREEN_OBJECT* object : list) {
+    TOP_LEVEL_SNAPSHOT list;
+    for (size_t i = 0; i < list.count; ++i) {
+        WM_SCREEN_OBJECT* object = list.objects[i];
         if (object->layer >= 0) object->set_layer(static_cast<int16_t>(-2 - layer));
         object->redraw();
     }
