@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/rating_styles.h"
 #include "framework/stand_in_page.h"
+#include "model/world/world.h"
 #include "harness.h"
 #include "test_support.h"
 #include "wm_button.h"
@@ -107,6 +109,14 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
     for (const char* picture : {"MENU_ARROW_RIGHT_BLACK", "MENU_ARROW_UP", "MENU_ARROW_DOWN", "GLOBAL_FIND"}) {
         EXPECT_TRUE(get_skin_image(picture).has_pixels()) << picture;
     }
+    // Rating cells by level, and graded on the world's scale (6: 1 to 100).
+    EXPECT_STREQ(get_rating_level_style_set(1).get_name(), "GRID_ENTRY_VERY_LOW_VALUE");
+    EXPECT_STREQ(get_rating_level_style_set(5).get_name(), "GRID_ENTRY_VERY_HIGH_VALUE");
+    EXPECT_STREQ(get_rating_level_style_set(9).get_name(), "GRID_ENTRY");
+    const uint8_t saved_scale = rating_scales[RATING_SCALE_ACTUAL];
+    rating_scales[RATING_SCALE_ACTUAL] = 6;
+    EXPECT_STREQ(get_actual_rating_style_set(95).get_name(), "GRID_ENTRY_VERY_HIGH_VALUE");
+    rating_scales[RATING_SCALE_ACTUAL] = saved_scale;
     open_stand_in_page();
     for (int32_t i = 0; i < 3; ++i) {
         harness.pump();
