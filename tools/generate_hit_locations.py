@@ -265,6 +265,7 @@ def main():
     out.append("// the other 25 come from a model of where balls of each kind and outcome land (the pull of the")
     out.append("// batter's side by ball kind, the depth by outcome, the gaps and lines for extra-base hits),")
     out.append("// with the zones of the out tables weighted by the tallies behind the fielder tables.")
+    out.append("// clang-format off")
     out.append('#include "simulation/game/game_codes.h"')
     out.append('#include "simulation/game/hit_locations.h"')
     out.append("")
@@ -302,6 +303,7 @@ def main():
     out.append("};")
     out.append("")
     out.append("#undef LOCATION_TABLE_OF")
+    out.append("// clang-format on")
     open(os.path.join(GAME, "hit_location_tables.cpp"), "w").write("\n".join(out) + "\n")
 
 

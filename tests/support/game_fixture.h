@@ -262,7 +262,8 @@ private:
             if (slot % 3 == 1) h.bats = HANDEDNESS_LEFT;
             if (slot % 7 == 3) h.bats = HANDEDNESS_SWITCH;
             set_hitter(p, h);
-            set_fielder(p, position == POSITION_DESIGNATED_HITTER ? static_cast<uint8_t>(POSITION_FIRST_BASE) : position);
+            set_fielder(p, position == POSITION_DESIGNATED_HITTER ? static_cast<uint8_t>(POSITION_FIRST_BASE)
+                                                                  : position);
             if (slot >= REGULARS + RESERVES) {
                 PITCHER pt = pitcher;
                 if (slot % 4 == 0) pt.throws = HANDEDNESS_LEFT;
@@ -318,7 +319,8 @@ private:
 };
 
 // A game of the fixture's teams, prepared and started (null when the preparation failed).
-inline std::unique_ptr<GAME> started_game(FIXTURE& fixture, bool use_dh = true, SCHEDULED_GAME* scheduled = nullptr) {
+inline std::unique_ptr<GAME> started_game(FIXTURE& fixture, bool use_dh = true,
+                                          SCHEDULED_GAME* scheduled = nullptr) {
     auto game = std::make_unique<GAME>(fixture.options(use_dh), fixture.setup(scheduled));
     if (!game->prepare_game()) return nullptr;
     game->start_game();

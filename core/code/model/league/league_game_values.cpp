@@ -16,12 +16,18 @@ constexpr LEAGUE_LEVEL_TOTALS OTHER_TOTALS = {165849, 43524, 8737, 949, 5042, 16
 
 const LEAGUE_LEVEL_TOTALS& default_league_totals(int32_t level) {
     switch (level) {
-        case LEAGUE_LEVEL_TRIPLE_A: return TRIPLE_A_TOTALS;
-        case LEAGUE_LEVEL_DOUBLE_A: return DOUBLE_A_TOTALS;
-        case LEAGUE_LEVEL_SINGLE_A: return SINGLE_A_TOTALS;
-        case LEAGUE_LEVEL_SHORT_SEASON_A: return SHORT_SEASON_TOTALS;
-        case LEAGUE_LEVEL_ROOKIE: return ROOKIE_TOTALS;
-        default: return OTHER_TOTALS;
+        case LEAGUE_LEVEL_TRIPLE_A:
+            return TRIPLE_A_TOTALS;
+        case LEAGUE_LEVEL_DOUBLE_A:
+            return DOUBLE_A_TOTALS;
+        case LEAGUE_LEVEL_SINGLE_A:
+            return SINGLE_A_TOTALS;
+        case LEAGUE_LEVEL_SHORT_SEASON_A:
+            return SHORT_SEASON_TOTALS;
+        case LEAGUE_LEVEL_ROOKIE:
+            return ROOKIE_TOTALS;
+        default:
+            return OTHER_TOTALS;
     }
 }
 

@@ -55,7 +55,8 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
     if (league != nullptr) {
         for (int32_t id = 1; id <= database.teams.get_count() && !setup.human_team_in_league; ++id) {
             const TEAM* team = database.get_team(id);
-            setup.human_team_in_league = team != nullptr && team->league_id == league->league_id && team->human_team;
+            setup.human_team_in_league =
+                team != nullptr && team->league_id == league->league_id && team->human_team;
         }
         for (int32_t i = 0; world != nullptr && i < world->leagues.get_count(); ++i) {
             const auto* other = world->leagues.get_as<LEAGUE>(i);
@@ -106,8 +107,8 @@ std::unique_ptr<GAME> start_live_game(SCHEDULED_GAME& scheduled) {
 
 bool is_excluded_side_game(const SCHEDULED_GAME& live, const SCHEDULED_GAME& candidate,
                            const std::vector<GAME*>& side_games) {
-    if (gs_game_database != nullptr &&
-        (is_human_team(*gs_game_database, candidate.home_team) || is_human_team(*gs_game_database, candidate.away_team))) {
+    if (gs_game_database != nullptr && (is_human_team(*gs_game_database, candidate.home_team) ||
+                                        is_human_team(*gs_game_database, candidate.away_team))) {
         return true;
     }
     auto shares_team = [&](const SCHEDULED_GAME& other) {
@@ -139,7 +140,8 @@ void start_side_games(GAME& live) {
         if (!side->prepare_game()) continue;
         side->start_game();
         const int32_t behind = start_minutes(live_game) - start_minutes(*candidate);
-        while (behind > 0 && !side->game_over && side->get_elapsed_minutes() < behind) side->play_next_step(0);
+        while (behind > 0 && !side->game_over && side->get_elapsed_minutes() < behind)
+            side->play_next_step(0);
         live.side_games.push_back(side.release());
     }
 }

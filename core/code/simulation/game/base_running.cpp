@@ -84,7 +84,8 @@ void GAME::trailing_runner_on_sacrifice_fly() {
 
 void GAME::advance_base_close(int32_t base) {
     if (outs >= 3) return;
-    if (inning() >= 9 && batting_side == 1 && runs_of(1) + static_cast<int32_t>(scorers.size()) > runs_of(0)) return;
+    if (inning() >= 9 && batting_side == 1 && runs_of(1) + static_cast<int32_t>(scorers.size()) > runs_of(0))
+        return;
     close_play = 0;
     if (base < 0 || base > 2 || runners[base] == NO_GAME_PLAYER || (base == 0 && pa_outcome != PA_FLY_OUT)) {
         report_error("Wrong base in advance_base_close!");
@@ -126,7 +127,8 @@ CLOSE_PLAY_VALUES close_play_values(const GAME& game, int16_t runner) {
     values.s = get_runner_speed_value(p);
     values.rr = std::clamp(p.strategy_running, -5, 5);
     const int16_t fielder = game.get_ball_fielder();
-    if (fielder != NO_GAME_PLAYER) values.a = game.players[fielder].player->ratings.true_ratings.fielding_ratings.outfield_arm;
+    if (fielder != NO_GAME_PLAYER)
+        values.a = game.players[fielder].player->ratings.true_ratings.fielding_ratings.outfield_arm;
     const int32_t t = std::clamp(game.get_situation_strategy(game.batting_side).running, -5, 5);
     values.v = 100 + 10 * t;
     values.u = 100 - 3 * t;
@@ -140,7 +142,9 @@ CLOSE_PLAY_VALUES close_play_values(const GAME& game, int16_t runner) {
 }
 
 // The success figure with the league's base-running modifier: 100000 - rnd((100000 - s) x L).
-int32_t with_league_modifier(int32_t s, double l) { return CHANCE_RANGE - round_to_int((CHANCE_RANGE - s) * l); }
+int32_t with_league_modifier(int32_t s, double l) {
+    return CHANCE_RANGE - round_to_int((CHANCE_RANGE - s) * l);
+}
 
 }  // namespace
 
@@ -151,7 +155,7 @@ void GAME::close_tag_up_from_first() {
     if (!((ball_depth == 3 && x.s > 125) || (ball_depth == 4 && x.s > 75))) return;
     const int32_t b = ball_depth == 3 ? 3000 : 10000;
     const int32_t f = round_to_int(x.m * (b + 100.0 * (x.sp - x.a)) / 100.0);
-    covering_fielder = ball_sector > 3 ? GP_SECOND_BASE
+    covering_fielder = ball_sector > 3    ? GP_SECOND_BASE
                        : ball_sector == 3 ? (batter_left_side ? GP_SECOND_BASE : GP_SHORTSTOP)
                                           : GP_SHORTSTOP;
     const int32_t s = std::min(98000, round_to_int((x.u - 3 * x.rr) * 900.0) + 50 * (x.s - 2 * x.a));
@@ -180,7 +184,8 @@ void GAME::close_tag_up_from_second() {
     if (ball_depth == 2) p = (ball_sector > 3 ? 10000 : 5000) + 50 * (x.s - x.a);
     if (ball_depth == 3) p = (ball_sector > 3 ? 30000 : 15000) + 50 * (2 * x.s - x.a);
     if (ball_depth == 4) p = (ball_sector > 3 ? 75000 : 50000) + 100 * (x.s - x.a);
-    if (p >= 30000 && (ball_depth == 4 || (ball_depth == 3 && (ball_sector >= 3 || fielding_difficulty >= 3)))) {
+    if (p >= 30000 &&
+        (ball_depth == 4 || (ball_depth == 3 && (ball_sector >= 3 || fielding_difficulty >= 3)))) {
         if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, 0, 1, 1);
         runners[2] = runner;
         runners[1] = NO_GAME_PLAYER;
@@ -227,17 +232,20 @@ void GAME::close_first_to_third() {
     } else if (outs == 2) {
         p += 5000;
     }
-    if (!going && ball_type != BALL_POPUP && ((ball_sector < 3 && x.s < 120) || (ball_sector < 2 && x.s < 150))) {
+    if (!going && ball_type != BALL_POPUP &&
+        ((ball_sector < 3 && x.s < 120) || (ball_sector < 2 && x.s < 150))) {
         p = 0;
     }
     const int32_t f = round_to_int(x.m * p / 100.0);
     covering_fielder = GP_THIRD_BASE;
     relay_fielder = 0;
-    const int32_t s = std::min(99800, round_to_int((x.u - 3 * x.rr) * (95500.0 - 2000 * outs) / 100) + 40 * (x.br - x.a));
+    const int32_t s =
+        std::min(99800, round_to_int((x.u - 3 * x.rr) * (95500.0 - 2000 * outs) / 100) + 40 * (x.br - x.a));
     const int32_t s2 = with_league_modifier(s, x.l);
     const bool hold = (r(4) == 1 || r(200) > x.sp) && !going;
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.extra_base_from_second_frequency))) return;
-    const bool safe = s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_second_success);
+    const bool safe =
+        s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_second_success);
     if (sides[batting_side].human_baserunning && !quick_mode && (!safe || hold) &&
         !ask_manager_question("Do you want to signal %n to round second base and try for third base? "
                               "The ball is %b and %p has a %a arm.")) {
@@ -287,9 +295,10 @@ void GAME::close_tag_up_from_third() {
     const int32_t big_x = round_to_int((round_to_int(1.5 * x.sp) - x.a) * frequency / 100.0 * q);
     const bool considered = q >= 0.9 || r(100) < round_to_int(q * 100);
     if (considered) {
-        const bool automatic = ball_depth == 4 || (x.sp > 130 && ball_depth >= 2) || fielding_difficulty == 4 ||
-                               (ball_depth == 3 && r(150) <= round_to_int(2.0 * x.sp * frequency / 100.0 * q)) ||
-                               (ball_depth == 2 && r(400) <= big_x);
+        const bool automatic =
+            ball_depth == 4 || (x.sp > 130 && ball_depth >= 2) || fielding_difficulty == 4 ||
+            (ball_depth == 3 && r(150) <= round_to_int(2.0 * x.sp * frequency / 100.0 * q)) ||
+            (ball_depth == 2 && r(400) <= big_x);
         if (automatic) {
             if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, 0, 2, 1);
             advance_runner(2, 1, false);
@@ -373,7 +382,8 @@ void GAME::close_second_to_home() {
     const int32_t s2 = with_league_modifier(s, x.l);
     const bool hold = x.s < 150 && r(200) > x.sp && !going;
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.extra_base_from_third_frequency))) return;
-    const bool safe = s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
+    const bool safe =
+        s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
     if (sides[batting_side].human_baserunning && !quick_mode && (!safe || hold) &&
         !ask_manager_question("Do you want to signal %n to round third base and try to score? "
                               "The ball is %b and %p has a %a arm.")) {
@@ -386,7 +396,8 @@ void GAME::close_second_to_home() {
         advance_runner(2, 1, false);
         const int16_t trailing = runners[1];
         if (trailing != NO_GAME_PLAYER) {
-            const int32_t trailing_br = players[trailing].player->ratings.true_ratings.running_ratings.baserunning;
+            const int32_t trailing_br =
+                players[trailing].player->ratings.true_ratings.running_ratings.baserunning;
             if (r(5 * (4 - outs) + trailing_br / 10) == 1 && trailing_br < 100) {
                 covering_fielder = GP_THIRD_BASE;
                 credit_assist(ball_fielder);
@@ -435,7 +446,8 @@ void GAME::close_second_to_home() {
     remove_runner(2);
     record_out();
     const int16_t on_first = runners[0];
-    if (outs < 3 && on_first != NO_GAME_PLAYER && r(150) < get_runner_speed_value(*players[on_first].player)) {
+    if (outs < 3 && on_first != NO_GAME_PLAYER &&
+        r(150) < get_runner_speed_value(*players[on_first].player)) {
         advance_runner(1, 1, false);
         advance_runner(0, 1, false);
     }
@@ -453,7 +465,7 @@ void GAME::close_first_to_home() {
     if (going) p += 15000;
     p += 50 * (3 * x.s - x.a - 250);
     const int32_t f = round_to_int(x.m * p / 100.0);
-    relay_fielder = ball_sector > 3 ? GP_SECOND_BASE
+    relay_fielder = ball_sector > 3    ? GP_SECOND_BASE
                     : ball_sector == 3 ? (batter_left_side ? GP_SECOND_BASE : GP_SHORTSTOP)
                                        : GP_SHORTSTOP;
     covering_fielder = GP_CATCHER;
@@ -472,7 +484,8 @@ void GAME::close_first_to_home() {
     const int32_t s2 = with_league_modifier(s, x.l);
     const bool hold = x.s < 150 && r(200) > x.sp && !going && !(outs == 2 && x.sp > 20);
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.extra_base_from_third_frequency))) return;
-    const bool safe = s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
+    const bool safe =
+        s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
     if (sides[batting_side].human_baserunning && !quick_mode && (!safe || hold) &&
         !ask_manager_question("Do you want to signal %n to round third base and try to score? "
                               "The ball is %b and %p has a %a arm.")) {
@@ -483,7 +496,8 @@ void GAME::close_first_to_home() {
     const int16_t batter_runner = runners[1];
     if (safe) {
         if (hold && relay_fielder != 0 && batter_runner != NO_GAME_PLAYER) {
-            const int32_t br = players[batter_runner].player->ratings.true_ratings.running_ratings.baserunning;
+            const int32_t br =
+                players[batter_runner].player->ratings.true_ratings.running_ratings.baserunning;
             if (r(2 * br + 400) <= 50) {
                 covering_fielder = GP_THIRD_BASE;
                 credit_assist(ball_fielder);
@@ -515,7 +529,8 @@ void GAME::close_first_to_home() {
     if (outs >= 3 || batter_runner == NO_GAME_PLAYER) return;
     const int16_t catcher = get_lineup_player(GP_CATCHER);
     const int32_t catcher_arm =
-        catcher != NO_GAME_PLAYER ? players[catcher].player->ratings.true_ratings.fielding_ratings.catcher_arm : 0;
+        catcher != NO_GAME_PLAYER ? players[catcher].player->ratings.true_ratings.fielding_ratings.catcher_arm
+                                  : 0;
     if (r(200) <= get_runner_speed_value(*players[batter_runner].player)) {
         if (r(30) == 1) {
             ball_fielder = GP_CATCHER;

@@ -67,7 +67,8 @@ void GAME::compute_batted_ball(int32_t forced_location, bool skip_position) {
             case PA_GROUND_OUT:
             case PA_FLY_OUT: {
                 const PLAYER* p = player_of(pitcher);
-                const int32_t ground_share = p != nullptr ? p->ratings.true_ratings.pitching_ratings_misc.ground_fly : 54;
+                const int32_t ground_share =
+                    p != nullptr ? p->ratings.true_ratings.pitching_ratings_misc.ground_fly : 54;
                 const double modifier = league != nullptr ? league->engine_mod_groundball : 1.0;
                 const int32_t t =
                     round_to_int(ground_share * modifier * gs_engine.groundball_flyball_factor / 100.0);
@@ -88,10 +89,12 @@ void GAME::compute_batted_ball(int32_t forced_location, bool skip_position) {
             case PA_SINGLE:
             case PA_DOUBLE:
             case PA_TRIPLE: {
-                const HIT_KIND_BOUNDS& bounds =
-                    pa_outcome == PA_SINGLE ? SINGLE_KINDS : pa_outcome == PA_DOUBLE ? DOUBLE_KINDS : TRIPLE_KINDS;
+                const HIT_KIND_BOUNDS& bounds = pa_outcome == PA_SINGLE   ? SINGLE_KINDS
+                                                : pa_outcome == PA_DOUBLE ? DOUBLE_KINDS
+                                                                          : TRIPLE_KINDS;
                 ball_type = hit_kind(bounds, random_draw(LOCATION_SCALE));
-                if (pa_outcome == PA_TRIPLE && !left) ball_type = hit_kind(bounds, random_draw(LOCATION_SCALE));
+                if (pa_outcome == PA_TRIPLE && !left)
+                    ball_type = hit_kind(bounds, random_draw(LOCATION_SCALE));
                 hit_location = draw_location(pa_outcome, left, ball_type, hit_location);
                 if (pa_outcome == PA_SINGLE && ball_type == BALL_GROUND && !check_infield_hit()) {
                     push_ball_through_infield();
@@ -102,17 +105,20 @@ void GAME::compute_batted_ball(int32_t forced_location, bool skip_position) {
                 ball_type = random_draw(LOCATION_SCALE) <= 83608 ? BALL_FLY : BALL_LINE_DRIVE;
                 hit_location = draw_location(PA_HOME_RUN, left, ball_type, hit_location);
                 break;
-            default: break;
+            default:
+                break;
         }
         const PLAYER* b = player_of(batter);
-        const int32_t hitter_type = b != nullptr ? b->ratings.true_ratings.batting_ratings_misc.hitter_type : 0;
+        const int32_t hitter_type =
+            b != nullptr ? b->ratings.true_ratings.batting_ratings_misc.hitter_type : 0;
         if (hitter_type == HITTER_TYPE_SPRAY && random_draw(100) < 30) {
             spray_hit_location();
         } else if (hitter_type == HITTER_TYPE_PULL && random_draw(100) < 30) {
             pull_hit_location();
         }
     }
-    ball_sector = hit_location >= 0 && hit_location < HIT_LOCATION_COUNT ? HIT_LOCATIONS[hit_location].sector : 3;
+    ball_sector =
+        hit_location >= 0 && hit_location < HIT_LOCATION_COUNT ? HIT_LOCATIONS[hit_location].sector : 3;
     if (hit_location >= FIELD_ZONE_COUNT) ball_sector = 3;
     ball_depth = get_ball_depth();
     if (ball_depth >= 3 && ball_type == BALL_POPUP) ball_type = BALL_FLY;
@@ -139,28 +145,60 @@ bool GAME::check_infield_hit() {
 
 void GAME::push_ball_through_infield() {
     switch (hit_location) {
-        case 0: case 1: case 4: case 9: case 10: case 11: case 15: hit_location = 14; break;
-        case 2: case 3: case 7: case 31: case 37: hit_location = 30; break;
-        case 5: case 20: case 21: hit_location = 16; break;
-        case 6: case 8: case 36: hit_location = 32; break;
-        case 26: case 27: hit_location = 25; break;
-        case 42: hit_location = 41; break;
-        case 43: hit_location = 39; break;
-        default: break;
+        case 0:
+        case 1:
+        case 4:
+        case 9:
+        case 10:
+        case 11:
+        case 15:
+            hit_location = 14;
+            break;
+        case 2:
+        case 3:
+        case 7:
+        case 31:
+        case 37:
+            hit_location = 30;
+            break;
+        case 5:
+        case 20:
+        case 21:
+            hit_location = 16;
+            break;
+        case 6:
+        case 8:
+        case 36:
+            hit_location = 32;
+            break;
+        case 26:
+        case 27:
+            hit_location = 25;
+            break;
+        case 42:
+            hit_location = 41;
+            break;
+        case 43:
+            hit_location = 39;
+            break;
+        default:
+            break;
     }
     fielding_difficulty = 4;
 }
 
 void GAME::pull_hit_location() {
     const int32_t c = hit_location;
-    const bool mirror = batter_left_side ? (c == 2 || c == 3 || in(c, 28, 56) || in(c, 61, 64))
-                                         : (c == 0 || c == 1 || in(c, 12, 27) || in(c, 57, 60) || in(c, 65, 77));
+    const bool mirror = batter_left_side
+                            ? (c == 2 || c == 3 || in(c, 28, 56) || in(c, 61, 64))
+                            : (c == 0 || c == 1 || in(c, 12, 27) || in(c, 57, 60) || in(c, 65, 77));
     if (mirror) hit_location = mirror_hit_location(c);
 }
 
 void GAME::spray_hit_location() {
     const int32_t c = hit_location;
-    const bool mirror = batter_left_side ? (c == 0 || c == 1 || in(c, 12, 27) || in(c, 57, 60) || in(c, 65, 77))
-                                         : (c == 2 || c == 3 || in(c, 28, 56) || in(c, 61, 64));
+    const bool mirror = batter_left_side
+                            ? (c == 0 || c == 1 || in(c, 12, 27) || in(c, 57, 60) || in(c, 65, 77))
+                            : (c == 2 || c == 3 || in(c, 28, 56) || in(c, 61, 64));
     if (mirror) hit_location = mirror_hit_location(c);
 }

@@ -55,7 +55,8 @@ constexpr const char* ENGINE_FILE_HEADER[] = {
 }  // namespace
 
 bool write_default_engine_config(const FOLDER& config_folder) {
-    std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(config_folder, ENGINE_CONFIG_FILE_NAME, TEXT_FILE::MODE_WRITE));
+    std::unique_ptr<TEXT_FILE> file(
+        TEXT_FILE::open(config_folder, ENGINE_CONFIG_FILE_NAME, TEXT_FILE::MODE_WRITE));
     if (!file) return false;
     for (const char* line : ENGINE_FILE_HEADER) {
         if (!file->write_text(line)) return false;

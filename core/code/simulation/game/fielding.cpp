@@ -60,7 +60,8 @@ void GAME::field_batted_ball() {
     const bool left = batter_left_side != 0;
     const FIELDER_ENTRY* entry = nullptr;
     if (infield_alignment == INFIELD_IN) {
-        if (bases_loaded()) entry = find_fielder_entry(ball_type, left, hit_location, FIELDER_INFIELD_IN_BASES_LOADED);
+        if (bases_loaded())
+            entry = find_fielder_entry(ball_type, left, hit_location, FIELDER_INFIELD_IN_BASES_LOADED);
         if (entry == nullptr) entry = find_fielder_entry(ball_type, left, hit_location, FIELDER_INFIELD_IN);
     }
     if (entry == nullptr && bases_loaded()) {
@@ -68,7 +69,8 @@ void GAME::field_batted_ball() {
     }
     if (entry == nullptr) entry = find_fielder_entry(ball_type, left, hit_location, FIELDER_NORMAL);
     if (entry != nullptr) {
-        ball_fielder = entry->count == 1 ? entry->shares[0].position : pick_fielder(*entry, random_draw(entry->range));
+        ball_fielder =
+            entry->count == 1 ? entry->shares[0].position : pick_fielder(*entry, random_draw(entry->range));
     }
 
     // The league's outfield modifiers.
@@ -141,9 +143,15 @@ int32_t GAME::get_zone_fielder() const {
 void GAME::set_ball_speed() {
     ball_speed = BALL_MEDIUM;
     switch (ball_type) {
-        case BALL_FLY: ball_speed = BALL_MEDIUM; break;
-        case BALL_POPUP: ball_speed = ball_depth >= 3 ? BALL_MEDIUM : BALL_SOFT; break;
-        case BALL_LINE_DRIVE: ball_speed = random_draw(3) == 1 && ball_depth < 3 ? BALL_MEDIUM : BALL_HARD; break;
+        case BALL_FLY:
+            ball_speed = BALL_MEDIUM;
+            break;
+        case BALL_POPUP:
+            ball_speed = ball_depth >= 3 ? BALL_MEDIUM : BALL_SOFT;
+            break;
+        case BALL_LINE_DRIVE:
+            ball_speed = random_draw(3) == 1 && ball_depth < 3 ? BALL_MEDIUM : BALL_HARD;
+            break;
         case BALL_GROUND: {
             if (hit_location >= 0 && hit_location < HIT_LOCATION_COUNT && HIT_LOCATIONS[hit_location].soft) {
                 ball_speed = BALL_SOFT;
@@ -152,7 +160,8 @@ void GAME::set_ball_speed() {
             } else if (infield_depth == 3) {
                 ball_speed = random_coin_flip() ? BALL_HARD : BALL_MEDIUM;
             } else if (pa_outcome == PA_SINGLE) {
-                ball_speed = fielding_difficulty < 3 ? BALL_HARD : (random_draw(3) == 1 ? BALL_MEDIUM : BALL_HARD);
+                ball_speed =
+                    fielding_difficulty < 3 ? BALL_HARD : (random_draw(3) == 1 ? BALL_MEDIUM : BALL_HARD);
             } else if (pa_outcome == PA_DOUBLE || pa_outcome == PA_TRIPLE) {
                 ball_speed = BALL_HARD;
             } else {
@@ -160,7 +169,8 @@ void GAME::set_ball_speed() {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -205,11 +215,21 @@ void GAME::assign_outfielders() {
         passed_infielder = ball_fielder;
         switch (ball_sector) {
             case 0:
-            case 1: retrieving_outfielder = GP_LEFT_FIELD; break;
-            case 2: retrieving_outfielder = random_draw(3) == 1 ? GP_LEFT_FIELD : GP_CENTER_FIELD; break;
-            case 3: retrieving_outfielder = GP_CENTER_FIELD; break;
-            case 4: retrieving_outfielder = random_draw(3) == 1 ? GP_RIGHT_FIELD : GP_CENTER_FIELD; break;
-            default: retrieving_outfielder = GP_RIGHT_FIELD; break;
+            case 1:
+                retrieving_outfielder = GP_LEFT_FIELD;
+                break;
+            case 2:
+                retrieving_outfielder = random_draw(3) == 1 ? GP_LEFT_FIELD : GP_CENTER_FIELD;
+                break;
+            case 3:
+                retrieving_outfielder = GP_CENTER_FIELD;
+                break;
+            case 4:
+                retrieving_outfielder = random_draw(3) == 1 ? GP_RIGHT_FIELD : GP_CENTER_FIELD;
+                break;
+            default:
+                retrieving_outfielder = GP_RIGHT_FIELD;
+                break;
         }
     }
     converging_fielder = -1;
@@ -244,8 +264,11 @@ bool GAME::is_fielder_playing_in(int32_t position) const {
             return infield_alignment == INFIELD_IN || infield_alignment == INFIELD_CORNERS_IN ||
                    infield_alignment == INFIELD_THIRD_IN;
         case GP_SECOND_BASE:
-        case GP_SHORTSTOP: return infield_alignment == INFIELD_IN;
-        case GP_RIGHT_FIELD: return outfield_alignment == OUTFIELD_IN;
-        default: return false;
+        case GP_SHORTSTOP:
+            return infield_alignment == INFIELD_IN;
+        case GP_RIGHT_FIELD:
+            return outfield_alignment == OUTFIELD_IN;
+        default:
+            return false;
     }
 }

@@ -128,8 +128,8 @@ int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
 
 void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     PLAYER& player = *block.player;
-    const int32_t league_id = league != nullptr ? league->league_id : 0;
-    if (block.is_pitcher) block.starter_grade = static_cast<uint8_t>(player.get_starter_grade(league_id, false));
+    if (block.is_pitcher)
+        block.starter_grade = static_cast<uint8_t>(services->get_starter_grade(player, league));
     const GAME_FATIGUE fatigue = services->get_fatigue_state(player, false);
     const double factor = league != nullptr ? std::min(league->engine_mod_rp_stamina, 4.0) : 1.0;
     double budget = round_to_int(factor * fatigue.pitches_left);
@@ -145,7 +145,8 @@ void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     block.rest_percent = fatigue.readiness;
     block.tired = fatigue.tired ? 1 : 0;
     for (int32_t position = 1; position <= 9; ++position) {
-        block.position_ratings[position] = static_cast<int16_t>(player.get_position_rating(true, true, position));
+        block.position_ratings[position] =
+            static_cast<int16_t>(player.get_position_rating(true, true, position));
         block.position_ratings_raw[position] =
             static_cast<int16_t>(player.get_position_rating(true, false, position));
     }
@@ -160,14 +161,25 @@ void GAME::set_detailed_game() {
     const bool human_side = (sides[0].team != nullptr && sides[0].team->human_team) ||
                             (sides[1].team != nullptr && sides[1].team->human_team);
     switch (setup.follow_setting) {
-        case 0: detailed_game = 1; break;
-        case 1: detailed_game = setup.human_team_in_league; break;
-        case 2: detailed_game = human_side || setup.parent_human[0] || setup.parent_human[1]; break;
-        case 3: detailed_game = human_side; break;
-        case 4:
-            detailed_game = league != nullptr && league->parent_league_id <= 0 && league->historical_league == 0;
+        case 0:
+            detailed_game = 1;
             break;
-        default: detailed_game = 0; break;
+        case 1:
+            detailed_game = setup.human_team_in_league;
+            break;
+        case 2:
+            detailed_game = human_side || setup.parent_human[0] || setup.parent_human[1];
+            break;
+        case 3:
+            detailed_game = human_side;
+            break;
+        case 4:
+            detailed_game =
+                league != nullptr && league->parent_league_id <= 0 && league->historical_league == 0;
+            break;
+        default:
+            detailed_game = 0;
+            break;
     }
     if (allstar) detailed_game = 1;
 }
@@ -209,7 +221,9 @@ bool GAME::side_trails_by(int32_t side, int32_t runs) const {
     return behind >= 1 && behind <= runs;
 }
 
-bool GAME::is_tied_late_bottom() const { return runs_of(0) == runs_of(1) && batting_side == 1 && inning() >= 9; }
+bool GAME::is_tied_late_bottom() const {
+    return runs_of(0) == runs_of(1) && batting_side == 1 && inning() >= 9;
+}
 
 bool GAME::is_game_ending() const {
     if (inning() < 9) return false;
@@ -311,7 +325,6 @@ void GAME::build_repertoire(GAME_PLAYER& block) {
         ++block.repertoire_count;
     }
 }
-
 
 void GAME::place_fielder(int32_t side, int16_t index, int32_t position, bool started) {
     GAME_PLAYER& block = players[index];

@@ -154,8 +154,8 @@ struct GAME_PLAYER {
     uint8_t repertoire[12] = {};
     uint8_t repertoire_ratings[12] = {};
     uint8_t repertoire_count = 0;
-    int16_t position_ratings[10] = {};      // at positions 1..9, scaled by experience
-    int16_t position_ratings_raw[10] = {};  // the same without the experience
+    int16_t position_ratings[10] = {};             // at positions 1..9, scaled by experience
+    int16_t position_ratings_raw[10] = {};         // the same without the experience
     SHORT_BATTING_STATS* at_bat_record = nullptr;  // his latest plate appearance, when kept
     BASIC_BATTING_STATS batting;
     BASIC_PITCHING_STATS pitching;
@@ -179,8 +179,8 @@ struct GAME_SIDE {
                                               NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER,
                                               NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER};
     GAME_ORDER_SLOT order[GAME_LINEUP_SLOTS];
-    int16_t starter = NO_GAME_PLAYER;     // the chosen starting pitcher
-    std::vector<int16_t> pitchers_used;   // in order of appearance; the starter first
+    int16_t starter = NO_GAME_PLAYER;    // the chosen starting pitcher
+    std::vector<int16_t> pitchers_used;  // in order of appearance; the starter first
     std::vector<int16_t> slot_players[GAME_LINEUP_SLOTS];
     int16_t pitcher_slot = -1;  // batting slot of the pitcher; -1 when he does not bat
     int16_t batting_slot = 0;
@@ -409,10 +409,10 @@ public:
     uint8_t abandoned = 0;  // an empty lineup slot nobody could fill: the game stays unplayed
     GAME_SIDE sides[GAME_SIDES];
     std::vector<GAME_PLAYER> players;
-    std::vector<PITCH> pa_pitches;           // the pitches of the plate appearance (a reserved pool)
-    std::vector<int16_t> scorers;            // runners who scored on the play, not booked yet
-    std::vector<int16_t> unearned_runners;   // runners whose run would still be unearned
-    std::vector<GAME*> side_games;           // the day's other games beside a watched game (owned)
+    std::vector<PITCH> pa_pitches;          // the pitches of the plate appearance (a reserved pool)
+    std::vector<int16_t> scorers;           // runners who scored on the play, not booked yet
+    std::vector<int16_t> unearned_runners;  // runners whose run would still be unearned
+    std::vector<GAME*> side_games;          // the day's other games beside a watched game (owned)
     ZIRK_STRING injury_activity;
     ZIRK_STRING notes_text;
     ZIRK_STRING recap_body;

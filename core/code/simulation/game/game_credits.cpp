@@ -33,8 +33,12 @@ void raise(BASIC_FIELDING_STATS& line, int32_t credit) {
             ++line.po;
             ++line.tc;
             break;
-        case CREDIT_DOUBLE_PLAY: ++line.dp; break;
-        default: ++line.tp; break;
+        case CREDIT_DOUBLE_PLAY:
+            ++line.dp;
+            break;
+        default:
+            ++line.tp;
+            break;
     }
 }
 
@@ -48,8 +52,12 @@ void raise(FIELDING_STATS& total, int32_t credit) {
             ++total.po;
             ++total.tc;
             break;
-        case CREDIT_DOUBLE_PLAY: ++total.dp; break;
-        default: ++total.tp; break;
+        case CREDIT_DOUBLE_PLAY:
+            ++total.dp;
+            break;
+        default:
+            ++total.tp;
+            break;
     }
 }
 
@@ -85,7 +93,8 @@ void GAME::record_out() {
         if (fielder == NO_GAME_PLAYER) break;
         GAME_PLAYER& block = players[fielder];
         add_outs(block.fielding.ip, block.fielding.ipf, 1);
-        if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, inning, *scheduled_game);
+        if (scheduled_game != nullptr)
+            services->add_fielding_to_lines(*block.player, inning, *scheduled_game);
         if (league != nullptr) {
             FIELDING_STATS& total = league->season_fielding_totals[position];
             add_outs(total.ip, total.ipf, 1);
@@ -133,7 +142,8 @@ void GAME::charge_error(int32_t position, bool reached) {
     ++block.fielding.e;
     ++block.fielding.tc;
     block.fielding.roe = static_cast<int16_t>(block.fielding.roe + increments.roe);
-    if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, increments, *scheduled_game);
+    if (scheduled_game != nullptr)
+        services->add_fielding_to_lines(*block.player, increments, *scheduled_game);
     if (is_regular_season() && league != nullptr) {
         FIELDING_STATS& total = league->season_fielding_totals[position];
         ++total.e;
@@ -156,7 +166,8 @@ void GAME::credit_zone_play(int32_t mode) {
     GAME_PLAYER& block = players[fielder];
     block.fielding.plays_base = static_cast<int16_t>(block.fielding.plays_base + increments.plays_base);
     block.fielding.plays = static_cast<int16_t>(block.fielding.plays + increments.plays);
-    if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, increments, *scheduled_game);
+    if (scheduled_game != nullptr)
+        services->add_fielding_to_lines(*block.player, increments, *scheduled_game);
     if (is_regular_season() && league != nullptr) {
         FIELDING_STATS& total = league->season_fielding_totals[ball_fielder];
         total.plays_base += increments.plays_base;
@@ -181,7 +192,8 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
         GAME_PLAYER& block = players[catcher];
         ++block.fielding.sba;
         block.fielding.rto = static_cast<int16_t>(block.fielding.rto + attempt.rto);
-        if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, attempt, *scheduled_game);
+        if (scheduled_game != nullptr)
+            services->add_fielding_to_lines(*block.player, attempt, *scheduled_game);
         if (is_regular_season() && league != nullptr) {
             FIELDING_STATS& total = league->season_fielding_totals[GP_CATCHER];
             ++total.sba;
@@ -194,7 +206,8 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
         against.sb = caught ? 0 : 1;
         players[pitcher].pitching.add(against);
         if (scheduled_game != nullptr) {
-            services->add_pitching_to_lines(*players[pitcher].player, against, *scheduled_game, batter_left_side != 0);
+            services->add_pitching_to_lines(*players[pitcher].player, against, *scheduled_game,
+                                            batter_left_side != 0);
         }
     }
     if (runner == NO_GAME_PLAYER) return;

@@ -17,10 +17,14 @@ namespace {
 // A fielder's share of the fatigue weight by the position he ends at.
 double position_fatigue_factor(int32_t position) {
     switch (position) {
-        case GP_CATCHER: return 2.0;
-        case GP_FIRST_BASE: return 0.66;
-        case GP_DESIGNATED_HITTER: return 0.4;
-        default: return 1.0;
+        case GP_CATCHER:
+            return 2.0;
+        case GP_FIRST_BASE:
+            return 0.66;
+        case GP_DESIGNATED_HITTER:
+            return 0.4;
+        default:
+            return 1.0;
     }
 }
 
@@ -55,7 +59,8 @@ void GAME::record_game_result() {
                 services->apply_morale_event(player, event);
                 if ((won && streak > 6) || (!won && streak < -4)) services->apply_morale_event(player, event);
             } else if (game_type == GT_PLAYOFF) {
-                services->apply_morale_event(player, won ? MORALE_TEAM_WON_PLAYOFF : MORALE_TEAM_LOST_PLAYOFF);
+                services->apply_morale_event(player,
+                                             won ? MORALE_TEAM_WON_PLAYOFF : MORALE_TEAM_LOST_PLAYOFF);
             }
             const int32_t position = block.game_position;
             if (position >= GP_CATCHER && position <= GP_DESIGNATED_HITTER) {
@@ -92,7 +97,8 @@ void GAME::record_game_result() {
             if (league != nullptr) services->add_manager_result(*team, *league, side == winner);
         }
     }
-    if (game_type == GT_PLAYOFF && league != nullptr && sides[0].team != nullptr && sides[1].team != nullptr) {
+    if (game_type == GT_PLAYOFF && league != nullptr && sides[0].team != nullptr &&
+        sides[1].team != nullptr) {
         const int32_t winner_id = sides[winner].team->team_id;
         const int32_t loser_id = sides[1 - winner].team->team_id;
         PLAYOFF_FIXTURE* series = services->find_playoff_series(*league, winner_id, loser_id);
@@ -134,7 +140,8 @@ void GAME::finish_game() {
     side_games.clear();
     presentation->game_finished(*this);
 
-    const int16_t game_type = scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+    const int16_t game_type =
+        scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         TEAM* team = sides[side].team;
         if (team != nullptr && !abandoned) {

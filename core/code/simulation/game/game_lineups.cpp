@@ -123,8 +123,8 @@ void GAME::confirm_starting_pitcher(int32_t side) {
     if (s.starter != NO_GAME_PLAYER) {
         GAME_PLAYER& block = players[s.starter];
         PLAYER& p = *block.player;
-        if (team->use_day_lineups && w >= 1 && team->day_starters[w - 1] == p.id && !team->sit_tired_day_starter &&
-            services->is_available(p, false)) {
+        if (team->use_day_lineups && w >= 1 && team->day_starters[w - 1] == p.id &&
+            !team->sit_tired_day_starter && services->is_available(p, false)) {
             return;
         }
         const bool top_two = p.id != 0 && (team->rotation[0] == p.id || team->rotation[1] == p.id);
@@ -168,7 +168,8 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
             const int16_t index = find_game_player(id);
             if (index == NO_GAME_PLAYER) return false;
             const GAME_PLAYER& block = players[index];
-            return block.is_pitcher && block.rest_percent > STARTER_REST && !block.used_in_game && is_fit(block);
+            return block.is_pitcher && block.rest_percent > STARTER_REST && !block.used_in_game &&
+                   is_fit(block);
         };
         if (team->rotation_mode != 1 && !planned_today) {
             for (int32_t id : team->rotation) {
@@ -241,7 +242,8 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
     const int32_t rated = position >= 1 && position <= 9 ? position : 0;
     auto rating = [&](const GAME_PLAYER& block, bool scaled) {
         if (rated == 0) return 1;  // every player can be the designated hitter
-        return static_cast<int32_t>(scaled ? block.position_ratings[rated] : block.position_ratings_raw[rated]);
+        return static_cast<int32_t>(scaled ? block.position_ratings[rated]
+                                           : block.position_ratings_raw[rated]);
     };
     std::vector<int16_t> candidates;
     for (int32_t pass = 0; pass < 8 && candidates.empty(); ++pass) {
@@ -252,14 +254,30 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
             const bool not_used_fit = !block.used_in_game && is_fit(block);
             bool take = false;
             switch (pass) {
-                case 0: take = !block.is_pitcher && is_available_in_game(block) && rating(block, true) > 0; break;
-                case 1: take = !block.is_pitcher && is_available_in_game(block) && rating(block, false) > 0; break;
-                case 2: take = !block.is_pitcher && not_used_fit && rating(block, true) > 0; break;
-                case 3: take = !block.is_pitcher && not_used_fit && rating(block, false) > 0; break;
-                case 4: take = !block.is_pitcher && is_available_in_game(block); break;
-                case 5: take = !block.is_pitcher && not_used_fit; break;
-                case 6: take = not_used_fit; break;
-                default: take = !block.player->suspended; break;
+                case 0:
+                    take = !block.is_pitcher && is_available_in_game(block) && rating(block, true) > 0;
+                    break;
+                case 1:
+                    take = !block.is_pitcher && is_available_in_game(block) && rating(block, false) > 0;
+                    break;
+                case 2:
+                    take = !block.is_pitcher && not_used_fit && rating(block, true) > 0;
+                    break;
+                case 3:
+                    take = !block.is_pitcher && not_used_fit && rating(block, false) > 0;
+                    break;
+                case 4:
+                    take = !block.is_pitcher && is_available_in_game(block);
+                    break;
+                case 5:
+                    take = !block.is_pitcher && not_used_fit;
+                    break;
+                case 6:
+                    take = not_used_fit;
+                    break;
+                default:
+                    take = !block.player->suspended;
+                    break;
             }
             if (take) candidates.push_back(index);
         }
@@ -310,7 +328,8 @@ bool GAME::apply_seven_day_lineup(int32_t side) {
 
 void GAME::set_game_lineup(int32_t side) {
     GAME_SIDE& s = sides[side];
-    for (int32_t position = 2; position < GAME_FIELD_POSITIONS; ++position) s.fielders[position] = NO_GAME_PLAYER;
+    for (int32_t position = 2; position < GAME_FIELD_POSITIONS; ++position)
+        s.fielders[position] = NO_GAME_PLAYER;
     for (GAME_ORDER_SLOT& slot : s.order) slot = GAME_ORDER_SLOT();
     if (s.team == nullptr) return;
     s.pitcher_slot = -1;
@@ -370,7 +389,8 @@ void GAME::move_utility_in_order(int32_t side, int32_t slot) {
 void GAME::apply_utility_rule(int32_t side, int32_t slot) {
     GAME_SIDE& s = sides[side];
     const GAME_ORDER_SLOT regular = s.order[slot];
-    if (regular.player == NO_GAME_PLAYER || regular.position < 2 || regular.position > 10 || s.team == nullptr) {
+    if (regular.player == NO_GAME_PLAYER || regular.position < 2 || regular.position > 10 ||
+        s.team == nullptr) {
         return;
     }
     const DEPTH_CHART_ENTRY& entry = s.team->depth_charts[lineup_index(side)][regular.position];
@@ -409,7 +429,8 @@ void GAME::check_lineup_availability(int32_t side) {
     if (!playoff) mark_played_days(side);
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         if (slot == s.pitcher_slot || s.order[slot].player == NO_GAME_PLAYER) continue;
-        if (playoff && s.team != nullptr && !s.team->human_team && players[s.order[slot].player].rest_percent != 0) {
+        if (playoff && s.team != nullptr && !s.team->human_team &&
+            players[s.order[slot].player].rest_percent != 0) {
             continue;
         }
         apply_utility_rule(side, slot);
@@ -429,7 +450,8 @@ int32_t GAME::find_missing_position(int32_t side) const {
 
 void GAME::complete_lineup(int32_t side) {
     GAME_SIDE& s = sides[side];
-    const int16_t game_type = scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+    const int16_t game_type =
+        scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
     if (game_type != GT_PLAYOFF) mark_played_days(side);
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         if (slot == s.pitcher_slot) continue;
@@ -463,7 +485,8 @@ void GAME::complete_lineup(int32_t side) {
         s.order[target].player = found;
         s.order[target].position = static_cast<uint8_t>(m);
     }
-    const bool skip_utility = s.seven_day_lineup_used && (s.team == nullptr || !s.team->allow_depth_chart_subs);
+    const bool skip_utility =
+        s.seven_day_lineup_used && (s.team == nullptr || !s.team->allow_depth_chart_subs);
     const bool human = s.team != nullptr && s.team->human_team;
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         if (slot == s.pitcher_slot) continue;
@@ -489,7 +512,8 @@ void GAME::complete_lineup(int32_t side) {
 
 bool GAME::utility_starts_today(int16_t index, int32_t side, int32_t position, int32_t starts) {
     const GAME_SIDE& s = sides[side];
-    const int16_t game_type = scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+    const int16_t game_type =
+        scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
     const bool human = s.team != nullptr && s.team->human_team;
     if (game_type == GT_PLAYOFF && !human) return false;
     if (game_type == GT_REGULAR && s.team != nullptr && s.team->g == 0) return false;

@@ -29,10 +29,12 @@ constexpr int32_t REST = INT_MAX;  // the last category takes every draw above t
 
 // Rows by balls x 3 + strikes (the 3-0 rows of outs and hits are handled apart).
 constexpr PITCH_ROW OUT_ROWS[12] = {
-    {83581, 34753, 39037, 59607, 67791}, {33036, 14365, 16650, 19497, 23836}, {11503, 5665, 5665, 5665, 7699},
-    {34752, 10135, 12619, 19719, 24933}, {29162, 9918, 12058, 14779, 19457},  {19285, 6932, 6932, 6932, 11015},
-    {10135, 1725, 2281, 5164, 6795},     {14988, 3176, 4319, 5664, 8613},     {16338, 3996, 3996, 3996, 7968},
-    {0, 0, 0, 0, 0},                     {4669, 0, 271, 985, 1962},           {8193, 0, 0, 0, 2235},
+    {83581, 34753, 39037, 59607, 67791}, {33036, 14365, 16650, 19497, 23836},
+    {11503, 5665, 5665, 5665, 7699},     {34752, 10135, 12619, 19719, 24933},
+    {29162, 9918, 12058, 14779, 19457},  {19285, 6932, 6932, 6932, 11015},
+    {10135, 1725, 2281, 5164, 6795},     {14988, 3176, 4319, 5664, 8613},
+    {16338, 3996, 3996, 3996, 7968},     {0, 0, 0, 0, 0},
+    {4669, 0, 271, 985, 1962},           {8193, 0, 0, 0, 2235},
 };
 constexpr PITCH_ROW STRIKEOUT_ROWS[12] = {
     {23491, 8181, 10986, 19930, REST}, {15275, 5716, 8751, 11529, REST}, {11165, 4893, 8143, 9412, REST},
@@ -47,16 +49,23 @@ constexpr PITCH_ROW WALK_ROWS[12] = {
     {4624, 2788, 2828, 4509, REST},   {5818, 3944, 4240, 4864, REST}, {7584, 5438, 5438, 5438, REST},
 };
 constexpr PITCH_ROW HIT_BY_PITCH_ROWS[12] = {
-    {979, 282, 339, 632, 760}, {478, 145, 198, 245, 323}, {220, 65, 65, 65, 107},
-    {282, 65, 92, 164, 226},   {306, 64, 104, 136, 202},  {257, 55, 55, 55, 109},
-    {65, 10, 10, 32, 48},      {102, 9, 23, 33, 75},      {166, 24, 24, 24, 69},
-    {10, 0, 0, 5, 6},          {15, 0, 0, 0, 5},          {44, 0, 0, 0, 15},
+    {979, 282, 339, 632, 760}, {478, 145, 198, 245, 323}, {220, 65, 65, 65, 107}, {282, 65, 92, 164, 226},
+    {306, 64, 104, 136, 202},  {257, 55, 55, 55, 109},    {65, 10, 10, 32, 48},   {102, 9, 23, 33, 75},
+    {166, 24, 24, 24, 69},     {10, 0, 0, 5, 6},          {15, 0, 0, 0, 5},       {44, 0, 0, 0, 15},
 };
 constexpr PITCH_ROW HIT_ROWS[12] = {
-    {36533, 15615, 17458, 26469, 30023}, {14408, 6485, 7430, 8610, 10517}, {4894, 2447, 2447, 2447, 3309},
-    {15615, 4707, 5749, 8876, 11311},    {13089, 4555, 5522, 6670, 8734},  {8548, 3124, 3124, 3124, 5046},
-    {4707, 770, 1033, 2317, 3086},       {6871, 1479, 1929, 2490, 3810},   {7270, 1821, 1821, 1821, 3637},
-    {0, 0, 0, 0, 0},                     {2138, 0, 119, 466, 917},         {3820, 0, 0, 0, 1082},
+    {36533, 15615, 17458, 26469, 30023},
+    {14408, 6485, 7430, 8610, 10517},
+    {4894, 2447, 2447, 2447, 3309},
+    {15615, 4707, 5749, 8876, 11311},
+    {13089, 4555, 5522, 6670, 8734},
+    {8548, 3124, 3124, 3124, 5046},
+    {4707, 770, 1033, 2317, 3086},
+    {6871, 1479, 1929, 2490, 3810},
+    {7270, 1821, 1821, 1821, 3637},
+    {0, 0, 0, 0, 0},
+    {2138, 0, 119, 466, 917},
+    {3820, 0, 0, 0, 1082},
 };
 
 int32_t categorize(const PITCH_ROW& row, int32_t draw) {
@@ -103,11 +112,19 @@ int32_t GAME::draw_pitch_result() {
     }
     const PITCH_ROW* rows = HIT_ROWS;
     switch (pa_outcome) {
-        case PA_STRIKEOUT: rows = STRIKEOUT_ROWS; break;
-        case PA_WALK: rows = WALK_ROWS; break;
+        case PA_STRIKEOUT:
+            rows = STRIKEOUT_ROWS;
+            break;
+        case PA_WALK:
+            rows = WALK_ROWS;
+            break;
         case PA_HIT_BY_PITCH:
-        case PA_CATCHER_INTERFERENCE: rows = HIT_BY_PITCH_ROWS; break;
-        default: rows = out ? OUT_ROWS : HIT_ROWS; break;
+        case PA_CATCHER_INTERFERENCE:
+            rows = HIT_BY_PITCH_ROWS;
+            break;
+        default:
+            rows = out ? OUT_ROWS : HIT_ROWS;
+            break;
     }
     const PITCH_ROW& row = rows[row_index];
     return categorize(row, random_draw(row.n));
@@ -140,8 +157,7 @@ void GAME::generate_pitch() {
             result = PITCH_IN_PLAY;
         } else {
             const int32_t contact = batter_ratings.contact + batter_ratings.strikeouts;
-            const bool misses =
-                pitch_out || (random_draw(contact) <= 50 && random_chance_scaled(4, 5, 100));
+            const bool misses = pitch_out || (random_draw(contact) <= 50 && random_chance_scaled(4, 5, 100));
             if (misses) {
                 result = PITCH_SWINGING_STRIKE;
                 if (strikes == 2) pa_outcome = PA_STRIKEOUT;
@@ -153,12 +169,14 @@ void GAME::generate_pitch() {
     if (defense_call == DEFENSE_PITCH_OUT) {
         result = PITCH_BALL;
         if (balls == 3) pa_outcome = PA_WALK;
+        services->add_pitch_out();
     }
     if ((offense_call == OFFENSE_TAKE_PITCH ||
          (offense_call >= OFFENSE_STEAL_SECOND && offense_call <= OFFENSE_TAKE_WITHOUT_BUTTON)) &&
         !final_hit_by_pitch) {
         if (result == PITCH_FOUL || result == PITCH_IN_PLAY) {
-            result = random_draw(1000) <= 2 * pitcher_ratings.control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
+            result =
+                random_draw(1000) <= 2 * pitcher_ratings.control + 400 ? PITCH_CALLED_STRIKE : PITCH_BALL;
         } else if (result == PITCH_SWINGING_STRIKE) {
             result = PITCH_CALLED_STRIKE;
         }
@@ -180,7 +198,8 @@ void GAME::generate_pitch() {
             current_pitch.zone_x = batter_left_side ? 6 : 0;
             const bool edge = place_pitch_in_zone();
             borderline_pitch = edge && !runner_moving;
-        } else if (balls == 3 && strikes == 0 && defense_call != DEFENSE_PITCH_AROUND && result != PITCH_BALL) {
+        } else if (balls == 3 && strikes == 0 && defense_call != DEFENSE_PITCH_AROUND &&
+                   result != PITCH_BALL) {
             current_pitch.zone_x = 3;
             current_pitch.zone_y = 4;
             const bool edge = place_pitch_in_zone();
@@ -288,7 +307,8 @@ void GAME::choose_pitch_zone(int32_t type) {
             d = one_in(middle_odds) ? 3 : (batter_left_side ? t : o);
         }
     }
-    if (result == PITCH_IN_PLAY && (outcome_is_hit(pa_outcome) || (pa_outcome < PA_SINGLE && random_coin_flip()))) {
+    if (result == PITCH_IN_PLAY &&
+        (outcome_is_hit(pa_outcome) || (pa_outcome < PA_SINGLE && random_coin_flip()))) {
         const int32_t s = ball_sector;
         bool mirror = false;
         if (batter_left_side) {
@@ -315,7 +335,7 @@ void GAME::choose_pitch_zone(int32_t type) {
 bool GAME::place_pitch_in_zone() {
     static constexpr int32_t X_RANGES[7][2] = {{-36, -26}, {-26, -16}, {-16, 5}, {5, 19},
                                                {19, 40},   {40, 50},   {50, 60}};
-    static constexpr int32_t Y_RANGES[8][2] = {{80, 100}, {70, 80},   {60, 70},   {32, 60},
+    static constexpr int32_t Y_RANGES[8][2] = {{80, 100}, {70, 80},  {60, 70},   {32, 60},
                                                {12, 32},  {-16, 12}, {-26, -16}, {-46, -26}};
     PITCH& pitch = current_pitch;
     const int32_t zx = std::clamp(pitch.zone_x, 0, 6);
@@ -365,7 +385,8 @@ void GAME::choose_pitch_kind() {
     if (!knuckleballer || player.personal_number_a % 3 == 1) {
         const GAME_SIDE& fielding = sides[fielding_side];
         const bool first = !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher;
-        h = round_to_int(1.2 * player.ratings.true_ratings.pitching_ratings_misc.velocity) + (first ? 45 : 55);
+        h = round_to_int(1.2 * player.ratings.true_ratings.pitching_ratings_misc.velocity) +
+            (first ? 45 : 55);
     }
     if (pitcher_ahead(balls, strikes)) h -= 15;
     if (batter_ahead(balls, strikes)) h += 20;
@@ -392,18 +413,22 @@ void GAME::choose_pitch_kind() {
 int32_t scale_pitch_speed_for_kind(int32_t speed, int32_t pitch_type, int32_t personal_number) {
     const int32_t p = personal_number < 0 ? -personal_number : personal_number;
     switch (pitch_type) {
-        case PITCH_TYPE_SLIDER: return round_to_int(speed * (0.88 + (p % 6) / 100.0));
+        case PITCH_TYPE_SLIDER:
+            return round_to_int(speed * (0.88 + (p % 6) / 100.0));
         case PITCH_TYPE_CURVEBALL:
-        case PITCH_TYPE_SCREWBALL: return std::max(round_to_int(speed * (0.72 + (p % 8) / 100.0)), 65);
+        case PITCH_TYPE_SCREWBALL:
+            return std::max(round_to_int(speed * (0.72 + (p % 8) / 100.0)), 65);
         case PITCH_TYPE_FORKBALL:
-        case PITCH_TYPE_SPLITTER: return round_to_int(speed * (0.9 + (p % 4) / 100.0));
+        case PITCH_TYPE_SPLITTER:
+            return round_to_int(speed * (0.9 + (p % 4) / 100.0));
         case PITCH_TYPE_CHANGEUP:
         case PITCH_TYPE_CIRCLE_CHANGE:
         case PITCH_TYPE_KNUCKLE_CURVE: {
             const int32_t scaled = round_to_int(speed * (0.76 + (p % 4) / 100.0));
             return scaled < 62 ? 65 : scaled;
         }
-        default: return speed;
+        default:
+            return speed;
     }
 }
 
@@ -442,7 +467,9 @@ void GAME::choose_pitch_speed() {
     const int32_t kind = current_pitch.pitch_type;
     const int32_t second = player.personal_number_b;
     switch (kind) {
-        case PITCH_TYPE_FASTBALL: speed += random_coin_flip() ? draw_between(-2, -1) : draw_between(-1, 2); break;
+        case PITCH_TYPE_FASTBALL:
+            speed += random_coin_flip() ? draw_between(-2, -1) : draw_between(-1, 2);
+            break;
         case PITCH_TYPE_SLIDER:
             speed = scale_pitch_speed_for_kind(speed, kind, second);
             speed += random_coin_flip() ? draw_between(0, 1) : draw_between(-1, 2);
@@ -457,16 +484,23 @@ void GAME::choose_pitch_speed() {
             speed = scale_pitch_speed_for_kind(speed, kind, second);
             speed += random_coin_flip() ? draw_between(-1, 2) : draw_between(0, 1);
             break;
-        case PITCH_TYPE_SINKER: speed += random_coin_flip() ? draw_between(-2, -1) : draw_between(-3, -2); break;
-        case PITCH_TYPE_KNUCKLEBALL: speed = draw_between(65, 73); break;
-        case PITCH_TYPE_CUTTER: speed -= draw_between(2, 4); break;
+        case PITCH_TYPE_SINKER:
+            speed += random_coin_flip() ? draw_between(-2, -1) : draw_between(-3, -2);
+            break;
+        case PITCH_TYPE_KNUCKLEBALL:
+            speed = draw_between(65, 73);
+            break;
+        case PITCH_TYPE_CUTTER:
+            speed -= draw_between(2, 4);
+            break;
         case PITCH_TYPE_CHANGEUP:
         case PITCH_TYPE_CIRCLE_CHANGE:
         case PITCH_TYPE_KNUCKLE_CURVE:
             speed = scale_pitch_speed_for_kind(speed, kind, second);
             speed += random_coin_flip() ? draw_between(-1, 2) : draw_between(0, 1);
             break;
-        default: break;
+        default:
+            break;
     }
     current_pitch.speed = static_cast<uint8_t>(std::clamp(speed, 0, 255));
 }
@@ -497,13 +531,18 @@ void GAME::record_pitch() {
         }
     }
     switch (current_pitch.result) {
-        case PITCH_BALL: ++balls; break;
+        case PITCH_BALL:
+            ++balls;
+            break;
         case PITCH_SWINGING_STRIKE:
-        case PITCH_CALLED_STRIKE: ++strikes; break;
+        case PITCH_CALLED_STRIKE:
+            ++strikes;
+            break;
         case PITCH_FOUL:
             if (strikes < 2) ++strikes;
             break;
-        default: break;
+        default:
+            break;
     }
     ++pitch_count;
     pa_pitches.push_back(current_pitch);

@@ -89,15 +89,18 @@ int32_t GAME::determine_plate_appearance_result() {
     if (league != nullptr && league->historical_league) {
         batter_ratings = batter_set.batting_ratings_overall;
         pitcher_ratings = pitcher_set.pitching_ratings_overall;
-        if (!first_pitcher && inning() >= 5) pitcher_ratings.stuff = static_cast<uint8_t>(p.relief_stuff & 0xFF);
+        if (!first_pitcher && inning() >= 5)
+            pitcher_ratings.stuff = static_cast<uint8_t>(p.relief_stuff & 0xFF);
     } else {
         batter_ratings = p.player->throws == HANDEDNESS_LEFT ? batter_set.batting_ratings_vsl
-                                                              : batter_set.batting_ratings_vsr;
-        pitcher_ratings = batter_left_side ? pitcher_set.pitching_ratings_vsl : pitcher_set.pitching_ratings_vsr;
+                                                             : batter_set.batting_ratings_vsr;
+        pitcher_ratings =
+            batter_left_side ? pitcher_set.pitching_ratings_vsl : pitcher_set.pitching_ratings_vsr;
         if (!first_pitcher && inning() >= 5 && p.relief_stuff != 0 && b.trips == 0) {
             const int32_t overall = pitcher_set.pitching_ratings_overall.stuff;
             const double ratio = overall != 0 ? static_cast<double>(p.relief_stuff) / overall : 1.0;
-            pitcher_ratings.stuff = static_cast<uint8_t>(std::min(round_to_int(pitcher_ratings.stuff * ratio), 255));
+            pitcher_ratings.stuff =
+                static_cast<uint8_t>(std::min(round_to_int(pitcher_ratings.stuff * ratio), 255));
         }
     }
     adjust_ratings_for_condition();
@@ -105,8 +108,8 @@ int32_t GAME::determine_plate_appearance_result() {
 
     // Expected rates.
     compute_expected_batting_stats(batter_ratings, b.player->ratings, 550, false, batter_expected);
-    compute_expected_pitching_stats(pitcher_ratings, p.player->ratings, p.player->get_rating_profile(), 550, false,
-                                    false, league_pa_factor, pitcher_expected);
+    compute_expected_pitching_stats(pitcher_ratings, p.player->ratings, p.player->get_rating_profile(), 550,
+                                    false, false, league_pa_factor, pitcher_expected);
     batting_line& bx = batter_expected;
     pitching_line& px = pitcher_expected;
     const batting_line& lx = league_expected;
@@ -134,7 +137,8 @@ int32_t GAME::determine_plate_appearance_result() {
     const bool historical_starter = first_pitcher && p.player->historical_id.get_length() > 0;
     if (league != nullptr && league->historical_league) {
         if (historical_starter && px.home_runs > 1.3 * league_hr) px.home_runs = 1.3 * league_hr;
-        if (historical_starter && year > 1919 && px.home_runs < 0.2 * league_hr) px.home_runs = 0.2 * league_hr;
+        if (historical_starter && year > 1919 && px.home_runs < 0.2 * league_hr)
+            px.home_runs = 0.2 * league_hr;
     } else if (!setup.fixed_rates_mode) {
         double reference = league_hr;
         bool capped = setup.home_run_cap != 0;
@@ -239,9 +243,10 @@ int32_t GAME::run_outcome_chain() {
     const batting_line& lx = league_expected;
 
     int32_t r = random_draw_capped(CHANCE_SCALE);
-    const int32_t walk = std::min(game_log5(rate(bx.walks, bx.plate_appearances), rate(px.walks, px.batters_faced),
-                                            rate(lx.walks, lx.plate_appearances)),
-                                  WALK_CHANCE_CAP);
+    const int32_t walk =
+        std::min(game_log5(rate(bx.walks, bx.plate_appearances), rate(px.walks, px.batters_faced),
+                           rate(lx.walks, lx.plate_appearances)),
+                 WALK_CHANCE_CAP);
     const int32_t hit_by_pitch =
         game_log5(rate(bx.hit_by_pitch, bx.plate_appearances), rate(px.hit_batsmen, px.batters_faced),
                   rate(lx.hit_by_pitch, lx.plate_appearances));
@@ -259,6 +264,7 @@ int32_t GAME::run_outcome_chain() {
     r = random_draw_capped(CHANCE_SCALE);
     recompute_batter_babip(bx);
     const int32_t hit = game_log5(league_hits_factor * bx.babip, px.babip, lx.babip);
+    services->add_hit_draw(hit, bx.babip, px.babip, r <= hit);
     if (r > hit) return PA_OUT_IN_PLAY;
 
     r = random_draw_capped(CHANCE_SCALE);
@@ -317,7 +323,8 @@ void GAME::adjust_batter_for_day() {
     if (batter == NO_GAME_PLAYER || pitcher == NO_GAME_PLAYER) return;
     const GAME_PLAYER& b = players[batter];
     PLAYER& player = *b.player;
-    const int64_t s = static_cast<int64_t>(player.personal_number_a) + players[pitcher].player->personal_number_a;
+    const int64_t s =
+        static_cast<int64_t>(player.personal_number_a) + players[pitcher].player->personal_number_a;
     double factor = 1.0;
     if (s % 5 == 1) {
         factor = 0.9;

@@ -1,5 +1,7 @@
 // Before the first pitch: the roster check, preparing and starting the game, the league's rates, the
 // attendance and the gate.
+#include "simulation/game/game.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -12,7 +14,6 @@
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
-#include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
 #include "simulation/game/game_services.h"
 
@@ -59,7 +60,8 @@ bool GAME::check_roster_legal(int32_t side) {
     std::vector<PLAYER*> listed;
 
     // Reserve roster.
-    if (league->parent_league_id <= 0 && !setup.league_has_affiliates && league->rules_reserve_roster_limit > 0) {
+    if (league->parent_league_id <= 0 && !setup.league_has_affiliates &&
+        league->rules_reserve_roster_limit > 0) {
         services->list_reserve_players(*team, listed);
         if (static_cast<int32_t>(listed.size()) > league->rules_reserve_roster_limit) {
             if (computer_may_repair) services->repair_roster(*team, *league, ROSTER_REPAIR_FULL);
@@ -73,7 +75,8 @@ bool GAME::check_roster_legal(int32_t side) {
     }
 
     // Active roster.
-    const int16_t game_type = scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+    const int16_t game_type =
+        scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
     int32_t limit = league->rosters_expanded && league->rules_expanded_roster_limit > 0
                         ? league->rules_expanded_roster_limit
                         : league->rules_active_roster_limit;
@@ -112,8 +115,8 @@ bool GAME::check_roster_legal(int32_t side) {
             can_pitch = can_pitch || player->ratings.true_ratings.pitching_ratings_misc.stamina > 0;
         }
         if (!can_pitch) {
-            post_notice(team_name(*team) + " has no pitchers on the active roster!(" + std::to_string(pitchers) +
-                        ")");
+            post_notice(team_name(*team) + " has no pitchers on the active roster!(" +
+                        std::to_string(pitchers) + ")");
             return false;
         }
     }
@@ -210,8 +213,7 @@ void GAME::start_game() {
         crowd_base = 50;
     } else {
         crowd_base = 30;
-        if (home != nullptr && league != nullptr &&
-            home->g > league->rules_schedule_games_per_team / 3.0) {
+        if (home != nullptr && league != nullptr && home->g > league->rules_schedule_games_per_team / 3.0) {
             if (home->pct > 0.6) {
                 crowd_base = 35;
             } else if (home->pct < 0.4) {
@@ -234,11 +236,21 @@ void GAME::start_game() {
     crowd_extra = 0;
 
     switch (setup.injury_setting) {
-        case -2: injury_rate_factor = 0.15; break;
-        case -1: injury_rate_factor = 0.6; break;
-        case 1: injury_rate_factor = 1.2; break;
-        case 2: injury_rate_factor = 1.7; break;
-        default: injury_rate_factor = 0.9; break;
+        case -2:
+            injury_rate_factor = 0.15;
+            break;
+        case -1:
+            injury_rate_factor = 0.6;
+            break;
+        case 1:
+            injury_rate_factor = 1.2;
+            break;
+        case 2:
+            injury_rate_factor = 1.7;
+            break;
+        default:
+            injury_rate_factor = 0.9;
+            break;
     }
 
     if (!quick_mode) {
@@ -247,12 +259,24 @@ void GAME::start_game() {
         const bool human_side = (sides[0].team != nullptr && sides[0].team->human_team) ||
                                 (sides[1].team != nullptr && sides[1].team->human_team);
         switch (setup.game_log_setting) {
-            case 0: keep_game_log = 1; break;
-            case 1: keep_game_log = setup.human_team_in_league; break;
-            case 2: keep_game_log = human_side || setup.parent_human[0] || setup.parent_human[1]; break;
-            case 3: keep_game_log = human_side; break;
-            case 4: keep_game_log = league->parent_league_id <= 0 && league->historical_league == 0; break;
-            default: keep_game_log = 0; break;
+            case 0:
+                keep_game_log = 1;
+                break;
+            case 1:
+                keep_game_log = setup.human_team_in_league;
+                break;
+            case 2:
+                keep_game_log = human_side || setup.parent_human[0] || setup.parent_human[1];
+                break;
+            case 3:
+                keep_game_log = human_side;
+                break;
+            case 4:
+                keep_game_log = league->parent_league_id <= 0 && league->historical_league == 0;
+                break;
+            default:
+                keep_game_log = 0;
+                break;
         }
         if (game_type == GT_ALLSTAR) keep_game_log = 1;
     }
@@ -342,9 +366,11 @@ void GAME::recalibrate_fixed_rates() {
     const double pa = l.plate_appearances;
     // A league whose babip is 0 keeps it: the recalibration would divide by it.
     if (l.babip > 0) l.babip = b.babip * p.babip / l.babip;
-    if (l.home_runs > 0) l.home_runs = ab * (b.home_runs / 550) * (p.home_runs / 550) / (l.home_runs * 1.1 / ab);
+    if (l.home_runs > 0)
+        l.home_runs = ab * (b.home_runs / 550) * (p.home_runs / 550) / (l.home_runs * 1.1 / ab);
     if (l.walks > 0) {
-        l.walks = pa * rate(b.walks, b.plate_appearances) * rate(p.walks, p.batters_faced) / (l.walks * 0.9 / pa);
+        l.walks =
+            pa * rate(b.walks, b.plate_appearances) * rate(p.walks, p.batters_faced) / (l.walks * 0.9 / pa);
     }
     if (l.hit_by_pitch > 0) {
         l.hit_by_pitch = pa * rate(league->avg_rating_extra1, b.plate_appearances) *
@@ -410,7 +436,8 @@ void GAME::compute_attendance() {
                 t += 8 + random_1_to_n(3);
             } else if (g < 15 && b <= 5) {
                 t += 5 + random_1_to_n(3);
-            } else if (g < 30 && b > 0 && home->pct > services->get_race_threshold(*league, home->sub_league_id)) {
+            } else if (g < 30 && b > 0 &&
+                       home->pct > services->get_race_threshold(*league, home->sub_league_id)) {
                 t += 5 + random_1_to_n(3);
                 skip_leader_bonus = true;
             } else if (g < 60 && b <= 5) {
@@ -462,10 +489,11 @@ void GAME::compute_attendance() {
     // The season's money per game; a league without games has none.
     const int32_t season_games = league->rules_schedule_games_per_team;
     if (game_type == GT_REGULAR && season_games > 0) {
-        const double per_fan = round_to_int(((money.market - 5) / 50.0 + 1) * money.fan_loyalty / 10.0 * 2.5 + 4);
-        money.merchandising_revenue += round_to_int(per_fan * league->rules_average_ticket_price *
-                                                    (interest / 100.0 * 0.07 + 0.03) * attendance * 162.0 /
-                                                    season_games);
+        const double per_fan =
+            round_to_int(((money.market - 5) / 50.0 + 1) * money.fan_loyalty / 10.0 * 2.5 + 4);
+        money.merchandising_revenue +=
+            round_to_int(per_fan * league->rules_average_ticket_price * (interest / 100.0 * 0.07 + 0.03) *
+                         attendance * 162.0 / season_games);
         for (TEAM* team : {away, home}) {
             if (team == nullptr || team->g >= season_games) continue;
             if (setup.finances_enabled) {

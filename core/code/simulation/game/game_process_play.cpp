@@ -56,17 +56,23 @@ bool GAME::process_play() {
             }
         }
         const int32_t result = current_pitch.result;
-        const bool final_free_pass =
-            result == PITCH_IN_PLAY && (pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHER_INTERFERENCE);
+        const bool final_free_pass = result == PITCH_IN_PLAY &&
+                                     (pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHER_INTERFERENCE);
         if (final_free_pass) {
             if (present) presentation->announce_new_players(*this);
             resolve_outcome(pa_outcome);
         } else {
             // Runners in motion.
             switch (offense_call) {
-                case OFFENSE_STEAL_SECOND: steal[0] = runner_going[0] = 1; break;
-                case OFFENSE_STEAL_THIRD: steal[1] = runner_going[1] = 1; break;
-                case OFFENSE_STEAL_HOME: steal[2] = runner_going[2] = 1; break;
+                case OFFENSE_STEAL_SECOND:
+                    steal[0] = runner_going[0] = 1;
+                    break;
+                case OFFENSE_STEAL_THIRD:
+                    steal[1] = runner_going[1] = 1;
+                    break;
+                case OFFENSE_STEAL_HOME:
+                    steal[2] = runner_going[2] = 1;
+                    break;
                 case OFFENSE_DOUBLE_STEAL:
                     steal[0] = runner_going[0] = 1;
                     steal[1] = runner_going[1] = 1;
@@ -76,7 +82,8 @@ bool GAME::process_play() {
                     runner_going[0] = runner_going[1] = runner_going[2] = 1;
                     if (runners[1] == NO_GAME_PLAYER && runners[0] != NO_GAME_PLAYER) runner_going[2] = 0;
                     break;
-                default: break;
+                default:
+                    break;
             }
             const bool forced_run =
                 offense_call == OFFENSE_SEND_FORCED ||
@@ -113,7 +120,8 @@ bool GAME::process_play() {
                 }
                 if (!resolve_stolen_base() && !resolve_wild_pitch_or_passed_ball()) return false;
                 no_rbi = 1;
-                if (outs >= 3) presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
+                if (outs >= 3)
+                    presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
                 return true;
             }
 
@@ -168,8 +176,9 @@ void GAME::score_runs() {
         return;
     }
     const int32_t in = inning();
-    const int16_t first_pitcher = sides[batting_side].pitchers_used.empty() ? NO_GAME_PLAYER
-                                                                            : sides[batting_side].pitchers_used.front();
+    const int16_t first_pitcher = sides[batting_side].pitchers_used.empty()
+                                      ? NO_GAME_PLAYER
+                                      : sides[batting_side].pitchers_used.front();
     for (size_t i = 0; i < scorers.size(); ++i) {
         const int16_t scorer = scorers[i];
         GAME_PLAYER& runner = players[scorer];
@@ -255,11 +264,20 @@ void GAME::settle_unearned_runners(int32_t bases) {
     switch (pa_outcome) {
         case PA_WALK:
         case PA_SINGLE:
-        case PA_HIT_BY_PITCH: gained = 1; break;
-        case PA_DOUBLE: gained = 2; break;
-        case PA_TRIPLE: gained = 3; break;
-        case PA_HOME_RUN: gained = 4; break;
-        default: break;
+        case PA_HIT_BY_PITCH:
+            gained = 1;
+            break;
+        case PA_DOUBLE:
+            gained = 2;
+            break;
+        case PA_TRIPLE:
+            gained = 3;
+            break;
+        case PA_HOME_RUN:
+            gained = 4;
+            break;
+        default:
+            break;
     }
     if (gained < 1) return;
     for (size_t i = 0; i < unearned_runners.size();) {
@@ -293,7 +311,8 @@ void GAME::charge_catcher_earned_run() {
 
 void GAME::add_runner_bases_to_earn(int32_t bases) {
     for (int16_t runner : runners) {
-        if (runner != NO_GAME_PLAYER) players[runner].bases_to_earn = static_cast<int16_t>(players[runner].bases_to_earn + bases);
+        if (runner != NO_GAME_PLAYER)
+            players[runner].bases_to_earn = static_cast<int16_t>(players[runner].bases_to_earn + bases);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "model/league/league_playoffs.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
-#include "model/team/team_history.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -61,12 +61,21 @@ int32_t GAME_SERVICES::compute_relief_stuff(PLAYER& player) {
     return player.ratings.true_ratings.pitching_ratings_overall.stuff;
 }
 
+int32_t GAME_SERVICES::get_starter_grade(PLAYER& player, const LEAGUE* league) {
+    return player.get_starter_grade(league != nullptr ? league->league_id : 0, false);
+}
+
+void GAME_SERVICES::add_hit_draw(int32_t, double, double, bool) {}
+
+void GAME_SERVICES::add_pitch_out() {}
+
 void GAME_SERVICES::enter_game_as_batter(PLAYER&, const SCHEDULED_GAME&, LEAGUE&, bool) {}
 void GAME_SERVICES::enter_game_as_pitcher(PLAYER&, const SCHEDULED_GAME&, LEAGUE&, bool) {}
 void GAME_SERVICES::record_fielding_game(PLAYER&, const SCHEDULED_GAME&, LEAGUE&, int32_t, bool) {}
 void GAME_SERVICES::add_batting_to_lines(PLAYER&, const BASIC_BATTING_STATS&, const SCHEDULED_GAME&,
                                          const PLAYER*) {}
-void GAME_SERVICES::add_pitching_to_lines(PLAYER&, const BASIC_PITCHING_STATS&, const SCHEDULED_GAME&, bool) {}
+void GAME_SERVICES::add_pitching_to_lines(PLAYER&, const BASIC_PITCHING_STATS&, const SCHEDULED_GAME&, bool) {
+}
 void GAME_SERVICES::add_fielding_to_lines(PLAYER&, const BASIC_FIELDING_STATS&, const SCHEDULED_GAME&) {}
 void GAME_SERVICES::add_batter_vs_pitcher(PLAYER&, int32_t, int32_t, bool) {}
 void GAME_SERVICES::leave_game(PLAYER&) {}

@@ -49,9 +49,9 @@ enum GAME_MORALE_EVENT : int32_t {
 
 // The roster repair modes of the computer.
 enum GAME_ROSTER_REPAIR : int32_t {
-    ROSTER_REPAIR_FULL = 0,        // too many reserves
-    ROSTER_REPAIR_ACTIVE = 1,      // active roster short or over its limit
-    ROSTER_REPAIR_PITCHERS = 2,    // no pitcher on the active roster
+    ROSTER_REPAIR_FULL = 0,      // too many reserves
+    ROSTER_REPAIR_ACTIVE = 1,    // active roster short or over its limit
+    ROSTER_REPAIR_PITCHERS = 2,  // no pitcher on the active roster
 };
 
 class GAME_SERVICES {
@@ -87,6 +87,15 @@ public:
     virtual void apply_morale_event(PLAYER& player, int32_t event_kind);
     // The stuff value a reliever brings from his repertoire (0: none).
     virtual int32_t compute_relief_stuff(PLAYER& player);
+    // The pitcher's starter grade 0..4 in the league.
+    virtual int32_t get_starter_grade(PLAYER& player, const LEAGUE* league);
+
+    // --- The simulation's tallies ------------------------------------------------------
+    // One hit draw of the plate-appearance chain: its chance (on 100000), the
+    // batter's and the pitcher's babip and whether it gave a hit.
+    virtual void add_hit_draw(int32_t chance, double batter_babip, double pitcher_babip, bool hit);
+    // A pitch-out was thrown.
+    virtual void add_pitch_out();
 
     // --- Game lines ---------------------------------------------------------------
     // The player enters the game as a batter or a pitcher, or takes a field

@@ -55,7 +55,8 @@ bool GAME::play_next_step(int32_t phase) {
         }
     }
     if (phase == 0 || phase == 3) {
-        if (computer_decides_or_on_request(*this, fielding.human_defense_calls)) decide_defense_call(fielding_side);
+        if (computer_decides_or_on_request(*this, fielding.human_defense_calls))
+            decide_defense_call(fielding_side);
         if (computer_decides_or_on_request(*this, fielding.human_alignment)) {
             decide_defensive_alignment(fielding_side);
         }

@@ -5,6 +5,7 @@
 // the other 25 come from a model of where balls of each kind and outcome land (the pull of the
 // batter's side by ball kind, the depth by outcome, the gaps and lines for extra-base hits),
 // with the zones of the out tables weighted by the tallies behind the fielder tables.
+// clang-format off
 #include "simulation/game/game_codes.h"
 #include "simulation/game/hit_locations.h"
 
@@ -342,3 +343,4 @@ const LOCATION_TABLE LOCATION_TABLES[LOCATION_TABLE_COUNT] = {
 };
 
 #undef LOCATION_TABLE_OF
+// clang-format on

@@ -33,7 +33,8 @@ void GAME::commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BAS
     at_bat_record = SHORT_BATTING_STATS();
     at_bat_record.game_id = scheduled_game != nullptr ? scheduled_game->game_id : 0;
     at_bat_record.opponent_player_id = player_id_of(pitcher);
-    at_bat_record.team_id = static_cast<uint16_t>(sides[batting_side].team != nullptr ? sides[batting_side].team->team_id : 0);
+    at_bat_record.team_id =
+        static_cast<uint16_t>(sides[batting_side].team != nullptr ? sides[batting_side].team->team_id : 0);
     at_bat_record.spot = static_cast<uint8_t>(sides[batting_side].batting_slot + 1);
     at_bat_record.balls = static_cast<uint8_t>(balls);
     at_bat_record.strikes = static_cast<uint8_t>(strikes);
@@ -82,8 +83,12 @@ void book(GAME& game, int32_t outcome) {
             pitching.ci = 1;
             at_bat = false;
             break;
-        case PA_GROUND_OUT: pitching.gb = 1; break;
-        case PA_FLY_OUT: pitching.fb = 1; break;
+        case PA_GROUND_OUT:
+            pitching.gb = 1;
+            break;
+        case PA_FLY_OUT:
+            pitching.fb = 1;
+            break;
         case PA_SINGLE:
         case PA_DOUBLE:
         case PA_TRIPLE:
@@ -95,7 +100,8 @@ void book(GAME& game, int32_t outcome) {
             if (outcome == PA_TRIPLE) batting.t = pitching.ta = 1;
             if (outcome == PA_HOME_RUN) batting.hr = pitching.hra = 1;
             break;
-        default: break;
+        default:
+            break;
     }
     if (at_bat) {
         batting.ab = 1;
@@ -158,7 +164,8 @@ void GAME::resolve_outcome(int32_t outcome) {
             record_out();
             credit_putout(ball_fielder);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -25,8 +25,10 @@ TEST(LeagueGameValues, DefaultTotalsOfTheLevel) {
         int32_t ab, h, hr, k;
     };
     const CASE cases[] = {
-        {LEAGUE_LEVEL_MAJOR, 165849, 43524, 5042, 33591},   {LEAGUE_LEVEL_TRIPLE_A, 88639, 24009, 2533, 18596},
-        {LEAGUE_LEVEL_ROOKIE, 88229, 23532, 1674, 21607},   {LEAGUE_LEVEL_COLLEGE, 165849, 43524, 5042, 33591},
+        {LEAGUE_LEVEL_MAJOR, 165849, 43524, 5042, 33591},
+        {LEAGUE_LEVEL_TRIPLE_A, 88639, 24009, 2533, 18596},
+        {LEAGUE_LEVEL_ROOKIE, 88229, 23532, 1674, 21607},
+        {LEAGUE_LEVEL_COLLEGE, 165849, 43524, 5042, 33591},
     };
     for (const CASE& c : cases) {
         LEAGUE league;
@@ -39,9 +41,9 @@ TEST(LeagueGameValues, DefaultTotalsOfTheLevel) {
         EXPECT_EQ(league.league_totals_h, c.h);
         EXPECT_EQ(league.league_totals_hr, c.hr);
         EXPECT_EQ(league.league_totals_k, c.k);
-        EXPECT_EQ(league.league_totals_pa, league.league_totals_ab + league.league_totals_bb + league.league_totals_hp);
-        EXPECT_DOUBLE_EQ(league.league_totals_babip,
-                         static_cast<double>(c.h - c.hr) / (c.ab - c.hr - c.k));
+        EXPECT_EQ(league.league_totals_pa,
+                  league.league_totals_ab + league.league_totals_bb + league.league_totals_hp);
+        EXPECT_DOUBLE_EQ(league.league_totals_babip, static_cast<double>(c.h - c.hr) / (c.ab - c.hr - c.k));
         EXPECT_EQ(league.league_totals_mod_h, 1.0);
         EXPECT_EQ(league.engine_mod_ground_dp, 1.0);
         EXPECT_EQ(league.engine_mod_line_dp, 0.4) << "not one of the eleven";

@@ -35,7 +35,8 @@ protected:
     }
     void set_arm(int32_t position, int32_t arm) {
         const int16_t fielder = game->get_lineup_player(position);
-        game->players[fielder].player->ratings.true_ratings.fielding_ratings.outfield_arm = static_cast<uint8_t>(arm);
+        game->players[fielder].player->ratings.true_ratings.fielding_ratings.outfield_arm =
+            static_cast<uint8_t>(arm);
     }
     void clear_bases() {
         for (int16_t& runner : game->runners) runner = NO_GAME_PLAYER;
@@ -203,11 +204,13 @@ TEST_F(BASES, ThreeOutsWithTheSameFieldersAddOneInningToEach) {
 TEST_F(BASES, CreditsReachTheRightCounters) {
     const GAME_SIDE& fielding = game->sides[game->fielding_side];
     GAME_PLAYER& shortstop = game->players[fielding.fielders[GP_SHORTSTOP]];
-    const uint8_t errors_before = game->fielding_side == 0 ? game->scheduled_game->errors0 : game->scheduled_game->errors1;
+    const uint8_t errors_before =
+        game->fielding_side == 0 ? game->scheduled_game->errors0 : game->scheduled_game->errors1;
     game->credit_putout(GP_DESIGNATED_HITTER);
     game->charge_error(GP_DESIGNATED_HITTER, true);
     game->charge_error(0, true);
-    const uint8_t errors_after = game->fielding_side == 0 ? game->scheduled_game->errors0 : game->scheduled_game->errors1;
+    const uint8_t errors_after =
+        game->fielding_side == 0 ? game->scheduled_game->errors0 : game->scheduled_game->errors1;
     EXPECT_EQ(errors_after, errors_before) << "no fielder, no error";
 
     game->charge_error(GP_SHORTSTOP, true);
@@ -261,7 +264,8 @@ TEST_F(BASES, ACaughtStealingIsBookedForCatcherPitcherAndRunner) {
 }
 
 TEST(Tiredness, LevelsByPitchesAgainstTheBudget) {
-    const int32_t budget_100[][2] = {{84, 0}, {90, 1}, {100, 2}, {108, 2}, {112, 3}, {118, 4}, {130, 5}, {140, 6}};
+    const int32_t budget_100[][2] = {{84, 0},  {90, 1},  {100, 2}, {108, 2},
+                                     {112, 3}, {118, 4}, {130, 5}, {140, 6}};
     for (const auto& c : budget_100) EXPECT_EQ(pitcher_tiredness_level(c[0], 100), c[1]) << c[0];
     const int32_t budget_20[][2] = {{25, 2}, {30, 3}, {31, 6}};
     for (const auto& c : budget_20) EXPECT_EQ(pitcher_tiredness_level(c[0], 20), c[1]) << c[0];

@@ -30,17 +30,17 @@ struct TABLE_SHAPE {
 
 TEST(LocationTables, AllThirtySixKeepTheirShape) {
     const TABLE_SHAPE made[] = {
-        {4, true, BALL_GROUND, 36, 0, 43},      {4, false, BALL_GROUND, 34, 0, 43},
-        {5, true, BALL_LINE_DRIVE, 58, 0, 77},  {5, false, BALL_LINE_DRIVE, 59, 0, 77},
-        {5, true, BALL_FLY, 47, 13, 77},        {5, false, BALL_FLY, 50, 2, 77},
-        {5, true, BALL_POPUP, 61, 0, 77},       {5, false, BALL_POPUP, 62, 0, 77},
-        {6, true, BALL_GROUND, 34, 0, 43},      {6, false, BALL_GROUND, 34, 0, 43},
-        {6, true, BALL_LINE_DRIVE, 34, 13, 77}, {6, false, BALL_LINE_DRIVE, 34, 12, 77},
-        {6, true, BALL_FLY, 24, 16, 77},        {6, false, BALL_FLY, 26, 2, 77},
-        {6, true, BALL_POPUP, 22, 0, 77},       {6, false, BALL_POPUP, 21, 0, 77},
-        {7, true, BALL_LINE_DRIVE, 46, 12, 77}, {7, false, BALL_LINE_DRIVE, 46, 12, 77},
-        {7, true, BALL_FLY, 28, 44, 77},        {7, false, BALL_FLY, 28, 44, 77},
-        {7, false, BALL_POPUP, 19, 14, 77},     {8, true, BALL_LINE_DRIVE, 37, 12, 77},
+        {4, true, BALL_GROUND, 36, 0, 43},       {4, false, BALL_GROUND, 34, 0, 43},
+        {5, true, BALL_LINE_DRIVE, 58, 0, 77},   {5, false, BALL_LINE_DRIVE, 59, 0, 77},
+        {5, true, BALL_FLY, 47, 13, 77},         {5, false, BALL_FLY, 50, 2, 77},
+        {5, true, BALL_POPUP, 61, 0, 77},        {5, false, BALL_POPUP, 62, 0, 77},
+        {6, true, BALL_GROUND, 34, 0, 43},       {6, false, BALL_GROUND, 34, 0, 43},
+        {6, true, BALL_LINE_DRIVE, 34, 13, 77},  {6, false, BALL_LINE_DRIVE, 34, 12, 77},
+        {6, true, BALL_FLY, 24, 16, 77},         {6, false, BALL_FLY, 26, 2, 77},
+        {6, true, BALL_POPUP, 22, 0, 77},        {6, false, BALL_POPUP, 21, 0, 77},
+        {7, true, BALL_LINE_DRIVE, 46, 12, 77},  {7, false, BALL_LINE_DRIVE, 46, 12, 77},
+        {7, true, BALL_FLY, 28, 44, 77},         {7, false, BALL_FLY, 28, 44, 77},
+        {7, false, BALL_POPUP, 19, 14, 77},      {8, true, BALL_LINE_DRIVE, 37, 12, 77},
         {8, false, BALL_LINE_DRIVE, 35, 14, 77}, {8, true, BALL_FLY, 20, 44, 72},
         {8, false, BALL_FLY, 20, 44, 76},
     };
@@ -64,8 +64,8 @@ TEST(LocationTables, AllThirtySixKeepTheirShape) {
         int32_t previous = 0;
         for (int32_t i = 0; i < table.count; ++i) {
             const LOCATION_ENTRY& entry = table.entries[i];
-            EXPECT_GT(entry.bound, previous) << "bounds rise, table " << table.outcome << "/" << int(table.left_side)
-                                             << "/" << table.ball_type;
+            EXPECT_GT(entry.bound, previous) << "bounds rise, table " << table.outcome << "/"
+                                             << int(table.left_side) << "/" << table.ball_type;
             previous = entry.bound;
             EXPECT_TRUE(codes.insert(entry.code).second) << "each code once";
             EXPECT_LT(entry.code, FIELD_ZONE_COUNT);
@@ -96,8 +96,8 @@ TEST(LocationTables, LookupTakesTheFirstBoundAtLeastTheDraw) {
 }
 
 TEST(HitLocations, MirrorZones) {
-    const int32_t cases[][2] = {{22, 38}, {38, 22}, {0, 0}, {11, 11}, {12, 28}, {21, 37}, {44, 57}, {47, 60},
-                                {48, 69}, {56, 77}, {61, 65}, {68, 64}, {78, 38}, {86, 38}};
+    const int32_t cases[][2] = {{22, 38}, {38, 22}, {0, 0},   {11, 11}, {12, 28}, {21, 37}, {44, 57},
+                                {47, 60}, {48, 69}, {56, 77}, {61, 65}, {68, 64}, {78, 38}, {86, 38}};
     for (const auto& c : cases) EXPECT_EQ(mirror_hit_location(c[0]), c[1]) << c[0];
     for (int32_t code = 0; code < FIELD_ZONE_COUNT; ++code) {
         EXPECT_EQ(mirror_hit_location(mirror_hit_location(code)), code) << code;
@@ -153,7 +153,8 @@ TEST_F(BATTED_BALL, TheGroundBallShareOfOuts) {
 }
 
 TEST_F(BATTED_BALL, GroundBallSinglesStayInTheInfieldOrGetThrough) {
-    batter().ratings.true_ratings.running_ratings.speed = 1;  // t = 10 (right side) or 42: rarely an infield hit
+    batter().ratings.true_ratings.running_ratings.speed =
+        1;  // t = 10 (right side) or 42: rarely an infield hit
     game->batter_left_side = 0;
     for (int32_t code = 0; code <= 11; ++code) {
         game->hit_location = code;
@@ -162,7 +163,7 @@ TEST_F(BATTED_BALL, GroundBallSinglesStayInTheInfieldOrGetThrough) {
     struct PUSH {
         int32_t before, after;
     };
-    const PUSH pushes[] = {{0, 14}, {15, 14}, {2, 30}, {37, 30}, {5, 16}, {21, 16}, {6, 32},
+    const PUSH pushes[] = {{0, 14},  {15, 14}, {2, 30},  {37, 30}, {5, 16},  {21, 16}, {6, 32},
                            {36, 32}, {26, 25}, {42, 41}, {43, 39}, {22, 22}, {28, 28}, {38, 38}};
     for (const PUSH& p : pushes) {
         game->hit_location = p.before;

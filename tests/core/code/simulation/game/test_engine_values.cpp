@@ -29,7 +29,8 @@ TEST(EngineValues, AMissingFileIsWrittenWithItsCommentsAndEveryDefaultInFileOrde
     size_t at = text.find("\r\n\r\n");
     ASSERT_NE(at, std::string::npos);
     for (const ENGINE_KEY& key : ENGINE_FILE_KEYS) {
-        const std::string entry = std::string(key.name) + "\r\n\t" + std::to_string(key.default_value) + "\r\n";
+        const std::string entry =
+            std::string(key.name) + "\r\n\t" + std::to_string(key.default_value) + "\r\n";
         const size_t found = text.find(entry, at);
         ASSERT_NE(found, std::string::npos) << key.name;
         EXPECT_GT(found, at) << key.name;

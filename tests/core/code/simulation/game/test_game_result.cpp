@@ -51,11 +51,11 @@ TEST(GameResult, FatigueOfThePositionsPlayed) {
         int32_t gained;
     };
     const CASE cases[] = {
-        {0, GP_CATCHER, true, 4, 36},             // 2 x 2 x 9
-        {8, GP_DESIGNATED_HITTER, true, 4, 7},    // 2 x 0.4 x 9 = 7.2
-        {1, GP_FIRST_BASE, true, 4, 12},          // 2 x 0.66 x 9 = 11.88
-        {9, GP_LEFT_FIELD, false, 2, 8},          // no fielding line, two plate appearances: 4 x 2
-        {10, GP_SHORTSTOP, false, 1, 0},          // one plate appearance: nothing, but he played
+        {0, GP_CATCHER, true, 4, 36},           // 2 x 2 x 9
+        {8, GP_DESIGNATED_HITTER, true, 4, 7},  // 2 x 0.4 x 9 = 7.2
+        {1, GP_FIRST_BASE, true, 4, 12},        // 2 x 0.66 x 9 = 11.88
+        {9, GP_LEFT_FIELD, false, 2, 8},        // no fielding line, two plate appearances: 4 x 2
+        {10, GP_SHORTSTOP, false, 1, 0},        // one plate appearance: nothing, but he played
     };
     for (const CASE& c : cases) {
         PLAYER& player = fixture.player(0, c.slot);
@@ -94,7 +94,8 @@ TEST(GameResult, StandingsStreaksAndMorale) {
     EXPECT_DOUBLE_EQ(home.pct, 15.0 / 21);
     EXPECT_EQ(away.l, 1);
     EXPECT_EQ(away.streak, -3);
-    EXPECT_EQ(morale.events[fixture.player(1, 0).id][MORALE_TEAM_WON_REGULAR], 2) << "after seven wins in a row";
+    EXPECT_EQ(morale.events[fixture.player(1, 0).id][MORALE_TEAM_WON_REGULAR], 2)
+        << "after seven wins in a row";
     EXPECT_EQ(morale.events[fixture.player(0, 0).id][MORALE_TEAM_LOST_REGULAR], 1);
     ASSERT_EQ(home.game_results.get_count(), 1);
     const auto* result = home.game_results.get_as<GAME_RESULT>(0);

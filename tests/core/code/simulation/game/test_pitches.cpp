@@ -84,16 +84,17 @@ TEST(PitchSpeed, TheChangeupFamilyIsThrownAtSixtyFiveWhenComputedBelowSixtyTwo) 
         int32_t speed, type, personal, expected;
     };
     const CASE cases[] = {
-        {80, PITCH_TYPE_CHANGEUP, 0, 65},  // 80 x 0.76 = 60.8 -> 61 -> 65
-        {82, PITCH_TYPE_CHANGEUP, 0, 62},                  // 82 x 0.76 = 62.3 -> 62
-        {79, PITCH_TYPE_CIRCLE_CHANGE, 2, 62},             // 79 x 0.78 = 61.6 -> 62
-        {78, PITCH_TYPE_KNUCKLE_CURVE, 2, 65},             // 78 x 0.78 = 60.8 -> 61 -> 65
-        {80, PITCH_TYPE_CURVEBALL, 0, 65},                 // 57.6 -> at least 65
-        {95, PITCH_TYPE_SLIDER, 5, 88},                    // 95 x 0.93 = 88.35
+        {80, PITCH_TYPE_CHANGEUP, 0, 65},       // 80 x 0.76 = 60.8 -> 61 -> 65
+        {82, PITCH_TYPE_CHANGEUP, 0, 62},       // 82 x 0.76 = 62.3 -> 62
+        {79, PITCH_TYPE_CIRCLE_CHANGE, 2, 62},  // 79 x 0.78 = 61.6 -> 62
+        {78, PITCH_TYPE_KNUCKLE_CURVE, 2, 65},  // 78 x 0.78 = 60.8 -> 61 -> 65
+        {80, PITCH_TYPE_CURVEBALL, 0, 65},      // 57.6 -> at least 65
+        {95, PITCH_TYPE_SLIDER, 5, 88},         // 95 x 0.93 = 88.35
         {95, PITCH_TYPE_FASTBALL, 5, 95},
     };
     for (const CASE& c : cases) {
-        EXPECT_EQ(scale_pitch_speed_for_kind(c.speed, c.type, c.personal), c.expected) << c.speed << " " << c.type;
+        EXPECT_EQ(scale_pitch_speed_for_kind(c.speed, c.type, c.personal), c.expected)
+            << c.speed << " " << c.type;
     }
 }
 
@@ -117,9 +118,9 @@ TEST_F(PITCHES, PlateAppearancesOfTheLeagueMixLastAboutThreeAndTwoThirdsPitches)
         int32_t outcome;
         int32_t count;
     };
-    const SHARE mix[] = {{PA_WALK, 16620},     {PA_HIT_BY_PITCH, 1590}, {PA_STRIKEOUT, 33591}, {PA_HOME_RUN, 5042},
-                         {PA_SINGLE, 28796},   {PA_DOUBLE, 8737},       {PA_TRIPLE, 949},     {PA_GROUND_OUT, 44367},
-                         {PA_FLY_OUT, 44367}};
+    const SHARE mix[] = {{PA_WALK, 16620},    {PA_HIT_BY_PITCH, 1590}, {PA_STRIKEOUT, 33591},
+                         {PA_HOME_RUN, 5042}, {PA_SINGLE, 28796},      {PA_DOUBLE, 8737},
+                         {PA_TRIPLE, 949},    {PA_GROUND_OUT, 44367},  {PA_FLY_OUT, 44367}};
     int32_t total = 0;
     for (const SHARE& share : mix) total += share.count;
     constexpr int32_t PLATE_APPEARANCES = 100000;

@@ -41,7 +41,8 @@ protected:
     }
 
     // Expected lines whose rates are exactly the given ones (per 1000 at bats).
-    void set_rates(double walk, double hbp, double k, double hr, double babip, double doubles, double triples) {
+    void set_rates(double walk, double hbp, double k, double hr, double babip, double doubles,
+                   double triples) {
         batting_line& b = game->batter_expected;
         b = batting_line();
         b.at_bats = 1000;
@@ -96,8 +97,10 @@ TEST_F(PLATE_APPEARANCE, TheChainGivesItsProbabilities) {
     set_rates(0.085, 0.009, 0.20, 0.03, 0.29, 0.20, 0.025);
     const batting_line b = game->batter_expected;
     const double walk = game_log5(0.085 * 1000 / b.plate_appearances, 0.085 * 1000 / b.plate_appearances,
-                                  0.085 * 1000 / b.plate_appearances) / 1e5;
-    const double hbp = game_log5(9 / b.plate_appearances, 9 / b.plate_appearances, 9 / b.plate_appearances) / 1e5;
+                                  0.085 * 1000 / b.plate_appearances) /
+                        1e5;
+    const double hbp =
+        game_log5(9 / b.plate_appearances, 9 / b.plate_appearances, 9 / b.plate_appearances) / 1e5;
     const double k = 0.20;
     const double hr = 0.03;
     const double hit = 0.29;
@@ -142,7 +145,8 @@ TEST_F(PLATE_APPEARANCE, TheWalkChanceIsCappedAtSixtyThousand) {
 }
 
 TEST_F(PLATE_APPEARANCE, AHomeDoubleThatWouldWinIsASingle) {
-    // Every plate appearance a double: no walks, strikeouts or home runs, every ball a hit, every hit a double.
+    // Every plate appearance a double: no walks, strikeouts or home runs, every ball a hit, every hit a
+    // double.
     set_rates(0.0, 0.0, 0.0, 0.0, 0.999, 1.0, 0.0);
     game->league_expected.babip = 0.3;
     game->league_expected.doubles = 0.2 * game->league_expected.hits;
@@ -227,7 +231,8 @@ TEST(LeagueRates, LeagueAveragePlayersHitTheLeaguesRates) {
         block->starter_grade = 4;
         block->rest_percent = 100;
         block->trips = 0;
-        block->player->ratings.true_ratings.pitching_ratings_pitches = ratings.true_ratings.pitching_ratings_pitches;
+        block->player->ratings.true_ratings.pitching_ratings_pitches =
+            ratings.true_ratings.pitching_ratings_pitches;
     }
     // Personal numbers that leave the batter's day alone (their sum is neither 0 nor 1 mod 5 or 17).
     b.player->personal_number_a = 1;

@@ -203,7 +203,8 @@ TEST(Lineups, AUtilityPlayerEveryNthGameStartsAboutOneTimeInN) {
     for (const int32_t every : {2, 10}) {
         int32_t starts = 0;
         constexpr int32_t TRIALS = 20000;
-        for (int32_t i = 0; i < TRIALS; ++i) starts += game.utility_starts_today(utility, 0, GP_SHORTSTOP, every);
+        for (int32_t i = 0; i < TRIALS; ++i)
+            starts += game.utility_starts_today(utility, 0, GP_SHORTSTOP, every);
         EXPECT_NEAR(static_cast<double>(starts) / TRIALS, 1.0 / every, 0.015) << every;
     }
     EXPECT_FALSE(game.utility_starts_today(utility, 0, GP_SHORTSTOP, 1)) << "1: only for a tired regular";
@@ -233,7 +234,8 @@ TEST(Lineups, ASevenDayLineupIsUsedOnlyWhenItFits) {
     TEAM& team = *fixture.teams[0];
     team.use_day_lineups = 1;
     const int32_t today = fixture.world->current_date.get_day_of_week() - 1;
-    for (int32_t slot = 0; slot < TEAM_LINEUP_SLOTS; ++slot) team.day_lineups[today][slot] = team.lineups[2][slot];
+    for (int32_t slot = 0; slot < TEAM_LINEUP_SLOTS; ++slot)
+        team.day_lineups[today][slot] = team.lineups[2][slot];
     {
         GAME game(fixture.options(false), fixture.setup());  // no DH, but the plan has one
         game.choose_starting_pitcher(1);
