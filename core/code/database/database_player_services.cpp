@@ -1,6 +1,6 @@
 // The player services of the game database: the injury tables, the scouting reports, the contract offers,
 // the current manager, money texts and the top league of the loaded world (gs_game_database).
-#include <memory>
+#include "database/database_player_services.h"
 
 #include "database/database.h"
 #include "model/player/player_services.h"
@@ -25,56 +25,60 @@ SCOUTING_REPORT* find_in_scouting_sets(const SCOUTING_REPORT* wanted) {
     return nullptr;
 }
 
-class GAME_DATABASE_PLAYER_SERVICES final : public PLAYER_SERVICES {
-public:
-    INJURY* get_injury(int32_t injury_id) override {
-        return gs_game_database != nullptr ? gs_game_database->get_injury(injury_id) : nullptr;
-    }
-    INJURY* pick_random_injury(int32_t type, int32_t length) override {
-        return gs_game_database != nullptr ? gs_game_database->pick_random_injury(type, length, false)
-                                           : nullptr;
-    }
-    OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted) override {
-        return gs_game_database != nullptr ? gs_game_database->pick_random_off_field_injury(allow_restricted)
-                                           : nullptr;
-    }
-    INJURY* find_injury_by_name(const char* name) override {
-        return gs_game_database != nullptr ? gs_game_database->find_injury_by_name(name) : nullptr;
-    }
-    LEAGUE* get_top_league() override {
-        return gs_game_database != nullptr ? gs_game_database->get_top_league() : nullptr;
-    }
-    SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id) override {
-        return gs_game_database != nullptr ? gs_game_database->find_scouting_report(scout_id, player_id)
-                                           : nullptr;
-    }
-    SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) override {
-        if (gs_game_database == nullptr || report == nullptr) return nullptr;
-        const SCOUTING_REPORT* filed = report.get();
-        const int32_t scout_id = report->scout_id;
-        const int32_t player_id = report->player_id;
-        // The database takes the report and files it (it frees one it cannot file).
-        gs_game_database->add_scouting_report(report.release());
-        if (SCOUTING_REPORT* found = gs_game_database->find_scouting_report(scout_id, player_id))
-            return found;
-        return find_in_scouting_sets(filed);
-    }
-    PTRARRAY* get_contract_offers() override {
-        return gs_game_database != nullptr && gs_game_database->world != nullptr
-                   ? &gs_game_database->contract_offers
-                   : nullptr;
-    }
-    HUMAN_MANAGER* get_current_human_manager() override {
-        return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-    }
-    const ZIRK_STRING& get_money_string(int32_t amount) override {
-        return gs_game_database != nullptr ? gs_game_database->get_money_string(amount)
-                                           : PLAYER_SERVICES::get_money_string(amount);
-    }
-};
-
 GAME_DATABASE_PLAYER_SERVICES game_database_player_services;
 
 }  // namespace
+
+INJURY* GAME_DATABASE_PLAYER_SERVICES::get_injury(int32_t injury_id) {
+    return gs_game_database != nullptr ? gs_game_database->get_injury(injury_id) : nullptr;
+}
+
+INJURY* GAME_DATABASE_PLAYER_SERVICES::pick_random_injury(int32_t type, int32_t length) {
+    return gs_game_database != nullptr ? gs_game_database->pick_random_injury(type, length, false) : nullptr;
+}
+
+OFF_FIELD_INJURY* GAME_DATABASE_PLAYER_SERVICES::pick_random_off_field_injury(bool allow_restricted) {
+    return gs_game_database != nullptr ? gs_game_database->pick_random_off_field_injury(allow_restricted)
+                                       : nullptr;
+}
+
+INJURY* GAME_DATABASE_PLAYER_SERVICES::find_injury_by_name(const char* name) {
+    return gs_game_database != nullptr ? gs_game_database->find_injury_by_name(name) : nullptr;
+}
+
+LEAGUE* GAME_DATABASE_PLAYER_SERVICES::get_top_league() {
+    return gs_game_database != nullptr ? gs_game_database->get_top_league() : nullptr;
+}
+
+SCOUTING_REPORT* GAME_DATABASE_PLAYER_SERVICES::find_scouting_report(int32_t scout_id, int32_t player_id) {
+    return gs_game_database != nullptr ? gs_game_database->find_scouting_report(scout_id, player_id)
+                                       : nullptr;
+}
+
+SCOUTING_REPORT* GAME_DATABASE_PLAYER_SERVICES::add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) {
+    if (gs_game_database == nullptr || report == nullptr) return nullptr;
+    const SCOUTING_REPORT* filed = report.get();
+    const int32_t scout_id = report->scout_id;
+    const int32_t player_id = report->player_id;
+    // The database takes the report and files it (it frees one it cannot file).
+    gs_game_database->add_scouting_report(report.release());
+    if (SCOUTING_REPORT* found = gs_game_database->find_scouting_report(scout_id, player_id)) return found;
+    return find_in_scouting_sets(filed);
+}
+
+PTRARRAY* GAME_DATABASE_PLAYER_SERVICES::get_contract_offers() {
+    return gs_game_database != nullptr && gs_game_database->world != nullptr
+               ? &gs_game_database->contract_offers
+               : nullptr;
+}
+
+HUMAN_MANAGER* GAME_DATABASE_PLAYER_SERVICES::get_current_human_manager() {
+    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+}
+
+const ZIRK_STRING& GAME_DATABASE_PLAYER_SERVICES::get_money_string(int32_t amount) {
+    return gs_game_database != nullptr ? gs_game_database->get_money_string(amount)
+                                       : PLAYER_SERVICES::get_money_string(amount);
+}
 
 void install_game_database_player_services() { install_player_services(&game_database_player_services); }

@@ -1,0 +1,25 @@
+// GAME_DATABASE_PLAYER_SERVICES: the player services of the game database (gs_game_database): its injury
+// tables, scouting reports, contract offers, current manager, money texts and top league.
+//
+// The layers above the database derive from it to add their own services
+// (the news layer's letters, for one) and install the derived object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/player/player_services.h"
+
+class GAME_DATABASE_PLAYER_SERVICES : public PLAYER_SERVICES {
+public:
+    INJURY* get_injury(int32_t injury_id) override;
+    INJURY* pick_random_injury(int32_t type, int32_t length) override;
+    OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted) override;
+    INJURY* find_injury_by_name(const char* name) override;
+    LEAGUE* get_top_league() override;
+    SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id) override;
+    SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) override;
+    PTRARRAY* get_contract_offers() override;
+    HUMAN_MANAGER* get_current_human_manager() override;
+    const ZIRK_STRING& get_money_string(int32_t amount) override;
+};
