@@ -196,6 +196,10 @@ int32_t strikeouts_from_table(int32_t percentile) {
 
 int32_t hit_by_pitch_from_table(int32_t percentile) { return hit_by_pitch_row(percentile); }
 
+int32_t lift_low_strikeouts(int32_t strikeouts) {
+    return strikeouts < 130 ? round_to_int(strikeouts * 1.1) : strikeouts;
+}
+
 // --- The band -----------------------------------------------------------------------------------
 
 void draw_talent_band(const PLAYER& player, GENERATOR_STATE& state, bool low_band) {
@@ -284,8 +288,7 @@ DRAWN_BATTING_LINE draw_batting_line(const PLAYER& player, const GENERATOR_STATE
         const int32_t w = line.walks;
         if (w != 55 && random_coin_flip()) k_pct += (55 - w) * 40;
     }
-    line.strikeouts = strikeouts_from_table(k_pct);
-    if (line.strikeouts < 130) line.strikeouts = round_to_int(line.strikeouts * 1.1);
+    line.strikeouts = lift_low_strikeouts(strikeouts_from_table(k_pct));
 
     line.hit_by_pitch = hit_by_pitch_from_table(uncapped_1_to_n(10000));
     return line;

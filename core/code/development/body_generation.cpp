@@ -1,7 +1,7 @@
 // A new player's hands, height and weight, and the service time his experience implies.
 #include <algorithm>
 
-#include "development/player_generator.h"
+#include "development/generator_steps.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -50,26 +50,6 @@ int32_t height_from(const HEIGHT_ROW (&rows)[N], int32_t e) {
     return rows[N - 1].inches;
 }
 
-int32_t height_in_inches(int32_t position, int32_t e) {
-    switch (position) {
-        case POSITION_PITCHER:
-            return height_from(PITCHER_HEIGHTS, e);
-        case POSITION_CATCHER:
-            return height_from(CATCHER_HEIGHTS, e);
-        case POSITION_SECOND_BASE:
-            return height_from(SECOND_BASE_HEIGHTS, e);
-        case POSITION_THIRD_BASE:
-        case POSITION_SHORTSTOP:
-        case POSITION_CENTER_FIELD:
-            return height_from(INFIELD_CENTER_HEIGHTS, e);
-        case POSITION_LEFT_FIELD:
-        case POSITION_RIGHT_FIELD:
-            return height_from(CORNER_OUTFIELD_HEIGHTS, e);
-        default:
-            return height_from(FIRST_BASE_HEIGHTS, e);  // first base and designated hitter
-    }
-}
-
 // The games a player of the historical year stands for in service days.
 int32_t historical_service_figure(const PLAYER& player, const LEAGUE& league) {
     int32_t games = 0;
@@ -97,6 +77,26 @@ int32_t historical_service_figure(const PLAYER& player, const LEAGUE& league) {
 }
 
 }  // namespace
+
+int32_t height_in_inches(int32_t position, int32_t e) {
+    switch (position) {
+        case POSITION_PITCHER:
+            return height_from(PITCHER_HEIGHTS, e);
+        case POSITION_CATCHER:
+            return height_from(CATCHER_HEIGHTS, e);
+        case POSITION_SECOND_BASE:
+            return height_from(SECOND_BASE_HEIGHTS, e);
+        case POSITION_THIRD_BASE:
+        case POSITION_SHORTSTOP:
+        case POSITION_CENTER_FIELD:
+            return height_from(INFIELD_CENTER_HEIGHTS, e);
+        case POSITION_LEFT_FIELD:
+        case POSITION_RIGHT_FIELD:
+            return height_from(CORNER_OUTFIELD_HEIGHTS, e);
+        default:
+            return height_from(FIRST_BASE_HEIGHTS, e);  // first base and designated hitter
+    }
+}
 
 void generate_player_handedness(PLAYER& player, const GENERATOR_STATE& state) {
     const int32_t p = body_position(player, state);

@@ -79,6 +79,8 @@ int32_t home_runs_from_table(int32_t position, int32_t percentile);
 int32_t walks_from_table(int32_t percentile);
 int32_t strikeouts_from_table(int32_t percentile);
 int32_t hit_by_pitch_from_table(int32_t percentile);
+// Drawn strikeouts below 130 are lifted by a tenth.
+int32_t lift_low_strikeouts(int32_t strikeouts);
 // The table row (1-based) a percentile falls in, for the checks of the tables.
 int32_t average_row(int32_t position, int32_t percentile);
 int32_t doubles_row(int32_t position, int32_t percentile);
@@ -110,5 +112,7 @@ void scale_batting_ratings_block(BATTING_RATINGS& block, const CREATION_MODIFIER
 void cap_batting_ratings_block(const EQUIVALENCIES& equivalencies, BATTING_RATINGS& block,
                                const BATTING_RATINGS& targets);
 
-// Personality bytes in the generator's order; the injury-proneness class of a draw.
+// The injury-proneness class of a draw.
 int32_t injury_proneness_class(int32_t draw, bool durable);
+// The height in inches of a position for the draw e (before the inch losses).
+int32_t height_in_inches(int32_t position, int32_t e);
