@@ -15,6 +15,8 @@ constexpr int32_t SATURDAY = 7;
 
 PLAYER* make_nation_player(DATABASE& database, NATION& nation) { return add_generated_nation_player(database, nation); }
 
+// A storyline's talent_increase or talent_decrease: the context first, then
+// big on a coin.
 void change_talent_for_storyline(DATABASE& database, PLAYER& player, bool raise) {
     PLAYER_DEVELOPMENT_CONTEXT context;
     set_player_development_context(database, player, context);
@@ -78,6 +80,24 @@ int32_t develop_players_of_day(DATABASE& database, int32_t weekday) {
             player->team_changed = 1;
     }
     return developed;
+}
+
+void apply_talent_drop(DATABASE& database, PLAYER& player, bool big, bool injury) {
+    PLAYER_DEVELOPMENT_CONTEXT context;
+    set_player_development_context(database, player, context);
+    if (context.player != nullptr) lower_talent(context, big, injury);
+}
+
+void apply_talent_raise(DATABASE& database, PLAYER& player, bool big) {
+    PLAYER_DEVELOPMENT_CONTEXT context;
+    set_player_development_context(database, player, context);
+    if (context.player != nullptr) raise_talent(context, big);
+}
+
+void apply_running_decline(DATABASE& database, PLAYER& player, bool boost) {
+    PLAYER_DEVELOPMENT_CONTEXT context;
+    set_player_development_context(database, player, context);
+    if (context.player != nullptr) age_running(context, boost);
 }
 
 PLAYER* add_generated_nation_player(DATABASE& database, NATION& nation) {

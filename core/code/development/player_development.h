@@ -80,6 +80,13 @@ void lower_talent(const PLAYER_DEVELOPMENT_CONTEXT& context, bool big, bool inju
 // never the knuckleball), or -1.
 int32_t pick_new_pitch_slot(const PLAYER& player);
 
+// The single operations that injuries, suspensions and storylines apply,
+// each with a freshly filled context: a talent drop (injury spares the eye)
+// or raise, and one step of running decline (boost: at least half the time).
+void apply_talent_drop(DATABASE& database, PLAYER& player, bool big, bool injury);
+void apply_talent_raise(DATABASE& database, PLAYER& player, bool big);
+void apply_running_decline(DATABASE& database, PLAYER& player, bool boost);
+
 // One weekly step of the context's player: growth, prime or aging by age,
 // running aging when due, drift, the personal numbers A and B now and then,
 // the talent-change roll.
