@@ -55,6 +55,10 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
 
     scheduled_game = setup.scheduled_game;
     league = setup.league;
+    if (scheduled_game != nullptr) {
+        stats_context = GAME_STATS_CONTEXT::for_league(scheduled_game->game_id, scheduled_game->game_type,
+                                                       league, league != nullptr ? league->league_id : 0);
+    }
     if (scheduled_game != nullptr) scheduled_game->innings = 1;
     stats_level = league != nullptr ? league->stats_detail : 0;
 
@@ -130,7 +134,7 @@ void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     PLAYER& player = *block.player;
     if (block.is_pitcher)
         block.starter_grade = static_cast<uint8_t>(services->get_starter_grade(player, league));
-    const GAME_FATIGUE fatigue = services->get_fatigue_state(player, false);
+    const FATIGUE_STATE fatigue = services->get_fatigue_state(player, false);
     const double factor = league != nullptr ? std::min(league->engine_mod_rp_stamina, 4.0) : 1.0;
     double budget = round_to_int(factor * fatigue.pitches_left);
     if (temperature >= 101) {
@@ -143,6 +147,7 @@ void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     block.pitch_budget = static_cast<int16_t>(round_to_int(budget));
     block.relief_stuff = static_cast<int16_t>(services->compute_relief_stuff(player));
     block.rest_percent = fatigue.readiness;
+    block.morale = static_cast<int16_t>(setup.morale_enabled ? services->get_morale(player) : 50);
     block.tired = fatigue.tired ? 1 : 0;
     for (int32_t position = 1; position <= 9; ++position) {
         block.position_ratings[position] =
@@ -293,61 +298,27 @@ void GAME::report_error(const char* text) {
 
 // --- Putting players on the field --------------------------------------------------------
 
-void GAME::build_repertoire(GAME_PLAYER& block) {
-    const RATING_SET& set = block.player->ratings.true_ratings;
-    const PITCH_RATINGS& pitches = set.pitching_ratings_pitches;
-    const bool sinker_first = set.pitching_ratings_misc.ground_fly >= 60;
-    const bool fastball = pitches.fastball > 0;
-    const bool cutter = pitches.cutter > 0;
-    // Primary pitch first: a knuckleball, a groundball pitcher's sinker, then
-    // the fastball (the cutter in its place when he has no fastball).
-    int32_t order[14] = {};
-    int32_t n = 0;
-    order[n++] = PITCH_TYPE_KNUCKLEBALL;
-    if (sinker_first) order[n++] = PITCH_TYPE_SINKER;
-    order[n++] = fastball || !cutter ? PITCH_TYPE_FASTBALL : PITCH_TYPE_CUTTER;
-    order[n++] = PITCH_TYPE_CHANGEUP;
-    order[n++] = PITCH_TYPE_CURVEBALL;
-    order[n++] = PITCH_TYPE_SLIDER;
-    order[n++] = PITCH_TYPE_SPLITTER;
-    if (!sinker_first) order[n++] = PITCH_TYPE_SINKER;
-    order[n++] = PITCH_TYPE_SCREWBALL;
-    order[n++] = PITCH_TYPE_CIRCLE_CHANGE;
-    order[n++] = PITCH_TYPE_FORKBALL;
-    if (fastball) order[n++] = PITCH_TYPE_CUTTER;
-    order[n++] = PITCH_TYPE_KNUCKLE_CURVE;
-    block.repertoire_count = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const uint8_t rating = pitches.get(order[i] - 1);
-        if (rating == 0) continue;
-        block.repertoire[block.repertoire_count] = static_cast<uint8_t>(order[i]);
-        block.repertoire_ratings[block.repertoire_count] = rating;
-        ++block.repertoire_count;
-    }
-}
-
 void GAME::place_fielder(int32_t side, int16_t index, int32_t position, bool started) {
     GAME_PLAYER& block = players[index];
     GAME_SIDE& s = sides[side];
-    if (position >= 1 && position <= 10) {
-        block.game_position = static_cast<uint8_t>(position);
-        for (uint8_t& entry : block.positions_played) {
-            if (entry == 0) {
-                entry = static_cast<uint8_t>(position);
-                break;
-            }
+    if (position < 1 || position > 10) return;
+    block.game_position = static_cast<uint8_t>(position);
+    for (uint8_t& entry : block.positions_played) {
+        if (entry == 0) {
+            entry = static_cast<uint8_t>(position);
+            break;
         }
-        block.player->game_position = static_cast<uint8_t>(position);
-        s.fielders[position] = index;
     }
-    if (position >= 1 && position <= 9 && scheduled_game != nullptr && league != nullptr) {
+    block.player->set_game_position(position);
+    s.fielders[position] = index;
+    if (position <= 9) {
         if (!block.has_fielding_line) {
             block.has_fielding_line = 1;
             block.fielding.position = static_cast<int16_t>(position);
             block.fielding.g = 1;
             block.fielding.gs = started ? 1 : 0;
         }
-        services->record_fielding_game(*block.player, *scheduled_game, *league, position, started);
+        services->record_fielding_game(*block.player, stats_context, started);
     }
 }
 
@@ -368,12 +339,9 @@ void GAME::change_lineup_defense(int32_t side, int32_t slot, int32_t position) {
         s.fielders[GP_PITCHER] = index;
         if (std::find(s.pitchers_used.begin(), s.pitchers_used.end(), index) == s.pitchers_used.end()) {
             s.pitchers_used.push_back(index);
-            build_repertoire(block);
             block.used_in_game = 1;
-            if (scheduled_game != nullptr && league != nullptr) {
-                block.has_pitching_line = 1;
-                services->enter_game_as_pitcher(*block.player, *scheduled_game, *league, false);
-            }
+            block.has_pitching_line = 1;
+            services->enter_game_as_pitcher(*block.player, stats_context, false);
         }
         place_fielder(side, index, GP_PITCHER, false);
         if (side == fielding_side) pitcher = index;
@@ -404,9 +372,7 @@ void GAME::add_batting(int16_t index, const BASIC_BATTING_STATS& increments) {
     if (index == NO_GAME_PLAYER) return;
     GAME_PLAYER& block = players[index];
     block.batting.add(increments);
-    if (scheduled_game != nullptr) {
-        services->add_batting_to_lines(*block.player, increments, *scheduled_game, player_of(pitcher));
-    }
+    services->add_batting_to_lines(*block.player, increments, stats_context, player_of(pitcher));
     if (is_regular_season() && league != nullptr) {
         PLAYER::accumulate_basic_batting(league->season_batting_totals[0], increments);
         const int32_t position = block.game_position;
@@ -420,9 +386,7 @@ void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments) {
     if (index == NO_GAME_PLAYER) return;
     GAME_PLAYER& block = players[index];
     block.pitching.add(increments);
-    if (scheduled_game != nullptr) {
-        services->add_pitching_to_lines(*block.player, increments, *scheduled_game, batter_left_side != 0);
-    }
+    services->add_pitching_to_lines(*block.player, increments, stats_context, batter_left_side != 0);
     if (is_regular_season() && league != nullptr) {
         PLAYER::accumulate_basic_pitching(increments, league->season_pitching_totals);
     }

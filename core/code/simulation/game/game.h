@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/player/expected_stats.h"
+#include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/park.h"
 #include "simulation/game/game_codes.h"
@@ -150,10 +151,7 @@ struct GAME_PLAYER {
     int16_t relief_stuff = 0;
     int16_t season_home_runs = 0;
     double rest_percent = 100.0;
-    // His pitches, primary first (PITCH_TYPE codes) and their ratings.
-    uint8_t repertoire[12] = {};
-    uint8_t repertoire_ratings[12] = {};
-    uint8_t repertoire_count = 0;
+    int16_t morale = 50;                           // his morale 1..100 as the game began
     int16_t position_ratings[10] = {};             // at positions 1..9, scaled by experience
     int16_t position_ratings_raw[10] = {};         // the same without the experience
     SHORT_BATTING_STATS* at_bat_record = nullptr;  // his latest plate appearance, when kept
@@ -402,9 +400,12 @@ public:
     GAME_SETUP setup;
     GAME_SERVICES* services = nullptr;
     GAME_PRESENTATION* presentation = nullptr;
+    // The game as the players' statistics bookkeeping knows it.
+    GAME_STATS_CONTEXT stats_context;
 
     // --- State ------------------------------------------------------------------------
     uint8_t not_started = 1;
+    uint8_t home_opener = 0;  // the home team has not decided a regular-season home game yet
     uint8_t post_game_done = 0;
     uint8_t abandoned = 0;  // an empty lineup slot nobody could fill: the game stays unplayed
     GAME_SIDE sides[GAME_SIDES];
@@ -569,7 +570,6 @@ private:
     void trailing_runner_on_sacrifice_fly();
     void remove_runner(int32_t base);
     void charge_catcher_earned_run();
-    void build_repertoire(GAME_PLAYER& block);
 
     PARK default_park_;
 };

@@ -93,8 +93,7 @@ void GAME::record_out() {
         if (fielder == NO_GAME_PLAYER) break;
         GAME_PLAYER& block = players[fielder];
         add_outs(block.fielding.ip, block.fielding.ipf, 1);
-        if (scheduled_game != nullptr)
-            services->add_fielding_to_lines(*block.player, inning, *scheduled_game);
+        if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, inning);
         if (league != nullptr) {
             FIELDING_STATS& total = league->season_fielding_totals[position];
             add_outs(total.ip, total.ipf, 1);
@@ -113,7 +112,7 @@ void credit_fielder(GAME& game, int32_t position, int32_t credit) {
     if (game.scheduled_game != nullptr) {
         BASIC_FIELDING_STATS increments;
         raise(increments, credit);
-        game.services->add_fielding_to_lines(*block.player, increments, *game.scheduled_game);
+        game.services->add_fielding_to_lines(*block.player, increments);
     }
     if (game.is_regular_season() && game.league != nullptr) {
         raise(game.league->season_fielding_totals[position], credit);
@@ -142,8 +141,7 @@ void GAME::charge_error(int32_t position, bool reached) {
     ++block.fielding.e;
     ++block.fielding.tc;
     block.fielding.roe = static_cast<int16_t>(block.fielding.roe + increments.roe);
-    if (scheduled_game != nullptr)
-        services->add_fielding_to_lines(*block.player, increments, *scheduled_game);
+    if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, increments);
     if (is_regular_season() && league != nullptr) {
         FIELDING_STATS& total = league->season_fielding_totals[position];
         ++total.e;
@@ -166,8 +164,7 @@ void GAME::credit_zone_play(int32_t mode) {
     GAME_PLAYER& block = players[fielder];
     block.fielding.plays_base = static_cast<int16_t>(block.fielding.plays_base + increments.plays_base);
     block.fielding.plays = static_cast<int16_t>(block.fielding.plays + increments.plays);
-    if (scheduled_game != nullptr)
-        services->add_fielding_to_lines(*block.player, increments, *scheduled_game);
+    if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, increments);
     if (is_regular_season() && league != nullptr) {
         FIELDING_STATS& total = league->season_fielding_totals[ball_fielder];
         total.plays_base += increments.plays_base;
@@ -192,8 +189,7 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
         GAME_PLAYER& block = players[catcher];
         ++block.fielding.sba;
         block.fielding.rto = static_cast<int16_t>(block.fielding.rto + attempt.rto);
-        if (scheduled_game != nullptr)
-            services->add_fielding_to_lines(*block.player, attempt, *scheduled_game);
+        if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, attempt);
         if (is_regular_season() && league != nullptr) {
             FIELDING_STATS& total = league->season_fielding_totals[GP_CATCHER];
             ++total.sba;
@@ -206,7 +202,7 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
         against.sb = caught ? 0 : 1;
         players[pitcher].pitching.add(against);
         if (scheduled_game != nullptr) {
-            services->add_pitching_to_lines(*players[pitcher].player, against, *scheduled_game,
+            services->add_pitching_to_lines(*players[pitcher].player, against, stats_context,
                                             batter_left_side != 0);
         }
     }
@@ -224,7 +220,7 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
     steal.sb = caught ? 0 : 1;
     block.batting.add(steal);
     if (scheduled_game != nullptr) {
-        services->add_batting_to_lines(*block.player, steal, *scheduled_game, player_of(pitcher));
+        services->add_batting_to_lines(*block.player, steal, stats_context, player_of(pitcher));
     }
     if (is_regular_season() && league != nullptr) {
         league->season_batting_totals[0].sb += steal.sb;

@@ -5,6 +5,7 @@
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
 #include "model/player/player.h"
+#include "model/player/player_morale_codes.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/number_helpers.h"
@@ -55,12 +56,12 @@ void GAME::record_game_result() {
             GAME_PLAYER& block = players[index];
             PLAYER& player = *block.player;
             if (game_type == GT_REGULAR) {
-                const int32_t event = won ? MORALE_TEAM_WON_REGULAR : MORALE_TEAM_LOST_REGULAR;
+                const int32_t event = won ? MORALE_TEAM_WON_GAME : MORALE_TEAM_LOST_GAME;
                 services->apply_morale_event(player, event);
                 if ((won && streak > 6) || (!won && streak < -4)) services->apply_morale_event(player, event);
             } else if (game_type == GT_PLAYOFF) {
-                services->apply_morale_event(player,
-                                             won ? MORALE_TEAM_WON_PLAYOFF : MORALE_TEAM_LOST_PLAYOFF);
+                services->apply_morale_event(
+                    player, won ? MORALE_TEAM_WON_PLAYOFF_GAME : MORALE_TEAM_LOST_PLAYOFF_GAME);
             }
             const int32_t position = block.game_position;
             if (position >= GP_CATCHER && position <= GP_DESIGNATED_HITTER) {

@@ -144,7 +144,7 @@ void GAME::confirm_starting_pitcher(int32_t side) {
         }
     }
     GAME_PLAYER& starter = players[s.starter];
-    const GAME_FATIGUE fatigue = services->get_fatigue_state(*starter.player, false);
+    const FATIGUE_STATE fatigue = services->get_fatigue_state(*starter.player, false);
     const double stamina = league != nullptr ? league->engine_mod_sp_stamina : 1.0;
     starter.pitch_budget = static_cast<int16_t>(round_to_int(fatigue.pitches_left * stamina));
 }
@@ -562,7 +562,6 @@ void GAME::put_starting_pitchers_in_game() {
         }
         GAME_PLAYER& block = players[s.starter];
         s.pitchers_used.push_back(s.starter);
-        build_repertoire(block);
         block.used_in_game = 1;
         block.started_game = 1;
         block.introduced = 1;
@@ -574,9 +573,7 @@ void GAME::put_starting_pitchers_in_game() {
         block.has_pitching_line = 1;
         block.pitching.g = 1;
         block.pitching.gs = 1;
-        if (scheduled_game != nullptr && league != nullptr) {
-            services->enter_game_as_pitcher(*block.player, *scheduled_game, *league, true);
-        }
+        services->enter_game_as_pitcher(*block.player, stats_context, true);
         place_fielder(side, s.starter, GP_PITCHER, true);
     }
 }
@@ -606,9 +603,7 @@ void GAME::put_lineups_in_game() {
             block.batting.g = 1;
             block.batting.gs = 1;
             block.batting.position = entry.position;
-            if (scheduled_game != nullptr && league != nullptr) {
-                services->enter_game_as_batter(*block.player, *scheduled_game, *league, true);
-            }
+            services->enter_game_as_batter(*block.player, stats_context, true);
         }
         if (s.seven_day_lineup_used && s.team != nullptr && s.team->clear_day_lineup_after_use) {
             const int32_t w = weekday_of(*this);

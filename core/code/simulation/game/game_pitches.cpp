@@ -370,17 +370,19 @@ bool GAME::place_pitch_in_zone() {
 }
 
 void GAME::choose_pitch_kind() {
-    GAME_PLAYER& p = players[pitcher];
-    if (p.repertoire_count == 0 || defense_call == DEFENSE_PITCH_OUT) {
+    const GAME_PLAYER& p = players[pitcher];
+    const PLAYER_GAME_LINES& lines = p.player->game_lines;
+    const int32_t count = lines.repertoire_count;
+    if (count == 0 || defense_call == DEFENSE_PITCH_OUT) {
         current_pitch.pitch_type = PITCH_TYPE_FASTBALL;
         return;
     }
-    if (p.repertoire_count == 1) {
-        current_pitch.pitch_type = p.repertoire[0];
+    if (count == 1) {
+        current_pitch.pitch_type = lines.repertoire[0].pitch_type;
         return;
     }
     const PLAYER& player = *p.player;
-    const bool knuckleballer = p.repertoire[0] == PITCH_TYPE_KNUCKLEBALL;
+    const bool knuckleballer = lines.repertoire[0].pitch_type == PITCH_TYPE_KNUCKLEBALL;
     int32_t h = 75;
     if (!knuckleballer || player.personal_number_a % 3 == 1) {
         const GAME_SIDE& fielding = sides[fielding_side];
@@ -391,20 +393,21 @@ void GAME::choose_pitch_kind() {
     if (pitcher_ahead(balls, strikes)) h -= 15;
     if (batter_ahead(balls, strikes)) h += 20;
     if (random_draw(100) <= h || (current_pitch.zone_y > 4 && random_chance_scaled(3, 4, 100))) {
-        current_pitch.pitch_type = p.repertoire[0];
+        current_pitch.pitch_type = lines.repertoire[0].pitch_type;
         return;
     }
-    if (p.repertoire_count == 2) {
-        current_pitch.pitch_type = p.repertoire[1];
+    if (count == 2) {
+        current_pitch.pitch_type = lines.repertoire[1].pitch_type;
         return;
     }
+    // One of the others by their ratings as weights.
     int32_t total = 0;
-    for (int32_t i = 1; i < p.repertoire_count; ++i) total += p.repertoire_ratings[i];
+    for (int32_t i = 1; i < count; ++i) total += round_to_int(lines.repertoire[i].rating);
     int32_t draw = random_draw(total);
-    for (int32_t i = 1; i < p.repertoire_count; ++i) {
-        draw -= p.repertoire_ratings[i];
-        if (draw <= 0 || i == p.repertoire_count - 1) {
-            current_pitch.pitch_type = p.repertoire[i];
+    for (int32_t i = 1; i < count; ++i) {
+        draw -= round_to_int(lines.repertoire[i].rating);
+        if (draw <= 0 || i == count - 1) {
+            current_pitch.pitch_type = lines.repertoire[i].pitch_type;
             return;
         }
     }
@@ -513,7 +516,7 @@ void GAME::record_pitch() {
         if (is_regular_season() && scheduled_game != nullptr) {
             BASIC_BATTING_STATS seen;
             seen.pitches_seen = 1;
-            services->add_batting_to_lines(*b.player, seen, *scheduled_game, player_of(pitcher));
+            services->add_batting_to_lines(*b.player, seen, stats_context, player_of(pitcher));
         }
     }
     if (pitcher != NO_GAME_PLAYER) {
@@ -527,7 +530,7 @@ void GAME::record_pitch() {
         if (scheduled_game != nullptr) {
             BASIC_PITCHING_STATS thrown;
             thrown.pi = 1;
-            services->add_pitching_to_lines(player, thrown, *scheduled_game, batter_left_side != 0);
+            services->add_pitching_to_lines(player, thrown, stats_context, batter_left_side != 0);
         }
     }
     switch (current_pitch.result) {

@@ -296,7 +296,7 @@ void GAME::adjust_ratings_for_condition() {
     PLAYER& player = *p.player;
     double e = 1.0 - player.rust / 100.0;
     if (p.pitches_thrown > p.pitch_budget) e = std::max(e - (p.pitches_thrown - p.pitch_budget) / 50.0, 0.3);
-    if (setup.morale_enabled) e += morale_change(services->get_morale(player));
+    if (setup.morale_enabled) e += morale_change(p.morale);
     if (e != 1.0) {
         scale_keeping_high(pitcher_ratings.stuff, e);
         scale_keeping_high(pitcher_ratings.control, e);
@@ -337,7 +337,7 @@ void GAME::adjust_batter_for_day() {
     }
     if (b.rest_percent < 90) factor -= (90 - b.rest_percent) / 200.0;
     factor -= player.rust / 100.0;
-    if (setup.morale_enabled) factor += morale_change(services->get_morale(player));
+    if (setup.morale_enabled) factor += morale_change(b.morale);
     if (factor != 1.0) {
         scale_keeping_high(batter_ratings.strikeouts, factor);
         scale_keeping_high(batter_ratings.power, factor);

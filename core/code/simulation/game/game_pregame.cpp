@@ -199,6 +199,11 @@ void GAME::start_game() {
     }
 
     compute_league_rates();
+    if (sides[1].team != nullptr) {
+        WON_LOST_RECORD home_record;
+        sides[1].team->get_split_record(home_record, GT_REGULAR, WON_LOST_HOME, 0);
+        home_opener = home_record.w + home_record.l == 0 ? 1 : 0;
+    }
     new_pa = 1;
     compute_attendance();
 
@@ -222,14 +227,7 @@ void GAME::start_game() {
                 crowd_base = 25;
             }
         }
-        bool home_game_played = false;
-        if (home != nullptr) {
-            for (int32_t i = 0; i < home->game_results.get_count(); ++i) {
-                const auto* result = home->game_results.get_as<GAME_RESULT>(i);
-                home_game_played = home_game_played || (result != nullptr && result->home);
-            }
-        }
-        if (!home_game_played) crowd_base += 5;
+        if (home_opener) crowd_base += 5;
     }
     crowd_base = std::clamp(crowd_base + (attendance - 5000) / 1000 + 10, 35, 95);
     crowd_volume = crowd_base;
@@ -422,12 +420,7 @@ void GAME::compute_attendance() {
         } else if (game_type == GT_REGULAR) {
             const int32_t g = league->rules_schedule_games_per_team - home->g;
             const double b = home->gb;
-            bool home_game_played = false;
-            for (int32_t i = 0; i < home->game_results.get_count(); ++i) {
-                const auto* result = home->game_results.get_as<GAME_RESULT>(i);
-                home_game_played = home_game_played || (result != nullptr && result->home);
-            }
-            if (!home_game_played) t *= 2;
+            if (home_opener) t *= 2;
             if (g <= 0 && b < 1) {
                 t = 100;
             } else if (g < 10 && b <= 3) {

@@ -305,7 +305,7 @@ void GAME::charge_catcher_earned_run() {
     if (scheduled_game != nullptr) {
         BASIC_FIELDING_STATS earned;
         earned.er = 1;
-        services->add_fielding_to_lines(*players[catcher].player, earned, *scheduled_game);
+        services->add_fielding_to_lines(*players[catcher].player, earned);
     }
 }
 

@@ -1,4 +1,5 @@
-// The stand-ins of the game's services: they work on the records as they are.
+// The game's services: the owners' operations where they exist, stand-ins that work on the records as
+// they are for the rest.
 #include "simulation/game/game_services.h"
 
 #include "model/league/league.h"
@@ -13,25 +14,54 @@
 
 PLAYER* GAME_SERVICES::find_player(int32_t player_id) { return lookups().player(player_id); }
 
-void GAME_SERVICES::list_active_roster(TEAM& team, std::vector<PLAYER*>& players) {
+namespace {
+
+// The team's player list as built by one of its list builders.
+void take_player_list(const TEAM& team, std::vector<PLAYER*>& players) {
     players.clear();
-    for (int32_t id : team.active_roster) {
-        if (id == 0) continue;
-        PLAYER* player = find_player(id);
-        if (player != nullptr && !player->deleted) players.push_back(player);
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
+        PLAYER* player = team.player_list.get_as<PLAYER>(i);
+        if (player != nullptr) players.push_back(player);
     }
 }
 
-void GAME_SERVICES::list_reserve_players(TEAM& team, std::vector<PLAYER*>& players) {
-    players.clear();
-    for (int32_t id : team.roster) {
-        if (id == 0) continue;
-        bool active = false;
-        for (int32_t active_id : team.active_roster) active = active || active_id == id;
-        if (active) continue;
-        PLAYER* player = find_player(id);
-        if (player != nullptr && !player->deleted) players.push_back(player);
+template <typename COUNTER>
+void add_outs(COUNTER& ip, COUNTER& ipf, int32_t outs) {
+    ipf = static_cast<COUNTER>(ipf + outs);
+    while (ipf >= STATS_OUTS_PER_INNING) {
+        ip = static_cast<COUNTER>(ip + 1);
+        ipf = static_cast<COUNTER>(ipf - STATS_OUTS_PER_INNING);
     }
+}
+
+void add_fielding(BASIC_FIELDING_STATS& line, const BASIC_FIELDING_STATS& increments) {
+    line.tc = static_cast<int16_t>(line.tc + increments.tc);
+    line.a = static_cast<int16_t>(line.a + increments.a);
+    line.po = static_cast<int16_t>(line.po + increments.po);
+    line.er = static_cast<int16_t>(line.er + increments.er);
+    line.e = static_cast<int16_t>(line.e + increments.e);
+    line.dp = static_cast<int16_t>(line.dp + increments.dp);
+    line.tp = static_cast<int16_t>(line.tp + increments.tp);
+    line.pb = static_cast<int16_t>(line.pb + increments.pb);
+    line.sba = static_cast<int16_t>(line.sba + increments.sba);
+    line.rto = static_cast<int16_t>(line.rto + increments.rto);
+    line.plays = static_cast<int16_t>(line.plays + increments.plays);
+    line.plays_base = static_cast<int16_t>(line.plays_base + increments.plays_base);
+    line.roe = static_cast<int16_t>(line.roe + increments.roe);
+    line.ip = static_cast<int16_t>(line.ip + increments.ip);
+    add_outs(line.ip, line.ipf, increments.ipf);
+}
+
+}  // namespace
+
+void GAME_SERVICES::list_active_roster(TEAM& team, std::vector<PLAYER*>& players) {
+    team.list_active_roster();
+    take_player_list(team, players);
+}
+
+void GAME_SERVICES::list_reserve_players(TEAM& team, std::vector<PLAYER*>& players) {
+    team.list_reserve_players();
+    take_player_list(team, players);
 }
 
 bool GAME_SERVICES::computer_handles_roster(const TEAM& team) { return team.human_team == 0; }
@@ -40,22 +70,24 @@ bool GAME_SERVICES::repair_roster(TEAM&, LEAGUE&, int32_t) { return false; }
 
 void GAME_SERVICES::arrange_game_roster(TEAM&) {}
 
-int32_t GAME_SERVICES::get_player_payroll(TEAM&) { return 0; }
+int32_t GAME_SERVICES::get_player_payroll(TEAM& team) { return team.get_player_payroll(false, false); }
 
-int32_t GAME_SERVICES::get_staff_payroll(TEAM&) { return 0; }
+int32_t GAME_SERVICES::get_staff_payroll(TEAM& team) { return team.get_staff_payroll(); }
 
-GAME_FATIGUE GAME_SERVICES::get_fatigue_state(PLAYER&, bool) { return GAME_FATIGUE(); }
-
-bool GAME_SERVICES::is_available(PLAYER& player, bool check_fatigue) {
-    if (player.injury_is_injured && !player.injury_dtd_injury) return false;
-    if (player.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT) return false;
-    if (player.suspended) return false;
-    return !check_fatigue || !get_fatigue_state(player, false).tired;
+FATIGUE_STATE GAME_SERVICES::get_fatigue_state(PLAYER& player, bool force_starter) {
+    FATIGUE_STATE state;
+    return player.get_fatigue_state(state, force_starter);
 }
 
-int32_t GAME_SERVICES::get_morale(PLAYER& player) { return player.morale; }
+bool GAME_SERVICES::is_available(PLAYER& player, bool check_fatigue) {
+    return player.is_available(check_fatigue);
+}
 
-void GAME_SERVICES::apply_morale_event(PLAYER&, int32_t) {}
+int32_t GAME_SERVICES::get_morale(PLAYER& player) { return player.compute_morale(); }
+
+void GAME_SERVICES::apply_morale_event(PLAYER& player, int32_t event_kind) {
+    player.apply_morale_event(event_kind);
+}
 
 int32_t GAME_SERVICES::compute_relief_stuff(PLAYER& player) {
     return player.ratings.true_ratings.pitching_ratings_overall.stuff;
@@ -69,16 +101,46 @@ void GAME_SERVICES::add_hit_draw(int32_t, double, double, bool) {}
 
 void GAME_SERVICES::add_pitch_out() {}
 
-void GAME_SERVICES::enter_game_as_batter(PLAYER&, const SCHEDULED_GAME&, LEAGUE&, bool) {}
-void GAME_SERVICES::enter_game_as_pitcher(PLAYER&, const SCHEDULED_GAME&, LEAGUE&, bool) {}
-void GAME_SERVICES::record_fielding_game(PLAYER&, const SCHEDULED_GAME&, LEAGUE&, int32_t, bool) {}
-void GAME_SERVICES::add_batting_to_lines(PLAYER&, const BASIC_BATTING_STATS&, const SCHEDULED_GAME&,
-                                         const PLAYER*) {}
-void GAME_SERVICES::add_pitching_to_lines(PLAYER&, const BASIC_PITCHING_STATS&, const SCHEDULED_GAME&, bool) {
+void GAME_SERVICES::enter_game_as_batter(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started) {
+    player.entered_game = 1;
+    if (started) player.started_game = 1;
+    player.enter_game_as_batter(game, started);
 }
-void GAME_SERVICES::add_fielding_to_lines(PLAYER&, const BASIC_FIELDING_STATS&, const SCHEDULED_GAME&) {}
-void GAME_SERVICES::add_batter_vs_pitcher(PLAYER&, int32_t, int32_t, bool) {}
-void GAME_SERVICES::leave_game(PLAYER&) {}
+
+void GAME_SERVICES::enter_game_as_pitcher(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started) {
+    player.entered_game = 1;
+    if (started) player.started_game = 1;
+    player.enter_game_as_pitcher(game, started);
+}
+
+void GAME_SERVICES::record_fielding_game(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started) {
+    player.entered_game = 1;
+    player.record_fielding_game(game, started);
+}
+
+void GAME_SERVICES::add_batting_to_lines(PLAYER& player, const BASIC_BATTING_STATS& increments,
+                                         const GAME_STATS_CONTEXT& game, const PLAYER* facing_pitcher) {
+    if (facing_pitcher != nullptr) player.facing_pitcher = facing_pitcher;
+    player.add_batting_to_lines(increments, game);
+}
+
+void GAME_SERVICES::add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_STATS& increments,
+                                          const GAME_STATS_CONTEXT& game, bool batter_left) {
+    player.add_pitching_to_lines(increments, game, batter_left);
+}
+
+void GAME_SERVICES::add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments) {
+    PLAYER_GAME_LINES& lines = player.game_lines;
+    if (lines.game_fielding != nullptr) add_fielding(*lines.game_fielding, increments);
+    if (lines.fielding != nullptr) add_fielding(*lines.fielding, increments);
+}
+
+void GAME_SERVICES::add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, int32_t result,
+                                          bool sacrifice) {
+    batter.add_batter_vs_pitcher(pitcher_id, result, sacrifice);
+}
+
+void GAME_SERVICES::leave_game(PLAYER& player) { player.end_game(); }
 
 void GAME_SERVICES::add_manager_result(TEAM& team, LEAGUE& league, bool won) {
     if (!team.human_team || team.human_id <= 0) return;

@@ -11,17 +11,20 @@
 //   - the race threshold and the playoff series to the league;
 //   - the player the lineup finder generates as a last resort to player
 //     generation.
-// The stand-ins work on the records as they are: the roster lists resolve the
-// team's id lists through the installed record lookups, availability reads
-// the injury and suspension fields, a series is found among the league's
-// fixtures and its remaining games are flagged in the loaded world's
-// schedule; the rest report "nothing done" (no repair, no new player) or do
-// nothing (the game-line reports and morale events, whose lines the game
-// keeps itself meanwhile).
+// Each operation's body calls the part that owns it where that part exists
+// (the players' fatigue, availability, morale and game lines, the teams'
+// roster lists and payrolls). The others are stand-ins that work on the
+// records as they are: a series is found among the league's fixtures and its
+// remaining games are flagged in the loaded world's schedule; the roster
+// repair, the race threshold, the champion's news and player generation
+// report "nothing done".
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "model/player/player_fatigue.h"
+#include "model/stats/game_bookkeeping.h"
 
 class BASIC_BATTING_STATS;
 class BASIC_FIELDING_STATS;
@@ -31,21 +34,6 @@ class PLAYER;
 class PLAYOFF_FIXTURE;
 class SCHEDULED_GAME;
 class TEAM;
-
-// A pitcher's load and a player's condition before a game.
-struct GAME_FATIGUE {
-    int32_t pitches_left = 50;  // the base value of his pitch budget
-    double readiness = 100.0;   // rest percent, 100 fully rested
-    bool tired = false;
-};
-
-// The morale events the game sends after it ends.
-enum GAME_MORALE_EVENT : int32_t {
-    MORALE_TEAM_WON_REGULAR = 12,
-    MORALE_TEAM_LOST_REGULAR = 13,
-    MORALE_TEAM_WON_PLAYOFF = 14,
-    MORALE_TEAM_LOST_PLAYOFF = 15,
-};
 
 // The roster repair modes of the computer.
 enum GAME_ROSTER_REPAIR : int32_t {
@@ -78,12 +66,13 @@ public:
     virtual int32_t get_staff_payroll(TEAM& team);
 
     // --- Fatigue, availability and morale ---------------------------------------
-    virtual GAME_FATIGUE get_fatigue_state(PLAYER& player, bool force_starter);
+    virtual FATIGUE_STATE get_fatigue_state(PLAYER& player, bool force_starter);
     // Not injured beyond day-to-day, a day-to-day effect of at most 20, not
     // suspended and, with check_fatigue, not tired.
     virtual bool is_available(PLAYER& player, bool check_fatigue);
     // The player's morale 1..100 as the game reads it.
     virtual int32_t get_morale(PLAYER& player);
+    // A morale event (MORALE_EVENT) of the player.
     virtual void apply_morale_event(PLAYER& player, int32_t event_kind);
     // The stuff value a reliever brings from his repertoire (0: none).
     virtual int32_t compute_relief_stuff(PLAYER& player);
@@ -98,21 +87,20 @@ public:
     virtual void add_pitch_out();
 
     // --- Game lines ---------------------------------------------------------------
-    // The player enters the game as a batter or a pitcher, or takes a field
-    // position (the game has set his game position first).
-    virtual void enter_game_as_batter(PLAYER& player, const SCHEDULED_GAME& game, LEAGUE& league,
-                                      bool started);
-    virtual void enter_game_as_pitcher(PLAYER& player, const SCHEDULED_GAME& game, LEAGUE& league,
-                                       bool started);
-    virtual void record_fielding_game(PLAYER& player, const SCHEDULED_GAME& game, LEAGUE& league,
-                                      int32_t position, bool started);
+    // The player enters the game as a batter or a pitcher (the pitcher's
+    // repertoire is built), or takes a field position (the game has set his
+    // game position first).
+    virtual void enter_game_as_batter(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started);
+    virtual void enter_game_as_pitcher(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started);
+    virtual void record_fielding_game(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started);
     // What a play adds to the player's lines of the game's kind.
     virtual void add_batting_to_lines(PLAYER& player, const BASIC_BATTING_STATS& increments,
-                                      const SCHEDULED_GAME& game, const PLAYER* facing_pitcher);
+                                      const GAME_STATS_CONTEXT& game, const PLAYER* facing_pitcher);
     virtual void add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_STATS& increments,
-                                       const SCHEDULED_GAME& game, bool batter_left);
-    virtual void add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments,
-                                       const SCHEDULED_GAME& game);
+                                       const GAME_STATS_CONTEXT& game, bool batter_left);
+    // A fielding credit on the player's fielding line of the game and season
+    // line of his position (outs carried into innings).
+    virtual void add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments);
     virtual void add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, int32_t result, bool sacrifice);
     // The game is over for the player: his references into this game's lines
     // and his pitch repertoire are let go.

@@ -204,9 +204,7 @@ bool GAME::fill_empty_batter_slot(int32_t side) {
     if (position != GP_PITCHER) place_fielder(side, found, position, false);
     block.has_batting_line = 1;
     block.batting.g = 1;
-    if (scheduled_game != nullptr && league != nullptr) {
-        services->enter_game_as_batter(*block.player, *scheduled_game, *league, false);
-    }
+    services->enter_game_as_batter(*block.player, stats_context, false);
     return true;
 }
 

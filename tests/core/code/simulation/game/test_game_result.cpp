@@ -10,6 +10,7 @@
 #include "game_fixture.h"
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
+#include "model/player/player_morale_codes.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
 #include "zirk/game_random.h"
@@ -94,9 +95,8 @@ TEST(GameResult, StandingsStreaksAndMorale) {
     EXPECT_DOUBLE_EQ(home.pct, 15.0 / 21);
     EXPECT_EQ(away.l, 1);
     EXPECT_EQ(away.streak, -3);
-    EXPECT_EQ(morale.events[fixture.player(1, 0).id][MORALE_TEAM_WON_REGULAR], 2)
-        << "after seven wins in a row";
-    EXPECT_EQ(morale.events[fixture.player(0, 0).id][MORALE_TEAM_LOST_REGULAR], 1);
+    EXPECT_EQ(morale.events[fixture.player(1, 0).id][MORALE_TEAM_WON_GAME], 2) << "after seven wins in a row";
+    EXPECT_EQ(morale.events[fixture.player(0, 0).id][MORALE_TEAM_LOST_GAME], 1);
     ASSERT_EQ(home.game_results.get_count(), 1);
     const auto* result = home.game_results.get_as<GAME_RESULT>(0);
     EXPECT_EQ(result->runs_scored, 4);
