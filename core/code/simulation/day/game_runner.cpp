@@ -2,7 +2,9 @@
 #include "simulation/day/game_runner.h"
 
 #include "database/database.h"
+#include "development/player_generator.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
@@ -21,6 +23,23 @@ int32_t start_minutes(const SCHEDULED_GAME& game) { return game.time / 100 * 60 
 
 }  // namespace
 
+PLAYER* WORLD_GAME_SERVICES::create_player_for_position(TEAM& team, LEAGUE& league, int32_t position) {
+    DATABASE* database = gs_game_database;
+    if (database == nullptr) return nullptr;
+    std::unique_ptr<PLAYER> made =
+        create_random_player(position, *database, CREATION_PROFESSIONAL, &league, nullptr, false, false, false);
+    if (made == nullptr) return nullptr;
+    PLAYER* player = made.release();
+    database->add_player(player);
+    if (!team.add_player(player, nullptr, 0, true, true, true)) return nullptr;
+    return player;
+}
+
+WORLD_GAME_SERVICES& world_game_services() {
+    static WORLD_GAME_SERVICES services;
+    return services;
+}
+
 bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unattended, GAME_OPTIONS& options,
                      GAME_SETUP& setup) {
     TEAM* home = database.get_team(scheduled.home_team);
@@ -33,6 +52,7 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
     options.park_id = home->park_id;
 
     setup = GAME_SETUP();
+    setup.services = &world_game_services();
     setup.scheduled_game = &scheduled;
     setup.away_team = away;
     setup.home_team = home;

@@ -12,8 +12,22 @@
 
 #include "simulation/game/game.h"
 
+#include "simulation/game/game_services.h"
+
 class DATABASE;
 class SCHEDULED_GAME;
+
+// The game's services in the loaded world: what the game layer cannot reach
+// itself (player generation) is done here with the database.
+class WORLD_GAME_SERVICES : public GAME_SERVICES {
+public:
+    // A new professional player for the position, stored in the database and
+    // signed to the team's active roster; null when none could be made.
+    PLAYER* create_player_for_position(TEAM& team, LEAGUE& league, int32_t position) override;
+};
+
+// The services of games of the loaded world.
+WORLD_GAME_SERVICES& world_game_services();
 
 // The options and setup of a scheduled game from the loaded world; false
 // when a team of the game cannot be found. The designated hitter follows the
