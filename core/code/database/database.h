@@ -643,8 +643,9 @@ public:
 
     // --- Storylines (database_storylines.cpp) --------------------------------
     // (storylines)
-    // The engine runs only while storylines_enabled is set. Subjects and
-    // requests are the engine's (news/storyline_engine.h).
+    // The engine runs only while storylines_enabled is set. Subjects are
+    // TEXT_ARGUMENTS blocks (news/text_arguments.h) whose slot 0 holds the
+    // league; the engine is news/storyline_engine.h.
     static class STORYLINE_ENGINE* create_storyline_engine(DATABASE* database);
     static void destroy_storyline_engine(class STORYLINE_ENGINE* engine);
     // Created with the database, told the database and the participant callback.
@@ -656,14 +657,19 @@ public:
     // engine or none started.
     static bool start_storyline(const struct STORYLINE_SUBJECT& first, DATABASE* database, int32_t trigger,
                                 LEAGUE* league, const struct STORYLINE_SUBJECT& second);
-    // The engine's participant callback: every slot but the league's emptied,
-    // then each participant of the definition chosen from the world (a
-    // random candidate meeting its conditions) and written, in participant
-    // kind order, into the first empty slots. False without a database, when
-    // the first slot holds no league or a participant has no candidate.
-    static bool choose_storyline_participants(DATABASE* database, class STORYLINE& storyline,
-                                              struct STORYLINE_REQUEST& request);
-    // The current article's effects on its main player (unless he is exempt).
+    // The engine's participant selector (user data: the database): every
+    // slot but the league's emptied, then each data object of the storyline
+    // (STORYLINE_DATA_OBJECT*) chosen from the world (a random candidate
+    // meeting its conditions) and written, in type order, into the first
+    // empty slots. False without a database, when the first slot holds no
+    // league or a role has no candidate.
+    static bool choose_storyline_participants(void* database, const PTRARRAY& data_objects,
+                                              struct TEXT_ARGUMENTS& subjects);
+    // The day's running stories: every article due on the world's date is
+    // written, its effects applied and its message posted; the number written.
+    static int32_t proceed_ongoing_stories(DATABASE& database);
+    // The current article's effects on its first person when he is a player
+    // (unless he is retired or exempt).
     void apply_storyline_effects();
     // Posts the current article as news when it has a headline and a body.
     void post_storyline_message();
@@ -678,7 +684,7 @@ public:
     // the definitions; a file of version 5 or older is deleted; without any
     // definition read the XML files of "$MYCUSTDATA/storylines" are imported;
     // the definitions are then shuffled. Saving writes the definitions not
-    // excluded from saving.
+    // disabled.
     static bool load_storylines(DATABASE& database);
     static bool save_storylines(DATABASE& database);
     // ongoingstories.dat of older worlds (read only); a missing file is none.
@@ -693,12 +699,12 @@ public:
     // The number of unfinished ongoing stories (each traced).
     int32_t list_ongoing_stories();
     // Produces every due article from the world's date on, a day at a time,
-    // until no unfinished story remains; the number produced.
+    // until no unfinished story remains (or a year has passed); the number produced.
     static int32_t proceed_all_to_end(DATABASE& database);
     // What storylines ask of other parts of the game that are not here yet;
     // a null entry gives the stand-in answer noted.
     struct STORYLINE_SERVICES {
-        int32_t (*talent_class)(const PLAYER& player);  // null: 3
+        int32_t (*talent_class)(const PLAYER& player);  // null: PLAYER::get_talent_class
         bool (*has_free_agency_service)(const LEAGUE& league, const PLAYER& player);  // null: no
         bool (*has_money_available)(const TEAM& team);  // null: no
         bool (*is_storyline_exempt)(const PLAYER& player);  // null: no player is

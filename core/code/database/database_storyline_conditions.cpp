@@ -191,7 +191,7 @@ bool DATABASE::check_player_conditions(PLAYER* player, const PTRARRAY& condition
             case 53:
             case 54: {
                 const auto rule = storyline_services.talent_class;
-                const int32_t talent = rule != nullptr ? rule(*player) : 3;
+                const int32_t talent = rule != nullptr ? rule(*player) : player->get_talent_class();
                 return condition.condition_id == 53 ? at_least(talent, value) : at_most(talent, value);
             }
             case 55:

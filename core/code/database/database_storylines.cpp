@@ -38,11 +38,14 @@ constexpr const char* EMPTY_FILE_TEXT =
 // The value of the field after the category that marks a storyline article.
 constexpr int32_t STORYLINE_MESSAGE_SENDER = 5;
 
-// One chosen participant before it is written into the request.
+// One chosen participant before it is written into the subjects.
 struct CHOICE {
     int32_t participant_kind;
     STORYLINE_SUBJECT subject;
 };
+
+// Days the proceeding tool runs at most before it gives up on a story.
+constexpr int32_t PROCEED_DAYS_LIMIT = 366;
 
 // One of the candidates at random, each with equal chance; null when none.
 template <typename T>
@@ -70,9 +73,9 @@ int32_t staff_slot_of(int32_t participant_kind) {
 }
 
 int32_t staff_object_kind(int32_t participant_kind) {
-    if (participant_kind == PARTICIPANT_FIRST_STAFF) return STORY_OBJECT_STAFF;
-    if (participant_kind == PARTICIPANT_MANAGER) return STORY_OBJECT_MANAGER;
-    return STORY_OBJECT_COACH;
+    if (participant_kind == PARTICIPANT_FIRST_STAFF) return TEXT_ARG_STORY_PERSON_15;
+    if (participant_kind == PARTICIPANT_MANAGER) return TEXT_ARG_STORY_PERSON_14;
+    return TEXT_ARG_STORY_PERSON_13;
 }
 
 // Teams of the league that may take part: neither inactive nor All-Star, no parent club.
@@ -98,7 +101,7 @@ public:
         const int32_t kind = wanted.type;
         switch (kind) {
             case PARTICIPANT_LEAGUE:
-                return take(kind, &league_, STORY_OBJECT_LEAGUE, league_.league_id);
+                return take(kind, &league_, TEXT_ARG_LEAGUE, league_.league_id);
             case PARTICIPANT_PLAYER:
             case PARTICIPANT_TEAM_MATE:
             case PARTICIPANT_NON_TEAM_MATE:
@@ -166,7 +169,7 @@ private:
             if (first_player_ == nullptr) first_player_ = player;
             if (team_ == nullptr) team_ = db_.get_team(player->team_id);
         }
-        return take(kind, player, STORY_OBJECT_PLAYER, player->id);
+        return take(kind, player, TEXT_ARG_STORY_PLAYER, player->id);
     }
 
     bool choose_staff(int32_t kind) {
@@ -209,7 +212,7 @@ private:
             team = draw(teams);
         }
         if (team == nullptr) return false;
-        return take(kind, team, STORY_OBJECT_TEAM, team->team_id);
+        return take(kind, team, TEXT_ARG_TEAM, team->team_id);
     }
 
     bool choose_league(int32_t kind) {
@@ -225,7 +228,7 @@ private:
         }
         LEAGUE* other = draw(leagues);
         if (other == nullptr) return false;
-        return take(kind, other, STORY_OBJECT_LEAGUE, other->league_id);
+        return take(kind, other, TEXT_ARG_LEAGUE, other->league_id);
     }
 
     DATABASE& db_;
@@ -275,10 +278,16 @@ std::string with_number(const char* text, int32_t number) {
     return result;
 }
 
-void trace_article(const DATABASE& database, const char* name, const STORYLINE_ARTICLE_STATE& article) {
+void trace_article(const DATABASE& database, const char* name, const STORYLINE_ENGINE& engine) {
     if (!get_storyline_trace_mode()) return;
-    const std::string text = std::string(article.headline.c_str()) + " - " + article.body.c_str();
+    const std::string text = std::string(engine.subject.c_str()) + " - " + engine.text.c_str();
     sl_trace(database.world != nullptr ? &database.world->current_date : nullptr, name, text.c_str());
+}
+
+// The engine's first person when he is a player.
+PLAYER* main_player(const STORYLINE_ENGINE& engine) {
+    auto* person = static_cast<PERSON*>(engine.first_person);
+    return person != nullptr && person->person_type == PERSON_TYPE_PLAYER ? static_cast<PLAYER*>(person) : nullptr;
 }
 
 int32_t count_unfinished(const PTRARRAY& stories) {
@@ -301,16 +310,16 @@ std::string date_text(const CALENDAR_DATE& date) {
 void* find_slot_object(DATABASE& database, int32_t kind, int32_t id, bool& known_kind) {
     known_kind = true;
     switch (kind) {
-        case STORY_OBJECT_PLAYER:
+        case TEXT_ARG_STORY_PLAYER:
             return database.get_player(id);
-        case STORY_OBJECT_TEAM:
+        case TEXT_ARG_TEAM:
             return database.get_team(id);
-        case STORY_OBJECT_LEAGUE:
+        case TEXT_ARG_LEAGUE:
             return database.get_league(id);
         // The manager participant is chosen among the coaches, so its id is a coach's.
-        case STORY_OBJECT_COACH:
-        case STORY_OBJECT_MANAGER:
-        case STORY_OBJECT_STAFF:
+        case TEXT_ARG_STORY_PERSON_13:
+        case TEXT_ARG_STORY_PERSON_14:
+        case TEXT_ARG_STORY_PERSON_15:
             return database.get_coach(id);
         default:
             known_kind = false;
@@ -323,7 +332,7 @@ void* find_slot_object(DATABASE& database, int32_t kind, int32_t id, bool& known
 // --- The engine ----------------------------------------------------------------------
 
 STORYLINE_ENGINE* DATABASE::create_storyline_engine(DATABASE* database) {
-    return new STORYLINE_ENGINE(database, &DATABASE::choose_storyline_participants);
+    return new STORYLINE_ENGINE(database, &DATABASE::choose_storyline_participants, database);
 }
 
 void DATABASE::destroy_storyline_engine(STORYLINE_ENGINE* engine) { delete engine; }
@@ -333,36 +342,45 @@ bool DATABASE::start_storyline(const STORYLINE_SUBJECT& first, DATABASE* databas
     if (database == nullptr || database->storylines_enabled == 0 || !database->storyline_engine) return false;
     STORYLINE_ENGINE& engine = *database->storyline_engine;
     const CALENDAR_DATE today = database->world != nullptr ? database->world->current_date : CALENDAR_DATE();
-    if (!engine.start_storyline(trigger, league, first, second, today)) return false;
-    trace_article(*database, "start_storyline", engine.article);
+    TEXT_ARGUMENTS subjects;
+    subjects.set(0, league, TEXT_ARG_LEAGUE);
+    subjects.set(1, first.object, first.kind);
+    subjects.ids[1] = first.id;
+    subjects.set(2, second.object, second.kind);
+    subjects.ids[2] = second.id;
+    if (!engine.start_storyline_in_engine(trigger, today, subjects)) return false;
+    trace_article(*database, "start_storyline", engine);
     database->apply_storyline_effects();
     database->post_storyline_message();
     return true;
 }
 
-bool DATABASE::choose_storyline_participants(DATABASE* database, STORYLINE& storyline,
-                                             STORYLINE_REQUEST& request) {
-    for (int32_t slot = 1; slot < STORYLINE_SLOTS; ++slot) request.slots[slot].clear();
-    if (storyline.data_objects.get_count() == 0) return true;
-    if (database == nullptr) return false;
-    const STORYLINE_SUBJECT& first = request.slots[0];
-    if (first.kind != STORY_OBJECT_LEAGUE) return false;
-    LEAGUE* league =
-        first.object != nullptr ? static_cast<LEAGUE*>(first.object) : database->get_league(first.id);
+bool DATABASE::choose_storyline_participants(void* user_data, const PTRARRAY& data_objects,
+                                             TEXT_ARGUMENTS& subjects) {
+    auto* database = static_cast<DATABASE*>(user_data);
+    for (int32_t slot = 1; slot < TEXT_ARGUMENTS::SLOTS; ++slot) {
+        subjects.set(slot, nullptr, TEXT_ARG_NONE);
+        subjects.ids[slot] = -1;
+    }
+    if (data_objects.get_count() == 0) return true;
+    if (database == nullptr || subjects.kinds[0] != TEXT_ARG_LEAGUE) return false;
+    LEAGUE* league = subjects.objects[0] != nullptr ? static_cast<LEAGUE*>(subjects.objects[0])
+                                                    : database->get_league(subjects.ids[0]);
     if (league == nullptr) return false;
 
     PARTICIPANT_CHOOSER chooser(*database, *league);
-    for (int32_t i = 0; i < storyline.data_objects.get_count(); ++i) {
-        const STORYLINE_DATA_OBJECT* wanted = storyline.data_objects.get_as<STORYLINE_DATA_OBJECT>(i);
+    for (int32_t i = 0; i < data_objects.get_count(); ++i) {
+        const STORYLINE_DATA_OBJECT* wanted = data_objects.get_as<STORYLINE_DATA_OBJECT>(i);
         if (wanted != nullptr && !chooser.choose(*wanted)) return false;
     }
     std::stable_sort(chooser.chosen.begin(), chooser.chosen.end(), [](const CHOICE& a, const CHOICE& b) {
         return a.participant_kind < b.participant_kind;
     });
     for (const CHOICE& choice : chooser.chosen) {
-        for (STORYLINE_SUBJECT& slot : request.slots) {
-            if (slot.is_empty()) {
-                slot = choice.subject;
+        for (int32_t slot = 0; slot < TEXT_ARGUMENTS::SLOTS; ++slot) {
+            if (subjects.kinds[slot] == TEXT_ARG_NONE) {
+                subjects.set(slot, choice.subject.object, choice.subject.kind);
+                subjects.ids[slot] = choice.subject.id;
                 break;
             }
         }
@@ -370,14 +388,26 @@ bool DATABASE::choose_storyline_participants(DATABASE* database, STORYLINE& stor
     return true;
 }
 
+int32_t DATABASE::proceed_ongoing_stories(DATABASE& database) {
+    if (!database.storyline_engine || database.world == nullptr) return 0;
+    STORYLINE_ENGINE& engine = *database.storyline_engine;
+    int32_t written = 0;
+    while (engine.advance_ongoing_story(database.world->current_date)) {
+        trace_article(database, "proceed_ongoing_story", engine);
+        database.apply_storyline_effects();
+        database.post_storyline_message();
+        ++written;
+    }
+    return written;
+}
+
 // --- The current article ---------------------------------------------------------------
 
 void DATABASE::apply_storyline_effects() {
     if (!storyline_engine) return;
-    const STORYLINE_ARTICLE_STATE& article = storyline_engine->article;
-    PLAYER* player = article.main_player;
-    const STORYLINE_EFFECTS* effects = article.effects;
-    if (player == nullptr || effects == nullptr) return;
+    PLAYER* player = main_player(*storyline_engine);
+    const STORYLINE_EFFECTS* effects = storyline_engine->effects;
+    if (player == nullptr || effects == nullptr || player->retired != 0) return;
     if (storyline_services.is_storyline_exempt != nullptr && storyline_services.is_storyline_exempt(*player))
         return;
 
@@ -429,21 +459,26 @@ void DATABASE::apply_storyline_effects() {
 
 void DATABASE::post_storyline_message() {
     if (!storyline_engine) return;
-    const STORYLINE_ARTICLE_STATE& article = storyline_engine->article;
-    if (article.headline.is_empty() || article.body.is_empty()) return;
+    const STORYLINE_ENGINE& engine = *storyline_engine;
+    if (engine.subject.is_empty() || engine.text.is_empty()) return;
     auto* message = new (std::nothrow) MAIL_MESSAGE();
     if (message == nullptr) return;
     if (world != nullptr) message->date = world->current_date;
-    message->subject = article.headline;
-    message->body = article.body;
+    message->subject = engine.subject;
+    message->body = engine.text;
     message->scope = MESSAGE_SCOPE_NEWS;
     message->category = MESSAGE_CATEGORY_VIZ_NEWS;
     message->sender_kind = STORYLINE_MESSAGE_SENDER;
-    if (const PLAYER* player = article.main_player) {
+    if (const PLAYER* player = main_player(engine)) {
         const auto exempt = storyline_services.is_storyline_exempt;
         if (exempt == nullptr || !exempt(*player)) message->add_player_id(player->id);
-        message->add_team_id(player->team_id);
-        message->add_league_id(player->league_id);
+        // A player the article retired has just left his team.
+        message->add_team_id(player->team_id != 0 ? player->team_id : player->last_team_id);
+        message->add_league_id(player->league_id != 0 ? player->league_id : player->last_league_id);
+    } else {
+        // A story without a player is news of its team and league.
+        if (engine.first_team != nullptr) message->add_team_id(engine.first_team->team_id);
+        if (engine.first_league != nullptr) message->add_league_id(engine.first_league->league_id);
     }
     add_message(message, false);
 }
@@ -495,7 +530,7 @@ bool DATABASE::load_storylines(DATABASE& database) {
 
     if (engine.storylines.get_count() == 0) {
         FOLDER xml_folder;
-        if (xml_folder.set_path("$MYCUSTDATA/storylines")) engine.import_storylines(xml_folder);
+        if (xml_folder.set_path("$MYCUSTDATA/storylines")) engine.import_folder(xml_folder);
     }
     // A Fisher-Yates shuffle on the game's random source.
     random_shuffle(engine.storylines);
@@ -513,7 +548,7 @@ bool DATABASE::save_storylines(DATABASE& database) {
     std::vector<STORYLINE*> saved;
     for (int32_t i = 0; i < engine.storylines.get_count(); ++i) {
         STORYLINE* storyline = engine.storylines.get_as<STORYLINE>(i);
-        if (storyline != nullptr && !engine.is_excluded_from_saving(storyline)) saved.push_back(storyline);
+        if (storyline != nullptr && storyline->disabled == 0) saved.push_back(storyline);
     }
     gs_class_versions.storyline = STORYLINES_FILE_VERSION;
     const CALENDAR_DATE* today = database.world != nullptr ? &database.world->current_date : nullptr;
@@ -561,16 +596,16 @@ bool DATABASE::link_ongoing_stories(DATABASE& database) {
     for (int32_t i = 0; i < engine.ongoing_stories.get_count(); ++i) {
         ONGOING_STORY* story = engine.ongoing_stories.get_as<ONGOING_STORY>(i);
         if (story == nullptr) return false;
-        for (int32_t slot = 0; slot < STORYLINE_SLOTS; ++slot) {
+        TEXT_ARGUMENTS& subjects = story->subjects;
+        for (int32_t slot = 0; slot < TEXT_ARGUMENTS::SLOTS; ++slot) {
             bool known_kind = false;
-            void* object =
-                find_slot_object(database, story->subject_kinds[slot], story->subject_ids[slot], known_kind);
+            void* object = find_slot_object(database, subjects.kinds[slot], subjects.ids[slot], known_kind);
             if (!known_kind) continue;
             if (object == nullptr) {
-                story->subject_kinds[slot] = STORY_OBJECT_NONE;
-                story->subject_ids[slot] = -1;
+                subjects.kinds[slot] = TEXT_ARG_NONE;
+                subjects.ids[slot] = -1;
             }
-            engine.set_subject_object(*story, slot, object);
+            subjects.objects[slot] = object;
         }
     }
     return true;
@@ -584,10 +619,14 @@ int32_t DATABASE::test_storylines(DATABASE& database, bool proceed, const char* 
     if (proceed) proceed_all_to_end(database);
     int32_t started = 0;
     const STORYLINE_SUBJECT none;
+    // A start re-sorts the list: the storylines to try are taken first.
+    std::vector<STORYLINE*> chosen;
     for (int32_t i = 0; i < engine.storylines.get_count(); ++i) {
         STORYLINE* storyline = engine.storylines.get_as<STORYLINE>(i);
-        if (storyline == nullptr || (name_filter != nullptr && !storyline->id.equals_text(name_filter)))
-            continue;
+        if (storyline != nullptr && (name_filter == nullptr || storyline->id.equals_text(name_filter)))
+            chosen.push_back(storyline);
+    }
+    for (STORYLINE* storyline : chosen) {
         engine.forced_storyline = storyline;
         if (start_storyline(none, &database, 0, database.get_top_league(), none)) ++started;
         if (proceed) proceed_all_to_end(database);
@@ -620,14 +659,16 @@ int32_t DATABASE::proceed_all_to_end(DATABASE& database) {
     STORYLINE_ENGINE& engine = *database.storyline_engine;
     CALENDAR_DATE date = database.world->current_date;  // the world's date stays as it is
     int32_t produced = 0;
-    while (count_unfinished(engine.ongoing_stories) > 0) {
-        if (engine.produce_next_article(date)) {
-            trace_article(database, "proceed_ongoing_story", engine.article);
+    // A story whose articles follow one another in a circle never ends.
+    for (int32_t day = 0; day < PROCEED_DAYS_LIMIT && count_unfinished(engine.ongoing_stories) > 0;) {
+        if (engine.advance_ongoing_story(date)) {
+            trace_article(database, "proceed_ongoing_story", engine);
             database.apply_storyline_effects();
             database.post_storyline_message();
             ++produced;
         } else {
             date.add_days(1);
+            ++day;
         }
     }
     return produced;

@@ -1,26 +1,24 @@
-// STORYLINE_ENGINE: the storyline definitions, the ongoing stories and the article just produced; a plain
-// stand-in of the engine's rules.
+// STORYLINE_ENGINE: the storylines of the loaded world and their running instances. It decides which
+// storyline starts when the world offers an occasion, chooses the article to write, expands its texts with
+// the people, teams and leagues involved and keeps the instances going day by day.
 //
-// The database owns one engine. It holds the definitions read from
-// storylines.dat (or imported from the storyline XML files), the ongoing
-// stories that world.dat carries, the storyline forced for the next start and
-// the state of the last article: headline, body, main player and effects.
-//
-// The rules that decide which storyline starts, which article follows when,
-// and how the article texts are filled (the text tokens, the article
-// conditions, the XML import) are not written yet. Until they are, the engine
-// starts the forced storyline, else the first enabled one listed for the
-// trigger (for trigger 0, the first enabled one without a trigger list); its
-// articles follow one another in list order, each wait_days_min days after
-// the one before; the texts are taken as they stand; the import reads nothing.
+// The engine produces text and an effects record (its outputs); the
+// database turns them into a message and applies the effects to the first
+// person. Occasions: a start with a trigger event (1..36) considers the
+// storylines listed for it; a random start (event 0) considers every
+// storyline by its random frequency; a start from the list of available
+// storylines takes the forced storyline. The subjects of a start are a
+// TEXT_ARGUMENTS block whose slot 0 holds the league; the participant
+// selector (the database's) fills the roles of a random or forced start.
+// Storyline files: news/storyline_xml.cpp.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "news/storyline_record_ongoing.h"
 #include "news/storyline_records.h"
+#include "news/text_arguments.h"
+#include "news/text_engine.h"
 #include "zirk/calendar_date.h"
 #include "zirk/ptrarray.h"
 #include "zirk/zirk_string.h"
@@ -28,23 +26,18 @@
 class DATABASE;
 class FOLDER;
 class LEAGUE;
-class PLAYER;
+class TEAM;
 
-// Slots of a start request (and of an ongoing story).
-constexpr int32_t STORYLINE_SLOTS = ONGOING_STORY::SUBJECT_SLOTS;
+// One subject of an occasion: an object, its kind (TEXT_ARG_KIND) and its id.
+struct STORYLINE_SUBJECT {
+    void* object = nullptr;
+    int32_t kind = TEXT_ARG_NONE;
+    int32_t id = -1;
 
-// The kinds of object a slot can hold.
-enum STORYLINE_OBJECT_KIND : int32_t {
-    STORY_OBJECT_PLAYER = 2,
-    STORY_OBJECT_TEAM = 8,
-    STORY_OBJECT_LEAGUE = 11,
-    STORY_OBJECT_COACH = 13,
-    STORY_OBJECT_MANAGER = 14,
-    STORY_OBJECT_STAFF = 15,
-    STORY_OBJECT_NONE = ONGOING_STORY::KIND_NONE,
+    bool is_empty() const { return kind == TEXT_ARG_NONE; }
 };
 
-// The participant kinds of a storyline definition (its data objects).
+// The data-object types of a storyline (the roles its articles name).
 enum STORYLINE_PARTICIPANT : int32_t {
     PARTICIPANT_LEAGUE = 1,
     PARTICIPANT_PLAYER = 2,
@@ -64,88 +57,105 @@ enum STORYLINE_PARTICIPANT : int32_t {
     PARTICIPANT_HIGHER_LEAGUE = 16,
 };
 
-// One slot: an object, its kind and its id. Empty: null, kind 16, id -1.
-struct STORYLINE_SUBJECT {
-    void* object = nullptr;
-    int32_t kind = STORY_OBJECT_NONE;
-    int32_t id = -1;
-
-    bool is_empty() const { return kind == STORY_OBJECT_NONE; }
-    void clear() { *this = STORYLINE_SUBJECT(); }
-};
-
-// The slots handed to the participant callback; the first holds the league.
-struct STORYLINE_REQUEST {
-    STORYLINE_SUBJECT slots[STORYLINE_SLOTS];
-};
-
-// The article just produced.
-struct STORYLINE_ARTICLE_STATE {
-    ZIRK_STRING headline;
-    ZIRK_STRING body;
-    PLAYER* main_player = nullptr;
-    const STORYLINE_EFFECTS* effects = nullptr;  // owned by its storyline; null: none
-
-    void clear();
-};
+// The highest trigger event number.
+constexpr int32_t STORYLINE_LAST_TRIGGER = 36;
 
 class STORYLINE_ENGINE {
 public:
-    // Fills the request's participants for the definition; false when the
-    // storyline cannot start.
-    using PARTICIPANT_CALLBACK = bool (*)(DATABASE* database, STORYLINE& storyline,
-                                          STORYLINE_REQUEST& request);
+    // Decides whether the world has objects for a storyline's data objects
+    // (STORYLINE_DATA_OBJECT*): clears subject slots 1..9 and, on success,
+    // writes the chosen objects into them.
+    using PARTICIPANT_SELECTOR = bool (*)(void* user_data, const PTRARRAY& data_objects, TEXT_ARGUMENTS& subjects);
 
-    STORYLINE_ENGINE(DATABASE* database, PARTICIPANT_CALLBACK callback);
+    // The database checks the condition lists against the world; without one
+    // a non-empty list of a league, team or person fails.
+    STORYLINE_ENGINE(DATABASE* database, PARTICIPANT_SELECTOR selector, void* selector_data);
+    // Writes "storyline_stats.txt" in trace mode, then deletes everything.
     ~STORYLINE_ENGINE();
     STORYLINE_ENGINE(const STORYLINE_ENGINE&) = delete;
     STORYLINE_ENGINE& operator=(const STORYLINE_ENGINE&) = delete;
 
-    // Deletes every definition (the forced one and the article state go too).
+    // Deletes every storyline (the forced one and the outputs go too).
     void free_storylines();
     // Deletes every ongoing story.
     void free_ongoing_stories();
 
-    // Starts a storyline for the trigger in the league: the request holds the
-    // league, the two subjects and seven empty slots; the callback fills the
-    // participants. On success the first article is the current article and,
-    // when more articles follow, an ongoing story is added. False when no
-    // storyline qualifies or the callback refuses.
-    bool start_storyline(int32_t trigger, LEAGUE* league, const STORYLINE_SUBJECT& first,
-                         const STORYLINE_SUBJECT& second, const CALENDAR_DATE& date);
-    // Produces the next article due on the date (an unset next date is due at
-    // once) of the first unfinished ongoing story; false when none is due. A
-    // story whose storyline or article is gone is marked finished.
-    bool produce_next_article(const CALENDAR_DATE& date);
-    // Imports the storyline XML files of the folder into the definitions;
-    // the number imported (none yet).
-    int32_t import_storylines(const FOLDER& folder);
+    // Starts a storyline for the event (0 none) on the date: slot 0 of the
+    // subjects holds the league; for an event, slots 1..9 hold the objects of
+    // the occasion (a random or forced start leaves them to the selector).
+    // True when a storyline started: the outputs hold its first article and,
+    // when another follows, an ongoing story was added.
+    bool start_storyline_in_engine(int32_t event, const CALENDAR_DATE& date, const TEXT_ARGUMENTS& subjects);
+    // Writes the next article of the first running story that is due on the
+    // date; false when none is due. Only one story is advanced per call.
+    bool advance_ongoing_story(const CALENDAR_DATE& date);
+    // Unfinished ongoing stories, of the storyline id (exact) or of all (null).
+    int32_t count_running_instances(const ZIRK_STRING* storyline_id) const;
+    // Byte-wise order of the ids; a storyline without id text first.
+    static int32_t compare_storyline_ids(const STORYLINE& a, const STORYLINE& b);
 
-    // The definition with that name, or null.
-    STORYLINE* find_storyline(const ZIRK_STRING& name) const;
-    // Definitions marked so are kept in memory but never saved.
-    void exclude_from_saving(const STORYLINE* storyline);
-    bool is_excluded_from_saving(const STORYLINE* storyline) const;
-    // The object linked into a slot of an ongoing story; null when none is.
-    void* get_subject_object(const ONGOING_STORY& story, int32_t slot) const;
-    void set_subject_object(const ONGOING_STORY& story, int32_t slot, void* object);
+    // The storyline with that id (exact comparison; an empty id finds none).
+    STORYLINE* find_storyline(const ZIRK_STRING& id) const;
+    // The statistics file "storyline_stats.txt" in "$MYCUSTDATA/debug" (or
+    // "$MYCUSTDATA" when that folder is missing); false when not written.
+    bool write_statistics() const;
+
+    // --- Storyline files (storyline_xml.cpp) -----------------------------------
+    // Merges the storylines of one XML file into the list (a known id is
+    // replaced, a new one appended) and counts them; false when the file is
+    // missing or does not read (storylines completed before an error stay).
+    bool import_from_xml(const FOLDER& folder, const char* file_name);
+    // Imports every "*.xml" file of the folder, in name order; the number of
+    // files imported.
+    int32_t import_folder(const FOLDER& folder);
+
+    // --- Lists ------------------------------------------------------------------
+    PTRARRAY storylines;       // STORYLINE*, owned; the order decides which is tried first
+    PTRARRAY ongoing_stories;  // ONGOING_STORY*, owned
+    // Set by the list of available storylines while it starts its choice.
+    STORYLINE* forced_storyline = nullptr;
+
+    // --- Outputs of the last article written --------------------------------------
+    void* first_person = nullptr;      // the first subject of kind 2, 13, 14 or 15 (a PERSON)
+    int32_t first_person_kind = TEXT_ARG_NONE;
+    TEAM* first_team = nullptr;        // the first subject of kind 8
+    LEAGUE* first_league = nullptr;    // the first subject of kind 11
+    const STORYLINE_EFFECTS* effects = nullptr;  // owned by the article
+    ZIRK_STRING subject;
+    ZIRK_STRING text;
+
+    // --- Counters of the last import ------------------------------------------------
+    int32_t new_storylines = 0;
+    int32_t new_articles = 0;
+    int32_t replaced_storylines = 0;
+    int32_t replaced_articles = 0;
 
     DATABASE* database;
-    PARTICIPANT_CALLBACK participant_callback;
-    PTRARRAY storylines;       // STORYLINE*, owned
-    PTRARRAY ongoing_stories;  // ONGOING_STORY*, owned
-    // Started by the next start whatever the trigger; null: the engine chooses.
-    STORYLINE* forced_storyline = nullptr;
-    STORYLINE_ARTICLE_STATE article;
+    PARTICIPANT_SELECTOR participant_selector;
+    void* selector_data;
 
 private:
-    // The definition the next start takes for the trigger, or null.
-    STORYLINE* choose_storyline(int32_t trigger) const;
-    // Makes the article of the storyline the current one.
-    void take_article(const STORYLINE_ARTICLE& source, PLAYER* main_player);
-    // The first player of the slots (pointer, else looked up by id), or null.
-    PLAYER* find_main_player(const ONGOING_STORY& story) const;
+    void clear_outputs();
+    // The storyline the start takes, or null.
+    STORYLINE* select_storyline(int32_t event, const CALENDAR_DATE& date, TEXT_ARGUMENTS& subjects);
+    bool storyline_conditions_pass(const STORYLINE& storyline, const CALENDAR_DATE& date,
+                                   const TEXT_ARGUMENTS& subjects);
+    bool article_conditions_pass(const STORYLINE_ARTICLE& article, const CALENDAR_DATE& date,
+                                 const TEXT_ARGUMENTS& subjects);
+    // The first article (in list order) of the storyline that follows the
+    // article id (-1: a first article, one without previous ids) and whose
+    // conditions pass; null when none.
+    STORYLINE_ARTICLE* find_article(const STORYLINE& storyline, int32_t after_id, const CALENDAR_DATE& date,
+                                    const TEXT_ARGUMENTS& subjects);
+    // Counts the article's use and writes it into the outputs.
+    void write_article(STORYLINE& storyline, STORYLINE_ARTICLE& article, TEXT_ARGUMENTS& subjects,
+                       const CALENDAR_DATE& date);
+    // Least used first, ties in random order.
+    void sort_by_usage(PTRARRAY& list, bool articles);
 
-    std::unordered_set<const STORYLINE*> excluded_;
-    std::unordered_map<const ONGOING_STORY*, STORYLINE_REQUEST> linked_objects_;
+    // Expands the article texts with the subjects of the storyline being written.
+    TEXT_CATEGORY expander_;
 };
+
+// The date plus a random wait from the article's shortest to its longest.
+CALENDAR_DATE storyline_due_date(const CALENDAR_DATE& date, const STORYLINE_ARTICLE& article);

@@ -1,6 +1,9 @@
 // The stored record of a running storyline instance and the stored list of them.
 #include "news/storyline_record_ongoing.h"
 
+#include "model/league/league.h"
+#include "model/person/person.h"
+#include "model/team/team.h"
 #include "zirk/data_io.h"
 
 namespace {
@@ -12,10 +15,20 @@ constexpr int64_t ONGOING_STORY_MIN_SIZE = 4 + 4 + 7 + 4 + 7 + 5 * 8;
 
 ONGOING_STORY::ONGOING_STORY() { clear_subjects(); }
 
-void ONGOING_STORY::clear_subjects() {
-    for (int32_t slot = 0; slot < SUBJECT_SLOTS; ++slot) {
-        subject_kinds[slot] = KIND_NONE;
-        subject_ids[slot] = -1;
+int32_t storyline_subject_id(const void* object, int32_t kind) {
+    if (object == nullptr) return -1;
+    switch (kind) {
+        case TEXT_ARG_STORY_PLAYER:
+        case TEXT_ARG_STORY_PERSON_13:
+        case TEXT_ARG_STORY_PERSON_14:
+        case TEXT_ARG_STORY_PERSON_15:
+            return static_cast<const PERSON*>(object)->id;
+        case TEXT_ARG_TEAM:
+            return static_cast<const TEAM*>(object)->team_id;
+        case TEXT_ARG_LEAGUE:
+            return static_cast<const LEAGUE*>(object)->league_id;
+        default:
+            return -1;
     }
 }
 
@@ -28,8 +41,10 @@ bool ONGOING_STORY::serialize(DATA_IO& io) {
     if (io.reading()) clear_subjects();
     const int32_t slots = io.in_version(2) ? SUBJECT_SLOTS : 5;
     for (int32_t slot = 0; slot < slots; ++slot) {
-        io(subject_kinds[slot]);
-        io(subject_ids[slot]);
+        if (io.writing() && subjects.objects[slot] != nullptr && subjects.kinds[slot] != KIND_NONE)
+            subjects.ids[slot] = storyline_subject_id(subjects.objects[slot], subjects.kinds[slot]);
+        io(subjects.kinds[slot]);
+        io(subjects.ids[slot]);
     }
     return io.ok();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "news/text_arguments.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
 #include "zirk/ptrarray.h"
@@ -21,10 +22,12 @@ public:
     ONGOING_STORY();
     ~ONGOING_STORY() override = default;
 
-    // Empties every subject slot (kind 16, id -1).
-    void clear_subjects();
-    // The record at io's version: ten subject slots from version 2 on, five
-    // before. A reader empties all ten slots first.
+    // Empties every subject slot (no object, kind 16, id -1).
+    void clear_subjects() { subjects.clear(); }
+    // The record at io's version: ten subject slots (kind, then id) from
+    // version 2 on, five before. A reader empties all ten slots first; the
+    // objects are attached after loading. A writer writes a slot's id anew
+    // from its attached object when it has one.
     bool serialize(DATA_IO& io);
     // Reads at file_version; writes the current version.
     bool get_from_data_device(DATA_DEVICE& device) override;
@@ -37,11 +40,20 @@ public:
     CALENDAR_DATE next_article_date;
     // No further article can follow; kept in memory only.
     uint8_t finished = 0;
-    int32_t subject_kinds[SUBJECT_SLOTS];
-    int32_t subject_ids[SUBJECT_SLOTS];
+    // The ten subjects of this instance; slot 0 holds its league.
+    TEXT_ARGUMENTS subjects;
+    // The day of the last advance and the advances made on it (not stored):
+    // a story is advanced at most as often a day as its storyline has articles.
+    CALENDAR_DATE advance_day;
+    int32_t advances_on_day = 0;
 
     int32_t file_version = CURRENT_VERSION;
 };
+
+// The id stored for a subject: the person's, team's or league's id by the
+// kind (2, 13, 14, 15 persons; 8 a team; 11 a league); -1 for no object or
+// another kind.
+int32_t storyline_subject_id(const void* object, int32_t kind);
 
 // The stored list of ongoing stories at io's version: int32 count, then the
 // records. Finished stories are left out when writing (the record has no

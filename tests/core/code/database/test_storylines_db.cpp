@@ -45,8 +45,8 @@ struct CONDITIONS {
     PTRARRAY list;
 };
 
-// A definition with participants of the kinds and articles, each article
-// waiting wait_days; the first article may carry effects.
+// A definition with participants of the kinds and a chain of articles, each
+// following the one before after wait_days; the first article may carry effects.
 STORYLINE* make_storyline(const char* name, std::vector<int32_t> participants, int32_t articles,
                           int16_t wait_days = 0, STORYLINE_EFFECTS* effects = nullptr) {
     auto* storyline = new STORYLINE();
@@ -62,6 +62,8 @@ STORYLINE* make_storyline(const char* name, std::vector<int32_t> participants, i
         article->subject = ("Headline " + std::to_string(a)).c_str();
         article->text = ("Body " + std::to_string(a)).c_str();
         article->wait_days_min = wait_days;
+        article->wait_days_max = wait_days;
+        if (a > 1) article->previous_ids.push_back((a - 1) * 10);
         if (a == 1 && effects != nullptr) article->effects.reset(effects);
         storyline->articles.add(article);
     }
@@ -286,26 +288,26 @@ TEST_F(StorylinesDb, ParticipantsFillTheSlotsInKindOrder) {
     engine().storylines.add(storyline);
     db->get_team(2)->staff[TEAM_STAFF_MANAGER] = 0;  // the team drawn must have a manager: team 1
     for (int32_t round = 0; round < 20; ++round) {
-        STORYLINE_REQUEST request;
-        request.slots[0] = {league(), STORY_OBJECT_LEAGUE, LEAGUE_ID};
-        request.slots[1] = {player(4), STORY_OBJECT_PLAYER, 4};  // emptied by the callback
-        ASSERT_TRUE(DATABASE::choose_storyline_participants(db.get(), *storyline, request));
-        const STORYLINE_SUBJECT* slots = request.slots;
-        EXPECT_EQ(slots[1].kind, STORY_OBJECT_PLAYER);
-        EXPECT_EQ(slots[2].kind, STORY_OBJECT_PLAYER);
-        EXPECT_EQ(slots[3].kind, STORY_OBJECT_TEAM);
-        EXPECT_TRUE(slots[4].is_empty());
+        TEXT_ARGUMENTS subjects;
+        subjects.set(0, league(), TEXT_ARG_LEAGUE);
+        subjects.ids[0] = LEAGUE_ID;
+        subjects.set(1, player(4), TEXT_ARG_STORY_PLAYER);  // emptied by the callback
+        ASSERT_TRUE(DATABASE::choose_storyline_participants(db.get(), storyline->data_objects, subjects));
+        EXPECT_EQ(subjects.kinds[1], TEXT_ARG_STORY_PLAYER);
+        EXPECT_EQ(subjects.kinds[2], TEXT_ARG_STORY_PLAYER);
+        EXPECT_EQ(subjects.kinds[3], TEXT_ARG_TEAM);
+        EXPECT_EQ(subjects.kinds[4], TEXT_ARG_NONE);
         // The player plays for the team drawn first; his team mate is another player of it.
-        const auto* chosen = static_cast<PLAYER*>(slots[1].object);
-        const auto* mate = static_cast<PLAYER*>(slots[2].object);
-        EXPECT_EQ(chosen->team_id, slots[3].id);
-        EXPECT_EQ(mate->team_id, slots[3].id);
+        const auto* chosen = static_cast<PLAYER*>(subjects.objects[1]);
+        const auto* mate = static_cast<PLAYER*>(subjects.objects[2]);
+        EXPECT_EQ(chosen->team_id, subjects.ids[3]);
+        EXPECT_EQ(mate->team_id, subjects.ids[3]);
         EXPECT_NE(chosen, mate);
-        EXPECT_EQ(slots[3].id, 1);
+        EXPECT_EQ(subjects.ids[3], 1);
     }
     // Only a request led by a league is served.
-    STORYLINE_REQUEST request;
-    EXPECT_FALSE(DATABASE::choose_storyline_participants(db.get(), *storyline, request));
+    TEXT_ARGUMENTS no_league;
+    EXPECT_FALSE(DATABASE::choose_storyline_participants(db.get(), storyline->data_objects, no_league));
 }
 
 TEST_F(StorylinesDb, DisabledStorylinesStartNothing) {
@@ -415,8 +417,8 @@ TEST_F(StorylinesDb, StorylinesFileRoundTrip) {
     kept->usage_count = 7;
     engine().storylines.add(kept);
     STORYLINE* excluded = make_storyline("not saved", {}, 1);
+    excluded->disabled = 1;
     engine().storylines.add(excluded);
-    engine().exclude_from_saving(excluded);
     ASSERT_TRUE(DATABASE::save_storylines(*db));
 
     ASSERT_TRUE(DATABASE::load_storylines(*db));
@@ -464,25 +466,26 @@ TEST_F(StorylinesDb, OutdatedOrBrokenStorylinesFile) {
 TEST_F(StorylinesDb, LinkingEmptiesSlotsOfMissingObjects) {
     auto* story = new ONGOING_STORY();
     story->storyline_id = "linked";
-    const int32_t kinds[] = {STORY_OBJECT_LEAGUE, STORY_OBJECT_PLAYER,  STORY_OBJECT_PLAYER,
-                             STORY_OBJECT_TEAM,   STORY_OBJECT_MANAGER, 99};
+    const int32_t kinds[] = {TEXT_ARG_LEAGUE, TEXT_ARG_STORY_PLAYER,    TEXT_ARG_STORY_PLAYER,
+                             TEXT_ARG_TEAM,   TEXT_ARG_STORY_PERSON_14, 99};
     const int32_t ids[] = {LEAGUE_ID, 3, 999, 2, 1, 5};
     for (int32_t slot = 0; slot < 6; ++slot) {
-        story->subject_kinds[slot] = kinds[slot];
-        story->subject_ids[slot] = ids[slot];
+        story->subjects.kinds[slot] = kinds[slot];
+        story->subjects.ids[slot] = ids[slot];
     }
     engine().ongoing_stories.add(story);
     ASSERT_TRUE(DATABASE::link_ongoing_stories(*db));
 
-    EXPECT_EQ(engine().get_subject_object(*story, 0), league());
-    EXPECT_EQ(engine().get_subject_object(*story, 1), player(3));
-    EXPECT_EQ(story->subject_kinds[2], STORY_OBJECT_NONE);
-    EXPECT_EQ(story->subject_ids[2], -1);
-    EXPECT_EQ(engine().get_subject_object(*story, 2), nullptr);
-    EXPECT_EQ(engine().get_subject_object(*story, 3), db->get_team(2));
-    EXPECT_EQ(engine().get_subject_object(*story, 4), db->get_coach(1));
-    EXPECT_EQ(story->subject_kinds[5], 99);  // kinds without a collection stay
-    EXPECT_EQ(story->subject_ids[5], 5);
+    const TEXT_ARGUMENTS& subjects = story->subjects;
+    EXPECT_EQ(subjects.objects[0], league());
+    EXPECT_EQ(subjects.objects[1], player(3));
+    EXPECT_EQ(subjects.kinds[2], TEXT_ARG_NONE);
+    EXPECT_EQ(subjects.ids[2], -1);
+    EXPECT_EQ(subjects.objects[2], nullptr);
+    EXPECT_EQ(subjects.objects[3], db->get_team(2));
+    EXPECT_EQ(subjects.objects[4], static_cast<void*>(db->get_coach(1)));
+    EXPECT_EQ(subjects.kinds[5], 99);  // kinds without a collection stay
+    EXPECT_EQ(subjects.ids[5], 5);
 }
 
 TEST_F(StorylinesDb, OngoingStoriesFile) {

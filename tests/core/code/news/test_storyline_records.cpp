@@ -73,10 +73,10 @@ ONGOING_STORY* make_story(const char* id, uint8_t finished) {
     o->next_article_id = 2;
     o->next_article_date.set_date(4, 2031, 9);
     o->finished = finished;
-    o->subject_kinds[0] = 11;
-    o->subject_ids[0] = 3;
-    o->subject_kinds[9] = 2;
-    o->subject_ids[9] = 1234;
+    o->subjects.kinds[0] = 11;
+    o->subjects.ids[0] = 3;
+    o->subjects.kinds[9] = 2;
+    o->subjects.ids[9] = 1234;
     return o;
 }
 
@@ -227,13 +227,13 @@ TEST(OngoingStory, RoundTripAndVersionOneSlots) {
     // Version 1 data holds five slots; the rest read as empty.
     MEMORY_DEVICE old_device(bytes.substr(0, bytes.size() - 5 * 8));
     ONGOING_STORY old_read;
-    old_read.subject_kinds[9] = 2;
+    old_read.subjects.kinds[9] = 2;
     old_read.file_version = 1;
     ASSERT_TRUE(old_read.get_from_data_device(old_device));
-    EXPECT_EQ(old_read.subject_kinds[0], 11);
+    EXPECT_EQ(old_read.subjects.kinds[0], 11);
     for (int32_t slot = 5; slot < ONGOING_STORY::SUBJECT_SLOTS; ++slot) {
-        EXPECT_EQ(old_read.subject_kinds[slot], ONGOING_STORY::KIND_NONE);
-        EXPECT_EQ(old_read.subject_ids[slot], -1);
+        EXPECT_EQ(old_read.subjects.kinds[slot], ONGOING_STORY::KIND_NONE);
+        EXPECT_EQ(old_read.subjects.ids[slot], -1);
     }
 }
 

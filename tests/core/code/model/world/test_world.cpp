@@ -200,8 +200,8 @@ void fill_stories(PTRARRAY& stories) {
         story->storyline_id = id;
         story->next_article_id = 3;
         story->next_article_date = date(5, 2031, 1);
-        story->subject_kinds[0] = 1;
-        story->subject_ids[0] = 12;
+        story->subjects.kinds[0] = 1;
+        story->subjects.ids[0] = 12;
         stories.add(story);
     }
 }
