@@ -11,6 +11,7 @@
 #include "model/scouting/scouting_ratings.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
+#include "zirk/zirk_string.h"
 
 class DATA_IO;
 class PLAYER;
@@ -69,6 +70,16 @@ public:
     // pitching figures derived again (a reported stuff kept where the pitches
     // give none), every talent at least its current value.
     void copy_to_player(PLAYER& player) const;
+
+    // --- Prose (scouting_report_text.cpp) ----------------------------------------------
+    // The report as the pages read it: labelled paragraphs ("SUMMARY:\n" ...
+    // "PERSONALITY/MAKEUP:\n", each followed by its text and "\n\n") from the
+    // text categories, chosen by the grades and by the scouted ratings
+    // against the averages of the human manager's league (the top league when
+    // he has no team). The player shows this report's scout's view afterwards,
+    // with his projection and second value block computed anew. Empty for an
+    // unknown player.
+    ZIRK_STRING make_text() const;
 
     int32_t player_id = 0;
     int32_t scout_id = 0;  // the scout's coach id; -1 = the association
