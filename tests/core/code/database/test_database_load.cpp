@@ -19,8 +19,7 @@ std::map<std::string, std::string> dat_files_without_write_time(const std::strin
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".dat") continue;
-        files[entry.path().filename().string()] =
-            league_folders::without_write_time(entry.path().string());
+        files[entry.path().filename().string()] = league_folders::without_write_time(entry.path().string());
     }
     return files;
 }
@@ -203,6 +202,16 @@ TEST_F(DatabaseLoad, WorldFileChecks) {
     missing.free_database();
 }
 
+// The categories of the shipped default text file.
+int32_t shipped_category_count() {
+    const std::string text = read_file(std::string(FENWOLD_SOURCE_DIR) + "/data/english.xml");
+    int32_t count = 0;
+    for (size_t at = text.find("<TEXT_CATEGORY "); at != std::string::npos;
+         at = text.find("<TEXT_CATEGORY ", at + 1))
+        ++count;
+    return count;
+}
+
 TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
     save_variant("Test.lg", 0);
     ASSERT_TRUE(write_file(temp.file("custom/templates/styles.css"), "new css"));
@@ -221,7 +230,7 @@ TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
     ASSERT_NE(gs_text_engine, nullptr);
     EXPECT_TRUE(gs_text_engine->loaded);
     EXPECT_FALSE(gs_text_engine->custom_file_loaded);
-    EXPECT_EQ(gs_text_engine->get_category_count(), 8);
+    EXPECT_EQ(gs_text_engine->get_category_count(), shipped_category_count());
     db.free_database();
 
     // A league's own text file replaces the default while it is loaded.
@@ -240,7 +249,7 @@ TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
     DATABASE again("Test.lg");
     ASSERT_TRUE(again.load_database(true));
     EXPECT_FALSE(gs_text_engine->custom_file_loaded);
-    EXPECT_EQ(gs_text_engine->get_category_count(), 8);
+    EXPECT_EQ(gs_text_engine->get_category_count(), shipped_category_count());
     again.free_database();
 }
 

@@ -152,6 +152,7 @@ TEST(ReportTexts, ShippedCategories) {
             continue;
         }
         ++texts[category];
+        if (category < 440 || category > 722) continue;  // the categories of others use other tokens
         const std::string text = (*it)[3];
         for (size_t at = text.find("[%"); at != std::string::npos; at = text.find("[%", at + 1)) {
             const std::string token = text.substr(at, text.find(']', at) - at + 1);
