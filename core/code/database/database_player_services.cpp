@@ -1,5 +1,5 @@
 // The player services of the game database: the injury tables, the scouting reports, the contract offers,
-// the current manager, money texts and the top league of the loaded world (gs_game_database).
+// the current manager, and money texts of the loaded world (gs_game_database).
 #include "database/database_player_services.h"
 
 #include "database/database.h"
@@ -44,10 +44,6 @@ OFF_FIELD_INJURY* GAME_DATABASE_PLAYER_SERVICES::pick_random_off_field_injury(bo
 
 INJURY* GAME_DATABASE_PLAYER_SERVICES::find_injury_by_name(const char* name) {
     return gs_game_database != nullptr ? gs_game_database->find_injury_by_name(name) : nullptr;
-}
-
-LEAGUE* GAME_DATABASE_PLAYER_SERVICES::get_top_league() {
-    return gs_game_database != nullptr ? gs_game_database->get_top_league() : nullptr;
 }
 
 SCOUTING_REPORT* GAME_DATABASE_PLAYER_SERVICES::find_scouting_report(int32_t scout_id, int32_t player_id) {

@@ -1,5 +1,5 @@
 // GAME_DATABASE_PLAYER_SERVICES: the player services of the game database (gs_game_database): its injury
-// tables, scouting reports, contract offers, current manager, money texts and top league.
+// tables, scouting reports, contract offers, current manager and money texts.
 //
 // The layers above the database derive from it to add their own services
 // (the news layer's letters, for one) and install the derived object.
@@ -16,7 +16,6 @@ public:
     INJURY* pick_random_injury(int32_t type, int32_t length) override;
     OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted) override;
     INJURY* find_injury_by_name(const char* name) override;
-    LEAGUE* get_top_league() override;
     SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id) override;
     SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) override;
     PTRARRAY* get_contract_offers() override;

@@ -148,6 +148,16 @@ public:
     // marks him changed; nothing for a null or empty text.
     void add_history_line(const char* text);
 
+    // --- Scouting grade (player_scouting_grade.cpp) -------------------------------------
+    // His 20..80 grade of current ability (current_only) or potential among
+    // the players of his position in the governing league of the league (0:
+    // the top league), from a scratch value block; 0 without such a league.
+    // From age 30 the potential never reads above the current ability, and
+    // a potential at most 5 below it (any below it while the overall rating
+    // is not the computer's evaluation) reads as equal.
+    int32_t get_scouting_grade(int32_t league_id, bool current_only);
+    int32_t get_current_scouting_grade(int32_t league_id);
+
     // --- Personality and durability texts (player_personality_texts.cpp) ---------------
     // 0 none, 1..5 the marked characters of an established player (each with
     // its own text category).
@@ -164,7 +174,8 @@ public:
     // --- Talent class, free agency and injury texts (player_talent_class.cpp,
     // player_free_agency.cpp, player.cpp) --------------------------------------
     // 1..7 from the stars of his scouting grade of current ability in his
-    // governing league (player_talent_class.h); 3 without a league or a grade.
+    // governing league, else that of his last league, else the top league
+    // (player_talent_class.h); 3 without a league or a grade.
     int32_t get_talent_class() const;
     // His major-league contract ends after this season without an extension,
     // his governing league plays with financial rules and a minimum of

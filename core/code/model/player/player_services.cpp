@@ -4,7 +4,9 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "model/league/league.h"
 #include "model/scouting/scouting_report.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_text_ring.h"
 
 namespace {
@@ -30,7 +32,7 @@ OFF_FIELD_INJURY* PLAYER_SERVICES::pick_random_off_field_injury(bool) { return n
 
 INJURY* PLAYER_SERVICES::find_injury_by_name(const char*) { return nullptr; }
 
-LEAGUE* PLAYER_SERVICES::get_top_league() { return nullptr; }
+LEAGUE* PLAYER_SERVICES::get_top_league() { return find_top_league(lookups().world()); }
 
 SCOUTING_REPORT* PLAYER_SERVICES::find_scouting_report(int32_t, int32_t) { return nullptr; }
 

@@ -64,7 +64,7 @@ public:
     virtual OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted);
     // The first injury of the catalogue named exactly so; null when none.
     virtual INJURY* find_injury_by_name(const char* name);
-    // The world's top league; null when there is none.
+    // The world's top league (find_top_league); null when there is none.
     virtual LEAGUE* get_top_league();
     // The scout's (or, with -1, the scouting association's) report on the player; null when none.
     virtual SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t player_id);

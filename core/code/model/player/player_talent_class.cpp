@@ -3,6 +3,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/world/record_lookups.h"
 #include "mytools/number_helpers.h"
 
@@ -15,7 +16,8 @@ constexpr int32_t NEUTRAL_CLASS = 3;
 const LEAGUE* governing_league(int32_t league_id) {
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return nullptr;
-    const LEAGUE* parent = league->parent_league_id != 0 ? lookups().league(league->parent_league_id) : nullptr;
+    const LEAGUE* parent =
+        league->parent_league_id != 0 ? lookups().league(league->parent_league_id) : nullptr;
     return parent != nullptr ? parent : league;
 }
 
@@ -36,8 +38,12 @@ int32_t talent_class_from_stars(double stars) {
 int32_t PLAYER::get_talent_class() const {
     const LEAGUE* league = governing_league(league_id);
     if (league == nullptr) league = governing_league(last_league_id);
-    if (league == nullptr || grade_service == nullptr) return NEUTRAL_CLASS;
-    const int32_t grade = grade_service(*this, league->league_id);
+    if (league == nullptr) league = player_services().get_top_league();
+    if (league == nullptr) return NEUTRAL_CLASS;
+    // The grade works on a scratch value block: the player himself does not change.
+    const int32_t grade = grade_service != nullptr
+                              ? grade_service(*this, league->league_id)
+                              : const_cast<PLAYER*>(this)->get_current_scouting_grade(league->league_id);
     if (grade <= 0) return NEUTRAL_CLASS;
     return talent_class_from_stars(rating_to_stars(grade));
 }

@@ -1,6 +1,6 @@
 // Where a player's talent class comes from: the stars of his 20..80 scouting grade of current ability in a
-// league. The scouting grades are given by an installed service; until one is installed no player has a
-// grade and every talent class is the neutral 3.
+// league (PLAYER::get_current_scouting_grade), or of the grade an installed service gives instead (tests
+// that fix a player's class install one).
 #pragma once
 
 #include <cstdint>

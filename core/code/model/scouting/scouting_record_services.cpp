@@ -2,6 +2,7 @@
 #include "model/scouting/scouting_record_services.h"
 
 #include "model/league/league.h"
+#include "model/league/value_ranking.h"
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
@@ -134,12 +135,10 @@ int32_t RECORD_SCOUTING_SERVICES::get_top_league_id() {
 
 bool RECORD_SCOUTING_SERVICES::rank_in_league(int32_t league_id, int32_t value, int32_t code,
                                               bool by_overall_value, int32_t& value_class, int32_t& step) {
-    // The league's ranking of values by position is not built yet: no league ranks.
-    (void)league_id;
-    (void)value;
-    (void)code;
-    (void)by_overall_value;
-    value_class = 0;
-    step = 0;
-    return false;
+    if (lookups().league(league_id) == nullptr) return false;
+    const VALUE_RANK rank = by_overall_value ? rank_value_in_league_position(league_id, value, code)
+                                             : rank_ratings_value_in_league_position(league_id, value, code);
+    value_class = rank.value_class;
+    step = rank.step;
+    return true;
 }

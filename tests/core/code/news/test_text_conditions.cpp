@@ -48,10 +48,12 @@ TEST_F(TextConditions, PersonConditions) {
         {"intelligence level 2", 30, 1, 0, 73, {{35, 2}}, true},
         {"intelligence level 3", 30, 1, 0, 110, {{35, 2}}, false},
         {"first baseman", 30, 1, 0, 0, {{72, 3}}, true},
-        {"talent class without grades", 30, 1, 0, 0, {{15, 3}}, true},
+        {"talent class of a player without a grade", 30, 1, 0, 0, {{15, 3}}, true},
         {"a top league", 30, 1, 0, 0, {{76, 1}}, true},
         {"not a farm league", 30, 1, 0, 0, {{76, 0}}, false},
     };
+    // A grade of 0 (no grade) gives the neutral talent class 3.
+    install_player_scouting_grade_service([](const PLAYER&, int32_t) { return 0; });
     for (const auto& c : cases) {
         p.age = c.age;
         p.bats = c.bats;
@@ -156,7 +158,8 @@ TEST_F(TextConditions, GameConditions) {
     };
     for (const auto& c : cases) {
         std::string text;
-        for (const auto& [id, value] : c.conditions) text += std::to_string(id) + "=" + std::to_string(value) + " ";
+        for (const auto& [id, value] : c.conditions)
+            text += std::to_string(id) + "=" + std::to_string(value) + " ";
         EXPECT_EQ(fits(c.conditions, with_game), c.fits) << text;
     }
     // Without a game, the game conditions are skipped, the count and base ones fail.
@@ -167,7 +170,8 @@ TEST_F(TextConditions, GameConditions) {
 
 TEST_F(TextConditions, UnknownConditionsFailWithABox) {
     EXPECT_FALSE(fits({{999, 1}}, {}));
-    EXPECT_TRUE(ui.saw("Error", "TEXT_CATEGORY::check_conditions() - unknown condition-id 999 in text object 0"));
+    EXPECT_TRUE(
+        ui.saw("Error", "TEXT_CATEGORY::check_conditions() - unknown condition-id 999 in text object 0"));
 }
 
 }  // namespace
