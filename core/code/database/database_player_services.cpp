@@ -1,5 +1,5 @@
 // The player services of the game database: the injury tables, the scouting reports, the contract offers,
-// the current manager, and money texts of the loaded world (gs_game_database).
+// the current manager and money texts of the loaded world (gs_game_database).
 #include "database/database_player_services.h"
 
 #include "database/database.h"
