@@ -410,6 +410,38 @@ TEST_F(Generator, AmateurLinesOfCollegeProspects) {
     }
 }
 
+// Counting fields that a formula takes below 0 (few doubles, a dominant
+// pitcher's earned runs) stay at 0 instead of wrapping around in their byte.
+TEST_F(Generator, AmateurCountsNeverWrapBelowZero) {
+    for (int32_t i = 0; i < 300; ++i) {
+        PLAYER hitter;
+        hitter.position = POSITION_FIRST_BASE;
+        hitter.college = 1;
+        BATTING_RATINGS& potential = hitter.ratings.true_ratings.batting_ratings_talent;
+        potential.contact = potential.babip = 60;
+        potential.gap = 1;
+        potential.power = 1;
+        generate_amateur_statistics(hitter, *database);
+        const auto* bat = hitter.season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+        EXPECT_LT(bat->d, 20);
+        EXPECT_LT(bat->t, 20);
+
+        PLAYER ace;
+        ace.position = POSITION_PITCHER;
+        ace.role = PITCHER_ROLE_STARTER;
+        ace.ratings.true_ratings.pitching_ratings_misc.stamina = 150;
+        PITCHING_RATINGS& arm = ace.ratings.true_ratings.pitching_ratings_talent;
+        arm.stuff = 250;
+        arm.control = 200;
+        arm.movement = 250;
+        ace.ratings.true_ratings.pitching_ratings_pitches.fastball = 250;
+        generate_amateur_statistics(ace, *database);
+        const auto* pitch = ace.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        EXPECT_LE(pitch->er, pitch->ip);
+        EXPECT_GE(pitch->r, pitch->er);
+    }
+}
+
 // --- Origin and names --------------------------------------------------------------------------------------------
 
 TEST_F(Generator, ForeignersByTheLeaguesShare) {
@@ -424,6 +456,18 @@ TEST_F(Generator, ForeignersByTheLeaguesShare) {
             EXPECT_GE(person.facial_type, 1);
             EXPECT_GE(person.city_of_birth_id, 1);
         }
+    }
+}
+
+TEST_F(Generator, ANationWithoutCitiesGivesNoCityOfBirth) {
+    NATION* bare = development_world::add_nation(*database->world, 9, "Atlantis", 1, 5, 7);
+    ptrarray_delete_all<CITY>(bare->cities);
+    bare->population = 0;
+    for (int32_t i = 0; i < 50; ++i) {
+        PERSON person;
+        pick_random_nationality(*database, person, nullptr, 9);
+        EXPECT_EQ(person.nation_id, 9);
+        EXPECT_EQ(person.city_of_birth_id, 0);
     }
 }
 
