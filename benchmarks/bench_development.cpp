@@ -129,12 +129,12 @@ void made_per_second(benchmark::State& state, int32_t mode) {
     LEAGUE* league = database->get_league(1);
     zirk_srand(1);
     for (auto _ : state) {
-        std::unique_ptr<PLAYER> player =
-            create_random_player(0, *database, mode, league, nullptr, false, false, mode == CREATION_DRAFT_PROSPECT);
+        std::unique_ptr<PLAYER> player = create_random_player(0, *database, mode, league, nullptr, false,
+                                                              false, mode == CREATION_DRAFT_PROSPECT);
         benchmark::DoNotOptimize(player.get());
     }
-    state.counters["players_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                              benchmark::Counter::kIsRate);
+    state.counters["players_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_CreateDraftProspects(benchmark::State& state) { made_per_second(state, CREATION_DRAFT_PROSPECT); }
@@ -166,7 +166,8 @@ void BM_DevelopmentDay(benchmark::State& state) {
         developed += develop_players_of_day(*database, weekday);
         weekday = weekday % 7 + 1;
     }
-    state.counters["players_per_day"] = static_cast<double>(developed) / static_cast<double>(state.iterations());
+    state.counters["players_per_day"] =
+        static_cast<double>(developed) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DevelopmentDay)->Arg(20000)->Unit(benchmark::kMillisecond);
 

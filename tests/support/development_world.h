@@ -90,7 +90,8 @@ protected:
         }
         for (int32_t set = 0; set <= 2; ++set) {
             for (int32_t n = 0; n < 5; ++n) {
-                PERSON_NAME* first = database->add_first_name(("First" + std::to_string(set * 10 + n)).c_str());
+                PERSON_NAME* first =
+                    database->add_first_name(("First" + std::to_string(set * 10 + n)).c_str());
                 PERSON_NAME* last = database->add_last_name(("Last" + std::to_string(set * 10 + n)).c_str());
                 move_to_set(*first, set, true);
                 move_to_set(*last, set, false);

@@ -115,9 +115,9 @@ void drop_weak_extra_pitch(const PLAYER_DEVELOPMENT_CONTEXT& context) {
         random_1_to_n(100) != 1) {
         return;
     }
-    constexpr int32_t search_order[8] = {PITCH_INDEX_CHANGEUP,      PITCH_INDEX_SCREWBALL, PITCH_INDEX_FORKBALL,
-                                         PITCH_INDEX_CIRCLE_CHANGE, PITCH_INDEX_KNUCKLE_CURVE, PITCH_INDEX_SLIDER,
-                                         PITCH_INDEX_CURVEBALL,     PITCH_INDEX_SPLITTER};
+    constexpr int32_t search_order[8] = {
+        PITCH_INDEX_CHANGEUP,      PITCH_INDEX_SCREWBALL, PITCH_INDEX_FORKBALL,  PITCH_INDEX_CIRCLE_CHANGE,
+        PITCH_INDEX_KNUCKLE_CURVE, PITCH_INDEX_SLIDER,    PITCH_INDEX_CURVEBALL, PITCH_INDEX_SPLITTER};
     const int32_t weak = context.league != nullptr ? context.league->avg_rating_stuff / 7 : 0;
     RATING_SET& set = player.ratings.true_ratings;
     int32_t found = -1;
@@ -133,7 +133,8 @@ void drop_weak_extra_pitch(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     const int32_t year = context.world != nullptr ? context.world->current_date.year : 0;
     for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
         const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
-        if (line == nullptr || (year != 0 && line->year != year) || line->split_id > STATS_SPLIT_OVERALL) continue;
+        if (line == nullptr || (year != 0 && line->year != year) || line->split_id > STATS_SPLIT_OVERALL)
+            continue;
         PLAYER::accumulate_basic_pitching(*line, total);
     }
     if (total.g > 10 && total.gs == 0) {
@@ -176,11 +177,12 @@ void age_batting(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     const bool in_season = context.in_season;
     bool changed = false;
 
-    auto age_rating = [&](auto& left, auto& right, int32_t cur, int32_t base_in, int32_t base_out, int32_t divisor,
-                          int32_t k) {
+    auto age_rating = [&](auto& left, auto& right, int32_t cur, int32_t base_in, int32_t base_out,
+                          int32_t divisor, int32_t k) {
         if (cur <= 2) return;
         const int32_t x = 5 * q + (in_season ? base_in : base_out);
-        const int32_t s = usual_adjustment(age_factor(context, round_to_int(static_cast<double>(cur) / divisor), k));
+        const int32_t s =
+            usual_adjustment(age_factor(context, round_to_int(static_cast<double>(cur) / divisor), k));
         if (random_1_to_n(x) < t) changed |= lose(left, right, s);
     };
     age_rating(vsl.babip, vsr.babip, overall.babip, 35000, 40000, 40, 20);
@@ -233,7 +235,8 @@ void age_pitching(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     bool changed = false;
 
     PITCH_RATINGS& pitches = set.pitching_ratings_pitches;
-    const bool weak_stuff = league != nullptr && set.pitching_ratings_overall.stuff * 3 < league->avg_rating_stuff;
+    const bool weak_stuff =
+        league != nullptr && set.pitching_ratings_overall.stuff * 3 < league->avg_rating_stuff;
     for (const int32_t index : DEVELOPMENT_PITCH_ORDER) {
         const int32_t rating = pitches.get(index);
         if (rating < 3) continue;
@@ -248,7 +251,8 @@ void age_pitching(const PLAYER_DEVELOPMENT_CONTEXT& context) {
         }
     }
 
-    if (random_1_to_n(100) < misc.velocity - (age - context.decline_age) + 1 && misc.velocity > 5) --misc.velocity;
+    if (random_1_to_n(100) < misc.velocity - (age - context.decline_age) + 1 && misc.velocity > 5)
+        --misc.velocity;
 
     PITCHING_RATINGS& vsl = set.pitching_ratings_vsl;
     PITCHING_RATINGS& vsr = set.pitching_ratings_vsr;
@@ -366,7 +370,8 @@ void drift_talent_and_minor_ratings(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     if (random_1_to_n(500) == 1 && context.pitching_focus)
         tweak(pitch.balk, set.pitching_ratings_vsl.balk, set.pitching_ratings_vsr.balk, 1, 6);
     if (random_1_to_n(500) == 1 && context.pitching_focus)
-        tweak(pitch.wild_pitch, set.pitching_ratings_vsl.wild_pitch, set.pitching_ratings_vsr.wild_pitch, 2, 6);
+        tweak(pitch.wild_pitch, set.pitching_ratings_vsl.wild_pitch, set.pitching_ratings_vsr.wild_pitch, 2,
+              6);
     if (random_1_to_n(400) == 1 && context.pitching_focus) {
         if (random_percent_chance(50)) {
             if (misc.ground_fly > 35) --misc.ground_fly;

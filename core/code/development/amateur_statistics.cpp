@@ -20,7 +20,8 @@ constexpr double AMATEUR_LINE_BABIP = 0.298;
 
 template <typename T>
 T count(double value) {
-    return static_cast<T>(std::clamp(round_to_int(value), 0, static_cast<int32_t>(std::numeric_limits<T>::max())));
+    return static_cast<T>(
+        std::clamp(round_to_int(value), 0, static_cast<int32_t>(std::numeric_limits<T>::max())));
 }
 
 template <typename T>
@@ -105,8 +106,9 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database, const GENER
 
     if (pitcher || two_way) {
         pitching_line expected;
-        compute_expected_pitching_stats(set.pitching_ratings_talent, player.ratings, player.get_rating_profile(), 550,
-                                        false, false, AMATEUR_LINE_BABIP, expected);
+        compute_expected_pitching_stats(set.pitching_ratings_talent, player.ratings,
+                                        player.get_rating_profile(), 550, false, false, AMATEUR_LINE_BABIP,
+                                        expected);
         const double i550 = std::max(1.0, expected.innings);
         const double hr550 = expected.home_runs;
         const double bb550 = expected.walks;
@@ -153,7 +155,8 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database, const GENER
         line->gs = count_of<uint8_t>(gs);
         line->ip = count_of<int16_t>(ip);
         line->ipf = static_cast<uint8_t>(random_1_to_n(3));
-        const int32_t bb = std::max(0, round_to_int((3 * q + bb550) * (random_1_to_n(2) / 10.0 + (college ? 0.7 : 0.4)) * ip / i550));
+        const int32_t bb = std::max(
+            0, round_to_int((3 * q + bb550) * (random_1_to_n(2) / 10.0 + (college ? 0.7 : 0.4)) * ip / i550));
         int32_t k;
         if (college) {
             k = round_to_int(ip * (random_1_to_n(2) / 10.0 + 1.1) * (k550 + 15 - 3 * q) / i550);
@@ -177,7 +180,8 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database, const GENER
         ha = std::max(0, ha);
         double e = 0.0;
         if (bf > 0 && ip > 0) {
-            e = (((ha - hra) * 1.255 + 4 * hra) * 0.89 + (bb + hp) * 0.475) * (bb + hp + ha) / bf * 9 / ip - 0.56;
+            e = (((ha - hra) * 1.255 + 4 * hra) * 0.89 + (bb + hp) * 0.475) * (bb + hp + ha) / bf * 9 / ip -
+                0.56;
         }
         const int32_t er = std::max(0, round_to_int(ip * e / 9));
         line->bb = count_of<int16_t>(bb);
@@ -195,7 +199,8 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database, const GENER
             const int32_t m = 10 + random_1_to_n(10);
             line->w = count<uint8_t>(m * g * w_share / 100.0 / 100.0);
             line->l = count<uint8_t>((100 - w_share) / 100.0 * g * m / 100.0);
-            const double a = player.role == PITCHER_ROLE_CLOSER ? 0.3 * m : (random_1_to_n(2) / 10.0 + 0.5) * m;
+            const double a =
+                player.role == PITCHER_ROLE_CLOSER ? 0.3 * m : (random_1_to_n(2) / 10.0 + 0.5) * m;
             line->s = count<uint8_t>(round_to_int(100 - a) * (g - gs) / 100.0);
         } else {
             const int32_t x = s / 8 + 55;
@@ -240,7 +245,8 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database, const GENER
     const int32_t h = round_to_int(ab * avg);
     const int32_t d = college ? round_to_int(ab * d550 * 0.7 / 550) - random_1_to_n(6) + 3
                               : round_to_int(ab * d550 * 1.7 / 550) - random_1_to_n(6) + 6;
-    int32_t t = t550 > 4 ? round_to_int(t550 * 1.8 * ab / 550) + random_1_to_n(2) : round_to_int(t550 * 1.1 * ab / 550);
+    int32_t t = t550 > 4 ? round_to_int(t550 * 1.8 * ab / 550) + random_1_to_n(2)
+                         : round_to_int(t550 * 1.1 * ab / 550);
     if (!college) t += random_1_to_n(3) - 1;
     int32_t hr = round_to_int(h550 * 0.8 * ab / 550);
     if (college) {

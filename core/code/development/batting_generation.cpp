@@ -54,8 +54,10 @@ constexpr int32_t HOME_RUN_BOUNDS[8][15] = {
     {156, 745, 1396, 2109, 2853, 3752, 4977, 5969, 7163, 7892, 8466, 9040, 9381, 9521, 10000},
 };
 
-constexpr int32_t WALK_BOUNDS[14] = {85, 633, 1925, 3631, 5391, 6851, 7954, 8791, 9318, 9607, 9779, 9867, 9929, 10000};
-constexpr int32_t STRIKEOUT_BOUNDS[13] = {32, 137, 416, 871, 1620, 2537, 3712, 5016, 6160, 7157, 8006, 8607, 10000};
+constexpr int32_t WALK_BOUNDS[14] = {85,   633,  1925, 3631, 5391, 6851, 7954,
+                                     8791, 9318, 9607, 9779, 9867, 9929, 10000};
+constexpr int32_t STRIKEOUT_BOUNDS[13] = {32,   137,  416,  871,  1620, 2537, 3712,
+                                          5016, 6160, 7157, 8006, 8607, 10000};
 constexpr int32_t HIT_BY_PITCH_BOUNDS[14] = {1109, 2260, 4566, 5585, 6411, 7215, 7832,
                                              8269, 8648, 8931, 9165, 9317, 9459, 10000};
 
@@ -330,7 +332,8 @@ void cap_rating(T& rating, int32_t target, double factor) {
 
 }  // namespace
 
-void cap_batting_ratings_block(const EQUIVALENCIES& e, BATTING_RATINGS& block, const BATTING_RATINGS& targets) {
+void cap_batting_ratings_block(const EQUIVALENCIES& e, BATTING_RATINGS& block,
+                               const BATTING_RATINGS& targets) {
     cap_rating(block.contact, targets.contact, e.avg);
     cap_rating(block.babip, targets.babip, e.avg);
     cap_rating(block.gap, targets.gap, e.eb);
@@ -341,7 +344,8 @@ void cap_batting_ratings_block(const EQUIVALENCIES& e, BATTING_RATINGS& block, c
 
 // --- The ratings ----------------------------------------------------------------------------------
 
-void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs, const GENERATOR_STATE& state) {
+void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs,
+                                     const GENERATOR_STATE& state) {
     const DRAWN_BATTING_LINE drawn = draw_batting_line(player, state);
 
     double avg = drawn.avg;

@@ -28,8 +28,8 @@ struct HEIGHT_ROW {
     int32_t inches;
 };
 
-constexpr HEIGHT_ROW PITCHER_HEIGHTS[] = {{30, 69},  {80, 70},  {150, 71}, {250, 72}, {450, 73},
-                                          {650, 74}, {750, 75}, {850, 76}, {900, 77}, {940, 78},
+constexpr HEIGHT_ROW PITCHER_HEIGHTS[] = {{30, 69},  {80, 70},  {150, 71}, {250, 72},  {450, 73},
+                                          {650, 74}, {750, 75}, {850, 76}, {900, 77},  {940, 78},
                                           {995, 79}, {997, 80}, {999, 81}, {1000, 82}, {0, 83}};
 constexpr HEIGHT_ROW CATCHER_HEIGHTS[] = {{30, 69},  {80, 70},  {150, 71}, {450, 72}, {650, 73},
                                           {750, 74}, {850, 75}, {950, 76}, {999, 77}, {0, 78}};
@@ -59,15 +59,15 @@ int32_t historical_service_figure(const PLAYER& player, const LEAGUE& league) {
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         if (pitcher) {
             const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i);
-            if (line == nullptr || line->year != league.historical_year || line->league_id != league.league_id ||
-                line->split_id > 1)
+            if (line == nullptr || line->year != league.historical_year ||
+                line->league_id != league.league_id || line->split_id > 1)
                 continue;
             games += line->g;
             starts += line->gs;
         } else {
             const auto* line = lines.get_as<BASIC_BATTING_STATS>(i);
-            if (line == nullptr || line->year != league.historical_year || line->league_id != league.league_id ||
-                line->split_id > 1)
+            if (line == nullptr || line->year != league.historical_year ||
+                line->league_id != league.league_id || line->split_id > 1)
                 continue;
             games += line->g;
         }
@@ -163,7 +163,8 @@ void generate_player_height_weight(PLAYER& player, const GENERATOR_STATE& state)
         weight = 4 * inches + 180 + random_1_to_n(40);
         if (p == POSITION_PITCHER && random_percent_chance(50)) weight -= random_1_to_n(15);
         if (p == POSITION_FIRST_BASE && speed < 130 && random_percent_chance(50)) weight += random_1_to_n(30);
-        if (speed > 130 && weight > 190 && (random_coin_flip() || weight >= 210)) weight -= 30 + random_1_to_n(20);
+        if (speed > 130 && weight > 190 && (random_coin_flip() || weight >= 210))
+            weight -= 30 + random_1_to_n(20);
         if (weight > 220 && inches > 4) weight -= 10 + random_1_to_n(15);
     }
     const int32_t rest = weight % 5;

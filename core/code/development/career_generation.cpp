@@ -17,8 +17,8 @@ bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
 int32_t uncapped_1_to_n(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
 
 // Professional ages 18..42 and their weights (total 1,127).
-constexpr int32_t PROFESSIONAL_AGE_WEIGHTS[25] = {1,   2,   5,  10, 25, 41, 70, 100, 110, 100, 100, 90, 95,
-                                                  75,  70,  45, 45, 38, 35, 20, 18, 15,  10,  5,   2};
+constexpr int32_t PROFESSIONAL_AGE_WEIGHTS[25] = {1,  2,  5,  10, 25, 41, 70, 100, 110, 100, 100, 90, 95,
+                                                  75, 70, 45, 45, 38, 35, 20, 18,  15,  10,  5,   2};
 constexpr int32_t FIRST_PROFESSIONAL_AGE = 18;
 
 void set_month_and_year(CALENDAR_DATE& date, int32_t month, int32_t year) {
@@ -205,7 +205,8 @@ void apply_age_caps_and_experience(GENERATOR_CALL& call) {
     const int32_t age = player.age;
     int32_t e = age - random_1_to_n(4) - 22;
     if (call.state.band == TALENT_BAND_GOOD) e = age - random_1_to_n(4) - 21;
-    if (call.state.band == TALENT_BAND_STAR || call.state.band == TALENT_BAND_TOP) e = age - random_1_to_n(3) - 20;
+    if (call.state.band == TALENT_BAND_STAR || call.state.band == TALENT_BAND_TOP)
+        e = age - random_1_to_n(3) - 20;
     if (league != nullptr && league->parent_league_id > 0) {
         e = age >= 27 || (!random_percent_chance(50) && age >= 23) ? random_1_to_n(3) : 0;
     } else {

@@ -11,14 +11,20 @@ namespace {
 bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
 
 // The mixed draw of most personality bytes: 71..130 one time in three, else 11..200.
-uint8_t mixed_draw() { return static_cast<uint8_t>(one_in(3) ? 70 + random_1_to_n(60) : 10 + random_1_to_n(190)); }
+uint8_t mixed_draw() {
+    return static_cast<uint8_t>(one_in(3) ? 70 + random_1_to_n(60) : 10 + random_1_to_n(190));
+}
 
 // The band draws of work ethic and trait_c: a later hit overwrites.
 void draw_by_band(uint8_t& value, TALENT_BAND band) {
-    if (band == TALENT_BAND_LOW && random_percent_chance(50)) value = static_cast<uint8_t>(5 + random_1_to_n(50));
-    if (band == TALENT_BAND_GOOD && random_percent_chance(50)) value = static_cast<uint8_t>(100 + random_1_to_n(50));
-    if (band == TALENT_BAND_STAR && random_percent_chance(50)) value = static_cast<uint8_t>(120 + random_1_to_n(50));
-    if (band == TALENT_BAND_TOP && random_percent_chance(50)) value = static_cast<uint8_t>(160 + random_1_to_n(40));
+    if (band == TALENT_BAND_LOW && random_percent_chance(50))
+        value = static_cast<uint8_t>(5 + random_1_to_n(50));
+    if (band == TALENT_BAND_GOOD && random_percent_chance(50))
+        value = static_cast<uint8_t>(100 + random_1_to_n(50));
+    if (band == TALENT_BAND_STAR && random_percent_chance(50))
+        value = static_cast<uint8_t>(120 + random_1_to_n(50));
+    if (band == TALENT_BAND_TOP && random_percent_chance(50))
+        value = static_cast<uint8_t>(160 + random_1_to_n(40));
 }
 
 }  // namespace
@@ -73,17 +79,24 @@ void generate_person_personality(PERSON& person, const GENERATOR_STATE& state) {
     draw_by_band(person.personality_work_ethic, band);
     draw_by_band(person.trait_c, band);
     uint8_t& intelligence = person.personality_intelligence;
-    if (band == TALENT_BAND_GOOD && random_percent_chance(50)) intelligence = static_cast<uint8_t>(100 + random_1_to_n(50));
-    if (band == TALENT_BAND_STAR && random_percent_chance(50)) intelligence = static_cast<uint8_t>(120 + random_1_to_n(70));
-    if (band == TALENT_BAND_TOP && random_percent_chance(50)) intelligence = static_cast<uint8_t>(160 + random_1_to_n(40));
+    if (band == TALENT_BAND_GOOD && random_percent_chance(50))
+        intelligence = static_cast<uint8_t>(100 + random_1_to_n(50));
+    if (band == TALENT_BAND_STAR && random_percent_chance(50))
+        intelligence = static_cast<uint8_t>(120 + random_1_to_n(70));
+    if (band == TALENT_BAND_TOP && random_percent_chance(50))
+        intelligence = static_cast<uint8_t>(160 + random_1_to_n(40));
     int32_t leader = person.personality_leader;
     if (state.in_high_band()) leader = intelligence + person.personality_work_ethic + random_1_to_n(20) - 10;
     person.personality_leader = static_cast<uint8_t>(std::min(leader, 200));
 
     uint8_t& winner = person.personality_play_for_winner;
     const bool loyal = person.personality_loyalty >= 100;
-    if (band == TALENT_BAND_LOW && random_percent_chance(50)) winner = static_cast<uint8_t>(5 + random_1_to_n(50));
-    if (band == TALENT_BAND_GOOD && !one_in(3) && !loyal) winner = static_cast<uint8_t>(100 + random_1_to_n(50));
-    if (band == TALENT_BAND_STAR && !one_in(3) && !loyal) winner = static_cast<uint8_t>(120 + random_1_to_n(50));
-    if (band == TALENT_BAND_TOP && !one_in(3) && !loyal) winner = static_cast<uint8_t>(160 + random_1_to_n(40));
+    if (band == TALENT_BAND_LOW && random_percent_chance(50))
+        winner = static_cast<uint8_t>(5 + random_1_to_n(50));
+    if (band == TALENT_BAND_GOOD && !one_in(3) && !loyal)
+        winner = static_cast<uint8_t>(100 + random_1_to_n(50));
+    if (band == TALENT_BAND_STAR && !one_in(3) && !loyal)
+        winner = static_cast<uint8_t>(120 + random_1_to_n(50));
+    if (band == TALENT_BAND_TOP && !one_in(3) && !loyal)
+        winner = static_cast<uint8_t>(160 + random_1_to_n(40));
 }

@@ -50,7 +50,8 @@ int32_t recent_games(const PTRARRAY& lines, int32_t year) {
     int32_t games = 0;
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         const LINE* line = lines.get_as<LINE>(i);
-        if (line == nullptr || (line->year != year && line->year != year - 1) || line->level_id >= LEAGUE_LEVEL_COLLEGE)
+        if (line == nullptr || (line->year != year && line->year != year - 1) ||
+            line->level_id >= LEAGUE_LEVEL_COLLEGE)
             continue;
         if (line->split_id > STATS_SPLIT_OVERALL) continue;
         games += line->g;
@@ -59,7 +60,8 @@ int32_t recent_games(const PTRARRAY& lines, int32_t year) {
 }
 
 bool is_amateur_feeder(const LEAGUE* league) {
-    return league != nullptr && league->league_level == LEAGUE_LEVEL_HIGH_SCHOOL && league->feeding_league_id != 0;
+    return league != nullptr && league->league_level == LEAGUE_LEVEL_HIGH_SCHOOL &&
+           league->feeding_league_id != 0;
 }
 
 }  // namespace
@@ -103,7 +105,8 @@ int32_t compute_development_rate(int32_t a, int32_t b, int32_t w, int32_t i, int
 int32_t compute_decline_age(int32_t c, int32_t d, int32_t position) {
     int32_t a = c % 1000;
     if (position == POSITION_CATCHER && d % 4 != 1 && a > 300) a -= 300;
-    constexpr int32_t bounds[16] = {10, 20, 30, 50, 100, 200, 350, 450, 650, 750, 850, 935, 960, 980, 990, 995};
+    constexpr int32_t bounds[16] = {10,  20,  30,  50,  100, 200, 350, 450,
+                                    650, 750, 850, 935, 960, 980, 990, 995};
     int32_t age = 44;
     for (int32_t k = 0; k < 16; ++k) {
         if (a < bounds[k]) {
@@ -115,7 +118,8 @@ int32_t compute_decline_age(int32_t c, int32_t d, int32_t position) {
     return std::min(age, 45);
 }
 
-int32_t compute_aging_rate(int32_t a, int32_t d, int32_t speed, int32_t intelligence, int32_t w, int32_t coaching) {
+int32_t compute_aging_rate(int32_t a, int32_t d, int32_t speed, int32_t intelligence, int32_t w,
+                           int32_t coaching) {
     const int32_t v = (d + a) % 2500 + speed / 2 + intelligence / 2 + coaching + w;
     return std::max(1, 11 - rate_band(v));
 }
@@ -136,11 +140,13 @@ void set_player_development_context(DATABASE& database, PERSON& person, PLAYER_D
         context.league = database.get_league(team->league_id);
         context.amateur = is_amateur_feeder(context.league);
         context.parent_team = team->parent_team_id > 0 ? database.get_team(team->parent_team_id) : nullptr;
-        if (context.parent_team != nullptr) context.league = database.get_league(context.parent_team->league_id);
+        if (context.parent_team != nullptr)
+            context.league = database.get_league(context.parent_team->league_id);
     }
     if (context.league != nullptr) {
-        context.top_league = context.league->parent_league_id > 0 ? database.get_league(context.league->parent_league_id)
-                                                                  : context.league;
+        context.top_league = context.league->parent_league_id > 0
+                                 ? database.get_league(context.league->parent_league_id)
+                                 : context.league;
     }
     if (person.person_type != PERSON_TYPE_PLAYER) {
         context.person = &person;
@@ -195,8 +201,9 @@ void set_player_development_context(DATABASE& database, PERSON& person, PLAYER_D
     context.pitching_focus = player.position == POSITION_PITCHER;
     context.batting_focus = player.position != POSITION_PITCHER;
     const int32_t g_bat = recent_games<BASIC_BATTING_STATS>(player.season_batting_lines, context.season_year);
-    const int32_t g_pit = recent_games<BASIC_PITCHING_STATS>(player.season_pitching_lines, context.season_year);
-    uint8_t (&experience)[10] = player.ratings.fielding_experience;
+    const int32_t g_pit =
+        recent_games<BASIC_PITCHING_STATS>(player.season_pitching_lines, context.season_year);
+    uint8_t(&experience)[10] = player.ratings.fielding_experience;
     const bool drafted_long_ago = player.draft_year + 2 < context.season_year;
     if (player.position == POSITION_PITCHER) {
         if (g_bat == 0 && g_pit > 10 && drafted_long_ago) {
@@ -212,12 +219,14 @@ void set_player_development_context(DATABASE& database, PERSON& person, PLAYER_D
     const int32_t w = player.personality_work_ethic;
     const int32_t i = player.personality_intelligence;
     context.growth_end_age =
-        compute_growth_end_age(player.personal_number_a, player.personal_number_b, w, i, context.coaching) + 1;
+        compute_growth_end_age(player.personal_number_a, player.personal_number_b, w, i, context.coaching) +
+        1;
     context.development_rate =
         compute_development_rate(player.personal_number_a, player.personal_number_b, w, i, context.coaching);
-    context.decline_age =
-        std::min(compute_decline_age(player.personal_number_c, player.personal_number_d, player.position), 43);
-    context.aging_rate = compute_aging_rate(player.personal_number_a, player.personal_number_d,
-                                            player.ratings.true_ratings.running_ratings.speed, i, w, context.coaching);
+    context.decline_age = std::min(
+        compute_decline_age(player.personal_number_c, player.personal_number_d, player.position), 43);
+    context.aging_rate =
+        compute_aging_rate(player.personal_number_a, player.personal_number_d,
+                           player.ratings.true_ratings.running_ratings.speed, i, w, context.coaching);
     if (context.decline_age > 40 && context.aging_rate < 4) context.aging_rate = 4;
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t PERSONAL_NUMBER_RANGE = 10000000;
 constexpr int32_t SATURDAY = 7;
 
-PLAYER* make_nation_player(DATABASE& database, NATION& nation) { return add_generated_nation_player(database, nation); }
+PLAYER* make_nation_player(DATABASE& database, NATION& nation) {
+    return add_generated_nation_player(database, nation);
+}
 
 // A storyline's talent_increase or talent_decrease: the context first, then
 // big on a coin.
@@ -101,8 +103,8 @@ void apply_running_decline(DATABASE& database, PLAYER& player, bool boost) {
 }
 
 PLAYER* add_generated_nation_player(DATABASE& database, NATION& nation) {
-    std::unique_ptr<PLAYER> made = create_random_player(0, database, CREATION_INTERNATIONAL_AMATEUR, nullptr, &nation,
-                                                        false, false, false);
+    std::unique_ptr<PLAYER> made = create_random_player(0, database, CREATION_INTERNATIONAL_AMATEUR, nullptr,
+                                                        &nation, false, false, false);
     PLAYER* player = made.release();
     database.add_player(player);
     if (!nation.add_player_id(player->id)) return nullptr;

@@ -49,10 +49,11 @@ constexpr double T35[20] = {5, 10, 20, 30, 20, 15, 10, 5, 2, 1};
 constexpr double T36[20] = {5, 10, 20, 30, 30, 20, 10, 5, 1, 1, 0.1, 0.1};
 constexpr double T37[20] = {5, 20, 30, 20, 10, 5, 2, 1, 1, 1, 1, 1, 0.5, 0.1};
 
-
 bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
 
-uint8_t clamped(int32_t value, int32_t low, int32_t high) { return static_cast<uint8_t>(std::clamp(value, low, high)); }
+uint8_t clamped(int32_t value, int32_t low, int32_t high) {
+    return static_cast<uint8_t>(std::clamp(value, low, high));
+}
 
 uint8_t draw(const double (&table)[20]) { return static_cast<uint8_t>(random_from_weighted_bands(table)); }
 
@@ -67,8 +68,8 @@ bool is_middle_infield(int32_t p) { return p >= POSITION_SECOND_BASE && p <= POS
 
 // All nine in the order of the table's rows.
 void draw_column(FIELDING_RATINGS& f, const double (&ir)[20], const double (&ie)[20], const double (&ia)[20],
-                 const double (&dp)[20], const double (&o_r)[20], const double (&oa)[20], const double (&oe)[20],
-                 const double (&ca)[20], const double (&cb)[20]) {
+                 const double (&dp)[20], const double (&o_r)[20], const double (&oa)[20],
+                 const double (&oe)[20], const double (&ca)[20], const double (&cb)[20]) {
     f.infield_range = draw(ir);
     f.infield_error = draw(ie);
     f.infield_arm = draw(ia);
@@ -110,11 +111,13 @@ void draw_position_ratings(FIELDING_RATINGS& f, int32_t p) {
             f.outfield_range = draw(T30);
             f.outfield_error = draw(T29);
             f.catcher_arm = draw(T24);
-            if (random_percent_chance(50)) f.catcher_arm = static_cast<uint8_t>(round_to_int(f.catcher_arm * 0.8));
+            if (random_percent_chance(50))
+                f.catcher_arm = static_cast<uint8_t>(round_to_int(f.catcher_arm * 0.8));
             f.infield_arm = clamped(f.catcher_arm - random_1_to_n(20) - 10, 1, 255);
             f.outfield_arm = clamped(f.catcher_arm - random_1_to_n(20) - 10, 1, 255);
             f.catcher_ability = clamped(draw(T23) + random_1_to_n(25), 0, 255);
-            if (random_percent_chance(50)) f.catcher_arm = clamped(f.catcher_ability + random_1_to_n(40) - 20, 1, 200);
+            if (random_percent_chance(50))
+                f.catcher_arm = clamped(f.catcher_ability + random_1_to_n(40) - 20, 1, 200);
             break;
         case POSITION_FIRST_BASE:
             draw_column(f, T9, T28, T36, T7, T33, T35, T2, T1, T1);
@@ -124,7 +127,8 @@ void draw_position_ratings(FIELDING_RATINGS& f, int32_t p) {
             f.infield_error = draw(T5);
             f.infield_arm = draw(T25);
             f.turn_doubleplay = draw(T4);
-            if (random_percent_chance(50)) f.infield_error = clamped(f.infield_range + random_1_to_n(40) - 20, 1, 200);
+            if (random_percent_chance(50))
+                f.infield_error = clamped(f.infield_range + random_1_to_n(40) - 20, 1, 200);
             draw_outfield_and_catcher(f, T3, T8, T2);
             f.catcher_arm = draw(T1);
             f.catcher_ability = draw(T1);
@@ -199,7 +203,8 @@ uint8_t scaled_by(uint8_t rating, double factor) { return round_to_rating(rating
 
 }  // namespace
 
-void generate_player_fielding_ratings(PLAYER& player, const CREATION_MODIFIERS& modifiers, GENERATOR_STATE& state) {
+void generate_player_fielding_ratings(PLAYER& player, const CREATION_MODIFIERS& modifiers,
+                                      GENERATOR_STATE& state) {
     FIELDING_RATINGS& f = player.ratings.true_ratings.fielding_ratings;
     int32_t p = fielding_position(player.position);
     if (p == POSITION_PITCHER || state.two_way != 0) {
@@ -236,7 +241,8 @@ OUTCOME main_or_none(int32_t q, uint8_t throws) {
 }
 
 bool utility_gives_high(int32_t p, int32_t q) {
-    if (q == POSITION_CATCHER && one_in(2) && (p == POSITION_THIRD_BASE || p == POSITION_FIRST_BASE)) return true;
+    if (q == POSITION_CATCHER && one_in(2) && (p == POSITION_THIRD_BASE || p == POSITION_FIRST_BASE))
+        return true;
     if (q == POSITION_FIRST_BASE) {
         if (p == POSITION_THIRD_BASE) return true;
         if (p == POSITION_CATCHER && one_in(4)) return true;
@@ -272,7 +278,7 @@ OUTCOME other_position_outcome(int32_t p, int32_t q, uint8_t throws) {
 }  // namespace
 
 void generate_player_fielding_experience(int32_t mode, PLAYER& player, GENERATOR_STATE& state) {
-    uint8_t (&experience)[10] = player.ratings.fielding_experience;
+    uint8_t(&experience)[10] = player.ratings.fielding_experience;
     const int32_t p = fielding_position(state.two_way != 0 ? state.second_position : player.position);
     if (state.two_way != 0) experience[POSITION_PITCHER] = 150;
     if (p < POSITION_PITCHER || p > POSITION_RIGHT_FIELD) return;
@@ -297,14 +303,16 @@ void generate_player_fielding_experience(int32_t mode, PLAYER& player, GENERATOR
         if (outcome == OUTCOME_HIGH) {
             experience[q] = static_cast<uint8_t>(120 + random_1_to_n(80));
         } else if (outcome == OUTCOME_MAIN) {
-            experience[q] = static_cast<uint8_t>(one_in(3) ? 100 + random_1_to_n(100) : 20 + random_1_to_n(130));
+            experience[q] =
+                static_cast<uint8_t>(one_in(3) ? 100 + random_1_to_n(100) : 20 + random_1_to_n(130));
         }
     }
 
     if (player.age <= 18) {
         const double factor = std::max(0.1, 1 - (19 - player.age) * 0.2);
         for (int32_t q = POSITION_CATCHER; q <= POSITION_RIGHT_FIELD; ++q) {
-            if (experience[q] != 0) experience[q] = static_cast<uint8_t>(round_to_int(experience[q] * factor));
+            if (experience[q] != 0)
+                experience[q] = static_cast<uint8_t>(round_to_int(experience[q] * factor));
         }
     }
 }

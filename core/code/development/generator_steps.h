@@ -34,9 +34,9 @@ struct GENERATOR_CALL {
 
 // create_random_player, also handing back the state the steps shared (the
 // talent band, the two-way decision).
-std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request, DATABASE& database, int32_t mode,
-                                                       LEAGUE* league, NATION* nation, bool low_band,
-                                                       bool fill_in, bool amateur_history,
+std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request, DATABASE& database,
+                                                       int32_t mode, LEAGUE* league, NATION* nation,
+                                                       bool low_band, bool fill_in, bool amateur_history,
                                                        GENERATOR_STATE& final_state);
 
 // Position and role from the request (0 random, 1 pitcher of a random role,
@@ -69,7 +69,8 @@ struct DRAWN_BATTING_LINE {
 };
 DRAWN_BATTING_LINE draw_batting_line(const PLAYER& player, const GENERATOR_STATE& state);
 // The true overall and potential batting blocks from a drawn line.
-void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs, const GENERATOR_STATE& state);
+void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs,
+                                     const GENERATOR_STATE& state);
 
 // The table values of the position player's line (position 2..9; the
 // designated hitter takes first base).
@@ -104,7 +105,8 @@ int32_t pitcher_walks_row(int32_t role, int32_t percentile);
 int32_t pitcher_home_runs_row(int32_t role, int32_t percentile);
 // The true overall and potential pitching blocks, the pitches, ground-ball
 // tendency and velocity.
-void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& inputs, const GENERATOR_STATE& state);
+void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& inputs,
+                                      const GENERATOR_STATE& state);
 
 // The line-level equivalency and block operations of the rating steps.
 void apply_equivalencies_to_expected_batting(batting_line& line, const EQUIVALENCIES& equivalencies);

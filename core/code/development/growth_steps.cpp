@@ -23,7 +23,8 @@ int32_t growth_range(const PLAYER_DEVELOPMENT_CONTEXT& context, int32_t base) {
     return x - 3 * context.coaching - 50 * context.performance;
 }
 
-int32_t season_base(const PLAYER_DEVELOPMENT_CONTEXT& context, int32_t in_season, int32_t grown, int32_t young) {
+int32_t season_base(const PLAYER_DEVELOPMENT_CONTEXT& context, int32_t in_season, int32_t grown,
+                    int32_t young) {
     if (context.in_season) return in_season;
     return context.player->age >= 20 ? grown : young;
 }
@@ -41,7 +42,8 @@ int32_t growth_step(int32_t cap, bool eye_doubling) {
 // One growth or shrink of a split pair; true when it changed.
 template <typename T>
 bool grow_pair(T& vsl, T& vsr, int32_t cur, int32_t target, int32_t maximum, int32_t range, int32_t threshold,
-               bool boost, int32_t boost_limit, int32_t shrink_limit, int32_t performance, bool eye_rule, int32_t age) {
+               bool boost, int32_t boost_limit, int32_t shrink_limit, int32_t performance, bool eye_rule,
+               int32_t age) {
     const int32_t cap = std::min(maximum, target + 5);
     if (cur < cap) {
         const int32_t s = growth_step(cap, eye_rule && age > 23 && cur + 2 * round_to_int(cap / 20.0) < cap);
@@ -72,7 +74,9 @@ int32_t fielding_gain() {
     return g;
 }
 
-void add_capped(uint8_t& rating, int32_t gain) { rating = static_cast<uint8_t>(std::min(255, rating + gain)); }
+void add_capped(uint8_t& rating, int32_t gain) {
+    rating = static_cast<uint8_t>(std::min(255, rating + gain));
+}
 
 void grow_fielding(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     if (random_1_to_n(10000) >= context.fielding_coaching + 100) return;
@@ -112,6 +116,16 @@ struct PRIME_RULE {
 bool lagging(const PLAYER_DEVELOPMENT_CONTEXT& context, int32_t cur, int32_t lag_line) {
     const int32_t age = context.player->age;
     return cur < lag_line && age > context.growth_end_age && age < context.decline_age && !context.amateur;
+}
+
+// The prime change of one rating: pulled down when above the reference,
+// the rating's catch-up when it lags, otherwise its normal wander.
+template <typename CATCH_UP, typename NORMAL>
+int32_t prime_delta(const PLAYER_DEVELOPMENT_CONTEXT& context, int32_t cur, int32_t ref, int32_t lag_line,
+                    CATCH_UP catch_up, NORMAL normal) {
+    if (cur > ref + 5) return -1 - random_1_to_n(2);
+    if (lagging(context, cur, lag_line)) return catch_up();
+    return normal();
 }
 
 template <typename T>
@@ -156,16 +170,16 @@ void develop_batting_growth(const PLAYER_DEVELOPMENT_CONTEXT& context, bool boos
         int32_t x = growth_range(context, season_base(context, 9500, 29500, 44500));
         if (cur > 160) x *= 2;
         if (cur > 175) x *= 2;
-        changed |= grow_pair(vsl.babip, vsr.babip, cur, target.babip, 255, x, t, boost, 180, BATTING_SHRINK_LIMIT,
-                             perf, false, age);
+        changed |= grow_pair(vsl.babip, vsr.babip, cur, target.babip, 255, x, t, boost, 180,
+                             BATTING_SHRINK_LIMIT, perf, false, age);
     }
     {
         const int32_t cur = overall.gap;
         int32_t x = growth_range(context, season_base(context, 11000, 31000, 51000));
         if (cur > 150) x *= 2;
         if (cur > 175) x *= 3;
-        changed |= grow_pair(vsl.gap, vsr.gap, cur, target.gap, 255, x, t, boost, 170, BATTING_SHRINK_LIMIT, perf,
-                             false, age);
+        changed |= grow_pair(vsl.gap, vsr.gap, cur, target.gap, 255, x, t, boost, 170, BATTING_SHRINK_LIMIT,
+                             perf, false, age);
     }
     {
         const int32_t cur = overall.power;
@@ -174,8 +188,8 @@ void develop_batting_growth(const PLAYER_DEVELOPMENT_CONTEXT& context, bool boos
         if (cur > 160) base *= 2;
         if (cur > 180) base *= 2;
         const int32_t x = growth_range(context, base);
-        changed |= grow_pair(vsl.power, vsr.power, cur, target.power, 255, x, t, boost, 180, BATTING_SHRINK_LIMIT,
-                             perf, false, age);
+        changed |= grow_pair(vsl.power, vsr.power, cur, target.power, 255, x, t, boost, 180,
+                             BATTING_SHRINK_LIMIT, perf, false, age);
     }
     {
         const int32_t cur = overall.eye;
@@ -261,7 +275,8 @@ void develop_pitching_growth(const PLAYER_DEVELOPMENT_CONTEXT& context, bool boo
         changed |= grow_pair(vsl.movement, vsr.movement, cur, target.movement, 250, x, t, boost, 170,
                              PITCHING_SHRINK_LIMIT, perf, false, age);
     }
-    if (random_1_to_n(100) == 1 && misc.hold < 200) misc.hold = static_cast<uint8_t>(misc.hold + random_1_to_n(10));
+    if (random_1_to_n(100) == 1 && misc.hold < 200)
+        misc.hold = static_cast<uint8_t>(misc.hold + random_1_to_n(10));
     if (random_1_to_n(20) == 1) {
         if (random_percent_chance(50) && misc.ground_fly < 75) {
             misc.ground_fly = static_cast<uint8_t>(misc.ground_fly + random_1_to_n(2));
@@ -288,88 +303,78 @@ void fluctuate_batting_prime(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     const bool past_growth = age > context.growth_end_age;
     const bool poor_season = context.performance < 1;
     const int32_t a = player.personal_number_a, b = player.personal_number_b;
-    const int32_t c = player.personal_number_c, d = player.personal_number_d;
+    const int32_t c = player.personal_number_c, d_number = player.personal_number_d;
     bool changed = false;
 
     auto catch_up = [&](int32_t one_in, int32_t amount) {
         const int32_t delta = random_1_to_n(one_in) == 1 ? amount : 0;
         return focus ? delta : 0;
     };
-    auto erosion = [&](auto& target_rating, int32_t ref, int32_t cur, int32_t range, int32_t e_focus, int32_t e_other) {
-        if (ref > cur + 5 && past_growth && poor_season) erode(target_rating, range, focus ? e_focus : e_other);
+    auto erosion = [&](auto& target_rating, int32_t ref, int32_t cur, int32_t range, int32_t e_focus,
+                       int32_t e_other) {
+        if (ref > cur + 5 && past_growth && poor_season)
+            erode(target_rating, range, focus ? e_focus : e_other);
     };
 
-    {  // BABIP
+    {  // babip
         const int32_t cur = overall.babip, ref = talent.babip;
-        int32_t delta;
-        if (cur > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, cur, ref - 10)) {
-            delta = catch_up(20, 2);
-        } else {
-            delta = random_1_to_n(5) - 3;
-            if (random_1_to_n(30) == 1 && (age > 28 || c % 4 == 3)) --delta;
-        }
+        const int32_t delta = prime_delta(
+            context, cur, ref, ref - 10, [&] { return catch_up(20, 2); },
+            [&] {
+                int32_t d = random_1_to_n(5) - 3;
+                if (random_1_to_n(30) == 1 && (age > 28 || c % 4 == 3)) --d;
+                return d;
+            });
         changed |= apply_delta(vsl.babip, vsr.babip, delta);
         erosion(target.babip, ref, cur, 30000, 1, 3);
     }
     {  // gap
         const int32_t cur = overall.gap, ref = talent.gap;
-        int32_t delta;
-        if (cur > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, cur, ref - 10)) {
-            delta = catch_up(20, 2);
-        } else {
-            delta = random_1_to_n(3) - 2;
-            if (age > 30 && a % 8 != 1 && cur > 150 - 10 * (c % 3) && random_1_to_n(20) <= age - 30) --delta;
-        }
+        const int32_t delta = prime_delta(
+            context, cur, ref, ref - 10, [&] { return catch_up(20, 2); },
+            [&] {
+                int32_t d = random_1_to_n(3) - 2;
+                if (age > 30 && a % 8 != 1 && cur > 150 - 10 * (c % 3) && random_1_to_n(20) <= age - 30) --d;
+                return d;
+            });
         changed |= apply_delta(vsl.gap, vsr.gap, delta);
         erosion(target.gap, ref, cur, 20000, 1, 3);
     }
     {  // power
         const int32_t cur = overall.power, ref = talent.power;
-        int32_t delta = 0;
-        if (cur > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, cur, ref - 10)) {
-            delta = 0;
-        } else {
-            if (random_percent_chance(50)) delta = random_1_to_n(3) - 2;
-            if (age > 32 && b % 8 != 1 && cur > 160 - 10 * (d % 3) && random_1_to_n(15) < age - 30) --delta;
-        }
+        const int32_t delta = prime_delta(
+            context, cur, ref, ref - 10, [&] { return 0; },
+            [&] {
+                int32_t d = random_percent_chance(50) ? random_1_to_n(3) - 2 : 0;
+                if (age > 32 && b % 8 != 1 && cur > 160 - 10 * (d_number % 3) && random_1_to_n(15) < age - 30)
+                    --d;
+                return d;
+            });
         changed |= apply_delta(vsl.power, vsr.power, delta);
         erosion(target.power, ref, cur, 30000, 2, 4);
     }
     {  // eye
         const int32_t cur = overall.eye, ref = talent.eye;
-        int32_t delta;
-        if (cur > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, cur, ref - 10)) {
-            delta = catch_up(15, 1);
-        } else {
-            delta = random_1_to_n(5) - 3;
-            if (random_1_to_n(5) == 1) {
-                delta = 1;
-            } else if (delta == 2 && random_percent_chance(50)) {
-                delta = 1;
-            }
-        }
+        const int32_t delta = prime_delta(
+            context, cur, ref, ref - 10, [&] { return catch_up(15, 1); },
+            [&] {
+                int32_t d = random_1_to_n(5) - 3;
+                if (random_1_to_n(5) == 1) {
+                    d = 1;
+                } else if (d == 2 && random_percent_chance(50)) {
+                    d = 1;
+                }
+                return d;
+            });
         changed |= apply_delta(vsl.eye, vsr.eye, delta);
         erosion(target.eye, ref, cur, 40000, 2, 4);
         if (past_growth && random_1_to_n(70000) < 2000 && target.eye + 2 < 200) target.eye += 2;
     }
     {  // strikeouts
         const int32_t cur = overall.strikeouts, ref = talent.strikeouts;
-        int32_t delta;
-        if (cur > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, cur, ref - 10)) {
-            delta = catch_up(20, 2);
-        } else {
-            delta = random_1_to_n(3) - 2;
-        }
+        const int32_t delta = prime_delta(
+            context, cur, ref, ref - 10, [&] { return catch_up(20, 2); },
+            [&] { return random_1_to_n(3) - 2; });
         changed |= apply_delta(vsl.strikeouts, vsr.strikeouts, delta);
         erosion(target.strikeouts, ref, cur, 40000, 2, 4);
     }
@@ -394,23 +399,23 @@ void fluctuate_pitching_prime(const PLAYER_DEVELOPMENT_CONTEXT& context) {
         uint8_t rating = pitches.get(index);
         if (rating == 0) continue;
         const int32_t ref = targets.get(index);
-        int32_t delta;
-        if (rating > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, rating, ref - 15)) {
-            delta = random_1_to_n(20) == 1 ? 2 : 0;
-            if (delta != 0 && is_change_pitch(index)) {
-                if (a % 4 == 1) {
-                    delta = 2 - random_1_to_n(2);
-                } else if (a % 5 == 1) {
-                    delta = 0;
+        const int32_t delta = prime_delta(
+            context, rating, ref, ref - 15,
+            [&] {
+                int32_t d = random_1_to_n(20) == 1 ? 2 : 0;
+                if (d != 0 && is_change_pitch(index)) {
+                    if (a % 4 == 1) {
+                        d = 2 - random_1_to_n(2);
+                    } else if (a % 5 == 1) {
+                        d = 0;
+                    }
                 }
-            }
-            if (!focus) delta = 0;
-        } else {
-            delta = random_1_to_n(3) - 2;
-            if (random_1_to_n(30) == 1) delta = -1;
-        }
+                return focus ? d : 0;
+            },
+            [&] {
+                const int32_t d = random_1_to_n(3) - 2;
+                return random_1_to_n(30) == 1 ? -1 : d;
+            });
         uint8_t unused = rating;
         if (apply_delta(rating, unused, delta)) {
             pitches.set(index, rating);
@@ -432,16 +437,12 @@ void fluctuate_pitching_prime(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     PITCHING_RATINGS& target = player.ratings.initial_talent.pitching;
     {  // control
         const int32_t cur = overall.control, ref = talent.control;
-        int32_t delta;
-        if (cur > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, cur, ref)) {
-            delta = random_1_to_n(15) == 1 ? 2 : 0;
-            if (!focus) delta = 0;
-        } else {
-            delta = random_1_to_n(5) - 3;
-            if (random_1_to_n(10) == 1) delta = 1;
-        }
+        const int32_t delta = prime_delta(
+            context, cur, ref, ref, [&] { return random_1_to_n(15) == 1 && focus ? 2 : 0; },
+            [&] {
+                const int32_t d = random_1_to_n(5) - 3;
+                return random_1_to_n(10) == 1 ? 1 : d;
+            });
         changed |= apply_delta(vsl.control, vsr.control, delta);
         if (ref > cur + 5 && past_growth) {
             erode(target.control, 5000, focus ? 2 : 4);
@@ -453,23 +454,20 @@ void fluctuate_pitching_prime(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     }
     {  // movement
         const int32_t cur = overall.movement, ref = talent.movement;
-        int32_t delta;
-        if (cur > ref + 5) {
-            delta = -1 - random_1_to_n(2);
-        } else if (lagging(context, cur, ref - 15)) {
-            delta = random_1_to_n(20) == 1 ? 2 : 0;
-            if (!focus) delta = 0;
-        } else {
-            delta = random_percent_chance(50) ? random_1_to_n(3) - 2 : 0;
-            if (random_1_to_n(20) == 1) delta = -1;
-        }
+        const int32_t delta = prime_delta(
+            context, cur, ref, ref - 15, [&] { return random_1_to_n(20) == 1 && focus ? 2 : 0; },
+            [&] {
+                const int32_t d = random_percent_chance(50) ? random_1_to_n(3) - 2 : 0;
+                return random_1_to_n(20) == 1 ? -1 : d;
+            });
         changed |= apply_delta(vsl.movement, vsr.movement, delta);
         if (ref > cur + 5 && past_growth && poor_season) erode(target.movement, 15000, focus ? 1 : 3);
     }
     if (focus) {
         if (random_1_to_n(20) == 1) {
             if (random_percent_chance(50)) {
-                if (misc.ground_fly < 75) misc.ground_fly = static_cast<uint8_t>(misc.ground_fly + random_1_to_n(2));
+                if (misc.ground_fly < 75)
+                    misc.ground_fly = static_cast<uint8_t>(misc.ground_fly + random_1_to_n(2));
             } else if (misc.ground_fly > 35) {
                 misc.ground_fly = static_cast<uint8_t>(misc.ground_fly - random_1_to_n(2));
             }

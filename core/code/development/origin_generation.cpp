@@ -44,10 +44,12 @@ int32_t any_nation(const DATABASE& database, int32_t continent) {
     std::vector<const NATION*> candidates;
     for (int32_t i = 0; i < world->nations.get_count(); ++i) {
         const NATION* nation = world->nations.get_as<NATION>(i);
-        if (nation != nullptr && (continent < 0 || nation->continent_id == continent)) candidates.push_back(nation);
+        if (nation != nullptr && (continent < 0 || nation->continent_id == continent))
+            candidates.push_back(nation);
     }
     if (candidates.empty()) return 0;
-    return candidates[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates.size())) - 1)]->nation_id;
+    return candidates[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates.size())) - 1)]
+        ->nation_id;
 }
 
 // The nation of that name; the fallback when the world has none of it.
@@ -64,18 +66,31 @@ struct ORIGIN_ROW {
 };
 
 constexpr ORIGIN_ROW UNITED_STATES_ROWS[] = {
-    {7000, "The United States"}, {7870, "Dominican Republic"}, {8600, "Venezuela"}, {9010, "Puerto Rico"},
-    {9440, "Mexico"},            {9570, "Canada"},             {9650, "Cuba"},      {9720, "Japan"},
-    {9790, "Panama"},            {9830, "Australia"},          {9860, "South Korea"}, {9880, "Germany"},
-    {9890, "Aruba"},             {9900, "England"},            {9910, "The Netherlands"}, {9920, "Italy"},
-    {9930, "Spain"},             {9950, "Taiwan"},
+    {7000, "The United States"},
+    {7870, "Dominican Republic"},
+    {8600, "Venezuela"},
+    {9010, "Puerto Rico"},
+    {9440, "Mexico"},
+    {9570, "Canada"},
+    {9650, "Cuba"},
+    {9720, "Japan"},
+    {9790, "Panama"},
+    {9830, "Australia"},
+    {9860, "South Korea"},
+    {9880, "Germany"},
+    {9890, "Aruba"},
+    {9900, "England"},
+    {9910, "The Netherlands"},
+    {9920, "Italy"},
+    {9930, "Spain"},
+    {9950, "Taiwan"},
 };
-constexpr ORIGIN_ROW JAPAN_ROWS[] = {{9000, "Japan"}, {9500, "The United States"}, {9860, "South Korea"},
-                                     {9960, "Taiwan"}};
-constexpr ORIGIN_ROW KOREA_ROWS[] = {{9500, "South Korea"}, {9600, "The United States"}, {9900, "Japan"},
-                                     {9960, "Taiwan"}};
-constexpr ORIGIN_ROW TAIWAN_ROWS[] = {{9500, "Taiwan"}, {9600, "The United States"}, {9800, "Japan"},
-                                      {9960, "South Korea"}};
+constexpr ORIGIN_ROW JAPAN_ROWS[] = {
+    {9000, "Japan"}, {9500, "The United States"}, {9860, "South Korea"}, {9960, "Taiwan"}};
+constexpr ORIGIN_ROW KOREA_ROWS[] = {
+    {9500, "South Korea"}, {9600, "The United States"}, {9900, "Japan"}, {9960, "Taiwan"}};
+constexpr ORIGIN_ROW TAIWAN_ROWS[] = {
+    {9500, "Taiwan"}, {9600, "The United States"}, {9800, "Japan"}, {9960, "South Korea"}};
 
 // The nation of the row r falls in; any nation of the world past the last.
 template <size_t N>
@@ -191,7 +206,8 @@ void pick_random_nationality(DATABASE& database, PERSON& person, LEAGUE* league,
     int32_t second = 0;
     pick_person_languages(nation, primary, second);
     if (nation != nullptr && nation->language_pct_total != 0) person.add_language(primary);
-    if (league_language && random_coin_flip() && nation != nullptr && !speaks(person, nation->language_ids[0])) {
+    if (league_language && random_coin_flip() && nation != nullptr &&
+        !speaks(person, nation->language_ids[0])) {
         person.add_language(nation->language_ids[0]);
     }
     database.pick_random_names(second, person, primary);

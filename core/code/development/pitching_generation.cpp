@@ -1,5 +1,6 @@
 // A new player's true pitching ratings: an expected line over 550 batters faced drawn from percentile tables
-// by role and band, the pitch repertoire, ground-ball tendency and velocity, turned into ratings at two levels.
+// by role and band, the pitch repertoire, ground-ball tendency and velocity, turned into ratings at two
+// levels.
 #include <algorithm>
 
 #include "development/generator_steps.h"
@@ -105,7 +106,8 @@ int32_t draw_wild_pitches(int32_t walk_pct) {
     return value;
 }
 
-void scale_pitching_ratings_block(PITCHING_RATINGS& block, PITCH_RATINGS& pitches, const CREATION_MODIFIERS& m) {
+void scale_pitching_ratings_block(PITCHING_RATINGS& block, PITCH_RATINGS& pitches,
+                                  const CREATION_MODIFIERS& m) {
     for (int32_t i = 0; i < PITCH_KIND_COUNT; ++i) {
         if (pitches.get(i) != 0) pitches.set(i, round_to_rating(pitches.get(i) * m.stuff));
     }
@@ -134,14 +136,20 @@ void cap_pitching_ratings_block(PITCH_RATINGS& pitches, PLAYER& player, PITCHING
 
 // --- Tables ------------------------------------------------------------------------------------
 
-int32_t pitcher_strikeouts_row(int32_t role, int32_t pct) { return table_row(STRIKEOUT_TABLES[role_index(role)], pct); }
+int32_t pitcher_strikeouts_row(int32_t role, int32_t pct) {
+    return table_row(STRIKEOUT_TABLES[role_index(role)], pct);
+}
 int32_t pitcher_walks_row(int32_t role, int32_t pct) { return table_row(WALK_TABLES[role_index(role)], pct); }
-int32_t pitcher_home_runs_row(int32_t role, int32_t pct) { return table_row(HOME_RUN_TABLES[role_index(role)], pct); }
+int32_t pitcher_home_runs_row(int32_t role, int32_t pct) {
+    return table_row(HOME_RUN_TABLES[role_index(role)], pct);
+}
 
 int32_t pitcher_strikeouts_from_table(int32_t role, int32_t pct) {
     return table_value(STRIKEOUT_TABLES[role_index(role)], pct);
 }
-int32_t pitcher_walks_from_table(int32_t role, int32_t pct) { return table_value(WALK_TABLES[role_index(role)], pct); }
+int32_t pitcher_walks_from_table(int32_t role, int32_t pct) {
+    return table_value(WALK_TABLES[role_index(role)], pct);
+}
 int32_t pitcher_home_runs_from_table(int32_t role, int32_t pct) {
     return table_value(HOME_RUN_TABLES[role_index(role)], pct);
 }
@@ -192,7 +200,8 @@ DRAWN_PITCHING_LINE draw_pitching_percentiles(const GENERATOR_STATE& state) {
 
 // --- The ratings -----------------------------------------------------------------------------------
 
-void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& inputs, const GENERATOR_STATE& state) {
+void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& inputs,
+                                      const GENERATOR_STATE& state) {
     const bool as_pitcher = player.position == POSITION_PITCHER || state.two_way != 0;
     const DRAWN_PITCHING_LINE percentiles = draw_pitching_percentiles(state);
     RATING_SET& set = player.ratings.true_ratings;
@@ -232,7 +241,8 @@ void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& input
     misc.ground_fly = static_cast<uint8_t>(
         compute_groundball_tendency(profile, home_runs * inputs.modifiers.movement, 18.0));
     int32_t velocity = compute_velocity_rating(profile, strikeouts * inputs.modifiers.stuff);
-    if ((player.role == PITCHER_ROLE_RELIEVER || player.role == PITCHER_ROLE_CLOSER) && velocity < 17) ++velocity;
+    if ((player.role == PITCHER_ROLE_RELIEVER || player.role == PITCHER_ROLE_CLOSER) && velocity < 17)
+        ++velocity;
     misc.velocity = static_cast<uint8_t>(velocity);
     const bool wide = strikeouts > 140 || player.role == PITCHER_ROLE_STARTER;
     choose_pitch_repertoire(player.ratings, profile, pitches, as_pitcher, player.role, !wide, strikeouts);

@@ -48,8 +48,10 @@ void set_player_development_context(DATABASE& database, PERSON& person, PLAYER_D
 
 // The career parameters from the personal numbers, personality and coaching
 // (the decline age draws one coin).
-int32_t compute_growth_end_age(int32_t a, int32_t b, int32_t work_ethic, int32_t intelligence, int32_t coaching);
-int32_t compute_development_rate(int32_t a, int32_t b, int32_t work_ethic, int32_t intelligence, int32_t coaching);
+int32_t compute_growth_end_age(int32_t a, int32_t b, int32_t work_ethic, int32_t intelligence,
+                               int32_t coaching);
+int32_t compute_development_rate(int32_t a, int32_t b, int32_t work_ethic, int32_t intelligence,
+                                 int32_t coaching);
 int32_t compute_decline_age(int32_t c, int32_t d, int32_t position);
 int32_t compute_aging_rate(int32_t a, int32_t d, int32_t speed, int32_t intelligence, int32_t work_ethic,
                            int32_t coaching);

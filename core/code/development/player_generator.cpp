@@ -110,9 +110,9 @@ std::unique_ptr<PLAYER> create_random_player(int32_t position_request, DATABASE&
                                           amateur_history, state);
 }
 
-std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request, DATABASE& database, int32_t mode,
-                                                       LEAGUE* league, NATION* nation, bool low_band,
-                                                       bool fill_in, bool amateur_history,
+std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request, DATABASE& database,
+                                                       int32_t mode, LEAGUE* league, NATION* nation,
+                                                       bool low_band, bool fill_in, bool amateur_history,
                                                        GENERATOR_STATE& final_state) {
     auto owned = std::make_unique<PLAYER>();
     PLAYER& player = *owned;

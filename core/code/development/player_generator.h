@@ -30,10 +30,10 @@ class PLAYER;
 
 // What a new player is made as.
 enum CREATION_MODE : int32_t {
-    CREATION_DRAFT_PROSPECT = 0,           // a high-school or college amateur
-    CREATION_FREE_AGENT = 1,               // early in his career, without a team
-    CREATION_PROFESSIONAL = 2,             // any career stage, for an organisation
-    CREATION_INTERNATIONAL_AMATEUR = 3,    // of a nation, no league
+    CREATION_DRAFT_PROSPECT = 0,         // a high-school or college amateur
+    CREATION_FREE_AGENT = 1,             // early in his career, without a team
+    CREATION_PROFESSIONAL = 2,           // any career stage, for an organisation
+    CREATION_INTERNATIONAL_AMATEUR = 3,  // of a nation, no league
 };
 
 // Talent bands of the rating generators (one at a time; none = normal).

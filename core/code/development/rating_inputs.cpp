@@ -84,20 +84,23 @@ RATING_INPUTS compute_rating_inputs(DATABASE& database, PLAYER& player, int32_t 
     }
     if (league != nullptr) {
         inputs.context_nation_id = league->nation_id;
-        LEAGUE* parent = league->parent_league_id > 0 ? database.get_league(league->parent_league_id) : nullptr;
+        LEAGUE* parent =
+            league->parent_league_id > 0 ? database.get_league(league->parent_league_id) : nullptr;
         LEAGUE* reference = parent != nullptr ? parent : league;
         inputs.reference_league = reference;
         inputs.modifiers = modifiers_of(*reference);
         inputs.own = equivalencies_of(*league);
         inputs.reference = inputs.own;
         if (mode == CREATION_INTERNATIONAL_AMATEUR) {
-            for (double* factor : {&inputs.own.avg, &inputs.own.hr, &inputs.own.eb, &inputs.own.bb, &inputs.own.k}) {
+            for (double* factor :
+                 {&inputs.own.avg, &inputs.own.hr, &inputs.own.eb, &inputs.own.bb, &inputs.own.k}) {
                 *factor *= 0.3;
             }
             inputs.reference = equivalencies_of(*reference);
         } else if (mode == CREATION_FREE_AGENT) {
             const double u = random_1_to_n(50) / 1000.0 + 0.85;
-            for (double* factor : {&inputs.own.avg, &inputs.own.hr, &inputs.own.eb, &inputs.own.bb, &inputs.own.k}) {
+            for (double* factor :
+                 {&inputs.own.avg, &inputs.own.hr, &inputs.own.eb, &inputs.own.bb, &inputs.own.k}) {
                 *factor *= u;
             }
             if (!random_percent_chance(50)) inputs.reference = equivalencies_of(*reference);

@@ -16,13 +16,16 @@ namespace {
 
 bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
 
-constexpr double STARTER_STAMINA[20] = {0, 0, 0, 0, 20, 30, 30, 30, 30, 30, 30, 38, 20, 30, 40, 30, 30, 20, 10, 10};
-constexpr double RELIEVER_STAMINA[20] = {10, 20, 20, 20, 20, 20, 20, 20, 20, 20, 10, 10, 10, 10, 10, 10, 5, 5, 5, 5};
+constexpr double STARTER_STAMINA[20] = {0,  0,  0,  0,  20, 30, 30, 30, 30, 30,
+                                        30, 38, 20, 30, 40, 30, 30, 20, 10, 10};
+constexpr double RELIEVER_STAMINA[20] = {10, 20, 20, 20, 20, 20, 20, 20, 20, 20,
+                                         10, 10, 10, 10, 10, 10, 5,  5,  5,  5};
 
 // Movement splits follow the pitcher's hand only from this year on.
 constexpr int32_t FIRST_MOVEMENT_SPLIT_YEAR = 1920;
 
-void split_pitching_block(const PITCHING_RATINGS& overall, PITCHING_RATINGS& split, double m, double movement_m) {
+void split_pitching_block(const PITCHING_RATINGS& overall, PITCHING_RATINGS& split, double m,
+                          double movement_m) {
     split.stuff = static_cast<uint8_t>(round_and_clamp(m * overall.stuff, 1, 250));
     split.control = static_cast<uint8_t>(round_and_clamp(m * overall.control, 1, 200));
     split.movement = static_cast<uint8_t>(round_and_clamp(movement_m * overall.movement, 1, 255));
@@ -110,9 +113,12 @@ void generate_pitcher_split_ratings(PLAYER& player, bool randomize, bool lift_po
     const double m_l = (b + 200) / 300;
     const bool even_movement = world_year < FIRST_MOVEMENT_SPLIT_YEAR;
     RATING_SET& set = player.ratings.true_ratings;
-    split_pitching_block(set.pitching_ratings_overall, set.pitching_ratings_vsr, m_r, even_movement ? 1.0 : m_r);
-    split_pitching_block(set.pitching_ratings_overall, set.pitching_ratings_vsl, m_l, even_movement ? 1.0 : m_l);
-    if (lift_potential && round_to_int(0.9 * set.pitching_ratings_overall.stuff) >= set.pitching_ratings_talent.stuff) {
+    split_pitching_block(set.pitching_ratings_overall, set.pitching_ratings_vsr, m_r,
+                         even_movement ? 1.0 : m_r);
+    split_pitching_block(set.pitching_ratings_overall, set.pitching_ratings_vsl, m_l,
+                         even_movement ? 1.0 : m_l);
+    if (lift_potential &&
+        round_to_int(0.9 * set.pitching_ratings_overall.stuff) >= set.pitching_ratings_talent.stuff) {
         set.pitching_ratings_talent = set.pitching_ratings_overall;
     }
 }
@@ -126,13 +132,15 @@ void generate_batter_split_ratings(PLAYER& player, bool draw_factors, bool check
         if (right_side) {
             const int32_t e = 100 + random_1_to_n(12);
             int32_t y = e;
-            if (random_percent_chance(50)) y = e - std::min(1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 3), 3);
+            if (random_percent_chance(50))
+                y = e - std::min(1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 3), 3);
             f_l = y / 100.0;
             f_r = (94 - (y - 100) * 0.6) / 100.0;
         } else {
             const int32_t e = 106 + random_1_to_n(10);
             int32_t y = e;
-            if (random_percent_chance(50)) y = e - std::min(1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 2), 2);
+            if (random_percent_chance(50))
+                y = e - std::min(1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 2), 2);
             f_r = y / 100.0;
             f_l = (100 - (y - 100) * 1.2) / 100.0;
         }
@@ -205,13 +213,14 @@ void derive_current_ratings_from_potential(PLAYER& player, const LEAGUE* league,
     profile.position = POSITION_PITCHER;
     choose_pitch_repertoire(player.ratings, profile, set.pitching_ratings_pitches, false, 0, false, stuff);
     PITCH_RATINGS& pitches = set.pitching_ratings_pitches;
-    if (pitches.changeup != 0 && !one_in(4)) pitches.changeup = static_cast<uint8_t>(std::max(1, pitches.changeup / 2));
+    if (pitches.changeup != 0 && !one_in(4))
+        pitches.changeup = static_cast<uint8_t>(std::max(1, pitches.changeup / 2));
     if (pitches.circlechange != 0 && !one_in(4))
         pitches.circlechange = static_cast<uint8_t>(std::max(1, pitches.circlechange / 2));
     set.pitching_ratings_overall.stuff =
         static_cast<uint8_t>(compute_stuff_from_pitches(player.ratings, set.pitching_ratings_pitches, false));
-    set.pitching_ratings_talent.stuff =
-        static_cast<uint8_t>(compute_stuff_from_pitches(player.ratings, set.pitching_ratings_pitches_talent, false));
+    set.pitching_ratings_talent.stuff = static_cast<uint8_t>(
+        compute_stuff_from_pitches(player.ratings, set.pitching_ratings_pitches_talent, false));
 
     struct PAIR {
         double base;

@@ -12,11 +12,16 @@ namespace {
 bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
 
 // Speed weights of the ranges 1-10, 11-20 ... by position.
-constexpr double SPEED_PITCHER[20] = {20, 10, 15, 20, 20, 15, 10, 5, 2, 2, 2, 1, 0.5, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
-constexpr double SPEED_CATCHER[20] = {30, 30, 20, 15, 10, 10, 10, 5, 2, 2, 2, 1, 0.5, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
-constexpr double SPEED_FIRST_BASE[20] = {10, 20, 30, 40, 30, 20, 10, 5, 5, 5, 5, 5, 2, 1, 1, 0.1, 0.1, 0.1, 0.1, 0.1};
-constexpr double SPEED_MIDDLE_INFIELD[20] = {0, 0, 0, 0, 1, 2, 5, 10, 20, 30, 40, 40, 30, 20, 10, 10, 10, 5, 5, 2};
-constexpr double SPEED_THIRD_BASE[20] = {0, 1, 2, 5, 10, 20, 30, 40, 20, 10, 10, 10, 5, 2, 2, 1, 1, 0.1, 0.1, 0.1};
+constexpr double SPEED_PITCHER[20] = {20, 10, 15,  20,  20,  15,  10,  5,   2,   2,
+                                      2,  1,  0.5, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
+constexpr double SPEED_CATCHER[20] = {30, 30, 20,  15,  10,  10,  10,  5,   2,   2,
+                                      2,  1,  0.5, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
+constexpr double SPEED_FIRST_BASE[20] = {10, 20, 30, 40, 30, 20,  10,  5,   5,   5,
+                                         5,  5,  2,  1,  1,  0.1, 0.1, 0.1, 0.1, 0.1};
+constexpr double SPEED_MIDDLE_INFIELD[20] = {0,  0,  0,  0,  1,  2,  5,  10, 20, 30,
+                                             40, 40, 30, 20, 10, 10, 10, 5,  5,  2};
+constexpr double SPEED_THIRD_BASE[20] = {0,  1,  2, 5, 10, 20, 30, 40,  20,  10,
+                                         10, 10, 5, 2, 2,  1,  1,  0.1, 0.1, 0.1};
 
 int32_t effective_position(const PLAYER& player, const GENERATOR_STATE& state) {
     return state.two_way != 0 ? state.second_position : player.position;

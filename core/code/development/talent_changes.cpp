@@ -100,7 +100,8 @@ void raise_pitching(const PLAYER_DEVELOPMENT_CONTEXT& context, bool big, bool al
             if (big && random_coin_flip()) {
                 t = get_average_pitch_rating(player.ratings, true);
             } else if (league != nullptr) {
-                t = big ? league->avg_rating_stuff + random_1_to_n(60) : league->avg_rating_stuff + random_1_to_n(60) - 50;
+                t = big ? league->avg_rating_stuff + random_1_to_n(60)
+                        : league->avg_rating_stuff + random_1_to_n(60) - 50;
             } else {
                 t = get_average_pitch_rating(player.ratings, true) / 2;
             }
@@ -108,7 +109,8 @@ void raise_pitching(const PLAYER_DEVELOPMENT_CONTEXT& context, bool big, bool al
             const int32_t rating = std::min(t, get_average_pitch_rating(player.ratings, false) / 2);
             targets.pitches.set(slot, static_cast<uint8_t>(t));
             PITCHING_RATINGS_MISC& misc = set.pitching_ratings_misc;
-            if (slot == PITCH_INDEX_CURVEBALL) misc.ground_fly = static_cast<uint8_t>(misc.ground_fly + 2 + random_1_to_n(4));
+            if (slot == PITCH_INDEX_CURVEBALL)
+                misc.ground_fly = static_cast<uint8_t>(misc.ground_fly + 2 + random_1_to_n(4));
             if (slot == PITCH_INDEX_SINKER) misc.ground_fly = static_cast<uint8_t>(misc.ground_fly + 10);
             if (slot == PITCH_INDEX_SCREWBALL) misc.ground_fly = static_cast<uint8_t>(misc.ground_fly + 3);
             set.pitching_ratings_pitches_talent.set(slot, static_cast<uint8_t>(t / 3));
@@ -278,9 +280,9 @@ void lower_batting(const PLAYER_DEVELOPMENT_CONTEXT& context, bool all, double f
 int32_t pick_new_pitch_slot(const PLAYER& player) {
     const PITCH_RATINGS& pitches = player.ratings.true_ratings.pitching_ratings_pitches;
     const int32_t a = random_1_to_n(11 - count_pitch_types(player.ratings, false));
-    constexpr int32_t order[11] = {PITCH_INDEX_FASTBALL,      PITCH_INDEX_SLIDER,   PITCH_INDEX_CURVEBALL,
-                                   PITCH_INDEX_CHANGEUP,      PITCH_INDEX_SINKER,   PITCH_INDEX_SPLITTER,
-                                   PITCH_INDEX_FORKBALL,      PITCH_INDEX_CUTTER,   PITCH_INDEX_SCREWBALL,
+    constexpr int32_t order[11] = {PITCH_INDEX_FASTBALL,      PITCH_INDEX_SLIDER,       PITCH_INDEX_CURVEBALL,
+                                   PITCH_INDEX_CHANGEUP,      PITCH_INDEX_SINKER,       PITCH_INDEX_SPLITTER,
+                                   PITCH_INDEX_FORKBALL,      PITCH_INDEX_CUTTER,       PITCH_INDEX_SCREWBALL,
                                    PITCH_INDEX_CIRCLE_CHANGE, PITCH_INDEX_KNUCKLE_CURVE};
     int32_t counted = 0;
     for (const int32_t index : order) {
@@ -378,8 +380,9 @@ void roll_talent_change(const PLAYER_DEVELOPMENT_CONTEXT& context) {
             }
         } else {
             int32_t v = age >= 31 ? 9000 : 3000;
-            const int32_t position =
-                player.position == POSITION_DESIGNATED_HITTER ? static_cast<int32_t>(POSITION_FIRST_BASE) : player.position;
+            const int32_t position = player.position == POSITION_DESIGNATED_HITTER
+                                         ? static_cast<int32_t>(POSITION_FIRST_BASE)
+                                         : player.position;
             const int32_t ref = reference_value(league, position);
             if (ref != 0) v = round_to_int(raise_spread(player.values.talent_value, ref) * v);
             const int32_t boosted = round_to_int(1.4 * f);

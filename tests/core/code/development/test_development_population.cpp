@@ -41,8 +41,8 @@ protected:
             }
         }
         for (int32_t i = 0; i < count; ++i) {
-            std::unique_ptr<PLAYER> made = create_random_player(0, *database, CREATION_PROFESSIONAL,
-                                                                league(MAJOR_LEAGUE), nullptr, false, false, false);
+            std::unique_ptr<PLAYER> made = create_random_player(
+                0, *database, CREATION_PROFESSIONAL, league(MAJOR_LEAGUE), nullptr, false, false, false);
             PLAYER* player = made.release();
             player->team_id = 1 + i % 2;
             player->league_id = MAJOR_LEAGUE;
@@ -54,9 +54,11 @@ protected:
 
     void revalue() {
         for (int32_t i = 0; i < database->players.get_count(); ++i) {
-            if (PLAYER* p = database->players.get_as<PLAYER>(i)) p->compute_values(nullptr, nullptr, false, false);
+            if (PLAYER* p = database->players.get_as<PLAYER>(i))
+                p->compute_values(nullptr, nullptr, false, false);
         }
-        compute_league_average_ratings(*league(MAJOR_LEAGUE), database->players, 2, database->world->current_date);
+        compute_league_average_ratings(*league(MAJOR_LEAGUE), database->players, 2,
+                                       database->world->current_date);
     }
 
     static double composite(const PLAYER& p) {
@@ -71,8 +73,8 @@ protected:
 
     static int64_t target_sum(const PLAYER& p) {
         const INITIAL_TALENT& t = p.ratings.initial_talent;
-        int64_t sum = t.batting.babip + t.batting.gap + t.batting.power + t.batting.eye + t.batting.strikeouts +
-                      t.pitching.control + t.pitching.movement;
+        int64_t sum = t.batting.babip + t.batting.gap + t.batting.power + t.batting.eye +
+                      t.batting.strikeouts + t.pitching.control + t.pitching.movement;
         for (int32_t i = 0; i < PITCH_KIND_COUNT; ++i) sum += t.pitches.get(i);
         return sum;
     }
@@ -159,8 +161,8 @@ TEST_F(DevelopmentPopulation, ALeagueKeepsItsLevelOverTheYears) {
             }
         }
         for (int32_t i = 0; i < retiring; ++i) {
-            std::unique_ptr<PLAYER> made = create_random_player(0, *database, CREATION_FREE_AGENT,
-                                                                league(MAJOR_LEAGUE), nullptr, false, false, false);
+            std::unique_ptr<PLAYER> made = create_random_player(
+                0, *database, CREATION_FREE_AGENT, league(MAJOR_LEAGUE), nullptr, false, false, false);
             PLAYER* player = made.release();
             player->team_id = 1 + i % 2;
             player->league_id = MAJOR_LEAGUE;

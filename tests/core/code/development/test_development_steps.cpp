@@ -31,8 +31,8 @@ protected:
         player->personal_number_d = player->personal_number_e = 1000;
         player->personality_work_ethic = player->personality_intelligence = 100;
         RATING_SET& set = player->ratings.true_ratings;
-        for (BATTING_RATINGS* b : {&set.batting_ratings_overall, &set.batting_ratings_vsl, &set.batting_ratings_vsr,
-                                   &set.batting_ratings_talent}) {
+        for (BATTING_RATINGS* b : {&set.batting_ratings_overall, &set.batting_ratings_vsl,
+                                   &set.batting_ratings_vsr, &set.batting_ratings_talent}) {
             b->contact = b->gap = b->eye = b->strikeouts = b->babip = r;
             b->power = r;
         }
@@ -361,7 +361,8 @@ TEST_F(Development, AStorylineRaiseLiftsATalentTarget) {
     ASSERT_NE(DATABASE::storyline_services.change_talent, nullptr);
     LEAGUE* major = league(MAJOR_LEAGUE);
     major->avg_rating_extra3 = 100;
-    major->avg_rating_strikeouts = major->avg_rating_gap = major->avg_rating_power = major->avg_rating_eye = 100;
+    major->avg_rating_strikeouts = major->avg_rating_gap = major->avg_rating_power = major->avg_rating_eye =
+        100;
     PLAYER* player = add_player(POSITION_SHORTSTOP, 25, 100);
     const INITIAL_TALENT before = player->ratings.initial_talent;
     DATABASE::storyline_services.change_talent(*database, *player, true);

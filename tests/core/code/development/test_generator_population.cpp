@@ -1,5 +1,6 @@
 // A population of 10,000 professionals made for a major league: positions, roles, hands, talent bands, the
-// table draws, the ranges of every rating and the means that separate the positions; the same seed repeats it.
+// table draws, the ranges of every rating and the means that separate the positions; the same seed repeats
+// it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,8 +33,9 @@ protected:
         made.reserve(POPULATION);
         for (int32_t i = 0; i < POPULATION; ++i) {
             MADE one;
-            one.player = create_random_player_and_state(0, *database, CREATION_PROFESSIONAL, league(MAJOR_LEAGUE),
-                                                        nullptr, false, false, false, one.state);
+            one.player =
+                create_random_player_and_state(0, *database, CREATION_PROFESSIONAL, league(MAJOR_LEAGUE),
+                                               nullptr, false, false, false, one.state);
             made.push_back(std::move(one));
         }
         return made;
@@ -196,7 +198,8 @@ TEST_F(GeneratorPopulation, EveryRatingInRangeAndThePositionsApart) {
     for (int32_t fast : {4, 6}) EXPECT_GT(mean(speed, fast), mean(speed, 5));
     EXPECT_GT(mean(speed, 5), mean(speed, 3));
     EXPECT_GT(mean(speed, 3), mean(speed, 2));
-    for (int32_t other : {1, 3, 4, 5, 6, 7, 8, 9}) EXPECT_GT(mean(catcher_ability, 2), 2 * mean(catcher_ability, other));
+    for (int32_t other : {1, 3, 4, 5, 6, 7, 8, 9})
+        EXPECT_GT(mean(catcher_ability, 2), 2 * mean(catcher_ability, other));
 }
 
 TEST_F(GeneratorPopulation, TheSameSeedRepeatsThePopulation) {
@@ -223,8 +226,8 @@ std::map<int32_t, double> row_shares(ROW_OF row_of, int32_t last_percentile) {
     return shares;
 }
 
-void expect_shares(const std::map<int32_t, int32_t>& counts, int32_t draws, const std::map<int32_t, double>& shares,
-                   const char* what, int32_t key) {
+void expect_shares(const std::map<int32_t, int32_t>& counts, int32_t draws,
+                   const std::map<int32_t, double>& shares, const char* what, int32_t key) {
     for (const auto& [row, share] : shares) {
         const auto found = counts.find(row);
         const int32_t n = found != counts.end() ? found->second : 0;
@@ -251,8 +254,9 @@ TEST_F(GeneratorPopulation, NormalBandLinesFillTheTableRows) {
         }
         expect_shares(avg_rows, draws, row_shares([&](int32_t p) { return average_row(position, p); }, 10000),
                       "average", position);
-        expect_shares(doubles_rows, draws, row_shares([&](int32_t p) { return doubles_row(position, p); }, 10000),
-                      "doubles", position);
+        expect_shares(doubles_rows, draws,
+                      row_shares([&](int32_t p) { return doubles_row(position, p); }, 10000), "doubles",
+                      position);
         expect_shares(hbp_rows, draws, row_shares([](int32_t p) { return hit_by_pitch_row(p); }, 10001),
                       "hit by pitch", position);
     }
@@ -269,11 +273,14 @@ TEST_F(GeneratorPopulation, NormalBandLinesFillTheTableRows) {
             ++bb_rows[(pitcher_walks_from_table(role, line.bb_percentile) - bb_first) / 7 + 1];
             ++hr_rows[(pitcher_home_runs_from_table(role, line.hr_percentile) - hr_first) / 2 + 1];
         }
-        expect_shares(k_rows, draws, row_shares([&](int32_t p) { return pitcher_strikeouts_row(role, p); }, 10000),
+        expect_shares(k_rows, draws,
+                      row_shares([&](int32_t p) { return pitcher_strikeouts_row(role, p); }, 10000),
                       "strikeouts", role);
-        expect_shares(bb_rows, draws, row_shares([&](int32_t p) { return pitcher_walks_row(role, p); }, 10000),
-                      "walks", role);
-        expect_shares(hr_rows, draws, row_shares([&](int32_t p) { return pitcher_home_runs_row(role, p); }, 10000),
+        expect_shares(bb_rows, draws,
+                      row_shares([&](int32_t p) { return pitcher_walks_row(role, p); }, 10000), "walks",
+                      role);
+        expect_shares(hr_rows, draws,
+                      row_shares([&](int32_t p) { return pitcher_home_runs_row(role, p); }, 10000),
                       "home runs", role);
     }
 }

@@ -47,11 +47,16 @@ TEST_F(Generator, TablesGiveTheRowsOfTheirPercentiles) {
     };
     const CASE cases[] = {
         {"catcher average at 10000", [] { return average_from_table(POSITION_CATCHER, 10000); }, 350, 359},
-        {"left field average at 9999", [] { return average_from_table(POSITION_LEFT_FIELD, 9999); }, 350, 359},
-        {"center field average at 9999", [] { return average_from_table(POSITION_CENTER_FIELD, 9999); }, 350, 359},
-        {"second base home runs at 9984", [] { return home_runs_from_table(POSITION_SECOND_BASE, 9984); }, 36, 38},
-        {"second base home runs at 9999", [] { return home_runs_from_table(POSITION_SECOND_BASE, 9999); }, 36, 38},
-        {"second base home runs at 10000", [] { return home_runs_from_table(POSITION_SECOND_BASE, 10000); }, 45, 47},
+        {"left field average at 9999", [] { return average_from_table(POSITION_LEFT_FIELD, 9999); }, 350,
+         359},
+        {"center field average at 9999", [] { return average_from_table(POSITION_CENTER_FIELD, 9999); }, 350,
+         359},
+        {"second base home runs at 9984", [] { return home_runs_from_table(POSITION_SECOND_BASE, 9984); }, 36,
+         38},
+        {"second base home runs at 9999", [] { return home_runs_from_table(POSITION_SECOND_BASE, 9999); }, 36,
+         38},
+        {"second base home runs at 10000", [] { return home_runs_from_table(POSITION_SECOND_BASE, 10000); },
+         45, 47},
         {"walks below 1", [] { return walks_from_table(-50); }, 10, 19},
         {"walks at 10000", [] { return walks_from_table(10000); }, 150, 159},
         {"walks above 10000", [] { return walks_from_table(10400); }, 140, 149},
@@ -59,10 +64,14 @@ TEST_F(Generator, TablesGiveTheRowsOfTheirPercentiles) {
         {"strikeouts at 10000", [] { return strikeouts_from_table(10000); }, 150, 159},
         {"strikeouts above 10000", [] { return strikeouts_from_table(10002); }, 140, 149},
         {"hit by pitch at 10000", [] { return hit_by_pitch_from_table(10000); }, 15, 15},
-        {"pitcher walks at 10000", [] { return pitcher_walks_from_table(PITCHER_ROLE_STARTER, 10000); }, 98, 104},
-        {"closer walks at 10000", [] { return pitcher_walks_from_table(PITCHER_ROLE_CLOSER, 10000); }, 98, 104},
-        {"starter home runs at 10000", [] { return pitcher_home_runs_from_table(PITCHER_ROLE_STARTER, 10000); }, 28, 29},
-        {"designated hitter average (first base)", [] { return average_from_table(POSITION_DESIGNATED_HITTER, 1); }, 200, 209},
+        {"pitcher walks at 10000", [] { return pitcher_walks_from_table(PITCHER_ROLE_STARTER, 10000); }, 98,
+         104},
+        {"closer walks at 10000", [] { return pitcher_walks_from_table(PITCHER_ROLE_CLOSER, 10000); }, 98,
+         104},
+        {"starter home runs at 10000",
+         [] { return pitcher_home_runs_from_table(PITCHER_ROLE_STARTER, 10000); }, 28, 29},
+        {"designated hitter average (first base)",
+         [] { return average_from_table(POSITION_DESIGNATED_HITTER, 1); }, 200, 209},
     };
     for (const CASE& c : cases) {
         const auto [low, high] = range_of(c.draw);
@@ -116,12 +125,14 @@ TEST_F(Generator, RatingInputsByLeagueAndNation) {
     EXPECT_EQ(q5.batting_targets.contact, 30);  // 30 % for an international amateur
     EXPECT_EQ(amateur_player.hidden, 1);
     PLAYER professional;
-    EXPECT_EQ(compute_rating_inputs(*database, professional, 2, nullptr, nation(USA)).batting_targets.contact, 100);
+    EXPECT_EQ(compute_rating_inputs(*database, professional, 2, nullptr, nation(USA)).batting_targets.contact,
+              100);
 
     // A world without (living) leagues: modifiers 1.0, equivalencies 0.2 + 0.16 x quality.
     for (int32_t i = 0; i < database->world->leagues.get_count(); ++i)
         database->world->leagues.get_as<LEAGUE>(i)->deleted = 1;
-    const RATING_INPUTS bare = compute_rating_inputs(*database, amateur_player, 3, nullptr, nation(DOMINICAN));
+    const RATING_INPUTS bare =
+        compute_rating_inputs(*database, amateur_player, 3, nullptr, nation(DOMINICAN));
     EXPECT_NEAR(bare.own.avg, 0.2 + 0.16 * 4, 1e-9);
     EXPECT_NEAR(bare.reference.hr, 0.2 + 0.16 * 4, 1e-9);
     EXPECT_DOUBLE_EQ(bare.modifiers.stamina, 1.0);
@@ -239,7 +250,8 @@ TEST_F(Generator, FieldingExperienceAndTheFieldingModifier) {
         EXPECT_EQ(fa.catcher_ability, fb.catcher_ability);
         EXPECT_EQ(fb.infield_range, std::min(255, 2 * fa.infield_range));
         EXPECT_EQ(fb.outfield_arm, std::min(255, 2 * fa.outfield_arm));
-        EXPECT_GE(fa.infield_range, 1) << "position " << position;  // the designated hitter fields as a first baseman
+        EXPECT_GE(fa.infield_range, 1)
+            << "position " << position;  // the designated hitter fields as a first baseman
     }
 }
 
@@ -255,7 +267,8 @@ TEST_F(Generator, BirthDatesAgesAndLevelCaps) {
         EXPECT_FALSE(player.date_of_birth.month == 2 && player.date_of_birth.day == 29);
     }
     // Double A, a professional drawn at 33.
-    LEAGUE* double_a = development_world::add_league(*database->world, 5, LEAGUE_LEVEL_DOUBLE_A, MAJOR_LEAGUE);
+    LEAGUE* double_a =
+        development_world::add_league(*database->world, 5, LEAGUE_LEVEL_DOUBLE_A, MAJOR_LEAGUE);
     call.league = double_a;
     for (int32_t i = 0; i < 300; ++i) {
         player.date_of_birth.set_date(6, WORLD_YEAR - 34, 15);
@@ -280,8 +293,8 @@ TEST_F(Generator, BirthDatesAgesAndLevelCaps) {
 }
 
 TEST_F(Generator, HandsHeightsAndServiceTime) {
-    for (int32_t position : {POSITION_SECOND_BASE, POSITION_THIRD_BASE, POSITION_SHORTSTOP,
-                             POSITION_DESIGNATED_HITTER}) {
+    for (int32_t position :
+         {POSITION_SECOND_BASE, POSITION_THIRD_BASE, POSITION_SHORTSTOP, POSITION_DESIGNATED_HITTER}) {
         PLAYER player;
         player.position = static_cast<uint8_t>(position);
         for (int32_t i = 0; i < 300; ++i) {
@@ -308,7 +321,8 @@ TEST_F(Generator, HandsHeightsAndServiceTime) {
     EXPECT_EQ(untouched.pro_service_years, 0);
 }
 
-// --- Character and amateur lines ----------------------------------------------------------------------------
+// --- Character and amateur lines
+// ----------------------------------------------------------------------------
 
 TEST_F(Generator, InjuryPronenessAndPersonality) {
     for (int32_t v : {1, 50, 99, 140}) {
@@ -442,7 +456,8 @@ TEST_F(Generator, AmateurCountsNeverWrapBelowZero) {
     }
 }
 
-// --- Origin and names --------------------------------------------------------------------------------------------
+// --- Origin and names
+// --------------------------------------------------------------------------------------------
 
 TEST_F(Generator, ForeignersByTheLeaguesShare) {
     LEAGUE* major = league(MAJOR_LEAGUE);
@@ -509,18 +524,20 @@ TEST_F(Generator, SonsNeedElevenFathersAndNickNamesNeedEleven) {
     EXPECT_NE(player->first_name, nullptr);
 }
 
-// --- Whole players ------------------------------------------------------------------------------------------------
+// --- Whole players
+// ------------------------------------------------------------------------------------------------
 
 TEST_F(Generator, WholePlayersOfEachKind) {
     LEAGUE* major = league(MAJOR_LEAGUE);
     for (int32_t i = 0; i < 100; ++i) {
-        auto pitcher = create_random_player(1, *database, CREATION_PROFESSIONAL, major, nullptr, false, false, false);
+        auto pitcher =
+            create_random_player(1, *database, CREATION_PROFESSIONAL, major, nullptr, false, false, false);
         EXPECT_EQ(pitcher->position, POSITION_PITCHER);
         EXPECT_GE(pitcher->role, PITCHER_ROLE_STARTER);
         EXPECT_LE(pitcher->role, PITCHER_ROLE_CLOSER);
     }
-    auto fill_in = create_random_player(POSITION_CATCHER, *database, CREATION_PROFESSIONAL, major, nullptr, false,
-                                        true, false);
+    auto fill_in = create_random_player(POSITION_CATCHER, *database, CREATION_PROFESSIONAL, major, nullptr,
+                                        false, true, false);
     EXPECT_STREQ(fill_in->get_first_name().c_str(), "Joe");
     EXPECT_STREQ(fill_in->get_last_name().c_str(), "Unknown");
     EXPECT_EQ(fill_in->fill_in, 1);
@@ -528,14 +545,15 @@ TEST_F(Generator, WholePlayersOfEachKind) {
     EXPECT_EQ(fill_in->mlb_service_days, 0);
     EXPECT_EQ(fill_in->secondary_service_days, 0);
 
-    auto amateur = create_random_player(0, *database, CREATION_INTERNATIONAL_AMATEUR, nullptr, nation(DOMINICAN),
-                                        false, false, false);
+    auto amateur = create_random_player(0, *database, CREATION_INTERNATIONAL_AMATEUR, nullptr,
+                                        nation(DOMINICAN), false, false, false);
     EXPECT_EQ(amateur->hidden, 1);
     EXPECT_EQ(amateur->draft_league_id, 0);
     EXPECT_EQ(amateur->last_league_id, 0);
 
     for (int32_t i = 0; i < 30; ++i) {
-        auto prospect = create_random_player(0, *database, CREATION_DRAFT_PROSPECT, major, nullptr, false, false, true);
+        auto prospect =
+            create_random_player(0, *database, CREATION_DRAFT_PROSPECT, major, nullptr, false, false, true);
         EXPECT_EQ(prospect->draft_eligible, 1);
         EXPECT_EQ(prospect->school_id, 0);  // no school pick yet
         int32_t year = 0, level = 0;
@@ -555,7 +573,8 @@ TEST_F(Generator, WholePlayersOfEachKind) {
     }
 
     // A request outside 0..13 is made as a random position.
-    auto odd = create_random_player(77, *database, CREATION_PROFESSIONAL, major, nullptr, false, false, false);
+    auto odd =
+        create_random_player(77, *database, CREATION_PROFESSIONAL, major, nullptr, false, false, false);
     EXPECT_GE(odd->position, POSITION_PITCHER);
     EXPECT_LE(odd->position, POSITION_RIGHT_FIELD);
 }
