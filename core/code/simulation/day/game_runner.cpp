@@ -26,8 +26,8 @@ int32_t start_minutes(const SCHEDULED_GAME& game) { return game.time / 100 * 60 
 PLAYER* WORLD_GAME_SERVICES::create_player_for_position(TEAM& team, LEAGUE& league, int32_t position) {
     DATABASE* database = gs_game_database;
     if (database == nullptr) return nullptr;
-    std::unique_ptr<PLAYER> made =
-        create_random_player(position, *database, CREATION_PROFESSIONAL, &league, nullptr, false, false, false);
+    std::unique_ptr<PLAYER> made = create_random_player(position, *database, CREATION_PROFESSIONAL, &league,
+                                                        nullptr, false, false, false);
     if (made == nullptr) return nullptr;
     PLAYER* player = made.release();
     database->add_player(player);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "simulation/game/game.h"
-
 #include "simulation/game/game_services.h"
 
 class DATABASE;

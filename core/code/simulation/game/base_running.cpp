@@ -73,6 +73,30 @@ void GAME::doubled_off(int32_t base) {
     if (half_inning_lob > 0) --half_inning_lob;
 }
 
+void GAME::finish_tag_up(int32_t base, int16_t runner, bool safe, const char* question,
+                         int32_t throw_target) {
+    if (sides[batting_side].human_baserunning && !quick_mode && !ask_manager_question(question)) return;
+    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, base, 1);
+    if (throw_target >= 0 && check_outfield_throw_error(ball_fielder, throw_target)) return;
+    if (safe) {
+        runners[base + 1] = runner;
+        runners[base] = NO_GAME_PLAYER;
+    } else {
+        doubled_off(base);
+    }
+}
+
+void GAME::check_home_play_injuries(int16_t runner) {
+    // The first check that finds an injury ends the checks.
+    if (close_play) {
+        (void)(check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_PLATE_COLLISION) ||
+               check_in_game_injury(runner, INJURY_PLATE_COLLISION));
+    } else {
+        (void)(check_in_game_injury(runner, INJURY_RUNNING) ||
+               check_in_game_injury(get_ball_fielder(), INJURY_THROWING));
+    }
+}
+
 void GAME::trailing_runner_on_sacrifice_fly() {
     const int16_t trailing = runners[1];
     if (trailing == NO_GAME_PLAYER || runners[2] != NO_GAME_PLAYER) return;
@@ -162,18 +186,11 @@ void GAME::close_tag_up_from_first() {
     const int32_t s2 = with_league_modifier(s, x.l);
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.tagup_first_frequency))) return;
     const bool safe = s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.tagup_first_success);
-    if (sides[batting_side].human_baserunning && !quick_mode &&
-        !ask_manager_question("Do you want to signal %n to tag up from first base and try for second base? "
-                              "The ball is %b and %p has a %a arm.")) {
-        return;
-    }
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, 0, 1);
-    if (safe) {
-        runners[1] = runner;
-        runners[0] = NO_GAME_PLAYER;
-    } else {
-        doubled_off(0);
-    }
+    finish_tag_up(
+        0, runner, safe,
+        "Do you want to signal %n to tag up from first base and try for second base? The ball is %b "
+        "and %p has a %a arm.",
+        -1);
 }
 
 void GAME::close_tag_up_from_second() {
@@ -197,19 +214,11 @@ void GAME::close_tag_up_from_second() {
     const int32_t s2 = with_league_modifier(s, x.l);
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.tagup_second_frequency))) return;
     const bool safe = s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.tagup_second_success);
-    if (sides[batting_side].human_baserunning && !quick_mode &&
-        !ask_manager_question("Do you want to signal %n to tag up from second base and try for third base? "
-                              "The ball is %b and %p has a %a arm.")) {
-        return;
-    }
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, 1, 1);
-    if (check_outfield_throw_error(ball_fielder, 2)) return;
-    if (safe) {
-        runners[2] = runner;
-        runners[1] = NO_GAME_PLAYER;
-    } else {
-        doubled_off(1);
-    }
+    finish_tag_up(
+        1, runner, safe,
+        "Do you want to signal %n to tag up from second base and try for third base? The ball is %b "
+        "and %p has a %a arm.",
+        2);
 }
 
 void GAME::close_first_to_third() {
@@ -342,13 +351,7 @@ void GAME::close_tag_up_from_third() {
     credit_putout(GP_CATCHER);
     credit_double_play(ball_fielder);
     credit_double_play(GP_CATCHER);
-    if (close_play) {
-        (void)(check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_PLATE_COLLISION) ||
-               check_in_game_injury(runner, INJURY_PLATE_COLLISION));
-    } else {
-        (void)(check_in_game_injury(runner, INJURY_RUNNING) ||
-               check_in_game_injury(get_ball_fielder(), INJURY_THROWING));
-    }
+    check_home_play_injuries(runner);
     remove_runner(2);
     advance_runner(1, 1, false);
     advance_runner(0, 1, false);
@@ -418,13 +421,7 @@ void GAME::close_second_to_home() {
     if (safe) {
         if (r(1000) == 1) close_play = 1;
         advance_runner(2, 1, false);
-        if (close_play) {
-            (void)(check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_PLATE_COLLISION) ||
-                   check_in_game_injury(runner, INJURY_PLATE_COLLISION));
-        } else {
-            (void)(check_in_game_injury(runner, INJURY_RUNNING) ||
-                   check_in_game_injury(get_ball_fielder(), INJURY_THROWING));
-        }
+        check_home_play_injuries(runner);
         const int16_t on_first = runners[0];
         if (on_first != NO_GAME_PLAYER &&
             r(175) < players[on_first].player->ratings.true_ratings.running_ratings.baserunning) {
@@ -436,13 +433,7 @@ void GAME::close_second_to_home() {
     if (r(50) == 1) close_play = 1;
     credit_assist(ball_fielder);
     credit_putout(GP_CATCHER);
-    if (close_play) {
-        (void)(check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_PLATE_COLLISION) ||
-               check_in_game_injury(runner, INJURY_PLATE_COLLISION));
-    } else {
-        (void)(check_in_game_injury(runner, INJURY_RUNNING) ||
-               check_in_game_injury(get_ball_fielder(), INJURY_THROWING));
-    }
+    check_home_play_injuries(runner);
     remove_runner(2);
     record_out();
     const int16_t on_first = runners[0];

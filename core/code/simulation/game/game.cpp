@@ -157,36 +157,28 @@ void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     }
 }
 
-void GAME::set_detailed_game() {
-    if (!options.unattended) {
-        detailed_game = 1;
-        return;
-    }
-    const bool allstar = scheduled_game != nullptr && scheduled_game->game_type == GT_ALLSTAR;
+bool GAME::setting_covers_game(int32_t setting) const {
+    if (scheduled_game != nullptr && scheduled_game->game_type == GT_ALLSTAR) return true;
     const bool human_side = (sides[0].team != nullptr && sides[0].team->human_team) ||
                             (sides[1].team != nullptr && sides[1].team->human_team);
-    switch (setup.follow_setting) {
+    switch (setting) {
         case 0:
-            detailed_game = 1;
-            break;
+            return true;
         case 1:
-            detailed_game = setup.human_team_in_league;
-            break;
+            return setup.human_team_in_league != 0;
         case 2:
-            detailed_game = human_side || setup.parent_human[0] || setup.parent_human[1];
-            break;
+            return human_side || setup.parent_human[0] || setup.parent_human[1];
         case 3:
-            detailed_game = human_side;
-            break;
+            return human_side;
         case 4:
-            detailed_game =
-                league != nullptr && league->parent_league_id <= 0 && league->historical_league == 0;
-            break;
+            return league != nullptr && league->parent_league_id <= 0 && league->historical_league == 0;
         default:
-            detailed_game = 0;
-            break;
+            return false;
     }
-    if (allstar) detailed_game = 1;
+}
+
+void GAME::set_detailed_game() {
+    detailed_game = !options.unattended || setting_covers_game(setup.follow_setting) ? 1 : 0;
 }
 
 // --- Small queries --------------------------------------------------------------------

@@ -315,6 +315,11 @@ public:
     // regular-season games.
     void add_batting(int16_t player, const BASIC_BATTING_STATS& increments);
     void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments);
+    // A fielding credit of the fielder at a position: the game's line, his
+    // own lines and, as asked, the league's total of the position.
+    enum LEAGUE_TOTAL : int32_t { LEAGUE_TOTAL_NEVER, LEAGUE_TOTAL_REGULAR_SEASON, LEAGUE_TOTAL_EVERY_GAME };
+    void add_fielding_credit(int16_t fielder, int32_t position, const BASIC_FIELDING_STATS& increments,
+                             int32_t league_total);
 
     // --- The end (game_finish.cpp) ------------------------------------------------------
     void record_game_result();
@@ -550,6 +555,15 @@ private:
     void recalibrate_fixed_rates();
     void set_player_pregame_values(GAME_PLAYER& block);
     void set_detailed_game();
+    // Whether a "which games" setting of the world or the manager takes this
+    // game in (0 all, 1 the league of a human team, 2 a human organisation, 3
+    // a human team, 4 top leagues; an All-Star game always).
+    bool setting_covers_game(int32_t setting) const;
+    // The batter comes up: charged to the current pitcher, his marks cleared.
+    void bring_up_batter();
+    // The end of a tag-up try: the manager's word, the try announced, the
+    // throw that may go astray, then safe or doubled off.
+    void finish_tag_up(int32_t base, int16_t runner, bool safe, const char* question, int32_t throw_target);
     void reset_ball_values(bool keep_outcome_before_defense);
     // The lineup finder's candidates and the utility rules.
     bool is_fit(const GAME_PLAYER& block) const;
@@ -568,6 +582,9 @@ private:
     void close_first_to_home();
     void doubled_off(int32_t base);
     void trailing_runner_on_sacrifice_fly();
+    // The injury checks of a play at the plate: catcher and runner in a
+    // collision, else the runner running and the fielder throwing.
+    void check_home_play_injuries(int16_t runner);
     void remove_runner(int32_t base);
     void charge_catcher_earned_run();
 

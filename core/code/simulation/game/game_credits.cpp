@@ -3,6 +3,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/world/scheduled_game.h"
+#include "simulation/game/fielding_lines.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
 
@@ -10,55 +11,28 @@ namespace {
 
 constexpr int32_t MAX_LINE_SCORE_ERRORS = 250;
 
-// ipf + outs, whole innings carried.
-template <typename COUNTER>
-void add_outs(COUNTER& ip, COUNTER& ipf, int32_t outs) {
-    ipf = static_cast<COUNTER>(ipf + outs);
-    while (ipf >= STATS_OUTS_PER_INNING) {
-        ip = static_cast<COUNTER>(ip + 1);
-        ipf = static_cast<COUNTER>(ipf - STATS_OUTS_PER_INNING);
-    }
-}
-
 // The counters a credit raises.
 enum CREDIT : int32_t { CREDIT_ASSIST, CREDIT_PUTOUT, CREDIT_DOUBLE_PLAY, CREDIT_TRIPLE_PLAY };
 
-void raise(BASIC_FIELDING_STATS& line, int32_t credit) {
+BASIC_FIELDING_STATS increments_of(int32_t credit) {
+    BASIC_FIELDING_STATS increments;
     switch (credit) {
         case CREDIT_ASSIST:
-            ++line.a;
-            ++line.tc;
+            increments.a = 1;
+            increments.tc = 1;
             break;
         case CREDIT_PUTOUT:
-            ++line.po;
-            ++line.tc;
+            increments.po = 1;
+            increments.tc = 1;
             break;
         case CREDIT_DOUBLE_PLAY:
-            ++line.dp;
+            increments.dp = 1;
             break;
         default:
-            ++line.tp;
+            increments.tp = 1;
             break;
     }
-}
-
-void raise(FIELDING_STATS& total, int32_t credit) {
-    switch (credit) {
-        case CREDIT_ASSIST:
-            ++total.a;
-            ++total.tc;
-            break;
-        case CREDIT_PUTOUT:
-            ++total.po;
-            ++total.tc;
-            break;
-        case CREDIT_DOUBLE_PLAY:
-            ++total.dp;
-            break;
-        default:
-            ++total.tp;
-            break;
-    }
+    return increments;
 }
 
 }  // namespace
@@ -87,17 +61,22 @@ void GAME::record_out() {
     add_pitching(pitcher, out);
     BASIC_FIELDING_STATS inning;
     inning.ipf = 1;
-    const GAME_SIDE& fielding = sides[fielding_side];
     for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
-        const int16_t fielder = fielding.fielders[position];
+        const int16_t fielder = sides[fielding_side].fielders[position];
         if (fielder == NO_GAME_PLAYER) break;
-        GAME_PLAYER& block = players[fielder];
-        add_outs(block.fielding.ip, block.fielding.ipf, 1);
-        if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, inning);
-        if (league != nullptr) {
-            FIELDING_STATS& total = league->season_fielding_totals[position];
-            add_outs(total.ip, total.ipf, 1);
-        }
+        add_fielding_credit(fielder, position, inning, LEAGUE_TOTAL_EVERY_GAME);
+    }
+}
+
+void GAME::add_fielding_credit(int16_t fielder, int32_t position, const BASIC_FIELDING_STATS& increments,
+                               int32_t league_total) {
+    GAME_PLAYER& block = players[fielder];
+    add_fielding_line(block.fielding, increments);
+    services->add_fielding_to_lines(*block.player, increments);
+    const bool to_league = league_total == LEAGUE_TOTAL_EVERY_GAME ||
+                           (league_total == LEAGUE_TOTAL_REGULAR_SEASON && is_regular_season());
+    if (to_league && league != nullptr && position >= GP_PITCHER && position <= GP_RIGHT_FIELD) {
+        add_fielding_total(league->season_fielding_totals[position], increments);
     }
 }
 
@@ -107,16 +86,7 @@ void credit_fielder(GAME& game, int32_t position, int32_t credit) {
     if (position < GP_PITCHER || position > GP_RIGHT_FIELD) return;
     const int16_t fielder = game.sides[game.fielding_side].fielders[position];
     if (fielder == NO_GAME_PLAYER) return;
-    GAME_PLAYER& block = game.players[fielder];
-    raise(block.fielding, credit);
-    if (game.scheduled_game != nullptr) {
-        BASIC_FIELDING_STATS increments;
-        raise(increments, credit);
-        game.services->add_fielding_to_lines(*block.player, increments);
-    }
-    if (game.is_regular_season() && game.league != nullptr) {
-        raise(game.league->season_fielding_totals[position], credit);
-    }
+    game.add_fielding_credit(fielder, position, increments_of(credit), GAME::LEAGUE_TOTAL_REGULAR_SEASON);
 }
 
 }  // namespace
@@ -133,21 +103,11 @@ void GAME::charge_error(int32_t position, bool reached) {
     if (position < GP_PITCHER || position > GP_RIGHT_FIELD) return;
     const int16_t fielder = sides[fielding_side].fielders[position];
     if (fielder == NO_GAME_PLAYER) return;
-    GAME_PLAYER& block = players[fielder];
     BASIC_FIELDING_STATS increments;
     increments.e = 1;
     increments.tc = 1;
     increments.roe = reached ? 1 : 0;
-    ++block.fielding.e;
-    ++block.fielding.tc;
-    block.fielding.roe = static_cast<int16_t>(block.fielding.roe + increments.roe);
-    if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, increments);
-    if (is_regular_season() && league != nullptr) {
-        FIELDING_STATS& total = league->season_fielding_totals[position];
-        ++total.e;
-        ++total.tc;
-        total.roe += increments.roe;
-    }
+    add_fielding_credit(fielder, position, increments, LEAGUE_TOTAL_REGULAR_SEASON);
     if (scheduled_game != nullptr) {
         uint8_t& errors = fielding_side == 0 ? scheduled_game->errors0 : scheduled_game->errors1;
         if (errors < MAX_LINE_SCORE_ERRORS) ++errors;
@@ -161,15 +121,7 @@ void GAME::credit_zone_play(int32_t mode) {
     BASIC_FIELDING_STATS increments;
     increments.plays_base = mode == 0 || mode == 1 ? 1 : 0;
     increments.plays = mode != 0 ? 1 : 0;
-    GAME_PLAYER& block = players[fielder];
-    block.fielding.plays_base = static_cast<int16_t>(block.fielding.plays_base + increments.plays_base);
-    block.fielding.plays = static_cast<int16_t>(block.fielding.plays + increments.plays);
-    if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, increments);
-    if (is_regular_season() && league != nullptr) {
-        FIELDING_STATS& total = league->season_fielding_totals[ball_fielder];
-        total.plays_base += increments.plays_base;
-        total.plays += increments.plays;
-    }
+    add_fielding_credit(fielder, ball_fielder, increments, LEAGUE_TOTAL_REGULAR_SEASON);
 }
 
 void GAME::credit_zone_play_for_ball(bool changed) {
@@ -186,15 +138,7 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
         BASIC_FIELDING_STATS attempt;
         attempt.sba = 1;
         attempt.rto = caught ? 1 : 0;
-        GAME_PLAYER& block = players[catcher];
-        ++block.fielding.sba;
-        block.fielding.rto = static_cast<int16_t>(block.fielding.rto + attempt.rto);
-        if (scheduled_game != nullptr) services->add_fielding_to_lines(*block.player, attempt);
-        if (is_regular_season() && league != nullptr) {
-            FIELDING_STATS& total = league->season_fielding_totals[GP_CATCHER];
-            ++total.sba;
-            total.rto += attempt.rto;
-        }
+        add_fielding_credit(catcher, GP_CATCHER, attempt, LEAGUE_TOTAL_REGULAR_SEASON);
     }
     if (pitcher != NO_GAME_PLAYER) {
         BASIC_PITCHING_STATS against;

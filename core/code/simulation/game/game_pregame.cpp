@@ -251,33 +251,7 @@ void GAME::start_game() {
             break;
     }
 
-    if (!quick_mode) {
-        keep_game_log = 1;
-    } else {
-        const bool human_side = (sides[0].team != nullptr && sides[0].team->human_team) ||
-                                (sides[1].team != nullptr && sides[1].team->human_team);
-        switch (setup.game_log_setting) {
-            case 0:
-                keep_game_log = 1;
-                break;
-            case 1:
-                keep_game_log = setup.human_team_in_league;
-                break;
-            case 2:
-                keep_game_log = human_side || setup.parent_human[0] || setup.parent_human[1];
-                break;
-            case 3:
-                keep_game_log = human_side;
-                break;
-            case 4:
-                keep_game_log = league->parent_league_id <= 0 && league->historical_league == 0;
-                break;
-            default:
-                keep_game_log = 0;
-                break;
-        }
-        if (game_type == GT_ALLSTAR) keep_game_log = 1;
-    }
+    keep_game_log = !quick_mode || setting_covers_game(setup.game_log_setting) ? 1 : 0;
     if (keep_game_log) presentation->game_log(*this, GAME_LOG_HALF_INNING, 0, 0, 0);
     presentation->game_started(*this);
 }

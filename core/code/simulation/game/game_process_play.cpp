@@ -301,12 +301,9 @@ void GAME::settle_unearned_runners(int32_t bases) {
 void GAME::charge_catcher_earned_run() {
     const int16_t catcher = sides[fielding_side].fielders[GP_CATCHER];
     if (catcher == NO_GAME_PLAYER) return;
-    ++players[catcher].fielding.er;
-    if (scheduled_game != nullptr) {
-        BASIC_FIELDING_STATS earned;
-        earned.er = 1;
-        services->add_fielding_to_lines(*players[catcher].player, earned);
-    }
+    BASIC_FIELDING_STATS earned;
+    earned.er = 1;
+    add_fielding_credit(catcher, GP_CATCHER, earned, LEAGUE_TOTAL_NEVER);
 }
 
 void GAME::add_runner_bases_to_earn(int32_t bases) {

@@ -11,6 +11,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "simulation/game/fielding_lines.h"
 
 PLAYER* GAME_SERVICES::find_player(int32_t player_id) { return lookups().player(player_id); }
 
@@ -23,33 +24,6 @@ void take_player_list(const TEAM& team, std::vector<PLAYER*>& players) {
         PLAYER* player = team.player_list.get_as<PLAYER>(i);
         if (player != nullptr) players.push_back(player);
     }
-}
-
-template <typename COUNTER>
-void add_outs(COUNTER& ip, COUNTER& ipf, int32_t outs) {
-    ipf = static_cast<COUNTER>(ipf + outs);
-    while (ipf >= STATS_OUTS_PER_INNING) {
-        ip = static_cast<COUNTER>(ip + 1);
-        ipf = static_cast<COUNTER>(ipf - STATS_OUTS_PER_INNING);
-    }
-}
-
-void add_fielding(BASIC_FIELDING_STATS& line, const BASIC_FIELDING_STATS& increments) {
-    line.tc = static_cast<int16_t>(line.tc + increments.tc);
-    line.a = static_cast<int16_t>(line.a + increments.a);
-    line.po = static_cast<int16_t>(line.po + increments.po);
-    line.er = static_cast<int16_t>(line.er + increments.er);
-    line.e = static_cast<int16_t>(line.e + increments.e);
-    line.dp = static_cast<int16_t>(line.dp + increments.dp);
-    line.tp = static_cast<int16_t>(line.tp + increments.tp);
-    line.pb = static_cast<int16_t>(line.pb + increments.pb);
-    line.sba = static_cast<int16_t>(line.sba + increments.sba);
-    line.rto = static_cast<int16_t>(line.rto + increments.rto);
-    line.plays = static_cast<int16_t>(line.plays + increments.plays);
-    line.plays_base = static_cast<int16_t>(line.plays_base + increments.plays_base);
-    line.roe = static_cast<int16_t>(line.roe + increments.roe);
-    line.ip = static_cast<int16_t>(line.ip + increments.ip);
-    add_outs(line.ip, line.ipf, increments.ipf);
 }
 
 }  // namespace
@@ -131,8 +105,8 @@ void GAME_SERVICES::add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_S
 
 void GAME_SERVICES::add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments) {
     PLAYER_GAME_LINES& lines = player.game_lines;
-    if (lines.game_fielding != nullptr) add_fielding(*lines.game_fielding, increments);
-    if (lines.fielding != nullptr) add_fielding(*lines.fielding, increments);
+    if (lines.game_fielding != nullptr) add_fielding_line(*lines.game_fielding, increments);
+    if (lines.fielding != nullptr) add_fielding_line(*lines.fielding, increments);
 }
 
 void GAME_SERVICES::add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, int32_t result,

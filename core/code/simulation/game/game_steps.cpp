@@ -208,6 +208,14 @@ bool GAME::fill_empty_batter_slot(int32_t side) {
     return true;
 }
 
+void GAME::bring_up_batter() {
+    GAME_PLAYER& block = players[batter];
+    block.responsible_pitcher = pitcher;
+    block.reached_on_error = 0;
+    block.bases_to_earn = 0;
+    block.introduced = 0;
+}
+
 void GAME::next_batter() {
     balls = 0;
     strikes = 0;
@@ -222,11 +230,7 @@ void GAME::next_batter() {
             if (!fill_empty_batter_slot(batting_side)) return;
             batter = s.order[s.batting_slot].player;
         }
-        GAME_PLAYER& block = players[batter];
-        block.responsible_pitcher = pitcher;
-        block.reached_on_error = 0;
-        block.bases_to_earn = 0;
-        block.introduced = 0;
+        bring_up_batter();
     } else {
         batter = NO_GAME_PLAYER;  // his trip is counted; the next half-inning brings the next batter
     }
@@ -254,11 +258,7 @@ void GAME::start_half_inning() {
     GAME_SIDE& s = sides[batting_side];
     if (s.order[s.batting_slot].player == NO_GAME_PLAYER && !fill_empty_batter_slot(batting_side)) return;
     batter = s.order[s.batting_slot].player;
-    GAME_PLAYER& block = players[batter];
-    block.responsible_pitcher = pitcher;
-    block.reached_on_error = 0;
-    block.bases_to_earn = 0;
-    block.introduced = 0;
+    bring_up_batter();
     if (keep_game_log) presentation->game_log(*this, GAME_LOG_HALF_INNING, 0, 0, 0);
 
     reset_ball_values(true);

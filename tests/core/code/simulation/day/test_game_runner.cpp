@@ -103,7 +103,8 @@ TEST_F(RUNNER, APlayerMadeForAnEmptyPositionJoinsTheDatabaseAndTheTeam) {
     zirk_srand(5);
     TEAM& team = *database->get_team(1);
     const int32_t before = database->players.get_count();
-    PLAYER* made = world_game_services().create_player_for_position(team, *database->get_league(1), GP_SHORTSTOP);
+    PLAYER* made =
+        world_game_services().create_player_for_position(team, *database->get_league(1), GP_SHORTSTOP);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(database->players.get_count(), before + 1);
     EXPECT_EQ(database->get_player(made->id), made);

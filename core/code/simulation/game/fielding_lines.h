@@ -1,0 +1,13 @@
+// Adding fielding counters: a play's increments to a fielder's line or to a league's total of a position,
+// outs carried into whole innings.
+#pragma once
+
+#include <cstdint>
+
+class BASIC_FIELDING_STATS;
+class FIELDING_STATS;
+
+// line += increments, every counter; the outs of the unfinished inning carry at three.
+void add_fielding_line(BASIC_FIELDING_STATS& line, const BASIC_FIELDING_STATS& increments);
+// The same for a total (its derived figures are left as they are).
+void add_fielding_total(FIELDING_STATS& total, const BASIC_FIELDING_STATS& increments);
