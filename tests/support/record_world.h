@@ -2,9 +2,8 @@
 // through installed lookups, and the text log lines they write.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
