@@ -618,40 +618,19 @@ void WM_BUTTON::draw() {
     } else {
         const int32_t corners = (shading_flags >> 4) & 0xF;
         if ((draw_flags & WM_BUTTON_DARKENED) != 0) {
-            if (corners != 0) {
-                target.fill_rounded_rect(bx, by, x2, y2, r, corners, 3, 0, 0, 50);
-            } else {
-                IMAGE* previous = wm_target_image;
-                wm_target_image = &target;
-                shade_rect(bx, by, x2, y2, 50);
-                wm_target_image = previous;
-            }
-        } else if (wm_has_colour(back)) {
+            wm_fill_area(target, bx, by, x2, y2, WM_FILL_DARKEN, 0, 0, 50, corners, r);
+        } else {
             const bool gradient = (draw_flags & (WM_BUTTON_HFADING | WM_BUTTON_VFADING)) != 0 &&
                                   !(pressed != 0 && wm_has_colour(highlight_colour));
-            if (gradient) {
-                const bool horizontal = (draw_flags & WM_BUTTON_HFADING) != 0;
-                uint32_t first = back, second = fading_colour;
-                if (!horizontal && indented && (draw_flags & WM_BUTTON_INVERT_VFADING) != 0)
-                    std::swap(first, second);
-                if (corners != 0) {
-                    target.fill_rounded_rect(bx, by, x2, y2, r, corners, horizontal ? 1 : 2, first, second,
-                                             0);
-                } else {
-                    IMAGE* previous = wm_target_image;
-                    wm_target_image = &target;
-                    if (horizontal) {
-                        fill_horizontal_gradient(bx, by, x2, y2, first, second);
-                    } else {
-                        fill_vertical_gradient(bx, by, x2, y2, first, second);
-                    }
-                    wm_target_image = previous;
-                }
-            } else if (corners != 0) {
-                target.fill_rounded_rect(bx, by, x2, y2, r, corners, 0, back, 0, 0);
-            } else {
-                target.fill_rect(bx, by, x2, y2, back, true);
-            }
+            const bool horizontal = (draw_flags & WM_BUTTON_HFADING) != 0;
+            uint32_t first = back, second = fading_colour;
+            if (gradient && !horizontal && indented && (draw_flags & WM_BUTTON_INVERT_VFADING) != 0 &&
+                wm_has_colour(back))
+                std::swap(first, second);
+            const int32_t kind = !gradient    ? WM_FILL_SOLID
+                                 : horizontal ? WM_FILL_HORIZONTAL
+                                              : WM_FILL_VERTICAL;
+            if (wm_has_colour(back)) wm_fill_area(target, bx, by, x2, y2, kind, first, second, 0, corners, r);
         }
         const uint32_t saved_outline = wm_outline_colour;
         if ((draw_flags & WM_BUTTON_TEXT_OUTLINE) != 0) wm_outline_colour = text_colour;

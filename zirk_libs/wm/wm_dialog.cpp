@@ -469,10 +469,8 @@ void WM_DIALOG::redraw() {
         if (wm_grey_behind_dialogs != 0) {
             target.make_greyscale();
         } else {
-            IMAGE* previous = wm_target_image;
-            wm_target_image = &target;
-            shade_rect(0, 0, target.get_width() - 1, target.get_height() - 1, 50);
-            wm_target_image = previous;
+            wm_fill_area(target, 0, 0, target.get_width() - 1, target.get_height() - 1, WM_FILL_DARKEN, 0, 0,
+                         50);
         }
         target.restore_clip_rect(saved_clip);
     }
@@ -532,37 +530,14 @@ void WM_DIALOG::draw() {
     } else {
         const WM_STYLE_SET& style = background_style;
         const int32_t corners = (style.shading_flags >> 4) & 0xF;
-        const int32_t radius = std::min((x2 - x + 1) / 3, (y2 - y + 1) / 3);
         if ((style.drawing_flags & SSF_DARKENED_BACKGROUND) != 0) {
-            if (corners != 0) {
-                target.fill_rounded_rect(x, y, x2, y2, -1, corners, 3, 0, 0, 50);
-            } else {
-                IMAGE* previous = wm_target_image;
-                wm_target_image = &target;
-                shade_rect(x, y, x2, y2, 50);
-                wm_target_image = previous;
-            }
-        } else if (wm_has_colour(style.bg_colour)) {
-            const int32_t kind = (style.drawing_flags & SSF_HFADING) != 0   ? 1
-                                 : (style.drawing_flags & SSF_VFADING) != 0 ? 2
-                                                                            : 0;
-            if (corners != 0) {
-                target.fill_rounded_rect(x, y, x2, y2, -1, corners, kind, style.bg_colour,
-                                         style.fading_colour, 0);
-            } else if (kind == 0) {
-                target.fill_rect(x, y, x2, y2, style.bg_colour, true);
-            } else {
-                IMAGE* previous = wm_target_image;
-                wm_target_image = &target;
-                if (kind == 1) {
-                    fill_horizontal_gradient(x, y, x2, y2, style.bg_colour, style.fading_colour);
-                } else {
-                    fill_vertical_gradient(x, y, x2, y2, style.bg_colour, style.fading_colour);
-                }
-                wm_target_image = previous;
-            }
+            wm_fill_area(target, x, y, x2, y2, WM_FILL_DARKEN, 0, 0, 50, corners, -1);
+        } else {
+            const int32_t kind = (style.drawing_flags & SSF_HFADING) != 0   ? WM_FILL_HORIZONTAL
+                                 : (style.drawing_flags & SSF_VFADING) != 0 ? WM_FILL_VERTICAL
+                                                                            : WM_FILL_SOLID;
+            wm_fill_area(target, x, y, x2, y2, kind, style.bg_colour, style.fading_colour, 0, corners, -1);
         }
-        (void)radius;
         const uint32_t saved_outline = wm_outline_colour;
         if ((style.drawing_flags & SSF_USE_TEXT_COLOUR_FOR_OUTLINE) != 0) wm_outline_colour = style.fg_colour;
         if ((style.drawing_flags & SSF_INDENT_BORDER) != 0) {

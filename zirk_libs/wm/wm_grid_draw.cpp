@@ -9,22 +9,7 @@
 namespace {
 
 void darken(IMAGE& target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t percent) {
-    IMAGE* previous = wm_target_image;
-    wm_target_image = &target;
-    shade_rect(x1, y1, x2, y2, percent);
-    wm_target_image = previous;
-}
-
-void gradient(IMAGE& target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t from, uint32_t to,
-              bool horizontal) {
-    IMAGE* previous = wm_target_image;
-    wm_target_image = &target;
-    if (horizontal) {
-        fill_horizontal_gradient(x1, y1, x2, y2, from, to);
-    } else {
-        fill_vertical_gradient(x1, y1, x2, y2, from, to);
-    }
-    wm_target_image = previous;
+    wm_fill_area(target, x1, y1, x2, y2, WM_FILL_DARKEN, 0, 0, percent);
 }
 
 }  // namespace
@@ -135,21 +120,12 @@ void WM_GRID::draw_background(int32_t x1, int32_t y1, int32_t x2, int32_t y2, in
         if (!wm_has_colour(fill)) return;
     } else if (!wm_has_colour(fill)) {
         if ((cell_style.drawing_flags & SSF_DARKENED_BACKGROUND) != 0) {
-            if (corners != 0) {
-                target.fill_rounded_rect(x1, y1, x2, y2, radius, corners, 3, 0, 0, 50);
-            } else {
-                darken(target, x1, y1, x2, y2, 50);
-            }
+            wm_fill_area(target, x1, y1, x2, y2, WM_FILL_DARKEN, 0, 0, 50, corners, radius);
             return;
         }
         fill = cell_style.bg_colour;
     }
-    if (!wm_has_colour(fill)) return;
-    if (corners != 0) {
-        target.fill_rounded_rect(x1, y1, x2, y2, radius, corners, 0, fill, 0, 0);
-    } else {
-        target.fill_rect(x1, y1, x2, y2, fill, true);
-    }
+    wm_fill_area(target, x1, y1, x2, y2, WM_FILL_SOLID, fill, 0, 0, corners, radius);
 }
 
 void WM_GRID::draw() {
@@ -171,25 +147,13 @@ void WM_GRID::draw() {
         if (row_images[0].has_centre()) {
             row_images[0].draw(x, y, x2, y2, true, &target, IMAGE_COPY_BLEND);
         } else if ((cell_style.drawing_flags & SSF_DARKENED_BACKGROUND) != 0) {
-            if (corners != 0) {
-                target.fill_rounded_rect(x, y, x2, y2, grid_radius, corners, 3, 0, 0, 50);
-            } else {
-                darken(target, x, y, x2, y2, 50);
-            }
-        } else if ((cell_style.drawing_flags & (SSF_HFADING | SSF_VFADING)) != 0) {
-            const bool horizontal = (cell_style.drawing_flags & SSF_HFADING) != 0;
-            if (corners != 0) {
-                target.fill_rounded_rect(x, y, x2, y2, grid_radius, corners, horizontal ? 1 : 2,
-                                         cell_style.bg_colour, cell_style.fading_colour, 0);
-            } else {
-                gradient(target, x, y, x2, y2, cell_style.bg_colour, cell_style.fading_colour, horizontal);
-            }
-        } else if (wm_has_colour(cell_style.bg_colour)) {
-            if (corners != 0) {
-                target.fill_rounded_rect(x, y, x2, y2, grid_radius, corners, 0, cell_style.bg_colour, 0, 0);
-            } else {
-                target.fill_rect(x, y, x2, y2, cell_style.bg_colour, true);
-            }
+            wm_fill_area(target, x, y, x2, y2, WM_FILL_DARKEN, 0, 0, 50, corners, grid_radius);
+        } else {
+            const int32_t kind = (cell_style.drawing_flags & SSF_HFADING) != 0   ? WM_FILL_HORIZONTAL
+                                 : (cell_style.drawing_flags & SSF_VFADING) != 0 ? WM_FILL_VERTICAL
+                                                                                 : WM_FILL_SOLID;
+            wm_fill_area(target, x, y, x2, y2, kind, cell_style.bg_colour, cell_style.fading_colour, 0,
+                         corners, grid_radius);
         }
     }
     const int32_t inner_left = x + cell_style.border_left_gap;

@@ -264,7 +264,8 @@ void wm_apply_area_page(WM_SYSTEM& system, int32_t area_index) {
         // The forward history goes, the slot the new page takes included (its
         // old page would otherwise be overwritten without being deleted).
         for (int32_t i = area.current_slot; i < area.slot_count && i < WM_HISTORY_SLOTS; ++i) {
-            if (area.slots[i].create_callback != nullptr || area.slots[i].page != nullptr) area.slots[i].clear(true);
+            if (area.slots[i].create_callback != nullptr || area.slots[i].page != nullptr)
+                area.slots[i].clear(true);
         }
         area.slot_count = area.current_slot + 1;
         area.slots[area.current_slot] = area.pending;

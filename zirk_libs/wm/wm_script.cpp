@@ -242,34 +242,12 @@ void WM_SCRIPT::draw() {
             const int32_t corners = (shading_flags >> 4) & 0xF;
             if ((label_flags & WM_LABEL_DARKENED) != 0 &&
                 !(alternate != 0 && wm_has_colour(alternate_background_colour))) {
-                if (corners != 0) {
-                    target.fill_rounded_rect(x, y, x2, y2, r, corners, 3, 0, 0, 50);
-                } else {
-                    IMAGE* previous = wm_target_image;
-                    wm_target_image = &target;
-                    shade_rect(x, y, x2, y2, 50);
-                    wm_target_image = previous;
-                }
-            } else if (wm_has_colour(bg)) {
-                if ((label_flags & WM_LABEL_HFADING) != 0 || (label_flags & WM_LABEL_VFADING) != 0) {
-                    const int32_t kind = (label_flags & WM_LABEL_HFADING) != 0 ? 1 : 2;
-                    if (corners != 0) {
-                        target.fill_rounded_rect(x, y, x2, y2, r, corners, kind, bg, fading_colour, 0);
-                    } else {
-                        IMAGE* previous = wm_target_image;
-                        wm_target_image = &target;
-                        if (kind == 1) {
-                            fill_horizontal_gradient(x, y, x2, y2, bg, fading_colour);
-                        } else {
-                            fill_vertical_gradient(x, y, x2, y2, bg, fading_colour);
-                        }
-                        wm_target_image = previous;
-                    }
-                } else if (corners != 0) {
-                    target.fill_rounded_rect(x, y, x2, y2, r, corners, 0, bg, 0, 0);
-                } else {
-                    target.fill_rect(x, y, x2, y2, bg, true);
-                }
+                wm_fill_area(target, x, y, x2, y2, WM_FILL_DARKEN, 0, 0, 50, corners, r);
+            } else {
+                const int32_t kind = (label_flags & WM_LABEL_HFADING) != 0   ? WM_FILL_HORIZONTAL
+                                     : (label_flags & WM_LABEL_VFADING) != 0 ? WM_FILL_VERTICAL
+                                                                             : WM_FILL_SOLID;
+                wm_fill_area(target, x, y, x2, y2, kind, bg, fading_colour, 0, corners, r);
             }
         }
         const uint32_t saved_outline = wm_outline_colour;

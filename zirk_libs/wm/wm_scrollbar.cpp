@@ -487,32 +487,15 @@ void WM_SCROLLBAR::draw() {
         return;
     }
     const bool rounded = (draw_flags & 0x01) != 0;
-    if (wm_has_colour(track_colour)) {
-        if (rounded) {
-            target.fill_rounded_rect(x, y, x2, y2, -1, 0xF, 0, track_colour, 0, 0);
-        } else {
-            target.fill_rect(x, y, x2, y2, track_colour, true);
-        }
-    }
+    wm_fill_area(target, x, y, x2, y2, WM_FILL_SOLID, track_colour, 0, 0, rounded ? 0xF : 0, -1);
     auto fill_piece = [&](int32_t a1, int32_t b1, int32_t a2, int32_t b2, uint32_t fill, bool reversed) {
         if (!wm_has_colour(fill) || a2 < a1 || b2 < b1) return;
-        const int32_t kind = (draw_flags & 0x04) != 0 ? 1 : (draw_flags & 0x02) != 0 ? 2 : 0;
-        const uint32_t first = reversed ? BLACK : fill;
+        const int32_t kind = (draw_flags & 0x04) != 0   ? WM_FILL_HORIZONTAL
+                             : (draw_flags & 0x02) != 0 ? WM_FILL_VERTICAL
+                                                        : WM_FILL_SOLID;
+        const uint32_t first = kind != WM_FILL_SOLID && reversed ? BLACK : fill;
         const uint32_t second = reversed ? fill : BLACK;
-        if (rounded) {
-            target.fill_rounded_rect(a1, b1, a2, b2, -1, 0xF, kind, kind == 0 ? fill : first, second, 0);
-        } else if (kind == 0) {
-            target.fill_rect(a1, b1, a2, b2, fill, true);
-        } else {
-            IMAGE* previous = wm_target_image;
-            wm_target_image = &target;
-            if (kind == 1) {
-                fill_horizontal_gradient(a1, b1, a2, b2, first, second);
-            } else {
-                fill_vertical_gradient(a1, b1, a2, b2, first, second);
-            }
-            wm_target_image = previous;
-        }
+        wm_fill_area(target, a1, b1, a2, b2, kind, first, second, 0, rounded ? 0xF : 0, -1);
     };
     if (is_vertical()) {
         fill_piece(x + 2, sy1 + 1, x2 - 2, sy2 - 1, slider_colour, false);

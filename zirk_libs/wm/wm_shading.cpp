@@ -172,3 +172,27 @@ void wm_draw_arrow(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colo
             break;
     }
 }
+
+void wm_fill_area(IMAGE& image, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t kind, uint32_t colour,
+                  uint32_t second, int32_t percent, int32_t corners, int32_t radius) {
+    if (kind != WM_FILL_DARKEN && !wm_has_colour(colour)) return;
+    if (corners != 0) {
+        image.fill_rounded_rect(x1, y1, x2, y2, radius, corners, kind, colour, second, percent);
+        return;
+    }
+    if (kind == WM_FILL_SOLID) {
+        image.fill_rect(x1, y1, x2, y2, colour, true);
+        return;
+    }
+    // The gradient and darkening fills paint into the toolkit's drawing target.
+    IMAGE* previous = wm_target_image;
+    wm_target_image = &image;
+    if (kind == WM_FILL_HORIZONTAL) {
+        fill_horizontal_gradient(x1, y1, x2, y2, colour, second);
+    } else if (kind == WM_FILL_VERTICAL) {
+        fill_vertical_gradient(x1, y1, x2, y2, colour, second);
+    } else {
+        shade_rect(x1, y1, x2, y2, percent);
+    }
+    wm_target_image = previous;
+}

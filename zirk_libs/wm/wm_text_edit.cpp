@@ -369,12 +369,9 @@ void WM_TEXT_EDIT::draw() {
                           IMAGE_COPY_BLEND);
     } else {
         if ((edit_flags & WM_EDIT_DARKENED) != 0) {
-            IMAGE* previous = wm_target_image;
-            wm_target_image = &target;
-            shade_rect(x, y, x2, y2, 50);
-            wm_target_image = previous;
-        } else if (wm_has_colour(background_colour)) {
-            target.fill_rect(x, y, x2, y2, background_colour, true);
+            wm_fill_area(target, x, y, x2, y2, WM_FILL_DARKEN, 0, 0, 50);
+        } else {
+            wm_fill_area(target, x, y, x2, y2, WM_FILL_SOLID, background_colour, 0, 0);
         }
         if ((edit_flags & WM_EDIT_SUNKEN) != 0) {
             wm_draw_shading(this, x, y, x2, y2, 0x800F, background_colour, 1, -1);

@@ -15,6 +15,7 @@
 #include "wm_system.h"
 #include "zirk/debug_stream.h"
 #include "zirk/command_line.h"
+#include "zirk/data_file.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
 #include "zirk/input_state.h"
@@ -33,6 +34,7 @@ protected:
         release_single_instance_lock();
         web_server_mode = 0;
         reset_stand_in_quit();
+        set_data_file_pool_size(0);  // as the program entry does at its end
     }
 
     int run_entry(std::initializer_list<const char*> words) {
