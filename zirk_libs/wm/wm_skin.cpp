@@ -205,15 +205,6 @@ bool WM_PTM_FONT_INFO::serialize(DATA_IO& io) {
     return true;
 }
 
-bool WM_PTM_FONT_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_FONT_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
-}
-
 void WM_PTM_COLOUR_INFO::reset() {
     name.clear();
     colour = 0xFF000000u;
@@ -225,15 +216,6 @@ bool WM_PTM_COLOUR_INFO::serialize(DATA_IO& io) {
     io(colour);
     return io.ok();
 }
-bool WM_PTM_COLOUR_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_COLOUR_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
-}
-
 WM_PTM_IMAGE_INFO::~WM_PTM_IMAGE_INFO() {
     if (image != nullptr) image_cache().release(image);
 }
@@ -262,15 +244,6 @@ bool WM_PTM_IMAGE_INFO::serialize(DATA_IO& io) {
     if (io.reading()) load();
     return true;
 }
-bool WM_PTM_IMAGE_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_IMAGE_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
-}
-
 void WM_PTM_CONSTANT_INFO::reset() {
     name.clear();
     value = PARAMETER("");
@@ -288,15 +261,6 @@ bool WM_PTM_CONSTANT_INFO::serialize(DATA_IO& io) {
     }
     return value.serialize(io);
 }
-bool WM_PTM_CONSTANT_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_CONSTANT_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
-}
-
 // --- The skin ------------------------------------------------------------------------
 
 WM_PTM_APP_INFO::WM_PTM_APP_INFO() { reset(); }
@@ -549,16 +513,6 @@ bool WM_PTM_APP_INFO::serialize(DATA_IO& io) {
     if (!io.ok()) return false;
     if (version >= 9 && !io_areas()) return false;
     return io.ok();
-}
-
-bool WM_PTM_APP_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-
-bool WM_PTM_APP_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
 }
 
 // --- The global skin ------------------------------------------------------------------------

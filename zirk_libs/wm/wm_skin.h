@@ -17,6 +17,7 @@
 #include "wm_parameter.h"
 #include "wm_style_set.h"
 #include "zirk/data_device.h"
+#include "zirk/data_io.h"
 #include "zirk/zirk_string.h"
 
 class CONFIG_FILE;
@@ -50,6 +51,24 @@ private:
     char* text_ = nullptr;
 };
 
+// The format version of the skin file being read (26 while writing or building).
+extern int32_t wm_skin_format_version;
+
+// A record of the skin file: its stored form is its serialize(DATA_IO&),
+// read at the version of the file being read and written at the current one.
+template <typename RECORD>
+class WM_SKIN_RECORD : public DATA_DEVICE_CLIENT {
+public:
+    bool get_from_data_device(DATA_DEVICE& device) override {
+        DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
+        return static_cast<RECORD*>(this)->serialize(io);
+    }
+    bool put_to_data_device(DATA_DEVICE& device) override {
+        DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
+        return static_cast<RECORD*>(this)->serialize(io);
+    }
+};
+
 // The opening and closing animation settings of windows.
 struct WM_DIALOG_ANIMATION {
     uint16_t flags = 0;
@@ -64,7 +83,7 @@ extern WM_DIALOG_ANIMATION wm_animation_a;
 extern WM_DIALOG_ANIMATION wm_animation_b;
 extern WM_DIALOG_ANIMATION wm_dialog_animation_defaults;
 
-class WM_PTM_FONT_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_FONT_INFO : public WM_SKIN_RECORD<WM_PTM_FONT_INFO> {
 public:
     WM_PTM_FONT_INFO() { reset(); }
     ~WM_PTM_FONT_INFO() override;
@@ -73,8 +92,6 @@ public:
     // Loads the font file into the engine's font table under the font's name.
     void load();
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     WM_TEXT name;
     char folder[WM_STYLE_PATH_SIZE] = {};
@@ -82,18 +99,16 @@ public:
     WM_TEXT file_name;
 };
 
-class WM_PTM_COLOUR_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_COLOUR_INFO : public WM_SKIN_RECORD<WM_PTM_COLOUR_INFO> {
 public:
     void reset();
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     WM_TEXT name;
     uint32_t colour = 0xFF000000u;
 };
 
-class WM_PTM_IMAGE_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_IMAGE_INFO : public WM_SKIN_RECORD<WM_PTM_IMAGE_INFO> {
 public:
     WM_PTM_IMAGE_INFO() { reset(); }
     ~WM_PTM_IMAGE_INFO() override;
@@ -101,8 +116,6 @@ public:
     // The picture of the file through the image cache (a failed load is kept as an empty entry).
     void load();
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     WM_TEXT name;
     char folder[WM_STYLE_PATH_SIZE] = {};
@@ -110,12 +123,10 @@ public:
     WM_TEXT file_name;
 };
 
-class WM_PTM_CONSTANT_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_CONSTANT_INFO : public WM_SKIN_RECORD<WM_PTM_CONSTANT_INFO> {
 public:
     void reset();
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     WM_TEXT name;
     PARAMETER value{""};
@@ -123,7 +134,7 @@ public:
 
 // --- The layout tree (kept, read and written; nothing is built from it) --------
 
-class WM_PTM_OBJECT_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_OBJECT_INFO : public WM_SKIN_RECORD<WM_PTM_OBJECT_INFO> {
 public:
     WM_PTM_OBJECT_INFO() = default;
     ~WM_PTM_OBJECT_INFO() override;
@@ -131,8 +142,6 @@ public:
     void make_own_style();
     bool set_object_count(int32_t count);
     bool serialize(DATA_IO& io, int32_t depth = 0);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     uint8_t object_flag = 0;
     int32_t kind = 0;
@@ -169,14 +178,12 @@ private:
     bool serialize_old(DATA_IO& io, int32_t depth);
 };
 
-class WM_PTM_PAGE_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_PAGE_INFO : public WM_SKIN_RECORD<WM_PTM_PAGE_INFO> {
 public:
     ~WM_PTM_PAGE_INFO() override;
     void reset();
     bool set_object_count(int32_t count);
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     int32_t page_id = 0;
     WM_TEXT name;
@@ -186,14 +193,12 @@ public:
     std::vector<WM_PTM_OBJECT_INFO*> objects;
 };
 
-class WM_PTM_AREA_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_AREA_INFO : public WM_SKIN_RECORD<WM_PTM_AREA_INFO> {
 public:
     ~WM_PTM_AREA_INFO() override;
     void reset();
     bool set_page_count(int32_t count);
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     WM_TEXT name;
     int16_t x = 0;
@@ -204,14 +209,12 @@ public:
     std::vector<WM_PTM_PAGE_INFO*> pages;
 };
 
-class WM_PTM_DIALOG_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_DIALOG_INFO : public WM_SKIN_RECORD<WM_PTM_DIALOG_INFO> {
 public:
     ~WM_PTM_DIALOG_INFO() override;
     void reset();
     bool set_object_count(int32_t count);
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     WM_TEXT name;
     WM_TEXT title;
@@ -224,7 +227,7 @@ public:
 
 // --- The skin ------------------------------------------------------------------
 
-class WM_PTM_APP_INFO : public DATA_DEVICE_CLIENT {
+class WM_PTM_APP_INFO : public WM_SKIN_RECORD<WM_PTM_APP_INFO> {
 public:
     WM_PTM_APP_INFO();
     ~WM_PTM_APP_INFO() override;
@@ -233,8 +236,6 @@ public:
 
     void reset();
     bool serialize(DATA_IO& io);
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
 
     WM_STYLE_SET* find_style_set(const char* key, int32_t* index = nullptr) const;
     WM_PTM_FONT_INFO* find_font(const char* key) const;
@@ -299,8 +300,6 @@ void free_global_skin();
 extern WM_PTM_APP_INFO* wm_current_skin;
 // The skin against which layout references become list indexes.
 extern WM_PTM_APP_INFO* wm_index_skin;
-// The format version of the skin file being read (26 while writing or building).
-extern int32_t wm_skin_format_version;
 // Called by the readers and scans while a skin loads (set by load_skin).
 extern void (*wm_skin_progress_hook)(intptr_t argument);
 extern intptr_t wm_skin_progress_argument;

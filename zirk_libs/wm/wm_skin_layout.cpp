@@ -309,15 +309,6 @@ bool WM_PTM_OBJECT_INFO::serialize_old(DATA_IO& io, int32_t depth) {
     return io_objects(io, children, depth + 1);
 }
 
-bool WM_PTM_OBJECT_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_OBJECT_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
-}
-
 // --- Pages ---------------------------------------------------------------------------------------
 
 WM_PTM_PAGE_INFO::~WM_PTM_PAGE_INFO() { reset(); }
@@ -362,15 +353,6 @@ bool WM_PTM_PAGE_INFO::serialize(DATA_IO& io) {
     return io_objects(io, objects, 0);
 }
 
-bool WM_PTM_PAGE_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_PAGE_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
-}
-
 // --- Areas -------------------------------------------------------------------------------------------
 
 WM_PTM_AREA_INFO::~WM_PTM_AREA_INFO() { reset(); }
@@ -411,15 +393,6 @@ bool WM_PTM_AREA_INFO::serialize(DATA_IO& io) {
     return io.ok();
 }
 
-bool WM_PTM_AREA_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_AREA_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
-}
-
 // --- Dialogs ------------------------------------------------------------------------------------------
 
 WM_PTM_DIALOG_INFO::~WM_PTM_DIALOG_INFO() { reset(); }
@@ -444,13 +417,4 @@ bool WM_PTM_DIALOG_INFO::serialize(DATA_IO& io) {
     io(height);
     if (!io.ok()) return false;
     return io_objects(io, objects, 0);
-}
-
-bool WM_PTM_DIALOG_INFO::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
-    return serialize(io);
-}
-bool WM_PTM_DIALOG_INFO::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
-    return serialize(io);
 }
