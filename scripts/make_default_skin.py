@@ -157,8 +157,9 @@ FAMILIES = {
     "menu_item": dict(fg=INK, bg="#FFFFFFFF", highlight="#FF3E6FB0", highlight_text="#FFFFFFFF",
                       mouse_over="#FF3E6FB0", mouse_over_text="#FFFFFFFF", disabled_text="#FF9A9A9A",
                       active="#FFDDE6F2", active_text=INK, shading_type=1, draw_border=0, font=13, gap=4, left=1),
-    "popup": dict(fg=INK, bg="#FFFFFFFF", shading_type=5, draw_border=1, outstanding=1, font=13, gap=2),
-    "separator": dict(fg="#FF9A9A9A", bg="#FFC8C8C8", shading_type=4, draw_border=1, indent=1, font=6, gap=1),
+    "popup": dict(fg=INK, bg="#FFFFFFFF", shading_type=4, draw_border=1, outstanding=1, font=13, gap=2),
+    "separator": dict(fg="#FF9A9A9A", bg="#FFEDEDED", shading_type=4, draw_border=0, font=6, gap=1),
+    "window": dict(fg=INK, bg="#FFE4E8EE", shading_type=6, draw_border=1, outstanding=1, font=13, gap=4),
     "grid": dict(fg="#FF9AA6B8", bg="#FFFFFFFF", shading_type=4, draw_border=1, indent=1, font=13, gap=1,
                  grid_lines=1, two_tone=1),
     "cell": dict(fg=INK, bg=NONE, highlight="#FFDDE6F2", highlight_text=INK, mouse_over="#FFEEF2F8",
@@ -193,6 +194,7 @@ FAMILY_RULES = [
      "menu_item"),
     (lambda n: n in ("DIALOG_TITLE", "FLOATING_MENU_TITLE", "PANEL_FRAME_TITLE", "PANEL_FRAME_TITLE_SUBS"),
      "dialog_title"),
+    (lambda n: n in ("DIALOG_BACKGROUND", "WIDGET_BACKGROUND", "PANEL_FRAME_BACKGROUND"), "window"),
     (lambda n: n.startswith("TOP_MENU") or n.startswith("BOOKMARK_BAR_BUTTON") or n.startswith("MENU_BAR_MENU_BUTTON")
      or n.startswith("MENU_BAR_NAVIGATION") or n.startswith("TOP_CALENDAR_") and not "SCRIPT" in n
      and not "DISPLAY" in n or n.startswith("USER_STATUS_MENU_BUTTON") or n.startswith("WIDGET_BUTTON"),

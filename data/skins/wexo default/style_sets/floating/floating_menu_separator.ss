@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FF9A9A9A
 bg_colour
-	#FFC8C8C8
+	#FFEDEDED
 fading_colour
 	#00000000
 highlight_colour
@@ -75,9 +75,9 @@ grid_scrollbar_width
 grid_two_tone_value
 	8
 ssf_draw_border
-	1
+	0
 ssf_indent_border
-	1
+	0
 ssf_outstanding_border
 	0
 ssf_hfading

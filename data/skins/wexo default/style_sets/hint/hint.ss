@@ -5,7 +5,7 @@ image_filename
 image_path
 	$HERE/../../images
 shading_type
-	5
+	4
 fg_colour
 	#FF1A1A1A
 bg_colour

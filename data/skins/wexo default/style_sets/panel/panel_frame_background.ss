@@ -5,11 +5,11 @@ image_filename
 image_path
 	$HERE/../../images
 shading_type
-	1
+	6
 fg_colour
 	#FF1A1A1A
 bg_colour
-	#FFF4F1E8
+	#FFE4E8EE
 fading_colour
 	#00000000
 highlight_colour
@@ -47,21 +47,21 @@ font_y_sz
 font_name
 	DejaVuSans
 border_left_gap
-	0
+	4
 border_right_gap
-	0
+	4
 border_top_gap
-	0
+	4
 border_bottom_gap
-	0
+	4
 cell_left_gap
-	0
+	4
 cell_right_gap
-	0
+	4
 cell_top_gap
-	0
+	4
 cell_bottom_gap
-	0
+	4
 x_spacing
 	2
 y_spacing
@@ -75,11 +75,11 @@ grid_scrollbar_width
 grid_two_tone_value
 	8
 ssf_draw_border
-	0
+	1
 ssf_indent_border
 	0
 ssf_outstanding_border
-	0
+	1
 ssf_hfading
 	0
 ssf_vfading
