@@ -32,8 +32,6 @@ struct INSTALL_CLOSE_HOOK {
     INSTALL_CLOSE_HOOK() { wm_dialog_close_hook = close_window; }
 } install_close_hook;
 
-int16_t gap_or(int16_t gap, int16_t fallback) { return gap == -1 ? fallback : gap; }
-
 }  // namespace
 
 WM_STYLE_SET& wm_dialog_default_background_style() {
@@ -95,14 +93,7 @@ WM_DIALOG::WM_DIALOG(const WM_STYLE_SET* background, int32_t px, int32_t py, int
     width = static_cast<int16_t>(std::max(0, w));
     height = static_cast<int16_t>(std::max(0, h));
     const int16_t border = static_cast<int16_t>(get_shading_border_width(background_style.shading_type));
-    background_style.border_left_gap = gap_or(background_style.border_left_gap, border);
-    background_style.border_top_gap = gap_or(background_style.border_top_gap, border);
-    background_style.border_right_gap = gap_or(background_style.border_right_gap, border);
-    background_style.border_bottom_gap = gap_or(background_style.border_bottom_gap, border);
-    background_style.cell_top_gap = gap_or(background_style.cell_top_gap, border);
-    background_style.cell_left_gap = gap_or(background_style.cell_left_gap, 0);
-    background_style.cell_right_gap = gap_or(background_style.cell_right_gap, 0);
-    background_style.cell_bottom_gap = gap_or(background_style.cell_bottom_gap, 0);
+    background_style.fill_unset_gaps(border, border);
     if (title != nullptr) {
         title_label = new (std::nothrow)
             WM_SCRIPT(title_style, background_style.border_left_gap, background_style.border_top_gap,

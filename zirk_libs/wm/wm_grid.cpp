@@ -14,8 +14,6 @@
 
 namespace {
 
-int16_t unset_to(int16_t value, int16_t fallback) { return value == -1 ? fallback : value; }
-
 bool control_down() {
     return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
 }
@@ -61,14 +59,7 @@ void WM_GRID::initialise(const WM_STYLE_SET& style, int32_t x1, int32_t y1, int3
     const int16_t border = static_cast<int16_t>((cell_style.drawing_flags & SSF_DRAW_BORDER) != 0
                                                     ? get_shading_border_width(cell_style.shading_type) + 1
                                                     : 1);
-    cell_style.border_left_gap = unset_to(cell_style.border_left_gap, border);
-    cell_style.border_right_gap = unset_to(cell_style.border_right_gap, border);
-    cell_style.border_top_gap = unset_to(cell_style.border_top_gap, border);
-    cell_style.border_bottom_gap = unset_to(cell_style.border_bottom_gap, border);
-    cell_style.cell_left_gap = unset_to(cell_style.cell_left_gap, 0);
-    cell_style.cell_right_gap = unset_to(cell_style.cell_right_gap, 0);
-    cell_style.cell_top_gap = unset_to(cell_style.cell_top_gap, 0);
-    cell_style.cell_bottom_gap = unset_to(cell_style.cell_bottom_gap, 0);
+    cell_style.fill_unset_gaps(border, 0);
     if (cell_style.x_spacing == -1) cell_style.x_spacing = 0;
     if (cell_style.y_spacing == -1) cell_style.y_spacing = 0;
     x = static_cast<int16_t>(x1);

@@ -2,6 +2,7 @@
 #include "wm_style_set.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 #include "wm_image_set.h"
@@ -224,6 +225,14 @@ int16_t WM_STYLE_SET::get_line_height() const {
                            gap_or_border(border_bottom_gap, shading_type) +
                            resolved_font_height(screen_image);
     return static_cast<int16_t>(height);
+}
+
+void WM_STYLE_SET::fill_unset_gaps(int16_t border, int16_t cell_top) {
+    for (int16_t* gap : {&border_left_gap, &border_right_gap, &border_top_gap, &border_bottom_gap})
+        if (*gap == -1) *gap = border;
+    if (cell_top_gap == -1) cell_top_gap = cell_top;
+    for (int16_t* gap : {&cell_left_gap, &cell_right_gap, &cell_bottom_gap})
+        if (*gap == -1) *gap = 0;
 }
 
 int16_t WM_STYLE_SET::get_horizontal_border_gaps() const {

@@ -97,6 +97,9 @@ public:
     int16_t get_vertical_border_gaps() const;
     int16_t get_horizontal_gaps() const;
     int16_t get_vertical_gaps() const;
+    // Gives each unset (-1) gap its value: the four border gaps `border`, the
+    // top cell gap `cell_top` and the other cell gaps 0.
+    void fill_unset_gaps(int16_t border, int16_t cell_top);
     // Width and height of a box that holds the text in the style.
     void get_text_box_size(const char* text, int32_t& box_width, int32_t& box_height) const;
 
