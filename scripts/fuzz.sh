@@ -39,6 +39,7 @@ runs_of() {
   case "$1" in
     fuzz_players) echo 60000 ;;
     fuzz_teams) echo 25000 ;;
+    fuzz_skin) echo 20000 ;;
     *) echo 8000 ;;
   esac
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "memory_device.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
@@ -13,6 +14,10 @@
 #include "model/world/school.h"
 #include "model/world/world.h"
 #include "player_test_support.h"
+#include "wm_image_set.h"
+#include "wm_skin.h"
+#include "zirk/data_io.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -27,6 +32,55 @@ bool write_seed(const std::string& folder, const char* name, uint8_t version_byt
 
 // The version byte that makes the fuzz target read at the current version.
 uint8_t current_version_byte(int32_t first, int32_t current) { return static_cast<uint8_t>(current - first); }
+
+// A small skin with a record of every kind and a layout tree two levels deep.
+void make_seed_skin(WM_PTM_APP_INFO& skin) {
+    skin.name.set("seed");
+    skin.add_style_set()->set_name("DEFAULT");
+    skin.add_style_set()->set_name("MAIN");
+    skin.add_font()->set_file_name("seed.ttf");
+    skin.add_colour()->colour = 0xFF3060A0u;
+    skin.add_image()->file_name.set("seed.png");
+    skin.add_constant();
+    WM_PTM_DIALOG_INFO* dialog = skin.add_dialog();
+    dialog->title.set("Seed");
+    dialog->set_object_count(1);
+    auto* area = new WM_PTM_AREA_INFO;
+    area->name.set("MAIN AREA");
+    area->set_page_count(1);
+    WM_PTM_PAGE_INFO* page = area->pages[0];
+    page->name.set("PAGE");
+    page->set_object_count(2);
+    page->objects[0]->name.set("BUTTON");
+    page->objects[0]->style = skin.style_sets[0];
+    page->objects[1]->set_object_count(1);
+    page->objects[1]->children[0]->caption.set("Child");
+    skin.areas.push_back(area);
+}
+
+// The stored image cache with one picture of 4 by 3 pixels.
+std::string seed_image_cache() {
+    test_support::MEMORY_DEVICE device;
+    DATA_IO io(device, DATA_IO::WRITING, WM_SKIN_FORMAT_VERSION);
+    uint8_t version = IMAGE_CACHE::VERSION;
+    int32_t count = 1;
+    io(version);
+    io(count);
+    char folder[IMAGE_CACHE_FOLDER_SIZE] = "$APPDATA/skins/seed/images";
+    io.io_bytes(folder, IMAGE_CACHE_FOLDER_SIZE);
+    char name[] = "seed.png";
+    int32_t length = 8;
+    io(length);
+    io.io_bytes(name, length);
+    uint16_t sizes[4] = {4, 3, 4, 3};
+    for (uint16_t& size : sizes) io(size);
+    IMAGE picture;
+    picture.set_size(4, 3);
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 4; ++x) picture.row(y)[x] = 0xFF000000u | static_cast<uint32_t>(x * 64 + y);
+    io(picture);
+    return device.text();
+}
 
 }  // namespace
 
@@ -51,7 +105,8 @@ int main(int argc, char** argv) {
     TEAM team;
     team.name = "Fenwold";
     team.abbr = "FEN";
-    ok = write_seed(root + "/teams", "team", current_version_byte(1, TEAMS_FILE_VERSION), player_test::written(team)) &&
+    ok = write_seed(root + "/teams", "team", current_version_byte(1, TEAMS_FILE_VERSION),
+                    player_test::written(team)) &&
          ok;
 
     WORLD world;
@@ -95,5 +150,19 @@ int main(int argc, char** argv) {
     league->abbr = "FL";
     world.leagues.add(league);
     ok = write_seed(root + "/world", "world", 0, player_test::written(world)) && ok;
+
+    // The skin cache: the version byte picks version 26 (and with 0x80 a stored image cache first).
+    WM_PTM_APP_INFO skin;
+    make_seed_skin(skin);
+    wm_current_skin = &skin;
+    wm_index_skin = &skin;
+    const std::string skin_bytes = player_test::written(skin);
+    wm_current_skin = nullptr;
+    wm_index_skin = nullptr;
+    const uint8_t skin_byte = current_version_byte(1, WM_SKIN_FORMAT_VERSION);
+    ok = write_seed(root + "/skin", "skin", skin_byte, skin_bytes) && ok;
+    ok = write_seed(root + "/skin", "skin_with_cache", static_cast<uint8_t>(0x80 | skin_byte),
+                    seed_image_cache() + skin_bytes) &&
+         ok;
     return ok ? 0 : 1;
 }

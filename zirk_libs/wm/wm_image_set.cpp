@@ -63,7 +63,8 @@ IMAGE* IMAGE_CACHE::find_or_load(const char* folder, const char* name, int32_t f
     entry->has_name = has_name;
     entry->references = 1;
     FOLDER place;
-    const bool loaded = has_name && !folder_text.empty() && place.set_path(folder_text.c_str()) &&
+    const bool loaded = has_name && is_known_folder_path(folder_text.c_str()) &&
+                        place.set_path(folder_text.c_str()) &&
                         entry->image.load_image_file(place, name_text.c_str());
     if (loaded) {
         entry->width = entry->natural_width = static_cast<int16_t>(entry->image.get_width());

@@ -18,7 +18,7 @@ WM_SCROLLBAR* wm_wheel_target = nullptr;
 
 namespace {
 
-constexpr int32_t ERROR_BAD_VALUES = 112;
+// Engine error 112 (a minimum not below the maximum) is no longer raised: see WM_SCROLLBAR::init.
 constexpr int32_t ERROR_NO_VALUE = 114;
 constexpr int32_t ERROR_WRONG_TYPE = 115;
 constexpr int32_t ERROR_BAD_TYPE = 116;

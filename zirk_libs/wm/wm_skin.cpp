@@ -181,7 +181,8 @@ void WM_PTM_FONT_INFO::reset() {
 
 void WM_PTM_FONT_INFO::load() {
     FOLDER place;
-    if (file_name.get() == nullptr || !place.set_path(folder)) {
+    // The folder text comes from the skin file: an unknown alias leaves the font unloaded.
+    if (file_name.get() == nullptr || !is_known_folder_path(folder) || !place.set_path(folder)) {
         font_id = 255;
         return;
     }

@@ -260,7 +260,7 @@ bool WM_STYLE_SET::write_config(CONFIG_FILE& file, const FOLDER* folder, const W
     std::string path = image_path;
     if (folder != nullptr && !path.empty()) {
         FOLDER images;
-        if (images.set_path(image_path)) {
+        if (is_known_folder_path(image_path) && images.set_path(image_path)) {
             ZIRK_STRING relative;
             images.get_relative_path(folder, relative);
             path = relative.c_str();

@@ -132,6 +132,17 @@ TEST_F(FolderTest, ApplicationAliasesComeFirstAndUnknownAliasesEndTheProgram) {
     EXPECT_TRUE(folder.set("$appdata"));
     EXPECT_EQ(std::string(folder.get_path()), app_path() + "/data");
 
+    // A path read from a file is checked first: the table, the built-ins (any case), "$ROOTn" and "..".
+    EXPECT_TRUE(is_known_folder_path("$MYCUSTDATA/sub"));
+    EXPECT_TRUE(is_known_folder_path("$UserData/fonts"));
+    EXPECT_TRUE(is_known_folder_path("$ROOT2"));
+    EXPECT_TRUE(is_known_folder_path("../images"));
+    EXPECT_FALSE(is_known_folder_path("$NOSUCHALIAS/x"));
+    EXPECT_FALSE(is_known_folder_path("$mycustdata/sub"));  // table names are exact
+    EXPECT_FALSE(is_known_folder_path("images"));
+    EXPECT_FALSE(is_known_folder_path(""));
+    EXPECT_FALSE(is_known_folder_path(nullptr));
+
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(folder.set_path("$NOSUCHALIAS/x"), ::testing::ExitedWithCode(FATAL_EXIT_CODE), "");
 }

@@ -2,6 +2,7 @@
 // lists.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -353,6 +354,31 @@ TEST_F(SkinTest, ADamagedCacheFailsItsReadAndTheLoaderRebuilds) {
     ASSERT_TRUE(load_skin("damaged", false));  // rebuilt from the folder
     EXPECT_EQ(skin_holder().skin->style_sets.size(), 2u);
     EXPECT_GT(read_bytes(root + "/skin.bin").size(), bytes.size());
+}
+
+TEST_F(SkinTest, FolderTextsWithAnUnknownAliasLoadNothingInsteadOfEndingTheProgram) {
+    // A font record read from a damaged file.
+    WM_PTM_FONT_INFO font;
+    font.name.set("Damaged");
+    font.set_file_name("damaged.ttf");
+    std::strncpy(font.folder, "$NOSUCHALIAS/fonts", sizeof font.folder - 1);
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(font.put_to_data_device(device));
+    device.seek(0, false);
+    WM_PTM_FONT_INFO read;
+    ASSERT_TRUE(read.get_from_data_device(device));  // reading loads the font
+    EXPECT_EQ(read.font_id, 255);
+    // A picture of the image cache.
+    EXPECT_EQ(image_cache().find_or_load("$NOSUCHALIAS/images", "a.png"), nullptr);
+    // A style written back keeps the folder text as it is.
+    WM_STYLE_SET style;
+    style.set_name("DAMAGED");
+    std::strncpy(style.image_path, "$NOSUCHALIAS/images", sizeof style.image_path - 1);
+    CONFIG_FILE file(aliases.folder, "damaged.ss", true);
+    ASSERT_TRUE(style.write_config(file, &aliases.folder, nullptr));
+    ZIRK_STRING text;
+    ASSERT_TRUE(file.get_string("image_path", text));
+    EXPECT_STREQ(text.c_str(), "$NOSUCHALIAS/images");
 }
 
 TEST_F(SkinTest, WithoutMainStyleFileARebuildFails) {

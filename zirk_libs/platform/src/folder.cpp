@@ -217,6 +217,14 @@ bool is_folder_macro_defined(const char* name) {
     return false;
 }
 
+bool is_known_folder_path(const char* path) {
+    if (!path) return false;
+    const std::string_view text(path);
+    if (text.substr(0, 2) == "..") return true;
+    if (text.empty() || text[0] != '$') return false;
+    return is_known_alias(text.substr(0, std::min<size_t>(text.find('/'), 255)));
+}
+
 void set_base_path(const FOLDER& folder, const char* base_name) {
     BASE_PATH& base = base_path();
     base.changed = true;

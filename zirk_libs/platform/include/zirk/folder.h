@@ -228,6 +228,11 @@ struct FOLDER_SEARCH_RESULT {
 void define_folder_macro(const char* name, const FOLDER& folder);
 // True when define_folder_macro has defined that alias (exact bytes).
 bool is_folder_macro_defined(const char* name);
+// True when FOLDER::set_path can take the path text without ending the
+// program: it starts with an alias of the table or a built-in one, or with
+// "..". A path read from a file is checked with this first, since an unknown
+// alias is a fatal engine error in FOLDER::set.
+bool is_known_folder_path(const char* path);
 // "$APP" and "$BASE" become folder; base_name (null: empty) replaces the
 // program name in the platform folders; an empty base name skips them.
 void set_base_path(const FOLDER& folder, const char* base_name);
