@@ -364,16 +364,9 @@ bool STORYLINE_ENGINE::advance_ongoing_story(const CALENDAR_DATE& date) {
 // --- Statistics ---------------------------------------------------------------------------------------
 
 bool STORYLINE_ENGINE::write_statistics() const {
-    FOLDER folder;
-    if (!folder.set_path("$MYCUSTDATA")) return false;
-    folder.enter_folder("debug", false);
-    constexpr const char* FILE_NAME = "storyline_stats.txt";
-    if (folder.file_exists(FILE_NAME)) folder.delete_file(FILE_NAME);
-    TEXT_FILE* file = open_text_file(folder, FILE_NAME, TEXT_FILE::MODE_WRITE);
-    if (file == nullptr) {
-        error_msgbox("STORYLINE_ENGINE - could not create storyline_stats text file");
-        return false;
-    }
+    TEXT_FILE* file = open_news_report_file("storyline_stats.txt",
+                                            "STORYLINE_ENGINE - could not create storyline_stats text file");
+    if (file == nullptr) return false;
     file->write_text("SLID\tUsage\tInjuries\tCEI\tArtID\tUsage\tInjury\tCEI\n");
     int64_t started = 0;
     int64_t articles = 0;

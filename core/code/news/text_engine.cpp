@@ -45,14 +45,6 @@ constexpr ID_RANGE INDEXED_RANGES[] = {{440, 446}, {450, 456}, {460, 466}, {470,
                                        {560, 566}, {570, 576}, {580, 586}, {590, 596}, {600, 606}, {610, 616},
                                        {620, 649}, {685, 711}, {717, 722}};
 
-// Appends a number as text.
-void append_number(ZIRK_STRING& text, int32_t value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
-    *end = '\0';
-    text.append(digits);
-}
-
 // "%.2f" whatever the locale.
 void append_two_decimals(std::string& line, double value) {
     char digits[64];
@@ -62,6 +54,27 @@ void append_two_decimals(std::string& line, double value) {
 }
 
 }  // namespace
+
+void append_number_text(ZIRK_STRING& text, int64_t number) {
+    char digits[24];
+    *std::to_chars(digits, digits + sizeof digits - 1, number).ptr = '\0';
+    text.append(digits);
+}
+
+void assign_number_text(ZIRK_STRING& text, int64_t number) {
+    text.assign("");
+    append_number_text(text, number);
+}
+
+TEXT_FILE* open_news_report_file(const char* file_name, const char* failure_text) {
+    FOLDER folder;
+    if (!folder.set_path("$MYCUSTDATA")) return nullptr;
+    folder.enter_folder("debug", false);
+    if (folder.file_exists(file_name)) folder.delete_file(file_name);
+    TEXT_FILE* file = open_text_file(folder, file_name, TEXT_FILE::MODE_WRITE);
+    if (file == nullptr) error_msgbox(failure_text);
+    return file;
+}
 
 // --- TEXT_OBJECT ------------------------------------------------------------------------
 
@@ -213,7 +226,7 @@ void TEXT_CATEGORY::get_text(TEXT_ARGUMENTS* call_arguments, int32_t selector, Z
     if (chosen == nullptr) {
         count_up(error_count);
         result.assign(TEXT_ENGINE_NO_TEXT_PREFIX);
-        append_number(result, id);
+        append_number_text(result, id);
         result.append(".");
         return;
     }
@@ -221,9 +234,9 @@ void TEXT_CATEGORY::get_text(TEXT_ARGUMENTS* call_arguments, int32_t selector, Z
     chosen->use_text(result);
     if (gs_add_debug_info_to_in_game_commentary == 1) {
         ZIRK_STRING prefix("[");
-        append_number(prefix, id == DEBUG_PREFIX_MINUS_ONE_CATEGORY ? -1 : id);
+        append_number_text(prefix, id == DEBUG_PREFIX_MINUS_ONE_CATEGORY ? -1 : id);
         prefix.append("-");
-        append_number(prefix, chosen->id);
+        append_number_text(prefix, chosen->id);
         prefix.append("] ");
         result.insert(prefix, 0);
     }
@@ -327,16 +340,9 @@ void TEXT_ENGINE::start_new_half_inning() {
 }
 
 bool TEXT_ENGINE::write_debug_info() {
-    FOLDER folder;
-    if (!folder.set_path("$MYCUSTDATA")) return false;
-    folder.enter_folder("debug", false);
-    constexpr const char* REPORT_NAME = "text_engine.txt";
-    if (folder.file_exists(REPORT_NAME)) folder.delete_file(REPORT_NAME);
-    TEXT_FILE* file = open_text_file(folder, REPORT_NAME, TEXT_FILE::MODE_WRITE);
-    if (file == nullptr) {
-        error_msgbox("TEXT_ENGINE::write_debug_info - could not create text file");
-        return false;
-    }
+    TEXT_FILE* file =
+        open_news_report_file("text_engine.txt", "TEXT_ENGINE::write_debug_info - could not create text file");
+    if (file == nullptr) return false;
     file->write_text("Cat.ID.\tObj.Count\tCat.Usage\tExtra\tErrors\tObj.ID.\tCond.#\tChance\tCounter\tExtra\n");
     categories.sort<TEXT_CATEGORY>(
         [](const TEXT_CATEGORY* a, const TEXT_CATEGORY* b, int32_t) -> int16_t {

@@ -29,6 +29,7 @@
 
 class DATABASE;
 class FOLDER;
+class TEXT_FILE;
 
 // The app.cfg switch "add_debug_info_to_in_game_commentary": 1 puts
 // "[category-text] " before every chosen text (category 396 shows as -1).
@@ -190,3 +191,13 @@ extern TEXT_ENGINE* gs_text_engine;
 inline void count_up(int32_t& counter) {
     if (counter < INT32_MAX) ++counter;
 }
+
+// A whole number as text, whatever the locale: appended, or as the whole text.
+void append_number_text(ZIRK_STRING& text, int64_t number);
+void assign_number_text(ZIRK_STRING& text, int64_t number);
+
+// A statistics report of the news: the file in "$MYCUSTDATA/debug" (in
+// "$MYCUSTDATA" itself when that folder is missing), an older one replaced.
+// Null without "$MYCUSTDATA", and with the error box of failure_text when the
+// file cannot be created. Close it with close_text_file.
+TEXT_FILE* open_news_report_file(const char* file_name, const char* failure_text);

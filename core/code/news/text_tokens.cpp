@@ -78,12 +78,6 @@ private:
     std::unordered_map<std::string_view, int32_t> codes_;
 };
 
-void assign_number(ZIRK_STRING& value, int64_t number) {
-    char digits[24];
-    *std::to_chars(digits, digits + sizeof digits - 1, number).ptr = '\0';
-    value.assign(digits);
-}
-
 // The first character and every character after a blank in upper case.
 void capitalise_all_words(ZIRK_STRING& value) {
     if (value.is_empty()) return;
@@ -303,7 +297,7 @@ void expand_person_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING&
     const PERSON* person = token_person(category, 1);
     if (person == nullptr) return;
     if (age) {
-        assign_number(value, person->age);
+        assign_number_text(value, person->age);
     } else if (height) {
         value.assign(UTILITY_FUNCTIONS::get_player_height_string(
             static_cast<uint8_t>(person->height > 255 ? 255 : (person->height < 0 ? 0 : person->height))));
@@ -458,7 +452,7 @@ void expand_team_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
             value.append(">");
             break;
         case RECORD_NUM:
-            assign_number(value, team->w);
+            assign_number_text(value, team->w);
             value.append("-");
             value.append_int(team->l);
             break;
@@ -644,7 +638,7 @@ void expand_general_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING
                 value.assign(league->name.c_str());
                 break;
             case LEAGUE_YEAR:
-                assign_number(value, league->season_year);
+                assign_number_text(value, league->season_year);
                 break;
             case LEAGUE_TITLE: {
                 const LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
@@ -692,10 +686,10 @@ void expand_general_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING
         if (contract == nullptr) return;
         switch (code) {
             case CONTRACT_YEARS:
-                assign_number(value, contract->years);
+                assign_number_text(value, contract->years);
                 break;
             case CONTRACT_YEARS_WORD:
-                assign_number(value, contract->years);
+                assign_number_text(value, contract->years);
                 value.append(contract->years == 1 ? " year" : " years");
                 break;
             default: {

@@ -1,6 +1,5 @@
 // The game-situation tokens of the text engine: people, score, inning, count, runners, the pitch and the
 // batted ball of the game being played.
-#include <charconv>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -127,12 +126,6 @@ int32_t draw_1_to_3() {
 
 // One chance in three: trunc(r / 32767 x 3) is 0.
 bool one_in_three() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 3) == 0; }
-
-void assign_number(ZIRK_STRING& value, int32_t number) {
-    char digits[16];
-    *std::to_chars(digits, digits + sizeof digits - 1, number).ptr = '\0';
-    value.assign(digits);
-}
 
 void assign_last_name(ZIRK_STRING& value, const PLAYER* player) {
     if (player != nullptr) value.assign(player->get_last_name().c_str());
@@ -375,7 +368,7 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
         case SCORE: {
             const int32_t a = game->runs(0);
             const int32_t b = game->runs(1);
-            assign_number(value, a > b ? a : b);
+            assign_number_text(value, a > b ? a : b);
             value.append("-");
             value.append_int(a > b ? b : a);
             return;
@@ -384,7 +377,7 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
         case TRAIL: {
             int32_t difference = game->runs(batting) - game->runs(fielding);
             if (found->second == TRAIL) difference = -difference;
-            assign_number(value, difference);
+            assign_number_text(value, difference);
             value.append(difference == 1 ? " run" : " runs");
             return;
         }
@@ -402,19 +395,19 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
             return;
         }
         case BALLS:
-            return assign_number(value, balls);
+            return assign_number_text(value, balls);
         case STRIKES:
-            return assign_number(value, strikes);
+            return assign_number_text(value, strikes);
         case OUTS:
-            return assign_number(value, outs);
+            return assign_number_text(value, outs);
         case BALLS_1:
-            return assign_number(value, balls + 1);
+            return assign_number_text(value, balls + 1);
         case STRIKES_1:
-            return assign_number(value, strikes + 1);
+            return assign_number_text(value, strikes + 1);
         case OUTS_1:
-            return assign_number(value, outs + 1);
+            return assign_number_text(value, outs + 1);
         case OUTS_2:
-            return assign_number(value, outs + 2);
+            return assign_number_text(value, outs + 2);
         case BALLS_1_ORDER:
             value.assign(format_ordinal(balls + 1));
             return;
@@ -431,7 +424,7 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
         case STRIKES_WORD: {
             const int32_t number = found->second == BALLS_WORD ? balls : strikes;
             if (number < 0 || number > 3) return;
-            assign_number(value, number);
+            assign_number_text(value, number);
             value.append(found->second == BALLS_WORD ? (number == 1 ? " ball" : " balls")
                                                      : (number == 1 ? " strike" : " strikes"));
             return;
@@ -469,7 +462,7 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
         }
         case OUTS_WORD:
             if (outs < 0 || outs > 3) return;
-            assign_number(value, outs);
+            assign_number_text(value, outs);
             value.append(outs == 1 ? " out" : " outs");
             return;
         case BALLS_1_LONG:
@@ -535,7 +528,7 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
             if (value.equals_text("-")) value.make_empty();
             return;
         case PITCH_SPEED:
-            assign_number(value, game->pitch_speed());
+            assign_number_text(value, game->pitch_speed());
             value.append(" mph");
             return;
         case PITCH_DESCRIPTION:
@@ -606,7 +599,7 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
             value.assign(ground_ball_location(*game));
             return;
         case HOMERUN_DISTANCE:
-            assign_number(value, game->home_run_distance());
+            assign_number_text(value, game->home_run_distance());
             value.append(" feet");
             return;
         default:

@@ -48,12 +48,6 @@ STAT<RECORD> rate(double RECORD::*field, int32_t decimals, double scale = 1.0) {
     return stat;
 }
 
-void append_number(ZIRK_STRING& value, int32_t number) {
-    char digits[16];
-    *std::to_chars(digits, digits + sizeof digits - 1, number).ptr = '\0';
-    value.append(digits);
-}
-
 // A rate with a fixed number of decimals; a leading "0" goes unless the
 // precision is 2 (.312, but 3.45 and 0.50).
 void assign_rate(ZIRK_STRING& value, double number, int32_t decimals) {
@@ -68,7 +62,7 @@ void assign_word(ZIRK_STRING& value, int32_t number, const char* singular, const
         value.assign("no ");
     } else {
         value.make_empty();
-        append_number(value, number);
+        append_number_text(value, number);
         value.append(" ");
     }
     if (number == 1) {
@@ -84,10 +78,10 @@ void assign_word(ZIRK_STRING& value, int32_t number, const char* singular, const
 // Innings as "182" or "182.1" (outs of the unfinished inning after the point).
 void assign_innings(ZIRK_STRING& value, int32_t innings, int32_t outs, const char* word) {
     value.make_empty();
-    append_number(value, innings);
+    append_number_text(value, innings);
     if (outs > 0) {
         value.append(".");
-        append_number(value, outs);
+        append_number_text(value, outs);
     }
     if (word != nullptr) value.append(word);
 }
@@ -120,7 +114,7 @@ void expand_stat(TEXT_CATEGORY& category, const char* name, size_t family_length
     const int32_t number = stats.*(stat.count);
     if (!word) {
         value.make_empty();
-        append_number(value, number);
+        append_number_text(value, number);
         return;
     }
     assign_word(value, number, stat.singular, stat.plural);
