@@ -27,11 +27,8 @@ int32_t usual_adjustment(int32_t s) {
     return s;
 }
 
-// The step grows with the years past the decline age (k of them doubling it).
 int32_t age_factor(const PLAYER_DEVELOPMENT_CONTEXT& context, int32_t s, int32_t k) {
-    const int32_t past = context.player->age - context.decline_age;
-    if (k <= 0 || past <= 0) return s;
-    return round_to_int((static_cast<double>(past) / k + 1) * s);
+    return aged_step(s, context.player->age - context.decline_age, k);
 }
 
 // The common range term.
@@ -161,6 +158,11 @@ void tweak(uint8_t& overall, uint8_t& vsl, uint8_t& vsr, int32_t low, int32_t hi
 }
 
 }  // namespace
+
+int32_t aged_step(int32_t s, int32_t years_past_decline, int32_t k) {
+    if (k <= 0 || years_past_decline <= 0) return s;
+    return round_to_int((static_cast<double>(years_past_decline) / k + 1) * s);
+}
 
 // --- Aging ----------------------------------------------------------------------------------------
 

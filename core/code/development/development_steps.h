@@ -31,6 +31,13 @@ constexpr int32_t DRIFT_PITCH_ORDER[12] = {
     PITCH_INDEX_SCREWBALL, PITCH_INDEX_CIRCLE_CHANGE, PITCH_INDEX_KNUCKLE_CURVE, PITCH_INDEX_KNUCKLEBALL,
 };
 
+// The progress threshold T of batting growth (the world's "Batter Dev.
+// Speed" x 570, half again at 22 and below), and the avoid-strikeouts one.
+int32_t batting_growth_threshold(double speed, int32_t age);
+int32_t strikeout_growth_threshold(int32_t t, int32_t age);
+// An aging step s grown by the years past the decline age (k years add one s).
+int32_t aged_step(int32_t s, int32_t years_past_decline, int32_t k);
+
 // The changeup and the circle change develop by their own rules.
 inline bool is_change_pitch(int32_t index) {
     return index == PITCH_INDEX_CHANGEUP || index == PITCH_INDEX_CIRCLE_CHANGE;

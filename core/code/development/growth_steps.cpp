@@ -149,14 +149,22 @@ void change_weight(PLAYER& player) {
 
 }  // namespace
 
+int32_t batting_growth_threshold(double speed, int32_t age) {
+    const int32_t t = round_to_int(speed * 570);
+    return age <= 22 ? round_to_int(t * 1.5) : t;
+}
+
+int32_t strikeout_growth_threshold(int32_t t, int32_t age) {
+    return age <= 22 ? round_to_int(t / 1.2) : round_to_int(t * 1.15);
+}
+
 // --- Growth ------------------------------------------------------------------------------------------
 
 void develop_batting_growth(const PLAYER_DEVELOPMENT_CONTEXT& context, bool boost) {
     if (context.amateur && random_1_to_n(5) != 1) return;
     PLAYER& player = *context.player;
     const int32_t age = player.age;
-    int32_t t = round_to_int(world_speed(context, &WORLD::batter_development_speed) * 570);
-    if (age <= 22) t = round_to_int(t * 1.5);
+    const int32_t t = batting_growth_threshold(world_speed(context, &WORLD::batter_development_speed), age);
     RATING_SET& set = player.ratings.true_ratings;
     BATTING_RATINGS& overall = set.batting_ratings_overall;
     BATTING_RATINGS& vsl = set.batting_ratings_vsl;
@@ -200,7 +208,7 @@ void develop_batting_growth(const PLAYER_DEVELOPMENT_CONTEXT& context, bool boos
     {
         const int32_t cur = overall.strikeouts;
         const int32_t x = growth_range(context, season_base(context, 14000, 34000, 54000));
-        const int32_t t_k = age <= 22 ? round_to_int(t / 1.2) : round_to_int(t * 1.15);
+        const int32_t t_k = strikeout_growth_threshold(t, age);
         changed |= grow_pair(vsl.strikeouts, vsr.strikeouts, cur, target.strikeouts, 255, x, t_k, boost,
                              NO_BOOST_LIMIT, BATTING_SHRINK_LIMIT, perf, false, age);
     }

@@ -2,6 +2,7 @@
 // aging and drift steps, talent changes, the daily driver and the storylines' talent effects.
 #include <gtest/gtest.h>
 
+#include "development/development_steps.h"
 #include "development/player_development.h"
 #include "development/player_generator.h"
 #include "development_world.h"
@@ -195,6 +196,18 @@ TEST_F(Development, ARatingAtItsCapNeitherGrowsNorShrinks) {
     for (int32_t i = 0; i < 500; ++i) develop_batting_growth(context, true);
     EXPECT_EQ(player->ratings.true_ratings.batting_ratings_vsl.gap, 105);
     EXPECT_EQ(player->ratings.true_ratings.batting_ratings_vsr.gap, 105);
+}
+
+TEST_F(Development, ThresholdsAndAgingSteps) {
+    EXPECT_EQ(batting_growth_threshold(1.0, 22), 855);
+    EXPECT_EQ(strikeout_growth_threshold(855, 22), 713);
+    EXPECT_EQ(batting_growth_threshold(1.0, 23), 570);
+    EXPECT_EQ(strikeout_growth_threshold(570, 23), 656);
+    EXPECT_EQ(batting_growth_threshold(0.0, 20), 0);
+    // BABIP 120 at 36 with decline age 32: round(120 / 40) = 3, then (4 / 20 + 1) x 3 = 3.6 -> 4.
+    EXPECT_EQ(aged_step(3, 36 - 32, 20), 4);
+    EXPECT_EQ(aged_step(3, 0, 20), 3);
+    EXPECT_EQ(aged_step(6, 5, 0), 6);
 }
 
 TEST_F(Development, SpeedZeroStopsGrowthButNotTheBoost) {
