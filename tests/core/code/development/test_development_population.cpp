@@ -210,14 +210,19 @@ TEST_F(DevelopmentPopulation, TalentChangeRandomnessScalesTheChanges) {
 
 TEST_F(DevelopmentPopulation, TheSameSeedRepeatsTheSeasons) {
     auto run = [&]() {
-        build(300, 8);
+        build(1000, 8);
         PLAYER_DEVELOPMENT_CONTEXT context;
-        for (int32_t week = 0; week < 3 * WEEKS_PER_SEASON; ++week) {
-            for (int32_t i = 0; i < database->players.get_count(); ++i) {
-                PLAYER* p = database->players.get_as<PLAYER>(i);
-                set_player_development_context(*database, *p, context);
-                develop_player(context);
+        // Fifteen seasons, every player a year older after each.
+        for (int32_t year = 0; year < 15; ++year) {
+            for (int32_t week = 0; week < WEEKS_PER_SEASON; ++week) {
+                for (int32_t i = 0; i < database->players.get_count(); ++i) {
+                    PLAYER* p = database->players.get_as<PLAYER>(i);
+                    set_player_development_context(*database, *p, context);
+                    develop_player(context);
+                }
             }
+            for (int32_t i = 0; i < database->players.get_count(); ++i)
+                ++database->players.get_as<PLAYER>(i)->age;
         }
         std::vector<PLAYER_RATINGS> ratings;
         for (int32_t i = 0; i < database->players.get_count(); ++i)
