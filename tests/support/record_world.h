@@ -58,6 +58,16 @@ public:
         return *player;
     }
     void add_empty_player_slot() { players_.add(nullptr); }
+    // Takes a team made elsewhere into the next id slot.
+    void adopt_team(TEAM* team) {
+        team->team_id = teams_.get_count() + 1;
+        teams_.add(team);
+    }
+    // A team id whose record is gone.
+    int32_t add_empty_team_slot() {
+        teams_.add(nullptr);
+        return teams_.get_count();
+    }
     TEAM& add_team(int32_t league_id = 1) {
         auto* team = new TEAM(ZIRK_STRING("Town"), ZIRK_STRING("TWN"), ZIRK_STRING("Owls"));
         team->team_id = teams_.get_count() + 1;

@@ -791,6 +791,9 @@ void install_game_database_lookups();
 // manager of gs_game_database (model/player/player_services.h); done with
 // the lookups.
 void install_game_database_player_services();
+// Makes the leagues' seasons add their new teams to gs_game_database
+// (model/league/league_season_services.h); done with the lookups.
+void install_game_database_season_services();
 extern DATABASE* gs_setup_database;
 // Set by the world readers on meeting an old format; read and cleared by loading.
 extern uint8_t gs_upgrade_flag;

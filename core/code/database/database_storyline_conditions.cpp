@@ -78,15 +78,6 @@ bool grants_free_agency(const LEAGUE& league, const PLAYER& player) {
     return rule != nullptr && rule(league, player);
 }
 
-// The team appears in one of the league's playoff series.
-bool is_playoff_team(const LEAGUE& league, int32_t team_id) {
-    for (int32_t i = 0; i < league.playoff_fixtures.get_count(); ++i) {
-        const PLAYOFF_FIXTURE* series = league.playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
-        if (series != nullptr && (series->team_id0 == team_id || series->team_id1 == team_id)) return true;
-    }
-    return false;
-}
-
 // The current season's clinch mark: the "z-" flag or a standings marker.
 bool has_clinch_mark(const TEAM& team) { return team.clinched != 0 || !team.standings_marker.is_empty(); }
 
@@ -259,7 +250,7 @@ bool DATABASE::check_team_conditions(TEAM* team, const PTRARRAY& conditions) {
                 return team->g >= TEAM_RECORD_MIN_GAMES && record >= value;
             case 71: {
                 const bool in_playoffs = league->league_state >= LEAGUE_STATE_AFTER_SEASON
-                                             ? is_playoff_team(*league, team->team_id)
+                                             ? league->is_playoff_team(team->team_id)
                                              : has_clinch_mark(*team);
                 return flag_is(condition, in_playoffs);
             }

@@ -1,6 +1,7 @@
 // The record lookups of the game database: the records of the loaded world
-// (gs_game_database) by id, for the records that hold ids; and the text logs
-// the records write through the write cache.
+// (gs_game_database) by id, for the records that hold ids, and those of a
+// world under construction (gs_setup_database) while one is being built; and
+// the text logs the records write through the write cache.
 #include "database/database.h"
 #include "database/txt_file_cache.h"
 #include "model/world/record_lookups.h"
@@ -9,27 +10,43 @@
 
 namespace {
 
-class GAME_DATABASE_LOOKUPS final : public RECORD_LOOKUPS {
+// The records of the database that a global holds, whichever it holds now.
+class DATABASE_LOOKUPS : public RECORD_LOOKUPS {
 public:
-    WORLD* world() const override { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
+    explicit DATABASE_LOOKUPS(DATABASE* const& database) : database_(database) {}
+    WORLD* world() const override { return database_ != nullptr ? database_->world : nullptr; }
     PLAYER* player(int32_t id) const override {
-        return gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
+        return database_ != nullptr ? database_->get_player(id) : nullptr;
     }
-    TEAM* team(int32_t id) const override { return gs_game_database != nullptr ? gs_game_database->get_team(id) : nullptr; }
+    TEAM* team(int32_t id) const override { return database_ != nullptr ? database_->get_team(id) : nullptr; }
     LEAGUE* league(int32_t id) const override {
-        return gs_game_database != nullptr ? gs_game_database->get_league(id) : nullptr;
+        return database_ != nullptr ? database_->get_league(id) : nullptr;
     }
-    COACH* coach(int32_t id) const override { return gs_game_database != nullptr ? gs_game_database->get_coach(id) : nullptr; }
-    PARK* park(int32_t id) const override { return gs_game_database != nullptr ? gs_game_database->get_park(id) : nullptr; }
+    COACH* coach(int32_t id) const override {
+        return database_ != nullptr ? database_->get_coach(id) : nullptr;
+    }
+    PARK* park(int32_t id) const override { return database_ != nullptr ? database_->get_park(id) : nullptr; }
     HUMAN_MANAGER* human_manager(int32_t id) const override {
-        return gs_game_database != nullptr ? gs_game_database->get_human_manager(id) : nullptr;
+        return database_ != nullptr ? database_->get_human_manager(id) : nullptr;
     }
-    const PTRARRAY* players() const override { return loaded() ? &gs_game_database->players : nullptr; }
-    const PTRARRAY* teams() const override { return loaded() ? &gs_game_database->teams : nullptr; }
-    const PTRARRAY* coaches() const override { return loaded() ? &gs_game_database->coaches : nullptr; }
+    const PTRARRAY* players() const override { return loaded() ? &database_->players : nullptr; }
+    const PTRARRAY* teams() const override { return loaded() ? &database_->teams : nullptr; }
+    const PTRARRAY* coaches() const override { return loaded() ? &database_->coaches : nullptr; }
 
 private:
-    static bool loaded() { return gs_game_database != nullptr && gs_game_database->world != nullptr; }
+    bool loaded() const { return database_ != nullptr && database_->world != nullptr; }
+    DATABASE* const& database_;
+};
+
+// The database of a world under construction.
+const DATABASE_LOOKUPS setup_database_lookups(gs_setup_database);
+
+class GAME_DATABASE_LOOKUPS final : public DATABASE_LOOKUPS {
+public:
+    GAME_DATABASE_LOOKUPS() : DATABASE_LOOKUPS(gs_game_database) {}
+    const RECORD_LOOKUPS* setup_lookups() const override {
+        return gs_setup_database != nullptr ? &setup_database_lookups : nullptr;
+    }
 };
 
 const GAME_DATABASE_LOOKUPS game_database_lookups;
@@ -55,4 +72,5 @@ void install_game_database_lookups() {
     install_record_lookups(&game_database_lookups);
     install_text_log_services(&game_database_text_logs);
     install_game_database_player_services();
+    install_game_database_season_services();
 }

@@ -82,3 +82,5 @@ void error_msgbox(const char* text, const char* detail) {
     add_to_log_file("error_msgbox", or_empty(text), true);
     if (detail != nullptr && detail[0] != '\0') add_to_log_file("error_msgbox", detail, true);
 }
+
+int32_t get_skin_colour(const char* name) { return ui_services().skin_colour(name); }

@@ -53,6 +53,13 @@ public:
     // that opens the page given (0: none); dropped while another is waiting.
     virtual void post_attention_message(bool flag, const char* text, int32_t page_id,
                                         int32_t page_argument) = 0;
+
+    // The value (0xAARRGGBB) of a named colour of the skin ("TEAM_COLOR_RED_1",
+    // ...); 0 when the skin has no such colour, and without a skin.
+    virtual int32_t skin_colour(const char* name) {
+        (void)name;
+        return 0;
+    }
 };
 
 // Services for runs without a display: every text goes to the log file
@@ -83,3 +90,7 @@ MSGBOX_RESULT msgbox(const char* title, const char* text, MSGBOX_BUTTONS buttons
 // Error box through the installed services; the text (and a non-empty
 // detail) is also logged under "error_msgbox".
 void error_msgbox(const char* text, const char* detail = nullptr);
+
+// A named colour of the installed skin through the installed services; 0
+// when it has none.
+int32_t get_skin_colour(const char* name);

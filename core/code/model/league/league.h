@@ -28,6 +28,7 @@ class LEAGUE_ACCOMPLISHMENT;
 class LEAGUE_HISTORY;
 class LEAGUE_VALUE;
 class PLAYER_CONTRACT;
+class TEAM;
 
 // The league data version this program writes.
 constexpr int32_t LEAGUE_DATA_VERSION = 37;
@@ -185,6 +186,173 @@ public:
     // home runs, walks, hit by pitch, strikeouts; plate appearances and
     // babip from them).
     void set_default_league_totals();
+
+    // --- Structure queries (league_structure.cpp) -----------------------------------
+    // The list-filling queries empty the caller's list first and append the
+    // teams (TEAM*, not owned) in the league's canonical order: sub-leagues in
+    // list order, their divisions in list order, each division's slots in
+    // order. A slot whose id resolves to no team is skipped.
+    // Every team of the league; answers the number of sub-leagues.
+    int32_t get_teams(PTRARRAY& list) const;
+    // The same, with the ids resolved in the world under construction.
+    int32_t get_teams_in_setup_database(PTRARRAY& list) const;
+    // The teams of one sub-league; -1: of every sub-league.
+    void get_sub_league_teams(PTRARRAY& list, int32_t sub_league_index) const;
+    // The teams of one division; empty for an index out of range.
+    void get_division_teams(PTRARRAY& list, int32_t sub_league_index, int32_t division_index) const;
+    // The team slots of one sub-league (-1: of the league), counting slots
+    // whose ids no longer resolve.
+    int32_t get_team_count(int32_t sub_league_index) const;
+    // A league of the world that is not deleted names this one as its parent
+    // and feeds no other league's draft.
+    bool has_affiliated_leagues() const;
+    bool has_affiliated_leagues_in_setup_database() const;
+    // A league of the world (deleted ones too) feeds this one's draft.
+    bool has_feeder_leagues() const;
+    // Empties list, then appends the players (PLAYER*, not owned) whose last
+    // name begins with the filter's letter (accents folded, case ignored);
+    // every player for a null or empty filter.
+    void get_players_by_initial(const char* filter, PTRARRAY& list) const;
+    // The six major-league equivalency factors from the parent league and
+    // the level.
+    void set_ml_equivalencies();
+
+    // --- The league's games in the world's schedule (league_games.cpp) --------------
+    // Before a new season's games come in: the league's spring-training,
+    // playoff and tie-breaker games go; then its regular-season and All-Star
+    // games, with their results cleared, of the whole league (-1) or those in
+    // which a team of that sub-league plays.
+    void delete_season_games(int32_t sub_league_index);
+    // Removes the league's games of the other kinds and clears the results of
+    // its regular-season games, which stay scheduled.
+    void reset_regular_season_games();
+
+    // --- Standings (league_standings.cpp) ---------------------------------------------
+    // Division standings of every division: games behind, places, magic
+    // numbers and the division leaders; the managers' and coaches' season
+    // records get the games behind and place.
+    void update_standings();
+    // The division standings, then the wild-card race of every sub-league.
+    void update_wild_card_standings();
+    // The clinch marks ("x-", "z-") and the games behind the playoff line of
+    // every team, ending with the division standings.
+    void update_clinch_marks();
+    // spring_pct and spring_gb of every team from its spring-training games.
+    void update_spring_training_standings();
+    // The winning percentage of the last wild-card place of the sub-league;
+    // 1.0 without wild cards or with fewer candidates than places.
+    double get_wild_card_cutoff_pct(int32_t sub_league_index) const;
+    // In a split season, the team of the division with the best record over
+    // the first (half 1) or second half of its regular-season games; null
+    // otherwise.
+    TEAM* get_half_season_winner(int32_t sub_league_index, int32_t division_index, int32_t half) const;
+
+    // --- Schedule key (league_schedule_key.cpp) -------------------------------------
+    // The key that names the schedule files fitting the league (-1) or one of
+    // its sub-leagues: inter-league and balanced marks, games per team, and
+    // either the sub-league, division and team counts or the team count of
+    // one sub-league, ending in "C_".
+    ZIRK_STRING get_schedule_key(int32_t sub_league_index) const;
+
+    // --- Season schedule choice (league_schedule_choice.cpp) ------------------------
+    // Imports the schedule file that fits the league from the schedule folder
+    // ("$MYCUSTDATA/schedules"); with alternative, the next file after last
+    // season's among those of its key (a new season). True when a file was
+    // imported; the season's calendar is then planned again.
+    bool load_default_schedule(bool alternative);
+    // Next season's schedule: a file (when allowed), a fresh one when the
+    // league asks for a rebuild or is historical before 1901, or last
+    // season's games moved to the new start with the teams of every division
+    // shuffled.
+    void alter_schedule(bool allow_file, bool skip_historical);
+
+    // --- Season dates and calendars (league_calendar.cpp) ---------------------------
+    // The default key dates of a year (a negative year counts as 0), by level.
+    void set_season_dates(int16_t year);
+    // Deletes and re-creates the calendar of the regular season: spring
+    // training, opening day, the weekly and monthly awards, roster expansion,
+    // the draft and its pool, the trading deadline, the season's end, the
+    // All-Star events and the playoffs' start. keep_draft_year leaves the
+    // draft's year alone; without it the draft may move to this season.
+    void create_season_events(bool keep_draft_year);
+    // start_date from preferred_start_date, moved to the preferred weekday
+    // when forced; in the preseason the spring-training event moves with it.
+    void apply_start_date();
+    // The off-season calendar from tomorrow on: awards, arbitration, free
+    // agency, winter meetings, the rule 5 draft and next season's first three
+    // events; next season's start and All-Star dates.
+    void create_offseason_events();
+
+    // --- Scouting budgets and the All-Star game (league_allstar.cpp) ----------------
+    // The yearly scouting budgets and their shares (leagues with financials).
+    void set_scouting_budgets();
+    // Every human-run team of the league refreshes its scouting reports.
+    void update_human_scouting_reports();
+    // Creates the two All-Star teams; a league of one sub-league with an odd
+    // number of divisions cannot field them and has its game switched off.
+    void create_allstar_teams();
+    // Empties the rosters of both All-Star teams.
+    void clear_allstar_rosters();
+    // The season's All-Star game and its two events (the teams announced two
+    // days before, the game itself).
+    void make_allstar_game_events();
+    // Schedules the All-Star game on allstar_date, the sides alternating from
+    // the last one, at a park of the home side's sub-league.
+    void schedule_allstar_game();
+    // Fills both All-Star rosters from the season's statistics; with announce
+    // also the awards, texts, logs and cards.
+    void select_allstars(bool announce);
+    // The result of the league's All-Star game, recorded when the game is
+    // over: allstar_winner 0 when allstar_team_id0 won, 1 when the other did.
+    void record_allstar_result(int32_t winning_team_id);
+
+    // --- Playoff layout, qualification and first round (league_playoffs_setup.cpp) ---
+    // play_off_mode, max_round and num_wild_cards from the league's structure.
+    void setup_playoff_structure();
+    // On the day the regular season is complete: schedules a tie-breaker
+    // instead when a qualifying place is tied (false then), else chooses and
+    // seeds the qualifiers and creates the first round. A first round without
+    // a series makes the best record champion and plans the off-season.
+    // False with playoffs_disabled, while a tie-breaker is pending, or with an
+    // empty custom qualifier table.
+    bool setup_playoffs();
+    // Schedules the tie-breaker games of one tie at a qualifying place, from
+    // today on; true when it did.
+    bool schedule_tie_breakers();
+    // The first series between the two teams, in either order; null when none.
+    PLAYOFF_FIXTURE* find_playoff_series(int32_t team_id_a, int32_t team_id_b) const;
+    // The n-th team (from 1) of the division by games behind; null when none.
+    TEAM* get_division_team_at_place(int32_t sub_league_index, int32_t division_index, int32_t place) const;
+    // The n-th wild card of the sub-league under the custom qualifier grid.
+    TEAM* get_wild_card_team(int32_t sub_league_index, int32_t rank) const;
+    // The n-th best qualifier of the sub-league under the custom grid.
+    TEAM* get_playoff_seed(int32_t sub_league_index, int32_t seed) const;
+    // The qualifying entries of the custom grid over both sub-leagues.
+    int32_t count_custom_qualifiers() const;
+    // A regular-season game with the playoff mark (a tie-breaker), at 19:05.
+    void add_tie_breaker_game(const CALENDAR_DATE& date, int32_t away_team_id, int32_t home_team_id);
+    // Without playoffs: the team with the best record is champion, and the
+    // off-season is planned.
+    void crown_best_record_champion();
+
+    // --- Playoff series, rounds and champion (league_playoffs_run.cpp) --------------
+    // Deletes every series and clears the champion.
+    void clear_playoff_series();
+    // A series of the current round (team_id1 has the home field) with all the
+    // games it may need, from tomorrow on.
+    void create_playoff_series(int32_t team_id0, int32_t team_id1);
+    // A playoff game at 19:05 with the playoff mark.
+    void add_playoff_game(const CALENDAR_DATE& date, int32_t away_team_id, int32_t home_team_id);
+    // Drops the unplayed playoff games between the two teams.
+    void remove_unplayed_series_games(int32_t team_id_a, int32_t team_id_b);
+    // A playoff game is over: the series of the two teams counts it, and the
+    // team that reaches the wins needed takes the series (its unplayed games
+    // are dropped). False when the two teams have no open series.
+    bool record_playoff_result(int32_t winning_team_id, int32_t losing_team_id);
+    // Every day of the playoffs: once every series of the round is decided,
+    // pairs the winners for the next round or crowns the champion. False
+    // while the round is undecided.
+    bool advance_playoffs();
 
     // --- Identity and season state ---------------------------------------
     int32_t nation_id = 0;

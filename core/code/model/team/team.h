@@ -418,6 +418,11 @@ public:
     // read, found or made is saved once per league.
     void load_logo(const FOLDER& folder, bool make_default);
 
+    // --- Standings figures kept only while the program runs (league_standings.cpp) ---
+    int32_t standings_status = 0;  // 0 none, 1 division leader, 2 wild-card holder
+    double spring_pct = 0.0;       // spring-training winning percentage
+    double spring_gb = 0.0;        // spring-training games behind
+
     // --- Fields, in declared order -------------------------------------------
     ZIRK_STRING name;      // city or place name
     ZIRK_STRING abbr;      // abbreviation

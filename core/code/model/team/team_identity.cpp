@@ -154,6 +154,14 @@ bool has_affiliates(const TEAM& team) {
     return false;
 }
 
+int32_t count_affiliates(const TEAM& team) {
+    int32_t count = 0;
+    for (int32_t slot : team.affiliates) {
+        if (slot > 0) ++count;
+    }
+    return count;
+}
+
 void list_affiliates_sorted(const TEAM& team, PTRARRAY& list) {
     list.remove_all();
     for (int32_t slot : team.affiliates) {

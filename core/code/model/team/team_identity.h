@@ -30,6 +30,8 @@ bool add_affiliate(TEAM& parent, int32_t affiliate_id, bool update_organization)
 void remove_affiliate(TEAM& parent, int32_t affiliate_id, bool update_organization);
 // Some slot holds an id above 0.
 bool has_affiliates(const TEAM& team);
+// The slots holding an id above 0.
+int32_t count_affiliates(const TEAM& team);
 // Empties the list (TEAM*, not owned) and fills it with the affiliates that
 // exist, in organisation order: level ascending, then the sum of the
 // affiliate league's batting-average, walk and home-run equivalencies

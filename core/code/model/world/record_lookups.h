@@ -34,6 +34,9 @@ public:
     virtual const PTRARRAY* players() const = 0;
     virtual const PTRARRAY* teams() const = 0;
     virtual const PTRARRAY* coaches() const = 0;
+    // The lookups of a world under construction beside the loaded one (a new
+    // world being built); null while none is being built.
+    virtual const RECORD_LOOKUPS* setup_lookups() const { return nullptr; }
 };
 
 // The installed lookups; never null (with nothing installed, every answer is null).

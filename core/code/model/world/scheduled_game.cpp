@@ -126,3 +126,10 @@ const char* SCHEDULED_GAME::game_type_text(int16_t type) {
         default: return "";
     }
 }
+
+int16_t compare_scheduled_games_by_date(const SCHEDULED_GAME* a, const SCHEDULED_GAME* b, int32_t ascending) {
+    const int32_t key_a = a->year * 10000 + a->month * 100 + a->day;
+    const int32_t key_b = b->year * 10000 + b->month * 100 + b->day;
+    const int16_t c = static_cast<int16_t>(key_a < key_b ? -1 : (key_a > key_b ? 1 : 0));
+    return static_cast<int16_t>(ascending != 0 ? c : -c);
+}

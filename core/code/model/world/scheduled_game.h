@@ -79,3 +79,7 @@ public:
     uint8_t detailed_game = 0;
     ZIRK_STRING recap_headline;
 };
+
+// Orders games by date (year, month, day): 1 earliest first, 0 latest first;
+// games of one day compare equal.
+int16_t compare_scheduled_games_by_date(const SCHEDULED_GAME* a, const SCHEDULED_GAME* b, int32_t ascending);

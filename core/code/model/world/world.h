@@ -80,6 +80,27 @@ public:
     // event of today is not pending).
     bool has_pending_league_event(int32_t type, int32_t league_id) const;
 
+    // --- The league event calendar (world_league_event_list.cpp) ---------------------
+    // Creates an event (LEAGUE_EVENT) of that day, type, league and name (null:
+    // empty); types 1, 2, 4, 6 and 7 need a human's action. It takes the slot
+    // of the first deleted event, or is appended; its number is its slot + 1.
+    void add_league_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id, const char* name);
+    // Flags deleted every event of exactly that league (0 only league 0) and
+    // type, whatever its date and flags.
+    void delete_league_events(int32_t league_id, int32_t type);
+
+    // --- League schedules (world_league_schedule.cpp) ---------------------------------
+    // A new schedule for the league. For the regular season (game type 0) a
+    // default schedule file is tried first; failing that the generator builds
+    // one (the strict schedule editor refuses leagues with inter-league play
+    // or an unbalanced schedule) and the season's calendar is planned again.
+    // Spring training (type 2) only adds its games. A refused or failed
+    // creation keeps the league's games as they were; a schedule that gives
+    // teams fewer games than asked is kept and reported.
+    bool create_league_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                                int32_t typical_series, bool balanced, bool inter_league, int32_t game_type,
+                                bool strict);
+
     // --- Calendar and lists ----------------------------------------------------------
     CALENDAR_DATE current_date;
     CALENDAR_DATE secondary_date;
@@ -216,3 +237,7 @@ private:
 
 // Gives every beard style of the face kit an equal part of the share.
 void spread_beard_weights(int32_t share);
+
+// The schedule editor's "rebuild": a new regular season for the league,
+// refused once one of its games has been played; reports by message.
+void schedule_rebuild(int32_t league_id);

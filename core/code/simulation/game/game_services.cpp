@@ -134,29 +134,11 @@ void GAME_SERVICES::add_manager_result(TEAM& team, LEAGUE& league, bool won) {
 double GAME_SERVICES::get_race_threshold(LEAGUE&, int32_t) { return 1.0; }
 
 PLAYOFF_FIXTURE* GAME_SERVICES::find_playoff_series(LEAGUE& league, int32_t team_a, int32_t team_b) {
-    for (int32_t i = 0; i < league.playoff_fixtures.get_count(); ++i) {
-        auto* series = league.playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
-        if (series == nullptr) continue;
-        if ((series->team_id0 == team_a && series->team_id1 == team_b) ||
-            (series->team_id0 == team_b && series->team_id1 == team_a)) {
-            return series;
-        }
-    }
-    return nullptr;
+    return league.find_playoff_series(team_a, team_b);
 }
 
 void GAME_SERVICES::cancel_series_games(LEAGUE& league, int32_t team_a, int32_t team_b) {
-    WORLD* world = lookups().world();
-    if (world == nullptr) return;
-    for (int32_t i = 0; i < world->scheduled_games.get_count(); ++i) {
-        auto* game = world->scheduled_games.get_as<SCHEDULED_GAME>(i);
-        if (game == nullptr || game->deleted || game->played || game->league_id != league.league_id) continue;
-        if (game->game_type != GT_PLAYOFF) continue;
-        if ((game->home_team == team_a && game->away_team == team_b) ||
-            (game->home_team == team_b && game->away_team == team_a)) {
-            game->deleted = 1;
-        }
-    }
+    league.remove_unplayed_series_games(team_a, team_b);
 }
 
 void GAME_SERVICES::crown_champion(LEAGUE&, const SCHEDULED_GAME&, int32_t) {}

@@ -1,0 +1,58 @@
+// The stand-ins of the league season services and the installed object.
+#include "model/league/league_season_services.h"
+
+#include "model/player/player.h"
+#include "model/team/team.h"
+
+namespace {
+
+LEAGUE_SEASON_SERVICES stand_ins;
+LEAGUE_SEASON_SERVICES* installed = &stand_ins;
+
+}  // namespace
+
+bool LEAGUE_SEASON_SERVICES::add_team(TEAM* team) {
+    (void)team;
+    return false;
+}
+
+void LEAGUE_SEASON_SERVICES::evaluate_scouting_report(SCOUTING_REPORT& report) { (void)report; }
+
+void LEAGUE_SEASON_SERVICES::save_report_to_player_history(SCOUTING_REPORT& report) { (void)report; }
+
+void LEAGUE_SEASON_SERVICES::collect_draft_pool(LEAGUE& league, DRAFT& draft) {
+    (void)league;
+    (void)draft;
+}
+
+void LEAGUE_SEASON_SERVICES::apply_morale_event_to_roster(TEAM& team, int32_t event) {
+    team.list_roster();
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
+        PLAYER* player = team.player_list.get_as<PLAYER>(i);
+        if (player != nullptr) player->apply_morale_event(event);
+    }
+}
+
+void LEAGUE_SEASON_SERVICES::add_allstar_award(PLAYER& player, LEAGUE& league, int32_t sub_league_index) {
+    (void)player;
+    (void)league;
+    (void)sub_league_index;
+}
+
+void LEAGUE_SEASON_SERVICES::create_bb_card(int32_t year, PLAYER& player, const char* caption,
+                                            const char* kind) {
+    (void)year;
+    (void)player;
+    (void)caption;
+    (void)kind;
+}
+
+void LEAGUE_SEASON_SERVICES::prepare_team_for_game(TEAM& team) { (void)team; }
+
+int32_t LEAGUE_SEASON_SERVICES::get_remaining_budget(TEAM& team) { return team.finances.budget; }
+
+LEAGUE_SEASON_SERVICES& league_season_services() { return *installed; }
+
+void install_league_season_services(LEAGUE_SEASON_SERVICES* services) {
+    installed = services != nullptr ? services : &stand_ins;
+}

@@ -1,0 +1,60 @@
+// LEAGUE_SEASON_SERVICES: what a league's season asks of the database, the scouts, the teams, the players,
+// the drafts and the baseball cards.
+//
+// The season code (standings, calendars, the All-Star game, the playoffs,
+// the schedules) calls these operations of other parts of the game through
+// the one installed object. The database installs its own when it is
+// created; a test may install another. The bodies here are the stand-ins the
+// season runs with until their owners fill them: they do nothing or answer
+// "none" (the morale events already reach the players).
+#pragma once
+
+#include <cstdint>
+
+class DRAFT;
+class LEAGUE;
+class PLAYER;
+class SCOUTING_REPORT;
+class TEAM;
+
+class LEAGUE_SEASON_SERVICES {
+public:
+    virtual ~LEAGUE_SEASON_SERVICES() = default;
+
+    // --- The database ---------------------------------------------------------------
+    // Appends a new team to the loaded world's teams and gives it its id;
+    // false (the team not taken) when there is no world to add it to.
+    virtual bool add_team(TEAM* team);
+
+    // --- Drafts ----------------------------------------------------------------------
+    // Refreshes the draft's pool with the players eligible for it.
+    virtual void collect_draft_pool(LEAGUE& league, DRAFT& draft);
+
+    // --- Scouting ------------------------------------------------------------------
+    // A new report: the scout judges the player (normal mode).
+    virtual void evaluate_scouting_report(SCOUTING_REPORT& report);
+    // An existing report is kept in the player's report history (unless the
+    // same team has one of less than a year) and judged again.
+    virtual void save_report_to_player_history(SCOUTING_REPORT& report);
+
+    // --- Teams and players -----------------------------------------------------------
+    // Applies a morale event (MORALE_TEAM_MISSED_PLAYOFFS ...
+    // MORALE_TEAM_CHAMPION) to every player of the team's roster; the players
+    // pass it over while morale is off in the world.
+    virtual void apply_morale_event_to_roster(TEAM& team, int32_t event);
+    // The All-Star selection award of the league (type 9) for the player,
+    // with its history line.
+    virtual void add_allstar_award(PLAYER& player, LEAGUE& league, int32_t sub_league_index);
+    // Renders the player's baseball card of a kind ("all_star", ...).
+    virtual void create_bb_card(int32_t year, PLAYER& player, const char* caption, const char* kind);
+    // The computer manager sets the team's lineups, batting orders and
+    // pitching staff from its active roster.
+    virtual void prepare_team_for_game(TEAM& team);
+    // Budget minus money spent minus the payroll still due this season.
+    virtual int32_t get_remaining_budget(TEAM& team);
+};
+
+// The installed services; the stand-ins when none are installed.
+LEAGUE_SEASON_SERVICES& league_season_services();
+// Installs the services (null: the stand-ins). The caller keeps ownership.
+void install_league_season_services(LEAGUE_SEASON_SERVICES* services);
