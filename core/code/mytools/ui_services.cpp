@@ -83,4 +83,4 @@ void error_msgbox(const char* text, const char* detail) {
     if (detail != nullptr && detail[0] != '\0') add_to_log_file("error_msgbox", detail, true);
 }
 
-int32_t get_skin_colour(const char* name) { return ui_services().skin_colour(name); }
+int32_t get_skin_colour_value(const char* name) { return ui_services().skin_colour(name); }

@@ -91,6 +91,6 @@ MSGBOX_RESULT msgbox(const char* title, const char* text, MSGBOX_BUTTONS buttons
 // detail) is also logged under "error_msgbox".
 void error_msgbox(const char* text, const char* detail = nullptr);
 
-// A named colour of the installed skin through the installed services; 0
-// when it has none.
-int32_t get_skin_colour(const char* name);
+// A named colour of the installed skin (0xAARRGGBB) through the installed
+// services; 0 when it has none.
+int32_t get_skin_colour_value(const char* name);

@@ -271,8 +271,10 @@ void LEAGUE::update_human_scouting_reports() {
 void LEAGUE::create_allstar_teams() {
     if (cannot_field_two_teams(*this)) allstar_game = 0;
     if (allstar_game == 0) return;
-    const int32_t background[2] = {get_skin_colour("TEAM_COLOR_RED_1"), get_skin_colour("TEAM_COLOR_BLUE_1")};
-    const int32_t text[2] = {get_skin_colour("TEAM_COLOR_BLACK"), get_skin_colour("TEAM_COLOR_WHITE")};
+    const int32_t background[2] = {get_skin_colour_value("TEAM_COLOR_RED_1"),
+                                   get_skin_colour_value("TEAM_COLOR_BLUE_1")};
+    const int32_t text[2] = {get_skin_colour_value("TEAM_COLOR_BLACK"),
+                             get_skin_colour_value("TEAM_COLOR_WHITE")};
     const bool two_sub_leagues = sub_leagues.get_count() == 2;
     const SUB_LEAGUE* first = get_sub_league(0);
     for (int32_t n = 0; n < 2; ++n) {
