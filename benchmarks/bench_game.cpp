@@ -12,8 +12,12 @@
 
 #include "game_fixture.h"
 #include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "simulation/game/game.h"
 #include "zirk/game_random.h"
+#include "zirk/ptrarray.h"
 
 // --- Counting allocator ---------------------------------------------------------------------
 
@@ -72,6 +76,15 @@ void BM_UnattendedGame(benchmark::State& state) {
     uint32_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
+        // A season of the two teams at the most: the schedule and the teams'
+        // records start again, as a new season's would.
+        if (fixture.world->scheduled_games.get_count() >= 162) {
+            ptrarray_delete_all<SCHEDULED_GAME>(fixture.world->scheduled_games);
+            for (auto& team : fixture.teams) {
+                team->clear_game_results();
+                team->g = team->w = team->l = 0;
+            }
+        }
         SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
         zirk_srand(seed++);
         state.ResumeTiming();

@@ -199,11 +199,7 @@ void GAME::start_game() {
     }
 
     compute_league_rates();
-    if (sides[1].team != nullptr) {
-        WON_LOST_RECORD home_record;
-        sides[1].team->get_split_record(home_record, GT_REGULAR, WON_LOST_HOME, 0);
-        home_opener = home_record.w + home_record.l == 0 ? 1 : 0;
-    }
+    if (sides[1].team != nullptr) home_opener = !services->has_played_home_game(*sides[1].team, GT_REGULAR);
     new_pa = 1;
     compute_attendance();
 

@@ -44,6 +44,22 @@ bool GAME_SERVICES::repair_roster(TEAM&, LEAGUE&, int32_t) { return false; }
 
 void GAME_SERVICES::arrange_game_roster(TEAM&) {}
 
+bool GAME_SERVICES::has_played_home_game(const TEAM& team, int32_t game_type) {
+    const WORLD* world = lookups().world();
+    if (world == nullptr) return false;
+    // The season's first games come first in the schedule: once the team has
+    // played at home the walk ends early.
+    const PTRARRAY& games = world->scheduled_games;
+    for (int32_t i = 0; i < games.get_count(); ++i) {
+        const auto* game = games.get_as<SCHEDULED_GAME>(i);
+        if (game != nullptr && game->played && !game->deleted && game->home_team == team.team_id &&
+            game->game_type == game_type && game->league_id == team.league_id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int32_t GAME_SERVICES::get_player_payroll(TEAM& team) { return team.get_player_payroll(false, false); }
 
 int32_t GAME_SERVICES::get_staff_payroll(TEAM& team) { return team.get_staff_payroll(); }

@@ -61,6 +61,9 @@ public:
     virtual bool repair_roster(TEAM& team, LEAGUE& league, int32_t mode);
     // The computer's arrangement of an affiliate's active roster for a game.
     virtual void arrange_game_roster(TEAM& team);
+    // Whether the team has played a game of that type at home in its league
+    // (the schedule's played games, looked at from the first).
+    virtual bool has_played_home_game(const TEAM& team, int32_t game_type);
     // The season payrolls of the team's players and staff (per-game expenses).
     virtual int32_t get_player_payroll(TEAM& team);
     virtual int32_t get_staff_payroll(TEAM& team);
