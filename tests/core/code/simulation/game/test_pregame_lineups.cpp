@@ -128,6 +128,23 @@ TEST(Pregame, AttendanceNightGamesAndTheFinalRound) {
     EXPECT_LE(sellout->attendance, final_round.park.capacity);
 }
 
+TEST(Pregame, TheHomeOpenerIsTheTeamsFirstRegularSeasonHomeGame) {
+    FIXTURE fixture;
+    GAME_SERVICES& services = default_game_services();
+    EXPECT_FALSE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR));
+    SCHEDULED_GAME* exhibition = fixture.add_game(GT_EXHIBITION);
+    exhibition->played = 1;
+    EXPECT_FALSE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR));
+    fixture.scheduled->played = 1;
+    EXPECT_TRUE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR));
+    EXPECT_FALSE(services.has_played_home_game(*fixture.teams[0], GT_REGULAR)) << "team 1 was the visitor";
+    zirk_srand(4);
+    SCHEDULED_GAME* next = fixture.add_game(GT_REGULAR);
+    auto game = game_fixture::started_game(fixture, true, next);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->home_opener, 0);
+}
+
 // --- Starting pitchers ---------------------------------------------------------------------------
 
 TEST(StartingPitchers, SpotStartersOnlyOnTheLastTurnOfTheRotation) {
