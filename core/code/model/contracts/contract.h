@@ -53,6 +53,15 @@ public:
     // One year at the league's minimum salary in that league; without a league
     // (null) one year at salary 0 in no league.
     static PLAYER_CONTRACT make_minimum_contract(const CONTRACT_LEAGUE_TERMS* league);
+    // The best contract the player could command in the governing league of
+    // the league or (unless own_league_only, or while every demand is in its
+    // own league) in any top league that would bid for him: the salary of
+    // his tier in the league's ranking, its length by his age, tier and
+    // standing, and a veteran's clauses (player_contract_demands.cpp). A
+    // one-year contract without salary for an unknown player or league. The
+    // player's scratch totals, values, position and role are his own again
+    // afterwards.
+    static PLAYER_CONTRACT make_contract_demand(int32_t player_id, int32_t league_id, bool own_league_only);
 
     uint8_t is_major = 1;                 // 1 major-league contract, 0 minor-league
     uint8_t no_trade = 0;                 // carries a no-trade clause

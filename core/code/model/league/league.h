@@ -76,6 +76,9 @@ class WORLD;
 // highest average overall rating (a later league wins ties); without one the
 // highest of any level; null when the world has no league (or no world).
 LEAGUE* find_top_league(const WORLD* world);
+// The league's parent league when it has one that exists, else the league
+// itself; null for 0 or an unknown id (governing_league.cpp).
+LEAGUE* find_governing_league(int32_t league_id);
 
 constexpr int32_t LEAGUE_SEASON_BATTING_TOTALS = 13;  // whole league, then positions 1..12
 constexpr int32_t LEAGUE_POSITION_COUNT = 10;         // position codes 0..9
@@ -151,10 +154,14 @@ public:
     // Has the free-agency service, or is one year short before the playoffs
     // and completes it by the end of the regular season (event 13).
     bool reaches_free_agency_this_season(int32_t player_id) const;
-    // The one-year arbitration contract of the player: the salary arbitration
-    // fills it from his market value; until then a one-year major league
-    // contract at the league's minimum salary (league_arbitration.cpp).
-    void make_arbitration_contract(int32_t player_id, PLAYER_CONTRACT& contract) const;
+    // The one-year arbitration contract of the player for next season
+    // (league_arbitration.cpp): a share of his contract demand in this league
+    // by its salary tier (0.4 above tier 7 .. 0.7 up to tier 4), lowered 0.1
+    // for each year short of the minor-league free-agency minimum (at least
+    // 0.3), raised by his awards here (at most 1.0); at most tier 6, at least
+    // his current salary and 1.5 minimum salaries. With demand the player's
+    // request: greedier, rounded up the money ladder, at least two minimums.
+    void make_arbitration_contract(int32_t player_id, PLAYER_CONTRACT& contract, bool demand = false) const;
 
     // --- Draft signing bonuses (league_draft_slots.cpp) ----------------------
     // The signing-bonus value of the pick-th pick (from 1) of a round of the

@@ -158,6 +158,46 @@ public:
     int32_t get_scouting_grade(int32_t league_id, bool current_only);
     int32_t get_current_scouting_grade(int32_t league_id);
 
+    // --- Contract demands and attitudes (player_contract_demands.cpp) -------------------
+    // (The demand itself is PLAYER_CONTRACT::make_contract_demand.) The
+    // contract he asks in the league with his service status applied: a
+    // pre-arbitration or arbitration-eligible player (every player when
+    // honour_talent is set and his talent class is above 3) asks a share of
+    // his demand, a free agent 10% more and perhaps a no-trade clause, a
+    // pre-arbitration player half of it for one or two years.
+    PLAYER_CONTRACT make_contract_request(int32_t league_id, bool own_league_only, bool honour_talent);
+    // Cuts a large contract of a player who played little in the league
+    // (this and last season against the schedule) by his share of playing
+    // time, at most by half, and to two years below 80% of it.
+    void apply_playing_time_discount(PLAYER_CONTRACT& contract, int32_t league_id);
+    // -5..5: how many steps of 15 preference points he likes team A more than B.
+    int32_t get_preference_steps(int32_t team_a, int32_t team_b) const;
+    // The negotiation rounds after which he breaks off with the team.
+    int32_t get_patience(int32_t team_id) const;
+    // He would sign a minor-league contract with the team's organisation
+    // (ignore_history: regardless of his recent major-league past and of the
+    // organisation's affiliates).
+    bool accepts_minor_league_contract(int32_t team_id, bool ignore_history);
+    // He reaches free agency after this season and prefers to test it over an
+    // extension with the team.
+    bool wants_to_test_free_agency(int32_t team_id);
+    // A veteran star (30 or older, talent class 5 or more) wants a no-trade
+    // clause when his fixed number falls under loyalty + home preference +
+    // age - 150 (modulo 700).
+    bool wants_no_trade_clause() const;
+    // He would refuse to be taken off his organisation's 40-man roster.
+    bool refuses_outright_removal() const;
+    // He has broken off with the team, or as a free agent in the season he
+    // turns down the team he played for this season that he cares little for.
+    bool refuses_to_negotiate(int32_t team_id);
+    // He may refuse an assignment to the minor leagues by the team (0: his own).
+    bool can_refuse_assignment(int32_t team_id) const;
+    // "*" 40-man roster, "+" out of options, "#" rule 5 eligible, "^" may refuse an assignment.
+    const ZIRK_STRING& get_roster_marks() const;
+    // Signed this season (a major-league contract early in the season, or a
+    // draftee of this season) for the trade rules.
+    bool is_recently_signed() const;
+
     // --- Personality and durability texts (player_personality_texts.cpp) ---------------
     // 0 none, 1..5 the marked characters of an established player (each with
     // its own text category).

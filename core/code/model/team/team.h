@@ -372,9 +372,9 @@ public:
     bool can_afford_contract(const PLAYER_CONTRACT& contract);
     // The budget carries an offer of more than one year in the later seasons.
     bool can_afford_future_salaries(const CONTRACT_OFFER& offer);
-    // A computer team offers at most twice the player's demand on average a
-    // year. The contract demands fill this test; until then only an offer to
-    // an unknown player fails.
+    // A computer team offers at most twice the player's request (priced in
+    // the team's league alone) on average a year; an offer to an unknown
+    // player fails, and against a request of nothing only an offer of nothing passes.
     bool is_offer_within_demand_limit(const CONTRACT_OFFER& offer);
     int32_t get_average_salary();
     double get_average_age();

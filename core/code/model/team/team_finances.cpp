@@ -6,6 +6,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
+#include "model/player/contract_demands.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/player/player_morale_codes.h"
@@ -310,7 +311,15 @@ int32_t TEAM::get_money_available(bool next_season, const PLAYER* player) {
 // ----------------------------------------------------------------------------------------------
 
 bool TEAM::is_offer_within_demand_limit(const CONTRACT_OFFER& offer) {
-    return lookups().player(offer.player_id) != nullptr;
+    PLAYER* player = lookups().player(offer.player_id);
+    if (player == nullptr) return false;
+    // The player's request toward this team, priced in the team's league alone.
+    const OWN_LEAGUE_DEMANDS own_league;
+    const PLAYER_CONTRACT demand = player->make_contract_request(league_id, true, false);
+    const int32_t offered = offer.get_average_salary();
+    const int32_t asked = demand.get_average_salary();
+    if (asked == 0) return offered <= 0;
+    return offered <= round_to_int(2.0 * asked);
 }
 
 bool TEAM::can_afford_contract_offer(const CONTRACT_OFFER& offer) {

@@ -151,9 +151,12 @@ TEST_F(FINANCES, LastYearEstimates) {
     PLAYER& extended = contracted(*team, 5000);
     extended.contract_extension.years = 2;
     extended.contract_extension.salary[0] = 6000;
-    // pre-arbitration: the minimum; arbitration: the award (the minimum until
-    // arbitration is built); free agent: nothing; extension: its first salary.
-    EXPECT_EQ(team->get_player_payroll_next_season(), 400 + 400 + 0 + 6000);
+    // pre-arbitration: the minimum; arbitration: the award (at least his
+    // current salary); free agent: nothing; extension: its first salary.
+    PLAYER_CONTRACT award;
+    league->make_arbitration_contract(arbitration.id, award);
+    EXPECT_GE(award.salary[0], 3000);
+    EXPECT_EQ(team->get_player_payroll_next_season(), 400 + award.salary[0] + 0 + 6000);
 }
 
 TEST_F(FINANCES, BudgetRoomAndBalances) {
@@ -224,11 +227,24 @@ TEST_F(FINANCES, TheOwnersApproval) {
     team->human_team = 1;
     EXPECT_TRUE(team->can_afford_contract_offer(large));
     team->human_team = 0;
-    CONTRACT_OFFER minor = offer_of(900000);
+    // A computer team offers at most twice the player's request a year.
+    CONTRACT_OFFER minor = offer_of(0);
+    const int32_t limit = 2 * world.player(minor.player_id)
+                                  ->make_contract_request(league->league_id, true, false)
+                                  .get_average_salary();
+    ASSERT_GT(limit, team->finances.budget);
+    minor.salary[0] = limit;
     minor.is_major = 0;
-    EXPECT_TRUE(team->can_afford_contract_offer(minor));
+    EXPECT_TRUE(team->can_afford_contract_offer(minor));  // beyond the budget, but a minor-league deal
+    minor.salary[0] = limit + 1;
+    EXPECT_FALSE(team->can_afford_contract_offer(minor));  // beyond the demand limit
+    team->human_team = 1;
+    EXPECT_TRUE(team->can_afford_contract_offer(minor));  // a human team's offer is not measured by it
+    team->human_team = 0;
+    minor.salary[0] = limit;
+    minor.is_major = 1;
     league->rules_financials = 0;
-    EXPECT_TRUE(team->can_afford_contract_offer(offer_of(900000)));
+    EXPECT_TRUE(team->can_afford_contract_offer(minor));
     league->rules_financials = 1;
     EXPECT_FALSE(team->can_afford_contract_offer(offer_of(20000, 1, 999)));  // unknown player
     team->finances.budget = 20000;  // R - cash + P + M = 20000, and room for this season's share
@@ -241,14 +257,15 @@ TEST_F(FINANCES, TheOwnersApproval) {
 TEST_F(FINANCES, AnOfferNotAboveTheArbitrationAwardIsApprovedAtOnce) {
     league->rules_salary_arbitration_minimum_years = 3;
     league->rules_fa_minimum_years = 6;
-    league->rules_minimum_salary = 5000;  // the award until arbitration is built
     team->finances.budget = 0;
     PLAYER& player = contracted(*team, 4000);
     player.mlb_service_years = 4;
-    CONTRACT_OFFER extension = offer_of(5000, 1, player.id);
+    PLAYER_CONTRACT award;
+    league->make_arbitration_contract(player.id, award);
+    CONTRACT_OFFER extension = offer_of(award.salary[0], 1, player.id);
     extension.offer_type = CONTRACT_OFFER_EXTENSION;
     EXPECT_TRUE(team->can_afford_contract_offer(extension));
-    extension.salary[0] = 5001;
+    extension.salary[0] = award.salary[0] + 1;
     EXPECT_FALSE(team->can_afford_contract_offer(extension));
 }
 

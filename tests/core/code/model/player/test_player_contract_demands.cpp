@@ -1,0 +1,193 @@
+// The contract a player asks for and his attitudes toward teams.
+#include <gtest/gtest.h>
+
+#include "model/league/league.h"
+#include "model/player/contract_demands.h"
+#include "model/player/player.h"
+#include "model/player/player_talent_class.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
+#include "mytools/enum_codes.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+// League 1: a major league of season 2010 with financial rules; team 1 in it.
+class Demands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_league();
+        league->league_level = 1;
+        league->season_year = 2010;
+        league->league_state = 2;
+        league->rules_financials = 1;
+        league->rules_fa_minimum_years = 6;
+        league->rules_salary_arbitration_minimum_years = 3;
+        league->rules_schedule_games_per_team = 162;
+        team = &world.add_team(1);
+        player = &world.add_player();
+        player->league_id = 1;
+        player->team_id = 1;
+    }
+    void TearDown() override { install_player_scouting_grade_service(nullptr); }
+
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    TEAM* team = nullptr;
+    PLAYER* player = nullptr;
+};
+
+TEST_F(Demands, ValueSalaryShareAndAgeRules) {
+    EXPECT_EQ(demand_value(60, 90, 24), (90 + 5 * 60) / 6);  // a young player asks on his talent in part
+    EXPECT_EQ(demand_value(60, 90, 27), 60);
+    EXPECT_EQ(demand_value(90, 60, 24), 90);
+
+    league->rules_player_salary[6] = 9000000;
+    league->rules_player_salary[7] = 12000000;
+    EXPECT_EQ(demand_tier_salary(*league, 6, 10), 10000000 + 500000 * 9 / 10);  // 10.5M: 90% of the excess
+    EXPECT_EQ(demand_tier_salary(*league, 6, 20), 11800000);
+    EXPECT_EQ(demand_tier_salary(*league, 7, 0), 10000000 + 1800000);  // 12M
+    league->rules_player_salary[3] = 2000000;
+    league->rules_player_salary[4] = 4000000;
+    EXPECT_EQ(demand_tier_salary(*league, 3, 5), 2500000);  // five twentieths of the way to tier 4
+
+    EXPECT_EQ(demand_pitcher_share(1000000, POSITION_SHORTSTOP), 1000000);
+    EXPECT_EQ(demand_pitcher_share(1000000, PITCHER_ROLE_STARTER), 850000);
+    EXPECT_EQ(demand_pitcher_share(1000000, PITCHER_ROLE_CLOSER), 552500);  // 0.85 x 0.65
+    EXPECT_EQ(demand_pitcher_share(1000000, PITCHER_ROLE_RELIEVER), 340000);
+
+    for (auto [age, salary] :
+         {std::pair{34, 1000000}, {35, 900000}, {37, 900000}, {38, 800000}, {40, 700000}}) {
+        EXPECT_EQ(demand_age_discount(1000000, age), salary) << age;
+    }
+}
+
+TEST_F(Demands, LengthOfTheDemand) {
+    struct CASE {
+        const char* what;
+        int32_t age, tier, code, service, loyalty, r1, r2, state, renewals, age_limit, expected;
+    };
+    const CASE cases[] = {
+        {"36, tier 3", 36, 3, 6, 8, 100, 1, 1, 2, 0, 0, 2},
+        {"36, tier 4", 36, 4, 6, 8, 100, 1, 1, 2, 0, 0, 3},  // 2 + r2 mod 2
+        {"28, tier 2", 28, 2, 6, 8, 100, 1, 1, 2, 0, 0, 1},
+        {"28, tier 2, off-season before the renewals", 28, 2, 6, 8, 100, 1, 1, 4, 0, 0, 2},
+        {"28, tier 2, off-season after the renewals", 28, 2, 6, 8, 100, 1, 1, 4, 1, 0, 1},
+        {"loyal star in his prime", 30, 5, 6, 7, 200, 1, 150, 2, 0, 0, 5},  // r1 mod 4 + 4
+        {"loyal star and an age limit", 30, 5, 6, 7, 200, 1, 150, 2, 0, 34, 1},
+        {"33-year-old closer of tier 3", 33, 3, PITCHER_ROLE_CLOSER, 8, 100, 1, 1, 2, 0, 0, 2},
+        {"31-year-old reliever of tier 4", 31, 4, PITCHER_ROLE_RELIEVER, 8, 100, 1, 1, 2, 0, 0, 1},
+        {"young star with little service", 24, 5, 6, 1, 100, 1, 1, 2, 0, 0, 1},
+        {"37-year-old tier 7 hitter", 37, 7, 6, 12, 0, 1, 1, 2, 0, 0, 2},  // 3 years would reach 40
+    };
+    for (const CASE& c : cases) {
+        player->age = static_cast<int16_t>(c.age);
+        player->mlb_service_years = static_cast<uint8_t>(c.service);
+        player->personality_loyalty = static_cast<uint8_t>(c.loyalty);
+        player->personal_number_a = c.r1;
+        player->personal_number_b = c.r2;
+        player->values.talent_value = 500;  // above the base value of 0
+        league->league_state = static_cast<uint8_t>(c.state);
+        league->contract_renewals_done = static_cast<uint8_t>(c.renewals);
+        league->age_maximum = static_cast<uint8_t>(c.age_limit);
+        EXPECT_EQ(demand_years(*player, *league, c.tier, c.code), c.expected) << c.what;
+    }
+}
+
+TEST_F(Demands, PreferenceStepsAndTheNoTradeWish) {
+    for (auto [difference, steps] :
+         {std::pair{0, 0}, {14, 0}, {-14, 0}, {15, 2}, {-15, -2}, {29, 2}, {30, 3}, {100, 5}, {-100, -5}}) {
+        EXPECT_EQ(preference_steps(difference), steps) << difference;
+    }
+
+    // A veteran star (talent class 7 from a grade of 80) wants a no-trade
+    // clause when his number modulo 700 is below loyalty + home + age - 150.
+    install_player_scouting_grade_service([](const PLAYER&, int32_t) { return 80; });
+    player->age = 30;
+    player->personality_loyalty = 200;
+    player->trait_a = 200;
+    player->personal_number_b = 700 * 3 + 279;
+    EXPECT_TRUE(player->wants_no_trade_clause());
+    player->personal_number_b = 700 * 3 + 280;
+    EXPECT_FALSE(player->wants_no_trade_clause());
+    player->personal_number_b = 279;
+    player->age = 29;
+    EXPECT_FALSE(player->wants_no_trade_clause());
+    player->age = 30;
+    install_player_scouting_grade_service([](const PLAYER&, int32_t) { return 50; });  // class 4
+    EXPECT_FALSE(player->wants_no_trade_clause());
+}
+
+TEST_F(Demands, TeamPreferenceOfChampionsAndFormerTeams) {
+    // No loyalty and no love of home: the preference is the winning appeal alone.
+    player->personality_loyalty = 0;
+    player->trait_a = 0;
+    player->personality_play_for_winner = 100;
+    auto* history = new TEAM_HISTORY;
+    history->pct = 0.3;
+    team->histories.add(history);
+    EXPECT_EQ(player->get_team_preference(1, false, true), 0);
+    history->won_playoffs = 1;  // last season's champion: full appeal whatever its record
+    EXPECT_EQ(player->get_team_preference(1, false, true), 33);
+    // A free agent looking at the team that let him go likes it a third as much.
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = 2009;
+    line->team_id = 1;
+    line->league_id = 1;
+    line->split_id = 1;
+    player->season_batting_lines.add(line);
+    player->free_agent = 1;
+    player->team_id = 0;
+    EXPECT_EQ(player->get_team_preference(1, false, true), 11);
+}
+
+TEST_F(Demands, TheDemandKeepsThePlayerAsHeWas) {
+    for (RATING_SET* set : {&player->ratings.true_ratings, &player->ratings.shown_ratings}) {
+        for (BATTING_RATINGS* block : {&set->batting_ratings_overall, &set->batting_ratings_vsr,
+                                       &set->batting_ratings_vsl, &set->batting_ratings_talent}) {
+            *block = {120, 110, 100, 100, 5, 100, 120};
+        }
+        set->fielding_ratings = {120, 120, 120, 120, 120, 120, 120, 120, 120};
+    }
+    player->position = 6;
+    player->age = 36;
+    player->mlb_service_years = 9;
+    auto* fielding = new BASIC_FIELDING_STATS;
+    fielding->year = 2010;
+    fielding->team_id = 1;
+    fielding->league_id = 1;
+    fielding->split_id = 1;
+    fielding->position = 4;  // he plays second base this season
+    fielding->g = 100;
+    player->season_fielding_lines.add(fielding);
+    player->values.overall_value = 4321;
+    player->batting_stats.h = 77;
+
+    const PLAYER_CONTRACT demand = PLAYER_CONTRACT::make_contract_demand(player->id, 1, false);
+    EXPECT_EQ(player->position, 6);
+    EXPECT_EQ(player->values.overall_value, 4321);
+    EXPECT_EQ(player->batting_stats.h, 77);
+    EXPECT_EQ(demand.contract_league_id, 1);
+    EXPECT_GE(demand.years, 1);
+    for (int32_t i = 0; i < demand.years; ++i) EXPECT_GE(demand.salary[i], league->rules_minimum_salary);
+    for (int32_t i = demand.years; i < CONTRACT_MAX_YEARS; ++i) EXPECT_EQ(demand.salary[i], 0);
+
+    // At 40 the same player asks 70% of it.
+    player->age = 40;
+    const PLAYER_CONTRACT older = PLAYER_CONTRACT::make_contract_demand(player->id, 1, false);
+    player->age = 34;
+    const PLAYER_CONTRACT younger = PLAYER_CONTRACT::make_contract_demand(player->id, 1, false);
+    EXPECT_EQ(older.salary[0],
+              std::max<int64_t>(league->rules_minimum_salary, demand_age_discount(younger.salary[0], 40)));
+
+    // Unknown player or league: one year without salary.
+    const PLAYER_CONTRACT none = PLAYER_CONTRACT::make_contract_demand(99, 1, false);
+    EXPECT_EQ(none.years, 1);
+    EXPECT_EQ(none.salary[0], 0);
+    EXPECT_EQ(PLAYER_CONTRACT::make_contract_demand(player->id, 9, false).contract_league_id, 0);
+}
+
+}  // namespace
