@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "game_fixture.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
@@ -18,33 +19,6 @@
 #include "simulation/game/game.h"
 #include "zirk/game_random.h"
 #include "zirk/ptrarray.h"
-
-// --- Counting allocator ---------------------------------------------------------------------
-
-namespace {
-
-std::atomic<int64_t> gs_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gs_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++gs_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// The replaced operator new takes its memory from malloc, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -3,43 +3,15 @@
 // lines kept, the batters carrying ten seasons of records against pitchers.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/game_bookkeeping.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
-
-// --- Counting allocator -----------------------------------------------------------------------
-
-namespace {
-
-std::atomic<int64_t> gs_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gs_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++gs_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

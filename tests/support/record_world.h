@@ -9,6 +9,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -82,6 +83,18 @@ public:
         calendar.leagues.add(league);
         return *league;
     }
+    // A major league of the 2010 regular season with 40-man rules: 25
+    // active players, 40 on the 40-man roster, 10 days of designation.
+    LEAGUE& add_forty_man_major_league() {
+        LEAGUE& league = add_league();
+        league.league_level = 1;
+        league.season_year = 2010;
+        league.rules_active_roster_limit = 25;
+        league.rules_secondary_roster_limit = 40;
+        league.rules_dfa_period_length = 10;
+        league.league_state = 2;
+        return league;
+    }
     COACH& add_coach() {
         auto* coach = new COACH;
         coach->id = coaches_.get_count() + 1;
@@ -125,6 +138,18 @@ private:
     PTRARRAY players_{0, 0};
     PTRARRAY teams_{0, 0};
     PTRARRAY coaches_{0, 0};
+};
+
+// Player services that install themselves while they live; a test derives
+// from them to record in calls what the records ask.
+class RECORDED_PLAYER_SERVICES : public PLAYER_SERVICES {
+public:
+    RECORDED_PLAYER_SERVICES() { install_player_services(this); }
+    ~RECORDED_PLAYER_SERVICES() override { install_player_services(nullptr); }
+    RECORDED_PLAYER_SERVICES(const RECORDED_PLAYER_SERVICES&) = delete;
+    RECORDED_PLAYER_SERVICES& operator=(const RECORDED_PLAYER_SERVICES&) = delete;
+
+    std::vector<std::string> calls;
 };
 
 }  // namespace record_world

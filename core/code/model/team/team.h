@@ -22,6 +22,7 @@
 
 class CONTRACT_OFFER;
 class DATA_IO;
+class LEAGUE;
 class PLAYER_CONTRACT;
 class FOLDER;
 class PLAYER;
@@ -280,8 +281,6 @@ public:
     void list_staff(PTRARRAY& list) const;
     // list_staff for the team, then for each affiliate.
     void list_organization_staff(PTRARRAY& list) const;
-    // On this team's disabled list; unless this_team_only, also on an affiliate's.
-    bool is_on_disabled_list(int32_t player_id, bool this_team_only) const;
 
     // --- Roster queries (team_roster_moves.cpp) ----------------------------------------
     // Players of player_list at that position, a pitcher by his role.
@@ -292,6 +291,9 @@ public:
     int32_t get_reserve_count() const;
     int32_t count_foreign_hitters_on_active_roster() const;
     int32_t count_foreign_pitchers_on_active_roster() const;
+    // The league the roster and money rules are read from: the team's league,
+    // or its parent league; null for an unknown league.
+    LEAGUE* get_governing_league() const;
     // The active roster limit in force for this team (0: none): the governing
     // league's limit, its expanded limit while rosters are expanded (not for
     // a playoff team in the playoffs), its 40-man limit in spring training.
@@ -303,6 +305,8 @@ public:
     bool is_on_active_roster(int32_t player_id) const;
     bool is_on_secondary_roster(int32_t player_id) const;
     bool is_on_roster(int32_t player_id) const;
+    // On this team's disabled list; unless this_team_only, also on an affiliate's.
+    bool is_on_disabled_list(int32_t player_id, bool this_team_only) const;
     // No other player of this team's roster wears the number.
     bool is_uniform_number_free(int32_t number, const PLAYER& player) const;
     // Players of the organisation protected from the draft (refills player_list).

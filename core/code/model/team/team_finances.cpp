@@ -35,19 +35,6 @@ int32_t to_money(int64_t amount) {
     return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
 }
 
-// The league the money rules are read from: the team's league, or its parent.
-const LEAGUE* money_league(const TEAM& team) {
-    const LEAGUE* league = lookups().league(team.league_id);
-    if (league != nullptr && league->parent_league_id > 0) {
-        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
-    }
-    return league;
-}
-
-bool holds(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) {
-    return id != 0 && std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
 int32_t salary_of_year(const PLAYER_CONTRACT& contract, int32_t year) {
     return year >= 0 && year < CONTRACT_MAX_YEARS ? contract.salary[year] : 0;
 }
@@ -95,7 +82,7 @@ const PTRARRAY* contract_offers() { return player_services().get_contract_offers
 // ---------------------------------------------------------------------------------------------------
 
 int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguers) {
-    const LEAGUE* league = money_league(*this);
+    const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     list_organization();
     int64_t payroll = 0;
@@ -105,12 +92,12 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
         const PLAYER_CONTRACT& contract = player->contract;
         if (contract.is_major != 0) {
             const int32_t salary = contract.years > 0 ? salary_of_year(contract, contract.current_year) : 0;
-            if (prorate_minor_leaguers && !holds(active_roster, player->id) &&
-                !holds(disabled_list, player->id) && salary == minimum)
+            if (prorate_minor_leaguers && !is_on_active_roster(player->id) &&
+                !is_on_disabled_list(player->id, true) && salary == minimum)
                 payroll += round_to_int(PRORATED_MINIMUM_SHARE * salary);
             else
                 payroll += salary;
-        } else if (holds(active_roster, player->id)) {
+        } else if (is_on_active_roster(player->id)) {
             payroll += minimum;
         }
     }
@@ -133,7 +120,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
 }
 
 int32_t TEAM::get_player_payroll_next_season() {
-    const LEAGUE* league = money_league(*this);
+    const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     const PTRARRAY* offers = contract_offers();
     // The team has an open extension offer to him, or one he accepted.
@@ -226,7 +213,7 @@ int32_t TEAM::get_staff_payroll() const {
 // ------------------------------------------------------------------------------------------
 
 int32_t TEAM::get_remaining_budget(const PTRARRAY* players, bool include_offers) {
-    const LEAGUE* league = money_league(*this);
+    const LEAGUE* league = get_governing_league();
     if (league == nullptr) return 0;
     int64_t payroll = 0;
     if (players == nullptr) {
@@ -239,10 +226,10 @@ int32_t TEAM::get_remaining_budget(const PTRARRAY* players, bool include_offers)
                 payroll += salary_of_year(player->contract, player->contract.current_year);
                 continue;
             }
-            bool active = holds(active_roster, player->id);
+            bool active = is_on_active_roster(player->id);
             if (!active && player->organization_id != 0 && player->organization_id != team_id) {
                 const TEAM* other = lookups().team(player->organization_id);
-                active = other != nullptr && holds(other->active_roster, player->id);
+                active = other != nullptr && other->is_on_active_roster(player->id);
             }
             if (active) payroll += league->rules_minimum_salary;
         }
@@ -261,7 +248,7 @@ int32_t TEAM::get_last_season_final_balance() const { return block_balance(last_
 
 int32_t TEAM::get_projected_final_balance() {
     const int64_t balance = get_current_balance();
-    const LEAGUE* league = money_league(*this);
+    const LEAGUE* league = get_governing_league();
     if (league == nullptr) return to_money(balance);
     const SEASON_SHARE share = season_share(*this, *league);
     int64_t projected =
@@ -282,7 +269,7 @@ int32_t TEAM::get_projected_final_balance() {
 }
 
 int32_t TEAM::get_money_available(bool next_season, const PLAYER* player) {
-    const LEAGUE* league = money_league(*this);
+    const LEAGUE* league = get_governing_league();
     if (league == nullptr) return 0;
     if (!next_season) {
         const int64_t available = static_cast<int64_t>(get_remaining_budget(nullptr, true)) + finances.cash;
@@ -325,7 +312,7 @@ bool TEAM::is_offer_within_demand_limit(const CONTRACT_OFFER& offer) {
 bool TEAM::can_afford_contract_offer(const CONTRACT_OFFER& offer) {
     const bool computer = human_team == 0;
     if (computer && !is_offer_within_demand_limit(offer)) return false;
-    const LEAGUE* league = money_league(*this);
+    const LEAGUE* league = get_governing_league();
     if (offer.is_major == 0) return true;
     if (league == nullptr) return false;
     if (league->rules_financials == 0) return true;

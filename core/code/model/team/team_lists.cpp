@@ -23,10 +23,6 @@ void append_players(const int32_t (&ids)[TEAM_ROSTER_SLOTS], PTRARRAY& list) {
     }
 }
 
-bool holds(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) {
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
 // The staff slots in listing order: head scout, manager, general manager,
 // pitching coach, hitting coach, bench coach, doctor, then the scouts.
 constexpr int32_t STAFF_ORDER[] = {
@@ -60,7 +56,7 @@ void TEAM::list_disabled_list() {
 void TEAM::list_reserve_players() {
     player_list.remove_all();
     for (int32_t id : roster) {
-        if (id < 1 || holds(active_roster, id) || is_on_disabled_list(id, false)) continue;
+        if (id < 1 || is_on_active_roster(id) || is_on_disabled_list(id, false)) continue;
         if (PLAYER* player = listed_player(id)) player_list.add(player);
     }
 }
@@ -95,15 +91,4 @@ void TEAM::list_organization_staff(PTRARRAY& list) const {
         const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
         if (affiliate != nullptr) affiliate->list_staff(list);
     }
-}
-
-bool TEAM::is_on_disabled_list(int32_t player_id, bool this_team_only) const {
-    if (holds(disabled_list, player_id)) return true;
-    if (this_team_only) return false;
-    for (int32_t affiliate_id : affiliates) {
-        const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
-        if (affiliate != nullptr && affiliate != this && holds(affiliate->disabled_list, player_id))
-            return true;
-    }
-    return false;
 }

@@ -56,15 +56,6 @@ void remove_id(ID_LIST& ids, int32_t id) {
 
 bool has_free_slot(const ID_LIST& ids) { return holds(ids, 0); }
 
-// The league roster questions are asked of: the team's league, or its parent league.
-const LEAGUE* governing_league(const TEAM& team) {
-    const LEAGUE* league = lookups().league(team.league_id);
-    if (league != nullptr && league->parent_league_id > 0) {
-        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
-    }
-    return league;
-}
-
 bool has_any_affiliate(const TEAM& team) {
     return std::any_of(std::begin(team.affiliates), std::end(team.affiliates),
                        [](int32_t id) { return id > 0; });
@@ -181,7 +172,7 @@ int32_t TEAM::count_foreign_pitchers_on_active_roster() const {
 }
 
 int32_t TEAM::get_active_roster_limit() const {
-    const LEAGUE* league = governing_league(*this);
+    const LEAGUE* league = get_governing_league();
     if (league == nullptr) return 0;
     int32_t limit = league->rules_active_roster_limit;
     if (league->rosters_expanded != 0) {
@@ -201,7 +192,7 @@ bool TEAM::is_active_roster_over_limit() const {
 }
 
 bool TEAM::is_secondary_roster_full() const {
-    const LEAGUE* league = governing_league(*this);
+    const LEAGUE* league = get_governing_league();
     return league != nullptr && league->rules_secondary_roster_limit != 0 &&
            get_secondary_roster_count() >= league->rules_secondary_roster_limit;
 }
@@ -215,6 +206,25 @@ bool TEAM::is_on_secondary_roster(int32_t player_id) const {
 }
 
 bool TEAM::is_on_roster(int32_t player_id) const { return player_id != 0 && holds(roster, player_id); }
+
+bool TEAM::is_on_disabled_list(int32_t player_id, bool this_team_only) const {
+    if (player_id != 0 && holds(disabled_list, player_id)) return true;
+    if (this_team_only) return false;
+    for (int32_t affiliate_id : affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate != nullptr && affiliate != this && holds(affiliate->disabled_list, player_id))
+            return true;
+    }
+    return false;
+}
+
+LEAGUE* TEAM::get_governing_league() const {
+    LEAGUE* league = lookups().league(league_id);
+    if (league != nullptr && league->parent_league_id > 0) {
+        if (LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
+    }
+    return league;
+}
 
 bool TEAM::is_uniform_number_free(int32_t number, const PLAYER& player) const {
     for (int32_t id : roster) {
@@ -542,7 +552,7 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
 
     // A player without a salary gets a one-year major league contract at the minimum.
     const LEAGUE* league = lookups().league(league_id);
-    const LEAGUE* governing = governing_league(*this);
+    const LEAGUE* governing = get_governing_league();
     if (league != nullptr && governing != nullptr &&
         (player.contract.years == 0 || player.get_current_salary() < 1) && league->feeding_league_id == 0 &&
         governing->rules_financials != 0 &&
@@ -563,7 +573,7 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
 
 bool TEAM::place_on_secondary_roster(PLAYER& player) {
     if (holds(secondary_roster, player.id)) return false;
-    const LEAGUE* league = governing_league(*this);
+    const LEAGUE* league = get_governing_league();
     if (league != nullptr && league->rules_secondary_roster_limit != 0 &&
         get_secondary_roster_count() >= league->rules_secondary_roster_limit)
         return false;

@@ -20,10 +20,8 @@ namespace {
 using record_world::RECORD_WORLD;
 
 // Records what the players ask of the news and of development.
-class RECORDED_EVENTS : public PLAYER_SERVICES {
+class RECORDED_EVENTS : public record_world::RECORDED_PLAYER_SERVICES {
 public:
-    RECORDED_EVENTS() { install_player_services(this); }
-    ~RECORDED_EVENTS() override { install_player_services(nullptr); }
     void send_drug_suspension_news(PLAYER& player, TEAM* team) override {
         calls.push_back("drug news " + std::to_string(player.id) + " " +
                         std::to_string(team != nullptr ? team->team_id : 0));
@@ -31,7 +29,6 @@ public:
     void apply_development_setback(PLAYER& player, bool, bool event) override {
         calls.push_back("setback " + std::to_string(player.id) + (event ? " event" : " plain"));
     }
-    std::vector<std::string> calls;
 };
 
 // Sets the game's generator so that its next two draws are the given ones

@@ -20,10 +20,8 @@ namespace {
 
 using record_world::RECORD_WORLD;
 
-class RECORDED_EVENTS : public PLAYER_SERVICES {
+class RECORDED_EVENTS : public record_world::RECORDED_PLAYER_SERVICES {
 public:
-    RECORDED_EVENTS() { install_player_services(this); }
-    ~RECORDED_EVENTS() override { install_player_services(nullptr); }
     void send_player_personal_message(PLAYER& player, TEAM& team) override {
         calls.push_back("message " + std::to_string(player.id) + " to " + std::to_string(team.team_id));
     }
@@ -33,7 +31,6 @@ public:
                         std::to_string(player != nullptr ? player->id : 0));
         return true;
     }
-    std::vector<std::string> calls;
 };
 
 class MORALE : public ::testing::Test {

@@ -23,13 +23,7 @@ using record_world::RECORD_WORLD;
 class ORGANISATIONS : public ::testing::Test {
 protected:
     void SetUp() override {
-        major = &world.add_league();
-        major->league_level = 1;
-        major->season_year = 2010;
-        major->rules_active_roster_limit = 25;
-        major->rules_secondary_roster_limit = 40;
-        major->rules_dfa_period_length = 10;
-        major->league_state = 2;
+        major = &world.add_forty_man_major_league();
         major->stats_detail = 1;
         LEAGUE& minor = world.add_league();
         minor.league_level = 2;

@@ -18,11 +18,9 @@ namespace {
 using record_world::RECORD_WORLD;
 
 // Offers of the world, through the player services.
-class OFFERS : public PLAYER_SERVICES {
+class OFFERS : public record_world::RECORDED_PLAYER_SERVICES {
 public:
-    OFFERS() { install_player_services(this); }
     ~OFFERS() override {
-        install_player_services(nullptr);
         for (int32_t i = 0; i < offers.get_count(); ++i) delete offers.get_as<CONTRACT_OFFER>(i);
     }
     PTRARRAY* get_contract_offers() override { return &offers; }

@@ -24,14 +24,8 @@ using record_world::RECORD_WORLD;
 class ROSTERS : public ::testing::Test {
 protected:
     void SetUp() override {
-        major = &world.add_league();
-        major->league_level = 1;
-        major->season_year = 2010;
-        major->rules_active_roster_limit = 25;
-        major->rules_secondary_roster_limit = 40;
+        major = &world.add_forty_man_major_league();
         major->rules_expanded_roster_limit = 40;
-        major->rules_dfa_period_length = 10;
-        major->league_state = 2;
         triple_a = &world.add_league();
         triple_a->league_level = 2;
         triple_a->parent_league_id = major->league_id;
