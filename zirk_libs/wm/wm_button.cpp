@@ -412,8 +412,8 @@ int32_t WM_BUTTON::run_drag(bool over, bool left, bool right) {
     show();
     auto it = std::find(wm_top_level_list.begin(), wm_top_level_list.end(), this);
     if (it != wm_top_level_list.end()) wm_top_level_list.erase(it);
-    const bool moved = drag_moved != 0;
-    if (!moved || (mx == x - drag_offset_x && my == y - drag_offset_y && false)) {
+    // Back at the starting point (the button minus the offsets) is a drop without moving.
+    if (mx == x - drag_offset_x && my == y - drag_offset_y) {
         if ((drag_mask & 2) != 0) result = drag_callback(this, this, mx, my, 2, drag_value1, drag_value2);
     } else {
         WM_SCREEN_OBJECT* under = wm_object_at(mx, my);
@@ -775,30 +775,50 @@ void WM_BUTTON::draw() {
     }
     target.restore_clip_rect(saved);
 
-    if (drag_moved != 0 && !drawing_ghost_) {
-        const int32_t gx = drag_mouse_x + drag_offset_x;
-        const int32_t gy = drag_mouse_y + drag_offset_y;
-        const IMAGE_RECT before = target.get_clip_rect();
-        target.reset_clip_rect();
-        if (drag_image.get_width() > 0) {
-            target.copy_rect_from(drag_image, gx, gy, 0, 0, drag_image.get_width(), drag_image.get_height(),
-                                  IMAGE_COPY_BLEND);
-        } else if (state_images[WM_STATE_DRAGGING].has_centre()) {
-            state_images[WM_STATE_DRAGGING].draw(gx, gy, gx + width - 1, gy + height - 1, true, &target, 0);
-        } else {
-            IMAGE ghost;
-            ghost.set_size(width, height);
-            IMAGE* previous = wm_target_image;
-            wm_target_image = &ghost;
-            drawing_ghost_ = true;
-            draw();
-            drawing_ghost_ = false;
-            wm_target_image = previous;
-            ghost.apply_alpha(160, true);
-            target.copy_rect_from(ghost, gx, gy, 0, 0, width, height, IMAGE_COPY_BLEND);
-        }
-        target.restore_clip_rect(before);
+    if (drag_moved != 0 && !drawing_ghost_) draw_drag_picture();
+}
+
+void WM_BUTTON::draw_drag_picture() {
+    IMAGE& target = wm_target();
+    const int32_t gx = drag_mouse_x + drag_offset_x;
+    const int32_t gy = drag_mouse_y + drag_offset_y;
+    const IMAGE_RECT before = target.get_clip_rect();
+    target.reset_clip_rect();
+    if (drag_image.get_width() > 0) {
+        target.copy_rect_from(drag_image, gx, gy, 0, 0, drag_image.get_width(), drag_image.get_height(),
+                              IMAGE_COPY_BLEND);
+    } else if (state_images[WM_STATE_DRAGGING].has_centre()) {
+        state_images[WM_STATE_DRAGGING].draw(gx, gy, gx + width - 1, gy + height - 1, true, &target, 0);
+    } else {
+        IMAGE ghost;
+        ghost.set_size(width, height);
+        IMAGE* previous = wm_target_image;
+        wm_target_image = &ghost;
+        drawing_ghost_ = true;
+        draw();
+        drawing_ghost_ = false;
+        wm_target_image = previous;
+        ghost.apply_alpha(160, true);
+        target.copy_rect_from(ghost, gx, gy, 0, 0, width, height, IMAGE_COPY_BLEND);
     }
+    target.restore_clip_rect(before);
+}
+
+void WM_BUTTON::redraw() {
+    WM_SCREEN_OBJECT::redraw();
+    // The drag picture lies away from the button: a dirty rectangle over the picture that misses
+    // the button (which would paint the picture with itself) paints the picture again, or the
+    // background drawn there would cover it.
+    if (drag_moved == 0 || visible == 0 || wm_redraw_index < 0 ||
+        wm_redraw_index >= WM_MAX_DIRTY_RECTANGLES || wm_intersects_redraw_rect(this))
+        return;
+    const WM_DIRTY_RECT& r = wm_dirty_rectangles[wm_redraw_index];
+    const int32_t gx = drag_mouse_x + drag_offset_x;
+    const int32_t gy = drag_mouse_y + drag_offset_y;
+    const int32_t gw = drag_image.get_width() > 0 ? drag_image.get_width() : width;
+    const int32_t gh = drag_image.get_width() > 0 ? drag_image.get_height() : height;
+    if (r.left == -1 || gx > r.right || gx + gw - 1 < r.left || gy > r.bottom || gy + gh - 1 < r.top) return;
+    draw_drag_picture();
 }
 
 // --- Check boxes -----------------------------------------------------------------------------------

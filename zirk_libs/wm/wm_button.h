@@ -92,6 +92,7 @@ public:
     bool is_over(int32_t px, int32_t py) override;
     bool can_take_focus() override;
     void draw() override;
+    void redraw() override;
     virtual void set_shortcut_key(int32_t key) { shortcut_key = key; }
 
     bool set_text(const char* text);
@@ -179,6 +180,8 @@ private:
     void hide_tooltip();
     void run_tooltip(bool over, bool left);
     int32_t run_drag(bool over, bool left, bool right);
+    // The drag image, dragging picture or ghost at the mouse plus the offsets, over the whole screen.
+    void draw_drag_picture();
     int32_t font_width() const;
     int32_t font_height() const;
     int32_t resolved_font() const;

@@ -1,6 +1,7 @@
 // Tests of the widgets' input and layout: buttons, scrollbars, grids and the typed value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "memory_device.h"
@@ -75,6 +76,94 @@ TEST_F(Widgets, AButtonFiresOncePerClickAndNotForAReleaseElsewhere) {
     harness.window().end_frame();
     frame(3);
     EXPECT_TRUE(fired.empty());
+}
+
+struct DRAG_EVENT {
+    int32_t event;
+    WM_SCREEN_OBJECT* under;
+    intptr_t value1;
+};
+std::vector<DRAG_EVENT> drags;
+
+int32_t record_drag(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, int32_t, int32_t event, intptr_t value1,
+                    intptr_t) {
+    drags.push_back({event, under, value1});
+    return 0;
+}
+
+TEST_F(Widgets, ADraggedButtonReportsItsStartAndWhereItIsDropped) {
+    drags.clear();
+    WM_BUTTON* dragged = button(100, 1);
+    WM_BUTTON* target = button(300, 2);
+    dragged->set_drag_callback(record_drag, 77, 0, 0xF);
+    frame();
+    const uint32_t empty = pixel(330, 305);
+    auto step = [&](int32_t x, int32_t y) {
+        harness.window().move(x, y);
+        harness.window().end_frame();
+        frame();
+    };
+
+    // Dropped on another button: event 1 at the first movement, event 4 at the release, both with
+    // the object under the mouse (the dragged button itself is in the top-level list, not searched).
+    harness.window().move(110, 110);
+    harness.window().press();
+    harness.window().end_frame();
+    frame();
+    step(320, 300);
+    ASSERT_EQ(drags.size(), 1u);
+    EXPECT_EQ(drags[0].event, 1);
+    EXPECT_EQ(drags[0].value1, 77);
+    EXPECT_EQ(std::count(wm_top_level_list.begin(), wm_top_level_list.end(), dragged), 1);
+    EXPECT_NE(pixel(330, 305), empty);  // the drag picture at the mouse plus the offsets
+    step(310, 110);
+    EXPECT_EQ(drags.size(), 1u);  // event 1 only once
+    harness.window().release();
+    harness.window().end_frame();
+    frame();
+    ASSERT_EQ(drags.size(), 2u);
+    EXPECT_EQ(drags[1].event, 4);
+    EXPECT_EQ(drags[1].under, target);
+    EXPECT_EQ(std::count(wm_top_level_list.begin(), wm_top_level_list.end(), dragged), 0);
+    frame();
+    EXPECT_EQ(pixel(330, 305), empty);
+    EXPECT_TRUE(fired.empty());  // a drop is no click
+
+    // Released where it was pressed, moved or not: event 2.
+    drags.clear();
+    harness.window().move(120, 115);
+    harness.window().press();
+    harness.window().end_frame();
+    frame();
+    harness.window().release();
+    harness.window().end_frame();
+    frame();
+    step(120, 115);
+    harness.window().press();
+    harness.window().end_frame();
+    frame();
+    step(160, 120);
+    step(120, 115);
+    harness.window().release();
+    harness.window().end_frame();
+    frame();
+    ASSERT_EQ(drags.size(), 3u);
+    EXPECT_EQ(drags[0].event, 2);
+    EXPECT_EQ(drags[1].event, 1);
+    EXPECT_EQ(drags[2].event, 2);
+
+    // Moved and dropped elsewhere on itself: event 8.
+    drags.clear();
+    harness.window().press();
+    harness.window().end_frame();
+    frame();
+    step(160, 120);
+    harness.window().release();
+    harness.window().end_frame();
+    frame();
+    ASSERT_EQ(drags.size(), 2u);
+    EXPECT_EQ(drags[1].event, 8);
+    EXPECT_EQ(drags[1].under, dragged);
 }
 
 TEST_F(Widgets, HoldingAButtonRepeatsAfter300MsThenEvery30AndGivesNoClick) {
