@@ -380,7 +380,9 @@ int32_t WM_FLOATING_MENU::focused_row() const {
 void WM_FLOATING_MENU::focus_and_show_row(int32_t row) {
     put_back_displaced();
     row = std::clamp<int32_t>(row, 0, std::max(0, row_count - 1));
-    if (row < first_visible_row) first_visible_row = static_cast<int16_t>(row);
+    // Above the first shown row, or on it while the up arrow takes it: the row before it comes first.
+    if (row < first_visible_row || (row == first_visible_row && row > 0))
+        first_visible_row = static_cast<int16_t>(row > 0 ? row - 1 : 0);
     fit_to_items();
     while (row >= last_visible_row && last_visible_row < row_count - 1) {
         put_back_displaced();
@@ -490,8 +492,18 @@ int32_t WM_FLOATING_MENU::monitor() {
             input_state.last_key = -1;
             const int32_t page = last_visible_row - first_visible_row;
             int32_t target = focus;
-            if (key == VK_PRIOR) target = std::max(0, focus - page);
-            if (key == VK_NEXT) target = std::min<int32_t>(row_count - 1, focus + page - 1);
+            // A page step that lands on a row under a scroll arrow goes one row further back (up) or on
+            // (down).
+            if (key == VK_PRIOR) {
+                target = std::max(0, focus - page);
+                if (displaced_bottom_item != nullptr && target == displaced_bottom_row)
+                    target = std::max(0, target - 1);
+            }
+            if (key == VK_NEXT) {
+                target = std::min<int32_t>(row_count - 1, focus + page - 1);
+                if (displaced_top_item != nullptr && target == displaced_top_row)
+                    target = std::min<int32_t>(row_count - 1, target + 1);
+            }
             if (key == VK_HOME) target = 0;
             if (key == VK_END) target = row_count - 1;
             focus_and_show_row(target);

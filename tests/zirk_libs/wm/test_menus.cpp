@@ -1,6 +1,7 @@
 // Tests of drop-down menus, pop-up menus and list boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,47 @@ TEST_F(Menus, APopupTallerThanTheScreenScrollsWithArrowsWhereRowsRemain) {
     EXPECT_STREQ(popup->get_scroll_up_button()->get_text(), "^");
     EXPECT_EQ(popup->get_grid()->get_cell(popup->first_visible_row, 0), popup->get_scroll_up_button());
     EXPECT_NE(popup->get_grid()->get_cell(popup->last_visible_row, 0), popup->get_scroll_down_button());
+}
+
+TEST_F(Menus, PageKeysMoveTheFocusByTheShownRowsAndHomeAndEndToTheEnds) {
+    WM_MENU* menu = menu_at(100, 10, 80);
+    frame();
+    click(110, 20);
+    WM_FLOATING_MENU* popup = menu->get_popup();
+    ASSERT_NE(popup->visible, 0);
+    harness.window().move(900, 700);  // off the pop-up and its scroll arrows
+    harness.window().end_frame();
+    frame();
+    auto key = [&](int32_t code) {
+        harness.window().tap_key(code);
+        frame();
+    };
+    auto focused = [&]() {
+        for (int32_t r = 0; r < popup->get_row_count(); ++r)
+            if (popup->get_item(r) == wm_focus_object && wm_focus_object != nullptr) return r;
+        return -1;
+    };
+    key(VK_DOWN);  // the first key turns keyboard mode on and focuses the first shown row
+    ASSERT_EQ(focused(), 0);
+    const int32_t page = popup->last_visible_row - popup->first_visible_row;
+    ASSERT_GT(page, 2);
+    key(VK_NEXT);
+    EXPECT_EQ(focused(), page - 1);
+    key(VK_NEXT);
+    const int32_t second = focused();
+    EXPECT_EQ(second, std::min(79, 2 * page - 2));
+    EXPECT_LE(second, popup->last_visible_row);  // scrolled so the row shows
+    EXPECT_GT(popup->first_visible_row, 0);
+    key(VK_END);
+    EXPECT_EQ(focused(), 79);
+    EXPECT_EQ(popup->last_visible_row, 79);
+    const int32_t shown = popup->last_visible_row - popup->first_visible_row;
+    key(VK_PRIOR);
+    EXPECT_EQ(focused(), 79 - shown);  // the row the up arrow took, shown again below the arrow
+    EXPECT_EQ(popup->first_visible_row, 79 - shown - 1);
+    key(VK_HOME);
+    EXPECT_EQ(focused(), 0);
+    EXPECT_EQ(popup->first_visible_row, 0);
 }
 
 TEST_F(Menus, TypeAheadWithin400MsJumpsToTheMatchingItem) {
