@@ -19,6 +19,7 @@
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "simulation/day/game_model_services.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
 
@@ -55,6 +56,7 @@ private:
 // A world of one major league of 30 teams with staff, three nations and the
 // names database of the benchmark.
 std::unique_ptr<DATABASE> make_world() {
+    install_game_model_services();
     auto database = std::make_unique<DATABASE>("bench.lg");
     auto* world = new WORLD;
     database->world = world;

@@ -789,7 +789,8 @@ extern DATABASE* gs_game_database;
 void install_game_database_lookups();
 // Makes the players reach the injury tables, reports, offers and the current
 // manager of gs_game_database (model/player/player_services.h); done with
-// the lookups.
+// the lookups, unless fuller services (install_game_model_services) are
+// installed already.
 void install_game_database_player_services();
 // Makes the leagues' seasons add their new teams to gs_game_database
 // (model/league/league_season_services.h); done with the lookups.

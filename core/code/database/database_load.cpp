@@ -15,7 +15,6 @@
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
-#include "news/roster_letters.h"
 #include "news/storyline_engine.h"
 #include "news/text_engine.h"
 #include "zirk/config_file.h"
@@ -326,9 +325,6 @@ bool DATABASE::load_database(bool check_world) {
         }
         add_to_log_file("startup", "text engine loaded", false);
     }
-    // The players' and teams' letters and news go through the news layer
-    // from now on.
-    install_news_player_services();
     FOLDER own_text(*get_league_folder());
     bool own_file_loaded = false;
     if (own_text.enter_folder("text") && own_text.file_exists("english.xml")) {

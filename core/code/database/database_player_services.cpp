@@ -77,4 +77,8 @@ const ZIRK_STRING& GAME_DATABASE_PLAYER_SERVICES::get_money_string(int32_t amoun
                                        : PLAYER_SERVICES::get_money_string(amount);
 }
 
-void install_game_database_player_services() { install_player_services(&game_database_player_services); }
+void install_game_database_player_services() {
+    // The game model's start-up installs a derived object that answers for
+    // every layer; a new database keeps it.
+    if (!player_services_installed()) install_player_services(&game_database_player_services);
+}

@@ -3,14 +3,13 @@
 
 #include <strings.h>
 
-#include "development/player_generator.h"
-
 #include "framework/single_instance.h"
 #include "framework/stand_in_page.h"
 #include "framework/web_pages.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
+#include "simulation/day/game_model_services.h"
 #include "simulation/game/engine_values.h"
 #include "wm_button.h"
 #include "wm_skin_access.h"
@@ -74,8 +73,8 @@ void start_application(int argc, char** argv) {
     add_to_log_file("application_entry", "Fenwold Baseball 11 started", false);
     read_application_settings();
     read_engine_values();
-    // New players for nations and the storylines' talent changes come from the development layer.
-    install_development_services();
+    // Every service of the game model, each layer's answers in one place.
+    install_game_model_services();
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);

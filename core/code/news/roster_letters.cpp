@@ -245,8 +245,3 @@ void NEWS_PLAYER_SERVICES::send_waiver_claim_withdrawn_message(TEAM& owner_team,
                                                                PLAYER& player) {
     ::send_waiver_claim_withdrawn_message(owner_team, claiming_team, player);
 }
-
-void install_news_player_services() {
-    static NEWS_PLAYER_SERVICES services;
-    install_player_services(&services);
-}

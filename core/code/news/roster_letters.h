@@ -33,7 +33,9 @@ void send_compensation_loss_message(PLAYER& player, TEAM& signing_team, TEAM& fo
 void send_compensation_award_message(PLAYER& player, TEAM& signing_team, TEAM& former_team, int32_t round);
 void send_waiver_claim_withdrawn_message(TEAM& owner_team, TEAM& claiming_team, PLAYER& player);
 
-// The game database's player services with the letters and news above.
+// The game database's player services with the letters and news above; the
+// development layer derives from it (install_game_model_services installs
+// the most derived).
 class NEWS_PLAYER_SERVICES : public GAME_DATABASE_PLAYER_SERVICES {
 public:
     void send_drug_suspension_news(PLAYER& player, TEAM* team) override;
@@ -46,6 +48,3 @@ public:
                                          int32_t round) override;
     void send_waiver_claim_withdrawn_message(TEAM& owner_team, TEAM& claiming_team, PLAYER& player) override;
 };
-
-// Installs the news layer's player services over the database's.
-void install_news_player_services();

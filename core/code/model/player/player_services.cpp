@@ -22,6 +22,8 @@ void install_player_services(PLAYER_SERVICES* services) {
     installed_services = services != nullptr ? services : &stand_in_services;
 }
 
+bool player_services_installed() { return installed_services != &stand_in_services; }
+
 // --- The database -----------------------------------------------------------------------
 
 INJURY* PLAYER_SERVICES::get_injury(int32_t) { return nullptr; }

@@ -162,3 +162,5 @@ PLAYER_SERVICES& player_services();
 // Installs the services the players use (null: the stand-ins). The caller
 // keeps ownership and keeps them alive while installed.
 void install_player_services(PLAYER_SERVICES* services);
+// True while services other than the stand-ins are installed.
+bool player_services_installed();

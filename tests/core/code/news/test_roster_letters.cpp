@@ -67,7 +67,7 @@ protected:
         gs_game_database = database.get();
         gs_database_format_version = 32;
         install_text_log_services(&logs);
-        install_news_player_services();
+        install_player_services(&news_services);
     }
     void TearDown() override {
         install_player_services(nullptr);
@@ -91,6 +91,7 @@ protected:
 
     std::unique_ptr<DATABASE> database;
     KEPT_LOGS logs;
+    NEWS_PLAYER_SERVICES news_services;
 };
 
 TEST_F(ROSTER_LETTERS, ADrugSuspensionMakesNewsHistoryAndALetter) {

@@ -1,0 +1,19 @@
+// DEVELOPMENT_PLAYER_SERVICES: the player services with this layer's answers added: the development setback
+// and the running decline that injuries and suspensions apply.
+//
+// Derives from the news layer's services (letters and news), which derive
+// from the database's (injury tables, reports, offers); the layers above may
+// derive from it in turn, and install_game_model_services installs the most
+// derived object.
+#pragma once
+
+#include "news/roster_letters.h"
+
+class DEVELOPMENT_PLAYER_SERVICES : public NEWS_PLAYER_SERVICES {
+public:
+    // A talent drop of the loaded world's player (big when severe; event: an
+    // injury or suspension, which spares the eye); nothing without a world.
+    void apply_development_setback(PLAYER& player, bool severe, bool event) override;
+    // One step of running decline (at least half the time with the flag).
+    void apply_speed_decline_step(PLAYER& player, bool at_least_half) override;
+};

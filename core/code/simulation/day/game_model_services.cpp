@@ -1,0 +1,28 @@
+// The game model's services: the database's lookups and text logs, the player services of every layer,
+// and what the development layer answers.
+#include "simulation/day/game_model_services.h"
+
+#include "database/database.h"
+#include "development/development_player_services.h"
+#include "development/player_generator.h"
+#include "model/player/player_services.h"
+
+namespace {
+
+// The player services: database (injuries, reports, offers) < news (letters
+// and news) < development (setbacks, running decline).
+DEVELOPMENT_PLAYER_SERVICES& game_model_player_services() {
+    static DEVELOPMENT_PLAYER_SERVICES services;
+    return services;
+}
+
+}  // namespace
+
+void install_game_model_services() {
+    // Records resolve their ids in the loaded world and write their text logs
+    // through its cache.
+    install_game_database_lookups();
+    install_player_services(&game_model_player_services());
+    // A nation's new players; the storylines' talent changes.
+    install_development_services();
+}

@@ -1,0 +1,15 @@
+// The one place where the game model's services are wired together.
+//
+// Lower layers answer what the records ask of the layers above them through
+// installed services (model/player/player_services.h, the record lookups, the
+// text logs, the nations' player generator, the storylines' talent changes,
+// the day driver's neighbours ...). Where several layers fill one services
+// class, each layer's class derives from the one below it, and this function
+// installs the most derived object, so every layer's answers are there at
+// once. The application's start-up, the season test and the benchmarks call
+// it; a test that fakes a service installs its own after it.
+#pragma once
+
+// Installs the fullest implementation of every service of the game model.
+// Safe to call again; a database created afterwards keeps them.
+void install_game_model_services();
