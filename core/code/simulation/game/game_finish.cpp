@@ -104,29 +104,16 @@ void GAME::record_game_result() {
         const int32_t loser_id = sides[1 - winner].team->team_id;
         PLAYOFF_FIXTURE* series = services->find_playoff_series(*league, winner_id, loser_id);
         if (series == nullptr) return;
-        ++series->played;
-        series_loser_winless = 0;
         const bool winner_is_a = series->team_id0 == winner_id;
-        uint8_t& winner_wins = winner_is_a ? series->result0 : series->result1;
         const uint8_t loser_wins = winner_is_a ? series->result1 : series->result0;
-        ++winner_wins;
-        if (loser_wins == 0) series_loser_winless = 1;
+        const bool was_open = series->finished == 0;
+        if (!services->record_playoff_result(*league, winner_id, loser_id)) return;
+        series_loser_winless = loser_wins == 0 ? 1 : 0;
         scheduled_game->played = 1;
-        const int32_t needed = series->best_of / 2 + 1;
-        int32_t decided_by = 0;
-        if (series->result0 >= needed) {
-            decided_by = series->team_id0;
-        } else if (series->result1 >= needed) {
-            decided_by = series->team_id1;
-        }
-        if (decided_by != 0 && !series->finished) {
-            series->finished = 1;
-            series->winner = decided_by;
-            services->cancel_series_games(*league, series->team_id0, series->team_id1);
-            const LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
-            if (playoffs.round == playoffs.max_round - 1 && league->parent_league_id <= 0) {
-                services->crown_champion(*league, *scheduled_game, decided_by);
-            }
+        const LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
+        if (was_open && series->finished && playoffs.round == playoffs.max_round - 1 &&
+            league->parent_league_id <= 0) {
+            services->crown_champion(*league, *scheduled_game, series->winner);
         }
     }
 }

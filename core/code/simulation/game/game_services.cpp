@@ -4,6 +4,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
+#include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -147,14 +148,21 @@ void GAME_SERVICES::add_manager_result(TEAM& team, LEAGUE& league, bool won) {
     history->pct = history->g > 0 ? static_cast<double>(history->w) / history->g : 0.0;
 }
 
-double GAME_SERVICES::get_race_threshold(LEAGUE&, int32_t) { return 1.0; }
+double GAME_SERVICES::get_race_threshold(LEAGUE& league, int32_t sub_league_id) {
+    for (int32_t index = 0; index < league.sub_leagues.get_count(); ++index) {
+        const SUB_LEAGUE* sub_league = league.get_sub_league(index);
+        if (sub_league != nullptr && sub_league->id == sub_league_id)
+            return league.get_wild_card_cutoff_pct(index);
+    }
+    return 1.0;
+}
 
 PLAYOFF_FIXTURE* GAME_SERVICES::find_playoff_series(LEAGUE& league, int32_t team_a, int32_t team_b) {
     return league.find_playoff_series(team_a, team_b);
 }
 
-void GAME_SERVICES::cancel_series_games(LEAGUE& league, int32_t team_a, int32_t team_b) {
-    league.remove_unplayed_series_games(team_a, team_b);
+bool GAME_SERVICES::record_playoff_result(LEAGUE& league, int32_t winner_id, int32_t loser_id) {
+    return league.record_playoff_result(winner_id, loser_id);
 }
 
 void GAME_SERVICES::crown_champion(LEAGUE&, const SCHEDULED_GAME&, int32_t) {}

@@ -14,10 +14,9 @@
 // Each operation's body calls the part that owns it where that part exists
 // (the players' fatigue, availability, morale and game lines, the teams'
 // roster lists and payrolls). The others are stand-ins that work on the
-// records as they are: a series is found among the league's fixtures and its
-// remaining games are flagged in the loaded world's schedule; the roster
-// repair, the race threshold, the champion's news and player generation
-// report "nothing done".
+// records as they are: the roster repair, the champion's news and player
+// generation report "nothing done" (the starter of a game of the loaded
+// world hands in services that generate players).
 #pragma once
 
 #include <cstdint>
@@ -119,8 +118,10 @@ public:
     virtual double get_race_threshold(LEAGUE& league, int32_t sub_league_id);
     // The playoff series of the two teams in either order; null when none.
     virtual PLAYOFF_FIXTURE* find_playoff_series(LEAGUE& league, int32_t team_a, int32_t team_b);
-    // Flags every unplayed playoff game of the league between the two teams as deleted.
-    virtual void cancel_series_games(LEAGUE& league, int32_t team_a, int32_t team_b);
+    // A playoff game is over: its series counts it and, when the winner has
+    // the wins needed, is decided with its unplayed games flagged deleted.
+    // False when the two teams have no open series.
+    virtual bool record_playoff_result(LEAGUE& league, int32_t winner_id, int32_t loser_id);
     // The league-champion article and storyline of the game that decided the final.
     virtual void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id);
 
