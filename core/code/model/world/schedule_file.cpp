@@ -366,6 +366,7 @@ void SCHEDULE_IMPORTER::apply(LEAGUE& league, const std::vector<int32_t>& number
 
     // The games.
     std::unordered_set<int32_t> created;
+    int32_t free_slot_search = 0;
     for (const SCHEDULE_FILE_GAME& item : values_.games) {
         CALENDAR_DATE day = league.start_date;
         day.add_days(item.day - 1);
@@ -394,8 +395,11 @@ void SCHEDULE_IMPORTER::apply(LEAGUE& league, const std::vector<int32_t>& number
         game->month = static_cast<uint8_t>(day.month);
         game->year = static_cast<uint16_t>(day.year);
         game->time = static_cast<uint16_t>(item.time);
-        if (world != nullptr && add_scheduled_game(world->scheduled_games, game))
+        if (world == nullptr) {
+            delete game;
+        } else if (add_scheduled_game(world->scheduled_games, game, free_slot_search)) {
             created.insert(game->game_id);
+        }
     }
 
     if (league.allstar_game == 0) return;

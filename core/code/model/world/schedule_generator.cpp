@@ -476,6 +476,7 @@ void SCHEDULE_GENERATOR2::place_sub_league(SUB_LEAGUE_BUILD& build) {
     if (start_date_.is_earlier_than(world->current_date)) start_date_ = world->current_date;
     CALENDAR_DATE running = start_date_;
     int32_t day_counter = 0;
+    int32_t free_slot_search = 0;
     const bool allstar_break = game_type_ == GT_REGULAR && league_->allstar_game != 0;
     CALENDAR_DATE target = start_date_;
     target.add_days(games_per_team_ / 2 - 1);
@@ -501,7 +502,8 @@ void SCHEDULE_GENERATOR2::place_sub_league(SUB_LEAGUE_BUILD& build) {
                 game->month = static_cast<uint8_t>(day.month);
                 game->year = static_cast<uint16_t>(day.year);
                 game->assign_random_time();
-                if (add_scheduled_game(world->scheduled_games, game)) build.games.push_back(game);
+                if (add_scheduled_game(world->scheduled_games, game, free_slot_search))
+                    build.games.push_back(game);
                 day.add_days(1);
             }
         }

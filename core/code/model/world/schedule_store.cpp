@@ -27,19 +27,27 @@ bool on_day(const SCHEDULED_GAME& game, const CALENDAR_DATE& date) {
 }  // namespace
 
 bool add_scheduled_game(PTRARRAY& scheduled_games, SCHEDULED_GAME* game) {
+    int32_t search_from = 0;
+    return add_scheduled_game(scheduled_games, game, search_from);
+}
+
+bool add_scheduled_game(PTRARRAY& scheduled_games, SCHEDULED_GAME* game, int32_t& search_from) {
     if (game == nullptr) return false;
-    for (int32_t i = 0; i < scheduled_games.get_count(); ++i) {
+    for (int32_t i = search_from < 0 ? 0 : search_from; i < scheduled_games.get_count(); ++i) {
         const SCHEDULED_GAME* slot = scheduled_games.get_as<SCHEDULED_GAME>(i);
         if (slot == nullptr || slot->deleted == 0) continue;
         game->game_id = i + 1;
         delete static_cast<SCHEDULED_GAME*>(scheduled_games.set_at(i, game));
+        search_from = i + 1;
         return true;
     }
     if (!scheduled_games.add(game)) {
         delete game;
+        search_from = scheduled_games.get_count();
         return false;
     }
     game->game_id = scheduled_games.get_count();
+    search_from = game->game_id;
     return true;
 }
 

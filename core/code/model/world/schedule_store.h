@@ -20,6 +20,12 @@ class SCHEDULED_GAME;
 // and sets game_id = the new count. False (and the game deleted) for a null
 // game or when memory ran out.
 bool add_scheduled_game(PTRARRAY& scheduled_games, SCHEDULED_GAME* game);
+// The same for a run of games added one after another: the search for a
+// deleted slot starts at search_from, which the call moves past the slot it
+// filled. The slots before search_from must hold no deleted record (nothing
+// may flag a game deleted between the calls of one run); a run then takes
+// the very slots single calls would take.
+bool add_scheduled_game(PTRARRAY& scheduled_games, SCHEDULED_GAME* game, int32_t& search_from);
 
 // Flags the league's games deleted; with keep_regular only spring-training and
 // playoff games and games added by the league (regular, exhibition and

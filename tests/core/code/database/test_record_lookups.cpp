@@ -8,11 +8,13 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_season_services.h"
 #include "model/person/person.h"
 #include "model/player/player_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
+#include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "test_support.h"
 #include "zirk/folder.h"
@@ -445,6 +447,39 @@ TEST_F(Lookups, PlayerServicesOfTheGameDatabase) {
     // The text engine is not the database's: its categories read as missing.
     EXPECT_STREQ(player_services().get_category_text(386, nullptr, nullptr, -1).c_str(),
                  MISSING_CATEGORY_TEXT);
+}
+
+TEST_F(Lookups, SeasonServicesAndTheWorldUnderConstruction) {
+    gs_game_database = &database;
+    // The leagues' new teams join the loaded world.
+    auto* team = new TEAM;
+    ASSERT_TRUE(league_season_services().add_team(team));
+    EXPECT_EQ(team->team_id, 4);
+    EXPECT_EQ(lookups().team(4), team);
+
+    // A world being built answers its own teams.
+    EXPECT_EQ(lookups().setup_lookups(), nullptr);
+    DATABASE setup("setup.lg");
+    setup.world = new WORLD;
+    auto* built = new TEAM;
+    setup.teams.add(built);
+    built->team_id = 1;
+    LEAGUE league;
+    auto* sub_league = new SUB_LEAGUE(1, "East");
+    auto* division = new DIVISION(1, "North");
+    division->add_team_id(1);
+    sub_league->divisions.add(division);
+    league.sub_leagues.add(sub_league);
+    gs_setup_database = &setup;
+    ASSERT_NE(lookups().setup_lookups(), nullptr);
+    PTRARRAY teams;
+    league.get_teams_in_setup_database(teams);
+    ASSERT_EQ(teams.get_count(), 1);
+    EXPECT_EQ(teams.get_as<TEAM>(0), built);
+    league.get_teams(teams);
+    EXPECT_EQ(teams.get_as<TEAM>(0), database.get_team(1));
+    gs_setup_database = nullptr;
+    ptrarray_delete_all<TEAM>(setup.teams);
 }
 
 TEST_F(Lookups, SelectedPlayers) {

@@ -13,6 +13,7 @@
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/schedule_generator.h"
+#include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "season_world.h"
 #include "test_support.h"
@@ -226,6 +227,28 @@ TEST_F(Generator, CreationAndRebuild) {
     records.add_game(id, 1, 2, date(1, 3, 2030), GT_EXHIBITION).played = 1;
     schedule_rebuild(id);
     EXPECT_EQ(records.games_of(id, GT_REGULAR), before);
+}
+
+TEST(ScheduleSlots, ARunOfAdditionsTakesTheSlotsSingleAdditionsTake) {
+    PTRARRAY single;
+    PTRARRAY run;
+    for (PTRARRAY* list : {&single, &run}) {
+        list->set_element_destructor([](void* g) { delete static_cast<SCHEDULED_GAME*>(g); });
+        for (int32_t i = 0; i < 8; ++i) {
+            auto* game = new SCHEDULED_GAME;
+            game->deleted = i % 3 == 1 ? 1 : 0;  // slots 1, 4 and 7 are free
+            list->add(game);
+        }
+    }
+    int32_t search_from = 0;
+    for (int32_t i = 0; i < 5; ++i) {
+        auto* a = new SCHEDULED_GAME;
+        auto* b = new SCHEDULED_GAME;
+        ASSERT_TRUE(add_scheduled_game(single, a));
+        ASSERT_TRUE(add_scheduled_game(run, b, search_from));
+        EXPECT_EQ(a->game_id, b->game_id);
+    }
+    EXPECT_EQ(run.get_count(), 10);
 }
 
 TEST(TeamAffiliates, CountsTheFilledSlots) {
