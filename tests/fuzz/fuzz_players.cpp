@@ -3,15 +3,9 @@
 // write the same bytes.
 #include "fuzz_records.h"
 #include "model/player/player.h"
-#include "model/world/class_versions.h"
-
-namespace {
-
-void set_player_version(int32_t version) { gs_class_versions.player = version; }
-
-}  // namespace
+#include "model/world/stored_forms.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz_support::fuzz_records<PLAYER>(data, size, 1, PLAYER_RECORD_VERSION, set_player_version,
+    return fuzz_support::fuzz_records<PLAYER>(data, size, RECORD_KIND_PLAYER, 1, PLAYER_RECORD_VERSION,
                                               false);
 }

@@ -1,7 +1,7 @@
 // Fuzz target: the world record as world.dat stores it, with its nations,
 // leagues, scheduled games, league events, schools and ongoing stories.
 #include "fuzz_records.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "news/storyline_record_ongoing.h"
@@ -22,17 +22,20 @@ public:
         ongoing_stories_link = &stories_;
         return WORLD::put_to_data_device(device);
     }
+    bool serialize(DATA_IO& io) override {
+        ongoing_stories_link = &stories_;
+        return WORLD::serialize(io);
+    }
 
 private:
     PTRARRAY stories_;
 };
 
-// The world record carries its own version; the stored versions of the
-// records inside it follow its table.
-void set_world_version(int32_t) {}
-
 }  // namespace
 
+// The world record carries its own version; the stored versions of the
+// records inside it follow its table.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    return fuzz_support::fuzz_records<LINKED_WORLD>(data, size, 1, 1, set_world_version, false, 1);
+    return fuzz_support::fuzz_records<LINKED_WORLD>(data, size, RECORD_KIND_WORLD, WORLD_RECORD_VERSION,
+                                                    WORLD_RECORD_VERSION, false, 1);
 }

@@ -23,13 +23,11 @@ using test_support::RECORDING_UI;
 
 // The user folders in one scratch folder: "custom" (custom data and
 // application data) and "saved" (saved games) under FENWOLD_HOME, the
-// recording services installed; the game database and the database format
-// version are given back as they were when the test ends.
+// recording services installed; the game database is given back as it was when the test ends.
 class LEAGUE_FOLDERS : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_game_database = gs_game_database;
-        saved_format_version = gs_database_format_version;
         setenv("FENWOLD_HOME", temp.path().c_str(), 1);
         for (const char* name : {"custom", "saved"}) std::filesystem::create_directories(temp.file(name));
         ASSERT_NO_FATAL_FAILURE(define("$MYCUSTDATA", "custom"));
@@ -40,7 +38,6 @@ protected:
     void TearDown() override {
         install_ui_services(nullptr);
         gs_game_database = saved_game_database;
-        gs_database_format_version = saved_format_version;
         unsetenv("FENWOLD_HOME");
     }
 
@@ -71,7 +68,6 @@ protected:
     test_support::TEMP_FOLDER temp;
     RECORDING_UI ui;
     DATABASE* saved_game_database = nullptr;
-    int32_t saved_format_version = 0;
 };
 
 // Where the header's write time lies in a collection file (behind the

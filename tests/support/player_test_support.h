@@ -13,7 +13,7 @@
 #include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "stored_bytes.h"
 
 namespace player_test {
@@ -23,20 +23,12 @@ using test_support::first_difference;
 using test_support::MEMORY_DEVICE;
 using test_support::written;
 
-// Reads a player from the bytes; the device's position after the read goes
-// to consumed when asked.
-inline bool read_player(const std::string& bytes, PLAYER& player, int32_t* consumed = nullptr) {
-    MEMORY_DEVICE device(bytes);
-    const bool ok = player.get_from_data_device(device);
-    if (consumed != nullptr) *consumed = device.position;
-    return ok;
+// Reads a player record of a version from the bytes; the device's position
+// after the read goes to consumed when asked.
+inline bool read_player(const std::string& bytes, PLAYER& player, int32_t* consumed = nullptr,
+                        int32_t version = PLAYER_RECORD_VERSION) {
+    return test_support::read_under(player, bytes, stored_forms_with(RECORD_KIND_PLAYER, version), consumed);
 }
-
-// Puts the versions of the register back to the current ones while alive.
-struct CURRENT_VERSIONS {
-    CURRENT_VERSIONS() { gs_class_versions.set_current(); }
-    ~CURRENT_VERSIONS() { gs_class_versions.set_current(); }
-};
 
 template <typename T>
 T* add(PTRARRAY& list) {

@@ -11,6 +11,7 @@
 
 #include "memory_device.h"
 #include "zirk/data_device.h"
+#include "zirk/data_io.h"
 
 namespace test_support {
 
@@ -92,6 +93,32 @@ inline std::string written(DATA_DEVICE_CLIENT& record) {
 inline bool read_all(DATA_DEVICE_CLIENT& record, const std::string& bytes) {
     MEMORY_DEVICE device(bytes);
     return record.get_from_data_device(device) && device.position == static_cast<int32_t>(bytes.size());
+}
+
+// Reads bytes into the record under stored forms (a file's versions); the
+// device's position after the read goes to consumed when asked.
+inline bool read_under(DATA_DEVICE_CLIENT& record, const std::string& bytes, const STORED_FORMS& forms,
+                       int32_t* consumed = nullptr) {
+    MEMORY_DEVICE device(bytes);
+    DATA_IO io(device, DATA_IO::READING, forms);
+    const bool ok = io(record);
+    if (consumed != nullptr) *consumed = device.position;
+    return ok;
+}
+
+// read_under that must use every byte.
+inline bool read_all_under(DATA_DEVICE_CLIENT& record, const std::string& bytes, const STORED_FORMS& forms) {
+    int32_t consumed = 0;
+    return read_under(record, bytes, forms, &consumed) && consumed == static_cast<int32_t>(bytes.size());
+}
+
+// The record written under stored forms (an older layout where a record
+// still writes one).
+inline std::string written_under(DATA_DEVICE_CLIENT& record, const STORED_FORMS& forms) {
+    MEMORY_DEVICE device;
+    DATA_IO io(device, DATA_IO::WRITING, forms);
+    EXPECT_TRUE(io(record));
+    return device.text();
 }
 
 // Where two byte strings first differ, or -1 when they are equal.

@@ -246,3 +246,7 @@ void resolve_person_names(DATABASE& database) {
 void assign_default_person_names(DATABASE& database, PERSON& person) {
     database.assign_default_person_names(person);
 }
+
+bool load_names(DATABASE& database) { return load_names(database, database.format_version); }
+
+bool load_ethnicities(DATABASE& database) { return load_ethnicities(database, database.format_version); }

@@ -51,7 +51,9 @@ void free_ethnicities(DATABASE& database);
 // cannot be opened or is empty (logged under "load_names"), its header or
 // count is unsound, or an entry cannot be read (the entries read before it
 // stay, with the sets and totals consistent).
-bool load_names(DATABASE& database, int32_t world_format_version = gs_database_format_version);
+bool load_names(DATABASE& database, int32_t world_format_version);
+// The same at the database's format version.
+bool load_names(DATABASE& database);
 // The same from a named file of any folder.
 bool load_names_from(DATABASE& database, const FOLDER& folder, const char* file_name,
                      int32_t world_format_version);
@@ -66,7 +68,9 @@ bool save_names_to(DATABASE& database, const FOLDER& folder, const char* file_na
 // be opened, from "ethnicities.txt" instead (true either way). False for an
 // empty file (logged under "load_ethnicities"), an unsound header or count,
 // or a row that cannot be read.
-bool load_ethnicities(DATABASE& database, int32_t world_format_version = gs_database_format_version);
+bool load_ethnicities(DATABASE& database, int32_t world_format_version);
+// The same at the database's format version.
+bool load_ethnicities(DATABASE& database);
 bool load_ethnicities_from(DATABASE& database, const FOLDER& folder, const char* file_name,
                            int32_t world_format_version);
 // Writes every row to "ethnicities.dat"; fails as save_names does.

@@ -2,9 +2,9 @@
 // file.
 #include "database/collection_file.h"
 
-
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "zirk/data_device.h"
@@ -15,28 +15,31 @@
 const char* const COLLECTION_EMPTY_FILE_TEXT =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
-namespace {
+STORED_FORMS league_file_forms(const DATABASE& db, int32_t kind, int32_t version) {
+    STORED_FORMS forms = db.world != nullptr ? db.world->stored_forms : current_stored_forms();
+    // The team records of a legacy world end after their histories.
+    forms.flags = 0;
+    forms.set(STORED_LEGACY_TEAMS, forms.version(RECORD_KIND_WORLD) < FIRST_FULL_WORLD_VERSION);
+    if (kind != 0) forms.set_version(kind, version);
+    return forms;
+}
 
-// Database format versions below this one store collection files without header.
-constexpr int32_t FIRST_FORMAT_WITH_HEADERS = 5;
-
-}  // namespace
-
-bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count) {
+bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count,
+                           STORED_FORMS& forms) {
     count = 0;
+    forms = league_file_forms(db, 0, 0);
     // A file of length 0 holds no count (the header reader would take it for
     // a sound file without records).
     if (data.get_length() == 0) return false;
-    if (gs_database_format_version < FIRST_FORMAT_WITH_HEADERS) return data.read_int(count) && count >= 0;
+    if (db.format_version < FIRST_FORMAT_WITH_HEADERS) return data.read_int(count) && count >= 0;
     int32_t version = -1;
     if (!read_dat_file_header(&data, file.file_name, version, count, db.platform_code) || count < 0)
         return false;
-    if (file.version_register != nullptr) *file.version_register = version;
+    forms = league_file_forms(db, file.kind, version);
     return true;
 }
 
 bool write_collection_header(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t count) {
-    if (file.version_register != nullptr) *file.version_register = file.version_written;
     const CALENDAR_DATE* game_date = db.world != nullptr ? &db.world->current_date : nullptr;
     return write_dat_file_header(&data, file.file_name, file.version_written, count, game_date);
 }
@@ -65,7 +68,9 @@ bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& f
     }
 
     int32_t count = 0;
-    bool sound = read_collection_count(db, *data, file, count);
+    STORED_FORMS forms;
+    bool sound = read_collection_count(db, *data, file, count, forms);
+    DATA_IO io(*data, DATA_IO::READING, forms);
     for (int32_t i = 0; sound && i < count; ++i) {
         DATA_DEVICE_CLIENT* record = make();
         if (record == nullptr) {
@@ -74,7 +79,7 @@ bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& f
         }
         // A record that cannot be read ends the load: what follows it would
         // be read from the wrong place.
-        if (!data->read_object(*record) || !list.add(record)) {
+        if (!io(*record) || !list.add(record)) {
             delete record;
             sound = false;
             break;
@@ -94,9 +99,11 @@ bool save_collection_file(DATABASE& db, const PTRARRAY& list, const COLLECTION_F
     if (data == nullptr) return false;
 
     bool sound = write_collection_header(db, *data, file, list.get_count());
+    const STORED_FORMS forms = current_stored_forms();
+    DATA_IO io(*data, DATA_IO::WRITING, forms);
     for (int32_t i = 0; sound && i < list.get_count(); ++i) {
         auto* record = list.get_as<DATA_DEVICE_CLIENT>(i);
-        sound = record != nullptr && data->write_object(*record);
+        sound = record != nullptr && io(*record);
     }
     return finish_collection_file(data, sound);
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "zirk/data_io.h"
+
 class DATA_DEVICE_CLIENT;
 class DATA_FILE;
 class DATABASE;
@@ -22,9 +24,9 @@ class PTRARRAY;
 struct COLLECTION_FILE {
     const char* file_name = nullptr;      // "teams.dat"; compared with the header's name
     const char* function_name = nullptr;  // "load_teams", "save_teams": the name of the log lines
-    // The file kind's format version: set from the header when reading (kept
-    // for the old layout), set to version_written before writing. May be null.
-    int32_t* version_register = nullptr;
+    // The record kind whose version the header names (RECORD_KIND_TEAM, ...;
+    // 0: none): its records are read at the header's version.
+    int32_t kind = 0;
     int32_t version_written = 0;
     // A missing file is not read: the load answers result_when_missing.
     bool optional = false;
@@ -38,6 +40,11 @@ using COLLECTION_PER_RECORD = std::function<void(DATA_DEVICE_CLIENT&)>;
 
 // The log line of a collection file of length 0.
 extern const char* const COLLECTION_EMPTY_FILE_TEXT;
+
+// The stored forms a file of the league folder is read under: the loaded
+// world's table of record versions (the current versions without a world),
+// with the file's own kind at its header's version (kind 0: none).
+STORED_FORMS league_file_forms(const DATABASE& db, int32_t kind, int32_t version);
 
 // Reads the file from the database's league folder and appends its records to
 // list (the caller frees the collection first). Answers false when the league
@@ -72,12 +79,14 @@ void* get_collection_record(const PTRARRAY& list, int32_t id);
 
 // Reads the record count at the start of an open collection file: the old
 // layout's int32 below database format version 5, else the header (checked
-// against file_name; the version goes to the register, the platform code to
-// the database). False for a file of length 0, a bad header or a negative
-// count.
-bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count);
-// Sets the register to version_written and writes the header with the count
-// and the world's current date (none without a world).
+// against file_name; the platform code goes to the database). forms become
+// the stored forms the records are read under (league_file_forms, the old
+// layout at the world table's version of the kind). False for a file of
+// length 0, a bad header or a negative count.
+bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count,
+                           STORED_FORMS& forms);
+// Writes the header with version_written, the count and the world's current
+// date (none without a world).
 bool write_collection_header(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t count);
 // Ends a written file: closed (its cache written; the handle becomes null).
 // True when sound and no write or the close failed. The save transaction

@@ -16,7 +16,6 @@ uint8_t gs_upgrade_flag = 0;
 int32_t gs_dat_file_mode = DAT_FILE_MODE_AUTO_SAVE;
 int32_t gs_current_league_id = 0;
 int32_t gs_current_team_id = 0;
-int32_t gs_database_format_version = 0;
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "database/import_settings.h"
+#include "model/world/stored_forms.h"
 #include "mytools/utility_functions.h"
 #include "zirk/config_file.h"
 #include "zirk/data_device.h"
@@ -127,6 +128,10 @@ private:
     mutable std::vector<int64_t> running_max_;
     mutable bool sums_valid_ = false;
 };
+
+// League folders of a format below this keep their .dat files without the
+// common header: an int32 record count, then the records.
+constexpr int32_t FIRST_FORMAT_WITH_HEADERS = 5;
 
 class DATABASE : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
 public:
@@ -354,7 +359,9 @@ public:
     WORLD* world = nullptr;  // owned; null until loaded or created
     HUMAN_MANAGER* current_human_manager = nullptr;
     DATA_FILE* retired_players_file = nullptr;  // retired.dat, open while loaded
-    FOLDER statistics_folder;                   // $MYCUSTDATA/stats or $MYAPPDATA/stats
+    // The stored forms retired.dat is read under (its header's player version).
+    STORED_FORMS retired_file_forms = current_stored_forms();
+    FOLDER statistics_folder;  // $MYCUSTDATA/stats or $MYAPPDATA/stats
     LEAGUE* league_cache[DATABASE_LEAGUE_CACHE_SIZE] = {};
     IMPORT_SETTINGS import_settings;
     // The picture sizes of logos, in pixels: 110, 90, 60, 50, 40, 25.
@@ -372,6 +379,10 @@ public:
     uint8_t loaded = 0;
     // Platform code of the last data-file header read.
     int16_t platform_code = 0;
+    // The league folder's format: the world.dat version last read (its
+    // header's), or written. Below FIRST_FORMAT_WITH_HEADERS the .dat files
+    // have no header.
+    int32_t format_version = WORLD_RECORD_VERSION;
 
     // --- Loading and saving (database_load.cpp, database_save.cpp) ------------
     // (loading and saving)
@@ -675,11 +686,11 @@ public:
     void post_storyline_message();
     // Condition lists (STORYLINE_CONDITION*): all must hold, an empty list
     // holds, a list for a missing object fails. Codes a check does not know hold.
-    bool check_player_conditions(PLAYER* player, const PTRARRAY& conditions);  // 18..60
-    bool check_coach_conditions(class COACH* coach, const PTRARRAY& conditions);  // 61..68, 75..78, 18..23
+    bool check_player_conditions(PLAYER* player, const PTRARRAY& conditions);        // 18..60
+    bool check_coach_conditions(class COACH* coach, const PTRARRAY& conditions);     // 61..68, 75..78, 18..23
     bool check_person_conditions(const PTRARRAY& conditions, const PERSON* person);  // 18..23
-    bool check_team_conditions(TEAM* team, const PTRARRAY& conditions);  // 69..74
-    bool check_league_conditions(const PTRARRAY& conditions, LEAGUE* league);  // 1..17
+    bool check_team_conditions(TEAM* team, const PTRARRAY& conditions);              // 69..74
+    bool check_league_conditions(const PTRARRAY& conditions, LEAGUE* league);        // 1..17
     // storylines.dat of the league folder (format version 6). Loading frees
     // the definitions; a file of version 5 or older is deleted; without any
     // definition read the XML files of "$MYCUSTDATA/storylines" are imported;
@@ -706,8 +717,8 @@ public:
     struct STORYLINE_SERVICES {
         int32_t (*talent_class)(const PLAYER& player);  // null: PLAYER::get_talent_class
         bool (*has_free_agency_service)(const LEAGUE& league, const PLAYER& player);  // null: no
-        bool (*has_money_available)(const TEAM& team);  // null: no
-        bool (*is_storyline_exempt)(const PLAYER& player);  // null: no player is
+        bool (*has_money_available)(const TEAM& team);                                // null: no
+        bool (*is_storyline_exempt)(const PLAYER& player);                            // null: no player is
         // Owner patience (75, 76) and fiscal (77, 78) of a coach; null: 0.
         int32_t (*owner_value)(const class COACH& coach, int32_t condition_id);
         // Records the injury set on the player; null: the fields alone.
@@ -739,7 +750,8 @@ public:
     bool save_faces();
     // One face of save_faces: pass 1 counts it, pass 2 writes it; a face of
     // nobody is skipped (true). False when the write failed.
-    static bool save_face_record(class PERSON_FACE* face, int32_t pass, DATA_DEVICE& device, int32_t& counter);
+    static bool save_face_record(class PERSON_FACE* face, int32_t pass, DATA_DEVICE& device,
+                                 int32_t& counter);
     // Deletes every person's face.
     void free_faces();
     // Frees everything a load filled: faces, players, the other collections,
@@ -805,5 +817,3 @@ extern int32_t gs_dat_file_mode;
 // The league and team the user's pages start from.
 extern int32_t gs_current_league_id;
 extern int32_t gs_current_team_id;
-// Format version of the world.dat last read.
-extern int32_t gs_database_format_version;

@@ -8,7 +8,7 @@
 #include "database/database.h"
 #include "model/person/face_parameters.h"
 #include "model/person/person.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "news/storyline_engine.h"
@@ -23,7 +23,7 @@ COLLECTION_FILE faces_file_row(const char* function_name) {
     COLLECTION_FILE row;
     row.file_name = FACES_FILE;
     row.function_name = function_name;
-    row.version_register = &gs_class_versions.face;
+    row.kind = RECORD_KIND_FACE;
     row.version_written = FACE_RECORD_VERSION;
     row.optional = true;
     row.result_when_missing = true;
@@ -80,12 +80,13 @@ bool DATABASE::load_faces() {
     }
 
     int32_t count = 0;
-    if (!read_collection_count(*this, *data, row, count)) {
+    STORED_FORMS forms;
+    if (!read_collection_count(*this, *data, row, count, forms)) {
         close_data_file(&data);
-        add_to_log_file(
-            "load_faces",
-            gs_database_format_version < 5 ? "Could not read file size!" : "Could not read file header!",
-            false);
+        add_to_log_file("load_faces",
+                        format_version < FIRST_FORMAT_WITH_HEADERS ? "Could not read file size!"
+                                                                   : "Could not read file header!",
+                        false);
         return false;
     }
     // Worlds whose faces register is below 5 kept their pictures under other
@@ -93,13 +94,14 @@ bool DATABASE::load_faces() {
     // which is called here once it is part of the program.
 
     bool sound = true;
+    DATA_IO io(*data, DATA_IO::READING, forms);
     for (int32_t i = 0; i < count; ++i) {
         auto* face = new (std::nothrow) PERSON_FACE(-1, PERSON_TYPE_PLAYER);
         if (face == nullptr) {
             sound = false;
             break;
         }
-        if (!data->read_object(*face)) {
+        if (!io(*face)) {
             add_to_log_file("load_faces", "Could not load faces record!", false);
             delete face;
             sound = false;

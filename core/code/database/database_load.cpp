@@ -111,7 +111,7 @@ bool DATABASE::load_database_files() {
         if (step.message != nullptr) progress(step.message);
         if (!step.read(*this)) error_text = step.error_text;
     }
-    if (error_text == nullptr && gs_database_format_version <= LAST_ONGOING_STORIES_FILE_VERSION &&
+    if (error_text == nullptr && format_version <= LAST_ONGOING_STORIES_FILE_VERSION &&
         (storyline_engine == nullptr || storyline_engine->ongoing_stories.get_count() == 0)) {
         ui_services().set_progress_message("Loading ongoing stories");
         if (!load_ongoing_stories(*this)) error_text = "Could not load ongoing stories file";

@@ -7,6 +7,7 @@
 #include "model/person/person.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
@@ -33,9 +34,6 @@ constexpr int32_t FILTER_CATEGORY_8 = 2020;
 constexpr int32_t RECIPIENT_WHOLE_LEAGUE = -1;
 
 constexpr const char* MESSAGES_FILE_NAME = "messages.dat";
-// Databases of this format version or older store a plain message count in
-// place of the header.
-constexpr int32_t LAST_HEADERLESS_DATABASE_VERSION = 4;
 
 // Replaces every occurrence of what by with until none is left.
 void replace_until_gone(ZIRK_STRING& text, const char* what, const char* with) {
@@ -73,8 +71,7 @@ int32_t organization_of_team(const TEAM& team) {
 
 // Whether a news message concerns a manager with a team by his subscription
 // level (1 team, 2 organization, 3 league, 4 league and organization).
-bool concerns_by_level(const DATABASE& database, const MAIL_MESSAGE& message,
-                       const HUMAN_MANAGER& manager) {
+bool concerns_by_level(const DATABASE& database, const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager) {
     const int32_t level = manager.news_level;
     if (level < 1 || level > 4) return false;
     const bool by_team = level == 1 && manager.team_id != 0;
@@ -158,9 +155,7 @@ bool enter_messages_folder(const DATABASE& database) {
 }
 
 // A deleted message or inbox entry gives its slot to the next new one.
-bool message_is_free(const void* record) {
-    return static_cast<const MAIL_MESSAGE*>(record)->deleted != 0;
-}
+bool message_is_free(const void* record) { return static_cast<const MAIL_MESSAGE*>(record)->deleted != 0; }
 bool recipient_is_free(const void* record) {
     return static_cast<const MESSAGE_RECIPIENT*>(record)->deleted != 0;
 }
@@ -170,7 +165,9 @@ void log_load(const char* text) { add_to_log_file("load_messages", text, false);
 // The messages of a file with header: exactly count records of that
 // format version, then the inbox entries with their own count.
 bool read_messages_after_header(DATA_IO& io, int32_t count, PTRARRAY& messages, PTRARRAY& recipients) {
-    const int64_t message_size = MAIL_MESSAGE::RECORD_SIZE - (io.in_version(3) ? 0 : 1);
+    const bool with_flag =
+        io.version_of(RECORD_KIND_MESSAGE, MESSAGES_FILE_VERSION) >= MESSAGES_UNSAVED_FLAG_VERSION;
+    const int64_t message_size = MAIL_MESSAGE::RECORD_SIZE - (with_flag ? 0 : 1);
     if (!count_fits(io.device(), count, message_size)) return false;
     for (int32_t i = 0; i < count; ++i) {
         auto* message = new MAIL_MESSAGE();
@@ -349,9 +346,10 @@ bool DATABASE::load_messages(DATABASE& database) {
     }
 
     bool loaded = false;
-    if (gs_database_format_version <= LAST_HEADERLESS_DATABASE_VERSION) {
+    if (database.format_version < FIRST_FORMAT_WITH_HEADERS) {
         // The old layout: a plain message count, read by the lists themselves.
-        DATA_IO io(*file, DATA_IO::READING, 0);
+        const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_MESSAGE, 0);
+        DATA_IO io(*file, DATA_IO::READING, forms);
         loaded = serialize_message_lists(io, database.messages, database.message_recipients);
     } else {
         // A header that does not check is refused: reading it as "no mail"
@@ -359,7 +357,8 @@ bool DATABASE::load_messages(DATABASE& database) {
         int32_t version = -1;
         int32_t count = -1;
         if (read_dat_file_header(file, MESSAGES_FILE_NAME, version, count, database.platform_code)) {
-            DATA_IO io(*file, DATA_IO::READING, version);
+            const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_MESSAGE, version);
+            DATA_IO io(*file, DATA_IO::READING, forms);
             loaded = read_messages_after_header(io, count, database.messages, database.message_recipients);
         } else {
             log_load("Could not read file header.");

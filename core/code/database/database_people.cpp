@@ -15,6 +15,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
@@ -130,7 +131,7 @@ void number_person(PERSON& person, int32_t id) {
 
 bool DATABASE::load_teams() {
     free_teams();
-    const COLLECTION_FILE file{"teams.dat", "load_teams", &TEAM::read_format_version, TEAMS_FILE_VERSION};
+    const COLLECTION_FILE file{"teams.dat", "load_teams", RECORD_KIND_TEAM, TEAMS_FILE_VERSION};
     FOLDER* images = get_images_folder();
     const bool make_logos = create_missing_logos != 0;
     const bool loaded_file = load_collection_file(
@@ -161,7 +162,7 @@ bool DATABASE::save_teams() {
             for (ZIRK_STRING& text : team->transaction_texts) text = ZIRK_STRING();
         }
     }
-    const COLLECTION_FILE file{"teams.dat", "save_teams", &TEAM::read_format_version, TEAMS_FILE_VERSION};
+    const COLLECTION_FILE file{"teams.dat", "save_teams", RECORD_KIND_TEAM, TEAMS_FILE_VERSION};
     return save_collection_file(*this, teams, file);
 }
 
@@ -246,8 +247,7 @@ TEAM* DATABASE::find_team_by_franchise_id(const char* text, int32_t league_id, b
 
 bool DATABASE::load_coaches() {
     free_coaches();
-    const COLLECTION_FILE file{"coaches.dat", "load_coaches", &COACH::read_format_version,
-                               COACHES_FILE_VERSION};
+    const COLLECTION_FILE file{"coaches.dat", "load_coaches", RECORD_KIND_COACH, COACHES_FILE_VERSION};
     const bool loaded_file = load_collection_file(
         *this, coaches, file, [] { return new (std::nothrow) COACH(); },
         [this](DATA_DEVICE_CLIENT& record) {
@@ -288,8 +288,7 @@ bool DATABASE::load_coaches() {
 }
 
 bool DATABASE::save_coaches() {
-    const COLLECTION_FILE file{"coaches.dat", "save_coaches", &COACH::read_format_version,
-                               COACHES_FILE_VERSION};
+    const COLLECTION_FILE file{"coaches.dat", "save_coaches", RECORD_KIND_COACH, COACHES_FILE_VERSION};
     return save_collection_file(*this, coaches, file);
 }
 
@@ -310,7 +309,7 @@ COACH* DATABASE::get_coach(int32_t coach_id) const {
 
 bool DATABASE::load_human_managers() {
     free_human_managers();
-    COLLECTION_FILE file{"human_managers.dat", "load_human_managers", &HUMAN_MANAGER::read_format_version,
+    COLLECTION_FILE file{"human_managers.dat", "load_human_managers", RECORD_KIND_HUMAN_MANAGER,
                          HUMAN_MANAGERS_FILE_VERSION};
     file.optional = true;
     file.result_when_missing = true;
@@ -360,8 +359,8 @@ bool DATABASE::load_human_managers() {
 }
 
 bool DATABASE::save_human_managers() {
-    const COLLECTION_FILE file{"human_managers.dat", "save_human_managers",
-                               &HUMAN_MANAGER::read_format_version, HUMAN_MANAGERS_FILE_VERSION};
+    const COLLECTION_FILE file{"human_managers.dat", "save_human_managers", RECORD_KIND_HUMAN_MANAGER,
+                               HUMAN_MANAGERS_FILE_VERSION};
     return save_collection_file(*this, human_managers, file);
 }
 
@@ -407,7 +406,7 @@ void DATABASE::update_current_manager_globals() {
 
 bool DATABASE::load_contract_offers() {
     free_contract_offers();
-    COLLECTION_FILE file{OFFERS_FILE_NAME, "load_contract_offers", nullptr, OFFERS_FILE_VERSION};
+    COLLECTION_FILE file{OFFERS_FILE_NAME, "load_contract_offers", 0, OFFERS_FILE_VERSION};
     file.optional = true;
     file.result_when_missing = true;
     const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE();
@@ -429,7 +428,7 @@ bool DATABASE::load_contract_offers() {
 }
 
 bool DATABASE::save_contract_offers() {
-    const COLLECTION_FILE file{OFFERS_FILE_NAME, "save_contract_offers", nullptr, OFFERS_FILE_VERSION};
+    const COLLECTION_FILE file{OFFERS_FILE_NAME, "save_contract_offers", 0, OFFERS_FILE_VERSION};
     return save_collection_file(*this, contract_offers, file);
 }
 
@@ -447,7 +446,7 @@ CONTRACT_OFFER* DATABASE::get_contract_offer(int32_t offer_id) const {
 
 bool DATABASE::load_trades() {
     free_trades();
-    COLLECTION_FILE file{"trades.dat", "load_trades", nullptr, TRADES_VERSION_WRITTEN};
+    COLLECTION_FILE file{"trades.dat", "load_trades", 0, TRADES_VERSION_WRITTEN};
     file.optional = true;
     file.result_when_missing = true;
     return load_collection_file(
@@ -455,7 +454,7 @@ bool DATABASE::load_trades() {
 }
 
 bool DATABASE::save_trades() {
-    const COLLECTION_FILE file{"trades.dat", "save_trades", nullptr, TRADES_VERSION_WRITTEN};
+    const COLLECTION_FILE file{"trades.dat", "save_trades", 0, TRADES_VERSION_WRITTEN};
     return save_collection_file(*this, trades, file);
 }
 

@@ -12,6 +12,7 @@
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
+#include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
@@ -91,7 +92,7 @@ TEAM* organisation_of(const DATABASE& database, TEAM* team) {
 
 bool DATABASE::load_parks() {
     free_parks();
-    const COLLECTION_FILE file{"parks.dat", "load_parks", &PARK::read_format_version, PARKS_FILE_VERSION};
+    const COLLECTION_FILE file{"parks.dat", "load_parks", RECORD_KIND_PARK, PARKS_FILE_VERSION};
     const bool loaded_file = load_collection_file(
         *this, parks, file, [] { return new (std::nothrow) PARK(); },
         [](DATA_DEVICE_CLIENT& record) {
@@ -107,7 +108,7 @@ bool DATABASE::load_parks() {
 }
 
 bool DATABASE::save_parks() {
-    const COLLECTION_FILE file{"parks.dat", "save_parks", &PARK::read_format_version, PARKS_FILE_VERSION};
+    const COLLECTION_FILE file{"parks.dat", "save_parks", RECORD_KIND_PARK, PARKS_FILE_VERSION};
     return save_collection_file(*this, parks, file);
 }
 
@@ -137,13 +138,13 @@ bool DATABASE::load_weather() {
         }
         return true;
     }
-    const COLLECTION_FILE file{"weather.dat", "load_weather", nullptr, WEATHER_VERSION_WRITTEN};
+    const COLLECTION_FILE file{"weather.dat", "load_weather", 0, WEATHER_VERSION_WRITTEN};
     return load_collection_file(
         *this, weather, file, [] { return new (std::nothrow) WEATHER(); }, nullptr);
 }
 
 bool DATABASE::save_weather() {
-    const COLLECTION_FILE file{"weather.dat", "save_weather", nullptr, WEATHER_VERSION_WRITTEN};
+    const COLLECTION_FILE file{"weather.dat", "save_weather", 0, WEATHER_VERSION_WRITTEN};
     return save_collection_file(*this, weather, file);
 }
 
@@ -292,7 +293,7 @@ OFF_FIELD_INJURY* DATABASE::pick_random_off_field_injury(bool allow_restricted) 
 
 bool DATABASE::load_scouting_sets() {
     free_scouting_sets();
-    COLLECTION_FILE file{"scouting.dat", "load_scouting_sets", &SCOUTING_REPORT::read_format_version,
+    COLLECTION_FILE file{"scouting.dat", "load_scouting_sets", RECORD_KIND_SCOUTING_REPORT,
                          SCOUTING_REPORT_FORMAT_VERSION};
     file.optional = true;
     file.result_when_missing = true;
@@ -301,7 +302,7 @@ bool DATABASE::load_scouting_sets() {
 }
 
 bool DATABASE::save_scouting_sets() {
-    const COLLECTION_FILE file{"scouting.dat", "save_scouting_sets", &SCOUTING_REPORT::read_format_version,
+    const COLLECTION_FILE file{"scouting.dat", "save_scouting_sets", RECORD_KIND_SCOUTING_REPORT,
                                SCOUTING_REPORT_FORMAT_VERSION};
     return save_collection_file(*this, scouting_sets, file);
 }

@@ -13,7 +13,7 @@
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "zirk/data_file.h"
@@ -45,7 +45,7 @@ COLLECTION_FILE players_file_row(const char* name, const char* function_name) {
     COLLECTION_FILE row;
     row.file_name = name;
     row.function_name = function_name;
-    row.version_register = &gs_class_versions.player;
+    row.kind = RECORD_KIND_PLAYER;
     row.version_written = PLAYER_RECORD_VERSION;
     return row;
 }
@@ -102,14 +102,15 @@ bool DATABASE::load_players() {
         const COLLECTION_FILE retired_row = players_file_row(RETIRED_FILE, "load_players");
         DATA_FILE& data = *retired_players_file;
         int32_t count = 0;
-        if (!read_collection_count(*this, data, retired_row, count)) return false;
+        if (!read_collection_count(*this, data, retired_row, count, retired_file_forms)) return false;
+        DATA_IO io(data, DATA_IO::READING, retired_file_forms);
         for (int32_t i = 0; i < count; ++i) {
             auto* player = new (std::nothrow) PLAYER;
             if (player == nullptr) return false;
             player->retired_file_position = data.tell();
             // A retired player's statistics are skipped: they stay on disk.
             player->stats_skipped_on_load = 1;
-            const bool read = data.read_object(*player);
+            const bool read = io(*player);
             player->stats_skipped_on_load = 0;
             if (!read || !players.add(player)) {
                 delete player;
@@ -180,7 +181,7 @@ void DATABASE::load_retired_player(PLAYER* player) {
     }
     // A failed read keeps him not loaded with his position, so that a save
     // does not replace his statistics on disk by empty lists.
-    player->load_from_retired_file(*retired_players_file);
+    player->load_from_retired_file(*retired_players_file, retired_file_forms);
 }
 
 PLAYER* DATABASE::get_player(int32_t player_id) {

@@ -15,13 +15,14 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
 #include "news/mail_message.h"
 #include "news/storyline_engine.h"
 #include "zirk/data_file.h"
+#include "zirk/data_io.h"
 #include "zirk/folder.h"
 
 DATABASE::STORYLINE_SERVICES DATABASE::storyline_services = {};
@@ -507,20 +508,19 @@ bool DATABASE::load_storylines(DATABASE& database) {
             close_data_file(&file);
             return false;
         }
-        gs_class_versions.storyline = version;
         if (version <= LAST_DISCARDED_STORYLINES_VERSION) {
             close_data_file(&file);
             folder->delete_file(STORYLINES_FILE_NAME);
         } else {
+            const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_STORYLINE, version);
+            DATA_IO io(*file, DATA_IO::READING, forms);
             bool sound = true;
             for (int32_t i = 0; sound && i < count; ++i) {
                 auto* storyline = new (std::nothrow) STORYLINE();
                 if (storyline == nullptr) break;
-                storyline->file_version = version;
-                storyline->article_version = gs_class_versions.storyline_article;
                 // A record that cannot be read ends the file: what follows would be read from the wrong
                 // place.
-                sound = file->read_object(*storyline) && engine.storylines.add(storyline);
+                sound = io(*storyline) && engine.storylines.add(storyline);
                 if (!sound) delete storyline;
             }
             close_data_file(&file);
@@ -550,11 +550,12 @@ bool DATABASE::save_storylines(DATABASE& database) {
         STORYLINE* storyline = engine.storylines.get_as<STORYLINE>(i);
         if (storyline != nullptr && storyline->disabled == 0) saved.push_back(storyline);
     }
-    gs_class_versions.storyline = STORYLINES_FILE_VERSION;
     const CALENDAR_DATE* today = database.world != nullptr ? &database.world->current_date : nullptr;
     bool sound = write_dat_file_header(file, STORYLINES_FILE_NAME, STORYLINES_FILE_VERSION,
                                        static_cast<int32_t>(saved.size()), today);
-    for (size_t i = 0; sound && i < saved.size(); ++i) sound = file->write_object(*saved[i]);
+    const STORED_FORMS forms = current_stored_forms();
+    DATA_IO io(*file, DATA_IO::WRITING, forms);
+    for (size_t i = 0; sound && i < saved.size(); ++i) sound = io(*saved[i]);
     return finish_collection_file(file, sound);
 }
 
@@ -578,12 +579,12 @@ bool DATABASE::load_ongoing_stories(DATABASE& database) {
     bool sound =
         read_dat_file_header(file, ONGOING_STORIES_FILE_NAME, version, count, database.platform_code) &&
         count >= 0;
-    if (sound) gs_class_versions.ongoing_story = version;
+    const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_ONGOING_STORY, version);
+    DATA_IO io(*file, DATA_IO::READING, forms);
     for (int32_t i = 0; sound && i < count; ++i) {
         auto* story = new (std::nothrow) ONGOING_STORY();
         if (story == nullptr) break;
-        story->file_version = version;
-        sound = file->read_object(*story) && engine.ongoing_stories.add(story);
+        sound = io(*story) && engine.ongoing_stories.add(story);
         if (!sound) delete story;
     }
     close_data_file(&file);

@@ -5,8 +5,8 @@
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "model/league/league.h"
-#include "model/world/class_versions.h"
 #include "model/world/nation.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "news/storyline_engine.h"
@@ -26,8 +26,6 @@ constexpr int32_t WORLD_FILE_VERSION = WORLD_RECORD_VERSION;
 // world.dat files whose header layout is older than this (or that have no
 // header) begin with the WORLD record itself.
 constexpr int32_t FIRST_WORLD_HEADER_LAYOUT = 10;
-// Databases older than this store plain counts in place of headers.
-constexpr int32_t FIRST_HEADER_DATABASE_VERSION = 5;
 // Bytes of one nations2.dat record: the nation id and five shares.
 constexpr int64_t NATION_ETHNICITY_SIZE = 4 * (1 + NATION_ETHNIC_GROUPS);
 // The shares of a nation add up to this many thousandths.
@@ -65,7 +63,7 @@ bool DATABASE::load_world() {
     }
     if (header_layout >= FIRST_WORLD_HEADER_LAYOUT) {
         int32_t count = 0;
-        if (!read_dat_file_header(file, WORLD_FILE_NAME, gs_database_format_version, count, platform_code)) {
+        if (!read_dat_file_header(file, WORLD_FILE_NAME, format_version, count, platform_code)) {
             log_world("Could not read file header.");
             close_data_file(&file);
             return false;
@@ -81,6 +79,8 @@ bool DATABASE::load_world() {
         log_world("Could not read file data.");
         return false;
     }
+    // A world.dat without header is of the format of its world record.
+    if (header_layout < FIRST_WORLD_HEADER_LAYOUT) format_version = world->world_version;
 
     // Online leagues without file names use the league's name.
     if (world->league_file_upload.file_name.is_empty())
@@ -96,7 +96,7 @@ bool DATABASE::save_world() {
     if (folder == nullptr || world == nullptr) return false;
     DATA_FILE* file = folder->open_data_file(WORLD_FILE_NAME, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
-    gs_database_format_version = WORLD_FILE_VERSION;
+    format_version = WORLD_FILE_VERSION;
     if (!write_dat_file_header(file, WORLD_FILE_NAME, WORLD_FILE_VERSION, 1, &world->current_date)) {
         close_data_file(&file);
         return false;
@@ -122,11 +122,15 @@ bool DATABASE::load_nations2() {
     }
     int32_t count = -1;
     bool sound = false;
-    if (gs_database_format_version < FIRST_HEADER_DATABASE_VERSION) {
+    if (format_version < FIRST_FORMAT_WITH_HEADERS) {
         DATA_IO io(*file, DATA_IO::READING, 0);
         sound = io(count);
     } else {
-        sound = read_dat_file_header(file, NATIONS_FILE_NAME, gs_class_versions.nation, count, platform_code);
+        // The header's version is the world's nation version from now on
+        // (written back by the next save).
+        int32_t version = 0;
+        sound = read_dat_file_header(file, NATIONS_FILE_NAME, version, count, platform_code);
+        if (sound) world->stored_forms.set_version(RECORD_KIND_NATION, version);
     }
     // More records than the world has nations, or than the file holds, is a
     // damaged file.
@@ -148,8 +152,9 @@ bool DATABASE::save_nations2() {
     if (folder == nullptr || world == nullptr) return false;
     DATA_FILE* file = folder->open_data_file(NATIONS_FILE_NAME, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
-    bool written = write_dat_file_header(file, NATIONS_FILE_NAME, gs_class_versions.nation,
-                                         world->nations.get_count(), &world->current_date);
+    bool written =
+        write_dat_file_header(file, NATIONS_FILE_NAME, world->stored_forms.version(RECORD_KIND_NATION),
+                              world->nations.get_count(), &world->current_date);
     for (int32_t i = 0; written && i < world->nations.get_count(); ++i) {
         NATION* nation = world->nations.get_as<NATION>(i);
         written = nation != nullptr && nation->write_ethnicity(*file);

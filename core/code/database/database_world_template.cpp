@@ -16,10 +16,10 @@
 #include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/file_name_texts.h"
@@ -112,7 +112,7 @@ bool enter_template_folder(FOLDER& folder) { return folder.set_path(TEMPLATE_FOL
 // A count and that many records of the list, in their stored forms.
 template <typename T>
 bool io_record_list(DATA_IO& io, PTRARRAY& list) {
-    return io_owned_list<T>(io, list, MIN_RECORD_SIZE, io_as_object<T>);
+    return io_owned_list<T>(io, list, MIN_RECORD_SIZE);
 }
 
 // Moves a set date by whole years: a year below 0 becomes 0 and a day beyond
@@ -150,45 +150,21 @@ int16_t compare_nations_by_short_name(const NATION* a, const NATION* b, int32_t)
     return static_cast<int16_t>(order < 0 ? -1 : (order > 0 ? 1 : 0));
 }
 
-// The version registers of the loaded world. Reading a template's world
-// record sets them to the template's versions; the loaded world's own files
-// (retired.dat is read on demand) must be read under its own versions again
-// afterwards.
-struct VERSION_REGISTERS {
-    CLASS_VERSIONS classes = gs_class_versions;
-    int32_t database = gs_database_format_version;
-    int32_t team = TEAM::read_format_version;
-    int32_t coach = COACH::read_format_version;
-    int32_t park = PARK::read_format_version;
-    int32_t manager = HUMAN_MANAGER::read_format_version;
-    int32_t report = SCOUTING_REPORT::read_format_version;
-    int32_t report_world = SCOUTING_REPORT::read_world_file_version;
-    LEAGUE_LOAD_SETTINGS league = gs_league_load_settings;
-
-    ~VERSION_REGISTERS() {
-        gs_class_versions = classes;
-        gs_database_format_version = database;
-        TEAM::read_format_version = team;
-        COACH::read_format_version = coach;
-        PARK::read_format_version = park;
-        HUMAN_MANAGER::read_format_version = manager;
-        SCOUTING_REPORT::read_format_version = report;
-        SCOUTING_REPORT::read_world_file_version = report_world;
-        gs_league_load_settings = league;
-    }
-};
-
-// Reads the whole template behind its version word.
+// Reads the whole template behind its version word: the world record, then
+// every further record under the stored forms that record carried (a
+// template's own, which leave those of the loaded world alone).
 bool read_template(DATA_FILE& file, TEMPLATE_CONTENT& content) {
     content.world = new WORLD();
-    gs_league_load_settings.check_historical_path = false;
     content.world->ongoing_stories_link = &content.stories;
-    const bool world_read = content.world->get_from_data_device(file);
-    gs_league_load_settings.check_historical_path = true;
+    STORED_FORMS template_forms;
+    template_forms.set(STORED_TEMPLATE, true);
+    DATA_IO world_io(file, DATA_IO::READING, template_forms);
+    const bool world_read = world_io(*content.world);
+    content.world->ongoing_stories_link = nullptr;
     if (!world_read) return false;
-    // Every further record is read under the versions the template's world
-    // record carried.
-    DATA_IO io(file, DATA_IO::READING, 0);
+    STORED_FORMS forms = content.world->stored_forms;
+    forms.set(STORED_TEMPLATE, true);
+    DATA_IO io(file, DATA_IO::READING, forms);
     io_record_list<TEAM>(io, content.teams);
     io_record_list<PLAYER>(io, content.players);
     io_record_list<COACH>(io, content.coaches);
@@ -217,12 +193,14 @@ bool DATABASE::save_world_template(const ZIRK_STRING& name) {
     DATA_FILE* file = folder.open_data_file(file_name.c_str(), DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
 
-    DATA_IO io(*file, DATA_IO::WRITING, 0);
+    const STORED_FORMS forms = current_stored_forms();
+    DATA_IO io(*file, DATA_IO::WRITING, forms);
     int32_t version = TEMPLATE_VERSION;
     io(version);
     PTRARRAY no_stories;
     world->ongoing_stories_link = &no_stories;
-    if (io.ok() && !world->put_to_data_device(*file)) io.fail();
+    io(*world);
+    world->ongoing_stories_link = nullptr;
     io_record_list<TEAM>(io, teams);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
@@ -271,11 +249,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
     // The whole template is read before anything is merged, so that a
     // damaged file leaves the database as it was.
     TEMPLATE_CONTENT content;
-    bool read = false;
-    {
-        const VERSION_REGISTERS registers;
-        read = read_template(*file, content);
-    }
+    const bool read = read_template(*file, content);
     close_data_file(&file);
     if (!read) {
         ui.close_progress_dialog();

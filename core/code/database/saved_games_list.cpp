@@ -6,11 +6,16 @@
 #include <string>
 
 #include "database/data_file_header.h"
+#include "model/world/stored_forms.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
 
 namespace {
+
+// The saved_games.dat versions, by what each added.
+constexpr int32_t SAVED_GAMES_FOLDER_NAME_VERSION = 2;  // favourite, folder name, last loaded, description
+constexpr int32_t SAVED_GAMES_WORLD_DATES_VERSION = 3;
 
 // The list is first written under this name, then moved over the real file.
 constexpr const char* SAVED_GAMES_TEMP_NAME = "saved_games.tmp";
@@ -20,13 +25,14 @@ void delete_saved_game(void* element) { delete static_cast<SAVED_GAME_FILE*>(ele
 }  // namespace
 
 bool SAVED_GAME_FILE::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_SAVED_GAME, SAVED_GAMES_FORMAT_VERSION);
     io(game_name);
     io(game_folder_path);
     io(game_date);
     io(league_name);
     io(league_logo_file);
     io(logo_folder_path);
-    if (io.in_version(2)) {
+    if (io.in_version(SAVED_GAMES_FOLDER_NAME_VERSION)) {
         io(favorite);
         io(deleted);
         io(game_folder_name);
@@ -34,7 +40,7 @@ bool SAVED_GAME_FILE::serialize(DATA_IO& io) {
         io(last_loaded_time);
         io(description);
     }
-    if (io.in_version(3)) {
+    if (io.in_version(SAVED_GAMES_WORLD_DATES_VERSION)) {
         io(world_date_b);
         io(world_date_a);
     }

@@ -26,7 +26,7 @@ public:
 
     // The stored form in the given format version (fields of later versions
     // keep their defaults when reading an older one).
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     // The stored form in the current format version.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -66,6 +67,7 @@ void MAIL_MESSAGE::prepare_for_storing() {
 }
 
 bool MAIL_MESSAGE::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_MESSAGE, MESSAGES_FILE_VERSION);
     io(id);
     for (int32_t& value : player_ids) io(value);
     for (int32_t& value : team_ids) io(value);
@@ -78,7 +80,7 @@ bool MAIL_MESSAGE::serialize(DATA_IO& io) {
     io(action);
     io(date);
     io(deleted);
-    if (io.writing() || io.in_version(3)) io(text_unsaved);
+    if (io.writing() || io.in_version(MESSAGES_UNSAVED_FLAG_VERSION)) io(text_unsaved);
     return io.ok();
 }
 
@@ -147,16 +149,18 @@ bool MAIL_MESSAGE::save_text(const FOLDER& league_folder) {
     // The first line of the file is the whole subject.
     ZIRK_STRING line(subject);
     make_single_line(line);
-    const bool written = file->write_text(line.c_str()) && file->write_text("\n") && file->write_text(body.c_str());
+    const bool written =
+        file->write_text(line.c_str()) && file->write_text("\n") && file->write_text(body.c_str());
     close_text_file(&file);
     if (written) text_unsaved = 0;
     return written;
 }
 
 ZIRK_STRING get_message_category_name(int32_t category) {
-    static const char* const NAMES[] = {"General News",     "Transactions",   "Contracts",
-                                        "VIZ News",         "Game Performance", "Accomplishment",
-                                        "Awards",           "Minor Awards",   "Injury News"};
-    if (category < 0 || category >= static_cast<int32_t>(sizeof(NAMES) / sizeof(NAMES[0]))) return ZIRK_STRING("");
+    static const char* const NAMES[] = {"General News", "Transactions",     "Contracts",
+                                        "VIZ News",     "Game Performance", "Accomplishment",
+                                        "Awards",       "Minor Awards",     "Injury News"};
+    if (category < 0 || category >= static_cast<int32_t>(sizeof(NAMES) / sizeof(NAMES[0])))
+        return ZIRK_STRING("");
     return ZIRK_STRING(NAMES[category]);
 }

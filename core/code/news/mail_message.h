@@ -20,6 +20,8 @@ class PTRARRAY;
 // Format version of "messages.dat" written now; records of older files end
 // after the deleted byte.
 constexpr int32_t MESSAGES_FILE_VERSION = 3;
+// The first version whose records keep the unsaved-text flag.
+constexpr int32_t MESSAGES_UNSAVED_FLAG_VERSION = 3;
 
 // Parts of a message's text.
 constexpr int32_t MAIL_TEXT_SUBJECT = 0;
@@ -58,7 +60,8 @@ public:
     static constexpr int32_t TEAM_SLOTS = 5;
     static constexpr int32_t LEAGUE_SLOTS = 2;
     // Bytes of the newest record.
-    static constexpr int32_t RECORD_SIZE = 4 + 4 * (PLAYER_SLOTS + TEAM_SLOTS + LEAGUE_SLOTS) + 6 * 4 + 7 + 1 + 1;
+    static constexpr int32_t RECORD_SIZE =
+        4 + 4 * (PLAYER_SLOTS + TEAM_SLOTS + LEAGUE_SLOTS) + 6 * 4 + 7 + 1 + 1;
 
     MAIL_MESSAGE();
     ~MAIL_MESSAGE() override = default;
@@ -75,7 +78,7 @@ public:
 
     // The record at the given "messages.dat" format version: text_unsaved is
     // always written but read only from version 3 on.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     // The record at the current format version.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
@@ -128,7 +131,7 @@ public:
     int32_t action = 0;
     CALENDAR_DATE date;
     uint8_t deleted = 0;
-    uint8_t notify = 1;        // not stored
+    uint8_t notify = 1;  // not stored
     uint8_t text_unsaved = 1;
     int32_t id = 0;
 };

@@ -16,7 +16,7 @@ public:
     ~MESSAGE_RECIPIENT() override = default;
 
     // The record: id, deleted, read, response_needed, responded, message_id, manager_id.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 

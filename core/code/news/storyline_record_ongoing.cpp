@@ -4,12 +4,15 @@
 #include "model/league/league.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
+#include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
 
 namespace {
 
 // Smallest stored record (version 1, empty id): id length, two ids, two dates, five slots.
 constexpr int64_t ONGOING_STORY_MIN_SIZE = 4 + 4 + 7 + 4 + 7 + 5 * 8;
+// The first version with ten subject slots.
+constexpr int32_t TEN_SUBJECTS_VERSION = 2;
 
 }  // namespace
 
@@ -33,13 +36,14 @@ int32_t storyline_subject_id(const void* object, int32_t kind) {
 }
 
 bool ONGOING_STORY::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_ONGOING_STORY, CURRENT_VERSION);
     io(storyline_id);
     io(last_article_id);
     io(last_article_date);
     io(next_article_id);
     io(next_article_date);
     if (io.reading()) clear_subjects();
-    const int32_t slots = io.in_version(2) ? SUBJECT_SLOTS : 5;
+    const int32_t slots = io.in_version(TEN_SUBJECTS_VERSION) ? SUBJECT_SLOTS : 5;
     for (int32_t slot = 0; slot < slots; ++slot) {
         if (io.writing() && subjects.objects[slot] != nullptr && subjects.kinds[slot] != KIND_NONE)
             subjects.ids[slot] = storyline_subject_id(subjects.objects[slot], subjects.kinds[slot]);
@@ -50,7 +54,7 @@ bool ONGOING_STORY::serialize(DATA_IO& io) {
 }
 
 bool ONGOING_STORY::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, file_version);
+    DATA_IO io(device, DATA_IO::READING, CURRENT_VERSION);
     return serialize(io);
 }
 

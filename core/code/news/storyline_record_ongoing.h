@@ -24,12 +24,12 @@ public:
 
     // Empties every subject slot (no object, kind 16, id -1).
     void clear_subjects() { subjects.clear(); }
-    // The record at io's version: ten subject slots (kind, then id) from
+    // The record at the ongoing-story version of io's stored forms: ten subject slots (kind, then id) from
     // version 2 on, five before. A reader empties all ten slots first; the
     // objects are attached after loading. A writer writes a slot's id anew
     // from its attached object when it has one.
-    bool serialize(DATA_IO& io);
-    // Reads at file_version; writes the current version.
+    bool serialize(DATA_IO& io) override;
+    // The current version.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 
@@ -46,8 +46,6 @@ public:
     // a story is advanced at most as often a day as its storyline has articles.
     CALENDAR_DATE advance_day;
     int32_t advances_on_day = 0;
-
-    int32_t file_version = CURRENT_VERSION;
 };
 
 // The id stored for a subject: the person's, team's or league's id by the
@@ -55,7 +53,7 @@ public:
 // another kind.
 int32_t storyline_subject_id(const void* object, int32_t kind);
 
-// The stored list of ongoing stories at io's version: int32 count, then the
+// The stored list of ongoing stories at the ongoing-story version of io: int32 count, then the
 // records. Finished stories are left out when writing (the record has no
 // room for the mark, and a finished story read back would post its last
 // article again); reading appends every record to stories, which owns them.

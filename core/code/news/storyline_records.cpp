@@ -1,9 +1,15 @@
 // The stored forms of the storyline definition records.
 #include "news/storyline_records.h"
 
+#include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
 
 namespace {
+
+// The storyline article versions, by what each added.
+constexpr int32_t ARTICLE_SUBJECT_VERSION = 2;
+constexpr int32_t ARTICLE_WAIT_MIN_VERSION = 3;
+constexpr int32_t ARTICLE_WAIT_RANGE_VERSION = 4;  // the last use and the longest wait
 
 // Smallest stored sizes, for checking counts against what remains.
 constexpr int64_t EFFECTS_MIN_SIZE = 14;
@@ -57,21 +63,22 @@ bool STORYLINE_EFFECTS::serialize(DATA_IO& io) {
 STORYLINE_ARTICLE::~STORYLINE_ARTICLE() { ptrarray_delete_all<STORYLINE_CONDITION>(conditions); }
 
 bool STORYLINE_ARTICLE::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_STORYLINE_ARTICLE, CURRENT_VERSION);
     io(id);
-    if (io.in_version(2)) {
+    if (io.in_version(ARTICLE_SUBJECT_VERSION)) {
         io(subject);
     } else if (io.reading()) {
         subject = ZIRK_STRING();
     }
     io(text);
     io(usage_count);
-    if (io.in_version(4)) io(last_used);
-    if (io.in_version(3)) {
+    if (io.in_version(ARTICLE_WAIT_RANGE_VERSION)) io(last_used);
+    if (io.in_version(ARTICLE_WAIT_MIN_VERSION)) {
         io(wait_days_min);
     } else if (io.reading()) {
         wait_days_min = 0;
     }
-    if (io.in_version(4)) {
+    if (io.in_version(ARTICLE_WAIT_RANGE_VERSION)) {
         io(wait_days_max);
     } else if (io.reading()) {
         wait_days_max = wait_days_min;
@@ -96,7 +103,7 @@ bool STORYLINE_ARTICLE::serialize(DATA_IO& io) {
 }
 
 bool STORYLINE_ARTICLE::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, file_version);
+    DATA_IO io(device, DATA_IO::READING, CURRENT_VERSION);
     return serialize(io);
 }
 
@@ -111,7 +118,8 @@ STORYLINE::~STORYLINE() {
     ptrarray_delete_all<STORYLINE_ARTICLE>(articles);
 }
 
-bool STORYLINE::serialize(DATA_IO& io, int32_t article_version) {
+bool STORYLINE::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_STORYLINE, CURRENT_VERSION);
     if (io.reading() && !io.in_version(CURRENT_VERSION)) {
         io.fail();
         return false;
@@ -138,23 +146,16 @@ bool STORYLINE::serialize(DATA_IO& io, int32_t article_version) {
 
     io_owned_list<STORYLINE_DATA_OBJECT>(io, data_objects, DATA_OBJECT_MIN_SIZE);
     serialize_storyline_conditions(io, conditions);
-    io_owned_list<STORYLINE_ARTICLE>(
-        io, articles, ARTICLE_MIN_SIZE,
-        [article_version](DATA_IO& outer, STORYLINE_ARTICLE& article) {
-            DATA_IO inner(outer.device(), outer.reading() ? DATA_IO::READING : DATA_IO::WRITING,
-                          article_version);
-            if (!article.serialize(inner)) outer.fail();
-            return outer.ok();
-        });
+    io_owned_list<STORYLINE_ARTICLE>(io, articles, ARTICLE_MIN_SIZE);
     return io.ok();
 }
 
 bool STORYLINE::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, file_version);
-    return serialize(io, article_version);
+    DATA_IO io(device, DATA_IO::READING, CURRENT_VERSION);
+    return serialize(io);
 }
 
 bool STORYLINE::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, CURRENT_VERSION);
-    return serialize(io, STORYLINE_ARTICLE::CURRENT_VERSION);
+    return serialize(io);
 }

@@ -1,4 +1,5 @@
-// The storyline definition records (STORYLINE, its articles, roles, conditions and effects) and their stored forms.
+// The storyline definition records (STORYLINE, its articles, roles, conditions and effects) and their stored
+// forms.
 #pragma once
 
 #include <cstdint>
@@ -66,10 +67,11 @@ public:
     STORYLINE_ARTICLE(const STORYLINE_ARTICLE&) = delete;
     STORYLINE_ARTICLE& operator=(const STORYLINE_ARTICLE&) = delete;
 
-    // The record at io's version (1..4): subject from 2, wait_days_min from 3,
-    // last_used and wait_days_max from 4 (older data: maximum = minimum).
-    bool serialize(DATA_IO& io);
-    // Reads at file_version; writes the current version.
+    // The record at the article version of io's stored forms (1..4): subject
+    // from 2, wait_days_min from 3, last_used and wait_days_max from 4 (older
+    // data: maximum = minimum).
+    bool serialize(DATA_IO& io) override;
+    // The current version.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 
@@ -83,9 +85,6 @@ public:
     CALENDAR_DATE last_used;
     ZIRK_STRING subject;
     ZIRK_STRING text;
-
-    // The article version a reader applies (recorded in the world file).
-    int32_t file_version = CURRENT_VERSION;
 };
 
 // One storyline definition with its usage statistics.
@@ -99,10 +98,11 @@ public:
     STORYLINE(const STORYLINE&) = delete;
     STORYLINE& operator=(const STORYLINE&) = delete;
 
-    // The record at io's version, its articles at article_version. Reading a
-    // version below 6 fails without reading anything.
-    bool serialize(DATA_IO& io, int32_t article_version);
-    // Reads at file_version / article_version; writes the current versions.
+    // The record at the storyline version of io's stored forms, its articles
+    // at the article version. Reading a version below 6 fails without
+    // reading anything.
+    bool serialize(DATA_IO& io) override;
+    // The current versions.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 
@@ -118,7 +118,4 @@ public:
     int32_t injury_count = 0;
     int32_t cei_count = 0;
     CALENDAR_DATE last_started;
-
-    int32_t file_version = CURRENT_VERSION;
-    int32_t article_version = STORYLINE_ARTICLE::CURRENT_VERSION;
 };

@@ -55,7 +55,11 @@ bool DATA_IO::operator()(ZIRK_STRING& value) { return (*this)(static_cast<DATA_D
 
 bool DATA_IO::operator()(DATA_DEVICE_CLIENT& value) {
     if (!ok_) return false;
-    return step(reading() ? device_.read_object(value) : device_.write_object(value));
+    return step(value.serialize(*this));
+}
+
+bool DATA_DEVICE_CLIENT::serialize(DATA_IO& io) {
+    return io.reading() ? io.device().read_object(*this) : io.device().write_object(*this);
 }
 
 bool DATA_IO::io_bytes(void* data, int32_t count) {

@@ -43,7 +43,7 @@ public:
     // failing primitive.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Sum of the salaries of the contract years (salary0 .. salary[years - 1]);
     // 0 for 0 years. A sum beyond the 32-bit range gives its nearest end.

@@ -68,7 +68,7 @@ public:
     // false when any part fails.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Copies every contract and offer field of the other offer except offer_id.
     void assign(const CONTRACT_OFFER& other);

@@ -1,4 +1,5 @@
-// TRADE: one trade proposal between two teams, its side operations, deadline checks and its "trades.dat" stored form.
+// TRADE: one trade proposal between two teams, its side operations, deadline checks and its "trades.dat"
+// stored form.
 //
 // Side 0 is the team that offers, side 1 the team that receives the offer.
 // The database keeps every trade in its trades list and addresses it by its
@@ -30,7 +31,7 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // Both directions; the layout has a single version.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Empties both sides: the player slots, the pick slots and the cash;
     // the team ids, the date and the state flags stay.
@@ -53,10 +54,10 @@ public:
     // league past its trading deadline without a waiver period.
     bool is_blocked_by_deadline() const;
 
-    int32_t team_ids[TRADE_SIDES] = {};  // 0 none
-    int32_t player_ids[TRADE_SIDES][TRADE_PLAYER_SLOTS] = {};          // 0 empty slot
+    int32_t team_ids[TRADE_SIDES] = {};                                   // 0 none
+    int32_t player_ids[TRADE_SIDES][TRADE_PLAYER_SLOTS] = {};             // 0 empty slot
     int32_t draft_pick_rounds[TRADE_SIDES][TRADE_DRAFT_PICK_SLOTS] = {};  // round, 1 first; 0 empty
-    int32_t cash[TRADE_SIDES] = {};  // base currency units
+    int32_t cash[TRADE_SIDES] = {};                                       // base currency units
     uint8_t waiting_for_waivers = 0;  // accepted after the deadline; its players are on waivers
     uint8_t computer_made = 0;        // made or proposed by the computer's trade engine
     CALENDAR_DATE date;               // the day the trade was created

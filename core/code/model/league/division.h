@@ -23,7 +23,7 @@ public:
     // Stored form: id, name, gender, then the team ids as a counted list.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // The team slots: each holds one 1-based team id.
     int32_t get_team_count() const { return teams.get_count(); }

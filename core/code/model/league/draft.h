@@ -97,13 +97,12 @@ public:
     DRAFT(const DRAFT&) = delete;
     DRAFT& operator=(const DRAFT&) = delete;
 
-    // Reading takes the league data version of the world being loaded
-    // (gs_league_load_settings); writing the newest layout.
+    // Both directions in the newest layout.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // io.version() is the league data version. Reading replaces the lists;
+    // At the league version of the DATA_IO's stored forms. Reading replaces the lists;
     // records read before a failure stay in their lists.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // The team on the clock: in the supplemental round the team of
     // supplemental pick number supplemental_pick, otherwise the owner of the
@@ -180,7 +179,7 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // The stored form has one layout; reading replaces the order.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // The owner of the pick (current_round, current_pick), else 0.
     int32_t get_team_on_the_clock() const;

@@ -5,6 +5,7 @@
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
+#include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
 
 static_assert(DRAFT::NEWEST_VERSION == LEAGUE_DATA_VERSION);
@@ -93,7 +94,7 @@ bool DRAFT_RESERVED_AREAS::serialize(DATA_IO& io, int32_t row_count) {
 // --- DRAFT ----------------------------------------------------------------------------
 
 bool DRAFT::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, gs_league_load_settings.data_version);
+    DATA_IO io(device, DATA_IO::READING, NEWEST_VERSION);
     return serialize(io);
 }
 
@@ -103,6 +104,7 @@ bool DRAFT::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool DRAFT::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_LEAGUE, NEWEST_VERSION);
     if (io.reading()) {
         clear_pick_order();
         clear_supplemental_picks();

@@ -1,4 +1,5 @@
-// LEAGUE: one league of the world, its structure, rules, options, season state, era values, totals, drafts and history lists.
+// LEAGUE: one league of the world, its structure, rules, options, season state, era values, totals, drafts
+// and history lists.
 //
 // The world owns its leagues in a list; other records address a league by
 // its 1-based league_id. A league embeds its drafts, two record books and a
@@ -32,21 +33,6 @@ class TEAM;
 
 // The league data version this program writes.
 constexpr int32_t LEAGUE_DATA_VERSION = 37;
-
-// How the world loader has its leagues read: the league data version from
-// the world's table of record versions, the short-record flag of old worlds
-// and templates, the process-wide historical path check and the world's
-// online league mode. The world loader sets them before it reads leagues.
-struct LEAGUE_LOAD_SETTINGS {
-    int32_t data_version = LEAGUE_DATA_VERSION;
-    // A world template whose first word is 20071, or a world older than
-    // version 4: the league record ends after its history lists.
-    bool short_records = false;
-    // On after start-up; off only while a world template is read.
-    bool check_historical_path = true;
-    bool online_league = false;
-};
-inline LEAGUE_LOAD_SETTINGS gs_league_load_settings;
 
 // The class one service year short of arbitration that a league last
 // ranked for the super-two rule: the players in it and the fewest service
@@ -103,13 +89,15 @@ public:
     LEAGUE(const LEAGUE&) = delete;
     LEAGUE& operator=(const LEAGUE&) = delete;
 
-    // The stored form, read with the league data version of
-    // gs_league_load_settings; written in the newest version. Both stop with
-    // false at the first item that fails.
+    // The stored form in the newest version. Both stop with false at the
+    // first item that fails.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // The stored form in the DATA_IO's league data version.
-    bool serialize(DATA_IO& io);
+    // The stored form at the league version of the DATA_IO's stored forms.
+    // Reading ends after the history lists under STORED_SHORT_LEAGUES, and
+    // checks a historical league's import path unless the stream is a
+    // template's or an online league's.
+    bool serialize(DATA_IO& io) override;
 
     // The league's logo file name from its name: dots removed, blanks and
     // characters a file name cannot hold turned into "_", ".png" appended
@@ -375,7 +363,7 @@ public:
     ZIRK_STRING players_path;  // not stored
     CALENDAR_DATE start_date;
     CALENDAR_DATE preferred_start_date;
-    IMAGE logo_image;  // not stored
+    IMAGE logo_image;        // not stored
     int32_t bg_color = 0;    // 0xRRGGBB
     int32_t text_color = 0;  // 0xRRGGBB
     ZIRK_STRING pitcher_award_name;
@@ -433,7 +421,7 @@ public:
 
     // --- Financial rules (whole currency units) --------------------------
     int32_t rules_minimum_salary = 0;
-    int32_t rules_salary_cap = 0;  // 0 = none
+    int32_t rules_salary_cap = 0;                           // 0 = none
     int32_t rules_player_salary[LEAGUE_SALARY_TIERS] = {};  // rules_player_salary0..7, poorest tier first
     int32_t rules_average_coach_salary = 0;
     int32_t rules_average_scouting_budget = 0;
@@ -570,8 +558,8 @@ public:
     CALENDAR_DATE allstar_date;
     int32_t days_until_deadline = 0;  // -1 none
     int32_t next_draft_type = 0;      // DRAFT_TYPE
-    DRAFT draft;          // the inaugural and expansion draft
-    DRAFT amateur_draft;  // the first-year player draft
+    DRAFT draft;                      // the inaugural and expansion draft
+    DRAFT amateur_draft;              // the first-year player draft
     RULE5_DRAFT rule5_draft;
     int16_t hof_hits = 0;
     int16_t hof_homeruns = 0;
@@ -647,7 +635,7 @@ public:
     ZIRK_STRING allstar_selection_text[2];  // not stored
 
     // --- Lists -----------------------------------------------------------
-    PTRARRAY sub_leagues;           // SUB_LEAGUE*, owned
+    PTRARRAY sub_leagues;  // SUB_LEAGUE*, owned
     // The sub-league at a 0-based position; null outside the list.
     SUB_LEAGUE* get_sub_league(int32_t index) const { return sub_leagues.get_as<SUB_LEAGUE>(index); }
     PTRARRAY waiver_list;           // PLAYER*, not stored; cache of the daily waiver pass
@@ -660,9 +648,9 @@ public:
     PTRARRAY potential_values;      // LEAGUE_VALUE*, owned; key = position
     PTRARRAY history_notes;         // LEAGUE_HISTORY_NOTE*, owned
 
-    PTRARRAY* lookup_cache = nullptr;  // owned, not stored
+    PTRARRAY* lookup_cache = nullptr;         // owned, not stored
     mutable SUPER_TWO_GROUP super_two_group;  // not stored
-    int32_t league_id = 0;             // 1-based; 0 until the creator sets it
+    int32_t league_id = 0;                    // 1-based; 0 until the creator sets it
 
     // The names under which the database code knows a few fields.
     int32_t& id = league_id;

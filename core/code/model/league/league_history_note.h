@@ -17,7 +17,7 @@ public:
     // Stored form: text, date, flag1, flag2.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     CALENDAR_DATE date;  // zero until set
     ZIRK_STRING text;

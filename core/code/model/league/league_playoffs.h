@@ -1,4 +1,5 @@
-// The league's playoff block (LEAGUE_PLAYOFFS), one playoff series (PLAYOFF_FIXTURE) and the custom pairing entries.
+// The league's playoff block (LEAGUE_PLAYOFFS), one playoff series (PLAYOFF_FIXTURE) and the custom pairing
+// entries.
 //
 // A league holds one playoff block and every season record of the league
 // keeps a copy of it. The block has no stored form of its own: the league
@@ -34,7 +35,7 @@ public:
     // (bytes), then team_id0, team_id1, winner.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t team_id0 = 0;
     int32_t team_id1 = 0;
@@ -64,11 +65,11 @@ struct PLAYOFF_PAIRING_ENTRY {
 // The playoff block. Construction leaves every number 0 and every round name
 // empty; a new league fills in its default rounds.
 struct LEAGUE_PLAYOFFS {
-    int16_t play_off_mode = 0;   // 0 division winners, 1 division winners plus wild cards
-    int16_t round = 0;           // current playoff round
-    int16_t max_round = 0;       // number of playoff rounds
-    int16_t num_wild_cards = 0;  // wild-card teams per sub-league
-    int16_t best_of[PLAYOFF_ROUND_COUNT] = {};             // games of each round's series
+    int16_t play_off_mode = 0;                  // 0 division winners, 1 division winners plus wild cards
+    int16_t round = 0;                          // current playoff round
+    int16_t max_round = 0;                      // number of playoff rounds
+    int16_t num_wild_cards = 0;                 // wild-card teams per sub-league
+    int16_t best_of[PLAYOFF_ROUND_COUNT] = {};  // games of each round's series
     int16_t round_home_pattern[PLAYOFF_ROUND_COUNT] = {};  // home and away pattern of each round
     int16_t round_matchup_mode[PLAYOFF_ROUND_COUNT] = {};  // 0 by position, 1 by seeding
     ZIRK_STRING round_names[PLAYOFF_ROUND_COUNT];

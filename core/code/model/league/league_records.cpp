@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
 #include "model/league/sub_league.h"
+#include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
 
 static_assert(LEAGUE_HISTORY::NEWEST_VERSION == LEAGUE_DATA_VERSION);
@@ -87,7 +88,7 @@ void LEAGUE_HISTORY::get_division_teams(int32_t sub_league_index, int32_t divisi
 }
 
 bool LEAGUE_HISTORY::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, gs_league_load_settings.data_version);
+    DATA_IO io(device, DATA_IO::READING, NEWEST_VERSION);
     return serialize(io);
 }
 
@@ -97,6 +98,7 @@ bool LEAGUE_HISTORY::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool LEAGUE_HISTORY::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_LEAGUE, NEWEST_VERSION);
     if (io.reading()) {
         playoff_fixtures.remove_all();
         sub_leagues.remove_all();

@@ -47,12 +47,11 @@ public:
     LEAGUE_HISTORY(const LEAGUE_HISTORY&) = delete;
     LEAGUE_HISTORY& operator=(const LEAGUE_HISTORY&) = delete;
 
-    // Reading takes the league data version of the world being loaded
-    // (gs_league_load_settings); writing the newest layout.
+    // Both directions in the newest layout.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // io.version() is the league data version. Reading replaces the lists.
-    bool serialize(DATA_IO& io);
+    // At the league version of the DATA_IO's stored forms. Reading replaces the lists.
+    bool serialize(DATA_IO& io) override;
 
     // Appends to sub_leagues a copy of the structure of the league with
     // league_id in the game database (sub-leagues, divisions, team ids);
@@ -95,7 +94,7 @@ public:
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t league_id = 0;
     CALENDAR_DATE start_date;
@@ -118,7 +117,7 @@ public:
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t player_id = 0;
     int32_t team_id = 0;
@@ -135,7 +134,7 @@ public:
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     uint8_t key = 0;
     int32_t value = 0;

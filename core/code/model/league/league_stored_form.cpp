@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
 #include "model/league/league_records.h"
+#include "model/world/stored_forms.h"
 #include "mytools/number_helpers.h"
 #include "mytools/ui_services.h"
 #include "zirk/data_io.h"
@@ -16,6 +17,40 @@
 
 namespace {
 
+// The league record versions, each named by what it added.
+constexpr int32_t LEAGUE_ENGINE_MODS_VERSION = 3;         // the engine modifiers and retirement by history
+constexpr int32_t LEAGUE_NEUTRALIZED_BASE_VERSION = 4;    // the neutralized ratings base
+constexpr int32_t LEAGUE_ROLE_BASE_VERSION = 5;           // the roles from real statistics
+constexpr int32_t LEAGUE_CUSTOM_PLAYOFFS_VERSION = 6;     // the custom playoffs
+constexpr int32_t LEAGUE_FULL_GRID_VERSION = 7;           // the custom qualifier grid at its full height
+constexpr int32_t LEAGUE_DISABLED_LIST_DAYS_VERSION = 8;  // the disabled list days
+constexpr int32_t LEAGUE_FOREIGN_LIMIT_BY_NATION_VERSION = 9;   // the foreign limit by team nation
+constexpr int32_t LEAGUE_RECENT_DRAFTEE_TRADES_VERSION = 10;    // trading recent draftees
+constexpr int32_t LEAGUE_ROOKIE_FIELDING_BASE_VERSION = 11;     // the rookie fielding base
+constexpr int32_t LEAGUE_INAUGURAL_DRAFT_VERSION = 12;          // the inaugural draft settings
+constexpr int32_t LEAGUE_PITCHER_STAMINA_BASE_VERSION = 13;     // the pitcher stamina base
+constexpr int32_t LEAGUE_POSITION_MODIFIERS_VERSION = 14;       // the position error and range modifiers
+constexpr int32_t LEAGUE_COLOURS_VERSION = 16;                  // the league colours
+constexpr int32_t LEAGUE_OUTFIELD_ASSISTS_VERSION = 17;         // the outfield assists modifier
+constexpr int32_t LEAGUE_PREDEFINED_DRAFT_VALUES_VERSION = 18;  // the predefined draft values
+constexpr int32_t LEAGUE_AUTO_CONTROL_ENGINE_VERSION = 19;      // the automatic engine control
+constexpr int32_t LEAGUE_AVERAGE_RATING_EXTRAS_VERSION = 20;    // two average rating extras
+constexpr int32_t LEAGUE_POTENTIAL_VALUES_VERSION = 21;         // the potential values
+constexpr int32_t LEAGUE_AI_ROTATION_MODE_VERSION = 22;         // the computer's rotation mode
+constexpr int32_t LEAGUE_DRAFTEE_SIGNING_VERSION = 23;          // the draftee signing settings
+constexpr int32_t LEAGUE_FIELDING_TOTALS_VERSION = 24;          // the season fielding totals
+constexpr int32_t LEAGUE_SIGNING_DEADLINE_VERSION = 25;         // the pending signing deadline
+constexpr int32_t LEAGUE_DRAFTEES_AWAITING_VERSION = 26;        // the draftees awaiting signing
+constexpr int32_t LEAGUE_LINE_DRIVES_VERSION = 28;              // the line drive totals
+constexpr int32_t LEAGUE_RECORD_BOOK_VERSION = 29;              // the first single-game record book
+constexpr int32_t LEAGUE_SECOND_RECORD_BOOK_VERSION = 30;       // the second single-game record book
+constexpr int32_t LEAGUE_PREVIOUS_RATING_MOVES_VERSION = 31;    // the previous rating movements
+constexpr int32_t LEAGUE_EVOLUTION_VERSION = 32;                // the evolution items
+constexpr int32_t LEAGUE_HALL_OF_FAME_WAIT_VERSION = 33;        // the Hall of Fame waiting period
+constexpr int32_t LEAGUE_EVOLUTION_SEASON_DONE_VERSION = 34;    // the evolution season flag
+constexpr int32_t LEAGUE_HISTORY_NOTES_VERSION = 35;            // the history notes
+constexpr int32_t LEAGUE_POTENTIAL_RECALC_SWITCH_VERSION = 36;  // the potential recalculation switch
+constexpr int32_t LEAGUE_TEN_FIVE_RULE_VERSION = 37;            // the ten-and-five rule
 // Rows of each block of the custom qualifier grid in a version 6 record.
 constexpr int32_t VERSION_6_GRID_ROWS = 11;
 // best_of entries the record stores.
@@ -220,10 +255,9 @@ bool open_folder_at(FOLDER& folder, const ZIRK_STRING& path) {
 // After the history lists: a historical league that imports its rookies
 // needs its historical database; a missing folder or "Master.csv" is posted
 // as a notice for the user, and the read goes on.
-void check_historical_import_path(const LEAGUE& l) {
-    const LEAGUE_LOAD_SETTINGS& settings = gs_league_load_settings;
+void check_historical_import_path(const DATA_IO& io, const LEAGUE& l) {
     if (l.historical_league == 0 || l.rules_historical_import_rookies == 0) return;
-    if (!settings.check_historical_path || settings.online_league) return;
+    if (io.has(STORED_TEMPLATE) || io.has(STORED_ONLINE_LEAGUE)) return;
     FOLDER folder;
     if (!open_folder_at(folder, l.historical_import_path)) {
         ZIRK_STRING text("Could not open the historical_import_path '");
@@ -241,23 +275,23 @@ void check_historical_import_path(const LEAGUE& l) {
 // The later additions, each from the version that introduced it.
 void io_later_items(DATA_IO& io, LEAGUE& l) {
     const bool reading = io.reading();
-    const int32_t v = io.version();
     io(l.rules_average_scouting_budget);
-    if (v > 2) {
+    if (io.in_version(LEAGUE_ENGINE_MODS_VERSION)) {
         io_all<double>(io, {&l.engine_mod_sp_stamina, &l.engine_mod_rp_stamina, &l.engine_mod_groundball,
                             &l.engine_mod_wild_pitch, &l.engine_mod_passed_ball, &l.engine_mod_balk,
                             &l.engine_mod_sac_bunt, &l.engine_mod_sac_fly, &l.engine_mod_sb_attempts,
                             &l.engine_mod_sb_success, &l.engine_mod_ground_dp});
         io(l.retire_by_history);
     }
-    if (v > 3) io(l.ratings_base_neutralized);
-    if (v > 4) io_all<uint8_t>(io, {&l.roles_base_real_stats, &l.double_weight_current_year});
-    if (v > 5) {
+    if (io.in_version(LEAGUE_NEUTRALIZED_BASE_VERSION)) io(l.ratings_base_neutralized);
+    if (io.in_version(LEAGUE_ROLE_BASE_VERSION))
+        io_all<uint8_t>(io, {&l.roles_base_real_stats, &l.double_weight_current_year});
+    if (io.in_version(LEAGUE_CUSTOM_PLAYOFFS_VERSION)) {
         LEAGUE_PLAYOFFS& p = l.league_playoffs;
         io(p.use_custom_playoffs);
         io_array(io, p.round_home_pattern);
         io_array(io, p.round_matchup_mode);
-        const int32_t rows = v == 6 ? VERSION_6_GRID_ROWS : CUSTOM_GRID_ROWS;
+        const int32_t rows = io.in_version(LEAGUE_FULL_GRID_VERSION) ? CUSTOM_GRID_ROWS : VERSION_6_GRID_ROWS;
         for (auto& block : p.custom_qualifier_grid) {
             for (int32_t row = 0; row < rows; ++row) io_array(io, block[row]);
         }
@@ -271,18 +305,21 @@ void io_later_items(DATA_IO& io, LEAGUE& l) {
             }
         }
     }
-    if (v > 7) io(l.rules_disabled_list_days);
-    if (reading && io.ok() && (v < 8 || l.rules_disabled_list_days == 0)) l.rules_disabled_list_days = 15;
-    if (v > 8) io(l.foreign_limit_by_team_nation);
-    if (reading && io.ok() && v < 9) l.foreign_limit_by_team_nation = 0;
-    if (v > 9) io(l.allow_trading_recent_draftees);
-    if (v > 10) io(l.rookie_fielding_base);
-    if (v > 11) {
+    if (io.in_version(LEAGUE_DISABLED_LIST_DAYS_VERSION)) io(l.rules_disabled_list_days);
+    if (reading && io.ok() &&
+        (!io.in_version(LEAGUE_DISABLED_LIST_DAYS_VERSION) || l.rules_disabled_list_days == 0))
+        l.rules_disabled_list_days = 15;
+    if (io.in_version(LEAGUE_FOREIGN_LIMIT_BY_NATION_VERSION)) io(l.foreign_limit_by_team_nation);
+    if (reading && io.ok() && !io.in_version(LEAGUE_FOREIGN_LIMIT_BY_NATION_VERSION))
+        l.foreign_limit_by_team_nation = 0;
+    if (io.in_version(LEAGUE_RECENT_DRAFTEE_TRADES_VERSION)) io(l.allow_trading_recent_draftees);
+    if (io.in_version(LEAGUE_ROOKIE_FIELDING_BASE_VERSION)) io(l.rookie_fielding_base);
+    if (io.in_version(LEAGUE_INAUGURAL_DRAFT_VERSION)) {
         io(l.inaugural_draft_keep_contracts);
         io(l.draft_value_baseline);
     }
-    if (v > 12) io(l.pitcher_stamina_base);
-    if (v > 13) {
+    if (io.in_version(LEAGUE_PITCHER_STAMINA_BASE_VERSION)) io(l.pitcher_stamina_base);
+    if (io.in_version(LEAGUE_POSITION_MODIFIERS_VERSION)) {
         for (int32_t position = 0; position < LEAGUE_POSITION_COUNT; ++position) {
             io(l.position_error_modifier[position]);
             io(l.position_range_modifier[position]);
@@ -290,70 +327,75 @@ void io_later_items(DATA_IO& io, LEAGUE& l) {
     } else if (reading && io.ok()) {
         for (double& modifier : l.position_error_modifier) modifier = l.league_totals_mod_e;
     }
-    if (v > 15) io_all<int32_t>(io, {&l.bg_color, &l.text_color});
-    if (v > 16) io(l.engine_mod_outfield_assists);
-    if (v > 17) io(l.use_predefined_draft_values);
-    if (v > 18) io(l.auto_control_engine);
-    if (v > 19) io_all<double>(io, {&l.avg_rating_extra1, &l.avg_rating_extra2});
-    if (v > 20) {
+    if (io.in_version(LEAGUE_COLOURS_VERSION)) io_all<int32_t>(io, {&l.bg_color, &l.text_color});
+    if (io.in_version(LEAGUE_OUTFIELD_ASSISTS_VERSION)) io(l.engine_mod_outfield_assists);
+    if (io.in_version(LEAGUE_PREDEFINED_DRAFT_VALUES_VERSION)) io(l.use_predefined_draft_values);
+    if (io.in_version(LEAGUE_AUTO_CONTROL_ENGINE_VERSION)) io(l.auto_control_engine);
+    if (io.in_version(LEAGUE_AVERAGE_RATING_EXTRAS_VERSION))
+        io_all<double>(io, {&l.avg_rating_extra1, &l.avg_rating_extra2});
+    if (io.in_version(LEAGUE_POTENTIAL_VALUES_VERSION)) {
         io_league_value_list(io, l.potential_values);
         io_array(io, l.position_rating_levels[3]);
     }
-    if (v > 21) io(l.ai_rotation_mode);
-    if (v > 22) {
+    if (io.in_version(LEAGUE_AI_ROTATION_MODE_VERSION)) io(l.ai_rotation_mode);
+    if (io.in_version(LEAGUE_DRAFTEE_SIGNING_VERSION)) {
         io(l.advanced_draftee_signing);
         io(l.slot_bonus_baseline);
     }
-    if (v > 23) {
+    if (io.in_version(LEAGUE_FIELDING_TOTALS_VERSION)) {
         for (FIELDING_STATS& totals : l.season_fielding_totals) io(totals);
     }
-    if (v > 24) io(l.draft_signing_deadline_pending);
-    if (v > 25) io(l.draftees_awaiting_signing);
-    if (v > 27) {
+    if (io.in_version(LEAGUE_SIGNING_DEADLINE_VERSION)) io(l.draft_signing_deadline_pending);
+    if (io.in_version(LEAGUE_DRAFTEES_AWAITING_VERSION)) io(l.draftees_awaiting_signing);
+    if (io.in_version(LEAGUE_LINE_DRIVES_VERSION)) {
         io(l.engine_mod_line_dp);
         io(l.league_totals_line_drives);
     }
     for (int32_t book = 0; book < 2; ++book) {
-        if (v <= 28 + book) continue;
+        if (!io.in_version(book == 0 ? LEAGUE_RECORD_BOOK_VERSION : LEAGUE_SECOND_RECORD_BOOK_VERSION))
+            continue;
         l.single_game_records[book].serialize(io);
         if (reading && io.ok()) l.single_game_records[book].owner_id = l.league_id;
     }
-    if (v > 30) io_all<int32_t>(io, {&l.prev_avg_rating_movement, &l.prev_avg_rating_power});
-    if (v > 31) {
+    if (io.in_version(LEAGUE_PREVIOUS_RATING_MOVES_VERSION))
+        io_all<int32_t>(io, {&l.prev_avg_rating_movement, &l.prev_avg_rating_power});
+    if (io.in_version(LEAGUE_EVOLUTION_VERSION)) {
         io(l.evolution_enabled);
         for (int32_t item = 0; item < LEAGUE_EVOLUTION_ITEMS; ++item) {
             io(l.evolution_item_enabled[item]);
             io(l.evolution_item_year[item]);
         }
     }
-    if (v > 32) {
+    if (io.in_version(LEAGUE_HALL_OF_FAME_WAIT_VERSION)) {
         io(l.miss_seasons_by_history);
         io(l.hof_waiting_period);
     }
-    if (v > 33) io(l.evolution_season_done);
-    if (v > 34) io_owned_list<LEAGUE_HISTORY_NOTE>(io, l.history_notes, LEAGUE_HISTORY_NOTE::MIN_STORED_SIZE);
-    if (v > 35) io(l.prevent_potential_recalc);
-    if (v > 36) io(l.ten_five_rule);
-    if (reading && io.ok() && v < 37) l.ten_five_rule = 1;
+    if (io.in_version(LEAGUE_EVOLUTION_SEASON_DONE_VERSION)) io(l.evolution_season_done);
+    if (io.in_version(LEAGUE_HISTORY_NOTES_VERSION))
+        io_owned_list<LEAGUE_HISTORY_NOTE>(io, l.history_notes, LEAGUE_HISTORY_NOTE::MIN_STORED_SIZE);
+    if (io.in_version(LEAGUE_POTENTIAL_RECALC_SWITCH_VERSION)) io(l.prevent_potential_recalc);
+    if (io.in_version(LEAGUE_TEN_FIVE_RULE_VERSION)) io(l.ten_five_rule);
+    if (reading && io.ok() && !io.in_version(LEAGUE_TEN_FIVE_RULE_VERSION)) l.ten_five_rule = 1;
 }
 
 }  // namespace
 
 bool LEAGUE::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_LEAGUE, LEAGUE_DATA_VERSION);
     io_identity_and_rules(io, *this);
     io_era_and_totals(io, *this);
     io_structure_and_options(io, *this);
     if (!io.ok()) return false;
     if (io.reading()) {
-        check_historical_import_path(*this);
-        if (gs_league_load_settings.short_records) return true;
+        check_historical_import_path(io, *this);
+        if (io.has(STORED_SHORT_LEAGUES)) return true;
     }
     io_later_items(io, *this);
     return io.ok();
 }
 
 bool LEAGUE::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, gs_league_load_settings.data_version);
+    DATA_IO io(device, DATA_IO::READING, LEAGUE_DATA_VERSION);
     return serialize(io);
 }
 

@@ -1,4 +1,5 @@
-// SUB_LEAGUE: one sub-league of a league (id, names, gender, designated hitter, its divisions) and its stored form.
+// SUB_LEAGUE: one sub-league of a league (id, names, gender, designated hitter, its divisions) and its stored
+// form.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
     // the divisions as a counted list.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // The division at index; null outside the list.
     DIVISION* get_division(int32_t index) const { return divisions.get_as<DIVISION>(index); }

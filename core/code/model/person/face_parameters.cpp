@@ -9,7 +9,7 @@
 #include "model/person/face_styles.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
@@ -17,6 +17,11 @@
 #include "zirk/game_random.h"
 
 namespace {
+
+// The face record versions, by what each added.
+constexpr int32_t FACE_DOUBLE_FACTOR_VERSION = 3;     // the body factor as a double; the parameter format
+constexpr int32_t FACE_PARAMETER_FORMAT_VERSION = 3;  // (the same version)
+constexpr int32_t FACE_PHOTOFIT_VERSION = 4;          // the photofit flag; no obsolete leading int32
 
 // trunc(r / 32767 * n) for the next draw r: 0..n.
 int32_t scaled_draw(int32_t n) { return static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
@@ -82,7 +87,7 @@ void PERSON_FACE::assign(const PERSON_FACE& other) {
 }
 
 bool PERSON_FACE::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, gs_class_versions.face);
+    DATA_IO io(device, DATA_IO::READING, FACE_RECORD_VERSION);
     return serialize(io);
 }
 
@@ -92,7 +97,8 @@ bool PERSON_FACE::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool PERSON_FACE::serialize(DATA_IO& io) {
-    if (io.in_version(INT32_MIN, 3)) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_FACE, FACE_RECORD_VERSION);
+    if (io.in_version(INT32_MIN, FACE_PHOTOFIT_VERSION - 1)) {
         int32_t obsolete = 0;
         io(obsolete);
     }
@@ -100,7 +106,7 @@ bool PERSON_FACE::serialize(DATA_IO& io) {
     io(person_id);
     io(age);
     io(team_id);
-    if (io.in_version(3)) {
+    if (io.in_version(FACE_DOUBLE_FACTOR_VERSION)) {
         io(body_factor);
     } else {
         // A 4-byte float before version 3, read through its bits.
@@ -114,11 +120,10 @@ bool PERSON_FACE::serialize(DATA_IO& io) {
     }
     io(weight);
     io(face_variant);
-    int16_t stored_hair_color = static_cast<int16_t>(hair_color);
-    if (io(stored_hair_color) && io.reading()) hair_color = stored_hair_color;
+    io.i16(hair_color);
     io(hair_style);
     io(beard);
-    if (io.in_version(3)) {
+    if (io.in_version(FACE_PARAMETER_FORMAT_VERSION)) {
         io(parameter_format);
     } else {
         if (io.reading()) parameter_format = 255;
@@ -133,7 +138,7 @@ bool PERSON_FACE::serialize(DATA_IO& io) {
     } else {
         io.io_bytes(parameters.data(), count);
     }
-    if (io.in_version(4)) io(from_photofit_file);
+    if (io.in_version(FACE_PHOTOFIT_VERSION)) io(from_photofit_file);
     return io.ok();
 }
 

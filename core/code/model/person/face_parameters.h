@@ -39,7 +39,7 @@ public:
     // Writes the current version.
     bool put_to_data_device(DATA_DEVICE& device) override;
     // Both directions, at the version the DATA_IO carries.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     uint8_t person_type = 0;          // of the owner: 0 player, 1 coach, 2 manager
     int32_t person_id = 0;            // owner's id

@@ -4,13 +4,19 @@
 #include "database/database.h"
 #include "model/person/face_parameters.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
 #include "model/world/record_lookups.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "zirk/data_io.h"
 #include "zirk/game_random.h"
 
 namespace {
+
+// The person record versions, by what each added.
+constexpr int32_t PERSON_NO_OBSOLETE_WORD_VERSION = 2;  // the obsolete 16 bits are gone
+constexpr int32_t PERSON_TEAM_CHANGED_VERSION = 3;
+constexpr int32_t PERSON_STAT_FLAGS_VERSION = 5;
+constexpr int32_t PERSON_FLAG_VERSION = 6;
 
 // The loaded world, or null.
 WORLD* loaded_world() { return lookups().world(); }
@@ -84,12 +90,17 @@ PERSON::PERSON() : gender(gs_facegen_female_faces == 1 ? 1 : 0) {}
 PERSON::~PERSON() { delete_face(); }
 
 bool PERSON::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, gs_class_versions.person);
-    return serialize_person(io);
+    DATA_IO io(device, DATA_IO::READING, PERSON_RECORD_VERSION);
+    return PERSON::serialize(io);
 }
 
 bool PERSON::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, PERSON_RECORD_VERSION);
+    return PERSON::serialize(io);
+}
+
+bool PERSON::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_PERSON, PERSON_RECORD_VERSION);
     return serialize_person(io);
 }
 
@@ -116,12 +127,10 @@ bool PERSON::serialize_person(DATA_IO& io) {
     io(language_ids[1]);
 
     // Stored in 16 bits; a value outside the known types reads as not set.
-    int16_t stored_facial_type = static_cast<int16_t>(facial_type);
-    if (io(stored_facial_type) && io.reading()) {
-        facial_type =
-            (stored_facial_type < 0 || stored_facial_type > MAX_FACIAL_TYPE) ? 0 : stored_facial_type;
+    if (io.i16(facial_type) && io.reading() && (facial_type < 0 || facial_type > MAX_FACIAL_TYPE)) {
+        facial_type = 0;
     }
-    if (io.in_version(INT32_MIN, 1)) {
+    if (io.in_version(INT32_MIN, PERSON_NO_OBSOLETE_WORD_VERSION - 1)) {
         int16_t obsolete = 0;
         io(obsolete);
     }
@@ -153,12 +162,9 @@ bool PERSON::serialize_person(DATA_IO& io) {
     };
     for (uint8_t* value : personality) io(*value);
 
-    if (io.in_version(3)) io(team_changed);
-    if (io.in_version(5)) {
-        int16_t stored_flags = static_cast<int16_t>(stat_flags);
-        if (io(stored_flags) && io.reading()) stat_flags = stored_flags;
-    }
-    if (io.in_version(6)) io(person_flag);
+    if (io.in_version(PERSON_TEAM_CHANGED_VERSION)) io(team_changed);
+    if (io.in_version(PERSON_STAT_FLAGS_VERSION)) io.i16(stat_flags);
+    if (io.in_version(PERSON_FLAG_VERSION)) io(person_flag);
     return io.ok();
 }
 
@@ -227,7 +233,8 @@ bool PERSON::face_needs_update() {
     if (face->beard > 0) {
         const WORLD* world = loaded_world();
         const TEAM* team = team_of(team_id);
-        if ((world != nullptr && world->beard_weights_set == 0) || (team != nullptr && team->allow_beards == 0)) {
+        if ((world != nullptr && world->beard_weights_set == 0) ||
+            (team != nullptr && team->allow_beards == 0)) {
             face->beard = 0;
             return true;
         }

@@ -81,12 +81,15 @@ public:
     PERSON& operator=(const PERSON&) = delete;
 
     // --- Stored form ---------------------------------------------------------
-    // Reads the record written with the person version of the class-version
-    // register; false at the first failed item (the person is then partly
-    // filled). The name entries are not stored: resolve_names links them.
+    // Reads and writes the current version; false at the first failed item
+    // (the person is then partly filled). The name entries are not stored:
+    // resolve_names links them.
     bool get_from_data_device(DATA_DEVICE& device) override;
-    // Writes the current version.
     bool put_to_data_device(DATA_DEVICE& device) override;
+    // Both directions at the person version of the DATA_IO's stored forms.
+    // The person part of players, coaches and managers is this record
+    // (called as PERSON::serialize).
+    bool serialize(DATA_IO& io) override;
     // Both directions, at the version the DATA_IO carries.
     bool serialize_person(DATA_IO& io);
     // Links the three name entries to the names database's entries of their

@@ -39,7 +39,7 @@ class PLAYER_AWARD : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t league_id = 0;
     int32_t team_id = 0;  // the player's last team in that league
@@ -57,7 +57,7 @@ class PLAYER_LEAGUE_LEADER : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t league_id = 0;
     uint8_t sub_league_id = 0;

@@ -32,7 +32,7 @@ public:
     // special flag). The weight and the second text are not stored.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // The flag of injury type 1..5; false for any other type.
     bool has_type(int32_t type) const;

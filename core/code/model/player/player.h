@@ -28,6 +28,7 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+struct STORED_FORMS;
 
 // The player's values (all computed by the valuation, nothing here fills
 // them). The player keeps the current block and the previous one.
@@ -82,24 +83,24 @@ public:
     PLAYER& operator=(const PLAYER&) = delete;
 
     // --- Stored form (player_stored_form.cpp) -------------------------------
-    // Reads one record written with the player version of the class-version
-    // register (the person part with the person version) into a constructed
-    // player; false at the first failed item, the player then partly filled.
-    // A retired player read with stats_skipped_on_load set (summary mode)
-    // keeps his scouting reports and real fielding factors but skips the
-    // statistics lists and gets stats_loaded 0.
+    // Reads and writes one record of the current version (28); false at the
+    // first failed item, the player then partly filled.
     bool get_from_data_device(DATA_DEVICE& device) override;
-    // Writes the current version (28); false at the first failed write.
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // Both directions at the DATA_IO's version (reading also runs the
-    // conversions of older versions).
-    bool serialize(DATA_IO& io);
+    // Both directions at the player version of the DATA_IO's stored forms
+    // (the person part at the person version); reading also runs the
+    // conversions of older versions. A retired player read with
+    // stats_skipped_on_load set (summary mode) keeps his scouting reports
+    // and real fielding factors but skips the statistics lists and gets
+    // stats_loaded 0.
+    bool serialize(DATA_IO& io) override;
     // Pages a retired player's full record in from the retired players file
-    // at retired_file_position. False, reported through silent_error_msg,
-    // when he has no position, the position lies beyond the end of the file
-    // or the record cannot be read; he then stays not loaded (stats_loaded
-    // 0) with his position kept, so his statistics on disk are not given up.
-    bool load_from_retired_file(DATA_DEVICE& retired_file);
+    // (read under its stored forms) at retired_file_position. False,
+    // reported through silent_error_msg, when he has no position, the
+    // position lies beyond the end of the file or the record cannot be read;
+    // he then stays not loaded (stats_loaded 0) with his position kept, so
+    // his statistics on disk are not given up.
+    bool load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms);
 
     // --- Lists ----------------------------------------------------------------
     // Deletes the elements of every statistics, award, streak, league-leader
@@ -736,9 +737,6 @@ public:
     void rehome_statistics(int32_t league_id);
 
 private:
-    // The person part through the DATA_IO (the person version for reading,
-    // the current one for writing).
-    bool serialize_person_part(DATA_IO& io);
     // The pieces of serialize, in stored order.
     void serialize_status(DATA_IO& io);
     void serialize_ratings(DATA_IO& io);

@@ -10,9 +10,10 @@
 
 #include "model/player/player.h"
 #include "model/player/player_roster_fields.h"
+#include "model/player/player_versions.h"
 #include "model/stats/player_line_sorting.h"
 #include "model/stats/statistics_lines.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "mytools/error_reports.h"
 #include "mytools/random_draws.h"
 #include "zirk/data_io.h"
@@ -21,22 +22,6 @@ namespace {
 
 // Highest personal number.
 constexpr int32_t PERSONAL_NUMBER_MAX = 10000000;
-
-// The person part of a player read and written as a PERSON record, with the
-// person version of the register (the PLAYER overrides would recurse).
-class PERSON_PART : public DATA_DEVICE_CLIENT {
-public:
-    explicit PERSON_PART(PERSON& person) : person_(person) {}
-    bool get_from_data_device(DATA_DEVICE& device) override {
-        return person_.PERSON::get_from_data_device(device);
-    }
-    bool put_to_data_device(DATA_DEVICE& device) override {
-        return person_.PERSON::put_to_data_device(device);
-    }
-
-private:
-    PERSON& person_;
-};
 
 // A batting block without babip: contact, gap, power, eye, strikeouts, hp.
 void io_batting_block(DATA_IO& io, BATTING_RATINGS& block) {
@@ -118,14 +103,7 @@ void take_if_zero(T& value, T fallback) {
 }  // namespace
 
 bool PLAYER::get_from_data_device(DATA_DEVICE& device) {
-    const int32_t version = gs_class_versions.player;
-    if (version < 1 || version > PLAYER_RECORD_VERSION) {
-        char data[32];
-        std::snprintf(data, sizeof data, "%" PRId32, version);
-        silent_error_msg("PLAYER::get_from_data_device - unknown player record version", data);
-        return false;
-    }
-    DATA_IO io(device, DATA_IO::READING, version);
+    DATA_IO io(device, DATA_IO::READING, PLAYER_RECORD_VERSION);
     return serialize(io);
 }
 
@@ -135,11 +113,18 @@ bool PLAYER::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool PLAYER::serialize(DATA_IO& io) {
-    PERSON_PART person_part(*this);
-    io(person_part);
+    const DATA_IO_KIND kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+    if (!io.in_version(1, PLAYER_RECORD_VERSION)) {
+        char data[32];
+        std::snprintf(data, sizeof data, "%" PRId32, io.version());
+        silent_error_msg("PLAYER::serialize - unknown player record version", data);
+        io.fail();
+        return false;
+    }
+    PERSON::serialize(io);
     serialize_status(io);
     // Older records of retired players carry no strategy and no ratings.
-    if (!(retired != 0 && io.version() <= 3)) serialize_ratings(io);
+    if (!(retired != 0 && io.version() < PLAYER_RETIRED_RATINGS_VERSION)) serialize_ratings(io);
     serialize_values_and_career(io);
     serialize_club_life(io);
     serialize_later_additions(io);
@@ -201,14 +186,15 @@ void PLAYER::serialize_ratings(DATA_IO& io) {
         io_pitching_block(io, set->pitching_ratings_vsl);
         io_pitching_block(io, set->pitching_ratings_talent);
     }
-    if (io.in_version(8)) {
+    if (io.in_version(PLAYER_PITCH_RATINGS_VERSION)) {
         io_pitches_without_cutter(io, shown.pitching_ratings_pitches);
         io_pitches_without_cutter(io, truth.pitching_ratings_pitches);
         io_pitches_without_cutter(io, shown.pitching_ratings_pitches_talent);
         io_pitches_without_cutter(io, truth.pitching_ratings_pitches_talent);
     }
-    if (io.in_version(9)) io_pitches_without_cutter(io, ratings.initial_talent.pitches);
-    if (io.in_version(11)) {
+    if (io.in_version(PLAYER_INITIAL_PITCHES_VERSION))
+        io_pitches_without_cutter(io, ratings.initial_talent.pitches);
+    if (io.in_version(PLAYER_CUTTER_VERSION)) {
         io(truth.pitching_ratings_pitches.cutter);
         io(truth.pitching_ratings_pitches_talent.cutter);
         io(ratings.initial_talent.pitches.cutter);
@@ -219,12 +205,13 @@ void PLAYER::serialize_ratings(DATA_IO& io) {
     // Pitching extras; records up to version 7 keep eleven pitch bytes inside
     // them: dropped in the shown set, the true pitch talents in the true set.
     io(shown.pitching_ratings_misc.velocity);
-    if (v <= 7) skip_bytes(io, 11);
+    if (v < PLAYER_PITCH_RATINGS_VERSION) skip_bytes(io, 11);
     io(shown.pitching_ratings_misc.stamina);
     io(shown.pitching_ratings_misc.ground_fly);
     io(shown.pitching_ratings_misc.hold);
     io(truth.pitching_ratings_misc.velocity);
-    if (v <= 7) io_pitches_without_cutter(io, truth.pitching_ratings_pitches_talent);
+    if (v < PLAYER_PITCH_RATINGS_VERSION)
+        io_pitches_without_cutter(io, truth.pitching_ratings_pitches_talent);
     io(truth.pitching_ratings_misc.stamina);
     io(truth.pitching_ratings_misc.ground_fly);
     io(truth.pitching_ratings_misc.hold);
@@ -289,7 +276,8 @@ void PLAYER::serialize_values_and_career(DATA_IO& io) {
     io(rust);
     io(inducted);
     // Records up to version 7 end this part with the true cutter talent.
-    if (io.reading() && io.in_version(1, 7)) io(ratings.true_ratings.pitching_ratings_pitches_talent.cutter);
+    if (io.reading() && io.in_version(1, PLAYER_PITCH_RATINGS_VERSION - 1))
+        io(ratings.true_ratings.pitching_ratings_pitches_talent.cutter);
 }
 
 // Club life, babip, initial talent and the fields after it.
@@ -336,7 +324,7 @@ void PLAYER::serialize_club_life(DATA_IO& io) {
     io(force_start_position);
     io(free_agent_countdown);
     io(bonus_demand);
-    if (io.in_version(16)) {
+    if (io.in_version(PLAYER_EXTRA_VERSION)) {
         io(player_extra);
     } else {
         skip_bytes(io, 5);
@@ -346,7 +334,7 @@ void PLAYER::serialize_club_life(DATA_IO& io) {
 
 // The fields added over the versions.
 void PLAYER::serialize_later_additions(DATA_IO& io) {
-    if (io.in_version(5)) {
+    if (io.in_version(PLAYER_SPLIT_RATIOS_VERSION)) {
         SPLIT_RATIOS& ratios = ratings.split_ratios;
         io(ratios.contact);
         io(ratios.gap);
@@ -358,7 +346,7 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
         io(ratios.movement);
         io(ratios.control);
     }
-    if (io.in_version(6)) {
+    if (io.in_version(PLAYER_PITCHING_STATS_VALUE_VERSION)) {
         io(stats_value_pitching_done);
         io(values.stats_value_pitching);
     }
@@ -366,23 +354,23 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     io(suspended);
     io(suspension_games_left);
     io(suspension_count);
-    if (io.in_version(7)) {
+    if (io.in_version(PLAYER_ARBITRATION_VERSION)) {
         io(arbitration_demand);
         io(arbitration_offer);
         io(arbitration_offered);
     }
-    if (io.in_version(10)) io(personal_number_c);
-    if (io.in_version(12)) {
+    if (io.in_version(PLAYER_PERSONAL_NUMBER_C_VERSION)) io(personal_number_c);
+    if (io.in_version(PLAYER_INJURY_SETBACKS_VERSION)) {
         io(injury_setbacks);
         io(injury_length);
     }
-    if (io.in_version(13)) io(career_extra_f);
-    if (io.in_version(14)) {
+    if (io.in_version(PLAYER_CAREER_EXTRA_VERSION)) io(career_extra_f);
+    if (io.in_version(PLAYER_RELIEF_VALUE_VERSION)) {
         io(values.relief_value);
         io(values.relief_value_talent);
     }
-    if (io.in_version(15)) io(values.pitching_ratings_value);
-    if (io.in_version(17)) {
+    if (io.in_version(PLAYER_PITCHING_RATINGS_VALUE_VERSION)) io(values.pitching_ratings_value);
+    if (io.in_version(PLAYER_BONUS_OFFERS_VERSION)) {
         io(bonus_offer_rounds);
         for (PLAYER_BONUS_OFFER& offer : bonus_offers) {
             io(offer.signing_bonus);
@@ -394,25 +382,25 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
             io(offer.contract_years);
         }
     }
-    if (io.in_version(18)) {
+    if (io.in_version(PLAYER_UNSIGNED_PICK_VERSION)) {
         io(unsigned_draft_pick);
         io(bonus_offers[0].offer_pending);
         io(bonus_offers[1].offer_pending);
         io(draft_supplemental);
         io(draft_overall_pick);
     }
-    if (io.in_version(19)) {
+    if (io.in_version(PLAYER_REFUSED_TO_SIGN_VERSION)) {
         io(refused_to_sign);
         io(injury_text);
     }
-    if (io.in_version(20)) io(roster_extra_c);
-    if (io.in_version(21)) io(projected_draft_round);
-    if (io.in_version(22)) io(hall_of_fame_extra);
-    if (io.in_version(23)) io(projection_id);
-    if (io.in_version(24)) io(waiver_claim_flag);
-    if (io.in_version(25)) io(school_id);
-    if (io.in_version(26)) io(position_converted);
-    if (io.in_version(28)) io(waivers_cleared);
+    if (io.in_version(PLAYER_ROSTER_EXTRA_C_VERSION)) io(roster_extra_c);
+    if (io.in_version(PLAYER_PROJECTED_ROUND_VERSION)) io(projected_draft_round);
+    if (io.in_version(PLAYER_HALL_OF_FAME_EXTRA_VERSION)) io(hall_of_fame_extra);
+    if (io.in_version(PLAYER_PROJECTION_VERSION)) io(projection_id);
+    if (io.in_version(PLAYER_WAIVER_CLAIM_VERSION)) io(waiver_claim_flag);
+    if (io.in_version(PLAYER_SCHOOL_VERSION)) io(school_id);
+    if (io.in_version(PLAYER_POSITION_CONVERTED_VERSION)) io(position_converted);
+    if (io.in_version(PLAYER_WAIVERS_CLEARED_VERSION)) io(waivers_cleared);
 }
 
 void PLAYER::finish_read(int32_t version) {
@@ -434,7 +422,7 @@ void PLAYER::finish_read(int32_t version) {
     take_if_zero(initial.batting.babip, batting.babip);
 
     // Records without split ratios get them from their true split ratings.
-    if (version <= 4) {
+    if (version < PLAYER_SPLIT_RATIOS_VERSION) {
         store_split_ratios(false);
         apply_split_ratios();
     }
@@ -445,5 +433,5 @@ void PLAYER::finish_read(int32_t version) {
     season_pitching_lines.sort<BASIC_PITCHING_STATS>(compare_stat_lines_by_year, 1);
     season_fielding_lines.sort(compare_fielding_stat_lines_by_year, 1);
 
-    if (version < 3 || version > 8) blend_overall_ratings();
+    if (!player_version_keeps_overall_ratings(version)) blend_overall_ratings();
 }

@@ -10,6 +10,7 @@
 
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/player/player_versions.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
 #include "mytools/error_reports.h"
@@ -44,7 +45,7 @@ int64_t device_length(DATA_DEVICE& device) {
 template <typename T>
 void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
     if (!skip || io.writing()) {
-        io_owned_list<T>(io, list, min_size, io_as_object<T>);
+        io_owned_list<T>(io, list, min_size);
         return;
     }
     int32_t count = 0;
@@ -65,11 +66,11 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     const bool summary = reading && retired != 0 && stats_skipped_on_load != 0;
     if (reading) {
         clear_scouting_reports();
-        if (io.in_version(27)) clear_real_fielding_ratings();
+        if (io.in_version(PLAYER_REAL_FIELDING_VERSION)) clear_real_fielding_ratings();
         delete_statistics_lists();
     }
     io_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
-    if (io.in_version(27))
+    if (io.in_version(PLAYER_REAL_FIELDING_VERSION))
         io_list<REAL_FIELDING_RATINGS>(io, real_fielding_ratings, REAL_FIELDING_RATINGS_SIZE);
 
     io_list<PLAYER_EVENT>(io, events, PLAYER_EVENT_SIZE, summary);
@@ -86,7 +87,7 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     io_list<PLAYER_AWARD>(io, awards, PLAYER_AWARD_SIZE, summary);
     io_list<PLAYER_STREAK>(io, streaks, PLAYER_STREAK_SIZE, summary);
     io_list<PLAYER_LEAGUE_LEADER>(io, league_leaders, PLAYER_LEAGUE_LEADER_SIZE, summary);
-    if (io.in_version(3)) {
+    if (io.in_version(PLAYER_NEUTRALIZED_LINES_VERSION)) {
         io_list<BASIC_BATTING_STATS>(io, neutralized_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
         io_list<BASIC_PITCHING_STATS>(io, neutralized_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
         io_list<BASIC_FIELDING_STATS>(io, neutralized_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
@@ -94,7 +95,7 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     if (reading && io.ok()) stats_loaded = summary ? 0 : 1;
 }
 
-bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file) {
+bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms) {
     const char* failure = nullptr;
     const int64_t length = retired_file_position > 0 ? device_length(retired_file) : -1;
     if (retired_file_position <= 0) {
@@ -106,7 +107,8 @@ bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file) {
     } else {
         const uint8_t skipped = stats_skipped_on_load;
         stats_skipped_on_load = 0;
-        const bool read = get_from_data_device(retired_file);
+        DATA_IO io(retired_file, DATA_IO::READING, forms);
+        const bool read = io(*this);
         stats_skipped_on_load = skipped;
         if (!read) {
             // Drop what the failed read brought in; the record stays on disk.

@@ -1,4 +1,5 @@
-// The small records a player owns: dated morale events, streaks, real-life fielding factors and draft-signing bonus offers.
+// The small records a player owns: dated morale events, streaks, real-life fielding factors and draft-signing
+// bonus offers.
 //
 // Events, streaks and fielding factors are list elements of PLAYER and are
 // stored one after the other inside the player's record through their own
@@ -13,7 +14,6 @@
 
 class DATA_IO;
 
-
 // The small player records have no version-dependent fields; their readers and
 // writers use this version for DATA_IO.
 constexpr int32_t PLAYER_SUB_RECORD_VERSION = 1;
@@ -23,7 +23,7 @@ class PLAYER_EVENT : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     CALENDAR_DATE date;  // unset by default
     int16_t value = 0;
@@ -35,7 +35,7 @@ class PLAYER_STREAK : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t league_id = 0;
     uint8_t streak_id = 0;  // 0 = hitting streak
@@ -51,7 +51,7 @@ class REAL_FIELDING_RATINGS : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int16_t year = 0;
     uint8_t position = 0;

@@ -1,10 +1,8 @@
 // The scouting report's stored form in its format versions.
 #include "model/scouting/scouting_report.h"
 
+#include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
-
-int32_t SCOUTING_REPORT::read_format_version = SCOUTING_REPORT_FORMAT_VERSION;
-int32_t SCOUTING_REPORT::read_world_file_version = INT32_MAX;
 
 namespace {
 
@@ -47,7 +45,9 @@ void clear_pitch_run(uint8_t (&pitches)[SCOUTED_PITCH_COUNT]) {
 
 }  // namespace
 
-bool SCOUTING_REPORT::serialize(DATA_IO& io, int32_t world_file_version) {
+bool SCOUTING_REPORT::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_SCOUTING_REPORT, SCOUTING_REPORT_FORMAT_VERSION);
+    const int32_t world_file_version = io.version_of(RECORD_KIND_WORLD, WORLD_RECORD_VERSION);
     io(slot_index);
     io(player_id);
     io(scout_id);
@@ -93,14 +93,14 @@ bool SCOUTING_REPORT::serialize(DATA_IO& io, int32_t world_file_version) {
         times_scouted = 0;
         team_id = 0;
     }
-    if (counted && io.in_version(3)) {
+    if (counted && io.in_version(SCOUTING_REPORT_PITCHES_VERSION)) {
         serialize_pitch_run(io, r.pitches);
         serialize_pitch_run(io, r.pitch_talents);
     } else {
         clear_pitch_run(r.pitches);
         clear_pitch_run(r.pitch_talents);
     }
-    if (counted && io.in_version(4)) {
+    if (counted && io.in_version(SCOUTING_REPORT_CUTTER_VERSION)) {
         io(r.pitches[PITCH_CUTTER]);
         io(r.pitch_talents[PITCH_CUTTER]);
         io(r.velocity);
@@ -113,11 +113,11 @@ bool SCOUTING_REPORT::serialize(DATA_IO& io, int32_t world_file_version) {
 }
 
 bool SCOUTING_REPORT::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, read_format_version);
-    return serialize(io, read_world_file_version);
+    DATA_IO io(device, DATA_IO::READING, SCOUTING_REPORT_FORMAT_VERSION);
+    return serialize(io);
 }
 
 bool SCOUTING_REPORT::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, SCOUTING_REPORT_FORMAT_VERSION);
-    return serialize(io, INT32_MAX);
+    return serialize(io);
 }

@@ -26,6 +26,10 @@ constexpr int32_t SCOUTING_REPORT_STORED_SIZE = 152;
 // World-file version from which reports carry times_scouted, team_id and
 // the pitches; an older world file ends the stored report after running.
 constexpr int32_t SCOUTING_REPORT_COUNTED_WORLD_VERSION = 4;
+// The report format versions that added the pitch runs, and the cutter and
+// velocity.
+constexpr int32_t SCOUTING_REPORT_PITCHES_VERSION = 3;
+constexpr int32_t SCOUTING_REPORT_CUTTER_VERSION = 4;
 
 class SCOUTING_REPORT : public DATA_DEVICE_CLIENT {
 public:
@@ -35,21 +39,17 @@ public:
     SCOUTING_REPORT& operator=(const SCOUTING_REPORT&) = default;
     ~SCOUTING_REPORT() override = default;
 
-    // The versions in force for get_from_data_device: the report format (the
-    // version in the header of "scouting.dat" while that file is read, else
-    // the one the world file records for reports) and the world file's own
-    // version. The readers of those files set them.
-    static int32_t read_format_version;
-    static int32_t read_world_file_version;
-
-    // Reads with the versions in force; false at the first failing primitive.
+    // Read and write every field in format version 4; false at the first
+    // failing primitive.
     bool get_from_data_device(DATA_DEVICE& device) override;
-    // Writes every field in format version 4.
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // The stored form in the DATA_IO's format version. Reading: the pitches
-    // need version 3, cutter and velocity version 4, and a world file older
-    // than version 4 ends the report after running; whatever is not read is 0.
-    bool serialize(DATA_IO& io, int32_t world_file_version);
+    // The stored form at the report version of the DATA_IO's stored forms
+    // (the header of "scouting.dat" while that file is read, else the one the
+    // world file records for reports). Reading: the pitches need version 3,
+    // cutter and velocity version 4, and a world file older than version 4
+    // (the world version of the stored forms) ends the report after running;
+    // whatever is not read is 0.
+    bool serialize(DATA_IO& io) override;
 
     // Fills the report from the player's true ratings as this scout (or the
     // association) sees them, computes the grades and shows the report as the

@@ -28,9 +28,7 @@ bool SCOUTING_SET::put_to_data_device(DATA_DEVICE& device) {
 bool SCOUTING_SET::serialize(DATA_IO& io) {
     io(scout_id);
     io(deleted);
-    // Each report reads and writes itself with the report versions in force.
-    io_owned_list<SCOUTING_REPORT>(
-        io, reports, SMALLEST_STORED_REPORT,
-        [](DATA_IO& element_io, SCOUTING_REPORT& report) { return element_io(report); });
+    // Each report reads and writes itself at the report version of the stream.
+    io_owned_list<SCOUTING_REPORT>(io, reports, SMALLEST_STORED_REPORT);
     return io.ok();
 }

@@ -29,7 +29,7 @@ public:
     // (that one is not kept).
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Deletes every report and empties the list.
     void clear_reports();

@@ -62,7 +62,7 @@ public:
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     uint8_t busy = 0;                     // 1 while the task is worked on
     uint8_t notify = 1;                   // send the result letter when it ends
@@ -85,7 +85,7 @@ public:
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t salary = 0;           // offered yearly salary
     uint8_t years = 0;            // offered years
@@ -114,10 +114,6 @@ public:
     COACH& operator=(const COACH&) = delete;
 
     // --- Stored forms (coach_stored_form.cpp) --------------------------------
-    // The coaches.dat format version of the file being read; the loader of
-    // coaches.dat sets it from the file's header. Writing always writes
-    // COACHES_FILE_VERSION.
-    static int32_t read_format_version;
     // The coaches.dat record; false at the first failing item or for a
     // version this program does not know (the coach is then partly filled).
     // Counts are checked against what remains of the device before anything
@@ -125,7 +121,7 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // Both directions at the DATA_IO's coaches.dat version.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     // The coach's part of a team file. Reading first empties the task queue;
     // everything else of the coach stays as it was.
     bool read_team_file_part(DATA_DEVICE& device);

@@ -8,13 +8,14 @@
 
 #include "model/staff/coach.h"
 #include "model/team/team_history.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 
-int32_t COACH::read_format_version = COACHES_FILE_VERSION;
-
 namespace {
+
+// The coaches.dat version that added the advance scouting bytes.
+constexpr int32_t COACH_ADVANCE_SCOUTING_VERSION = 3;
 
 // count reserved bytes: zeros when writing, read and ignored when reading.
 void io_reserved(DATA_IO& io, int32_t count) {
@@ -81,7 +82,7 @@ bool COACH_CONTRACT::serialize(DATA_IO& io) {
 // --- The coaches.dat record ------------------------------------------------------
 
 bool COACH::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, read_format_version);
+    DATA_IO io(device, DATA_IO::READING, COACHES_FILE_VERSION);
     return serialize(io);
 }
 
@@ -91,6 +92,7 @@ bool COACH::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool COACH::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_COACH, COACHES_FILE_VERSION);
     // A version this program does not know cannot be read.
     if (!io.in_version(1, COACHES_FILE_VERSION)) {
         io.fail();
@@ -102,12 +104,8 @@ bool COACH::serialize(DATA_IO& io) {
         clear_contract_offers();
     }
 
-    // The PERSON part, at the person version of the class-version register.
-    {
-        DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
-                          io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
-        if (io.ok() && !serialize_person(person_io)) io.fail();
-    }
+    // The PERSON part, at the person version of the stored forms.
+    PERSON::serialize(io);
 
     // The contract.
     io(contract_salary);
@@ -158,7 +156,7 @@ bool COACH::serialize(DATA_IO& io) {
     io_reserved(io, COACH_RECORD_RESERVED_BYTES);
 
     // Advance scouting, from version 3 on; older records keep 1.
-    if (io.in_version(3)) {
+    if (io.in_version(COACH_ADVANCE_SCOUTING_VERSION)) {
         io(advance_scouting);
         io(advance_scouting_letter);
     } else if (io.reading()) {

@@ -65,10 +65,6 @@ public:
     HUMAN_MANAGER& operator=(const HUMAN_MANAGER&) = delete;
 
     // --- Stored forms (human_manager_stored_form.cpp) --------------------------
-    // The human_managers.dat format version of the file being read; its
-    // loader sets it from the file's header. Writing always writes
-    // HUMAN_MANAGERS_FILE_VERSION.
-    static int32_t read_format_version;
     // The human_managers.dat record; false at the first failing item or for
     // a version this program does not know (the record is then incomplete and
     // the load is to be discarded). Reading an older record deciphers its
@@ -77,7 +73,7 @@ public:
     // pending text after a load would remove the password.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     // The manager block of a team file; reading changes only what the block
     // carries (not names, rights, seasons or job contacts).
     bool read_team_file_block(DATA_DEVICE& device);

@@ -27,7 +27,7 @@ public:
     // text (i32 length and the characters), i32 player_id, i32 subject_id.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     CALENDAR_DATE date;            // set to the game date when a note is made
     uint8_t reminder_active = 0;   // the note counts down as a reminder

@@ -17,14 +17,21 @@
 #include "database/database.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "mytools/utility_functions.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 
-int32_t HUMAN_MANAGER::read_format_version = HUMAN_MANAGERS_FILE_VERSION;
-
 namespace {
+
+// The human_managers.dat versions, by what each added (the hashed password
+// is HUMAN_MANAGERS_HASHED_PASSWORD_VERSION).
+constexpr int32_t MANAGER_PROMOTIONS_CONTROL_VERSION = 3;
+constexpr int32_t MANAGER_VALUE_B_VERSION = 5;
+constexpr int32_t MANAGER_EMAIL_VERSION = 6;
+constexpr int32_t MANAGER_NEWS_CATEGORIES_VERSION = 7;
+constexpr int32_t MANAGER_NOTES_VERSION = 8;
+constexpr int32_t MANAGER_RECENT_PLAYERS_VERSION = 9;
 
 // Before version 10 the key was stored scrambled (from version 4 on) under
 // this fixed key.
@@ -190,7 +197,7 @@ bool MANAGER_NOTE::serialize(DATA_IO& io) {
 // --- The human_managers.dat record ---------------------------------------------------
 
 bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, read_format_version);
+    DATA_IO io(device, DATA_IO::READING, HUMAN_MANAGERS_FILE_VERSION);
     return serialize(io);
 }
 
@@ -200,6 +207,7 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool HUMAN_MANAGER::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_HUMAN_MANAGER, HUMAN_MANAGERS_FILE_VERSION);
     // A version this program does not know cannot be read.
     if (!io.in_version(1, HUMAN_MANAGERS_FILE_VERSION)) {
         io.fail();
@@ -213,12 +221,8 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
         free_notes();
     }
 
-    // The PERSON part, at the person version of the class-version register.
-    {
-        DATA_IO person_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING,
-                          io.reading() ? gs_class_versions.person : PERSON_RECORD_VERSION);
-        if (io.ok() && !serialize_person(person_io)) io.fail();
-    }
+    // The PERSON part, at the person version of the stored forms.
+    PERSON::serialize(io);
 
     // Before version 10: the key the password was enciphered with.
     ZIRK_STRING old_key("");
@@ -277,20 +281,21 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     io_reserved(io, RECORD_RESERVED_BYTES);
 
     // The later additions, by version.
-    if (io.in_version(3)) {
+    if (io.in_version(MANAGER_PROMOTIONS_CONTROL_VERSION)) {
         io(control[CONTROL_MINOR_PROMOTIONS]);
         io(vacation_control[CONTROL_MINOR_PROMOTIONS]);
     } else if (io.reading()) {
         control[CONTROL_MINOR_PROMOTIONS] = control[CONTROL_MINOR_SIGNINGS];
         vacation_control[CONTROL_MINOR_PROMOTIONS] = vacation_control[CONTROL_MINOR_SIGNINGS];
     }
-    if (io.in_version(5)) io(manager_value_b);
-    if (io.in_version(6)) io(email_address);
-    if (io.in_version(7)) {
+    if (io.in_version(MANAGER_VALUE_B_VERSION)) io(manager_value_b);
+    if (io.in_version(MANAGER_EMAIL_VERSION)) io(email_address);
+    if (io.in_version(MANAGER_NEWS_CATEGORIES_VERSION)) {
         for (uint8_t& category : news_categories) io(category);
     }
-    if (io.in_version(8)) io_owned_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
-    if (io.in_version(9)) io_recent_players(io, recent_players);
+    if (io.in_version(MANAGER_NOTES_VERSION))
+        io_owned_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
+    if (io.in_version(MANAGER_RECENT_PLAYERS_VERSION)) io_recent_players(io, recent_players);
 
     if (!io.ok()) return false;
     if (io.reading()) {

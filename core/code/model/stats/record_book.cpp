@@ -8,6 +8,7 @@
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
 #include "model/player/player.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "zirk/data_io.h"
 
@@ -73,7 +74,7 @@ int32_t RECORD_BOOK::get_entry_count(int32_t category, int32_t kind) const {
 }
 
 bool RECORD_BOOK::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, gs_league_load_settings.data_version);
+    DATA_IO io(device, DATA_IO::READING, NEWEST_VERSION);
     return serialize(io);
 }
 
@@ -83,6 +84,7 @@ bool RECORD_BOOK::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool RECORD_BOOK::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_LEAGUE, NEWEST_VERSION);
     if (io.reading()) clear();
     io(owner_id);
     if (!io.in_version(FIRST_VERSION_WITH_LISTS)) return io.ok();

@@ -84,13 +84,12 @@ public:
     RECORD_BOOK(const RECORD_BOOK&) = delete;
     RECORD_BOOK& operator=(const RECORD_BOOK&) = delete;
 
-    // Reading takes the league data version of the world being loaded
-    // (gs_league_load_settings); writing the newest layout.
+    // Both directions in the newest layout.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // io.version() is the league data version. Reading replaces the lists;
+    // At the league version of the DATA_IO's stored forms. Reading replaces the lists;
     // entries read before a failure stay in their lists.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Deletes every entry of every list; owner_id stays.
     void clear();

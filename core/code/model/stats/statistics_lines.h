@@ -41,7 +41,7 @@ class SHORT_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t game_id = 0;
     int32_t opponent_player_id = 0;  // the opposing pitcher
@@ -72,7 +72,7 @@ class INDIVIDUAL_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t opponent_id = 0;  // the pitcher
     uint8_t ab = 0;
@@ -87,7 +87,7 @@ public:
     // A line read with `pa` 0 gets pa = ab + bb + sh + sf + hp + ci.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     // Adds every counter (and `vorp`) of another line; the header stays.
     BASIC_BATTING_STATS& add(const BASIC_BATTING_STATS& other);
 
@@ -127,7 +127,7 @@ class BASIC_PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     // Adds every counter (and `vorp`) of another line, outs carrying into
     // innings; the header stays.
     BASIC_PITCHING_STATS& add(const BASIC_PITCHING_STATS& other);
@@ -188,7 +188,7 @@ class BASIC_FIELDING_STATS : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int16_t year = 0;
     int32_t team_id = 0;

@@ -27,7 +27,7 @@ public:
     // OPS+ is computed again.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Recomputes every derived figure from the counters.
     void compute_derived_values();
@@ -104,7 +104,7 @@ class PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Recomputes every derived figure from the counters.
     void compute_derived_values();
@@ -198,7 +198,7 @@ class FIELDING_STATS : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // total += line: year, team, league, level, split and position are
     // copied; the line's zone rating is computed and merged, the counters

@@ -1,4 +1,5 @@
-// TEAM: one team of one league with its charts, player lists, staff, statistics, money and the records it keeps.
+// TEAM: one team of one league with its charts, player lists, staff, statistics, money and the records it
+// keeps.
 //
 // Other records reach a team by its 1-based team_id through the database.
 // The team owns its texts, its record book, its logo picture, its statistics
@@ -176,7 +177,7 @@ public:
     // Stored: day, month, opponent_team_id, runs_scored, runs_allowed, home.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     uint8_t day = 0;  // the game date
     uint8_t month = 0;
@@ -192,7 +193,7 @@ public:
     // Stored: player_id, list_number, rank, flag.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t player_id = 0;
     int32_t list_number = 0;  // the draft round whose list holds the entry, from 1
@@ -215,23 +216,16 @@ public:
     TEAM& operator=(const TEAM&) = delete;
 
     // --- Stored form (team_stored_form.cpp) ------------------------------------
-    // The versions in force for get_from_data_device: the teams version the
-    // world records for teams.dat, and whether the world file is older than
-    // world version 4 (its team records end after the histories). The world
-    // reader sets them; they start at the current version and false.
-    static int32_t read_format_version;
-    static bool read_legacy_world;
-
-    // Reads one record with the versions in force; fields an older version
-    // lacks keep their defaults. False at the first failed transfer, for a
-    // version this program does not know, or for a list count that cannot
-    // fit into what remains of the device.
+    // Read and write one record at TEAMS_FILE_VERSION.
     bool get_from_data_device(DATA_DEVICE& device) override;
-    // Writes the record at TEAMS_FILE_VERSION; false at the first failed write.
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // Both directions at the DATA_IO's version; legacy_world ends a read
-    // after the histories.
-    bool serialize(DATA_IO& io, bool legacy_world);
+    // Both directions at the team version of the DATA_IO's stored forms;
+    // fields an older version lacks keep their defaults. The records of a
+    // legacy world (STORED_LEGACY_TEAMS: a world older than version 4) end
+    // after the histories. False at the first failed transfer, for a version
+    // this program does not know, or for a list count that cannot fit into
+    // what remains of the device.
+    bool serialize(DATA_IO& io) override;
 
     // --- Lists (team.cpp) -----------------------------------------------------
     // Delete every element of that list and empty it.
@@ -460,8 +454,8 @@ public:
     // transactions log, 1 its all-transactions log, 2 the league's
     // all-transactions log, 3 the league's transactions log.
     ZIRK_STRING transaction_texts[TEAM_TRANSACTION_TEXTS];
-    int32_t gender = 0;  // gender of the team's players
-    IMAGE logo;          // the decoded logo picture
+    int32_t gender = 0;            // gender of the team's players
+    IMAGE logo;                    // the decoded logo picture
     int32_t background_color = 1;  // 0xAARRGGBB, "Team color"
     int32_t secondary_color = 2;   // 0xAARRGGBB
     int32_t text_color = 0;        // 0xAARRGGBB, "Team text color"
@@ -481,11 +475,11 @@ public:
     uint8_t depth_chart_copied = 0;
     LINEUP_SLOT day_lineups[TEAM_DAYS_OF_WEEK][TEAM_LINEUP_SLOTS];  // the seven-day lineups
     int32_t day_starters[TEAM_DAYS_OF_WEEK] = {};
-    uint8_t sit_tired_day_starter = 0;       // "Sit starting pitcher if tired"
-    uint8_t use_day_lineups = 0;             // "Use 7-day lineups"
-    uint8_t allow_alternative_lineup = 0;    // "Allow use of alternative lineup"
-    uint8_t allow_depth_chart_subs = 0;      // "Allow use of depth chart"
-    uint8_t clear_day_lineup_after_use = 0;  // "Clear lineup after use"
+    uint8_t sit_tired_day_starter = 0;                  // "Sit starting pitcher if tired"
+    uint8_t use_day_lineups = 0;                        // "Use 7-day lineups"
+    uint8_t allow_alternative_lineup = 0;               // "Allow use of alternative lineup"
+    uint8_t allow_depth_chart_subs = 0;                 // "Allow use of depth chart"
+    uint8_t clear_day_lineup_after_use = 0;             // "Clear lineup after use"
     uint8_t day_lineup_vs_rhp[TEAM_DAYS_OF_WEEK] = {};  // 1 against a right-handed starter
     int32_t rotation[TEAM_ROTATION_SLOTS] = {};
     int32_t mop_up_relievers[TEAM_MOP_UP_RELIEVERS] = {};
@@ -532,16 +526,16 @@ public:
     uint8_t new_general_manager_wanted = 0;
     uint8_t new_pitching_coach_wanted = 0;
     uint8_t new_hitting_coach_wanted = 0;
-    PTRARRAY histories;              // TEAM_HISTORY*, owned; one per past season
-    PTRARRAY game_results{200, 200};  // GAME_RESULT*, owned; this season's games
-    PTRARRAY scouting_reports;       // SCOUTING_REPORT*, owned
-    PTRARRAY draft_lists;            // DRAFT_LIST*, owned
-    PTRARRAY unsigned_draft_picks;   // int32_t*, owned; drafted players not yet signed
-    uint8_t clinched = 0;            // set with the "z-" marker
-    uint8_t games_out = 0;           // whole games behind the playoff line
+    PTRARRAY histories;                // TEAM_HISTORY*, owned; one per past season
+    PTRARRAY game_results{200, 200};   // GAME_RESULT*, owned; this season's games
+    PTRARRAY scouting_reports;         // SCOUTING_REPORT*, owned
+    PTRARRAY draft_lists;              // DRAFT_LIST*, owned
+    PTRARRAY unsigned_draft_picks;     // int32_t*, owned; drafted players not yet signed
+    uint8_t clinched = 0;              // set with the "z-" marker
+    uint8_t games_out = 0;             // whole games behind the playoff line
     CALENDAR_DATE last_exchange_date;  // game date of the last team file export
     uint8_t day_lineup_uses_dh[TEAM_DAYS_OF_WEEK] = {};
-    PTRARRAY player_list{200, 200};  // PLAYER*, not owned; the list builders' working list
+    PTRARRAY player_list{200, 200};              // PLAYER*, not owned; the list builders' working list
     LINEUP_SLOT game_lineup[TEAM_LINEUP_SLOTS];  // the lineup edited for the next game
     ZIRK_STRING historical_id;
     ZIRK_STRING historical_franchise_id;

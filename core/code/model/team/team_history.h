@@ -1,4 +1,5 @@
-// TEAM_HISTORY: one completed season of one team (also a manager's or coach's season record), its stored form and the team's queries over its records.
+// TEAM_HISTORY: one completed season of one team (also a manager's or coach's season record), its stored form
+// and the team's queries over its records.
 //
 // A team keeps one record per completed season in TEAM::histories, oldest
 // first; every COACH and HUMAN_MANAGER keeps one per season and team managed.
@@ -45,7 +46,7 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // Both directions; the DATA_IO's version is not consulted.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // The final roster: number of ids, the id at index (0 when out of range),
     // append one id, empty the list.
@@ -115,7 +116,7 @@ public:
     uint8_t won_playoffs = 0;
     uint8_t fired = 0;  // the manager lost his job during the season
     uint8_t position_in_division = 0;
-    PTRARRAY final_roster;  // int32_t*, owned: the active roster at the season's end
+    PTRARRAY final_roster;     // int32_t*, owned: the active roster at the season's end
     int16_t season_score = 0;  // 0..100, how the owner judged the season
     uint8_t human_manager = 0;
     uint8_t manager_of_the_year = 0;

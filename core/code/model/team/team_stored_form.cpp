@@ -11,6 +11,7 @@
 #include "model/scouting/scouting_report.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/stored_forms.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 
@@ -152,25 +153,24 @@ bool DRAFT_LIST::put_to_data_device(DATA_DEVICE& device) {
 
 // --- TEAM ----------------------------------------------------------------------------
 
-int32_t TEAM::read_format_version = TEAMS_FILE_VERSION;
-bool TEAM::read_legacy_world = false;
-
 bool TEAM::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, read_format_version);
-    return serialize(io, read_legacy_world);
+    DATA_IO io(device, DATA_IO::READING, TEAMS_FILE_VERSION);
+    return serialize(io);
 }
 
 bool TEAM::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, TEAMS_FILE_VERSION);
-    return serialize(io, false);
+    return serialize(io);
 }
 
-bool TEAM::serialize(DATA_IO& io, bool legacy_world) {
+bool TEAM::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_TEAM, TEAMS_FILE_VERSION);
     // A version this program never wrote cannot be read safely.
-    if (io.version() < 1 || io.version() > TEAMS_FILE_VERSION) {
+    if (!io.in_version(1, TEAMS_FILE_VERSION)) {
         io.fail();
         return false;
     }
+    const bool legacy_world = io.has(STORED_LEGACY_TEAMS);
 
     // --- The charts, the season and the roster lists ---
     for (auto& chart : depth_charts) {
@@ -292,8 +292,7 @@ bool TEAM::serialize(DATA_IO& io, bool legacy_world) {
     io_owned_list<TEAM_HISTORY>(io, histories, TEAM_HISTORY_MIN_STORED_SIZE,
                                 [] { return new (std::nothrow) TEAM_HISTORY(0); });
     if (io.reading() && legacy_world) return io.ok();
-    io_owned_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE,
-                                   io_as_object<SCOUTING_REPORT>);
+    io_owned_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
     io_scouting_money(io, finances);
     io_scouting_money(io, last_finances);
 

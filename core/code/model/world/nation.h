@@ -33,7 +33,7 @@ public:
     // Stored form: city_id, name, region, latitude, longitude, population.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Whole miles between the two cities (the first may be null: no
     // coordinates); 1099 when either has no coordinates.
@@ -73,7 +73,7 @@ public:
     // a name, sums their populations and recomputes the random weight.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     // The ethnicity record of nations2.dat: nation_id, then the five shares.
     bool read_ethnicity(DATA_DEVICE& device);
     bool write_ethnicity(DATA_DEVICE& device);

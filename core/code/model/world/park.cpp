@@ -6,13 +6,16 @@
 #include "database/database.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
+#include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "mytools/random_draws.h"
 #include "zirk/data_io.h"
 
-int32_t PARK::read_format_version = PARKS_FILE_VERSION;
-
 namespace {
+
+// The parks.dat versions, by what each added.
+constexpr int32_t PARK_BALL_LOCATIONS_VERSION = 3;     // the day ball locations
+constexpr int32_t PARK_NIGHT_COORDINATES_VERSION = 4;  // the night coordinates and ball locations
 
 // Reserved bytes after the extra values: zeros when writing, skipped when reading.
 constexpr int32_t PARK_RESERVED_BYTES = 92;
@@ -79,6 +82,7 @@ bool same_text(const ZIRK_STRING& a, const ZIRK_STRING& b) {
 // --- Stored form ------------------------------------------------------------------
 
 bool PARK::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_PARK, PARKS_FILE_VERSION);
     if (!io.in_version(1, PARKS_FILE_VERSION)) {
         io.fail();
         return false;
@@ -113,7 +117,7 @@ bool PARK::serialize(DATA_IO& io) {
     io(type);
     io(foul_ground);
     io(turf);
-    if (io.in_version(3)) {
+    if (io.in_version(PARK_BALL_LOCATIONS_VERSION)) {
         io_ball_locations(io, day);
     } else if (io.reading() && io.ok()) {
         // No ball locations before version 3: the defaults of the surface.
@@ -123,7 +127,7 @@ bool PARK::serialize(DATA_IO& io) {
     io(extra_value1);
     io(extra_value2);
     io_reserved(io, PARK_RESERVED_BYTES);
-    if (io.in_version(4)) {
+    if (io.in_version(PARK_NIGHT_COORDINATES_VERSION)) {
         io_coordinates_head(io, night);
         io_ball_locations(io, night);
         if (io.reading() && io.ok()) mend_ball_location_86(night);
@@ -134,7 +138,7 @@ bool PARK::serialize(DATA_IO& io) {
 }
 
 bool PARK::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, read_format_version);
+    DATA_IO io(device, DATA_IO::READING, PARKS_FILE_VERSION);
     return serialize(io);
 }
 

@@ -1,4 +1,5 @@
-// PARK: one ballpark - dimensions, park factors, monthly climate, pictures and their coordinates - and its parks.dat record.
+// PARK: one ballpark - dimensions, park factors, monthly climate, pictures and their coordinates - and its
+// parks.dat record.
 #pragma once
 
 #include <cstdint>
@@ -44,15 +45,12 @@ public:
     PARK() = default;
 
     // --- Stored form ----------------------------------------------------------
-    // The parks.dat version of the file being read; the loader of parks.dat
-    // sets it from the file's header. Writing always writes PARKS_FILE_VERSION.
-    static int32_t read_format_version;
     // The parks.dat record; false at the first failing item or for a version
     // this program does not know.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // Both directions at the DATA_IO's version.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // --- Defaults -------------------------------------------------------------
     // The neutral default park: factors 1.0, standard distances, 8-foot

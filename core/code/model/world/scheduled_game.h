@@ -1,4 +1,5 @@
-// SCHEDULED_GAME: one game of the world's schedule (teams, date, type, result, box-score line) and its stored form.
+// SCHEDULED_GAME: one game of the world's schedule (teams, date, type, result, box-score line) and its stored
+// form.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     // without a home or visiting team is flagged deleted.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // The game's date: unset when day, month or year is 0; otherwise set
     // through CALENDAR_DATE::set_date (which zeroes what is out of range).

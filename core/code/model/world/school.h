@@ -25,7 +25,7 @@ public:
     // school_text5, school_text6.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     // Whole miles from the city (null: no coordinates) to the school; 1099
     // when either has no coordinates.

@@ -17,7 +17,7 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // Both directions of the record.
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int16_t temperature[12] = {};  // average per month, January first, degrees Fahrenheit
     int16_t rain[12] = {};         // chance of rain per month, percent

@@ -2,11 +2,12 @@
 //
 // The database owns exactly one WORLD while a saved game is loaded and keeps
 // it in world.dat, whose record (world_stored_form.cpp) also carries the
-// table of stored-form versions of every other saved file (class_versions.h).
+// table of stored-form versions of every other saved file (stored_forms.h).
 #pragma once
 
 #include <cstdint>
 
+#include "model/world/stored_forms.h"
 #include "model/world/world_password.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
@@ -60,16 +61,16 @@ public:
 
     // The world.dat record (after the common header). Both need
     // ongoing_stories_link attached and detach it: a write without it fails,
-    // and so does a read of version 32 or later. Reading sets the version
-    // registers of the other record kinds from the stored table; a nation
-    // without name or abbreviation fails the read with an error box.
+    // and so does a read of version 32 or later. A nation without name or
+    // abbreviation fails the read with an error box.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
-    // The record at the DATA_IO's version when writing (an older version
-    // gets that version's layout, with the fields it no longer keeps written
-    // empty, and no password); reading takes the version the record holds.
-    // The ongoing-story link stays attached.
-    bool serialize(DATA_IO& io);
+    // The record at the world version of the DATA_IO's stored forms when
+    // writing (an older version gets that version's layout, with the fields
+    // it no longer keeps written empty, and no password); reading takes the
+    // version and the table of record versions the record holds (into
+    // stored_forms). The ongoing-story link stays attached.
+    bool serialize(DATA_IO& io) override;
 
     // --- League event calendar queries (world_event_queries.cpp) ---------------------
     // The first event of the league (league_id 0: any league) and type,
@@ -117,6 +118,10 @@ public:
     PTRARRAY* ongoing_stories_link = nullptr;
     // The world.dat version last read or written (-1: neither).
     int32_t world_version = -1;
+    // The table of record versions last read (the stored forms the world's
+    // other files are read under, each with its own kind at its header's
+    // version) or written (the current versions).
+    STORED_FORMS stored_forms = current_stored_forms();
 
     // --- Flags -----------------------------------------------------------------------
     uint8_t acting_as_notice_shown = 0;
@@ -231,8 +236,9 @@ public:
 
 private:
     // Everything after the version table and the spare words, at the
-    // DATA_IO's world version.
-    bool serialize_body(DATA_IO& io);
+    // DATA_IO's world version; body_forms are the DATA_IO's stored forms,
+    // which take the online-league flag once it is read.
+    bool serialize_body(DATA_IO& io, STORED_FORMS& body_forms);
 };
 
 // Gives every beard style of the face kit an equal part of the share.

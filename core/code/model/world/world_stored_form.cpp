@@ -11,12 +11,12 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/school.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "model/world/world_services.h"
 #include "mytools/ui_services.h"
@@ -29,18 +29,18 @@
 namespace {
 
 // The versions the table names are the ones the record classes write.
-static_assert(CLASS_VERSIONS().coach == COACHES_FILE_VERSION);
-static_assert(CLASS_VERSIONS().human_manager == HUMAN_MANAGERS_FILE_VERSION);
-static_assert(CLASS_VERSIONS().message == MESSAGES_FILE_VERSION);
-static_assert(CLASS_VERSIONS().name == NAMES_FILE_VERSION);
-static_assert(CLASS_VERSIONS().park == PARKS_FILE_VERSION);
-static_assert(CLASS_VERSIONS().scouting_report == SCOUTING_REPORT_FORMAT_VERSION);
-static_assert(CLASS_VERSIONS().team == TEAMS_FILE_VERSION);
-static_assert(CLASS_VERSIONS().league == LEAGUE_DATA_VERSION);
-static_assert(CLASS_VERSIONS().saved_game == SAVED_GAMES_FORMAT_VERSION);
-static_assert(CLASS_VERSIONS().storyline == STORYLINE::CURRENT_VERSION);
-static_assert(CLASS_VERSIONS().storyline_article == STORYLINE_ARTICLE::CURRENT_VERSION);
-static_assert(CLASS_VERSIONS().ongoing_story == ONGOING_STORY::CURRENT_VERSION);
+static_assert(current_version(RECORD_KIND_COACH) == COACHES_FILE_VERSION);
+static_assert(current_version(RECORD_KIND_HUMAN_MANAGER) == HUMAN_MANAGERS_FILE_VERSION);
+static_assert(current_version(RECORD_KIND_MESSAGE) == MESSAGES_FILE_VERSION);
+static_assert(current_version(RECORD_KIND_NAME) == NAMES_FILE_VERSION);
+static_assert(current_version(RECORD_KIND_PARK) == PARKS_FILE_VERSION);
+static_assert(current_version(RECORD_KIND_SCOUTING_REPORT) == SCOUTING_REPORT_FORMAT_VERSION);
+static_assert(current_version(RECORD_KIND_TEAM) == TEAMS_FILE_VERSION);
+static_assert(current_version(RECORD_KIND_LEAGUE) == LEAGUE_DATA_VERSION);
+static_assert(current_version(RECORD_KIND_SAVED_GAME) == SAVED_GAMES_FORMAT_VERSION);
+static_assert(current_version(RECORD_KIND_STORYLINE) == STORYLINE::CURRENT_VERSION);
+static_assert(current_version(RECORD_KIND_STORYLINE_ARTICLE) == STORYLINE_ARTICLE::CURRENT_VERSION);
+static_assert(current_version(RECORD_KIND_ONGOING_STORY) == ONGOING_STORY::CURRENT_VERSION);
 
 // First world versions of the later parts of the record.
 constexpr int32_t FULL_TABLE_VERSION = 5;            // the whole version table and the 19 spare words
@@ -49,29 +49,30 @@ constexpr int32_t KEY_SCRAMBLED_VERSION = 14;        // the password key scrambl
 constexpr int32_t NO_OLD_TEXTS_VERSION = 18;         // the old texts between the settings are gone
 constexpr int32_t EVENT_TYPES_SHIFTED_VERSION = 27;  // events of type 26 and above moved up by one
 constexpr int32_t ONGOING_STORIES_VERSION = 32;      // the ongoing stories travel with the world
+constexpr int32_t HASHED_PASSWORD_VERSION = 33;      // the password kept as a salted hash
+constexpr int32_t NO_OLD_OPTION_BYTES_VERSION = 5;   // the 9 and 13 old option bytes are gone
+constexpr int32_t AUTOMATOR_VERSION = 6;             // the automator steps
+constexpr int32_t SUSPENSIONS_VERSION = 7;           // the suspension switches
+constexpr int32_t RESERVED_OPTION_VERSION = 8;       // a reserved option
+constexpr int32_t REPLAYS_VERSION = 9;               // the replays kept
+constexpr int32_t SCOUTING_ACCURACY_VERSION = 10;    // the scouting accuracy
+constexpr int32_t SECONDARY_DATE_VERSION = 16;       // the secondary date
+constexpr int32_t RESULT_EMAILS_VERSION = 17;        // the automator's result e-mails step
+constexpr int32_t CURRENT_LEAGUE_VERSION = 19;       // the current league
+constexpr int32_t AI_OVERALL_VERSION = 20;           // overall ratings from the computer's evaluation
+constexpr int32_t THIRD_TRANSFER_VERSION = 21;       // a third transfer record (up to version 24)
+constexpr int32_t RESERVED_DATES_VERSION = 24;       // two reserved dates
+constexpr int32_t NO_TRANSFERS_VERSION = 25;         // the transfer records are gone
+constexpr int32_t DOWNLOAD_OPTIONS_VERSION = 26;     // download options; the spare byte is gone
+constexpr int32_t NOTICES_VERSION = 28;              // the suppressed notices
+constexpr int32_t SCHOOLS_VERSION = 29;              // the schools
+constexpr int32_t INJURY_RATING_VERSION = 30;        // hiding the injury rating
+constexpr int32_t LEAGUE_LINKS_VERSION = 31;         // the league's logo, address and caption
 constexpr int32_t SPARE_WORDS = 19;
 
 // The fixed key the password key of worlds of versions 12 and 13 was
 // enciphered with.
 constexpr const char* OLD_KEY_CIPHER = "ZQWMBTLKRDHF";
-
-// Slots of the table that no reader consults: written back as read.
-bool slot_without_reader(int32_t number) {
-    return number == 2 || (number >= 19 && number <= 23) || (number >= 25 && number <= 27) || number == 32;
-}
-
-// Hands the table's versions to the readers of the other record kinds.
-void apply_version_registers(int32_t world_version) {
-    const CLASS_VERSIONS& v = gs_class_versions;
-    COACH::read_format_version = v.coach;
-    HUMAN_MANAGER::read_format_version = v.human_manager;
-    PARK::read_format_version = v.park;
-    SCOUTING_REPORT::read_format_version = v.scouting_report;
-    SCOUTING_REPORT::read_world_file_version = world_version;
-    TEAM::read_format_version = v.team;
-    gs_league_load_settings.data_version = v.league;
-    gs_league_load_settings.short_records = world_version < 4;
-}
 
 void refresh_rating_scales(const WORLD& world) {
     rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale;
@@ -110,25 +111,21 @@ void io_short_date(DATA_IO& io, CALENDAR_DATE& date) {
     io(date.day);
 }
 
-// A byte that stands for an int32 (read sign-extended).
-void io_byte_int(DATA_IO& io, int32_t& value) {
-    int8_t stored = static_cast<int8_t>(value);
-    if (io(stored) && io.reading()) value = stored;
-}
-
 // The table: the world's version, then (from version 5) the other 31 slots.
-// Writing puts the current versions into the slots that have a reader.
-void io_version_table(DATA_IO& io, int32_t& world_version) {
+// Writing puts the current versions into the slots that have a reader and
+// writes the others back as read. Reading keeps the table in forms (a world
+// before version 5 has its other kinds at version 1).
+void io_version_table(DATA_IO& io, int32_t& world_version, STORED_FORMS& forms) {
     if (io.writing()) {
-        CLASS_VERSIONS current;
-        for (int32_t number = 2; number <= CLASS_VERSION_SLOTS; ++number) {
-            if (!slot_without_reader(number)) *gs_class_versions.slot(number) = *current.slot(number);
+        const STORED_FORMS current = current_stored_forms();
+        for (int32_t kind = 2; kind <= STORED_FORMS::KINDS; ++kind) {
+            if (!record_kind_without_reader(kind)) forms.set_version(kind, current.version(kind));
         }
         world_version = io.version();
-        gs_class_versions.world = world_version;
+        forms.set_version(RECORD_KIND_WORLD, world_version);
         io(world_version);
         if (world_version < FULL_TABLE_VERSION) return;
-        for (int32_t number = 2; number <= CLASS_VERSION_SLOTS; ++number) io(*gs_class_versions.slot(number));
+        for (int32_t kind = 2; kind <= STORED_FORMS::KINDS; ++kind) io(forms.versions[kind - 1]);
         return;
     }
     int32_t version = 0;
@@ -138,19 +135,19 @@ void io_version_table(DATA_IO& io, int32_t& world_version) {
         return;
     }
     world_version = version;
-    gs_class_versions.world = version;
-    if (version < 4) gs_upgrade_flag = 1;
+    if (version < FIRST_FULL_WORLD_VERSION) gs_upgrade_flag = 1;
     if (version < FULL_TABLE_VERSION) {
-        gs_class_versions.set_oldest();
+        forms = oldest_stored_forms(version);
         return;
     }
-    for (int32_t number = 2; number <= CLASS_VERSION_SLOTS; ++number) io(*gs_class_versions.slot(number));
+    forms.set_version(RECORD_KIND_WORLD, version);
+    for (int32_t kind = 2; kind <= STORED_FORMS::KINDS; ++kind) io(forms.versions[kind - 1]);
 }
 
 // The password: a hash from version 33 on, before that the key and the
 // enciphered text, which are turned into the hash.
 void io_password(DATA_IO& io, WORLD_PASSWORD& password) {
-    if (io.in_version(WORLD_HASHED_PASSWORD_VERSION)) {
+    if (io.in_version(HASHED_PASSWORD_VERSION)) {
         password.serialize(io);
         return;
     }
@@ -223,16 +220,9 @@ void io_nations(DATA_IO& io, PTRARRAY& nations) {
     }
 }
 
-// The leagues, each in its own stored form (the league data version of the
+// The leagues, each in its own stored form (the league version of the
 // table when reading, the newest when writing).
-void io_leagues(DATA_IO& io, PTRARRAY& leagues) {
-    io_owned_list<LEAGUE>(io, leagues, 1, [](DATA_IO& element_io, LEAGUE& league) {
-        const bool done = element_io.reading() ? league.get_from_data_device(element_io.device())
-                                               : league.put_to_data_device(element_io.device());
-        if (!done) element_io.fail();
-        return done;
-    });
-}
+void io_leagues(DATA_IO& io, PTRARRAY& leagues) { io_owned_list<LEAGUE>(io, leagues, 1); }
 
 // A transfer record of versions 18 to 24: six strings, two int32, two bytes.
 void skip_old_transfer_record(DATA_IO& io) {
@@ -243,7 +233,7 @@ void skip_old_transfer_record(DATA_IO& io) {
 
 // The ongoing stories: their own format version (into the table), then the
 // list at that version. Reading replaces the attached collection's records.
-void io_ongoing_stories(DATA_IO& io, PTRARRAY& stories) {
+void io_ongoing_stories(DATA_IO& io, PTRARRAY& stories, STORED_FORMS& forms) {
     int32_t version = ONGOING_STORY::CURRENT_VERSION;
     if (!io(version)) return;
     if (io.reading()) {
@@ -251,11 +241,10 @@ void io_ongoing_stories(DATA_IO& io, PTRARRAY& stories) {
             io.fail();
             return;
         }
-        gs_class_versions.ongoing_story = version;
         ptrarray_delete_all<ONGOING_STORY>(stories);
     }
-    DATA_IO list_io(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, version);
-    if (!serialize_ongoing_stories(list_io, stories)) io.fail();
+    forms.set_version(RECORD_KIND_ONGOING_STORY, version);
+    serialize_ongoing_stories(io, stories);
 }
 
 }  // namespace
@@ -264,11 +253,6 @@ bool WORLD::get_from_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::READING, WORLD_RECORD_VERSION);
     const bool read = serialize(io);
     ongoing_stories_link = nullptr;
-    if (read) {
-        normalise_evaluation_weights(current_year_stats_weight, previous_year_stats_weight,
-                                     two_years_ago_stats_weight, ratings_weight);
-        refresh_rating_scales(*this);
-    }
     return read;
 }
 
@@ -276,11 +260,11 @@ bool WORLD::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, WORLD_RECORD_VERSION);
     const bool written = ongoing_stories_link != nullptr && serialize(io);
     ongoing_stories_link = nullptr;
-    if (written) refresh_rating_scales(*this);
     return written;
 }
 
 bool WORLD::serialize(DATA_IO& io) {
+    const DATA_IO_KIND kind(io, RECORD_KIND_WORLD, WORLD_RECORD_VERSION);
     if (io.reading()) {
         nations.clear();
         leagues.clear();
@@ -290,24 +274,34 @@ bool WORLD::serialize(DATA_IO& io) {
     }
     io(current_date);
     io(world_start_year);
-    io_version_table(io, world_version);
+    io_version_table(io, world_version, stored_forms);
     if (!io.ok()) return false;
     if (world_version >= ONGOING_STORIES_VERSION && ongoing_stories_link == nullptr) return false;
-    apply_version_registers(world_version);
 
-    // The rest at the stored version (known only now when reading).
-    DATA_IO body(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, world_version);
+    // The rest under the table (known only now when reading), with the
+    // flags of the stream and the short leagues of the oldest worlds.
+    STORED_FORMS body_forms = stored_forms;
+    body_forms.flags = io.forms() != nullptr ? io.forms()->flags : 0;
+    if (io.reading()) body_forms.set(STORED_SHORT_LEAGUES, world_version < FIRST_FULL_WORLD_VERSION);
+    DATA_IO body(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, body_forms);
+    const DATA_IO_KIND body_kind(body, RECORD_KIND_WORLD, WORLD_RECORD_VERSION);
     if (body.in_version(FULL_TABLE_VERSION)) {
         for (int32_t i = 0; i < SPARE_WORDS; ++i) {
             int32_t spare = 0;
             body(spare);
         }
     }
-    if (!serialize_body(body)) io.fail();
+    if (!serialize_body(body, body_forms)) io.fail();
+    if (io.reading() && io.ok()) {
+        stored_forms.set_version(RECORD_KIND_ONGOING_STORY, body_forms.version(RECORD_KIND_ONGOING_STORY));
+        normalise_evaluation_weights(current_year_stats_weight, previous_year_stats_weight,
+                                     two_years_ago_stats_weight, ratings_weight);
+    }
+    if (io.ok()) refresh_rating_scales(*this);
     return io.ok();
 }
 
-bool WORLD::serialize_body(DATA_IO& io) {
+bool WORLD::serialize_body(DATA_IO& io, STORED_FORMS& body_forms) {
     const bool reading = io.reading();
     io_password(io, password);
     io(scouting_system_enabled);
@@ -317,7 +311,7 @@ bool WORLD::serialize_body(DATA_IO& io) {
     io(pitcher_development_speed);
     io(pitcher_aging_speed);
     io(financial_coefficient);
-    if (io.in_version(1, 25)) skip_bytes(io, 1);
+    if (io.in_version(1, DOWNLOAD_OPTIONS_VERSION - 1)) skip_bytes(io, 1);
     io(injuries_enabled);
     io(injury_frequency);
     io(trading_preference);
@@ -361,7 +355,7 @@ bool WORLD::serialize_body(DATA_IO& io) {
                           &yearly_dump_access, &yearly_dump_mysql, &archive_html_annually}) {
         io(*flag);
     }
-    if (io.in_version(1, 4)) skip_bytes(io, 9);
+    if (io.in_version(1, NO_OLD_OPTION_BYTES_VERSION - 1)) skip_bytes(io, 9);
     io(other_ratings_scale);
     io(acting_as_notice_shown);
     if (io.in_version(1, NO_OLD_TEXTS_VERSION - 1)) skip_strings(io, 1);
@@ -369,9 +363,9 @@ bool WORLD::serialize_body(DATA_IO& io) {
     io(keep_injury_logs);
     io(keep_transaction_logs);
     io(cut_ratings_at_max);
-    io_byte_int(io, picture_colour_mode);
-    if (io.in_version(8)) io(reserved_option_a);
-    if (io.in_version(24)) {
+    io.i8(picture_colour_mode);
+    if (io.in_version(RESERVED_OPTION_VERSION)) io(reserved_option_a);
+    if (io.in_version(RESERVED_DATES_VERSION)) {
         io_short_date(io, reserved_date_b);
         io_short_date(io, reserved_date_a);
     }
@@ -380,27 +374,27 @@ bool WORLD::serialize_body(DATA_IO& io) {
     io(talent_change_randomness);
     if (reading && talent_change_randomness == 0) talent_change_randomness = 100;
     io(dynamic_top_prospects);
-    if (io.in_version(6)) {
+    if (io.in_version(AUTOMATOR_VERSION)) {
         for (int32_t i = 0; i < AUTOMATOR_SEND_RESULT_EMAILS; ++i) io(automator_steps[i]);
         io(automator_dfa_days);
         io(automator_sim_days);
         io(team_file_after_import);
     }
-    if (io.in_version(7)) {
+    if (io.in_version(SUSPENSIONS_VERSION)) {
         io(suspensions_enabled);
         io(drug_suspensions_enabled);
     }
-    if (io.in_version(9)) {
+    if (io.in_version(REPLAYS_VERSION)) {
         io(save_replays_from);
     } else if (reading) {
         save_replays_from = 3;
     }
-    if (io.in_version(10)) io(scouting_accuracy);
-    if (io.in_version(1, 4)) skip_bytes(io, 13);
+    if (io.in_version(SCOUTING_ACCURACY_VERSION)) io(scouting_accuracy);
+    if (io.in_version(1, NO_OLD_OPTION_BYTES_VERSION - 1)) skip_bytes(io, 13);
     io(no_beard_percent);
     io_beard_table(io, *this);
     io_nations(io, nations);
-    if (reading) gs_league_load_settings.online_league = online_league_mode != 0;
+    if (reading) body_forms.set(STORED_ONLINE_LEAGUE, online_league_mode != 0);
     io_leagues(io, leagues);
     io_scheduled_games(io, scheduled_games);
     if (reading && io.ok()) {
@@ -416,28 +410,28 @@ bool WORLD::serialize_body(DATA_IO& io) {
             if (event->type >= 26) ++event->type;
         }
     }
-    if (io.in_version(16)) io(secondary_date);
-    if (io.in_version(17)) io(automator_steps[AUTOMATOR_SEND_RESULT_EMAILS]);
-    if (io.in_version(18, 24)) {
+    if (io.in_version(SECONDARY_DATE_VERSION)) io(secondary_date);
+    if (io.in_version(RESULT_EMAILS_VERSION)) io(automator_steps[AUTOMATOR_SEND_RESULT_EMAILS]);
+    if (io.in_version(NO_OLD_TEXTS_VERSION, NO_TRANSFERS_VERSION - 1)) {
         skip_old_transfer_record(io);
         skip_old_transfer_record(io);
-        if (io.in_version(21)) skip_old_transfer_record(io);
+        if (io.in_version(THIRD_TRANSFER_VERSION)) skip_old_transfer_record(io);
         skip_strings(io, 1);
     }
-    if (io.in_version(19)) io(gs_current_league_id);
-    if (io.in_version(20)) io(overall_based_on_ai_evaluation);
-    if (io.in_version(26)) {
+    if (io.in_version(CURRENT_LEAGUE_VERSION)) io(gs_current_league_id);
+    if (io.in_version(AI_OVERALL_VERSION)) io(overall_based_on_ai_evaluation);
+    if (io.in_version(DOWNLOAD_OPTIONS_VERSION)) {
         io(prefer_html_download);
-        io_byte_int(io, forced_ftp_mode);
+        io.i8(forced_ftp_mode);
     }
-    if (io.in_version(28)) io(notices_suppressed);
-    if (io.in_version(29)) io_owned_list<SCHOOL>(io, schools, SCHOOL::MIN_STORED_SIZE);
-    if (io.in_version(30)) io(hide_injury_rating);
-    if (io.in_version(31)) {
+    if (io.in_version(NOTICES_VERSION)) io(notices_suppressed);
+    if (io.in_version(SCHOOLS_VERSION)) io_owned_list<SCHOOL>(io, schools, SCHOOL::MIN_STORED_SIZE);
+    if (io.in_version(INJURY_RATING_VERSION)) io(hide_injury_rating);
+    if (io.in_version(LEAGUE_LINKS_VERSION)) {
         io(league_logo_url);
         io(league_url);
         io(league_logo_caption);
     }
-    if (io.in_version(ONGOING_STORIES_VERSION)) io_ongoing_stories(io, *ongoing_stories_link);
+    if (io.in_version(ONGOING_STORIES_VERSION)) io_ongoing_stories(io, *ongoing_stories_link, body_forms);
     return io.ok();
 }

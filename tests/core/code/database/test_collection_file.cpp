@@ -10,15 +10,21 @@
 #include "database/collection_file.h"
 #include "database/database.h"
 #include "league_folders.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
+#include "zirk/data_io.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A record of the smallest stored form: its id and a value.
+// The kind of the test records: a slot of the world's table that no record uses.
+constexpr int32_t TEST_KIND = 27;
+
+// A record of the smallest stored form: its id and a value. It notes the
+// version of its kind it was read at.
 class TEST_RECORD : public DATA_DEVICE_CLIENT {
 public:
     TEST_RECORD() = default;
@@ -29,20 +35,26 @@ public:
     bool put_to_data_device(DATA_DEVICE& device) override {
         return device.write_int(id) && device.write_int(value);
     }
+    bool serialize(DATA_IO& io) override {
+        const DATA_IO_KIND kind(io, TEST_KIND, 7);
+        read_version = io.version();
+        io(id);
+        io(value);
+        return io.ok();
+    }
     int32_t id = 0;
     int32_t value = 0;
     uint8_t deleted = 0;
+    int32_t read_version = 0;
 };
 
 bool is_deleted(const void* record) { return static_cast<const TEST_RECORD*>(record)->deleted != 0; }
-
-int32_t gs_test_register = 0;
 
 COLLECTION_FILE records_row() {
     COLLECTION_FILE row;
     row.file_name = "records.dat";
     row.function_name = "load_records";
-    row.version_register = &gs_test_register;
+    row.kind = TEST_KIND;
     row.version_written = 7;
     return row;
 }
@@ -52,7 +64,6 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
         database = make_database("Test.lg");
-        gs_database_format_version = 32;
     }
     void TearDown() override {
         free_collection(list);
@@ -84,15 +95,12 @@ protected:
 
 TEST_F(CollectionFile, RoundTripThroughTheHeader) {
     save_records(3);
-    EXPECT_EQ(gs_test_register, 7);
     const std::string bytes = test_support::read_file(path("records.dat"));
     // Byte-order byte, 172 header bytes, three records of 8 bytes.
     ASSERT_EQ(bytes.size(), 1u + 172u + 3u * 8u);
     EXPECT_EQ(bytes[0], 0);
 
-    gs_test_register = 0;
     ASSERT_TRUE(load(records_row()));
-    EXPECT_EQ(gs_test_register, 7);
     ASSERT_EQ(list.get_count(), 3);
     EXPECT_EQ(per_record_calls, 3);
     for (int32_t id = 1; id <= 3; ++id) {
@@ -100,14 +108,16 @@ TEST_F(CollectionFile, RoundTripThroughTheHeader) {
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->id, id);
         EXPECT_EQ(record->value, 10 * id + 1000);
+        EXPECT_EQ(record->read_version, 7) << "the header's version";
     }
     EXPECT_EQ(get_collection_record(list, 0), nullptr);
     EXPECT_EQ(get_collection_record(list, 4), nullptr);
 }
 
 TEST_F(CollectionFile, OldLayoutHasACountAndNoHeader) {
-    gs_database_format_version = 4;
-    gs_test_register = 1;
+    database->format_version = 4;
+    database->world = new WORLD;
+    database->world->stored_forms.set_version(TEST_KIND, 1);
     DATA_FILE* file =
         database->get_league_folder()->open_data_file("records.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     ASSERT_NE(file, nullptr);
@@ -120,7 +130,8 @@ TEST_F(CollectionFile, OldLayoutHasACountAndNoHeader) {
     ASSERT_TRUE(load(records_row()));
     ASSERT_EQ(list.get_count(), 2);
     EXPECT_EQ(static_cast<TEST_RECORD*>(list.get(1))->value, 1006);
-    EXPECT_EQ(gs_test_register, 1);  // the old layout keeps the register
+    // The old layout has its records at the world table's version.
+    EXPECT_EQ(static_cast<TEST_RECORD*>(list.get(1))->read_version, 1);
 }
 
 TEST_F(CollectionFile, FailingLoads) {

@@ -40,7 +40,6 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
         fs::create_directories(temp.file("custom/database"));
-        gs_database_format_version = 32;
         db = make_database("Test.lg");
         db->world = new WORLD();
         db->world->current_date.set_date(6, 2026, 15);

@@ -14,7 +14,7 @@
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
@@ -27,8 +27,6 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
         database = make_database("Test.lg");
-        gs_database_format_version = 32;
-        gs_class_versions.set_current();
         // Players 1 and 2 (2 deleted), coach 1, no human manager.
         for (int32_t id = 1; id <= 2; ++id) {
             auto* player = new PLAYER;
@@ -91,7 +89,6 @@ TEST_F(FacesCollection, SaveSkipsFacesOfNobodyAndRoundTrips) {
     player(2)->face = new PERSON_FACE(-1, 0);  // belongs to nobody
     coach(1)->face = new PERSON_FACE(1, 0);
     ASSERT_TRUE(database->save_faces());
-    EXPECT_EQ(gs_class_versions.face, FACE_RECORD_VERSION);
     EXPECT_EQ(player(1)->face->person_type, 0);
     EXPECT_EQ(coach(1)->face->person_type, 1);
 
@@ -100,8 +97,11 @@ TEST_F(FacesCollection, SaveSkipsFacesOfNobodyAndRoundTrips) {
     ASSERT_NE(file, nullptr);
     COLLECTION_FILE row;
     row.file_name = "faces.dat";
+    row.kind = RECORD_KIND_FACE;
     int32_t count = -1;
-    EXPECT_TRUE(read_collection_count(*database, *file, row, count));
+    STORED_FORMS forms;
+    EXPECT_TRUE(read_collection_count(*database, *file, row, count, forms));
+    EXPECT_EQ(forms.version(RECORD_KIND_FACE), FACE_RECORD_VERSION);
     EXPECT_EQ(count, 2);
     close_data_file(&file);
 

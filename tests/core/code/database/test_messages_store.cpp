@@ -68,12 +68,10 @@ protected:
             database->players.add(static_cast<PERSON*>(player));
         }
         gs_game_database = database.get();
-        gs_database_format_version = 32;
     }
     void TearDown() override {
         install_ui_services(nullptr);
         gs_game_database = saved_game_database;
-        gs_database_format_version = saved_format_version;
         free_all(*database);
         database.reset();
         LEAGUE_FOLDERS::TearDown();
@@ -100,7 +98,7 @@ protected:
     }
 
     static MAIL_MESSAGE* news(int32_t category, std::vector<int32_t> players, std::vector<int32_t> teams,
-                                   std::vector<int32_t> leagues) {
+                              std::vector<int32_t> leagues) {
         auto* message = new MAIL_MESSAGE();
         message->scope = 1;
         message->category = category;
@@ -333,8 +331,7 @@ TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
 
     auto ids = [](const PTRARRAY& list) {
         std::vector<int32_t> result;
-        for (int32_t i = 0; i < list.get_count(); ++i)
-            result.push_back(list.get_as<MAIL_MESSAGE>(i)->id);
+        for (int32_t i = 0; i < list.get_count(); ++i) result.push_back(list.get_as<MAIL_MESSAGE>(i)->id);
         return result;
     };
     PTRARRAY list;
@@ -452,11 +449,11 @@ TEST_F(MessagesStore, OldWorldsHaveAPlainCount) {
         for (int32_t i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
     };
     append_int(1);
-    append_int(1);                                               // id
+    append_int(1);                                          // id
     bytes.append(MAIL_MESSAGE::RECORD_SIZE - 4 - 1, '\0');  // the rest, without the last byte
     append_int(0);
     ASSERT_TRUE(test_support::write_file(temp.file("saved/Mail.lg/messages.dat"), bytes));
-    gs_database_format_version = 4;
+    database->format_version = 4;
     EXPECT_TRUE(DATABASE::load_messages(*database));
     ASSERT_EQ(database->messages.get_count(), 1);
     EXPECT_EQ(database->get_message(1)->id, 1);

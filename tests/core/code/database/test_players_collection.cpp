@@ -12,7 +12,7 @@
 #include "model/person/face_parameters.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
@@ -26,13 +26,10 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
         database = make_database("Test.lg");
-        gs_database_format_version = 32;
-        gs_class_versions.set_current();
     }
     void TearDown() override {
         database->free_players();
         database.reset();
-        gs_class_versions.set_current();
         LEAGUE_FOLDERS::TearDown();
     }
 
@@ -125,7 +122,7 @@ TEST_F(PlayersCollection, IdGapsAreFilledWithPlaceholders) {
 }
 
 TEST_F(PlayersCollection, OldLayoutReadsACountWithoutHeader) {
-    gs_database_format_version = 4;
+    database->format_version = 4;
     DATA_FILE* file =
         database->get_league_folder()->open_data_file("players.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     ASSERT_NE(file, nullptr);

@@ -12,8 +12,8 @@
 #include "database/database.h"
 #include "league_folders.h"
 #include "model/league/league.h"
-#include "model/world/class_versions.h"
 #include "model/world/nation.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "news/storyline_engine.h"
 #include "test_support.h"
@@ -75,9 +75,9 @@ protected:
 TEST_F(WorldFiles, WorldFileRoundTripWithHeader) {
     ASSERT_TRUE(database->storyline_engine);
     database->storyline_engine->ongoing_stories.add(new ONGOING_STORY());
-    gs_database_format_version = 7;
+    database->format_version = 7;
     ASSERT_TRUE(database->save_world());
-    EXPECT_EQ(gs_database_format_version, WORLD_RECORD_VERSION);
+    EXPECT_EQ(database->format_version, WORLD_RECORD_VERSION);
 
     const std::string bytes = read_file(league_file("world.dat"));
     ASSERT_GT(bytes.size(), 1u + DAT_FILE_HEADER_SIZE);
@@ -85,13 +85,13 @@ TEST_F(WorldFiles, WorldFileRoundTripWithHeader) {
     EXPECT_EQ(bytes.substr(1, 4), "WEXO");  // the initials
     EXPECT_STREQ(bytes.c_str() + 1 + 24, "world.dat");
     EXPECT_EQ(int_at(bytes, 1 + 110), WORLD_RECORD_VERSION);  // format version
-    EXPECT_EQ(int_at(bytes, 1 + 114), 1);     // record count
-    EXPECT_EQ(int_at(bytes, 1 + 168), 1234);  // trailer
+    EXPECT_EQ(int_at(bytes, 1 + 114), 1);                     // record count
+    EXPECT_EQ(int_at(bytes, 1 + 168), 1234);                  // trailer
 
     auto copy = make_database("World.lg");
-    gs_database_format_version = 7;
+    copy->format_version = 7;
     ASSERT_TRUE(copy->load_world());
-    EXPECT_GE(gs_database_format_version, 32);
+    EXPECT_GE(copy->format_version, 32);
     const WORLD& world = *copy->world;
     EXPECT_TRUE(world.current_date.is_same_day(database->world->current_date));
     EXPECT_EQ(world.injury_frequency, 3);
@@ -167,7 +167,6 @@ TEST_F(WorldFiles, NationsFileSharesAndCounts) {
     auto copy = make_database("World.lg");
     copy->world->nations.add(make_nation(0, "A", "A"));
     copy->world->nations.add(make_nation(0, "B", "B"));
-    gs_database_format_version = 32;
     ASSERT_TRUE(copy->load_nations2());
     // Shares adding up to less than 1000: the third takes what is missing.
     const int32_t expected[2][5] = {{100, 200, 300, 300, 100}, {500, 200, 100, 100, 100}};

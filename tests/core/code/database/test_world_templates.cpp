@@ -18,6 +18,7 @@
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
@@ -192,11 +193,8 @@ TEST_F(WorldTemplates, LoadingMergesUnderNewIds) {
     ASSERT_TRUE(source->save_world_template(ZIRK_STRING("Merge")));
     build_target();
     gs_current_league_id = 101;
-    gs_database_format_version = 32;
     ASSERT_TRUE(target->load_world_template(ZIRK_STRING("Merge.wtp")));
     EXPECT_EQ(gs_current_league_id, 101);
-    // The loaded world's version registers are its own again.
-    EXPECT_EQ(gs_database_format_version, 32);
     const WORLD& world = *target->world;
 
     // Leagues 1 and 2 become 102 and 103, moved by five years.
@@ -259,6 +257,25 @@ TEST_F(WorldTemplates, LoadingMergesUnderNewIds) {
     EXPECT_EQ(event->league_id, 102);
     EXPECT_STREQ(event->name.c_str(), "2013 All-Star Game");
     EXPECT_EQ(event->start_date.year, 2013);
+}
+
+// A template carries its own stored forms: reading it changes nothing the
+// loaded world's files are read under (retired players paged in later, the
+// next collection loaded), so nothing has to be saved and restored around it.
+TEST_F(WorldTemplates, ReadingATemplateLeavesTheLoadedWorldsStoredFormsAlone) {
+    build_source();
+    ASSERT_TRUE(source->save_world_template(ZIRK_STRING("Forms")));
+    build_target();
+    STORED_FORMS older = oldest_stored_forms(4);
+    older.set_version(RECORD_KIND_TEAM, 9);
+    target->world->stored_forms = older;
+    target->retired_file_forms = stored_forms_with(RECORD_KIND_PLAYER, 7);
+    ASSERT_TRUE(target->load_world_template(ZIRK_STRING("Forms.wtp")));
+    for (int32_t kind = 1; kind <= STORED_FORMS::KINDS; ++kind) {
+        EXPECT_EQ(target->world->stored_forms.version(kind), older.version(kind)) << kind;
+    }
+    EXPECT_EQ(target->world->stored_forms.flags, 0u);
+    EXPECT_EQ(target->retired_file_forms.version(RECORD_KIND_PLAYER), 7);
 }
 
 TEST_F(WorldTemplates, AWorldUnderConstructionTakesTheTemplatesSettingsAndDate) {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "memory_device.h"
+#include "model/world/stored_forms.h"
 #include "news/storyline_record_ongoing.h"
 #include "news/storyline_records.h"
+#include "stored_bytes.h"
 #include "zirk/data_io.h"
 #include "zirk/ptrarray.h"
 
@@ -104,8 +106,9 @@ TEST(StorylineRecords, FullStorylineRoundTripsByteIdentical) {
     ASSERT_TRUE(second->effects);
     EXPECT_EQ(second->effects->injury_length, 400);
     EXPECT_FALSE(read.articles.get_as<STORYLINE_ARTICLE>(0)->effects);
-    EXPECT_EQ(read.data_objects.get_as<STORYLINE_DATA_OBJECT>(0)->conditions.get_as<STORYLINE_CONDITION>(0)->value,
-              -300);
+    EXPECT_EQ(
+        read.data_objects.get_as<STORYLINE_DATA_OBJECT>(0)->conditions.get_as<STORYLINE_CONDITION>(0)->value,
+        -300);
 }
 
 TEST(StorylineRecords, StorylineWithoutTriggersHasNoListAfterReading) {
@@ -125,11 +128,11 @@ TEST(StorylineRecords, StorylineWithoutTriggersHasNoListAfterReading) {
 
 TEST(StorylineRecords, StorylineBelowVersionSixIsRefused) {
     std::unique_ptr<STORYLINE> original(make_full_storyline());
-    MEMORY_DEVICE device(write_client(*original));
     STORYLINE read;
-    read.file_version = 5;
-    EXPECT_FALSE(read.get_from_data_device(device));
-    EXPECT_EQ(device.position, 0);
+    int32_t consumed = -1;
+    EXPECT_FALSE(test_support::read_under(read, write_client(*original),
+                                          stored_forms_with(RECORD_KIND_STORYLINE, 5), &consumed));
+    EXPECT_EQ(consumed, 0);
     EXPECT_TRUE(read.id.is_empty());
 }
 
@@ -151,12 +154,10 @@ TEST(StorylineRecords, OlderArticleVersions) {
         ASSERT_TRUE(source->serialize(out));
 
         STORYLINE_ARTICLE read;
-        read.file_version = c.version;
         read.wait_days_min = 77;
         read.wait_days_max = 77;
-        MEMORY_DEVICE device(written.text());
-        ASSERT_TRUE(read.get_from_data_device(device));
-        EXPECT_EQ(device.position, static_cast<int32_t>(written.bytes.size()));
+        ASSERT_TRUE(test_support::read_all_under(
+            read, written.text(), stored_forms_with(RECORD_KIND_STORYLINE_ARTICLE, c.version)));
         EXPECT_EQ(read.subject.is_empty(), !c.has_subject);
         EXPECT_EQ(read.wait_days_min, c.wait_min);
         EXPECT_EQ(read.wait_days_max, c.wait_max);
@@ -225,11 +226,10 @@ TEST(OngoingStory, RoundTripAndVersionOneSlots) {
     EXPECT_EQ(write_client(read), bytes);
 
     // Version 1 data holds five slots; the rest read as empty.
-    MEMORY_DEVICE old_device(bytes.substr(0, bytes.size() - 5 * 8));
     ONGOING_STORY old_read;
     old_read.subjects.kinds[9] = 2;
-    old_read.file_version = 1;
-    ASSERT_TRUE(old_read.get_from_data_device(old_device));
+    ASSERT_TRUE(test_support::read_all_under(old_read, bytes.substr(0, bytes.size() - 5 * 8),
+                                             stored_forms_with(RECORD_KIND_ONGOING_STORY, 1)));
     EXPECT_EQ(old_read.subjects.kinds[0], 11);
     for (int32_t slot = 5; slot < ONGOING_STORY::SUBJECT_SLOTS; ++slot) {
         EXPECT_EQ(old_read.subjects.kinds[slot], ONGOING_STORY::KIND_NONE);

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class DATA_DEVICE;
+class DATA_IO;
 
 // Base of every object that can be stored on a DATA_DEVICE.
 class DATA_DEVICE_CLIENT {
@@ -21,6 +22,10 @@ public:
     virtual bool get_from_data_device(DATA_DEVICE& device) = 0;
     // Writes the same fields in the same order; true on success.
     virtual bool put_to_data_device(DATA_DEVICE& device) = 0;
+    // The stored form in the direction of the DATA_IO (data_io.h), under its
+    // stored forms. Records declared with DATA_IO override it; the others
+    // read or write themselves on the DATA_IO's device.
+    virtual bool serialize(DATA_IO& io);
 };
 
 // Abstract byte device.

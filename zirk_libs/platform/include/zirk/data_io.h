@@ -2,21 +2,24 @@
 //
 // A record lists its fields once:
 //
-//     bool PLAYER_NOTE::serialize(DATA_IO& io) {
+//     bool PLAYER_NOTE::serialize(DATA_IO& io) override {
+//         const DATA_IO_KIND kind(io, RECORD_KIND_NOTE, NOTE_VERSION);
 //         io(id);
 //         io(text);
-//         if (io.in_version(2)) io(priority);           // stored from version 2 on
-//         if (io.in_version(3, 9)) io(old_flags);       // stored in versions 3 to 9
+//         if (io.in_version(NOTE_PRIORITY_VERSION)) io(priority);   // stored from that version on
+//         if (io.in_version(3, 9)) io.u8(old_flags);                 // stored in versions 3 to 9, as a byte
 //         return io.ok();
 //     }
-//     bool get_from_data_device(DATA_DEVICE& d) override {
-//         DATA_IO io(d, DATA_IO::READING, file_version);
-//         return serialize(io);
-//     }
-//     bool put_to_data_device(DATA_DEVICE& d) override {
-//         DATA_IO io(d, DATA_IO::WRITING, file_version);
-//         return serialize(io);
-//     }
+//
+// The version comes with the stream: a DATA_IO carries the stored forms of
+// the file it reads or writes (STORED_FORMS: the version of every record
+// kind the file holds and the flags of its mode), and each record takes the
+// version of its own kind from them (DATA_IO_KIND). io(record) calls the
+// nested record's serialize with the same DATA_IO, so a record read inside
+// another one takes its version from the same file. A DATA_IO of one
+// version without stored forms (a record alone, written or read in memory)
+// reads and writes its outermost record at that version and the records of
+// other kinds nested in it at their current versions.
 //
 // Every step answers whether it succeeded. Once a step fails, every further
 // step answers false without touching the device or the field (ok() stays
@@ -38,17 +41,50 @@ class ZIRK_STRING;
 // count. The one rule for every stored count.
 bool count_fits(DATA_DEVICE& device, int64_t count, int64_t min_size);
 
+// The stored-form context of one file: the version of each record kind it
+// holds (kinds are numbered 1..KINDS by the program) and flags of its mode.
+struct STORED_FORMS {
+    static constexpr int32_t KINDS = 32;
+    int32_t versions[KINDS] = {};
+    uint32_t flags = 0;
+
+    // The version of a kind; 0 outside 1..KINDS.
+    constexpr int32_t version(int32_t kind) const {
+        return kind >= 1 && kind <= KINDS ? versions[kind - 1] : 0;
+    }
+    constexpr void set_version(int32_t kind, int32_t version) {
+        if (kind >= 1 && kind <= KINDS) versions[kind - 1] = version;
+    }
+    constexpr bool has(uint32_t flag) const { return (flags & flag) != 0; }
+    constexpr void set(uint32_t flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
+};
+
 class DATA_IO {
 public:
     enum DIRECTION : uint8_t { READING, WRITING };
 
+    // A stream of one version and no stored forms: the version of its
+    // outermost record (see DATA_IO_KIND).
     DATA_IO(DATA_DEVICE& device, DIRECTION direction, int32_t version)
         : device_(device), direction_(direction), version_(version) {}
+    // A stream under the stored forms of its file (kept by the caller while
+    // the DATA_IO lives); each record takes its kind's version from them.
+    DATA_IO(DATA_DEVICE& device, DIRECTION direction, const STORED_FORMS& forms)
+        : device_(device), direction_(direction), version_(0), forms_(&forms) {}
 
     bool reading() const { return direction_ == READING; }
     bool writing() const { return direction_ == WRITING; }
+    // The version of the record being read or written.
     int32_t version() const { return version_; }
     DATA_DEVICE& device() { return device_; }
+    // The stored forms of the stream (null without).
+    const STORED_FORMS* forms() const { return forms_; }
+    // The version of a record kind: from the stored forms, else current.
+    int32_t version_of(int32_t kind, int32_t current) const {
+        return forms_ != nullptr ? forms_->version(kind) : current;
+    }
+    // A flag of the stored forms (false without).
+    bool has(uint32_t flag) const { return forms_ != nullptr && forms_->has(flag); }
     // True while every step so far succeeded.
     bool ok() const { return ok_; }
     // The version lies in first..last (inclusive).
@@ -71,8 +107,33 @@ public:
     bool operator()(double& value);
     // 32-bit length and the characters.
     bool operator()(ZIRK_STRING& value);
-    // The object's own stored form.
+    // The object's own stored form: its serialize(*this).
     bool operator()(DATA_DEVICE_CLIENT& value);
+
+    // A field whose width in the file differs from its member's: the member
+    // is stored in the named width (read sign- or zero-extended, written cut
+    // to it). The member must be an integer at least as wide as the stored
+    // width, so that widening a member never changes the file.
+    template <typename T>
+    bool i8(T& member) {
+        return stored_as<int8_t>(member);
+    }
+    template <typename T>
+    bool u8(T& member) {
+        return stored_as<uint8_t>(member);
+    }
+    template <typename T>
+    bool i16(T& member) {
+        return stored_as<int16_t>(member);
+    }
+    template <typename T>
+    bool u16(T& member) {
+        return stored_as<uint16_t>(member);
+    }
+    template <typename T>
+    bool i32(T& member) {
+        return stored_as<int32_t>(member);
+    }
     // count raw bytes.
     bool io_bytes(void* data, int32_t count);
 
@@ -85,33 +146,63 @@ public:
     bool count(int32_t& count, int64_t min_size);
 
 private:
+    friend class DATA_IO_KIND;
+
     bool step(bool result) {
         ok_ = ok_ && result;
         return ok_;
+    }
+    template <typename STORED, typename T>
+    bool stored_as(T& member) {
+        static_assert(std::is_integral_v<T> && std::is_integral_v<STORED>, "stored widths are for integers");
+        static_assert(sizeof(T) >= sizeof(STORED), "the member must hold every stored value");
+        STORED stored = static_cast<STORED>(member);
+        if (!(*this)(stored)) return false;
+        if (reading()) member = static_cast<T>(stored);
+        return true;
     }
 
     DATA_DEVICE& device_;
     DIRECTION direction_;
     int32_t version_;
+    const STORED_FORMS* forms_ = nullptr;
+    int32_t kind_ = 0;  // the record kind being read or written (0: none yet)
     bool ok_ = true;
 };
 
-// One element through its own stored form: its serialize(io) where it has
-// one, else io(element).
+// While alive, the DATA_IO reads and writes a record of one kind: its
+// version is that kind's version of the stored forms. Without stored forms,
+// the outermost record (and records of its own kind nested in it) keeps the
+// DATA_IO's version, and records of other kinds nested in it take their
+// current versions. The version and kind before are restored at the end.
+class DATA_IO_KIND {
+public:
+    DATA_IO_KIND(DATA_IO& io, int32_t kind, int32_t current)
+        : io_(io), previous_version_(io.version_), previous_kind_(io.kind_) {
+        if (io.forms_ != nullptr) {
+            io.version_ = io.forms_->version(kind);
+        } else if (io.kind_ != 0 && io.kind_ != kind) {
+            io.version_ = current;
+        }
+        io.kind_ = kind;
+    }
+    ~DATA_IO_KIND() {
+        io_.version_ = previous_version_;
+        io_.kind_ = previous_kind_;
+    }
+    DATA_IO_KIND(const DATA_IO_KIND&) = delete;
+    DATA_IO_KIND& operator=(const DATA_IO_KIND&) = delete;
+
+private:
+    DATA_IO& io_;
+    int32_t previous_version_;
+    int32_t previous_kind_;
+};
+
+// One element through its own stored form: its serialize(io).
 template <typename T>
 bool io_element(DATA_IO& io, T& element) {
-    if constexpr (requires { element.serialize(io); }) {
-        return element.serialize(io);
-    } else {
-        return io(static_cast<DATA_DEVICE_CLIENT&>(element));
-    }
-}
-
-// One element as a stored object: io(element), which reads and writes it
-// through its own get_from_data_device and put_to_data_device.
-template <typename T>
-bool io_as_object(DATA_IO& io, T& element) {
-    return io(static_cast<DATA_DEVICE_CLIENT&>(element));
+    return element.serialize(io);
 }
 
 // A stored list of owned elements: the count (checked by DATA_IO::count),

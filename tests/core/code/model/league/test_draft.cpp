@@ -9,6 +9,7 @@
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "stored_bytes.h"
 #include "test_support.h"
@@ -158,13 +159,10 @@ TEST(DraftStoredForm, LeagueFilesBeforeVersion27HaveNoAddedPicks) {
         EXPECT_EQ(back.traded_picks.get_count(), 2);
     }
 
-    // The version of the world being loaded is the reader's; an older file
-    // read as the newest layout runs out of data.
-    gs_league_load_settings.data_version = 26;
+    // The league version of the stream's stored forms is the reader's; an
+    // older file read as the newest layout runs out of data.
     DRAFT back;
-    MEMORY_DEVICE device(older);
-    EXPECT_TRUE(back.get_from_data_device(device));
-    gs_league_load_settings.data_version = LEAGUE_DATA_VERSION;
+    EXPECT_TRUE(test_support::read_under(back, older, stored_forms_with(RECORD_KIND_LEAGUE, 26)));
     MEMORY_DEVICE short_device(older);
     EXPECT_FALSE(back.get_from_data_device(short_device));
 }

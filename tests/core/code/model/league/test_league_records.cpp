@@ -11,6 +11,7 @@
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "stored_bytes.h"
 #include "test_support.h"
@@ -177,13 +178,11 @@ TEST(LeagueHistoryStoredForm, Version23EndsAfterTheStructure) {
         EXPECT_EQ(back.sub_leagues.get_count(), 2);
         for (const FIELDING_STATS& stats : back.position_fielding_stats) EXPECT_EQ(stats.po, 0);
     }
-    // The version of the world being loaded is the reader's.
-    gs_league_load_settings.data_version = 23;
+    // The league version of the stream's stored forms is the reader's.
     LEAGUE_HISTORY back;
-    MEMORY_DEVICE device(newest);
-    EXPECT_TRUE(back.get_from_data_device(device));
-    gs_league_load_settings.data_version = LEAGUE_DATA_VERSION;
-    EXPECT_EQ(device.position, static_cast<int32_t>(older.size()));
+    int32_t consumed = 0;
+    EXPECT_TRUE(test_support::read_under(back, newest, stored_forms_with(RECORD_KIND_LEAGUE, 23), &consumed));
+    EXPECT_EQ(consumed, static_cast<int32_t>(older.size()));
 }
 
 TEST(LeagueHistoryStoredForm, DamagedListsFail) {

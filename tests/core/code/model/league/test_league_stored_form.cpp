@@ -8,6 +8,7 @@
 #include "memory_device.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
+#include "model/world/stored_forms.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "stored_bytes.h"
@@ -444,10 +445,7 @@ void fill_every_field(LEAGUE& l) {
 class LeagueStoredForm : public ::testing::Test {
 protected:
     void SetUp() override { install_ui_services(&notices); }
-    void TearDown() override {
-        install_ui_services(nullptr);
-        gs_league_load_settings = LEAGUE_LOAD_SETTINGS();
-    }
+    void TearDown() override { install_ui_services(nullptr); }
     RECORDING_UI notices;
 };
 
@@ -736,12 +734,13 @@ TEST_F(LeagueStoredForm, ShortRecordsEndAfterTheHistories) {
     // A short record ends with the history lists; whatever follows is
     // not read.
     const std::string bytes = write_league(league, 1);
-    gs_league_load_settings.short_records = true;
-    gs_league_load_settings.data_version = 1;
+    STORED_FORMS forms = stored_forms_with(RECORD_KIND_LEAGUE, 1);
+    forms.set(STORED_SHORT_LEAGUES, true);
     LEAGUE read_back;
-    MEMORY_DEVICE device(bytes.substr(0, bytes.size() - 4) + "\x01");
-    ASSERT_TRUE(read_back.get_from_data_device(device));
-    EXPECT_EQ(static_cast<size_t>(device.position), bytes.size() - 4);
+    int32_t consumed = 0;
+    ASSERT_TRUE(
+        test_support::read_under(read_back, bytes.substr(0, bytes.size() - 4) + "\x01", forms, &consumed));
+    EXPECT_EQ(static_cast<size_t>(consumed), bytes.size() - 4);
     EXPECT_EQ(read_back.histories.get_count(), 1);
     LEAGUE defaults;
     EXPECT_EQ(read_back.rules_average_scouting_budget, defaults.rules_average_scouting_budget);
@@ -758,7 +757,8 @@ TEST_F(LeagueStoredForm, HistoricalPathCheckPostsNotices) {
     const std::string cannot_open =
         std::string("Could not open the historical_import_path '") + missing + "'";
     const std::string no_master =
-        "Could not find historical database file Master.csv! Please check your database path in the league "
+        "Could not find historical database file Master.csv! Please check your database path in the "
+        "league "
         "options!";
     struct CASE {
         const char* what;
@@ -778,7 +778,7 @@ TEST_F(LeagueStoredForm, HistoricalPathCheckPostsNotices) {
          "Could not open the historical_import_path '$NO_SUCH_ALIAS/history'"},
         {"not historical", missing, false, true, true, false, ""},
         {"no rookie import", missing, true, false, true, false, ""},
-        {"check switched off", missing, true, true, false, false, ""},
+        {"a template's league", missing, true, true, false, false, ""},
         {"online league", missing, true, true, true, true, ""},
     };
     for (const CASE& c : cases) {
@@ -787,13 +787,14 @@ TEST_F(LeagueStoredForm, HistoricalPathCheckPostsNotices) {
         league.rules_historical_import_rookies = c.import_rookies ? 1 : 0;
         league.historical_import_path = c.path.c_str();
         const std::string bytes = write_league(league);
-        gs_league_load_settings.check_historical_path = c.check_on;
-        gs_league_load_settings.online_league = c.online;
+        STORED_FORMS forms = current_stored_forms();
+        forms.set(STORED_TEMPLATE, !c.check_on);
+        forms.set(STORED_ONLINE_LEAGUE, c.online);
         notices.notices.clear();
         LEAGUE read_back;
-        MEMORY_DEVICE device(bytes);
-        EXPECT_TRUE(read_back.get_from_data_device(device)) << c.what;
-        EXPECT_EQ(device.position, static_cast<int32_t>(bytes.size())) << c.what;
+        int32_t consumed = 0;
+        EXPECT_TRUE(test_support::read_under(read_back, bytes, forms, &consumed)) << c.what;
+        EXPECT_EQ(consumed, static_cast<int32_t>(bytes.size())) << c.what;
         if (c.notice.empty()) {
             EXPECT_TRUE(notices.notices.empty()) << c.what;
         } else {

@@ -13,7 +13,7 @@
 #include "model/person/face_styles.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "stored_bytes.h"
 #include "test_support.h"
@@ -51,10 +51,7 @@ std::string stored_face(int32_t version, const std::string& parameters = "\x0A\x
     return b.s;
 }
 
-class FaceRecord : public ::testing::Test {
-protected:
-    void TearDown() override { gs_class_versions.set_current(); }
-};
+class FaceRecord : public ::testing::Test {};
 
 TEST_F(FaceRecord, CurrentStoredFormRoundTripsByteForByte) {
     const std::string expected = stored_face(FACE_RECORD_VERSION);
@@ -79,12 +76,9 @@ TEST_F(FaceRecord, CurrentStoredFormRoundTripsByteForByte) {
 TEST_F(FaceRecord, OlderVersions) {
     for (int32_t version = 1; version <= FACE_RECORD_VERSION; ++version) {
         SCOPED_TRACE(version);
-        gs_class_versions.face = version;
         const std::string old = stored_face(version);
         PERSON_FACE face(-1, 0);
-        MEMORY_DEVICE device(old);
-        ASSERT_TRUE(face.get_from_data_device(device));
-        EXPECT_EQ(device.position, static_cast<int32_t>(old.size()));
+        ASSERT_TRUE(test_support::read_all_under(face, old, stored_forms_with(RECORD_KIND_FACE, version)));
         EXPECT_EQ(face.body_factor, 0.75);
         EXPECT_EQ(face.beard, 2);
         EXPECT_EQ(face.parameters.size(), 3u);

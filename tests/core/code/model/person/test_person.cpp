@@ -10,7 +10,7 @@
 #include "model/person/face_parameters.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "stored_bytes.h"
 #include "test_support.h"
@@ -97,10 +97,7 @@ void fill(PERSON& p) {
     p.person_flag = 1;
 }
 
-class PersonRecord : public ::testing::Test {
-protected:
-    void TearDown() override { gs_class_versions.set_current(); }
-};
+class PersonRecord : public ::testing::Test {};
 
 TEST_F(PersonRecord, CurrentStoredFormIsExactAndRoundTripsByteForByte) {
     PERSON filled;
@@ -126,12 +123,10 @@ TEST_F(PersonRecord, CurrentStoredFormIsExactAndRoundTripsByteForByte) {
 TEST_F(PersonRecord, OlderVersionsReadTheirRowsAndKeepDefaultsForTheRest) {
     for (int32_t version = 1; version <= PERSON_RECORD_VERSION; ++version) {
         SCOPED_TRACE(version);
-        gs_class_versions.person = version;
         const std::string old = stored_person(version);
         PERSON person;
-        MEMORY_DEVICE device(old);
-        ASSERT_TRUE(person.get_from_data_device(device));
-        EXPECT_EQ(device.position, static_cast<int32_t>(old.size()));
+        ASSERT_TRUE(
+            test_support::read_all_under(person, old, stored_forms_with(RECORD_KIND_PERSON, version)));
         EXPECT_EQ(person.city_of_birth_id, 51);
         EXPECT_EQ(person.trait_c, 114);
         EXPECT_EQ(person.team_changed, version >= 3 ? 0 : 1);

@@ -1,4 +1,5 @@
-// Tests of reading player records of older versions (3, 4 and 7), built byte by byte from the stored-form table.
+// Tests of reading player records of older versions (3, 4 and 7), built byte by byte from the stored-form
+// table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,16 +102,13 @@ std::string old_record(const OLD_RECORD& r) {
 
 // Reads the record, which must be used up to its last byte.
 void read_old(const OLD_RECORD& r, PLAYER& player) {
-    gs_class_versions.set_current();
-    gs_class_versions.player = r.version;
     const std::string bytes = old_record(r);
     int32_t consumed = 0;
-    ASSERT_TRUE(read_player(bytes, player, &consumed));
+    ASSERT_TRUE(read_player(bytes, player, &consumed, r.version));
     EXPECT_EQ(consumed, static_cast<int32_t>(bytes.size()));
 }
 
 TEST(PlayerOldVersions, Version3RetiredPlayerHasNoStrategyAndNoRatings) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     read_old({3, true}, player);
     EXPECT_EQ(player.strategy_stealing, 0);
@@ -124,7 +122,6 @@ TEST(PlayerOldVersions, Version3RetiredPlayerHasNoStrategyAndNoRatings) {
 }
 
 TEST(PlayerOldVersions, Version3ActivePlayerReadsStrategyAndRatings) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     read_old({3, false}, player);
     EXPECT_EQ(player.strategy_stealing, 7);
@@ -137,7 +134,6 @@ TEST(PlayerOldVersions, Version3ActivePlayerReadsStrategyAndRatings) {
 }
 
 TEST(PlayerOldVersions, Version4WorksOutSplitRatiosFromTheTrueSplits) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     read_old({4, false}, player);
     // vsR / vsL of the true blocks; no true pitches, so no pitch-mix factor.
@@ -152,7 +148,6 @@ TEST(PlayerOldVersions, Version4WorksOutSplitRatiosFromTheTrueSplits) {
 }
 
 TEST(PlayerOldVersions, Version7ReadsTheOldPitchLayoutAndTheLateCutter) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     read_old({7, false}, player);
     const RATING_SET& truth = player.ratings.true_ratings;
@@ -189,7 +184,6 @@ TEST(PlayerOldVersions, Version7ReadsTheOldPitchLayoutAndTheLateCutter) {
 }
 
 TEST(PlayerOldVersions, NegativePersonalNumbersAreDrawnAgainFromTheGameSource) {
-    CURRENT_VERSIONS versions;
     zirk_srand(99);
     const int32_t first = random_1_to_n(10000000);
     const int32_t second = random_1_to_n(10000000);

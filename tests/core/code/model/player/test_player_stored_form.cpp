@@ -29,7 +29,6 @@ int32_t int_at(const std::string& bytes, size_t offset) {
 }
 
 TEST(PlayerStoredForm, BareRecordHasTheWidthsOfTheTable) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     player.contract_offers.best_contract_offer_id = 0x01020304;
     player.position = 9;
@@ -63,7 +62,6 @@ TEST(PlayerStoredForm, BareRecordHasTheWidthsOfTheTable) {
 class PlayerRoundTrip : public ::testing::TestWithParam<PLAYER_KIND> {};
 
 TEST_P(PlayerRoundTrip, WrittenReadAndWrittenAgainGivesTheSameBytes) {
-    CURRENT_VERSIONS versions;
     PLAYER original;
     make_player(original, GetParam());
     const std::string first = written(original);
@@ -92,7 +90,6 @@ TEST_P(PlayerRoundTrip, WrittenReadAndWrittenAgainGivesTheSameBytes) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, PlayerRoundTrip, ::testing::Values(HITTER, PITCHER, TWO_WAY, RETIRED));
 
 TEST(PlayerStoredForm, ReadingPutsSeasonLinesInOrderKeepingEqualOnesInPlace) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     add_batting_line(player.season_batting_lines, 2012, 1, 3, 1, 10);
     add_batting_line(player.season_batting_lines, 2011, 1, 3, 2, 11);
@@ -122,7 +119,6 @@ TEST(PlayerStoredForm, ReadingPutsSeasonLinesInOrderKeepingEqualOnesInPlace) {
 }
 
 TEST(PlayerStoredForm, ReadingRepairsPersonalNumbersAndInitialTalentAndSetsTheContractsPlayer) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     player.id = 31;
     player.personal_number_a = -5;
@@ -157,7 +153,6 @@ TEST(PlayerStoredForm, ReadingRepairsPersonalNumbersAndInitialTalentAndSetsTheCo
 // and real fielding factors and skips his statistics; paging him in restores
 // the whole record without doubling the reports.
 TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
-    CURRENT_VERSIONS versions;
     PLAYER retired;
     make_player(retired, RETIRED);
     const std::string record = written(retired);
@@ -183,7 +178,7 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
     }
 
     for (int32_t page_in = 0; page_in < 2; ++page_in) {
-        ASSERT_TRUE(player.load_from_retired_file(file)) << page_in;
+        ASSERT_TRUE(player.load_from_retired_file(file, current_stored_forms())) << page_in;
         EXPECT_EQ(player.stats_loaded, 1);
         EXPECT_EQ(player.scouting_reports.get_count(), 2);
         EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
@@ -198,7 +193,6 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
 }
 
 TEST(PlayerStoredForm, PagingInFromAPlaceOutsideRetiredFileFailsAndKeepsThePlace) {
-    CURRENT_VERSIONS versions;
     PLAYER retired;
     make_player(retired, RETIRED);
     const std::string record = written(retired);
@@ -219,7 +213,7 @@ TEST(PlayerStoredForm, PagingInFromAPlaceOutsideRetiredFileFailsAndKeepsThePlace
         player.stats_loaded = 0;
         player.retired_file_position = c.position;
         MEMORY_DEVICE file(c.file);
-        EXPECT_FALSE(player.load_from_retired_file(file)) << c.name;
+        EXPECT_FALSE(player.load_from_retired_file(file, current_stored_forms())) << c.name;
         EXPECT_EQ(player.stats_loaded, 0) << c.name;
         EXPECT_EQ(player.retired_file_position, c.position) << c.name;
         EXPECT_EQ(player.season_batting_lines.get_count(), 0) << c.name;
@@ -227,7 +221,6 @@ TEST(PlayerStoredForm, PagingInFromAPlaceOutsideRetiredFileFailsAndKeepsThePlace
 }
 
 TEST(PlayerStoredForm, EveryCutShortRecordFailsWithoutCrashing) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     make_player(player, TWO_WAY);
     const std::string bytes = written(player);
@@ -238,7 +231,6 @@ TEST(PlayerStoredForm, EveryCutShortRecordFailsWithoutCrashing) {
 }
 
 TEST(PlayerStoredForm, ListCountsThatTheFileCannotHoldFail) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     const std::string bare = written(player);
     ASSERT_EQ(int_at(bare, SCOUTING_COUNT_OFFSET), 0);
@@ -252,18 +244,15 @@ TEST(PlayerStoredForm, ListCountsThatTheFileCannotHoldFail) {
 }
 
 TEST(PlayerStoredForm, UnknownVersionIsRefused) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     const std::string bytes = written(player);
     for (const int32_t version : {0, PLAYER_RECORD_VERSION + 1}) {
-        gs_class_versions.player = version;
         PLAYER copy;
-        EXPECT_FALSE(read_player(bytes, copy)) << version;
+        EXPECT_FALSE(read_player(bytes, copy, nullptr, version)) << version;
     }
 }
 
 TEST(PlayerStoredForm, AFailingDeviceFailsTheWrite) {
-    CURRENT_VERSIONS versions;
     PLAYER player;
     make_player(player, PITCHER);
     const size_t size = written(player).size();

@@ -10,6 +10,7 @@
 #include "memory_device.h"
 #include "model/scouting/scouting_evaluation.h"
 #include "model/scouting/scouting_report.h"
+#include "model/world/stored_forms.h"
 #include "stored_bytes.h"
 #include "zirk/calendar_date.h"
 
@@ -81,14 +82,7 @@ std::string number_report(SCOUTING_REPORT& report) {
     return bytes;
 }
 
-// Restores the default versions in force after each test.
-class ScoutingReportStored : public ::testing::Test {
-protected:
-    void TearDown() override {
-        SCOUTING_REPORT::read_format_version = SCOUTING_REPORT_FORMAT_VERSION;
-        SCOUTING_REPORT::read_world_file_version = INT32_MAX;
-    }
-};
+class ScoutingReportStored : public ::testing::Test {};
 
 TEST_F(ScoutingReportStored, WritesEveryFieldInStoredOrderAndReadsItBack) {
     SCOUTING_REPORT report;
@@ -143,12 +137,13 @@ TEST_F(ScoutingReportStored, OlderVersionsReadTheirPartAndLeaveTheRestZero) {
         {"world file 3", 4, 3, 116, false, false, false},
     };
     for (const CASE& c : cases) {
-        SCOUTING_REPORT::read_format_version = c.format_version;
-        SCOUTING_REPORT::read_world_file_version = c.world_version;
-        MEMORY_DEVICE device(full.substr(0, c.stored_size));
+        STORED_FORMS forms = stored_forms_with(RECORD_KIND_SCOUTING_REPORT, c.format_version);
+        forms.set_version(RECORD_KIND_WORLD, c.world_version);
         SCOUTING_REPORT read = source;  // whatever is not read must not survive
-        ASSERT_TRUE(read.get_from_data_device(device)) << c.what;
-        EXPECT_EQ(device.position, static_cast<int32_t>(c.stored_size)) << c.what;
+        int32_t consumed = 0;
+        ASSERT_TRUE(test_support::read_under(read, full.substr(0, c.stored_size), forms, &consumed))
+            << c.what;
+        EXPECT_EQ(consumed, static_cast<int32_t>(c.stored_size)) << c.what;
         EXPECT_EQ(read.ratings.baserunning, source.ratings.baserunning) << c.what;
         EXPECT_EQ(read.times_scouted, c.counted ? source.times_scouted : 0) << c.what;
         EXPECT_EQ(read.team_id, c.counted ? source.team_id : 0) << c.what;

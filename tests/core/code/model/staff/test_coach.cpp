@@ -6,7 +6,7 @@
 #include "memory_device.h"
 #include "model/staff/coach.h"
 #include "model/team/team_history.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "stored_bytes.h"
 #include "zirk/data_io.h"
 
@@ -142,14 +142,7 @@ void fill(COACH& c) {
     c.quick_left = 6;
 }
 
-class CoachRecord : public ::testing::Test {
-protected:
-    void SetUp() override {
-        gs_class_versions.set_current();
-        COACH::read_format_version = COACHES_FILE_VERSION;
-    }
-    void TearDown() override { COACH::read_format_version = COACHES_FILE_VERSION; }
-};
+class CoachRecord : public ::testing::Test {};
 
 TEST_F(CoachRecord, NewCoachHasThePartsDefaults) {
     COACH c;
@@ -303,16 +296,14 @@ TEST_F(CoachRecord, VersionTwoRecordEndsBeforeTheAdvanceScoutingBytes) {
     const std::string current = written(c);
     const std::string version2 = current.substr(0, current.size() - 2);
 
-    COACH::read_format_version = 2;
     COACH old;
     old.advance_scouting = 0;  // a used object: the old record still gives 1
-    ASSERT_TRUE(read_all(old, version2));
+    ASSERT_TRUE(test_support::read_all_under(old, version2, stored_forms_with(RECORD_KIND_COACH, 2)));
     EXPECT_EQ(old.advance_scouting, 1);
     EXPECT_EQ(old.advance_scouting_letter, 1);
     EXPECT_EQ(old.quick_left, 6);
 
     // Written again, it is a version 3 record with the two bytes.
-    COACH::read_format_version = 3;
     const std::string upgraded = written(old);
     EXPECT_EQ(upgraded.substr(0, version2.size()), version2);
     EXPECT_EQ(hex(upgraded.substr(version2.size())), "01 01");
@@ -331,11 +322,10 @@ TEST_F(CoachRecord, DamagedRecordsFailWithoutRunawayAllocation) {
 
     // Versions this program does not know.
     for (int32_t version : {0, COACHES_FILE_VERSION + 1}) {
-        COACH::read_format_version = version;
         COACH back;
-        EXPECT_FALSE(read_all(back, bytes)) << version;
+        EXPECT_FALSE(test_support::read_all_under(back, bytes, stored_forms_with(RECORD_KIND_COACH, version)))
+            << version;
     }
-    COACH::read_format_version = COACHES_FILE_VERSION;
 
     // A queue count that cannot fit into the rest fails before anything is
     // made; so does a negative one.

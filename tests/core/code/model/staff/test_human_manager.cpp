@@ -10,7 +10,7 @@
 #include "memory_device.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
-#include "model/world/class_versions.h"
+#include "model/world/stored_forms.h"
 #include "mytools/utility_functions.h"
 #include "stored_bytes.h"
 #include "zirk/data_io.h"
@@ -256,18 +256,7 @@ bool holds_text_in_any_simple_form(const std::string& bytes, const std::string& 
     return false;
 }
 
-class HumanManager : public manager_test::GameDatabase {
-protected:
-    void SetUp() override {
-        GameDatabase::SetUp();
-        gs_class_versions.set_current();
-        HUMAN_MANAGER::read_format_version = HUMAN_MANAGERS_FILE_VERSION;
-    }
-    void TearDown() override {
-        HUMAN_MANAGER::read_format_version = HUMAN_MANAGERS_FILE_VERSION;
-        GameDatabase::TearDown();
-    }
-};
+class HumanManager : public manager_test::GameDatabase {};
 
 TEST_F(HumanManager, NewManagerHasThePartsDefaults) {
     HUMAN_MANAGER m;
@@ -325,9 +314,9 @@ TEST_F(HumanManager, OlderRecordsReadAndUpgradeTheirPasswordToAHash) {
     const VALUES v;
     for (int32_t version : {2, 3, 4, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE(version);
-        HUMAN_MANAGER::read_format_version = version;
         HUMAN_MANAGER m;
-        ASSERT_TRUE(read_all(m, stored_manager(version, v)));
+        ASSERT_TRUE(test_support::read_all_under(m, stored_manager(version, v),
+                                                 stored_forms_with(RECORD_KIND_HUMAN_MANAGER, version)));
         EXPECT_TRUE(m.password.is_set());
         EXPECT_TRUE(m.check_password(OLD_PASSWORD));
         EXPECT_FALSE(m.check_password("Slider9"));
@@ -339,7 +328,6 @@ TEST_F(HumanManager, OlderRecordsReadAndUpgradeTheirPasswordToAHash) {
 
         // Written back it is a version 10 record: the hash in place of the
         // cipher, no key, the missing fields as reading left them.
-        HUMAN_MANAGER::read_format_version = HUMAN_MANAGERS_FILE_VERSION;
         const std::string upgraded = written(m);
         EXPECT_EQ(hex(upgraded), hex(stored_manager(10, expected, hash_bytes(m.password))));
         EXPECT_FALSE(holds_text_in_any_simple_form(upgraded, OLD_PASSWORD));
@@ -531,11 +519,11 @@ TEST_F(HumanManager, DamagedRecordsFail) {
 
     // Versions this program does not know.
     for (int32_t version : {0, HUMAN_MANAGERS_FILE_VERSION + 1}) {
-        HUMAN_MANAGER::read_format_version = version;
         HUMAN_MANAGER back;
-        EXPECT_FALSE(read_all(back, bytes)) << version;
+        EXPECT_FALSE(
+            test_support::read_all_under(back, bytes, stored_forms_with(RECORD_KIND_HUMAN_MANAGER, version)))
+            << version;
     }
-    HUMAN_MANAGER::read_format_version = HUMAN_MANAGERS_FILE_VERSION;
 
     // A hash of an unknown kind, and a shortlist count the rest cannot hold.
     const size_t hash_at = person_bytes().size() + 14;

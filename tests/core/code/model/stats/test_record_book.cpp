@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/record_book.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "stored_bytes.h"
 #include "test_support.h"
@@ -335,13 +336,11 @@ TEST(RecordBookStoredForm, WorldsBeforeVersion30HoldTheOwnerOnly) {
             EXPECT_EQ(device.position, static_cast<int32_t>(bytes.size()));
         }
     }
-    // The version of the world being loaded is the reader's.
-    gs_league_load_settings.data_version = 29;
+    // The league version of the stream's stored forms is the reader's.
     RECORD_BOOK back;
-    MEMORY_DEVICE device(bytes);
-    EXPECT_TRUE(back.get_from_data_device(device));
-    gs_league_load_settings.data_version = LEAGUE_DATA_VERSION;
-    EXPECT_EQ(device.position, 4);
+    int32_t consumed = 0;
+    EXPECT_TRUE(test_support::read_under(back, bytes, stored_forms_with(RECORD_KIND_LEAGUE, 29), &consumed));
+    EXPECT_EQ(consumed, 4);
 }
 
 TEST(RecordBookStoredForm, DamagedCountsAndShortDataFail) {

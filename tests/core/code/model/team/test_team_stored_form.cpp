@@ -11,6 +11,7 @@
 #include "model/stats/record_book.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/stored_forms.h"
 #include "stored_bytes.h"
 #include "zirk/data_io.h"
 
@@ -57,27 +58,13 @@ constexpr int32_t DEFAULT_RESERVED_AT =
 // day starters, the two reserved ints, draft picks, the clinch bytes.
 constexpr int32_t DEFAULT_TAIL_BEFORE_BOOK = 4 + 4 + 4 + 40 + 4 + 7 * 4 + 1 + 4 + 4 + 4 + 2;
 
-// Sets the versions the reader is told for as long as it lives.
-struct READ_VERSIONS {
-    READ_VERSIONS(int32_t version, bool legacy) {
-        TEAM::read_format_version = version;
-        TEAM::read_legacy_world = legacy;
-    }
-    ~READ_VERSIONS() {
-        TEAM::read_format_version = TEAMS_FILE_VERSION;
-        TEAM::read_legacy_world = false;
-    }
-};
-
 // Reads bytes into team with the given versions; position gets where the
 // reader stopped.
 bool read_team(TEAM& team, const std::string& bytes, int32_t version = TEAMS_FILE_VERSION,
                bool legacy = false, int32_t* position = nullptr) {
-    READ_VERSIONS versions(version, legacy);
-    MEMORY_DEVICE device(bytes);
-    const bool ok = team.get_from_data_device(device);
-    if (position != nullptr) *position = device.position;
-    return ok;
+    STORED_FORMS forms = stored_forms_with(RECORD_KIND_TEAM, version);
+    forms.set(STORED_LEGACY_TEAMS, legacy);
+    return test_support::read_under(team, bytes, forms, position);
 }
 
 uint32_t stored_value(const std::string& bytes, int32_t offset, int32_t width) {
@@ -583,10 +570,9 @@ TEST(TeamStoredForm, CutRecordsAndUnknownVersionsFailToRead) {
     EXPECT_FALSE(read_team(last, bytes.substr(0, bytes.size() - 1)));
     for (const int32_t version : {0, TEAMS_FILE_VERSION + 1}) {
         TEAM read_back;
-        MEMORY_DEVICE device(bytes);
-        READ_VERSIONS versions(version, false);
-        EXPECT_FALSE(read_back.get_from_data_device(device)) << version;
-        EXPECT_EQ(device.position, 0) << version;
+        int32_t position = -1;
+        EXPECT_FALSE(read_team(read_back, bytes, version, false, &position)) << version;
+        EXPECT_EQ(position, 0) << version;
     }
 }
 

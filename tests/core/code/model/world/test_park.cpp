@@ -10,6 +10,7 @@
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
+#include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
@@ -92,14 +93,12 @@ bool same_coordinates(const PARK_COORDINATES& a, const PARK_COORDINATES& b) {
 
 class ParkRecord : public ::testing::Test {
 protected:
-    void TearDown() override { PARK::read_format_version = PARKS_FILE_VERSION; }
-
     // Reads bytes as a parks.dat record of the version.
     bool read(PARK& park, const std::string& bytes, int32_t version) {
-        PARK::read_format_version = version;
-        MEMORY_DEVICE device(bytes);
-        const bool ok = park.get_from_data_device(device);
-        EXPECT_TRUE(!ok || device.position == static_cast<int32_t>(bytes.size()));
+        int32_t consumed = 0;
+        const bool ok =
+            test_support::read_under(park, bytes, stored_forms_with(RECORD_KIND_PARK, version), &consumed);
+        EXPECT_TRUE(!ok || consumed == static_cast<int32_t>(bytes.size()));
         return ok;
     }
 };

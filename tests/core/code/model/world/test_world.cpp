@@ -15,12 +15,12 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/world/class_versions.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/school.h"
+#include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/password_hash.h"
@@ -278,13 +278,6 @@ protected:
         install_ui_services(nullptr);
         set_password_hash_iterations_for_tests(0);
         gs_face_styles = FACE_STYLES();
-        gs_class_versions.set_current();
-        gs_league_load_settings = LEAGUE_LOAD_SETTINGS();
-        TEAM::read_format_version = TEAMS_FILE_VERSION;
-        COACH::read_format_version = COACHES_FILE_VERSION;
-        PARK::read_format_version = PARKS_FILE_VERSION;
-        HUMAN_MANAGER::read_format_version = HUMAN_MANAGERS_FILE_VERSION;
-        SCOUTING_REPORT::read_format_version = SCOUTING_REPORT_FORMAT_VERSION;
         gs_upgrade_flag = 0;
         gs_current_league_id = 0;
         ptrarray_delete_all<ONGOING_STORY>(stories);
@@ -336,10 +329,9 @@ TEST_F(WorldRecord, FullWorldReadsBackAndWritesTheSameBytes) {
 
     // Another world is current when the file is read.
     gs_current_league_id = 0;
-    gs_class_versions.set_oldest();
-    TEAM::read_format_version = 1;
     gs_face_styles.beards = {{1, 0}, {2, 0}, {3, 0}};
     WORLD loaded;
+    loaded.stored_forms = oldest_stored_forms(4);
     MEMORY_DEVICE in(first.text());
     loaded.ongoing_stories_link = &read_stories;
     read_stories.add(new ONGOING_STORY);  // replaced by the stored ones
@@ -349,8 +341,8 @@ TEST_F(WorldRecord, FullWorldReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(in.position, static_cast<int32_t>(first.bytes.size()));
 
     EXPECT_EQ(loaded.world_version, WORLD_RECORD_VERSION);
-    EXPECT_EQ(gs_class_versions.team, TEAMS_FILE_VERSION);
-    EXPECT_EQ(TEAM::read_format_version, TEAMS_FILE_VERSION);
+    EXPECT_EQ(loaded.stored_forms.version(RECORD_KIND_TEAM), TEAMS_FILE_VERSION);
+    EXPECT_EQ(loaded.stored_forms.version(RECORD_KIND_WORLD), WORLD_RECORD_VERSION);
     EXPECT_EQ(gs_current_league_id, 2);
     EXPECT_EQ(read_stories.get_count(), 2);
     EXPECT_EQ(gs_face_styles.beards[1].weight, 20);
@@ -387,16 +379,15 @@ TEST_F(WorldRecord, OlderVersionsAndReadCorrections) {
         {"version 4: no table beyond the first value", 4, [](WORLD&) {},
          [](const WORLD& w) {
              EXPECT_EQ(w.world_version, 4);
-             for (int32_t n = 2; n <= CLASS_VERSION_SLOTS; ++n) EXPECT_EQ(*gs_class_versions.slot(n), 1) << n;
-             EXPECT_EQ(TEAM::read_format_version, 1);
-             EXPECT_EQ(PARK::read_format_version, 1);
-             EXPECT_EQ(gs_league_load_settings.data_version, 1);
+             for (int32_t kind = 2; kind <= STORED_FORMS::KINDS; ++kind)
+                 EXPECT_EQ(w.stored_forms.version(kind), 1) << kind;
+             EXPECT_EQ(w.stored_forms.version(RECORD_KIND_WORLD), 4);
              EXPECT_EQ(gs_upgrade_flag, 0);
          }},
         {"version 3: the legacy format", 3, [](WORLD&) {},
-         [](const WORLD&) {
+         [](const WORLD& w) {
              EXPECT_EQ(gs_upgrade_flag, 1);
-             EXPECT_TRUE(gs_league_load_settings.short_records);
+             EXPECT_EQ(w.stored_forms.version(RECORD_KIND_LEAGUE), 1);
          }},
         {"talent change randomness 0 reads 100", WORLD_RECORD_VERSION,
          [](WORLD& w) { w.talent_change_randomness = 0; },
@@ -469,14 +460,13 @@ TEST_F(WorldRecord, OlderVersionsAndReadCorrections) {
         ASSERT_TRUE(read(loaded, bytes));
         c.check(loaded);
         EXPECT_EQ(loaded.nations.get_count(), 1);
-        gs_class_versions.set_current();
     }
 }
 
 TEST_F(WorldRecord, PasswordsOfOlderWorldsBecomeHashes) {
     // Before version 33 the key and the enciphered password follow the spare
     // words; the key is plain before version 12 and scrambled from 14 on.
-    const size_t key_offset = date_size() + 4 + 4 * CLASS_VERSION_SLOTS + 4 * 19;
+    const size_t key_offset = date_size() + 4 + 4 * STORED_FORMS::KINDS + 4 * 19;
     const std::string enciphered = UTILITY_FUNCTIONS::get_encrypted_string("pw", "K1");
     ZIRK_STRING scrambled("K1");
     ASSERT_TRUE(scrambled.scramble_to_base64());
@@ -500,7 +490,6 @@ TEST_F(WorldRecord, PasswordsOfOlderWorldsBecomeHashes) {
         EXPECT_TRUE(loaded.password.is_set());
         EXPECT_FALSE(loaded.password.check_password("p"));
         EXPECT_TRUE(loaded.password.check_password("pw"));
-        gs_class_versions.set_current();
     }
 }
 
