@@ -65,7 +65,6 @@ protected:
         player->suspension_games_left = 162;
         database->players.add(static_cast<PERSON*>(player));
         gs_game_database = database.get();
-        gs_database_format_version = 32;
         install_text_log_services(&logs);
         install_player_services(&news_services);
     }
