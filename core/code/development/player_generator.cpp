@@ -10,6 +10,7 @@
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
 #include "model/world/nation.h"
+#include "model/world/school.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/log_file.h"
@@ -93,11 +94,16 @@ void give_names_and_origin(GENERATOR_CALL& call) {
     }
 }
 
-// The school of a prospect: the world's school pick is not built yet, so a
-// prospect comes from no school (his school strength is then drawn).
+// The school of a prospect: one near his home city (or of the league's
+// nation) of his kind, college or high school; 0 without a world, a league
+// or a fitting school (his school strength is then drawn).
 int32_t pick_school_for_prospect(GENERATOR_CALL& call) {
-    (void)call;
-    return 0;
+    WORLD* world = call.database.world;
+    if (world == nullptr || call.league == nullptr) return 0;
+    const PLAYER& player = call.player;
+    const SCHOOL* school = world->pick_school(player.city_of_birth_id, player.college != 0,
+                                              call.league->league_id, player.nation_id);
+    return school != nullptr ? school->school_id : 0;
 }
 
 }  // namespace

@@ -80,6 +80,31 @@ public:
     // neither deleted nor over and lies on a day after the current date (an
     // event of today is not pending).
     bool has_pending_league_event(int32_t type, int32_t league_id) const;
+    // True when an event of today of the league (0: any) and type is neither
+    // deleted nor over; with include_finished, deleted and over ones count too.
+    bool is_league_event_today(bool include_finished, int32_t league_id, int32_t type) const;
+    // The first event on the date's day of the league (0: any) that is not a
+    // month or week award (types 27..30), whatever its flags; null when none.
+    LEAGUE_EVENT* find_league_event_on(int32_t league_id, const CALENDAR_DATE& date) const;
+    // The first custom event (type 0) of today of the league (0: any),
+    // whatever its flags; null when none.
+    LEAGUE_EVENT* find_todays_custom_event(int32_t league_id) const;
+    // True when an event of the first-year player draft that is not deleted
+    // lies on the date's day for the league (0: any).
+    bool has_first_year_draft_on(int32_t league_id, const CALENDAR_DATE& date) const;
+    // Appends to list (not owning) the events of the league (0: any) from the
+    // day of from to the day of to, both included, that are not deleted and
+    // of a type below 27 (over and custom events too), in slot order; then
+    // sorts the whole list by date, earliest first (events of one day keep
+    // their order).
+    void collect_league_events(int32_t league_id, const CALENDAR_DATE& from, const CALENDAR_DATE& to,
+                               PTRARRAY& list) const;
+    // Every event of today of the league (0: any) and type that is neither
+    // deleted nor over is marked over.
+    void mark_league_event_over(int32_t league_id, int32_t type);
+    // Every event whose number is the one given is marked deleted and over
+    // (the league news page keeps the number the user chose to delete).
+    void delete_chosen_league_event(int32_t event_number);
 
     // --- The league event calendar (world_league_event_list.cpp) ---------------------
     // Creates an event (LEAGUE_EVENT) of that day, type, league and name (null:
@@ -101,6 +126,15 @@ public:
     bool create_league_schedule(int32_t league_id, int32_t games_per_team, const CALENDAR_DATE& start_date,
                                 int32_t typical_series, bool balanced, bool inter_league, int32_t game_type,
                                 bool strict);
+
+    // --- School of a new player (world_school_pick.cpp) --------------------------------
+    // The school (college or high school) a new player of the home city and
+    // nation comes from when he enters the league: mostly one of the ten
+    // schools nearest his home in his nation (every one within 10 miles),
+    // else any of the league's nation, drawn by the squares of their pick
+    // weights. Null when the league is unknown, no school fits or every
+    // candidate weighs 0. Overwrites the schools' working distances.
+    class SCHOOL* pick_school(int32_t city_id, bool college, int32_t league_id, int32_t nation_id);
 
     // --- Calendar and lists ----------------------------------------------------------
     CALENDAR_DATE current_date;

@@ -1,8 +1,10 @@
-// Questions about the league event calendar: the first event of a type and pending events.
+// Questions about the league event calendar: the first event of a type, pending events, events of today and
+// of a date, a stretch in date order, marking over and deleting the chosen event.
 #include <gtest/gtest.h>
 
 #include "model/league/league_records.h"
 #include "model/world/world.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 
@@ -64,6 +66,97 @@ TEST_F(WORLD_EVENTS, AnEventLaterTodayIsNotPending) {
     LEAGUE_EVENT& event = add(1, 2, 6, 10);
     event.start_date.set_date_time(6, 2010, 10, 23, 0, 0);
     EXPECT_FALSE(world.has_pending_league_event(2, 1));
+}
+
+TEST_F(WORLD_EVENTS, TodayCountsFinishedEventsOnlyWhenAsked) {
+    struct CASE {
+        uint8_t over, deleted;
+        bool today, with_finished;
+    };
+    const CASE cases[] = {{0, 0, true, true}, {1, 0, false, true}, {0, 1, false, true}, {1, 1, false, true}};
+    for (const CASE& c : cases) {
+        WORLD calendar;
+        calendar.current_date = world.current_date;
+        auto* event = new LEAGUE_EVENT;
+        event->league_id = 3;
+        event->type = 12;
+        event->start_date = world.current_date;
+        event->event_over = c.over;
+        event->deleted = c.deleted;
+        calendar.league_events.add(event);
+        EXPECT_EQ(calendar.is_league_event_today(false, 3, 12), c.today);
+        EXPECT_EQ(calendar.is_league_event_today(true, 0, 12), c.with_finished);
+        EXPECT_FALSE(calendar.is_league_event_today(true, 4, 12));
+        EXPECT_FALSE(calendar.is_league_event_today(true, 3, 11));
+    }
+    add(1, 12, 6, 11);
+    EXPECT_FALSE(world.is_league_event_today(true, 1, 12));
+}
+
+TEST_F(WORLD_EVENTS, LookupsByDateSkipTheAwardsAndFindCustomEventsAndDrafts) {
+    add(1, 30, 6, 10);  // player of the week: skipped by the date lookup
+    LEAGUE_EVENT& deadline = add(1, 5, 6, 10);
+    deadline.event_over = 1;  // any flags
+    LEAGUE_EVENT& custom = add(2, 0, 6, 10);
+    LEAGUE_EVENT& draft = add(2, 2, 6, 12);
+    EXPECT_EQ(world.find_league_event_on(1, world.current_date), &deadline);
+    EXPECT_EQ(world.find_league_event_on(0, world.current_date), &deadline);
+    EXPECT_EQ(world.find_league_event_on(2, world.current_date), &custom);
+    EXPECT_EQ(world.find_todays_custom_event(0), &custom);
+    EXPECT_EQ(world.find_todays_custom_event(1), nullptr);
+    CALENDAR_DATE draft_day;
+    draft_day.set_date(6, 2010, 12);
+    EXPECT_TRUE(world.has_first_year_draft_on(2, draft_day));
+    EXPECT_TRUE(world.has_first_year_draft_on(0, draft_day));
+    EXPECT_FALSE(world.has_first_year_draft_on(1, draft_day));
+    draft.deleted = 1;
+    EXPECT_FALSE(world.has_first_year_draft_on(2, draft_day));
+}
+
+TEST_F(WORLD_EVENTS, CollectTakesBothEndsInDateOrderWithoutAwardsOrDeletedEvents) {
+    LEAGUE_EVENT& end = add(1, 13, 3, 31);
+    add(1, 27, 3, 15);  // month award
+    LEAGUE_EVENT& deleted = add(1, 9, 3, 10);
+    deleted.deleted = 1;
+    LEAGUE_EVENT& start = add(1, 11, 3, 1);
+    LEAGUE_EVENT& over = add(1, 5, 3, 20);
+    over.event_over = 1;
+    LEAGUE_EVENT& custom = add(1, 0, 3, 20);
+    add(1, 10, 2, 28);
+    add(1, 12, 4, 1);
+    add(2, 12, 3, 5);  // another league
+    CALENDAR_DATE from;
+    CALENDAR_DATE to;
+    from.set_date(3, 2010, 1);
+    to.set_date(3, 2010, 31);
+    PTRARRAY list{0, 0};
+    world.collect_league_events(1, from, to, list);
+    ASSERT_EQ(list.get_count(), 4);
+    EXPECT_EQ(list.get_as<LEAGUE_EVENT>(0), &start);
+    EXPECT_EQ(list.get_as<LEAGUE_EVENT>(1), &over);  // the same day in list order
+    EXPECT_EQ(list.get_as<LEAGUE_EVENT>(2), &custom);
+    EXPECT_EQ(list.get_as<LEAGUE_EVENT>(3), &end);
+    PTRARRAY every{0, 0};
+    world.collect_league_events(0, from, to, every);
+    EXPECT_EQ(every.get_count(), 5);
+}
+
+TEST_F(WORLD_EVENTS, MarkingOverTouchesTodayOnlyAndTheChosenEventIsDeletedAndOver) {
+    LEAGUE_EVENT& today = add(4, 2, 6, 10);
+    LEAGUE_EVENT& later = add(4, 2, 6, 20);
+    LEAGUE_EVENT& other_league = add(5, 2, 6, 10);
+    world.mark_league_event_over(4, 2);
+    EXPECT_EQ(today.event_over, 1);
+    EXPECT_EQ(later.event_over, 0);
+    EXPECT_EQ(other_league.event_over, 0);
+    world.mark_league_event_over(0, 2);
+    EXPECT_EQ(other_league.event_over, 1);
+    later.event_id = 2;
+    world.delete_chosen_league_event(2);
+    EXPECT_EQ(later.deleted, 1);
+    EXPECT_EQ(later.event_over, 1);
+    EXPECT_EQ(today.deleted, 0);
+    EXPECT_FALSE(world.has_pending_league_event(2, 4));
 }
 
 }  // namespace
