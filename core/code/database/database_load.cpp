@@ -7,6 +7,7 @@
 #include "database/almanac_list.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/last_date_simulated.h"
 #include "database/load_save_options.h"
 #include "database/save_transaction.h"
 #include "model/league/league.h"
@@ -342,6 +343,8 @@ bool DATABASE::load_database(bool check_world) {
         add_to_log_file("load_database", "default text file loaded", false);
     }
     ui_services().close_progress_dialog();
+    // Log lines of days simulated after the last save, left by a crash.
+    if (result && world != nullptr && gs_game_database == this) check_date_simulated(*this, world->current_date);
 
     if (gs_upgrade_flag != 0) {
         // An older world was read: store it in this program's form and read

@@ -6,6 +6,7 @@
 #include "development/development_player_services.h"
 #include "development/player_generator.h"
 #include "model/player/player_services.h"
+#include "simulation/day/day_services.h"
 
 namespace {
 
@@ -25,4 +26,6 @@ void install_game_model_services() {
     install_player_services(&game_model_player_services());
     // A nation's new players; the storylines' talent changes.
     install_development_services();
+    // The day driver's neighbours: the owners' operations, stand-ins until they exist.
+    install_day_services(nullptr);
 }

@@ -1,0 +1,27 @@
+// The pending notice kept for the loops that simulate days, shown through the UI services.
+#include "mytools/pending_notice.h"
+
+#include "mytools/ui_services.h"
+
+namespace {
+
+PENDING_NOTICE notice;
+
+}  // namespace
+
+bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t team_id) {
+    if (notice.pending) return false;
+    notice.pending = true;
+    notice.text = text != nullptr ? text : "";
+    notice.page_id = page_id;
+    notice.page_argument = page_argument;
+    notice.team_id = team_id;
+    ui_services().post_attention_message(true, notice.text.c_str(), page_id, page_argument);
+    return true;
+}
+
+const PENDING_NOTICE& pending_notice() { return notice; }
+
+bool is_notice_pending() { return notice.pending; }
+
+void clear_pending_notice() { notice = PENDING_NOTICE(); }

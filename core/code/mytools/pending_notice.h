@@ -1,0 +1,28 @@
+// The pending notice: the one message the user must see before the world may move on ("Attention!"),
+// with the page that lets him act.
+//
+// It is model state: the day's checks set it only while none is pending and
+// the loops that simulate days stop while one is; whoever shows it (the
+// interface, or a test) clears it. Posting also hands it to the installed
+// UI services, which only show it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct PENDING_NOTICE {
+    bool pending = false;
+    std::string text;
+    int32_t page_id = 0;        // the page that opens (0: none)
+    int32_t page_argument = 0;  // its argument (a team page's tab ...)
+    int32_t team_id = 0;        // the team a team page shows (0: none)
+};
+
+// Sets the notice when none is pending and shows it; false (nothing
+// changed) while another is pending.
+bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t team_id = 0);
+// The notice as it stands.
+const PENDING_NOTICE& pending_notice();
+bool is_notice_pending();
+// The notice was shown: none is pending any more.
+void clear_pending_notice();

@@ -1,0 +1,317 @@
+// The day driver's services: the owners' operations where they exist, stand-ins (counted) where not yet.
+#include "simulation/day/day_services.h"
+
+#include "database/almanac.h"
+#include "database/database.h"
+#include "database/last_date_simulated.h"
+#include "development/player_development.h"
+#include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_scouting_refresh.h"
+#include "model/world/world.h"
+#include "news/storyline_engine.h"
+#include "simulation/day/world_day.h"
+#include "zirk/main_window.h"
+
+namespace {
+
+DAY_SERVICES default_services;
+DAY_SERVICES* installed_services = &default_services;
+
+}  // namespace
+
+DAY_SERVICES& day_services() { return *installed_services; }
+
+void install_day_services(DAY_SERVICES* services) {
+    installed_services = services != nullptr ? services : &default_services;
+}
+
+// --- Players -------------------------------------------------------------------------
+
+void DAY_SERVICES::player_daily_update(PLAYER& player) { player.daily_upkeep(); }
+
+void DAY_SERVICES::update_recent_value(PLAYER&) { record_stand_in("update_recent_value"); }
+
+bool DAY_SERVICES::develop_player(DATABASE& database, PLAYER& player) {
+    PLAYER_DEVELOPMENT_CONTEXT context;
+    set_player_development_context(database, player, context);
+    if (context.player == nullptr) return false;
+    ::develop_player(context);
+    return true;
+}
+
+void DAY_SERVICES::compute_stats_value(PLAYER&, bool) { record_stand_in("compute_stats_value"); }
+
+void DAY_SERVICES::compute_values(PLAYER&) { record_stand_in("compute_values"); }
+
+void DAY_SERVICES::update_expectation(PLAYER& player) { player.update_expectation(); }
+
+void DAY_SERVICES::compute_talent_class(PLAYER& player) { (void)player.get_talent_class(); }
+
+// --- Coaches and managers ---------------------------------------------------------------
+
+void DAY_SERVICES::coach_daily_update(COACH& coach, COACH_SERVICES& services) {
+    coach.daily_update(services);
+}
+
+void DAY_SERVICES::manager_daily_update(HUMAN_MANAGER&) { record_stand_in("manager_daily_update"); }
+
+bool DAY_SERVICES::team_wants_to_hire(TEAM&, HUMAN_MANAGER&) {
+    record_stand_in("team_wants_to_hire");
+    return false;
+}
+
+void DAY_SERVICES::send_job_offer_letter(HUMAN_MANAGER&, TEAM&) { record_stand_in("send_job_offer_letter"); }
+
+void DAY_SERVICES::count_down_manager_reminders(HUMAN_MANAGER& manager) { manager.count_down_reminders(); }
+
+// --- Teams -----------------------------------------------------------------------------
+
+void DAY_SERVICES::team_daily_upkeep(TEAM&) { record_stand_in("team_daily_upkeep"); }
+
+void DAY_SERVICES::resolve_expired_dfa(TEAM&) { record_stand_in("resolve_expired_dfa"); }
+
+void DAY_SERVICES::manage_roster_ai(TEAM&, int32_t, bool) { record_stand_in("manage_roster_ai"); }
+
+void DAY_SERVICES::update_trading_block(TEAM&) { record_stand_in("update_trading_block"); }
+
+bool DAY_SERVICES::claim_waiver_players(TEAM&) {
+    record_stand_in("claim_waiver_players");
+    return false;
+}
+
+bool DAY_SERVICES::ai_roster_transactions(TEAM&) {
+    record_stand_in("ai_roster_transactions");
+    return false;
+}
+
+void DAY_SERVICES::make_protection_list(TEAM&) { record_stand_in("make_protection_list"); }
+
+void DAY_SERVICES::update_scouting_reports(TEAM& team) { ::update_scouting_reports(team); }
+
+void DAY_SERVICES::recall_optioned_players(TEAM&) { record_stand_in("recall_optioned_players"); }
+
+void DAY_SERVICES::clear_spring_list(TEAM&) { record_stand_in("clear_spring_list"); }
+
+void DAY_SERVICES::set_opening_day_mark(TEAM&) { record_stand_in("set_opening_day_mark"); }
+
+// --- Leagues: standings, playoffs and the season ------------------------------------------
+
+void DAY_SERVICES::update_standings(LEAGUE& league) { league.update_standings(); }
+
+void DAY_SERVICES::update_clinch_marks(LEAGUE& league) { league.update_clinch_marks(); }
+
+bool DAY_SERVICES::setup_playoffs(LEAGUE& league) { return league.setup_playoffs(); }
+
+void DAY_SERVICES::advance_playoffs(LEAGUE& league) { league.advance_playoffs(); }
+
+bool DAY_SERVICES::can_end_without_playoffs(LEAGUE&) {
+    record_stand_in("can_end_without_playoffs");
+    return false;
+}
+
+void DAY_SERVICES::crown_champion(LEAGUE& league) { league.crown_best_record_champion(); }
+
+void DAY_SERVICES::refresh_season_records(LEAGUE&) { record_stand_in("refresh_season_records"); }
+
+void DAY_SERVICES::season_transition_upkeep(LEAGUE&) { record_stand_in("season_transition_upkeep"); }
+
+void DAY_SERVICES::daily_regular_season_upkeep(LEAGUE&) { record_stand_in("daily_regular_season_upkeep"); }
+
+void DAY_SERVICES::post_event_news(LEAGUE&, int32_t) { record_stand_in("post_event_news"); }
+
+void DAY_SERVICES::compute_average_ratings(LEAGUE& league) { compute_league_average_ratings(league); }
+
+void DAY_SERVICES::make_power_rankings_report(LEAGUE&) { record_stand_in("make_power_rankings_report"); }
+
+TEAM* DAY_SERVICES::find_team_over_foreign_limit(LEAGUE&) {
+    record_stand_in("find_team_over_foreign_limit");
+    return nullptr;
+}
+
+void DAY_SERVICES::process_waiver_claims(LEAGUE&) { record_stand_in("process_waiver_claims"); }
+
+void DAY_SERVICES::sign_free_agents_ai(LEAGUE&) { record_stand_in("sign_free_agents_ai"); }
+
+void DAY_SERVICES::staff_moves(LEAGUE&) { record_stand_in("staff_moves"); }
+
+void DAY_SERVICES::sign_draft_picks(LEAGUE&) { record_stand_in("sign_draft_picks"); }
+
+void DAY_SERVICES::daily_coach_check(LEAGUE&) { record_stand_in("daily_coach_check"); }
+
+void DAY_SERVICES::league_daily_update(LEAGUE&) { record_stand_in("league_daily_update"); }
+
+// --- Leagues: drafts -------------------------------------------------------------------
+
+void DAY_SERVICES::make_random_draft_order(LEAGUE&) { record_stand_in("make_random_draft_order"); }
+
+void DAY_SERVICES::prepare_first_year_draft(LEAGUE&) { record_stand_in("prepare_first_year_draft"); }
+
+void DAY_SERVICES::publish_draft_pool(LEAGUE&) { record_stand_in("publish_draft_pool"); }
+
+void DAY_SERVICES::start_rule_5_draft(LEAGUE&) { record_stand_in("start_rule_5_draft"); }
+
+void DAY_SERVICES::auto_draft(LEAGUE&, int32_t) { record_stand_in("auto_draft"); }
+
+void DAY_SERVICES::expire_draft_pick_rights(LEAGUE&) { record_stand_in("expire_draft_pick_rights"); }
+
+void DAY_SERVICES::clear_waivers_at_deadline(LEAGUE&) { record_stand_in("clear_waivers_at_deadline"); }
+
+// --- Leagues: season and off-season events --------------------------------------------------
+
+void DAY_SERVICES::start_preseason(LEAGUE&) { record_stand_in("start_preseason"); }
+
+void DAY_SERVICES::update_league_totals(LEAGUE&) { record_stand_in("update_league_totals"); }
+
+void DAY_SERVICES::prune_text_logs(LEAGUE&) { record_stand_in("prune_text_logs"); }
+
+void DAY_SERVICES::import_historical_rookies(LEAGUE&) { record_stand_in("import_historical_rookies"); }
+
+void DAY_SERVICES::reset_season_settings(LEAGUE&) { record_stand_in("reset_season_settings"); }
+
+void DAY_SERVICES::alter_schedule(LEAGUE& league) { league.alter_schedule(true, false); }
+
+void DAY_SERVICES::create_season_events(LEAGUE& league) { league.create_season_events(false); }
+
+void DAY_SERVICES::update_team_budgets(LEAGUE&) { record_stand_in("update_team_budgets"); }
+
+void DAY_SERVICES::create_spring_schedule(LEAGUE&) { record_stand_in("create_spring_schedule"); }
+
+void DAY_SERVICES::update_human_scouting_reports(LEAGUE& league) { league.update_human_scouting_reports(); }
+
+void DAY_SERVICES::prepare_opening_day(LEAGUE&) { record_stand_in("prepare_opening_day"); }
+
+void DAY_SERVICES::rank_top_prospects(LEAGUE&) { record_stand_in("rank_top_prospects"); }
+
+void DAY_SERVICES::select_all_stars(LEAGUE& league) { league.select_allstars(true); }
+
+void DAY_SERVICES::write_development_log(LEAGUE&) { record_stand_in("write_development_log"); }
+
+void DAY_SERVICES::close_season(DATABASE& database, LEAGUE& league) {
+    // Until the league's own close exists: the season-end retirements.
+    WORLD_DAY day(database);
+    day.process_retirements(league.league_id);
+    day.process_coach_retirements(league.league_id);
+}
+
+void DAY_SERVICES::create_league_schedule(WORLD& world, LEAGUE& league) {
+    world.create_league_schedule(league.league_id, league.rules_schedule_games_per_team,
+                                 league.preferred_start_date, league.rules_schedule_typical_series,
+                                 league.rules_schedule_balanced != 0, league.rules_schedule_inter_league != 0,
+                                 0, false);
+}
+
+void DAY_SERVICES::import_historical_season(LEAGUE&) { record_stand_in("import_historical_season"); }
+
+void DAY_SERVICES::run_scouting_association_pass(LEAGUE&) {
+    record_stand_in("run_scouting_association_pass");
+}
+
+void DAY_SERVICES::apply_missed_seasons(LEAGUE&) { record_stand_in("apply_missed_seasons"); }
+
+void DAY_SERVICES::create_free_agents(LEAGUE&) { record_stand_in("create_free_agents"); }
+
+void DAY_SERVICES::renew_minor_league_contracts(LEAGUE&) { record_stand_in("renew_minor_league_contracts"); }
+
+void DAY_SERVICES::offer_contracts(LEAGUE&) { record_stand_in("offer_contracts"); }
+
+void DAY_SERVICES::renew_contracts(LEAGUE&) { record_stand_in("renew_contracts"); }
+
+void DAY_SERVICES::hold_arbitration(LEAGUE&) { record_stand_in("hold_arbitration"); }
+
+void DAY_SERVICES::announce_award(LEAGUE&, int32_t) { record_stand_in("announce_award"); }
+
+// --- Storylines ----------------------------------------------------------------------
+
+void DAY_SERVICES::start_storyline(DATABASE& database, LEAGUE* league, int32_t trigger) {
+    const STORYLINE_SUBJECT none;
+    DATABASE::start_storyline(none, &database, trigger, league, none);
+}
+
+void DAY_SERVICES::proceed_ongoing_stories(DATABASE& database) {
+    DATABASE::proceed_ongoing_stories(database);
+}
+
+// --- Saving, dumps, cards, pictures and the window ------------------------------------------
+
+bool DAY_SERVICES::save_database(DATABASE& database) { return database.save_database(false); }
+
+void DAY_SERVICES::write_last_date_simulated(DATABASE& database) { ::write_last_date_simulated(database); }
+
+void DAY_SERVICES::update_card_pictures_for_year(int32_t) {
+    record_stand_in("update_card_pictures_for_year");
+}
+
+void DAY_SERVICES::make_season_almanac(int32_t year) { reports_set_season_almanac(year); }
+
+void DAY_SERVICES::run_automatic_database_dumps(bool, int32_t, int32_t) {
+    record_stand_in("run_automatic_database_dumps");
+}
+
+void DAY_SERVICES::clear_trade_offer_marks(DATABASE&) { record_stand_in("clear_trade_offer_marks"); }
+
+void DAY_SERVICES::delete_old_messages(DATABASE& database) { database.purge_old_messages(); }
+
+void DAY_SERVICES::update_player_pictures(int32_t, bool) { record_stand_in("update_player_pictures"); }
+
+void DAY_SERVICES::pump_messages() { ::pump_messages(); }
+
+// --- Retirements ----------------------------------------------------------------------
+
+bool DAY_SERVICES::qualifies_for_hall_of_fame(PLAYER&, LEAGUE&) {
+    record_stand_in("qualifies_for_hall_of_fame");
+    return false;
+}
+
+double DAY_SERVICES::season_performance(PLAYER&, int32_t) {
+    record_stand_in("season_performance");
+    return 0.0;
+}
+
+bool DAY_SERVICES::has_line_after(PLAYER&, int32_t) {
+    record_stand_in("has_line_after");
+    return false;
+}
+
+int32_t DAY_SERVICES::last_season_played(PLAYER&) {
+    record_stand_in("last_season_played");
+    return 0;
+}
+
+int32_t DAY_SERVICES::position_reference_value(LEAGUE&, PLAYER&) {
+    record_stand_in("position_reference_value");
+    return 0;
+}
+
+bool DAY_SERVICES::poor_season(PLAYER&, LEAGUE&, double, bool) {
+    record_stand_in("poor_season");
+    return false;
+}
+
+void DAY_SERVICES::career_milestone_totals(PLAYER&, LEAGUE&, int32_t& wins, int32_t& hits,
+                                           int32_t& home_runs) {
+    record_stand_in("career_milestone_totals");
+    wins = hits = home_runs = 0;
+}
+
+std::string DAY_SERVICES::career_summary(PLAYER&) {
+    record_stand_in("career_summary");
+    return std::string();
+}
+
+void DAY_SERVICES::send_retirement_summary(TEAM&, const std::string&) {
+    record_stand_in("send_retirement_summary");
+}
+
+void DAY_SERVICES::send_staff_retirement_message(TEAM&, COACH&) {
+    record_stand_in("send_staff_retirement_message");
+}
+
+COACH* DAY_SERVICES::create_replacement_coach(DATABASE&, LEAGUE&, int32_t) {
+    record_stand_in("create_replacement_coach");
+    return nullptr;
+}
