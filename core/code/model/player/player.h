@@ -159,6 +159,42 @@ public:
     int32_t get_scouting_grade(int32_t league_id, bool current_only);
     int32_t get_current_scouting_grade(int32_t league_id);
 
+    // --- Draft signing (player_draft_signing.cpp) -----------------------------------------
+    // The drafting team negotiates through bonus_offers[0] (the current
+    // offer; [1] the offer answered before): fill it (or make_draft_demand_offer),
+    // submit_draft_offer, then answer_draft_offer once a day until it gives
+    // DRAFT_ANSWER_SIGNED or DRAFT_ANSWER_BROKE_OFF.
+    // A high-school player of stored signability 2..5 whose fixed number
+    // makes him one in twelve: he asks his whole bonus demand.
+    bool is_draft_holdout() const;
+    // 1 "Extremely Hard" .. 5 "Very Easy" to sign for the team (0: any team),
+    // from his schooling, age, liking of the team and intelligence; two steps
+    // easier after he refused to sign once.
+    int32_t get_signability(int32_t team_id) const;
+    // He would sign for the slot value of his pick (the page shows "Slot").
+    bool signs_for_slot_bonus(int32_t team_id) const;
+    // A greedy early first-round pick of 20 or older asks a major-league contract too.
+    bool wants_major_league_contract() const;
+    // The years and yearly salary of that contract; false without a draft league.
+    bool get_draft_major_league_demand(int32_t& years, int32_t& salary) const;
+    // The slot value of his pick in his draft league (a round later for a
+    // supplemental pick, and for picks after the first round when the
+    // draft has a supplemental round).
+    int32_t get_draft_slot_bonus() const;
+    // Fills the current offer with what he asks of the team: a share of his
+    // demand by his signability, at least (part of) the slot; with a
+    // major-league contract when he wants one, at its yearly salary.
+    void make_draft_demand_offer(int32_t team_id);
+    // The offers of the team after which he breaks off.
+    int32_t get_draft_negotiation_limit(int32_t team_id) const;
+    void submit_draft_offer();
+    // DRAFT_ANSWER: on a day he answers (every day at the signing deadline,
+    // else by a draw that grows with the offer's age) the offer is measured
+    // against his required amount and the previous offer (a worse one counts
+    // an extra round); without a draft league he refuses and records nothing.
+    int32_t answer_draft_offer();
+    void clear_draft_negotiation();
+
     // --- Contract demands and attitudes (player_contract_demands.cpp) -------------------
     // (The demand itself is PLAYER_CONTRACT::make_contract_demand.) The
     // contract he asks in the league with his service status applied: a

@@ -76,6 +76,14 @@ enum BONUS_OFFER_RESULT : uint8_t {
     BONUS_OFFER_WORTH_LESS = 7,  // worth less than the previous offer
 };
 
+// The result of a drafted player's answer (PLAYER::answer_draft_offer).
+enum DRAFT_ANSWER : int32_t {
+    DRAFT_ANSWER_REFUSED = 0,    // he refused this offer; the team may offer again
+    DRAFT_ANSWER_SIGNED = 1,     // he signs
+    DRAFT_ANSWER_BROKE_OFF = 2,  // he breaks off and will not sign
+    DRAFT_ANSWER_NONE_YET = 3,   // no answer today
+};
+
 // One offer of the draft-signing negotiation ("Please enter a bonus.").
 struct PLAYER_BONUS_OFFER {
     int32_t signing_bonus = 0;           // "Signing Bonus"
