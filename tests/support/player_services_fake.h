@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,48 @@ public:
         reports.push_back(std::move(report));
         return reports.back().get();
     }
+    // The first injury of the test's catalogue of the type covering the length.
+    INJURY* pick_random_injury(int32_t type, int32_t length) override {
+        ++injury_picks[type];
+        for (const auto& injury : injuries) {
+            if (injury->has_type(type) && injury->shortest_length <= length &&
+                length <= injury->longest_length)
+                return injury.get();
+        }
+        return nullptr;
+    }
+    OFF_FIELD_INJURY* pick_random_off_field_injury(bool allow_restricted) override {
+        ++off_field_picks;
+        return off_field_incident.injury_type != 0 && (allow_restricted || off_field_incident.restricted == 0)
+                   ? &off_field_incident
+                   : nullptr;
+    }
+    INJURY* find_injury_by_name(const char* name) override {
+        for (const auto& injury : injuries) {
+            if (injury->name == ZIRK_STRING(name)) return injury.get();
+        }
+        return nullptr;
+    }
+    // Adds an injury of one type to the catalogue (its id the next place).
+    INJURY& add_injury(const char* name, int32_t type, int32_t shortest, int32_t longest, int32_t dtd_base,
+                       int32_t body_area) {
+        auto injury = std::make_unique<INJURY>();
+        injury->name = name;
+        injury->shortest_length = shortest;
+        injury->longest_length = longest;
+        injury->dtd_base = dtd_base;
+        injury->category = body_area;
+        uint8_t* flags[6] = {nullptr,        &injury->type1, &injury->type2,
+                             &injury->type3, &injury->type4, &injury->type5};
+        if (type >= 1 && type <= 5) *flags[type] = 1;
+        injury->injury_id = static_cast<int32_t>(injuries.size()) + 1;
+        injuries.push_back(std::move(injury));
+        return *injuries.back();
+    }
+    int32_t stand_ins(const char* name) const {
+        const auto found = stand_in_calls.find(name);
+        return found != stand_in_calls.end() ? found->second : 0;
+    }
     INJURY* get_injury(int32_t id) override {
         for (const auto& injury : injuries) {
             if (injury->injury_id == id) return injury.get();
@@ -62,7 +105,10 @@ public:
     HUMAN_MANAGER* current_manager = nullptr;
     std::vector<std::unique_ptr<INJURY>> injuries;
     std::vector<std::unique_ptr<SCOUTING_REPORT>> reports;
+    OFF_FIELD_INJURY off_field_incident;  // an injury_type of 0: no incident
     // What was asked.
+    std::map<int32_t, int32_t> injury_picks;  // by injury type
+    int32_t off_field_picks = 0;
     std::vector<int32_t> categories_asked;
     std::vector<int32_t> selectors;
     std::vector<std::pair<PERSON*, PERSON*>> persons;

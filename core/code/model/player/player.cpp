@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "model/player/awards.h"
 #include "model/player/injury.h"
+#include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
 #include "mytools/enum_text_ring.h"
@@ -95,21 +96,16 @@ bool PLAYER::has_cleared_waivers() const {
 const ZIRK_STRING& PLAYER::get_injury_name() const {
     static ENUM_TEXT_RING<3> ring;
     const char* name = injury_text.c_str();
-    const DATABASE* database = gs_game_database;
-    if (database != nullptr && injury_id >= 1 && injury_id <= database->injuries.get_count()) {
-        const INJURY* injury = database->injuries.get_as<INJURY>(injury_id - 1);
-        if (injury != nullptr) name = injury->name.c_str();
+    if (const INJURY* injury = injury_id >= 1 ? player_services().get_injury(injury_id) : nullptr) {
+        name = injury->name.c_str();
     }
     return ring.take(name[0] != '\0' ? name : " ");
 }
 
 const ZIRK_STRING& PLAYER::get_injury_description() const {
     static ENUM_TEXT_RING<3> ring;
-    const DATABASE* database = gs_game_database;
-    if (database != nullptr && injury_id >= 1 && injury_id <= database->injuries.get_count()) {
-        const INJURY* injury = database->injuries.get_as<INJURY>(injury_id - 1);
-        if (injury != nullptr && !injury->second_text.is_empty()) return ring.take(injury->second_text.c_str());
-    }
+    const INJURY* injury = injury_id >= 1 ? player_services().get_injury(injury_id) : nullptr;
+    if (injury != nullptr && !injury->second_text.is_empty()) return ring.take(injury->second_text.c_str());
     return ring.take(get_injury_name().c_str());
 }
 

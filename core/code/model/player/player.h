@@ -28,6 +28,7 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+class INJURY;
 struct STORED_FORMS;
 
 // The player's values (all computed by the valuation, nothing here fills
@@ -195,6 +196,12 @@ public:
     int32_t answer_draft_offer();
     void clear_draft_negotiation();
 
+private:
+    // A setback in his recovery (heal: the doctor's rating) and the off-the-DL notice.
+    void suffer_injury_setback(int32_t heal);
+    void notify_off_disabled_list();
+
+public:
     // --- Contract demands and attitudes (player_contract_demands.cpp) -------------------
     // (The demand itself is PLAYER_CONTRACT::make_contract_demand.) The
     // contract he asks in the league with his service status applied: a
@@ -578,11 +585,29 @@ public:
     // The pitch counts move one day back; a day without play takes 150
     // fatigue points off.
     void shift_fatigue_day();
-    // Steps of the day that later work fills (nothing happens until then):
-    // the answers to contract offers, the injury day, the random injury.
+    // The day's answers to the contract offers made to him, and his signing
+    // (player_negotiation.cpp).
     void process_contract_offers();
+
+    // --- Injuries, illnesses and setbacks (player_injuries.cpp) -----------------------------
+    // The injury day: the disabled-list days run out, the injury heals by a
+    // day (the team doctor may add or take one), a long injury may suffer a
+    // setback (which may end his career), and a healed one leaves rust and
+    // proneness; the manager hears when the player may come off the list.
     void daily_injury_update();
+    // The day's chance of an illness (2 * "Injury Frequency" + 6 in 25,000)
+    // or an off-field injury, with its lasting effects and texts.
     void check_random_injury();
+    // An injury of the catalogue begins, lasting length days (an illness
+    // when is_illness; cause is the incident's text, empty when none): day-
+    // to-day when it is short enough, with its lasting effects on his ratings
+    // and speed, and reported (an illness in the off-season or preseason quietly).
+    void suffer_injury(const INJURY& injury, int32_t length, bool is_illness, const char* cause);
+    // The texts of a new injury: the team's injury log, his history line,
+    // the manager's notice by his settings, and news of a notable one.
+    void report_injury(bool is_illness, const char* cause);
+    // Not stored: an injury began today (the game's lineups replace him).
+    uint8_t injured_today = 0;
 
     // --- The game being played (model/stats/game_bookkeeping.cpp; not stored) -----------------
     // What the game tells the player: game_position and positions_played

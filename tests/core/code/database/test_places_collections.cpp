@@ -225,6 +225,20 @@ TEST_F(PlacesCollections, TheShippedInjuryTables) {
             EXPECT_TRUE(injury->shortest_length <= length && length <= injury->longest_length);
         }
     }
+    // Every length a player's daily draws give: an illness of 1 to 14 days,
+    // an off-field injury of 2 to 360 days of each type the incidents name.
+    for (int32_t length = 1; length <= 14; ++length) {
+        EXPECT_NE(db->pick_random_injury(5, length, false), nullptr) << "illness of " << length;
+    }
+    const std::string incidents =
+        test_support::read_file(std::string(FENWOLD_SOURCE_DIR) + "/data/database/off_field_injuries.txt");
+    for (int32_t type = 1; type <= INJURY_TYPES; ++type) {
+        if (incidents.find("\n" + std::to_string(type) + ",") == std::string::npos) continue;
+        for (int32_t length = 2; length <= 360; ++length) {
+            EXPECT_NE(db->pick_random_injury(type, length, false), nullptr)
+                << "type " << type << " length " << length;
+        }
+    }
     const INJURY* career = db->pick_random_injury(3, 500, true);
     ASSERT_NE(career, nullptr);
     EXPECT_EQ(career->special, 1);
