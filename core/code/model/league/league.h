@@ -234,6 +234,10 @@ public:
     void update_clinch_marks();
     // spring_pct and spring_gb of every team from its spring-training games.
     void update_spring_training_standings();
+    // Empties list, then appends the sub-league's wild-card candidates (TEAM*,
+    // not owned) by record: every team but the best of its division whose
+    // winning percentage is not above that best team's.
+    void get_wild_card_candidates(int32_t sub_league_index, PTRARRAY& list) const;
     // The winning percentage of the last wild-card place of the sub-league;
     // 1.0 without wild cards or with fewer candidates than places.
     double get_wild_card_cutoff_pct(int32_t sub_league_index) const;

@@ -175,9 +175,10 @@ void pick_roster(const LEAGUE& league, TEAM& allstars, std::vector<CANDIDATE>& c
 // The selections' texts, awards, logs and cards.
 void announce_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
     LEAGUE_SEASON_SERVICES& services = league_season_services();
+    const bool logs = !text_logs().logs_suspended();
     const std::string header =
         std::string(get_full_name(allstars, false).c_str()) + " All-Star Game Selections announced:";
-    text_logs().add_line(header.c_str(), TXT_LEAGUE_NEWS, league.league_id);
+    if (logs) text_logs().add_line(header.c_str(), TXT_LEAGUE_NEWS, league.league_id);
     league.allstar_selection_text[team_index].assign("");
 
     std::vector<PLAYER*> players;
@@ -204,8 +205,8 @@ void announce_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
         selections +=
             label + " " + player->get_link_tag(true).c_str() + " (" + abbreviation + ") - " + stats + "\n";
         const std::string news = label + " " + link + " (" + abbreviation + ") - " + stats;
-        text_logs().add_line(news.c_str(), TXT_LEAGUE_NEWS, league.league_id);
-        if (own_team != nullptr) {
+        if (logs) text_logs().add_line(news.c_str(), TXT_LEAGUE_NEWS, league.league_id);
+        if (own_team != nullptr && logs) {
             const std::string team_news =
                 label + " " + link + " was selected to the " + league.name.c_str() + " All-Star Game.";
             text_logs().add_line(team_news.c_str(), TXT_TEAM_NEWS, own_team->team_id);

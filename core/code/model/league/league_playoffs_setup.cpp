@@ -74,21 +74,6 @@ CALENDAR_DATE today() {
     return world != nullptr ? world->current_date : CALENDAR_DATE();
 }
 
-// Every team of the league but the best of each division, whose percentage
-// is not above its division leader's, by record.
-TEAM_LIST wild_card_race(const LEAGUE& league, int32_t sub_league_index) {
-    TEAM_LIST race;
-    for (int32_t d = 0; d < division_count(league, sub_league_index); ++d) {
-        TEAM_LIST list = division_teams(league, sub_league_index, d);
-        sort_by_record(list);
-        for (size_t k = 1; k < list.size(); ++k) {
-            if (!(list[k]->pct > list[0]->pct)) race.push_back(list[k]);
-        }
-    }
-    sort_by_record(race);
-    return race;
-}
-
 // One series of the first round; the team with the home field is team_id1.
 struct PAIRING {
     TEAM* home = nullptr;
@@ -253,11 +238,16 @@ bool LEAGUE::schedule_tie_breakers() {
             }
         }
         if (p.num_wild_cards > 0) {
-            const TEAM_LIST race = wild_card_race(*this, s);
-            const size_t places = static_cast<size_t>(p.num_wild_cards);
-            if (race.size() > places && race[places - 1]->w == race[places]->w) {
-                add_tie_breaker_game(now, race[places - 1]->team_id, race[places]->team_id);
-                return true;
+            PTRARRAY race;
+            get_wild_card_candidates(s, race);
+            const int32_t places = p.num_wild_cards;
+            if (race.get_count() > places) {
+                const TEAM* last_in = race.get_as<TEAM>(places - 1);
+                const TEAM* first_out = race.get_as<TEAM>(places);
+                if (last_in->w == first_out->w) {
+                    add_tie_breaker_game(now, last_in->team_id, first_out->team_id);
+                    return true;
+                }
             }
         }
     }

@@ -297,21 +297,31 @@ void LEAGUE::update_spring_training_standings() {
     }
 }
 
-double LEAGUE::get_wild_card_cutoff_pct(int32_t sub_league_index) const {
-    const int32_t places = league_playoffs.num_wild_cards;
-    if (places == 0) return 1.0;
+void LEAGUE::get_wild_card_candidates(int32_t sub_league_index, PTRARRAY& list) const {
     TEAM_LIST candidates;
     const SUB_LEAGUE* sub_league = get_sub_league(sub_league_index);
     for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
-        TEAM_LIST list = division_teams(sub_league->get_division(d));
-        sort_by_record(list);
-        for (size_t k = 1; k < list.size(); ++k) {
-            if (!(list[k]->pct > list[0]->pct)) candidates.push_back(list[k]);
+        TEAM_LIST division = division_teams(sub_league->get_division(d));
+        sort_by_record(division);
+        for (size_t k = 1; k < division.size(); ++k) {
+            if (!(division[k]->pct > division[0]->pct)) candidates.push_back(division[k]);
         }
     }
     sort_by_record(candidates);
-    if (places < 0 || candidates.size() < static_cast<size_t>(places)) return 1.0;
-    return candidates[static_cast<size_t>(places) - 1]->pct;
+    const PTRARRAY::ELEMENT_DESTRUCTOR destructor = list.get_element_destructor();
+    list.set_element_destructor(nullptr);
+    list.remove_all();
+    list.set_element_destructor(destructor);
+    for (TEAM* team : candidates) list.add(team);
+}
+
+double LEAGUE::get_wild_card_cutoff_pct(int32_t sub_league_index) const {
+    const int32_t places = league_playoffs.num_wild_cards;
+    if (places == 0) return 1.0;
+    PTRARRAY candidates;
+    get_wild_card_candidates(sub_league_index, candidates);
+    if (places < 0 || candidates.get_count() < places) return 1.0;
+    return candidates.get_as<TEAM>(places - 1)->pct;
 }
 
 TEAM* LEAGUE::get_half_season_winner(int32_t sub_league_index, int32_t division_index, int32_t half) const {

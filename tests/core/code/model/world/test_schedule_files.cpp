@@ -260,18 +260,18 @@ TEST_F(ScheduleFiles, AllStarDayAndBreak) {
 }
 
 TEST_F(ScheduleFiles, ExportThenImportGivesTheSameSeason) {
-    // Ids against names, and a season across the new year.
+    // Ids against names, and a season from a leap year across the new year.
     records.team(1)->name = "Zeta";
     records.team(4)->name = "Alpha";
-    league->start_date = date(1, 11, 2030);
+    league->start_date = date(1, 11, 2032);
     league->preferred_start_date = league->start_date;
     league->allstar_game = 1;
-    league->allstar_date = date(3, 1, 2031);
-    records.add_game(league->league_id, 1, 2, date(1, 11, 2030)).time = 1305;
-    records.add_game(league->league_id, 4, 6, date(28, 2, 2031));
-    records.add_game(league->league_id, 12, 7, date(2, 3, 2031));
-    records.add_game(league->league_id, 3, 1, date(5, 11, 2030), GT_PLAYOFF);
-    records.add_game(league->league_id, 13, 14, date(3, 1, 2031), GT_ALLSTAR);
+    league->allstar_date = date(3, 1, 2033);
+    records.add_game(league->league_id, 1, 2, date(1, 11, 2032)).time = 1305;
+    records.add_game(league->league_id, 4, 6, date(28, 2, 2033));
+    records.add_game(league->league_id, 12, 7, date(2, 3, 2033));
+    records.add_game(league->league_id, 3, 1, date(5, 11, 2032), GT_PLAYOFF);
+    records.add_game(league->league_id, 13, 14, date(3, 1, 2033), GT_ALLSTAR);
     const auto before = schedule();
     ASSERT_TRUE(export_schedule(league->league_id, &folder, "season.lsdl"));
     const std::string text = test_support::read_file(temp.file("season.lsdl"));
@@ -279,7 +279,8 @@ TEST_F(ScheduleFiles, ExportThenImportGivesTheSameSeason) {
     EXPECT_NE(text.find("\t\t<GAME day=\"1\" time=\"1305\" away=\""), std::string::npos);
     EXPECT_NE(text.find("\t\t<GAME day=\"64\" time=\"0\" away=\"0\" home=\"0\" type=\"4\" />\r\n"),
               std::string::npos);
-    // 28 February 2031 is the 120th day of a season begun on 1 November.
+    // 28 February 2033 is the 120th day of a season begun on 1 November 2032
+    // (day of the year 306 of a leap year: adding 365 would give 119).
     EXPECT_NE(text.find("<GAME day=\"120\""), std::string::npos);
 
     std::string error;
@@ -292,7 +293,7 @@ TEST_F(ScheduleFiles, ExportThenImportGivesTheSameSeason) {
         if (std::get<4>(game) != GT_ALLSTAR) expected.push_back(game);
     }
     EXPECT_EQ(after, expected);
-    EXPECT_TRUE(league->allstar_date.is_same_day(date(3, 1, 2031)));
+    EXPECT_TRUE(league->allstar_date.is_same_day(date(3, 1, 2033)));
 }
 
 TEST_F(ScheduleFiles, ExportFailures) {
