@@ -40,6 +40,8 @@ public:
     void apply_morale_event_to_roster(TEAM& team, int32_t event) override {
         morale_events.push_back({team.team_id, event});
     }
+    // The team's budget stands for the money it has left.
+    int32_t get_remaining_budget(TEAM& team) override { return team.finances.budget; }
     std::vector<std::pair<int32_t, int32_t>> morale_events;  // team id, event
 
 private:

@@ -315,17 +315,14 @@ void LEAGUE::clear_allstar_rosters() {
     for (int32_t team_id : {allstar_team_id0, allstar_team_id1}) {
         TEAM* team = team_id != 0 ? lookups().team(team_id) : nullptr;
         if (team == nullptr) continue;
+        // The players keep their own teams; the All-Star team only listed them.
         for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+            PLAYER* player = team->roster[i] != 0 ? lookups().player(team->roster[i]) : nullptr;
+            if (player != nullptr) team->remove_player_from_lists(player, true, true);
             team->roster[i] = 0;
             team->active_roster[i] = 0;
             team->secondary_roster[i] = 0;
         }
-        // The players keep their own teams; the All-Star team only listed them.
-        team->player_list.remove_all();
-        for (auto& lineup : team->lineups) {
-            for (LINEUP_SLOT& slot : lineup) slot = LINEUP_SLOT();
-        }
-        for (int32_t& starter : team->rotation) starter = 0;
     }
 }
 

@@ -16,10 +16,6 @@ bool LEAGUE_SEASON_SERVICES::add_team(TEAM* team) {
     return false;
 }
 
-void LEAGUE_SEASON_SERVICES::evaluate_scouting_report(SCOUTING_REPORT& report) { (void)report; }
-
-void LEAGUE_SEASON_SERVICES::save_report_to_player_history(SCOUTING_REPORT& report) { (void)report; }
-
 void LEAGUE_SEASON_SERVICES::collect_draft_pool(LEAGUE& league, DRAFT& draft) {
     (void)league;
     (void)draft;
@@ -49,7 +45,9 @@ void LEAGUE_SEASON_SERVICES::create_bb_card(int32_t year, PLAYER& player, const 
 
 void LEAGUE_SEASON_SERVICES::prepare_team_for_game(TEAM& team) { (void)team; }
 
-int32_t LEAGUE_SEASON_SERVICES::get_remaining_budget(TEAM& team) { return team.finances.budget; }
+int32_t LEAGUE_SEASON_SERVICES::get_remaining_budget(TEAM& team) {
+    return team.get_remaining_budget(nullptr, false);
+}
 
 LEAGUE_SEASON_SERVICES& league_season_services() { return *installed; }
 

@@ -1,12 +1,13 @@
-// LEAGUE_SEASON_SERVICES: what a league's season asks of the database, the scouts, the teams, the players,
-// the drafts and the baseball cards.
+// LEAGUE_SEASON_SERVICES: what a league's season asks of the database, the teams, the players, the drafts,
+// the computer manager and the baseball cards.
 //
 // The season code (standings, calendars, the All-Star game, the playoffs,
 // the schedules) calls these operations of other parts of the game through
 // the one installed object. The database installs its own when it is
-// created; a test may install another. The bodies here are the stand-ins the
-// season runs with until their owners fill them: they do nothing or answer
-// "none" (the morale events already reach the players).
+// created; a test may install another. The morale events and the remaining
+// budget are the teams' and players' own operations; the other bodies are
+// the stand-ins the season runs with until their owners fill them: they do
+// nothing or answer "none".
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 class DRAFT;
 class LEAGUE;
 class PLAYER;
-class SCOUTING_REPORT;
 class TEAM;
 
 class LEAGUE_SEASON_SERVICES {
@@ -29,13 +29,6 @@ public:
     // --- Drafts ----------------------------------------------------------------------
     // Refreshes the draft's pool with the players eligible for it.
     virtual void collect_draft_pool(LEAGUE& league, DRAFT& draft);
-
-    // --- Scouting ------------------------------------------------------------------
-    // A new report: the scout judges the player (normal mode).
-    virtual void evaluate_scouting_report(SCOUTING_REPORT& report);
-    // An existing report is kept in the player's report history (unless the
-    // same team has one of less than a year) and judged again.
-    virtual void save_report_to_player_history(SCOUTING_REPORT& report);
 
     // --- Teams and players -----------------------------------------------------------
     // Applies a morale event (MORALE_TEAM_MISSED_PLAYOFFS ...

@@ -1,7 +1,6 @@
 // A league's structure queries: its teams in canonical order, by sub-league and division, affiliated and
 // feeder leagues, players by initial, and the major-league equivalencies.
 #include <cctype>
-#include <cstring>
 #include <string>
 
 #include "model/league/league.h"
@@ -181,61 +180,35 @@ void LEAGUE::set_ml_equivalencies() {
             base[5] = parent->ml_equivalencies_hp;
         }
     }
-    double factor[6];
-    switch (league_level) {
-        case 1: {
-            const double f[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-            std::memcpy(factor, f, sizeof factor);
-            break;
-        }
-        case 2: {
-            const double f[6] = {0.85, 0.85, 0.8, 0.85, 0.85, 0.85};
-            std::memcpy(factor, f, sizeof factor);
-            break;
-        }
-        case 3: {
-            const double f[6] = {0.8, 0.8, 0.75, 0.8, 0.8, 0.8};
-            std::memcpy(factor, f, sizeof factor);
-            break;
-        }
-        case 4: {
-            const double f[6] = {0.75, 0.75, 0.7, 0.75, 0.75, 0.75};
-            std::memcpy(factor, f, sizeof factor);
-            break;
-        }
-        case 5: {
-            const double f[6] = {0.7, 0.7, 0.6, 0.6, 0.7, 0.7};
-            std::memcpy(factor, f, sizeof factor);
-            break;
-        }
-        case 6:
-        case 9: {
-            const double f[6] = {0.6, 0.6, 0.5, 0.5, 0.6, 0.6};
-            std::memcpy(factor, f, sizeof factor);
-            break;
-        }
-        case 10: {
-            const double f[6] = {0.5, 0.5, 0.4, 0.4, 0.5, 0.5};
-            std::memcpy(factor, f, sizeof factor);
-            break;
-        }
-        case 7:
-        case 8: {
-            // International and winter leagues ignore the parent: the nation's
-            // baseball programme decides.
-            const NATION* nation = find_nation(lookups().world(), nation_id);
-            int32_t quality = nation != nullptr ? nation->baseball_quality : 0;
-            if (league_level == 8) quality -= 1;
-            if (quality < 0) quality = 0;
-            const double common = quality * 0.11 + 0.4;
-            ml_equivalencies_avg = ml_equivalencies_eb = ml_equivalencies_bb = common;
-            ml_equivalencies_k = ml_equivalencies_hp = common;
-            ml_equivalencies_hr = quality * 0.16 + 0.2;
-            return;
-        }
-        default:
-            return;
+    if (league_level == 7 || league_level == 8) {
+        // International and winter leagues ignore the parent: the nation's
+        // baseball programme decides.
+        const NATION* nation = find_nation(lookups().world(), nation_id);
+        int32_t quality = nation != nullptr ? nation->baseball_quality : 0;
+        if (league_level == 8) quality -= 1;
+        if (quality < 0) quality = 0;
+        const double common = quality * 0.11 + 0.4;
+        ml_equivalencies_avg = ml_equivalencies_eb = ml_equivalencies_bb = common;
+        ml_equivalencies_k = ml_equivalencies_hp = common;
+        ml_equivalencies_hr = quality * 0.16 + 0.2;
+        return;
     }
+    // The multipliers of each level: avg, eb, hr, bb, k, hp.
+    struct LEVEL_FACTORS {
+        uint8_t level;
+        double factor[6];
+    };
+    static const LEVEL_FACTORS LEVELS[] = {
+        {1, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},  {2, {0.85, 0.85, 0.8, 0.85, 0.85, 0.85}},
+        {3, {0.8, 0.8, 0.75, 0.8, 0.8, 0.8}}, {4, {0.75, 0.75, 0.7, 0.75, 0.75, 0.75}},
+        {5, {0.7, 0.7, 0.6, 0.6, 0.7, 0.7}},  {6, {0.6, 0.6, 0.5, 0.5, 0.6, 0.6}},
+        {9, {0.6, 0.6, 0.5, 0.5, 0.6, 0.6}},  {10, {0.5, 0.5, 0.4, 0.4, 0.5, 0.5}},
+    };
+    const double* factor = nullptr;
+    for (const LEVEL_FACTORS& row : LEVELS) {
+        if (row.level == league_level) factor = row.factor;
+    }
+    if (factor == nullptr) return;  // any other level keeps its factors
     ml_equivalencies_avg = base[0] * factor[0];
     ml_equivalencies_eb = base[1] * factor[1];
     ml_equivalencies_hr = base[2] * factor[2];
