@@ -30,6 +30,31 @@ bool write_seed(const std::string& folder, const char* name, uint8_t version_byt
     return std::fclose(file) == 0 && ok;
 }
 
+// The record's stored bytes; false when it cannot be written (a seed that
+// is not a whole record would leave its reader unfuzzed).
+bool stored_bytes(DATA_DEVICE_CLIENT& record, std::string& bytes) {
+    test_support::MEMORY_DEVICE device;
+    if (!record.put_to_data_device(device)) return false;
+    bytes = device.text();
+    return !bytes.empty();
+}
+
+// Writes the record's bytes as a seed; false (with a message) when the
+// record or the file cannot be written.
+bool write_record_seed(const std::string& folder, const char* name, uint8_t version_byte,
+                       DATA_DEVICE_CLIENT& record) {
+    std::string bytes;
+    if (!stored_bytes(record, bytes)) {
+        std::fprintf(stderr, "fuzz_seed_writer: the seed %s/%s cannot be written\n", folder.c_str(), name);
+        return false;
+    }
+    if (!write_seed(folder, name, version_byte, bytes)) {
+        std::fprintf(stderr, "fuzz_seed_writer: cannot write the file %s/%s\n", folder.c_str(), name);
+        return false;
+    }
+    return true;
+}
+
 // The version byte that makes the fuzz target read at the current version.
 uint8_t current_version_byte(int32_t first, int32_t current) { return static_cast<uint8_t>(current - first); }
 
@@ -99,15 +124,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i) {
         PLAYER player;
         player_test::make_player(player, kinds[i]);
-        ok = write_seed(root + "/players", kind_names[i], player_byte, player_test::written(player)) && ok;
+        ok = write_record_seed(root + "/players", kind_names[i], player_byte, player) && ok;
     }
 
     TEAM team;
     team.name = "Fenwold";
     team.abbr = "FEN";
-    ok = write_seed(root + "/teams", "team", current_version_byte(1, TEAMS_FILE_VERSION),
-                    player_test::written(team)) &&
-         ok;
+    ok = write_record_seed(root + "/teams", "team", current_version_byte(1, TEAMS_FILE_VERSION), team) && ok;
 
     WORLD world;
     PTRARRAY stories;
@@ -142,21 +165,27 @@ int main(int argc, char** argv) {
     world.league_events.add(event);
     // Without leagues the record is small, and the fuzzer gets round the
     // world's own fields many times a second; with one it is big.
-    ok = write_seed(root + "/world", "world_without_leagues", 0, player_test::written(world)) && ok;
+    ok = write_record_seed(root + "/world", "world_without_leagues", 0, world) && ok;
 
     auto* league = new LEAGUE;
     league->league_id = 1;
     league->name = "Fenwold League";
     league->abbr = "FL";
     world.leagues.add(league);
-    ok = write_seed(root + "/world", "world", 0, player_test::written(world)) && ok;
+    // Each write detaches the ongoing stories: attached again for this one.
+    world.ongoing_stories_link = &stories;
+    ok = write_record_seed(root + "/world", "world", 0, world) && ok;
 
     // The skin cache: the version byte picks version 26 (and with 0x80 a stored image cache first).
     WM_PTM_APP_INFO skin;
     make_seed_skin(skin);
     wm_current_skin = &skin;
     wm_index_skin = &skin;
-    const std::string skin_bytes = player_test::written(skin);
+    std::string skin_bytes;
+    if (!stored_bytes(skin, skin_bytes)) {
+        std::fprintf(stderr, "fuzz_seed_writer: the skin seed cannot be written\n");
+        ok = false;
+    }
     wm_current_skin = nullptr;
     wm_index_skin = nullptr;
     const uint8_t skin_byte = current_version_byte(1, WM_SKIN_FORMAT_VERSION);

@@ -438,12 +438,20 @@ public:
     void free_players();
     // Takes ownership of the player and numbers him: the highest deleted
     // slot is reused (the old player, his face, queued history lines and
-    // history file go), else he is appended. Joins the active list unless
-    // retired or deleted. Null is ignored.
+    // history file go, and every list that held the old player forgets
+    // him), else he is appended. Joins the active list unless retired or
+    // deleted. Null is ignored.
     void add_player(PLAYER* player);
     // Marks the player deleted (his slot stays), drops his history, his face
-    // and his place in the active list. Null is ignored.
+    // and his place in every list that holds players without owning them
+    // (forget_player). Null is ignored.
     void delete_player(PLAYER* player);
+    // Takes the player out of every list that holds players without owning
+    // them: the active, selected and save lists, each human manager's
+    // shortlist, and each league's waiver and free-agent lists and draft
+    // pools. A deleted player's slot may be given to a new player, and a
+    // list that still held the old one would point at a deleted record.
+    void forget_player(const PLAYER* player);
     // A free-agent copy of the player's person, ratings and career facts under
     // a new id, or null.
     PLAYER* clone_player(PLAYER* player);

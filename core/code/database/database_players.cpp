@@ -12,6 +12,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
@@ -272,6 +273,34 @@ void DATABASE::free_players() {
     ptrarray_delete_all<PLAYER>(players);
 }
 
+void DATABASE::forget_player(const PLAYER* player) {
+    if (player == nullptr) return;
+    const auto forget_in = [player](PTRARRAY& list) {
+        const void* as_person = static_cast<const PERSON*>(player);
+        for (int32_t i = list.get_count() - 1; i >= 0; --i) {
+            if (list.get(i) == as_person) list.remove_at(i);
+        }
+    };
+    for (PTRARRAY* list :
+         {static_cast<PTRARRAY*>(&active_players), static_cast<PTRARRAY*>(&selected_players),
+          static_cast<PTRARRAY*>(&players_to_save), static_cast<PTRARRAY*>(&retired_players_to_save)}) {
+        forget_in(*list);
+    }
+    for (int32_t i = 0; i < human_managers.get_count(); ++i) {
+        if (HUMAN_MANAGER* manager = human_managers.get_as<HUMAN_MANAGER>(i))
+            forget_in(manager->shortlist_players);
+    }
+    if (world == nullptr) return;
+    for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+        LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+        if (league == nullptr) continue;
+        for (PTRARRAY* list : {&league->waiver_list, &league->free_agent_list, &league->draft.pool,
+                               &league->amateur_draft.pool, &league->rule5_draft.pool}) {
+            forget_in(*list);
+        }
+    }
+}
+
 void DATABASE::add_player(PLAYER* player) {
     if (player == nullptr) return;
     if (is_on_active_list(*player)) active_players.add(player);
@@ -286,6 +315,7 @@ void DATABASE::add_player(PLAYER* player) {
     }
     if (slot >= 0) {
         PLAYER* old = players.get_as<PLAYER>(slot);
+        forget_player(old);
         players.set_at(slot, player);
         delete old;  // his face goes with him
         discard_player_history(*this, slot + 1);
@@ -303,8 +333,7 @@ void DATABASE::delete_player(PLAYER* player) {
     if (player->retired != 0 && player->stats_loaded == 0) load_retired_player(player);
     player->deleted = 1;
     player->delete_face();
-    for (int32_t i = active_players.get_count() - 1; i >= 0; --i)
-        if (active_players.get(i) == player) active_players.remove_at(i);
+    forget_player(player);
 }
 
 // --- Lookups -------------------------------------------------------------------

@@ -6,13 +6,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "database/collection_file.h"
 #include "database/database.h"
 #include "league_folders.h"
+#include "model/league/league.h"
 #include "model/person/face_parameters.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/world/stored_forms.h"
+#include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
@@ -276,6 +281,72 @@ TEST_F(PlayersCollection, FindByNameAndHistoricalId) {
         EXPECT_EQ(by_name != nullptr ? by_name->id : 0, c.by_name);
         EXPECT_EQ(by_id != nullptr ? by_id->id : 0, c.by_historical_id);
     }
+}
+
+// A deleted player's slot goes to the next new player. Every list that held
+// the deleted one without owning him forgets him: kept, a list would point at
+// a deleted record, or (by id) at the new man.
+TEST_F(PlayersCollection, ADeletedPlayerLeavesEveryListBeforeHisSlotIsReused) {
+    database->world = new WORLD;
+    auto* league = new LEAGUE;
+    league->league_id = 1;
+    database->world->leagues.add(league);
+    auto* manager = new HUMAN_MANAGER;
+    database->human_managers.add(manager);
+    for (int32_t id = 1; id <= 3; ++id) database->add_player(make_player(id));
+    PLAYER* waived = database->get_player(2);
+    PLAYER* kept = database->get_player(3);
+    const auto hold_both = [&]() {
+        for (PTRARRAY* list : {&manager->shortlist_players, &league->waiver_list, &league->free_agent_list,
+                               &league->amateur_draft.pool, &league->rule5_draft.pool,
+                               static_cast<PTRARRAY*>(&database->selected_players)}) {
+            list->add(static_cast<PERSON*>(waived));
+            list->add(static_cast<PERSON*>(kept));
+        }
+    };
+    const auto lists = [&]() {
+        return std::vector<const PTRARRAY*>{&manager->shortlist_players, &league->waiver_list,
+                                            &league->free_agent_list,    &league->amateur_draft.pool,
+                                            &league->rule5_draft.pool,   &database->selected_players,
+                                            &database->active_players};
+    };
+    hold_both();
+
+    // Deleted through the database: every list lets him go at once.
+    database->delete_player(waived);
+    for (const PTRARRAY* list : lists()) {
+        for (int32_t i = 0; i < list->get_count(); ++i) EXPECT_NE(list->get(i), static_cast<PERSON*>(waived));
+    }
+    EXPECT_EQ(manager->shortlist_players.get_count(), 1);
+    EXPECT_EQ(league->waiver_list.get_as<PLAYER>(0), kept);
+
+    // Marked deleted some other way and held again: the slot's reuse lets him go.
+    for (PTRARRAY* list : {&manager->shortlist_players, &league->waiver_list, &league->free_agent_list,
+                           &league->amateur_draft.pool, &league->rule5_draft.pool,
+                           static_cast<PTRARRAY*>(&database->selected_players)}) {
+        list->remove_all();
+    }
+    waived->deleted = 0;
+    hold_both();
+    waived->deleted = 1;
+    const void* old_address = static_cast<PERSON*>(waived);
+    PLAYER* newcomer = make_player(0);
+    database->add_player(newcomer);
+    ASSERT_EQ(newcomer->id, 2);
+    EXPECT_EQ(database->get_player(2), newcomer);
+    for (const PTRARRAY* list : lists()) {
+        for (int32_t i = 0; i < list->get_count(); ++i) EXPECT_NE(list->get(i), old_address);
+        if (list != &database->active_players) {
+            EXPECT_EQ(list->get_count(), 1);
+        }
+    }
+    EXPECT_EQ(manager->shortlist_players.get_as<PLAYER>(0), kept);
+    for (PTRARRAY* list : {&manager->shortlist_players, &league->waiver_list, &league->free_agent_list,
+                           &league->amateur_draft.pool, &league->rule5_draft.pool,
+                           static_cast<PTRARRAY*>(&database->selected_players)}) {
+        list->remove_all();
+    }
+    free_collection(database->human_managers);
 }
 
 }  // namespace
