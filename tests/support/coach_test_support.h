@@ -51,11 +51,11 @@ public:
         evaluations.push_back({player_id, coach_id, quick ? 1 : 0});
         report.quick_scouted = quick ? 1 : 0;
     }
-    void send_coach_offer_reply_letter(TEAM* organization, COACH& coach, int32_t kind) override {
+    void send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t kind) override {
         (void)coach;
         replies.push_back({organization != nullptr ? organization->team_id : 0, kind});
     }
-    void send_player_scouting_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) override {
+    void send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) override {
         (void)coach;
         (void)report;
         letters.push_back({0, player.id});

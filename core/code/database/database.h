@@ -598,6 +598,9 @@ public:
     // current manager's alert for a direct message. False when a record
     // could not be stored.
     static bool add_message(class MAIL_MESSAGE* message, bool posting_flag);
+    // The same, answering the stored message, or null when it could not be
+    // stored (it is deleted then, so the caller must not touch it again).
+    static class MAIL_MESSAGE* post_message(class MAIL_MESSAGE* message, bool posting_flag);
     // Normalises the texts (encoded line breaks; the subject one line),
     // marks the text file pending and puts the message into the first
     // deleted slot (freeing the old one) or at the end, with its id.

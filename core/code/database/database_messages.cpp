@@ -30,9 +30,6 @@ constexpr int32_t FILTER_CATEGORY_0 = 2013;
 constexpr int32_t FILTER_CATEGORY_2 = 2014;
 constexpr int32_t FILTER_CATEGORY_8 = 2020;
 
-// The recipient of the league-wide message of scope 3.
-constexpr int32_t RECIPIENT_WHOLE_LEAGUE = -1;
-
 constexpr const char* MESSAGES_FILE_NAME = "messages.dat";
 
 // Replaces every occurrence of what by with until none is left.
@@ -216,13 +213,10 @@ MESSAGE_RECIPIENT* DATABASE::find_message_recipient(int32_t message_id, int32_t 
     return nullptr;
 }
 
-bool DATABASE::add_message(MAIL_MESSAGE* message, bool posting_flag) {
-    DATABASE* database = gs_game_database;
-    if (message == nullptr) return false;
-    if (database == nullptr || !database->store_message(message)) {
-        delete message;
-        return false;
-    }
+namespace {
+
+// Gives the stored message its inbox entries; false when an entry could not be stored.
+bool deliver_message(DATABASE* database, MAIL_MESSAGE* message, bool posting_flag) {
     replace_until_gone(message->body, "\n ", "\n");
 
     const bool personal = message->scope == MESSAGE_SCOPE_PERSONAL;
@@ -252,6 +246,29 @@ bool DATABASE::add_message(MAIL_MESSAGE* message, bool posting_flag) {
         if (direct) raise_alert(*database, *message, *manager);
     }
     return complete;
+}
+
+}  // namespace
+
+bool DATABASE::add_message(MAIL_MESSAGE* message, bool posting_flag) {
+    DATABASE* database = gs_game_database;
+    if (message == nullptr) return false;
+    if (database == nullptr || !database->store_message(message)) {
+        delete message;
+        return false;
+    }
+    return deliver_message(database, message, posting_flag);
+}
+
+MAIL_MESSAGE* DATABASE::post_message(MAIL_MESSAGE* message, bool posting_flag) {
+    DATABASE* database = gs_game_database;
+    if (message == nullptr) return nullptr;
+    if (database == nullptr || !database->store_message(message)) {
+        delete message;
+        return nullptr;
+    }
+    deliver_message(database, message, posting_flag);
+    return message;
 }
 
 // --- Queries ------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 // derived object.
 #pragma once
 
-#include "news/roster_letters.h"
+#include "news/news_services.h"
 
 class DEVELOPMENT_PLAYER_SERVICES : public NEWS_PLAYER_SERVICES {
 public:

@@ -49,6 +49,10 @@ constexpr int32_t MESSAGE_SENDER_PLAYER = 2;
 constexpr int32_t MESSAGE_SENDER_LEAGUE = 3;
 constexpr int32_t MESSAGE_SENDER_NEWS_SERVICE = 5;
 
+// The recipient of a news article addressed to every manager of the league
+// in its first league slot.
+constexpr int32_t RECIPIENT_WHOLE_LEAGUE = -1;
+
 // Actions other than a trade id (positive).
 constexpr int32_t MESSAGE_ACTION_NONE = 0;
 constexpr int32_t MESSAGE_ACTION_CONTRACT_OPTION = -2;

@@ -27,15 +27,22 @@ void TRADE::clear() {
     }
 }
 
-bool TRADE::add_player_to_side(int32_t side, int32_t player_id) {
+bool TRADE::add_player_id(int32_t side, int32_t player_id, int32_t* slot) {
     if (!valid_side(side) || player_id <= 0) return false;
-    for (int32_t& slot : player_ids[side]) {
-        if (slot == 0) {
-            slot = player_id;
+    for (int32_t i = 0; i < TRADE_PLAYER_SLOTS; ++i) {
+        if (player_ids[side][i] == 0) {
+            player_ids[side][i] = player_id;
+            if (slot != nullptr) *slot = i;
             return true;
         }
     }
     return false;
+}
+
+void TRADE::remove_player_id(int32_t player_id) {
+    for (auto& side : player_ids)
+        for (int32_t& slot : side)
+            if (slot == player_id) slot = 0;
 }
 
 bool TRADE::contains_player(int32_t player_id) const {

@@ -36,9 +36,13 @@ public:
     // Empties both sides: the player slots, the pick slots and the cash;
     // the team ids, the date and the state flags stay.
     void clear();
-    // Puts the id into the first empty slot of the side; false for a side
-    // other than 0 or 1, an id below 1, or when all ten slots are used.
-    bool add_player_to_side(int32_t side, int32_t player_id);
+    // Puts the id into the first empty slot of the side (its index into
+    // slot when given); false for a side other than 0 or 1, an id below 1,
+    // or when all ten slots are used.
+    bool add_player_id(int32_t side, int32_t player_id, int32_t* slot = nullptr);
+    bool add_player_to_side(int32_t side, int32_t player_id) { return add_player_id(side, player_id); }
+    // Clears every player slot of both sides that holds the id.
+    void remove_player_id(int32_t player_id);
     // Any of the twenty player slots holds the id (ids below 1 never match).
     bool contains_player(int32_t player_id) const;
     // The side gives at least one player.
@@ -53,6 +57,15 @@ public:
     // Not waiting for waivers, and some side that gives players belongs to a
     // league past its trading deadline without a waiver period.
     bool is_blocked_by_deadline() const;
+
+    // --- The computer's view of a trade (trade_evaluation.cpp) ----------------
+    // The least form the letters need until the trade engine judges trades:
+    // the grade -9..5 the side's team gives the trade (what it receives
+    // against what it gives, by the players' overall values, picks and cash),
+    // and whether the trade may be made (every player exists and is active;
+    // with strict, also none is retired or injured beyond day-to-day).
+    int32_t evaluate_side(int32_t side) const;
+    bool is_legal(bool strict) const;
 
     int32_t team_ids[TRADE_SIDES] = {};                                   // 0 none
     int32_t player_ids[TRADE_SIDES][TRADE_PLAYER_SLOTS] = {};             // 0 empty slot

@@ -73,6 +73,10 @@ constexpr int32_t LEAGUE_RATING_LEVEL_ROWS = 4;
 constexpr int32_t LEAGUE_RATING_LEVEL_GROUPS = 14;
 constexpr int32_t LEAGUE_EVOLUTION_ITEMS = 29;
 
+// The publication that issues the yearly top 100 prospects list (its article
+// and the players' history lines name it).
+inline constexpr const char* TOP_PROSPECTS_PUBLICATION = "Diamond Scouting Digest";
+
 // The counting league totals of a level that a league without totals of its
 // own plays with.
 struct LEAGUE_LEVEL_TOTALS {
@@ -122,6 +126,28 @@ public:
     // True when the team is one of the two teams of any playoff series the
     // league holds (any round, eliminated teams too, until the series are cleared).
     bool is_playoff_team(int32_t team_id) const;
+
+    // --- Accomplishments, evolution and the league's clubs and free agents (league_news_records.cpp) ---
+    // Records a dated accomplishment of the type (1..17) with the number, three
+    // game figures and the opponent team id; nothing for a fill-in player.
+    // The player's performance morale rises by 50 for types 1 to 3, by 150
+    // otherwise; types 9 to 16 also write his history line ("Collects his
+    // 3000th career <league> hit!").
+    void add_accomplishment(int32_t type, int32_t player_id, int32_t team_id, int32_t year, int32_t number,
+                            int32_t figure1, int32_t figure2, int32_t figure3, int32_t opponent_team_id);
+    // The number of recorded accomplishments of the type.
+    int32_t count_accomplishments(int32_t type) const;
+    // Appends a dated line of the league's evolution list (the change type,
+    // the value's low 8 bits).
+    void add_evolution_entry(const char* text, uint8_t change_type, int32_t value);
+    // Fills the list (TEAM*, not owned) with the league's clubs in
+    // sub-league, division and slot order.
+    void get_teams(PTRARRAY& list) const;
+    // Fills the list (PLAYER*, not owned) with the free agents who may sign
+    // in the league: players without a club, flagged free agents, neither
+    // retired nor deleted, of this league or of none. The least form until
+    // free agency lists its own market.
+    void get_free_agents(PTRARRAY& list) const;
 
     // --- Service classes of a player (league_service_time.cpp) --------------------------
     // Tests of the league's rules on the player's major league service

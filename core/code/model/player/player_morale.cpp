@@ -119,7 +119,7 @@ void PLAYER::apply_morale_event(int32_t type) {
             if (!at_once && random_1_to_n(3000) >= w) break;
             if (has_recent_event(MORALE_DEMANDED_TRADE)) break;
             PLAYER_SERVICES& services = player_services();
-            services.send_player_personal_message(*this, *team);
+            services.send_player_complaint_letter(*this, *team);
             apply_morale_event(MORALE_DEMANDED_TRADE);
             services.start_storyline(STORYLINE_TRIGGER_MORALE_EVENT, nullptr, lookups().league(league_id),
                                      this);

@@ -65,24 +65,24 @@ void PLAYER_SERVICES::send_drug_suspension_news(PLAYER&, TEAM*) {
 
 void PLAYER_SERVICES::send_suspension_letter(PLAYER&, bool) { record_stand_in("send_suspension_letter"); }
 
-void PLAYER_SERVICES::send_player_personal_message(PLAYER&, TEAM&) {
-    record_stand_in("send_player_personal_message");
+void PLAYER_SERVICES::send_player_complaint_letter(PLAYER&, TEAM&) {
+    record_stand_in("send_player_complaint_letter");
 }
 
-void PLAYER_SERVICES::post_fan_reaction_message(TEAM&, PLAYER&, int32_t) {
-    record_stand_in("post_fan_reaction_message");
+void PLAYER_SERVICES::send_fan_reaction_letter(TEAM&, PLAYER&, int32_t, bool, bool) {
+    record_stand_in("send_fan_reaction_letter");
 }
 
-void PLAYER_SERVICES::send_compensation_loss_message(PLAYER&, TEAM&, TEAM&, int32_t) {
-    record_stand_in("send_compensation_loss_message");
+void PLAYER_SERVICES::send_compensation_given_letter(PLAYER&, TEAM&, TEAM&, int32_t) {
+    record_stand_in("send_compensation_given_letter");
 }
 
-void PLAYER_SERVICES::send_compensation_award_message(PLAYER&, TEAM&, TEAM&, int32_t) {
-    record_stand_in("send_compensation_award_message");
+void PLAYER_SERVICES::send_compensation_received_letter(PLAYER&, TEAM&, TEAM&, int32_t) {
+    record_stand_in("send_compensation_received_letter");
 }
 
-void PLAYER_SERVICES::send_waiver_claim_withdrawn_message(TEAM&, TEAM&, PLAYER&) {
-    record_stand_in("send_waiver_claim_withdrawn_message");
+void PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM&, TEAM&, PLAYER&) {
+    record_stand_in("send_claim_withdrawn_letter");
 }
 
 // --- The text engine -----------------------------------------------------------------------

@@ -34,13 +34,6 @@ struct OFF_FIELD_INJURY;
 // The text of a category the text engine does not hold.
 inline constexpr const char* MISSING_CATEGORY_TEXT = "#Error: category not found";
 
-// The fans' reaction a move draws (PLAYER_SERVICES::post_fan_reaction_message).
-enum FAN_REACTION : int32_t {
-    FAN_REACTION_ACQUISITION = 0,  // "Fan Reaction to Acquisition of %n"
-    FAN_REACTION_LOSS = 1,         // "Fan Reaction to Loss of %n"
-    FAN_REACTION_EXTENSION = 2,    // "Fan Reaction to Extension for %n"
-};
-
 // Storyline triggers the players raise.
 enum PLAYER_STORYLINE_TRIGGER : int32_t {
     STORYLINE_TRIGGER_MORALE_EVENT = 33,
@@ -102,7 +95,8 @@ public:
     // A rumour about the negotiation, when an offer is submitted.
     virtual void send_negotiation_rumour_news(TEAM& team, PLAYER& player, LEAGUE* league,
                                               CONTRACT_OFFER& offer);
-    // A new injury as news (no game: the description quotes the incident).
+    // A new injury outside a game as news (record_flag: it names the
+    // injury's record, else the description quotes the incident).
     virtual void send_injury_news(PLAYER& player, TEAM& team, bool record_flag,
                                   const ZIRK_STRING& description);
     // A setback as news, and the trainer's letter about it.
@@ -123,18 +117,19 @@ public:
     // The letter on a suspension to the human manager of the player's team.
     virtual void send_suspension_letter(PLAYER& player, bool drug);
     // "Personal Message from " + position + " " + name to the team's human manager.
-    virtual void send_player_personal_message(PLAYER& player, TEAM& team);
-    // The fans' reaction mail of a human-run team (FAN_REACTION).
-    virtual void post_fan_reaction_message(TEAM& team, PLAYER& player, int32_t kind);
+    virtual void send_player_complaint_letter(PLAYER& player, TEAM& team);
+    // The fans' reaction to an acquisition, a loss or an extension of a
+    // player of impact level 3..6, to the team's human manager.
+    virtual void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool loss, bool extension);
     // The commissioner's word on a free-agent compensation: to the signing
     // team the pick of the round it loses, to the former team what it gets
     // (round 0: only the supplemental pick).
-    virtual void send_compensation_loss_message(PLAYER& player, TEAM& signing_team, TEAM& former_team,
+    virtual void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                                 int32_t round);
-    virtual void send_compensation_award_message(PLAYER& player, TEAM& signing_team, TEAM& former_team,
+    virtual void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                                  int32_t round);
     // To the claiming team: its waiver claim on the owner's player no longer holds.
-    virtual void send_waiver_claim_withdrawn_message(TEAM& owner_team, TEAM& claiming_team, PLAYER& player);
+    virtual void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
 
     // --- Player development ------------------------------------------------------
     // A ratings setback of the player (the stronger form when severe); the

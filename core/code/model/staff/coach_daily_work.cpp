@@ -128,7 +128,7 @@ void complete_task(COACH& coach, COACH_SERVICES& services) {
             PLAYER* player = database.get_player(task.data);
             if (player == nullptr) break;
             SCOUTING_REPORT* report = make_report(coach, player->id, false, services);
-            services.send_player_scouting_letter(*player, coach, report);
+            services.send_scout_shortlist_letter(*player, coach, report);
             break;
         }
         case SCOUTING_TASK_TEAM:

@@ -106,7 +106,7 @@ bool reply_goes(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
 
 void send_reply(const COACH_CONTRACT& offer, COACH& coach, int32_t kind, COACH_SERVICES& services) {
     if (kind != COACH_REPLY_SALARY_TOO_LOW && !reply_goes(offer, services)) return;
-    services.send_coach_offer_reply_letter(services.database.get_team(offer.organization_id), coach, kind);
+    services.send_staff_offer_answer_letter(services.database.get_team(offer.organization_id), coach, kind);
 }
 
 bool league_state_is(const LEAGUE* league, uint8_t a, uint8_t b) {

@@ -184,13 +184,13 @@ const PTRARRAY* COACH_SERVICES::collect_draft_pool(LEAGUE& league) {
 
 // --- Letters ----------------------------------------------------------------------------------
 
-void COACH_SERVICES::send_coach_offer_reply_letter(TEAM* organization, COACH& coach, int32_t kind) {
+void COACH_SERVICES::send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t kind) {
     (void)organization;
     (void)coach;
     (void)kind;
 }
 
-void COACH_SERVICES::send_player_scouting_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) {
+void COACH_SERVICES::send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) {
     (void)player;
     (void)coach;
     (void)report;

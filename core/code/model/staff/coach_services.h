@@ -130,8 +130,8 @@ public:
     virtual const PTRARRAY* collect_draft_pool(LEAGUE& league);
 
     // --- Letters ------------------------------------------------------------------
-    virtual void send_coach_offer_reply_letter(TEAM* organization, COACH& coach, int32_t kind);
-    virtual void send_player_scouting_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report);
+    virtual void send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t kind);
+    virtual void send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report);
     virtual void send_advance_scouting_letter(COACH& coach,
                                               const int32_t (&series)[COACH_NEXT_SERIES_VALUES]);
     virtual void send_nation_discovery_letter(PLAYER& player, COACH& coach, NATION& nation,

@@ -472,9 +472,5 @@ void TEAM::update_fans_for_player_move(PLAYER& player, bool leaving, bool extens
     finances.fan_modifier =
         static_cast<int16_t>(std::clamp<int32_t>(finances.fan_modifier + change, INT16_MIN, INT16_MAX));
     if (level >= 5) apply_morale_event_to_roster(leaving ? MORALE_STAR_LEFT : MORALE_STAR_JOINED);
-    if (human_team != 0) {
-        const int32_t kind =
-            extension ? FAN_REACTION_EXTENSION : (leaving ? FAN_REACTION_LOSS : FAN_REACTION_ACQUISITION);
-        player_services().post_fan_reaction_message(*this, player, kind);
-    }
+    if (human_team != 0) player_services().send_fan_reaction_letter(*this, player, level, leaving, extension);
 }

@@ -425,11 +425,11 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
             }
             if (round > 0) {
                 draft.add_traded_pick(team_id, former->team_id, round, 0);
-                if (human_team != 0) events.send_compensation_loss_message(*player, *this, *former, round);
+                if (human_team != 0) events.send_compensation_given_letter(*player, *this, *former, round);
                 if (former->human_team != 0)
-                    events.send_compensation_award_message(*player, *this, *former, round);
+                    events.send_compensation_received_letter(*player, *this, *former, round);
             } else if (former->human_team != 0) {
-                events.send_compensation_award_message(*player, *this, *former, 0);
+                events.send_compensation_received_letter(*player, *this, *former, 0);
             }
             const int32_t value = (compensation_class + 1) * 1000 - former->get_last_win_pct_x1000();
             draft.add_supplemental_pick(former->team_id, value);
@@ -546,7 +546,7 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
         player.claimed_team_id = 0;
         player.irrevocable_waivers = 0;
         if (claiming != nullptr && claiming->human_team != 0)
-            player_services().send_waiver_claim_withdrawn_message(*this, *claiming, player);
+            player_services().send_claim_withdrawn_letter(*this, *claiming, player);
     }
     player.is_active = 1;
 

@@ -6,6 +6,7 @@
 #include "development/development_player_services.h"
 #include "development/player_generator.h"
 #include "model/player/player_services.h"
+#include "news/news_services.h"
 #include "simulation/day/day_services.h"
 
 namespace {
@@ -24,6 +25,8 @@ void install_game_model_services() {
     // through its cache.
     install_game_database_lookups();
     install_player_services(&game_model_player_services());
+    // The storylines' suspension letter.
+    install_news_services();
     // A nation's new players; the storylines' talent changes.
     install_development_services();
     // The day driver's neighbours: the owners' operations, stand-ins until they exist.

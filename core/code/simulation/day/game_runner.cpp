@@ -10,6 +10,7 @@
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "news/articles.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ PLAYER* WORLD_GAME_SERVICES::create_player_for_position(TEAM& team, LEAGUE& leag
     database->add_player(player);
     if (!team.add_player(player, nullptr, 0, true, true, true)) return nullptr;
     return player;
+}
+
+void WORLD_GAME_SERVICES::crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) {
+    (void)winner_team_id;
+    DATABASE* database = gs_game_database;
+    if (database == nullptr) return;
+    TEAM* visitors = database->get_team(game.away_team);
+    TEAM* home = database->get_team(game.home_team);
+    if (visitors == nullptr || home == nullptr) return;
+    send_playoff_game_news(league, *visitors, *home, game.runs0, game.runs1, nullptr);
 }
 
 WORLD_GAME_SERVICES& world_game_services() {

@@ -23,6 +23,8 @@ public:
     // A new professional player for the position, stored in the database and
     // signed to the team's active roster; null when none could be made.
     PLAYER* create_player_for_position(TEAM& team, LEAGUE& league, int32_t position) override;
+    // The championship article of the game that decided the final.
+    void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) override;
 };
 
 // The services of games of the loaded world.

@@ -22,7 +22,7 @@ using record_world::RECORD_WORLD;
 
 class RECORDED_EVENTS : public record_world::RECORDED_PLAYER_SERVICES {
 public:
-    void send_player_personal_message(PLAYER& player, TEAM& team) override {
+    void send_player_complaint_letter(PLAYER& player, TEAM& team) override {
         calls.push_back("message " + std::to_string(player.id) + " to " + std::to_string(team.team_id));
     }
     bool start_storyline(int32_t trigger, TEAM*, LEAGUE* league, PLAYER* player) override {

@@ -306,7 +306,7 @@ TEST_F(FINANCES, AStarsMoveReachesTheRosterAndAHumanTeamsFans) {
     team->human_team = 1;
     team->update_fans_for_player_move(star, true, false);
     EXPECT_EQ(teammate.morale_team_transactions, -(20 + teammate.personality_play_for_winner / 5));
-    EXPECT_EQ(services.stand_in_calls["post_fan_reaction_message"], 1);
+    EXPECT_EQ(services.stand_in_calls["send_fan_reaction_letter"], 1);
 }
 
 TEST_F(FINANCES, AveragesAndTheVeteranCore) {

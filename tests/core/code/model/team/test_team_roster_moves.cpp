@@ -441,8 +441,8 @@ TEST_F(COMPENSATION, HumanRunTeamsHearOfIt) {
     offer.years = 1;
     PLAYER& player = departing(3);
     ASSERT_TRUE(parent->add_player(&player, &offer, 0, true, false, false));
-    EXPECT_EQ(services.stand_in_calls["send_compensation_loss_message"], 1);
-    EXPECT_EQ(services.stand_in_calls["send_compensation_award_message"], 1);
+    EXPECT_EQ(services.stand_in_calls["send_compensation_given_letter"], 1);
+    EXPECT_EQ(services.stand_in_calls["send_compensation_received_letter"], 1);
     install_player_services(nullptr);
 }
 

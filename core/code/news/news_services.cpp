@@ -1,0 +1,111 @@
+// The records' services answered by the news layer's letters and articles.
+#include "news/news_services.h"
+
+#include "database/database.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
+#include "news/articles.h"
+#include "news/letters.h"
+#include "news/news_composing.h"
+
+void NEWS_PLAYER_SERVICES::send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league,
+                                                    CONTRACT_OFFER& offer) {
+    ::send_offer_answer_letter(team, player, league, offer);
+}
+
+void NEWS_PLAYER_SERVICES::send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league,
+                                                    CONTRACT_OFFER& new_offer, CONTRACT_OFFER& earlier_offer) {
+    ::send_better_offer_letter(player, team, league, new_offer, earlier_offer);
+}
+
+void NEWS_PLAYER_SERVICES::send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league,
+                                                      CONTRACT_OFFER& offer) {
+    ::send_signing_thanks_letter(player, team, league, offer);
+}
+
+void NEWS_PLAYER_SERVICES::send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) {
+    ::send_signed_elsewhere_letter(team, player, new_team);
+}
+
+void NEWS_PLAYER_SERVICES::send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer,
+                                             bool immediate) {
+    ::send_signing_news(team, player, league, offer, immediate);
+}
+
+void NEWS_PLAYER_SERVICES::send_injury_news(PLAYER& player, TEAM& team, bool record_flag,
+                                            const ZIRK_STRING& description) {
+    ::send_injury_news(player, team, nullptr, nullptr, record_flag, description);
+}
+
+void NEWS_PLAYER_SERVICES::send_injury_setback_news(PLAYER& player, TEAM& team) {
+    ::send_injury_setback_news(player, team);
+}
+
+void NEWS_PLAYER_SERVICES::send_injury_setback_letter(PLAYER& player, TEAM& team) {
+    ::send_injury_setback_letter(player, team);
+}
+
+void NEWS_PLAYER_SERVICES::send_player_role_letter(PLAYER& player, HUMAN_MANAGER& manager, bool trade_demand) {
+    ::send_player_role_letter(player, manager, trade_demand);
+}
+
+void NEWS_PLAYER_SERVICES::send_player_extension_letter(PLAYER& player, HUMAN_MANAGER& manager) {
+    ::send_player_extension_letter(player, manager);
+}
+
+void NEWS_PLAYER_SERVICES::send_player_retirement_letter(PLAYER& player, HUMAN_MANAGER& manager) {
+    ::send_player_retirement_letter(player, manager);
+}
+
+void NEWS_PLAYER_SERVICES::send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league) {
+    ::send_retirement_news(team, player, league);
+}
+
+void NEWS_PLAYER_SERVICES::send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league) {
+    ::send_unhappy_player_news(player, team, league);
+}
+
+void NEWS_PLAYER_SERVICES::send_drug_suspension_news(PLAYER& player, TEAM* team) {
+    ::send_drug_suspension_news(player, team);
+}
+
+void NEWS_PLAYER_SERVICES::send_suspension_letter(PLAYER& player, bool drug) { ::send_suspension_letter(player, drug); }
+
+void NEWS_PLAYER_SERVICES::send_player_complaint_letter(PLAYER& player, TEAM& team) {
+    if (HUMAN_MANAGER* manager = news::find_manager(news::club_manager(team)))
+        ::send_player_complaint_letter(player, *manager);
+}
+
+void NEWS_PLAYER_SERVICES::send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool loss,
+                                                    bool extension) {
+    ::send_fan_reaction_letter(team, player, level, loss, extension);
+}
+
+void NEWS_PLAYER_SERVICES::send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
+                                                          int32_t round) {
+    ::send_compensation_given_letter(player, signing_team, former_team, round);
+}
+
+void NEWS_PLAYER_SERVICES::send_compensation_received_letter(PLAYER& player, TEAM& signing_team,
+                                                             TEAM& former_team, int32_t round) {
+    ::send_compensation_received_letter(player, signing_team, former_team, round);
+}
+
+void NEWS_PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
+    ::send_claim_withdrawn_letter(waiving_team, claiming_team, player);
+}
+
+void NEWS_COACH_SERVICES::send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t answer) {
+    if (organization != nullptr) ::send_staff_offer_answer_letter(*organization, coach, answer);
+}
+
+void NEWS_COACH_SERVICES::send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) {
+    ::send_scout_shortlist_letter(player, coach, report);
+}
+
+void install_news_services() {
+    DATABASE::storyline_services.send_suspension_letter = [](PLAYER& player) {
+        ::send_suspension_letter(player, false);
+    };
+}

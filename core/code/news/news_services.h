@@ -1,0 +1,56 @@
+// The services through which the records reach the news layer's letters and articles: the players' and
+// teams' services (installed over the database's when a world loads), the coaches' letters, and the
+// storylines' suspension letter.
+#pragma once
+
+#include <cstdint>
+
+#include "database/database_player_services.h"
+#include "model/staff/coach_services.h"
+
+// The game database's player services with the letters and news of the news
+// layer; the development layer derives from it (install_game_model_services
+// installs the most derived).
+class NEWS_PLAYER_SERVICES : public GAME_DATABASE_PLAYER_SERVICES {
+public:
+    void send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer) override;
+    void send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& new_offer,
+                                  CONTRACT_OFFER& earlier_offer) override;
+    void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& offer) override;
+    void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) override;
+    void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer,
+                           bool immediate) override;
+    void send_injury_news(PLAYER& player, TEAM& team, bool record_flag, const ZIRK_STRING& description) override;
+    void send_injury_setback_news(PLAYER& player, TEAM& team) override;
+    void send_injury_setback_letter(PLAYER& player, TEAM& team) override;
+    void send_player_role_letter(PLAYER& player, HUMAN_MANAGER& manager, bool trade_demand) override;
+    void send_player_extension_letter(PLAYER& player, HUMAN_MANAGER& manager) override;
+    void send_player_retirement_letter(PLAYER& player, HUMAN_MANAGER& manager) override;
+    void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league) override;
+    void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league) override;
+    void send_drug_suspension_news(PLAYER& player, TEAM* team) override;
+    void send_suspension_letter(PLAYER& player, bool drug) override;
+    // The letter goes to the team's human manager; nothing for a computer-run team.
+    void send_player_complaint_letter(PLAYER& player, TEAM& team) override;
+    void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool loss, bool extension) override;
+    void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
+                                        int32_t round) override;
+    void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
+                                           int32_t round) override;
+    void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
+};
+
+// The coaches' services of a daily pass with the news layer's letters: the
+// answer to a staff offer and the scout's shortlist report. A day driver
+// that runs the coaches' pass makes one of these instead of the plain
+// COACH_SERVICES.
+class NEWS_COACH_SERVICES : public COACH_SERVICES {
+public:
+    using COACH_SERVICES::COACH_SERVICES;
+    void send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t answer) override;
+    void send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) override;
+};
+
+// Installs what the database asks of the news layer: the storylines'
+// suspension letter (no drug test).
+void install_news_services();

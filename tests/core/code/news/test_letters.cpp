@@ -1,0 +1,277 @@
+// The letters to the human general managers: staff and job letters, trade, waiver and roster letters,
+// contract and draft letters, and the letters of owners, players and scouts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "letters_world.h"
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/trade.h"
+#include "model/league/draft.h"
+#include "model/scouting/scouting_report.h"
+#include "model/staff/coach.h"
+#include "model/team/team_identity.h"
+#include "news/letters.h"
+#include "news/message_recipient.h"
+
+namespace {
+
+using news_test::LETTERS_WORLD;
+
+class Letters : public LETTERS_WORLD {
+protected:
+    std::string tag(int32_t id, bool full) const { return db->get_player(id)->get_link_tag(full).c_str(); }
+    std::string club(int32_t id) const { return get_link_tag(*db->get_team(id), true, false).c_str(); }
+    const MESSAGE_RECIPIENT* entry_of(int32_t message_id) const {
+        return db->find_message_recipient(message_id, manager()->id);
+    }
+    // A Double A affiliate of team 1 (team 3), no human manager.
+    TEAM* add_affiliate() {
+        auto* affiliate = new TEAM(ZIRK_STRING("Dunmore"), ZIRK_STRING("DUN"), ZIRK_STRING("Ducks"));
+        affiliate->league_id = 1;
+        affiliate->level = 3;
+        affiliate->parent_team_id = 1;
+        db->add_team(affiliate);
+        return affiliate;
+    }
+};
+
+TEST_F(Letters, JobOffersPromotionsAndStaffLetters) {
+    ASSERT_TRUE(load_marker_texts({10, 11, 399, 400}));
+    TEAM* affiliate = add_affiliate();
+    send_job_offer_letter(*manager(), *affiliate);
+    EXPECT_EQ(subject(0), "Job Offer (Double A) From The Dunmore Ducks");
+    EXPECT_EQ(body(0), "C400");
+    EXPECT_EQ(message(0)->action, MESSAGE_ACTION_JOB_OFFER);
+    ASSERT_NE(entry_of(message(0)->id), nullptr);
+    EXPECT_EQ(entry_of(message(0)->id)->response_needed, 1);
+    send_job_offer_letter(*manager(), *team(2));
+    EXPECT_EQ(subject(1), "Job Offer From The Harbor Hawks");
+    EXPECT_EQ(body(1), "C399");
+
+    manager()->team_id = affiliate->team_id;
+    send_promotion_letter(*manager());
+    EXPECT_EQ(last()->action, 0);
+    EXPECT_EQ(entry_of(last()->id)->response_needed, 0);
+    EXPECT_NE(body(2).find("promote you to the " + club(affiliate->team_id) + ", our Double A affiliate in the "),
+              std::string::npos);
+    manager()->team_id = 1;
+
+    // The affiliate has no manager of its own: its parent's manager reads the letter.
+    send_staff_leaving_letter(*affiliate, "Sam Coach");
+    EXPECT_EQ(last()->recipient_manager_id, manager()->id);
+    EXPECT_EQ(subject(3), "Dunmore Ducks Personnel Leaving");
+    EXPECT_EQ(body(3), "The Office of the Commissioner has informed you that the following staff members of the " +
+                           club(affiliate->team_id) + " (FL, AA) have left the team because their contracts ran "
+                                                      "out:\n\nSam Coach");
+
+    // A computer-run club gets no answer to its staff offer.
+    send_staff_offer_answer_letter(*team(2), *coach(1), 0);
+    EXPECT_EQ(count(), 4);
+    send_staff_offer_answer_letter(*team(1), *coach(1), 5);
+    EXPECT_EQ(body(4), "Dear Sir,\nthat was a fine offer, I prefer it at the moment!\n\nRegards,\n" +
+                           std::string(coach(1)->get_link_tag(true).c_str()));
+
+    league->next_draft_type = DRAFT_INAUGURAL;
+    send_manager_hired_news(*team(1), *manager(), league, sub_league);
+    EXPECT_EQ(subject(5), "C11");
+    EXPECT_EQ(body(5),
+              "C10\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper to show off his "
+              "skills.");
+    EXPECT_EQ(last()->league_ids[0], 1);
+}
+
+class TradeLetters : public Letters {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Letters::SetUp());
+        // Team 2 proposes to team 1's manager... the proposer is the human club 1.
+        trade.trade_id = 7;
+        trade.team_ids[0] = 1;
+        trade.team_ids[1] = 2;
+        player(1)->values.overall_value = 100;
+        player(2)->values.overall_value = 160;
+        trade.add_player_id(0, 1);
+        trade.add_player_id(1, 2);
+    }
+    TRADE trade;
+};
+
+TEST_F(TradeLetters, AnAcceptedProposalAndTheItemsOfASide) {
+    trade.draft_pick_rounds[0][0] = 2;
+    trade.draft_pick_rounds[0][1] = 3;
+    trade.cash[0] = 1500000;
+    send_trade_answer_letter(*team(2), *team(1), trade, 3);
+    EXPECT_EQ(subject(0), "Reaction to Trade Proposal from Harbor: ACCEPTED!");
+    EXPECT_EQ(last()->action, 7);
+    EXPECT_EQ(entry_of(last()->id)->response_needed, 1);
+    const std::string text = body(0);
+    EXPECT_NE(text.find("the general manager of the <Harbor:team#2> that he accepts your trade prosposal. He said: "
+                        "\"That is a fair offer, so let's get this trade done now.\"\n\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("would send 30-year-old first baseman " + tag(1, true) +
+                        ", a 2nd round draft pick and $1,500,000 in cash to the "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("getting 25-year-old starting pitcher " + tag(2, true) + " in return."), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\n\nYou have 14 days to complete or reject the trade. Use the controls below."));
+
+    TRADE lone;
+    lone.add_player_id(0, 1);
+    lone.draft_pick_rounds[0][2] = 2;
+    EXPECT_EQ(describe_trade_side(lone, 0), "30-year-old first baseman " + tag(1, true) + " and a 2nd round draft pick");
+    EXPECT_EQ(describe_trade_side(lone, 1), "nothing");
+}
+
+TEST_F(TradeLetters, ARejectionSuggestsThePlayersThatMakeTheDealWork) {
+    // Team 1's grade by its values: receiving 100 and giving 160 gives -4.
+    send_trade_answer_letter(*team(2), *team(1), trade, -4);
+    EXPECT_EQ(subject(0), "Reaction to Trade Proposal from Harbor: NO WAY!");
+    EXPECT_NE(body(0).find("However, you do not have a player on your roster who alone would make this deal work!"),
+              std::string::npos)
+        << body(0);
+    EXPECT_EQ(body(0).find("14 days"), std::string::npos);
+
+    // Players of the proposer: 70 makes the grade 0, 150 makes it 5 (too good to suggest), 40 -1.
+    for (int32_t value : {40, 70, 150}) {
+        PLAYER* extra = add_player("Ned", ("V" + std::to_string(value)).c_str(), 1, 28, 6);
+        extra->values.overall_value = static_cast<int16_t>(value);
+        team(1)->roster[value / 10] = extra->id;
+    }
+    send_trade_answer_letter(*team(2), *team(1), trade, -4);
+    const std::string text = body(1);
+    EXPECT_NE(text.find(" However, if you'd add any of the following players, we'd have a deal: 28-year-old "
+                        "shortstop " +
+                        tag(4, true) + ".\""),
+              std::string::npos)
+        << text;
+
+    for (int32_t i = 0; i < 12; ++i) {
+        PLAYER* extra = add_player("Lou", ("W" + std::to_string(i)).c_str(), 1, 28, 6);
+        extra->values.overall_value = 70;
+        team(1)->roster[20 + i] = extra->id;
+    }
+    send_trade_answer_letter(*team(2), *team(1), trade, -4);
+    const std::string many = body(2);
+    size_t suggested = 0;
+    for (size_t at = many.find("-year-old shortstop"); at != std::string::npos;
+         at = many.find("-year-old shortstop", at + 1))
+        ++suggested;
+    EXPECT_EQ(suggested, 10u);
+}
+
+TEST_F(TradeLetters, WaiverAndRosterLetters) {
+    player(2)->days_on_waivers_left = 3;
+    send_waiver_claim_letter(*team(1), *team(2), *player(2));
+    EXPECT_EQ(subject(0), "Harbor Hawks has claimed Al Brown");
+    EXPECT_NE(body(0).find("have claimed " + tag(2, false) + ".  You have 3 days left to remove him"), std::string::npos)
+        << body(0);
+
+    TEAM* affiliate = add_affiliate();
+    send_roster_moves_letter(*affiliate);  // no manager of its own: not written
+    EXPECT_EQ(count(), 1);
+    affiliate->players_received_text = "Joe Smith";
+    send_roster_moves_letter(*affiliate);
+    EXPECT_EQ(count(), 1);
+    EXPECT_STREQ(affiliate->players_received_text.c_str(), "Joe Smith");
+    affiliate->human_team = 1;
+    affiliate->human_id = manager()->id;
+    send_roster_moves_letter(*affiliate);
+    ASSERT_EQ(count(), 2);
+    EXPECT_TRUE(body(1).starts_with("Good morning, Pat,\n"));
+    EXPECT_NE(body(1).find("Players received:\nJoe Smith\nSincerely,\nthe general manager of the " + club(1)),
+              std::string::npos)
+        << body(1);
+    EXPECT_EQ(affiliate->players_received_text.get_length(), 0);
+}
+
+TEST_F(Letters, ContractAnswersAndDraftLetters) {
+    ASSERT_TRUE(load_marker_texts({120, 121, 129}));
+    CONTRACT_OFFER offer;
+    offer.answer_code = 2;
+    const int32_t patience = player(1)->get_negotiation_patience(1);
+    offer.negotiation_round = static_cast<int16_t>(patience - 1);
+    send_offer_answer_letter(*team(1), *player(1), league, offer);
+    EXPECT_EQ(subject(0), "C121");
+    EXPECT_EQ(body(0), "C129\n\nPS: I am getting impatient. The next offer could be the last I'm listening to!");
+    offer.negotiation_round = static_cast<int16_t>(patience - 2);
+    send_offer_answer_letter(*team(1), *player(1), league, offer);
+    EXPECT_EQ(body(1), "C129");
+    offer.answer_code = 4;
+    send_offer_answer_letter(*team(1), *player(1), league, offer);
+    ASSERT_EQ(count(), 3);
+    EXPECT_EQ(subject(2), "");
+    EXPECT_EQ(body(2), "");
+
+    send_team_option_letter(*team(1), *player(1), false);
+    EXPECT_EQ(last()->action, MESSAGE_ACTION_CONTRACT_OPTION);
+    EXPECT_EQ(last()->player_ids[0], 1);
+
+    PLAYER* late = add_player("Tim", "Late", 1, 21, 6);
+    late->draft_round = 6;
+    late->draft_pick = 12;
+    PLAYER* supplemental = add_player("Sid", "Supp", 1, 21, 6);
+    supplemental->draft_round = 1;
+    supplemental->draft_supplemental = 1;
+    team(1)->unsigned_draft_picks.add(new int32_t(late->id));
+    team(1)->unsigned_draft_picks.add(new int32_t(supplemental->id));
+    send_unsigned_picks_letter(*team(1));
+    EXPECT_TRUE(body(4).ends_with(std::string(late->get_link_tag(false).c_str()) +
+                                  ", Round 6, Pick 12 (No compensation pick!)\n" +
+                                  supplemental->get_link_tag(false).c_str() + ", Round 1 (Supplemental Pick)\n"))
+        << body(4);
+    for (int32_t i = 0; i < team(1)->unsigned_draft_picks.get_count(); ++i)
+        delete team(1)->unsigned_draft_picks.get_as<int32_t>(i);
+    team(1)->unsigned_draft_picks.remove_all();
+}
+
+TEST_F(Letters, OwnerFanPlayerAndScoutLetters) {
+    send_season_goal_letter(*team(1));
+    EXPECT_TRUE(body(0).starts_with("Pat,\n\nI have now decided on the goal"));
+    EXPECT_TRUE(body(0).ends_with("Good Luck!\nThe Owner")) << body(0);
+
+    send_fan_reaction_letter(*team(1), *player(1), 6, true, false);
+    EXPECT_EQ(body(1), "Our fans are shocked that you did not keep " + tag(1, false) +
+                           " on the team!\nThe overall fan interest almost crashed!");
+    EXPECT_EQ(subject(1), "Fan Reaction to Loss of Joe Smith");
+
+    player(2)->suspension_games_left = 4;
+    send_suspension_letter(*player(2), false);  // team 2 is computer-run
+    EXPECT_EQ(count(), 2);
+    send_suspension_letter(*player(1), true);
+    EXPECT_EQ(subject(2), "1B Joe Smith Suspended");
+
+    send_sim_results_letter(*team(2), db->world->current_date);
+    EXPECT_EQ(body(3), "");
+    team(1)->email_text = "Won 4 of 6.";
+    send_sim_results_letter(*team(1), db->world->current_date);
+    EXPECT_EQ(body(4), "Hello Pat,\n\nWon 4 of 6.");
+
+    ASSERT_TRUE(load_marker_texts({81, 82}));
+    coach(1)->team_id = 1;
+    SCOUTING_REPORT report;
+    report.current_grade = 62;
+    report.potential_grade = 70;
+    report.league_id = 1;
+    db->world->overall_rating_display = 0;
+    player(1)->age = 27;
+    send_scout_shortlist_letter(*player(1), *coach(1), &report);
+    EXPECT_TRUE(manager()->is_shortlisted(1));
+    EXPECT_EQ(subject(5), "C82");
+    EXPECT_EQ(body(5), "C81\n\n");  // the season sentence of a player without games is a blank
+    // The evaluation reaches the body category as its text argument.
+    ASSERT_TRUE(load_texts("<TEXT_CATEGORY id=\"81\"><TEXT_OBJECT id=\"8101\" text=\"[%string1]\"/></TEXT_CATEGORY>"));
+    send_scout_shortlist_letter(*player(1), *coach(1), &report);
+    EXPECT_TRUE(body(6).starts_with("His current ability is rated as 3.5 stars, relative to the FL.  Joe has been "
+                                    "added to your player shortlist."))
+        << body(6);
+    player(1)->age = 26;
+    db->world->overall_rating_display = 1;
+    send_scout_shortlist_letter(*player(1), *coach(1), &report);
+    EXPECT_TRUE(body(7).starts_with("His current ability is rated as a 62 out of 80, relative to the FL. His potential, "
+                                    "again relative to the FL, is  70 out of 80."))
+        << body(7);
+}
+
+}  // namespace
