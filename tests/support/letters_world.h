@@ -68,7 +68,8 @@ protected:
         std::string body;
         for (int32_t id : ids) {
             const std::string n = std::to_string(id);
-            body += "<TEXT_CATEGORY id=\"" + n + "\"><TEXT_OBJECT id=\"" + n + "01\" text=\"C" + n + "\"/></TEXT_CATEGORY>";
+            body += "<TEXT_CATEGORY id=\"" + n + "\"><TEXT_OBJECT id=\"" + n + "01\" text=\"C" + n +
+                    "\"/></TEXT_CATEGORY>";
         }
         return load_texts(body);
     }

@@ -62,7 +62,8 @@ void send_batting_title_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_lea
 // leader gets the batting title unless he won the triple crown or had the
 // .400 article.
 void send_batting_leader_news(PLAYER* const* average_leaders, const double* averages, int32_t count,
-                              bool triple_crown, LEAGUE* league, SUB_LEAGUE* sub_league, double league_average);
+                              bool triple_crown, LEAGUE* league, SUB_LEAGUE* sub_league,
+                              double league_average);
 // Hall of Fame induction; the caller fills the player's pitching scratch
 // totals with his career totals first.
 void send_player_career_news(PLAYER& player, LEAGUE* league);
@@ -101,8 +102,8 @@ void send_league_event_news(int32_t event_type, LEAGUE& league);
 // --- Injuries and suspensions (injury_news.cpp) -----------------------------------------------------
 // A notable new injury: in a game (game and opponent given), or outside a
 // game naming the injury's record (record_flag) or quoting the incident.
-void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAME_VIEW* game, bool record_flag,
-                      const ZIRK_STRING& description);
+void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAME_VIEW* game,
+                      bool record_flag, const ZIRK_STRING& description);
 void send_injury_setback_news(PLAYER& player, TEAM& team);
 // The trainer's letter to the human manager of the player's club.
 void send_injury_setback_letter(PLAYER& player, TEAM& team);
@@ -121,8 +122,8 @@ void send_brawl_suspension_news(PLAYER& batter, PLAYER& pitcher, TEAM& batting_t
 void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died);
 // The game that decided the final of a top league (no article for a league
 // with a parent league or a series that is not the last round's).
-void send_playoff_game_news(LEAGUE& league, TEAM& visitors, TEAM& home, int32_t visitor_runs, int32_t home_runs,
-                            const TEXT_GAME_VIEW* game);
+void send_playoff_game_news(LEAGUE& league, TEAM& visitors, TEAM& home, int32_t visitor_runs,
+                            int32_t home_runs, const TEXT_GAME_VIEW* game);
 // The user's recap of a watched game; the posted message (owned by the
 // database) so the caller can link names in it, or null when it was not
 // posted (an empty headline or text, or the database could not keep it).

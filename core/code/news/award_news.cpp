@@ -33,8 +33,8 @@ void post_award(const AWARD& award, PERSON& person, PLAYER* player, TEAM* team, 
                 SUB_LEAGUE* sub_league, const std::string& tail) {
     MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, award.category, MESSAGE_SENDER_NEWS_SERVICE,
                                         team != nullptr ? team->team_id : 0);
-    const ARG args[4] = {ARG(&person, TEXT_ARG_PERSON), ARG(team, TEXT_ARG_TEAM), ARG(league, TEXT_ARG_LEAGUE),
-                         ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
+    const ARG args[4] = {ARG(&person, TEXT_ARG_PERSON), ARG(team, TEXT_ARG_TEAM),
+                         ARG(league, TEXT_ARG_LEAGUE), ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
     const std::string subject = category_text(award.subject, args[0], args[1], args[2], args[3]);
     const std::string body = category_text(award.body, args[0], args[1], args[2], args[3]) + tail;
     if (player != nullptr && award.with_player) message->add_player_id(player->id);
@@ -56,17 +56,18 @@ TEAM* club_of(const PLAYER& player) {
     return team != nullptr ? team : lookups().team(player.last_team_id);
 }
 
-void post_leader_article(int32_t subject, int32_t body, PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_league,
-                         int32_t category, const std::string* ordinal_text) {
+void post_leader_article(int32_t subject, int32_t body, PLAYER& player, LEAGUE* league,
+                         SUB_LEAGUE* sub_league, int32_t category, const std::string* ordinal_text) {
     TEAM* team = club_of(player);
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, category, MESSAGE_SENDER_NEWS_SERVICE, team != nullptr ? team->team_id : 0);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, category, MESSAGE_SENDER_NEWS_SERVICE,
+                                        team != nullptr ? team->team_id : 0);
     ZIRK_STRING ordinal_arg(ordinal_text != nullptr ? ordinal_text->c_str() : "");
-    const ARG args[4] = {ARG(&player, TEXT_ARG_PERSON), ARG(team, TEXT_ARG_TEAM), ARG(league, TEXT_ARG_LEAGUE),
-                         ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
+    const ARG args[4] = {ARG(&player, TEXT_ARG_PERSON), ARG(team, TEXT_ARG_TEAM),
+                         ARG(league, TEXT_ARG_LEAGUE), ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
     const std::string subject_text = category_text(subject, args[0], args[1], args[2], args[3]);
-    const std::string body_text = category_text(body, args[0], args[1], args[2], args[3],
-                                                ordinal_text != nullptr ? ARG(&ordinal_arg, TEXT_ARG_STRING) : ARG());
+    const std::string body_text =
+        category_text(body, args[0], args[1], args[2], args[3],
+                      ordinal_text != nullptr ? ARG(&ordinal_arg, TEXT_ARG_STRING) : ARG());
     message->add_player_id(player.id);
     if (team != nullptr) message->add_team_id(team->team_id);
     if (league != nullptr) message->add_league_id(league->league_id);
@@ -77,14 +78,14 @@ void post_leader_article(int32_t subject, int32_t body, PLAYER& player, LEAGUE* 
 
 void send_player_of_the_week_news(PLAYER& player, TEAM* team, LEAGUE* league, SUB_LEAGUE* sub_league) {
     const bool pitcher = is_pitcher(player);
-    post_award({MESSAGE_CATEGORY_MINOR_AWARDS, pitcher ? 35 : 32, pitcher ? 34 : 33}, player, &player, team, league,
-               sub_league, award_tail(player, team, league, 14));
+    post_award({MESSAGE_CATEGORY_MINOR_AWARDS, pitcher ? 35 : 32, pitcher ? 34 : 33}, player, &player, team,
+               league, sub_league, award_tail(player, team, league, 14));
 }
 
 void send_pitcher_of_the_month_news(PLAYER& player, TEAM* team, LEAGUE* league, SUB_LEAGUE* sub_league) {
     const bool starter = is_starter(player);
-    post_award({MESSAGE_CATEGORY_MINOR_AWARDS, starter ? 37 : 39, starter ? 36 : 38}, player, &player, team, league,
-               sub_league, award_tail(player, team, league, 35));
+    post_award({MESSAGE_CATEGORY_MINOR_AWARDS, starter ? 37 : 39, starter ? 36 : 38}, player, &player, team,
+               league, sub_league, award_tail(player, team, league, 35));
 }
 
 void send_batter_of_the_month_news(PLAYER& player, TEAM* team, LEAGUE* league, SUB_LEAGUE* sub_league) {
@@ -94,8 +95,8 @@ void send_batter_of_the_month_news(PLAYER& player, TEAM* team, LEAGUE* league, S
 
 void send_rookie_of_the_month_news(PLAYER& player, TEAM* team, LEAGUE* league, SUB_LEAGUE* sub_league) {
     const bool pitcher = is_pitcher(player);
-    post_award({MESSAGE_CATEGORY_MINOR_AWARDS, pitcher ? 45 : 43, pitcher ? 44 : 42}, player, &player, team, league,
-               sub_league, award_tail(player, team, league, 35));
+    post_award({MESSAGE_CATEGORY_MINOR_AWARDS, pitcher ? 45 : 43, pitcher ? 44 : 42}, player, &player, team,
+               league, sub_league, award_tail(player, team, league, 35));
 }
 
 void send_pitcher_award_news(PLAYER& player, TEAM* team, LEAGUE* league, SUB_LEAGUE* sub_league) {
@@ -122,25 +123,29 @@ void send_rookie_award_news(PLAYER& player, TEAM* team, LEAGUE* league, SUB_LEAG
 }
 
 std::string defense_award_line(int32_t position, PLAYER& player, TEAM* team) {
-    return std::string(get_position_name_string(position, true, false).c_str()) + ": " + tag(player, true) + " (" +
-           (team != nullptr ? club_tag(*team, true) : std::string()) + ")\n";
+    return std::string(get_position_name_string(position, true, false).c_str()) + ": " + tag(player, true) +
+           " (" + (team != nullptr ? club_tag(*team, true) : std::string()) + ")\n";
 }
 
 void send_defense_award_news(const std::string& winners, LEAGUE* league, SUB_LEAGUE* sub_league) {
-    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_AWARDS, MESSAGE_SENDER_NEWS_SERVICE,
-                                        league != nullptr ? league->league_id : 0);
+    MAIL_MESSAGE* message =
+        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_AWARDS, MESSAGE_SENDER_NEWS_SERVICE,
+                    league != nullptr ? league->league_id : 0);
     ZIRK_STRING list(winners.c_str());
-    const ARG args[3] = {ARG(&list, TEXT_ARG_STRING), ARG(league, TEXT_ARG_LEAGUE), ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
+    const ARG args[3] = {ARG(&list, TEXT_ARG_STRING), ARG(league, TEXT_ARG_LEAGUE),
+                         ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
     if (league != nullptr) message->add_league_id(league->league_id);
     post(message, category_text(61, args[0], args[1], args[2]), category_text(60, args[0], args[1], args[2]));
 }
 
 void send_manager_award_news(PERSON& manager, TEAM* team, LEAGUE* league, SUB_LEAGUE* sub_league) {
-    post_award({MESSAGE_CATEGORY_AWARDS, 59, 58, false, false}, manager, nullptr, team, league, sub_league, "");
+    post_award({MESSAGE_CATEGORY_AWARDS, 59, 58, false, false}, manager, nullptr, team, league, sub_league,
+               "");
 }
 
 void send_batting_triple_crown_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_league) {
-    const std::string count = ordinal(league != nullptr ? league->count_accomplishments(ACCOMPLISHMENT_TRIPLE_CROWN) : 1);
+    const std::string count =
+        ordinal(league != nullptr ? league->count_accomplishments(ACCOMPLISHMENT_TRIPLE_CROWN) : 1);
     post_leader_article(421, 420, player, league, sub_league, MESSAGE_CATEGORY_ACCOMPLISHMENT, &count);
 }
 
@@ -157,14 +162,16 @@ void send_batting_title_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_lea
 }
 
 void send_batting_leader_news(PLAYER* const* average_leaders, const double* averages, int32_t count,
-                              bool triple_crown, LEAGUE* league, SUB_LEAGUE* sub_league, double league_average) {
+                              bool triple_crown, LEAGUE* league, SUB_LEAGUE* sub_league,
+                              double league_average) {
     if (count <= 0 || average_leaders[0] == nullptr) return;
     PLAYER& first = *average_leaders[0];
     if (triple_crown) {
         if (league != nullptr) {
             const TEAM* team = club_of(first);
-            league->add_accomplishment(ACCOMPLISHMENT_TRIPLE_CROWN, first.id, team != nullptr ? team->team_id : 0,
-                                       league->season_year, 0, 0, 0, 0, 0);
+            league->add_accomplishment(ACCOMPLISHMENT_TRIPLE_CROWN, first.id,
+                                       team != nullptr ? team->team_id : 0, league->season_year, 0, 0, 0, 0,
+                                       0);
         }
         send_batting_triple_crown_news(first, league, sub_league);
     }
@@ -180,10 +187,10 @@ void send_batting_leader_news(PLAYER* const* average_leaders, const double* aver
 
 void send_player_career_news(PLAYER& player, LEAGUE* league) {
     int32_t body = 425;
-    if (is_pitcher(player))
-        body = player.pitching_stats.gs > player.pitching_stats.g / 2 ? 427 : 426;
-    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_ACCOMPLISHMENT,
-                                        MESSAGE_SENDER_NEWS_SERVICE, league != nullptr ? league->league_id : 0);
+    if (is_pitcher(player)) body = player.pitching_stats.gs > player.pitching_stats.g / 2 ? 427 : 426;
+    MAIL_MESSAGE* message =
+        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_ACCOMPLISHMENT, MESSAGE_SENDER_NEWS_SERVICE,
+                    league != nullptr ? league->league_id : 0);
     const ARG args[2] = {ARG(&player, TEXT_ARG_PERSON), ARG(league, TEXT_ARG_LEAGUE)};
     message->add_player_id(player.id);
     if (league != nullptr) message->add_league_id(league->league_id);
@@ -193,9 +200,11 @@ void send_player_career_news(PLAYER& player, LEAGUE* league) {
 void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league) {
     MAIL_MESSAGE* message =
         new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS, MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
-    const ARG args[3] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM), ARG(league, TEXT_ARG_LEAGUE)};
+    const ARG args[3] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
+                         ARG(league, TEXT_ARG_LEAGUE)};
     message->add_player_id(player.id);
     message->add_team_id(team.team_id);
     if (league != nullptr) message->add_league_id(league->league_id);
-    post(message, category_text(434, args[0], args[1], args[2]), category_text(435, args[0], args[1], args[2]));
+    post(message, category_text(434, args[0], args[1], args[2]),
+         category_text(435, args[0], args[1], args[2]));
 }

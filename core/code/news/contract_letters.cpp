@@ -46,7 +46,8 @@ std::string offer_text(int32_t category, PLAYER& player, TEAM& team, LEAGUE* lea
 }
 
 MAIL_MESSAGE* player_letter(const TEAM& team, const PLAYER& player) {
-    return new_letter(MESSAGE_CATEGORY_CONTRACTS, club_or_current_manager(team), MESSAGE_SENDER_PLAYER, player.id);
+    return new_letter(MESSAGE_CATEGORY_CONTRACTS, club_or_current_manager(team), MESSAGE_SENDER_PLAYER,
+                      player.id);
 }
 
 // The option letters: to the club's manager, about the player, answer needed.
@@ -61,8 +62,9 @@ void send_option_letter(TEAM& team, PLAYER& player, const std::string& subject, 
 
 std::string current_salary(const PLAYER& player) {
     const PLAYER_CONTRACT& contract = player.contract;
-    const int32_t salary =
-        contract.years > 0 && contract.current_year < CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
+    const int32_t salary = contract.years > 0 && contract.current_year < CONTRACT_MAX_YEARS
+                               ? contract.salary[contract.current_year]
+                               : 0;
     return money(salary);
 }
 
@@ -79,28 +81,41 @@ void send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league, CONTRA
     switch (offer.answer_code) {
         case 1:
             subject = offer_text(CAT_ANSWER_FAIR_SUBJECT, player, team, league, offer);
-            body = offer.is_major != 0 ? offer_text(CAT_ANSWER_FAIR_MAJOR, player, team, league, offer)
-                                       : "Thanks for the offer. It is fair, and unless someone else offers me a better "
-                                         "deal I'll sign with you.\n\nCheers!";
+            body = offer.is_major != 0
+                       ? offer_text(CAT_ANSWER_FAIR_MAJOR, player, team, league, offer)
+                       : "Thanks for the offer. It is fair, and unless someone else offers me a better "
+                         "deal I'll sign with you.\n\nCheers!";
             break;
         case 2:
             refused(CAT_ANSWER_NOT_ENOUGH);
             if (offer.negotiation_round + 1 == player.get_negotiation_patience(team.team_id))
-                body += "(nl)(nl)PS: I am getting impatient. The next offer could be the last I'm listening to!";
+                body +=
+                    "(nl)(nl)PS: I am getting impatient. The next offer could be the last I'm listening to!";
             break;
-        case 3: refused(CAT_ANSWER_PREFERS_OTHER); break;
-        case 6: refused(CAT_ANSWER_6); break;
-        case 7: refused(CAT_ANSWER_7); break;
-        case 8: refused(CAT_ANSWER_BROKE_OFF); break;
+        case 3:
+            refused(CAT_ANSWER_PREFERS_OTHER);
+            break;
+        case 6:
+            refused(CAT_ANSWER_6);
+            break;
+        case 7:
+            refused(CAT_ANSWER_7);
+            break;
+        case 8:
+            refused(CAT_ANSWER_BROKE_OFF);
+            break;
         case 10:
             subject = offer_text(CAT_ANSWER_REFUSED_SUBJECT, player, team, league, offer);
             body = "I'm sorry, but I have made up my mind. I will test free agency after the season.";
             break;
         case 11:
             subject = offer_text(CAT_ANSWER_REFUSED_SUBJECT, player, team, league, offer);
-            body = "This offer is less than your last offer! Please reconsider, or I will break up negotiations.";
+            body =
+                "This offer is less than your last offer! Please reconsider, or I will break up "
+                "negotiations.";
             break;
-        default: break;
+        default:
+            break;
     }
     post(message, subject, body);
 }
@@ -116,33 +131,37 @@ void send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRA
 void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& offer) {
     MAIL_MESSAGE* message = player_letter(team, player);
     const std::string body =
-        offer.is_major != 0 ? offer_text(CAT_THANKS_MAJOR, player, team, league, offer)
-                            : "Thank you for letting me play in your minor league system. I hope I will be able to "
-                              "help in the big leagues soon! \n\n" +
-                                  tag(player, true);
+        offer.is_major != 0
+            ? offer_text(CAT_THANKS_MAJOR, player, team, league, offer)
+            : "Thank you for letting me play in your minor league system. I hope I will be able to "
+              "help in the big leagues soon! \n\n" +
+                  tag(player, true);
     post(message, offer_text(CAT_THANKS_SUBJECT, player, team, league, offer), body);
 }
 
 void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) {
     const int32_t recipient = club_or_current_manager(team);
     if (recipient == 0) return;
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_CONTRACTS, recipient, MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message =
+        new_letter(MESSAGE_CATEGORY_CONTRACTS, recipient, MESSAGE_SENDER_TEAM, team.team_id);
     post(message, full_name(player) + " signs with " + club_name(new_team, false),
          "You have just been informed by " + tag(player, false) + " that he has signed a contract with the " +
              club_name(new_team, true) + ".");
 }
 
 void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer, bool immediate) {
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_CONTRACTS, MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_CONTRACTS,
+                                        MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
     message->add_player_id(player.id);
     message->add_team_id(team.team_id);
     if (league != nullptr) message->add_league_id(league->league_id);
     const bool extension = offer.offer_type == CONTRACT_OFFER_EXTENSION;
-    const int32_t subject_category = immediate ? (extension ? CAT_EXTENDED_IMMEDIATE_SUBJECT : CAT_SIGNED_IMMEDIATE_SUBJECT)
-                                               : (extension ? CAT_EXTENDED_LATER_SUBJECT : CAT_SIGNED_LATER_SUBJECT);
-    const int32_t body_category = immediate ? (extension ? CAT_EXTENDED_IMMEDIATE_BODY : CAT_SIGNED_IMMEDIATE_BODY)
-                                            : (extension ? CAT_EXTENDED_LATER_BODY : CAT_SIGNED_LATER_BODY);
+    const int32_t subject_category =
+        immediate ? (extension ? CAT_EXTENDED_IMMEDIATE_SUBJECT : CAT_SIGNED_IMMEDIATE_SUBJECT)
+                  : (extension ? CAT_EXTENDED_LATER_SUBJECT : CAT_SIGNED_LATER_SUBJECT);
+    const int32_t body_category = immediate
+                                      ? (extension ? CAT_EXTENDED_IMMEDIATE_BODY : CAT_SIGNED_IMMEDIATE_BODY)
+                                      : (extension ? CAT_EXTENDED_LATER_BODY : CAT_SIGNED_LATER_BODY);
     const std::string subject = offer_text(subject_category, player, team, league, offer);
     std::string body = offer_text(body_category, player, team, league, offer) + "(nl)(nl)";
     LEAGUE* club_league = league_of(team);
@@ -153,28 +172,32 @@ void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFE
 }
 
 void send_option_declined_letter(TEAM& team, PLAYER& player) {
-    send_option_letter(team, player, full_name(player) + " voids last contract year",
-                       "You have just been informed by " + tag(player, false) +
-                           " that he has decided not to execute his player option of the last contract year. He "
-                           "will test free agency.",
-                       MESSAGE_ACTION_NONE);
+    send_option_letter(
+        team, player, full_name(player) + " voids last contract year",
+        "You have just been informed by " + tag(player, false) +
+            " that he has decided not to execute his player option of the last contract year. He "
+            "will test free agency.",
+        MESSAGE_ACTION_NONE);
 }
 
 void send_option_exercised_letter(TEAM& team, PLAYER& player) {
-    send_option_letter(team, player, full_name(player) + " executes contract option year",
-                       "You have just been informed by " + tag(player, false) +
-                           " that he has decided to execute his player option of the last contract year. He will be "
-                           "a member of your organization for another year and hopes to be part of a winning team.",
-                       MESSAGE_ACTION_NONE);
+    send_option_letter(
+        team, player, full_name(player) + " executes contract option year",
+        "You have just been informed by " + tag(player, false) +
+            " that he has decided to execute his player option of the last contract year. He will be "
+            "a member of your organization for another year and hopes to be part of a winning team.",
+        MESSAGE_ACTION_NONE);
 }
 
 void send_team_option_letter(TEAM& team, PLAYER& player, bool player_option_too) {
-    std::string body = "The next year in the contract of " + tag(player, false) +
-                       " is a team option year. Please use 'respond' controls below to either execute the option or "
-                       "void to last year of the contract. ";
+    std::string body =
+        "The next year in the contract of " + tag(player, false) +
+        " is a team option year. Please use 'respond' controls below to either execute the option or "
+        "void to last year of the contract. ";
     if (player_option_too)
         body +=
-            " The player has the option as well, but has already announced that he would like to remain a part of "
+            " The player has the option as well, but has already announced that he would like to remain a "
+            "part of "
             "your organization.";
     send_option_letter(team, player, full_name(player) + " option year decision needed!", body,
                        MESSAGE_ACTION_CONTRACT_OPTION);
@@ -191,17 +214,19 @@ void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool b
     } else if (by_player) {
         post(message, full_name(player) + " Accepts Salary Arbitration, Receives " + salary,
              "The Commissioner's Office has informed you that " + tag(player, false) +
-                 " has accepted arbitration, and he has been awarded a new one-year contract worth " + salary +
-                 " by the arbitrator.");
+                 " has accepted arbitration, and he has been awarded a new one-year contract worth " +
+                 salary + " by the arbitrator.");
     } else {
-        std::string ruling = for_player ? "The arbitrator ruled in favor of the player. The team had offered a salary "
-                                          "of %n."
-                                        : "The arbitrator ruled in favor of the team. The player demanded a salary of "
-                                          "%n.";
+        std::string ruling =
+            for_player ? "The arbitrator ruled in favor of the player. The team had offered a salary "
+                         "of %n."
+                       : "The arbitrator ruled in favor of the team. The player demanded a salary of "
+                         "%n.";
         replace_first(ruling, "%n", money(for_player ? player.arbitration_offer : player.arbitration_demand));
         post(message, "Salary Arbitration Decision: " + full_name(player) + " to Receive " + salary,
              "The Commissioner's Office has informed you that " + tag(player, false) +
-                 " has been awarded a new one-year contract worth " + salary + " in salary arbitration. " + ruling);
+                 " has been awarded a new one-year contract worth " + salary + " in salary arbitration. " +
+                 ruling);
     }
 }
 
@@ -213,20 +238,23 @@ void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& fo
                        club_tag(former_team, true) + ". They received a " + ordinal(round) +
                        "-round draft pick from your team.";
     if (round == 1)
-        body += " This does not apply to first round picks when your team drafts in the lower half of the order.";
+        body +=
+            " This does not apply to first round picks when your team drafts in the lower half of the order.";
     post(message, "Compensation For Signing of " + full_name(player), body);
 }
 
 void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team, int32_t round) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_manager(former_team),
                                        MESSAGE_SENDER_TEAM, signing_team.team_id);
-    std::string body = "You have just been informed by the Office of the Commissioner that your former player " +
-                       tag(player, false) + " has signed with the " + club_tag(signing_team, true) +
-                       ". You are eligible to get a compensation, which in this case is a ";
+    std::string body =
+        "You have just been informed by the Office of the Commissioner that your former player " +
+        tag(player, false) + " has signed with the " + club_tag(signing_team, true) +
+        ". You are eligible to get a compensation, which in this case is a ";
     if (round > 0)
-        body += ordinal(round) +
-                "-round draft pick from the other team and a pick in the supplemental first round in the next "
-                "first-year player draft.";
+        body +=
+            ordinal(round) +
+            "-round draft pick from the other team and a pick in the supplemental first round in the next "
+            "first-year player draft.";
     else
         body += "pick in the supplemental first round in the next first-year player draft.";
     post(message, "Compensation For Signing of " + full_name(player) + " Received!", body);
@@ -236,44 +264,55 @@ void send_draft_concluded_letter(TEAM& team) {
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
     post(message, "First-Year Player Draft Concluded, Negotiations Begin",
-         "Congratulations on finishing the first-year player draft. You can now start to negotiate signing bonuses, "
-         "please go to the league menu and open the 'Negotiate with Drafted Players'-screen. \n\n You have two months "
-         "for negotiations. Unsigned players will re-enter the draft next year, you will get an adequate replacement "
+         "Congratulations on finishing the first-year player draft. You can now start to negotiate signing "
+         "bonuses, "
+         "please go to the league menu and open the 'Negotiate with Drafted Players'-screen. \n\n You have "
+         "two months "
+         "for negotiations. Unsigned players will re-enter the draft next year, you will get an adequate "
+         "replacement "
          "pick for these players. Good luck!");
 }
 
 void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) {
-    MAIL_MESSAGE* message =
-        new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
+                                       MESSAGE_SENDER_TEAM, team.team_id);
     const char* text = "";
     if (answer == 1) {
         text =
-            " he was convinced by your offer! He has joined your organization and can be found in the DFA area or your "
+            " he was convinced by your offer! He has joined your organization and can be found in the DFA "
+            "area or your "
             "lowest minor league team.";
     } else if (answer == 2) {
         text =
-            " he still is not satisfied with your offer and he has no intentions to negotiate any further! He will "
-            "not sign, continue education and will re-enter the draft next year.\n\n You will receive an adequate "
+            " he still is not satisfied with your offer and he has no intentions to negotiate any further! "
+            "He will "
+            "not sign, continue education and will re-enter the draft next year.\n\n You will receive an "
+            "adequate "
             "compensation pick in the upcoming draft.";
     } else if (answer == 0) {
         switch (player.bonus_offers[0].offer_result) {
             case BONUS_OFFER_WORTH_LESS:
                 text =
-                    " he is upset that your offer was worse than the previous one! If you want to sign him, you should "
+                    " he is upset that your offer was worse than the previous one! If you want to sign him, "
+                    "you should "
                     "get much closer to his demands.";
                 break;
             case BONUS_OFFER_FEWER_YEARS:
                 text =
-                    " he does not want to sign such a long major league contract. Please reduce the length and submit "
+                    " he does not want to sign such a long major league contract. Please reduce the length "
+                    "and submit "
                     "a new offer.";
                 break;
             case BONUS_OFFER_NEEDS_MAJOR_CONTRACT:
                 text =
-                    " he definitely wants a major league contract as part of the signing bonus. Please adjust your "
+                    " he definitely wants a major league contract as part of the signing bonus. Please "
+                    "adjust your "
                     "offer accordingly.";
                 break;
             default:
-                text = " he is not satisfied with the total amount of money offered by you. Please improve your offer!";
+                text =
+                    " he is not satisfied with the total amount of money offered by you. Please improve your "
+                    "offer!";
                 break;
         }
     }
@@ -282,17 +321,19 @@ void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) {
 }
 
 void send_unsigned_picks_letter(TEAM& team) {
-    MAIL_MESSAGE* message =
-        new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
+                                       MESSAGE_SENDER_TEAM, team.team_id);
     std::string body =
-        "You have failed to sign the following draft picks, hence you will be awarded adequate compensation picks "
+        "You have failed to sign the following draft picks, hence you will be awarded adequate compensation "
+        "picks "
         "next year:\n\n";
     for (int32_t i = 0; i < team.unsigned_draft_picks.get_count(); ++i) {
         const int32_t* id = team.unsigned_draft_picks.get_as<int32_t>(i);
         const PLAYER* player = id != nullptr ? lookups().player(*id) : nullptr;
         if (player == nullptr) continue;
         body += tag(*player, false) + ", Round " + number(player->draft_round);
-        body += player->draft_supplemental != 0 ? " (Supplemental Pick)" : ", Pick " + number(player->draft_pick);
+        body +=
+            player->draft_supplemental != 0 ? " (Supplemental Pick)" : ", Pick " + number(player->draft_pick);
         if (player->draft_round > 5) body += " (No compensation pick!)";
         body += "\n";
     }

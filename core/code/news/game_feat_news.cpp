@@ -38,21 +38,25 @@ struct FEAT {
     int32_t morale;
 };
 
-const FEAT SHUTOUT = {23, 22, "%n pitches a %h-hit shutout against the %ot with %k strikeouts and %bb BB allowed!",
+const FEAT SHUTOUT = {23, 22,
+                      "%n pitches a %h-hit shutout against the %ot with %k strikeouts and %bb BB allowed!",
                       "Pitches a %h-hit shutout against the %ot with %k strikeouts and %bb BB allowed!", 50};
-const FEAT STRIKEOUTS = {651, 650, "%n strikes out %k against the %ot.", "Strikes out %k against the %ot.", 40};
-const FEAT NO_HITTER = {373, 374, "%n pitches a NO-HITTER against the %ot with %k strikeouts and %bb BB allowed!",
+const FEAT STRIKEOUTS = {651, 650, "%n strikes out %k against the %ot.", "Strikes out %k against the %ot.",
+                         40};
+const FEAT NO_HITTER = {373, 374,
+                        "%n pitches a NO-HITTER against the %ot with %k strikeouts and %bb BB allowed!",
                         "Pitches a NO-HITTER against the %ot with %k strikeouts and %bb BB allowed!", 150};
 const FEAT PERFECT_GAME = {375, 376, "%n pitches a PERFECT GAME against the %ot, striking out %k hitters!",
                            "Pitches a PERFECT GAME against the %ot, striking out %k hitters!", 200};
-const FEAT THREE_HOMERS = {25, 24,
-                           "%n hits three home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
-                           "Hits three home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!", 0};
-const FEAT FOUR_HOMERS = {380, 379,
-                          "%n hits %hr home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
-                          "Hits %hr home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!", 0};
+const FEAT THREE_HOMERS = {
+    25, 24, "%n hits three home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
+    "Hits three home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!", 0};
+const FEAT FOUR_HOMERS = {
+    380, 379, "%n hits %hr home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!",
+    "Hits %hr home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored!", 0};
 const FEAT FIVE_HITS = {378, 377, nullptr, nullptr, 50};
-const FEAT CYCLE = {381, 382, "%n hits for the CYCLE, going %h-%ab against the %ot, with %bi RBI and %r runs scored.",
+const FEAT CYCLE = {381, 382,
+                    "%n hits for the CYCLE, going %h-%ab against the %ot, with %bi RBI and %r runs scored.",
                     "Hits for the CYCLE, going %h-%ab against the %ot, with %bi RBI and %r runs scored.", 0};
 const FEAT STREAK = {655, 654, nullptr, nullptr, 0};
 const FEAT STREAK_END = {657, 656, nullptr, nullptr, 0};
@@ -107,8 +111,8 @@ std::string fill_line(std::string text, const PLAYER& player, const TEAM& oppone
 
 void raise_performance_morale(PLAYER& player, int32_t amount) {
     if (amount == 0) return;
-    player.morale_player_performance =
-        static_cast<int16_t>(std::clamp<int32_t>(player.morale_player_performance + amount, INT16_MIN, INT16_MAX));
+    player.morale_player_performance = static_cast<int16_t>(
+        std::clamp<int32_t>(player.morale_player_performance + amount, INT16_MIN, INT16_MAX));
 }
 
 // What one feat article takes besides the feat's own table row.
@@ -136,11 +140,13 @@ void post_feat(const FEAT& feat, FEAT_CALL& call) {
                                         MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
     ZIRK_STRING subject_arg(call.subject_text.c_str());
     ZIRK_STRING body_arg(call.body_text.c_str());
-    const ARG base[4] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM), ARG(&opponent, TEXT_ARG_TEAM),
+    const ARG base[4] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
+                         ARG(&opponent, TEXT_ARG_TEAM),
                          ARG(call.game, call.game != nullptr ? TEXT_ARG_GAME : TEXT_ARG_NONE)};
     const ARG league_arg(league, TEXT_ARG_LEAGUE);
-    const std::string subject = category_text(feat.subject, base[0], base[1], base[2], base[3],
-                                              call.subject_is_text ? ARG(&subject_arg, TEXT_ARG_STRING) : league_arg);
+    const std::string subject =
+        category_text(feat.subject, base[0], base[1], base[2], base[3],
+                      call.subject_is_text ? ARG(&subject_arg, TEXT_ARG_STRING) : league_arg);
     std::string body = category_text(feat.body, base[0], base[1], base[2], base[3],
                                      call.body_is_text ? ARG(&body_arg, TEXT_ARG_STRING) : league_arg);
     message->add_player_id(player.id);
@@ -153,7 +159,8 @@ void post_feat(const FEAT& feat, FEAT_CALL& call) {
 
     const char* club_line = call.club_line != nullptr ? call.club_line : feat.club_line;
     const char* history_line = call.history_line != nullptr ? call.history_line : feat.history_line;
-    if (club_line != nullptr) team.add_news(fill_line(club_line, player, opponent, call.counts).c_str(), true);
+    if (club_line != nullptr)
+        team.add_news(fill_line(club_line, player, opponent, call.counts).c_str(), true);
     if (history_line != nullptr) {
         const std::string line = fill_line(history_line, player, opponent, call.counts);
         if (!line.empty()) player.add_history_line(line.c_str());
@@ -179,7 +186,8 @@ FEAT_CALL batter_call(PLAYER& player, TEAM& team, TEAM& opponent, const TEXT_GAM
     return call;
 }
 
-void record_accomplishment(const FEAT_CALL& call, int32_t type, int32_t v0, int32_t v1, int32_t v2, int32_t v3) {
+void record_accomplishment(const FEAT_CALL& call, int32_t type, int32_t v0, int32_t v1, int32_t v2,
+                           int32_t v3) {
     LEAGUE* league = league_of(*call.team);
     if (league == nullptr) return;
     league->add_accomplishment(type, call.player->id, call.team->team_id, league->season_year, v0, v1, v2, v3,
@@ -207,31 +215,47 @@ void set_streak_texts(FEAT_CALL& call) {
 const char* plate_appearance_phrase(const SHORT_BATTING_STATS& pa, std::string& scratch) {
     const int32_t rbi = pa.rbi;
     switch (pa.result) {
-        case AT_BAT_RESULT_STRIKEOUT: return "struck out";
-        case AT_BAT_RESULT_WALK: return rbi != 0 ? "walked in a run" : "walked";
-        case AT_BAT_RESULT_OTHER_OUT: return "made an out";
-        case AT_BAT_RESULT_GROUND_OUT: return "grounded out";
-        case AT_BAT_RESULT_FLY_OUT: return "flied out";
+        case AT_BAT_RESULT_STRIKEOUT:
+            return "struck out";
+        case AT_BAT_RESULT_WALK:
+            return rbi != 0 ? "walked in a run" : "walked";
+        case AT_BAT_RESULT_OTHER_OUT:
+            return "made an out";
+        case AT_BAT_RESULT_GROUND_OUT:
+            return "grounded out";
+        case AT_BAT_RESULT_FLY_OUT:
+            return "flied out";
         case AT_BAT_RESULT_SINGLE:
-            return rbi == 0 ? "singled" : rbi == 1 ? "hit an RBI single" : rbi == 2 ? "hit a two-run single"
-                                                                                    : "hit a three-run single";
+            return rbi == 0   ? "singled"
+                   : rbi == 1 ? "hit an RBI single"
+                   : rbi == 2 ? "hit a two-run single"
+                              : "hit a three-run single";
         case AT_BAT_RESULT_DOUBLE:
-            return rbi == 0 ? "doubled" : rbi == 1 ? "hit an RBI double" : rbi == 2 ? "hit a two-run double"
-                                                                                    : "hit a three-run double";
+            return rbi == 0   ? "doubled"
+                   : rbi == 1 ? "hit an RBI double"
+                   : rbi == 2 ? "hit a two-run double"
+                              : "hit a three-run double";
         case AT_BAT_RESULT_TRIPLE:
-            return rbi == 0 ? "tripled" : rbi == 1 ? "hit an RBI triple" : rbi == 2 ? "hit a two-run triple"
-                                                                                    : "hit a three-run triple";
+            return rbi == 0   ? "tripled"
+                   : rbi == 1 ? "hit an RBI triple"
+                   : rbi == 2 ? "hit a two-run triple"
+                              : "hit a three-run triple";
         case AT_BAT_RESULT_HOME_RUN: {
-            scratch = rbi <= 1 ? "hit a solo-shot" : rbi == 2 ? "hit a two-run home run"
-                                                 : rbi == 3   ? "hit a three-run home run"
-                                                              : "hit a GRAND SLAM";
-            const PLAYER* pitcher = pa.opponent_player_id > 0 ? lookups().player(pa.opponent_player_id) : nullptr;
+            scratch = rbi <= 1   ? "hit a solo-shot"
+                      : rbi == 2 ? "hit a two-run home run"
+                      : rbi == 3 ? "hit a three-run home run"
+                                 : "hit a GRAND SLAM";
+            const PLAYER* pitcher =
+                pa.opponent_player_id > 0 ? lookups().player(pa.opponent_player_id) : nullptr;
             scratch += " off " + (pitcher != nullptr ? tag(*pitcher, true) : std::string());
             return scratch.c_str();
         }
-        case AT_BAT_RESULT_HIT_BY_PITCH: return "was hit by a pitch";
-        case AT_BAT_RESULT_CATCHER_INTERFERENCE: return "reached via catchers interference";
-        default: return "came to the plate";
+        case AT_BAT_RESULT_HIT_BY_PITCH:
+            return "was hit by a pitch";
+        case AT_BAT_RESULT_CATCHER_INTERFERENCE:
+            return "reached via catchers interference";
+        default:
+            return "came to the plate";
     }
 }
 
@@ -343,7 +367,8 @@ const GAME_FEAT_LINE* find_line(const GAME_FEAT_FACTS& facts, const PLAYER* play
 }
 
 void pitcher_feats(const GAME_FEAT_FACTS& facts) {
-    if (const GAME_FEAT_LINE* w = find_line(facts, facts.winning_pitcher); w != nullptr && w->pitching != nullptr) {
+    if (const GAME_FEAT_LINE* w = find_line(facts, facts.winning_pitcher);
+        w != nullptr && w->pitching != nullptr) {
         TEAM* team = facts.teams[w->side];
         TEAM* opponent = facts.teams[1 - w->side];
         const BASIC_PITCHING_STATS& line = *w->pitching;
@@ -369,7 +394,8 @@ void pitcher_feats(const GAME_FEAT_FACTS& facts) {
     }
     if (facts.game_type != FEAT_GAME_REGULAR && facts.game_type != FEAT_GAME_PLAYOFF) return;
     const GAME_FEAT_LINE* l = find_line(facts, facts.losing_pitcher);
-    if (l == nullptr || l->pitching == nullptr || facts.pitchers_used[l->side] != 1 || l->pitching->ha != 0) return;
+    if (l == nullptr || l->pitching == nullptr || facts.pitchers_used[l->side] != 1 || l->pitching->ha != 0)
+        return;
     TEAM* team = facts.teams[l->side];
     TEAM* opponent = facts.teams[1 - l->side];
     if (team != nullptr && opponent != nullptr)
@@ -434,32 +460,46 @@ int32_t career_milestone_reached(int32_t type, int32_t career_total, int32_t gam
     int32_t first = 0;
     int32_t step = 0;
     switch (type) {
-        case MILESTONE_HITS: first = 2000, step = 500; break;
-        case MILESTONE_HOME_RUNS: first = 300, step = 100; break;
-        case MILESTONE_WINS: first = 200, step = 50; break;
-        case MILESTONE_SAVES: first = 300, step = 100; break;
-        default: return 0;
+        case MILESTONE_HITS:
+            first = 2000, step = 500;
+            break;
+        case MILESTONE_HOME_RUNS:
+            first = 300, step = 100;
+            break;
+        case MILESTONE_WINS:
+            first = 200, step = 50;
+            break;
+        case MILESTONE_SAVES:
+            first = 300, step = 100;
+            break;
+        default:
+            return 0;
     }
     if (game_count <= 0 || career_total < first || career_total % step >= game_count) return 0;
     return career_total - career_total % step;
 }
 
-void send_career_milestone_news(int32_t type, PLAYER& player, TEAM& team, TEAM& opponent, const TEXT_GAME_VIEW* game,
-                                int32_t milestone, const BASIC_BATTING_STATS* batting,
-                                const BASIC_PITCHING_STATS* pitching) {
+void send_career_milestone_news(int32_t type, PLAYER& player, TEAM& team, TEAM& opponent,
+                                const TEXT_GAME_VIEW* game, int32_t milestone,
+                                const BASIC_BATTING_STATS* batting, const BASIC_PITCHING_STATS* pitching) {
     int32_t subject_category = 0;
     int32_t body_category = 0;
     const char* club_line = nullptr;
     switch (type) {
-        case MILESTONE_HITS: subject_category = 428, body_category = 429, club_line = "%n gets his %m career hit!"; break;
+        case MILESTONE_HITS:
+            subject_category = 428, body_category = 429, club_line = "%n gets his %m career hit!";
+            break;
         case MILESTONE_HOME_RUNS:
             subject_category = 433, body_category = 432, club_line = "%n launches his %m career home run!";
             break;
-        case MILESTONE_WINS: subject_category = 431, body_category = 430, club_line = "%n records his %m career win!"; break;
+        case MILESTONE_WINS:
+            subject_category = 431, body_category = 430, club_line = "%n records his %m career win!";
+            break;
         case MILESTONE_SAVES:
             subject_category = 675, body_category = 674, club_line = "%n notches his %m career save!";
             break;
-        default: return;
+        default:
+            return;
     }
     MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_ACCOMPLISHMENT,
                                         MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
@@ -471,8 +511,8 @@ void send_career_milestone_news(int32_t type, PLAYER& player, TEAM& team, TEAM& 
         if (pitching != nullptr) player.pitching_stats.accumulate_basic_pitching(*pitching);
     }
     ZIRK_STRING milestone_text(number(milestone).c_str());
-    const ARG args[5] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM), ARG(&opponent, TEXT_ARG_TEAM),
-                         ARG(&milestone_text, TEXT_ARG_STRING),
+    const ARG args[5] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
+                         ARG(&opponent, TEXT_ARG_TEAM), ARG(&milestone_text, TEXT_ARG_STRING),
                          ARG(game, game != nullptr ? TEXT_ARG_GAME : TEXT_ARG_NONE)};
     const std::string subject = category_text(subject_category, args[0], args[1], args[2], args[3], args[4]);
     std::string body = category_text(body_category, args[0], args[1], args[2], args[3], args[4]);

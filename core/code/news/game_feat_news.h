@@ -67,9 +67,9 @@ struct GAME_FEAT_FACTS {
     const TEXT_GAME_VIEW* game = nullptr;
     int32_t game_type = FEAT_GAME_REGULAR;
     TEAM* teams[2] = {};
-    int32_t innings = 9;              // innings played
-    int32_t errors[2] = {};           // errors by side
-    int32_t pitchers_used[2] = {};    // pitchers each side used
+    int32_t innings = 9;            // innings played
+    int32_t errors[2] = {};         // errors by side
+    int32_t pitchers_used[2] = {};  // pitchers each side used
     PLAYER* winning_pitcher = nullptr;
     PLAYER* losing_pitcher = nullptr;
     std::vector<GAME_FEAT_LINE> lines;  // every player with a line, both sides
@@ -96,6 +96,6 @@ int32_t career_milestone_reached(int32_t type, int32_t career_total, int32_t gam
 // The article and club news line of a milestone reached in a regular-season
 // game; the line is the player's game line of the kind (batting for hits and
 // home runs, pitching for wins and saves).
-void send_career_milestone_news(int32_t type, PLAYER& player, TEAM& team, TEAM& opponent, const TEXT_GAME_VIEW* game,
-                                int32_t milestone, const BASIC_BATTING_STATS* batting,
-                                const BASIC_PITCHING_STATS* pitching);
+void send_career_milestone_news(int32_t type, PLAYER& player, TEAM& team, TEAM& opponent,
+                                const TEXT_GAME_VIEW* game, int32_t milestone,
+                                const BASIC_BATTING_STATS* batting, const BASIC_PITCHING_STATS* pitching);

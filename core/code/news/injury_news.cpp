@@ -50,7 +50,8 @@ std::string title_case(const std::string& text) {
 }
 
 MAIL_MESSAGE* news_about(int32_t category, const PLAYER& player, const TEAM& team) {
-    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, category, MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
+    MAIL_MESSAGE* message =
+        new_message(MESSAGE_SCOPE_NEWS, category, MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
     message->add_player_id(player.id);
     message->add_team_id(team.team_id);
     message->add_league_id(team.league_id);
@@ -63,7 +64,9 @@ std::string injury_record_name(const PLAYER& player) {
     return injury != nullptr ? std::string(injury->name.c_str()) : std::string();
 }
 
-std::string duration_text(const PLAYER& player) { return get_duration_string(player.injury_left, true).c_str(); }
+std::string duration_text(const PLAYER& player) {
+    return get_duration_string(player.injury_left, true).c_str();
+}
 
 void log_suspension(PLAYER& player, TEAM& team, const std::string& history, const std::string& club_line) {
     player.add_history_line(history.c_str());
@@ -72,8 +75,8 @@ void log_suspension(PLAYER& player, TEAM& team, const std::string& history, cons
 
 }  // namespace
 
-void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAME_VIEW* game, bool record_flag,
-                      const ZIRK_STRING& description) {
+void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAME_VIEW* game,
+                      bool record_flag, const ZIRK_STRING& description) {
     LEAGUE* league = league_of(team);
     std::string subject;
     std::string body;
@@ -85,8 +88,9 @@ void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAM
         } else if (player.injury_dtd_injury != 0) {
             subject_category = CAT_DAY_TO_DAY_SUBJECT, body_category = CAT_DAY_TO_DAY_BODY;
         }
-        const ARG args[5] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM), ARG(opponent, TEXT_ARG_TEAM),
-                             ARG(game, TEXT_ARG_GAME), ARG(league, TEXT_ARG_LEAGUE)};
+        const ARG args[5] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
+                             ARG(opponent, TEXT_ARG_TEAM), ARG(game, TEXT_ARG_GAME),
+                             ARG(league, TEXT_ARG_LEAGUE)};
         subject = category_text(subject_category, args[0], args[1], args[2], args[3], args[4]);
         body = category_text(body_category, args[0], args[1], args[2], args[3], args[4]);
     } else if (record_flag) {
@@ -98,8 +102,8 @@ void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAM
         ZIRK_STRING titled(title_case(description.c_str()).c_str());
         body = category_text(CAT_INCIDENT_BODY, ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
                              ARG(&description, TEXT_ARG_STRING));
-        subject = category_text(CAT_INCIDENT_SUBJECT, ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
-                                ARG(&titled, TEXT_ARG_STRING));
+        subject = category_text(CAT_INCIDENT_SUBJECT, ARG(&player, TEXT_ARG_PERSON),
+                                ARG(&team, TEXT_ARG_TEAM), ARG(&titled, TEXT_ARG_STRING));
     }
     MAIL_MESSAGE* message = news_about(MESSAGE_CATEGORY_INJURY_NEWS, player, team);
     post(message, subject, body + "(nl)(nl)" + season_summary(league, player, false));
@@ -109,12 +113,12 @@ void send_injury_setback_news(PLAYER& player, TEAM& team) {
     LEAGUE* league = league_of(team);
     ZIRK_STRING duration(duration_text(player).c_str());
     const bool career_ending = player.injury_career_ending != 0;
-    const ARG args[4] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM), ARG(league, TEXT_ARG_LEAGUE),
-                         ARG(&duration, TEXT_ARG_STRING)};
-    const std::string subject = category_text(career_ending ? CAT_SETBACK_CAREER_SUBJECT : CAT_SETBACK_SUBJECT,
-                                              args[0], args[1], args[2], args[3]);
-    const std::string body =
-        category_text(career_ending ? CAT_SETBACK_CAREER_BODY : CAT_SETBACK_BODY, args[0], args[1], args[2], args[3]);
+    const ARG args[4] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
+                         ARG(league, TEXT_ARG_LEAGUE), ARG(&duration, TEXT_ARG_STRING)};
+    const std::string subject = category_text(
+        career_ending ? CAT_SETBACK_CAREER_SUBJECT : CAT_SETBACK_SUBJECT, args[0], args[1], args[2], args[3]);
+    const std::string body = category_text(career_ending ? CAT_SETBACK_CAREER_BODY : CAT_SETBACK_BODY,
+                                           args[0], args[1], args[2], args[3]);
     MAIL_MESSAGE* message = news_about(MESSAGE_CATEGORY_INJURY_NEWS, player, team);
     post(message, subject, body + "(nl)(nl)" + season_summary(league, player, false));
 }
@@ -124,10 +128,11 @@ void send_injury_setback_letter(PLAYER& player, TEAM& team) {
     if (injury.empty()) injury = "injury";
     std::string body = "You have just been informed by your team trainer that " + tag(player, true) +
                        " has suffered a setback in his recovery from " + injury;
-    body += player.injury_career_ending != 0
-                ? ". Unfortunately, the chances for a full recovery are so slim, it means the end for his baseball "
-                  "career."
-                : ". It will now take at least " + duration_text(player) + " until he is ready to play again.";
+    body += player.injury_career_ending != 0 ? ". Unfortunately, the chances for a full recovery are so "
+                                               "slim, it means the end for his baseball "
+                                               "career."
+                                             : ". It will now take at least " + duration_text(player) +
+                                                   " until he is ready to play again.";
     post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
          full_name(player) + " Suffers Setback", body);
 }
@@ -136,7 +141,8 @@ void send_drug_suspension_news(PLAYER& player, TEAM* team) {
     const std::string games = number(player.suspension_games_left);
     if (team != nullptr) {
         ZIRK_STRING games_arg(games.c_str());
-        const ARG args[3] = {ARG(&player, TEXT_ARG_PERSON), ARG(team, TEXT_ARG_TEAM), ARG(&games_arg, TEXT_ARG_STRING)};
+        const ARG args[3] = {ARG(&player, TEXT_ARG_PERSON), ARG(team, TEXT_ARG_TEAM),
+                             ARG(&games_arg, TEXT_ARG_STRING)};
         MAIL_MESSAGE* message = news_about(MESSAGE_CATEGORY_VIZ_NEWS, player, *team);
         post(message, category_text(CAT_DRUG_SUBJECT, args[0], args[1], args[2]),
              category_text(CAT_DRUG_BODY, args[0], args[1], args[2]) + "(nl)(nl)" +
@@ -173,8 +179,8 @@ void send_brawl_suspension_news(PLAYER& batter, PLAYER& pitcher, TEAM& batting_t
     const ARG args[5] = {ARG(&batter, TEXT_ARG_PERSON), ARG(&pitcher, TEXT_ARG_PERSON),
                          ARG(&batting_team, TEXT_ARG_TEAM), ARG(&fielding_team, TEXT_ARG_TEAM),
                          ARG(&games_arg, TEXT_ARG_STRING)};
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS, MESSAGE_SENDER_NEWS_SERVICE, batting_team.team_id);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS,
+                                        MESSAGE_SENDER_NEWS_SERVICE, batting_team.team_id);
     message->add_player_id(batter.id);
     message->add_player_id(pitcher.id);
     message->add_team_id(batting_team.team_id);

@@ -10,8 +10,8 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
-#include "model/world/scheduled_game.h"
 #include "model/world/schedule_store.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
 #include "news/articles.h"
@@ -49,26 +49,46 @@ struct EVENT_ROW {
 // The title and body category of an event type; null title for other types.
 EVENT_ROW event_row(int32_t type) {
     switch (type) {
-        case 1: return {"Inaugural Draft", 62};
-        case 2: return {"First-Year Player Draft", 63};
-        case 3: return {"Draft Pool Revealed", 64};
-        case 4: return {"Rule 5 Draft", 65};
-        case 5: return {"Trade Deadline", 66};
-        case 6: return {"Protections lists for Expansion Draft must be submitted", 383};
-        case 7: return {"Expansion Draft", 384};
-        case 8: return {"Arbitration Hearings", 69};
-        case 9: return {"Roster Expansion", 70};
-        case 10: return {"Pre-Season Begins", 71};
-        case 11: return {"Spring Training Begins", 72};
-        case 12: return {"Opening Day", 73};
-        case 13: return {"Regular Season ends", 74};
-        case 14: return {"The All-Star Game Rosters Have Been Announced", 142};
-        case 15: return {"Playoffs begin", 75};
-        case 16: return {"The Offseason Begins", 76};
-        case 17: return {"Free Agents File", 77};
-        case 18: return {"Winter Meetings Begin", 78};
-        case 19: return {"Winter Meetings End", 79};
-        default: return {nullptr, 0};
+        case 1:
+            return {"Inaugural Draft", 62};
+        case 2:
+            return {"First-Year Player Draft", 63};
+        case 3:
+            return {"Draft Pool Revealed", 64};
+        case 4:
+            return {"Rule 5 Draft", 65};
+        case 5:
+            return {"Trade Deadline", 66};
+        case 6:
+            return {"Protections lists for Expansion Draft must be submitted", 383};
+        case 7:
+            return {"Expansion Draft", 384};
+        case 8:
+            return {"Arbitration Hearings", 69};
+        case 9:
+            return {"Roster Expansion", 70};
+        case 10:
+            return {"Pre-Season Begins", 71};
+        case 11:
+            return {"Spring Training Begins", 72};
+        case 12:
+            return {"Opening Day", 73};
+        case 13:
+            return {"Regular Season ends", 74};
+        case 14:
+            return {"The All-Star Game Rosters Have Been Announced", 142};
+        case 15:
+            return {"Playoffs begin", 75};
+        case 16:
+            return {"The Offseason Begins", 76};
+        case 17:
+            return {"Free Agents File", 77};
+        case 18:
+            return {"Winter Meetings Begin", 78};
+        case 19:
+            return {"Winter Meetings End", 79};
+        default:
+            return {nullptr, 0};
     }
 }
 
@@ -190,8 +210,8 @@ std::string expansion_clubs(const LEAGUE& league) {
 }
 
 MAIL_MESSAGE* event_message(const LEAGUE& league, int32_t type) {
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_GENERAL_NEWS, MESSAGE_SENDER_LEAGUE, league.league_id);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_GENERAL_NEWS,
+                                        MESSAGE_SENDER_LEAGUE, league.league_id);
     message->recipient_manager_id = type == EVENT_INAUGURAL_DRAFT ? 0 : RECIPIENT_WHOLE_LEAGUE;
     message->add_league_id(league.league_id);
     return message;
@@ -229,20 +249,32 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
         case EVENT_TRADE_DEADLINE:
             if (league.rules_waiver_period_length != 0)
                 texts[0] = "Past this date, players can only be traded if they have cleared waivers. ";
-            texts[0] += "Normal trades are allowed again once the playoffs are over and the offseason begins.";
+            texts[0] +=
+                "Normal trades are allowed again once the playoffs are over and the offseason begins.";
             break;
-        case EVENT_EXPANSION_PROTECTION: texts[0] = number(league.expansion_protected_players); break;
-        case EVENT_EXPANSION_DRAFT: texts[0] = expansion_clubs(league); break;
-        case EVENT_ROSTER_EXPANSION: texts[0] = number(league.rules_expanded_roster_limit); break;
-        case EVENT_OPENING_DAY: texts[0] = todays_games(league); break;
-        case EVENT_SEASON_ENDS: texts[0] = playoff_clubs(league); break;
+        case EVENT_EXPANSION_PROTECTION:
+            texts[0] = number(league.expansion_protected_players);
+            break;
+        case EVENT_EXPANSION_DRAFT:
+            texts[0] = expansion_clubs(league);
+            break;
+        case EVENT_ROSTER_EXPANSION:
+            texts[0] = number(league.rules_expanded_roster_limit);
+            break;
+        case EVENT_OPENING_DAY:
+            texts[0] = todays_games(league);
+            break;
+        case EVENT_SEASON_ENDS:
+            texts[0] = playoff_clubs(league);
+            break;
         case EVENT_PLAYOFFS_BEGIN:
             texts[0] = league.league_playoffs.round_names[0].c_str();
             texts[1] = playoff_pairings(league);
             break;
         case EVENT_OFFSEASON:
             tail =
-                "\n\nYou may now manually select the league award winners, the option is available in the league "
+                "\n\nYou may now manually select the league award winners, the option is available in the "
+                "league "
                 "menu. If you want the AI to select the awards, simply ignore the option.";
             break;
         case EVENT_FREE_AGENTS_FILE: {
@@ -251,7 +283,8 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
             texts[0] = drawn_players(ranked_by(free_agents, false), false);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     MAIL_MESSAGE* message = event_message(league, event_type);
     const std::string subject = event_subject(league, row.title);
@@ -273,7 +306,8 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
     if (event_type == EVENT_OFFSEASON && league.rules_salary_arbitration_minimum_years != 0 &&
         league.rules_financials != 0) {
         post(event_message(league, event_type), event_subject(league, "The Arbitration Period Begins"),
-             "Today the arbitration period begins! You can find the screen for arbitration offers in the league "
+             "Today the arbitration period begins! You can find the screen for arbitration offers in the "
+             "league "
              "menu, all the rules are properly explained there.");
     }
 }

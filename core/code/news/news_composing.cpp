@@ -108,7 +108,9 @@ std::string club_tag(const TEAM& team, bool with_nickname) {
     return get_link_tag(team, with_nickname, false).c_str();
 }
 
-std::string club_name(const TEAM& team, bool with_nickname) { return get_full_name(team, with_nickname).c_str(); }
+std::string club_name(const TEAM& team, bool with_nickname) {
+    return get_full_name(team, with_nickname).c_str();
+}
 
 bool is_pitcher(const PLAYER& player) { return player.position == 1 || player.get_position_or_role() > 10; }
 

@@ -15,7 +15,8 @@ void NEWS_PLAYER_SERVICES::send_offer_answer_letter(TEAM& team, PLAYER& player, 
 }
 
 void NEWS_PLAYER_SERVICES::send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league,
-                                                    CONTRACT_OFFER& new_offer, CONTRACT_OFFER& earlier_offer) {
+                                                    CONTRACT_OFFER& new_offer,
+                                                    CONTRACT_OFFER& earlier_offer) {
     ::send_better_offer_letter(player, team, league, new_offer, earlier_offer);
 }
 
@@ -28,8 +29,8 @@ void NEWS_PLAYER_SERVICES::send_signed_elsewhere_letter(TEAM& team, PLAYER& play
     ::send_signed_elsewhere_letter(team, player, new_team);
 }
 
-void NEWS_PLAYER_SERVICES::send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer,
-                                             bool immediate) {
+void NEWS_PLAYER_SERVICES::send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league,
+                                             CONTRACT_OFFER& offer, bool immediate) {
     ::send_signing_news(team, player, league, offer, immediate);
 }
 
@@ -46,7 +47,8 @@ void NEWS_PLAYER_SERVICES::send_injury_setback_letter(PLAYER& player, TEAM& team
     ::send_injury_setback_letter(player, team);
 }
 
-void NEWS_PLAYER_SERVICES::send_player_role_letter(PLAYER& player, HUMAN_MANAGER& manager, bool trade_demand) {
+void NEWS_PLAYER_SERVICES::send_player_role_letter(PLAYER& player, HUMAN_MANAGER& manager,
+                                                   bool trade_demand) {
     ::send_player_role_letter(player, manager, trade_demand);
 }
 
@@ -70,7 +72,9 @@ void NEWS_PLAYER_SERVICES::send_drug_suspension_news(PLAYER& player, TEAM* team)
     ::send_drug_suspension_news(player, team);
 }
 
-void NEWS_PLAYER_SERVICES::send_suspension_letter(PLAYER& player, bool drug) { ::send_suspension_letter(player, drug); }
+void NEWS_PLAYER_SERVICES::send_suspension_letter(PLAYER& player, bool drug) {
+    ::send_suspension_letter(player, drug);
+}
 
 void NEWS_PLAYER_SERVICES::send_player_complaint_letter(PLAYER& player, TEAM& team) {
     if (HUMAN_MANAGER* manager = news::find_manager(news::club_manager(team)))
@@ -82,8 +86,8 @@ void NEWS_PLAYER_SERVICES::send_fan_reaction_letter(TEAM& team, PLAYER& player, 
     ::send_fan_reaction_letter(team, player, level, loss, extension);
 }
 
-void NEWS_PLAYER_SERVICES::send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
-                                                          int32_t round) {
+void NEWS_PLAYER_SERVICES::send_compensation_given_letter(PLAYER& player, TEAM& signing_team,
+                                                          TEAM& former_team, int32_t round) {
     ::send_compensation_given_letter(player, signing_team, former_team, round);
 }
 
@@ -92,7 +96,8 @@ void NEWS_PLAYER_SERVICES::send_compensation_received_letter(PLAYER& player, TEA
     ::send_compensation_received_letter(player, signing_team, former_team, round);
 }
 
-void NEWS_PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
+void NEWS_PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team,
+                                                       PLAYER& player) {
     ::send_claim_withdrawn_letter(waiving_team, claiming_team, player);
 }
 

@@ -16,11 +16,13 @@ public:
     void send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer) override;
     void send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& new_offer,
                                   CONTRACT_OFFER& earlier_offer) override;
-    void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& offer) override;
+    void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league,
+                                    CONTRACT_OFFER& offer) override;
     void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) override;
     void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer,
                            bool immediate) override;
-    void send_injury_news(PLAYER& player, TEAM& team, bool record_flag, const ZIRK_STRING& description) override;
+    void send_injury_news(PLAYER& player, TEAM& team, bool record_flag,
+                          const ZIRK_STRING& description) override;
     void send_injury_setback_news(PLAYER& player, TEAM& team) override;
     void send_injury_setback_letter(PLAYER& player, TEAM& team) override;
     void send_player_role_letter(PLAYER& player, HUMAN_MANAGER& manager, bool trade_demand) override;
@@ -32,7 +34,8 @@ public:
     void send_suspension_letter(PLAYER& player, bool drug) override;
     // The letter goes to the team's human manager; nothing for a computer-run team.
     void send_player_complaint_letter(PLAYER& player, TEAM& team) override;
-    void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool loss, bool extension) override;
+    void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool loss,
+                                  bool extension) override;
     void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                         int32_t round) override;
     void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,

@@ -5,6 +5,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -17,7 +18,6 @@
 #include "mytools/enum_team_texts.h"
 #include "mytools/number_helpers.h"
 #include "mytools/number_texts.h"
-#include "model/player/player_services.h"
 #include "news/letters.h"
 #include "news/mail_message.h"
 #include "news/news_composing.h"
@@ -45,38 +45,55 @@ constexpr int32_t MAX_AGE_FOR_POTENTIAL = 26;
 void fill_owner_tokens(std::string& text, const TEAM& team) {
     if (const HUMAN_MANAGER* manager = find_manager(club_manager(team)))
         replace_first(text, "%m", manager->get_first_name().c_str());
-    const COACH* owner = team.staff[TEAM_STAFF_OWNER] > 0 ? lookups().coach(team.staff[TEAM_STAFF_OWNER]) : nullptr;
-    replace_first(text, "%o", owner != nullptr ? std::string(owner->get_full_name(false).c_str()) : "The Owner");
+    const COACH* owner =
+        team.staff[TEAM_STAFF_OWNER] > 0 ? lookups().coach(team.staff[TEAM_STAFF_OWNER]) : nullptr;
+    replace_first(text, "%o",
+                  owner != nullptr ? std::string(owner->get_full_name(false).c_str()) : "The Owner");
 }
 
 void send_owner_letter(const TEAM& team, const std::string& subject, std::string body) {
     fill_owner_tokens(body, team);
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id), subject,
-         body);
+    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
+         subject, body);
 }
 
 const char* goal_sentence(int32_t expectation) {
     switch (expectation) {
-        case 5: return "that you should win it all this year!";
-        case 4: return "that the team should at least reach the playoffs!";
-        case 3: return "that you should be able to achieve a winning season, playing better than .500 ball.";
-        case 2: return "that the team should play .500 ball.";
-        case 1: return "that you should at least try to stay close to an even record.";
-        case 0: return "that you can do whatever you like, I don't expect anything.";
-        default: return "";
+        case 5:
+            return "that you should win it all this year!";
+        case 4:
+            return "that the team should at least reach the playoffs!";
+        case 3:
+            return "that you should be able to achieve a winning season, playing better than .500 ball.";
+        case 2:
+            return "that the team should play .500 ball.";
+        case 1:
+            return "that you should at least try to stay close to an even record.";
+        case 0:
+            return "that you can do whatever you like, I don't expect anything.";
+        default:
+            return "";
     }
 }
 
 const char* role_text(int32_t role_code) {
     switch (role_code) {
-        case 2: return "a part of the starting lineup";
-        case 3: return "a member of the starting rotation";
-        case 4: return "a bullpen member";
-        case 5: return "the closer";
-        case 6: return "a bench player";
-        case 7: return "a hitter at the top of the lineup";
-        case 8: return "a hitter in the middle of the lineup";
-        default: return "a regular major league player";
+        case 2:
+            return "a part of the starting lineup";
+        case 3:
+            return "a member of the starting rotation";
+        case 4:
+            return "a bullpen member";
+        case 5:
+            return "the closer";
+        case 6:
+            return "a bench player";
+        case 7:
+            return "a hitter at the top of the lineup";
+        case 8:
+            return "a hitter in the middle of the lineup";
+        default:
+            return "a regular major league player";
     }
 }
 
@@ -84,9 +101,9 @@ const char* role_text(int32_t role_code) {
 void send_player_letter(PLAYER& player, HUMAN_MANAGER& manager, int32_t category, const std::string* role) {
     TEAM* team = lookups().team(manager.team_id);
     ZIRK_STRING role_arg(role != nullptr ? role->c_str() : "");
-    const std::string body =
-        category_text(category, ARG(team, TEXT_ARG_TEAM), ARG(&player, TEXT_ARG_PERSON), ARG(&manager, TEXT_ARG_PERSON),
-                      role != nullptr ? ARG(&role_arg, TEXT_ARG_STRING) : ARG());
+    const std::string body = category_text(category, ARG(team, TEXT_ARG_TEAM), ARG(&player, TEXT_ARG_PERSON),
+                                           ARG(&manager, TEXT_ARG_PERSON),
+                                           role != nullptr ? ARG(&role_arg, TEXT_ARG_STRING) : ARG());
     post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_PLAYER, player.id),
          "Personal Message from " + letter_position_code(player) + " " + full_name(player), body);
 }
@@ -107,23 +124,23 @@ std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOU
     const LEAGUE* own_league = report.league_id > 0 ? lookups().league(report.league_id) : nullptr;
     const bool other_league = own_league != nullptr && own_league != club_league;
     if (display == DISPLAY_20_TO_80) {
-        text += "His current ability is rated as a " + number(report.current_grade) + " out of 80, relative to the " +
-                league + ". ";
+        text += "His current ability is rated as a " + number(report.current_grade) +
+                " out of 80, relative to the " + league + ". ";
         if (other_league)
-            text += "In his current league, the " + std::string(own_league->abbr.c_str()) + ", his score is " +
-                    number(report.current_grade_own_league) + ". ";
+            text += "In his current league, the " + std::string(own_league->abbr.c_str()) +
+                    ", his score is " + number(report.current_grade_own_league) + ". ";
         if (player.age <= MAX_AGE_FOR_POTENTIAL)
-            text += "His potential, again relative to the " + league + ", is  " + number(report.potential_grade) +
-                    " out of 80.";
+            text += "His potential, again relative to the " + league + ", is  " +
+                    number(report.potential_grade) + " out of 80.";
     } else {
-        text += "His current ability is rated as " + stars(report.current_grade) + " stars, relative to the " + league +
-                ". ";
+        text += "His current ability is rated as " + stars(report.current_grade) +
+                " stars, relative to the " + league + ". ";
         if (other_league)
-            text += "In his current league, the " + std::string(own_league->abbr.c_str()) + ", his score is " +
-                    stars(report.current_grade_own_league) + " stars. ";
+            text += "In his current league, the " + std::string(own_league->abbr.c_str()) +
+                    ", his score is " + stars(report.current_grade_own_league) + " stars. ";
         if (player.age <= MAX_AGE_FOR_POTENTIAL)
-            text += "His potential, again relative to the " + league + ", is  " + stars(report.potential_grade) +
-                    " stars.";
+            text += "His potential, again relative to the " + league + ", is  " +
+                    stars(report.potential_grade) + " stars.";
     }
     return text;
 }
@@ -136,7 +153,8 @@ void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* 
     const TEAM* club = lookups().team(scout.team_id);
     if (club == nullptr) return;
     HUMAN_MANAGER* recipient = player_services().get_current_human_manager();
-    if (recipient == nullptr || recipient->team_id != club->team_id) recipient = find_manager(club_manager(*club));
+    if (recipient == nullptr || recipient->team_id != club->team_id)
+        recipient = find_manager(club_manager(*club));
     if (recipient == nullptr) return;
     recipient->add_to_shortlist(player.id);
     std::string evaluation = report != nullptr ? evaluation_text(player, scout, *report) : std::string();
@@ -146,33 +164,38 @@ void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* 
     ZIRK_STRING evaluation_arg(evaluation.c_str());
     const std::string subject =
         category_text(CAT_SCOUT_SUBJECT, ARG(&player, TEXT_ARG_PERSON), ARG(&scout, TEXT_ARG_PERSON));
-    const std::string body = category_text(CAT_SCOUT_BODY, ARG(&player, TEXT_ARG_PERSON), ARG(&scout, TEXT_ARG_PERSON),
-                                           ARG(&evaluation_arg, TEXT_ARG_STRING)) +
-                             "(nl)(nl)" + season_summary(nullptr, player, false);
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient->id, MESSAGE_SENDER_COACH, scout.id), subject, body);
+    const std::string body =
+        category_text(CAT_SCOUT_BODY, ARG(&player, TEXT_ARG_PERSON), ARG(&scout, TEXT_ARG_PERSON),
+                      ARG(&evaluation_arg, TEXT_ARG_STRING)) +
+        "(nl)(nl)" + season_summary(nullptr, player, false);
+    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient->id, MESSAGE_SENDER_COACH, scout.id), subject,
+         body);
 }
 
 void send_budget_letter(TEAM& team) {
-    send_owner_letter(team, "Personal Message from the Owner: New Budget",
-                      "%m,(nl)(nl)I have just decided on your budget for the upcoming season.(nl)You will have " +
-                          money(team.finances.budget) +
-                          " available for the total player and staff expenses, including signing bonuses in the "
-                          "first-year player draft.(nl)(nl)Good Luck!(nl)%o");
+    send_owner_letter(
+        team, "Personal Message from the Owner: New Budget",
+        "%m,(nl)(nl)I have just decided on your budget for the upcoming season.(nl)You will have " +
+            money(team.finances.budget) +
+            " available for the total player and staff expenses, including signing bonuses in the "
+            "first-year player draft.(nl)(nl)Good Luck!(nl)%o");
 }
 
 void send_season_goal_letter(TEAM& team) {
-    send_owner_letter(team, "Personal Message from the Owner: Season Expectation",
-                      std::string("%m,(nl)(nl)I have now decided on the goal for the coming season. After evaluating "
-                                  "several factors, I have come to the conclusion ") +
-                          goal_sentence(team.finances.owner_expectation) + "(nl)(nl)Good Luck!(nl)%o");
+    send_owner_letter(
+        team, "Personal Message from the Owner: Season Expectation",
+        std::string("%m,(nl)(nl)I have now decided on the goal for the coming season. After evaluating "
+                    "several factors, I have come to the conclusion ") +
+            goal_sentence(team.finances.owner_expectation) + "(nl)(nl)Good Luck!(nl)%o");
 }
 
 void send_market_size_letter(TEAM& team, bool dropped) {
     std::string body =
-        "%m,(nl)(nl)You have just been informed by the team owner %o that latest research has shown that the market "
+        "%m,(nl)(nl)You have just been informed by the team owner %o that latest research has shown that the "
+        "market "
         "size for the " +
-        std::string(get_name(team, true).c_str()) + (dropped ? " has dropped to " : " has increased to ") + "\"" +
-        get_market_size_string(team.finances.market).c_str() + "\"" +
+        std::string(get_name(team, true).c_str()) + (dropped ? " has dropped to " : " has increased to ") +
+        "\"" + get_market_size_string(team.finances.market).c_str() + "\"" +
         (dropped ? ".\nThat's bad news which will influence your budget in a negative way in the future."
                  : ".\nThat's very good news, keep up the good work!");
     send_owner_letter(team,
@@ -183,11 +206,13 @@ void send_market_size_letter(TEAM& team, bool dropped) {
 
 void send_fan_loyalty_letter(TEAM& team, bool dropped) {
     const std::string body =
-        "You have just been informed by the team owner that latest surveys among fans have shown that their loyalty "
+        "You have just been informed by the team owner that latest surveys among fans have shown that their "
+        "loyalty "
         "to the " +
         club_name(team, true) + (dropped ? " has dropped to a " : " has increased to a ") + "\"" +
         get_fan_loyalty_string(team.finances.fan_loyalty).c_str() + "\"" +
-        (dropped ? " rating.\nThat's very bad news which will influence your budget in a negative way in the future."
+        (dropped ? " rating.\nThat's very bad news which will influence your budget in a negative way in the "
+                   "future."
                  : " rating.\nThat's excellent news, keep up the great work!");
     post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
          dropped ? "Personal Message from the Owner: Fan Loyalty DROPS"
@@ -197,9 +222,12 @@ void send_fan_loyalty_letter(TEAM& team, bool dropped) {
 
 void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool loss, bool extension) {
     static const char* const EXTENSION[] = {
-        "Our fans seem to be pleased by the contract extension of %n.\nThe overall fan interest increases slightly.",
-        "The fans are happy that you have extended the contract of %n.\nThe overall fan interest increases slightly.",
-        "The reactions by the fans to the contract extension of %n are amazing.\nThe overall fan interest increases!",
+        "Our fans seem to be pleased by the contract extension of %n.\nThe overall fan interest increases "
+        "slightly.",
+        "The fans are happy that you have extended the contract of %n.\nThe overall fan interest increases "
+        "slightly.",
+        "The reactions by the fans to the contract extension of %n are amazing.\nThe overall fan interest "
+        "increases!",
         "Our fans are ecstatic that you extended the contract of %n.\nThe overall fan interest increases!"};
     static const char* const ACQUISITION[] = {
         "Our fans seem to be pleased by the signing of %n.\nThe overall fan interest increases slightly.",
@@ -210,8 +238,10 @@ void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool lo
     static const char* const LOSS[] = {
         "Our fans aren't really happy about the loss of %n.\nThe overall fan interest decreases slightly.",
         "The fans are not happy that you let %n go.\nThe overall fan interest decreases noticeably.",
-        "The reactions by the fans to the loss of %n are terrible!\nThe overall fan interest decreases a lot!",
-        "Our fans are shocked that you did not keep %n on the team!\nThe overall fan interest almost crashed!"};
+        "The reactions by the fans to the loss of %n are terrible!\nThe overall fan interest decreases a "
+        "lot!",
+        "Our fans are shocked that you did not keep %n on the team!\nThe overall fan interest almost "
+        "crashed!"};
     std::string subject = extension ? "Fan Reaction to Extension for %n"
                           : loss    ? "Fan Reaction to Loss of %n"
                                     : "Fan Reaction to Acquisition of %n";
@@ -219,8 +249,8 @@ void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool lo
     const char* const* bodies = extension ? EXTENSION : (loss ? LOSS : ACQUISITION);
     std::string body = level >= 3 && level <= 6 ? bodies[level - 3] : subject;
     replace_first(body, "%n", tag(player, false));
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id), subject,
-         body);
+    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
+         subject, body);
 }
 
 void send_player_complaint_letter(PLAYER& player, HUMAN_MANAGER& manager) {
@@ -246,7 +276,8 @@ void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league) {
     message->add_player_id(player.id);
     message->add_team_id(team.team_id);
     if (league != nullptr) message->add_league_id(league->league_id);
-    const ARG args[3] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM), ARG(league, TEXT_ARG_LEAGUE)};
+    const ARG args[3] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
+                         ARG(league, TEXT_ARG_LEAGUE)};
     LEAGUE* summary_league = league_of(team);
     if (summary_league != nullptr && summary_league->parent_league_id > 0) {
         if (LEAGUE* parent = lookups().league(summary_league->parent_league_id)) summary_league = parent;
@@ -262,7 +293,8 @@ void send_suspension_letter(PLAYER& player, bool failed_drug_test) {
     const int32_t recipient = club_manager(*team);
     if (recipient == 0) return;
     std::string body =
-        "You have just been informed that %n has been suspended for %g games by the Office of the Commissioner.";
+        "You have just been informed that %n has been suspended for %g games by the Office of the "
+        "Commissioner.";
     if (failed_drug_test) body += " The player failed a recent drug test.";
     replace_first(body, "%n", tag(player, false));
     replace_first(body, "%g", number(player.suspension_games_left));
@@ -273,15 +305,16 @@ void send_suspension_letter(PLAYER& player, bool failed_drug_test) {
 void send_sim_results_letter(TEAM& team, CALENDAR_DATE start_date) {
     const WORLD* world = lookups().world();
     const CALENDAR_DATE today = world != nullptr ? world->current_date : start_date;
-    const std::string subject = "Simulation Results, " + std::string(get_weekday_string(start_date, true).c_str()) +
-                                " " + format_date_string(start_date, 2).c_str() + " to " +
-                                get_weekday_string(today, true).c_str() + " " + format_date_string(today, 2).c_str();
+    const std::string subject =
+        "Simulation Results, " + std::string(get_weekday_string(start_date, true).c_str()) + " " +
+        format_date_string(start_date, 2).c_str() + " to " + get_weekday_string(today, true).c_str() + " " +
+        format_date_string(today, 2).c_str();
     std::string body;
     if (const HUMAN_MANAGER* manager = find_manager(club_manager(team))) {
         body = "Hello %n,\n\n";
         replace_first(body, "%n", manager->get_first_name().c_str());
     }
     body += team.email_text.c_str();
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id), subject,
-         body);
+    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
+         subject, body);
 }

@@ -43,36 +43,44 @@ int32_t owner_trait(const COACH& owner, int32_t condition) {
 }  // namespace
 
 void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died) {
-    ZIRK_STRING patience(lower(get_owner_patience_string(owner_trait(new_owner, OWNER_PATIENCE_CONDITION)).c_str()).c_str());
+    ZIRK_STRING patience(
+        lower(get_owner_patience_string(owner_trait(new_owner, OWNER_PATIENCE_CONDITION)).c_str()).c_str());
     ZIRK_STRING spending(
-        lower(get_fiscal_personality_string(owner_trait(new_owner, OWNER_SPENDING_CONDITION)).c_str()).c_str());
-    const ARG args[5] = {ARG(&team, TEXT_ARG_TEAM), ARG(old_owner, TEXT_ARG_PERSON), ARG(&new_owner, TEXT_ARG_PERSON),
-                         ARG(&patience, TEXT_ARG_STRING), ARG(&spending, TEXT_ARG_STRING)};
+        lower(get_fiscal_personality_string(owner_trait(new_owner, OWNER_SPENDING_CONDITION)).c_str())
+            .c_str());
+    const ARG args[5] = {ARG(&team, TEXT_ARG_TEAM), ARG(old_owner, TEXT_ARG_PERSON),
+                         ARG(&new_owner, TEXT_ARG_PERSON), ARG(&patience, TEXT_ARG_STRING),
+                         ARG(&spending, TEXT_ARG_STRING)};
     MAIL_MESSAGE* article =
         new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS, MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
     article->add_team_id(team.team_id);
     article->add_league_id(team.league_id);
-    post(article, category_text(died ? CAT_DIED_SUBJECT : CAT_SOLD_SUBJECT, args[0], args[1], args[2], args[3], args[4]),
+    post(article,
+         category_text(died ? CAT_DIED_SUBJECT : CAT_SOLD_SUBJECT, args[0], args[1], args[2], args[3],
+                       args[4]),
          category_text(died ? CAT_DIED_BODY : CAT_SOLD_BODY, args[0], args[1], args[2], args[3], args[4]));
 
     const int32_t recipient = club_manager(team);
     if (recipient == 0) return;
     std::string body =
-        died ? "%m,(nl)(nl)Sad news. You have just been informed that your team owner, %o, has passed away. His son, "
-               "%n, will take over the ownership immediately. He wishes you all the best and looks forward to a good "
+        died ? "%m,(nl)(nl)Sad news. You have just been informed that your team owner, %o, has passed away. "
+               "His son, "
+               "%n, will take over the ownership immediately. He wishes you all the best and looks forward "
+               "to a good "
                "business relationship."
-             : "%m,(nl)(nl)Big news! You have just been informed that your team owner, %o, has sold the team. The new "
+             : "%m,(nl)(nl)Big news! You have just been informed that your team owner, %o, has sold the "
+               "team. The new "
                "owner is %n. He wishes you all the best and looks forward to a good business relationship.";
     if (const HUMAN_MANAGER* manager = find_manager(recipient))
         replace_first(body, "%m", manager->get_first_name().c_str());
     replace_first(body, "%o", old_owner != nullptr ? old_owner->get_full_name(false).c_str() : "");
     replace_first(body, "%n", new_owner.get_full_name(false).c_str());
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_TEAM, team.team_id), "Team Owner Changes",
-         body);
+    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_TEAM, team.team_id),
+         "Team Owner Changes", body);
 }
 
-void send_playoff_game_news(LEAGUE& league, TEAM& visitors, TEAM& home, int32_t visitor_runs, int32_t home_runs,
-                            const TEXT_GAME_VIEW* game) {
+void send_playoff_game_news(LEAGUE& league, TEAM& visitors, TEAM& home, int32_t visitor_runs,
+                            int32_t home_runs, const TEXT_GAME_VIEW* game) {
     const LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
     if (league.parent_league_id > 0 || playoffs.round != playoffs.max_round - 1) return;
     TEAM& winner = home_runs < visitor_runs ? visitors : home;
@@ -87,8 +95,8 @@ void send_playoff_game_news(LEAGUE& league, TEAM& visitors, TEAM& home, int32_t 
     const ARG args[5] = {ARG(&winner, TEXT_ARG_TEAM), ARG(&loser, TEXT_ARG_TEAM),
                          ARG(game, game != nullptr ? TEXT_ARG_GAME : TEXT_ARG_NONE),
                          ARG(winner_league, TEXT_ARG_LEAGUE), ARG(&series_arg, TEXT_ARG_STRING)};
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS, MESSAGE_SENDER_NEWS_SERVICE, winner.team_id);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS,
+                                        MESSAGE_SENDER_NEWS_SERVICE, winner.team_id);
     message->add_team_id(winner.team_id);
     message->add_team_id(loser.team_id);
     message->add_league_id(winner.league_id);
@@ -100,8 +108,8 @@ void send_playoff_game_news(LEAGUE& league, TEAM& visitors, TEAM& home, int32_t 
 MAIL_MESSAGE* send_game_recap_news(LEAGUE* league, TEAM& visitors, const ZIRK_STRING& headline,
                                    const ZIRK_STRING& text) {
     if (headline.get_length() == 0 || text.get_length() == 0) return nullptr;
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS, MESSAGE_SENDER_NEWS_SERVICE, visitors.team_id);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS,
+                                        MESSAGE_SENDER_NEWS_SERVICE, visitors.team_id);
     if (league != nullptr) message->add_league_id(league->league_id);
     return post_and_keep(message, headline.c_str(), text.c_str());
 }

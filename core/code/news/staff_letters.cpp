@@ -31,14 +31,16 @@ constexpr int32_t CAT_HUMAN_FIRED_SUBJECT = 137;
 constexpr int32_t CAT_JOB_OFFER_MAJOR = 399;
 constexpr int32_t CAT_JOB_OFFER_AFFILIATE = 400;
 
-std::string level_name(int32_t level, bool long_form) { return get_league_level_string(level, long_form).c_str(); }
+std::string level_name(int32_t level, bool long_form) {
+    return get_league_level_string(level, long_form).c_str();
+}
 
 // " (" + league abbreviation + ", " + level + ")" for an affiliate; empty for a major club.
 std::string affiliate_note(const TEAM& team) {
     if (team.parent_team_id <= 0) return "";
     const LEAGUE* league = league_of(team);
-    return " (" + std::string(league != nullptr ? league->abbr.c_str() : "") + ", " + level_name(team.level, false) +
-           ")";
+    return " (" + std::string(league != nullptr ? league->abbr.c_str() : "") + ", " +
+           level_name(team.level, false) + ")";
 }
 
 std::string coach_tag(const COACH& coach) { return coach.get_link_tag(true).c_str(); }
@@ -50,7 +52,8 @@ void add_league(MAIL_MESSAGE& message, const TEAM& team) {
 }  // namespace
 
 void send_job_offer_letter(HUMAN_MANAGER& manager, TEAM& team) {
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message =
+        new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_TEAM, team.team_id);
     message->action = MESSAGE_ACTION_JOB_OFFER;
     std::string subject;
     LEAGUE* league = league_of(team);
@@ -72,16 +75,18 @@ void send_job_offer_letter(HUMAN_MANAGER& manager, TEAM& team) {
 
 void send_promotion_letter(HUMAN_MANAGER& manager) {
     const TEAM* team = lookups().team(manager.team_id);
-    MAIL_MESSAGE* message =
-        new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_TEAM, team != nullptr ? team->team_id : 0);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_TEAM,
+                                       team != nullptr ? team->team_id : 0);
     std::string body =
-        "Congratulations!\n\nAfter your recent success as a manager, we have decided to promote you to the %n, our "
+        "Congratulations!\n\nAfter your recent success as a manager, we have decided to promote you to the "
+        "%n, our "
         "%l affiliate in the %g! We hope your future performance in our organization will be even better.\n\n"
         "Regards,\nThe owner";
     replace_first(body, "%n", team != nullptr ? club_tag(*team, true) : "");
     replace_first(body, "%l", team != nullptr ? level_name(team->level, true) : "");
     std::string league_name;
-    if (gs_game_database != nullptr) league_name = gs_game_database->get_league_name(manager.league_id).c_str();
+    if (gs_game_database != nullptr)
+        league_name = gs_game_database->get_league_name(manager.league_id).c_str();
     replace_first(body, "%g", league_name);
     post(message, "You have been promoted!", body);
 }
@@ -90,14 +95,15 @@ void send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager, LEAGUE* league,
     MAIL_MESSAGE* message =
         new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_GENERAL_NEWS, MESSAGE_SENDER_TEAM, team.team_id);
     add_league(*message, team);
-    const ARG args[4] = {ARG(&team, TEXT_ARG_TEAM), ARG(&manager, TEXT_ARG_PERSON), ARG(league, TEXT_ARG_LEAGUE),
-                         ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
+    const ARG args[4] = {ARG(&team, TEXT_ARG_TEAM), ARG(&manager, TEXT_ARG_PERSON),
+                         ARG(league, TEXT_ARG_LEAGUE), ARG(sub_league, TEXT_ARG_SUB_LEAGUE)};
     const std::string subject = category_text(CAT_MANAGER_HIRED_SUBJECT, args[0], args[1], args[2], args[3]);
     std::string body = category_text(CAT_MANAGER_HIRED_BODY, args[0], args[1], args[2], args[3]);
     const LEAGUE* team_league = league_of(team);
     if (team_league != nullptr && team_league->next_draft_type == DRAFT_INAUGURAL)
         body +=
-            "\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper to show off his "
+            "\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper to show off "
+            "his "
             "skills.";
     post(message, subject, body);
 }
@@ -108,7 +114,8 @@ void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) {
     add_league(*message, team);
     const ARG club(&team, TEXT_ARG_TEAM);
     const ARG person(&coach, TEXT_ARG_PERSON);
-    post(message, category_text(general_manager ? CAT_GM_FIRED_SUBJECT : CAT_MANAGER_FIRED_SUBJECT, club, person),
+    post(message,
+         category_text(general_manager ? CAT_GM_FIRED_SUBJECT : CAT_MANAGER_FIRED_SUBJECT, club, person),
          category_text(general_manager ? CAT_GM_FIRED_BODY : CAT_MANAGER_FIRED_BODY, club, person));
 }
 
@@ -126,18 +133,24 @@ void send_staff_offer_answer_letter(TEAM& team, COACH& coach, int32_t answer) {
     const int32_t recipient = club_manager(team);
     if (recipient == 0) return;
     static const char* const ANSWERS[] = {
-        "Dear Sir,\nyour offer was just what I was looking for, I'll sign it and look forward to a productive "
+        "Dear Sir,\nyour offer was just what I was looking for, I'll sign it and look forward to a "
+        "productive "
         "relationship in the future!\n\nRegards,\n",
-        "Dear Sir,\nI am sorry, but you will have to increase the salary in your offer if you want to employ me in "
+        "Dear Sir,\nI am sorry, but you will have to increase the salary in your offer if you want to employ "
+        "me in "
         "the future.\n\nRegards,\n",
-        "Dear Sir,\nthanks for showing interest in my services, but I have decided to sign elsewhere. Good luck for "
+        "Dear Sir,\nthanks for showing interest in my services, but I have decided to sign elsewhere. Good "
+        "luck for "
         "the future!!\n\nRegards,\n",
-        "Dear Sir,\nyou put a nice offer on the table, but I received a better one. Please increase the salary in "
+        "Dear Sir,\nyou put a nice offer on the table, but I received a better one. Please increase the "
+        "salary in "
         "your next offer.\n\nRegards,\n",
-        "Dear Sir,\nI preferred your offer so far, but I have received a better one today. Please increase the "
+        "Dear Sir,\nI preferred your offer so far, but I have received a better one today. Please increase "
+        "the "
         "salary in your next offer.\n\nRegards,\n",
         "Dear Sir,\nthat was a fine offer, I prefer it at the moment!\n\nRegards,\n"};
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, recipient, MESSAGE_SENDER_LEAGUE, team.league_id);
+    MAIL_MESSAGE* message =
+        new_letter(MESSAGE_CATEGORY_TRANSACTIONS, recipient, MESSAGE_SENDER_LEAGUE, team.league_id);
     const std::string subject = std::string(get_coach_role_string(coach.position, true).c_str()) + " " +
                                 coach.get_full_name(false).c_str() + " Reacts To Offer";
     std::string body = answer >= 0 && answer <= 5 ? ANSWERS[answer] : "";
@@ -166,6 +179,6 @@ void send_players_retiring_letter(TEAM& team, const std::string& list) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
                                        MESSAGE_SENDER_TEAM, team.team_id);
     post(message, club_name(team, true) + " Players Retiring",
-         "Here is a list of " + club_tag(team, true) + affiliate_note(team) + " players who decided to retire:\n\n" +
-             list);
+         "Here is a list of " + club_tag(team, true) + affiliate_note(team) +
+             " players who decided to retire:\n\n" + list);
 }

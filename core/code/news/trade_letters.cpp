@@ -33,19 +33,32 @@ std::string player_item(const PLAYER& player) {
 
 const char* grade_quote(int32_t grade) {
     switch (grade) {
-        case 5: return "That is a great offer. I'm accepting immediately!";
-        case 4: return "That is a good offer. Let's do this trade right now, ok?";
-        case 3: return "That is a fair offer, so let's get this trade done now.";
-        case 2: return "OK, that doesn't sound too bad. I agree to execute this trade now.";
-        case 1: return "That is a rather fair offer, but just barely. We can complete this deal now.";
-        case 0: return "This is barely fair, so let's trade now before I reconsider.";
-        case -1: return "I cannot agree to this trade, but it's close to being alright.";
-        case -2: return "That's not a fair deal, you have to offer us some more.";
-        case -3: return "That's not a fair offer, don't bother me with talks like that.";
-        case -4: return "That's a bad deal for us, I don't bother discussing this.!";
-        case -5: return "You are kidding, right? I'd never accept this deal!";
-        case -6: return "I am sorry, but I will not accept trades that include vastly overpaid players!";
-        default: return "";
+        case 5:
+            return "That is a great offer. I'm accepting immediately!";
+        case 4:
+            return "That is a good offer. Let's do this trade right now, ok?";
+        case 3:
+            return "That is a fair offer, so let's get this trade done now.";
+        case 2:
+            return "OK, that doesn't sound too bad. I agree to execute this trade now.";
+        case 1:
+            return "That is a rather fair offer, but just barely. We can complete this deal now.";
+        case 0:
+            return "This is barely fair, so let's trade now before I reconsider.";
+        case -1:
+            return "I cannot agree to this trade, but it's close to being alright.";
+        case -2:
+            return "That's not a fair deal, you have to offer us some more.";
+        case -3:
+            return "That's not a fair offer, don't bother me with talks like that.";
+        case -4:
+            return "That's a bad deal for us, I don't bother discussing this.!";
+        case -5:
+            return "You are kidding, right? I'd never accept this deal!";
+        case -6:
+            return "I am sorry, but I will not accept trades that include vastly overpaid players!";
+        default:
+            return "";
     }
 }
 
@@ -60,8 +73,9 @@ std::string trade_summary(const TRADE& trade, const char* verb) {
     const TEAM* first = lookups().team(trade.team_ids[0]);
     const TEAM* second = lookups().team(trade.team_ids[1]);
     return "The " + (first != nullptr ? club_tag(*first, true) : std::string()) + verb +
-           describe_trade_side(trade, 0) + " to the " + (second != nullptr ? club_tag(*second, true) : std::string()) +
-           ", getting " + describe_trade_side(trade, 1) + " in return.";
+           describe_trade_side(trade, 0) + " to the " +
+           (second != nullptr ? club_tag(*second, true) : std::string()) + ", getting " +
+           describe_trade_side(trade, 1) + " in return.";
 }
 
 // Players of the proposer's organisation each of whom alone would make the
@@ -92,7 +106,8 @@ std::vector<PLAYER*> suggest_players(const TRADE& trade, TEAM& proposing_team) {
 std::string waiver_note(const PLAYER& player) {
     if (player.irrevocable_waivers != 0)
         return "You cannot take the player off waivers anymore because he is on irrevocable waivers. ";
-    if (player.days_on_waivers_left == 1) return "Today is the last chance to remove him from waivers and avoid losing him.";
+    if (player.days_on_waivers_left == 1)
+        return "Today is the last chance to remove him from waivers and avoid losing him.";
     return " You have " + number(player.days_on_waivers_left) +
            " days left to remove him from waivers and avoid losing him.";
 }
@@ -136,7 +151,8 @@ void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE&
     const COACH* manager = general_manager(answering_team);
     body += manager != nullptr ? std::string(manager->get_full_name(false).c_str())
                                : "the general manager of the " + club_tag(answering_team, false);
-    body += accepted ? " that he accepts your trade prosposal." : " that he cannot accept your trade proposal.";
+    body +=
+        accepted ? " that he accepts your trade prosposal." : " that he cannot accept your trade proposal.";
     body += " He said: \"";
     body += grade_quote(grade);
     if (!accepted) {
@@ -145,7 +161,8 @@ void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE&
             body += " However, you do not have a player on your roster who alone would make this deal work!";
         } else {
             body += " However, if you'd add any of the following players, we'd have a deal: ";
-            for (size_t i = 0; i < suggested.size(); ++i) body += (i > 0 ? ", " : "") + player_item(*suggested[i]);
+            for (size_t i = 0; i < suggested.size(); ++i)
+                body += (i > 0 ? ", " : "") + player_item(*suggested[i]);
             body += ".";
         }
     }
@@ -189,24 +206,27 @@ void send_waiver_claim_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& p
     const std::string claiming = club_name(claiming_team, true);
     post(message, claiming + " has claimed " + full_name(player),
          "The Office of the Commissioner has informed you that the " + claiming + " have claimed " +
-             tag(player, false) + ". " + waiver_note(player) + "(nl)(nl)" + season_summary(league, player, false));
+             tag(player, false) + ". " + waiver_note(player) + "(nl)(nl)" +
+             season_summary(league, player, false));
 }
 
 void send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(waiving_team), waiving_team);
     const std::string claiming = club_name(claiming_team, true);
     post(message, claiming + " claim of " + full_name(player) + " executed",
-         "The Office of the Commissioner has informed you  that the " + claiming + " claim of " + tag(player, false) +
+         "The Office of the Commissioner has informed you  that the " + claiming + " claim of " +
+             tag(player, false) +
              " went through and got approved. The player is no longer a member of your organization.");
 }
 
 void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(claiming_team), waiving_team);
-    post(message, full_name(player) + " waiver claim finished and executed successfully",
-         "The Office of the Commissioner has informed you that your claim of " + tag(player, false) + " from the " +
-             club_name(waiving_team, true) +
-             " has been approved. The player is now a member of your organization. He has been designated for "
-             "assignment.");
+    post(
+        message, full_name(player) + " waiver claim finished and executed successfully",
+        "The Office of the Commissioner has informed you that your claim of " + tag(player, false) +
+            " from the " + club_name(waiving_team, true) +
+            " has been approved. The player is now a member of your organization. He has been designated for "
+            "assignment.");
 }
 
 void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) {
@@ -217,16 +237,17 @@ void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) {
                          : player.waivers_cleared != 0 ? "The player already has cleared waivers."
                                                        : "The player was removed off waivers.";
     post(message, full_name(player) + " waiver claim invalid",
-         "The Office of the Commissioner has informed you that your claim of " + tag(player, false) + " from the " +
-             (organization != nullptr ? club_name(*organization, true) : std::string()) + " is no longer valid. " +
-             reason);
+         "The Office of the Commissioner has informed you that your claim of " + tag(player, false) +
+             " from the " + (organization != nullptr ? club_name(*organization, true) : std::string()) +
+             " is no longer valid. " + reason);
 }
 
 void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(claiming_team), waiving_team);
     post(message, full_name(player) + " waiver claim no longer valid",
-         "The Office of the Commissioner has informed you that your claim of " + tag(player, false) + " from the " +
-             club_name(waiving_team, true) + " is no longer valid. The team has removed the player from waivers.");
+         "The Office of the Commissioner has informed you that your claim of " + tag(player, false) +
+             " from the " + club_name(waiving_team, true) +
+             " is no longer valid. The team has removed the player from waivers.");
 }
 
 void send_rule5_loss_letter(TEAM& team, PLAYER& player) {
@@ -241,7 +262,8 @@ void send_roster_moves_letter(TEAM& team) {
     if (recipient == 0) return;
     const HUMAN_MANAGER* manager = find_manager(recipient);
     std::string body =
-        "Good morning, %n,\nI'd like to inform you that we have made some roster moves that involve players from "
+        "Good morning, %n,\nI'd like to inform you that we have made some roster moves that involve players "
+        "from "
         "your team. Here is a breakdown:\n\n";
     replace_first(body, "%n", manager != nullptr ? manager->get_first_name().c_str() : "");
     if (team.players_received_text.get_length() > 0)
@@ -254,7 +276,8 @@ void send_roster_moves_letter(TEAM& team) {
             body += std::string(manager_of_parent->get_link_tag(false).c_str()) + ", ";
         body += "the general manager of the " + club_tag(*parent, true);
     }
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message =
+        new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_TEAM, team.team_id);
     post(message, "Player Transaction News", body);
     team.players_received_text.assign("");
     team.players_lost_text.assign("");

@@ -88,18 +88,19 @@ void send_trade_news(TRADE& trade) {
         side_text[side] = describe_traded_side(trade, side).c_str();
         top[side] = top_player(side_players(trade, side));
     }
-    const bool blockbuster = top[0] != nullptr && top[1] != nullptr && top[0]->get_talent_class() >= STAR_CLASS &&
+    const bool blockbuster = top[0] != nullptr && top[1] != nullptr &&
+                             top[0]->get_talent_class() >= STAR_CLASS &&
                              top[1]->get_talent_class() >= STAR_CLASS;
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_TRANSACTIONS, MESSAGE_SENDER_NEWS_SERVICE, first->team_id);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_TRANSACTIONS,
+                                        MESSAGE_SENDER_NEWS_SERVICE, first->team_id);
     const ARG clubs[2] = {ARG(first, TEXT_ARG_TEAM), ARG(second, TEXT_ARG_TEAM)};
     const ARG league_arg(league, TEXT_ARG_LEAGUE);
-    const std::string subject = category_text(blockbuster ? CAT_BLOCKBUSTER_SUBJECT : CAT_TRADE_SUBJECT, clubs[0],
-                                              clubs[1], league_arg, ARG(top[0], TEXT_ARG_PERSON),
-                                              ARG(top[1], TEXT_ARG_PERSON));
-    std::string body = category_text(blockbuster ? CAT_BLOCKBUSTER_BODY : CAT_TRADE_BODY, clubs[0], clubs[1],
-                                     league_arg, ARG(&side_text[0], TEXT_ARG_STRING),
-                                     ARG(&side_text[1], TEXT_ARG_STRING));
+    const std::string subject =
+        category_text(blockbuster ? CAT_BLOCKBUSTER_SUBJECT : CAT_TRADE_SUBJECT, clubs[0], clubs[1],
+                      league_arg, ARG(top[0], TEXT_ARG_PERSON), ARG(top[1], TEXT_ARG_PERSON));
+    std::string body =
+        category_text(blockbuster ? CAT_BLOCKBUSTER_BODY : CAT_TRADE_BODY, clubs[0], clubs[1], league_arg,
+                      ARG(&side_text[0], TEXT_ARG_STRING), ARG(&side_text[1], TEXT_ARG_STRING));
     for (PLAYER* player : top)
         if (player != nullptr) body += "(nl)(nl)" + season_summary(league, *player, true);
     for (int32_t side = 0; side < 2; ++side)
@@ -119,7 +120,8 @@ void send_top_prospects_news(const PTRARRAY& ranked, LEAGUE& league) {
         const TEAM* team = organization_of(player);
         return team != nullptr ? club_tag(*team, true) : std::string();
     };
-    std::string body = std::string("The season is about to start, so it's time for ") + TOP_PROSPECTS_PUBLICATION +
+    std::string body = std::string("The season is about to start, so it's time for ") +
+                       TOP_PROSPECTS_PUBLICATION +
                        " to publish the annual Top 100 Prospects list. This year " + number(best->age) +
                        "-year-old " + position_noun(*best) + " " + tag(*best, true) + " of the " +
                        organization_tag(*best) + " is the #1 prospect overall.\n\nHere is the top 10:\n";
@@ -130,10 +132,11 @@ void send_top_prospects_news(const PTRARRAY& ranked, LEAGUE& league) {
                 number(player->age) + ", " + organization_tag(*player) + "\n";
     }
     body +=
-        "\nYou can view the full list in the Top Prospects Report from the reports menu (inside the league menu). The "
+        "\nYou can view the full list in the Top Prospects Report from the reports menu (inside the league "
+        "menu). The "
         "Top Minor League Systems Report has been updated as well.";
-    MAIL_MESSAGE* message =
-        new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS, MESSAGE_SENDER_NEWS_SERVICE, league.league_id);
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_VIZ_NEWS,
+                                        MESSAGE_SENDER_NEWS_SERVICE, league.league_id);
     message->add_league_id(league.league_id);
     post(message, std::string(TOP_PROSPECTS_PUBLICATION) + " Top 100 Prospects List Published", body);
 }

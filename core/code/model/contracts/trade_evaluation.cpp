@@ -42,7 +42,8 @@ bool TRADE::is_legal(bool strict) const {
             if (id == 0) continue;
             const PLAYER* player = lookups().player(id);
             if (player == nullptr) return false;
-            if (strict && (player->retired != 0 || (player->injury_is_injured != 0 && player->injury_dtd_injury == 0)))
+            if (strict &&
+                (player->retired != 0 || (player->injury_is_injured != 0 && player->injury_dtd_injury == 0)))
                 return false;
         }
     }

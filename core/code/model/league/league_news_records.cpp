@@ -23,15 +23,24 @@ constexpr int32_t MORALE_RAISE = 150;
 // The history line of the milestone kinds 9..16; null for the others.
 const char* accomplishment_history_text(int32_t type) {
     switch (type) {
-        case 9: return "Wins the %l triple-crown!!";
-        case 10: return "Collects his %m career %l hit!";
-        case 11: return "Hits his %m career %l home run!";
-        case 12: return "Collects his %m career %l RBI!";
-        case 13: return "Scores his %m career %l run!";
-        case 14: return "Earns his %m career %l victory!";
-        case 15: return "Collects his %m career %l strikeout!";
-        case 16: return "Earns his %m career %l save!";
-        default: return nullptr;
+        case 9:
+            return "Wins the %l triple-crown!!";
+        case 10:
+            return "Collects his %m career %l hit!";
+        case 11:
+            return "Hits his %m career %l home run!";
+        case 12:
+            return "Collects his %m career %l RBI!";
+        case 13:
+            return "Scores his %m career %l run!";
+        case 14:
+            return "Earns his %m career %l victory!";
+        case 15:
+            return "Collects his %m career %l strikeout!";
+        case 16:
+            return "Earns his %m career %l save!";
+        default:
+            return nullptr;
     }
 }
 
@@ -47,8 +56,9 @@ CALENDAR_DATE today() {
 
 }  // namespace
 
-void LEAGUE::add_accomplishment(int32_t type, int32_t player_id, int32_t team_id, int32_t year, int32_t number,
-                                int32_t figure1, int32_t figure2, int32_t figure3, int32_t opponent_team_id) {
+void LEAGUE::add_accomplishment(int32_t type, int32_t player_id, int32_t team_id, int32_t year,
+                                int32_t number, int32_t figure1, int32_t figure2, int32_t figure3,
+                                int32_t opponent_team_id) {
     PLAYER* player = player_id > 0 ? lookups().player(player_id) : nullptr;
     if (player != nullptr && player->fill_in != 0) return;
     auto* record = new LEAGUE_ACCOMPLISHMENT();
@@ -57,8 +67,10 @@ void LEAGUE::add_accomplishment(int32_t type, int32_t player_id, int32_t team_id
     record->date = today();
     record->type = static_cast<uint8_t>(type);
     record->year = static_cast<int16_t>(year);
-    const int32_t values[LEAGUE_ACCOMPLISHMENT_VALUES] = {number, figure1, figure2, figure3, opponent_team_id};
-    for (int32_t i = 0; i < LEAGUE_ACCOMPLISHMENT_VALUES; ++i) record->values[i] = static_cast<int16_t>(values[i]);
+    const int32_t values[LEAGUE_ACCOMPLISHMENT_VALUES] = {number, figure1, figure2, figure3,
+                                                          opponent_team_id};
+    for (int32_t i = 0; i < LEAGUE_ACCOMPLISHMENT_VALUES; ++i)
+        record->values[i] = static_cast<int16_t>(values[i]);
     accomplishments.add(record);
     if (player == nullptr) return;
     const int32_t raise = type <= SMALL_MORALE_TYPES_UP_TO ? SMALL_MORALE_RAISE : MORALE_RAISE;

@@ -53,17 +53,20 @@ TEST_F(Letters, JobOffersPromotionsAndStaffLetters) {
     send_promotion_letter(*manager());
     EXPECT_EQ(last()->action, 0);
     EXPECT_EQ(entry_of(last()->id)->response_needed, 0);
-    EXPECT_NE(body(2).find("promote you to the " + club(affiliate->team_id) + ", our Double A affiliate in the "),
-              std::string::npos);
+    EXPECT_NE(
+        body(2).find("promote you to the " + club(affiliate->team_id) + ", our Double A affiliate in the "),
+        std::string::npos);
     manager()->team_id = 1;
 
     // The affiliate has no manager of its own: its parent's manager reads the letter.
     send_staff_leaving_letter(*affiliate, "Sam Coach");
     EXPECT_EQ(last()->recipient_manager_id, manager()->id);
     EXPECT_EQ(subject(3), "Dunmore Ducks Personnel Leaving");
-    EXPECT_EQ(body(3), "The Office of the Commissioner has informed you that the following staff members of the " +
-                           club(affiliate->team_id) + " (FL, AA) have left the team because their contracts ran "
-                                                      "out:\n\nSam Coach");
+    EXPECT_EQ(body(3),
+              "The Office of the Commissioner has informed you that the following staff members of the " +
+                  club(affiliate->team_id) +
+                  " (FL, AA) have left the team because their contracts ran "
+                  "out:\n\nSam Coach");
 
     // A computer-run club gets no answer to its staff offer.
     send_staff_offer_answer_letter(*team(2), *coach(1), 0);
@@ -76,7 +79,8 @@ TEST_F(Letters, JobOffersPromotionsAndStaffLetters) {
     send_manager_hired_news(*team(1), *manager(), league, sub_league);
     EXPECT_EQ(subject(5), "C11");
     EXPECT_EQ(body(5),
-              "C10\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper to show off his "
+              "C10\n\nTomorrow at the Inaugural Draft it will be the first chance for the new skipper to "
+              "show off his "
               "skills.");
     EXPECT_EQ(last()->league_ids[0], 1);
 }
@@ -106,21 +110,25 @@ TEST_F(TradeLetters, AnAcceptedProposalAndTheItemsOfASide) {
     EXPECT_EQ(last()->action, 7);
     EXPECT_EQ(entry_of(last()->id)->response_needed, 1);
     const std::string text = body(0);
-    EXPECT_NE(text.find("the general manager of the <Harbor:team#2> that he accepts your trade prosposal. He said: "
-                        "\"That is a fair offer, so let's get this trade done now.\"\n\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("the general manager of the <Harbor:team#2> that he accepts your trade prosposal. He said: "
+                  "\"That is a fair offer, so let's get this trade done now.\"\n\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("would send 30-year-old first baseman " + tag(1, true) +
                         ", a 2nd round draft pick and $1,500,000 in cash to the "),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("getting 25-year-old starting pitcher " + tag(2, true) + " in return."), std::string::npos);
-    EXPECT_TRUE(text.ends_with("\n\nYou have 14 days to complete or reject the trade. Use the controls below."));
+    EXPECT_NE(text.find("getting 25-year-old starting pitcher " + tag(2, true) + " in return."),
+              std::string::npos);
+    EXPECT_TRUE(
+        text.ends_with("\n\nYou have 14 days to complete or reject the trade. Use the controls below."));
 
     TRADE lone;
     lone.add_player_id(0, 1);
     lone.draft_pick_rounds[0][2] = 2;
-    EXPECT_EQ(describe_trade_side(lone, 0), "30-year-old first baseman " + tag(1, true) + " and a 2nd round draft pick");
+    EXPECT_EQ(describe_trade_side(lone, 0),
+              "30-year-old first baseman " + tag(1, true) + " and a 2nd round draft pick");
     EXPECT_EQ(describe_trade_side(lone, 1), "nothing");
 }
 
@@ -128,8 +136,9 @@ TEST_F(TradeLetters, ARejectionSuggestsThePlayersThatMakeTheDealWork) {
     // Team 1's grade by its values: receiving 100 and giving 160 gives -4.
     send_trade_answer_letter(*team(2), *team(1), trade, -4);
     EXPECT_EQ(subject(0), "Reaction to Trade Proposal from Harbor: NO WAY!");
-    EXPECT_NE(body(0).find("However, you do not have a player on your roster who alone would make this deal work!"),
-              std::string::npos)
+    EXPECT_NE(
+        body(0).find("However, you do not have a player on your roster who alone would make this deal work!"),
+        std::string::npos)
         << body(0);
     EXPECT_EQ(body(0).find("14 days"), std::string::npos);
 
@@ -165,7 +174,8 @@ TEST_F(TradeLetters, WaiverAndRosterLetters) {
     player(2)->days_on_waivers_left = 3;
     send_waiver_claim_letter(*team(1), *team(2), *player(2));
     EXPECT_EQ(subject(0), "Harbor Hawks has claimed Al Brown");
-    EXPECT_NE(body(0).find("have claimed " + tag(2, false) + ".  You have 3 days left to remove him"), std::string::npos)
+    EXPECT_NE(body(0).find("have claimed " + tag(2, false) + ".  You have 3 days left to remove him"),
+              std::string::npos)
         << body(0);
 
     TEAM* affiliate = add_affiliate();
@@ -194,7 +204,8 @@ TEST_F(Letters, ContractAnswersAndDraftLetters) {
     offer.negotiation_round = static_cast<int16_t>(patience - 1);
     send_offer_answer_letter(*team(1), *player(1), league, offer);
     EXPECT_EQ(subject(0), "C121");
-    EXPECT_EQ(body(0), "C129\n\nPS: I am getting impatient. The next offer could be the last I'm listening to!");
+    EXPECT_EQ(body(0),
+              "C129\n\nPS: I am getting impatient. The next offer could be the last I'm listening to!");
     offer.negotiation_round = static_cast<int16_t>(patience - 2);
     send_offer_answer_letter(*team(1), *player(1), league, offer);
     EXPECT_EQ(body(1), "C129");
@@ -217,9 +228,9 @@ TEST_F(Letters, ContractAnswersAndDraftLetters) {
     team(1)->unsigned_draft_picks.add(new int32_t(late->id));
     team(1)->unsigned_draft_picks.add(new int32_t(supplemental->id));
     send_unsigned_picks_letter(*team(1));
-    EXPECT_TRUE(body(4).ends_with(std::string(late->get_link_tag(false).c_str()) +
-                                  ", Round 6, Pick 12 (No compensation pick!)\n" +
-                                  supplemental->get_link_tag(false).c_str() + ", Round 1 (Supplemental Pick)\n"))
+    EXPECT_TRUE(body(4).ends_with(
+        std::string(late->get_link_tag(false).c_str()) + ", Round 6, Pick 12 (No compensation pick!)\n" +
+        supplemental->get_link_tag(false).c_str() + ", Round 1 (Supplemental Pick)\n"))
         << body(4);
     for (int32_t i = 0; i < team(1)->unsigned_draft_picks.get_count(); ++i)
         delete team(1)->unsigned_draft_picks.get_as<int32_t>(i);
@@ -261,16 +272,19 @@ TEST_F(Letters, OwnerFanPlayerAndScoutLetters) {
     EXPECT_EQ(subject(5), "C82");
     EXPECT_EQ(body(5), "C81\n\n");  // the season sentence of a player without games is a blank
     // The evaluation reaches the body category as its text argument.
-    ASSERT_TRUE(load_texts("<TEXT_CATEGORY id=\"81\"><TEXT_OBJECT id=\"8101\" text=\"[%string1]\"/></TEXT_CATEGORY>"));
+    ASSERT_TRUE(load_texts(
+        "<TEXT_CATEGORY id=\"81\"><TEXT_OBJECT id=\"8101\" text=\"[%string1]\"/></TEXT_CATEGORY>"));
     send_scout_shortlist_letter(*player(1), *coach(1), &report);
-    EXPECT_TRUE(body(6).starts_with("His current ability is rated as 3.5 stars, relative to the FL.  Joe has been "
-                                    "added to your player shortlist."))
+    EXPECT_TRUE(
+        body(6).starts_with("His current ability is rated as 3.5 stars, relative to the FL.  Joe has been "
+                            "added to your player shortlist."))
         << body(6);
     player(1)->age = 26;
     db->world->overall_rating_display = 1;
     send_scout_shortlist_letter(*player(1), *coach(1), &report);
-    EXPECT_TRUE(body(7).starts_with("His current ability is rated as a 62 out of 80, relative to the FL. His potential, "
-                                    "again relative to the FL, is  70 out of 80."))
+    EXPECT_TRUE(body(7).starts_with(
+        "His current ability is rated as a 62 out of 80, relative to the FL. His potential, "
+        "again relative to the FL, is  70 out of 80."))
         << body(7);
 }
 
