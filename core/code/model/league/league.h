@@ -127,7 +127,7 @@ public:
     // league holds (any round, eliminated teams too, until the series are cleared).
     bool is_playoff_team(int32_t team_id) const;
 
-    // --- Accomplishments, evolution and the league's clubs and free agents (league_news_records.cpp) ---
+    // --- Accomplishments, evolution and free agents (league_news_records.cpp) ---
     // Records a dated accomplishment of the type (1..17) with the number, three
     // game figures and the opponent team id; nothing for a fill-in player.
     // The player's performance morale rises by 50 for types 1 to 3, by 150
@@ -140,9 +140,6 @@ public:
     // Appends a dated line of the league's evolution list (the change type,
     // the value's low 8 bits).
     void add_evolution_entry(const char* text, uint8_t change_type, int32_t value);
-    // Fills the list (TEAM*, not owned) with the league's clubs in
-    // sub-league, division and slot order.
-    void get_teams(PTRARRAY& list) const;
     // Fills the list (PLAYER*, not owned) with the free agents who may sign
     // in the league: players without a club, flagged free agents, neither
     // retired nor deleted, of this league or of none. The least form until

@@ -1,15 +1,12 @@
-// LEAGUE: the records the news writes into a league (accomplishments, the evolution list) and the lists of
-// its clubs and free agents that league articles name.
+// LEAGUE: the records the news writes into a league (accomplishments, the evolution list) and the free
+// agents that league articles name.
 #include <algorithm>
 #include <string>
 
-#include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_history_note.h"
 #include "model/league/league_records.h"
-#include "model/league/sub_league.h"
 #include "model/player/player.h"
-#include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
@@ -100,22 +97,6 @@ void LEAGUE::add_evolution_entry(const char* text, uint8_t change_type, int32_t 
     entry->flag1 = change_type;
     entry->flag2 = static_cast<uint8_t>(value & 0xFF);
     history_notes.add(entry);
-}
-
-void LEAGUE::get_teams(PTRARRAY& list) const {
-    list.remove_all();
-    for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
-        const SUB_LEAGUE* sub_league = get_sub_league(s);
-        if (sub_league == nullptr) continue;
-        for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
-            const DIVISION* division = sub_league->get_division(d);
-            if (division == nullptr) continue;
-            for (int32_t slot = 0; slot < division->get_team_count(); ++slot) {
-                TEAM* team = lookups().team(division->get_team_id(slot));
-                if (team != nullptr) list.add(team);
-            }
-        }
-    }
 }
 
 void LEAGUE::get_free_agents(PTRARRAY& list) const {
