@@ -13,6 +13,8 @@
 #include "model/team/team.h"
 #include "model/team/team_scouting_refresh.h"
 #include "model/world/world.h"
+#include "news/articles.h"
+#include "news/letters.h"
 #include "news/storyline_engine.h"
 #include "simulation/day/world_day.h"
 #include "zirk/main_window.h"
@@ -65,7 +67,7 @@ bool DAY_SERVICES::team_wants_to_hire(TEAM&, HUMAN_MANAGER&) {
     return false;
 }
 
-void DAY_SERVICES::send_job_offer_letter(HUMAN_MANAGER&, TEAM&) { record_stand_in("send_job_offer_letter"); }
+void DAY_SERVICES::send_job_offer_letter(HUMAN_MANAGER& manager, TEAM& team) { ::send_job_offer_letter(manager, team); }
 
 void DAY_SERVICES::count_down_manager_reminders(HUMAN_MANAGER& manager) { manager.count_down_reminders(); }
 
@@ -122,7 +124,7 @@ void DAY_SERVICES::season_transition_upkeep(LEAGUE&) { record_stand_in("season_t
 
 void DAY_SERVICES::daily_regular_season_upkeep(LEAGUE&) { record_stand_in("daily_regular_season_upkeep"); }
 
-void DAY_SERVICES::post_event_news(LEAGUE&, int32_t) { record_stand_in("post_event_news"); }
+void DAY_SERVICES::post_event_news(LEAGUE& league, int32_t event_type) { send_league_event_news(event_type, league); }
 
 void DAY_SERVICES::compute_average_ratings(LEAGUE& league) { compute_league_average_ratings(league); }
 
@@ -303,12 +305,12 @@ std::string DAY_SERVICES::career_summary(PLAYER&) {
     return std::string();
 }
 
-void DAY_SERVICES::send_retirement_summary(TEAM&, const std::string&) {
-    record_stand_in("send_retirement_summary");
+void DAY_SERVICES::send_retirement_summary(TEAM& team, const std::string& notes) {
+    send_players_retiring_letter(team, notes);
 }
 
-void DAY_SERVICES::send_staff_retirement_message(TEAM&, COACH&) {
-    record_stand_in("send_staff_retirement_message");
+void DAY_SERVICES::send_staff_retirement_message(TEAM& team, COACH& coach) {
+    send_staff_retires_letter(team, coach);
 }
 
 COACH* DAY_SERVICES::create_replacement_coach(DATABASE&, LEAGUE&, int32_t) {

@@ -11,6 +11,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "model/world/world_services.h"
+#include "news/news_services.h"
 #include "simulation/day/day_services.h"
 #include "simulation/day/world_day.h"
 #include "zirk/game_random.h"
@@ -47,8 +48,11 @@ void WORLD_DAY::start_playoffs() {
         if (!is_active_league(league)) continue;
         if (league->league_state == LEAGUE_STATE_REGULAR_SEASON &&
             regular_season_complete(league->league_id)) {
+            // The end of the season is announced once the playoff series are set
+            // up, so that its article names the clubs that qualified.
+            const bool playoffs = services_.setup_playoffs(*league);
             services_.post_event_news(*league, EVENT_REGULAR_SEASON_ENDS);
-            if (services_.setup_playoffs(*league)) {
+            if (playoffs) {
                 world.delete_league_events(league->league_id, EVENT_PLAYOFFS_BEGIN);
                 const std::string name = std::to_string(league->season_year) + " PLAYOFFS BEGIN";
                 world.add_league_event(world.current_date, EVENT_PLAYOFFS_BEGIN, league->league_id,
@@ -106,7 +110,7 @@ void WORLD_DAY::daily_player_update() {
 }
 
 void WORLD_DAY::daily_coach_update() {
-    COACH_SERVICES coach_services(database_);
+    NEWS_COACH_SERVICES coach_services(database_);
     coach_services.begin_pass();
     for (int32_t i = 0; i < database_.coaches.get_count(); ++i) {
         COACH* coach = database_.coaches.get_as<COACH>(i);
