@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
 #include "model/player/injury.h"
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "mytools/enum_text_ring.h"
+#include "zirk/ptrarray.h"
 
 namespace player_services_fake {
 
@@ -21,7 +23,11 @@ namespace player_services_fake {
 class FAKE_PLAYER_SERVICES : public PLAYER_SERVICES {
 public:
     FAKE_PLAYER_SERVICES() { install_player_services(this); }
-    ~FAKE_PLAYER_SERVICES() override { install_player_services(nullptr); }
+    ~FAKE_PLAYER_SERVICES() override {
+        install_player_services(nullptr);
+        for (int32_t i = 0; i < offers.get_count(); ++i) delete offers.get_as<CONTRACT_OFFER>(i);
+    }
+    PTRARRAY* get_contract_offers() override { return &offers; }
     FAKE_PLAYER_SERVICES(const FAKE_PLAYER_SERVICES&) = delete;
     FAKE_PLAYER_SERVICES& operator=(const FAKE_PLAYER_SERVICES&) = delete;
 
@@ -106,6 +112,7 @@ public:
     std::vector<std::unique_ptr<INJURY>> injuries;
     std::vector<std::unique_ptr<SCOUTING_REPORT>> reports;
     OFF_FIELD_INJURY off_field_incident;  // an injury_type of 0: no incident
+    PTRARRAY offers{0, 0};                // CONTRACT_OFFER*, owned: the offer collection
     // What was asked.
     std::map<int32_t, int32_t> injury_picks;  // by injury type
     int32_t off_field_picks = 0;

@@ -62,6 +62,15 @@ public:
     // player's scratch totals, values, position and role are his own again
     // afterwards.
     static PLAYER_CONTRACT make_contract_demand(int32_t player_id, int32_t league_id, bool own_league_only);
+    // The discounted total: each year's salary less 3% per year ahead, and
+    // (for a known player) three quarters of a last year that only the team
+    // may take up (player_negotiation.cpp).
+    int32_t get_present_value() const;
+    // The present value as the player weighs it: less for a team option,
+    // more for the bonuses he expects to earn (by his class, age and the
+    // chance to reach the bar), capped near the present value; the present
+    // value for an unknown player or team.
+    int32_t get_negotiation_value() const;
 
     uint8_t is_major = 1;                 // 1 major-league contract, 0 minor-league
     uint8_t no_trade = 0;                 // carries a no-trade clause

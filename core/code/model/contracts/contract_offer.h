@@ -55,6 +55,14 @@ public:
     virtual PLAYER_OFFER_LIST* get_offer_list(int32_t player_id, bool& is_free_agent) = 0;
 };
 
+// The player's verdict on an offer (CONTRACT_OFFER::evaluate): its answer
+// code (0: no decision), how far a refusal falls short and the hint on length.
+struct CONTRACT_EVALUATION {
+    int16_t answer_code = 0;
+    int16_t answer_gap = 0;
+    int16_t answer_years = 0;
+};
+
 class CONTRACT_OFFER : public PLAYER_CONTRACT {
 public:
     // The contract of a new contract (is_major 1), every offer field 0.
@@ -82,6 +90,10 @@ public:
     // the player is unknown.
     void prepare(int32_t team_id, uint8_t type, int32_t player, bool one_year_minimum,
                  const CONTRACT_OFFER_SERVICES& services);
+    // The player's answer to this offer measured against the other (the
+    // offer he favours or stands for his price; null: none): the answer code
+    // in the result and returned (player_negotiation.cpp).
+    int32_t evaluate(const CONTRACT_OFFER* other, CONTRACT_EVALUATION& result) const;
 
     uint8_t is_answered = 0;        // the player has answered
     uint8_t is_submitted = 0;       // the team has submitted it (0 while being prepared)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/contracts/contract.h"
 #include "model/contracts/offer_list.h"
@@ -29,6 +30,8 @@
 
 class DATA_IO;
 class INJURY;
+class LEAGUE;
+class TEAM;
 struct STORED_FORMS;
 
 // The player's values (all computed by the valuation, nothing here fills
@@ -160,6 +163,35 @@ public:
     int32_t get_scouting_grade(int32_t league_id, bool current_only);
     int32_t get_current_scouting_grade(int32_t league_id);
 
+    // --- Contract negotiation and signing (player_negotiation.cpp) -----------------------
+    // A team submits the offer: submitted, not answered, one round more,
+    // dated now; now and then it becomes a rumour in the news.
+    void submit_contract_offer(CONTRACT_OFFER& offer);
+    // What a free agent measures a human team's first offer against.
+    void make_reference_offer(CONTRACT_OFFER& offer, int32_t team_id);
+    // The free-agent offer a computer team starts from.
+    void build_team_contract_offer(CONTRACT_OFFER& offer, int32_t team_id);
+    // The least average salary of a multi-year free-agent deal during the season.
+    int32_t get_in_season_minimum_average(int32_t team_id);
+    // The free agent's asking price shown to the user, and its average a
+    // year (0 when he would take a minor-league deal; team 0: the first team
+    // of the top league).
+    void make_free_agent_demand_offer(CONTRACT_OFFER& offer, int32_t team_id);
+    int32_t get_free_agent_demand_average(int32_t team_id);
+    // The extension he asks of his team (the computer's side), the asking
+    // price shown to the user and its average, and the player page's estimate.
+    void make_extension_demand_offer(CONTRACT_OFFER& offer, int32_t team_id);
+    void make_extension_asking_offer(CONTRACT_OFFER& offer, int32_t team_id);
+    int32_t get_extension_asking_average(int32_t team_id);
+    void estimate_extension_demand(CONTRACT_OFFER& offer, int32_t team_id);
+    // The counter-offer shown after he turned down the user's offer.
+    void make_counter_offer(CONTRACT_OFFER& counter, const CONTRACT_OFFER& last, bool extension);
+    // Teams of the league may sign him as a free agent.
+    bool is_available_to_league(int32_t league_id);
+    // Set when he signs a major-league contract as a free agent (the roster
+    // routines keep such a player); kept in the stored roster byte for it.
+    uint8_t& signed_as_major_free_agent = roster_extra_a;
+
     // --- Draft signing (player_draft_signing.cpp) -----------------------------------------
     // The drafting team negotiates through bonus_offers[0] (the current
     // offer; [1] the offer answered before): fill it (or make_draft_demand_offer),
@@ -200,6 +232,18 @@ private:
     // A setback in his recovery (heal: the doctor's rating) and the off-the-DL notice.
     void suffer_injury_setback(int32_t heal);
     void notify_off_disabled_list();
+    // The steps of the negotiation (player_negotiation.cpp).
+    const LEAGUE* start_asking_offer(CONTRACT_OFFER& offer, int32_t team_id);
+    static double apply_state_rule(CONTRACT_OFFER& offer, double factor, const TEAM& team, const LEAGUE& league);
+    const LEAGUE* start_extension_offer(CONTRACT_OFFER& offer, int32_t team_id);
+    bool apply_arbitration_extension(CONTRACT_OFFER& offer, int32_t team_id, const LEAGUE& league);
+    void apply_extension_length(CONTRACT_OFFER& offer, const LEAGUE& league);
+    bool answers_offer_today(const CONTRACT_OFFER& offer, const LEAGUE& league);
+    void answer_contract_offer(CONTRACT_OFFER& offer, const LEAGUE& league, TEAM& team,
+                               bool& answered_against_favoured);
+    void sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_favoured);
+    std::vector<int32_t> other_bidding_teams(int32_t signing_team_id) const;
+    void write_signing_texts(TEAM& team, const CONTRACT_OFFER& offer, bool extension);
 
 public:
     // --- Contract demands and attitudes (player_contract_demands.cpp) -------------------
