@@ -68,7 +68,7 @@ public:
     int32_t get_entry_count() const { return static_cast<int32_t>(entries_.size()); }
     const IMAGE_CACHE_ENTRY* get_entry(int32_t index) const;
 
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 

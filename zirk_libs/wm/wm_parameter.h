@@ -49,7 +49,7 @@ public:
     double to_double(int32_t slot = CURRENT) const;
     void clamp();
 
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 

@@ -91,7 +91,7 @@ public:
     void set_file_name(const char* text) { file_name.set(text); }
     // Loads the font file into the engine's font table under the font's name.
     void load();
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     WM_TEXT name;
     char folder[WM_STYLE_PATH_SIZE] = {};
@@ -115,7 +115,7 @@ public:
     void reset();
     // The picture of the file through the image cache (a failed load is kept as an empty entry).
     void load();
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     WM_TEXT name;
     char folder[WM_STYLE_PATH_SIZE] = {};
@@ -141,7 +141,9 @@ public:
     void reset();
     void make_own_style();
     bool set_object_count(int32_t count);
-    bool serialize(DATA_IO& io, int32_t depth = 0);
+    bool serialize(DATA_IO& io) override { return serialize_tree(io, 0); }
+    // The object with its children, nested depth levels deep.
+    bool serialize_tree(DATA_IO& io, int32_t depth);
 
     uint8_t object_flag = 0;
     int32_t kind = 0;
@@ -183,7 +185,7 @@ public:
     ~WM_PTM_PAGE_INFO() override;
     void reset();
     bool set_object_count(int32_t count);
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     int32_t page_id = 0;
     WM_TEXT name;
@@ -198,7 +200,7 @@ public:
     ~WM_PTM_AREA_INFO() override;
     void reset();
     bool set_page_count(int32_t count);
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     WM_TEXT name;
     int16_t x = 0;
@@ -214,7 +216,7 @@ public:
     ~WM_PTM_DIALOG_INFO() override;
     void reset();
     bool set_object_count(int32_t count);
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     WM_TEXT name;
     WM_TEXT title;
@@ -235,7 +237,7 @@ public:
     WM_PTM_APP_INFO& operator=(const WM_PTM_APP_INFO&) = delete;
 
     void reset();
-    bool serialize(DATA_IO& io);
+    bool serialize(DATA_IO& io) override;
 
     WM_STYLE_SET* find_style_set(const char* key, int32_t* index = nullptr) const;
     WM_PTM_FONT_INFO* find_font(const char* key) const;

@@ -82,7 +82,7 @@ bool io_objects(DATA_IO& io, std::vector<WM_PTM_OBJECT_INFO*>& objects, int32_t 
     }
     for (WM_PTM_OBJECT_INFO* object : objects) {
         if (io.reading()) wm_skin_progress();
-        if (!object->serialize(io, depth)) return false;
+        if (!object->serialize_tree(io, depth)) return false;
     }
     return io.ok();
 }
@@ -142,7 +142,7 @@ void WM_PTM_OBJECT_INFO::make_own_style() {
 
 bool WM_PTM_OBJECT_INFO::set_object_count(int32_t count) { return make_records(children, count); }
 
-bool WM_PTM_OBJECT_INFO::serialize(DATA_IO& io, int32_t depth) {
+bool WM_PTM_OBJECT_INFO::serialize_tree(DATA_IO& io, int32_t depth) {
     const int32_t version = io.writing() ? WM_SKIN_FORMAT_VERSION : wm_skin_format_version;
     if (io.reading()) reset();
     if (io.reading() && version < 8) return serialize_old(io, depth);

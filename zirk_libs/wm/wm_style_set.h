@@ -116,7 +116,7 @@ public:
     bool write_config(CONFIG_FILE& file, const FOLDER* folder, const WM_PTM_APP_INFO* skin) const;
 
     // The stored form (version 9 written; every older version read).
-    bool serialize(class DATA_IO& io);
+    bool serialize(class DATA_IO& io) override;
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 
