@@ -79,6 +79,7 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
         setup.morale_enabled = world->morale_system_enabled;
         setup.position_player_fatigue = world->position_player_fatigue;
         setup.game_log_setting = world->save_game_logs_from;
+        setup.suspensions_enabled = world->suspensions_enabled;
     }
     if (database.current_human_manager != nullptr) {
         setup.follow_setting = database.current_human_manager->follow_games;

@@ -17,14 +17,6 @@ namespace {
 constexpr int32_t CHANCE_RANGE = 100000;
 constexpr int32_t TAG_FROM_THIRD_RANGE = 90000;
 
-// The cause of an in-game injury check.
-enum INJURY_CAUSE : int32_t {
-    INJURY_RUNNING = 1,
-    INJURY_BASE_COLLISION = 5,
-    INJURY_PLATE_COLLISION = 6,
-    INJURY_THROWING = 7,
-};
-
 int32_t r(int32_t n) { return random_1_to_n(n); }
 
 }  // namespace
@@ -89,11 +81,11 @@ void GAME::finish_tag_up(int32_t base, int16_t runner, bool safe, const char* qu
 void GAME::check_home_play_injuries(int16_t runner) {
     // The first check that finds an injury ends the checks.
     if (close_play) {
-        (void)(check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_PLATE_COLLISION) ||
-               check_in_game_injury(runner, INJURY_PLATE_COLLISION));
+        (void)(check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_CAUSE_PLATE_COLLISION) ||
+               check_in_game_injury(runner, INJURY_CAUSE_PLATE_COLLISION));
     } else {
-        (void)(check_in_game_injury(runner, INJURY_RUNNING) ||
-               check_in_game_injury(get_ball_fielder(), INJURY_THROWING));
+        (void)(check_in_game_injury(runner, INJURY_CAUSE_RUNNING) ||
+               check_in_game_injury(get_ball_fielder(), INJURY_CAUSE_THROWING));
     }
 }
 
@@ -270,25 +262,25 @@ void GAME::close_first_to_third() {
         if (batter_runner != NO_GAME_PLAYER && r(700) < batter_speed) {
             runners[2] = runner;
             runners[1] = NO_GAME_PLAYER;
-            check_in_game_injury(runner, INJURY_RUNNING);
+            check_in_game_injury(runner, INJURY_CAUSE_RUNNING);
             advance_runner(0, 1, false);
         } else {
             if (hold) {
                 close_play = 1;
-                check_in_game_injury(get_ball_fielder(), INJURY_THROWING);
+                check_in_game_injury(get_ball_fielder(), INJURY_CAUSE_THROWING);
             }
             runners[2] = runner;
             runners[1] = NO_GAME_PLAYER;
-            check_in_game_injury(runner, INJURY_RUNNING);
+            check_in_game_injury(runner, INJURY_CAUSE_RUNNING);
         }
         return;
     }
     credit_assist(ball_fielder);
     credit_putout(GP_THIRD_BASE);
-    (void)(check_in_game_injury(runner, INJURY_RUNNING) ||
-           check_in_game_injury(get_lineup_player(GP_THIRD_BASE), INJURY_BASE_COLLISION) ||
-           check_in_game_injury(runner, INJURY_BASE_COLLISION) ||
-           check_in_game_injury(get_ball_fielder(), INJURY_THROWING));
+    (void)(check_in_game_injury(runner, INJURY_CAUSE_RUNNING) ||
+           check_in_game_injury(get_lineup_player(GP_THIRD_BASE), INJURY_CAUSE_BASE_COLLISION) ||
+           check_in_game_injury(runner, INJURY_CAUSE_BASE_COLLISION) ||
+           check_in_game_injury(get_ball_fielder(), INJURY_CAUSE_THROWING));
     remove_runner(1);
     record_out();
     if (outs < 3 && batter_runner != NO_GAME_PLAYER && r(200) < batter_speed) advance_runner(0, 1, false);
@@ -342,8 +334,8 @@ void GAME::close_tag_up_from_third() {
         advance_runner(2, 1, false);
         sacrifice_fly = 1;
         trailing_runner_on_sacrifice_fly();
-        if (!check_in_game_injury(get_ball_fielder(), INJURY_THROWING) && close_play) {
-            check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_PLATE_COLLISION);
+        if (!check_in_game_injury(get_ball_fielder(), INJURY_CAUSE_THROWING) && close_play) {
+            check_in_game_injury(get_lineup_player(GP_CATCHER), INJURY_CAUSE_PLATE_COLLISION);
         }
         return;
     }
@@ -406,8 +398,8 @@ void GAME::close_second_to_home() {
                 credit_assist(ball_fielder);
                 credit_assist(relay_fielder);
                 credit_putout(GP_THIRD_BASE);
-                (void)(check_in_game_injury(get_lineup_player(GP_THIRD_BASE), INJURY_BASE_COLLISION) ||
-                       check_in_game_injury(trailing, INJURY_BASE_COLLISION));
+                (void)(check_in_game_injury(get_lineup_player(GP_THIRD_BASE), INJURY_CAUSE_BASE_COLLISION) ||
+                       check_in_game_injury(trailing, INJURY_CAUSE_BASE_COLLISION));
                 remove_runner(1);
                 record_out();
             } else if (r(30) == 1) {
@@ -494,8 +486,8 @@ void GAME::close_first_to_home() {
                 credit_assist(ball_fielder);
                 credit_assist(relay_fielder);
                 credit_putout(GP_THIRD_BASE);
-                (void)(check_in_game_injury(batter_runner, INJURY_BASE_COLLISION) ||
-                       check_in_game_injury(batter_runner, INJURY_RUNNING));
+                (void)(check_in_game_injury(batter_runner, INJURY_CAUSE_BASE_COLLISION) ||
+                       check_in_game_injury(batter_runner, INJURY_CAUSE_RUNNING));
                 advance_runner(2, 1, false);
                 remove_runner(1);
                 record_out();
@@ -511,7 +503,7 @@ void GAME::close_first_to_home() {
         advance_runner(2, 1, false);
         return;
     }
-    check_in_game_injury(runner, INJURY_RUNNING);
+    check_in_game_injury(runner, INJURY_CAUSE_RUNNING);
     remove_runner(2);
     record_out();
     credit_assist(ball_fielder);

@@ -17,8 +17,10 @@
 // The code is split by topic: game.cpp (building, the small queries),
 // game_pregame.cpp, game_lineups.cpp, game_steps.cpp, game_plate_appearance.cpp,
 // game_pitches.cpp, game_process_play.cpp, batted_ball.cpp, fielding.cpp,
-// base_running.cpp, game_credits.cpp, game_finish.cpp, and the plays that
-// are not worked out in full yet in provisional_plays.cpp.
+// base_running.cpp, game_credits.cpp, game_finish.cpp, the play resolvers
+// (play_steps.cpp, ground_outs.cpp, fly_outs_walks.cpp, hits.cpp,
+// strikeouts.cpp), and the decisions that are not worked out in full yet in
+// provisional_plays.cpp.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +80,7 @@ struct GAME_SETUP {
     CALENDAR_DATE today;
     int32_t injury_setting = 0;           // -2 .. 2
     uint8_t morale_enabled = 1;           // the morale system is on
+    uint8_t suspensions_enabled = 1;      // ejections carry suspensions
     int32_t position_player_fatigue = 2;  // weight of a fielder's innings in his fatigue
     int32_t game_log_setting = 4;         // which games keep a game log (0..4, other: none)
     // Which games of the current human manager are detailed (0 all, 1 his
@@ -135,6 +138,7 @@ struct GAME_PLAYER {
     uint8_t save_situation = 0;
     uint8_t hold_situation = 0;
     uint8_t injured_in_game = 0;
+    uint8_t ejected = 0;
     uint8_t warmed_up = 0;
     uint8_t starter_grade = 0;  // 0..4
     int8_t order_slot = -1;     // batting-order slot 0..8; -1 none
@@ -169,6 +173,14 @@ struct GAME_ORDER_SLOT {
     uint8_t position = 0;  // 1..10; 0 none
 };
 
+// The fielders of one double or triple play by position (0 none), for the box score's texts.
+struct GAME_PLAY_FIELDERS {
+    uint8_t positions[3] = {};
+    int16_t players[3] = {NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER};
+};
+// Double and triple plays of a side whose fielders are kept.
+constexpr int32_t GAME_PLAY_SEQUENCES = 12;
+
 // A side's part of the game (0 away, 1 home).
 struct GAME_SIDE {
     TEAM* team = nullptr;
@@ -187,6 +199,10 @@ struct GAME_SIDE {
     int16_t roster_pitchers = 0;
     int16_t double_plays = 0;
     int16_t triple_plays = 0;
+    GAME_PLAY_FIELDERS double_play_fielders[GAME_PLAY_SEQUENCES];
+    GAME_PLAY_FIELDERS triple_play_fielders[GAME_PLAY_SEQUENCES];
+    int16_t double_play_texts = 0;  // sequences kept (at most GAME_PLAY_SEQUENCES)
+    int16_t triple_play_texts = 0;
     int32_t recent_outcomes[GAME_RECENT_OUTCOMES] = {};
     uint8_t human_offense_calls = 0;
     uint8_t human_alignment = 0;
@@ -327,12 +343,72 @@ public:
     void finish_game_statistics();
     void finish_game();
 
-    // --- The plays still worked out simply (provisional_plays.cpp) ----------------------
-    // Resolves the plate appearance's outcome on its final pitch.
+    // --- The shared play steps, errors and rare plays (play_steps.cpp) ------------------
+    // Resolves the plate appearance's outcome on its final pitch (the resolver of the outcome).
     void resolve_outcome(int32_t outcome);
-    // Books a finished plate appearance (the batter's and pitcher's counters).
+    // Books a finished plate appearance (the batter's and pitcher's counters);
+    // the versus-pitcher record when asked, with its sacrifice flag.
     void commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BASIC_PITCHING_STATS& pitching,
-                                 bool versus_record);
+                                 bool versus_record, bool sacrifice = false);
+    // A play told to the watchers: the game-log event with its variant and
+    // arguments, and the commentary of the event with its kind and detail.
+    void announce_event(int32_t event, int32_t variant, int32_t argument1, int32_t argument2, int32_t kind,
+                        int32_t detail);
+    // After an error: the runners' bases to earn, the runner on third scores,
+    // the others move the bases, the batter on first or second when placed.
+    void put_batter_on_after_error(int32_t bases, bool place_batter);
+    // The error checks: true when the error happened and its effects are done.
+    bool check_fielding_error(int32_t position);
+    bool check_throwing_error(int32_t position, int32_t target, bool batter_reaches);
+    bool check_receiving_error(int32_t position, int32_t thrower, int32_t target);
+    bool check_hit_error(int32_t position);
+    // No error on a throw of the ball's fielder: his fielding, his throw to
+    // the target base (none below 0) and the catch of the receiver (none 0).
+    bool misplay_on_throw(int32_t fielder, int32_t target, int32_t receiver);
+    void append_triple_play_fielders(int32_t first, int32_t second, int32_t third);
+
+    // --- Ground outs, double and triple plays (ground_outs.cpp) -------------------------
+    void resolve_ground_out();
+    // Kind 1 the routine out at first, 4 the deflection off the pitcher; true on an error.
+    bool resolve_routine_ground_out(int32_t kind);
+    void resolve_force_at_bag(int32_t code);
+    void resolve_lead_runner_at_third();
+    // True when an error ended the play.
+    bool resolve_play_at_plate();
+    // True when two outs were made.
+    bool resolve_double_play(int32_t type, bool third_holds);
+    void resolve_around_the_horn_triple_play();
+    bool resolve_line_drive_triple_play();
+    bool resolve_fly_double_play();
+    // The ground out's booking (result 4).
+    void book_ground_out(bool double_play);
+
+    // --- Fly outs and walks (fly_outs_walks.cpp) ----------------------------------------
+    void resolve_fly_out();
+    void resolve_walk(bool intentional, bool silent);
+
+    // --- Hits (hits.cpp) ----------------------------------------------------------------
+    void resolve_single(bool bunt);
+    void resolve_double();
+    void resolve_triple();
+    void resolve_home_run();
+    // The hit's booking and the line score's hits.
+    void book_hit(int32_t outcome);
+
+    // --- Strikeouts, hit batters, catcher's interference (strikeouts.cpp) ---------------
+    void resolve_strikeout(bool automatic);
+    void resolve_hit_by_pitch();
+    void resolve_catcher_interference();
+    // The forced runners move up one base and the batter takes first.
+    void award_first_base();
+
+    // --- The plays still worked out simply (provisional_plays.cpp) ----------------------
+    // Whether the side has a player who may come in at the position.
+    bool has_substitute(int32_t side, int32_t position);
+    // The player leaves the game (hurt or ejected) and the side fills his place.
+    void replace_removed_player(int32_t side, int16_t player);
+    // The side's pitcher leaves at once for a reliever.
+    void replace_pitcher(int32_t side);
     // The in-game decisions of the computer managers, runner events, errors,
     // injuries and weather, at the places the step asks for them.
     void decide_pitching_change(int32_t side);
@@ -513,6 +589,7 @@ public:
     uint8_t runner_going[3] = {};  // first, second, third
     uint8_t steal[3] = {};
     uint8_t sacrifice_fly = 0;
+    uint8_t third_holds = 0;  // the runner on third holds on the ground ball
     uint8_t bunt_this_pitch = 0;
     uint8_t bunt_this_pa = 0;
     int32_t extra_outs = 0;
@@ -606,6 +683,9 @@ void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, 
 int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate);
 // The hit-location code of the mirror zone (codes above 77 give 38, "6").
 int32_t mirror_hit_location(int32_t code);
+// The chance (on 7500, before the weights) of an infielder's fielding error
+// at a position 1..6 with his infield error rating and experience there.
+int32_t infield_error_chance(int32_t position, int32_t rating, int32_t experience, int32_t ball_type, bool rain);
 // (base running + 2 x speed) / 3, rounded.
 int32_t get_runner_speed_value(const PLAYER& player);
 // The speed of a pitch of that kind from the pitcher's speed before the

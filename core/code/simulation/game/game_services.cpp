@@ -173,3 +173,5 @@ GAME_SERVICES& default_game_services() {
     static GAME_SERVICES services;
     return services;
 }
+
+void GAME_SERVICES::report_suspension(PLAYER&, PLAYER*, int32_t, bool) {}

@@ -113,6 +113,12 @@ public:
     // when missing).
     virtual void add_manager_result(TEAM& team, LEAGUE& league, bool won);
 
+    // --- News ------------------------------------------------------------------------
+    // A player was suspended for the games (with the other player of a brawl,
+    // else null): the suspension news and the letters to the human managers
+    // of their teams, and for a brawl the storyline of the two.
+    virtual void report_suspension(PLAYER& player, PLAYER* other, int32_t games, bool brawl);
+
     // --- League --------------------------------------------------------------------
     // The winning fraction above which a team of the sub-league is in the race.
     virtual double get_race_threshold(LEAGUE& league, int32_t sub_league_id);
