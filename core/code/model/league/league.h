@@ -165,6 +165,12 @@ public:
     // Has the free-agency service, or is one year short before the playoffs
     // and completes it by the end of the regular season (event 13).
     bool reaches_free_agency_this_season(int32_t player_id) const;
+    // The player may join the league, or that team of it (0: none): with
+    // check_limits and a team, the team's roster keeps within the foreigner
+    // limits per 25 players; a league without foreigners refuses players of
+    // another nation (the team's or the league's); the age limits hold.
+    // False for an unknown player.
+    bool is_player_eligible(int32_t player_id, int32_t team_id, bool check_limits) const;
     // The one-year arbitration contract of the player for next season
     // (league_arbitration.cpp): a share of his contract demand in this league
     // by its salary tier (0.4 above tier 7 .. 0.7 up to tier 4), lowered 0.1

@@ -7,6 +7,7 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -134,4 +135,42 @@ bool LEAGUE::reaches_free_agency_this_season(int32_t player_id) const {
         world != nullptr ? world->find_league_event(league_id, EVENT_REGULAR_SEASON_ENDS) : nullptr;
     return season_end != nullptr &&
            CALENDAR_DATE::get_days_difference(season_end->start_date, world->current_date) >= needed;
+}
+
+bool LEAGUE::is_player_eligible(int32_t player_id, int32_t team_id, bool check_limits) const {
+    const PLAYER* player = lookups().player(player_id);
+    if (player == nullptr) return false;
+    const TEAM* team = team_id != 0 ? lookups().team(team_id) : nullptr;
+    const int32_t reference_nation =
+        foreign_limit_by_team_nation != 0 && team != nullptr ? team->nation_id : nation_id;
+    if (rules_foreigner_limit > 0 && team != nullptr && check_limits && player->nation_id != reference_nation) {
+        int32_t listed = 0;
+        int32_t foreigners = 0;
+        int32_t foreign_pitchers = 0;
+        for (int32_t id : team->roster) {
+            const PLAYER* other = id > 0 ? lookups().player(id) : nullptr;
+            if (other == nullptr) continue;
+            ++listed;
+            if (other->nation_id == reference_nation) continue;
+            ++foreigners;
+            if (other->position == 1) ++foreign_pitchers;
+        }
+        const int32_t foreign_hitters = foreigners - foreign_pitchers;
+        const int32_t per_25 = listed / 25 + 1;
+        if (player->position != 1 && rules_foreigner_hitter_limit != 0 &&
+            foreign_hitters >= rules_foreigner_hitter_limit * per_25)
+            return false;
+        if (player->position == 1 && rules_foreigner_pitcher_limit != 0 &&
+            foreign_pitchers >= rules_foreigner_pitcher_limit * per_25)
+            return false;
+        if (foreigners >= rules_foreigner_limit * per_25) return false;
+    }
+    if (rules_foreigner_limit == -1) {
+        if (foreign_limit_by_team_nation == 0 && player->nation_id != nation_id) return false;
+        if (foreign_limit_by_team_nation != 0 && team != nullptr && player->nation_id != team->nation_id)
+            return false;
+    }
+    if (age_minimum != 0 && player->age < age_minimum) return false;
+    if (age_maximum != 0 && player->age > age_maximum) return false;
+    return true;
 }

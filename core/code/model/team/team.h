@@ -201,6 +201,20 @@ public:
     uint8_t flag = 0;         // carried with the entry and copied with it
 };
 
+// The grades of a team's positions and pitching groups against its league
+// (TEAM::get_position_needs): indexed by position code, 2..9 C to RF, 11 the
+// rotation, 12 the bullpen, 13 the closer; 0, 1 and 10 stay 0. -3 a gaping
+// hole .. 0 about average .. 3 a strength.
+constexpr int32_t POSITION_NEEDS_ENTRIES = 14;
+struct POSITION_NEEDS {
+    int32_t unused = 0;
+    int16_t grades[POSITION_NEEDS_ENTRIES] = {};
+};
+// The grade of a group's average against the league's base value, by the
+// bands (shares of the base): below the first three -3, -2, -1, above the
+// last three 3, 2, 1, else 0.
+int32_t grade_against_base(int32_t average, int32_t base, const double (&bands)[6]);
+
 // --- The team ---------------------------------------------------------------
 
 class TEAM : public DATA_DEVICE_CLIENT {
@@ -402,6 +416,68 @@ public:
     TEAM* get_parent_team() const;
     // The team's sub-league plays with the designated hitter.
     bool uses_designated_hitter() const;
+
+    // --- The computer general manager's market (team_extensions.cpp, ...) ----------------
+    // May the computer do this task (MANAGER_CONTROL_AREA) for the team: not
+    // while "Prevent any AI roster changes" is set; a computer affiliate asks
+    // its parent (lineups: the minor league lineups, roster moves: the minor
+    // league promotions, anything else: the minor league signings); a human
+    // manager's delegation settings (his vacation settings while away); a
+    // human team without its manager leaves every task to the computer.
+    bool computer_handles(int32_t task) const;
+    // What the team has promised beside its payroll: the bonus demands of its
+    // unsigned draft picks, their open draft offers (bonus and salary), and
+    // its submitted free-agent offers still open or favoured.
+    int32_t get_draft_bonus_total() const;
+    int32_t get_draft_offer_total() const;
+    int32_t get_pending_offer_total() const;
+    // Extension offers to players in the last year of a major-league
+    // contract. Daily: the active roster, free agency bound and star
+    // arbitration players now and then, with the owner's approval. Sweep:
+    // the organisation's arbitration players who played here this season,
+    // with a small premium and no approval. True once past the guards (a
+    // parent team the computer runs, in a league with financial rules).
+    bool offer_contract_extensions(bool include_free_agency_bound, bool sweep);
+
+    // --- Team focus and the trading block (team_focus.cpp) -----------------------------------
+    // A computer team's focus from the standings, once a season at most,
+    // between a third of the schedule and the trading deadline: far behind
+    // with an older roster it rebuilds (and puts its expiring players on the
+    // block), in contention with an older roster or a veteran core it wins
+    // now, and it returns to neutral when the standings turn.
+    void update_team_focus();
+    // A computer parent team in a league with trading puts its players in the
+    // last contract year with free-agency service on the block when it cannot
+    // afford their extension, or in a small market when it reaches the
+    // seventh salary step; clear_trading_block takes everyone off it.
+    void put_expiring_players_on_trading_block();
+    void clear_trading_block();
+
+    // --- Strength and position needs (team_strength.cpp) --------------------------------------
+    // The active roster's stored values are recomputed first; the
+    // _from_values forms use them as they stand. Strength: one place for
+    // each position and the DH, the rotation less one, four middle relievers
+    // and a closer at full value, every further player at half value.
+    // Needs: each group's average (a missing player counts 0; a rotation of
+    // 0 or more than 6 counts 5) graded against the league's base value.
+    int32_t get_team_strength();
+    int32_t get_team_strength_from_values();
+    void get_position_needs(POSITION_NEEDS& needs);
+    void get_position_needs_from_values(POSITION_NEEDS& needs);
+
+    // --- Service time and option years (team_service_time.cpp) -------------------------------
+    // The daily pass of a parent team over its organisation: the roster
+    // flags, service days (regular season only, none beyond a service year's
+    // days in a season), minor-league options (spring training and regular
+    // season, one a season, three in all), the waiver and designation
+    // clocks. True when a player's waivers ended without a claim: the caller
+    // then runs the computer's roster routine for the team. An affiliate does
+    // nothing (its parent handles it).
+    bool update_service_time();
+    // The optional last contract year stands, or is removed, by the team's
+    // or the player's decision, with its transaction and news line.
+    void exercise_option_year(PLAYER& player, bool by_player);
+    void void_option_year(PLAYER& player, bool by_player);
 
     // --- Figures (team.cpp) ---------------------------------------------------
     // 1 - (roe + ha - hra) / (bf - hp - bb - k - hra) over the season's

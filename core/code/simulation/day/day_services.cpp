@@ -13,6 +13,7 @@
 #include "model/team/team.h"
 #include "model/team/team_scouting_refresh.h"
 #include "model/world/world.h"
+#include "mytools/random_draws.h"
 #include "news/articles.h"
 #include "news/letters.h"
 #include "news/storyline_engine.h"
@@ -73,7 +74,10 @@ void DAY_SERVICES::count_down_manager_reminders(HUMAN_MANAGER& manager) { manage
 
 // --- Teams -----------------------------------------------------------------------------
 
-void DAY_SERVICES::team_daily_upkeep(TEAM&) { record_stand_in("team_daily_upkeep"); }
+void DAY_SERVICES::team_daily_upkeep(TEAM& team) {
+    // Waivers that ended without a claim leave a place to settle.
+    if (team.update_service_time()) manage_roster_ai(team, ROSTER_AI_MODE_DAILY, true);
+}
 
 void DAY_SERVICES::resolve_expired_dfa(TEAM&) { record_stand_in("resolve_expired_dfa"); }
 
@@ -103,7 +107,12 @@ void DAY_SERVICES::set_opening_day_mark(TEAM&) { record_stand_in("set_opening_da
 
 // --- Leagues: standings, playoffs and the season ------------------------------------------
 
-void DAY_SERVICES::update_standings(LEAGUE& league) { league.update_standings(); }
+void DAY_SERVICES::update_standings(LEAGUE& league) {
+    league.update_standings();
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) teams.get_as<TEAM>(i)->update_team_focus();
+}
 
 void DAY_SERVICES::update_clinch_marks(LEAGUE& league) { league.update_clinch_marks(); }
 
@@ -137,7 +146,22 @@ TEAM* DAY_SERVICES::find_team_over_foreign_limit(LEAGUE&) {
 
 void DAY_SERVICES::process_waiver_claims(LEAGUE&) { record_stand_in("process_waiver_claims"); }
 
-void DAY_SERVICES::sign_free_agents_ai(LEAGUE&) { record_stand_in("sign_free_agents_ai"); }
+void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) {
+    // Not for a league that feeds another league's draft.
+    if (league.feeding_league_id != 0) return;
+    league.get_free_agents(league.free_agent_list);
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    while (teams.get_count() > 0) {
+        // One of the remaining teams, drawn uniformly.
+        const int32_t index = random_1_to_n(teams.get_count()) - 1;
+        TEAM* team = teams.get_as<TEAM>(index);
+        teams.remove_at(index);
+        if (team == nullptr || team->inactive != 0) continue;
+        if (random_1_to_n(5) == 1) team->offer_contract_extensions(false, false);
+    }
+    league.get_free_agents(league.free_agent_list);
+}
 
 void DAY_SERVICES::staff_moves(LEAGUE&) { record_stand_in("staff_moves"); }
 
