@@ -11,6 +11,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "news/articles.h"
+#include "news/game_feat_news.h"
 
 namespace {
 
@@ -44,6 +45,81 @@ void WORLD_GAME_SERVICES::crown_champion(LEAGUE& league, const SCHEDULED_GAME& g
     TEAM* home = database->get_team(game.home_team);
     if (visitors == nullptr || home == nullptr) return;
     send_playoff_game_news(league, *visitors, *home, game.runs0, game.runs1, nullptr);
+}
+
+namespace {
+
+// The milestone of the type a player's line of this game reached, with his
+// career total in the league summed after the game; the article when it did.
+void report_milestone(int32_t type, PLAYER& player, TEAM& team, TEAM& opponent, int32_t game_count,
+                      const BASIC_BATTING_STATS* batting, const BASIC_PITCHING_STATS* pitching) {
+    if (game_count <= 0) return;
+    int32_t total = 0;
+    if (batting != nullptr) {
+        player.sum_batting_stats(0, team.league_id, 0, -1, 0);
+        total = type == MILESTONE_HITS ? player.batting_stats.h : player.batting_stats.hr;
+    } else {
+        player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
+        total = type == MILESTONE_WINS ? player.pitching_stats.w : player.pitching_stats.s;
+    }
+    const int32_t milestone = career_milestone_reached(type, total, game_count);
+    if (milestone > 0)
+        send_career_milestone_news(type, player, team, opponent, nullptr, milestone, batting, pitching);
+}
+
+void report_milestones(const GAME_FEAT_FACTS& facts) {
+    for (const GAME_FEAT_LINE& line : facts.lines) {
+        TEAM* team = facts.teams[line.side];
+        TEAM* opponent = facts.teams[1 - line.side];
+        if (line.player == nullptr || team == nullptr || opponent == nullptr) continue;
+        if (line.batting != nullptr) {
+            report_milestone(MILESTONE_HITS, *line.player, *team, *opponent, line.batting->h, line.batting, nullptr);
+            report_milestone(MILESTONE_HOME_RUNS, *line.player, *team, *opponent, line.batting->hr, line.batting,
+                             nullptr);
+        }
+        if (line.pitching != nullptr) {
+            if (line.player == facts.winning_pitcher)
+                report_milestone(MILESTONE_WINS, *line.player, *team, *opponent, line.pitching->w, nullptr,
+                                 line.pitching);
+            report_milestone(MILESTONE_SAVES, *line.player, *team, *opponent, line.pitching->s, nullptr,
+                             line.pitching);
+        }
+    }
+}
+
+}  // namespace
+
+void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    if (scheduled == nullptr) return;
+    const int32_t type = scheduled->game_type;
+    if (type != GT_REGULAR && type != GT_SPRING && type != GT_PLAYOFF) return;
+    GAME_FEAT_FACTS facts;
+    facts.game_type = type;
+    facts.innings = game.inning();
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        facts.teams[side] = game.sides[side].team;
+        facts.pitchers_used[side] = static_cast<int32_t>(game.sides[side].pitchers_used.size());
+    }
+    const int32_t count = static_cast<int32_t>(game.players.size());
+    if (game.winning_pitcher_now >= 0 && game.winning_pitcher_now < count)
+        facts.winning_pitcher = game.players[game.winning_pitcher_now].player;
+    if (game.losing_pitcher_now >= 0 && game.losing_pitcher_now < count)
+        facts.losing_pitcher = game.players[game.losing_pitcher_now].player;
+    facts.lines.reserve(game.players.size());
+    for (const GAME_PLAYER& block : game.players) {
+        if (block.player == nullptr || block.side < 0 || block.side >= GAME_SIDES) continue;
+        if (block.has_fielding_line) facts.errors[block.side] += block.fielding.e;
+        if (!block.has_batting_line && !block.has_pitching_line) continue;
+        GAME_FEAT_LINE line;
+        line.player = block.player;
+        line.side = block.side;
+        line.batting = block.has_batting_line ? &block.batting : nullptr;
+        line.pitching = block.has_pitching_line ? &block.pitching : nullptr;
+        facts.lines.push_back(line);
+    }
+    post_game_feats(facts, before_streaks);
+    if (before_streaks && type == GT_REGULAR) report_milestones(facts);
 }
 
 WORLD_GAME_SERVICES& world_game_services() {

@@ -25,6 +25,10 @@ public:
     PLAYER* create_player_for_position(TEAM& team, LEAGUE& league, int32_t position) override;
     // The championship article of the game that decided the final.
     void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) override;
+    // The feat articles of a finished game of the regular season, spring
+    // training or the playoffs, and (regular season, before the streaks) the
+    // career milestones its players reached in the league.
+    void report_game_feats(GAME& game, bool before_streaks) override;
 };
 
 // The services of games of the loaded world.

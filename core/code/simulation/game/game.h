@@ -341,6 +341,10 @@ public:
     void record_game_result();
     // The post-game decisions: the pitchers of record and their lines.
     void finish_game_statistics();
+    // The game's feats through the services, before and after the batters'
+    // hitting streaks in the league are brought up to date (regular season:
+    // a hit continues a streak, a hitless game with an at-bat ends it).
+    void report_finished_game();
     void finish_game();
 
     // --- The shared play steps, errors and rare plays (play_steps.cpp) ------------------

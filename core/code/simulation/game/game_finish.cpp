@@ -118,6 +118,17 @@ void GAME::record_game_result() {
     }
 }
 
+void GAME::report_finished_game() {
+    services->report_game_feats(*this, true);
+    if (scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR && league != nullptr) {
+        for (const GAME_PLAYER& block : players) {
+            if (!block.has_batting_line || (block.batting.ab == 0 && block.batting.h == 0)) continue;
+            block.player->update_streak(STREAK_HITTING, league->league_id, block.batting.h > 0);
+        }
+    }
+    services->report_game_feats(*this, false);
+}
+
 void GAME::finish_game() {
     clear_pa_pitches();
     for (GAME* side_game : side_games) {

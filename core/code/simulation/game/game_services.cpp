@@ -167,6 +167,8 @@ bool GAME_SERVICES::record_playoff_result(LEAGUE& league, int32_t winner_id, int
 
 void GAME_SERVICES::crown_champion(LEAGUE&, const SCHEDULED_GAME&, int32_t) {}
 
+void GAME_SERVICES::report_game_feats(GAME&, bool) {}
+
 PLAYER* GAME_SERVICES::create_player_for_position(TEAM&, LEAGUE&, int32_t) { return nullptr; }
 
 GAME_SERVICES& default_game_services() {

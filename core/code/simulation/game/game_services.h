@@ -28,6 +28,7 @@
 class BASIC_BATTING_STATS;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
+class GAME;
 class LEAGUE;
 class PLAYER;
 class PLAYOFF_FIXTURE;
@@ -130,6 +131,13 @@ public:
     virtual bool record_playoff_result(LEAGUE& league, int32_t winner_id, int32_t loser_id);
     // The league-champion article and storyline of the game that decided the final.
     virtual void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id);
+
+    // --- The news of a finished game -------------------------------------------------------
+    // The outstanding performances and career marks of a finished game: asked
+    // with before_streaks set once the game's lines, result and pitchers of
+    // record are in, before the players' hitting streaks are updated, and
+    // again with it clear afterwards. The game itself writes no news.
+    virtual void report_game_feats(GAME& game, bool before_streaks);
 
     // --- Player generation -------------------------------------------------------------
     // A new player for the position, stored and signed to the team; null when

@@ -133,6 +133,7 @@ bool GAME::play_next_step(int32_t phase) {
         post_game_done = 1;
         record_game_result();
         finish_game_statistics();
+        report_finished_game();
     }
     if (stop && keep_play_calls) {
         kept_offense_call = -1;
