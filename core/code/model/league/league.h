@@ -28,6 +28,7 @@ class DATA_IO;
 class LEAGUE_ACCOMPLISHMENT;
 class LEAGUE_HISTORY;
 class LEAGUE_VALUE;
+class PLAYER;
 class PLAYER_CONTRACT;
 class TEAM;
 
@@ -179,6 +180,13 @@ public:
     // his current salary and 1.5 minimum salaries. With demand the player's
     // request: greedier, rounded up the money ladder, at least two minimums.
     void make_arbitration_contract(int32_t player_id, PLAYER_CONTRACT& contract, bool demand = false) const;
+
+    // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------
+    // The player's career in this league (regular season) passes one of its
+    // Hall of Fame thresholds (a threshold of 0 or less is off; every
+    // comparison strict); false for a league with a parent league and for a
+    // player without a line here.
+    bool is_hall_of_famer(PLAYER& player) const;
 
     // --- Draft signing bonuses (league_draft_slots.cpp) ----------------------
     // The signing-bonus value of the pick-th pick (from 1) of a round of the

@@ -353,6 +353,25 @@ public:
     // roster routine fills it (nothing happens until then).
     void update_roster_status();
 
+    // --- Pitching staff (team_pitching_staff.cpp) ----------------------------------------
+    // The staff role of the id (1 rotation, 2 spot starter, 3 mop-up, 4 middle
+    // relief, 5 setup, 6 closer): rotation, mop-up, middle, setup, closer,
+    // then spot starter; the first hit wins; 0 none.
+    int32_t get_pitcher_staff_role(int32_t player_id) const;
+
+    // --- Lineups (team_lineups.cpp) ------------------------------------------------------
+    // The batting-order spot 1..9 of the id in lineup 0..3 (versus RHP, versus
+    // LHP, versus RHP with DH, versus LHP with DH); 0 when he is not in it.
+    int32_t get_batting_order_spot(int32_t lineup, int32_t player_id) const;
+
+    // --- Player morale (team_player_morale.cpp) ---------------------------------------------
+    // The daily morale pass while the world's morale system is on (nothing
+    // for a team without a league): each active player's role against the
+    // role he expects, his streaks, complaints and trade demands, a wish for
+    // an extension and a veteran's retirement announcement in season; the
+    // drift toward neutral out of season; the reserves' loss of role morale.
+    void update_player_morale();
+
     // --- Money (team_finances.cpp) -----------------------------------------------------
     // Every figure is computed afresh from the records on each call. The
     // payrolls, the average salary and the average age refill player_list:

@@ -83,6 +83,8 @@ void DAY_SERVICES::resolve_expired_dfa(TEAM&) { record_stand_in("resolve_expired
 
 void DAY_SERVICES::manage_roster_ai(TEAM&, int32_t, bool) { record_stand_in("manage_roster_ai"); }
 
+void DAY_SERVICES::update_player_morale(TEAM& team) { team.update_player_morale(); }
+
 void DAY_SERVICES::update_trading_block(TEAM&) { record_stand_in("update_trading_block"); }
 
 bool DAY_SERVICES::claim_waiver_players(TEAM&) {

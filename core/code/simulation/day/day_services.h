@@ -62,6 +62,8 @@ public:
     // The computer settles the team's designations whose time ran out.
     virtual void resolve_expired_dfa(TEAM& team);
     virtual void manage_roster_ai(TEAM& team, int32_t mode, bool day_flag);
+    // The daily morale pass of the team's players (right after its roster routine).
+    virtual void update_player_morale(TEAM& team);
     virtual void update_trading_block(TEAM& team);
     // True when the team changed its roster.
     virtual bool claim_waiver_players(TEAM& team);

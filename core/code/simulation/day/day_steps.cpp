@@ -161,6 +161,7 @@ void WORLD_DAY::daily_ai_team_management() {
         if (team == nullptr) continue;
         if (team->inactive == 0 && team->allstar_team == 0) {
             services_.manage_roster_ai(*team, ROSTER_AI_MODE_DAILY, !first_of_month);
+            services_.update_player_morale(*team);
             services_.update_trading_block(*team);
             work.push_back(team);
         }

@@ -1,16 +1,22 @@
 // Contract offers answered day by day, compared, and signed.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/contracts/record_offer_services.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/nation.h"
+#include "mytools/random_draws.h"
 #include "player_services_fake.h"
 #include "record_world.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -273,6 +279,99 @@ TEST_F(Negotiation, ExtensionsRefusedAgainstAFavouredOneGetCode11) {
     worse.offer_date.subtract_days(5);
     player->process_contract_offers();
     EXPECT_EQ(worse.answer_code, CONTRACT_ANSWER_EXTENSION_REFUSED);
+}
+
+// An off-season market of 12 free agents and 4 computer teams, each team
+// offering to 6 of them; 30 days of answers and signings.
+struct SIGNING {
+    int32_t player_id;
+    int32_t team_id;
+    int32_t years;
+    int32_t salary;
+    bool operator==(const SIGNING& other) const {
+        return player_id == other.player_id && team_id == other.team_id && years == other.years &&
+               salary == other.salary;
+    }
+};
+
+std::vector<SIGNING> run_off_season_market(uint32_t seed) {
+    zirk_srand(seed);
+    RECORD_WORLD world;
+    FAKE_PLAYER_SERVICES services;
+    LEAGUE& league = world.add_league();
+    league.league_level = 1;
+    league.season_year = 2010;
+    league.league_state = LEAGUE_STATE_OFFSEASON;
+    league.rules_schedule_games_per_team = 162;
+    league.rules_minimum_salary = 400000;
+    world.calendar.current_date.set_date(11, 2010, 10);
+    for (int32_t t = 0; t < 4; ++t) world.add_team(league.league_id);
+    std::vector<PLAYER*> free_agents;
+    for (int32_t i = 0; i < 12; ++i) {
+        PLAYER& player = world.add_player();
+        player.position = static_cast<uint8_t>(i % 9 + 2);
+        player.age = static_cast<int16_t>(24 + i);
+        player.free_agent = 1;
+        player.personality_greed = static_cast<uint8_t>(20 * (i % 6));
+        player.personal_number_a = 1000 + 37 * i;
+        player.values.overall_value = static_cast<int16_t>(30 + 5 * i);
+        player.values.talent_value = player.values.overall_value;
+        free_agents.push_back(&player);
+    }
+    // (player, team) -> the offer's years and yearly salary.
+    std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> offered;
+    for (int32_t team = 1; team <= 4; ++team) {
+        for (int32_t n = 0; n < 6; ++n) {
+            PLAYER& player = *free_agents[static_cast<size_t>((team * 5 + n * 2) % 12)];
+            const int32_t years = random_in_range(1, 4);
+            const int32_t salary = random_in_range(4, 60) * 100000;
+            CONTRACT_OFFER* made = player.contract_offers.get_open_contract_offer(
+                team, CONTRACT_OFFER_FREE_AGENT, player.id, services.offers, record_offer_services());
+            made->years = static_cast<uint8_t>(years);
+            for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) made->salary[y] = y < years ? salary : 0;
+            player.submit_contract_offer(*made);
+            offered[{player.id, team}] = {years, salary};
+        }
+    }
+    for (int32_t day = 0; day < 30; ++day) {
+        world.calendar.current_date.add_days(1);
+        for (PLAYER* player : free_agents) player->process_contract_offers();
+    }
+
+    std::vector<SIGNING> signings;
+    for (PLAYER* player : free_agents) {
+        int32_t rosters = 0;
+        for (int32_t t = 1; t <= 4; ++t) rosters += world.team(t)->is_on_roster(player->id) ? 1 : 0;
+        if (player->free_agent != 0) {
+            EXPECT_EQ(rosters, 0) << "player " << player->id;
+            continue;
+        }
+        EXPECT_EQ(rosters, 1) << "player " << player->id;
+        EXPECT_TRUE(world.team(player->team_id)->is_on_roster(player->id));
+        const auto terms = offered.find({player->id, player->team_id});
+        if (terms == offered.end()) {
+            ADD_FAILURE() << "player " << player->id << " signed without an offer of team "
+                          << player->team_id;
+            continue;
+        }
+        EXPECT_EQ(player->contract.years, terms->second.first);
+        EXPECT_EQ(player->contract.salary[0], terms->second.second);
+        EXPECT_EQ(player->contract_offers.offers.get_count(), 0);
+        for (int32_t i = 0; i < services.offers.get_count(); ++i) {
+            const CONTRACT_OFFER* offer = services.offers.get_as<CONTRACT_OFFER>(i);
+            if (offer->player_id == player->id) {
+                EXPECT_EQ(offer->is_void, 1) << "player " << player->id;
+            }
+        }
+        signings.push_back({player->id, player->team_id, player->contract.years, player->contract.salary[0]});
+    }
+    return signings;
+}
+
+TEST(NegotiationMarket, AnOffSeasonOfOffersAnswersAndSignings) {
+    const std::vector<SIGNING> first = run_off_season_market(21);
+    EXPECT_GE(first.size(), 3u);
+    EXPECT_TRUE(first == run_off_season_market(21)) << "the same seed gives the same signings";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // training, the regular season, the playoffs and the off-season along its events, and the standings add up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "day_world.h"
@@ -11,6 +13,7 @@
 #include "model/world/scheduled_game.h"
 #include "mytools/date_texts.h"
 #include "mytools/pending_notice.h"
+#include "simulation/day/day_services.h"
 #include "simulation/day/world_day.h"
 
 namespace {
@@ -63,6 +66,35 @@ TEST(DaySeason, ALeagueGoesThroughItsSeasonDayByDayAndTheSameSeedRepeats) {
     const SEASON_RESULT again = play_season(11);
     EXPECT_EQ(first.wins, again.wins);
     EXPECT_EQ(first.champion, again.champion);
+}
+
+// Records the order of each team's roster routine and morale pass.
+class ROSTER_ORDER : public DAY_SERVICES {
+public:
+    void manage_roster_ai(TEAM& team, int32_t, bool) override {
+        calls.push_back("roster " + std::to_string(team.team_id));
+    }
+    void update_player_morale(TEAM& team) override {
+        calls.push_back("morale " + std::to_string(team.team_id));
+        DAY_SERVICES::update_player_morale(team);
+    }
+    std::vector<std::string> calls;
+};
+
+TEST(DaySeason, EachTeamsMoralePassFollowsItsRosterRoutine) {
+    DAY_WORLD w(14, 3);
+    ROSTER_ORDER services;
+    WORLD_DAY day(*w.database, services);
+    EXPECT_TRUE(day.simulate_day(false));
+    if (is_notice_pending()) clear_pending_notice();
+    ASSERT_GE(services.calls.size(), 28u);
+    for (int32_t team = 1; team <= 14; ++team) {
+        const auto roster =
+            std::find(services.calls.begin(), services.calls.end(), "roster " + std::to_string(team));
+        ASSERT_NE(roster, services.calls.end()) << team;
+        ASSERT_NE(roster + 1, services.calls.end()) << team;
+        EXPECT_EQ(*(roster + 1), "morale " + std::to_string(team));
+    }
 }
 
 }  // namespace
