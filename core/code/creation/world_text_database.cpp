@@ -1,8 +1,245 @@
-// The world text database's readers as the world files use them (stand-ins: nothing is read yet).
+// The world text database: nations, cities, schools and weather of a new world from the editable text
+// files, the refresh of the nations' ethnic shares and the injury table's file.
 #include "creation/world_text_database.h"
 
-bool read_world_schools_text(WORLD&) { return false; }
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
-bool read_nation_ethnicities_text(WORLD&) { return false; }
+#include "creation/text_lines.h"
+#include "database/database.h"
+#include "model/person/person.h"
+#include "model/world/nation.h"
+#include "model/world/school.h"
+#include "model/world/weather.h"
+#include "model/world/world.h"
+#include "mytools/log_file.h"
+#include "mytools/ui_services.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
 
-void initialize_names_database(DATABASE&) {}
+namespace {
+
+constexpr int32_t NATION_FIELDS = 20;
+constexpr int32_t CITY_FIELDS = 6;
+constexpr int32_t SCHOOL_FIELDS = 12;
+constexpr int32_t WEATHER_FIELDS = 28;
+constexpr int32_t CITY_PROGRESS_STEPS = 30;
+constexpr int32_t CITIES_PER_STEP = 3000;
+
+// Every whole line of a file of "$MYCUSTDATA/database" in turn (over-long
+// lines dropped); false when the folder or the file is missing.
+template <typename LINE_FN>
+bool for_each_line(const char* file_name, const char* log_name, LINE_FN on_line) {
+    FOLDER folder;
+    if (!enter_world_database_folder(folder, log_name)) return false;
+    std::unique_ptr<TEXT_FILE> file(open_world_text_file(folder, file_name, log_name));
+    if (!file) return false;
+    std::string line;
+    bool too_long = false;
+    int32_t number = 0;
+    while (read_whole_line(*file, line, too_long, log_name)) {
+        if (too_long) {
+            ++number;
+            continue;
+        }
+        on_line(line, number++);
+    }
+    return true;
+}
+
+template <typename T>
+void sort_list(PTRARRAY& list, bool (*before)(const T*, const T*)) {
+    std::vector<T*> items;
+    items.reserve(static_cast<size_t>(list.get_count()));
+    for (int32_t i = 0; i < list.get_count(); ++i) items.push_back(list.get_as<T>(i));
+    std::stable_sort(items.begin(), items.end(), before);
+    for (int32_t i = 0; i < list.get_count(); ++i) list.set_at(i, items[static_cast<size_t>(i)]);
+}
+
+void read_ethnic_shares(const std::vector<std::string>& fields, int32_t shares[NATION_ETHNIC_GROUPS]) {
+    for (int32_t e = 0; e < NATION_ETHNIC_GROUPS; ++e) shares[e] = text_to_int(fields[static_cast<size_t>(15 + e)]);
+}
+
+std::string without_first_tab(const std::string& text) {
+    std::string out = text;
+    const size_t tab = out.find('\t');
+    if (tab != std::string::npos) out.erase(tab, 1);
+    return out;
+}
+
+NATION* find_nation_by_id(std::vector<NATION*>& by_id, int32_t nation_id) {
+    auto it = std::lower_bound(by_id.begin(), by_id.end(), nation_id,
+                               [](const NATION* n, int32_t id) { return n->nation_id < id; });
+    return it != by_id.end() && (*it)->nation_id == nation_id ? *it : nullptr;
+}
+
+}  // namespace
+
+bool load_nations_txt(WORLD& world) {
+    std::vector<std::string> fields;
+    const bool read = for_each_line("nations.txt", "load_nations_txt", [&](const std::string& line, int32_t number) {
+        if (number == 0) return;  // the header
+        split_fields(line, fields);
+        if (static_cast<int32_t>(fields.size()) < NATION_FIELDS) return;
+        auto nation = std::make_unique<NATION>();
+        nation->nation_id = text_to_int(fields[0]);
+        nation->name = fields[1].c_str();
+        nation->short_name = fields[2].empty() ? fields[1].c_str() : fields[2].c_str();
+        nation->abbreviation = fields[3].c_str();
+        nation->name_nationality = fields[4].empty() ? fields[1].c_str() : fields[4].c_str();
+        nation->continent_id = text_to_int(fields[5]);
+        nation->baseball_quality = text_to_int(fields[6]);
+        nation->language_pct_total = 0;
+        for (int32_t l = 0; l < 4; ++l) {
+            nation->language_ids[l] = text_to_int(fields[static_cast<size_t>(7 + 2 * l)]);
+            nation->language_ids_pct[l] = text_to_int(fields[static_cast<size_t>(8 + 2 * l)]);
+            nation->language_pct_total += nation->language_ids_pct[l];
+        }
+        if (nation->language_pct_total == 0) nation->language_pct_total = 100;
+        read_ethnic_shares(fields, nation->ethnicity_pct);
+        NATION* added = nation.release();
+        if (!world.nations.add(added)) {
+            delete added;
+            return;
+        }
+        added->import_flag_image();
+    });
+    sort_list<NATION>(world.nations, [](const NATION* a, const NATION* b) {
+        return std::strcmp(a->short_name.c_str(), b->short_name.c_str()) < 0;
+    });
+    return read;
+}
+
+bool load_cities_txt(WORLD& world) {
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Loading World Database", CITY_PROGRESS_STEPS, false);
+    sort_list<NATION>(world.nations, [](const NATION* a, const NATION* b) { return a->nation_id < b->nation_id; });
+    std::vector<NATION*> by_id;
+    for (int32_t i = 0; i < world.nations.get_count(); ++i) by_id.push_back(world.nations.get_as<NATION>(i));
+    int32_t accepted = 0;
+    std::vector<std::string> fields;
+    const bool read = for_each_line("cities.txt", "load_cities_txt", [&](const std::string& line, int32_t) {
+        split_fields(line, fields);
+        if (static_cast<int32_t>(fields.size()) < CITY_FIELDS) return;
+        NATION* nation = find_nation_by_id(by_id, text_to_int(fields[2]));
+        if (nation == nullptr) return;
+        auto* city = new CITY;
+        city->name = fields[0].c_str();
+        city->population = text_to_int(fields[1]);
+        city->region = fields[3].c_str();
+        city->latitude = text_to_double(fields[4]);
+        city->longitude = text_to_double(fields[5]);
+        if (!nation->cities.add(city)) {
+            delete city;
+            return;
+        }
+        city->city_id = ++accepted;
+        nation->population += city->population + city->population / 30;
+        if (accepted % CITIES_PER_STEP == 1) ui.step_progress_dialog();
+    });
+    for (NATION* nation : by_id) {
+        sort_list<CITY>(nation->cities, [](const CITY* a, const CITY* b) { return a->population > b->population; });
+    }
+    ui.close_progress_dialog();
+    return read;
+}
+
+bool load_schools_txt(WORLD& world) {
+    std::vector<std::string> fields;
+    return for_each_line("schools.txt", "load_schools_txt", [&](const std::string& line, int32_t number) {
+        if (number == 0) return;
+        split_fields(line, fields);
+        if (static_cast<int32_t>(fields.size()) < SCHOOL_FIELDS) return;
+        auto* school = new SCHOOL;
+        school->is_college = text_to_int(fields[0]) == 1 ? 1 : 0;
+        school->name = fields[1].c_str();
+        school->city = fields[2].c_str();
+        school->region = fields[3].c_str();
+        school->nation_id = text_to_int(fields[4]);
+        school->latitude = text_to_double(fields[5]);
+        school->longitude = text_to_double(fields[6]);
+        school->school_level = static_cast<uint8_t>(text_to_int(fields[7]));
+        school->pick_weight = static_cast<uint8_t>(text_to_int(fields[8]));
+        school->school_text5 = fields[9].c_str();
+        school->school_text6 = fields[10].c_str();
+        school->school_text4 = fields[11].c_str();
+        if (!world.schools.add(school)) {
+            delete school;
+            return;
+        }
+        school->school_id = world.schools.get_count();
+    });
+}
+
+bool load_schools_txt(DATABASE& database) { return database.world != nullptr && load_schools_txt(*database.world); }
+
+bool load_weather_txt(DATABASE& database) {
+    for (int32_t i = 0; i < database.weather.get_count(); ++i) {
+        if (auto* weather = database.weather.get_as<WEATHER>(i)) weather->deleted = 1;
+    }
+    std::vector<std::string> fields;
+    return for_each_line("weather.txt", "load_weather_txt", [&](const std::string& line, int32_t) {
+        split_fields(line, fields);
+        for (std::string& field : fields) field = without_first_tab(field);
+        if (fields[0].empty() || fields[0][0] == '/') return;
+        if (static_cast<int32_t>(fields.size()) < WEATHER_FIELDS) return;
+        auto* weather = new WEATHER;
+        weather->nation_id = text_to_int(fields[0]);
+        weather->city = fields[1].c_str();
+        weather->region = fields[2].c_str();
+        weather->wind = static_cast<int16_t>(text_to_int(fields[3]));
+        for (int32_t m = 0; m < 12; ++m) {
+            weather->temperature[m] = static_cast<int16_t>(text_to_int(fields[static_cast<size_t>(4 + m)]));
+            weather->rain[m] = static_cast<int16_t>(text_to_int(fields[static_cast<size_t>(16 + m)]));
+        }
+        database.add_weather(weather);
+    });
+}
+
+bool refresh_nation_ethnicities_from_txt(WORLD& world) {
+    std::vector<std::string> fields;
+    return for_each_line("nations.txt", "refresh_nation_ethnicities_from_txt",
+                         [&](const std::string& line, int32_t number) {
+                             if (number == 0) return;
+                             split_fields(line, fields);
+                             if (static_cast<int32_t>(fields.size()) < NATION_FIELDS) return;
+                             const int32_t id = text_to_int(fields[0]);
+                             for (int32_t i = 0; i < world.nations.get_count(); ++i) {
+                                 NATION* nation = world.nations.get_as<NATION>(i);
+                                 if (nation != nullptr && nation->nation_id == id) {
+                                     read_ethnic_shares(fields, nation->ethnicity_pct);
+                                     return;
+                                 }
+                             }
+                         });
+}
+
+bool load_injuries_txt(DATABASE& database) {
+    FOLDER folder;
+    if (!enter_world_database_folder(folder, "load_injuries_txt")) return false;
+    if (!folder.file_exists("injuries.txt")) {
+        add_to_log_file("load_injuries_txt", "missing file: injuries.txt", true);
+        return false;
+    }
+    return database.read_injuries_file(folder);
+}
+
+bool read_world_schools_text(WORLD& world) { return load_schools_txt(world); }
+
+bool read_nation_ethnicities_text(WORLD& world) { return refresh_nation_ethnicities_from_txt(world); }
+
+void initialize_names_database(DATABASE& database) {
+    for (int32_t s = 0; s < DATABASE_NAME_SETS; ++s) {
+        database.first_name_lists[s].remove_all();
+        database.last_name_lists[s].remove_all();
+        database.first_name_totals[s] = 0;
+        database.last_name_totals[s] = 0;
+    }
+    for (int32_t i = 0; i < database.names.get_count(); ++i) {
+        if (auto* entry = database.names.get_as<PERSON_NAME>(i)) database.join_name_set(*entry);
+    }
+    database.names_changed();
+}

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "creation/names_database.h"
+#include "creation/world_text_database.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "mytools/file_name_texts.h"
@@ -49,6 +50,8 @@ DATABASE::DATABASE(const char* name) {
     league_name = has_league_suffix(given) ? given.sub_string(0, given.get_length() - 4) : given;
 
     import_settings.set_defaults();
+    // A league without weather.dat reads the world's weather text file.
+    if (weather_text_loader == nullptr) weather_text_loader = load_weather_txt;
     almanac_list.set_element_destructor(delete_text);
 
     // Stay where the last successful step left the folder.
@@ -95,6 +98,11 @@ bool DATABASE::find_league_folder(FOLDER& folder) const {
 void DATABASE::set_game_name(const char* name) { league_name.assign(name != nullptr ? name : ""); }
 
 void DATABASE::copy_league_folder_name(ZIRK_STRING& out) const { out = league_folder_name_; }
+
+void DATABASE::set_league_folder_name(const char* name) {
+    league_folder_name_.assign(name != nullptr ? name : "");
+    make_valid_file_name(league_folder_name_, false);
+}
 
 bool DATABASE::build_folder(LEAGUE_FOLDER which, const FOLDER& parent, const char* path) {
     folders_[which].reset();

@@ -175,6 +175,9 @@ public:
     // The name of the league's folder under "$SAVEDGAMES" (a safe file name).
     void copy_league_folder_name(ZIRK_STRING& out) const;
     const ZIRK_STRING& get_league_folder_name() const { return league_folder_name_; }
+    // Renames the league's folder (made a safe file name); the folder tree
+    // follows at the next create_league_folders.
+    void set_league_folder_name(const char* name);
     // The one-line description of the saved game: the top league's name,
     // then with a world ", " and the game date (month/day/year).
     void make_saved_game_description(ZIRK_STRING& out) const;
@@ -555,6 +558,8 @@ public:
     void add_weather(class WEATHER* weather);
     // Reads the weather text database into the weather list (adding through
     // add_weather) for a league without weather.dat; null: none is read.
+    // A database, when made, sets the world text database's loader unless
+    // another one was installed.
     static inline bool (*weather_text_loader)(DATABASE& database) = nullptr;
     // The injury catalogue: injuries.txt of the league folder, else of
     // "$MYCUSTDATA/database"; false when neither can be read.

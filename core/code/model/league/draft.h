@@ -130,6 +130,16 @@ public:
     bool add_pick(int32_t round, int32_t pick, int32_t team_id);
     bool add_added_pick(int32_t round, int32_t pick, int32_t team_id);
 
+    // --- Pick order (draft_order.cpp) ----------------------------------------
+    // The league's teams drawn one by one at random (draw k of the n left,
+    // take the k-th), the same order in every round; current pick 1 of round
+    // 1. Nothing without teams.
+    void make_random_draft_order();
+    // Gives traded picks to their new owners (the first pick of the round the
+    // giving team still owns), inserts the added picks; with clear empties
+    // both lists.
+    void apply_traded_picks(bool clear);
+
     // Delete the records of one list.
     void clear_pick_order();
     void clear_traded_picks();

@@ -397,6 +397,7 @@ public:
     uint8_t historical_league = 0;
     uint8_t creation_has_teams = 0;  // not stored
     uint8_t creation_pending = 0;    // not stored
+    uint8_t new_schedule = 0;        // its schedule was made by the world's creation; not stored
     uint8_t deleted = 0;
     ZIRK_STRING name;
     ZIRK_STRING abbr;

@@ -61,6 +61,11 @@ public:
     // fielders (unless ball_locations_only) and ball locations 0-86 for the
     // park's surface; the day coordinates are then copied to the night ones.
     void set_default_coordinates(bool ball_locations_only);
+    // Random dimensions, factors, type, surface and name for the team (0:
+    // none, the default name and no nation); the levels are small integers,
+    // typically 1..5: capacity, offense, size and walls (park_generation.cpp).
+    void generate_random_park(int32_t team_id, int32_t capacity_level, int32_t offense_level, int32_t size_level,
+                              int32_t wall_level, bool with_default_coordinates);
 
     // --- Climate --------------------------------------------------------------
     // The monthly climate from the database's weather records: a dome gets

@@ -1,0 +1,193 @@
+// Team cities, abbreviations and nicknames of fictional teams.
+#include "creation/team_cities.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "creation/text_lines.h"
+#include "database/database.h"
+#include "model/league/division.h"
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "mytools/random_draws.h"
+#include "zirk/folder.h"
+#include "zirk/game_random.h"
+#include "zirk/text_file.h"
+
+namespace {
+
+constexpr int32_t LIST_SIZE = 50;
+constexpr int32_t CITY_ATTEMPTS = 101;
+constexpr int32_t NEAR_MILES = 75;
+
+// U(n): a uniform index 0..n-1.
+int32_t uniform_index(int32_t n) { return random_1_to_n(n) - 1; }
+
+NATION* nation_of(DATABASE& database, int32_t nation_id) { return database.find_nation(nation_id); }
+
+CITY* find_city(const NATION& nation, int32_t city_id) {
+    for (int32_t i = 0; i < nation.cities.get_count(); ++i) {
+        CITY* city = nation.cities.get_as<CITY>(i);
+        if (city != nullptr && city->city_id == city_id) return city;
+    }
+    return nullptr;
+}
+
+bool read_nickname_lines(std::vector<std::string>& lines) {
+    lines.clear();
+    FOLDER folder;
+    if (!enter_world_database_folder(folder, "assign_random_team_nicknames")) return false;
+    std::unique_ptr<TEXT_FILE> file(open_world_text_file(folder, "team_nick_names.txt", "assign_random_team_nicknames"));
+    if (!file) return false;
+    std::string line;
+    bool too_long = false;
+    while (read_whole_line(*file, line, too_long, "assign_random_team_nicknames")) {
+        if (!too_long) lines.push_back(line);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string abbreviation_of_name(const char* name) {
+    const std::string text = name != nullptr ? name : "";
+    std::string out;
+    if (text.size() > 2) {
+        const size_t blank = text.find(' ');
+        if (blank != std::string::npos && blank + 1 < text.size()) {
+            out = {text[0], text[blank + 1]};
+        } else if (blank != std::string::npos) {
+            out = text.substr(0, 1);
+        } else {
+            out = text.substr(0, 3);
+        }
+    } else {
+        out = text;
+    }
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::vector<TEAM*> league_teams(DATABASE& database, const LEAGUE& league) {
+    std::vector<TEAM*> teams;
+    for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            for (int32_t t = 0; division != nullptr && t < division->get_team_count(); ++t) {
+                if (TEAM* team = database.get_team(division->get_team_id(t))) teams.push_back(team);
+            }
+        }
+    }
+    return teams;
+}
+
+void assign_random_team_cities(int32_t league_id, DATABASE& database) {
+    LEAGUE* league = database.get_league(league_id);
+    if (league == nullptr || nation_of(database, league->nation_id) == nullptr) return;
+    const bool affiliated = league->parent_league_id != 0;
+    const std::vector<TEAM*> teams = league_teams(database, *league);
+    const int32_t team_count = static_cast<int32_t>(teams.size());
+    for (TEAM* team : teams) {
+        if (team->nation_id == 0) team->nation_id = league->nation_id;
+        NATION* nation = nation_of(database, team->nation_id);
+        const int32_t total = nation != nullptr ? nation->cities.get_count() : 0;
+        const int32_t count_a = std::min(total, LIST_SIZE);
+        const int32_t count_b = std::clamp(total - LIST_SIZE, 0, LIST_SIZE);
+        const int32_t count_c = std::max(0, total - 2 * LIST_SIZE);
+        if (count_a == 0) return;
+        if (team->sort_key == TEAM_IDENTITY_MARKER) continue;
+        for (int32_t attempt = 0; attempt < CITY_ATTEMPTS; ++attempt) {
+            int32_t first = 0;
+            int32_t count = count_a;
+            if (affiliated) {
+                const int32_t r = 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 4);
+                if (r == 1 && count_c > 5) {
+                    first = 2 * LIST_SIZE;
+                    count = count_c;
+                } else if (count_b > 5) {
+                    first = LIST_SIZE;
+                    count = count_b;
+                }
+            } else {
+                const int32_t r = 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 50);
+                if (r == 1 && count_b > 5) {
+                    first = LIST_SIZE;
+                    count = count_b;
+                }
+            }
+            const CITY* city = nation->cities.get_as<CITY>(first + uniform_index(count));
+            if (city == nullptr) continue;
+            if (attempt < CITY_ATTEMPTS - 1 && count_a > team_count) {
+                bool taken = false;
+                for (const TEAM* other : teams) taken = taken || other->city_id == city->city_id;
+                if (taken) continue;
+            }
+            std::string name = city->name.c_str();
+            if (league->league_level == 9) name += " College";
+            if (league->league_level == 10) name += " HS";
+            team->name = name.c_str();
+            team->city_id = city->city_id;
+            team->abbr = abbreviation_of_name(name.c_str()).c_str();
+            break;
+        }
+    }
+}
+
+void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_STRING* out) {
+    std::vector<std::string> lines;
+    if (!read_nickname_lines(lines)) return;
+    if (out != nullptr) {
+        if (!lines.empty()) *out = lines[static_cast<size_t>(uniform_index(static_cast<int32_t>(lines.size())))].c_str();
+        return;
+    }
+    LEAGUE* league = database.get_league(league_id);
+    if (league == nullptr) return;
+    for (TEAM* team : league_teams(database, *league)) {
+        if (team->sort_key == TEAM_IDENTITY_MARKER) {
+            team->sort_key = 0;
+            continue;
+        }
+        if (lines.empty()) continue;
+        const auto at = static_cast<size_t>(uniform_index(static_cast<int32_t>(lines.size())));
+        team->nickname = lines[at].c_str();
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+}
+
+bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRING& city_name,
+                               ZIRK_STRING& abbreviation, ZIRK_STRING& nickname) {
+    LEAGUE* league = database.get_league(league_id);
+    if (league == nullptr) return false;
+    NATION* nation = nation_of(database, league->nation_id);
+    if (nation == nullptr) return false;
+    const std::vector<TEAM*> teams = league_teams(database, *league);
+    std::vector<const CITY*> candidates;
+    const int32_t total = nation->cities.get_count();
+    for (int32_t i = 0; i < total && candidates.size() < 5; ++i) {
+        const CITY* city = nation->cities.get_as<CITY>(i);
+        if (city == nullptr) continue;
+        bool near = false;
+        if (!teams.empty() && total > LIST_SIZE) {
+            for (const TEAM* team : teams) {
+                const NATION* home = nation_of(database, team->nation_id);
+                const CITY* team_city = home != nullptr ? find_city(*home, team->city_id) : nullptr;
+                if (team_city != nullptr && CITY::get_distance(team_city, *city) < NEAR_MILES) near = true;
+            }
+        }
+        if (!near) candidates.push_back(city);
+    }
+    if (candidates.empty()) {
+        for (int32_t i = 0; i < total && i < 5; ++i) candidates.push_back(nation->cities.get_as<CITY>(i));
+    }
+    if (candidates.empty()) return false;
+    const CITY* chosen = candidates[static_cast<size_t>(uniform_index(static_cast<int32_t>(candidates.size())))];
+    city_name = chosen->name;
+    abbreviation = abbreviation_of_name(chosen->name.c_str()).c_str();
+    assign_random_team_nicknames(database, league_id, &nickname);
+    return true;
+}

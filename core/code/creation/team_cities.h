@@ -1,0 +1,43 @@
+// Team cities, abbreviations and nicknames of fictional teams: the mass assignment to a league's teams
+// and one new team's identity.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DATABASE;
+class LEAGUE;
+class TEAM;
+class ZIRK_STRING;
+
+// The identity marker the league builders leave on a team that keeps its
+// given city and nickname (in the team's scratch sort_key).
+constexpr int64_t TEAM_IDENTITY_MARKER = 100;
+
+// The abbreviation of a place name, upper-cased: more than two characters
+// with a blank, the first character and the one after the first blank; more
+// than two without, the first three; else the whole name.
+std::string abbreviation_of_name(const char* name);
+
+// The league's teams in sub-league, division and slot order, looked up in
+// the database.
+std::vector<TEAM*> league_teams(DATABASE& database, const LEAGUE& league);
+
+// Gives every team of the league a city of its nation (a team without nation
+// takes the league's): mostly the 50 largest (list A), now and then the next
+// 50 (B) or, in an affiliated league, the rest (C); a city another team of
+// the league has is refused for 100 draws when list A holds more cities than
+// the league has teams. College and high-school teams add " College" and
+// " HS". Teams carrying the identity marker keep theirs.
+void assign_random_team_cities(int32_t league_id, DATABASE& database);
+// team_nick_names.txt read line by line; with out, one random line written
+// into it (when there is one); without, every team of the league takes a
+// line that no other team takes (marked teams keep theirs and lose the
+// marker). Nothing when the file is missing.
+void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_STRING* out);
+// City name, abbreviation and nickname for a new team of the league, away
+// from the league's cities when its nation has more than 50; false (outputs
+// unchanged) without league, nation or cities.
+bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRING& city, ZIRK_STRING& abbreviation,
+                               ZIRK_STRING& nickname);
