@@ -15,6 +15,9 @@
 #include "model/world/nation.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/enum_person_texts.h"
+#include "mytools/enum_stats_texts.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
@@ -28,8 +31,6 @@ constexpr int32_t ASSOCIATION_SCOUT = -1;
 constexpr int32_t PROGRESS_EVERY = 50;
 constexpr uint8_t POSITION_PITCHER_CODE = 1;
 constexpr uint8_t ROLE_STARTER = 11;
-constexpr int32_t COACH_JOB_OWNER = 9;
-constexpr int32_t COACH_JOB_SCOUT = 7;
 
 const char* position_text(const PLAYER& player) {
     static const char* const texts[] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
@@ -40,8 +41,23 @@ const char* position_text(const PLAYER& player) {
     return code >= 1 && code <= 13 ? texts[code] : texts[0];
 }
 
+// An owner (of a club, or by profession) never retires.
+bool is_owner(const COACH& coach) {
+    return coach.occupation == STAFF_SLOT_OWNER || coach.position == COACH_OCCUPATION_OWNER;
+}
+
 // R(x): x rounded half away from zero.
 int32_t rounded(double x) { return static_cast<int32_t>(std::lround(x)); }
+
+// The league retires its players as history did (a historical league with
+// the setting); before this year its history is complete.
+constexpr int32_t COMPLETE_HISTORY_BEFORE = 2008;
+bool retires_by_history(const LEAGUE* league) {
+    return league != nullptr && league->retire_by_history != 0 && league->historical_league != 0;
+}
+bool complete_history(const LEAGUE* league) {
+    return retires_by_history(league) && league->season_year < COMPLETE_HISTORY_BEFORE;
+}
 
 bool coin() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 100) < 50; }
 bool one_in_four() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 4) == 0; }
@@ -127,10 +143,17 @@ void WORLD_DAY::scouting_association_update() {
 
 bool WORLD_DAY::decides_to_retire(PLAYER& player, int32_t league_id, LEAGUE* league) {
     const int32_t year = world_->current_date.year;
-    const bool injured_out = player.injury_career_ending != 0;
-    if (injured_out) return true;
-    if (player.retirement_planned != 0) return true;
     const int32_t age = player.age;
+    // A league that follows its complete history: a player of it retires when
+    // history shows no later season of his and plays on while it does.
+    const bool follows_history = complete_history(league);
+    const bool plays_in_league = league != nullptr && player.league_id == league->league_id && player.hidden == 0;
+    const bool later_line = follows_history && services_.has_line_after(player, league->season_year);
+    if (plays_in_league && follows_history && !later_line) return true;
+    if (player.injury_career_ending != 0) return true;
+    if (follows_history && age < 45 && later_line) return false;
+    if (player.retirement_planned != 0) return true;
+    if (retires_by_history(league) && age < 45) return false;
     const int32_t last_played = services_.last_season_played(player);
     const bool historical = league != nullptr && league->historical_league != 0;
     if (player.free_agent != 0 && last_played >= 1 && last_played < year - 1 &&
@@ -212,6 +235,10 @@ bool WORLD_DAY::decides_to_retire(PLAYER& player, int32_t league_id, LEAGUE* lea
 
 void WORLD_DAY::remove_player_altogether(PLAYER& player, bool count_and_replace) {
     const int32_t id = player.id;
+    // Deleting him drops his history (queued lines and file) and his face.
+    DATABASE_COLLECTION& active = database_.active_players;
+    for (int32_t i = active.get_count() - 1; i >= 0; --i)
+        if (active.get(i) == &player) active.remove_at(i);
     database_.delete_player(&player);
     if (!count_and_replace) return;
     for (int32_t n = 0; n < world_->nations.get_count(); ++n) {
@@ -237,18 +264,28 @@ bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league)
         const std::string text = link + " retires.";
         team->add_transaction(text.c_str(), true, true);
         std::string& notes = retirement_notes_[team->team_id];
-        notes += std::string(position_text(player)) + " " + player.get_full_name(false).c_str();
+        notes += link;
         if (team->parent_team_id == 0) notes += "\n" + services_.career_summary(player) + "\n";
         notes += "\n";
         team->remove_player_from_lists(&player, true, true);
-        if (TEAM* parent = database_.get_team(team->parent_team_id))
+        if (TEAM* parent = database_.get_team(team->parent_team_id)) {
             parent->remove_player_from_lists(&player, true, true);
-    } else if (LEAGUE* last = database_.get_league(player.last_league_id)) {
-        (void)last;
+            const std::string parent_text = link + " (" +
+                                            get_league_level_string(team->level, false).c_str() + " " +
+                                            DATABASE::get_team_full_name(team).c_str() + ") retires.";
+            parent->add_transaction(parent_text.c_str(), true, false);
+        }
+    } else if (player.last_league_id != 0 && database_.get_league(player.last_league_id) != nullptr) {
+        const std::string text = link + " retires.";
+        text_logs().add_line(text.c_str(), TXT_LEAGUE_TRANSACTIONS, player.last_league_id);
     }
     player.make_free_agent();
     player.retired = 1;
     player.team_changed = 1;
+    if (world_->delete_never_major_retirees != 0 && !services_.played_in_major_league(player)) {
+        remove_player_altogether(player, false);
+        return true;
+    }
     DATABASE_COLLECTION& active = database_.active_players;
     for (int32_t i = active.get_count() - 1; i >= 0; --i)
         if (active.get(i) == &player) active.remove_at(i);
@@ -279,6 +316,17 @@ void WORLD_DAY::process_retirements(int32_t league_id) {
                 considered = false;
             if (player->experience < 2 && player->hidden == 0 && player->age < 40) considered = false;
         }
+        if (complete_history(league)) considered = true;
+        // A player of the league whose history goes on is left alone.
+        const LEAGUE* top = league;
+        if (league != nullptr && league->parent_league_id != 0) {
+            const LEAGUE* parent = database_.get_league(league->parent_league_id);
+            if (parent != nullptr) top = parent;
+        }
+        if (considered && league != nullptr && player->league_id == league_id && player->hidden == 0 &&
+            complete_history(top) && services_.has_line_after(*player, top->season_year)) {
+            considered = false;
+        }
         const int32_t before = players.get_count();
         if (considered && decides_to_retire(*player, league_id, league))
             retire_player(*player, league_id, league);
@@ -300,9 +348,7 @@ void WORLD_DAY::process_coach_retirements(int32_t league_id) {
     const int32_t count = database_.coaches.get_count();
     for (int32_t i = 0; i < count; ++i) {
         COACH* coach = database_.coaches.get_as<COACH>(i);
-        if (coach == nullptr || coach->retired != 0 || coach->deleted != 0 ||
-            coach->occupation == COACH_JOB_OWNER)
-            continue;
+        if (coach == nullptr || coach->retired != 0 || coach->deleted != 0 || is_owner(*coach)) continue;
         bool considered = false;
         if (league_id != 0) {
             const LEAGUE* own = database_.get_league(coach->league_id);
@@ -320,21 +366,26 @@ void WORLD_DAY::process_coach_retirements(int32_t league_id) {
         if (!retires && age > 70 && coin()) retires = true;
         if (age > 75) retires = true;
         if (!retires) continue;
-        const int32_t job = coach->occupation;
+        const int32_t job = coach->position;
         TEAM* team = database_.get_team(coach->team_id);
-        const bool logged = (job == COACH_JOB_SCOUT && world.scouting_system_enabled != 0) ||
-                            (job != COACH_JOB_SCOUT && world.coaching_system_enabled != 0);
+        const bool logged = (job == COACH_OCCUPATION_SCOUT && world.scouting_system_enabled != 0) ||
+                            (job != COACH_OCCUPATION_SCOUT && world.coaching_system_enabled != 0);
+        const std::string text = std::string(get_coach_role_string(job, true).c_str()) + " " +
+                                 coach->get_full_name(false).c_str() + " retires.";
         if (team != nullptr) {
             const TEAM* parent = database_.get_team(team->parent_team_id);
             if (world.coaching_system_enabled != 0 &&
                 (team->human_team != 0 || (parent != nullptr && parent->human_team != 0))) {
                 services_.send_staff_retirement_message(*team, *coach);
             }
-            const std::string text = std::string(coach->get_full_name(false).c_str()) + " retires.";
             if (logged) team->add_transaction(text.c_str(), true, true);
+        } else if (logged && coach->last_league_id != 0 && database_.get_league(coach->last_league_id) != nullptr) {
+            text_logs().add_line(text.c_str(), TXT_LEAGUE_TRANSACTIONS, coach->last_league_id);
         }
         coach->retired = 1;
         coach->team_id = 0;
+        // A coach who never worked for a club leaves no trace.
+        if (coach->team_histories.get_count() == 0) coach->deleted = 1;
         LEAGUE* replacement_league = database_.get_league(league_id);
         if (replacement_league == nullptr) replacement_league = database_.get_league(coach->last_league_id);
         if (replacement_league == nullptr) replacement_league = database_.get_top_league();

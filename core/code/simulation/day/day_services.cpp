@@ -221,7 +221,7 @@ void DAY_SERVICES::write_development_log(LEAGUE&) { record_stand_in("write_devel
 
 void DAY_SERVICES::close_season(DATABASE& database, LEAGUE& league) {
     // Until the league's own close exists: the season-end retirements.
-    WORLD_DAY day(database);
+    WORLD_DAY day(database, *this);
     day.process_retirements(league.league_id);
     day.process_coach_retirements(league.league_id);
 }
@@ -324,6 +324,10 @@ void DAY_SERVICES::career_milestone_totals(PLAYER&, LEAGUE&, int32_t& wins, int3
                                            int32_t& home_runs) {
     record_stand_in("career_milestone_totals");
     wins = hits = home_runs = 0;
+}
+
+bool DAY_SERVICES::played_in_major_league(PLAYER& player) {
+    return player.mlb_service_years > 0 || player.mlb_service_days > 0 || player.mlb_service_days_this_year > 0;
 }
 
 std::string DAY_SERVICES::career_summary(PLAYER&) {

@@ -178,6 +178,8 @@ public:
     // His career regular-season wins, hits and home runs in the league.
     virtual void career_milestone_totals(PLAYER& player, LEAGUE& league, int32_t& wins, int32_t& hits,
                                          int32_t& home_runs);
+    // He played at major-league level (the least form: service time in the majors).
+    virtual bool played_in_major_league(PLAYER& player);
     // The player's career summary line for a team's retirement notes.
     virtual std::string career_summary(PLAYER& player);
     virtual void send_retirement_summary(TEAM& team, const std::string& notes);

@@ -233,6 +233,9 @@ int32_t WORLD_DAY::update_sim_status(bool show_progress) {
         play_game_unattended(*game);
     }
     const uint32_t end = get_tick_count();
+    // Errors of the games nobody watched are logged one by one as they happen
+    // and shown once for the whole day.
+    unattended_game_error_summary();
     if (show_progress && steps == 1) ui_services().step_progress_dialog();
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(i);

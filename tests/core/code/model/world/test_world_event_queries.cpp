@@ -159,4 +159,56 @@ TEST_F(WORLD_EVENTS, MarkingOverTouchesTodayOnlyAndTheChosenEventIsDeletedAndOve
     EXPECT_FALSE(world.has_pending_league_event(2, 4));
 }
 
+TEST_F(WORLD_EVENTS, AddingReusesTheFirstDeletedSlotOrAppendsAndMarksTheHumanEvents) {
+    for (int32_t i = 0; i < 6; ++i) add(1, 12, 4, 1 + i).event_id = i + 1;
+    world.league_events.get_as<LEAGUE_EVENT>(3)->deleted = 1;
+    world.league_events.get_as<LEAGUE_EVENT>(5)->deleted = 1;
+    CALENDAR_DATE day;
+    day.set_date(7, 2010, 1);
+    day.hour = 9;
+    world.add_league_event(day, 5, 2, "Trading deadline");
+    ASSERT_EQ(world.league_events.get_count(), 6);
+    const LEAGUE_EVENT& reused = *world.league_events.get_as<LEAGUE_EVENT>(3);
+    EXPECT_EQ(reused.event_id, 4);
+    EXPECT_EQ(reused.type, 5);
+    EXPECT_EQ(reused.league_id, 2);
+    EXPECT_EQ(reused.deleted, 0);
+    EXPECT_STREQ(reused.name.c_str(), "Trading deadline");
+    EXPECT_EQ(reused.start_date.hour, 9);  // the whole date, time included
+    world.add_league_event(day, 0, 2, nullptr);
+    EXPECT_EQ(world.league_events.get_count(), 6);
+    EXPECT_EQ(world.league_events.get_as<LEAGUE_EVENT>(5)->event_id, 6);
+    EXPECT_STREQ(world.league_events.get_as<LEAGUE_EVENT>(5)->name.c_str(), "");
+
+    // No deleted slot: appended with the new length as its number; the drafts
+    // and the protection lists wait for a human.
+    const struct {
+        int32_t type;
+        uint8_t needs_human;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 0}, {4, 1}, {5, 0}, {6, 1}, {7, 1}, {8, 0}, {12, 0}, {30, 0}};
+    for (const auto& c : cases) {
+        world.add_league_event(day, c.type, 2, "x");
+        const int32_t n = world.league_events.get_count();
+        const LEAGUE_EVENT& added = *world.league_events.get_as<LEAGUE_EVENT>(n - 1);
+        EXPECT_EQ(added.event_id, n) << c.type;
+        EXPECT_EQ(added.needs_human_action, c.needs_human) << c.type;
+    }
+}
+
+TEST_F(WORLD_EVENTS, DeletingByTypeTakesTheLeagueExactlyWhateverTheDateAndFlags) {
+    LEAGUE_EVENT& of_league_0 = add(0, 15, 6, 1);
+    LEAGUE_EVENT& of_league_3 = add(3, 15, 9, 1);
+    LEAGUE_EVENT& over = add(3, 15, 1, 1);
+    over.event_over = 1;
+    LEAGUE_EVENT& other_type = add(3, 16, 9, 1);
+    world.delete_league_events(0, 15);
+    EXPECT_EQ(of_league_0.deleted, 1);
+    EXPECT_EQ(of_league_3.deleted, 0);  // league 0 is not "every league" here
+    world.delete_league_events(3, 15);
+    EXPECT_EQ(of_league_3.deleted, 1);
+    EXPECT_EQ(over.deleted, 1);
+    EXPECT_EQ(other_type.deleted, 0);
+    EXPECT_FALSE(world.has_pending_league_event(15, 3));
+}
+
 }  // namespace

@@ -1,0 +1,348 @@
+// The new year's pass and the retirements: the scouting association's history line and the counters, the
+// nation pools refilled once, old messages gone, and the players and coaches who retire.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "day_world.h"
+#include "model/staff/coach.h"
+#include "model/world/nation.h"
+#include "mytools/enum_codes.h"
+#include "model/world/text_log_services.h"
+#include "news/mail_message.h"
+#include "recording_day_services.h"
+#include "simulation/day/game_model_services.h"
+#include "simulation/day/world_day.h"
+
+namespace {
+
+using day_world::date;
+using day_world::DAY_WORLD;
+using day_world::RECORDING_DAY_SERVICES;
+
+// Keeps the history lines written.
+class RECORDING_TEXT_LOGS : public TEXT_LOG_SERVICES {
+public:
+    bool logs_suspended() const override { return false; }
+    void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
+        if (kind == TXT_PLAYER_HISTORY) lines[entity_id].push_back(text);
+    }
+    mutable std::map<int32_t, std::vector<std::string>> lines;
+};
+
+class NewYear : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_text_log_services(&logs);
+        w.world().current_date = date(1, 1, 2031);
+    }
+    void TearDown() override {
+        install_text_log_services(nullptr);
+        install_game_model_services();  // the nations' own generator again
+    }
+    // Only these players are active.
+    void keep_active(std::initializer_list<PLAYER*> players) {
+        DATABASE_COLLECTION& active = w.database->active_players;
+        while (active.get_count() > 0) active.remove_at(active.get_count() - 1);
+        for (PLAYER* player : players) active.add(player);
+    }
+    PLAYER& player(int32_t id) { return *w.database->get_player(id); }
+
+    DAY_WORLD w{14, 9};
+    RECORDING_TEXT_LOGS logs;
+    RECORDING_DAY_SERVICES services{*w.database};
+    WORLD_DAY day{*w.database, services};
+};
+
+TEST_F(NewYear, VisiblePlayersAreReRatedAndEveryPlayersCountersRollOver) {
+    PLAYER& batter = player(1);
+    PLAYER& pitcher = player(20);
+    PLAYER& hidden = player(2);
+    hidden.hidden = 1;
+    batter.pro_service_days_this_year = 120;
+    batter.pro_service_years = 3;
+    hidden.pro_service_days_this_year = 10;
+    pitcher.pro_service_days_this_year = 0;
+    pitcher.pro_service_years = 4;
+    keep_active({&batter, &pitcher, &hidden});
+    day.scouting_association_update();
+
+    ASSERT_EQ(logs.lines[batter.id].size(), 1u);
+    EXPECT_EQ(logs.lines[batter.id][0].rfind("ZSB scouting updated ratings (potential): Contact: ", 0), 0u);
+    EXPECT_NE(logs.lines[batter.id][0].find("); Power: "), std::string::npos);
+    EXPECT_NE(logs.lines[batter.id][0].find("); Eye: "), std::string::npos);
+    ASSERT_EQ(logs.lines[pitcher.id].size(), 1u);
+    EXPECT_EQ(logs.lines[pitcher.id][0].rfind("ZSB scouting updated ratings (potential): Stuff: ", 0), 0u);
+    EXPECT_NE(logs.lines[pitcher.id][0].find("); Movement: "), std::string::npos);
+    EXPECT_NE(logs.lines[pitcher.id][0].find("); Control: "), std::string::npos);
+    EXPECT_EQ(logs.lines[pitcher.id][0].back(), '.');
+    EXPECT_EQ(logs.lines.count(hidden.id), 0u);
+    EXPECT_NE(w.database->find_scouting_report(-1, batter.id), nullptr);
+    EXPECT_EQ(w.database->find_scouting_report(-1, hidden.id), nullptr);
+
+    EXPECT_EQ(batter.experience, 7);
+    EXPECT_EQ(batter.pro_service_years, 4);
+    EXPECT_EQ(batter.pro_service_days_this_year, 0);
+    EXPECT_EQ(pitcher.pro_service_years, 4);  // no service last year
+    EXPECT_EQ(hidden.experience, 7);
+    EXPECT_EQ(hidden.pro_service_years, 1);
+    EXPECT_EQ(hidden.pro_service_days_this_year, 0);
+}
+
+// A nation's generator for the test: a visible amateur of the nation, in its pool.
+int32_t generated = 0;
+PLAYER* generate(DATABASE& database, NATION& nation) {
+    ++generated;
+    auto* made = new PLAYER;
+    made->age = 17;
+    made->experience = 0;
+    database.add_player(made);  // on the active list too
+    nation.add_player_id(made->id);
+    return made;
+}
+
+TEST_F(NewYear, APlayerOfANationsPoolIsReplacedOnceAndHisReplacementNotAgain) {
+    auto* nation = new NATION;
+    nation->nation_id = 1;
+    w.world().nations.add(nation);
+    PLAYER& pooled = player(1);
+    nation->add_player_id(pooled.id);
+    keep_active({&pooled, &player(2)});
+    generated = 0;
+    NATION::install_player_generator(generate);
+    day.scouting_association_update();
+    EXPECT_EQ(generated, 1);
+    ASSERT_EQ(nation->player_ids.get_count(), 1);
+    const int32_t replacement = *nation->player_ids.get_as<int32_t>(0);
+    EXPECT_NE(replacement, pooled.id);
+    // The new player is seen by the pass (his counters roll over) but stays in the pool.
+    EXPECT_EQ(player(replacement).experience, 1);
+}
+
+TEST_F(NewYear, MessagesOlderThanTheKeptYearsGo) {
+    w.world().current_date = date(1, 1, 2020);
+    w.world().keep_news_logs = 2;
+    const int32_t years[] = {2009, 2010, 2011, 2019};
+    for (const int32_t year : years) {
+        auto* message = new MAIL_MESSAGE;
+        message->date = date(15, 6, year);
+        w.database->messages.add(message);
+    }
+    keep_active({});
+    day.scouting_association_update();
+    EXPECT_EQ(services.count("old messages"), 1);
+    const uint8_t deleted[] = {1, 1, 0, 0};
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(w.database->messages.get_as<MAIL_MESSAGE>(i)->deleted, deleted[i]) << years[i];
+}
+
+TEST_F(NewYear, WhoRetires) {
+    struct CASE {
+        const char* what;
+        int32_t league_id;  // of the pass
+        std::function<void(PLAYER&, RECORDING_DAY_SERVICES&)> set_up;
+        bool retires;
+    };
+    const auto veteran_pitcher = [](PLAYER& p, RECORDING_DAY_SERVICES& s) {
+        p.position = 1;
+        p.age = 36;
+        p.values.overall_value = 50;
+        s.reference_value = 100;  // 80 % of it is above him
+        s.poor = true;
+    };
+    const auto free_agent = [](PLAYER& p) {
+        p.team_id = p.organization_id = p.last_organization_id = p.last_team_id = 0;
+        p.free_agent = 1;
+    };
+    const CASE cases[] = {
+        {"an ordinary 28-year-old", 1, [](PLAYER&, RECORDING_DAY_SERVICES&) {}, false},
+        {"career-ending injury through a long contract", 1,
+         [](PLAYER& p, RECORDING_DAY_SERVICES&) {
+             p.injury_career_ending = 1;
+             p.contract.is_major = 1;
+             p.contract.years = 5;
+         },
+         true},
+        {"long contract protects", 1,
+         [](PLAYER& p, RECORDING_DAY_SERVICES&) {
+             p.age = 44;
+             p.contract.is_major = 1;
+             p.contract.years = 5;
+         },
+         false},
+        {"a poor season of a 36-year-old pitcher", 1, veteran_pitcher, true},
+        {"milestone: 292 wins hold him", 1,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES& s) {
+             veteran_pitcher(p, s);
+             s.career_wins = 292;
+         },
+         false},
+        {"at 45 the milestone holds nobody", 1,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES& s) {
+             veteran_pitcher(p, s);
+             p.age = 45;
+             s.career_wins = 292;
+         },
+         true},
+        {"a Hall of Famer past his best", 1,
+         [](PLAYER& p, RECORDING_DAY_SERVICES& s) {
+             p.age = 37;
+             p.values.overall_value = 50;
+             s.reference_value = 100;
+             s.hall_of_fame = true;
+         },
+         true},
+        {"draft eligible: never considered", 0,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES&) {
+             free_agent(p);
+             p.age = 50;
+             p.draft_eligible = 1;
+         },
+         false},
+        {"no organisation league: 31", 0,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES&) {
+             free_agent(p);
+             p.age = 31;
+         },
+         true},
+        {"no organisation league: 26", 0,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES&) {
+             free_agent(p);
+             p.age = 26;
+         },
+         false},
+        {"less than two years of experience", 0,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES&) {
+             free_agent(p);
+             p.age = 39;
+             p.experience = 1;
+         },
+         false},
+        {"another league's pass", 2, [](PLAYER& p, RECORDING_DAY_SERVICES&) { p.injury_career_ending = 0; },
+         false},
+    };
+    for (const CASE& c : cases) {
+        DAY_WORLD world(14, 9);
+        RECORDING_DAY_SERVICES answers(*world.database);
+        WORLD_DAY pass(*world.database, answers);
+        PLAYER& p = *world.database->get_player(3);
+        p.contract.is_major = 0;
+        p.contract.years = 0;
+        c.set_up(p, answers);
+        pass.process_retirements(c.league_id);
+        EXPECT_EQ(p.retired, c.retires ? 1 : 0) << c.what;
+        if (c.retires && c.league_id != 0) {
+            EXPECT_EQ(world.database->get_team(1)->is_on_roster(p.id), false) << c.what;
+            EXPECT_EQ(p.injury_career_ending, 0) << c.what;
+        }
+        // Nobody else of the league retires.
+        int32_t retired = 0;
+        for (int32_t i = 0; i < world.database->players.get_count(); ++i)
+            retired += world.database->players.get_as<PLAYER>(i)->retired;
+        EXPECT_EQ(retired, c.retires ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(NewYear, AHistoricalLeagueRetiresItsPlayersAsHistoryDid) {
+    w.league->historical_league = 1;
+    w.league->retire_by_history = 1;
+    w.league->season_year = 1990;
+    services.without_later_line = {3};
+    day.process_retirements(1);
+    EXPECT_EQ(player(3).retired, 1);
+    for (const int32_t id : {1, 2, 4, 30}) EXPECT_EQ(player(id).retired, 0) << id;
+
+    // From 2008 on history decides nothing alone: players under 45 play on,
+    // even after a season that would retire them.
+    w.league->season_year = 2010;
+    services.without_later_line = {4};
+    services.reference_value = 200;
+    services.poor = true;
+    player(4).age = 40;
+    day.process_retirements(1);
+    EXPECT_EQ(player(4).retired, 0);
+    player(4).age = 45;
+    day.process_retirements(1);
+    EXPECT_EQ(player(4).retired, 1);
+}
+
+TEST_F(NewYear, RetireesWhoNeverReachedTheMajorsAreDeletedWhenTheWorldSaysSo) {
+    w.world().delete_never_major_retirees = 1;
+    player(3).injury_career_ending = 1;
+    player(4).injury_career_ending = 1;
+    player(4).mlb_service_years = 2;
+    day.process_retirements(1);
+    EXPECT_EQ(player(3).deleted, 1);
+    EXPECT_EQ(player(4).deleted, 0);
+    EXPECT_EQ(player(4).retired, 1);
+    for (int32_t i = 0; i < w.database->active_players.get_count(); ++i) {
+        const PLAYER* active = w.database->active_players.get_as<PLAYER>(i);
+        EXPECT_NE(active->id, 3);
+        EXPECT_NE(active->id, 4);
+    }
+}
+
+TEST_F(NewYear, AHiddenFreeAgentWhoRetiresIsDeletedAndReplacedInHisNationsPool) {
+    auto* nation = new NATION;
+    nation->nation_id = 1;
+    w.world().nations.add(nation);
+    PLAYER& hidden = player(5);
+    hidden.hidden = 1;
+    hidden.free_agent = 1;
+    hidden.team_id = hidden.organization_id = hidden.last_organization_id = hidden.last_team_id = 0;
+    hidden.age = 33;
+    nation->add_player_id(hidden.id);
+    keep_active({&hidden});
+    generated = 0;
+    NATION::install_player_generator(generate);
+    const int32_t id = hidden.id;
+    day.process_retirements(0);
+    // Deleted, he left the active list, and his slot went to the new player.
+    EXPECT_EQ(generated, 1);
+    ASSERT_EQ(nation->player_ids.get_count(), 1);
+    EXPECT_EQ(*nation->player_ids.get_as<int32_t>(0), id);
+    const PLAYER& replacement = player(id);
+    EXPECT_EQ(replacement.hidden, 0);
+    EXPECT_EQ(replacement.age, 17);
+}
+
+TEST_F(NewYear, OldCoachesRetireAndAreReplacedButOwnersNever) {
+    // Unemployed coaches by profession; the owner holds his club's owner place.
+    const auto add_coach = [this](int32_t age, int32_t profession, int32_t place) {
+        auto* coach = new COACH;
+        coach->id = w.database->coaches.get_count() + 1;
+        coach->age = static_cast<int16_t>(age);
+        coach->position = static_cast<uint8_t>(profession);
+        coach->occupation = static_cast<uint8_t>(place);
+        w.database->coaches.add(coach);
+        return coach;
+    };
+    COACH* scout = add_coach(76, COACH_OCCUPATION_SCOUT, 0);
+    COACH* owner = add_coach(90, 0, STAFF_SLOT_OWNER);
+    COACH* young = add_coach(55, COACH_OCCUPATION_SCOUT, 0);
+    day.process_coach_retirements(0);
+    EXPECT_EQ(scout->retired, 1);
+    EXPECT_EQ(owner->retired, 0);
+    EXPECT_EQ(young->retired, 0);
+    EXPECT_EQ(services.replacement_jobs, (std::vector<int32_t>{7}));
+
+    // Without any league nobody replaces him.
+    DATABASE empty("no_leagues.lg");
+    empty.world = new WORLD;
+    auto* old = new COACH;
+    old->id = 1;
+    old->age = 80;
+    old->position = COACH_OCCUPATION_SCOUT;
+    empty.coaches.add(old);
+    RECORDING_DAY_SERVICES none(empty);
+    WORLD_DAY bare(empty, none);
+    bare.process_coach_retirements(0);
+    EXPECT_EQ(old->retired, 1);
+    EXPECT_TRUE(none.replacement_jobs.empty());
+    gs_game_database = w.database.get();
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The daily upkeep and the league events: who develops on which weekday, the re-rating days, the leagues
+// that wait for their inaugural draft, the computer's team work in a random order, the draft pick signing
+// deadline and the free agents of the off-season.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "day_world.h"
+#include "model/league/league_records.h"
+#include "recording_day_services.h"
+#include "simulation/day/world_day.h"
+
+namespace {
+
+using day_world::date;
+using day_world::DAY_WORLD;
+using day_world::RECORDING_DAY_SERVICES;
+
+class DayUpkeep : public ::testing::Test {
+protected:
+    // Keeps the first n players of the active list.
+    void keep_active(int32_t n) {
+        DATABASE_COLLECTION& active = w.database->active_players;
+        while (active.get_count() > n) active.remove_at(active.get_count() - 1);
+    }
+    // The list positions of the players developed today.
+    std::vector<int32_t> developed_positions() const {
+        std::vector<int32_t> positions;
+        const DATABASE_COLLECTION& active = w.database->active_players;
+        for (const int32_t id : services.developed) {
+            for (int32_t i = 0; i < active.get_count(); ++i)
+                if (active.get_as<PLAYER>(i)->id == id) positions.push_back(i);
+        }
+        return positions;
+    }
+    static std::vector<int32_t> range(int32_t first, int32_t last) {
+        std::vector<int32_t> values;
+        for (int32_t i = first; i <= last; ++i) values.push_back(i);
+        return values;
+    }
+
+    DAY_WORLD w{14, 3};
+    RECORDING_DAY_SERVICES services{*w.database};
+    WORLD_DAY day{*w.database, services};
+};
+
+TEST_F(DayUpkeep, EachWeekdayDevelopsItsSeventhOfTheActivePlayers) {
+    // 7 April 2030 is a Sunday.
+    const struct {
+        int32_t players;
+        int32_t day;
+        std::vector<int32_t> positions;
+    } cases[] = {
+        {20, 7, range(0, 1)},  {20, 8, range(2, 3)},  {20, 12, range(10, 11)}, {20, 13, range(12, 19)},
+        {5, 7, {}},            {5, 12, {}},           {5, 13, range(0, 4)},
+    };
+    for (const auto& c : cases) {
+        keep_active(c.players);
+        w.world().current_date = date(c.day, 4, 2030);
+        services.developed.clear();
+        day.daily_player_update();
+        EXPECT_EQ(developed_positions(), c.positions) << c.players << " players, April " << c.day;
+    }
+}
+
+TEST_F(DayUpkeep, WithoutDevelopmentTheFirstAndTheFifteenthStillReRate) {
+    keep_active(20);
+    w.world().player_development_disabled = 1;
+    for (const int32_t d : {1, 2, 15, 16}) {
+        w.world().current_date = date(d, 4, 2030);
+        services.developed.clear();
+        services.rerated.clear();
+        day.daily_player_update();
+        EXPECT_TRUE(services.developed.empty()) << d;
+        EXPECT_EQ(services.rerated.size(), d == 1 || d == 15 ? 20u : 0u) << d;
+    }
+}
+
+TEST_F(DayUpkeep, ALeagueWaitingForItsInauguralDraftGetsNoDailyTransactionsOrUpdate) {
+    w.league->next_draft_type = 1;
+    day.daily_league_transactions();
+    day.daily_league_update();
+    EXPECT_EQ(services.count("waiver claims"), 0);
+    EXPECT_EQ(services.count("league update"), 0);
+    w.league->next_draft_type = 2;
+    day.daily_league_transactions();
+    day.daily_league_update();
+    EXPECT_EQ(services.count("waiver claims"), 1);
+    EXPECT_EQ(services.count("league update"), 1);
+}
+
+TEST_F(DayUpkeep, TheComputersTeamWorkVisitsEveryTeamOnceInARandomOrder) {
+    w.database->get_team(3)->inactive = 1;
+    day.daily_ai_team_management();
+    std::vector<int32_t> visited = services.team_work;
+    std::vector<int32_t> sorted = visited;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int32_t> expected = range(1, 14);
+    expected.erase(expected.begin() + 2);
+    EXPECT_EQ(sorted, expected);
+    EXPECT_NE(visited, expected);  // not the list order
+}
+
+TEST_F(DayUpkeep, TheSigningDeadlineRunsOnceAndAFeederLeagueCreatesItsFreeAgentsTwice) {
+    w.world().current_date = date(15, 8, 2030);
+    w.world().add_league_event(date(15, 8, 2030), EVENT_DRAFT_PICK_SIGNING_DEADLINE, 1, "Deadline");
+    day.process_end_of_day_events();
+    day.process_end_of_day_events();
+    EXPECT_EQ(services.count("sign picks"), 1);
+    EXPECT_EQ(w.world().league_events.get_as<LEAGUE_EVENT>(0)->event_over, 1);
+
+    // The off-season's free agents: a top league without an amateur draft
+    // once, a feeder league twice, a league with an amateur draft none.
+    const struct {
+        int32_t feeding_league_id;
+        uint8_t amateur_draft;
+        int32_t free_agent_runs;
+    } cases[] = {{0, 0, 1}, {5, 0, 2}, {0, 1, 0}};
+    for (const auto& c : cases) {
+        w.league->feeding_league_id = c.feeding_league_id;
+        w.league->rules_amateur_draft = c.amateur_draft;
+        w.league->league_state = LEAGUE_STATE_PLAYOFFS;
+        w.world().delete_league_events(1, EVENT_OFFSEASON);
+        w.world().add_league_event(w.world().current_date, EVENT_OFFSEASON, 1, "Offseason starts");
+        services.calls.clear();
+        day.process_end_of_day_events();  // nothing at the end of the day
+        EXPECT_EQ(w.league->league_state, LEAGUE_STATE_PLAYOFFS);
+        day.process_league_events();
+        EXPECT_EQ(w.league->league_state, LEAGUE_STATE_OFFSEASON);
+        EXPECT_EQ(services.count("free agents"), c.free_agent_runs) << c.feeding_league_id;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The day driver: a day stopped for a human's draft, the order of the year's turn, the automatic saves,
+// the league averages and the storyline draw by weekday and setting, the status line, the checks that stop
+// a day and the profile line.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "day_world.h"
+#include "model/league/league_records.h"
+#include "model/staff/human_manager.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/date_texts.h"
+#include "mytools/pending_notice.h"
+#include "random_test_support.h"
+#include "recording_day_services.h"
+#include "simulation/day/world_day.h"
+
+namespace {
+
+using day_world::date;
+using day_world::DAY_WORLD;
+using day_world::RECORDING_DAY_SERVICES;
+
+class DayDriver : public ::testing::Test {
+protected:
+    void SetUp() override { clear_pending_notice(); }
+    void TearDown() override {
+        clear_pending_notice();
+        performance_tests_enabled = 0;
+    }
+
+    // Team 1 run by a human manager (id 1) at the controls.
+    HUMAN_MANAGER& make_human_team() {
+        auto* manager = new HUMAN_MANAGER;
+        manager->id = 1;
+        manager->team_id = 1;
+        manager->league_id = 1;
+        manager->set_commissioner_rights(false);
+        w.database->human_managers.add(manager);
+        w.database->current_human_manager = manager;
+        TEAM* team = w.database->get_team(1);
+        team->human_team = 1;
+        team->human_id = 1;
+        return *manager;
+    }
+    int32_t games_played_on(const CALENDAR_DATE& day) const {
+        int32_t played = 0;
+        const PTRARRAY& games = w.database->world->scheduled_games;
+        for (int32_t i = 0; i < games.get_count(); ++i) {
+            const SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i);
+            if (game->day == day.day && game->month == day.month && game->year == day.year && game->played != 0)
+                ++played;
+        }
+        return played;
+    }
+    int32_t games_on(const CALENDAR_DATE& day) const {
+        int32_t count = 0;
+        const PTRARRAY& games = w.database->world->scheduled_games;
+        for (int32_t i = 0; i < games.get_count(); ++i) {
+            const SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i);
+            if (game->day == day.day && game->month == day.month && game->year == day.year && game->deleted == 0)
+                ++count;
+        }
+        return count;
+    }
+    // The regular season of 40 games from 1 April, today its first day.
+    void start_season() {
+        ASSERT_TRUE(w.world().create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
+        w.league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        w.world().current_date = date(1, 4, 2030);
+    }
+
+    DAY_WORLD w{14, 5};
+    RECORDING_DAY_SERVICES services{*w.database};
+    WORLD_DAY day{*w.database, services};
+};
+
+TEST_F(DayDriver, AHumanDraftStopsTheDayAfterItsGamesUntilTheDraftIsOver) {
+    start_season();
+    make_human_team();
+    ASSERT_GT(games_on(date(1, 4, 2030)), 0);
+    EXPECT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(games_played_on(date(1, 4, 2030)), games_on(date(1, 4, 2030)));
+    EXPECT_TRUE(w.world().current_date.is_same_day(date(2, 4, 2030)));
+
+    w.world().add_league_event(date(2, 4, 2030), EVENT_FIRST_YEAR_DRAFT, 1, "2030 First-Year Player Draft");
+    EXPECT_FALSE(day.simulate_day(false));
+    EXPECT_EQ(games_played_on(date(2, 4, 2030)), games_on(date(2, 4, 2030)));
+    EXPECT_TRUE(w.world().current_date.is_same_day(date(2, 4, 2030)));
+    ASSERT_TRUE(is_notice_pending());
+    EXPECT_EQ(pending_notice().text.rfind("The following event has not been finished yet: \n2030 First-Year "
+                                          "Player Draft\nYou are now taken to the draft screen.",
+                                          0),
+              0u)
+        << pending_notice().text;
+    EXPECT_EQ(pending_notice().page_id, NOTICE_PAGE_DRAFT);
+    EXPECT_EQ(services.count("auto draft"), 0);
+    // Nothing moves while the notice is pending, nor after it was shown.
+    EXPECT_FALSE(day.simulate_day(false));
+    clear_pending_notice();
+    EXPECT_FALSE(day.simulate_day(false));
+    EXPECT_TRUE(is_notice_pending());
+    EXPECT_TRUE(w.world().current_date.is_same_day(date(2, 4, 2030)));
+    // The user drafted.
+    clear_pending_notice();
+    w.world().mark_league_event_over(1, EVENT_FIRST_YEAR_DRAFT);
+    EXPECT_TRUE(day.simulate_day(false)) << pending_notice().text;
+    EXPECT_TRUE(w.world().current_date.is_same_day(date(3, 4, 2030)));
+}
+
+TEST_F(DayDriver, ADraftNobodyHumanMakesIsCompletedTheSameEvening) {
+    // A human team that is on vacation, then no human team at all.
+    HUMAN_MANAGER& manager = make_human_team();
+    manager.on_vacation = 1;
+    w.world().add_league_event(date(1, 2, 2030), EVENT_FIRST_YEAR_DRAFT, 1, "Draft");
+    w.world().add_league_event(date(2, 2, 2030), EVENT_RULE_5_DRAFT, 1, "Rule 5 Draft");
+    EXPECT_TRUE(day.simulate_day(false));
+    w.database->get_team(1)->human_team = 0;
+    manager.on_vacation = 0;
+    EXPECT_TRUE(day.simulate_day(false));
+    EXPECT_FALSE(is_notice_pending());
+    EXPECT_EQ(services.count("auto draft 2 @02/01/2030"), 1) << testing::PrintToString(services.calls);
+    EXPECT_EQ(services.count("auto draft 4 @02/02/2030"), 1);
+}
+
+TEST_F(DayDriver, TheYearTurnsInItsFixedOrder) {
+    w.world().current_date = date(31, 12, 2030);
+    w.world().auto_save = 1;  // yearly
+    w.world().archive_html_annually = 1;
+    EXPECT_TRUE(day.simulate_day(false));
+    std::vector<std::string> year_turn;
+    for (const std::string& call : services.calls) {
+        for (const char* wanted : {"cards", "almanac", "old messages", "yearly dump", "monthly dump", "save"})
+            if (call.rfind(wanted, 0) == 0) year_turn.push_back(call);
+    }
+    EXPECT_EQ(year_turn, (std::vector<std::string>{"cards 2030 @12/31/2030", "almanac 2030 @12/31/2030",
+                                                   "old messages @01/01/2031", "yearly dump 12/2030 @01/01/2031",
+                                                   "monthly dump 12/2030 @01/01/2031", "save @01/01/2031"}));
+    // The yearly save is the last thing the day does.
+    EXPECT_EQ(services.calls.back(), "save @01/01/2031");
+    // Without the almanac setting only the cards.
+    services.calls.clear();
+    w.world().current_date = date(31, 12, 2031);
+    w.world().archive_html_annually = 0;
+    EXPECT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(services.count("almanac"), 0);
+    EXPECT_EQ(services.count("cards 2031"), 1);
+}
+
+TEST_F(DayDriver, SavesAveragesAndTheStorylineDrawFollowTheSettingsAndTheWeekday) {
+    // The daily save comes after the date moved and before the new day's events.
+    w.world().current_date = date(31, 3, 2030);  // Sunday
+    w.world().auto_save = 4;
+    w.world().add_league_event(date(1, 4, 2030), EVENT_FREE_AGENCY_FILING, 1, "File");
+    EXPECT_TRUE(day.simulate_day(false));
+    ASSERT_GE(services.index_of("save @04/01/2030"), 0);
+    EXPECT_LT(services.index_of("save @04/01/2030"), services.index_of("renew contracts @04/01/2030"));
+    EXPECT_GT(services.index_of("save @04/01/2030"), services.index_of("marker"));
+
+    // A week of weekly saves: only on Monday (weekday 2); league averages only
+    // on Tuesday (weekday 3) and only in spring training or the season.
+    w.world().auto_save = 3;
+    w.league->league_state = LEAGUE_STATE_SPRING;
+    services.calls.clear();
+    for (int32_t i = 0; i < 7; ++i) ASSERT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(services.count("save"), 1);
+    EXPECT_EQ(services.count("save @04/08/2030"), 1);  // Monday
+    EXPECT_EQ(services.count("averages"), 1);
+    EXPECT_EQ(services.count("averages @04/02/2030"), 1);  // Tuesday
+    w.league->league_state = LEAGUE_STATE_OFFSEASON;
+    services.calls.clear();
+    for (int32_t i = 0; i < 7; ++i) ASSERT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(services.count("averages"), 0);
+
+    // Monthly saves on the 1st.
+    w.world().auto_save = 2;
+    w.world().current_date = date(30, 4, 2030);
+    services.calls.clear();
+    ASSERT_TRUE(day.simulate_day(false));
+    ASSERT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(services.count("save @05/01/2030"), 1);
+    EXPECT_EQ(services.count("save"), 1);
+
+    // The storyline draw: one number per league with storylines on, none off
+    // (nothing else of such a day draws: no team works, no event).
+    w.world().auto_save = 0;
+    for (int32_t t = 0; t < w.database->teams.get_count(); ++t) w.database->teams.get_as<TEAM>(t)->inactive = 1;
+    w.database->storylines_enabled = 0;
+    uint32_t before = random_test::random_state();
+    services.calls.clear();
+    ASSERT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(random_test::random_state(), before);
+    EXPECT_EQ(services.count("storyline 0"), 0);
+    EXPECT_EQ(services.count("stories"), 0);
+    w.database->storylines_enabled = 1;
+    random_test::force_next_draw(9829);  // 29.99 %: a league storyline is offered
+    GAME_RANDOM expected(random_test::random_state());
+    expected.next();
+    ASSERT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(random_test::random_state(), expected.get_state());
+    EXPECT_EQ(services.count("storyline 0"), 1);
+    EXPECT_EQ(services.count("stories"), 1);
+    random_test::force_next_draw(9831);  // 30.00 %: none
+    services.calls.clear();
+    ASSERT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(services.count("storyline 0"), 0);
+    EXPECT_EQ(services.count("stories"), 1);
+}
+
+TEST_F(DayDriver, TheStatusLineByTheLeaguesState) {
+    make_human_team();
+    w.world().current_date = date(5, 4, 2030);
+    TEAM& team = *w.database->get_team(1);
+    team.w = 3;
+    team.l = 1;
+    team.pos = 2;
+    const struct {
+        uint8_t state;
+        double gb;
+        const char* line;
+    } cases[] = {
+        {LEAGUE_STATE_REGULAR_SEASON, 0.0, "04/05/2030 - City 1: 3-1, .750, - GB, 2nd"},
+        {LEAGUE_STATE_REGULAR_SEASON, 2.0, "04/05/2030 - City 1: 3-1, .750, 2 GB, 2nd"},
+        {LEAGUE_STATE_REGULAR_SEASON, 2.5, "04/05/2030 - City 1: 3-1, .750, 2.5 GB, 2nd"},
+        {LEAGUE_STATE_REGULAR_SEASON, 0.5, "04/05/2030 - City 1: 3-1, .750, .5 GB, 2nd"},
+        {LEAGUE_STATE_SPRING, 0.0, "04/05/2030 - Spring:  - City 1: 0-0, .000"},
+        {LEAGUE_STATE_PRESEASON, 0.0, "04/05/2030 - Preseason"},
+        {LEAGUE_STATE_PLAYOFFS, 0.0, "04/05/2030 - Playoffs"},
+        {LEAGUE_STATE_OFFSEASON, 0.0, "04/05/2030 - Offseason"},
+    };
+    for (const auto& c : cases) {
+        w.league->league_state = c.state;
+        team.gb = c.gb;
+        EXPECT_EQ(day.make_status_line(), c.line);
+    }
+    w.database->current_human_manager = nullptr;
+    EXPECT_EQ(day.make_status_line(), "04/05/2030");
+}
+
+TEST_F(DayDriver, AGameOfADeletedLeagueIsFlaggedAndDoesNotBlockTheDay) {
+    start_season();
+    const int32_t today = games_on(date(1, 4, 2030));
+    ASSERT_GT(today, 0);
+    w.league->deleted = 1;
+    EXPECT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(games_on(date(1, 4, 2030)), 0);
+    EXPECT_EQ(games_played_on(date(1, 4, 2030)), 0);
+    // A game of today left unplayed blocks the day without a notice.
+    w.league->deleted = 0;
+    EXPECT_GT(games_on(date(2, 4, 2030)), 0);
+    EXPECT_TRUE(day.check_can_simulate() == false);
+    EXPECT_FALSE(is_notice_pending());
+}
+
+TEST_F(DayDriver, AHealthyPlayerOnTheDisabledListStopsTheDayExceptForTheCommissionerAndOnline) {
+    HUMAN_MANAGER& manager = make_human_team();
+    w.league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    TEAM& team = *w.database->get_team(1);
+    team.disabled_list[0] = team.roster[20];
+    EXPECT_FALSE(day.check_can_simulate());
+    ASSERT_TRUE(is_notice_pending());
+    EXPECT_EQ(pending_notice().text, "The City 1 Club 1 have a player on the DL who has to be activated.");
+    EXPECT_EQ(pending_notice().page_id, NOTICE_PAGE_TEAM);
+    EXPECT_EQ(pending_notice().page_argument, TEAM_PAGE_TAB_ROSTER);
+    EXPECT_EQ(pending_notice().team_id, 1);
+    clear_pending_notice();
+    // Still injured: nothing to activate.
+    w.database->get_player(team.roster[20])->injury_dl_left = 3;
+    EXPECT_TRUE(day.check_can_simulate());
+    w.database->get_player(team.roster[20])->injury_dl_left = 0;
+    w.world().online_league_mode = 1;
+    EXPECT_TRUE(day.check_can_simulate());
+    w.world().online_league_mode = 0;
+    manager.set_commissioner_rights(true);
+    EXPECT_TRUE(day.check_can_simulate());
+    EXPECT_FALSE(is_notice_pending());
+}
+
+TEST_F(DayDriver, ACompletedDayWritesOneProfileLineAndAStoppedDayNone) {
+    performance_tests_enabled = 1;
+    make_human_team();
+    w.world().add_league_event(date(2, 2, 2030), EVENT_FIRST_YEAR_DRAFT, 1, "Draft");
+    EXPECT_TRUE(day.simulate_day(false));
+    const std::string line = day.last_profile_line();
+    ASSERT_FALSE(line.empty());
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    EXPECT_EQ(start, line.size());  // every field ends with a tab
+    ASSERT_EQ(fields.size(), 2u + 1u + 19u);
+    EXPECT_EQ(fields[0], "02/02/2030");
+    EXPECT_EQ(fields[2], "-1");  // no game played
+    for (size_t i = 1; i < fields.size(); ++i) EXPECT_GE(std::stoll(fields[i]), i == 2 ? -1 : 0) << i;
+    // The day of the human's draft stops and keeps the last line.
+    EXPECT_FALSE(day.simulate_day(false));
+    EXPECT_EQ(day.last_profile_line(), line);
+}
+
+}  // namespace
