@@ -1,5 +1,6 @@
-// A season driven only by the day driver: a league of generated teams goes through preseason, spring
-// training, the regular season, the playoffs and the off-season along its events, and the standings add up.
+// Seasons driven only by the day driver: a league of generated teams goes through preseason, spring
+// training, the regular season, the playoffs and the off-season along its events, season after season,
+// and the standings add up; the same seed gives the same seasons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,51 +22,79 @@ namespace {
 using day_world::date;
 using day_world::DAY_WORLD;
 
-struct SEASON_RESULT {
-    std::vector<int32_t> states;  // league states in the order reached
-    std::vector<int32_t> wins;
-    int32_t champion = 0;
+constexpr int32_t GAMES_PER_TEAM = 20;
+
+struct SEASONS {
+    std::vector<int32_t> states;     // league states in the order reached
+    std::vector<int32_t> wins;       // every team's wins at each season's end, season after season
+    std::vector<int32_t> champions;  // each season's champion
     int32_t days = 0;
 };
 
-SEASON_RESULT play_season(uint32_t seed) {
+SEASONS play_seasons(uint32_t seed, int32_t seasons) {
     DAY_WORLD w(14, seed);
     WORLD& world = w.world();
-    world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
-    world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
-    world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
-    EXPECT_TRUE(world.create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
-    SEASON_RESULT result;
+    w.league->rules_schedule_games_per_team = GAMES_PER_TEAM;
+    world.add_league_event(date(2, 2, 2030), EVENT_PRESEASON, 1, "2030 Preseason begins");
+    world.add_league_event(date(1, 3, 2030), EVENT_SPRING_TRAINING, 1, "2030 Spring Training Begins");
+    world.add_league_event(date(1, 4, 2030), EVENT_OPENING_DAY, 1, "2030 OPENING DAY");
+    EXPECT_TRUE(world.create_league_schedule(1, GAMES_PER_TEAM, date(1, 4, 2030), 3, true, false, 0, false));
+    SEASONS result;
     result.states.push_back(w.league->league_state);
     WORLD_DAY day(*w.database);
-    for (int32_t i = 0; i < 400; ++i) {
+    int32_t completed = 0;
+    for (int32_t i = 0; i < 400 * seasons && completed < seasons; ++i) {
         EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
         if (is_notice_pending()) clear_pending_notice();
         ++result.days;
-        if (w.league->league_state != result.states.back()) result.states.push_back(w.league->league_state);
-        if (result.states.size() >= 6) break;
+        const int32_t state = w.league->league_state;
+        if (state == result.states.back()) continue;
+        result.states.push_back(state);
+        if (state == LEAGUE_STATE_PLAYOFFS) {
+            // The regular season is over: every team played all its games.
+            int32_t total_wins = 0;
+            int32_t total_losses = 0;
+            for (int32_t t = 0; t < w.database->teams.get_count(); ++t) {
+                const TEAM* team = w.database->teams.get_as<TEAM>(t);
+                if (team->allstar_team != 0) continue;
+                int32_t games = 0;
+                for (int32_t g = 0; g < world.scheduled_games.get_count(); ++g) {
+                    const SCHEDULED_GAME* game = world.scheduled_games.get_as<SCHEDULED_GAME>(g);
+                    if (game->deleted != 0 || game->game_type != GT_REGULAR ||
+                        game->year != w.league->season_year ||
+                        (game->home_team != team->team_id && game->away_team != team->team_id)) {
+                        continue;
+                    }
+                    EXPECT_NE(game->played, 0);
+                    ++games;
+                }
+                EXPECT_GT(games, 0);
+                EXPECT_EQ(team->w + team->l, games) << team->team_id;
+                result.wins.push_back(team->w);
+                total_wins += team->w;
+                total_losses += team->l;
+            }
+            EXPECT_EQ(total_wins, total_losses);
+        }
+        if (state == LEAGUE_STATE_OFFSEASON) {
+            result.champions.push_back(w.league->league_playoffs.winner);
+            ++completed;
+        }
     }
-    result.champion = w.league->league_playoffs.winner;
-    int32_t total_wins = 0;
-    int32_t total_losses = 0;
-    for (int32_t t = 0; t < w.database->teams.get_count(); ++t) {
-        const TEAM* team = w.database->teams.get_as<TEAM>(t);
-        result.wins.push_back(team->w);
-        total_wins += team->w;
-        total_losses += team->l;
-    }
-    EXPECT_EQ(total_wins, total_losses);
     return result;
 }
 
 TEST(DaySeason, ALeagueGoesThroughItsSeasonDayByDayAndTheSameSeedRepeats) {
-    const SEASON_RESULT first = play_season(11);
-    // Off-season, preseason, spring training, regular season, playoffs, off-season.
+    const SEASONS first = play_seasons(11, 1);
+    // Off-season, then preseason, spring training, regular season, playoffs,
+    // off-season.
     EXPECT_EQ(first.states, (std::vector<int32_t>{4, 0, 1, 2, 3, 4}));
-    EXPECT_NE(first.champion, 0);
-    const SEASON_RESULT again = play_season(11);
+    ASSERT_EQ(first.champions.size(), 1u);
+    EXPECT_NE(first.champions[0], 0);
+    const SEASONS again = play_seasons(11, 1);
     EXPECT_EQ(first.wins, again.wins);
-    EXPECT_EQ(first.champion, again.champion);
+    EXPECT_EQ(first.champions, again.champions);
+    EXPECT_EQ(first.days, again.days);
 }
 
 // Records the order of each team's roster routine and morale pass.
