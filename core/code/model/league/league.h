@@ -258,6 +258,14 @@ public:
     // Removes the league's games of the other kinds and clears the results of
     // its regular-season games, which stay scheduled.
     void reset_regular_season_games();
+    // The new-season reset when the preseason begins, while season_year still holds the finished season:
+    // the service, injury and waiver counters of the league's family and the free agents (a top-level
+    // league only), the teams' season figures and game results, the league's statistic totals, the
+    // playoff series and the regular-season results, then the players' option flags.
+    void reset_for_new_season();
+    // Every active player with a line of this season in this league or a child league may be optioned
+    // again.
+    void clear_option_flags();
 
     // --- Standings (league_standings.cpp) ---------------------------------------------
     // Division standings of every division: games behind, places, magic

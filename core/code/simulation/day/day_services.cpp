@@ -191,7 +191,7 @@ void DAY_SERVICES::clear_waivers_at_deadline(LEAGUE&) { record_stand_in("clear_w
 
 // --- Leagues: season and off-season events --------------------------------------------------
 
-void DAY_SERVICES::start_preseason(LEAGUE&) { record_stand_in("start_preseason"); }
+void DAY_SERVICES::start_preseason(LEAGUE& league) { league.reset_for_new_season(); }
 
 void DAY_SERVICES::update_league_totals(LEAGUE&) { record_stand_in("update_league_totals"); }
 
@@ -286,7 +286,14 @@ void DAY_SERVICES::delete_old_messages(DATABASE& database) { database.purge_old_
 
 void DAY_SERVICES::update_player_pictures(int32_t, bool) { record_stand_in("update_player_pictures"); }
 
-void DAY_SERVICES::pump_messages() { ::pump_messages(); }
+void DAY_SERVICES::pump_messages() {
+    // The window's waiting events are handled and the day goes on: a simulated day never waits for input
+    // (the idle wait of the pump would cost every day of a season its length).
+    const int32_t wait = pump_wait_time;
+    pump_wait_time = 0;
+    ::pump_messages();
+    pump_wait_time = wait;
+}
 
 // --- Retirements ----------------------------------------------------------------------
 

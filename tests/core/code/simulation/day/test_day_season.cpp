@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "day_world.h"
+#include "harness.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/world/scheduled_game.h"
@@ -16,6 +17,8 @@
 #include "mytools/pending_notice.h"
 #include "simulation/day/day_services.h"
 #include "simulation/day/world_day.h"
+#include "zirk/main_window.h"
+#include "zirk/window_backend.h"
 
 namespace {
 
@@ -124,6 +127,22 @@ TEST(DaySeason, EachTeamsMoralePassFollowsItsRosterRoutine) {
         ASSERT_NE(roster + 1, services.calls.end()) << team;
         EXPECT_EQ(*(roster + 1), "morale " + std::to_string(team));
     }
+}
+
+// A simulated day handles the window's waiting events but never waits for input: the pump's idle wait
+// would cost every day of a season its length.
+TEST(DaySeason, ADayPumpsTheWindowWithoutWaitingForInput) {
+    DAY_WORLD w(14, 3);
+    test_support::SCRIPTED_WINDOW window;
+    set_platform_window(&window);
+    const int32_t wait = pump_wait_time;
+    pump_wait_time = 50;
+    WORLD_DAY day(*w.database);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(window.get_wait_count(), 0);
+    EXPECT_EQ(pump_wait_time, 50);
+    pump_wait_time = wait;
+    set_platform_window(nullptr);
 }
 
 }  // namespace

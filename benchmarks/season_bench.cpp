@@ -1,0 +1,148 @@
+// season_bench: seasons of a generated world, run headless and measured.
+//
+//   season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] [--games-only N] [--keep DIR]
+//
+// Creates a fictional world, simulates it season after season through the world's day driver (every
+// computer general manager active, no human team) and prints one JSON object per season: what the season
+// cost (time inside games, time in all, peak memory) and what its top league's regular season produced,
+// beside the rates the league's totals aim at. --games-only plays that many games between the world's top
+// teams through the game runner alone.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "season_measures.h"
+
+namespace {
+
+struct OPTIONS {
+    uint32_t seed = 1;
+    int32_t seasons = 1;
+    int32_t teams = 0;  // 0: the new-game default
+    std::string league_totals_file;
+    int64_t games_only = 0;
+    std::string keep_dir;
+};
+
+[[noreturn]] void usage_error(const std::string& what) {
+    std::fprintf(stderr, "season_bench: %s\n", what.c_str());
+    std::fprintf(stderr,
+                 "usage: season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] "
+                 "[--games-only N] [--keep DIR]\n");
+    std::exit(2);
+}
+
+// A whole positive number, else the usage error.
+int64_t parse_count(const char* name, const char* text, int64_t low, int64_t high) {
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < low || value > high)
+        usage_error(std::string(name) + " needs a whole number from " + std::to_string(low) + " to " +
+                    std::to_string(high) + ", not \"" + text + "\"");
+    return value;
+}
+
+OPTIONS parse_options(int argc, char** argv) {
+    OPTIONS options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> const char* {
+            if (i + 1 >= argc) usage_error(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--seed") {
+            options.seed = static_cast<uint32_t>(parse_count("--seed", value(), 0, 4294967295LL));
+        } else if (arg == "--seasons") {
+            options.seasons = static_cast<int32_t>(parse_count("--seasons", value(), 1, 1000));
+        } else if (arg == "--teams") {
+            options.teams = static_cast<int32_t>(parse_count("--teams", value(), 2, 60));
+        } else if (arg == "--league-totals") {
+            options.league_totals_file = value();
+        } else if (arg == "--games-only") {
+            options.games_only = parse_count("--games-only", value(), 1, 100000000);
+        } else if (arg == "--keep") {
+            options.keep_dir = value();
+        } else {
+            usage_error("unknown argument \"" + arg + "\"");
+        }
+    }
+    return options;
+}
+
+double peak_rss_mb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+using CLOCK = std::chrono::steady_clock;
+
+double seconds_since(CLOCK::time_point start) {
+    return std::chrono::duration<double>(CLOCK::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const OPTIONS options = parse_options(argc, argv);
+    std::optional<season_measures::LEAGUE_TOTALS_LINE> totals;
+    if (!options.league_totals_file.empty()) {
+        std::string error;
+        totals = season_measures::read_league_totals_file(options.league_totals_file, error);
+        if (!totals) {
+            std::fprintf(stderr, "season_bench: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    season_measures::BENCH_WORLD_SETTINGS settings;
+    settings.seed = options.seed;
+    settings.teams = options.teams;
+    settings.keep_dir = options.keep_dir;
+    std::string error;
+    std::unique_ptr<season_measures::BENCH_WORLD> world = season_measures::create_bench_world(settings, error);
+    if (world == nullptr) {
+        std::fprintf(stderr, "season_bench: the world could not be created: %s\n", error.c_str());
+        return 1;
+    }
+    if (totals) world->set_top_league_totals(*totals);
+
+    if (options.games_only > 0) {
+        const season_measures::GAMES_ONLY_RESULT result = world->play_games_only(options.games_only);
+        std::printf("%s\n", season_measures::games_only_json(result, peak_rss_mb()).c_str());
+        return result.games == options.games_only ? 0 : 1;
+    }
+
+    for (int32_t season = 1; season <= options.seasons; ++season) {
+        const CLOCK::time_point start = CLOCK::now();
+        season_measures::SEASON_RUN run;
+        if (!world->simulate_season(run, error)) {
+            std::fprintf(stderr, "season_bench: season %d stopped: %s\n", season, error.c_str());
+            return 1;
+        }
+        run.seconds_total = seconds_since(start);
+        run.peak_rss_mb = peak_rss_mb();
+        run.season = season;
+        std::printf("%s\n", season_measures::season_json(run).c_str());
+        std::fflush(stdout);
+        if (!options.keep_dir.empty() && !world->save(error)) {
+            std::fprintf(stderr, "season_bench: the world could not be saved: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,538 @@
+// The season benchmark's world, its seasons and its figures.
+#include "season_measures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/pending_notice.h"
+#include "simulation/day/game_runner.h"
+#include "simulation/day/world_day.h"
+
+namespace season_measures {
+
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+
+double ratio(double part, double whole) { return whole > 0.0 ? part / whole : 0.0; }
+
+// The value at share q (0..1) of sorted values, interpolated between neighbours.
+double quantile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty()) return 0.0;
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const auto low = static_cast<size_t>(std::floor(at));
+    const size_t high = std::min(low + 1, sorted.size() - 1);
+    return sorted[low] + (sorted[high] - sorted[low]) * (at - static_cast<double>(low));
+}
+
+bool is_team_of(const TEAM* team, int32_t league_id) {
+    return team != nullptr && team->allstar_team == 0 && team->league_id == league_id;
+}
+
+// Every number a JSON value can hold: a finite figure, else null.
+std::string number(double value, int decimals) {
+    if (!std::isfinite(value)) return "null";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+class JSON_LINE {
+public:
+    void add(const char* key, const std::string& value) {
+        text_ += text_.empty() ? "{" : ",";
+        text_ += '"';
+        text_ += key;
+        text_ += "\":";
+        text_ += value;
+    }
+    void add(const char* key, double value, int decimals) { add(key, number(value, decimals)); }
+    void add(const char* key, int64_t value) { add(key, std::to_string(value)); }
+    std::string close() const { return text_.empty() ? "{}" : text_ + "}"; }
+
+private:
+    std::string text_;
+};
+
+// The games of the world's current date that have been played.
+int64_t count_played_today(const WORLD& world) {
+    const CALENDAR_DATE& today = world.current_date;
+    int64_t played = 0;
+    for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+        const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game != nullptr && game->deleted == 0 && game->played != 0 && game->day == today.day &&
+            game->month == today.month && game->year == today.year)
+            ++played;
+    }
+    return played;
+}
+
+// Plate appearances and pitches of the season lines of the year (regular season and playoffs) of every
+// league.
+void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appearances, int64_t& pitches) {
+    plate_appearances = 0;
+    pitches = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
+            const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+            if (line == nullptr || line->year != year) continue;
+            if (line->split_id != STATS_SPLIT_OVERALL && line->split_id != STATS_SPLIT_PLAYOFFS) continue;
+            plate_appearances += line->bf;
+            pitches += line->pi;
+        }
+    }
+}
+
+}  // namespace
+
+// --- League totals --------------------------------------------------------------------------------
+
+std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, std::string& error) {
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    std::vector<int64_t> values;
+    std::stringstream fields(text);
+    std::string field;
+    while (std::getline(fields, field, ',')) {
+        size_t used = 0;
+        long long value = -1;
+        try {
+            value = std::stoll(field, &used);
+        } catch (...) {
+            used = 0;
+        }
+        while (used < field.size() && field[used] == ' ') ++used;
+        if (field.empty() || used != field.size() || value < 0 || value > 100000000) {
+            error = "league totals: \"" + field + "\" is not a whole number from 0 to 100000000";
+            return std::nullopt;
+        }
+        values.push_back(value);
+    }
+    if (values.size() != 8) {
+        error = "league totals: expected the eight numbers ab,h,d,t,hr,bb,hp,k, found " +
+                std::to_string(values.size());
+        return std::nullopt;
+    }
+    LEAGUE_TOTALS_LINE totals;
+    totals.ab = static_cast<int32_t>(values[0]);
+    totals.h = static_cast<int32_t>(values[1]);
+    totals.d = static_cast<int32_t>(values[2]);
+    totals.t = static_cast<int32_t>(values[3]);
+    totals.hr = static_cast<int32_t>(values[4]);
+    totals.bb = static_cast<int32_t>(values[5]);
+    totals.hp = static_cast<int32_t>(values[6]);
+    totals.k = static_cast<int32_t>(values[7]);
+    if (totals.ab <= 0 || totals.h > totals.ab || totals.d + totals.t + totals.hr > totals.h ||
+        totals.ab - totals.hr - totals.k <= 0 || totals.h - totals.hr < 0) {
+        error = "league totals: the numbers make no league (hits within at bats, extra-base hits within "
+                "hits, balls in play left)";
+        return std::nullopt;
+    }
+    return totals;
+}
+
+std::optional<LEAGUE_TOTALS_LINE> read_league_totals_file(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "league totals: cannot read \"" + path + "\"";
+        return std::nullopt;
+    }
+    std::string line;
+    std::getline(file, line);
+    std::string rest;
+    while (std::getline(file, rest)) {
+        if (rest.find_first_not_of(" \r\n") != std::string::npos) {
+            error = "league totals: \"" + path + "\" must hold one line";
+            return std::nullopt;
+        }
+    }
+    return parse_league_totals(line, error);
+}
+
+TARGET_RATES target_rates(const LEAGUE& league) {
+    TARGET_RATES target;
+    const double ab = league.league_totals_ab;
+    const double pa = league.league_totals_pa;
+    target.avg = ratio(league.league_totals_h, ab);
+    target.hr_per_ab = ratio(league.league_totals_hr, ab);
+    target.k_per_ab = ratio(league.league_totals_k, ab);
+    target.bb_per_pa = ratio(league.league_totals_bb, pa);
+    target.hbp_per_pa = ratio(league.league_totals_hp, pa);
+    target.babip = league.league_totals_babip;
+    return target;
+}
+
+void BENCH_WORLD::set_top_league_totals(const LEAGUE_TOTALS_LINE& totals) {
+    LEAGUE& league = top_league();
+    league.league_totals_ab = totals.ab;
+    league.league_totals_h = totals.h;
+    league.league_totals_d = totals.d;
+    league.league_totals_t = totals.t;
+    league.league_totals_hr = totals.hr;
+    league.league_totals_bb = totals.bb;
+    league.league_totals_hp = totals.hp;
+    league.league_totals_k = totals.k;
+    league.league_totals_pa = totals.ab + totals.bb + totals.hp;
+    league.league_totals_babip =
+        static_cast<double>(totals.h - totals.hr) / static_cast<double>(totals.ab - totals.hr - totals.k);
+}
+
+// --- The figures of a regular season ---------------------------------------------------------------
+
+LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& league) {
+    LEAGUE_SEASON_FIGURES f;
+    const int32_t league_id = league.league_id;
+    const WORLD* world = database.world;
+
+    // The teams' records and runs from their game results.
+    std::vector<double> win_pcts;
+    double pythagorean_error = 0.0;
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const auto* team = database.teams.get_as<TEAM>(i);
+        if (!is_team_of(team, league_id)) continue;
+        ++f.teams;
+        const int32_t games = team->w + team->l;
+        f.team_games += games;
+        if (games > 0) win_pcts.push_back(static_cast<double>(team->w) / games);
+        int64_t scored = 0;
+        int64_t allowed = 0;
+        for (int32_t g = 0; g < team->game_results.get_count(); ++g) {
+            const auto* result = team->game_results.get_as<GAME_RESULT>(g);
+            if (result == nullptr) continue;
+            scored += result->runs_scored;
+            allowed += result->runs_allowed;
+        }
+        if (scored + allowed > 0 && games > 0) {
+            const double a = std::pow(static_cast<double>(scored), 1.83);
+            const double b = std::pow(static_cast<double>(allowed), 1.83);
+            pythagorean_error += std::fabs(team->w - games * a / (a + b));
+        }
+    }
+    f.pythagorean_win_error = ratio(pythagorean_error, f.teams);
+    if (!win_pcts.empty()) {
+        double mean = 0.0;
+        for (double p : win_pcts) mean += p;
+        mean /= static_cast<double>(win_pcts.size());
+        double squares = 0.0;
+        for (double p : win_pcts) squares += (p - mean) * (p - mean);
+        f.team_win_pct_sd = std::sqrt(squares / static_cast<double>(win_pcts.size()));
+    }
+    const double team_games = static_cast<double>(f.team_games);
+    // A team game is one game of one team, so the league's games are half of them.
+    const double per_team_game_qualifier = f.teams > 0 ? team_games / f.teams : 0.0;
+
+    // The players' season lines of the league's regular season.
+    int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, k = 0, sf = 0, r = 0, sb = 0, cs = 0;
+    int64_t outs = 0, er = 0, cg = 0, gs = 0, pitcher_games = 0, dp = 0;
+    int64_t po = 0, a = 0, e = 0;
+    int64_t starter_outs = 0, starts = 0;
+    std::vector<double> qualified_era, qualified_k9, qualified_avg;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        auto* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
+        int32_t player_outs = 0, player_er = 0, player_k = 0;
+        for (int32_t j = 0; j < player->season_batting_lines.get_count(); ++j) {
+            const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
+            if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
+                (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
+                continue;
+            ab += line->ab;
+            h += line->h;
+            d += line->d;
+            t += line->t;
+            hr += line->hr;
+            bb += line->bb;
+            hp += line->hp;
+            k += line->k;
+            sf += line->sf;
+            r += line->r;
+            sb += line->sb;
+            cs += line->cs;
+            player_ab += line->ab;
+            player_h += line->h;
+            player_hr += line->hr;
+            player_pa += line->pa;
+        }
+        for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
+            const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+            if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
+                (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
+                continue;
+            const int32_t line_outs = line->ip * 3 + line->ipf;
+            outs += line_outs;
+            er += line->er;
+            cg += line->cg;
+            gs += line->gs;
+            dp += line->dp;
+            pitcher_games += line->g;
+            player_outs += line_outs;
+            player_er += line->er;
+            player_k += line->k;
+        }
+        for (int32_t j = 0; j < player->season_fielding_lines.get_count(); ++j) {
+            const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(j);
+            if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
+                (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
+                continue;
+            po += line->po;
+            a += line->a;
+            e += line->e;
+        }
+        // The starts, one game line each, of regular-season games.
+        for (int32_t j = 0; world != nullptr && j < player->game_pitching_lines.get_count(); ++j) {
+            const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+            if (line == nullptr || line->league_id != league_id || line->gs == 0) continue;
+            const auto* game = world->scheduled_games.get_as<SCHEDULED_GAME>(line->game_id - 1);
+            if (game == nullptr || game->game_type != GT_REGULAR) continue;
+            ++starts;
+            starter_outs += line->ip * 3 + line->ipf;
+        }
+        if (player_pa >= 3.1 * per_team_game_qualifier && player_ab > 0) {
+            qualified_avg.push_back(static_cast<double>(player_h) / player_ab);
+        }
+        f.max_hr = std::max(f.max_hr, player_hr);
+        if (player_outs >= 3.0 * per_team_game_qualifier && player_outs > 0) {
+            const double innings = player_outs / 3.0;
+            qualified_era.push_back(9.0 * player_er / innings);
+            qualified_k9.push_back(9.0 * player_k / innings);
+        }
+    }
+    const double pa = static_cast<double>(ab + bb + hp + sf);
+    f.avg = ratio(h, ab);
+    f.obp = ratio(h + bb + hp, pa);
+    f.slg = ratio(h + d + 2.0 * t + 3.0 * hr, ab);
+    f.hr_per_ab = ratio(hr, ab);
+    f.k_per_ab = ratio(k, ab);
+    f.bb_per_pa = ratio(bb, static_cast<double>(ab + bb + hp));
+    f.hbp_per_pa = ratio(hp, static_cast<double>(ab + bb + hp));
+    f.babip = ratio(h - hr, static_cast<double>(ab - k - hr + sf));
+    f.runs_per_game = ratio(r, team_games);
+    f.era = ratio(27.0 * er, outs);
+    f.sb_per_game = ratio(sb, team_games);
+    f.sb_success_pct = 100.0 * ratio(sb, sb + cs);
+    f.errors_per_game = ratio(e, team_games);
+    f.fielding_pct = ratio(po + a, po + a + e);
+    f.double_plays_per_game = ratio(dp, team_games);
+    f.innings_per_start = starts > 0 ? starter_outs / 3.0 / starts : ratio(outs / 3.0, gs);
+    f.pitchers_per_game = ratio(pitcher_games, team_games);
+    f.complete_games_pct = 100.0 * ratio(cg, gs);
+    std::sort(qualified_era.begin(), qualified_era.end());
+    std::sort(qualified_k9.begin(), qualified_k9.end());
+    std::sort(qualified_avg.begin(), qualified_avg.end());
+    f.qualified_era_p10 = quantile(qualified_era, 0.1);
+    f.qualified_era_median = quantile(qualified_era, 0.5);
+    f.qualified_era_p90 = quantile(qualified_era, 0.9);
+    f.qualified_k9_median = quantile(qualified_k9, 0.5);
+    f.qualified_avg_p10 = quantile(qualified_avg, 0.1);
+    f.qualified_avg_median = quantile(qualified_avg, 0.5);
+    f.qualified_avg_p90 = quantile(qualified_avg, 0.9);
+    return f;
+}
+
+// --- JSON -------------------------------------------------------------------------------------
+
+std::string season_json(const SEASON_RUN& run) {
+    const LEAGUE_SEASON_FIGURES& f = run.figures;
+    JSON_LINE json;
+    json.add("season", static_cast<int64_t>(run.season));
+    json.add("teams", static_cast<int64_t>(run.teams));
+    json.add("games", run.games);
+    json.add("plate_appearances", run.plate_appearances);
+    json.add("pitches", run.pitches);
+    json.add("seconds_games", run.seconds_games, 3);
+    json.add("seconds_total", run.seconds_total, 3);
+    json.add("games_per_second", ratio(static_cast<double>(run.games), run.seconds_games), 1);
+    json.add("peak_rss_mb", run.peak_rss_mb, 1);
+    json.add("avg", f.avg, 4);
+    json.add("obp", f.obp, 4);
+    json.add("slg", f.slg, 4);
+    json.add("hr_per_ab", f.hr_per_ab, 4);
+    json.add("k_per_ab", f.k_per_ab, 4);
+    json.add("bb_per_pa", f.bb_per_pa, 4);
+    json.add("hbp_per_pa", f.hbp_per_pa, 4);
+    json.add("babip", f.babip, 4);
+    json.add("runs_per_game", f.runs_per_game, 3);
+    json.add("era", f.era, 3);
+    json.add("sb_per_game", f.sb_per_game, 3);
+    json.add("sb_success_pct", f.sb_success_pct, 1);
+    json.add("errors_per_game", f.errors_per_game, 3);
+    json.add("fielding_pct", f.fielding_pct, 4);
+    json.add("double_plays_per_game", f.double_plays_per_game, 3);
+    json.add("innings_per_start", f.innings_per_start, 2);
+    json.add("pitchers_per_game", f.pitchers_per_game, 2);
+    json.add("complete_games_pct", f.complete_games_pct, 2);
+    json.add("pythagorean_win_error", f.pythagorean_win_error, 2);
+    json.add("team_win_pct_sd", f.team_win_pct_sd, 4);
+    json.add("qualified_era_p10", f.qualified_era_p10, 2);
+    json.add("qualified_era_median", f.qualified_era_median, 2);
+    json.add("qualified_era_p90", f.qualified_era_p90, 2);
+    json.add("qualified_k9_median", f.qualified_k9_median, 2);
+    json.add("qualified_avg_p10", f.qualified_avg_p10, 4);
+    json.add("qualified_avg_median", f.qualified_avg_median, 4);
+    json.add("qualified_avg_p90", f.qualified_avg_p90, 4);
+    json.add("max_hr", static_cast<int64_t>(f.max_hr));
+    JSON_LINE target;
+    target.add("avg", run.target.avg, 4);
+    target.add("hr_per_ab", run.target.hr_per_ab, 4);
+    target.add("k_per_ab", run.target.k_per_ab, 4);
+    target.add("bb_per_pa", run.target.bb_per_pa, 4);
+    target.add("hbp_per_pa", run.target.hbp_per_pa, 4);
+    target.add("babip", run.target.babip, 4);
+    json.add("target", target.close());
+    json.add("rosters_legal", run.rosters_legal ? "true" : "false");
+    json.add("players", run.players);
+    return json.close();
+}
+
+std::string games_only_json(const GAMES_ONLY_RESULT& result, double peak_rss_mb) {
+    JSON_LINE json;
+    json.add("games_only", result.games);
+    json.add("teams", static_cast<int64_t>(result.teams));
+    json.add("games", result.games);
+    json.add("plate_appearances", result.plate_appearances);
+    json.add("pitches", result.pitches);
+    json.add("seconds_games", result.seconds_games, 3);
+    json.add("games_per_second", ratio(static_cast<double>(result.games), result.seconds_games), 1);
+    json.add("peak_rss_mb", peak_rss_mb, 1);
+    return json.close();
+}
+
+// --- Running the world ------------------------------------------------------------------------
+
+namespace {
+
+// Every team of the league has an active roster within its limit and at least a side's worth of players.
+bool rosters_legal(DATABASE& database, const LEAGUE& league) {
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const auto* team = database.teams.get_as<TEAM>(i);
+        if (!is_team_of(team, league.league_id)) continue;
+        const int32_t active = team->get_active_roster_count();
+        if (active < 9 + 5 || team->is_active_roster_over_limit()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
+    DATABASE& db = database();
+    LEAGUE& league = top_league();
+    WORLD& world = *db.world;
+    WORLD_DAY day(db);
+    bool opened = league.league_state == LEAGUE_STATE_REGULAR_SEASON;
+    bool regular_season_measured = false;
+    run.rosters_legal = opened && rosters_legal(db, league);
+    int32_t season_year = league.season_year;
+    // A year of days and some spare: a season that never ends is reported, not waited for.
+    for (int32_t days = 0; days < 800; ++days) {
+        const CLOCK::time_point start = CLOCK::now();
+        day.update_sim_status(false);
+        run.seconds_games += std::chrono::duration<double>(CLOCK::now() - start).count();
+        run.games += count_played_today(world);
+        if (!day.simulate_day(false)) {
+            if (!is_notice_pending()) {
+                error = "the day driver stopped on " + std::to_string(world.current_date.year) + "-" +
+                        std::to_string(world.current_date.month) + "-" + std::to_string(world.current_date.day);
+                return false;
+            }
+            clear_pending_notice();
+        }
+        if (!opened && league.league_state == LEAGUE_STATE_REGULAR_SEASON) {
+            opened = true;
+            season_year = league.season_year;
+            run.rosters_legal = rosters_legal(db, league);
+        }
+        if (opened && !regular_season_measured && league.league_state != LEAGUE_STATE_REGULAR_SEASON) {
+            run.figures = league_season_figures(db, league);
+            run.target = target_rates(league);
+            run.teams = run.figures.teams;
+            regular_season_measured = true;
+        }
+        if (regular_season_measured && league.league_state == LEAGUE_STATE_OFFSEASON) {
+            count_season_lines(db, season_year, run.plate_appearances, run.pitches);
+            run.players = 0;
+            for (int32_t i = 0; i < db.players.get_count(); ++i) {
+                if (db.players.get_as<PLAYER>(i) != nullptr) ++run.players;
+            }
+            return true;
+        }
+    }
+    error = "the season did not end within 800 days (the top league's state " +
+            std::to_string(league.league_state) + " on " + std::to_string(world.current_date.year) + "-" +
+            std::to_string(world.current_date.month) + "-" + std::to_string(world.current_date.day) + ")";
+    return false;
+}
+
+GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
+    GAMES_ONLY_RESULT result;
+    DATABASE& db = database();
+    LEAGUE& league = top_league();
+    std::vector<int32_t> teams;
+    for (int32_t i = 0; i < db.teams.get_count(); ++i) {
+        const auto* team = db.teams.get_as<TEAM>(i);
+        if (is_team_of(team, league.league_id)) teams.push_back(team->team_id);
+    }
+    result.teams = static_cast<int32_t>(teams.size());
+    if (teams.size() < 2) return result;
+    // The games' slot in the world's schedule, which their game lines name.
+    auto* slot = new SCHEDULED_GAME;
+    db.world->scheduled_games.add(slot);
+    slot->game_id = db.world->scheduled_games.get_count();
+    slot->league_id = league.league_id;
+    slot->game_type = GT_REGULAR;
+    slot->played = 1;
+    int64_t before_pa = 0;
+    int64_t before_pitches = 0;
+    count_season_lines(db, league.season_year, before_pa, before_pitches);
+    const size_t n = teams.size();
+    const CLOCK::time_point start = CLOCK::now();
+    for (int64_t g = 0; g < games; ++g) {
+        // Every pairing in turn, each team at home as often as away.
+        const size_t home = static_cast<size_t>(g) % n;
+        const size_t away = (home + 1 + static_cast<size_t>(g / static_cast<int64_t>(n)) % (n - 1)) % n;
+        SCHEDULED_GAME scheduled;
+        scheduled.game_id = slot->game_id;
+        scheduled.league_id = league.league_id;
+        scheduled.game_type = GT_REGULAR;
+        scheduled.home_team = teams[home];
+        scheduled.away_team = teams[away];
+        scheduled.day = static_cast<uint8_t>(db.world->current_date.day);
+        scheduled.month = static_cast<uint8_t>(db.world->current_date.month);
+        scheduled.year = static_cast<uint16_t>(db.world->current_date.year);
+        scheduled.time = 1905;
+        if (play_game_unattended(scheduled)) ++result.games;
+    }
+    result.seconds_games = std::chrono::duration<double>(CLOCK::now() - start).count();
+    int64_t after_pa = 0;
+    int64_t after_pitches = 0;
+    count_season_lines(db, league.season_year, after_pa, after_pitches);
+    result.plate_appearances = after_pa - before_pa;
+    result.pitches = after_pitches - before_pitches;
+    return result;
+}
+
+bool BENCH_WORLD::save(std::string& error) {
+    if (!database().save_database(false)) {
+        error = "the save failed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace season_measures

@@ -1,0 +1,114 @@
+// What the season benchmark measures: the world it runs, one season of it through the day driver, the
+// figures of the top league's regular season, and the JSON lines it prints.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class DATABASE;
+class LEAGUE;
+
+namespace season_measures {
+
+// The eight league totals of a league's era: at bats, hits, doubles, triples, home runs, walks, hit
+// batsmen and strikeouts.
+struct LEAGUE_TOTALS_LINE {
+    int32_t ab = 0;
+    int32_t h = 0;
+    int32_t d = 0;
+    int32_t t = 0;
+    int32_t hr = 0;
+    int32_t bb = 0;
+    int32_t hp = 0;
+    int32_t k = 0;
+};
+
+// One CSV line "ab,h,d,t,hr,bb,hp,k" of whole numbers that make a possible league (hits within at bats,
+// extra-base hits within hits, balls in play left); nothing and the reason in error otherwise.
+std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, std::string& error);
+std::optional<LEAGUE_TOTALS_LINE> read_league_totals_file(const std::string& path, std::string& error);
+
+// The rates a league's totals aim at.
+struct TARGET_RATES {
+    double avg = 0.0;
+    double hr_per_ab = 0.0;
+    double k_per_ab = 0.0;
+    double bb_per_pa = 0.0;
+    double hbp_per_pa = 0.0;
+    double babip = 0.0;
+};
+TARGET_RATES target_rates(const LEAGUE& league);
+
+// The figures of a league's regular season, summed from its players' season lines and its teams' game
+// results.
+struct LEAGUE_SEASON_FIGURES {
+    int32_t teams = 0;
+    int64_t team_games = 0;  // games played, counted once for each team
+    double avg = 0.0, obp = 0.0, slg = 0.0;
+    double hr_per_ab = 0.0, k_per_ab = 0.0, bb_per_pa = 0.0, hbp_per_pa = 0.0, babip = 0.0;
+    double runs_per_game = 0.0;  // per team and game
+    double era = 0.0;
+    double sb_per_game = 0.0, sb_success_pct = 0.0;
+    double errors_per_game = 0.0, fielding_pct = 0.0, double_plays_per_game = 0.0;
+    double innings_per_start = 0.0, pitchers_per_game = 0.0, complete_games_pct = 0.0;
+    double pythagorean_win_error = 0.0, team_win_pct_sd = 0.0;
+    double qualified_era_p10 = 0.0, qualified_era_median = 0.0, qualified_era_p90 = 0.0;
+    double qualified_k9_median = 0.0;
+    double qualified_avg_p10 = 0.0, qualified_avg_median = 0.0, qualified_avg_p90 = 0.0;
+    int32_t max_hr = 0;
+};
+LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& league);
+
+// One simulated season.
+struct SEASON_RUN {
+    int32_t season = 0;
+    int32_t teams = 0;
+    int64_t games = 0;               // games of every league and kind played
+    int64_t plate_appearances = 0;   // of the regular-season and playoff games of every league
+    int64_t pitches = 0;             // the same
+    double seconds_games = 0.0;      // time inside the games
+    double seconds_total = 0.0;      // the whole year, off-season included
+    double peak_rss_mb = 0.0;
+    LEAGUE_SEASON_FIGURES figures;   // the top league's regular season
+    TARGET_RATES target;
+    bool rosters_legal = false;      // every team's rosters legal on opening day
+    int64_t players = 0;             // players in the world at the end
+};
+std::string season_json(const SEASON_RUN& run);
+
+struct GAMES_ONLY_RESULT {
+    int32_t teams = 0;
+    int64_t games = 0;
+    int64_t plate_appearances = 0;
+    int64_t pitches = 0;
+    double seconds_games = 0.0;
+};
+std::string games_only_json(const GAMES_ONLY_RESULT& result, double peak_rss_mb);
+
+struct BENCH_WORLD_SETTINGS {
+    uint32_t seed = 1;
+    int32_t teams = 0;     // teams of the top league; 0: the new-game default
+    std::string keep_dir;  // where the world's league folder lives; empty: a temporary folder
+};
+
+// A generated world loaded as the game's database, its top league and its day driver.
+class BENCH_WORLD {
+public:
+    virtual ~BENCH_WORLD() = default;
+    virtual DATABASE& database() = 0;
+    virtual LEAGUE& top_league() = 0;
+    // Replaces the top league's totals before its first season.
+    void set_top_league_totals(const LEAGUE_TOTALS_LINE& totals);
+    // From wherever the world stands, through the next opening day, the regular season and the playoffs of
+    // the top league; false with the reason when the day driver stops or the season never ends.
+    bool simulate_season(SEASON_RUN& run, std::string& error);
+    // games games between the top league's teams, each through the unattended game runner.
+    GAMES_ONLY_RESULT play_games_only(int64_t games);
+    bool save(std::string& error);
+};
+
+std::unique_ptr<BENCH_WORLD> create_bench_world(const BENCH_WORLD_SETTINGS& settings, std::string& error);
+
+}  // namespace season_measures
