@@ -152,14 +152,19 @@ void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) {
     // Not for a league that feeds another league's draft.
     if (league.feeding_league_id != 0) return;
     league.get_free_agents(league.free_agent_list);
+    PTRARRAY all{0, 0};
+    league.get_teams(all);
+    // The working teams only: an inactive team draws nothing.
     PTRARRAY teams{0, 0};
-    league.get_teams(teams);
+    for (int32_t i = 0; i < all.get_count(); ++i) {
+        TEAM* team = all.get_as<TEAM>(i);
+        if (team != nullptr && team->inactive == 0) teams.add(team);
+    }
     while (teams.get_count() > 0) {
         // One of the remaining teams, drawn uniformly.
         const int32_t index = random_1_to_n(teams.get_count()) - 1;
         TEAM* team = teams.get_as<TEAM>(index);
         teams.remove_at(index);
-        if (team == nullptr || team->inactive != 0) continue;
         if (random_1_to_n(5) == 1) team->offer_contract_extensions(false, false);
     }
     league.get_free_agents(league.free_agent_list);

@@ -223,6 +223,8 @@ TEST_F(ShippedStorylines, SaveAndLoadInTheMiddle) {
     // The day of the save has had its articles: none comes again.
     EXPECT_EQ(DATABASE::proceed_ongoing_stories(db), 0);
     EXPECT_EQ(db.messages.get_count(), before);
+    // The second half draws from its own seed, whatever loading the world drew.
+    zirk_srand(78);
     for (int32_t day = HALF_SEASON_DAYS / 2; day < HALF_SEASON_DAYS; ++day) {
         db.world->current_date.add_days(1);
         simulate_day(db, day);

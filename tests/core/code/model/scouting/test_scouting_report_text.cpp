@@ -142,6 +142,17 @@ TEST(ReportTexts, ShippedCategories) {
     std::stringstream content;
     content << file.rdbuf();
     const std::string xml = content.str();
+    std::vector<std::pair<int32_t, int32_t>> ranges{
+        {440, 446}, {450, 456}, {460, 466}, {470, 476}, {480, 486}, {490, 496}, {500, 556}, {560, 566},
+        {570, 576}, {580, 586}, {590, 596}, {600, 606}, {610, 616}, {620, 649}, {685, 711}, {717, 722}};
+    // The categories of the reports and the personality paragraphs; the letters and articles between them
+    // use other tokens.
+    const auto is_report_category = [&ranges](int32_t id) {
+        for (const auto& [first, last] : ranges) {
+            if (id >= first && id <= last) return true;
+        }
+        return false;
+    };
     std::map<int32_t, int32_t> texts;
     const std::regex element(R"re(<TEXT_(CATEGORY|OBJECT) id="(\d+)"(?: text="([^"]*)")?)re");
     int32_t category = 0;
@@ -152,7 +163,7 @@ TEST(ReportTexts, ShippedCategories) {
             continue;
         }
         ++texts[category];
-        if (category < 440 || category > 722) continue;  // the categories of others use other tokens
+        if (!is_report_category(category)) continue;
         const std::string text = (*it)[3];
         for (size_t at = text.find("[%"); at != std::string::npos; at = text.find("[%", at + 1)) {
             const std::string token = text.substr(at, text.find(']', at) - at + 1);
@@ -160,9 +171,6 @@ TEST(ReportTexts, ShippedCategories) {
                 << category << ": " << token;
         }
     }
-    std::vector<std::pair<int32_t, int32_t>> ranges{
-        {440, 446}, {450, 456}, {460, 466}, {470, 476}, {480, 486}, {490, 496}, {500, 556}, {560, 566},
-        {570, 576}, {580, 586}, {590, 596}, {600, 606}, {610, 616}, {620, 649}, {685, 711}, {717, 722}};
     for (const auto& [first, last] : ranges) {
         for (int32_t id = first; id <= last; ++id) {
             if (id >= 500 && id < 560 && id % 10 >= 7) continue;  // the pitching groups hold seven each

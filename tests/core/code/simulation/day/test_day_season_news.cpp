@@ -53,6 +53,8 @@ SEASON_NEWS play_season(uint32_t seed) {
     team->human_id = manager->id;
     w.database->current_human_manager = manager;
 
+    // No first-year draft: the human manager would have to make his picks on the draft screen.
+    w.league->rules_amateur_draft = 0;
     WORLD& world = w.world();
     world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
     world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
