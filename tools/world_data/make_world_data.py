@@ -202,8 +202,9 @@ def rgb(hex_text):
     return [int(hex_text[i:i + 2], 16) for i in (0, 2, 4)]
 
 
-def flag_pixels(spec, width, height):
-    kind, colours = spec[0], [rgb(c) for c in spec[1:]]
+def flag_pixels(design, width, height):
+    """design: the pattern letter, then the colours (hex)."""
+    kind, colours = design[0], [rgb(c) for c in design[1:]]
     pixels = []
     for y in range(height):
         for x in range(width):
