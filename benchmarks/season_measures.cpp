@@ -104,7 +104,8 @@ void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appeara
 
 std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, std::string& error) {
     std::string text = line;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
     std::vector<int64_t> values;
     std::stringstream fields(text);
     std::string field;
@@ -139,8 +140,9 @@ std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, s
     totals.k = static_cast<int32_t>(values[7]);
     if (totals.ab <= 0 || totals.h > totals.ab || totals.d + totals.t + totals.hr > totals.h ||
         totals.ab - totals.hr - totals.k <= 0 || totals.h - totals.hr < 0) {
-        error = "league totals: the numbers make no league (hits within at bats, extra-base hits within "
-                "hits, balls in play left)";
+        error =
+            "league totals: the numbers make no league (hits within at bats, extra-base hits within "
+            "hits, balls in play left)";
         return std::nullopt;
     }
     return totals;
@@ -297,7 +299,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
         // The starts, one game line each, of regular-season games.
         for (int32_t j = 0; world != nullptr && j < player->game_pitching_lines.get_count(); ++j) {
             const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
-            if (line == nullptr || line->league_id != league_id || line->gs == 0) continue;
+            if (line == nullptr || line->league_id != league_id || line->gs == 0 || line->game_id < 1)
+                continue;
             const auto* game = world->scheduled_games.get_as<SCHEDULED_GAME>(line->game_id - 1);
             if (game == nullptr || game->game_type != GT_REGULAR) continue;
             ++starts;
@@ -448,7 +451,8 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
         if (!day.simulate_day(false)) {
             if (!is_notice_pending()) {
                 error = "the day driver stopped on " + std::to_string(world.current_date.year) + "-" +
-                        std::to_string(world.current_date.month) + "-" + std::to_string(world.current_date.day);
+                        std::to_string(world.current_date.month) + "-" +
+                        std::to_string(world.current_date.day);
                 return false;
             }
             clear_pending_notice();

@@ -125,12 +125,7 @@ private:
         pitcher.stuff = pitcher.control = pitcher.movement = static_cast<uint8_t>(arm);
         int32_t ids[PLAYERS_PER_TEAM] = {};
         for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            uint8_t position = POSITION_PITCHER;
-            if (slot < REGULARS) position = REGULAR_POSITIONS[slot];
-            if (slot == 9) position = POSITION_CATCHER;
-            if (slot == 10) position = POSITION_SHORTSTOP;
-            if (slot == 11) position = POSITION_CENTER_FIELD;
-            if (slot == 12) position = POSITION_FIRST_BASE;
+            const uint8_t position = slot_position(slot);
             auto* p = new PLAYER;
             p->team_id = team.team_id;
             p->league_id = 1;
@@ -171,37 +166,7 @@ private:
             team.roster[slot] = p->id;
             team.active_roster[slot] = p->id;
         }
-        for (int32_t index = 0; index < TEAM_LINEUPS; ++index) {
-            const bool dh = index >= 2;
-            int32_t out = 0;
-            for (int32_t i = 0; i < REGULARS; ++i) {
-                const int32_t regular = BATTING_ORDER[i];
-                if (!dh && REGULAR_POSITIONS[regular] == POSITION_DESIGNATED_HITTER) continue;
-                team.lineups[index][out].player_id = ids[regular];
-                team.lineups[index][out].position = REGULAR_POSITIONS[regular];
-                ++out;
-            }
-            if (!dh) {
-                team.lineups[index][out].player_id = 0;
-                team.lineups[index][out].position = POSITION_PITCHER;
-            }
-            for (int32_t i = 0; i < REGULARS; ++i)
-                team.depth_charts[index][REGULAR_POSITIONS[i]].starter_id = ids[i];
-            team.depth_charts[index][POSITION_CATCHER].backups[2].player_id = ids[9];
-            team.depth_charts[index][POSITION_SHORTSTOP].backups[2].player_id = ids[10];
-            team.depth_charts[index][POSITION_CENTER_FIELD].backups[2].player_id = ids[11];
-            team.depth_charts[index][POSITION_FIRST_BASE].backups[2].player_id = ids[12];
-        }
-        for (int32_t i = 0; i < STARTERS; ++i) team.rotation[i] = ids[REGULARS + RESERVES + i];
-        team.rotation_size = STARTERS;
-        team.next_starter = 1;
-        team.rotation_mode = 1;
-        const int32_t first_reliever = REGULARS + RESERVES + STARTERS;
-        team.mop_up_relievers[0] = ids[first_reliever];
-        for (int32_t i = 0; i < 3; ++i) team.middle_relievers[i] = ids[first_reliever + 1 + i];
-        team.setup_relievers[0] = ids[first_reliever + 4];
-        team.setup_relievers[1] = ids[first_reliever + 5];
-        team.closers[0] = ids[first_reliever + 6];
+        set_team_charts(team, ids);
     }
 };
 

@@ -131,6 +131,56 @@ inline void set_fielder(PLAYER& player, int32_t position) {
     if (position >= 1 && position <= 9) player.ratings.fielding_experience[position] = 200;
 }
 
+// The position of a roster slot: the regulars', then the reserves' (a catcher, an infielder, an outfielder,
+// a first baseman's bat), then pitchers.
+inline uint8_t slot_position(int32_t slot) {
+    if (slot < REGULARS) return REGULAR_POSITIONS[slot];
+    if (slot == 9) return POSITION_CATCHER;
+    if (slot == 10) return POSITION_SHORTSTOP;
+    if (slot == 11) return POSITION_CENTER_FIELD;
+    if (slot == 12) return POSITION_FIRST_BASE;
+    return POSITION_PITCHER;
+}
+
+// The lineups, depth charts, rotation and bullpen of a team whose roster slots hold the ids.
+inline void set_team_charts(TEAM& team, const int32_t (&ids)[PLAYERS_PER_TEAM]) {
+    // Lineups: versus right and left without the designated hitter (the
+    // pitcher bats ninth), then the same with him.
+    for (int32_t index = 0; index < TEAM_LINEUPS; ++index) {
+        const bool dh = index >= 2;
+        int32_t out = 0;
+        for (int32_t i = 0; i < REGULARS; ++i) {
+            const int32_t regular = BATTING_ORDER[i];
+            if (!dh && REGULAR_POSITIONS[regular] == POSITION_DESIGNATED_HITTER) continue;
+            team.lineups[index][out].player_id = ids[regular];
+            team.lineups[index][out].position = REGULAR_POSITIONS[regular];
+            ++out;
+        }
+        if (!dh) {
+            team.lineups[index][out].player_id = 0;
+            team.lineups[index][out].position = POSITION_PITCHER;
+        }
+        for (int32_t i = 0; i < REGULARS; ++i) {
+            DEPTH_CHART_ENTRY& entry = team.depth_charts[index][REGULAR_POSITIONS[i]];
+            entry.starter_id = ids[i];
+        }
+        team.depth_charts[index][POSITION_CATCHER].backups[2].player_id = ids[9];
+        team.depth_charts[index][POSITION_SHORTSTOP].backups[2].player_id = ids[10];
+        team.depth_charts[index][POSITION_CENTER_FIELD].backups[2].player_id = ids[11];
+        team.depth_charts[index][POSITION_FIRST_BASE].backups[2].player_id = ids[12];
+    }
+    for (int32_t i = 0; i < STARTERS; ++i) team.rotation[i] = ids[REGULARS + RESERVES + i];
+    team.rotation_size = STARTERS;
+    team.next_starter = 1;
+    team.rotation_mode = 1;
+    const int32_t first_reliever = REGULARS + RESERVES + STARTERS;
+    team.mop_up_relievers[0] = ids[first_reliever];
+    for (int32_t i = 0; i < 3; ++i) team.middle_relievers[i] = ids[first_reliever + 1 + i];
+    team.setup_relievers[0] = ids[first_reliever + 4];
+    team.setup_relievers[1] = ids[first_reliever + 5];
+    team.closers[0] = ids[first_reliever + 6];
+}
+
 // The two teams and everything a game of theirs needs. Building it installs
 // its lookups; destroying it removes them.
 class FIXTURE {
@@ -250,12 +300,7 @@ private:
         TEAM& team = *teams[side];
         int32_t ids[PLAYERS_PER_TEAM] = {};
         for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot) {
-            uint8_t position = POSITION_PITCHER;
-            if (slot < REGULARS) position = REGULAR_POSITIONS[slot];
-            if (slot == 9) position = POSITION_CATCHER;
-            if (slot == 10) position = POSITION_SHORTSTOP;
-            if (slot == 11) position = POSITION_CENTER_FIELD;
-            if (slot == 12) position = POSITION_FIRST_BASE;
+            const uint8_t position = slot_position(slot);
             PLAYER& p = new_player(side, position);
             ids[slot] = p.id;
             HITTER h = hitter;
@@ -280,41 +325,7 @@ private:
             team.roster[slot] = p.id;
             team.active_roster[slot] = p.id;
         }
-        // Lineups: versus right and left without the designated hitter (the
-        // pitcher bats ninth), then the same with him.
-        for (int32_t index = 0; index < TEAM_LINEUPS; ++index) {
-            const bool dh = index >= 2;
-            int32_t out = 0;
-            for (int32_t i = 0; i < REGULARS; ++i) {
-                const int32_t regular = BATTING_ORDER[i];
-                if (!dh && REGULAR_POSITIONS[regular] == POSITION_DESIGNATED_HITTER) continue;
-                team.lineups[index][out].player_id = ids[regular];
-                team.lineups[index][out].position = REGULAR_POSITIONS[regular];
-                ++out;
-            }
-            if (!dh) {
-                team.lineups[index][out].player_id = 0;
-                team.lineups[index][out].position = POSITION_PITCHER;
-            }
-            for (int32_t i = 0; i < REGULARS; ++i) {
-                DEPTH_CHART_ENTRY& entry = team.depth_charts[index][REGULAR_POSITIONS[i]];
-                entry.starter_id = ids[i];
-            }
-            team.depth_charts[index][POSITION_CATCHER].backups[2].player_id = ids[9];
-            team.depth_charts[index][POSITION_SHORTSTOP].backups[2].player_id = ids[10];
-            team.depth_charts[index][POSITION_CENTER_FIELD].backups[2].player_id = ids[11];
-            team.depth_charts[index][POSITION_FIRST_BASE].backups[2].player_id = ids[12];
-        }
-        for (int32_t i = 0; i < STARTERS; ++i) team.rotation[i] = ids[REGULARS + RESERVES + i];
-        team.rotation_size = STARTERS;
-        team.next_starter = 1;
-        team.rotation_mode = 1;
-        const int32_t first_reliever = REGULARS + RESERVES + STARTERS;
-        team.mop_up_relievers[0] = ids[first_reliever];
-        for (int32_t i = 0; i < 3; ++i) team.middle_relievers[i] = ids[first_reliever + 1 + i];
-        team.setup_relievers[0] = ids[first_reliever + 4];
-        team.setup_relievers[1] = ids[first_reliever + 5];
-        team.closers[0] = ids[first_reliever + 6];
+        set_team_charts(team, ids);
     }
 };
 

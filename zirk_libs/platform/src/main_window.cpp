@@ -128,7 +128,7 @@ void refresh_main_window() {
 
 void note_frame_presented() { frame_presented = true; }
 
-void pump_messages() {
+void pump_messages(bool may_wait) {
     sweep_deferred_deletions();
     // A page of the web front-end may run a modal loop that pumps; the
     // front-end does not enter a poll that is already running.
@@ -136,7 +136,8 @@ void pump_messages() {
     PLATFORM_WINDOW& window = get_platform_window();
     window.dispatch_events();
     const bool socket_activity = take_socket_activity();
-    if (pump_wait_time != 0 && !frame_presented && !socket_activity) window.wait_for_input(pump_wait_time);
+    if (may_wait && pump_wait_time != 0 && !frame_presented && !socket_activity)
+        window.wait_for_input(pump_wait_time);
     frame_presented = false;
 }
 

@@ -68,7 +68,9 @@ bool DAY_SERVICES::team_wants_to_hire(TEAM&, HUMAN_MANAGER&) {
     return false;
 }
 
-void DAY_SERVICES::send_job_offer_letter(HUMAN_MANAGER& manager, TEAM& team) { ::send_job_offer_letter(manager, team); }
+void DAY_SERVICES::send_job_offer_letter(HUMAN_MANAGER& manager, TEAM& team) {
+    ::send_job_offer_letter(manager, team);
+}
 
 void DAY_SERVICES::count_down_manager_reminders(HUMAN_MANAGER& manager) { manager.count_down_reminders(); }
 
@@ -135,7 +137,9 @@ void DAY_SERVICES::season_transition_upkeep(LEAGUE&) { record_stand_in("season_t
 
 void DAY_SERVICES::daily_regular_season_upkeep(LEAGUE&) { record_stand_in("daily_regular_season_upkeep"); }
 
-void DAY_SERVICES::post_event_news(LEAGUE& league, int32_t event_type) { send_league_event_news(event_type, league); }
+void DAY_SERVICES::post_event_news(LEAGUE& league, int32_t event_type) {
+    send_league_event_news(event_type, league);
+}
 
 void DAY_SERVICES::compute_average_ratings(LEAGUE& league) { compute_league_average_ratings(league); }
 
@@ -294,10 +298,7 @@ void DAY_SERVICES::update_player_pictures(int32_t, bool) { record_stand_in("upda
 void DAY_SERVICES::pump_messages() {
     // The window's waiting events are handled and the day goes on: a simulated day never waits for input
     // (the idle wait of the pump would cost every day of a season its length).
-    const int32_t wait = pump_wait_time;
-    pump_wait_time = 0;
-    ::pump_messages();
-    pump_wait_time = wait;
+    ::pump_messages(false);
 }
 
 // --- Retirements ----------------------------------------------------------------------
@@ -339,7 +340,8 @@ void DAY_SERVICES::career_milestone_totals(PLAYER&, LEAGUE&, int32_t& wins, int3
 }
 
 bool DAY_SERVICES::played_in_major_league(PLAYER& player) {
-    return player.mlb_service_years > 0 || player.mlb_service_days > 0 || player.mlb_service_days_this_year > 0;
+    return player.mlb_service_years > 0 || player.mlb_service_days > 0 ||
+           player.mlb_service_days_this_year > 0;
 }
 
 std::string DAY_SERVICES::career_summary(PLAYER&) {

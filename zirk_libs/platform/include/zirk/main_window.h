@@ -80,8 +80,9 @@ void note_frame_presented();
 
 // Sweeps the deferred deletions, serves the web front-end (a poll that is
 // already running is not entered again), handles the waiting input, waits up
-// to pump_wait_time when idle, and clears the frame-presented flag.
-void pump_messages();
+// to pump_wait_time when idle (never when may_wait is false: a caller busy with
+// work of its own), and clears the frame-presented flag.
+void pump_messages(bool may_wait = true);
 
 // What the window does when the user asks to close it.
 void on_close_request();
