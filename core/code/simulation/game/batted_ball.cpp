@@ -58,7 +58,7 @@ int32_t mirror_hit_location(int32_t code) {
 void GAME::compute_batted_ball(int32_t forced_location, bool skip_position) {
     (void)skip_position;  // the landing point on the park picture belongs to the presentation
     infield_hit = 0;
-    if (forced_location != 0) {
+    if (forced_location >= 0) {
         hit_location = forced_location;
     } else {
         const bool left = batter_left_side != 0;

@@ -51,6 +51,7 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
     presentation = setup.presentation != nullptr ? setup.presentation : &silent_game_presentation();
     pa_pitches.reserve(GAME_PITCH_POOL);
     scorers.reserve(8);
+    candidates.reserve(32);
     unearned_runners.reserve(8);
 
     scheduled_game = setup.scheduled_game;

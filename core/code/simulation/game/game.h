@@ -19,8 +19,9 @@
 // game_pitches.cpp, game_process_play.cpp, batted_ball.cpp, fielding.cpp,
 // base_running.cpp, game_credits.cpp, game_finish.cpp, the play resolvers
 // (play_steps.cpp, ground_outs.cpp, fly_outs_walks.cpp, hits.cpp,
-// strikeouts.cpp), and the decisions that are not worked out in full yet in
-// provisional_plays.cpp.
+// strikeouts.cpp), the computer manager (pitching_changes.cpp,
+// play_calls.cpp), runner_events.cpp, post_game.cpp, and the decisions that
+// are not worked out in full yet in provisional_plays.cpp.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,8 @@ constexpr int32_t GAME_POSITIONS_PLAYED = 10;
 constexpr int32_t GAME_RECENT_OUTCOMES = 10;
 // Pitches of one plate appearance kept without growing the pool.
 constexpr int32_t GAME_PITCH_POOL = 64;
+// The batted ball's location is drawn, not forced.
+constexpr int32_t NO_FORCED_LOCATION = -1;
 // No player: the index value of an empty base, no batter, no pitcher.
 constexpr int16_t NO_GAME_PLAYER = -1;
 
@@ -139,6 +142,7 @@ struct GAME_PLAYER {
     uint8_t hold_situation = 0;
     uint8_t injured_in_game = 0;
     uint8_t ejected = 0;
+    uint8_t entered_as_closer = 0;
     uint8_t warmed_up = 0;
     uint8_t starter_grade = 0;  // 0..4
     int8_t order_slot = -1;     // batting-order slot 0..8; -1 none
@@ -150,6 +154,7 @@ struct GAME_PLAYER {
     int16_t pitch_budget = 0;
     int16_t pitches_thrown = 0;
     int16_t strikes_thrown = 0;
+    int16_t inherited_runners = 0;  // runners on base when he came in
     int16_t inherited_runners_scored = 0;
     int16_t run_support = 0;
     int16_t relief_stuff = 0;
@@ -197,6 +202,9 @@ struct GAME_SIDE {
     int16_t left_on_base = 0;
     int16_t substitution_count = 0;
     int16_t roster_pitchers = 0;
+    // Kept counts of the bullpen, -1 when they must be counted again.
+    int16_t fresh_relievers = -1;
+    int16_t reliever_available = -1;
     int16_t double_plays = 0;
     int16_t triple_plays = 0;
     GAME_PLAY_FIELDERS double_play_fielders[GAME_PLAY_SEQUENCES];
@@ -293,6 +301,8 @@ public:
     void redo_batted_ball();
 
     // --- The batted ball (batted_ball.cpp) ----------------------------------------------
+    // The ball of the outcome: kind and location drawn, or the location
+    // forced (0..86; NO_FORCED_LOCATION draws it: code 0 is the zone "13").
     void compute_batted_ball(int32_t forced_location, bool skip_position);
     int32_t get_ball_depth();
     bool check_infield_hit();
@@ -339,12 +349,14 @@ public:
 
     // --- The end (game_finish.cpp) ------------------------------------------------------
     void record_game_result();
-    // The post-game decisions: the pitchers of record and their lines.
+    // The post-game decisions: the pitchers of record and their credits, rust,
+    // the player of the game, the teams' totals, the All-Star result (post_game.cpp).
     void finish_game_statistics();
     // The game's feats through the services, before and after the batters'
     // hitting streaks in the league are brought up to date (regular season:
     // a hit continues a streak, a hitless game with an at-bat ends it).
     void report_finished_game();
+    void add_team_totals();
     void finish_game();
 
     // --- The shared play steps, errors and rare plays (play_steps.cpp) ------------------
@@ -406,13 +418,56 @@ public:
     // The forced runners move up one base and the batter takes first.
     void award_first_base();
 
+    // --- Pitching changes (pitching_changes.cpp) ----------------------------------------
+    bool pitching_change_needed(int32_t side);
+    bool hook_pitcher(int32_t side, int16_t pitcher, bool pinch_hit_test);
+    // 3, 2, 1 or 0: how scarce the side's fresh relievers are.
+    int32_t get_bullpen_depth(int32_t side);
+    int32_t count_fresh_relievers(int32_t side);
+    // The side leads by 1..runs, or by at most the runners on base + runs - 1.
+    bool is_save_situation(int32_t side, int32_t runs) const;
+    bool is_closer_situation(int32_t side, bool pinch_hit_test);
+    // 4 closer, 3 setup, 2 middle, 1 long relief.
+    int32_t get_reliever_group(int32_t side);
+    int16_t choose_reliever(int32_t side, int32_t group);
+    // A player of the side by id added to the candidates when available in the game.
+    bool offer_candidate(int32_t side, int32_t player_id);
+    // Among the candidates by the upcoming batters' hand: the best, a random one or the weakest by the margin.
+    int16_t pick_candidate(int32_t side);
+    int16_t choose_matchup_reliever(int32_t side);
+    bool pitcher_near_limit(int32_t runners_on, int16_t pitcher, int32_t inning) const;
+    // 1 right, 2 left (a switch hitter by his better side).
+    int32_t batter_hand_of(int16_t player) const;
+    int32_t get_batter_hand() const;
+    int32_t get_upcoming_batters_hand() const;
+    void bring_in_pitcher(int16_t pitcher, int32_t side, bool double_switch);
+    bool try_double_switch(int32_t side, int16_t pitcher);
+    // The side's removed pitcher is replaced (or left for its human manager).
+    void replace_pitcher(int32_t side);
+
+    // --- Play calls and alignment (play_calls.cpp) --------------------------------------
+    int16_t next_batter_index(int32_t side) const;
+    bool next_batter_weaker(int32_t tendency) const;
+    bool call_intentional_walk();
+    bool call_pitch_around();
+    void decide_bunt();
+
+    // --- Runner events (runner_events.cpp) ----------------------------------------------
+    bool resolve_balk_or_pickoff();
+    // With after_strikeout a runner caught stealing completes a double play.
+    bool resolve_stolen_base(bool after_strikeout = false);
+    bool resolve_wild_pitch_or_passed_ball();
+    // The weight times the league's factor, rounded.
+    int32_t runner_event_weight(int32_t weight, double LEAGUE::*factor) const;
+    // The double play of a strikeout and a runner caught stealing.
+    void complete_strikeout_double_play(int32_t covering);
+
     // --- The plays still worked out simply (provisional_plays.cpp) ----------------------
-    // Whether the side has a player who may come in at the position.
+    // Whether the side has a player who may come in at the position (a
+    // reliever for position 1).
     bool has_substitute(int32_t side, int32_t position);
     // The player leaves the game (hurt or ejected) and the side fills his place.
     void replace_removed_player(int32_t side, int16_t player);
-    // The side's pitcher leaves at once for a reliever.
-    void replace_pitcher(int32_t side);
     // The in-game decisions of the computer managers, runner events, errors,
     // injuries and weather, at the places the step asks for them.
     void decide_pitching_change(int32_t side);
@@ -421,9 +476,6 @@ public:
     void decide_defense_call(int32_t side);
     void decide_offense_call(int32_t side);
     void decide_defensive_substitutions(int32_t side);
-    bool resolve_balk_or_pickoff();
-    bool resolve_stolen_base();
-    bool resolve_wild_pitch_or_passed_ball();
     bool resolve_foul_ball();
     // A bunt call's play: -1 when the pitch is played as any other, else 1 for an event, 0 for none.
     int32_t resolve_bunt();
@@ -492,6 +544,7 @@ public:
     uint8_t not_started = 1;
     uint8_t home_opener = 0;  // the home team has not decided a regular-season home game yet
     uint8_t post_game_done = 0;
+    uint8_t decision_fallback = 0;  // a pitcher of record was missing after the game
     uint8_t abandoned = 0;  // an empty lineup slot nobody could fill: the game stays unplayed
     GAME_SIDE sides[GAME_SIDES];
     std::vector<GAME_PLAYER> players;
@@ -499,6 +552,7 @@ public:
     std::vector<int16_t> scorers;           // runners who scored on the play, not booked yet
     std::vector<int16_t> unearned_runners;  // runners whose run would still be unearned
     std::vector<GAME*> side_games;          // the day's other games beside a watched game (owned)
+    std::vector<int16_t> candidates;        // the computer manager's candidates (a reserved buffer)
     ZIRK_STRING injury_activity;
     ZIRK_STRING notes_text;
     ZIRK_STRING recap_body;
@@ -594,6 +648,7 @@ public:
     uint8_t steal[3] = {};
     uint8_t sacrifice_fly = 0;
     uint8_t third_holds = 0;  // the runner on third holds on the ground ball
+    uint8_t bunt_plays_enabled = 0;  // the computer calls bunts
     uint8_t bunt_this_pitch = 0;
     uint8_t bunt_this_pa = 0;
     int32_t extra_outs = 0;

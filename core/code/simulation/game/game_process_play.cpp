@@ -315,7 +315,7 @@ void GAME::add_runner_bases_to_earn(int32_t bases) {
 
 void GAME::redo_batted_ball() {
     if (outcome_has_no_ball(pa_outcome) || pa_outcome == PA_NONE) return;
-    compute_batted_ball(0, false);
+    compute_batted_ball(NO_FORCED_LOCATION, false);
     field_batted_ball();
     set_ball_speed();
     set_fielding_difficulty();

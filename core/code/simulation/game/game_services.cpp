@@ -177,3 +177,7 @@ GAME_SERVICES& default_game_services() {
 }
 
 void GAME_SERVICES::report_suspension(PLAYER&, PLAYER*, int32_t, bool) {}
+
+void GAME_SERVICES::record_allstar_result(LEAGUE& league, int32_t winning_team_id) {
+    league.record_allstar_result(winning_team_id);
+}

@@ -129,6 +129,8 @@ public:
     // the wins needed, is decided with its unplayed games flagged deleted.
     // False when the two teams have no open series.
     virtual bool record_playoff_result(LEAGUE& league, int32_t winner_id, int32_t loser_id);
+    // The league's All-Star game was won by the team.
+    virtual void record_allstar_result(LEAGUE& league, int32_t winning_team_id);
     // The league-champion article and storyline of the game that decided the final.
     virtual void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id);
 

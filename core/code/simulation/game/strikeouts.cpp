@@ -107,7 +107,7 @@ void GAME::resolve_strikeout(bool automatic) {
     if (!reached && !thrown_out) {
         record_out();
         credit_putout(GP_CATCHER);
-        resolve_stolen_base();
+        resolve_stolen_base(true);
     }
 
     BASIC_BATTING_STATS batting;

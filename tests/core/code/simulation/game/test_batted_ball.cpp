@@ -129,7 +129,7 @@ TEST_F(BATTED_BALL, TheGroundBallShareOfOuts) {
         int32_t ground = 0;
         for (int32_t i = 0; i < trials; ++i) {
             game->pa_outcome = PA_OUT_IN_PLAY;
-            game->compute_batted_ball(0, true);
+            game->compute_batted_ball(NO_FORCED_LOCATION, true);
             if (game->pa_outcome == PA_GROUND_OUT) {
                 EXPECT_EQ(game->ball_type, BALL_GROUND);
                 ++ground;
@@ -191,6 +191,9 @@ TEST_F(BATTED_BALL, AForcedLocationIsTakenAsItIs) {
         game->compute_batted_ball(code, true);
         EXPECT_EQ(game->ball_sector, 3) << code;
     }
+    // Code 0 is the zone "13", forced like any other.
+    game->compute_batted_ball(0, true);
+    EXPECT_EQ(game->hit_location, 0);
 }
 
 TEST_F(BATTED_BALL, ShiftLeftGivesAGroundBallToSixToTheShortstop) {

@@ -430,7 +430,7 @@ TEST_F(PLAYS, APopUpWithRunnersOnFirstAndSecondAndFewerThanTwoOutsIsNeverDropped
 
 // Whole games with one weight changed.
 struct TALLY {
-    int32_t errors = 0;  // by fielders other than the catcher
+    int32_t errors = 0;  // by fielders other than the catcher (whose throws to first have a fixed weight)
     int32_t double_plays = 0;
     int32_t chances = 0;  // plate appearances with a runner on first and fewer than two outs
 };
@@ -461,6 +461,8 @@ TEST(PlayWeights, ErrorWeightsOfZeroMakeNoErrors) {
     const ENGINE saved = gs_engine;
     gs_engine.fielding_error_frequency = 0;
     gs_engine.throwing_error_frequency = 0;
+    // The throws over (whose errors have a fixed weight) are not called.
+    gs_engine.pickoff_frequency = 0;
     const TALLY tally = play_games(300, 5000);
     gs_engine = saved;
     EXPECT_EQ(tally.errors, 0);

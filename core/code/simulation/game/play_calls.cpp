@@ -1,0 +1,489 @@
+// The computer manager's play calls before each pitch: the fielding side's intentional walk, pitch-around,
+// pitch-out, holding and throwing over, and its alignment; the batting side's runners sent, steals, the hit
+// and run and the bunts.
+#include <algorithm>
+#include <cmath>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/strategy_settings.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
+#include "simulation/game/engine_values.h"
+#include "simulation/game/game.h"
+
+namespace {
+
+int32_t r(int32_t n) { return random_1_to_n(n); }
+
+int32_t rnd(double x) { return round_to_int(x); }
+
+const PLAYER& player_at(const GAME& game, int16_t index) { return *game.players[index].player; }
+
+int16_t league_tendency(const GAME& game, int16_t LEAGUE::*tendency) {
+    return game.league != nullptr ? game.league->*tendency : 0;
+}
+
+// The runner's speed factor of the throw-over and the steal of second.
+double throw_over_speed_bonus(int32_t speed) {
+    if (speed < 20) return -0.7;
+    if (speed < 40) return -0.5;
+    if (speed < 60) return -0.4;
+    if (speed < 80) return -0.3;
+    if (speed <= 120) return 0.0;
+    if (speed <= 140) return 0.5;
+    if (speed <= 160) return 1.0;
+    if (speed <= 180) return 1.5;
+    return 2.0;
+}
+
+double steal_second_speed_bonus(int32_t speed) {
+    if (speed < 20) return -0.7;
+    if (speed < 40) return -0.5;
+    if (speed < 60) return -0.4;
+    if (speed < 80) return -0.3;
+    if (speed <= 120) return 0.0;
+    if (speed <= 140) return 0.2;
+    if (speed <= 160) return 0.6;
+    if (speed <= 180) return 0.7;
+    if (speed <= 200) return 0.8;
+    const double over = (200 - speed) / 100.0;
+    if (speed <= 210) return over + 1.0;
+    if (speed <= 220) return over + 1.2;
+    return over + 1.4;
+}
+
+// The count factors of a runner's jump; with two strikes the outs matter.
+double count_factor(int32_t balls, int32_t strikes, int32_t outs, int32_t speed) {
+    double f = 1.0;
+    if (balls == 1 && strikes == 0) f = 0.5;
+    if (balls == 2 && strikes == 0) f = 0.15;
+    if (balls == 0 && strikes == 1) f = 0.4;
+    if (balls == 1 && strikes == 1) f = 0.33;
+    if (balls == 2 && strikes == 1) f = 0.2;
+    if (balls == 3 && strikes == 1) f = 0.05;
+    if (strikes == 2) {
+        f *= 0.8;
+        if (outs == 0) f *= 0.25;
+        if (outs == 1) f *= 0.5;
+        if (speed < 80) f = 0.0;
+    } else if (outs == 1) {
+        f *= 1.6;
+    } else if (outs == 2) {
+        f *= 1.8;
+    }
+    return f;
+}
+
+}  // namespace
+
+int16_t GAME::next_batter_index(int32_t side) const {
+    const GAME_SIDE& s = sides[side];
+    return s.order[(s.batting_slot + 1) % GAME_LINEUP_SLOTS].player;
+}
+
+bool GAME::next_batter_weaker(int32_t tendency) const {
+    const int16_t next = next_batter_index(batting_side);
+    if (next == NO_GAME_PLAYER || batter == NO_GAME_PLAYER) return false;
+    if (players[next].game_position == GP_PITCHER &&
+        (inning() >= 7 || sides[batting_side].pitchers_used.size() > 1)) {
+        return false;
+    }
+    const PLAYER* thrower = player_of(pitcher);
+    const bool lefty = thrower != nullptr && thrower->throws == HANDEDNESS_LEFT;
+    const PLAYER& n = player_at(*this, next);
+    const PLAYER& b = player_at(*this, batter);
+    const int32_t next_value = lefty ? n.values.offensive_value_vsl : n.values.offensive_value_vsr;
+    const int32_t value = lefty ? b.values.offensive_value_vsl : b.values.offensive_value_vsr;
+    return rnd(next_value * (1.15 - 0.025 * tendency)) < value;
+}
+
+bool GAME::call_intentional_walk() {
+    const int32_t in = inning();
+    if (batting_side == 1 && in > 8 && runners[2] != NO_GAME_PLAYER && runs_of(0) == runs_of(1) && outs <= 1 &&
+        runners[0] == NO_GAME_PLAYER) {
+        return true;
+    }
+    if (balls < strikes || (strikes == 2 && balls < 3)) return false;
+    const int32_t c = get_situation_strategy(fielding_side).intentional_walk;
+    if (c < -4) return false;
+    const int16_t next = next_batter_index(batting_side);
+    const bool next_is_pitcher = next != NO_GAME_PLAYER && players[next].game_position == GP_PITCHER;
+    if ((outs <= 1 && count_runners() == 1 && next_is_pitcher) || runners[0] != NO_GAME_PLAYER || bases_empty() ||
+        (outs == 2 && c < 2) || !is_close_game(c / 2 + 4)) {
+        return false;
+    }
+    const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
+    if (lead > 0 && lead - count_runners() < 3) return false;
+    return in >= 6 - rnd(c / 1.5) && next_batter_weaker(c);
+}
+
+bool GAME::call_pitch_around() {
+    const int32_t p = get_situation_strategy(fielding_side).pitch_around;
+    if (p < -4) return false;
+    if (runners[0] == NO_GAME_PLAYER && (runners[1] != NO_GAME_PLAYER || runners[2] != NO_GAME_PLAYER) &&
+        is_close_game(2) && inning() >= 6 - rnd(p / 1.5) && next_batter_weaker(p - 2)) {
+        return true;
+    }
+    const GAME_PLAYER& b = players[batter];
+    return b.season_home_runs >= 40 || b.batting.hr >= 2;
+}
+
+void GAME::decide_defense_call(int32_t side) {
+    if (side != fielding_side || batter == NO_GAME_PLAYER) return;
+    defense_call = DEFENSE_PITCH;
+    if (call_intentional_walk()) {
+        defense_call = DEFENSE_INTENTIONAL_WALK;
+    } else if (call_pitch_around()) {
+        defense_call = DEFENSE_PITCH_AROUND;
+    }
+    const STRATEGY_SETTINGS& fielding = get_situation_strategy(fielding_side);
+    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
+    // Pitch-out.
+    if (runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER) {
+        const PLAYER& runner = player_at(*this, runners[0]);
+        const RUNNING_RATINGS& running = runner.ratings.true_ratings.running_ratings;
+        if (running.speed + running.stealing > 250 && balls < 2 && balls < strikes && is_close_game(3)) {
+            double a = runner.strategy_stealing / 2.0;
+            if (!runner.strategy_override_team) a += batting.stealing;
+            const int32_t v = static_cast<int32_t>((a * 0.15 + 1) * running.speed);
+            if (r(1000) < v) defense_call = DEFENSE_PITCH_OUT;
+        }
+        if (defense_call == DEFENSE_PITCH && strikes != 2 && running.speed + running.stealing > 300)
+            defense_call = DEFENSE_HOLD_RUNNERS;
+    }
+    // Throw-over.
+    int32_t base = -1;
+    if (runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER) base = 0;
+    if (runners[1] != NO_GAME_PLAYER && runners[2] == NO_GAME_PLAYER && !(balls == 3 && strikes == 0)) base = 1;
+    if (base >= 0) {
+        const int16_t runner = runners[base];
+        const RUNNING_RATINGS& running = player_at(*this, runner).ratings.true_ratings.running_ratings;
+        int32_t h = fielding.hold_runner;
+        const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
+        if (inning() >= 8 && ((lead >= 1 && lead <= 3 && h < 4) || lead > count_runners())) h = -5;
+        double o = h * 0.15 + 1 + throw_over_speed_bonus(running.speed);
+        if (players[runner].game_position == GP_PITCHER && running.speed < 100) o = 0;
+        o *= league_tendency(*this, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
+        o *= count_factor(balls, strikes, outs, running.speed);
+        o *= base == 1 ? 0.06 : 0.95;
+        const int32_t v = std::min(rnd(o * (2 * running.stealing + 150)), 1000);
+        if (v > 0 && random_chance_scaled(v, 3000, gs_engine.pickoff_frequency))
+            defense_call = base == 0 ? DEFENSE_THROW_TO_FIRST : DEFENSE_THROW_TO_SECOND;
+    }
+    // Throw to third.
+    if (runners[2] != NO_GAME_PLAYER && outs >= 1 && !(balls == 3 && strikes == 0) &&
+        player_at(*this, runners[2]).ratings.true_ratings.running_ratings.speed > 150 && r(2000) <= 3) {
+        defense_call = DEFENSE_THROW_TO_THIRD;
+    }
+}
+
+void GAME::decide_defensive_alignment(int32_t side) {
+    if (side != fielding_side || batter == NO_GAME_PLAYER) return;
+    infield_alignment = INFIELD_NORMAL;
+    outfield_alignment = OUTFIELD_NORMAL;
+    const STRATEGY_SETTINGS& fielding = get_situation_strategy(fielding_side);
+    const GAME_PLAYER& b = players[batter];
+    const PLAYER& hitter = *b.player;
+    const int32_t slot = sides[batting_side].batting_slot + 1;
+    const bool bunting_slot = slot == 1 || slot == 2 || slot >= 6;
+    const int32_t in = inning();
+    const int32_t runners_on = count_runners();
+    const bool on1 = runners[0] != NO_GAME_PLAYER;
+    const bool on2 = runners[1] != NO_GAME_PLAYER;
+    const bool on3 = runners[2] != NO_GAME_PLAYER;
+    if (outs < 2 && b.game_position == GP_PITCHER && !(on2 && on3) && !bases_loaded() && (on1 || on2))
+        infield_alignment = INFIELD_CORNERS_IN;
+    const int32_t ci = fielding.corners_in;
+    const BATTING_RATINGS_MISC& misc = hitter.ratings.true_ratings.batting_ratings_misc;
+    if (on1 && !on3 && outs < 2 && is_close_game(1) && bunting_slot && misc.bunt >= 81 && in >= 6 - rnd(ci / 1.5))
+        infield_alignment = INFIELD_CORNERS_IN;
+    if (bases_empty() && outs < 2 && is_close_game(3) && bunting_slot && misc.bunt_for_hit >= 151 &&
+        in >= 5 - rnd(ci) - (misc.bunt_for_hit - 150) / 8) {
+        infield_alignment = INFIELD_THIRD_IN;
+    }
+    if (bunt_this_pa && strikes != 2) infield_alignment = runners_on > 0 ? INFIELD_CORNERS_IN : INFIELD_THIRD_IN;
+    const int32_t s = fielding.shift_if;
+    if (bases_empty() && outs < 2 && is_close_game(2) && slot >= 3 && slot <= 5 && misc.hitter_type == 2 &&
+        league != nullptr && rnd(batter_ratings.power / (0.05 * s + 1.75)) > league->avg_rating_power &&
+        in >= 6 - rnd(s / 1.5)) {
+        infield_alignment = batter_left_side ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
+    }
+    const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
+    const int32_t g = fielding.guard_lines;
+    const int32_t n_guard = g == 5 ? 3 : g >= 2 ? 2 : 1;
+    if (on2 && lead == runners_on && outs != 2 && !(on1 && outs == 1) && is_close_game(n_guard) &&
+        in >= 7 - rnd(g / 1.5)) {
+        infield_alignment = INFIELD_GUARD_LINES;
+    }
+    if (on3) {
+        const int32_t i = fielding.infield_in;
+        const int32_t n_in = i == 5 ? 3 : i >= 2 ? 2 : 1;
+        if (!(on1 && outs == 1) && outs != 2 && is_close_game(n_in) && in >= 6 - rnd(i / 1.5))
+            infield_alignment = INFIELD_IN;
+        if (in >= 9 && outs != 2 && is_close_game(1)) {
+            if (on1 && outs == 1) {
+                infield_alignment = bases_loaded() ? INFIELD_IN : INFIELD_CORNERS_IN;
+            } else {
+                infield_alignment = INFIELD_IN;
+            }
+        }
+    }
+    if (batting_side == 1 && in >= 9 && outs != 2) {
+        if (on3 && runs_of(0) == runs_of(1)) outfield_alignment = OUTFIELD_IN;
+        if (on1 && runs_of(0) - runs_of(1) == runners_on) outfield_alignment = OUTFIELD_DEEP;
+    }
+}
+
+void GAME::decide_offense_call(int32_t side) {
+    if (side != batting_side || batter == NO_GAME_PLAYER) return;
+    offense_call = OFFENSE_SWING_AWAY;
+    if (balls == 3 && strikes == 2 && outs == 2) {
+        offense_call = OFFENSE_SEND_FORCED;
+        return;
+    }
+    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
+    const PLAYER& hitter = player_at(*this, batter);
+    const RUNNING_RATINGS& batter_running = hitter.ratings.true_ratings.running_ratings;
+    const int32_t in = inning();
+    const int32_t runners_on = count_runners();
+    const int32_t behind = runs_of(fielding_side) - runs_of(batting_side);
+    const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
+    const double league_avoid_k = league != nullptr ? league->avg_rating_strikeouts : 0;
+    const double league_power = league != nullptr ? league->avg_rating_power : 0;
+    const bool good_contact = batter_ratings.contact + batter_ratings.strikeouts > league_contact + league_avoid_k;
+    const int32_t slot = sides[batting_side].batting_slot + 1;
+    const int16_t catcher = get_lineup_player(GP_CATCHER);
+    const int32_t arm =
+        catcher != NO_GAME_PLAYER ? player_at(*this, catcher).ratings.true_ratings.fielding_ratings.catcher_arm : 0;
+    const double league_stealing = league_tendency(*this, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
+    const double attempts = league != nullptr ? league->engine_mod_sb_attempts : 1.0;
+
+    // Hit and run.
+    const bool hit_and_run_count = (balls == 0 && strikes == 0) || (balls == 0 && strikes == 1) ||
+                                   (balls == 1 && strikes == 0) || (balls == 1 && strikes == 1) ||
+                                   (balls == 2 && strikes == 1);
+    if (outs < 2 && runners[0] != NO_GAME_PLAYER && runners_on == 1 && hit_and_run_count) {
+        const bool late = is_close_game(1) && in > 6;
+        const double p = late ? 10 : 1;
+        double l = late ? 500 : 5000;
+        if (!hitter.strategy_override_team) l += batting.hit_run * 1000 / p;
+        const int32_t v = rnd((l + league_tendency(*this, &LEAGUE::ai_hit_and_run) * 2500 / p +
+                               hitter.strategy_hit_run * 1000 / p) /
+                              200 * (200 - batter_running.speed));
+        const RUNNING_RATINGS& runner = player_at(*this, runners[0]).ratings.true_ratings.running_ratings;
+        if (balls != 3 && v > 0 && good_contact && runner.stealing > 50 && runner.speed + runner.stealing < 280 &&
+            batter_ratings.power < league_power && (slot < 3 || slot > 5 || hitter.strategy_hit_run >= 1) &&
+            random_chance_scaled(v, 20000, 100)) {
+            offense_call = OFFENSE_HIT_AND_RUN;
+        }
+    }
+    // The runner's steal tendency t.
+    auto steal_tendency = [&](int16_t runner) {
+        const PLAYER& p = player_at(*this, runner);
+        int32_t t = p.strategy_stealing + (p.strategy_override_team ? 0 : batting.stealing);
+        if (in >= 8 && ((behind >= 1 && behind <= 3 && t < 4) || behind > runners_on)) t = -5;
+        return t;
+    };
+    // Steal of second.
+    if (offense_call == OFFENSE_SWING_AWAY && runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER &&
+        !(balls == 3 && strikes == 0)) {
+        const int16_t runner = runners[0];
+        const PLAYER& p = player_at(*this, runner);
+        const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
+        const int32_t t = steal_tendency(runner);
+        if (p.strategy_stealing >= -4 && t >= -4) {
+            const int32_t w = 2 * running.stealing + (arm < 151 ? 150 - arm : 450 - 3 * arm) +
+                              (running.speed > 200 ? running.speed - 200 : 0);
+            double f = t * 0.15 + 1 + steal_second_speed_bonus(running.speed);
+            if (players[runner].game_position == GP_PITCHER && running.speed < 100) f = 0;
+            f *= league_stealing;
+            f *= count_factor(balls, strikes, outs, running.speed);
+            const int32_t v = rnd(f * attempts * 1.2 * w);
+            if (v > 0 && random_chance_scaled(v, 3500, 100)) {
+                offense_call = OFFENSE_STEAL_SECOND;
+                if (runners[2] == NO_GAME_PLAYER) {
+                    if (strikes == 2 || (r(10) == 1 && good_contact)) offense_call = OFFENSE_RUN_AND_HIT;
+                } else if (strikes == 2) {
+                    offense_call = OFFENSE_SEND_FORCED;
+                }
+            }
+        }
+    }
+    // Steal of third.
+    if (offense_call == OFFENSE_SWING_AWAY && runners[1] != NO_GAME_PLAYER && runners[2] == NO_GAME_PLAYER &&
+        strikes != 2 && !(balls == 3 && strikes == 0)) {
+        const int16_t runner = runners[1];
+        const PLAYER& p = player_at(*this, runner);
+        const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
+        const int32_t t = steal_tendency(runner);
+        int32_t w = 2 * running.stealing - arm;
+        if (arm > 150) w -= 2 * (arm - 150);
+        if (running.speed > 200) w += running.speed - 200;
+        double f = t * 0.3 + 1;
+        const int32_t speed = running.speed;
+        const double over = (200 - speed) / 100.0;
+        if (speed < 50) {
+            f = 0.1;
+        } else if (speed < 80) {
+            f = 0.3;
+        } else if (speed <= 120) {
+        } else if (speed <= 140) {
+            f += 0.2;
+        } else if (speed <= 180) {
+            f += 0.8;
+        } else if (speed <= 200) {
+            f += 1.0;
+        } else if (speed <= 210) {
+            f += over + 1.2;
+        } else if (speed <= 220) {
+            f += over + 1.4;
+        } else {
+            f += over + 1.6;
+        }
+        f *= league_stealing;
+        if (outs == 1) {
+            f *= 2;
+        } else if (speed < 150 || (outs == 2 && runs_of(batting_side) <= runs_of(fielding_side))) {
+            f = 0;
+        }
+        f *= count_factor(balls, strikes, outs, speed);
+        const int32_t v = rnd(f / 3 * attempts * std::max(w, 20));
+        if (v > 0 && random_chance_scaled(v, 1800, 100)) {
+            offense_call = OFFENSE_STEAL_THIRD;
+            if (runners[0] != NO_GAME_PLAYER && random_coin_flip()) {
+                const int32_t trailing = player_at(*this, runners[0]).ratings.true_ratings.running_ratings.stealing;
+                if (trailing >= 121 || r(250) < trailing + 50) offense_call = OFFENSE_DOUBLE_STEAL;
+            }
+        }
+    }
+    // Steal of home.
+    if (offense_call == OFFENSE_SWING_AWAY && runners[2] != NO_GAME_PLAYER && runners_on == 1 && outs >= 1 &&
+        strikes != 2 && !(balls == 3 && strikes == 0) && !is_close_game(1)) {
+        const PLAYER* thrower = player_of(pitcher);
+        if (thrower != nullptr && thrower->throws == HANDEDNESS_LEFT) {
+            const int16_t runner = runners[2];
+            const PLAYER& p = player_at(*this, runner);
+            const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
+            const int32_t t = steal_tendency(runner);
+            if ((outs == 1 || r(3) == 1) && t >= -4 && p.strategy_stealing >= -4 &&
+                running.speed + running.stealing > 300 && batter_ratings.contact < rnd(league_contact) &&
+                r(130) < rnd((t * 0.15 + 1) * running.speed / 10)) {
+                offense_call = OFFENSE_STEAL_HOME;
+            }
+        }
+    }
+    // Send the forced runners at a full count.
+    if (offense_call == OFFENSE_SWING_AWAY && balls == 3 && strikes == 2 && outs < 2 &&
+        runners[0] != NO_GAME_PLAYER && !(runners[1] != NO_GAME_PLAYER && runners[2] != NO_GAME_PLAYER)) {
+        bool send = false;
+        const bool two = runners[1] != NO_GAME_PLAYER;
+        if (two) {
+            const RUNNING_RATINGS& lead = player_at(*this, runners[1]).ratings.true_ratings.running_ratings;
+            send = lead.speed + lead.stealing > 200 && r(700) < lead.stealing;
+        } else {
+            const RUNNING_RATINGS& lead = player_at(*this, runners[0]).ratings.true_ratings.running_ratings;
+            send = lead.speed + lead.stealing > 150 && r(700) < 2 * lead.stealing;
+        }
+        if (behind > 0 && ((two && is_close_game(2) && in > 6) || (!two && is_close_game(1) && in > 7))) send = false;
+        if (send && (batter_running.speed < 75 || (r(3) == 1 && (!two || batter_running.speed < 110))))
+            offense_call = OFFENSE_SEND_FORCED;
+    }
+    // Bunt calls wait for the bunt plays (a call would be played as any other pitch).
+    if (offense_call == OFFENSE_SWING_AWAY && bunt_plays_enabled) decide_bunt();
+}
+
+void GAME::decide_bunt() {
+    if (gs_engine.bunting_success <= 1) return;
+    const int32_t bunting = league_tendency(*this, &LEAGUE::ai_bunting);
+    const int32_t slot = sides[batting_side].batting_slot + 1;
+    if (slot >= 3 && slot <= 5 && bunting <= 0) return;
+    const bool on1 = runners[0] != NO_GAME_PLAYER;
+    const bool on2 = runners[1] != NO_GAME_PLAYER;
+    const bool on3 = runners[2] != NO_GAME_PLAYER;
+    if (bases_loaded() || (on2 && on3 && !on1)) return;
+    const GAME_PLAYER& b = players[batter];
+    const bool pitcher_batting = b.game_position == GP_PITCHER;
+    if ((strikes == 2 && !pitcher_batting) || (balls == 3 && strikes == 0)) return;
+    const PLAYER& hitter = *b.player;
+    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
+    const BATTING_RATINGS_MISC& misc = hitter.ratings.true_ratings.batting_ratings_misc;
+    const int32_t in = inning();
+    const int32_t runners_on = count_runners();
+    const int32_t behind = runs_of(fielding_side) - runs_of(batting_side);
+    const double sacrifice_mod = league != nullptr ? league->engine_mod_sac_bunt : 1.0;
+    const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
+
+    const bool for_hit = (bases_empty() || (misc.bunt_for_hit > 150 && r(10) == 1)) &&
+                         infield_alignment != INFIELD_IN && infield_alignment != INFIELD_CORNERS_IN &&
+                         infield_alignment != INFIELD_THIRD_IN;
+    if (for_hit) {
+        const int32_t t = hitter.strategy_bunt_for_hit + (hitter.strategy_override_team ? 0 : batting.bunt_hit);
+        int32_t base = 5 * misc.bunt_for_hit - 375;
+        if (misc.bunt_for_hit < 77 && hitter.strategy_bunt_for_hit > 0) base = 10;
+        double v = (t * 0.2 + 1) * (bunting * 0.2 + 1) * base;
+        if (outs == 1) v /= 2;
+        if (outs == 2) v /= 4;
+        if (t < -4) v = 0;
+        const int32_t value = rnd(v);
+        if ((in >= 7 && misc.bunt_for_hit < 150 && is_close_game(2)) || value < 1) return;
+        if (random_chance_scaled(value, 3000, 100)) offense_call = OFFENSE_BUNT;
+        return;
+    }
+    if (outs >= 2 || bases_empty()) return;
+    if (on3 && !on1 && !on2) {
+        // The squeeze.
+        if (outs != 1 || in < 6 - bunting || hitter.strategy_sac_bunt < 0 || behind < 0 || behind > 1) return;
+        int32_t base = 5 * misc.bunt - 375;
+        if (base < 10 && hitter.strategy_sac_bunt > 0) base = 10;
+        const int32_t q = batting.squeeze;
+        const int32_t v = rnd((q * 0.2 + 1) * sacrifice_mod * base);
+        if (v > 0 && random_chance_scaled(v, 2000, 100))
+            offense_call = misc.bunt < 100 ? OFFENSE_SAFETY_SQUEEZE : OFFENSE_SQUEEZE_BUNT;
+        return;
+    }
+    const int16_t next = next_batter_index(batting_side);
+    if (in < 7 && next != NO_GAME_PLAYER && players[next].game_position == GP_PITCHER) return;
+    if (in >= 9 && behind > runners_on) return;
+    if ((!is_close_game(3) || in >= 9) && runs_of(0) != runs_of(1) && bunting < 1 && sacrifice_mod <= 2 &&
+        !(behind == 1 || (behind == runners_on && outs == 0) || pitcher_batting)) {
+        return;
+    }
+    const int32_t k = hitter.strategy_sac_bunt + (hitter.strategy_override_team ? 0 : batting.bunt);
+    double i = 2.0 * misc.bunt - (bunting == 2 ? 0 : 150);
+    if (slot == 3) i /= 5;
+    if (slot == 4) i /= 3;
+    if (slot == 5) i /= 2;
+    double h = rnd(i * 1.15);
+    if (h < 10 && hitter.strategy_sac_bunt > 0) h = 10;
+    if (!pitcher_batting) {
+        if (behind > 1 && runners_on == 1 && misc.bunt < 125) h /= 4;
+        if (outs > 0) h /= 2;
+    }
+    double f = (k * 0.2 + 1 + (use_dh ? 0.8 : 0)) * (bunting * 0.4 + 1);
+    if (bunting == 2) f += 1;
+    double base = 0;
+    const bool only_first = on1 && !on2 && !on3;
+    const bool only_second = on2 && !on1 && !on3;
+    if (pitcher_batting || bunt_this_pa) {
+        base = 2000;
+    } else if (k < -4 || in < 5 - 2 * bunting || (only_second && outs > 0)) {
+        base = 0;
+    } else if ((only_first && outs > 0) || (runners_on == 2 && outs > 0)) {
+        base = h / 3;
+    } else if (only_first) {
+        base = 2 * h;
+    } else if (only_second) {
+        base = h / 10;
+    } else {
+        base = h;
+    }
+    double v = rnd(sacrifice_mod * f * base);
+    if (outs == 1) v = rnd(v / 2);
+    if (league != nullptr && league->historical_league && (slot < 3 || slot > 5)) v = std::max(v, 10.0);
+    if (!pitcher_batting && (on3 || (only_second && outs > 0))) v = 0;
+    if (pitcher_batting && k >= -2 && batter_ratings.contact < 0.8 * league_contact) v = 500 * sacrifice_mod;
+    const int32_t value = rnd(v);
+    if (value >= 1 && random_chance_scaled(value, 500, 100)) offense_call = OFFENSE_BUNT;
+}

@@ -1,0 +1,84 @@
+// Three hundred seeded games of the fixture's average teams stay inside the sanity bands of a real league:
+// the batting average of the default totals, fielding, the bullpen's use, unearned runs, extra innings.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "game_fixture.h"
+#include "model/world/scheduled_game.h"
+#include "simulation/game/game.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+struct RATES {
+    double ab = 0, h = 0, k = 0, bb = 0, pa = 0, hr = 0, sf = 0, hp = 0;
+    double po = 0, a = 0, e = 0, sb = 0, cs = 0, runs = 0, er = 0, games = 0, starts = 0, starter_outs = 0;
+    double pitchers = 0, complete = 0, extra = 0, dp = 0;
+};
+
+TEST(LeagueRealism, ThreeHundredGamesOfAverageTeamsStayInsideTheBands) {
+    FIXTURE fixture;
+    RATES t;
+    for (int32_t n = 0; n < 300; ++n) {
+        SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        zirk_srand(123000 + static_cast<uint32_t>(n));
+        auto game = game_fixture::started_game(fixture, true, scheduled);
+        ASSERT_NE(game, nullptr);
+        game_fixture::play_to_end(*game);
+        t.games += 1;
+        t.runs += scheduled->runs0 + scheduled->runs1;
+        t.extra += scheduled->innings > 9 ? 1 : 0;
+        for (const GAME_PLAYER& p : game->players) {
+            t.ab += p.batting.ab;
+            t.h += p.batting.h;
+            t.k += p.batting.k;
+            t.bb += p.batting.bb;
+            t.pa += p.batting.pa;
+            t.hr += p.batting.hr;
+            t.sf += p.batting.sf;
+            t.hp += p.batting.hp;
+            t.sb += p.batting.sb;
+            t.cs += p.batting.cs;
+            t.po += p.fielding.po;
+            t.a += p.fielding.a;
+            t.e += p.fielding.e;
+            t.er += p.pitching.er;
+            t.complete += p.pitching.cg;
+        }
+        for (const GAME_SIDE& side : game->sides) {
+            t.pitchers += static_cast<double>(side.pitchers_used.size());
+            t.starts += 1;
+            const GAME_PLAYER& s = game->players[side.pitchers_used.front()];
+            t.starter_outs += s.pitching.ip * 3 + s.pitching.ipf;
+            t.dp += side.double_plays;
+        }
+    }
+    const double avg = t.h / t.ab;
+    EXPECT_NEAR(avg, 0.2624, 0.2624 * 0.05);
+    const double fielding = (t.po + t.a) / (t.po + t.a + t.e);
+    EXPECT_GE(fielding, 0.980);
+    EXPECT_LE(fielding, 0.988);
+    const double innings_per_start = t.starter_outs / 3 / t.starts;
+    EXPECT_GE(innings_per_start, 5.3);
+    EXPECT_LE(innings_per_start, 6.6);
+    const double pitchers = t.pitchers / t.starts;
+    EXPECT_GE(pitchers, 3.0);
+    EXPECT_LE(pitchers, 5.0);
+    const double unearned = 1 - t.er / t.runs;
+    EXPECT_GE(unearned, 0.05);
+    EXPECT_LE(unearned, 0.10);
+    const double extra = t.extra / t.games;
+    EXPECT_GE(extra, 0.05);
+    EXPECT_LE(extra, 0.12);
+    std::printf("AVG %.4f K/AB %.4f BB/PA %.4f HR/AB %.4f BABIP %.4f fielding %.4f SB%% %.3f IP/start %.2f\n", avg,
+                t.k / t.ab, t.bb / t.pa, t.hr / t.ab, (t.h - t.hr) / (t.ab - t.k - t.hr + t.sf), fielding,
+                t.sb / (t.sb + t.cs), innings_per_start);
+    std::printf("pitchers %.2f CG %.3f unearned %.3f extra %.3f R/G %.2f DP/G %.2f\n", pitchers,
+                t.complete / t.starts, unearned, extra, t.runs / (2 * t.games), t.dp / (2 * t.games));
+}
+
+}  // namespace

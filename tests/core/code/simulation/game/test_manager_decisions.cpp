@@ -1,0 +1,350 @@
+// The computer manager's decisions and the runner events: pitching changes, closers and relievers, play
+// calls and the alignment, steals held up and the late-game steal, pickoffs, the weights of the runner
+// events, and the pitchers' decisions after the game.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "game_fixture.h"
+#include "model/league/league.h"
+#include "model/world/scheduled_game.h"
+#include "simulation/game/engine_values.h"
+#include "simulation/game/game.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+class MANAGER : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zirk_srand(91);
+        game = game_fixture::started_game(fixture);
+        ASSERT_NE(game, nullptr);
+        // The home side in the field, the visitors at bat, as at the first pitch.
+        ASSERT_EQ(game->fielding_side, 1);
+        game->batter = game->sides[0].order[0].player;
+        game->pitcher = game->sides[1].fielders[GP_PITCHER];
+    }
+    void TearDown() override { gs_engine = saved_engine; }
+
+    void score(int32_t away, int32_t home, int32_t inning) {
+        game->scheduled_game->runs0 = static_cast<uint8_t>(away);
+        game->scheduled_game->runs1 = static_cast<uint8_t>(home);
+        game->scheduled_game->innings = static_cast<uint8_t>(inning);
+    }
+    GAME_PLAYER& starter(int32_t side) { return game->players[game->sides[side].pitchers_used.front()]; }
+    int16_t by_id(int32_t id) { return game->find_game_player(id); }
+    int16_t put_on(int32_t base, int32_t slot) {
+        const int16_t runner = game->sides[game->batting_side].order[slot].player;
+        game->runners[base] = runner;
+        return runner;
+    }
+
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+    ENGINE saved_engine = gs_engine;
+};
+
+TEST_F(MANAGER, AStarterThrowingANoHitterStaysUntilHisBudgetAndTwentyMore) {
+    GAME_PLAYER& p = starter(1);
+    p.pitch_budget = 100;
+    p.pitching.bf = 25;
+    p.pitching.bb = 3;
+    p.pitching.ip = 7;
+    score(0, 1, 8);
+    const struct {
+        int16_t pitches;
+        bool leaves;
+    } cases[] = {{110, false}, {119, false}, {121, true}};
+    for (const auto& c : cases) {
+        p.pitches_thrown = c.pitches;
+        EXPECT_EQ(game->pitching_change_needed(1), c.leaves) << c.pitches;
+    }
+}
+
+TEST_F(MANAGER, MoreThanSixtyPitchesAndTwiceTheBudgetAlwaysLeaves) {
+    GAME_PLAYER& p = starter(1);
+    p.pitch_budget = 30;
+    p.pitches_thrown = 61;
+    // Even with nobody fresh in the bullpen.
+    for (int16_t index : game->sides[1].roster) {
+        if (game->players[index].is_pitcher) game->players[index].used_in_game = 1;
+    }
+    game->sides[1].reliever_available = -1;
+    EXPECT_TRUE(game->pitching_change_needed(1));
+    p.pitches_thrown = 60;
+    EXPECT_FALSE(game->pitching_change_needed(1));
+}
+
+TEST_F(MANAGER, WithUseOfClosersZeroTheCloserComesForAOneRunLeadAndRarelyForThree) {
+    fixture.league->ai_use_of_closers = 0;
+    score(2, 3, 9);
+    EXPECT_TRUE(game->is_closer_situation(1, false));
+    score(0, 3, 9);
+    game->outs = 1;
+    for (int32_t n = 0; n < 200; ++n) EXPECT_FALSE(game->is_closer_situation(1, false));
+    game->outs = 0;
+    int32_t calls = 0;
+    for (int32_t n = 0; n < 3000; ++n) calls += game->is_closer_situation(1, false) ? 1 : 0;
+    EXPECT_GT(calls, 850);
+    EXPECT_LT(calls, 1150);
+}
+
+TEST_F(MANAGER, LeadingByEightInTheSixthBringsTheWeakestMopUpMan) {
+    score(0, 8, 6);
+    EXPECT_EQ(game->get_reliever_group(1), 1);
+    TEAM& team = *fixture.teams[1];
+    team.mop_up_relievers[1] = team.middle_relievers[0];
+    PLAYER& first = *game->players[by_id(team.mop_up_relievers[0])].player;
+    PLAYER& second = *game->players[by_id(team.mop_up_relievers[1])].player;
+    first.values.pitching_value_vsr = first.values.pitching_value_vsl = 90;
+    second.values.pitching_value_vsr = second.values.pitching_value_vsl = 40;
+    EXPECT_EQ(game->choose_reliever(1, 1), by_id(team.mop_up_relievers[1]));
+    first.values.pitching_value_vsr = first.values.pitching_value_vsl = 20;
+    EXPECT_EQ(game->choose_reliever(1, 1), by_id(team.mop_up_relievers[0]));
+}
+
+TEST_F(MANAGER, AMiddleReliefCallWithAFiveRunLeadInTheNinthUsesTheRestedCloser) {
+    score(0, 5, 9);
+    TEAM& team = *fixture.teams[1];
+    PLAYER& closer = *game->players[by_id(team.closers[0])].player;
+    for (int16_t& day : closer.fatigue_pitches) day = 0;
+    EXPECT_EQ(game->choose_reliever(1, 2), by_id(team.closers[0]));
+    closer.fatigue_pitches[PLAYER_FATIGUE_DAYS - 3] = 20;
+    EXPECT_NE(game->choose_reliever(1, 2), by_id(team.closers[0]));
+}
+
+TEST_F(MANAGER, ABroughtInPitcherTakesTheMoundAndTheLinesOfARelief) {
+    score(0, 2, 7);
+    const int16_t reliever = game->choose_reliever(1, game->get_reliever_group(1));
+    ASSERT_NE(reliever, NO_GAME_PLAYER);
+    put_on(0, 3);
+    game->bring_in_pitcher(reliever, 1, true);
+    EXPECT_EQ(game->pitcher, reliever);
+    EXPECT_EQ(game->sides[1].fielders[GP_PITCHER], reliever);
+    EXPECT_EQ(game->sides[1].pitchers_used.back(), reliever);
+    const GAME_PLAYER& block = game->players[reliever];
+    EXPECT_EQ(block.used_in_game, 1);
+    EXPECT_EQ(block.started_game, 0);
+    EXPECT_EQ(block.inherited_runners, 1);
+    EXPECT_EQ(block.save_situation, 1);  // a two-run lead in the 7th
+    EXPECT_EQ(block.pitching.svo, 1);
+    EXPECT_EQ(game->players[game->batter].responsible_pitcher, reliever);
+}
+
+TEST_F(MANAGER, PlayCallsOfTheTellingSituations) {
+    // Bottom of the ninth, tied, a runner on third, one out, first base open: the walk, whatever the tendency.
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    game->batter = game->sides[1].order[0].player;
+    game->pitcher = game->sides[0].fielders[GP_PITCHER];
+    score(3, 3, 9);
+    game->outs = 1;
+    const int16_t runner = put_on(2, 5);
+    game->players[runner].player->ratings.true_ratings.running_ratings.speed = 100;
+    for (auto& group : fixture.teams[0]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) entry.intentional_walk = -5;
+    }
+    for (int32_t n = 0; n < 100; ++n) {
+        game->decide_defense_call(0);
+        EXPECT_EQ(game->defense_call, DEFENSE_INTENTIONAL_WALK);
+    }
+    // A full count with two outs sends the runners.
+    game->runners[2] = NO_GAME_PLAYER;
+    put_on(0, 5);
+    game->balls = 3;
+    game->strikes = 2;
+    game->outs = 2;
+    game->decide_offense_call(1);
+    EXPECT_EQ(game->offense_call, OFFENSE_SEND_FORCED);
+    // The home side at bat in the ninth, the visitors ahead by the runners on base: the outfield plays deep.
+    score(4, 3, 9);
+    game->outs = 1;
+    game->balls = game->strikes = 0;
+    game->decide_defensive_alignment(0);
+    EXPECT_EQ(game->outfield_alignment, OUTFIELD_DEEP);
+}
+
+TEST_F(MANAGER, AStealIsHeldUpMoreOftenAgainstHoldRunners) {
+    int32_t held[2] = {};
+    for (int32_t hold = 0; hold < 2; ++hold) {
+        for (int32_t n = 0; n < 3000; ++n) {
+            for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+            game->outs = 0;
+            const int16_t runner = put_on(0, 4);
+            game->offense_call = OFFENSE_STEAL_SECOND;
+            game->defense_call = hold ? DEFENSE_HOLD_RUNNERS : DEFENSE_PITCH;
+            game->runner_going[0] = game->steal[0] = 1;
+            game->current_pitch.result = PITCH_BALL;
+            game->held_runner = NO_GAME_PLAYER;
+            game->resolve_stolen_base();
+            held[hold] += game->held_runner == runner ? 1 : 0;
+        }
+    }
+    EXPECT_GT(held[1], held[0] + 150);
+}
+
+TEST_F(MANAGER, TheRunnerFromFirstAlwaysMakesSecondLateInATiedGameWithARunnerOnThird) {
+    gs_engine.throwing_error_frequency = 100;
+    for (int32_t n = 0; n < 300; ++n) {
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        game->outs = 0;
+        score(2, 2, 9);
+        const int16_t runner = put_on(0, 4);
+        put_on(2, 5);
+        game->offense_call = OFFENSE_HIT_AND_RUN;
+        game->defense_call = DEFENSE_PITCH;
+        game->runner_going[0] = 1;
+        game->steal[0] = 0;
+        game->runner_going[1] = game->runner_going[2] = 0;
+        game->current_pitch.result = PITCH_BALL;
+        EXPECT_TRUE(game->resolve_stolen_base());
+        EXPECT_EQ(game->runners[1], runner);
+        EXPECT_EQ(game->outs, 0);
+    }
+}
+
+TEST_F(MANAGER, AFailedUserPickoffBecomesHoldRunnersAndThePitchFollows) {
+    gs_engine.pickoff_success = 0;
+    gs_engine.balk_frequency = 0;
+    int32_t pitched = 0;
+    for (int32_t n = 0; n < 200; ++n) {
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        put_on(0, 4);
+        game->defense_call = DEFENSE_THROW_TO_FIRST;
+        game->user_call_made = 1;
+        if (!game->resolve_balk_or_pickoff()) {
+            ++pitched;
+            EXPECT_EQ(game->defense_call, DEFENSE_HOLD_RUNNERS);
+        }
+    }
+    EXPECT_GT(pitched, 190);
+}
+
+TEST_F(MANAGER, TheStarterNeedsFiveFullInningsForTheWin) {
+    GAME_SIDE& home = game->sides[1];
+    const int16_t first = home.pitchers_used.front();
+    const int16_t relief = game->choose_reliever(1, 2);
+    ASSERT_NE(relief, NO_GAME_PLAYER);
+    game->bring_in_pitcher(relief, 1, false);
+    game->players[first].pitching.ip = 4;
+    game->players[first].pitching.ipf = 2;
+    game->players[relief].pitching.ip = 4;
+    game->players[relief].pitching.ipf = 1;
+    game->players[relief].pitches_thrown = 50;
+    game->players[relief].save_situation = 0;
+    score(1, 3, 9);
+    game->winning_pitcher_now = first;
+    game->losing_pitcher_now = game->sides[0].pitchers_used.front();
+    game->finish_game_statistics();
+    EXPECT_EQ(game->scheduled_game->winning_pitcher, game->players[relief].player->id);
+    EXPECT_EQ(game->players[first].pitching.w, 0);
+    EXPECT_EQ(game->players[relief].pitching.w, 1);
+    // The winner finishing with more than three innings gets the opportunity but no save.
+    EXPECT_EQ(game->players[relief].pitching.svo, 1);
+    EXPECT_EQ(game->players[relief].pitching.s, 0);
+    EXPECT_EQ(game->players[relief].pitching.gf, 1);
+    EXPECT_EQ(game->decision_fallback, 0);
+}
+
+TEST_F(MANAGER, AFinisherWithThreeInningsOutsideASaveSituationSavesIt) {
+    GAME_SIDE& home = game->sides[1];
+    const int16_t first = home.pitchers_used.front();
+    const int16_t setup = game->choose_reliever(1, 2);
+    game->bring_in_pitcher(setup, 1, false);
+    const int16_t finisher = game->choose_reliever(1, 2);
+    ASSERT_NE(finisher, NO_GAME_PLAYER);
+    game->bring_in_pitcher(finisher, 1, false);
+    game->players[first].pitching.ip = 5;
+    game->players[setup].pitching.ip = 1;
+    game->players[setup].pitches_thrown = 15;
+    game->players[setup].hold_situation = 1;
+    game->players[finisher].pitching.ip = 3;
+    game->players[finisher].save_situation = 0;
+    game->players[finisher].pitching.svo = 0;
+    score(1, 9, 9);
+    game->winning_pitcher_now = first;
+    game->losing_pitcher_now = game->sides[0].pitchers_used.front();
+    game->finish_game_statistics();
+    EXPECT_EQ(game->players[first].pitching.w, 1);
+    EXPECT_EQ(game->players[finisher].pitching.svo, 1);
+    EXPECT_EQ(game->players[finisher].pitching.s, 1);
+    EXPECT_EQ(game->scheduled_game->save_pitcher, game->players[finisher].player->id);
+    EXPECT_EQ(game->players[setup].pitching.hld, 1);
+}
+
+TEST_F(MANAGER, AHoldNeedsAPitchOrAnOut) {
+    GAME_SIDE& home = game->sides[1];
+    const int16_t first = home.pitchers_used.front();
+    const int16_t idle = game->choose_reliever(1, 2);
+    game->bring_in_pitcher(idle, 1, false);
+    const int16_t finisher = game->choose_reliever(1, 2);
+    game->bring_in_pitcher(finisher, 1, false);
+    game->players[first].pitching.ip = 7;
+    game->players[idle].hold_situation = 1;
+    game->players[idle].pitches_thrown = 0;
+    score(1, 2, 9);
+    game->winning_pitcher_now = first;
+    game->losing_pitcher_now = game->sides[0].pitchers_used.front();
+    game->finish_game_statistics();
+    EXPECT_EQ(game->players[idle].pitching.hld, 0);
+}
+
+// Whole games: the weights of the runner events, the pitchers used and the books of the decisions.
+struct SEASON {
+    int32_t balks = 0, wild_pitches = 0, games = 0, fallbacks = 0, pitchers = 0, complete_games = 0;
+    int32_t stolen = 0, caught = 0, wins = 0, losses = 0;
+};
+
+SEASON play_games(int32_t games, uint32_t seed) {
+    FIXTURE fixture;
+    SEASON season;
+    for (int32_t n = 0; n < games; ++n) {
+        SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        zirk_srand(seed + static_cast<uint32_t>(n));
+        auto game = game_fixture::started_game(fixture, n % 2 == 0, scheduled);
+        if (game == nullptr) continue;
+        game_fixture::play_to_end(*game);
+        ++season.games;
+        season.fallbacks += game->decision_fallback;
+        for (const GAME_PLAYER& p : game->players) {
+            season.balks += p.pitching.bk;
+            season.wild_pitches += p.pitching.wp;
+            season.stolen += p.batting.sb;
+            season.caught += p.batting.cs;
+            season.wins += p.pitching.w;
+            season.losses += p.pitching.l;
+            season.complete_games += p.pitching.cg;
+        }
+        for (const GAME_SIDE& side : game->sides) season.pitchers += static_cast<int32_t>(side.pitchers_used.size());
+    }
+    return season;
+}
+
+TEST(ManagerWeights, BalkAndWildPitchWeightsOfZeroMakeNone) {
+    const ENGINE saved = gs_engine;
+    gs_engine.balk_frequency = 0;
+    gs_engine.wild_pitch_frequency = 0;
+    const SEASON season = play_games(300, 7000);
+    gs_engine = saved;
+    EXPECT_EQ(season.balks, 0);
+    EXPECT_EQ(season.wild_pitches, 0);
+    EXPECT_GT(season.stolen, 0);
+}
+
+TEST(ManagerWeights, EveryGameHasItsDecisionsAndTheBullpenWorks) {
+    const SEASON season = play_games(300, 8000);
+    EXPECT_EQ(season.fallbacks, 0);
+    EXPECT_EQ(season.wins, season.games);
+    EXPECT_EQ(season.losses, season.games);
+    // Three to five pitchers per team-game, few complete games.
+    const double per_team_game = season.pitchers / (2.0 * season.games);
+    EXPECT_GT(per_team_game, 2.5);
+    EXPECT_LT(per_team_game, 5.5);
+    EXPECT_LT(season.complete_games, season.games * 2 / 10);
+}
+
+}  // namespace
