@@ -112,6 +112,9 @@ void GAME::build_side(int32_t side) {
     std::vector<PLAYER*> active;
     services->list_active_roster(*s.team, active);
     s.roster.reserve(active.size() + 4);
+    // The pitchers and the batters of each slot that the game may bring in, kept without growing.
+    s.pitchers_used.reserve(active.size());
+    for (std::vector<int16_t>& slot : s.slot_players) slot.reserve(8);
     for (PLAYER* player : active) {
         if (player == nullptr || find_game_player(player->id) != NO_GAME_PLAYER) continue;
         add_game_player(side, player);
