@@ -39,6 +39,8 @@ runs_of() {
   case "$1" in
     fuzz_players) echo 60000 ;;
     fuzz_teams) echo 25000 ;;
+    fuzz_coaches | fuzz_managers) echo 20000 ;;
+    fuzz_parks | fuzz_messages) echo 30000 ;;
     fuzz_skin) echo 20000 ;;
     *) echo 8000 ;;
   esac

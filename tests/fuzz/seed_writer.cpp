@@ -1,18 +1,27 @@
 // Writes the fuzz targets' starting corpus into <folder>/<kind>/: sound
 // records, each behind the byte that picks the current stored version.
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "filled_collections.h"
+#include "fuzz_collection_league.h"
 #include "memory_device.h"
+#include "model/world/weather.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/nation.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/school.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
+#include "news/mail_message.h"
 #include "player_test_support.h"
 #include "wm_image_set.h"
 #include "wm_skin.h"
@@ -28,6 +37,14 @@ bool write_seed(const std::string& folder, const char* name, uint8_t version_byt
     bool ok = std::fputc(version_byte, file) != EOF;
     ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && ok;
+}
+
+// A file's bytes ("" when it cannot be read).
+std::string whole_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 // The record's stored bytes; false when it cannot be written (a seed that
@@ -132,6 +149,33 @@ int main(int argc, char** argv) {
     team.abbr = "FEN";
     ok = write_record_seed(root + "/teams", "team", current_version_byte(1, TEAMS_FILE_VERSION), team) && ok;
 
+    COACH coach;
+    coach.id = 1;
+    coach.nation_id = 1;
+    ok = write_record_seed(root + "/coaches", "coach", current_version_byte(1, COACHES_FILE_VERSION), coach) && ok;
+
+    PARK park;
+    park.park_id = 1;
+    park.name = "Fenwold Field";
+    for (int16_t& temperature : park.temperature) temperature = 60;
+    ok = write_record_seed(root + "/parks", "park", current_version_byte(1, PARKS_FILE_VERSION), park) && ok;
+
+    HUMAN_MANAGER manager;
+    manager.id = 1;
+    manager.team_id = 1;
+    ok = write_record_seed(root + "/managers", "manager", current_version_byte(1, HUMAN_MANAGERS_FILE_VERSION),
+                           manager) &&
+         ok;
+
+    MAIL_MESSAGE message;
+    message.id = 1;
+    message.category = 2;
+    message.player_ids[0] = 1;
+    message.date.set_date(4, 2010, 1);
+    ok = write_record_seed(root + "/messages", "message", current_version_byte(1, MESSAGES_FILE_VERSION),
+                           message) &&
+         ok;
+
     WORLD world;
     PTRARRAY stories;
     world.ongoing_stories_link = &stories;
@@ -175,6 +219,35 @@ int main(int argc, char** argv) {
     // Each write detaches the ongoing stories: attached again for this one.
     world.ongoing_stories_link = &stories;
     ok = write_record_seed(root + "/world", "world", 0, world) && ok;
+
+    // Whole collection files, each behind the byte that picks it.
+    std::unique_ptr<DATABASE> league = fuzz_support::make_scratch_league();
+    if (league == nullptr) {
+        std::fprintf(stderr, "fuzz_seed_writer: the scratch league folder cannot be made\n");
+        ok = false;
+    } else {
+        filled_collections::fill_teams(*league);
+        filled_collections::fill_coaches(*league);
+        filled_collections::fill_managers(*league);
+        filled_collections::fill_offers(*league);
+        filled_collections::fill_trades(*league);
+        auto* seed_park = new PARK;
+        seed_park->name = "Fenwold Field";
+        league->add_park(seed_park);
+        auto* weather = new WEATHER;
+        weather->city = "Fenwold";
+        league->add_weather(weather);
+        for (int32_t i = 0; i < fuzz_support::COLLECTION_KIND_COUNT; ++i) {
+            const auto& kind = fuzz_support::collection_kinds[i];
+            const std::string path = league->get_league_folder()->get_os_path(kind.file_name);
+            const std::string bytes = ((*league).*kind.save)() ? whole_file(path) : "";
+            if (bytes.empty() || !write_seed(root + "/collections", kind.file_name, static_cast<uint8_t>(i), bytes)) {
+                std::fprintf(stderr, "fuzz_seed_writer: the seed collections/%s cannot be written\n", kind.file_name);
+                ok = false;
+            }
+        }
+        league->free_database();
+    }
 
     // The skin cache: the version byte picks version 26 (and with 0x80 a stored image cache first).
     WM_PTM_APP_INFO skin;

@@ -135,7 +135,7 @@ inline void build_world(DATABASE& db, int32_t variant, int32_t league_count = 2)
 }
 
 // Every record of the database in its stored form, per collection (the
-// retired players paged in first), and the world's date and leagues.
+// retired players paged in first), the whole world record and the names.
 inline std::map<std::string, std::vector<std::string>> fingerprint(DATABASE& db) {
     std::map<std::string, std::vector<std::string>> records;
     const auto add_all = [&records](const char* name, const PTRARRAY& list) {
@@ -157,13 +157,24 @@ inline std::map<std::string, std::vector<std::string>> fingerprint(DATABASE& db)
     add_all("contract_offers", db.contract_offers);
     add_all("trades", db.trades);
     add_all("messages", db.messages);
+    add_all("message_recipients", db.message_recipients);
+    add_all("scouting_sets", db.scouting_sets);
     if (db.world != nullptr) {
         std::vector<std::string>& world = records["world"];
         world.push_back(std::to_string(db.world->current_date.year));
         for (int32_t i = 0; i < db.world->leagues.get_count(); ++i) {
             world.push_back(db.world->leagues.get_as<LEAGUE>(i)->name.c_str());
         }
+        // The whole record, leagues and ongoing stories included.
+        PTRARRAY no_stories;
+        db.world->ongoing_stories_link = &no_stories;
+        test_support::MEMORY_DEVICE device;
+        db.world->put_to_data_device(device);
+        db.world->ongoing_stories_link = nullptr;
+        world.push_back(device.text());
     }
+    add_all("names", db.names);
+    add_all("ethnicities", db.ethnicities);
     return records;
 }
 

@@ -2,6 +2,9 @@
 // file.
 #include "database/collection_file.h"
 
+#include <string>
+#include <vector>
+
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "model/world/stored_forms.h"
@@ -86,6 +89,7 @@ bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& f
         }
         if (per_record) per_record(*record);
     }
+    if (sound && file.record_id != nullptr) sound = record_ids_sound(list, count, file.record_id, log_name);
 
     close_data_file(&data);
     return sound;
@@ -106,6 +110,31 @@ bool save_collection_file(DATABASE& db, const PTRARRAY& list, const COLLECTION_F
         sound = record != nullptr && io(*record);
     }
     return finish_collection_file(data, sound);
+}
+
+bool record_ids_sound(const PTRARRAY& list, int32_t limit,
+                      bool (*record_id)(const DATA_DEVICE_CLIENT& record, int32_t& id), const char* log_name) {
+    if (record_id == nullptr) return true;
+    std::vector<bool> taken(static_cast<size_t>(limit > 0 ? limit : 0) + 1, false);
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto* record = list.get_as<DATA_DEVICE_CLIENT>(i);
+        int32_t id = 0;
+        if (record == nullptr || !record_id(*record, id)) continue;
+        const char* fault = nullptr;
+        if (id < 1) {
+            fault = "A record has an id below 1: ";
+        } else if (id > limit) {
+            fault = "A record has an id beyond the records of the file: ";
+        } else if (taken[static_cast<size_t>(id)]) {
+            fault = "Two records have the same id: ";
+        }
+        if (fault != nullptr) {
+            add_to_log_file(log_name != nullptr ? log_name : "load", (fault + std::to_string(id)).c_str(), true);
+            return false;
+        }
+        taken[static_cast<size_t>(id)] = true;
+    }
+    return true;
 }
 
 void free_collection(PTRARRAY& list) { ptrarray_delete_all<DATA_DEVICE_CLIENT>(list); }

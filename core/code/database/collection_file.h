@@ -31,7 +31,18 @@ struct COLLECTION_FILE {
     // A missing file is not read: the load answers result_when_missing.
     bool optional = false;
     bool result_when_missing = true;
+    // The id a record carries (false: this record carries none, e.g. a void
+    // offer); null for a collection without ids. See record_ids_sound.
+    bool (*record_id)(const DATA_DEVICE_CLIENT& record, int32_t& id) = nullptr;
 };
+
+// The id check of a loaded collection: every record that carries an id has
+// one from 1 to limit (what the file can hold: its record count) and no two
+// the same. A block of zeros or a damaged record would otherwise load as a
+// record of id 0 or a second record of one id, and every lookup by id would
+// answer the wrong record. False (logged under log_name) otherwise.
+bool record_ids_sound(const PTRARRAY& list, int32_t limit,
+                      bool (*record_id)(const DATA_DEVICE_CLIENT& record, int32_t& id), const char* log_name);
 
 // Makes one new, empty record of the collection's class (null: out of memory).
 using COLLECTION_RECORD_FACTORY = std::function<DATA_DEVICE_CLIENT*()>;
@@ -49,9 +60,9 @@ STORED_FORMS league_file_forms(const DATABASE& db, int32_t kind, int32_t version
 // Reads the file from the database's league folder and appends its records to
 // list (the caller frees the collection first). Answers false when the league
 // folder is not set, the file cannot be opened, is empty (logged under
-// function_name), its header or count is bad, a record cannot be created, or a
+// function_name), its header or count is bad, a record cannot be created, a
 // record fails to read (the partly read record is deleted, the records read
-// before it stay in the list). A missing optional file answers
+// before it stay in the list), or the ids fail record_ids_sound. A missing optional file answers
 // result_when_missing. The file is closed in every case.
 bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& file,
                           COLLECTION_RECORD_FACTORY make, COLLECTION_PER_RECORD per_record);

@@ -1,9 +1,15 @@
 // The common data-file header: its one stored-form description, writer, reader and the world-file peek.
 #include "database/data_file_header.h"
 
+#include <zlib.h>
+
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "database/database.h"
+#include "mytools/log_file.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
@@ -88,6 +94,12 @@ struct DAT_FILE_HEADER {
         return serialize_tail(io);
     }
 
+    // The content check kept in the first reserved bytes (0: none).
+    uint32_t content_check() const {
+        return static_cast<uint32_t>(reserved[0]) | static_cast<uint32_t>(reserved[1]) << 8 |
+               static_cast<uint32_t>(reserved[2]) << 16 | static_cast<uint32_t>(reserved[3]) << 24;
+    }
+
     // The stored name equals the text exactly (up to its zero byte).
     bool names_file(const char* name) const {
         const size_t length = strnlen(file_name, sizeof file_name);
@@ -100,6 +112,13 @@ static_assert(sizeof(DAT_FILE_HEADER::initials) + 17 * 4 + sizeof(DAT_FILE_HEADE
                       sizeof(DAT_FILE_HEADER::reserved) ==
                   static_cast<size_t>(DAT_FILE_HEADER_SIZE),
               "the header fields add up to the stored size");
+
+static_assert(sizeof(DAT_FILE_HEADER::initials) + 16 * 4 + sizeof(DAT_FILE_HEADER::file_name) + 2 ==
+                  static_cast<size_t>(DAT_FILE_CHECK_OFFSET),
+              "the content check opens the reserved block");
+
+// Bytes read at a time for the content check.
+constexpr int32_t CHECK_CHUNK = 64 * 1024;
 
 int16_t byte_order_of_platform(uint8_t platform) {
     if (platform == PLATFORM_OWN_ORDER) return 0;
@@ -163,7 +182,58 @@ bool read_dat_file_header(DATA_FILE* file, const char* expected_name, int32_t& f
     byte_order = byte_order_of_platform(header.platform);
 
     if (!header.serialize_tail(io) || header.trailer != HEADER_TRAILER) return false;
+    if (const uint32_t stored = header.content_check(); stored != 0) {
+        uint32_t check = 0;
+        if (!dat_file_content_check(*file, check) || check != stored) {
+            add_to_log_file("read_dat_file_header",
+                            (std::string("The content check does not match: ") + expected_name).c_str(), true);
+            return false;
+        }
+    }
     return records == DAT_RECORDS_OPTIONAL || record_count > 0;
+}
+
+bool dat_file_content_check(DATA_FILE& file, uint32_t& check) {
+    const int32_t start = file.tell();
+    uLong crc = crc32(0L, Z_NULL, 0);
+    std::vector<unsigned char> chunk(CHECK_CHUNK);
+    for (;;) {
+        const int32_t got = file.read(chunk.data(), CHECK_CHUNK);
+        if (got < 0) return false;
+        if (got == 0) break;
+        crc = crc32(crc, chunk.data(), static_cast<uInt>(got));
+    }
+    check = static_cast<uint32_t>(crc);
+    return file.seek(start, false) && file.tell() == start;
+}
+
+bool seal_dat_file(const FOLDER& folder, const char* name) {
+    if (name == nullptr) return false;
+    FILE* file = std::fopen(folder.get_os_path(name).c_str(), "r+b");
+    if (file == nullptr) return false;
+    // The byte-order byte of a file written here, then the header.
+    unsigned char head[1 + DAT_FILE_HEADER_SIZE];
+    bool sealed = std::fread(head, 1, sizeof head, file) == sizeof head && head[0] == 0 &&
+                  std::memcmp(head + 1, HEADER_INITIALS, sizeof HEADER_INITIALS) == 0;
+    const unsigned char* trailer = head + 1 + DAT_FILE_HEADER_SIZE - 4;
+    sealed = sealed && (trailer[0] | trailer[1] << 8 | trailer[2] << 16 | trailer[3] << 24) == HEADER_TRAILER;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    std::vector<unsigned char> chunk(CHECK_CHUNK);
+    while (sealed) {
+        const size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+        crc = crc32(crc, chunk.data(), static_cast<uInt>(got));
+        if (got < chunk.size()) {
+            sealed = std::ferror(file) == 0;
+            break;
+        }
+    }
+    const unsigned char stored[4] = {static_cast<unsigned char>(crc), static_cast<unsigned char>(crc >> 8),
+                                     static_cast<unsigned char>(crc >> 16),
+                                     static_cast<unsigned char>(crc >> 24)};
+    sealed = sealed && std::fseek(file, 1 + DAT_FILE_CHECK_OFFSET, SEEK_SET) == 0 &&
+             std::fwrite(stored, 1, sizeof stored, file) == sizeof stored;
+    sealed = std::fflush(file) == 0 && sealed;
+    return std::fclose(file) == 0 && sealed;
 }
 
 int32_t peek_world_file_version(const DATABASE& database) {

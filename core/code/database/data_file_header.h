@@ -7,6 +7,13 @@
 // the record count of what follows, the platform byte, a reserved block and
 // the trailer 1234. The numbers follow the device's byte-swap flag; a file
 // written here is little-endian.
+//
+// The content check: the first four reserved bytes hold the CRC-32 (zlib's)
+// of every byte after the header, little-endian whatever the file's order;
+// 0 means "none" (files written before the check, and files sealed by no
+// save). The save seals each file it wrote (seal_dat_file) and the reader
+// checks the sum before a record is read, so a block of zeros or a flipped
+// byte anywhere in the records fails the file's load.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +21,7 @@
 class CALENDAR_DATE;
 class DATA_FILE;
 class DATABASE;
+class FOLDER;
 
 // Bytes of the header after the byte-order byte.
 constexpr int32_t DAT_FILE_HEADER_SIZE = 172;
@@ -41,17 +49,31 @@ enum DAT_FILE_RECORDS : int32_t {
 bool write_dat_file_header(DATA_FILE* file, const char* name, int32_t format_version, int32_t record_count,
                            const CALENDAR_DATE* game_date);
 
+// Where the content check lies in a file (behind the byte-order byte).
+constexpr int32_t DAT_FILE_CHECK_OFFSET = 120;
+
 // Reads and checks the header at the file's start against the expected name
 // (exact bytes, letter case counts). Version and count are set to -1 first
 // and then to the stored values as they are read; byte_order becomes 0 for
 // platform byte 1, 1 for 2, -1 for any other value (the device's swap flag
 // is left as the file opened it). True when the name matched and the
-// trailer is 1234 (and, with DAT_RECORDS_REQUIRED, records are announced).
+// trailer is 1234, the content check (when stored) matches the bytes that
+// follow (the file is left just behind the header), and, with
+// DAT_RECORDS_REQUIRED, records are announced.
 // A zero-length file gives count 0, version -1, byte_order 0 and is sound
 // only with DAT_RECORDS_OPTIONAL.
 bool read_dat_file_header(DATA_FILE* file, const char* expected_name, int32_t& format_version,
                           int32_t& record_count, int16_t& byte_order,
                           DAT_FILE_RECORDS records = DAT_RECORDS_OPTIONAL);
+
+// Stores the content check of a file written with the header: the CRC-32 of
+// the bytes after it. True when it was stored; false when the file cannot
+// be opened or changed or does not begin with a header (left as it was).
+bool seal_dat_file(const FOLDER& folder, const char* name);
+
+// The CRC-32 of the bytes from the file's position to its end; the file is
+// left where it was. False when a read or the seek back failed.
+bool dat_file_content_check(DATA_FILE& file, uint32_t& check);
 
 // The program generation stored in the "world.dat" of the database's league
 // folder, or -1 when the file is missing, empty, cut short or does not begin

@@ -32,16 +32,19 @@ struct LOAD_STEP {
     const char* message;
     bool (*read)(DATABASE& database);
     const char* error_text;
+    // The files it reads that every save of this program's format writes
+    // (null: none).
+    const char* files[2] = {nullptr, nullptr};
 };
 
 const LOAD_STEP load_steps[] = {
-    {"Loading Leagues", [](DATABASE& db) { return db.load_world(); }, "Could not load world file"},
-    {"Loading Nations", [](DATABASE& db) { return db.load_nations2(); }, "Could not load nations file"},
-    {"Loading Names", [](DATABASE& db) { return load_names(db); }, "Could not load names file"},
-    {nullptr, [](DATABASE& db) { return load_ethnicities(db); }, "Could not load ethnicities file"},
-    {"Loading Teams", [](DATABASE& db) { return db.load_teams(); }, "Could not load teams file"},
-    {"Loading Ballparks", [](DATABASE& db) { return db.load_parks(); }, "Could not load ballparks file"},
-    {"Loading Weather Data", [](DATABASE& db) { return db.load_weather(); }, "Could not load weather file"},
+    {"Loading Leagues", [](DATABASE& db) { return db.load_world(); }, "Could not load world file", {"world.dat"}},
+    {"Loading Nations", [](DATABASE& db) { return db.load_nations2(); }, "Could not load nations file", {"nations2.dat"}},
+    {"Loading Names", [](DATABASE& db) { return load_names(db); }, "Could not load names file", {"names.dat"}},
+    {nullptr, [](DATABASE& db) { return load_ethnicities(db); }, "Could not load ethnicities file", {"ethnicities.dat"}},
+    {"Loading Teams", [](DATABASE& db) { return db.load_teams(); }, "Could not load teams file", {"teams.dat"}},
+    {"Loading Ballparks", [](DATABASE& db) { return db.load_parks(); }, "Could not load ballparks file", {"parks.dat"}},
+    {"Loading Weather Data", [](DATABASE& db) { return db.load_weather(); }, "Could not load weather file", {"weather.dat"}},
     {"Loading Injuries", [](DATABASE& db) { return db.load_injuries(); }, "Could not load injuries file"},
     {"Loading Off-Fields Injuries",
      [](DATABASE& db) {
@@ -49,23 +52,34 @@ const LOAD_STEP load_steps[] = {
          return db.load_off_field_injuries();
      },
      "Could not load off-fields injuries file"},
-    {"Loading Coaches", [](DATABASE& db) { return db.load_coaches(); }, "Could not load coaches file"},
-    {"Loading Players", [](DATABASE& db) { return db.load_players(); }, "Could not load players file"},
+    {"Loading Coaches", [](DATABASE& db) { return db.load_coaches(); }, "Could not load coaches file", {"coaches.dat"}},
+    {"Loading Players", [](DATABASE& db) { return db.load_players(); }, "Could not load players file", {"players.dat", "retired.dat"}},
     {"Loading Scouting Sets", [](DATABASE& db) { return db.load_scouting_sets(); },
-     "Could not load scouting file"},
+     "Could not load scouting file", {"scouting.dat"}},
     {"Loading Managers", [](DATABASE& db) { return db.load_human_managers(); },
-     "Could not load managers file"},
+     "Could not load managers file", {"human_managers.dat"}},
     {"Loading Contract Offers", [](DATABASE& db) { return db.load_contract_offers(); },
-     "Could not load offers file"},
-    {"Loading Trades", [](DATABASE& db) { return db.load_trades(); }, "Could not load trades file"},
+     "Could not load offers file", {"offers.dat"}},
+    {"Loading Trades", [](DATABASE& db) { return db.load_trades(); }, "Could not load trades file", {"trades.dat"}},
     {"Loading Messages", [](DATABASE& db) { return DATABASE::load_messages(db); },
-     "Could not load messages file"},
+     "Could not load messages file", {"messages.dat"}},
     {"Loading Storylines", [](DATABASE& db) { return DATABASE::load_storylines(db); },
-     "Could not load storyline file"},
+     "Could not load storyline file", {"storylines.dat"}},
 };
 
 // The last world format whose ongoing stories lie in their own file.
 constexpr int32_t LAST_ONGOING_STORIES_FILE_VERSION = 31;
+
+// A file that every save of the world's format version writes and that is
+// missing fails the load like a damaged one (only an older format's world
+// may lack it). world.dat itself is read first, so its format is known.
+bool required_file_missing(const DATABASE& db, const char* name) {
+    if (name == nullptr || db.format_version < WORLD_RECORD_VERSION) return false;
+    const FOLDER* folder = db.get_league_folder();
+    if (folder == nullptr || folder->file_exists(name)) return false;
+    add_to_log_file("load_database", (std::string("A file of the saved game is missing: ") + name).c_str(), true);
+    return true;
+}
 
 void progress(const char* message) {
     ui_services().set_progress_message(message);
@@ -110,7 +124,10 @@ bool DATABASE::load_database_files() {
     for (const LOAD_STEP& step : load_steps) {
         if (error_text != nullptr) break;
         if (step.message != nullptr) progress(step.message);
-        if (!step.read(*this)) error_text = step.error_text;
+        if (required_file_missing(*this, step.files[0]) || required_file_missing(*this, step.files[1]) ||
+            !step.read(*this)) {
+            error_text = step.error_text;
+        }
     }
     if (error_text == nullptr && format_version <= LAST_ONGOING_STORIES_FILE_VERSION &&
         (storyline_engine == nullptr || storyline_engine->ongoing_stories.get_count() == 0)) {
@@ -123,7 +140,7 @@ bool DATABASE::load_database_files() {
         progress("Initializing Names");
         resolve_person_names(*this);
         progress("Loading Faces");
-        if (!load_faces()) error_text = "Could not load faces file";
+        if (required_file_missing(*this, "faces.dat") || !load_faces()) error_text = "Could not load faces file";
     }
     if (error_text == nullptr) {
         progress("Initializing Ongoing Stories");
@@ -183,8 +200,15 @@ bool DATABASE::load_database(bool check_world) {
         }
     }
 
+    // A save that ended but could not remove its marker: the marker has no
+    // more to say.
+    if (save_marker_exists(settings_folder) && save_marker_is_done(settings_folder, *get_league_folder())) {
+        add_to_log_file("load_database", "The last save completed; its marker is removed", true);
+        if (delete_save_marker(settings_folder)) get_league_folder()->delete_file(SAVE_DONE_NAME);
+    }
     // A save that did not end: offer the last good world of "auto-save".
-    if (gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE && save_marker_exists(settings_folder)) {
+    if (gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE && save_marker_exists(settings_folder) &&
+        !save_marker_is_done(settings_folder, *get_league_folder())) {
         if (!ask_ok(
                 "Database Problem",
                 "A problem occurred the last time you saved, and your saved game may have been corrupted.",
@@ -221,11 +245,18 @@ bool DATABASE::load_database(bool check_world) {
     }
 
     if (check_world) {
-        if (!get_league_folder()->file_exists("world.dat")) {
+        // A world.dat that is missing or does not read is a failed load below,
+        // which offers the restore; only without a backup is there nothing
+        // to offer.
+        FOLDER backup(*get_league_folder());
+        const bool have_backup = gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE &&
+                                 backup.enter_folder(AUTO_SAVE_FOLDER_NAME, false) && backup.file_exists("world.dat");
+        if (!get_league_folder()->file_exists("world.dat") && !have_backup) {
             error_msgbox("WEXO cannot load this database because the file world.dat is missing!");
             return false;
         }
-        if (peek_world_file_version(*this) != DAT_FILE_PROGRAM_VERSION) {
+        const int32_t generation = peek_world_file_version(*this);
+        if (generation >= 0 && generation != DAT_FILE_PROGRAM_VERSION) {
             error_msgbox(
                 "WEXO cannot load this database because it has been created with an earlier version of "
                 "WEXO. Please use the 'Import WEXO 10' button to import the database.");

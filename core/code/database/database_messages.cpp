@@ -382,6 +382,18 @@ bool DATABASE::load_messages(DATABASE& database) {
         }
     }
     close_data_file(&file);
+    const auto message_id_of = [](const DATA_DEVICE_CLIENT& record, int32_t& id) {
+        id = static_cast<const MAIL_MESSAGE&>(record).id;
+        return true;
+    };
+    const auto recipient_id_of = [](const DATA_DEVICE_CLIENT& record, int32_t& id) {
+        id = static_cast<const MESSAGE_RECIPIENT&>(record).id;
+        return true;
+    };
+    loaded = loaded &&
+             record_ids_sound(database.messages, database.messages.get_count(), message_id_of, "load_messages") &&
+             record_ids_sound(database.message_recipients, database.message_recipients.get_count(),
+                              recipient_id_of, "load_messages");
     if (!loaded) return false;
 
     if (!enter_messages_folder(database)) return false;

@@ -119,6 +119,30 @@ bool is_pending(const TRADE& trade) {
     return trade.closed == 0 && trade.sent != 0 && !(trade.answered != 0 && trade.accepted == 0);
 }
 
+// The ids the collection files carry (see record_ids_sound).
+bool team_id_of(const DATA_DEVICE_CLIENT& record, int32_t& id) {
+    id = static_cast<const TEAM&>(record).team_id;
+    return true;
+}
+bool coach_id_of(const DATA_DEVICE_CLIENT& record, int32_t& id) {
+    id = static_cast<const COACH&>(record).id;
+    return true;
+}
+bool manager_id_of(const DATA_DEVICE_CLIENT& record, int32_t& id) {
+    id = static_cast<const HUMAN_MANAGER&>(record).id;
+    return true;
+}
+// A void offer's slot is free, and its id is not looked up.
+bool offer_id_of(const DATA_DEVICE_CLIENT& record, int32_t& id) {
+    const auto& offer = static_cast<const CONTRACT_OFFER&>(record);
+    id = offer.offer_id;
+    return offer.is_void == 0;
+}
+bool trade_id_of(const DATA_DEVICE_CLIENT& record, int32_t& id) {
+    id = static_cast<const TRADE&>(record).trade_id;
+    return true;
+}
+
 // Gives a person his slot's id, and his face the same.
 void number_person(PERSON& person, int32_t id) {
     person.id = id;
@@ -131,7 +155,8 @@ void number_person(PERSON& person, int32_t id) {
 
 bool DATABASE::load_teams() {
     free_teams();
-    const COLLECTION_FILE file{"teams.dat", "load_teams", RECORD_KIND_TEAM, TEAMS_FILE_VERSION};
+    COLLECTION_FILE file{"teams.dat", "load_teams", RECORD_KIND_TEAM, TEAMS_FILE_VERSION};
+    file.record_id = team_id_of;
     FOLDER* images = get_images_folder();
     const bool make_logos = create_missing_logos != 0;
     const bool loaded_file = load_collection_file(
@@ -247,7 +272,8 @@ TEAM* DATABASE::find_team_by_franchise_id(const char* text, int32_t league_id, b
 
 bool DATABASE::load_coaches() {
     free_coaches();
-    const COLLECTION_FILE file{"coaches.dat", "load_coaches", RECORD_KIND_COACH, COACHES_FILE_VERSION};
+    COLLECTION_FILE file{"coaches.dat", "load_coaches", RECORD_KIND_COACH, COACHES_FILE_VERSION};
+    file.record_id = coach_id_of;
     const bool loaded_file = load_collection_file(
         *this, coaches, file, [] { return new (std::nothrow) COACH(); },
         [this](DATA_DEVICE_CLIENT& record) {
@@ -313,6 +339,7 @@ bool DATABASE::load_human_managers() {
                          HUMAN_MANAGERS_FILE_VERSION};
     file.optional = true;
     file.result_when_missing = true;
+    file.record_id = manager_id_of;
     const int32_t wanted_id = world_current_manager_id(world);
     const bool loaded_file = load_collection_file(
         *this, human_managers, file, [] { return new (std::nothrow) HUMAN_MANAGER(); },
@@ -409,6 +436,7 @@ bool DATABASE::load_contract_offers() {
     COLLECTION_FILE file{OFFERS_FILE_NAME, "load_contract_offers", 0, OFFERS_FILE_VERSION};
     file.optional = true;
     file.result_when_missing = true;
+    file.record_id = offer_id_of;
     const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE();
     return load_collection_file(
         *this, contract_offers, file, [] { return new (std::nothrow) CONTRACT_OFFER(); },
@@ -449,6 +477,7 @@ bool DATABASE::load_trades() {
     COLLECTION_FILE file{"trades.dat", "load_trades", 0, TRADES_VERSION_WRITTEN};
     file.optional = true;
     file.result_when_missing = true;
+    file.record_id = trade_id_of;
     return load_collection_file(
         *this, trades, file, [] { return new (std::nothrow) TRADE(); }, nullptr);
 }

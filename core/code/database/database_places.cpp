@@ -88,11 +88,26 @@ TEAM* organisation_of(const DATABASE& database, TEAM* team) {
 
 }  // namespace
 
+namespace {
+
+// The ids the collection files carry (see record_ids_sound).
+bool park_id_of(const DATA_DEVICE_CLIENT& record, int32_t& id) {
+    id = static_cast<const PARK&>(record).park_id;
+    return true;
+}
+bool weather_id_of(const DATA_DEVICE_CLIENT& record, int32_t& id) {
+    id = static_cast<const WEATHER&>(record).weather_id;
+    return true;
+}
+
+}  // namespace
+
 // --- Parks ------------------------------------------------------------------------
 
 bool DATABASE::load_parks() {
     free_parks();
-    const COLLECTION_FILE file{"parks.dat", "load_parks", RECORD_KIND_PARK, PARKS_FILE_VERSION};
+    COLLECTION_FILE file{"parks.dat", "load_parks", RECORD_KIND_PARK, PARKS_FILE_VERSION};
+    file.record_id = park_id_of;
     const bool loaded_file = load_collection_file(
         *this, parks, file, [] { return new (std::nothrow) PARK(); },
         [](DATA_DEVICE_CLIENT& record) {
@@ -138,7 +153,8 @@ bool DATABASE::load_weather() {
         }
         return true;
     }
-    const COLLECTION_FILE file{"weather.dat", "load_weather", 0, WEATHER_VERSION_WRITTEN};
+    COLLECTION_FILE file{"weather.dat", "load_weather", 0, WEATHER_VERSION_WRITTEN};
+    file.record_id = weather_id_of;
     return load_collection_file(
         *this, weather, file, [] { return new (std::nothrow) WEATHER(); }, nullptr);
 }

@@ -39,6 +39,9 @@ void compute_average_ratings_of_leagues(DATABASE& db) {
 }
 
 constexpr const char* PLAYERS_FILE = "players.dat";
+// The highest player id a world's files may give: this many times the
+// players they hold.
+constexpr int32_t PLAYER_ID_GAP_FACTOR = 2;
 constexpr const char* RETIRED_FILE = "retired.dat";
 
 // Both files share the player register and its current version.
@@ -121,6 +124,15 @@ bool DATABASE::load_players() {
         }
     }
 
+    // The two files together hold every player id once. Gaps between the
+    // ids are filled with placeholders below, but never more of them than
+    // the files hold players: a larger id is damage, not a gap.
+    const auto player_id_of = [](const DATA_DEVICE_CLIENT& record, int32_t& id) {
+        id = static_cast<const PLAYER&>(record).id;
+        return true;
+    };
+    if (!record_ids_sound(players, PLAYER_ID_GAP_FACTOR * players.get_count(), player_id_of, "load_players"))
+        return false;
     players.sort<PLAYER>(compare_player_ids, 0);
     fill_player_id_gaps();
 

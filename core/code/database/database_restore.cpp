@@ -21,6 +21,25 @@ bool DATABASE::restore_from_auto_save_folder() {
         add_to_log_file(log_name, "Problems occured while restoring from auto-save folder", true);
         return false;
     }
+    if (!holds_complete_world(auto_save)) {
+        // A backup without a world that reads, or without a file its save
+        // wrote, would load a world mixed from two saves.
+        std::string missing;
+        const int32_t version = world_file_format_in(auto_save);
+        if (version < 0) missing = "world.dat (missing or damaged)";
+        for (const std::string& name : missing_world_files(auto_save, version < 0 ? 0 : version)) {
+            if (name == "world.dat") continue;
+            missing += (missing.empty() ? "" : ", ") + name;
+        }
+        add_to_log_file(log_name, ("The folder 'auto-save' is incomplete, it lacks: " + missing).c_str(), true);
+        msgbox("Error",
+               ("The restore process failed because the folder 'auto-save' does not hold a complete saved "
+                "game.\n\nMissing or damaged: " +
+                missing)
+                   .c_str());
+        add_to_log_file(log_name, "Problems occured while restoring from auto-save folder", true);
+        return false;
+    }
     const RESTORE_TEXTS texts = {log_name, "Deleted: ", "Restored from folder 'auto-save': ",
                                  "Could not restore from folder 'auto-save': "};
     const bool restored = restore_dat_files(auto_save, *league, texts);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "creation/names_database.h"
+#include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
 #include "database/save_transaction.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr const char* TRANSACTION_LOG = "save_critical_database_files";
 constexpr const char* SAVE_FAILED_TEXT = "DATABASE::save_database - could not save database files";
-
-SAVE_STEP_CHECK save_step_check = nullptr;
 
 // One writing step: its progress message (null: none), the file it writes
 // (for the step check), the writer and the error text of a failure.
@@ -77,10 +76,23 @@ const char* write_dat_files(DATABASE& database) {
             ui_services().set_progress_message(step.message);
             ui_services().step_progress_dialog();
         }
-        if (save_step_check != nullptr && !save_step_check(step.file_name)) return step.error_text;
+        if (!save_step_allowed(step.file_name)) return step.error_text;
         if (!step.write(database)) return step.error_text;
     }
     return nullptr;
+}
+
+// Stores the content check of every file the save wrote; false when one
+// could not be sealed.
+bool seal_written_files(const FOLDER& league) {
+    bool sealed = true;
+    for (const std::string& name : saved_world_files()) {
+        if (!save_step_allowed(("seal/" + name).c_str()) || !seal_dat_file(league, name.c_str())) {
+            log_always(("Could not store the content check of file: " + name).c_str());
+            sealed = false;
+        }
+    }
+    return sealed;
 }
 
 // Deletes the league's .dat files once "auto-save" holds them, so that the
@@ -109,8 +121,6 @@ void report_start_failure() {
 bool write_critical_files(DATABASE& database);
 
 }  // namespace
-
-void set_save_step_check(SAVE_STEP_CHECK check) { save_step_check = check; }
 
 bool DATABASE::save_critical_database_files() {
     // Every retired player is read from the old retired.dat before any file
@@ -147,13 +157,41 @@ bool write_critical_files(DATABASE& database) {
 
     if (transaction) {
         trace("'auto backup' mode active. WEXO will save the .dat files in a transaction.");
-        if (save_marker_exists(settings)) {
+        if (save_marker_exists(settings) && holds_complete_world(auto_save)) {
             // An interrupted save left the marker: "auto-save" holds the last
             // good world, and the league folder may not. Keep both as they are.
             log_always("The marker of an interrupted save exists; the copies in folder 'auto-save' are kept");
+        } else if (save_marker_exists(settings) && !holds_complete_world(league)) {
+            // Neither folder holds a whole world: a failed write could not be
+            // rolled back to anything.
+            log_always("The marker of an interrupted save exists, and neither folder 'auto-save' nor the league "
+                       "folder holds a complete world; nothing is saved");
+            error_msgbox(
+                "The game cannot be saved safely!",
+                "A previous save did not finish, and neither the folder 'auto-save' nor the league folder holds "
+                "a complete saved game to fall back on. Nothing has been saved. Please copy a complete backup "
+                "of the league into the folder 'auto-save', or restore one in the Preferences dialog, then try "
+                "again.");
+            return false;
+        } else if (save_marker_exists(settings)) {
+            // The marker without a usable backup (the folder was deleted or
+            // not copied with the league): the league's files, which read
+            // whole, become the backup first.
+            log_always("The marker of an interrupted save exists without a complete copy in folder 'auto-save'; "
+                       "the league's files are copied there first");
+            if (!replace_auto_save_copy(league)) {
+                log_always(
+                    "Transaction start ERROR. The .dat files could not be copied to folder 'auto-save'");
+                error_msgbox(
+                    "Error moving league files to the 'auto-save' folder!",
+                    "The auto-save function could not copy the .dat files to the auto-save folder. "
+                    "Nothing has been saved; the league folder keeps its files. Please check the disk "
+                    "space and the league folder, then try again.");
+                return false;
+            }
         } else {
             trace("Transaction starts, moving .dat files to auto-save folder");
-            if (!replace_auto_save_copy(league, save_step_check)) {
+            if (!replace_auto_save_copy(league)) {
                 log_always(
                     "Transaction start ERROR. The .dat files could not be copied to folder 'auto-save'");
                 error_msgbox(
@@ -172,6 +210,11 @@ bool write_critical_files(DATABASE& database) {
         }
     } else {
         trace("The save mode is not the 'auto backup' mode; the .dat files are written directly.");
+        // A file restored from "auto-save" may be a second name of the
+        // backup's: it is replaced, never written through.
+        for (const std::string& name : list_dat_files(league)) {
+            if (has_second_name(league, name.c_str())) league.delete_file(name.c_str());
+        }
     }
 
     const char* error_text = nullptr;
@@ -182,11 +225,28 @@ bool write_critical_files(DATABASE& database) {
         }
         error_text = write_dat_files(database);
     }
+    if (error_text == nullptr && !seal_written_files(league)) error_text = SAVE_FAILED_TEXT;
     // The new files must be on the disk before the marker goes.
     if (error_text == nullptr && !sync_dat_files(league)) error_text = SAVE_FAILED_TEXT;
 
     if (error_text == nullptr) {
-        if (!delete_save_marker(settings)) log_always("Could not delete existing db_save_flag.txt");
+        if (!transaction || delete_save_marker(settings)) {
+            if (league.file_exists(SAVE_DONE_NAME)) league.delete_file(SAVE_DONE_NAME);
+            return true;
+        }
+        // The world is saved whole; the marker must not roll it back.
+        log_always("Could not delete existing db_save_flag.txt");
+        const bool recorded = write_save_done(settings, league);
+        log_always(recorded ? "The end of the save is recorded in db_save_done.txt"
+                            : "Could not record the end of the save in db_save_done.txt");
+        msgbox("Please read",
+               recorded ? "Your game has been saved, but WEXO could not remove the file "
+                          "settings/db_save_flag.txt in your league folder. Please check the folder's "
+                          "permissions; the next load keeps this save."
+                        : "Your game has been saved, but WEXO could not remove the file "
+                          "settings/db_save_flag.txt in your league folder. Please check the folder's "
+                          "permissions and delete that file; otherwise the next load will offer to go back "
+                          "to the previous save.");
         return true;
     }
 

@@ -13,9 +13,14 @@ constexpr int32_t STYLES_CSS_VERSION = 3;
 extern uint8_t gs_load_real_pictures;
 extern uint8_t gs_load_photofit_files;
 
-// Called with the file name before each of the sixteen writing steps of a
-// save, and with "auto-save/" and the name before each file is copied to
-// the auto-save folder; a false answer fails that step as a failed write
-// would. Tests install one; null (the default) lets every step run.
+// Called before each file operation of a save and a restore: with the file
+// name before each of the sixteen writing steps, with "auto-save/" and the
+// name before each file is copied to the auto-save folder, "auto-save swap"
+// before that folder is swapped in, "seal/" and the name before a written
+// file gets its content check, "settings/db_save_flag.txt" before the
+// marker is deleted and "restore/" and the name before a file is restored
+// from the backup. A false answer fails that operation as a failed write
+// would (a full disk, a read-only folder). Tests install one; null (the
+// default) lets every operation run.
 using SAVE_STEP_CHECK = bool (*)(const char* file_name);
 void set_save_step_check(SAVE_STEP_CHECK check);

@@ -3,19 +3,51 @@
 #include "database/save_transaction.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
+#include "database/data_file_header.h"
+#include "database/load_save_options.h"
+#include "model/world/stored_forms.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "zirk/calendar_date.h"
+#include "zirk/data_file.h"
 #include "zirk/folder.h"
 
 namespace {
 
 constexpr const char* MARKER_TEXT = "Start saving database files at ";
+
+SAVE_STEP_CHECK save_step_check = nullptr;
+
+// A whole small text file ("" when it cannot be read).
+std::string read_small_text(const FOLDER& folder, const char* name) {
+    FILE* file = folder.open_file(name, "rb");
+    if (file == nullptr) return "";
+    char buffer[256];
+    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    std::fclose(file);
+    return std::string(buffer, got);
+}
+
+// Writes a small text file and forces it and its folder entry to the disk.
+bool write_small_text(const FOLDER& folder, const char* name, const std::string& text) {
+    FILE* file = folder.open_file(name, "wb");
+    if (file == nullptr) return false;
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    written = std::fflush(file) == 0 && written;
+    written = fsync(fileno(file)) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    written = written && sync_folder(folder);
+    if (!written) folder.delete_file(name);
+    return written;
+}
 
 // fsync of a path opened read-only (a file or a folder).
 bool sync_os_path(const std::string& path, bool folder) {
@@ -44,26 +76,74 @@ std::string local_date_time_text() {
     return text;
 }
 
+void set_save_step_check(SAVE_STEP_CHECK check) { save_step_check = check; }
+
+bool save_step_allowed(const char* name) { return save_step_check == nullptr || save_step_check(name); }
+
+const std::vector<std::string>& saved_world_files() {
+    static const std::vector<std::string> names = {
+        "coaches.dat",  "ethnicities.dat", "faces.dat",  "human_managers.dat", "messages.dat", "names.dat",
+        "nations2.dat", "offers.dat",      "parks.dat",  "players.dat",        "retired.dat",  "scouting.dat",
+        "storylines.dat", "teams.dat",     "trades.dat", "weather.dat",        "world.dat"};
+    return names;
+}
+
+int32_t world_file_format_in(const FOLDER& folder) {
+    if (!folder.file_exists("world.dat")) return -1;
+    DATA_FILE* file = folder.open_data_file("world.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    if (file == nullptr) return -1;
+    int32_t version = -1;
+    int32_t count = 0;
+    int16_t byte_order = 0;
+    const bool sound = read_dat_file_header(file, "world.dat", version, count, byte_order, DAT_RECORDS_REQUIRED);
+    close_data_file(&file);
+    return sound && version >= 0 ? version : -1;
+}
+
+std::vector<std::string> missing_world_files(const FOLDER& folder, int32_t format_version) {
+    std::vector<std::string> missing;
+    for (const std::string& name : saved_world_files()) {
+        const bool demanded = name == "world.dat" || format_version >= WORLD_RECORD_VERSION;
+        if (demanded && !folder.file_exists(name.c_str())) missing.push_back(name);
+    }
+    return missing;
+}
+
+bool holds_complete_world(const FOLDER& folder) {
+    const int32_t version = world_file_format_in(folder);
+    return version >= 0 && missing_world_files(folder, version).empty();
+}
+
 bool save_marker_exists(const FOLDER& settings) { return settings.file_exists(SAVE_MARKER_NAME); }
 
 bool write_save_marker(const FOLDER& settings) {
-    FILE* file = settings.open_file(SAVE_MARKER_NAME, "wb");
-    if (file == nullptr) return false;
-    const std::string text = std::string(MARKER_TEXT) + local_date_time_text();
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    written = written && sync_folder(settings);
-    if (!written) settings.delete_file(SAVE_MARKER_NAME);
-    return written;
+    // The clock's ticks make the text the marker's own: a record of its save's
+    // end (write_save_done) never matches a later marker.
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::string text =
+        std::string(MARKER_TEXT) + local_date_time_text() + " #" + std::to_string(static_cast<long long>(ticks));
+    return write_small_text(settings, SAVE_MARKER_NAME, text);
+}
+
+std::string save_marker_text(const FOLDER& settings) {
+    return save_marker_exists(settings) ? read_small_text(settings, SAVE_MARKER_NAME) : "";
 }
 
 bool delete_save_marker(const FOLDER& settings) {
     if (!save_marker_exists(settings)) return true;
-    if (!settings.delete_file(SAVE_MARKER_NAME)) return false;
+    if (!save_step_allowed("settings/db_save_flag.txt") || !settings.delete_file(SAVE_MARKER_NAME)) return false;
     sync_folder(settings);
     return true;
+}
+
+bool save_marker_is_done(const FOLDER& settings, const FOLDER& league) {
+    const std::string marker = save_marker_text(settings);
+    return !marker.empty() && league.file_exists(SAVE_DONE_NAME) && read_small_text(league, SAVE_DONE_NAME) == marker;
+}
+
+bool write_save_done(const FOLDER& settings, const FOLDER& league) {
+    const std::string marker = save_marker_text(settings);
+    return !marker.empty() && write_small_text(league, SAVE_DONE_NAME, marker);
 }
 
 std::vector<std::string> list_dat_files(const FOLDER& folder) {
@@ -95,7 +175,12 @@ bool link_or_copy_file(const FOLDER& source, const char* name, const FOLDER& tar
     return source.copy_file_to(name, target, name) && sync_file(target, name);
 }
 
-bool replace_auto_save_copy(const FOLDER& league, bool (*check)(const char* name)) {
+bool has_second_name(const FOLDER& folder, const char* name) {
+    struct stat status {};
+    return stat(folder.get_os_path(name).c_str(), &status) == 0 && status.st_nlink > 1;
+}
+
+bool replace_auto_save_copy(const FOLDER& league) {
     // A fresh "auto-save.new" holding every .dat file of the league folder.
     if (!remove_tree(league, AUTO_SAVE_NEW_FOLDER_NAME) || !remove_tree(league, AUTO_SAVE_OLD_FOLDER_NAME)) {
         return false;
@@ -104,8 +189,7 @@ bool replace_auto_save_copy(const FOLDER& league, bool (*check)(const char* name
     if (!fresh.enter_folder(AUTO_SAVE_NEW_FOLDER_NAME, true)) return false;
     bool staged = true;
     for (const std::string& name : list_dat_files(league)) {
-        const bool allowed =
-            check == nullptr || check((std::string(AUTO_SAVE_FOLDER_NAME) + "/" + name).c_str());
+        const bool allowed = save_step_allowed((std::string(AUTO_SAVE_FOLDER_NAME) + "/" + name).c_str());
         if (!allowed || !link_or_copy_file(league, name.c_str(), fresh)) {
             add_to_log_file("save_critical_database_files",
                             ("Transaction start ERROR. Could not copy file: " + name).c_str(), true);
@@ -113,7 +197,7 @@ bool replace_auto_save_copy(const FOLDER& league, bool (*check)(const char* name
             break;
         }
     }
-    if (!staged || !sync_dat_files(fresh)) {
+    if (!staged || !sync_dat_files(fresh) || !save_step_allowed("auto-save swap")) {
         remove_tree(league, AUTO_SAVE_NEW_FOLDER_NAME);
         return false;
     }
@@ -136,7 +220,18 @@ bool replace_auto_save_copy(const FOLDER& league, bool (*check)(const char* name
 
 bool restore_dat_files(const FOLDER& auto_save, const FOLDER& league, const RESTORE_TEXTS& texts) {
     bool restored = true;
-    for (const std::string& name : list_dat_files(auto_save)) {
+    const std::vector<std::string> backup = list_dat_files(auto_save);
+    // A league file the backup does not hold belongs to another save.
+    for (const std::string& name : list_dat_files(league)) {
+        if (std::find(backup.begin(), backup.end(), name) != backup.end()) continue;
+        if (league.delete_file(name.c_str())) {
+            add_to_log_file(texts.log_name, (texts.deleted + name).c_str(), true);
+        } else {
+            add_to_log_file(texts.log_name, (texts.failed + name).c_str(), true);
+            restored = false;
+        }
+    }
+    for (const std::string& name : backup) {
         if (league.file_exists(name.c_str())) {
             if (!league.delete_file(name.c_str())) {
                 // Writing through the old name could change the backup too.
@@ -146,7 +241,7 @@ bool restore_dat_files(const FOLDER& auto_save, const FOLDER& league, const REST
             }
             add_to_log_file(texts.log_name, (texts.deleted + name).c_str(), true);
         }
-        if (auto_save.copy_file_to(name.c_str(), league, name.c_str()) && sync_file(league, name.c_str())) {
+        if (save_step_allowed(("restore/" + name).c_str()) && link_or_copy_file(auto_save, name.c_str(), league)) {
             add_to_log_file(texts.log_name, (texts.restored + name).c_str(), true);
         } else {
             add_to_log_file(texts.log_name, (texts.failed + name).c_str(), true);

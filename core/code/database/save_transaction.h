@@ -17,6 +17,10 @@ class FOLDER;
 
 // Names inside the league folder.
 constexpr const char* SAVE_MARKER_NAME = "db_save_flag.txt";
+// Written beside the league's files when a save completed but its marker
+// could not be removed: the marker's text, so that the next load knows that
+// marker's save finished and does not roll it back.
+constexpr const char* SAVE_DONE_NAME = "db_save_done.txt";
 constexpr const char* AUTO_SAVE_FOLDER_NAME = "auto-save";
 constexpr const char* AUTO_SAVE_NEW_FOLDER_NAME = "auto-save.new";
 constexpr const char* AUTO_SAVE_OLD_FOLDER_NAME = "auto-save.old";
@@ -24,17 +28,48 @@ constexpr const char* AUTO_SAVE_OLD_FOLDER_NAME = "auto-save.old";
 // The local date and time now as "yyyy/mm/dd hh:mm:ss".
 std::string local_date_time_text();
 
+// Asks the installed save step check (load_save_options.h) whether the file
+// operation on name may go on; true without a check.
+bool save_step_allowed(const char* name);
+
+// --- A complete saved world ---------------------------------------------------
+
+// The .dat files every save of this program writes into the league folder
+// (world.dat among them), in name order.
+const std::vector<std::string>& saved_world_files();
+// The database format version in the header of the folder's world.dat, or
+// -1 when it is missing or does not read (its content check included).
+int32_t world_file_format_in(const FOLDER& folder);
+// True when the folder holds a complete saved world: a world.dat that reads
+// and, for a world of this program's format version, every file its save
+// writes (an older format's save did not write them all; world.dat alone
+// is demanded of it).
+bool holds_complete_world(const FOLDER& folder);
+// The names of saved_world_files() the folder lacks although the world of
+// that format version was saved with them (see holds_complete_world).
+std::vector<std::string> missing_world_files(const FOLDER& folder, int32_t format_version);
+
 // --- The marker -----------------------------------------------------------------
 
 // True when the settings folder holds the marker.
 bool save_marker_exists(const FOLDER& settings);
-// Creates the marker with its text ("Start saving database files at " and
-// the local date and time, no line end) and forces it and the folder entry
-// to the disk; false when any step failed (a partial marker is removed).
+// Creates the marker with its text ("Start saving database files at ", the
+// local date and time and the save's own number, no line end) and forces it
+// and the folder entry to the disk; false when any step failed (a partial
+// marker is removed).
 bool write_save_marker(const FOLDER& settings);
+// The marker's text ("" when there is none).
+std::string save_marker_text(const FOLDER& settings);
 // Deletes the marker and forces the folder entry to the disk; true when no
-// marker is left.
+// marker is left. The save step check is asked with
+// "settings/db_save_flag.txt" first.
 bool delete_save_marker(const FOLDER& settings);
+// The marker's save completed although the marker could not be removed: the
+// league folder holds SAVE_DONE_NAME with the marker's text.
+bool save_marker_is_done(const FOLDER& settings, const FOLDER& league);
+// Records that the marker's save completed (SAVE_DONE_NAME, forced to the
+// disk); false when it cannot be written.
+bool write_save_done(const FOLDER& settings, const FOLDER& league);
 
 // --- Files and folders ------------------------------------------------------
 
@@ -56,6 +91,10 @@ bool sync_dat_files(const FOLDER& folder);
 // never see different contents.
 bool link_or_copy_file(const FOLDER& source, const char* name, const FOLDER& target);
 
+// True when the file has another name as well (a link made by
+// link_or_copy_file).
+bool has_second_name(const FOLDER& folder, const char* name);
+
 // --- The backup copy --------------------------------------------------------
 
 // Makes "auto-save" of the league folder a complete copy of the league's
@@ -63,10 +102,11 @@ bool link_or_copy_file(const FOLDER& source, const char* name, const FOLDER& tar
 // are removed first), forces it to the disk, then renames the old
 // "auto-save" to "auto-save.old", the new one to "auto-save", and removes
 // the old one. False, with "auto-save" as it was and the league folder
-// untouched, when any file cannot be copied or a rename fails. check (may
-// be null) is asked before each file with "auto-save/" and the file's name;
-// a false answer fails that copy.
-bool replace_auto_save_copy(const FOLDER& league, bool (*check)(const char* name));
+// untouched, when any file cannot be copied or a rename fails. The save
+// step check is asked before each file with "auto-save/" and the file's
+// name (a false answer fails that copy), and with "auto-save swap" before
+// the renames.
+bool replace_auto_save_copy(const FOLDER& league);
 
 // Log lines of one restore (each followed by the file name).
 struct RESTORE_TEXTS {
@@ -76,9 +116,11 @@ struct RESTORE_TEXTS {
     const char* failed;
 };
 
-// Copies every .dat file of the auto-save folder into the league folder,
-// each replacing the file of that name (the old name is deleted first, so a
-// second name of a backup file is never written through), then forces the
+// Gives the league folder every .dat file of the auto-save folder, each
+// replacing the file of that name (the old name is deleted first, so a
+// second name of a backup file is never written through; linked where the
+// file system allows, so that a full disk does not stop the roll-back),
+// deletes the league's .dat files the backup does not hold, then forces the
 // league folder to the disk. Every line is logged (forced). True when every
-// file was restored.
+// file was restored and no other .dat file is left.
 bool restore_dat_files(const FOLDER& auto_save, const FOLDER& league, const RESTORE_TEXTS& texts);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/collection_file.h"
 #include "database/database.h"
@@ -171,6 +172,41 @@ TEST_F(CollectionFile, FailingLoads) {
         row.result_when_missing = c.result_when_missing;
         EXPECT_EQ(load(row), c.expected);
         EXPECT_EQ(list.get_count(), c.records_kept);
+        free_collection(list);
+    }
+}
+
+// A record's id below 1, beyond the file's records or given twice fails the
+// load (a block of zeros reads as id 0; lookups by id would answer another
+// record); a record that carries no id is not counted.
+TEST_F(CollectionFile, RecordIdsMustNameTheirOwnSlots) {
+    struct CASE {
+        const char* what;
+        std::vector<int32_t> ids;
+        bool expected;
+    };
+    const CASE cases[] = {
+        {"sound", {1, 2, 3}, true},
+        {"sound in another order", {3, 1, 2}, true},
+        {"id 0", {1, 0, 3}, false},
+        {"negative id", {-4, 2, 3}, false},
+        {"beyond the records", {1, 2, 4}, false},
+        {"given twice", {1, 2, 2}, false},
+        {"no id carried", {1, 2, -1}, true},
+    };
+    COLLECTION_FILE row = records_row();
+    // -1 stands for a record that carries no id.
+    row.record_id = [](const DATA_DEVICE_CLIENT& record, int32_t& id) {
+        id = static_cast<const TEST_RECORD&>(record).id;
+        return id != -1;
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        PTRARRAY saved;
+        for (size_t i = 0; i < c.ids.size(); ++i) saved.add(new TEST_RECORD(c.ids[i], 0));
+        ASSERT_TRUE(save_collection_file(*database, saved, records_row()));
+        free_collection(saved);
+        EXPECT_EQ(load(row), c.expected);
         free_collection(list);
     }
 }

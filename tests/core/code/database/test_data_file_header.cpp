@@ -220,6 +220,65 @@ TEST_F(DataFileHeader, EmptyFileIsSoundOnlyWhenRecordsAreOptional) {
         << "a header that announces no records";
 }
 
+// A sealed file carries the CRC-32 of its records in the first reserved
+// bytes; a block of zeros or a flipped byte after the header fails the
+// header's read, and a file without a sum (0) is read as before.
+TEST_F(DataFileHeader, ContentCheckCoversEveryByteAfterTheHeader) {
+    const auto write_records = [this](const char* name) {
+        DATA_FILE* file = folder.open_data_file(name, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(write_dat_file_header(file, name, 3, 2, nullptr));
+        for (int32_t value = 1; value <= 300; ++value) file->write_int(value);
+        ASSERT_TRUE(close_data_file(&file));
+    };
+    write_records("teams.dat");
+    const std::string unsealed = read_file(temp.file("teams.dat"));
+    EXPECT_TRUE(read_header("teams.dat", "teams.dat").sound) << "no sum stored";
+
+    ASSERT_TRUE(seal_dat_file(folder, "teams.dat"));
+    const std::string sealed = read_file(temp.file("teams.dat"));
+    ASSERT_EQ(sealed.size(), unsealed.size());
+    EXPECT_EQ(sealed.substr(0, 1 + DAT_FILE_CHECK_OFFSET), unsealed.substr(0, 1 + DAT_FILE_CHECK_OFFSET));
+    EXPECT_NE(sealed.substr(1 + DAT_FILE_CHECK_OFFSET, 4), zeros(4));
+    EXPECT_EQ(sealed.substr(1 + DAT_FILE_CHECK_OFFSET + 4), unsealed.substr(1 + DAT_FILE_CHECK_OFFSET + 4));
+    const READ_RESULT sound = read_header("teams.dat", "teams.dat");
+    EXPECT_TRUE(sound.sound);
+    EXPECT_EQ(sound.count, 2);
+
+    // The reader is left just behind the header.
+    DATA_FILE* file = folder.open_data_file("teams.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    int32_t version = 0, count = 0;
+    int16_t order = 0;
+    ASSERT_TRUE(read_dat_file_header(file, "teams.dat", version, count, order));
+    int32_t first = 0;
+    EXPECT_TRUE(file->read_int(first));
+    EXPECT_EQ(first, 1);
+    close_data_file(&file);
+
+    struct CASE {
+        const char* what;
+        size_t at;
+        size_t length;
+    };
+    const CASE damages[] = {{"first record byte", 1 + DAT_FILE_HEADER_SIZE, 1},
+                            {"64 zeros", 1 + DAT_FILE_HEADER_SIZE + 400, 64},
+                            {"last byte", sealed.size() - 1, 1}};
+    for (const CASE& c : damages) {
+        std::string damaged = sealed;
+        for (size_t i = c.at; i < c.at + c.length; ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x41);
+        ASSERT_TRUE(write_file(temp.file("teams.dat"), damaged));
+        EXPECT_FALSE(read_header("teams.dat", "teams.dat").sound) << c.what;
+    }
+    ASSERT_TRUE(write_file(temp.file("teams.dat"), sealed.substr(0, sealed.size() - 4)));
+    EXPECT_FALSE(read_header("teams.dat", "teams.dat").sound) << "cut short";
+
+    // Only a file that begins with a header is sealed.
+    ASSERT_TRUE(write_file(temp.file("plain.dat"), std::string(300, 'x')));
+    EXPECT_FALSE(seal_dat_file(folder, "plain.dat"));
+    EXPECT_EQ(read_file(temp.file("plain.dat")), std::string(300, 'x'));
+    EXPECT_FALSE(seal_dat_file(folder, "missing.dat"));
+}
+
 TEST_F(DataFileHeader, PeekWorldFileVersion) {
     FOLDER saved;
     ASSERT_EQ(mkdir(temp.file("saved").c_str(), 0777), 0);

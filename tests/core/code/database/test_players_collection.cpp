@@ -126,6 +126,23 @@ TEST_F(PlayersCollection, IdGapsAreFilledWithPlaceholders) {
     }
 }
 
+// A player id of 0 (a block of zeros), one given twice (in either file), or
+// one far beyond what the files hold fails the load: get_player(id) would
+// answer another man.
+TEST_F(PlayersCollection, DamagedIdsFailTheLoad) {
+    save_players({{1, false}, {0, false}, {2, true}});
+    EXPECT_FALSE(database->load_players()) << "id 0";
+    database->free_players();
+    save_players({{1, false}, {2, false}, {2, true}});
+    EXPECT_FALSE(database->load_players()) << "the same id in both files";
+    database->free_players();
+    save_players({{1, false}, {7, false}, {2, true}});
+    EXPECT_FALSE(database->load_players()) << "an id beyond twice the players held";
+    database->free_players();
+    save_players({{1, false}, {6, false}, {2, true}});
+    EXPECT_TRUE(database->load_players()) << "a gap";
+}
+
 TEST_F(PlayersCollection, OldLayoutReadsACountWithoutHeader) {
     database->format_version = 4;
     DATA_FILE* file =

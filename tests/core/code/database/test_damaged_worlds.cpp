@@ -1,0 +1,394 @@
+// Tests of saved worlds damaged as a user's disk damages them: every file of a league deleted, emptied, cut or
+// overwritten; a stale save marker beside a missing or incomplete backup; saves interrupted after each file
+// operation and saves on a disk that fails from some operation on. A world either loads exactly as saved or
+// the load fails and the last good save comes back; no save is lost and no restore is reported that did not
+// happen.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "database/save_transaction.h"
+#include "small_world.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using small_world::fingerprint;
+using test_support::read_file;
+using test_support::write_file;
+using FINGERPRINT = std::map<std::string, std::vector<std::string>>;
+
+FOLDER folder_at(const std::string& path) {
+    FOLDER folder;
+    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
+    return folder;
+}
+
+// Bytes of a file's byte-order byte and common header.
+constexpr size_t HEADER_BYTES = 173;
+
+// One way a disk damages a file; false when the file is too small for it.
+struct DAMAGE {
+    const char* what;
+    bool (*apply)(std::string& bytes, bool& deleted);
+};
+
+bool cut_at(std::string& bytes, size_t at) {
+    if (at >= bytes.size()) return false;
+    bytes.resize(at);
+    return true;
+}
+// A block of zeros in the middle of the records.
+bool zero_block(std::string& bytes, size_t length) {
+    if (bytes.size() < HEADER_BYTES + length) return false;
+    const size_t at = HEADER_BYTES + (bytes.size() - HEADER_BYTES - length) / 2;
+    bool changed = false;
+    for (size_t i = at; i < at + length; ++i) {
+        changed = changed || bytes[i] != '\0';
+        bytes[i] = '\0';
+    }
+    return changed;
+}
+
+const DAMAGE damages[] = {
+    {"deleted",
+     [](std::string&, bool& deleted) {
+         deleted = true;
+         return true;
+     }},
+    {"emptied", [](std::string& bytes, bool&) { return cut_at(bytes, 0); }},
+    {"cut after one byte", [](std::string& bytes, bool&) { return cut_at(bytes, 1); }},
+    {"cut inside the header", [](std::string& bytes, bool&) { return cut_at(bytes, 100); }},
+    {"cut after the header", [](std::string& bytes, bool&) { return cut_at(bytes, HEADER_BYTES); }},
+    {"cut in the middle", [](std::string& bytes, bool&) { return cut_at(bytes, bytes.size() / 2 + 1); }},
+    {"last byte cut off", [](std::string& bytes, bool&) { return cut_at(bytes, bytes.size() - 1); }},
+    {"64 zero bytes", [](std::string& bytes, bool&) { return zero_block(bytes, 64); }},
+    {"512 zero bytes", [](std::string& bytes, bool&) { return zero_block(bytes, 512); }},
+    {"a byte flipped",
+     [](std::string& bytes, bool&) {
+         if (bytes.size() <= HEADER_BYTES) return false;
+         bytes[HEADER_BYTES + (bytes.size() - HEADER_BYTES) / 3] ^= 0x5A;
+         return true;
+     }},
+};
+
+// The league "Good.lg" holds world 1, its auto-save copy world 0.
+class DamagedWorlds : public small_world::WORLD_FOLDERS {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(WORLD_FOLDERS::SetUp());
+        for (int32_t variant = 0; variant < 2; ++variant) {
+            ASSERT_NO_FATAL_FAILURE(save_variant("Good.lg", variant));
+            DATABASE db("Good.lg");
+            ASSERT_TRUE(db.load_database(true));
+            expected[variant] = fingerprint(db);
+            db.free_database();
+        }
+        ASSERT_NE(small_world::difference(expected[0], expected[1]), "");
+        ui.boxes.clear();
+    }
+    void save_variant(const char* name, int32_t variant) {
+        DATABASE db(name);
+        small_world::build_world(db, variant);
+        ASSERT_TRUE(db.save_database(false));
+        db.free_database();
+    }
+    // A fresh copy of "Good.lg" under the name.
+    void copy_good(const std::string& name) {
+        fs::remove_all(league(name));
+        fs::copy(league("Good.lg"), league(name), fs::copy_options::recursive);
+    }
+    // Loads the league: 0 or 1 for the world it holds then, -1 when the load
+    // failed, -2 for a world that is neither.
+    int32_t load(const std::string& name, std::string* difference = nullptr) {
+        DATABASE db(name.c_str());
+        if (!db.load_database(true)) {
+            db.free_database();
+            return -1;
+        }
+        const FINGERPRINT loaded = fingerprint(db);
+        db.free_database();
+        for (int32_t variant = 0; variant < 2; ++variant)
+            if (loaded == expected[variant]) return variant;
+        if (difference != nullptr) *difference = small_world::difference(loaded, expected[1]);
+        return -2;
+    }
+    bool marker_in(const std::string& name) { return fs::exists(league(name, "settings/db_save_flag.txt")); }
+    // The damaged league files kept in the league's incident folder.
+    std::vector<fs::path> incident_folders(const std::string& name) {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(league(name)))
+            if (entry.path().filename().string().rfind("incident_", 0) == 0) found.push_back(entry.path());
+        return found;
+    }
+
+    FINGERPRINT expected[2];
+};
+
+// One file of a saved world, each damage: the world loads exactly as saved,
+// or the load fails, the damaged file goes to the incident folder and the
+// auto-save copy (the last good save) is loaded. One test per file, so that
+// they run side by side.
+class DamagedFile : public DamagedWorlds, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedFile, LoadsAsSavedOrRestoresTheLastGoodSave) {
+    const std::string& file = GetParam();
+    int32_t restored = 0;
+    int32_t tried = 0;
+    for (const DAMAGE& damage : damages) {
+        const std::string where = file + " " + damage.what;
+        copy_good("Case.lg");
+        std::string bytes = read_file(league("Case.lg", file));
+        ASSERT_FALSE(bytes.empty()) << where;
+        bool deleted = false;
+        if (!damage.apply(bytes, deleted)) continue;
+        ++tried;
+        if (deleted) {
+            fs::remove(league("Case.lg", file));
+        } else {
+            ASSERT_TRUE(write_file(league("Case.lg", file), bytes)) << where;
+        }
+
+        ui.boxes.clear();
+        std::string difference;
+        const int32_t loaded = load("Case.lg", &difference);
+        ASSERT_GE(loaded, 0) << where << ": " << (loaded == -1 ? "the load failed" : difference);
+        if (loaded == 1) {
+            EXPECT_FALSE(ui.saw("Database Restored", "")) << where;
+            continue;
+        }
+        ++restored;
+        EXPECT_TRUE(ui.saw("Database Restored", "WEXO restored the league files")) << where;
+        const auto incidents = incident_folders("Case.lg");
+        ASSERT_EQ(incidents.size(), 1u) << where;
+        const fs::path kept = incidents[0] / "dat" / file;
+        EXPECT_EQ(fs::exists(kept), !deleted) << where;
+        if (!deleted && fs::exists(kept)) {
+            EXPECT_TRUE(read_file(kept.string()) == bytes) << where;
+        }
+    }
+    // Deleted, emptied and cut inside the header never load; whatever
+    // changed a sealed file's records is found.
+    EXPECT_GE(restored, 4) << file;
+    EXPECT_GE(tried, 6) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFile, ::testing::ValuesIn(saved_world_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.find('.'));
+                             for (char& c : name)
+                                 if (c == '_') c = 'X';
+                             return name;
+                         });
+
+// A stale marker beside a backup that cannot be restored: the load keeps the
+// league's world (no false "restored"), and neither a failing nor a
+// successful save after it loses that world.
+TEST_F(DamagedWorlds, StaleMarkerWithoutACompleteBackupLosesNoWorld) {
+    struct CASE {
+        const char* what;
+        void (*spoil)(const fs::path& auto_save);
+    };
+    const CASE cases[] = {
+        {"missing auto-save", [](const fs::path& auto_save) { fs::remove_all(auto_save); }},
+        {"empty auto-save",
+         [](const fs::path& auto_save) {
+             fs::remove_all(auto_save);
+             fs::create_directories(auto_save);
+         }},
+        {"auto-save without teams.dat", [](const fs::path& auto_save) { fs::remove(auto_save / "teams.dat"); }},
+        {"auto-save with a damaged world.dat",
+         [](const fs::path& auto_save) {
+             fs::remove(auto_save / "world.dat");
+             test_support::write_file((auto_save / "world.dat").string(), "W");
+         }},
+    };
+    for (const CASE& c : cases) {
+        copy_good("Case.lg");
+        c.spoil(league("Case.lg", "auto-save"));
+        ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
+
+        // The restore is refused; the user loads the league's files anyway.
+        ui.boxes.clear();
+        DATABASE db("Case.lg");
+        ASSERT_TRUE(db.load_database(true)) << c.what;
+        EXPECT_FALSE(ui.saw("Success", "")) << c.what;
+        EXPECT_TRUE(ui.saw("Error", "One or more of the saved game files could not be restored")) << c.what;
+        EXPECT_EQ(small_world::difference(fingerprint(db), expected[1]), "") << c.what;
+
+        // A failing save rolls back to the league's world, which became the
+        // backup first.
+        set_save_step_check([](const char* name) { return std::string(name) != "teams.dat"; });
+        ui.boxes.clear();
+        EXPECT_FALSE(db.save_database(false)) << c.what;
+        set_save_step_check(nullptr);
+        EXPECT_TRUE(ui.saw("Please read", "WEXO successfully restored the database files.")) << c.what;
+        EXPECT_TRUE(holds_complete_world(folder_at(league("Case.lg", "auto-save")))) << c.what;
+        EXPECT_FALSE(marker_in("Case.lg")) << c.what;
+        db.free_database();
+        EXPECT_EQ(load("Case.lg"), 1) << c.what;
+
+        // The marker again, and a successful save. (The backup's files may be
+        // second names of the league's: replaced, not written through.)
+        fs::remove(league("Case.lg", "auto-save/world.dat"));
+        ASSERT_TRUE(write_file(league("Case.lg", "auto-save/world.dat"), ""));
+        ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
+        DATABASE again("Case.lg");
+        ASSERT_TRUE(again.load_database(true)) << c.what;
+        EXPECT_TRUE(again.save_database(false)) << c.what;
+        again.free_database();
+        EXPECT_FALSE(marker_in("Case.lg")) << c.what;
+        EXPECT_EQ(load("Case.lg"), 1) << c.what;
+    }
+}
+
+// With a stale marker and neither a complete backup nor complete league
+// files, the save refuses and writes nothing.
+TEST_F(DamagedWorlds, SaveRefusesWithoutAnyCompleteWorldToFallBackOn) {
+    copy_good("Case.lg");
+    DATABASE db("Case.lg");
+    ASSERT_TRUE(db.load_database(true));
+    fs::remove_all(league("Case.lg", "auto-save"));
+    fs::remove(league("Case.lg", "coaches.dat"));
+    ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
+    const std::string teams = read_file(league("Case.lg", "teams.dat"));
+    EXPECT_FALSE(db.save_database(false));
+    EXPECT_TRUE(ui.saw("Error", "The game cannot be saved safely!"));
+    EXPECT_EQ(read_file(league("Case.lg", "teams.dat")), teams);
+    EXPECT_TRUE(marker_in("Case.lg"));
+    db.free_database();
+}
+
+// The restore takes the backup whole: league files the backup does not hold
+// go, and the restored world is the backup's.
+TEST_F(DamagedWorlds, RestoreRemovesLeagueFilesTheBackupDoesNotHold) {
+    copy_good("Case.lg");
+    ASSERT_TRUE(write_file(league("Case.lg", "old_kind.dat"), "another save's file"));
+    ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
+    EXPECT_EQ(load("Case.lg"), 0);
+    EXPECT_TRUE(ui.saw("Success", "Your saved game has been restored"));
+    EXPECT_FALSE(fs::exists(league("Case.lg", "old_kind.dat")));
+    EXPECT_FALSE(marker_in("Case.lg"));
+}
+
+// The operations of a save in turn: the save stops before the n-th, as a
+// killed process would (the child ends there) or as a disk that fails from
+// there on would. Each is followed by a load, which gives the last good world
+// or, when the save completed, the new one. The first run counts the
+// operations of a whole save.
+int32_t operation_limit = 0;
+int32_t operations_seen = 0;
+bool kill_at_limit(const char*) {
+    if (++operations_seen == operation_limit) _exit(3);
+    return true;
+}
+bool fail_from_limit(const char*) { return ++operations_seen < operation_limit; }
+
+// Parameters: true for the killed process (else the failing disk), and the
+// operations tried: those whose number leaves this remainder by 3.
+class StoppedSave : public DamagedWorlds, public ::testing::WithParamInterface<std::tuple<bool, int32_t>> {};
+
+bool count_operation(const char*) {
+    ++operations_seen;
+    return true;
+}
+
+TEST_P(StoppedSave, NeverGivesAMix) {
+    const bool killed = std::get<0>(GetParam());
+    const int32_t remainder = std::get<1>(GetParam());
+    // The operations of a whole save.
+    copy_good("Case.lg");
+    operations_seen = 0;
+    set_save_step_check(count_operation);
+    {
+        DATABASE db("Case.lg");
+        small_world::build_world(db, 0);
+        ASSERT_TRUE(db.save_database(false));
+        db.free_database();
+    }
+    set_save_step_check(nullptr);
+    const int32_t operations = operations_seen;
+    // The backup copies, the swap, the writes, the content checks and the marker.
+    EXPECT_GE(operations, 17 + 1 + 16 + 17 + 1);
+
+    for (int32_t limit = 1; limit <= operations; ++limit) {
+        if (limit % 3 != remainder) continue;
+        const std::string where = "operation " + std::to_string(limit);
+        copy_good("Case.lg");
+        ui.boxes.clear();
+        if (killed) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                operation_limit = limit;
+                operations_seen = 0;
+                set_save_step_check(kill_at_limit);
+                DATABASE db("Case.lg");
+                small_world::build_world(db, 0);
+                _exit(db.save_database(false) ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << where << ": not stopped there";
+            const int32_t loaded = load("Case.lg");
+            EXPECT_TRUE(loaded == 0 || loaded == 1) << where << " killed: " << loaded;
+        } else {
+            // The disk fails from that operation on; the marker stays until a
+            // restore succeeded.
+            operation_limit = limit;
+            operations_seen = 0;
+            set_save_step_check(fail_from_limit);
+            DATABASE db("Case.lg");
+            small_world::build_world(db, 0);
+            const bool saved = db.save_database(false);
+            db.free_database();
+            set_save_step_check(nullptr);
+            if (!saved) {
+                EXPECT_EQ(marker_in("Case.lg"), ui.saw("Please read", "WEXO could not restore")) << where;
+            }
+            ui.boxes.clear();
+            EXPECT_EQ(load("Case.lg"), saved ? 0 : 1) << where << " failing disk";
+        }
+        EXPECT_FALSE(marker_in("Case.lg")) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, StoppedSave,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0, 1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int32_t>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Killed" : "FailingDisk") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// A save whose marker cannot be removed is complete: it says so, and the next
+// load keeps it instead of going back one save.
+TEST_F(DamagedWorlds, SaveWhoseMarkerCannotBeRemovedIsKept) {
+    copy_good("Case.lg");
+    set_save_step_check([](const char* name) { return std::string(name) != "settings/db_save_flag.txt"; });
+    DATABASE db("Case.lg");
+    small_world::build_world(db, 0);
+    EXPECT_TRUE(db.save_database(false));
+    db.free_database();
+    set_save_step_check(nullptr);
+    EXPECT_TRUE(ui.saw("Please read", "Your game has been saved, but WEXO could not remove"));
+    EXPECT_TRUE(marker_in("Case.lg"));
+
+    ui.boxes.clear();
+    EXPECT_EQ(load("Case.lg"), 0);
+    EXPECT_FALSE(ui.saw("Database Problem", ""));
+    EXPECT_FALSE(marker_in("Case.lg"));
+    EXPECT_FALSE(fs::exists(league("Case.lg", SAVE_DONE_NAME)));
+
+    // A later marker (a save that really was cut off) is not taken for done.
+    ASSERT_TRUE(write_file(league("Case.lg", SAVE_DONE_NAME), "Start saving database files at x"));
+    ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at y"));
+    ui.boxes.clear();
+    EXPECT_EQ(load("Case.lg"), 1);
+    EXPECT_TRUE(ui.saw("Success", "Your saved game has been restored"));
+}
+
+}  // namespace
