@@ -221,32 +221,32 @@ int main(int argc, char** argv) {
     ok = write_record_seed(root + "/world", "world", 0, world) && ok;
 
     // Whole collection files, each behind the byte that picks it.
-    std::unique_ptr<DATABASE> league = fuzz_support::make_scratch_league();
-    if (league == nullptr) {
+    std::unique_ptr<DATABASE> scratch = fuzz_support::make_scratch_league();
+    if (scratch == nullptr) {
         std::fprintf(stderr, "fuzz_seed_writer: the scratch league folder cannot be made\n");
         ok = false;
     } else {
-        filled_collections::fill_teams(*league);
-        filled_collections::fill_coaches(*league);
-        filled_collections::fill_managers(*league);
-        filled_collections::fill_offers(*league);
-        filled_collections::fill_trades(*league);
+        filled_collections::fill_teams(*scratch);
+        filled_collections::fill_coaches(*scratch);
+        filled_collections::fill_managers(*scratch);
+        filled_collections::fill_offers(*scratch);
+        filled_collections::fill_trades(*scratch);
         auto* seed_park = new PARK;
         seed_park->name = "Fenwold Field";
-        league->add_park(seed_park);
+        scratch->add_park(seed_park);
         auto* weather = new WEATHER;
         weather->city = "Fenwold";
-        league->add_weather(weather);
+        scratch->add_weather(weather);
         for (int32_t i = 0; i < fuzz_support::COLLECTION_KIND_COUNT; ++i) {
             const auto& kind = fuzz_support::collection_kinds[i];
-            const std::string path = league->get_league_folder()->get_os_path(kind.file_name);
-            const std::string bytes = ((*league).*kind.save)() ? whole_file(path) : "";
+            const std::string path = scratch->get_league_folder()->get_os_path(kind.file_name);
+            const std::string bytes = ((*scratch).*kind.save)() ? whole_file(path) : "";
             if (bytes.empty() || !write_seed(root + "/collections", kind.file_name, static_cast<uint8_t>(i), bytes)) {
                 std::fprintf(stderr, "fuzz_seed_writer: the seed collections/%s cannot be written\n", kind.file_name);
                 ok = false;
             }
         }
-        league->free_database();
+        scratch->free_database();
     }
 
     // The skin cache: the version byte picks version 26 (and with 0x80 a stored image cache first).

@@ -154,6 +154,11 @@ TEST_F(DatabaseSave, NothingIsWrittenWithoutALoadedWorld) {
 
 using FINGERPRINT = std::map<std::string, std::vector<std::string>>;
 
+// What each lane of the kill test must see: children killed inside a save,
+// and loads that found the marker and took the restore path.
+constexpr int32_t KILLS_WANTED = 5;
+constexpr int32_t RESTORES_WANTED = 2;
+
 // Saves the world in a child process; the child's id.
 pid_t save_in_child(DATABASE& world) {
     const pid_t child = fork();
@@ -164,8 +169,10 @@ pid_t save_in_child(DATABASE& world) {
 // One lane of the kill test, in its own league folder: a good save of
 // world 0, then rounds of saving the other world in a child killed at a
 // random moment, each followed by a load that must give the last good world
-// or, when the save had finished, the new one. The first failure, or "".
-std::string run_kill_lane(int32_t lane, int32_t rounds, const FINGERPRINT expected[2]) {
+// or, when the save had finished, the new one. Rounds go on until enough
+// children were killed inside a save and enough loads took the restore path
+// (at most max_rounds). The first failure, or "".
+std::string run_kill_lane(int32_t lane, int32_t min_rounds, int32_t max_rounds, const FINGERPRINT expected[2]) {
     const std::string name = "Lane" + std::to_string(lane) + ".lg";
     DATABASE worlds[2] = {DATABASE(name.c_str()), DATABASE(name.c_str())};
     // One league: the league records make most of a save's time.
@@ -186,15 +193,24 @@ std::string run_kill_lane(int32_t lane, int32_t rounds, const FINGERPRINT expect
     std::mt19937 random(static_cast<uint32_t>(20101 + lane));
     std::uniform_int_distribution<int64_t> moment(0, save_time);
     int32_t last_good = 0;
-    for (int32_t round = 0; round < rounds; ++round) {
+    int32_t killed = 0;
+    int32_t restored = 0;
+    int32_t round = 0;
+    for (; round < max_rounds && (round < min_rounds || killed < KILLS_WANTED || restored < RESTORES_WANTED);
+         ++round) {
         const int32_t next = 1 - last_good;
         const pid_t child = save_in_child(worlds[next]);
         if (child <= 0) return "fork failed";
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) ++killed;
 
         const std::string where = name + " round " + std::to_string(round) + ": ";
+        FOLDER settings;
+        const bool marker = DATABASE(name.c_str()).find_league_folder(settings) &&
+                            settings.enter_folder("settings") && settings.file_exists("db_save_flag.txt");
+        if (marker) ++restored;
         DATABASE db(name.c_str());
         if (!db.load_database(true)) return where + "the load failed";
         const FINGERPRINT loaded = fingerprint(db);
@@ -205,18 +221,19 @@ std::string run_kill_lane(int32_t lane, int32_t rounds, const FINGERPRINT expect
             const std::string difference = small_world::difference(loaded, expected[last_good]);
             if (!difference.empty()) return where + difference;
         }
-        FOLDER settings;
-        if (db.find_league_folder(settings) && settings.enter_folder("settings") &&
-            settings.file_exists("db_save_flag.txt")) {
-            return where + "the marker is left";
-        }
+        if (settings.file_exists("db_save_flag.txt")) return where + "the marker is left";
     }
     for (DATABASE& world : worlds) world.free_database();
+    if (killed < KILLS_WANTED || restored < RESTORES_WANTED) {
+        return name + ": after " + std::to_string(round) + " rounds only " + std::to_string(killed) +
+               " saves were killed and " + std::to_string(restored) + " loads restored";
+    }
     return "";
 }
 
-// A save killed at any moment loses nothing: 50 saves killed at random
-// moments, in five lanes side by side.
+// A save killed at any moment loses nothing: at least 50 saves killed at
+// random moments, in five lanes side by side, each lane going on until it saw
+// enough kills inside a save and enough restores.
 TEST_F(DatabaseSave, SaveKilledAtRandomMomentsLosesNothing) {
     FINGERPRINT expected[2];
     for (int32_t variant = 0; variant < 2; ++variant) {
@@ -233,12 +250,13 @@ TEST_F(DatabaseSave, SaveKilledAtRandomMomentsLosesNothing) {
 
     constexpr int32_t LANES = 5;
     constexpr int32_t ROUNDS = 10;
+    constexpr int32_t MAX_ROUNDS = 40;
     pid_t lanes[LANES];
     for (int32_t lane = 0; lane < LANES; ++lane) {
         lanes[lane] = fork();
         ASSERT_GE(lanes[lane], 0);
         if (lanes[lane] == 0) {
-            const std::string failure = run_kill_lane(lane, ROUNDS, expected);
+            const std::string failure = run_kill_lane(lane, ROUNDS, MAX_ROUNDS, expected);
             if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
             _exit(failure.empty() ? 0 : 1);
         }

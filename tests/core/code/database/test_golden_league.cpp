@@ -24,7 +24,8 @@ TEST_F(GoldenLeague, LoadsAndSavesTheSameBytes) {
     if (const char* write = std::getenv("FENWOLD_WRITE_GOLDEN"); write != nullptr && std::string(write) == "1") {
         {
             DATABASE db("Made.lg");
-            small_world::build_world(db, 0);
+            // One league keeps world.dat small.
+            small_world::build_world(db, 0, 1);
             ASSERT_TRUE(db.save_database(false));
             db.free_database();
         }
@@ -48,7 +49,7 @@ TEST_F(GoldenLeague, LoadsAndSavesTheSameBytes) {
         ASSERT_TRUE(db.load_database(true));
         EXPECT_EQ(db.players.get_count(), 60);
         EXPECT_EQ(db.teams.get_count(), 4);
-        EXPECT_EQ(db.world->leagues.get_count(), 2);
+        EXPECT_EQ(db.world->leagues.get_count(), 1);
         ASSERT_TRUE(db.save_database(false));
         db.free_database();
     }
