@@ -11,6 +11,7 @@
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/text_log_services.h"
@@ -46,6 +47,7 @@ public:
         for (int32_t i = 0; i < players_.get_count(); ++i) delete players_.get_as<PLAYER>(i);
         for (int32_t i = 0; i < teams_.get_count(); ++i) delete teams_.get_as<TEAM>(i);
         for (int32_t i = 0; i < coaches_.get_count(); ++i) delete coaches_.get_as<COACH>(i);
+        for (int32_t i = 0; i < managers_.get_count(); ++i) delete managers_.get_as<HUMAN_MANAGER>(i);
         // The world deletes its leagues.
     }
     RECORD_WORLD(const RECORD_WORLD&) = delete;
@@ -95,6 +97,12 @@ public:
         league.league_state = 2;
         return league;
     }
+    HUMAN_MANAGER& add_human_manager() {
+        auto* manager = new HUMAN_MANAGER;
+        manager->id = managers_.get_count() + 1;
+        managers_.add(manager);
+        return *manager;
+    }
     COACH& add_coach() {
         auto* coach = new COACH;
         coach->id = coaches_.get_count() + 1;
@@ -110,7 +118,7 @@ public:
     LEAGUE* league(int32_t id) const override { return calendar.leagues.get_as<LEAGUE>(id - 1); }
     COACH* coach(int32_t id) const override { return coaches_.get_as<COACH>(id - 1); }
     PARK* park(int32_t) const override { return nullptr; }
-    HUMAN_MANAGER* human_manager(int32_t) const override { return nullptr; }
+    HUMAN_MANAGER* human_manager(int32_t id) const override { return managers_.get_as<HUMAN_MANAGER>(id - 1); }
     const PTRARRAY* players() const override { return &players_; }
     const PTRARRAY* teams() const override { return &teams_; }
     const PTRARRAY* coaches() const override { return &coaches_; }
@@ -138,6 +146,7 @@ private:
     PTRARRAY players_{0, 0};
     PTRARRAY teams_{0, 0};
     PTRARRAY coaches_{0, 0};
+    PTRARRAY managers_{0, 0};
 };
 
 // Player services that install themselves while they live; a test derives

@@ -561,6 +561,19 @@ public:
     int32_t roster_score = 0;
     double award_vote_score = 0.0;
 
+    // --- The computer general manager's scratch (not stored) -------------------------------
+    // Refilled at the start of every team routine that reads them: the
+    // evaluation values its sorts use, the value and position it judges the
+    // player by, his ratings at positions 1..10 (index 0 position 1), two
+    // sort keys and his rank in a sorted list.
+    PLAYER_VALUES working_values;
+    int32_t ai_value = 0;
+    int32_t ai_position = 0;
+    int16_t position_rating_scratch[10] = {};
+    int32_t sort_key_a = 0;
+    int32_t sort_key_b = 0;
+    int32_t fixed_rank = 0;
+
     // --- Attitudes toward a team (player_attitudes.cpp) --------------------------------------
     // round(loyalty x (seasons with the team + 1) / 20), 0..100; loyalty / 2
     // for an unknown team.

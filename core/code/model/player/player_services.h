@@ -142,6 +142,10 @@ public:
     // --- The computer general manager ------------------------------------------
     // The team's roster routine after a free agent joined it.
     virtual void manage_roster_after_signing(TEAM& team);
+    // The letter to the human manager of an affiliate on the day's players
+    // received and lost (the affiliate's two day texts), from the parent's
+    // general manager.
+    virtual void send_roster_moves_message(TEAM& affiliate, TEAM& parent);
 
     // --- The stand-ins' record -------------------------------------------------
     // How often each stand-in above was called, by its name; empty once the

@@ -110,6 +110,48 @@ struct WON_LOST_RECORD {
     double pct = 0.0;
 };
 
+// --- Pitching staff roles --------------------------------------------------
+
+enum TEAM_STAFF_ROLE : int32_t {
+    STAFF_ROLE_NONE = 0,
+    STAFF_ROLE_ROTATION = 1,
+    STAFF_ROLE_SPOT_STARTER = 2,
+    STAFF_ROLE_MOP_UP = 3,
+    STAFF_ROLE_MIDDLE = 4,
+    STAFF_ROLE_SETUP = 5,
+    STAFF_ROLE_CLOSER = 6,
+};
+
+// The roster tasks a human manager may leave to the computer (the index into
+// his control settings).
+enum ROSTER_TASK : int32_t {
+    ROSTER_TASK_MOVES = 0,
+    ROSTER_TASK_LINEUPS = 1,
+    ROSTER_TASK_MINOR_SIGNINGS = 2,
+    ROSTER_TASK_TRANSACTIONS = 3,
+    ROSTER_TASK_TRADES = 4,
+    ROSTER_TASK_MINOR_LINEUPS = 5,
+    ROSTER_TASK_MINOR_PROMOTIONS = 6,
+};
+
+// Days a chosen spot starter's counter starts at.
+constexpr uint8_t SPOT_STARTER_DAYS = 20;
+
+// While set, the computer's routines ignore "Prevent any AI roster changes";
+// only the user's request to set a team up sets it, through AI_OVERRIDE_SCOPE.
+extern uint8_t gs_ai_override;
+
+class AI_OVERRIDE_SCOPE {
+public:
+    AI_OVERRIDE_SCOPE() : previous_(gs_ai_override) { gs_ai_override = 1; }
+    ~AI_OVERRIDE_SCOPE() { gs_ai_override = previous_; }
+    AI_OVERRIDE_SCOPE(const AI_OVERRIDE_SCOPE&) = delete;
+    AI_OVERRIDE_SCOPE& operator=(const AI_OVERRIDE_SCOPE&) = delete;
+
+private:
+    uint8_t previous_;
+};
+
 // --- Chart entries ---------------------------------------------------------
 
 // One backup of a depth chart position. Backups 0 and 1 are "Utility 1" and
@@ -214,6 +256,9 @@ struct POSITION_NEEDS {
 // bands (shares of the base): below the first three -3, -2, -1, above the
 // last three 3, 2, 1, else 0.
 int32_t grade_against_base(int32_t average, int32_t base, const double (&bands)[6]);
+// The share of a salary for the games still to play, round(S x (G - g) / G);
+// 0 without a schedule length or once every game is played.
+int32_t rest_of_season_share(int32_t salary, int32_t games_per_team, int32_t games_played);
 
 // --- The team ---------------------------------------------------------------
 
@@ -349,20 +394,143 @@ public:
     bool demote_player(PLAYER& player, int32_t to_team_id);
     // The transaction and day texts of a move between two teams of the organisation.
     void log_organization_move(PLAYER& player, int32_t from_team_id, int32_t to_team_id);
-    // The organisation's roster-status update after a move; the computer's
-    // roster routine fills it (nothing happens until then).
+    // The organisation's roster flags after a move (parent teams only): a
+    // player flagged free agent leaves the lists of the team that holds him;
+    // the active, 40-man and disabled-list flags follow the lists; active
+    // players keep at least the league minimum (in season a minimum contract
+    // for one without); a designation ends once he is active, disabled or gone.
+    // The caller's player_list is left as it was.
     void update_roster_status();
 
     // --- Pitching staff (team_pitching_staff.cpp) ----------------------------------------
-    // The staff role of the id (1 rotation, 2 spot starter, 3 mop-up, 4 middle
-    // relief, 5 setup, 6 closer): rotation, mop-up, middle, setup, closer,
-    // then spot starter; the first hit wins; 0 none.
+    // Staff roles (TEAM_STAFF_ROLE) take 0-based slot indexes. An index or
+    // role outside the chart changes nothing (false where there is a result).
+    // The role of the id: rotation, mop-up, middle, setup, closer, then spot
+    // starter; the first hit wins; 0 none.
     int32_t get_pitcher_staff_role(int32_t player_id) const;
+    // Every role cleared; rotation_size, next_starter and rotation_mode stay.
+    void clear_pitching_staff();
+    void remove_from_pitching_staff(int32_t player_id);
+    void remove_from_staff_role(int32_t role, int32_t player_id);
+    // The id into the slot of the role: a rotation pitcher first leaves every
+    // role, any other pitcher the slots of that role; everybody leaves the
+    // rotation. A spot starter's day counter becomes 20.
+    bool set_staff_slot(int32_t player_id, int32_t slot_index, int32_t role);
+    // Drag and drop: the id into (role, slot index), the slot's former holder
+    // into (other role, other index).
+    bool swap_staff_slots(int32_t slot_index, int32_t role, int32_t other_role, int32_t other_index,
+                          int32_t player_id);
+    // 0, 1 or 2: how much the race presses the team.
+    int32_t get_pennant_pressure() const;
+    // Sets next_starter by the rotation mode, the rest and the race.
+    void choose_next_starter();
+    // The starter expected days_ahead days from today (0: today's); 0 none.
+    int32_t get_probable_starter(int32_t days_ahead);
+    // The computer's staff from player_list (the caller fills it).
+    void auto_set_pitching_staff();
+    // The rotation size in force (a stored size outside 1..6 counts as 5)
+    // and the rotation spot of the next starter (outside 1..size counts as 1).
+    int32_t get_rotation_size_in_force() const;
+    int32_t get_next_starter_spot() const;
 
-    // --- Lineups (team_lineups.cpp) ------------------------------------------------------
-    // The batting-order spot 1..9 of the id in lineup 0..3 (versus RHP, versus
-    // LHP, versus RHP with DH, versus LHP with DH); 0 when he is not in it.
-    int32_t get_batting_order_spot(int32_t lineup, int32_t player_id) const;
+    // --- Lineups and depth charts (team_lineups.cpp) ---------------------------------------
+    // Contexts c: 0 versus right-handed starters, 1 versus left-handed, 2 and
+    // 3 the same with the designated hitter. A context, position, spot or
+    // entry outside the charts changes nothing (false where there is a result).
+    void clear_depth_chart(int32_t c);
+    void remove_from_depth_starters(int32_t player_id, int32_t c);
+    // Off the position's depth-starter slot and utility entries (and, with
+    // all_subs, the defensive substitute).
+    void remove_from_depth_chart_position(int32_t position, int32_t player_id, int32_t c, bool all_subs);
+    // Entry 0 depth starter, 1 and 2 the utility players, 3 the defensive substitute.
+    bool set_depth_chart_entry(int32_t c, int32_t position, int32_t player_id, int32_t entry);
+    void remove_from_lineup(int32_t c, int32_t player_id);
+    // 1..9; 0 when not in lineup c.
+    int32_t get_batting_order_spot(int32_t c, int32_t player_id) const;
+    // Into the batting spot with his lineup, depth-chart or own position when
+    // free; without the DH the last empty spot stays the pitcher's.
+    bool set_lineup_spot(int32_t c, int32_t player_id, int32_t spot);
+    bool swap_lineup_spots(int32_t c, int32_t player_id, int32_t spot);
+    bool set_lineup_position(int32_t c, int32_t position, int32_t player_id);
+    // The computer's depth chart of context c from the non-pitchers of
+    // player_list (the caller fills it); with keep_lineup_positions the
+    // lineup's players keep their positions. An incomplete chart stays so.
+    void auto_set_depth_chart(int32_t c, bool keep_lineup_positions);
+    // The batting order of lineup c from its depth chart; false when the
+    // chart lacks a starter.
+    bool fill_lineup_from_depth_chart(bool blend, int32_t c);
+    // All four, blended unless the world uses sabermetric lineups; false
+    // when any depth chart is incomplete.
+    bool fill_all_lineups_from_depth_charts();
+
+    // --- The computer general manager (team_roster_ai.cpp) ------------------------------
+    // May the computer do the task (ROSTER_TASK) for this team, by the
+    // "Prevent any AI roster changes" flag and the manager's delegation.
+    bool computer_handles(int32_t task) const;
+    // The computer general manager's routine for the team and, from a parent
+    // team, its affiliates: the disabled list and the active roster, the
+    // roster flags and contracts, lineups, depth charts and pitching staff
+    // when they may be stale, running strategies and the day's starter.
+    // daily: the computer's own management (the delegation applies);
+    // only_when_needed: the active roster is set only after a signing or on
+    // Opening Day; force: also for a team out of the playoffs.
+    void manage_roster_ai(bool daily, bool only_when_needed, bool force);
+    // Runs the routine on every affiliate (a human organisation's pass).
+    void reorganize_organization(bool daily);
+    // The default contracts of active and 40-man players in season.
+    void assure_major_league_contracts();
+    // Stealing and running strategies of the active players from their values.
+    void set_running_strategies();
+    // Depth charts and lineups of the four contexts, then the pitching staff,
+    // from the active roster.
+    void rebuild_lineups_and_staff();
+    // Refills player_list with the organisation: anybody just signed?
+    bool has_just_signed_players();
+    // working_values of the list's players (null: player_list), or of one
+    // player, as the coach with the id judges them (0 or unknown: no evaluator).
+    void compute_working_values(int32_t coach_id, PTRARRAY* list);
+    void compute_player_working_values(int32_t coach_id, PLAYER& player);
+    // The manager for a human-run team, else the general manager.
+    int32_t get_evaluating_coach_id() const;
+    // Not out of the playoffs: the league is not in the playoffs, or the team
+    // plays in an unfinished series of the current round.
+    bool is_still_playing() const;
+    // Opening Day of the team's league or an affiliate's is pending today.
+    bool is_opening_day_for_organization() const;
+    // The computer's active and 40-man rosters and the organisation spread
+    // over the affiliates (full: a complete set-up).
+    void set_active_roster(bool full);
+
+    // --- Releases (team_releases.cpp) -----------------------------------------------------
+    // The common end of a departure: off this team's lists (and his own
+    // team's), the fans' reaction when asked, a free agent without offers,
+    // events, waivers or designation; with clear_contract no contract either.
+    void make_player_free_agent(PLAYER& player, bool clear_contract, bool count_fans);
+    // Releases him; the parent team pays what is owed (nothing for a
+    // career-ending injury) and, with log, the transaction texts are written.
+    // A player of another team is released by that team.
+    void release_player(PLAYER& player, bool log);
+    // What releasing him would cost the paying team: the rest of this season,
+    // the later years (not a team-option last year) and a signed extension.
+    int32_t get_release_cost(const PLAYER& player) const;
+
+    // --- Disabled list (team_disabled_list.cpp) ------------------------------------------
+    // Onto the standard or the 60-day list; false (changing nothing) when he
+    // is already on one, the 40-man roster a standard placement needs is full,
+    // or the disabled list has no free slot.
+    bool place_on_disabled_list(PLAYER& player, bool sixty_day);
+    // Off the disabled list (not back onto the active roster); false when not on it.
+    bool activate_from_disabled_list(PLAYER& player);
+    // The daily pass over player_list (an affiliate lists its roster first):
+    // the healed come off, career-ending injuries are released, the badly
+    // injured go on the list.
+    void manage_disabled_list();
+
+    // The team is run by a human, or an affiliate of a human-run parent.
+    bool is_human_organization() const;
+    // The team judges players by their talent: an affiliate, or a team of an
+    // amateur league feeding another league's draft.
+    bool ranks_by_talent() const;
 
     // --- Player morale (team_player_morale.cpp) ---------------------------------------------
     // The daily morale pass while the world's morale system is on (nothing

@@ -1,10 +1,624 @@
-// TEAM: the lineups.
-#include "model/team/team.h"
+// Lineups and depth charts: editing them, the computer's depth-chart builder with its defensive
+// alignment, and the batting orders filled from the depth charts.
+#include <algorithm>
+#include <vector>
 
-int32_t TEAM::get_batting_order_spot(int32_t lineup, int32_t player_id) const {
-    if (lineup < 0 || lineup >= TEAM_LINEUPS || player_id <= 0) return 0;
-    for (int32_t spot = 0; spot < TEAM_LINEUP_SLOTS; ++spot) {
-        if (lineups[lineup][spot].player_id == player_id) return spot + 1;
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+
+namespace {
+
+constexpr int32_t FIRST_FIELD_POSITION = POSITION_CATCHER;
+constexpr int32_t LAST_FIELD_POSITION = POSITION_RIGHT_FIELD;
+constexpr int32_t DH = POSITION_DESIGNATED_HITTER;
+// A rating from which a player counts as able to play a position.
+constexpr int32_t CAPABLE_RATING = 26;
+constexpr int32_t BACKUP_UTILITY_1 = 0;
+constexpr int32_t BACKUP_UTILITY_2 = 1;
+constexpr int32_t BACKUP_DEFENSIVE_SUB = 2;
+
+bool valid_context(int32_t c) { return c >= 0 && c < TEAM_LINEUPS; }
+int32_t places_of(int32_t c) { return c < 2 ? 9 : 10; }
+bool versus_right(int32_t c) { return c % 2 == 0; }
+int32_t paired_context(int32_t c) { return c ^ 1; }
+
+// The position the player's own strategy settings fix (2..10), else 0.
+int32_t strategy_position(const PLAYER& p) {
+    const int32_t code = p.force_start_position;
+    return code >= FIRST_FIELD_POSITION && code <= DH ? code : 0;
+}
+
+// The rating from the builder's scratch (positions 1..10).
+int32_t rating(const PLAYER& p, int32_t position) {
+    return position >= 1 && position <= DH ? p.position_rating_scratch[position - 1] : 0;
+}
+
+int32_t rating_without_experience(const PLAYER& p, int32_t position) {
+    return position >= 1 && position <= LAST_FIELD_POSITION ? p.get_position_rating(false, false, position) : 0;
+}
+
+// Sort keys of the builder, best first; the list's order kept for ties.
+enum DEPTH_SORT : int32_t { SORT_OVERALL_VSR, SORT_OVERALL_VSL, SORT_OFFENSIVE_VSR, SORT_OFFENSIVE_VSL, SORT_TALENT };
+
+int32_t depth_key(const PLAYER& p, int32_t key) {
+    const PLAYER_VALUES& v = p.working_values;
+    switch (key) {
+        case SORT_OVERALL_VSR: return v.overall_value_vsr;
+        case SORT_OVERALL_VSL: return v.overall_value_vsl;
+        case SORT_OFFENSIVE_VSR: return v.offensive_value_vsr;
+        case SORT_OFFENSIVE_VSL: return v.offensive_value_vsl;
+        default: return v.talent_value;
     }
+}
+
+int16_t compare_depth(const PLAYER* a, const PLAYER* b, int32_t key) {
+    const int32_t va = depth_key(*a, key);
+    const int32_t vb = depth_key(*b, key);
+    return va > vb ? -1 : (va < vb ? 1 : 0);
+}
+
+// The alignment's weight of each field position 3..9.
+double alignment_weight(int32_t position) {
+    switch (position) {
+        case POSITION_FIRST_BASE: return 0.6;
+        case POSITION_SECOND_BASE: return 1.15;
+        case POSITION_THIRD_BASE: return 0.9;
+        case POSITION_SHORTSTOP: return 1.25;
+        case POSITION_LEFT_FIELD: return 0.9;
+        case POSITION_CENTER_FIELD: return 1.25;
+        case POSITION_RIGHT_FIELD: return 0.85;
+        default: return 0.0;
+    }
+}
+
+// The search for the best defensive alignment: every place 3..n gets a
+// position 3..n, each once, place 3's position varying slowest and each
+// place's counting up; only a strictly larger sum replaces the best. A
+// branch is cut only when even its best completion cannot beat the best
+// found, so the winner is the one the full enumeration finds.
+struct ALIGNMENT_SEARCH {
+    int32_t places = 0;                      // places 3..n, as indexes 0..places-1
+    int32_t score[8][8] = {};                // [place][position index]; -1 not allowed
+    int32_t best_remaining[9] = {};          // best possible sum of places i.. (ignoring clashes)
+    int32_t chosen[8] = {};
+    int32_t best[8] = {};
+    int32_t best_sum = 0;
+    bool found = false;
+    bool used[8] = {};
+
+    void run() {
+        for (int32_t i = places - 1; i >= 0; --i) {
+            int32_t top = 0;
+            for (int32_t q = 0; q < places; ++q) top = std::max(top, score[i][q]);
+            best_remaining[i] = best_remaining[i + 1] + top;
+        }
+        search(0, 0);
+    }
+    void search(int32_t place, int32_t sum) {
+        if (place == places) {
+            if (sum > best_sum) {
+                best_sum = sum;
+                found = true;
+                std::copy(chosen, chosen + places, best);
+            }
+            return;
+        }
+        if (sum + best_remaining[place] <= best_sum) return;
+        for (int32_t q = 0; q < places; ++q) {
+            if (used[q] || score[place][q] < 0) continue;
+            used[q] = true;
+            chosen[place] = q;
+            search(place + 1, sum + score[place][q]);
+            used[q] = false;
+        }
+    }
+};
+
+}  // namespace
+
+// --- Editing --------------------------------------------------------------------------------
+
+void TEAM::clear_depth_chart(int32_t c) {
+    if (!valid_context(c)) return;
+    for (DEPTH_CHART_ENTRY& entry : depth_charts[c]) entry = DEPTH_CHART_ENTRY();
+}
+
+void TEAM::remove_from_depth_starters(int32_t player_id, int32_t c) {
+    if (!valid_context(c) || player_id == 0) return;
+    for (DEPTH_CHART_ENTRY& entry : depth_charts[c])
+        if (entry.starter_id == player_id) entry.starter_id = 0;
+}
+
+void TEAM::remove_from_depth_chart_position(int32_t position, int32_t player_id, int32_t c, bool all_subs) {
+    if (!valid_context(c) || position < 0 || position >= TEAM_DEPTH_CHART_POSITIONS || player_id == 0) return;
+    DEPTH_CHART_ENTRY& entry = depth_charts[c][position];
+    if (entry.starter_id == player_id) entry.starter_id = 0;
+    const int32_t last = all_subs ? BACKUP_DEFENSIVE_SUB : BACKUP_UTILITY_2;
+    for (int32_t b = 0; b <= last; ++b)
+        if (entry.backups[b].player_id == player_id) entry.backups[b] = DEPTH_CHART_BACKUP();
+}
+
+bool TEAM::set_depth_chart_entry(int32_t c, int32_t position, int32_t player_id, int32_t entry_index) {
+    if (!valid_context(c) || position < FIRST_FIELD_POSITION || position > DH || entry_index < 0 || entry_index > 3)
+        return false;
+    DEPTH_CHART_ENTRY& entry = depth_charts[c][position];
+    switch (entry_index) {
+        case 0:
+            remove_from_depth_chart_position(position, player_id, c, true);
+            remove_from_depth_starters(player_id, c);
+            entry.starter_id = player_id;
+            break;
+        case 3:
+            remove_from_depth_starters(player_id, c);
+            entry.backups[BACKUP_DEFENSIVE_SUB].player_id = player_id;
+            break;
+        default:
+            remove_from_depth_chart_position(position, player_id, c, true);
+            entry.backups[entry_index - 1].player_id = player_id;
+            entry.backups[entry_index - 1].setting_a = entry_index == 1 ? 1 : 0;
+            break;
+    }
+    return true;
+}
+
+void TEAM::remove_from_lineup(int32_t c, int32_t player_id) {
+    if (!valid_context(c) || player_id == 0) return;
+    for (LINEUP_SLOT& slot : lineups[c])
+        if (slot.player_id == player_id) slot = LINEUP_SLOT();
+}
+
+int32_t TEAM::get_batting_order_spot(int32_t c, int32_t player_id) const {
+    if (!valid_context(c) || player_id == 0) return 0;
+    for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
+        if (lineups[c][s].player_id == player_id) return s + 1;
     return 0;
+}
+
+bool TEAM::set_lineup_spot(int32_t c, int32_t player_id, int32_t spot) {
+    if (!valid_context(c) || spot < 1 || spot > TEAM_LINEUP_SLOTS || player_id == 0) return false;
+    LINEUP_SLOT* lineup = lineups[c];
+    const int32_t current = get_batting_order_spot(c, player_id);
+    if (current == 0 && lineup[spot - 1].player_id == 0 && c < 2) {
+        int32_t empty = 0;
+        for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
+            if (lineup[s].player_id == 0) ++empty;
+        if (empty <= 1) return false;  // the last empty spot is the pitcher's
+    }
+    auto position_used = [&](int32_t position) {
+        for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
+            if (s != spot - 1 && lineup[s].player_id != player_id && lineup[s].position == position) return true;
+        return false;
+    };
+    uint8_t position = 0;
+    if (current != 0) {
+        position = lineup[current - 1].position;
+    } else {
+        int32_t depth_position = 0;
+        for (int32_t q = FIRST_FIELD_POSITION; q <= DH && depth_position == 0; ++q)
+            if (depth_charts[c][q].starter_id == player_id) depth_position = q;
+        const PLAYER* player = lookups().player(player_id);
+        if (depth_position != 0 && !position_used(depth_position))
+            position = static_cast<uint8_t>(depth_position);
+        else if (player != nullptr && player->position != 0 && !position_used(player->position))
+            position = player->position;
+    }
+    if (current != 0) lineup[current - 1] = LINEUP_SLOT();
+    lineup[spot - 1].player_id = player_id;
+    lineup[spot - 1].position = position;
+    return true;
+}
+
+bool TEAM::swap_lineup_spots(int32_t c, int32_t player_id, int32_t spot) {
+    if (!valid_context(c) || spot < 1 || spot > TEAM_LINEUP_SLOTS) return false;
+    const int32_t current = get_batting_order_spot(c, player_id);
+    if (current == 0) return false;
+    std::swap(lineups[c][current - 1], lineups[c][spot - 1]);
+    return true;
+}
+
+bool TEAM::set_lineup_position(int32_t c, int32_t position, int32_t player_id) {
+    if (!valid_context(c) || position < POSITION_PITCHER || position > DH) return false;
+    const int32_t current = get_batting_order_spot(c, player_id);
+    if (current == 0) return false;
+    for (LINEUP_SLOT& slot : lineups[c])
+        if (slot.position == position) slot.position = 0;
+    lineups[c][current - 1].position = static_cast<uint8_t>(position);
+    return true;
+}
+
+// --- The computer's depth chart -----------------------------------------------------------------
+
+void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
+    if (!valid_context(c)) return;
+    const int32_t n = places_of(c);
+    const bool dh_context = c >= 2;
+    clear_depth_chart(c);
+    DEPTH_CHART_ENTRY* chart = depth_charts[c];
+    const LEAGUE* league = lookups().league(league_id);
+    const bool sub_league_dh = league != nullptr && league->sub_league_uses_dh(sub_league_id);
+    const bool computer_run = human_team == 0;
+    const TEAM* parent = get_parent_team();
+    const bool human_parent = parent != nullptr && parent->human_team != 0;
+    const bool historical_stats = league != nullptr && league->historical_league != 0 && league->roles_base_real_stats != 0;
+    const bool talent = ranks_by_talent();
+
+    // Candidates.
+    std::vector<PLAYER*> list;
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p == nullptr || p->position == POSITION_PITCHER) continue;
+        list.push_back(p);
+        p->working_values = p->values;
+        p->fixed_rank = 0;
+        for (int32_t q = 1; q <= DH; ++q)
+            p->position_rating_scratch[q - 1] = static_cast<int16_t>(p->get_position_rating(false, true, q));
+        p->ai_position = strategy_position(*p);
+        if (p->ai_position == 0 && human_team != 0) {
+            p->ai_position = p->position;
+        } else if (p->ai_position == 0 && computer_run && historical_stats) {
+            p->ai_position = p->get_historical_position(league->season_year);
+            p->sum_season_batting_stats(league_id, 0, 0, 1, -1);
+            const double factor = std::min(1.2, 0.5 + 0.00125 * p->batting_stats.pa);
+            PLAYER_VALUES& v = p->working_values;
+            for (int16_t* value : {&v.overall_value, &v.overall_value_vsl, &v.overall_value_vsr, &v.offensive_value,
+                                   &v.offensive_value_vsl, &v.offensive_value_vsr, &v.talent_value})
+                *value = static_cast<int16_t>(round_to_int(*value * factor));
+        }
+        if (p->ai_position == 0 && computer_run) p->ai_position = p->get_best_position();
+        if (computer_run && !human_parent && rating(*p, p->position) < 2)
+            p->position = static_cast<uint8_t>(p->get_best_position());
+    }
+    PTRARRAY candidates{200, 200};
+    for (PLAYER* p : list) candidates.add(p);
+    const int32_t overall_key = talent ? SORT_TALENT : (versus_right(c) ? SORT_OVERALL_VSR : SORT_OVERALL_VSL);
+    candidates.sort<PLAYER>(compare_depth, overall_key);
+    auto at = [&](int32_t i) { return candidates.get_as<PLAYER>(i); };
+    const int32_t count = candidates.get_count();
+
+    std::vector<PLAYER*> placed;
+    auto is_placed = [&](const PLAYER* p) { return std::find(placed.begin(), placed.end(), p) != placed.end(); };
+    auto place = [&](PLAYER* p, int32_t position) {
+        chart[position].starter_id = p->id;
+        placed.push_back(p);
+    };
+    auto unplace = [&](const PLAYER* p) { placed.erase(std::remove(placed.begin(), placed.end(), p), placed.end()); };
+    auto last_available_catcher = [&](const PLAYER* p) {
+        if (rating(*p, POSITION_CATCHER) < 25) return false;
+        for (int32_t i = 0; i < count; ++i) {
+            const PLAYER* other = at(i);
+            if (other != p && !is_placed(other) && rating(*other, POSITION_CATCHER) > 25) return false;
+        }
+        return true;
+    };
+
+    // Depth starters.
+    if (keep_lineup_positions) {
+        for (const LINEUP_SLOT& slot : lineups[c]) {
+            if (slot.player_id == 0 || slot.position < FIRST_FIELD_POSITION || slot.position > n) continue;
+            bool starter = false;
+            for (int32_t q = FIRST_FIELD_POSITION; q <= DH; ++q) starter = starter || chart[q].starter_id == slot.player_id;
+            if (starter) continue;
+            chart[slot.position].starter_id = slot.player_id;
+            if (PLAYER* p = lookups().player(slot.player_id)) placed.push_back(p);
+        }
+    } else {
+        for (int32_t i = 0; i < count; ++i) {
+            PLAYER* p = at(i);
+            const int32_t sp = strategy_position(*p);
+            if (sp >= FIRST_FIELD_POSITION && sp <= n && chart[sp].starter_id == 0 && !is_placed(p)) place(p, sp);
+        }
+        if (chart[POSITION_CATCHER].starter_id == 0) {
+            for (int32_t i = 0; i < count; ++i) {
+                if (!is_placed(at(i)) && at(i)->ai_position == POSITION_CATCHER) {
+                    place(at(i), POSITION_CATCHER);
+                    break;
+                }
+            }
+        }
+        // Specialists claim their positions from a versatile player's list, once each per build.
+        std::vector<const PLAYER*> claimed;
+        auto is_versatile = [&](const PLAYER* p) {
+            std::vector<int32_t> positions;
+            for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
+                if (rating(*p, q) > 25) positions.push_back(q);
+            for (int32_t i = 0; i < std::min(count, 8); ++i) {
+                const PLAYER* s = at(i);
+                if (s == p || std::find(claimed.begin(), claimed.end(), s) != claimed.end()) continue;
+                bool specialist = true;
+                for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION && specialist; ++q)
+                    if (q != s->ai_position && rating(*s, q) > 25) specialist = false;
+                if (!specialist) continue;
+                auto it = std::find(positions.begin(), positions.end(), s->ai_position);
+                if (it == positions.end()) continue;
+                positions.erase(it);
+                claimed.push_back(s);
+            }
+            return positions.size() >= 2;
+        };
+        bool dh_placed_here = false;
+        for (int32_t i = 0; i < std::min(count, 9); ++i) {
+            PLAYER* p = at(i);
+            const int32_t ai = p->ai_position;
+            if (is_placed(p) || ai < FIRST_FIELD_POSITION || ai > n || chart[ai].starter_id != 0) continue;
+            bool capable_elsewhere = false;
+            for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
+                if (q != ai && rating(*p, q) >= CAPABLE_RATING) capable_elsewhere = true;
+            if (capable_elsewhere) {
+                const bool dh_now = ai == DH && dh_context && !dh_placed_here;
+                if (!dh_now && is_versatile(p)) continue;
+            }
+            place(p, ai);
+            if (ai == DH) dh_placed_here = true;
+        }
+        const int32_t order[] = {POSITION_SHORTSTOP,  POSITION_CENTER_FIELD, POSITION_CATCHER,
+                                 POSITION_SECOND_BASE, POSITION_THIRD_BASE,  POSITION_LEFT_FIELD,
+                                 POSITION_RIGHT_FIELD, POSITION_FIRST_BASE};
+        bool past_catcher = false;
+        for (int32_t q : order) {
+            if (chart[q].starter_id == 0) {
+                for (int32_t i = 0; i < count; ++i) {
+                    PLAYER* p = at(i);
+                    if (is_placed(p) || last_available_catcher(p)) continue;
+                    if (past_catcher && p->position == POSITION_CATCHER) continue;
+                    if ((p->ai_position == q && rating(*p, q) >= 1) || rating(*p, q) >= CAPABLE_RATING ||
+                        strategy_position(*p) == q) {
+                        place(p, q);
+                        break;
+                    }
+                }
+            }
+            if (q == POSITION_CATCHER) past_catcher = true;
+        }
+    }
+    for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q) {
+        if (chart[q].starter_id != 0) continue;
+        for (int32_t i = 0; i < count; ++i) {
+            PLAYER* p = at(i);
+            if (is_placed(p) || last_available_catcher(p)) continue;
+            if (p->position == q || strategy_position(*p) == q || rating_without_experience(*p, q) >= 1) {
+                place(p, q);
+                break;
+            }
+        }
+        if (chart[q].starter_id != 0) continue;
+        for (int32_t i = 0; i < count; ++i) {
+            if (!is_placed(at(i))) {
+                place(at(i), q);
+                break;
+            }
+        }
+    }
+    if (!keep_lineup_positions) {
+        for (int32_t i = 0; i < count; ++i) at(i)->fixed_rank = i;
+        for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q) {
+            PLAYER* s = lookups().player(chart[q].starter_id);
+            if (s == nullptr || strategy_position(*s) == q) continue;
+            for (int32_t i = 0; i < s->fixed_rank && i < count; ++i) {
+                PLAYER* p = at(i);
+                if (is_placed(p) || last_available_catcher(p)) continue;
+                if ((p->position == q && rating(*p, q) >= 1) || strategy_position(*p) == q ||
+                    rating(*p, q) >= CAPABLE_RATING) {
+                    unplace(s);
+                    place(p, q);
+                    break;
+                }
+            }
+        }
+    }
+    if (computer_run && !human_parent && (c == 0 || c == 2) && !sub_league_dh) {
+        for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
+            if (PLAYER* s = lookups().player(chart[q].starter_id)) s->position = static_cast<uint8_t>(q);
+    }
+    bool dh_sorted = false;
+    if (dh_context && chart[DH].starter_id == 0) {
+        candidates.sort<PLAYER>(compare_depth,
+                                talent ? SORT_TALENT : (versus_right(c) ? SORT_OFFENSIVE_VSR : SORT_OFFENSIVE_VSL));
+        dh_sorted = true;
+        for (int32_t i = 0; i < count; ++i) {
+            PLAYER* p = at(i);
+            if (!is_placed(p) && p->position != POSITION_CATCHER) {
+                place(p, DH);
+                break;
+            }
+        }
+    }
+    for (int32_t q = FIRST_FIELD_POSITION; q <= n; ++q)
+        if (chart[q].starter_id == 0) return;
+
+    // The defensive alignment of places 3..n (the catcher stays).
+    if (!keep_lineup_positions) {
+        const PLAYER* dh_player = n == DH ? lookups().player(chart[DH].starter_id) : nullptr;
+        if (dh_player == nullptr || strategy_position(*dh_player) != DH) {
+            ALIGNMENT_SEARCH search;
+            search.places = n - 2;
+            PLAYER* holders[8] = {};
+            for (int32_t place_index = 0; place_index < search.places; ++place_index) {
+                holders[place_index] = lookups().player(chart[place_index + 3].starter_id);
+                const PLAYER* p = holders[place_index];
+                const int32_t sp = p != nullptr ? strategy_position(*p) : 0;
+                for (int32_t qi = 0; qi < search.places; ++qi) {
+                    const int32_t q = qi + 3;
+                    int32_t score = -1;
+                    if (p != nullptr && (sp == 0 || sp == q)) {
+                        if (q == DH)
+                            score = 0;
+                        else if (rating(*p, q) >= 1)
+                            score = round_to_int(rating(*p, q) * alignment_weight(q));
+                    }
+                    search.score[place_index][qi] = score;
+                }
+            }
+            search.run();
+            if (search.found) {
+                for (int32_t place_index = 0; place_index < search.places; ++place_index)
+                    chart[search.best[place_index] + 3].starter_id = holders[place_index]->id;
+                if (computer_run && allstar_team == 0 && !human_parent &&
+                    ((c == 0 && !sub_league_dh) || (c == 2 && sub_league_dh))) {
+                    for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
+                        if (PLAYER* s = lookups().player(chart[q].starter_id)) s->position = static_cast<uint8_t>(q);
+                }
+            }
+        }
+        candidates.sort<PLAYER>(compare_depth, overall_key);
+    } else if (!dh_sorted) {
+        candidates.sort<PLAYER>(compare_depth, overall_key);
+    }
+
+    // Substitutes.
+    auto is_starter = [&](const PLAYER* p) {
+        for (int32_t q = FIRST_FIELD_POSITION; q <= DH; ++q)
+            if (chart[q].starter_id == p->id) return true;
+        return false;
+    };
+    auto hand_value = [&](const PLAYER* p) -> int32_t {
+        if (talent) return p->values.talent_value;
+        return versus_right(c) ? p->values.overall_value_vsr : p->values.overall_value_vsl;
+    };
+    const int32_t paired = paired_context(c);
+    for (int32_t q = FIRST_FIELD_POSITION; q <= n; ++q) {
+        DEPTH_CHART_ENTRY& entry = chart[q];
+        const PLAYER* s = lookups().player(entry.starter_id);
+        const int32_t starter_rating = s != nullptr ? rating(*s, q) : 0;
+        int32_t found = 0;
+        for (int32_t i = 0; i < count && found < 2; ++i) {
+            const PLAYER* p = at(i);
+            if (is_starter(p)) continue;
+            if (!(p->position == q || rating(*p, q) > 0 || rating(*p, q) > starter_rating)) continue;
+            const bool first = found == 0;
+            int16_t code = first ? 1 : 0;
+            const int32_t base = s != nullptr ? hand_value(s) : 0;
+            const double ratio = base > 0 ? static_cast<double>(hand_value(p)) / base : 0.0;
+            const bool starter_valued = s != nullptr && s->values.overall_value > 0;
+            if (starter_valued && ratio > 0.0) {
+                if ((rating(*p, q) < CAPABLE_RATING && parent_team_id == 0) || depth_charts[paired][q].starter_id == p->id) {
+                    code = 1;
+                } else if (first && ratio > 1.0) {
+                    code = 2;
+                } else if (first && ratio > 0.99) {
+                    code = 3;
+                } else if (first && ratio > 0.98) {
+                    code = 4;
+                } else if (ratio > 0.96) {
+                    code = 5;
+                } else if (ratio > 0.93) {
+                    code = 6;
+                } else if (ratio > 0.91) {
+                    code = 7;
+                } else if (ratio > 0.89) {
+                    code = 10;
+                } else if (ratio > 0.88) {
+                    code = 15;
+                } else if (ratio > 0.87) {
+                    code = 20;
+                }
+            }
+            entry.backups[found].player_id = p->id;
+            entry.backups[found].setting_a = code;
+            ++found;
+        }
+        if (found == 0) {
+            for (int32_t pass = 0; pass < 2 && entry.backups[BACKUP_UTILITY_1].player_id == 0; ++pass) {
+                for (int32_t i = 0; i < count; ++i) {
+                    const PLAYER* p = at(i);
+                    if (is_starter(p)) continue;
+                    const int32_t r = pass == 0 ? rating(*p, q) : rating_without_experience(*p, q);
+                    if (r > 0) {
+                        entry.backups[BACKUP_UTILITY_1].player_id = p->id;
+                        entry.backups[BACKUP_UTILITY_1].setting_a = 1;
+                        break;
+                    }
+                }
+            }
+        }
+        if (q != DH && s != nullptr && starter_rating < 100) {
+            const int32_t bar = round_to_int(0.7 * starter_rating);
+            for (int32_t i = 0; i < count; ++i) {
+                const PLAYER* p = at(i);
+                if (!is_starter(p) && rating(*p, q) > bar) {
+                    entry.backups[BACKUP_DEFENSIVE_SUB].player_id = p->id;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// --- Batting orders -----------------------------------------------------------------------
+
+bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
+    if (!valid_context(c)) return false;
+    for (LINEUP_SLOT& slot : lineups[c]) slot = LINEUP_SLOT();
+    struct BATTER {
+        PLAYER* player;
+        int32_t position;
+        int32_t key1;
+        int32_t key2;
+        double slg;
+        double avg;
+        int32_t hr;
+        bool used;
+    };
+    std::vector<BATTER> batters;
+    const int32_t last = c >= 2 ? DH : LAST_FIELD_POSITION;
+    const bool vs_right = versus_right(c);
+    for (int32_t q = FIRST_FIELD_POSITION; q <= last; ++q) {
+        PLAYER* p = lookups().player(depth_charts[c][q].starter_id);
+        if (p == nullptr) continue;
+        p->compute_expected_batting_line(vs_right ? 1 : 2, blend);
+        const PLAYER_VALUES& v = p->values;
+        int32_t key1 = vs_right ? v.offensive_value_vsr : v.offensive_value_vsl;
+        int32_t key2 = vs_right ? v.leadoff_value_vsr : v.leadoff_value_vsl;
+        if (blend) {
+            key1 = vs_right ? (v.offensive_value_vsl + 3 * v.offensive_value_vsr) / 4
+                            : (v.offensive_value_vsl + v.offensive_value_vsr) / 2;
+            key2 = vs_right ? (v.leadoff_value_vsl + 3 * v.leadoff_value_vsr) / 4
+                            : (v.leadoff_value_vsl + v.leadoff_value_vsr) / 2;
+        }
+        batters.push_back({p, q, key1, key2, p->batting_stats.slg, p->batting_stats.avg, p->batting_stats.hr, false});
+    }
+    const int32_t spots = c >= 2 ? 9 : 8;
+    auto best = [&](auto key) -> int32_t {
+        int32_t found = -1;
+        for (int32_t i = 0; i < static_cast<int32_t>(batters.size()); ++i) {
+            if (batters[i].used) continue;
+            if (found < 0 || key(batters[i]) > key(batters[found])) found = i;
+        }
+        if (found >= 0) batters[found].used = true;
+        return found;
+    };
+    auto by_key1 = [](const BATTER& b) { return static_cast<double>(b.key1); };
+    auto by_key2 = [](const BATTER& b) { return static_cast<double>(b.key2); };
+    auto by_slg = [](const BATTER& b) { return b.slg; };
+    auto by_avg = [](const BATTER& b) { return b.avg; };
+    int32_t order[9];
+    std::fill(std::begin(order), std::end(order), -1);
+    order[2] = best(by_key1);
+    order[3] = best(by_slg);
+    if (order[2] >= 0 && order[3] >= 0 && batters[order[3]].hr < batters[order[2]].hr &&
+        batters[order[3]].avg > batters[order[2]].avg)
+        std::swap(order[2], order[3]);
+    order[0] = best(by_key2);
+    order[4] = best(by_slg);
+    order[1] = best(by_avg);
+    for (int32_t s = 5; s < spots; ++s) order[s] = best(by_key1);
+    for (int32_t s = 0; s < spots; ++s) {
+        if (order[s] < 0) continue;
+        lineups[c][s].player_id = batters[order[s]].player->id;
+        lineups[c][s].position = static_cast<uint8_t>(batters[order[s]].position);
+    }
+    return static_cast<int32_t>(batters.size()) >= spots;
+}
+
+bool TEAM::fill_all_lineups_from_depth_charts() {
+    const WORLD* world = lookups().world();
+    // Traditional lineups (sabermetric lineups off) blend both hands' values.
+    const bool blend = world != nullptr && world->sabermetric_lineups == 0;
+    bool complete = true;
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) complete = fill_lineup_from_depth_chart(blend, c) && complete;
+    return complete;
 }

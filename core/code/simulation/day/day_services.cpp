@@ -83,7 +83,9 @@ void DAY_SERVICES::team_daily_upkeep(TEAM& team) {
 
 void DAY_SERVICES::resolve_expired_dfa(TEAM&) { record_stand_in("resolve_expired_dfa"); }
 
-void DAY_SERVICES::manage_roster_ai(TEAM&, int32_t, bool) { record_stand_in("manage_roster_ai"); }
+void DAY_SERVICES::manage_roster_ai(TEAM& team, int32_t mode, bool day_flag) {
+    team.manage_roster_ai(mode == ROSTER_AI_MODE_DAILY, day_flag, false);
+}
 
 void DAY_SERVICES::update_player_morale(TEAM& team) { team.update_player_morale(); }
 

@@ -61,6 +61,9 @@ public:
     virtual void team_daily_upkeep(TEAM& team);
     // The computer settles the team's designations whose time ran out.
     virtual void resolve_expired_dfa(TEAM& team);
+    // The computer general manager's routine (TEAM::manage_roster_ai): the
+    // daily mode is the computer's own management; day_flag sets the active
+    // roster only when needed.
     virtual void manage_roster_ai(TEAM& team, int32_t mode, bool day_flag);
     // The daily morale pass of the team's players (right after its roster routine).
     virtual void update_player_morale(TEAM& team);

@@ -1,0 +1,153 @@
+// Releases: the common end of a player's departure and the release with the money the team still owes.
+#include <algorithm>
+#include <string>
+
+#include "model/contracts/contract.h"
+#include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/record_lookups.h"
+#include "model/world/text_log_services.h"
+#include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/number_helpers.h"
+
+namespace {
+
+constexpr int32_t EVENT_FREE_AGENT_FILING = 17;
+
+std::string position_words(const PLAYER& player) {
+    return get_position_string(player.get_position_or_role(), false, false).c_str();
+}
+
+void clear_strategy(PLAYER& p) {
+    p.strategy_override_team = 0;
+    p.strategy_stealing = 0;
+    p.strategy_running = 0;
+    p.strategy_bunt_for_hit = 0;
+    p.strategy_sac_bunt = 0;
+    p.strategy_hit_run = 0;
+    p.strategy_hook_start = 0;
+    p.strategy_hook_relief = 0;
+    p.strategy_pitch_count = 0;
+    p.strategy_only_allow_single_inning_saves = 0;
+    p.strategy_pitch_around = 0;
+    p.strategy_sticky_lineup = 0;
+    p.strategy_sticky_position = 0;
+}
+
+}  // namespace
+
+int32_t rest_of_season_share(int32_t salary, int32_t games_per_team, int32_t games_played) {
+    if (games_per_team <= 0 || games_played >= games_per_team) return 0;
+    const int32_t left = games_per_team - std::max(games_played, 0);
+    return round_to_int(static_cast<double>(salary) * left / games_per_team);
+}
+
+int32_t TEAM::get_release_cost(const PLAYER& player) const {
+    const PLAYER_CONTRACT& contract = player.contract;
+    const int32_t year = contract.current_year;
+    if (contract.is_major == 0 || year < 0 || year >= CONTRACT_MAX_YEARS) return 0;
+    const int32_t salary = contract.salary[year];
+    if (salary <= 0) return 0;
+    const LEAGUE* league = lookups().league(league_id);
+    const LEAGUE* governing = get_governing_league();
+    const WORLD* world = lookups().world();
+    const bool offseason = league != nullptr && league->league_state == LEAGUE_STATE_OFFSEASON;
+    const bool filing_to_come =
+        world != nullptr && league != nullptr && world->has_pending_league_event(EVENT_FREE_AGENT_FILING, league_id);
+    const bool last_year = contract.years - contract.current_year == 1;
+    if (offseason && filing_to_come && league != nullptr && contract.season_year <= league->season_year && last_year)
+        return 0;
+    int64_t owed = rest_of_season_share(salary, governing != nullptr ? governing->rules_schedule_games_per_team : 0, g);
+    if (offseason && !filing_to_come) owed += salary;
+    for (int32_t y = year + 1; y < contract.years && y < CONTRACT_MAX_YEARS; ++y) {
+        if (y == contract.years - 1 && contract.last_year_team_option != 0) continue;
+        owed += contract.salary[y];
+    }
+    const PLAYER_CONTRACT& extension = player.contract_extension;
+    if (extension.is_major != 0 && extension.years > 0) {
+        owed += extension.get_total_salary();
+        if (extension.last_year_team_option != 0 && extension.years <= CONTRACT_MAX_YEARS)
+            owed -= extension.salary[extension.years - 1];
+    }
+    return static_cast<int32_t>(std::min<int64_t>(owed, INT32_MAX));
+}
+
+void TEAM::make_player_free_agent(PLAYER& player, bool clear_contract, bool count_fans) {
+    remove_player_from_lists(&player, true, true);
+    TEAM* own = player.team_id != 0 && player.team_id != team_id ? lookups().team(player.team_id) : nullptr;
+    if (own != nullptr) own->remove_player_from_lists(&player, true, true);
+    if (count_fans && parent_team_id == 0 && player.injury_career_ending == 0 && player.team_id == team_id) {
+        update_fans_for_player_move(player, true, false);
+        player.departure_counted = 1;
+    }
+    player.make_free_agent();
+    player.void_contract_offers();
+    player.clear_events();
+    player.is_on_waivers = 0;
+    player.designated_for_assignment = 0;
+    player.days_on_waivers = 0;
+    player.days_on_waivers_left = 0;
+    player.days_on_dfa_left = 0;
+    player.irrevocable_waivers = 0;
+    player.was_traded = 0;
+    player.trade_status = 0;
+    player.must_be_active = 0;
+    if (clear_contract) {
+        player.draft_protected = 0;
+        player.claimed_team_id = 0;
+        player.contract = PLAYER_CONTRACT();
+        player.contract.is_major = 0;
+        player.contract_extension = PLAYER_CONTRACT();
+        player.contract_extension.is_major = 1;
+        player.morale = 0;
+        player.morale_player_role = 0;
+        player.morale_team_performance = 0;
+        player.morale_team_transactions = 0;
+        player.morale_player_performance = 0;
+    }
+}
+
+void TEAM::release_player(PLAYER& player, bool log) {
+    TEAM* parent = get_parent_team();
+    if (parent == nullptr && player.team_id != team_id) {
+        TEAM* own = player.team_id != 0 ? lookups().team(player.team_id) : nullptr;
+        if (own != nullptr && own != this) {
+            own->release_player(player, true);
+        } else {
+            remove_player_id_from_all_lists(player.id);
+        }
+        return;
+    }
+    std::string text = "Released " + position_words(player) + " " + player.get_html_link_text().c_str() + ".";
+    const bool was_active = is_on_active_roster(player.id);
+    bool major = was_active;
+    TEAM& payer = parent != nullptr ? *parent : *this;
+    const bool uncharged = player.injury_career_ending != 0 ||
+                           (parent != nullptr && player.suspension_games_left != 0 && player.suspension_count != 0);
+    if (uncharged) text += "(Career-ending injury)";
+    if (!uncharged) payer.finances.player_expenses += payer.get_release_cost(player);
+    if (parent != nullptr) {
+        parent->remove_player_id_from_all_lists(player.id);
+        make_player_free_agent(player, true, true);
+        if (log) parent->add_transaction(text.c_str(), false, true);
+        major = true;
+    } else {
+        make_player_free_agent(player, true, true);
+    }
+    player.free_agent_type = 0;
+    player.arbitration_offered = 0;
+    if (log) add_transaction(text.c_str(), major, true);
+    clear_strategy(player);
+    std::string history = parent == nullptr
+                              ? std::string("Released by the ") + get_html_link(*this, true).c_str() + "."
+                              : std::string("Released by the ") + get_html_link(*parent, false).c_str() +
+                                    " organization.";
+    text_logs().add_line(history.c_str(), TXT_PLAYER_HISTORY, player.id);
+    players_lost_text.append(("Lost " + position_words(player) + " " + player.get_link_tag(false).c_str() +
+                              " (released).\n")
+                                 .c_str());
+}

@@ -1,0 +1,335 @@
+// The computer general manager of a team: which tasks it may do for the team, and how the team judges
+// its players.
+#include <algorithm>
+
+#include "model/contracts/contract.h"
+#include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/league/league_playoffs.h"
+#include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
+#include "model/world/world.h"
+
+uint8_t gs_ai_override = 0;
+
+bool TEAM::computer_handles(int32_t task) const {
+    if (prevent_any_moves != 0 && gs_ai_override == 0) return false;
+    if (task < ROSTER_TASK_MOVES || task > ROSTER_TASK_MINOR_PROMOTIONS) return false;
+    const TEAM* parent = parent_team_id != 0 ? lookups().team(parent_team_id) : nullptr;
+    if (parent != nullptr && human_team == 0) {
+        if (task == ROSTER_TASK_LINEUPS) return parent->computer_handles(ROSTER_TASK_MINOR_LINEUPS);
+        if (task == ROSTER_TASK_MOVES) return parent->computer_handles(ROSTER_TASK_MINOR_PROMOTIONS);
+        return parent->computer_handles(ROSTER_TASK_MINOR_SIGNINGS);
+    }
+    if (human_team == 0) return true;
+    const HUMAN_MANAGER* manager = lookups().human_manager(human_id);
+    if (manager == nullptr) return true;
+    if (parent_team_id >= 1) {
+        if (task != ROSTER_TASK_LINEUPS) return true;
+        return (manager->on_vacation != 0 ? manager->vacation_control[task] : manager->control[task]) != 0;
+    }
+    if (manager->on_vacation != 0 && manager->vacation_control[task] != 0) return true;
+    return manager->control[task] != 0;
+}
+
+bool TEAM::is_human_organization() const {
+    if (human_team != 0) return true;
+    const TEAM* parent = parent_team_id != 0 ? lookups().team(parent_team_id) : nullptr;
+    return parent != nullptr && parent->human_team != 0;
+}
+
+bool TEAM::ranks_by_talent() const {
+    if (parent_team_id != 0) return true;
+    const LEAGUE* league = lookups().league(league_id);
+    return league != nullptr && league->feeding_league_id != 0;
+}
+
+// --- The daily routine --------------------------------------------------------------------
+
+namespace {
+
+// The organisation's players without disturbing the caller's player_list.
+void list_organization_apart(TEAM& team, PTRARRAY& players) {
+    PTRARRAY kept{200, 200};
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) kept.add(team.player_list.get(i));
+    team.list_organization();
+    players.remove_all();
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) players.add(team.player_list.get(i));
+    team.player_list.remove_all();
+    for (int32_t i = 0; i < kept.get_count(); ++i) team.player_list.add(kept.get(i));
+}
+
+bool holds_id(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
+    return id != 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
+}
+
+// The two lists hold different ids (as sets).
+bool differ_as_sets(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS]) {
+    for (int32_t id : a)
+        if (id != 0 && !holds_id(b, id)) return true;
+    for (int32_t id : b)
+        if (id != 0 && !holds_id(a, id)) return true;
+    return false;
+}
+
+bool is_league_start_day(const LEAGUE& league) {
+    const WORLD* world = lookups().world();
+    return world != nullptr && league.start_date.is_same_day(world->current_date);
+}
+
+void give_minimum_contract(PLAYER& player, const TEAM& team, const LEAGUE& governing) {
+    CONTRACT_LEAGUE_TERMS terms;
+    terms.league_id = governing.league_id;
+    terms.rules_minimum_salary = governing.rules_minimum_salary;
+    terms.season_year = governing.season_year;
+    terms.state = governing.league_state;
+    player.contract = PLAYER_CONTRACT::make_minimum_contract(&terms);
+    player.contract.player_id = player.id;
+    player.contract.contract_team_id = team.team_id;
+    player.contract.season_year = governing.season_year;
+}
+
+int32_t current_salary(const PLAYER& player) {
+    const int32_t year = player.contract.current_year;
+    return year >= 0 && year < CONTRACT_MAX_YEARS ? player.contract.salary[year] : 0;
+}
+
+bool manager_delegates(const HUMAN_MANAGER& manager, int32_t task) {
+    return manager.control[task] != 0 || (manager.on_vacation != 0 && manager.vacation_control[task] != 0);
+}
+
+}  // namespace
+
+bool TEAM::is_still_playing() const {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || league->league_state != LEAGUE_STATE_PLAYOFFS) return true;
+    for (int32_t i = 0; i < league->playoff_fixtures.get_count(); ++i) {
+        const auto* fixture = league->playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
+        if (fixture == nullptr || fixture->finished != 0 || fixture->round != league->league_playoffs.round) continue;
+        if (fixture->team_id0 == team_id || fixture->team_id1 == team_id) return true;
+    }
+    return false;
+}
+
+bool TEAM::is_opening_day_for_organization() const {
+    const WORLD* world = lookups().world();
+    if (world == nullptr) return false;
+    auto pending_today = [&](int32_t league) {
+        for (int32_t i = 0; i < world->league_events.get_count(); ++i) {
+            const auto* event = world->league_events.get_as<LEAGUE_EVENT>(i);
+            if (event != nullptr && event->league_id == league && event->type == LEAGUE_EVENT_OPENING_DAY &&
+                event->event_over == 0 && event->deleted == 0 && event->start_date.is_same_day(world->current_date))
+                return true;
+        }
+        return false;
+    };
+    if (pending_today(league_id)) return true;
+    for (int32_t affiliate_id : affiliates) {
+        const TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate != nullptr && pending_today(affiliate->league_id)) return true;
+    }
+    return false;
+}
+
+void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
+    PTRARRAY& players = list != nullptr ? *list : player_list;
+    for (int32_t i = 0; i < players.get_count(); ++i)
+        if (PLAYER* p = players.get_as<PLAYER>(i)) compute_player_working_values(coach_id, *p);
+}
+
+void TEAM::compute_player_working_values(int32_t coach_id, PLAYER& player) {
+    const COACH* coach = coach_id != 0 ? lookups().coach(coach_id) : nullptr;
+    player.compute_values(coach, &player.working_values, false, false);
+}
+
+int32_t TEAM::get_evaluating_coach_id() const {
+    return human_team != 0 ? staff[TEAM_STAFF_MANAGER] : staff[TEAM_STAFF_GENERAL_MANAGER];
+}
+
+bool TEAM::has_just_signed_players() {
+    list_organization();
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        const PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p != nullptr && p->just_signed != 0) return true;
+    }
+    return false;
+}
+
+void TEAM::update_roster_status() {
+    if (parent_team_id != 0) return;
+    const LEAGUE* league = lookups().league(league_id);
+    const LEAGUE* governing = get_governing_league();
+    PTRARRAY players{200, 200};
+    list_organization_apart(*this, players);
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        if (p->free_agent != 0) {
+            // Off the lists of the team that holds him, an affiliate included.
+            TEAM* holder = p->team_id != 0 ? lookups().team(p->team_id) : nullptr;
+            if (holder == nullptr || (holder != this && holder->parent_team_id != team_id)) holder = this;
+            holder->remove_player_id_from_all_lists(p->id);
+            if (holder != this) remove_player_id_from_all_lists(p->id);
+            p->make_free_agent();
+            continue;
+        }
+        p->is_active = holds_id(active_roster, p->id) ? 1 : 0;
+        if (p->is_active != 0 && league != nullptr) {
+            if (p->contract.is_major != 0 && current_salary(*p) > 0) {
+                if (league->rules_financials != 0) {
+                    for (int32_t y = 0; y < p->contract.years && y < CONTRACT_MAX_YEARS; ++y)
+                        p->contract.salary[y] = std::max(p->contract.salary[y], league->rules_minimum_salary);
+                }
+            } else if (league->rules_financials != 0 &&
+                       (league->league_state == LEAGUE_STATE_REGULAR_SEASON ||
+                        league->league_state == LEAGUE_STATE_PLAYOFFS) &&
+                       !is_league_start_day(*league) && governing != nullptr) {
+                give_minimum_contract(*p, *this, *governing);
+            }
+        }
+        p->is_on_secondary = holds_id(secondary_roster, p->id) ? 1 : 0;
+        p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
+        p->was_on_dl = 0;
+        if (p->designated_for_assignment != 0 &&
+            (p->team_id != team_id || p->is_active != 0 || p->is_on_dl != 0))
+            p->designated_for_assignment = 0;
+    }
+}
+
+void TEAM::assure_major_league_contracts() {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || league->rules_financials == 0 || parent_team_id != 0) return;
+    if (league->league_state != LEAGUE_STATE_REGULAR_SEASON && league->league_state != LEAGUE_STATE_PLAYOFFS) return;
+    if (is_league_start_day(*league)) return;
+    for (const auto* list : {&active_roster, &secondary_roster}) {
+        for (int32_t id : *list) {
+            PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
+            if (p == nullptr) continue;
+            if (p->contract.is_major == 0 || current_salary(*p) < league->rules_minimum_salary)
+                give_minimum_contract(*p, *this, *league);
+        }
+    }
+}
+
+void TEAM::set_running_strategies() {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league != nullptr && league->parent_league_id > 0) {
+        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) league = parent;
+    }
+    const bool historical = league != nullptr && league->historical_league != 0;
+    for (int32_t id : active_roster) {
+        PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
+        if (p == nullptr) continue;
+        const int32_t steal = p->values.stealing_value;
+        const int32_t run = p->values.running_value;
+        if (historical) {
+            if (steal > 80) p->strategy_stealing = 5;
+            else if (steal > 65) p->strategy_stealing = 4;
+            else if (steal > 55) p->strategy_stealing = 3;
+            else if (steal > 50) p->strategy_stealing = 2;
+            else if (steal > 45) p->strategy_stealing = 1;
+            else if (steal <= 0) p->strategy_stealing = -2;
+            if (steal > 45) p->strategy_override_team = 1;
+        } else {
+            if (steal > 80) p->strategy_stealing = 2;
+            else if (steal > 65) p->strategy_stealing = 1;
+        }
+        if (run > 220) p->strategy_running = 4;
+        else if (run > 200) p->strategy_running = 3;
+        else if (run > 190) p->strategy_running = 2;
+        else if (run > 170) p->strategy_running = 1;
+    }
+}
+
+void TEAM::rebuild_lineups_and_staff() {
+    list_active_roster();
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) auto_set_depth_chart(c, false);
+    // An incomplete chart keeps its lineup short; the team page reports it.
+    (void)fill_all_lineups_from_depth_charts();
+    list_active_roster();
+    auto_set_pitching_staff();
+}
+
+void TEAM::reorganize_organization(bool daily) {
+    for (int32_t affiliate_id : affiliates) {
+        TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate != nullptr && affiliate != this) affiliate->manage_roster_ai(daily, false, false);
+    }
+}
+
+void TEAM::manage_roster_ai(bool daily, bool only_when_needed, bool force) {
+    if ((prevent_any_moves != 0 && gs_ai_override == 0) || inactive != 0) return;
+    for (int32_t affiliate_id : affiliates) {
+        TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate != nullptr)
+            std::copy(std::begin(affiliate->active_roster), std::end(affiliate->active_roster),
+                      std::begin(affiliate->previous_active_roster));
+    }
+    if (parent_team_id == 0) {
+        std::copy(std::begin(active_roster), std::end(active_roster), std::begin(previous_active_roster));
+        list_organization();
+        compute_working_values(get_evaluating_coach_id(), nullptr);
+    }
+    const LEAGUE* league = lookups().league(league_id);
+    const bool amateur_feeder = league != nullptr && league->feeding_league_id != 0;
+
+    // The roster pass.
+    if ((is_still_playing() || force) && (!daily || computer_handles(ROSTER_TASK_MOVES))) {
+        if (!amateur_feeder) manage_disabled_list();
+        if (!only_when_needed || has_just_signed_players() || is_opening_day_for_organization())
+            set_active_roster(!daily);
+    }
+    update_roster_status();
+    assure_major_league_contracts();
+
+    // Lineups and pitching staff.
+    bool stale = false;
+    const WORLD* world = lookups().world();
+    if (league != nullptr &&
+        ((parent_team_id == 0 && !only_when_needed) ||
+         (world != nullptr && world->current_date.get_day_of_week() == 2 &&
+          league->league_state != LEAGUE_STATE_PRESEASON && league->league_state != LEAGUE_STATE_OFFSEASON))) {
+        stale = true;
+    } else {
+        stale = differ_as_sets(active_roster, previous_active_roster);
+    }
+    if (!stale) {
+        const bool lineups_task = computer_handles(ROSTER_TASK_LINEUPS);
+        const TEAM* parent = get_parent_team();
+        if (!lineups_task && !daily && human_team != 0) stale = true;
+        if (lineups_task && (human_team != 0 || (parent != nullptr && parent->human_team != 0))) stale = true;
+    }
+    if (stale && (!daily || computer_handles(ROSTER_TASK_LINEUPS))) rebuild_lineups_and_staff();
+    if (!daily || computer_handles(ROSTER_TASK_MOVES)) set_running_strategies();
+    choose_next_starter();
+
+    // The affiliates.
+    if (!daily || computer_handles(ROSTER_TASK_MINOR_PROMOTIONS) || computer_handles(ROSTER_TASK_MINOR_LINEUPS)) {
+        const HUMAN_MANAGER* manager = human_team != 0 ? lookups().human_manager(human_id) : nullptr;
+        if (human_team != 0 &&
+            (manager == nullptr || parent_team_id != 0 || manager_delegates(*manager, ROSTER_TASK_MINOR_PROMOTIONS))) {
+            reorganize_organization(true);
+        } else {
+            for (int32_t affiliate_id : affiliates) {
+                TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;
+                if (affiliate != nullptr && affiliate != this) affiliate->manage_roster_ai(daily, false, false);
+            }
+        }
+    }
+
+    // The roster moves message to the human managers of the affiliates.
+    for (int32_t affiliate_id : affiliates) {
+        TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate == nullptr || affiliate->human_team == 0) continue;
+        if (affiliate->players_received_text.get_length() == 0 && affiliate->players_lost_text.get_length() == 0)
+            continue;
+        player_services().send_roster_moves_message(*affiliate, *this);
+        affiliate->players_received_text.assign("");
+        affiliate->players_lost_text.assign("");
+    }
+}

@@ -1,0 +1,263 @@
+// Lineups and depth charts: the computer's depth charts, the batting orders filled from them, the
+// utility players' starts and the editing operations.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "mytools/enum_codes.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+class LINEUPS : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_forty_man_major_league();
+        team = &world.add_team(league->league_id);
+        team->level = 1;
+    }
+    // A fielder who has played only his position (rated there alone with his
+    // experience), values by hand vsr / vsl.
+    PLAYER& fielder(int32_t position, int32_t vsr, int32_t vsl = -1, int32_t offense = -1) {
+        PLAYER& p = world.add_player();
+        p.position = static_cast<uint8_t>(position);
+        p.league_id = league->league_id;
+        FIELDING_RATINGS& f = p.ratings.true_ratings.fielding_ratings;
+        f.infield_range = f.infield_arm = f.turn_doubleplay = f.infield_error = 150;
+        f.outfield_range = f.outfield_arm = f.outfield_error = 150;
+        if (position == POSITION_CATCHER) f.catcher_arm = f.catcher_ability = 150;
+        if (position >= POSITION_CATCHER && position <= POSITION_RIGHT_FIELD) p.ratings.fielding_experience[position] = 200;
+        PLAYER_VALUES& v = p.values;
+        v.overall_value = static_cast<int16_t>(vsr);
+        v.overall_value_vsr = static_cast<int16_t>(vsr);
+        v.overall_value_vsl = static_cast<int16_t>(vsl >= 0 ? vsl : vsr);
+        v.offensive_value_vsr = static_cast<int16_t>(offense >= 0 ? offense : vsr);
+        v.offensive_value_vsl = static_cast<int16_t>(offense >= 0 ? offense : v.overall_value_vsl);
+        v.talent_value = v.overall_value;
+        v.leadoff_value_vsr = static_cast<int16_t>(vsr / 2);
+        v.leadoff_value_vsl = static_cast<int16_t>(vsr / 2);
+        team->player_list.add(&p);
+        return p;
+    }
+    // The 25-man roster: 12 pitchers, 2 catchers, a regular at every other
+    // field position and five reserves.
+    void build_roster() {
+        for (int32_t i = 0; i < 12; ++i) {
+            PLAYER& p = world.add_player();
+            p.position = POSITION_PITCHER;
+            team->player_list.add(&p);
+        }
+        fielder(POSITION_CATCHER, 400);
+        fielder(POSITION_CATCHER, 250);
+        for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 300 + q * 10);
+        fielder(POSITION_FIRST_BASE, 200);
+        fielder(POSITION_SHORTSTOP, 150);
+        fielder(POSITION_CENTER_FIELD, 180);
+        fielder(POSITION_DESIGNATED_HITTER, 350);
+        ASSERT_EQ(25, team->player_list.get_count());
+    }
+    void use_dh(bool dh) {
+        auto* sub = new SUB_LEAGUE;
+        sub->designated_hitter = dh ? 1 : 0;
+        league->sub_leagues.add(sub);
+    }
+
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    TEAM* team = nullptr;
+};
+
+TEST_F(LINEUPS, FourContextsGiveCompleteDepthChartsAndLineups) {
+    build_roster();
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) team->auto_set_depth_chart(c, false);
+    ASSERT_TRUE(team->fill_all_lineups_from_depth_charts());
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) {
+        const bool dh = c >= 2;
+        std::set<int32_t> ids;
+        std::set<int32_t> positions;
+        for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s) {
+            const LINEUP_SLOT& slot = team->lineups[c][s];
+            if (slot.player_id == 0) {
+                EXPECT_FALSE(dh) << "context " << c;
+                EXPECT_EQ(8, s) << "the pitcher bats last";
+                continue;
+            }
+            ids.insert(slot.player_id);
+            positions.insert(slot.position);
+            const PLAYER* p = world.player(slot.player_id);
+            EXPECT_NE(POSITION_PITCHER, p->position);
+        }
+        EXPECT_EQ(dh ? 9u : 8u, ids.size()) << "context " << c;
+        EXPECT_EQ(dh ? 9u : 8u, positions.size());
+        EXPECT_EQ(POSITION_CATCHER, *positions.begin());
+        EXPECT_EQ(dh ? POSITION_DESIGNATED_HITTER : POSITION_RIGHT_FIELD, *positions.rbegin());
+        // The DH is no catcher.
+        if (dh) {
+            const PLAYER* designated = world.player(team->depth_charts[c][POSITION_DESIGNATED_HITTER].starter_id);
+            ASSERT_NE(nullptr, designated);
+            EXPECT_NE(POSITION_CATCHER, designated->position);
+        }
+        // Every position has its depth starter and a backup.
+        for (int32_t q = POSITION_CATCHER; q <= (dh ? 10 : 9); ++q)
+            EXPECT_NE(0, team->depth_charts[c][q].starter_id) << c << " " << q;
+        EXPECT_EQ(world.player(team->depth_charts[c][POSITION_CATCHER].starter_id)->values.overall_value, 400);
+    }
+}
+
+TEST_F(LINEUPS, TheBattingOrderFollowsItsKeys) {
+    build_roster();
+    team->auto_set_depth_chart(0, false);
+    ASSERT_TRUE(team->fill_lineup_from_depth_chart(false, 0));
+    // Spot 3 has the best offensive value versus right-handers of the starters.
+    int32_t best = 0;
+    int32_t best_id = 0;
+    for (int32_t q = POSITION_CATCHER; q <= POSITION_RIGHT_FIELD; ++q) {
+        const PLAYER* p = world.player(team->depth_charts[0][q].starter_id);
+        if (p->values.offensive_value_vsr > best) {
+            best = p->values.offensive_value_vsr;
+            best_id = p->id;
+        }
+    }
+    EXPECT_EQ(best_id, team->lineups[0][2].player_id);
+    // Each player keeps the position of his depth-chart slot.
+    for (const LINEUP_SLOT& slot : team->lineups[0])
+        if (slot.player_id != 0) {
+            EXPECT_EQ(slot.player_id, team->depth_charts[0][slot.position].starter_id);
+        }
+}
+
+TEST_F(LINEUPS, TheOnlyCatcherStaysBehindThePlate) {
+    // He rates higher at first base than the first baseman, yet catches.
+    PLAYER& catcher = fielder(POSITION_CATCHER, 500);
+    catcher.ratings.fielding_experience[POSITION_FIRST_BASE] = 200;
+    FIELDING_RATINGS& f = catcher.ratings.true_ratings.fielding_ratings;
+    f.infield_range = f.infield_arm = f.turn_doubleplay = f.infield_error = 110;
+    ASSERT_GT(catcher.get_position_rating(false, true, POSITION_FIRST_BASE),
+              catcher.get_position_rating(false, true, POSITION_CATCHER));
+    for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 300);
+    fielder(POSITION_FIRST_BASE, 100);
+    team->auto_set_depth_chart(0, false);
+    EXPECT_EQ(catcher.id, team->depth_charts[0][POSITION_CATCHER].starter_id);
+    EXPECT_TRUE(team->fill_lineup_from_depth_chart(false, 0));
+}
+
+TEST_F(LINEUPS, AMissingStarterLeavesTheFillerShort) {
+    for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 300);
+    // Seven field players: no catcher, and one place nobody can take.
+    team->player_list.remove_at(team->player_list.get_count() - 1);
+    team->auto_set_depth_chart(0, false);
+    EXPECT_FALSE(team->fill_lineup_from_depth_chart(false, 0));
+    EXPECT_FALSE(team->fill_all_lineups_from_depth_charts());
+}
+
+TEST_F(LINEUPS, ADesignatedHitterByStrategyKeepsTheAlignment) {
+    use_dh(true);
+    fielder(POSITION_CATCHER, 300);
+    for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 300);
+    PLAYER& hitter = fielder(POSITION_FIRST_BASE, 500);
+    hitter.force_start_position = POSITION_DESIGNATED_HITTER;
+    team->auto_set_depth_chart(2, false);
+    EXPECT_EQ(hitter.id, team->depth_charts[2][POSITION_DESIGNATED_HITTER].starter_id);
+    for (int32_t q = POSITION_CATCHER; q <= POSITION_RIGHT_FIELD; ++q)
+        EXPECT_EQ(q, world.player(team->depth_charts[2][q].starter_id)->position);
+}
+
+TEST_F(LINEUPS, TheAlignmentMovesAPlayerToWhereHeIsWorthMore) {
+    fielder(POSITION_CATCHER, 300);
+    for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 300);
+    // The shortstop has played second base too, and the second baseman short;
+    // both rate at both, and the alignment keeps the larger weighted sum.
+    PLAYER* second = world.player(team->player_list.get_as<PLAYER>(2)->id);
+    PLAYER* shortstop = world.player(team->player_list.get_as<PLAYER>(4)->id);
+    ASSERT_EQ(POSITION_SECOND_BASE, second->position);
+    ASSERT_EQ(POSITION_SHORTSTOP, shortstop->position);
+    second->ratings.fielding_experience[POSITION_SHORTSTOP] = 200;
+    shortstop->ratings.fielding_experience[POSITION_SECOND_BASE] = 200;
+    shortstop->ratings.true_ratings.fielding_ratings.infield_range = 75;  // passes the shortstop gate barely
+    team->auto_set_depth_chart(0, false);
+    const int32_t at_short = team->depth_charts[0][POSITION_SHORTSTOP].starter_id;
+    const int32_t at_second = team->depth_charts[0][POSITION_SECOND_BASE].starter_id;
+    const auto sum = [&](const PLAYER* ss, const PLAYER* sb) {
+        return static_cast<int32_t>(ss->get_position_rating(false, true, 6) * 1.25 + 0.5) +
+               static_cast<int32_t>(sb->get_position_rating(false, true, 4) * 1.15 + 0.5);
+    };
+    const int32_t kept = sum(world.player(at_short), world.player(at_second));
+    const int32_t other = sum(world.player(at_second), world.player(at_short));
+    EXPECT_GE(kept, other);
+}
+
+TEST_F(LINEUPS, UtilityPlayersStartByTheirValueAgainstTheStarter) {
+    struct CASE {
+        int32_t utility_1_value;
+        int32_t utility_2_value;
+        int16_t code_1;
+        int16_t code_2;
+    };
+    for (const CASE& c : {CASE{310, 305, 2, 5}, CASE{270, 270, 10, 10}, CASE{100, 100, 1, 0}}) {
+        team->player_list.clear();
+        fielder(POSITION_CATCHER, 300);
+        for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 300);
+        PLAYER* starter = team->player_list.get_as<PLAYER>(4);
+        starter->force_start_position = POSITION_SHORTSTOP;
+        PLAYER& u1 = fielder(POSITION_SHORTSTOP, c.utility_1_value);
+        PLAYER& u2 = fielder(POSITION_SHORTSTOP, c.utility_2_value - 1);
+        u2.values.overall_value_vsr = static_cast<int16_t>(c.utility_2_value);
+        u2.values.overall_value = static_cast<int16_t>(c.utility_2_value);
+        team->auto_set_depth_chart(0, false);
+        const DEPTH_CHART_ENTRY& entry = team->depth_charts[0][POSITION_SHORTSTOP];
+        ASSERT_EQ(starter->id, entry.starter_id);
+        ASSERT_EQ(u1.id, entry.backups[0].player_id) << c.utility_1_value;
+        ASSERT_EQ(u2.id, entry.backups[1].player_id);
+        EXPECT_EQ(c.code_1, entry.backups[0].setting_a) << c.utility_1_value;
+        EXPECT_EQ(c.code_2, entry.backups[1].setting_a) << c.utility_2_value;
+    }
+}
+
+TEST_F(LINEUPS, EditingRefusesArgumentsOutsideTheCharts) {
+    build_roster();
+    team->auto_set_depth_chart(0, false);
+    ASSERT_TRUE(team->fill_lineup_from_depth_chart(false, 0));
+    const int32_t id = team->lineups[0][0].player_id;
+    for (int32_t c : {-1, 4, 200}) {
+        EXPECT_FALSE(team->fill_lineup_from_depth_chart(false, c));
+        EXPECT_FALSE(team->set_lineup_spot(c, id, 1));
+        EXPECT_FALSE(team->set_depth_chart_entry(c, 2, id, 0));
+        EXPECT_EQ(0, team->get_batting_order_spot(c, id));
+        team->auto_set_depth_chart(c, false);
+        team->clear_depth_chart(c);
+        team->remove_from_lineup(c, id);
+    }
+    EXPECT_FALSE(team->set_lineup_spot(0, id, 0));
+    EXPECT_FALSE(team->set_lineup_spot(0, id, 10));
+    EXPECT_FALSE(team->swap_lineup_spots(0, id, 10));
+    EXPECT_FALSE(team->set_depth_chart_entry(0, 13, id, 0));
+    EXPECT_FALSE(team->set_depth_chart_entry(0, 2, id, 4));
+    EXPECT_FALSE(team->set_lineup_position(0, 11, id));
+    team->remove_from_depth_chart_position(-1, id, 0, true);
+    team->remove_from_depth_chart_position(13, id, 0, true);
+    EXPECT_EQ(id, team->lineups[0][0].player_id);
+
+    // Moves within the charts.
+    EXPECT_TRUE(team->swap_lineup_spots(0, id, 5));
+    EXPECT_EQ(5, team->get_batting_order_spot(0, id));
+    team->remove_from_lineup(0, id);
+    EXPECT_EQ(0, team->get_batting_order_spot(0, id));
+    // Back into the empty spot: the pitcher's spot stays, so a second empty spot is needed.
+    EXPECT_TRUE(team->set_lineup_spot(0, id, 1));
+    const int32_t other = team->lineups[0][1].player_id;
+    team->remove_from_lineup(0, other);
+    EXPECT_TRUE(team->set_depth_chart_entry(0, POSITION_FIRST_BASE, id, 1));
+    EXPECT_EQ(1, team->depth_charts[0][POSITION_FIRST_BASE].backups[0].setting_a);
+    EXPECT_TRUE(team->set_depth_chart_entry(0, POSITION_FIRST_BASE, id, 0));
+    EXPECT_EQ(id, team->depth_charts[0][POSITION_FIRST_BASE].starter_id);
+    EXPECT_EQ(0, team->depth_charts[0][POSITION_FIRST_BASE].backups[0].player_id);
+}
+
+}  // namespace
