@@ -101,6 +101,8 @@ void NEWS_PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM& waiving_team, TEAM&
     ::send_claim_withdrawn_letter(waiving_team, claiming_team, player);
 }
 
+void NEWS_PLAYER_SERVICES::send_roster_moves_message(TEAM& affiliate, TEAM&) { ::send_roster_moves_letter(affiliate); }
+
 void NEWS_COACH_SERVICES::send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t answer) {
     if (organization != nullptr) ::send_staff_offer_answer_letter(*organization, coach, answer);
 }

@@ -41,6 +41,7 @@ public:
     void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                            int32_t round) override;
     void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
+    void send_roster_moves_message(TEAM& affiliate, TEAM& parent) override;
 };
 
 // The coaches' services of a daily pass with the news layer's letters: the

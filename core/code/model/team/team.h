@@ -21,6 +21,7 @@
 #include "zirk/ptrarray.h"
 #include "zirk/zirk_string.h"
 
+class COACH;
 class CONTRACT_OFFER;
 class DATA_IO;
 class LEAGUE;
@@ -256,6 +257,10 @@ struct POSITION_NEEDS {
 // bands (shares of the base): below the first three -3, -2, -1, above the
 // last three 3, 2, 1, else 0.
 int32_t grade_against_base(int32_t average, int32_t base, const double (&bands)[6]);
+// The value the positional reports give the player at the code: his stored
+// overall value, his pitching value for codes 11 to 13.
+int32_t get_report_player_value(const PLAYER& player, int32_t year, int32_t code);
+
 // The share of a salary for the games still to play, round(S x (G - g) / G);
 // 0 without a schedule length or once every game is played.
 int32_t rest_of_season_share(int32_t salary, int32_t games_per_team, int32_t games_played);
@@ -463,6 +468,12 @@ public:
     // when any depth chart is incomplete.
     bool fill_all_lineups_from_depth_charts();
 
+private:
+    // The sorted list of a strength scope, each player's value in ai_value.
+    void list_strength_scope(int32_t scope, int32_t code, PTRARRAY& list);
+
+public:
+
     // --- The computer general manager (team_roster_ai.cpp) ------------------------------
     // May the computer do the task (ROSTER_TASK) for this team, by the
     // "Prevent any AI roster changes" flag and the manager's delegation.
@@ -501,6 +512,28 @@ public:
     // over the affiliates (full: a complete set-up).
     void set_active_roster(bool full);
 
+    // --- Selection and valuation services (team_selection.cpp) ------------------------------
+    // Codes: 2..9 a position, 10 any non-pitcher, 11 a pitcher able to start,
+    // 12 and 13 relievers and closers. Trade targets come from player_list
+    // (sorted here by overall value); null when there are not enough.
+    PLAYER* pick_trade_target(int32_t code);
+    PLAYER* pick_veteran_trade_target(int32_t code);
+    // A random young talent from one third (part 0..2) of the best 31.
+    PLAYER* pick_prospect_trade_target(int32_t part);
+    PLAYER* pick_trading_block_player();
+    // Scope 0 the team (active roster and the soon healthy), 1 its
+    // prospects (refills player_list), 2 both (prospects at half weight):
+    // the summed values of the best at the code; 0 when too few.
+    double get_position_strength(int32_t scope, int32_t code);
+    PLAYER* find_top_player_at_position(int32_t scope, int32_t code);
+    // How much the team wants to keep him for his contract and service, and
+    // for its focus (win now, rebuilding).
+    double get_contract_keep_bonus(const LEAGUE& league, const PLAYER& player) const;
+    double get_focus_keep_bonus(const PLAYER& player) const;
+    // He may join with p foreign pitchers and h foreign hitters already chosen.
+    bool can_add_foreigner(const LEAGUE& league, const PLAYER& player, int32_t foreign_pitchers,
+                           int32_t foreign_hitters) const;
+
     // --- Releases (team_releases.cpp) -----------------------------------------------------
     // The common end of a departure: off this team's lists (and his own
     // team's), the fans' reaction when asked, a free agent without offers,
@@ -513,6 +546,13 @@ public:
     // What releasing him would cost the paying team: the rest of this season,
     // the later years (not a team-option last year) and a signed extension.
     int32_t get_release_cost(const PLAYER& player) const;
+
+    // --- Staff departures (team_staff_departures.cpp) ---------------------------------------
+    // The coach leaves every staff slot of the team but the owner's (the
+    // general manager's preferences and the manager's strategy go with him);
+    // with mark_unemployed he becomes a free agent and the paying team (the
+    // parent of an affiliate) pays the rest of his contract.
+    void release_coach(COACH& coach, bool mark_unemployed);
 
     // --- Disabled list (team_disabled_list.cpp) ------------------------------------------
     // Onto the standard or the 60-day list; false (changing nothing) when he

@@ -359,3 +359,38 @@ TEST_F(ROUTINE, ReleasingAnAffiliatesPlayerChargesTheParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ROUTINE, ReleasedCoachesAndWhatTheyCost) {
+    struct CASE {
+        bool unemployed;
+        int32_t years;
+        int32_t expected;
+    };
+    parent->g = 81;
+    for (const CASE& c : {CASE{true, 1, 50000}, CASE{false, 1, 0}, CASE{true, 2, 150000}}) {
+        parent->finances.staff_expenses = 0;
+        COACH& coach = world.add_coach();
+        coach.team_id = affiliate->team_id;
+        coach.contract_salary = 100000;
+        coach.contract_years = static_cast<uint8_t>(c.years);
+        affiliate->staff[TEAM_STAFF_HITTING_COACH] = coach.id;
+        affiliate->release_coach(coach, c.unemployed);
+        EXPECT_EQ(c.expected, parent->finances.staff_expenses) << c.unemployed << " " << c.years;
+        EXPECT_EQ(0, affiliate->staff[TEAM_STAFF_HITTING_COACH]);
+        EXPECT_EQ(0, coach.contract_salary);
+        EXPECT_EQ(c.unemployed ? 1 : 0, coach.free_agent);
+    }
+    // The manager takes the strategy with him; the owner stays.
+    COACH& manager = world.add_coach();
+    parent->staff[TEAM_STAFF_MANAGER] = manager.id;
+    parent->staff[TEAM_STAFF_OWNER] = manager.id;
+    parent->strategy[0][0].stealing = 3;
+    parent->release_coach(manager, false);
+    EXPECT_EQ(0, parent->staff[TEAM_STAFF_MANAGER]);
+    EXPECT_EQ(manager.id, parent->staff[TEAM_STAFF_OWNER]);
+    EXPECT_EQ(0, parent->strategy[0][0].stealing);
+}
+
+}  // namespace

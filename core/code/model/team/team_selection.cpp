@@ -1,0 +1,273 @@
+// The small services the computer's roster, trade and signing decisions share: trade targets, a
+// team's strength at a position, the value of keeping a player, and the foreigner limits.
+#include <algorithm>
+
+#include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/player/player.h"
+#include "model/player/prospect_values.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
+
+namespace {
+
+constexpr int32_t PROSPECT_AGE = 24;
+constexpr int32_t VETERAN_AGE = 25;
+constexpr int32_t PROSPECT_POOL = 31;
+
+// The player fits the query code: 2..9 his position, 10 any non-pitcher,
+// 11 a pitcher able to start, 12 and 13 a pitcher of starter grade 2 or less.
+bool fits_trade_code(const PLAYER& p, int32_t code, int32_t league_id) {
+    if (code >= POSITION_CATCHER && code <= POSITION_RIGHT_FIELD) return p.position == code;
+    if (code == POSITION_DESIGNATED_HITTER) return p.position != POSITION_PITCHER;
+    if (p.position != POSITION_PITCHER) return false;
+    const int32_t grade = p.get_starter_grade(league_id, false);
+    return code == POSITION_STARTING_PITCHER ? grade >= 3 : grade <= 2;
+}
+
+// The strength walk's match: for relievers and closers the pitcher's role.
+bool fits_strength_code(const PLAYER& p, int32_t code, int32_t league_id) {
+    if (code == POSITION_RELIEVER || code == POSITION_CLOSER) return p.position == POSITION_PITCHER && p.role == code;
+    if (code >= POSITION_CATCHER && code <= POSITION_RIGHT_FIELD) return p.position == code;
+    if (code == POSITION_DESIGNATED_HITTER) return p.position != POSITION_PITCHER;
+    return p.position == POSITION_PITCHER && p.get_starter_grade(league_id, false) >= 3;
+}
+
+int16_t compare_by_value_key(const PLAYER* a, const PLAYER* b, int32_t key) {
+    auto value = [key](const PLAYER* p) -> int32_t {
+        switch (key) {
+            case 1: return p->values.talent_value;
+            case 2: return p->values.pitching_value;
+            case 3: return p->values.pitching_value_talent;
+            default: return p->values.overall_value;
+        }
+    };
+    const int32_t va = value(a);
+    const int32_t vb = value(b);
+    return va > vb ? -1 : (va < vb ? 1 : 0);
+}
+
+int32_t disabled_window(const LEAGUE* league) {
+    if (league == nullptr) return 90;
+    switch (league->league_state) {
+        case LEAGUE_STATE_PLAYOFFS: return 0;
+        case LEAGUE_STATE_SPRING_TRAINING: return 15;
+        case LEAGUE_STATE_REGULAR_SEASON: return 30;
+        default: return 90;
+    }
+}
+
+int32_t typical_rotation(const LEAGUE* league) {
+    return league != nullptr && league->ai_rotation_size >= 1 && league->ai_rotation_size <= TEAM_ROTATION_SLOTS
+               ? league->ai_rotation_size
+               : 5;
+}
+
+}  // namespace
+
+int32_t get_report_player_value(const PLAYER& player, int32_t year, int32_t code) {
+    (void)year;
+    return code >= POSITION_STARTING_PITCHER && code <= POSITION_CLOSER ? player.values.pitching_value
+                                                                         : player.values.overall_value;
+}
+
+// --- Trade targets ----------------------------------------------------------------------------
+
+PLAYER* TEAM::pick_trade_target(int32_t code) {
+    const int32_t n = code == POSITION_STARTING_PITCHER || code == POSITION_RELIEVER ? random_1_to_n(2) : 1;
+    player_list.sort<PLAYER>(compare_by_value_key, 0);
+    int32_t found = 0;
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p != nullptr && fits_trade_code(*p, code, league_id) && ++found == n) return p;
+    }
+    return nullptr;
+}
+
+PLAYER* TEAM::pick_veteran_trade_target(int32_t code) {
+    const int32_t n = code == POSITION_STARTING_PITCHER || code == POSITION_RELIEVER ? random_1_to_n(2) + 2 : 2;
+    player_list.sort<PLAYER>(compare_by_value_key, 0);
+    int32_t found = 0;
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p != nullptr && p->age >= VETERAN_AGE && fits_trade_code(*p, code, league_id) && ++found == n) return p;
+    }
+    return nullptr;
+}
+
+PLAYER* TEAM::pick_prospect_trade_target(int32_t part) {
+    PTRARRAY candidates{200, 200};
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p == nullptr || p->age > PROSPECT_AGE || p->trade_status == 1) continue;
+        if (p->values.overall_value < round_to_int(0.6 * p->values.talent_value)) candidates.add(p);
+    }
+    if (candidates.get_count() <= 4) return nullptr;
+    candidates.sort<PLAYER>(compare_by_value_key, 1);
+    const int32_t n = std::min(candidates.get_count(), PROSPECT_POOL);
+    PTRARRAY pool{50, 50};
+    for (int32_t i = std::max(part * n / 3, 3); i < (part + 1) * n / 3 && i < n; ++i) pool.add(candidates.get(i));
+    if (pool.get_count() == 0) return nullptr;
+    return pool.get_as<PLAYER>(random_1_to_n(pool.get_count()) - 1);
+}
+
+PLAYER* TEAM::pick_trading_block_player() {
+    PTRARRAY block{50, 50};
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p != nullptr && p->trade_status == 2) block.add(p);
+    }
+    if (block.get_count() == 0) return nullptr;
+    return block.get_as<PLAYER>(random_1_to_n(block.get_count()) - 1);
+}
+
+// --- Strength at a position ------------------------------------------------------------------
+
+void TEAM::list_strength_scope(int32_t scope, int32_t code, PTRARRAY& list) {
+    list.remove_all();
+    const LEAGUE* league = lookups().league(league_id);
+    const int32_t season = league != nullptr ? league->season_year : 0;
+    const bool pitching = code == POSITION_RELIEVER || code == POSITION_CLOSER;
+    if (scope == 0) {
+        for (int32_t id : active_roster)
+            if (PLAYER* p = id != 0 ? lookups().player(id) : nullptr) list.add(p);
+        const int32_t window = disabled_window(league);
+        for (int32_t id : disabled_list) {
+            PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
+            if (p != nullptr && p->injury_left <= window) list.add(p);
+        }
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            PLAYER* p = list.get_as<PLAYER>(i);
+            p->ai_value = get_report_player_value(*p, season, code);
+        }
+        list.sort<PLAYER>(compare_by_value_key, pitching ? 2 : 0);
+        return;
+    }
+    list_organization();
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p != nullptr && !(p->team_id == team_id && p->age > VETERAN_AGE)) list.add(p);
+    }
+    compute_prospect_values(season, list, code);
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        PLAYER* p = list.get_as<PLAYER>(i);
+        p->ai_value = p->sort_key_a;
+    }
+    list.sort<PLAYER>(compare_by_value_key, pitching ? 3 : 1);
+}
+
+double TEAM::get_position_strength(int32_t scope, int32_t code) {
+    if (scope == 2) return get_position_strength(0, code) + 0.5 * get_position_strength(1, code);
+    if (scope != 0 && scope != 1) return 0.0;
+    PTRARRAY list{200, 200};
+    list_strength_scope(scope, code, list);
+    const int32_t rotation = typical_rotation(lookups().league(league_id));
+    int32_t k = code == POSITION_STARTING_PITCHER ? rotation - 1 : (code == POSITION_RELIEVER ? 10 - rotation : 1);
+    if (scope == 1) ++k;
+    if (k <= 0) return 0.0;
+    double sum = 0.0;
+    int32_t added = 0;
+    for (int32_t i = 0; i < list.get_count() && added < k; ++i) {
+        const PLAYER* p = list.get_as<PLAYER>(i);
+        if (!fits_strength_code(*p, code, league_id)) continue;
+        sum += p->ai_value;
+        ++added;
+    }
+    if (added < k && (code == POSITION_RELIEVER || code == POSITION_CLOSER)) {
+        for (int32_t i = 0; i < list.get_count() && added < k; ++i) {
+            const PLAYER* p = list.get_as<PLAYER>(i);
+            if (p->position != POSITION_PITCHER || p->role == PITCHER_ROLE_STARTER) continue;
+            sum += p->ai_value;
+            ++added;
+        }
+    }
+    return added == k ? sum : 0.0;
+}
+
+PLAYER* TEAM::find_top_player_at_position(int32_t scope, int32_t code) {
+    PTRARRAY list{200, 200};
+    list_strength_scope(scope == 1 ? 1 : 0, code, list);
+    const bool pitching = code == POSITION_RELIEVER || code == POSITION_CLOSER;
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        PLAYER* p = list.get_as<PLAYER>(i);
+        if (pitching ? (p->position == POSITION_PITCHER && p->role == code) : fits_strength_code(*p, code, league_id))
+            return p;
+    }
+    if (pitching) {
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            PLAYER* p = list.get_as<PLAYER>(i);
+            if (p->position == POSITION_PITCHER && p->role > PITCHER_ROLE_STARTER) return p;
+        }
+    }
+    return nullptr;
+}
+
+// --- Keeping a player ------------------------------------------------------------------------
+
+double TEAM::get_contract_keep_bonus(const LEAGUE& league, const PLAYER& player) const {
+    double bonus = 0.0;
+    if (league.rules_financials != 0) {
+        const int32_t salary = player.get_current_salary();
+        static constexpr double TIER_BONUS[LEAGUE_SALARY_TIERS] = {0.0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.7, 1.0};
+        for (int32_t tier = LEAGUE_SALARY_TIERS - 1; tier >= 1; --tier) {
+            if (salary >= league.rules_player_salary[tier]) {
+                bonus = TIER_BONUS[tier];
+                break;
+            }
+        }
+        if (salary >= league.rules_player_salary[3] && player.contract.years - player.contract.current_year > 1)
+            bonus += 0.1;
+        if (player.contract_extension.salary[0] >= league.rules_player_salary[1]) bonus += 0.3;
+    }
+    if (player.mlb_service_days > 0) bonus += 0.02;
+    const int32_t years = player.mlb_service_years;
+    if (years >= 1) bonus += 0.02;
+    if (years > 2) bonus += 0.05;
+    if (years > 4) bonus += 0.02;
+    if (years > 8) bonus += 0.02;
+    bonus *= 0.5;
+    const int32_t since_draft = league.season_year - player.draft_year;
+    if (since_draft < 4) bonus -= (4 - since_draft) * 0.01;
+    if (league.rules_minor_league_options != 0 && player.options_used == 3 && player.option_used_this_year == 0 &&
+        player.is_on_waivers == 0)
+        bonus += 0.02;
+    return bonus;
+}
+
+double TEAM::get_focus_keep_bonus(const PLAYER& player) const {
+    if (team_focus == 1) {
+        switch (player.mlb_service_years) {
+            case 0: return -0.07;
+            case 1: return -0.05;
+            case 2:
+            case 3: return -0.03;
+            case 4:
+            case 5: return 0.0;
+            case 6:
+            case 7: return 0.03;
+            default: return 0.05;
+        }
+    }
+    if (team_focus == 2) {
+        if (player.age < 27) return player.mlb_service_years > 0 ? 0.12 : 0.1;
+        if (player.age > 37) return -0.08;
+        if (player.age >= 34) return -0.05;
+        if (player.age >= 31) return -0.03;
+    }
+    return 0.0;
+}
+
+bool TEAM::can_add_foreigner(const LEAGUE& league, const PLAYER& player, int32_t foreign_pitchers,
+                             int32_t foreign_hitters) const {
+    if (league.rules_foreigner_limit == 0 || !player.is_foreigner_for(team_id, league.league_id)) return true;
+    if (league.rules_foreigner_limit < 0) return false;
+    if (player.position == POSITION_PITCHER) {
+        return league.rules_foreigner_pitcher_limit > 0 ? foreign_pitchers < league.rules_foreigner_pitcher_limit
+                                                         : foreign_pitchers + foreign_hitters < league.rules_foreigner_limit;
+    }
+    return league.rules_foreigner_hitter_limit > 0 ? foreign_hitters < league.rules_foreigner_hitter_limit
+                                                    : foreign_pitchers + foreign_hitters < league.rules_foreigner_limit;
+}

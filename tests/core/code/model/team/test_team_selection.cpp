@@ -1,0 +1,153 @@
+// The selection and valuation services: the keep bonuses, a team's strength at a position, the
+// prospect trade target and prospect values.
+#include <gtest/gtest.h>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/prospect_values.h"
+#include "model/team/team.h"
+#include "mytools/enum_codes.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+class SELECTION : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_forty_man_major_league();
+        league->rules_financials = 1;
+        const int32_t tiers[] = {750000, 1000000, 1500000, 2500000, 4000000, 8000000, 12000000, 16000000};
+        for (int32_t i = 0; i < 8; ++i) league->rules_player_salary[i] = tiers[i];
+        league->avg_rating_stuff = 100;
+        team = &world.add_team(league->league_id);
+    }
+    PLAYER& player(int32_t position) {
+        PLAYER& p = world.add_player();
+        p.position = static_cast<uint8_t>(position);
+        p.team_id = team->team_id;
+        p.age = 28;
+        p.draft_year = 2000;
+        return p;
+    }
+
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    TEAM* team = nullptr;
+};
+
+TEST_F(SELECTION, TheContractKeepBonus) {
+    struct CASE {
+        int32_t salary;
+        int16_t draft_year;
+        double bonus;
+    };
+    for (const CASE& c : {CASE{16000000, 2000, 0.5}, CASE{12000000, 2000, 0.35}, CASE{749999, 2000, 0.0},
+                          CASE{999999, 2000, 0.0}, CASE{1000000, 2000, 0.01}, CASE{0, 2010, -0.04},
+                          CASE{0, 2008, -0.02}}) {
+        PLAYER& p = player(POSITION_SHORTSTOP);
+        p.contract.years = 1;
+        p.contract.salary[0] = c.salary;
+        p.draft_year = c.draft_year;
+        EXPECT_NEAR(c.bonus, team->get_contract_keep_bonus(*league, p), 1e-9) << c.salary << " " << c.draft_year;
+    }
+    // Service time counts half.
+    PLAYER& veteran = player(POSITION_SHORTSTOP);
+    veteran.mlb_service_days = 10;
+    veteran.mlb_service_years = 9;
+    EXPECT_NEAR((0.02 + 0.02 + 0.05 + 0.02 + 0.02) * 0.5, team->get_contract_keep_bonus(*league, veteran), 1e-9);
+}
+
+TEST_F(SELECTION, TheFocusKeepBonus) {
+    PLAYER& p = player(POSITION_SHORTSTOP);
+    team->team_focus = 0;
+    EXPECT_EQ(0.0, team->get_focus_keep_bonus(p));
+    team->team_focus = 1;
+    p.mlb_service_years = 0;
+    EXPECT_DOUBLE_EQ(-0.07, team->get_focus_keep_bonus(p));
+    p.mlb_service_years = 9;
+    EXPECT_DOUBLE_EQ(0.05, team->get_focus_keep_bonus(p));
+    team->team_focus = 2;
+    p.age = 25;
+    EXPECT_DOUBLE_EQ(0.12, team->get_focus_keep_bonus(p));
+    p.age = 38;
+    EXPECT_DOUBLE_EQ(-0.08, team->get_focus_keep_bonus(p));
+}
+
+TEST_F(SELECTION, ReliefStrengthSumsTheBestRelievers) {
+    league->ai_rotation_size = 5;
+    for (int32_t i = 0; i < 7; ++i) {
+        PLAYER& p = player(POSITION_PITCHER);
+        p.role = PITCHER_ROLE_RELIEVER;
+        p.values.pitching_value = static_cast<int16_t>(100 + i * 10);
+        team->active_roster[i] = p.id;
+    }
+    // 10 - 5 = five relievers: 160 + 150 + 140 + 130 + 120.
+    EXPECT_DOUBLE_EQ(700.0, team->get_position_strength(0, POSITION_RELIEVER));
+    EXPECT_EQ(7, team->find_top_player_at_position(0, POSITION_RELIEVER)->id);
+    // Too few at a position gives nothing.
+    EXPECT_DOUBLE_EQ(0.0, team->get_position_strength(0, POSITION_CATCHER));
+}
+
+TEST_F(SELECTION, AProspectTradeTargetNeedsFiveCandidates) {
+    for (int32_t i = 0; i < 4; ++i) {
+        PLAYER& p = player(POSITION_SHORTSTOP);
+        p.age = 21;
+        p.values.talent_value = static_cast<int16_t>(400 + i);
+        p.values.overall_value = 100;
+        team->player_list.add(&p);
+    }
+    EXPECT_EQ(nullptr, team->pick_prospect_trade_target(0));
+    for (int32_t i = 0; i < 11; ++i) {
+        PLAYER& p = player(POSITION_SHORTSTOP);
+        p.age = 22;
+        p.values.talent_value = static_cast<int16_t>(300 - i);
+        p.values.overall_value = 100;
+        team->player_list.add(&p);
+    }
+    // Fifteen candidates: the middle third is 5..9 of the talent order.
+    for (int32_t draw = 0; draw < 20; ++draw) {
+        const PLAYER* target = team->pick_prospect_trade_target(1);
+        ASSERT_NE(nullptr, target);
+        EXPECT_LE(target->values.talent_value, 299);
+        EXPECT_GE(target->values.talent_value, 295);
+    }
+}
+
+TEST_F(SELECTION, ProspectValues) {
+    auto pitcher = [&](int32_t grade) -> PLAYER& {
+        PLAYER& p = player(POSITION_PITCHER);
+        p.age = 22;
+        p.values.talent_value = 100;
+        p.ratings.true_ratings.pitching_ratings_misc.stamina = 60;
+        PITCH_RATINGS& pitches = p.ratings.true_ratings.pitching_ratings_pitches_talent;
+        if (grade == 3) pitches.changeup = 120, pitches.circlechange = 120, pitches.curveball = 50;
+        else pitches.changeup = 100, pitches.circlechange = 100, pitches.curveball = 50;
+        return p;
+    };
+    PLAYER& two = pitcher(2);
+    PLAYER& three = pitcher(3);
+    ASSERT_EQ(2, two.get_starter_grade(0, true));
+    ASSERT_EQ(3, three.get_starter_grade(0, true));
+    PLAYER& old = pitcher(2);
+    old.age = 26;
+    PLAYER& served = pitcher(2);
+    served.age = 21;
+    served.mlb_service_years = 1;
+    PLAYER& batter = player(POSITION_SHORTSTOP);
+    batter.age = 20;
+    batter.values.talent_value = 105;
+    PTRARRAY list{10, 10};
+    for (PLAYER* p : {&three, &old, &two, &served, &batter}) list.add(p);
+    compute_prospect_values(2010, list, 0);
+    ASSERT_EQ(3, list.get_count());
+    EXPECT_EQ(&two, list.get_as<PLAYER>(0));
+    EXPECT_EQ(108, two.sort_key_a);
+    EXPECT_EQ(&batter, list.get_as<PLAYER>(1));
+    EXPECT_EQ(105, batter.sort_key_a);
+    EXPECT_EQ(&three, list.get_as<PLAYER>(2));
+    EXPECT_EQ(103, three.sort_key_a);
+}
+
+}  // namespace
