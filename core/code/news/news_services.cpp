@@ -103,6 +103,10 @@ void NEWS_PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM& waiving_team, TEAM&
 
 void NEWS_PLAYER_SERVICES::send_roster_moves_message(TEAM& affiliate, TEAM&) { ::send_roster_moves_letter(affiliate); }
 
+void NEWS_PLAYER_SERVICES::send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) {
+    ::send_manager_fired_news(team, coach, general_manager);
+}
+
 void NEWS_COACH_SERVICES::send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t answer) {
     if (organization != nullptr) ::send_staff_offer_answer_letter(*organization, coach, answer);
 }

@@ -42,6 +42,7 @@ public:
                                            int32_t round) override;
     void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
     void send_roster_moves_message(TEAM& affiliate, TEAM& parent) override;
+    void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) override;
 };
 
 // The coaches' services of a daily pass with the news layer's letters: the

@@ -65,6 +65,8 @@ void PLAYER_SERVICES::send_drug_suspension_news(PLAYER&, TEAM*) {
 
 void PLAYER_SERVICES::send_suspension_letter(PLAYER&, bool) { record_stand_in("send_suspension_letter"); }
 
+void PLAYER_SERVICES::send_manager_fired_news(TEAM&, COACH&, bool) { record_stand_in("send_manager_fired_news"); }
+
 void PLAYER_SERVICES::send_player_complaint_letter(PLAYER&, TEAM&) {
     record_stand_in("send_player_complaint_letter");
 }

@@ -106,6 +106,8 @@ public:
     virtual void send_player_role_letter(PLAYER& player, HUMAN_MANAGER& manager, bool trade_demand);
     virtual void send_player_extension_letter(PLAYER& player, HUMAN_MANAGER& manager);
     virtual void send_player_retirement_letter(PLAYER& player, HUMAN_MANAGER& manager);
+    // The news of a fired manager (or general manager).
+    virtual void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager);
     // The league's news of a player's retirement announcement and of an unhappy player's trade demand.
     virtual void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league);
     virtual void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league);

@@ -14,31 +14,6 @@
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
-namespace {
-
-// The team's staff places and the STAFF_SLOT codes of their jobs.
-struct STAFF_PLACE {
-    int32_t place;
-    int32_t job;
-};
-
-constexpr STAFF_PLACE STAFF_PLACES[] = {
-    {TEAM_STAFF_GENERAL_MANAGER, STAFF_SLOT_GENERAL_MANAGER},
-    {TEAM_STAFF_MANAGER, STAFF_SLOT_MANAGER},
-    {TEAM_STAFF_BENCH_COACH, STAFF_SLOT_BENCH_COACH},
-    {TEAM_STAFF_PITCHING_COACH, STAFF_SLOT_PITCHING_COACH},
-    {TEAM_STAFF_HITTING_COACH, STAFF_SLOT_HITTING_COACH},
-    {TEAM_STAFF_HEAD_SCOUT, STAFF_SLOT_SCOUTING_DIRECTOR},
-    {TEAM_STAFF_SCOUT_0, STAFF_SLOT_FIRST_SCOUT},
-    {TEAM_STAFF_SCOUT_0 + 1, STAFF_SLOT_FIRST_SCOUT + 1},
-    {TEAM_STAFF_SCOUT_0 + 2, STAFF_SLOT_FIRST_SCOUT + 2},
-    {TEAM_STAFF_SCOUT_0 + 3, STAFF_SLOT_FIRST_SCOUT + 3},
-    {TEAM_STAFF_SCOUT_0 + 4, STAFF_SLOT_LAST_SCOUT},
-    {TEAM_STAFF_DOCTOR, STAFF_SLOT_TEAM_TRAINER},
-};
-
-}  // namespace
-
 COACH_SERVICES::COACH_SERVICES(DATABASE& owner) : database(owner) { begin_pass(); }
 
 COACH_SERVICES::~COACH_SERVICES() = default;
@@ -90,29 +65,18 @@ void COACH_SERVICES::list_roster(TEAM& team) { team.list_roster(); }
 
 void COACH_SERVICES::list_organization(TEAM& team) { team.list_organization(); }
 
-int32_t COACH_SERVICES::get_scouting_director(const TEAM& team) {
-    const TEAM* parent = team.parent_team_id > 0 ? database.get_team(team.parent_team_id) : nullptr;
-    return (parent != nullptr ? *parent : team).staff[TEAM_STAFF_HEAD_SCOUT];
-}
+int32_t COACH_SERVICES::get_scouting_director(const TEAM& team) { return team.get_scouting_director(); }
 
 int32_t COACH_SERVICES::get_staff_job(const TEAM& team, int32_t coach_id) {
-    if (coach_id == 0) return 0;
-    for (const STAFF_PLACE& place : STAFF_PLACES) {
-        if (team.staff[place.place] == coach_id) return place.job;
-    }
+    if (const int32_t job = team.get_staff_job(coach_id); job != 0 || coach_id == 0) return job;
+    // The coaches' own texts name a scout's job too.
+    for (int32_t job = STAFF_SLOT_FIRST_SCOUT; job <= STAFF_SLOT_LAST_SCOUT; ++job)
+        if (team.staff[get_staff_slot_of_job(job)] == coach_id) return job;
     return 0;
 }
 
 void COACH_SERVICES::hire_coach(TEAM& team, COACH& coach, int32_t job, int32_t salary, int32_t years) {
-    for (const STAFF_PLACE& place : STAFF_PLACES) {
-        if (place.job == job) team.staff[place.place] = coach.id;
-    }
-    coach.join_team(team.team_id, team.league_id, team.parent_team_id);
-    coach.free_agent = 0;
-    coach.occupation = static_cast<uint8_t>(job);
-    coach.contract_salary = salary;
-    coach.contract_years = static_cast<uint8_t>(years);
-    coach.clear_contract_offers();
+    team.hire_coach(coach, job, salary, years);
 }
 
 void COACH_SERVICES::add_transaction(TEAM& team, const char* text, bool main, bool to_league) {

@@ -22,7 +22,9 @@
 #include "zirk/zirk_string.h"
 
 class COACH;
+class COACH_SERVICES;
 class CONTRACT_OFFER;
+class HUMAN_MANAGER;
 class DATA_IO;
 class LEAGUE;
 class PLAYER_CONTRACT;
@@ -83,6 +85,10 @@ enum TEAM_STAFF_SLOT : int32_t {
     TEAM_STAFF_OWNER = 11,
     TEAM_STAFF_DOCTOR = 12
 };
+
+// Staff jobs are the STAFF_SLOT codes of mytools/enum_codes.h.
+// The staff slot (TEAM_STAFF_SLOT) of a job; -1 for none.
+int32_t get_staff_slot_of_job(int32_t job);
 
 // --- Season records ---------------------------------------------------------
 
@@ -691,6 +697,51 @@ public:
     int32_t get_team_strength_from_values();
     void get_position_needs(POSITION_NEEDS& needs);
     void get_position_needs_from_values(POSITION_NEEDS& needs);
+
+    // --- Staff jobs, hiring and firing (team_staff.cpp) ------------------------------------------
+    // The job exists for this team under the world's coaching and scouting
+    // options (an affiliate has no general manager, bench coach, doctor or
+    // scouting director; a human parent's general manager is the human).
+    bool is_job_available(int32_t job) const;
+    // The job is available, its slot is empty and no offer for it made
+    // today is still unanswered.
+    bool can_hire_for_job(int32_t job) const;
+    // The coach in job 1, 3, 4, 5, 6 or 12; 0 otherwise.
+    int32_t get_staff_in_job(int32_t job) const;
+    // The job (1..6 or 12) the coach holds here; 0 when none of those.
+    int32_t get_staff_job(int32_t coach_id) const;
+    // The slot holds the coach, who takes the job and joins the team.
+    void set_staff_slot(int32_t coach_id, int32_t job);
+    // Into an empty slot only (a taken slot changes nothing, the coach
+    // keeps his offers): his offers are dropped, he joins on the contract,
+    // the job's settings follow (a general manager's preferences, a
+    // manager's strategies, a scouting director halving times scouted) and
+    // the signing is logged (an owner writes no text).
+    bool hire_coach(COACH& coach, int32_t job, int32_t salary, int32_t years);
+    // The coach and the holder of the job swap jobs within the team.
+    void move_coach_to_job(int32_t coach_id, int32_t job);
+    // The coach leaves (with announce: the transaction and the news of a
+    // fired manager or general manager); the vacancy is marked, a fired
+    // manager takes the strategies with him, and the coach is unemployed.
+    void fire_coach(int32_t coach_id, bool announce);
+    // The organisation's scouting director (the parent's for an affiliate).
+    int32_t get_scouting_director() const;
+    // The computer's offers for open jobs, now and then, to the best
+    // unemployed coach who would talk to the team.
+    void offer_staff_jobs(COACH_SERVICES& services);
+    // The computer may take staff decisions: a parent team's transactions,
+    // an affiliate's parent's minor league signings.
+    bool passes_staff_delegation() const;
+
+    // --- Position conversions and the manager's career (team_careers.cpp) --------------------
+    // Young minor leaguers with no season to speak of change trade once in
+    // their careers: a pitcher who fields somewhere, a hitter with two pitches.
+    void convert_player_positions();
+    // The team would hire the human manager by his reputation against its
+    // last season (never his own or last team; a commissioner always).
+    bool would_hire_human_manager(const HUMAN_MANAGER& manager);
+    // The organisation's team one level above this affiliate; null for none.
+    TEAM* get_next_higher_team() const;
 
     // --- Service time and option years (team_service_time.cpp) -------------------------------
     // The daily pass of a parent team over its organisation: the roster

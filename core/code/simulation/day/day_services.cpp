@@ -16,6 +16,7 @@
 #include "mytools/random_draws.h"
 #include "news/articles.h"
 #include "news/letters.h"
+#include "news/news_services.h"
 #include "news/storyline_engine.h"
 #include "simulation/day/world_day.h"
 #include "zirk/main_window.h"
@@ -63,9 +64,8 @@ void DAY_SERVICES::coach_daily_update(COACH& coach, COACH_SERVICES& services) {
 
 void DAY_SERVICES::manager_daily_update(HUMAN_MANAGER&) { record_stand_in("manager_daily_update"); }
 
-bool DAY_SERVICES::team_wants_to_hire(TEAM&, HUMAN_MANAGER&) {
-    record_stand_in("team_wants_to_hire");
-    return false;
+bool DAY_SERVICES::team_wants_to_hire(TEAM& team, HUMAN_MANAGER& manager) {
+    return team.would_hire_human_manager(manager);
 }
 
 void DAY_SERVICES::send_job_offer_letter(HUMAN_MANAGER& manager, TEAM& team) {
@@ -176,7 +176,16 @@ void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) {
     league.get_free_agents(league.free_agent_list);
 }
 
-void DAY_SERVICES::staff_moves(LEAGUE&) { record_stand_in("staff_moves"); }
+void DAY_SERVICES::staff_moves(LEAGUE& league) {
+    if (gs_game_database == nullptr) return;
+    NEWS_COACH_SERVICES coaches(*gs_game_database);
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team->inactive == 0) team->offer_staff_jobs(coaches);
+    }
+}
 
 void DAY_SERVICES::sign_draft_picks(LEAGUE&) { record_stand_in("sign_draft_picks"); }
 
@@ -202,7 +211,17 @@ void DAY_SERVICES::clear_waivers_at_deadline(LEAGUE&) { record_stand_in("clear_w
 
 // --- Leagues: season and off-season events --------------------------------------------------
 
-void DAY_SERVICES::start_preseason(LEAGUE& league) { league.reset_for_new_season(); }
+void DAY_SERVICES::start_preseason(LEAGUE& league) {
+    league.reset_for_new_season();
+    // The turn of the season: a new focus may be chosen, failing young players change trade.
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        team->team_focus_flag = 0;
+        if (team->inactive == 0) team->convert_player_positions();
+    }
+}
 
 void DAY_SERVICES::update_league_totals(LEAGUE&) { record_stand_in("update_league_totals"); }
 

@@ -1,0 +1,95 @@
+// Whether a team would hire a human manager, the next team up in an organisation, and the position
+// conversions of failing young players.
+#include <gtest/gtest.h>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "mytools/enum_codes.h"
+#include "model/team/team_history.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+// A manager of that reputation: as many qualifying seasons with unknown teams (below three the
+// reputation is their count).
+void give_reputation(HUMAN_MANAGER& manager, int32_t seasons) {
+    for (int32_t i = 0; i < seasons; ++i) {
+        auto* season = new TEAM_HISTORY;
+        season->team_id = 999;
+        season->g = 100;
+        season->pct = 0.5;
+        manager.team_histories.add(season);
+    }
+}
+
+TEST(WOULD_HIRE_HUMAN_MANAGER, ReputationAgainstTheTeamsStanding) {
+    RECORD_WORLD world;
+    LEAGUE& league = world.add_league();
+    league.season_year = 2010;
+    TEAM& team = world.add_team(league.league_id);
+    TEAM& affiliate = world.add_team(league.league_id);
+    affiliate.parent_team_id = team.team_id;
+    affiliate.level = 3;  // Double A
+    const struct {
+        double pct;
+        int32_t reputation;
+        int32_t seed;  // random_a / random_b
+        bool top_hires;
+        bool affiliate_hires;
+    } cases[] = {
+        // Top team: need 1 at .500; affiliate: need 2 (Double A) at .500.
+        {0.500, 2, 1, true, true},
+        {0.500, 1, 1, true, false},
+        // One short: (2010 + seed + team id) mod 20 decides (top: at most 2, affiliate: below 3).
+        {0.500, 0, 9, true, false},    // (2010 + 9 + 1) mod 20 = 0
+        {0.500, 0, 12, false, false},  // mod 20 = 3; the affiliate is two short
+        {0.500, 1, 8, true, true},     // affiliate: (2010 + 8 + 2) mod 20 = 0
+        {0.630, 2, 1, false, false},   // top: need 4, affiliate: need 4
+    };
+    for (const auto& c : cases) {
+        team.pct = c.pct;
+        affiliate.pct = c.pct;
+        HUMAN_MANAGER manager;
+        give_reputation(manager, c.reputation);
+        manager.random_a = c.seed;
+        manager.random_b = c.seed;
+        EXPECT_EQ(team.would_hire_human_manager(manager), c.top_hires) << c.pct << " " << c.reputation << " " << c.seed;
+        EXPECT_EQ(affiliate.would_hire_human_manager(manager), c.affiliate_hires)
+            << c.pct << " " << c.reputation << " " << c.seed;
+    }
+    // Never his own or his last team; a filled general manager's job hires nobody.
+    HUMAN_MANAGER manager;
+    give_reputation(manager, 2);
+    manager.last_team_id = team.team_id;
+    EXPECT_FALSE(team.would_hire_human_manager(manager));
+    manager.last_team_id = 0;
+    team.staff[TEAM_STAFF_GENERAL_MANAGER] = 1;
+    EXPECT_FALSE(team.would_hire_human_manager(manager));
+}
+
+TEST(NEXT_HIGHER_TEAM, TheNearestLevelAboveInTheOrganisation) {
+    RECORD_WORLD world;
+    TEAM& parent = world.add_team();
+    parent.level = 1;
+    TEAM& triple_a = world.add_team();
+    triple_a.level = 2;
+    TEAM& single_a = world.add_team();
+    single_a.level = 4;
+    for (TEAM* affiliate : {&single_a, &triple_a}) {
+        affiliate->parent_team_id = parent.team_id;
+        for (int32_t& slot : parent.affiliates)
+            if (slot == 0) {
+                slot = affiliate->team_id;
+                break;
+            }
+    }
+    EXPECT_EQ(single_a.get_next_higher_team(), &triple_a);
+    EXPECT_EQ(triple_a.get_next_higher_team(), &parent);
+    EXPECT_EQ(parent.get_next_higher_team(), nullptr);
+}
+
+}  // namespace
