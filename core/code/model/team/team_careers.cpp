@@ -59,6 +59,7 @@ void TEAM::convert_player_positions() {
             if (first == 0 || player->compute_season_performance(year, 0) > 0.0) continue;
             const int32_t pitching_talent = player->values.pitching_value_talent;
             player->position = static_cast<uint8_t>(first);
+            player->best_position_cache = 0;
             player->position = static_cast<uint8_t>(player->get_best_position());
             player->compute_values(nullptr, nullptr, false, false);
             if (player->values.talent_value > pitching_talent) {
@@ -67,6 +68,7 @@ void TEAM::convert_player_positions() {
                 converted_history(*player, "Pitcher", get_position_string(player->position, true, false).c_str());
             } else {
                 player->position = 1;
+                player->best_position_cache = 0;
                 player->compute_values(nullptr, nullptr, false, false);
             }
         } else {

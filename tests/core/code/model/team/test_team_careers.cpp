@@ -93,3 +93,55 @@ TEST(NEXT_HIGHER_TEAM, TheNearestLevelAboveInTheOrganisation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A young reserve pitcher who cannot pitch but fields and hits well.
+PLAYER& fielding_pitcher(RECORD_WORLD& world, TEAM& team, int32_t age) {
+    PLAYER& player = world.add_player();
+    player.position = 1;
+    player.role = 12;
+    player.age = static_cast<int16_t>(age);
+    player.team_id = team.team_id;
+    RATING_SET& r = player.ratings.true_ratings;
+    FIELDING_RATINGS& f = r.fielding_ratings;
+    f.infield_range = f.infield_arm = f.turn_doubleplay = f.outfield_range = f.outfield_arm = 200;
+    f.catcher_arm = f.catcher_ability = f.infield_error = f.outfield_error = 200;
+    for (uint8_t& experience : player.ratings.fielding_experience) experience = 200;
+    for (BATTING_RATINGS* b : {&r.batting_ratings_overall, &r.batting_ratings_talent}) {
+        b->contact = b->gap = b->eye = b->strikeouts = 150;
+        b->power = 150;
+    }
+    player.compute_values(nullptr, nullptr, false, false);
+    for (int32_t& slot : team.roster)
+        if (slot == 0) {
+            slot = player.id;
+            break;
+        }
+    return player;
+}
+
+TEST(POSITION_CONVERSIONS, YoungPitcherWhoFieldsBecomesAPositionPlayerOnceAndNeverAtTwentyEight) {
+    RECORD_WORLD world;
+    LEAGUE& league = world.add_forty_man_major_league();
+    TEAM& team = world.add_team(league.league_id);
+    PLAYER& young = fielding_pitcher(world, team, 22);
+    PLAYER& old = fielding_pitcher(world, team, 28);
+    team.convert_player_positions();
+    EXPECT_NE(young.position, 1);
+    EXPECT_EQ(young.role, 0);
+    EXPECT_EQ(young.position_converted, 1);
+    EXPECT_EQ(old.position, 1);
+    EXPECT_EQ(old.position_converted, 0);
+    // Converted once: never back.
+    const uint8_t position = young.position;
+    team.convert_player_positions();
+    EXPECT_EQ(young.position, position);
+    // A team blocked from moves converts nobody.
+    PLAYER& blocked = fielding_pitcher(world, team, 22);
+    team.prevent_any_moves = 1;
+    team.convert_player_positions();
+    EXPECT_EQ(blocked.position, 1);
+}
+
+}  // namespace
