@@ -685,6 +685,11 @@ public:
     // seventh salary step; clear_trading_block takes everyone off it.
     void put_expiring_players_on_trading_block();
     void clear_trading_block();
+    // The organisation's players protected from an expansion draft (the
+    // league's list size N): N / 4 young players, hitters, starters and
+    // relievers by their quotas, then the best of the rest; a computer team
+    // submits the list. Nothing once a list is submitted or done.
+    void choose_protected_players();
 
     // --- Strength and position needs (team_strength.cpp) --------------------------------------
     // The active roster's stored values are recomputed first; the

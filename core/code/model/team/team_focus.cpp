@@ -1,5 +1,6 @@
 // TEAM: the computer team's focus (neutral, win now, rebuilding) from the standings, and the trading
 // block of the players about to leave.
+#include <algorithm>
 #include <string>
 
 #include "model/contracts/contract_offer.h"
@@ -108,4 +109,80 @@ void TEAM::clear_trading_block() {
         player->trade_status = TRADE_STATUS_AVAILABLE;
         announce_player(*this, "Removed %n from the trading block.", *player);
     }
+}
+
+// --- Expansion protection list
+
+namespace {
+
+constexpr int32_t YOUNG_AGE = 25;
+constexpr uint8_t ROLE_STARTER = 11;
+
+// Stored values stand for the valuing coach's view until the computer's working values exist.
+int16_t by_overall(const PLAYER* a, const PLAYER* b, int32_t) {
+    if (a->values.overall_value != b->values.overall_value)
+        return a->values.overall_value > b->values.overall_value ? -1 : 1;
+    return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+}
+int16_t by_pitching(const PLAYER* a, const PLAYER* b, int32_t) {
+    if (a->values.pitching_value != b->values.pitching_value)
+        return a->values.pitching_value > b->values.pitching_value ? -1 : 1;
+    return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+}
+int16_t by_talent(const PLAYER* a, const PLAYER* b, int32_t) {
+    if (a->values.talent_value != b->values.talent_value)
+        return a->values.talent_value > b->values.talent_value ? -1 : 1;
+    return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+}
+
+}  // namespace
+
+void TEAM::choose_protected_players() {
+    const LEAGUE* league = lookups().league(league_id);
+    const int32_t limit = league != nullptr ? league->expansion_protected_players : 0;
+    if (protection_list_done != 0 || protection_list_submitted != 0 || limit == 0) return;
+    list_organization();
+    PTRARRAY players;
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* player = player_list.get_as<PLAYER>(i);
+        player->draft_protected = 0;
+        players.add(player);
+    }
+    // Quotas: a quarter young players, the rest half hitters, half pitchers
+    // (at most four starters and four relievers, the surplus to the hitters).
+    const int32_t young = limit / 4;
+    const int32_t rest = limit - young;
+    int32_t hitters = std::max(1, rest / 2);
+    const int32_t pitchers = rest - rest / 2;
+    int32_t relievers = pitchers / 2;
+    int32_t starters = pitchers - relievers;
+    if (starters > 4) {
+        --starters;
+        ++hitters;
+    }
+    if (relievers > 4) {
+        --relievers;
+        ++hitters;
+    }
+    int32_t chosen = 0;
+    const auto may_protect = [](const PLAYER& player) { return player.draft_protected == 0; };
+    const auto protect_from = [&](int32_t quota, const auto& wanted) {
+        for (int32_t i = 0; i < players.get_count() && quota > 0 && chosen < limit; ++i) {
+            PLAYER* player = players.get_as<PLAYER>(i);
+            if (!may_protect(*player) || !wanted(*player)) continue;
+            player->draft_protected = 1;
+            ++chosen;
+            --quota;
+        }
+    };
+    players.sort<PLAYER>(by_overall, 0);
+    protect_from(hitters, [](const PLAYER& p) { return p.position != 1; });
+    players.sort<PLAYER>(by_pitching, 0);
+    protect_from(starters, [](const PLAYER& p) { return p.position == 1 && p.role == ROLE_STARTER; });
+    protect_from(relievers, [](const PLAYER& p) { return p.position == 1 && p.role > ROLE_STARTER; });
+    players.sort<PLAYER>(by_talent, 0);
+    protect_from(young, [](const PLAYER& p) { return p.age <= YOUNG_AGE; });
+    players.sort<PLAYER>(by_overall, 0);
+    protect_from(limit, [](const PLAYER&) { return true; });
+    if (human_team == 0) protection_list_submitted = 1;
 }

@@ -101,7 +101,7 @@ bool DAY_SERVICES::ai_roster_transactions(TEAM&) {
     return false;
 }
 
-void DAY_SERVICES::make_protection_list(TEAM&) { record_stand_in("make_protection_list"); }
+void DAY_SERVICES::make_protection_list(TEAM& team) { team.choose_protected_players(); }
 
 void DAY_SERVICES::update_scouting_reports(TEAM& team) { ::update_scouting_reports(team); }
 

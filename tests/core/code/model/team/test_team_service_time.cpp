@@ -292,3 +292,45 @@ TEST_F(NEEDS, StrengthCountsExtraPlayersAtHalfValueAndAnUnusableRotationSizeAsFi
 }
 
 }  // namespace
+
+// --- Expansion protection list
+
+namespace {
+
+TEST(PROTECTION_LIST, TwentyFiveGiveSixYoungElevenHittersFourStartersFourRelievers) {
+    RECORD_WORLD world;
+    LEAGUE& league = world.add_league();
+    league.expansion_protected_players = 25;
+    TEAM& team = world.add_team(league.league_id);
+    const auto member = [&](int32_t position, int32_t role, int32_t age, int32_t overall, int32_t pitching,
+                            int32_t talent) {
+        PLAYER& player = world.add_player();
+        player.position = static_cast<uint8_t>(position);
+        player.role = static_cast<uint8_t>(role);
+        player.age = static_cast<int16_t>(age);
+        player.values.overall_value = static_cast<int16_t>(overall);
+        player.values.pitching_value = static_cast<int16_t>(pitching);
+        player.values.talent_value = static_cast<int16_t>(talent);
+        put_in(team.roster, player.id);
+        return &player;
+    };
+    std::vector<PLAYER*> veterans, young, starters, relievers;
+    for (int32_t i = 0; i < 15; ++i) veterans.push_back(member(6, 0, 30, 100 + i, 0, 100));
+    for (int32_t i = 0; i < 8; ++i) young.push_back(member(7, 0, 22, 10, 0, 500 + i));
+    for (int32_t i = 0; i < 6; ++i) starters.push_back(member(1, 11, 30, 50, 100 + i, 100));
+    for (int32_t i = 0; i < 6; ++i) relievers.push_back(member(1, 12, 30, 50, 100 + i, 100));
+    team.choose_protected_players();
+    const auto protected_of = [](const std::vector<PLAYER*>& group) {
+        int32_t count = 0;
+        for (const PLAYER* player : group) count += player->draft_protected;
+        return count;
+    };
+    EXPECT_EQ(protected_of(veterans), 11);
+    EXPECT_EQ(protected_of(starters), 4);
+    EXPECT_EQ(protected_of(relievers), 4);
+    EXPECT_EQ(protected_of(young), 6);
+    EXPECT_EQ(team.protection_list_submitted, 1);
+    EXPECT_EQ(veterans.front()->draft_protected, 0);  // the weakest veterans stay unprotected
+}
+
+}  // namespace
