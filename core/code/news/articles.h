@@ -100,8 +100,9 @@ void send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, i
 void send_league_event_news(int32_t event_type, LEAGUE& league);
 
 // --- Injuries and suspensions (injury_news.cpp) -----------------------------------------------------
-// A notable new injury: in a game (game and opponent given), or outside a
-// game naming the injury's record (record_flag) or quoting the incident.
+// A notable new injury: in a game (the opponent given; the game's view may
+// be null), or outside a game naming the injury's record (record_flag) or
+// quoting the incident.
 void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAME_VIEW* game,
                       bool record_flag, const ZIRK_STRING& description);
 void send_injury_setback_news(PLAYER& player, TEAM& team);

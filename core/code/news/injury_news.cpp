@@ -80,7 +80,7 @@ void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAM
     LEAGUE* league = league_of(team);
     std::string subject;
     std::string body;
-    if (game != nullptr) {
+    if (game != nullptr || opponent != nullptr) {
         int32_t subject_category = CAT_GAME_INJURY_SUBJECT;
         int32_t body_category = CAT_GAME_INJURY_BODY;
         if (player.injury_career_ending != 0) {
@@ -89,7 +89,7 @@ void send_injury_news(PLAYER& player, TEAM& team, TEAM* opponent, const TEXT_GAM
             subject_category = CAT_DAY_TO_DAY_SUBJECT, body_category = CAT_DAY_TO_DAY_BODY;
         }
         const ARG args[5] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),
-                             ARG(opponent, TEXT_ARG_TEAM), ARG(game, TEXT_ARG_GAME),
+                             ARG(opponent, TEXT_ARG_TEAM), ARG(game, game != nullptr ? TEXT_ARG_GAME : TEXT_ARG_NONE),
                              ARG(league, TEXT_ARG_LEAGUE)};
         subject = category_text(subject_category, args[0], args[1], args[2], args[3], args[4]);
         body = category_text(body_category, args[0], args[1], args[2], args[3], args[4]);

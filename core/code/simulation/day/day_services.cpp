@@ -17,6 +17,7 @@
 #include "news/articles.h"
 #include "news/letters.h"
 #include "news/news_services.h"
+#include "news/mail_message.h"
 #include "news/storyline_engine.h"
 #include "simulation/day/world_day.h"
 #include "zirk/main_window.h"
@@ -365,9 +366,10 @@ bool DAY_SERVICES::played_in_major_league(PLAYER& player) {
            player.mlb_service_days_this_year > 0;
 }
 
-std::string DAY_SERVICES::career_summary(PLAYER&) {
-    record_stand_in("career_summary");
-    return std::string();
+std::string DAY_SERVICES::career_summary(PLAYER& player) {
+    ZIRK_STRING text;
+    get_player_career_summary(nullptr, player, text);
+    return text.c_str();
 }
 
 void DAY_SERVICES::send_retirement_summary(TEAM& team, const std::string& notes) {

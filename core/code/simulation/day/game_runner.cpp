@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "news/articles.h"
 #include "news/game_feat_news.h"
+#include "news/letters.h"
 
 namespace {
 
@@ -120,6 +121,37 @@ void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
     }
     post_game_feats(facts, before_streaks);
     if (before_streaks && type == GT_REGULAR) report_milestones(facts);
+}
+
+void WORLD_GAME_SERVICES::post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME&) {
+    send_injury_news(player, team, &opponent, nullptr, false, ZIRK_STRING(""));
+}
+
+void WORLD_GAME_SERVICES::report_suspension(PLAYER& player, PLAYER* other, int32_t, bool brawl) {
+    DATABASE* database = gs_game_database;
+    if (database == nullptr) return;
+    TEAM* team = database->get_team(player.team_id);
+    if (team == nullptr) return;
+    if (brawl && other != nullptr) {
+        TEAM* other_team = database->get_team(other->team_id);
+        if (other_team == nullptr) return;
+        send_brawl_suspension_news(player, *other, *team, *other_team, nullptr);
+        send_suspension_letter(player, false);
+        send_suspension_letter(*other, false);
+        return;
+    }
+    // The club his team plays today.
+    TEAM* opponent = nullptr;
+    const WORLD* world = database->world;
+    for (int32_t i = 0; world != nullptr && opponent == nullptr && i < world->scheduled_games.get_count(); ++i) {
+        const auto* game = world->scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || !game->get_date().is_same_day(world->current_date)) continue;
+        if (game->home_team == team->team_id) opponent = database->get_team(game->away_team);
+        if (game->away_team == team->team_id) opponent = database->get_team(game->home_team);
+    }
+    if (opponent == nullptr) return;
+    send_ejection_suspension_news(player, *team, *opponent, nullptr);
+    send_suspension_letter(player, false);
 }
 
 WORLD_GAME_SERVICES& world_game_services() {

@@ -29,6 +29,11 @@ public:
     // training or the playoffs, and (regular season, before the streaks) the
     // career milestones its players reached in the league.
     void report_game_feats(GAME& game, bool before_streaks) override;
+    // The injury article of the game.
+    void post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME& game) override;
+    // The suspension article of an ejection for arguing (the opponent is the
+    // club his team plays today) or of a brawl, and the suspension letters.
+    void report_suspension(PLAYER& player, PLAYER* other, int32_t games, bool brawl) override;
 };
 
 // The services of games of the loaded world.

@@ -169,6 +169,8 @@ void GAME_SERVICES::crown_champion(LEAGUE&, const SCHEDULED_GAME&, int32_t) {}
 
 void GAME_SERVICES::report_game_feats(GAME&, bool) {}
 
+void GAME_SERVICES::post_injury_news(PLAYER&, TEAM&, TEAM&, GAME&) {}
+
 PLAYER* GAME_SERVICES::create_player_for_position(TEAM&, LEAGUE&, int32_t) { return nullptr; }
 
 GAME_SERVICES& default_game_services() {

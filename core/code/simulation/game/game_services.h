@@ -140,6 +140,9 @@ public:
     // record are in, before the players' hitting streaks are updated, and
     // again with it clear afterwards. The game itself writes no news.
     virtual void report_game_feats(GAME& game, bool before_streaks);
+    // The news of a notable injury in the game (the player of the team, hurt
+    // against the opponent).
+    virtual void post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME& game);
 
     // --- Player generation -------------------------------------------------------------
     // A new player for the position, stored and signed to the team; null when
