@@ -223,7 +223,9 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& stru
     // 4. The structure.
     PTRARRAY old_sub_leagues;
     if (template_league != nullptr) {
-        for (int32_t s = 0; s < league->sub_leagues.get_count(); ++s) old_sub_leagues.add(league->sub_leagues.get(s));
+        // The old structure is taken out of the league (not destroyed) and read while the new one is built.
+        for (int32_t s = 0; s < league->sub_leagues.get_count(); ++s)
+            old_sub_leagues.add(league->sub_leagues.set_at(s, nullptr));
         league->sub_leagues.remove_all();
     }
     const bool setup = &database == gs_setup_database;

@@ -1,0 +1,247 @@
+// New world creation.
+#include "creation/new_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "creation/fictional_rosters.h"
+#include "creation/names_import.h"
+#include "creation/team_cities.h"
+#include "creation/team_staff.h"
+#include "creation/world_finishing.h"
+#include "creation/world_text_database.h"
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/league/division.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/ui_services.h"
+#include "zirk/folder.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+constexpr int32_t FIRST_START_YEAR = 1800;
+constexpr int32_t LAST_START_YEAR = 3000;
+
+bool check_world(DATABASE& database) {
+    WORLD& world = *database.world;
+    if (world.world_start_year < FIRST_START_YEAR || world.world_start_year > LAST_START_YEAR) {
+        world.world_start_year = FIRST_START_YEAR;
+        error_msgbox("The world's start year must lie between 1800 and 3000.");
+        return false;
+    }
+    if (world.leagues.get_count() == 0) {
+        error_msgbox("The world has no league.");
+        return false;
+    }
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
+        for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+            if (league.get_team_count(s) % 2 != 0) {
+                error_msgbox("Every sub-league needs an even number of teams.", league.name.c_str());
+                return false;
+            }
+        }
+        if (league.sub_leagues.get_count() == 2 &&
+            league.sub_leagues.get_as<SUB_LEAGUE>(0)->divisions.get_count() !=
+                league.sub_leagues.get_as<SUB_LEAGUE>(1)->divisions.get_count()) {
+            error_msgbox("Both sub-leagues of a league need the same number of divisions.", league.name.c_str());
+            return false;
+        }
+    }
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
+        CALENDAR_DATE& start = league.preferred_start_date;
+        if (start.month < 1 || start.month > 12) start.month = 0;
+        if (start.year < 0) start.year = 0;
+        if (start.month != 0 && (start.day < 1 || start.day > get_days_in_month(start.year, start.month))) start.day = 0;
+        if (start.is_set()) league.apply_start_date();
+        if (league.start_date.is_set() && league.start_date.month == 1 && league.start_date.day < 7) {
+            error_msgbox("No league may start before 7 January.", league.name.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void set_league_season_settings(DATABASE& database) {
+    WORLD& world = *database.world;
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
+        league.season_year = world.world_start_year;
+        if (league.parent_league_id == 0 && !league.has_affiliated_leagues()) {
+            league.rules_secondary_roster_limit = 0;
+            league.rules_minor_league_options = 0;
+            league.rules_rule_5 = 0;
+            league.rules_waiver_period_length = 0;
+            league.rules_dfa_period_length = 0;
+            league.rules_minor_league_fa_minimum_years = 0;
+        }
+        const int32_t games = league.rules_schedule_games_per_team;
+        if (league.parent_league_id == 0 && league.rules_financials != 0 && games != 162 && games != 0) {
+            league.rules_average_media_contract = static_cast<int32_t>(
+                std::lround(static_cast<double>(league.rules_average_media_contract) * 324.0 / (games + 162)));
+        }
+    }
+}
+
+}  // namespace
+
+std::string first_free_game_name() {
+    FOLDER saved;
+    const bool have_folder = saved.set_path("$SAVEDGAMES");
+    std::string name = "New Game";
+    for (int32_t n = 2; have_folder && saved.file_exists((name + ".lg").c_str()); ++n)
+        name = "New Game " + std::to_string(n);
+    return name;
+}
+
+DATABASE* create_new_game_database() {
+    if (gs_setup_database != nullptr && gs_setup_database != gs_game_database) delete gs_setup_database;
+    gs_setup_database = nullptr;
+    auto* database = new DATABASE("default.lg");
+    if (database->world == nullptr) database->world = new WORLD;
+    WORLD& world = *database->world;
+    world.world_start_year = 2010;
+    world.current_date.set_date_time(1, 2010, 1, 0, 0, 0);
+    load_nations_txt(world);
+    load_cities_txt(world);
+    load_injuries_txt(*database);
+    load_schools_txt(world);
+    import_names_text_files(*database);
+    database->set_game_name(first_free_game_name().c_str());
+    gs_setup_database = database;
+    return database;
+}
+
+bool start_new_world(DATABASE& database, bool populate) {
+    if (database.world == nullptr || !check_world(database)) return false;
+    WORLD& world = *database.world;
+    // The setup world becomes the game.
+    world.secondary_date = world.current_date;
+    gs_game_database = &database;
+    if (gs_setup_database == &database) gs_setup_database = nullptr;
+    database.set_league_folder_name((std::string(database.get_game_name().c_str()) + ".lg").c_str());
+    if (!database.create_league_folders()) {
+        error_msgbox("The folders of the new world could not be created.");
+        return false;
+    }
+    set_league_season_settings(database);
+    load_weather_txt(database);
+    create_random_parks(database);
+    create_league_schedules(database);
+    create_inaugural_draft(database);
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
+        if (league.historical_year == 0) league.historical_year = static_cast<int16_t>(world.world_start_year);
+    }
+    generate_fictional_teams(database);
+    database.loaded = 1;
+    if (!database.save_database(false)) {
+        error_msgbox("The new world could not be saved.");
+        return false;
+    }
+    if (!database.load_database(true)) {
+        error_msgbox("The new world could not be loaded again.");
+        return false;
+    }
+    WORLD& loaded = *database.world;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player != nullptr && player->facial_type == 0)
+            player->facial_type = database.pick_random_ethnicity(-1, player->nation_id);
+    }
+    create_team_owners(database);
+    for (int32_t l = 0; l < loaded.leagues.get_count(); ++l) {
+        if (LEAGUE* league = loaded.leagues.get_as<LEAGUE>(l)) compute_league_average_ratings(*league);
+    }
+    if (populate) populate_nations(database, true);
+    return true;
+}
+
+LEAGUE_STRUCTURE structure_of(const LEAGUE& league) {
+    LEAGUE_STRUCTURE structure;
+    structure.values[0] = std::min(league.sub_leagues.get_count(), LEAGUE_STRUCTURE_MAX_SUB_LEAGUES);
+    for (int32_t s = 0; s < structure.values[0]; ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        structure.values[1 + s] = std::min(sub_league->divisions.get_count(), LEAGUE_STRUCTURE_MAX_DIVISIONS);
+        for (int32_t d = 0; d < structure.values[1 + s]; ++d)
+            structure.values[3 + 50 * s + d] = sub_league->get_division(d)->get_team_count();
+    }
+    return structure;
+}
+
+std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, const std::vector<int32_t>& levels) {
+    for (int32_t level : levels) {
+        LEAGUE* parent = database.get_league(parent_league_id);
+        if (parent == nullptr) return "";
+        const int32_t id = create_fictional_league(database, structure_of(*parent), parent_league_id, level, 0, nullptr);
+        LEAGUE* league = database.get_league(id);
+        if (league == nullptr) continue;
+        if (level < 7 || levels.size() > 1) {
+            parent->rules_amateur_draft_rounds = static_cast<int16_t>(parent->rules_amateur_draft_rounds + 5);
+            parent->amateur_draft.rounds = parent->rules_amateur_draft_rounds;
+            parent->draft_generated_rounds = static_cast<uint8_t>(parent->draft_generated_rounds + 5);
+        }
+        for (TEAM* team : league_teams(database, *league)) create_initial_staff(database, *team);
+    }
+    create_random_parks(database);
+    create_league_schedules(database);
+    create_inaugural_draft(database);
+    const char* text =
+        levels.size() > 1
+            ? "The minor leagues have been created! Suggestion: Fill the leagues with fictional players. You can find "
+              "the function in the 'League Functions' menu at the bottom after selecting a league."
+            : "The minor league has been created and selected! Suggestion: Fill the league with fictional players. "
+              "You can find the function in the 'League Functions' menu at the bottom.";
+    msgbox("Information", text);
+    create_random_parks(database);
+    return text;
+}
+
+DATABASE* create_new_fictional_world(const NEW_WORLD_SETTINGS& settings, uint32_t seed) {
+    zirk_srand(seed);
+    DATABASE* database = create_new_game_database();
+    WORLD& world = *database->world;
+    world.world_start_year = settings.start_year;
+    world.current_date.set_date_time(1, settings.start_year, 1, 0, 0, 0);
+    if (!settings.game_name.empty()) database->set_game_name(settings.game_name.c_str());
+    const int32_t league_id = create_fictional_league(*database, settings.structure, 0, 1, 0, nullptr);
+    LEAGUE* league = database->get_league(league_id);
+    if (league == nullptr) return nullptr;
+    league->start_fantasy_draft = settings.inaugural_draft ? 1 : 0;
+    league->rules_active_roster_limit = static_cast<int16_t>(settings.roster_limit);
+    if (settings.games_per_team > 0) league->rules_schedule_games_per_team = static_cast<int16_t>(settings.games_per_team);
+    for (int32_t level : settings.affiliate_levels) {
+        const LEAGUE_STRUCTURE affiliate = settings.structure;
+        create_fictional_league(*database, affiliate, league_id, level, 0, nullptr);
+    }
+    if (!settings.manager_first_name.empty() || !settings.manager_last_name.empty()) {
+        auto* manager = new HUMAN_MANAGER;
+        manager->first_name = database->add_first_name(settings.manager_first_name.c_str());
+        manager->first_name_id = manager->first_name != nullptr ? manager->first_name->id : 0;
+        manager->last_name = database->add_last_name(settings.manager_last_name.c_str());
+        manager->last_name_id = manager->last_name != nullptr ? manager->last_name->id : 0;
+        database->add_human_manager(manager);
+        const std::vector<TEAM*> teams = league_teams(*database, *league);
+        if (!teams.empty()) {
+            teams.front()->human_team = 1;
+            teams.front()->human_id = manager->id;
+            manager->team_id = teams.front()->team_id;
+            manager->league_id = league_id;
+        }
+    }
+    if (!start_new_world(*database, settings.populate_nations)) {
+        if (gs_game_database == database) gs_game_database = nullptr;
+        if (gs_setup_database == database) gs_setup_database = nullptr;
+        delete database;
+        return nullptr;
+    }
+    return database;
+}

@@ -1,0 +1,213 @@
+// Tests of the fictional league generator and the team cities and nicknames it gives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "creation/fictional_league.h"
+#include "creation/team_cities.h"
+#include "database/database.h"
+#include "model/league/division.h"
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "simulation/day/game_model_services.h"
+#include "test_support.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FictionalLeague : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install_game_model_services();
+        zirk_srand(11);
+        fs::create_directories(aliases.temp.file("database"));
+        database = std::make_unique<DATABASE>("fictional.lg");
+        database->world = new WORLD;
+        database->world->world_start_year = 2010;
+        database->world->current_date.set_date(1, 2010, 1);
+        saved = gs_game_database;
+        gs_game_database = database.get();
+    }
+    void TearDown() override {
+        gs_game_database = saved;
+        database.reset();
+    }
+    LEAGUE& league(int32_t id) { return *database->get_league(id); }
+    std::vector<TEAM*> teams(int32_t id) { return league_teams(*database, league(id)); }
+    NATION& add_nation(int32_t id, int32_t cities, const char* prefix = "City") {
+        auto* nation = new NATION;
+        nation->nation_id = id;
+        nation->name = id == 1 ? "The United States" : "Other";
+        for (int32_t c = 0; c < cities; ++c) {
+            auto* city = new CITY;
+            city->city_id = 1000 * id + c + 1;
+            city->name = cities == 1 ? prefix : (std::string(prefix) + " " + std::to_string(c + 1)).c_str();
+            city->population = 100000 - c;
+            nation->cities.add(city);
+        }
+        database->world->nations.add(nation);
+        return *nation;
+    }
+    int32_t count_leagues_with_id(int32_t id) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < database->world->leagues.get_count(); ++i)
+            n += database->world->leagues.get_as<LEAGUE>(i)->league_id == id ? 1 : 0;
+        return n;
+    }
+
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    std::unique_ptr<DATABASE> database;
+    DATABASE* saved = nullptr;
+};
+
+const LEAGUE_STRUCTURE DEFAULT = LEAGUE_STRUCTURE::uniform(2, 2, 4);
+
+TEST_F(FictionalLeague, TheDefaultStructureNamesEverything) {
+    const int32_t id = create_fictional_league(*database, DEFAULT, 0, 1, 0, nullptr);
+    EXPECT_EQ(id, 100);
+    LEAGUE& fbl = league(id);
+    EXPECT_STREQ(fbl.name.c_str(), "Fictional Baseball League");
+    EXPECT_STREQ(fbl.abbr.c_str(), "FBL");
+    ASSERT_EQ(fbl.sub_leagues.get_count(), 2);
+    for (int32_t s = 0; s < 2; ++s) {
+        const auto& sub = *fbl.sub_leagues.get_as<SUB_LEAGUE>(s);
+        EXPECT_EQ(sub.name, ("Sub League " + std::to_string(s + 1)).c_str());
+        EXPECT_EQ(sub.abbr, ("SL" + std::to_string(s + 1)).c_str());
+        EXPECT_EQ(sub.designated_hitter, 0);
+        ASSERT_EQ(sub.divisions.get_count(), 2);
+        EXPECT_STREQ(sub.get_division(1)->name.c_str(), "Division 2");
+    }
+    const std::vector<TEAM*> list = teams(id);
+    ASSERT_EQ(list.size(), 16u);
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i]->name, ("Team " + std::to_string(i + 1)).c_str());
+        EXPECT_EQ(list[i]->abbr, ("T" + std::to_string(i + 1)).c_str());
+        EXPECT_EQ(list[i]->league_id, 100);
+        EXPECT_EQ(list[i]->background_color, 1);
+    }
+    EXPECT_EQ(fbl.draft.league_id, 100);
+    EXPECT_EQ(fbl.amateur_draft.rounds, 5);
+    EXPECT_EQ(create_fictional_league(*database, DEFAULT, 0, 1, 0, nullptr), 101);
+}
+
+TEST_F(FictionalLeague, AffiliatesTakeTheirParentsAndTheDraftGrows) {
+    const int32_t id = create_fictional_league(*database, DEFAULT, 0, 1, 0, nullptr);
+    LEAGUE_STRUCTURE twenty = LEAGUE_STRUCTURE::uniform(2, 2, 5);
+    const int32_t aaa = create_fictional_league(*database, twenty, id, 2, 0, nullptr);
+    EXPECT_STREQ(league(aaa).name.c_str(), "FBL Triple A");
+    EXPECT_STREQ(league(aaa).abbr.c_str(), "FBLAAA");
+    EXPECT_EQ(league(aaa).rules_schedule_games_per_team, 144);
+    std::set<int32_t> parents;
+    int32_t plain = 0;
+    for (TEAM* team : teams(aaa)) {
+        if (team->parent_team_id == 0) {
+            ++plain;
+            EXPECT_EQ(std::string(team->name.c_str()).rfind("Team ", 0), 0u);
+            continue;
+        }
+        const TEAM* parent = database->get_team(team->parent_team_id);
+        EXPECT_EQ(team->name, (std::string(parent->name.c_str()) + " AAA").c_str());
+        EXPECT_EQ(team->abbr, parent->abbr);
+        EXPECT_EQ(parent->affiliates[0], team->team_id);
+        parents.insert(team->parent_team_id);
+    }
+    EXPECT_EQ(parents.size(), 16u);
+    EXPECT_EQ(plain, 4);
+    for (int32_t level = 3; level <= 6; ++level) create_fictional_league(*database, DEFAULT, id, level, 0, nullptr);
+    EXPECT_EQ(league(id).rules_amateur_draft_rounds, 20);
+    EXPECT_EQ(league(id).amateur_draft.rounds, 20);
+    EXPECT_EQ(league(id).draft_generated_rounds, 21);
+}
+
+TEST_F(FictionalLeague, GamesAndFeederLeaguesByLevel) {
+    const int32_t id = create_fictional_league(*database, DEFAULT, 0, 1, 0, nullptr);
+    const int32_t college = create_fictional_league(*database, DEFAULT, id, 9, 0, nullptr);
+    EXPECT_STREQ(league(college).name.c_str(), "FBL College");
+    EXPECT_EQ(league(college).rules_schedule_games_per_team, 50);
+    EXPECT_EQ(league(college).age_minimum, 18);
+    EXPECT_EQ(league(college).age_maximum, 21);
+    EXPECT_EQ(league(college).feeding_league_id, id);
+    EXPECT_EQ(league(id).draft_feeding_mode, 0);
+    league(id).rules_schedule_games_per_team = 140;
+    EXPECT_EQ(league(create_fictional_league(*database, DEFAULT, id, 5, 0, nullptr)).rules_schedule_games_per_team, 76);
+    league(id).rules_schedule_games_per_team = 120;
+    EXPECT_EQ(league(create_fictional_league(*database, DEFAULT, id, 2, 0, nullptr)).rules_schedule_games_per_team,
+              120);
+}
+
+TEST_F(FictionalLeague, ARebuildKeepsItsIdAndTeams) {
+    const int32_t id = create_fictional_league(*database, DEFAULT, 0, 1, 0, nullptr);
+    const std::vector<TEAM*> before = teams(id);
+    EXPECT_EQ(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 2, 5), 0, 1, 0, &league(id)), id);
+    EXPECT_EQ(count_leagues_with_id(id), 1);
+    const std::vector<TEAM*> after = teams(id);
+    ASSERT_EQ(after.size(), 20u);
+    for (int32_t slot = 0; slot < 20; ++slot) {
+        if (slot % 5 == 4) {
+            EXPECT_EQ(after[slot]->name, ("Team " + std::to_string(slot + 1)).c_str());
+        } else {
+            EXPECT_EQ(after[slot], before[slot - slot / 5]);
+        }
+    }
+    // Shrinking: the teams without a slot leave the league.
+    create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(1, 1, 2), 0, 1, 0, &league(id));
+    EXPECT_EQ(teams(id).size(), 2u);
+    EXPECT_NE(after[10]->league_id, id);
+}
+
+TEST_F(FictionalLeague, ABadStructureIsRefused) {
+    LEAGUE_STRUCTURE bad = DEFAULT;
+    bad.values[0] = 3;
+    EXPECT_EQ(create_fictional_league(*database, bad, 0, 1, 0, nullptr), 0);
+    bad = DEFAULT;
+    bad.values[3] = -1;
+    EXPECT_EQ(create_fictional_league(*database, bad, 0, 1, 0, nullptr), 0);
+    EXPECT_EQ(database->world->leagues.get_count(), 0);
+}
+
+TEST_F(FictionalLeague, CitiesRepeatOnlyWhenTooFew) {
+    add_nation(1, 10);
+    const int32_t few = create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 2, 3), 0, 1, 0, nullptr);
+    std::set<int32_t> cities;
+    for (TEAM* team : teams(few)) {
+        EXPECT_NE(team->city_id, 0);
+        cities.insert(team->city_id);
+    }
+    EXPECT_LT(cities.size(), 12u);
+
+    database->world->nations.remove_all();
+    add_nation(1, 30);
+    const int32_t many = create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 2, 3), 0, 1, 0, nullptr);
+    cities.clear();
+    for (TEAM* team : teams(many)) cities.insert(team->city_id);
+    EXPECT_EQ(cities.size(), 12u);
+}
+
+TEST_F(FictionalLeague, NamesAbbreviationsAndNicknames) {
+    struct CASE {
+        const char* name;
+        const char* abbreviation;
+    } cases[] = {{"New York", "NY"}, {"Boston", "BOS"}, {"Ur", "UR"}, {"Boston College", "BC"}};
+    for (const CASE& c : cases) EXPECT_EQ(abbreviation_of_name(c.name), c.abbreviation) << c.name;
+
+    add_nation(1, 1, "Boston");
+    ASSERT_TRUE(test_support::write_file(aliases.temp.file("database/team_nick_names.txt"), "Owls\n"));
+    const int32_t id = create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(1, 1, 4), 0, 1, 0, nullptr);
+    const std::vector<TEAM*> list = teams(id);
+    EXPECT_STREQ(list[0]->nickname.c_str(), "Owls");
+    for (size_t i = 1; i < list.size(); ++i) EXPECT_TRUE(list[i]->nickname.is_empty());
+
+    const int32_t college = create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(1, 1, 2), id, 9, 0, nullptr);
+    EXPECT_STREQ(teams(college)[0]->name.c_str(), "Boston College");
+    EXPECT_STREQ(teams(college)[0]->abbr.c_str(), "BC");
+}
+
+}  // namespace

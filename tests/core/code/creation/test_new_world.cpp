@@ -1,0 +1,125 @@
+// End-to-end tests of a new fictional world: created and started headless from the shipped data, its
+// teams, staff, parks and files, and the same seed giving the same world.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "creation/names_database.h"
+#include "creation/new_world.h"
+#include "creation/team_cities.h"
+#include "database/database.h"
+#include "league_folders.h"
+#include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "simulation/day/game_model_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NewWorld : public league_folders::LEAGUE_FOLDERS {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
+        install_game_model_services();
+        fs::copy(test_support::source_folder() + "/data/database", temp.file("custom/database"),
+                 fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        for (DATABASE*& database : worlds) {
+            if (gs_game_database == database) gs_game_database = nullptr;
+            delete database;
+        }
+        LEAGUE_FOLDERS::TearDown();
+    }
+    DATABASE* make(const NEW_WORLD_SETTINGS& settings, uint32_t seed) {
+        DATABASE* database = create_new_fictional_world(settings, seed);
+        if (database != nullptr) worlds.push_back(database);
+        for (const std::string& error : ui.errors) ADD_FAILURE() << error;
+        return database;
+    }
+    std::vector<DATABASE*> worlds;
+};
+
+NEW_WORLD_SETTINGS small_world(const char* name) {
+    NEW_WORLD_SETTINGS settings;
+    settings.game_name = name;
+    settings.affiliate_levels = {2};
+    settings.inaugural_draft = false;
+    settings.manager_first_name = "Pat";
+    settings.manager_last_name = "Doe";
+    settings.populate_nations = false;
+    return settings;
+}
+
+TEST_F(NewWorld, TheSetupDatabaseStartsIn2010UnderAFreeName) {
+    fs::create_directories(temp.file("saved/New Game.lg"));
+    fs::create_directories(temp.file("saved/New Game 2.lg"));
+    DATABASE* first = create_new_game_database();
+    DATABASE* second = create_new_game_database();
+    EXPECT_EQ(gs_setup_database, second);
+    (void)first;  // deleted by the second call
+    EXPECT_STREQ(second->get_game_name().c_str(), "New Game 3");
+    EXPECT_EQ(second->world->world_start_year, 2010);
+    EXPECT_EQ(second->world->current_date.year, 2010);
+    EXPECT_EQ(second->world->current_date.month, 1);
+    EXPECT_EQ(second->world->current_date.day, 1);
+    EXPECT_GT(second->world->nations.get_count(), 30);
+    EXPECT_GT(second->names.get_count(), 1000);
+    gs_setup_database = nullptr;
+    free_names(*second);
+    delete second;
+}
+
+TEST_F(NewWorld, AFictionalWorldIsCreatedAndStarted) {
+    DATABASE* database = make(small_world("Alpha"), 5);
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(gs_game_database, database);
+    WORLD& world = *database->world;
+    ASSERT_EQ(world.leagues.get_count(), 2);
+    LEAGUE& top = *world.leagues.get_as<LEAGUE>(0);
+    LEAGUE& aaa = *world.leagues.get_as<LEAGUE>(1);
+    EXPECT_EQ(aaa.parent_league_id, top.league_id);
+    for (TEAM* team : league_teams(*database, top)) {
+        SCOPED_TRACE(team->name.c_str());
+        EXPECT_FALSE(team->nickname.is_empty());
+        EXPECT_NE(team->city_id, 0);
+        int32_t roster = 0;
+        for (int32_t id : team->roster) roster += id != 0 ? 1 : 0;
+        EXPECT_GE(roster, 25);
+        for (int32_t slot : {TEAM_STAFF_MANAGER, TEAM_STAFF_BENCH_COACH, TEAM_STAFF_HITTING_COACH,
+                             TEAM_STAFF_PITCHING_COACH, TEAM_STAFF_DOCTOR, TEAM_STAFF_HEAD_SCOUT, TEAM_STAFF_OWNER}) {
+            EXPECT_NE(team->staff[slot], 0) << slot;
+        }
+        const PARK* park = database->get_park(team->park_id);
+        ASSERT_NE(park, nullptr);
+        EXPECT_NE(park->temperature[7], 0);
+    }
+    for (TEAM* team : league_teams(*database, aaa)) {
+        EXPECT_NE(team->parent_team_id, 0);
+        EXPECT_NE(team->park_id, 0);
+    }
+    EXPECT_TRUE(fs::exists(league("Alpha.lg", "world.dat")));
+}
+
+TEST_F(NewWorld, TheSameSeedGivesTheSameWorld) {
+    ASSERT_NE(make(small_world("One"), 9), nullptr);
+    ASSERT_NE(make(small_world("Two"), 9), nullptr);
+    int32_t compared = 0;
+    for (const auto& entry : fs::directory_iterator(league("One.lg"))) {
+        if (entry.path().extension() != ".dat") continue;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(league_folders::without_write_time(entry.path().string()),
+                  league_folders::without_write_time(league("Two.lg", name)));
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
+}
+
+}  // namespace
