@@ -8,6 +8,7 @@
 #include "creation/fictional_rosters.h"
 #include "creation/names_import.h"
 #include "creation/team_cities.h"
+#include "creation/team_colours.h"
 #include "creation/team_staff.h"
 #include "creation/world_finishing.h"
 #include "creation/world_text_database.h"
@@ -152,6 +153,7 @@ bool start_new_world(DATABASE& database, bool populate) {
         return false;
     }
     WORLD& loaded = *database.world;
+    create_all_logos(database, false);
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
         if (player != nullptr && player->facial_type == 0)
@@ -189,7 +191,10 @@ std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, cons
             parent->amateur_draft.rounds = parent->rules_amateur_draft_rounds;
             parent->draft_generated_rounds = static_cast<uint8_t>(parent->draft_generated_rounds + 5);
         }
-        for (TEAM* team : league_teams(database, *league)) create_initial_staff(database, *team);
+        for (TEAM* team : league_teams(database, *league)) {
+            create_default_colors_and_logo(database, *team);
+            create_initial_staff(database, *team);
+        }
     }
     create_random_parks(database);
     create_league_schedules(database);

@@ -140,6 +140,41 @@ public:
     // both lists.
     void apply_traded_picks(bool clear);
 
+    // --- Pool, picks and the end of the draft (draft_picks.cpp) ---------------
+    // Rebuilds the pool from the world's players: draft-eligible players of
+    // this league (or of none), and in a first-year player draft the players
+    // of its feeder leagues past their league's draft age; in an expansion
+    // draft the unprotected players of the league's organisations.
+    void collect_draft_pool();
+    // The next pick (straight or serpentine, the supplemental round after
+    // round 1); ends the draft after its last round or when the pool is empty.
+    void next_pick();
+    // Executes the pick of the team on the clock, then moves on.
+    void make_pick(class PLAYER& player);
+    // The team's draft list, else the computer's choice, else a pass; a pick
+    // that names no team is skipped (and logged).
+    void make_automatic_pick();
+    // Automatic picks until the draft is finished.
+    void run_to_end();
+    // The display pick number and the overall pick number of the current pick.
+    int32_t get_display_pick() const;
+    int32_t get_overall_pick() const;
+    // The league's slot bonus of the current pick.
+    int32_t get_current_slot_bonus() const;
+    // The team may give away its pick of the round (first-round picks in the
+    // top half of the order are protected).
+    bool can_give_up_pick(int32_t round, int32_t team_id);
+    // Order by the teams' records, worst first (random when no team has one
+    // and there is no order yet); supplemental picks highest value first.
+    void make_draft_order_by_record();
+    // --- Computer choice ------------------------------------------------------
+    int32_t choose_pick_strategy(int32_t round);
+    int32_t choose_needed_position(int32_t round);
+    bool can_afford_player(const class PLAYER& player, bool strict);
+    class PLAYER* choose_player(int32_t position, int32_t strategy, int32_t round);
+    // Ends the draft: clean-up by its type.
+    void end_draft();
+
     // Delete the records of one list.
     void clear_pick_order();
     void clear_traded_picks();

@@ -1,6 +1,8 @@
 // The stand-ins of the league season services and the installed object.
 #include "model/league/league_season_services.h"
 
+#include "model/league/league.h"
+
 #include "model/player/player.h"
 #include "model/team/team.h"
 
@@ -17,8 +19,8 @@ bool LEAGUE_SEASON_SERVICES::add_team(TEAM* team) {
 }
 
 void LEAGUE_SEASON_SERVICES::collect_draft_pool(LEAGUE& league, DRAFT& draft) {
-    (void)league;
-    (void)draft;
+    draft.league_id = league.league_id;
+    draft.collect_draft_pool();
 }
 
 void LEAGUE_SEASON_SERVICES::apply_morale_event_to_roster(TEAM& team, int32_t event) {

@@ -3,6 +3,7 @@
 #include "model/staff/coach_services.h"
 
 #include "database/database.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/scouting/scouting_record_services.h"
 #include "model/scouting/scouting_report.h"
@@ -142,8 +143,10 @@ bool COACH_SERVICES::remove_nation_player_id(NATION& nation, int32_t player_id) 
 void COACH_SERVICES::add_generated_player(NATION& nation) { nation.add_generated_player(database); }
 
 const PTRARRAY* COACH_SERVICES::collect_draft_pool(LEAGUE& league) {
-    (void)league;
-    return nullptr;
+    DRAFT& draft = league.next_draft_type == DRAFT_FIRST_YEAR_PLAYER ? league.amateur_draft : league.draft;
+    draft.league_id = league.league_id;
+    draft.collect_draft_pool();
+    return &draft.pool;
 }
 
 // --- Letters ----------------------------------------------------------------------------------

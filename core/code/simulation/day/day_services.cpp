@@ -196,15 +196,35 @@ void DAY_SERVICES::league_daily_update(LEAGUE&) { record_stand_in("league_daily_
 
 // --- Leagues: drafts -------------------------------------------------------------------
 
-void DAY_SERVICES::make_random_draft_order(LEAGUE&) { record_stand_in("make_random_draft_order"); }
+void DAY_SERVICES::make_random_draft_order(LEAGUE& league) { league.draft.make_random_draft_order(); }
 
-void DAY_SERVICES::prepare_first_year_draft(LEAGUE&) { record_stand_in("prepare_first_year_draft"); }
+void DAY_SERVICES::prepare_first_year_draft(LEAGUE& league) {
+    DRAFT& draft = league.amateur_draft;
+    draft.league_id = league.league_id;
+    draft.draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    draft.make_draft_order_by_record();
+    draft.apply_traded_picks(true);
+    draft.finished = 0;
+    draft.started = 0;
+    draft.collect_draft_pool();
+}
 
-void DAY_SERVICES::publish_draft_pool(LEAGUE&) { record_stand_in("publish_draft_pool"); }
+void DAY_SERVICES::publish_draft_pool(LEAGUE& league) {
+    league.amateur_draft.league_id = league.league_id;
+    league.amateur_draft.make_draft_order_by_record();
+}
 
 void DAY_SERVICES::start_rule_5_draft(LEAGUE&) { record_stand_in("start_rule_5_draft"); }
 
-void DAY_SERVICES::auto_draft(LEAGUE&, int32_t) { record_stand_in("auto_draft"); }
+void DAY_SERVICES::auto_draft(LEAGUE& league, int32_t event_type) {
+    if (event_type == EVENT_INAUGURAL_DRAFT || event_type == EVENT_EXPANSION_DRAFT) {
+        if (league.draft.finished == 0) league.draft.run_to_end();
+    } else if (event_type == EVENT_FIRST_YEAR_DRAFT) {
+        if (league.amateur_draft.finished == 0) league.amateur_draft.run_to_end();
+    } else {
+        record_stand_in("auto_draft");
+    }
+}
 
 void DAY_SERVICES::expire_draft_pick_rights(LEAGUE&) { record_stand_in("expire_draft_pick_rights"); }
 

@@ -122,4 +122,32 @@ TEST_F(NewWorld, TheSameSeedGivesTheSameWorld) {
     EXPECT_GT(compared, 5);
 }
 
+TEST_F(NewWorld, TheInauguralDraftFillsBothLeagues) {
+    NEW_WORLD_SETTINGS settings = small_world("Drafted");
+    settings.inaugural_draft = true;
+    settings.manager_first_name.clear();
+    settings.manager_last_name.clear();
+    DATABASE* database = make(settings, 3);
+    ASSERT_NE(database, nullptr);
+    WORLD& world = *database->world;
+    LEAGUE& top = *world.leagues.get_as<LEAGUE>(0);
+    EXPECT_EQ(top.draft.rounds, 50);
+    for (TEAM* team : league_teams(*database, top)) {
+        int32_t roster = 0;
+        for (int32_t id : team->roster) roster += id != 0 ? 1 : 0;
+        EXPECT_EQ(roster, 0) << team->name.c_str();
+    }
+    top.draft.run_to_end();
+    EXPECT_EQ(top.draft.finished, 1);
+    const auto roster_of = [](const TEAM& team) {
+        int32_t n = 0;
+        for (int32_t id : team.roster) n += id != 0 ? 1 : 0;
+        return n;
+    };
+    for (TEAM* team : league_teams(*database, top)) EXPECT_EQ(roster_of(*team), 25) << team->name.c_str();
+    for (TEAM* team : league_teams(*database, *world.leagues.get_as<LEAGUE>(1)))
+        EXPECT_GT(roster_of(*team), 0) << team->name.c_str();
+
+}
+
 }  // namespace

@@ -1,0 +1,723 @@
+// A draft run pick by pick: the pool, the picks with their texts and logs, the next pick, the end of the
+// draft, the automatic pick with the computer's choice, and the queries of the current pick.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/league/draft.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/record_lookups.h"
+#include "model/world/school.h"
+#include "model/world/text_log_services.h"
+#include "model/world/world.h"
+#include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
+constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
+constexpr int32_t EVENT_EXPANSION_DRAFT = 7;
+constexpr int32_t EVENT_SIGNING_DEADLINE = 26;
+constexpr int32_t CANDIDATE_LIMIT = 26;
+
+const char* position_code_text(int32_t code) {
+    static const char* const TEXTS[] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
+    return code >= 1 && code <= 13 ? TEXTS[code] : "-";
+}
+
+int32_t code_of(const PLAYER& player) { return player.position == 1 ? player.role : player.position; }
+
+std::string team_link(const TEAM& team) {
+    std::string name = team.name.c_str();
+    if (!team.nickname.is_empty()) name += std::string(" ") + team.nickname.c_str();
+    return "<" + name + ":team#" + std::to_string(team.team_id) + ">";
+}
+
+std::string ordinal(int32_t n) {
+    const int32_t tens = n % 100;
+    const char* suffix = "th";
+    if (tens < 10 || tens > 19) {
+        switch (n % 10) {
+            case 1: suffix = "st"; break;
+            case 2: suffix = "nd"; break;
+            case 3: suffix = "rd"; break;
+            default: break;
+        }
+    }
+    return std::to_string(n) + suffix;
+}
+
+int32_t roster_limit(const LEAGUE* league) {
+    return league != nullptr && league->rules_active_roster_limit != 0 ? league->rules_active_roster_limit : 25;
+}
+
+int32_t count_roster_players(const TEAM& team) {
+    int32_t n = 0;
+    for (int32_t id : team.roster) n += id != 0 ? 1 : 0;
+    return n;
+}
+
+bool has_affiliate(const TEAM& team) {
+    for (int32_t id : team.affiliates)
+        if (id != 0) return true;
+    return false;
+}
+
+// The value a strategy ranks by (true or scouted block).
+int32_t strategy_value(const PLAYER_VALUES& v, int32_t strategy, int32_t wanted) {
+    const bool pitcher = wanted >= 11 && wanted <= 13;
+    switch (strategy) {
+        case 0: return v.overall_value;
+        case 1: return v.career_value;
+        case 2: return v.talent_value;
+        case 3: return pitcher ? v.pitching_value : v.career_value;
+        case 4: return pitcher ? v.career_value : v.offensive_value;
+        case 5: return pitcher ? v.career_value : v.offensive_value_vsr;
+        case 6: return pitcher ? v.career_value : v.offensive_value_vsl;
+        default: return v.career_value;
+    }
+}
+
+bool is_starter(const PLAYER& player) { return player.position == 1 && player.role == 11; }
+
+}  // namespace
+
+// --- Queries of the current pick -----------------------------------------------------
+
+int32_t DRAFT::get_display_pick() const {
+    if (in_supplemental_round != 0) return supplemental_pick;
+    if (draft_mode == DRAFT_SERPENTINE && current_round % 2 == 0) {
+        const LEAGUE* league = lookups().league(league_id);
+        const int32_t m = league != nullptr ? league->get_team_count(-1) : 0;
+        return m + 1 - current_pick;
+    }
+    return current_pick;
+}
+
+int32_t DRAFT::get_overall_pick() const {
+    int32_t before = 0;
+    for (int32_t i = 0; i < pick_order.get_count(); ++i) {
+        const DRAFT_PICK* pick = get_pick(i);
+        if (pick != nullptr && pick->round < current_round) ++before;
+    }
+    if (in_supplemental_round == 0 && current_round >= 2) before += supplemental_picks.get_count();
+    if (in_supplemental_round != 0) before = count_picks_in_round(1);
+    return before + get_display_pick();
+}
+
+int32_t DRAFT::get_current_slot_bonus() const {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return 0;
+    if (in_supplemental_round != 0) return league->get_draft_slot_bonus(2, supplemental_pick);
+    const int32_t round = current_round + (current_round >= 2 && supplemental_picks.get_count() > 0 ? 1 : 0);
+    return league->get_draft_slot_bonus(round, current_pick);
+}
+
+// --- Pool -----------------------------------------------------------------------------
+
+void DRAFT::collect_draft_pool() {
+    pool.remove_all();
+    const LEAGUE* league = lookups().league(league_id);
+    const PTRARRAY* players = lookups().players();
+    if (league == nullptr || players == nullptr) return;
+    for (int32_t i = 0; i < players->get_count(); ++i) {
+        PLAYER* p = players->get_as<PLAYER>(i);
+        if (p == nullptr || p->deleted != 0) continue;
+        if (draft_type == DRAFT_EXPANSION) {
+            if (p->retired != 0 || p->hidden != 0 || p->draft_protected != 0 || p->organization_id == 0) continue;
+            const TEAM* organisation = lookups().team(p->organization_id);
+            if (organisation == nullptr) continue;
+            if (p->league_id == league_id || organisation->league_id == league_id) pool.add(p);
+            continue;
+        }
+        if (draft_type == DRAFT_FIRST_YEAR_PLAYER && p->unsigned_draft_pick != 0) continue;
+        if (p->retired == 0 && p->hidden == 0 && p->draft_eligible != 0 && p->team_id == 0 &&
+            (p->draft_league_id == league_id || p->draft_league_id == 0)) {
+            pool.add(p);
+            continue;
+        }
+        if (draft_type != DRAFT_FIRST_YEAR_PLAYER || p->retired != 0 || p->hidden != 0) continue;
+        if (p->league_id == 0 && p->last_league_id == 0) continue;
+        const LEAGUE* feeder = lookups().league(p->league_id);
+        if (feeder == nullptr) feeder = lookups().league(p->last_league_id);
+        if (feeder == nullptr || feeder->deleted != 0 || feeder->feeding_league_id != league_id) continue;
+        const int32_t draft_age = feeder->league_level == 10 ? 18 : 21;
+        const int32_t age = CALENDAR_DATE::get_years_between(p->date_of_birth, league->draft_date);
+        if (age > draft_age && (p->league_id != 0 || age <= draft_age + 1)) pool.add(p);
+    }
+}
+
+// --- Order by record and giving up picks ---------------------------------------------------
+
+void DRAFT::make_draft_order_by_record() {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return;
+    PTRARRAY list;
+    league->get_teams(list);
+    std::vector<TEAM*> teams;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (TEAM* team = list.get_as<TEAM>(i)) teams.push_back(team);
+    if (teams.empty()) return;
+    bool any = false;
+    for (TEAM* team : teams) {
+        team->sort_key = team->get_last_win_pct_x1000();
+        any = any || team->sort_key != 0;
+    }
+    if (!any && pick_order.get_count() == 0) {
+        make_random_draft_order();
+        return;
+    }
+    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) { return a->sort_key < b->sort_key; });
+    clear_pick_order();
+    for (int32_t round = 1; round <= rounds; ++round)
+        for (size_t j = 0; j < teams.size(); ++j) add_pick(round, static_cast<int32_t>(j + 1), teams[j]->team_id);
+    current_round = 1;
+    current_pick = 1;
+    last_pick_player_id = 0;
+    std::vector<DRAFT_SUPPLEMENTAL_PICK*> extra;
+    for (int32_t i = 0; i < supplemental_picks.get_count(); ++i) extra.push_back(get_supplemental_pick(i));
+    std::stable_sort(extra.begin(), extra.end(), [](const DRAFT_SUPPLEMENTAL_PICK* a, const DRAFT_SUPPLEMENTAL_PICK* b) {
+        return a->sort_value > b->sort_value;
+    });
+    for (size_t i = 0; i < extra.size(); ++i) supplemental_picks.set_at(static_cast<int32_t>(i), extra[i]);
+}
+
+bool DRAFT::can_give_up_pick(int32_t round, int32_t team_id) {
+    if (round > rounds || count_team_picks_in_round(team_id, round) <= 0) return false;
+    if (round > 1) return true;
+    LEAGUE* league = lookups().league(league_id);
+    const WORLD* world = lookups().world();
+    if (league == nullptr) return false;
+    if (world == nullptr || !world->is_league_event_today(true, league_id, EVENT_FIRST_YEAR_DRAFT)) {
+        if (league->next_draft_type == DRAFT_FIRST_YEAR_PLAYER) make_draft_order_by_record();
+        apply_traded_picks(false);
+    }
+    const int32_t protected_picks = league->get_team_count(-1) / 2;
+    for (int32_t j = 1; j <= protected_picks; ++j) {
+        const DRAFT_PICK* pick = find_pick(j, 1);
+        if (pick != nullptr && pick->team_id == team_id) return false;
+    }
+    return true;
+}
+
+// --- Computer choice ----------------------------------------------------------------------
+
+int32_t DRAFT::choose_pick_strategy(int32_t round) {
+    TEAM* team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) return 0;
+    if (draft_type == DRAFT_FIRST_YEAR_PLAYER) return 2;
+    const LEAGUE* league = lookups().league(league_id);
+    const int32_t n = roster_limit(league);
+    const int32_t r = round != 0 ? round : current_round;
+    team->list_organization();
+    const int32_t g = team->player_list.get_count() / n;
+    const int32_t h = r - g * n;
+    const bool real_stats = league != nullptr && league->roles_base_real_stats != 0;
+    if (draft_type == DRAFT_INAUGURAL && real_stats) {
+        if (h <= 3) return 0;
+        if (h <= 5) return 1;
+        if (h <= 14) return 0;
+    } else {
+        if (h <= 3) return 1;
+        if (h <= 5) return 0;
+        if (h <= 7) return 1;
+    }
+    if (g == 1 || g >= 3) return 1;
+    if (g == 2) return 2;
+    if (h <= 9) return 0;
+    if (h <= 12) return 1;
+    if (h <= 15) return 0;
+    if (h == 20) return random_coin_flip() ? 4 : 1;
+    if (h == 21) return random_coin_flip() ? 5 : 1;
+    if (h == 22) return random_coin_flip() ? 6 : 1;
+    return 1;
+}
+
+int32_t DRAFT::choose_needed_position(int32_t round) {
+    TEAM* team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) return 0;
+    const LEAGUE* league = lookups().league(league_id);
+    const int32_t r = round != 0 ? round : current_round;
+    int32_t counts[14] = {};
+    int32_t wanted_relievers = 0;
+    int32_t rotation = league != nullptr && league->ai_rotation_size > 0 ? league->ai_rotation_size : 5;
+    const bool dh = league != nullptr && league->sub_league_uses_dh(team->sub_league_id);
+    const int32_t relievers_setting = league != nullptr ? league->ai_use_of_relievers : 0;
+    const int32_t stamina = league != nullptr ? league->ai_pitcher_stamina : 0;
+    if (draft_type == DRAFT_FIRST_YEAR_PLAYER) {
+        const int32_t half = league != nullptr ? league->get_team_count(-1) / 2 : 0;
+        if (r <= 3) {
+            if (r >= 2 || current_pick > half) {
+                if (random_1_to_n(5) == 1) return random_1_to_n(2) == 1 ? 12 : 13;
+            }
+            return 0;
+        }
+        if (has_affiliate(*team) && !(league != nullptr && league->historical_league != 0 && league->season_year < 2010))
+            return 0;
+        for (int32_t id : team->roster) {
+            const PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
+            if (p == nullptr) continue;
+            if (p->position == 1) {
+                ++counts[is_starter(*p) ? 11 : 12];
+            } else if (p->position >= 2 && p->position <= 10) {
+                ++counts[p->position];
+            }
+        }
+        wanted_relievers = (dh ? 5 : 6) - (stamina <= 0 ? 1 : 0) - (relievers_setting < 1 ? 1 - relievers_setting : 0);
+        std::vector<int32_t> candidates;
+        if (counts[2] < 2) candidates.push_back(2);
+        for (int32_t code = 3; code <= 9; ++code)
+            if (counts[code] == 0) candidates.push_back(code);
+        if (counts[11] <= rotation) candidates.push_back(11);
+        if (counts[12] <= wanted_relievers) candidates.push_back(12);
+        if (candidates.empty()) return 0;
+        return candidates[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates.size())) - 1)];
+    }
+    if (r <= 3) return 0;
+    const int32_t n = roster_limit(league);
+    team->list_organization();
+    const int32_t g = team->player_list.get_count() / n;
+    const int32_t h = r - g * n;
+    if (h == 1) return 0;
+    int32_t skip = g > 0 ? g * n : 0;
+    for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+        if (i < skip) continue;
+        const PLAYER* p = team->player_list.get_as<PLAYER>(i);
+        if (p != nullptr) ++counts[code_of(*p) >= 0 && code_of(*p) <= 13 ? code_of(*p) : 0];
+    }
+    int32_t position_players = 0;
+    for (int32_t code = 2; code <= 10; ++code) position_players += counts[code];
+    if (counts[13] == 0 && counts[12] > 0) {
+        --counts[12];
+        ++counts[13];
+    }
+    const int32_t starters = counts[11];
+    if (g == 0 && starters < 3) {
+        if (2 * starters <= position_players && random_1_to_n(4) != 1) return 11;
+        if (position_players > 2 && 2 * starters < position_players) return 11;
+    }
+    wanted_relievers = (dh ? 4 : 5) - (stamina >= 0 ? 1 : 0) - (relievers_setting < 1 ? 1 - relievers_setting : 0);
+    std::vector<int32_t> candidates;
+    if (counts[2] == 0 || (counts[2] == 1 && h >= 18)) candidates.push_back(2);
+    for (int32_t code = 3; code <= 9; ++code)
+        if (counts[code] == 0) candidates.push_back(code);
+    if (starters < rotation) candidates.push_back(11);
+    if (counts[12] < wanted_relievers && position_players > 4) candidates.push_back(12);
+    if (counts[13] == 0) candidates.push_back(13);
+    if (candidates.empty()) return 0;
+    return candidates[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates.size())) - 1)];
+}
+
+bool DRAFT::can_afford_player(const PLAYER& player, bool strict) {
+    const int32_t demand = player.bonus_demand;
+    if (demand == 0) return true;
+    TEAM* team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) return false;
+    if (draft_type == DRAFT_EXPANSION) return true;
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return true;
+    if (draft_type == DRAFT_INAUGURAL) return true;  // without the fixed draft budget
+    if (league->rules_financials == 0 || league->advanced_draftee_signing == 0) return true;
+    const int32_t base = league->slot_bonus_baseline;
+    if (demand <= base / 5) return true;
+    const int32_t market = team->finances.market;
+    const auto cap = [base](double f) { return static_cast<int32_t>(base * f + 0.5); };
+    if ((market < 2 && demand > cap(1.5)) || (market < 3 && demand > cap(2.0)) || (market < 4 && demand > cap(2.5)) ||
+        (market < 5 && demand > cap(3.0)) || (market < 6 && demand > cap(4.0))) {
+        return false;
+    }
+    if (market > 3) return true;
+    (void)strict;
+    return demand <= static_cast<int32_t>(get_current_slot_bonus() * 1.2 + 0.5);
+}
+
+PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) {
+    TEAM* team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) return nullptr;
+    const int32_t r = round != 0 ? round : current_round;
+    const bool special = draft_type != DRAFT_FIRST_YEAR_PLAYER;
+    if (special && r < 4) team->list_organization();
+    std::vector<PLAYER*> ranked;
+    ranked.reserve(static_cast<size_t>(pool.get_count()));
+    for (int32_t i = 0; i < pool.get_count(); ++i) ranked.push_back(pool.get_as<PLAYER>(i));
+    const auto value = [strategy, position](const PLAYER* p) { return strategy_value(p->values, strategy, position); };
+    if (strategy == 0) {
+        std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) { return value(a) > value(b); });
+    } else {
+        std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) {
+            return value(a) != value(b) ? value(a) > value(b) : a->id > b->id;
+        });
+    }
+    const bool limited = special || r <= 3;
+    std::vector<PLAYER*> candidates;
+    const auto matches = [position](const PLAYER& p) {
+        if (position == 0) return true;
+        if (code_of(p) == position) return true;
+        if (p.position != 1) return false;
+        if (position == 11) return p.role == 11;
+        return (position == 12 || position == 13) && p.role != 11;
+    };
+    for (PLAYER* p : ranked) {
+        if (!can_afford_player(*p, true) || !matches(*p)) continue;
+        if (special && r < 4 && team->player_list.get_count() <= 10 &&
+            team->count_players_at_position(code_of(*p)) > 0) {
+            continue;
+        }
+        candidates.push_back(p);
+        if (limited && static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
+    }
+    if (!special && r >= 4 && random_1_to_n(3) != 1 && !candidates.empty()) {
+        const bool pitchers = (r + team->team_id) % 2 != 0;
+        std::vector<PLAYER*> kept;
+        for (PLAYER* p : candidates)
+            if ((p->position == 1) == pitchers) kept.push_back(p);
+        candidates.swap(kept);
+        if (candidates.empty()) {
+            for (PLAYER* p : ranked) {
+                if (!can_afford_player(*p, true)) continue;
+                if (position != 0 && !(position >= 11 ? p->position == 1 : code_of(*p) == position)) continue;
+                candidates.push_back(p);
+                if (static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
+            }
+        }
+    }
+    if (candidates.empty()) {
+        if (position == 13) return choose_player(12, strategy, round);
+        if (position == 11) return choose_player(13, strategy, round);
+        if (position != 0) return choose_player(0, strategy, round);
+        return nullptr;
+    }
+    // The scouted values: without a scout's report they are the true ones.
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const PLAYER* a, const PLAYER* b) {
+        return value(a) != value(b) ? value(a) > value(b) : a->id > b->id;
+    });
+    return candidates.front();
+}
+
+// --- Picks ---------------------------------------------------------------------------------
+
+void DRAFT::make_pick(PLAYER& player) {
+    TEAM* team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) return;
+    LEAGUE* league = lookups().league(league_id);
+    const int32_t n = roster_limit(league);
+    const std::string round_text = "Round " + std::to_string(current_round) +
+                                   (in_supplemental_round != 0 ? " (Supplemental Round)" : "") + ", Pick " +
+                                   std::to_string(get_display_pick()) + " - " + team_link(*team) + ": ";
+    const auto pass = [&](const char* why) {
+        last_pick_player_id = 0;
+        text_logs().add_line((round_text + why).c_str(), TXT_LEAGUE_DRAFT_LOG, league_id);
+        next_pick();
+    };
+    // 1. The roster-limit pass.
+    const int32_t reserve = league != nullptr ? league->rules_reserve_roster_limit : 0;
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !has_affiliate(*team) && reserve != 0 && n != 0 &&
+        count_roster_players(*team) >= n + reserve) {
+        pass("No Pick, roster limit reached!");
+        return;
+    }
+    const auto room = [n](const TEAM& t) { return count_roster_players(t) < n; };
+    const auto add = [&player](TEAM& t, bool keep, bool mark) {
+        return t.add_player(&player, nullptr, 0, keep, false, mark);
+    };
+    // Whether the pick is a pass is settled before the player changes.
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !room(*team) && team->human_team == 0 && has_affiliate(*team)) {
+        bool any_room = false;
+        for (int32_t id : team->affiliates) {
+            const TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
+            any_room = any_room || (affiliate != nullptr && room(*affiliate));
+        }
+        if (!any_room) {
+            pass("No Pick!");
+            return;
+        }
+    }
+    const std::string code = position_code_text(code_of(player));
+    const std::string player_link = player.get_link_tag(false).c_str();
+    // 2. The draft record.
+    const int32_t overall = get_overall_pick();
+    if (draft_type != DRAFT_EXPANSION) {
+        player.draft_round = static_cast<uint8_t>(current_round);
+        player.draft_pick = static_cast<uint8_t>(current_pick);
+        player.draft_league_id = league_id;
+        player.draft_team_id = team->team_id;
+        player.draft_overall_pick = static_cast<int16_t>(overall);
+    }
+    // 3. Out of his organisation.
+    if (TEAM* organisation = player.organization_id != 0 ? lookups().team(player.organization_id) : nullptr) {
+        organisation->remove_player_from_lists(&player, true, true);
+        player.make_free_agent();
+        organisation->add_transaction((code + " " + player_link + " got drafted by the " + team_link(*team) + ".").c_str(),
+                                      true, true);
+    }
+    TEAM* last_affiliate = nullptr;
+    bool placed = false;
+    if (draft_type == DRAFT_EXPANSION) {
+        if (room(*team)) placed = add(*team, current_round <= 25, team->human_team != 0);
+    } else if (draft_type == DRAFT_FIRST_YEAR_PLAYER) {
+        player.draft_eligible = 1;
+        const bool negotiate = league != nullptr && league->rules_financials != 0 &&
+                               league->advanced_draftee_signing != 0 && player.bonus_demand > 0;
+        if (negotiate) {
+            player.unsigned_draft_pick = 1;
+            player.bonus_demand = std::max(player.bonus_demand, get_current_slot_bonus());
+            team->unsigned_draft_picks.add(new int32_t(player.id));
+            placed = true;
+        }
+    }
+    if (!placed && draft_type != DRAFT_EXPANSION) {
+        if (draft_type == DRAFT_INAUGURAL && has_affiliate(*team)) {
+            if (room(*team)) {
+                placed = add(*team, false, true);
+            } else {
+                for (int32_t id : team->affiliates) {
+                    TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
+                    if (affiliate == nullptr) continue;
+                    last_affiliate = affiliate;
+                    if (room(*affiliate) && add(*affiliate, true, false)) {
+                        placed = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!placed && draft_type == DRAFT_FIRST_YEAR_PLAYER) {
+            for (int32_t slot = 19; slot >= 0 && !placed; --slot) {
+                TEAM* affiliate = team->affiliates[slot] != 0 ? lookups().team(team->affiliates[slot]) : nullptr;
+                if (affiliate == nullptr) continue;
+                last_affiliate = affiliate;
+                placed = add(*affiliate, true, false);
+            }
+        }
+        if (!placed) placed = add(*team, draft_type != DRAFT_FIRST_YEAR_PLAYER, false);
+    }
+    // 7..11. Texts and logs.
+    last_pick_player_id = player.id;
+    const int32_t season = league != nullptr ? league->season_year : 0;
+    const char* kind = draft_type == DRAFT_EXPANSION ? " expansion draft "
+                       : draft_type == DRAFT_INAUGURAL ? " inaugural draft "
+                                                       : " first-year player draft ";
+    const std::string where = std::string(in_supplemental_round != 0 ? "(Supplemental Round " : "(Round ") +
+                              std::to_string(current_round) + ", Pick " + std::to_string(get_display_pick()) + ", " +
+                              ordinal(overall) + " overall pick)";
+    const std::string a = "Drafted " + code + " " + player_link + " in the " + std::to_string(season) + kind + where + ".";
+    const bool league_link = !(draft_type == DRAFT_INAUGURAL && current_round >= 4);
+    team->add_transaction(a.c_str(), false, league_link);
+    if (draft_type != DRAFT_INAUGURAL && last_affiliate != nullptr) last_affiliate->add_transaction(a.c_str(), true, true);
+    std::string history = "Drafted in the " + std::to_string(season) + kind + where + " by the " + team_link(*team);
+    const WORLD* world = lookups().world();
+    const SCHOOL* school = nullptr;
+    if (draft_type == DRAFT_FIRST_YEAR_PLAYER && world != nullptr && player.school_id > 0)
+        school = world->schools.get_as<SCHOOL>(player.school_id - 1);
+    if (school != nullptr) {
+        history += player.college != 0 ? ", out of college (" : ", out of high school (";
+        history += school->name.c_str();
+        if (player.college == 0) history += std::string("; ") + school->city.c_str() + ", " + school->region.c_str();
+        history += ").";
+    } else {
+        history += ".";
+    }
+    player.add_history_line(history.c_str());
+    if (draft_type == DRAFT_FIRST_YEAR_PLAYER) {
+        const int32_t year = world != nullptr ? world->current_date.year : 0;
+        player.draft_year = static_cast<int16_t>(std::max(season, year));
+    }
+    player.years_protected_from_rule_5 = static_cast<int16_t>(player.age > 18 ? 4 : 5);
+    text_logs().add_line((round_text + code + " " + player_link).c_str(), TXT_LEAGUE_DRAFT_LOG, league_id);
+    next_pick();
+}
+
+void DRAFT::next_pick() {
+    collect_draft_pool();
+    started = 1;
+    const LEAGUE* league = lookups().league(league_id);
+    if (in_supplemental_round != 0) {
+        ++current_pick;
+        ++supplemental_pick;
+        if (get_team_on_the_clock() == 0) {
+            ++current_round;
+            in_supplemental_round = 0;
+            current_pick = 1;
+        }
+    } else if (draft_mode == DRAFT_SERPENTINE && current_round % 2 == 0) {
+        if (--current_pick <= 0) {
+            ++current_round;
+            current_pick = 1;
+        }
+    } else {
+        ++current_pick;
+        if (find_pick(current_pick, current_round) == nullptr) {
+            const int32_t finished_round = current_round;
+            ++current_round;
+            if (draft_type == DRAFT_FIRST_YEAR_PLAYER && finished_round == 1 && supplemental_picks.get_count() > 0) {
+                current_round = 1;
+                in_supplemental_round = 1;
+                current_pick = 1;
+                supplemental_pick = 1;
+            } else if (draft_mode == DRAFT_SERPENTINE && current_round % 2 == 0) {
+                --current_pick;
+            } else {
+                current_pick = 1;
+            }
+        }
+    }
+    if (current_round > rounds || pool.get_count() == 0) end_draft();
+    (void)league;
+}
+
+void DRAFT::end_draft() {
+    finished = 1;
+    LEAGUE* league = lookups().league(league_id);
+    WORLD* world = lookups().world();
+    if (league == nullptr) return;
+    league->show_draft_pool = 0;
+    PTRARRAY teams;
+    league->get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        if (TEAM* team = teams.get_as<TEAM>(i)) team->clear_draft_lists();
+    collect_draft_pool();
+    if (draft_type == DRAFT_INAUGURAL) {
+        for (int32_t i = 0; i < pool.get_count(); ++i) {
+            PLAYER* p = pool.get_as<PLAYER>(i);
+            p->draft_eligible = 0;
+            p->free_agent = 1;
+        }
+        if (world != nullptr) world->mark_league_event_over(league_id, EVENT_INAUGURAL_DRAFT);
+        for (int32_t l = 0; world != nullptr && l < world->leagues.get_count(); ++l) {
+            LEAGUE* other = world->leagues.get_as<LEAGUE>(l);
+            if (other != nullptr && other->parent_league_id == league_id) other->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
+        }
+        league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
+        league->start_fantasy_draft = 0;
+    } else if (draft_type == DRAFT_FIRST_YEAR_PLAYER) {
+        std::vector<TEAM*> colleges;
+        for (int32_t l = 0; world != nullptr && l < world->leagues.get_count(); ++l) {
+            const LEAGUE* other = world->leagues.get_as<LEAGUE>(l);
+            if (other == nullptr || other->deleted != 0 || other->feeding_league_id != league_id ||
+                other->league_level != 9) {
+                continue;
+            }
+            PTRARRAY list;
+            other->get_teams(list);
+            for (int32_t i = 0; i < list.get_count(); ++i)
+                if (TEAM* t = list.get_as<TEAM>(i)) colleges.push_back(t);
+        }
+        for (int32_t i = 0; i < pool.get_count(); ++i) {
+            PLAYER* p = pool.get_as<PLAYER>(i);
+            p->draft_eligible = 0;
+            TEAM* own = p->team_id != 0 ? lookups().team(p->team_id) : nullptr;
+            if (p->college != 0 || own == nullptr || colleges.empty()) {
+                if (own != nullptr) own->remove_player_from_lists(p, true, true);
+                p->make_free_agent();
+                p->free_agent = 1;
+                p->years_protected_from_rule_5 = static_cast<int16_t>(p->age > 18 ? 4 : 5);
+                p->add_history_line("Went undrafted and became a free agent.");
+            } else {
+                own->remove_player_from_lists(p, true, true);
+                p->make_free_agent();
+                const auto n = static_cast<int32_t>(colleges.size());
+                const int32_t index = std::min(n, 1 + static_cast<int32_t>(static_cast<int64_t>(zirk_rand()) * n / 32767));
+                TEAM* college = colleges[static_cast<size_t>(index - 1)];
+                college->add_player(p, nullptr, 0, false, false, false);
+                std::string text = "Went undrafted and joined the ";
+                text += college->name.c_str();
+                text += ".";
+                p->add_history_line(text.c_str());
+            }
+        }
+        clear_supplemental_picks();
+        clear_added_picks();
+        if (world != nullptr && league->rules_financials != 0 && league->advanced_draftee_signing != 0) {
+            CALENDAR_DATE deadline = world->current_date;
+            deadline.add_days(60);
+            world->add_league_event(deadline, EVENT_SIGNING_DEADLINE, league_id, "Draft Pick Signing Deadline");
+            league->draft_signing_deadline_pending = 1;
+        }
+        if (world != nullptr) world->mark_league_event_over(league_id, EVENT_FIRST_YEAR_DRAFT);
+    } else {
+        if (world != nullptr) world->mark_league_event_over(league_id, EVENT_EXPANSION_DRAFT);
+        league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    }
+    pool.remove_all();
+}
+
+void DRAFT::make_automatic_pick() {
+    TEAM* team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) {
+        // A pick that names no team (no pick record, or a team that is gone)
+        // is skipped, so that the draft goes on.
+        text_logs().add_line(("Round " + std::to_string(current_round) + ", Pick " + std::to_string(get_display_pick()) +
+                              " - no team: pick skipped")
+                                 .c_str(),
+                             TXT_LEAGUE_DRAFT_LOG, league_id);
+        next_pick();
+        return;
+    }
+    // The team's draft list for this round.
+    std::vector<DRAFT_LIST*> entries;
+    for (int32_t i = 0; i < team->draft_lists.get_count(); ++i) {
+        DRAFT_LIST* entry = team->draft_lists.get_as<DRAFT_LIST>(i);
+        if (entry != nullptr && entry->list_number == current_round) entries.push_back(entry);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const DRAFT_LIST* a, const DRAFT_LIST* b) {
+        return a->list_number != b->list_number ? a->list_number < b->list_number : a->rank < b->rank;
+    });
+    for (size_t k = 0; k < entries.size(); ++k) {
+        PLAYER* chosen = nullptr;
+        for (int32_t i = 0; i < pool.get_count() && chosen == nullptr; ++i) {
+            PLAYER* p = pool.get_as<PLAYER>(i);
+            if (p->id == entries[k]->player_id) chosen = p;
+        }
+        if (chosen == nullptr) {
+            entries[k]->flag = 0;
+            continue;
+        }
+        if (entries[k]->flag != 0) {
+            bool linked = true;
+            for (size_t next = k + 1; next < entries.size() && linked; ++next) {
+                linked = entries[next]->flag != 0;
+                for (int32_t i = 0; i < team->draft_lists.get_count(); ++i) {
+                    if (team->draft_lists.get(i) == entries[next]) {
+                        team->draft_lists.remove_at(i);
+                        break;
+                    }
+                }
+            }
+            entries[k]->flag = 0;
+        }
+        make_pick(*chosen);
+        return;
+    }
+    const int32_t strategy = choose_pick_strategy(0);
+    const int32_t position = choose_needed_position(0);
+    if (PLAYER* player = choose_player(position, strategy, 0)) {
+        make_pick(*player);
+    } else {
+        next_pick();
+    }
+}
+
+void DRAFT::run_to_end() {
+    collect_draft_pool();
+    const LEAGUE* league = lookups().league(league_id);
+    UI_SERVICES& ui = ui_services();
+    std::string message = league != nullptr ? std::string(league->name.c_str()) + " Drafting" : "Drafting";
+    ui.show_progress_dialog("Please wait...", message.c_str(), std::max(1, rounds - current_round), false);
+    // Every pick moves the draft on; the bound only guards a damaged order.
+    int64_t guard = static_cast<int64_t>(pick_order.get_count() + supplemental_picks.get_count() + 1) * 2 + 10;
+    while (finished == 0 && guard-- > 0) {
+        const int32_t round = current_round;
+        if (pool.get_count() == 0) {
+            end_draft();
+            break;
+        }
+        make_automatic_pick();
+        if (current_round != round) ui.step_progress_dialog();
+    }
+    ui.close_progress_dialog();
+}
