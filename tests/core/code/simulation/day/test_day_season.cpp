@@ -1,6 +1,6 @@
-// Seasons driven only by the day driver: a league of generated teams goes through preseason, spring
-// training, the regular season, the playoffs and the off-season along its events, season after season,
-// and the standings add up; the same seed gives the same seasons.
+// A season driven only by the day driver: a league of generated teams goes through preseason, spring
+// training, the regular season, the playoffs and the off-season along its events to the next preseason,
+// and the standings add up; the same seed gives the same season.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@ struct SEASONS {
     std::vector<int32_t> wins;       // every team's wins at each season's end, season after season
     std::vector<int32_t> champions;  // each season's champion
     int32_t days = 0;
+    int32_t next_season_year = 0;  // the season of the preseason after the last off-season
 };
 
 SEASONS play_seasons(uint32_t seed, int32_t seasons) {
@@ -46,7 +47,7 @@ SEASONS play_seasons(uint32_t seed, int32_t seasons) {
     result.states.push_back(w.league->league_state);
     WORLD_DAY day(*w.database);
     int32_t completed = 0;
-    for (int32_t i = 0; i < 400 * seasons && completed < seasons; ++i) {
+    for (int32_t i = 0; i < 400 * seasons && result.next_season_year == 0; ++i) {
         EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
         if (is_notice_pending()) clear_pending_notice();
         ++result.days;
@@ -83,6 +84,7 @@ SEASONS play_seasons(uint32_t seed, int32_t seasons) {
             result.champions.push_back(w.league->league_playoffs.winner);
             ++completed;
         }
+        if (state == LEAGUE_STATE_PRESEASON && completed == seasons) result.next_season_year = w.league->season_year;
     }
     return result;
 }
@@ -90,8 +92,9 @@ SEASONS play_seasons(uint32_t seed, int32_t seasons) {
 TEST(DaySeason, ALeagueGoesThroughItsSeasonDayByDayAndTheSameSeedRepeats) {
     const SEASONS first = play_seasons(11, 1);
     // Off-season, then preseason, spring training, regular season, playoffs,
-    // off-season.
-    EXPECT_EQ(first.states, (std::vector<int32_t>{4, 0, 1, 2, 3, 4}));
+    // off-season, and the next season's preseason.
+    EXPECT_EQ(first.states, (std::vector<int32_t>{4, 0, 1, 2, 3, 4, 0}));
+    EXPECT_EQ(first.next_season_year, 2031);
     ASSERT_EQ(first.champions.size(), 1u);
     EXPECT_NE(first.champions[0], 0);
     const SEASONS again = play_seasons(11, 1);
