@@ -650,14 +650,6 @@ public:
     // The team's sub-league plays with the designated hitter.
     bool uses_designated_hitter() const;
 
-    // --- The computer general manager's market (team_extensions.cpp, ...) ----------------
-    // May the computer do this task (MANAGER_CONTROL_AREA) for the team: not
-    // while "Prevent any AI roster changes" is set; a computer affiliate asks
-    // its parent (lineups: the minor league lineups, roster moves: the minor
-    // league promotions, anything else: the minor league signings); a human
-    // manager's delegation settings (his vacation settings while away); a
-    // human team without its manager leaves every task to the computer.
-    bool computer_handles(int32_t task) const;
     // What the team has promised beside its payroll: the bonus demands of its
     // unsigned draft picks, their open draft offers (bonus and salary), and
     // its submitted free-agent offers still open or favoured.

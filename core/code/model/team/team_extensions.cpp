@@ -50,29 +50,6 @@ PTRARRAY* offer_collection() { return player_services().get_contract_offers(); }
 
 }  // namespace
 
-// --- Delegation
-// ---------------------------------------------------------------------------------------------------
-
-bool TEAM::computer_handles(int32_t task) const {
-    if (task < 0 || task >= MANAGER_CONTROL_AREAS) return false;
-    if (prevent_any_moves != 0) return false;
-    if (human_team == 0) {
-        const TEAM* parent = parent_team_id != 0 ? lookups().team(parent_team_id) : nullptr;
-        if (parent == nullptr) return true;
-        if (task == CONTROL_LINEUPS) return parent->computer_handles(CONTROL_MINOR_LINEUPS);
-        if (task == CONTROL_ROSTER_MOVES) return parent->computer_handles(CONTROL_MINOR_PROMOTIONS);
-        return parent->computer_handles(CONTROL_MINOR_SIGNINGS);
-    }
-    const HUMAN_MANAGER* manager = lookups().human_manager(human_id);
-    if (manager == nullptr) return true;
-    if (parent_team_id >= 1) {
-        if (task != CONTROL_LINEUPS) return true;
-        return (manager->on_vacation != 0 ? manager->vacation_control[task] : manager->control[task]) != 0;
-    }
-    if (manager->on_vacation != 0 && manager->vacation_control[task] != 0) return true;
-    return manager->control[task] != 0;
-}
-
 // --- Open commitments
 // ---------------------------------------------------------------------------------------------------
 
