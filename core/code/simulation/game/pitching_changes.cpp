@@ -522,6 +522,9 @@ void GAME::bring_in_pitcher(int16_t index, int32_t side, bool double_switch) {
             block.batting.g = 1;
             block.batting.position = GP_PITCHER;
             s.pitcher_slot = static_cast<int16_t>(slot);
+            // He bats in the pitcher's place: his box-score line opens now, so a run he scores
+            // or a hit he gets is on it.
+            services->enter_game_as_batter(*block.player, stats_context, false);
         }
     }
     s.pitcher_batted_for = 0;
