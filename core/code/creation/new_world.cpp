@@ -128,6 +128,9 @@ bool start_new_world(DATABASE& database, bool populate) {
     world.secondary_date = world.current_date;
     gs_game_database = &database;
     if (gs_setup_database == &database) gs_setup_database = nullptr;
+    // The league and team shown belonged to the game before: the load below picks the new world's own.
+    gs_current_league_id = 0;
+    gs_current_team_id = 0;
     database.set_league_folder_name((std::string(database.get_game_name().c_str()) + ".lg").c_str());
     if (!database.create_league_folders()) {
         error_msgbox("The folders of the new world could not be created.");
