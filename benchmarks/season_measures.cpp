@@ -80,6 +80,27 @@ int64_t count_played_today(const WORLD& world) {
     return played;
 }
 
+// Today's games that were not played, as "league: away at home" texts.
+std::string unplayed_today(DATABASE& database, const WORLD& world) {
+    const CALENDAR_DATE& today = world.current_date;
+    std::string text;
+    int32_t count = 0;
+    for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+        const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || game->deleted != 0 || game->played != 0 || game->day != today.day ||
+            game->month != today.month || game->year != today.year)
+            continue;
+        if (++count > 5) continue;
+        const LEAGUE* league = database.get_league(game->league_id);
+        const TEAM* away = database.get_team(game->away_team);
+        const TEAM* home = database.get_team(game->home_team);
+        text += std::string(count > 1 ? "; " : "") + (league != nullptr ? league->abbr.c_str() : "?") + ": " +
+                (away != nullptr ? away->name.c_str() : "?") + " at " + (home != nullptr ? home->name.c_str() : "?");
+    }
+    if (count > 5) text += "; and " + std::to_string(count - 5) + " more";
+    return count == 0 ? text : " (unplayed games: " + text + ")";
+}
+
 // Plate appearances and pitches of the season lines of the year (regular season and playoffs) of every
 // league.
 void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appearances, int64_t& pitches) {
@@ -452,7 +473,7 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
             if (!is_notice_pending()) {
                 error = "the day driver stopped on " + std::to_string(world.current_date.year) + "-" +
                         std::to_string(world.current_date.month) + "-" +
-                        std::to_string(world.current_date.day);
+                        std::to_string(world.current_date.day) + unplayed_today(db, world);
                 return false;
             }
             clear_pending_notice();
@@ -501,9 +522,9 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
     slot->league_id = league.league_id;
     slot->game_type = GT_REGULAR;
     slot->played = 1;
-    int64_t before_pa = 0;
-    int64_t before_pitches = 0;
-    count_season_lines(db, league.season_year, before_pa, before_pitches);
+    // Counted from the games themselves: a pitcher's season line holds his pitches in 16 bits, which
+    // many seasons' worth of games between the same teams would overflow.
+    UNATTENDED_GAME_COUNTS counts;
     const size_t n = teams.size();
     const CLOCK::time_point start = CLOCK::now();
     for (int64_t g = 0; g < games; ++g) {
@@ -520,14 +541,11 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
         scheduled.month = static_cast<uint8_t>(db.world->current_date.month);
         scheduled.year = static_cast<uint16_t>(db.world->current_date.year);
         scheduled.time = 1905;
-        if (play_game_unattended(scheduled)) ++result.games;
+        if (play_game_unattended(scheduled, &counts)) ++result.games;
     }
     result.seconds_games = std::chrono::duration<double>(CLOCK::now() - start).count();
-    int64_t after_pa = 0;
-    int64_t after_pitches = 0;
-    count_season_lines(db, league.season_year, after_pa, after_pitches);
-    result.plate_appearances = after_pa - before_pa;
-    result.pitches = after_pitches - before_pitches;
+    result.plate_appearances = counts.plate_appearances;
+    result.pitches = counts.pitches;
     return result;
 }
 

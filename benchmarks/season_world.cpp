@@ -1,46 +1,139 @@
-// The season benchmark's world: a league of generated teams with its calendar and schedule.
-#include <memory>
+// The season benchmark's world: a new fictional world made as a new game makes it, in a folder of its own
+// (a temporary one, or the --keep folder where it stays saved).
+#include <stdlib.h>
 
-#include "day_world.h"
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "creation/new_world.h"
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
 #include "season_measures.h"
+#include "simulation/day/game_model_services.h"
+#include "zirk/folder.h"
 
 namespace season_measures {
 
 namespace {
 
-class DAY_BENCH_WORLD : public BENCH_WORLD {
+namespace fs = std::filesystem;
+
+// The user folders of the world: its saved games and the shipped world data it is made from.
+class WORLD_FOLDERS {
 public:
-    DAY_BENCH_WORLD(int32_t teams, uint32_t seed) : world_(teams, seed) {}
-    DATABASE& database() override { return *world_.database; }
-    LEAGUE& top_league() override { return *world_.league; }
-    bool set_up(std::string& error) {
-        using day_world::date;
-        WORLD& world = world_.world();
-        world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
-        world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
-        world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
-        world_.league->rules_schedule_games_per_team = 162;
-        if (!world.create_league_schedule(1, 162, date(1, 4, 2030), 3, true, false, 0, false)) {
-            error = "no schedule";
+    bool make(const std::string& keep_dir, std::string& error) {
+        if (keep_dir.empty()) {
+            char pattern[] = "/tmp/fenwold_season_XXXXXX";
+            const char* made = mkdtemp(pattern);
+            if (made == nullptr) {
+                error = "no temporary folder";
+                return false;
+            }
+            root_ = made;
+            temporary_ = true;
+        } else {
+            std::error_code failed;
+            root_ = fs::absolute(keep_dir, failed).string();
+            if (failed) {
+                error = "the folder \"" + keep_dir + "\" cannot be used";
+                return false;
+            }
+        }
+        std::error_code failed;
+        fs::create_directories(root_ + "/saved", failed);
+        if (!failed) fs::create_directories(root_ + "/custom", failed);
+        if (!failed && !fs::exists(root_ + "/custom/database")) {
+            fs::copy(std::string(FENWOLD_SOURCE_DIR) + "/data/database", root_ + "/custom/database",
+                     fs::copy_options::recursive, failed);
+        }
+        if (failed) {
+            error = "the world's folders cannot be made in " + root_ + ": " + failed.message();
+            return false;
+        }
+        setenv("FENWOLD_HOME", root_.c_str(), 1);
+        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                          std::pair{"$SAVEDGAMES", "saved"}}) {
+            FOLDER folder;
+            folder.set_absolute_path((root_ + "/" + name).c_str());
+            define_folder_macro(alias, folder);
+        }
+        return true;
+    }
+    ~WORLD_FOLDERS() {
+        if (!temporary_) return;
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+private:
+    std::string root_;
+    bool temporary_ = false;
+};
+
+// A top league of n teams: two sub-leagues when each gets an even number of teams (a new world asks that
+// of every sub-league), else one; three divisions a sub-league when they come out even, else two, else one.
+LEAGUE_STRUCTURE structure_for(int32_t teams) {
+    const int32_t sub_leagues = teams % 4 == 0 ? 2 : 1;
+    const int32_t per_sub_league = teams / sub_leagues;
+    const int32_t divisions = per_sub_league % 3 == 0 && per_sub_league >= 6   ? 3
+                              : per_sub_league % 2 == 0 && per_sub_league >= 4 ? 2
+                                                                               : 1;
+    return LEAGUE_STRUCTURE::uniform(sub_leagues, divisions, per_sub_league / divisions);
+}
+
+class NEW_BENCH_WORLD : public BENCH_WORLD {
+public:
+    ~NEW_BENCH_WORLD() override {
+        if (gs_game_database == database_) gs_game_database = nullptr;
+        delete database_;
+    }
+    DATABASE& database() override { return *database_; }
+    LEAGUE& top_league() override { return *top_; }
+    bool create(const BENCH_WORLD_SETTINGS& settings, std::string& error) {
+        if (!folders_.make(settings.keep_dir, error)) return false;
+        install_game_model_services();
+        NEW_WORLD_SETTINGS world;
+        world.game_name = "Season Bench " + std::to_string(settings.seed);
+        world.structure = structure_for(settings.teams == 0 ? 30 : settings.teams);
+        // The major league's farm system: an affiliate at each minor level.
+        world.affiliate_levels = {2, 3, 4, 5, 6};
+        world.inaugural_draft = false;
+        world.manager_first_name.clear();
+        world.manager_last_name.clear();
+        database_ = create_new_fictional_world(world, settings.seed);
+        if (database_ == nullptr || database_->world == nullptr || database_->world->leagues.get_count() == 0) {
+            error = "the new world could not be started";
+            return false;
+        }
+        for (int32_t i = 0; i < database_->world->leagues.get_count() && top_ == nullptr; ++i) {
+            auto* league = database_->world->leagues.get_as<LEAGUE>(i);
+            if (league != nullptr && league->parent_league_id == 0) top_ = league;
+        }
+        if (top_ == nullptr) {
+            error = "the new world has no top league";
             return false;
         }
         return true;
     }
 
 private:
-    day_world::DAY_WORLD world_;
+    WORLD_FOLDERS folders_;
+    DATABASE* database_ = nullptr;
+    LEAGUE* top_ = nullptr;
 };
 
 }  // namespace
 
 std::unique_ptr<BENCH_WORLD> create_bench_world(const BENCH_WORLD_SETTINGS& settings, std::string& error) {
-    if (!settings.keep_dir.empty()) {
-        error = "--keep: this world lives in a temporary folder and is not saved";
+    if (settings.teams % 2 != 0) {
+        error = "--teams needs an even number of teams (a sub-league has an even number of teams)";
         return nullptr;
     }
-    auto world = std::make_unique<DAY_BENCH_WORLD>(settings.teams >= 30 || settings.teams == 0 ? 30 : 14,
-                                                   settings.seed);
-    if (!world->set_up(error)) return nullptr;
+    auto world = std::make_unique<NEW_BENCH_WORLD>();
+    if (!world->create(settings, error)) return nullptr;
     return world;
 }
 

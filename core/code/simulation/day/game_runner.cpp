@@ -211,7 +211,7 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
     return true;
 }
 
-bool play_game_unattended(SCHEDULED_GAME& scheduled) {
+bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* counts) {
     if (gs_game_database == nullptr) return false;
     GAME_OPTIONS options;
     GAME_SETUP setup;
@@ -221,6 +221,12 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled) {
     game.start_game();
     while (!game.game_over) game.play_next_step(0);
     game.finish_game();
+    if (counts != nullptr) {
+        for (const GAME_PLAYER& player : game.players) {
+            counts->plate_appearances += player.pitching.bf;
+            counts->pitches += player.pitching.pi;
+        }
+    }
     return scheduled.played != 0;
 }
 

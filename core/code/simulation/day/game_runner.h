@@ -46,10 +46,16 @@ WORLD_GAME_SERVICES& world_game_services();
 bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unattended, GAME_OPTIONS& options,
                      GAME_SETUP& setup);
 
+// What an unattended game came to: its batters faced and pitches over both sides.
+struct UNATTENDED_GAME_COUNTS {
+    int64_t plate_appearances = 0;
+    int64_t pitches = 0;
+};
+
 // Plays the game to its end, finishes it and lets it go. False when it was
 // not played (its preparation failed or it could not be built): it stays
-// unplayed.
-bool play_game_unattended(SCHEDULED_GAME& scheduled);
+// unplayed. With counts, the game's plate appearances and pitches are added to them.
+bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* counts = nullptr);
 
 // A prepared game (not started) for the live game screen, every decision of
 // a human-run side left to its manager; null when the pre-game checks fail.

@@ -76,6 +76,19 @@ TEST(Pregame, ExhibitionsHaveNoRosterMaximum) {
     }
 }
 
+TEST(Pregame, ALeagueWithoutARosterSizeOfItsOwnAllowsTwentyFive) {
+    // A new world's affiliates have no active-roster size: their 25-man rosters are legal, 26 are not.
+    NOTICES ui;
+    FIXTURE fixture;
+    fixture.league->rules_active_roster_limit = 0;
+    GAME legal(fixture.options(), fixture.setup());
+    EXPECT_TRUE(legal.prepare_game());
+    EXPECT_TRUE(ui.notices.empty());
+    fixture.league->rules_active_roster_limit = 24;
+    GAME over(fixture.options(), fixture.setup());
+    EXPECT_FALSE(over.prepare_game());
+}
+
 TEST(Pregame, ASideWithoutPlayersCannotStartEvenWhenItsRosterIsNotChecked) {
     NOTICES ui;
     FIXTURE fixture;
