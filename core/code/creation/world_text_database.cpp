@@ -92,6 +92,8 @@ bool load_nations_txt(WORLD& world) {
         nation->name_nationality = fields[4].empty() ? fields[1].c_str() : fields[4].c_str();
         nation->continent_id = text_to_int(fields[5]);
         nation->baseball_quality = text_to_int(fields[6]);
+        // Its weight in the picks of a foreign nation for new players.
+        nation->update_random_weight();
         nation->language_pct_total = 0;
         for (int32_t l = 0; l < 4; ++l) {
             nation->language_ids[l] = text_to_int(fields[static_cast<size_t>(7 + 2 * l)]);

@@ -71,6 +71,10 @@ TEST_F(WorldTextFiles, NationsAndCitiesLoadAsTheFilesSay) {
     EXPECT_EQ(nation(2)->language_pct_total, 100);
     EXPECT_EQ(nation(0)->language_pct_total, 100);
     EXPECT_EQ(nation(0)->language_ids[0], 1);
+    // Each nation's weight in the foreign-nation picks follows its baseball level (2, 1 and 3).
+    EXPECT_EQ(nation(0)->quality_total, 2);
+    EXPECT_EQ(nation(1)->quality_total, 1);
+    EXPECT_EQ(nation(2)->quality_total, 90);
 
     ASSERT_TRUE(load_cities_txt(world()));
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(nation(i)->nation_id, i == 0 ? 2 : i == 1 ? 3 : 5);
