@@ -18,6 +18,7 @@
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -165,6 +166,17 @@ bool start_new_world(DATABASE& database, bool populate) {
     create_team_owners(database);
     for (int32_t l = 0; l < loaded.leagues.get_count(); ++l) {
         if (LEAGUE* league = loaded.leagues.get_as<LEAGUE>(l)) compute_league_average_ratings(*league);
+    }
+    // The money of a league with financial rules: its players' first
+    // contracts (after the inaugural draft in a league that starts with one),
+    // its coaches' salaries and its teams' finances.
+    COACH_SERVICES coach_services(database);
+    for (int32_t l = 0; l < loaded.leagues.get_count(); ++l) {
+        LEAGUE* league = loaded.leagues.get_as<LEAGUE>(l);
+        if (league == nullptr) continue;
+        if (league->start_fantasy_draft == 0) league->create_initial_contracts(nullptr, false);
+        league->set_staff_contracts(coach_services);
+        league->setup_team_finances(nullptr, false, false);
     }
     if (populate) populate_nations(database, true);
     return true;

@@ -86,6 +86,25 @@ void NEWS_PLAYER_SERVICES::send_fan_reaction_letter(TEAM& team, PLAYER& player, 
     ::send_fan_reaction_letter(team, player, level, loss, extension);
 }
 
+void NEWS_PLAYER_SERVICES::send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player,
+                                                   bool by_player, bool declined) {
+    ::send_arbitration_letter(player, team, for_player, by_player, declined);
+}
+
+void NEWS_PLAYER_SERVICES::send_option_letter(TEAM& team, PLAYER& player, int32_t kind) {
+    switch (kind) {
+        case OPTION_LETTER_DECLINED:
+            ::send_option_declined_letter(team, player);
+            break;
+        case OPTION_LETTER_EXERCISED:
+            ::send_option_exercised_letter(team, player);
+            break;
+        default:
+            ::send_team_option_letter(team, player, kind == OPTION_LETTER_TEAM_DECISION_WITH_PLAYER_OPTION);
+            break;
+    }
+}
+
 void NEWS_PLAYER_SERVICES::send_compensation_given_letter(PLAYER& player, TEAM& signing_team,
                                                           TEAM& former_team, int32_t round) {
     ::send_compensation_given_letter(player, signing_team, former_team, round);

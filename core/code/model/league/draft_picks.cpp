@@ -594,6 +594,11 @@ void DRAFT::end_draft() {
         }
         league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
         league->start_fantasy_draft = 0;
+        // The drafted players' first contracts; when they keep their salary
+        // demands, the teams' finances follow from the draft budgets.
+        const bool keep_demands = league->inaugural_draft_keep_contracts != 0;
+        league->create_initial_contracts(nullptr, keep_demands);
+        if (keep_demands) league->setup_team_finances(nullptr, true, false);
     } else if (draft_type == DRAFT_FIRST_YEAR_PLAYER) {
         std::vector<TEAM*> colleges;
         for (int32_t l = 0; world != nullptr && l < world->leagues.get_count(); ++l) {

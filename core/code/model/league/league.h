@@ -172,6 +172,10 @@ public:
     // another nation (the team's or the league's); the age limits hold.
     // False for an unknown player.
     bool is_player_eligible(int32_t player_id, int32_t team_id, bool check_limits) const;
+    // The team's active roster keeps within the foreigner limits as they
+    // stand (in total, pitchers, hitters; no scaling per 25 players); true
+    // without a limit or without a team (an unknown id).
+    bool active_roster_meets_foreigner_limits(int32_t team_id) const;
     // The one-year arbitration contract of the player for next season
     // (league_arbitration.cpp): a share of his contract demand in this league
     // by its salary tier (0.4 above tier 7 .. 0.7 up to tier 4), lowered 0.1
@@ -180,6 +184,88 @@ public:
     // his current salary and 1.5 minimum salaries. With demand the player's
     // request: greedier, rounded up the money ladder, at least two minimums.
     void make_arbitration_contract(int32_t player_id, PLAYER_CONTRACT& contract, bool demand = false) const;
+    // The free-agent class of a veteran for the compensation rules: 3 top,
+    // 2 second, 0 none, by his value and recent performance at the position
+    // he played most this season (last season without one) among the
+    // league's players there; 0 without a line of the season here. His
+    // rated value is left in sort_key_a.
+    int32_t rate_free_agent_class(int32_t player_id);
+    // At the off-season start (top league with financial rules; team 0 =
+    // every team): the free-agent classes (every team only), the arbitration
+    // offers of human-run clubs to their players in a last contract year,
+    // and, for every team, the computer clubs' own extensions and offers.
+    void prepare_arbitration_offers(int32_t team_id);
+    // Decides every pending case of an arbitration-eligible player in his
+    // last contract year: the club's figure, the player's, or the fair
+    // award; a human-run club that offered nothing loses him to free agency.
+    void hold_arbitration_hearings();
+    // The arbitrator's choice between a club's offer below the player's
+    // demand: f = offer / fair - 0.1, e = demand / fair - 0.03 x the
+    // season's performance; the player's figure when e < 1 or 1 - f > e - 1.
+    // A fair award of 0 leaves the club's figure standing.
+    static bool arbitrator_rules_for_player(int32_t offer, int32_t demand, int32_t fair, double performance);
+
+    // --- First contracts of a league (league_initial_contracts.cpp) ------------------------
+    // Every organisation player of the team (null: of every team) gets his
+    // first contract (a top league with financial rules only): a
+    // pre-arbitration player 110% of the minimum plus 5% a service year,
+    // an arbitration-eligible one 110% of his award, a veteran his asking
+    // price raised by a quarter or more; a reserve without service time or
+    // value none. With signing_demand every player keeps the salary he asked
+    // for (drafted players). The league's state is kept.
+    void create_initial_contracts(TEAM* only_team, bool signing_demand);
+    // Every coach of the league's organisations at the salary and years he
+    // asks of his team (a top league with financial rules only).
+    void set_staff_contracts(class COACH_SERVICES& services);
+    // The average running salary of the league's organisation players under
+    // major-league contracts; 0 when none.
+    int32_t get_average_salary() const;
+    // Every organisation player becomes a free agent without a contract
+    // (with draft: eligible for this league's draft).
+    void release_players_to_draft_pool(bool draft);
+    // Rounded half away from zero, then cut down to the money step.
+    int32_t floor_to_money_step(double amount) const;
+
+    // --- Team finances set-up (league_finances_setup.cpp) -------------------------------------
+    // The economic start of the teams (null: every team) of a top league with
+    // financial rules, from their payrolls (with draft_budget_mode the draft
+    // budget instead) against 1.05 x the league's average: market, media
+    // contract, fans, ticket price, last season's revenues and expenses,
+    // budget, cash (0 .. a fifth of the cash maximum) and scouting budgets.
+    // A new team gets at least market 6 and plans for half again its payroll.
+    void setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool new_team);
+    // The market class 0..20 of the payroll against the reference payroll.
+    static int32_t get_market_size(int64_t reference, int64_t payroll);
+    // Home attendance a game for the fan interest (get_attendance_base).
+    int32_t get_attendance_for_interest(int32_t interest) const;
+
+    // --- Contract roll-over, options and bonuses (league_contract_rollover.cpp) -------
+    // The player has a batting or pitching line of the league's season here.
+    bool played_in_season(PLAYER& player) const;
+    // Every organisation contract moves on a season (top league with
+    // financial rules): extensions start, expiring pre-arbitration players
+    // on the active roster or disabled list are renewed, veterans become
+    // free agents (or accept the club's arbitration), leagues without free
+    // agency renew at the demand; minor leaguers with enough professional
+    // years leave. Then the free-agent market factor is recomputed.
+    void roll_over_contracts();
+    // The minor-league contracts of an independent or affiliated minor
+    // league: extensions start, long-serving minor leaguers become free agents.
+    void roll_over_minor_league_contracts();
+    // contract_salary_factor from the clubs' room (less the draft money) and
+    // the free agents' asking prices; unchanged when nobody asks anything.
+    void update_contract_salary_factor();
+    // room / asked, halved towards 1 above 1, then 1.5 above 2.5, 1.2 above
+    // 1.2, at least 0.5 (a historical league at most 1.1); 1.0 when asked is 0.
+    static double market_factor(int64_t room, int64_t asked, bool historical);
+    // The players' and clubs' decisions on option years due next season.
+    void decide_contract_options();
+    // The player turns his option down: the average he would ask beats his
+    // salary, he is not out long, and he likes the club little (preference
+    // below 60) or would ask over 130% of his salary.
+    static bool player_declines_option(int64_t asked, int64_t salary, int32_t injury_days, int32_t preference);
+    // The playing-time bonuses earned this season charged to the clubs.
+    void pay_performance_bonuses();
 
     // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------
     // The player's career in this league (regular season) passes one of its
@@ -700,6 +786,23 @@ public:
 
     PTRARRAY* lookup_cache = nullptr;         // owned, not stored
     mutable SUPER_TWO_GROUP super_two_group;  // not stored
+
+private:
+    // The roll-over of one player's contract, and of a veteran's free agency.
+    void roll_over_player_contract(TEAM& team, PLAYER& player);
+    void roll_over_free_agent(TEAM& team, PLAYER& player);
+    void decide_player_options(TEAM& team, PLAYER& player);
+    // A player of the team who gets a first contract, and that contract.
+    bool is_initial_contract_player(const TEAM& team, const PLAYER& player) const;
+    PLAYER_CONTRACT make_initial_contract(const TEAM& team, PLAYER& player, bool signing_demand);
+    // The arbitration hearing of one case.
+    void hold_arbitration_hearing(TEAM& team, PLAYER& player);
+    // "<pos> <link> received a N-year contract through <how> worth a total
+    // of $X." for the team and "Received a N-year contract worth a total of
+    // $X through <how>." for the player.
+    static void write_contract_award_texts(TEAM& team, PLAYER& player, const char* how);
+
+public:
     int32_t league_id = 0;                    // 1-based; 0 until the creator sets it
 
     // The names under which the database code knows a few fields.

@@ -174,3 +174,21 @@ bool LEAGUE::is_player_eligible(int32_t player_id, int32_t team_id, bool check_l
     if (age_maximum != 0 && player->age > age_maximum) return false;
     return true;
 }
+
+bool LEAGUE::active_roster_meets_foreigner_limits(int32_t team_id) const {
+    const TEAM* team = team_id != 0 ? lookups().team(team_id) : nullptr;
+    if (rules_foreigner_limit <= 0 || team == nullptr) return true;
+    const int32_t reference_nation = foreign_limit_by_team_nation != 0 ? team->nation_id : nation_id;
+    int32_t foreigners = 0;
+    int32_t foreign_pitchers = 0;
+    for (int32_t id : team->active_roster) {
+        const PLAYER* player = id > 0 ? lookups().player(id) : nullptr;
+        if (player == nullptr || player->nation_id == reference_nation) continue;
+        ++foreigners;
+        if (player->position == 1) ++foreign_pitchers;
+    }
+    const int32_t foreign_hitters = foreigners - foreign_pitchers;
+    if (rules_foreigner_hitter_limit != 0 && foreign_hitters > rules_foreigner_hitter_limit) return false;
+    if (rules_foreigner_pitcher_limit != 0 && foreign_pitchers > rules_foreigner_pitcher_limit) return false;
+    return foreigners <= rules_foreigner_limit;
+}

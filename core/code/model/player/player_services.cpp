@@ -75,6 +75,12 @@ void PLAYER_SERVICES::send_fan_reaction_letter(TEAM&, PLAYER&, int32_t, bool, bo
     record_stand_in("send_fan_reaction_letter");
 }
 
+void PLAYER_SERVICES::send_arbitration_letter(PLAYER&, TEAM&, bool, bool, bool) {
+    record_stand_in("send_arbitration_letter");
+}
+
+void PLAYER_SERVICES::send_option_letter(TEAM&, PLAYER&, int32_t) { record_stand_in("send_option_letter"); }
+
 void PLAYER_SERVICES::send_compensation_given_letter(PLAYER&, TEAM&, TEAM&, int32_t) {
     record_stand_in("send_compensation_given_letter");
 }

@@ -41,6 +41,14 @@ enum PLAYER_STORYLINE_TRIGGER : int32_t {
     STORYLINE_TRIGGER_EXTENSION_WISH = 35,
 };
 
+// The option letters (PLAYER_SERVICES::send_option_letter).
+enum OPTION_LETTER : int32_t {
+    OPTION_LETTER_DECLINED = 0,
+    OPTION_LETTER_EXERCISED = 1,
+    OPTION_LETTER_TEAM_DECISION = 2,
+    OPTION_LETTER_TEAM_DECISION_WITH_PLAYER_OPTION = 3,
+};
+
 class PLAYER_SERVICES {
 public:
     PLAYER_SERVICES() = default;
@@ -130,6 +138,15 @@ public:
                                                 int32_t round);
     virtual void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                                  int32_t round);
+    // Salary arbitration to the club's manager: the player declined or
+    // accepted the club's offer (by_player), or the arbitrator ruled for the
+    // player (for_player) or the club.
+    virtual void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool by_player,
+                                         bool declined);
+    // An option year: the player declined (OPTION_LETTER_DECLINED) or
+    // exercised (OPTION_LETTER_EXERCISED) his option, or the club is to
+    // decide its own (OPTION_LETTER_TEAM_DECISION, with the player's option too).
+    virtual void send_option_letter(TEAM& team, PLAYER& player, int32_t kind);
     // To the claiming team: its waiver claim on the owner's player no longer holds.
     virtual void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
 

@@ -148,8 +148,13 @@ void DAY_SERVICES::compute_average_ratings(LEAGUE& league) { compute_league_aver
 
 void DAY_SERVICES::make_power_rankings_report(LEAGUE&) { record_stand_in("make_power_rankings_report"); }
 
-TEAM* DAY_SERVICES::find_team_over_foreign_limit(LEAGUE&) {
-    record_stand_in("find_team_over_foreign_limit");
+TEAM* DAY_SERVICES::find_team_over_foreign_limit(LEAGUE& league) {
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team->human_team != 0 && !league.active_roster_meets_foreigner_limits(team->team_id)) return team;
+    }
     return nullptr;
 }
 
@@ -294,13 +299,21 @@ void DAY_SERVICES::apply_missed_seasons(LEAGUE&) { record_stand_in("apply_missed
 
 void DAY_SERVICES::create_free_agents(LEAGUE&) { record_stand_in("create_free_agents"); }
 
-void DAY_SERVICES::renew_minor_league_contracts(LEAGUE&) { record_stand_in("renew_minor_league_contracts"); }
+void DAY_SERVICES::renew_minor_league_contracts(LEAGUE& league) { league.roll_over_minor_league_contracts(); }
 
-void DAY_SERVICES::offer_contracts(LEAGUE&) { record_stand_in("offer_contracts"); }
+void DAY_SERVICES::offer_contracts(LEAGUE& league) {
+    // The season's close of the contracts: options due next season, the
+    // playing-time bonuses, then the clubs' arbitration offers. A league
+    // without free agency has no filing day and rolls over now.
+    league.decide_contract_options();
+    league.pay_performance_bonuses();
+    league.prepare_arbitration_offers(0);
+    if (league.rules_fa_minimum_years == 0) league.roll_over_contracts();
+}
 
-void DAY_SERVICES::renew_contracts(LEAGUE&) { record_stand_in("renew_contracts"); }
+void DAY_SERVICES::renew_contracts(LEAGUE& league) { league.roll_over_contracts(); }
 
-void DAY_SERVICES::hold_arbitration(LEAGUE&) { record_stand_in("hold_arbitration"); }
+void DAY_SERVICES::hold_arbitration(LEAGUE& league) { league.hold_arbitration_hearings(); }
 
 void DAY_SERVICES::announce_award(LEAGUE&, int32_t) { record_stand_in("announce_award"); }
 

@@ -170,4 +170,102 @@ TEST_F(SERVICE_TIME, ReachingFreeAgencyNeedsTheDaysBeforeTheSeasonEnds) {
     EXPECT_FALSE(league->reaches_free_agency_this_season(player.id));
 }
 
+// A team of nation 1 whose roster holds `count` players, the first `foreign` of them from nation 2.
+TEAM& team_with_roster(RECORD_WORLD& world, int32_t count, int32_t foreign, int32_t foreign_pitchers = 0) {
+    TEAM& team = world.add_team();
+    team.nation_id = 1;
+    for (int32_t i = 0; i < count; ++i) {
+        PLAYER& player = world.add_player();
+        player.nation_id = i < foreign ? 2 : 1;
+        player.position = i < foreign_pitchers ? 1 : 6;
+        team.roster[i] = player.id;
+        team.active_roster[i] = player.id;
+    }
+    return team;
+}
+
+TEST_F(SERVICE_TIME, ForeignersPerTwentyFivePlayersOnTheRoster) {
+    league->nation_id = 1;
+    league->foreign_limit_by_team_nation = 1;
+    league->rules_foreigner_limit = 3;
+    PLAYER& foreigner = world.add_player();
+    foreigner.nation_id = 2;
+    foreigner.position = 6;
+    PLAYER& native = world.add_player();
+    native.nation_id = 1;
+    struct CASE {
+        int32_t roster, foreign;
+        bool accepted;
+    };
+    // 40 players: c = 2, room for 6; 24 players: c = 1, room for 3.
+    const CASE cases[] = {{40, 5, true}, {40, 6, false}, {24, 2, true}, {24, 3, false}};
+    for (const CASE& c : cases) {
+        const TEAM& team = team_with_roster(world, c.roster, c.foreign);
+        EXPECT_EQ(league->is_player_eligible(foreigner.id, team.team_id, true), c.accepted)
+            << c.roster << " " << c.foreign;
+        EXPECT_TRUE(league->is_player_eligible(foreigner.id, team.team_id, false));
+        EXPECT_TRUE(league->is_player_eligible(native.id, team.team_id, true));
+    }
+    // The separate pitcher and hitter limits: 2 foreign pitchers already, limit 2.
+    league->rules_foreigner_pitcher_limit = 2;
+    league->rules_foreigner_hitter_limit = 1;
+    const TEAM& team = team_with_roster(world, 24, 2, 2);
+    PLAYER& foreign_pitcher = world.add_player();
+    foreign_pitcher.nation_id = 2;
+    foreign_pitcher.position = 1;
+    EXPECT_FALSE(league->is_player_eligible(foreign_pitcher.id, team.team_id, true));
+    EXPECT_TRUE(league->is_player_eligible(foreigner.id, team.team_id, true));
+}
+
+TEST_F(SERVICE_TIME, NoForeignersAndAgeLimits) {
+    league->nation_id = 1;
+    league->rules_foreigner_limit = -1;
+    PLAYER& foreigner = world.add_player();
+    foreigner.nation_id = 2;
+    PLAYER& native = world.add_player();
+    native.nation_id = 1;
+    native.age = 20;
+    TEAM& team = world.add_team();
+    team.nation_id = 2;
+    // By the league's nation: refused with or without a team.
+    league->foreign_limit_by_team_nation = 0;
+    EXPECT_FALSE(league->is_player_eligible(foreigner.id, 0, true));
+    EXPECT_FALSE(league->is_player_eligible(foreigner.id, team.team_id, false));
+    // By the team's nation: only a team tells.
+    league->foreign_limit_by_team_nation = 1;
+    EXPECT_TRUE(league->is_player_eligible(foreigner.id, 0, true));
+    EXPECT_TRUE(league->is_player_eligible(foreigner.id, team.team_id, true));
+    EXPECT_FALSE(league->is_player_eligible(native.id, team.team_id, true));
+    // Age limits hold at their ends; 0 is no limit.
+    league->rules_foreigner_limit = 0;
+    league->age_minimum = 20;
+    league->age_maximum = 20;
+    EXPECT_TRUE(league->is_player_eligible(native.id, 0, false));
+    native.age = 21;
+    EXPECT_FALSE(league->is_player_eligible(native.id, 0, false));
+    native.age = 19;
+    EXPECT_FALSE(league->is_player_eligible(native.id, 0, false));
+    league->age_minimum = 0;
+    EXPECT_TRUE(league->is_player_eligible(native.id, 0, false));
+    EXPECT_FALSE(league->is_player_eligible(999, 0, false));
+}
+
+TEST_F(SERVICE_TIME, ActiveRosterForeignersAgainstTheLimitsAsTheyStand) {
+    league->nation_id = 1;
+    league->foreign_limit_by_team_nation = 1;
+    league->rules_foreigner_limit = 3;
+    // No scaling: 40 active players with 4 foreigners exceed a limit of 3.
+    EXPECT_FALSE(league->active_roster_meets_foreigner_limits(team_with_roster(world, 40, 4).team_id));
+    EXPECT_TRUE(league->active_roster_meets_foreigner_limits(team_with_roster(world, 40, 3).team_id));
+    league->rules_foreigner_pitcher_limit = 1;
+    EXPECT_FALSE(league->active_roster_meets_foreigner_limits(team_with_roster(world, 25, 2, 2).team_id));
+    league->rules_foreigner_hitter_limit = 1;
+    EXPECT_FALSE(league->active_roster_meets_foreigner_limits(team_with_roster(world, 25, 3, 1).team_id));
+    EXPECT_TRUE(league->active_roster_meets_foreigner_limits(team_with_roster(world, 25, 2, 1).team_id));
+    // Without a limit, or without a team, nothing is exceeded.
+    EXPECT_TRUE(league->active_roster_meets_foreigner_limits(0));
+    league->rules_foreigner_limit = 0;
+    EXPECT_TRUE(league->active_roster_meets_foreigner_limits(team_with_roster(world, 25, 25, 10).team_id));
+}
+
 }  // namespace

@@ -1,0 +1,137 @@
+// The first contracts and the economic start of the teams of a league with financial rules.
+#include <gtest/gtest.h>
+
+#include "model/contracts/contract.h"
+#include "model/league/division.h"
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+// A record world whose one park holds 20,000.
+class PARK_WORLD : public RECORD_WORLD {
+public:
+    PARK* park(int32_t id) const override { return id == 1 ? &small_park : nullptr; }
+    mutable PARK small_park;
+};
+
+class LeagueMoney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.small_park.capacity = 20000;
+        league = &world.add_league();
+        league->league_level = 1;
+        league->season_year = 2010;
+        league->league_state = 2;
+        league->rules_financials = 1;
+        league->rules_salary_arbitration_minimum_years = 3;
+        league->rules_fa_minimum_years = 6;
+        league->rules_minimum_salary = 400000;
+        league->money_round_step = 10000;
+        league->rules_average_attendance = 30000;
+        league->rules_average_ticket_price = 20.0;
+        league->rules_schedule_games_per_team = 162;
+        league->rules_average_media_contract = 30000000;
+        league->rules_cash_maximum = 10000000;
+        auto* sub_league = new SUB_LEAGUE(1, "Only");
+        division = new DIVISION(1, "Only");
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        team = &world.add_team(league->league_id);
+        division->add_team_id(team->team_id);
+    }
+    PLAYER& roster_player(int32_t service_years, bool active) {
+        PLAYER& player = world.add_player();
+        player.mlb_service_years = static_cast<uint8_t>(service_years);
+        player.team_id = team->team_id;
+        player.organization_id = team->team_id;
+        player.league_id = league->league_id;
+        player.position = 6;
+        team->roster[slot] = player.id;
+        if (active) team->active_roster[slot] = player.id;
+        ++slot;
+        return player;
+    }
+
+    PARK_WORLD world;
+    LEAGUE* league = nullptr;
+    DIVISION* division = nullptr;
+    TEAM* team = nullptr;
+    int32_t slot = 0;
+};
+
+TEST_F(LeagueMoney, FirstContractsByServiceClass) {
+    PLAYER& second_year = roster_player(2, true);
+    PLAYER& first_year = roster_player(1, true);
+    PLAYER& reserve = roster_player(0, false);
+    reserve.contract.salary[0] = 123;
+    league->create_initial_contracts(nullptr, false);
+    EXPECT_EQ(second_year.contract.salary[0], 480000);
+    EXPECT_EQ(first_year.contract.salary[0], 460000);
+    EXPECT_EQ(first_year.contract.years, 1);
+    EXPECT_EQ(first_year.contract.is_major, 1);
+    EXPECT_EQ(first_year.contract.contract_team_id, team->team_id);
+    EXPECT_EQ(first_year.contract.season_year, 2010);
+    EXPECT_EQ(reserve.contract.is_major, 0);
+    EXPECT_EQ(reserve.contract.salary[0], 0);
+    // The league's state is kept.
+    EXPECT_EQ(league->league_state, 2);
+    EXPECT_EQ(league->get_average_salary(), 470000);
+    // A minor league of another gets none.
+    league->parent_league_id = 7;
+    second_year.contract.salary[0] = 1;
+    league->create_initial_contracts(nullptr, false);
+    EXPECT_EQ(second_year.contract.salary[0], 1);
+}
+
+TEST_F(LeagueMoney, MarketClassesFromThePayroll) {
+    const int64_t r = 60000000;
+    struct CASE {
+        int64_t payroll;
+        int32_t market;
+    };
+    const CASE cases[] = {{r, 6}, {r / 2, 2}, {4 * r, 20}, {5 * r, 20}, {0, 0}, {r * 12 / 10, 7}};
+    for (const CASE& c : cases) EXPECT_EQ(LEAGUE::get_market_size(r, c.payroll), c.market) << c.payroll;
+    EXPECT_EQ(league->get_attendance_for_interest(51), 26400);
+}
+
+TEST_F(LeagueMoney, TeamFinancesOfANewLeague) {
+    team->park_id = 1;
+    league->setup_team_finances(nullptr, false, false);
+    const FINANCIAL_BLOCK& now = team->finances;
+    const FINANCIAL_BLOCK& last = team->last_finances;
+    // Nobody under contract: the smallest market, 3, with fan interest 51.
+    EXPECT_EQ(now.market, 3);
+    EXPECT_EQ(now.fan_interest, 51);
+    EXPECT_GE(now.fan_loyalty, 2);
+    EXPECT_LE(now.fan_loyalty, 10);
+    EXPECT_DOUBLE_EQ(now.ticket_price, 20.0);
+    // 26,400 a game would not fit into 20,000 seats: 19,800.
+    EXPECT_EQ(last.attendance, 81 * 19800);
+    EXPECT_EQ(last.gate_revenue, 81 * 19800 * 20);
+    // 30M less 15% for each of three steps below market 6.
+    EXPECT_EQ(now.media_contract, 30000000 - 3 * 4500000);
+    EXPECT_EQ(now.media_revenue, now.media_contract);
+    // A good year gives at most a fifth of the cash maximum.
+    EXPECT_EQ(now.cash, 2000000);
+    EXPECT_GT(now.budget, 0);
+    EXPECT_EQ(now.budget % 100000, 0);
+
+    // A year deep in the red starts with nothing.
+    league->slot_bonus_baseline = 200000000;
+    league->setup_team_finances(team, false, true);
+    EXPECT_EQ(team->finances.cash, 0);
+    EXPECT_EQ(team->finances.market, 6);
+    // A fixed media contract is the league's.
+    league->rules_media_contract_fixed = 1;
+    league->setup_team_finances(nullptr, false, false);
+    EXPECT_EQ(team->finances.media_contract, 30000000);
+}
+
+}  // namespace
