@@ -732,7 +732,6 @@ public:
     // a null entry gives the stand-in answer noted.
     struct STORYLINE_SERVICES {
         int32_t (*talent_class)(const PLAYER& player);  // null: PLAYER::get_talent_class
-        bool (*has_free_agency_service)(const LEAGUE& league, const PLAYER& player);  // null: no
         bool (*has_money_available)(const TEAM& team);                                // null: no
         bool (*is_storyline_exempt)(const PLAYER& player);                            // null: no player is
         // Owner patience (75, 76) and fiscal (77, 78) of a coach; null: 0.

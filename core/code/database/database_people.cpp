@@ -51,8 +51,6 @@ int32_t world_current_manager_id(const WORLD*) { return 0; }
 int32_t world_base_year(const WORLD*) { return DEFAULT_MANAGER_REFERENCE_YEAR; }
 bool world_uses_organisation_scout(const WORLD*) { return false; }
 bool world_lifts_trade_restriction(const WORLD*) { return false; }
-// The league's free-agency service rule is not available yet: no player has it.
-bool has_free_agency_service(const LEAGUE&, const PLAYER&) { return false; }
 
 TEAM* team_at(const PTRARRAY& teams, int32_t team_id) {
     return static_cast<TEAM*>(get_collection_record(teams, team_id));
@@ -533,7 +531,7 @@ bool DATABASE::is_player_tradeable(int32_t player_id) {
     const PLAYER_CONTRACT& contract = player->contract;
     const bool restricted = !world_lifts_trade_restriction(world) && league != nullptr &&
                             league->rules_financials != 0 && player->contract_extension.years == 0 &&
-                            contract.is_major != 0 && has_free_agency_service(*league, *player) &&
+                            contract.is_major != 0 && league->has_free_agency_service(player->id) &&
                             contract.current_year == contract.years - 1 && league->league_state == 4 &&
                             league->contract_renewals_done == 0;
     return !restricted;

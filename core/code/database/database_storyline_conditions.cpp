@@ -74,8 +74,7 @@ bool in_last_contract_year(const PLAYER& player) {
 }
 
 bool grants_free_agency(const LEAGUE& league, const PLAYER& player) {
-    const auto rule = DATABASE::storyline_services.has_free_agency_service;
-    return rule != nullptr && rule(league, player);
+    return league.has_free_agency_service(player.id);
 }
 
 // The current season's clinch mark: the "z-" flag or a standings marker.

@@ -3,6 +3,7 @@
 // world under construction (gs_setup_database) while one is being built; and
 // the text logs the records write through the write cache.
 #include "database/database.h"
+#include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "model/world/record_lookups.h"
 #include "model/world/text_log_services.h"
@@ -61,6 +62,10 @@ public:
         const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
         gs_txt_file_cache->add_line_to_txt_file(text, kind, entity_id,
                                                 world != nullptr ? &world->current_date : nullptr);
+    }
+    void remove_player_history(int32_t player_id) const override {
+        if (gs_txt_file_cache != nullptr) gs_txt_file_cache->discard_player_history_lines(player_id);
+        if (get_txt_file_folder(TXT_PLAYER_HISTORY) != nullptr) delete_txt_file(TXT_PLAYER_HISTORY, player_id, 0);
     }
 };
 

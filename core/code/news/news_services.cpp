@@ -105,6 +105,12 @@ void NEWS_PLAYER_SERVICES::send_option_letter(TEAM& team, PLAYER& player, int32_
     }
 }
 
+void NEWS_PLAYER_SERVICES::send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) {
+    ::send_bonus_answer_letter(team, player, answer);
+}
+
+void NEWS_PLAYER_SERVICES::send_unsigned_picks_letter(TEAM& team) { ::send_unsigned_picks_letter(team); }
+
 void NEWS_PLAYER_SERVICES::send_compensation_given_letter(PLAYER& player, TEAM& signing_team,
                                                           TEAM& former_team, int32_t round) {
     ::send_compensation_given_letter(player, signing_team, former_team, round);

@@ -41,6 +41,8 @@ public:
     void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool by_player,
                                  bool declined) override;
     void send_option_letter(TEAM& team, PLAYER& player, int32_t kind) override;
+    void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) override;
+    void send_unsigned_picks_letter(TEAM& team) override;
     void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                            int32_t round) override;
     void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;

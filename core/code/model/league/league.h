@@ -282,6 +282,31 @@ public:
     // while drafted players await signing).
     int32_t get_draft_slot_bonus(int32_t round, int32_t pick) const;
 
+    // --- Draft money (league_draft_money.cpp) -----------------------------------------
+    // The bonus demand of a prospect projected to the pick of a tier (1..5)
+    // worth slot_bonus: the slot raised by his greed in tiers 1 to 3, cut to
+    // the money step; a high-school holdout of tiers 2..5 (fixed_roll mod 121
+    // below 10) asks three times as much, at least about the baseline.
+    int32_t get_bonus_demand_for_slot(int32_t tier, int32_t pick, int32_t slot_bonus, int32_t greed, bool college,
+                                      int32_t fixed_roll) const;
+    // Every prospect of the pool (and of this league's coming drafts) gets
+    // his bonus demand and projected tier by talent order (only with
+    // financial rules; otherwise they are cleared).
+    void set_draft_bonus_demands();
+    // draft_value_baseline: 1.1 x the demands of the best (roster + 5) x
+    // teams prospects per team, rounded up; 6 x the top salary tier when
+    // nobody asks anything; unchanged for a league without team slots.
+    void set_team_draft_budgets();
+    // Daily, with team draft budgets and financial rules: every team signs picks.
+    void sign_draft_picks();
+    // The signing deadline: every unsigned pick is lost (to college, the next
+    // draft or out of the game) and his club gets a compensation pick for
+    // rounds 1 to 5 and the supplemental round.
+    void process_unsigned_draft_picks();
+    // The draft starts: the free agents of this league (or its minor
+    // leagues) lose their compensation class.
+    void clear_fa_compensation();
+
     // --- Division names and the season's last day (league_division_names.cpp,
     // league_season_dates.cpp) ----------------------------------------------
     // The division's name, the sub-league's name when the division has none;
@@ -795,6 +820,8 @@ private:
     // A player of the team who gets a first contract, and that contract.
     bool is_initial_contract_player(const TEAM& team, const PLAYER& player) const;
     PLAYER_CONTRACT make_initial_contract(const TEAM& team, PLAYER& player, bool signing_demand);
+    // The deadline's end of one unsigned pick of the team.
+    void lose_unsigned_pick(TEAM& team, PLAYER& player, const std::vector<TEAM*>& colleges);
     // The arbitration hearing of one case.
     void hold_arbitration_hearing(TEAM& team, PLAYER& player);
     // "<pos> <link> received a N-year contract through <how> worth a total

@@ -81,6 +81,12 @@ void PLAYER_SERVICES::send_arbitration_letter(PLAYER&, TEAM&, bool, bool, bool) 
 
 void PLAYER_SERVICES::send_option_letter(TEAM&, PLAYER&, int32_t) { record_stand_in("send_option_letter"); }
 
+void PLAYER_SERVICES::send_bonus_answer_letter(TEAM&, PLAYER&, int32_t) {
+    record_stand_in("send_bonus_answer_letter");
+}
+
+void PLAYER_SERVICES::send_unsigned_picks_letter(TEAM&) { record_stand_in("send_unsigned_picks_letter"); }
+
 void PLAYER_SERVICES::send_compensation_given_letter(PLAYER&, TEAM&, TEAM&, int32_t) {
     record_stand_in("send_compensation_given_letter");
 }

@@ -147,6 +147,10 @@ public:
     // exercised (OPTION_LETTER_EXERCISED) his option, or the club is to
     // decide its own (OPTION_LETTER_TEAM_DECISION, with the player's option too).
     virtual void send_option_letter(TEAM& team, PLAYER& player, int32_t kind);
+    // A drafted player's answer to the team's bonus offer (DRAFT_ANSWER).
+    virtual void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer);
+    // The club's picks left unsigned at the signing deadline.
+    virtual void send_unsigned_picks_letter(TEAM& team);
     // To the claiming team: its waiver claim on the owner's player no longer holds.
     virtual void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
 

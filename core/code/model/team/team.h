@@ -270,6 +270,18 @@ int32_t get_report_player_value(const PLAYER& player, int32_t year, int32_t code
 // The share of a salary for the games still to play, round(S x (G - g) / G);
 // 0 without a schedule length or once every game is played.
 int32_t rest_of_season_share(int32_t salary, int32_t games_per_team, int32_t games_played);
+// The one-in-d odds of a computer team signing a willing pick today with the
+// days left to the signing deadline: the days, three times them beyond a
+// week; 0 (at once) on the deadline day or after it.
+int32_t draft_signing_days_factor(int32_t days_to_deadline);
+// N of the one-in-N draw of international discovery: 300 / v, v the money
+// spent abroad against a tenth of the league's average scouting budget (at
+// most 3, then a third of the rest up to 10; at least 0.1); 1000 without an
+// average budget.
+int32_t international_discovery_odds(int64_t scouting_budget, int64_t international_share, uint32_t average_budget);
+// The raise of a discovered player's offer by the money the team has:
+// 1.2 above 70M, 1.15 above 55M, 1.1 above 45M, 1.07 above 35M, 1.05 above 25M.
+double international_offer_factor(int64_t money);
 
 // --- The team ---------------------------------------------------------------
 
@@ -663,6 +675,28 @@ public:
     // with a small premium and no approval. True once past the guards (a
     // parent team the computer runs, in a league with financial rules).
     bool offer_contract_extensions(bool include_free_agency_bound, bool sweep);
+
+    // --- Draft-pick signing (team_draft_signing.cpp) ------------------------------------------
+    // The day's signings of the unsigned picks: the computer (when it handles
+    // the team's transactions) signs a willing pick at his demand with a
+    // chance of one in the days to the deadline (three times that beyond a
+    // week; at once without a deadline), a tough prospect only with a market
+    // above 5 and on alternate days; otherwise each pick answers the team's
+    // offer. A signed pick joins the team (major-league terms) or its lowest
+    // affiliate that takes him, and his bonus is charged; one whom nobody can
+    // take stays unsigned, uncharged.
+    void sign_draft_picks();
+    // The signed pick placed with his texts; false when nobody took him.
+    bool place_signed_draft_pick(PLAYER& player);
+
+    // --- International discovery (team_international_discovery.cpp) -----------------------------
+    // The day's chance to discover a hidden player of a random nation
+    // (one with a programme, or any): odds of 10 in international_discovery_odds,
+    // good enough at 70% of the league's value of his position. A computer
+    // team signs him (a major-league offer when he would not take a minor-league
+    // deal under financial rules); a human team gets its scouting director's
+    // report. True only when the team signed him.
+    bool scout_international_players(class COACH_SERVICES& services);
 
     // --- Team focus and the trading block (team_focus.cpp) -----------------------------------
     // A computer team's focus from the standings, once a season at most,

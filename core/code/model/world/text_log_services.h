@@ -32,6 +32,9 @@ public:
     // Queues a line for the log of that kind and entity, dated with the
     // world's current date. The caller never passes an empty text.
     virtual void add_line(const char* text, int32_t kind, int32_t entity_id) const = 0;
+    // A player leaves the game: his queued history lines are dropped and his
+    // history file is deleted. Nothing where no files are kept.
+    virtual void remove_player_history(int32_t player_id) const { (void)player_id; }
 };
 
 // The installed services; never null.

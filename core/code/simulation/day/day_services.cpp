@@ -4,6 +4,7 @@
 #include "database/almanac.h"
 #include "database/database.h"
 #include "database/last_date_simulated.h"
+#include "development/league_player_supply.h"
 #include "development/player_development.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
@@ -193,7 +194,7 @@ void DAY_SERVICES::staff_moves(LEAGUE& league) {
     }
 }
 
-void DAY_SERVICES::sign_draft_picks(LEAGUE&) { record_stand_in("sign_draft_picks"); }
+void DAY_SERVICES::sign_draft_picks(LEAGUE& league) { league.sign_draft_picks(); }
 
 void DAY_SERVICES::daily_coach_check(LEAGUE&) { record_stand_in("daily_coach_check"); }
 
@@ -212,11 +213,19 @@ void DAY_SERVICES::prepare_first_year_draft(LEAGUE& league) {
     draft.finished = 0;
     draft.started = 0;
     draft.collect_draft_pool();
+    if (draft.pool.get_count() == 0 && gs_game_database != nullptr) {
+        create_league_draft_pool(*gs_game_database, league);
+        draft.collect_draft_pool();
+    }
+    league.clear_fa_compensation();
 }
 
 void DAY_SERVICES::publish_draft_pool(LEAGUE& league) {
     league.amateur_draft.league_id = league.league_id;
     league.amateur_draft.make_draft_order_by_record();
+    if (gs_game_database != nullptr) create_league_draft_pool(*gs_game_database, league);
+    league.set_draft_bonus_demands();
+    if (league.advanced_draftee_signing != 0) league.set_team_draft_budgets();
 }
 
 void DAY_SERVICES::start_rule_5_draft(LEAGUE&) { record_stand_in("start_rule_5_draft"); }
@@ -231,7 +240,7 @@ void DAY_SERVICES::auto_draft(LEAGUE& league, int32_t event_type) {
     }
 }
 
-void DAY_SERVICES::expire_draft_pick_rights(LEAGUE&) { record_stand_in("expire_draft_pick_rights"); }
+void DAY_SERVICES::expire_draft_pick_rights(LEAGUE& league) { league.process_unsigned_draft_picks(); }
 
 void DAY_SERVICES::clear_waivers_at_deadline(LEAGUE&) { record_stand_in("clear_waivers_at_deadline"); }
 
@@ -297,7 +306,9 @@ void DAY_SERVICES::run_scouting_association_pass(LEAGUE&) {
 
 void DAY_SERVICES::apply_missed_seasons(LEAGUE&) { record_stand_in("apply_missed_seasons"); }
 
-void DAY_SERVICES::create_free_agents(LEAGUE&) { record_stand_in("create_free_agents"); }
+void DAY_SERVICES::create_free_agents(LEAGUE& league) {
+    if (gs_game_database != nullptr) create_league_free_agents(*gs_game_database, league);
+}
 
 void DAY_SERVICES::renew_minor_league_contracts(LEAGUE& league) { league.roll_over_minor_league_contracts(); }
 

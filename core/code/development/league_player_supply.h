@@ -1,0 +1,25 @@
+// The yearly supply of new players of a league: the first-year draft pool of generated prospects and the
+// free agents of leagues that get no players from a draft (league_player_supply.cpp).
+#pragma once
+
+#include <cstdint>
+
+class DATABASE;
+class LEAGUE;
+
+// New players a team slot of the league gets each year: 2 without child
+// leagues, else 5 for the league and each of its children; 6 for a child
+// of a historical league before 2010 without ghost players.
+int32_t yearly_free_agents_per_team(DATABASE& database, const LEAGUE& league);
+// The same from the count of the league and its children and that rule.
+int32_t free_agents_per_team_slot(int32_t leagues, bool old_historical_parent);
+// The year's new free agents, half of them professionals (a feeder league's
+// all amateurs, dealt to its teams in turn, then one more for each team).
+// Nothing for a deleted league.
+void create_league_free_agents(DATABASE& database, LEAGUE& league);
+// Prospects to generate so that the pool holds teams x rounds; 0 when it does.
+int32_t draft_prospects_to_generate(int32_t teams, int32_t rounds_per_team, int32_t pool_size);
+// The first-year draft pool: draft_generated_rounds prospects per team
+// (with feeder leagues only what the feeders leave short, and nothing when
+// the feeders' players are the whole pool); each scouted by the association.
+void create_league_draft_pool(DATABASE& database, LEAGUE& league);
