@@ -1,0 +1,109 @@
+// A season of a league with financial rules run by the day driver into the next season: the off-season's
+// contract steps run, and every day each player is on exactly one roster or a free agent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "day_world.h"
+#include "model/contracts/contract.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "mytools/date_texts.h"
+#include "mytools/pending_notice.h"
+#include "simulation/day/world_day.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using day_world::date;
+using day_world::DAY_WORLD;
+
+// Players on no roster that are not free agents, or on more than one roster.
+int32_t count_lost_players(DAY_WORLD& w) {
+    std::map<int32_t, int32_t> rosters;
+    for (int32_t i = 0; i < w.database->teams.get_count(); ++i) {
+        const auto* team = w.database->teams.get_as<TEAM>(i);
+        if (team == nullptr || team->allstar_team != 0) continue;
+        for (int32_t id : team->roster)
+            if (id > 0) ++rosters[id];
+    }
+    int32_t lost = 0;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        const auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->hidden != 0 ||
+            player->draft_eligible != 0)
+            continue;
+        const int32_t on = rosters[player->id];
+        if (!((on == 1 && player->free_agent == 0) || (on == 0 && player->free_agent != 0))) ++lost;
+    }
+    return lost;
+}
+
+// Free agents with free-agency service.
+int32_t count_veteran_free_agents(DAY_WORLD& w) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        const auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->free_agent != 0 && player->retired == 0 && player->mlb_service_years >= 6)
+            ++count;
+    }
+    return count;
+}
+
+TEST(SeasonContracts, TheOffSeasonMovesTheContractsOnAndLosesNobody) {
+    DAY_WORLD w(14, 11);
+    LEAGUE& league = *w.league;
+    league.rules_financials = 1;
+    league.rules_salary_arbitration_minimum_years = 3;
+    league.rules_fa_minimum_years = 6;
+    league.rules_minor_league_fa_minimum_years = 6;
+    league.rules_min_service_days = 172;
+    league.rules_minimum_salary = 400000;
+    league.money_round_step = 10000;
+    league.rules_cash_maximum = 10000000;
+    league.rules_average_media_contract = 30000000;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        // The service years follow from the days (a year of 172).
+        player->mlb_service_years = static_cast<uint8_t>(zirk_rand() % 9);
+        player->mlb_service_days = static_cast<int16_t>(172 * player->mlb_service_years);
+    }
+    league.create_initial_contracts(nullptr, false);
+    league.setup_team_finances(nullptr, false, false);
+
+    WORLD& world = w.world();
+    world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
+    world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
+    world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
+    ASSERT_TRUE(world.create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
+    WORLD_DAY day(*w.database);
+    int32_t state = league.league_state;
+    int32_t openings = 0;
+    bool rolled_over = false;
+    int32_t most_veteran_free_agents = 0;
+    for (int32_t i = 0; i < 800 && openings < 2; ++i) {
+        ASSERT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
+        if (is_notice_pending()) clear_pending_notice();
+        ASSERT_EQ(count_lost_players(w), 0) << date_to_string(world.current_date, 2).c_str();
+        rolled_over = rolled_over || league.contract_renewals_done != 0;
+        most_veteran_free_agents = std::max(most_veteran_free_agents, count_veteran_free_agents(w));
+        if (league.league_state != state && league.league_state == LEAGUE_STATE_REGULAR_SEASON) ++openings;
+        state = league.league_state;
+    }
+    EXPECT_EQ(openings, 2);
+    EXPECT_TRUE(rolled_over);
+    // Contracts of the new season exist, and veterans went to free agency on the way.
+    int32_t next_season = 0;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        const auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->contract.is_major != 0 && player->contract.season_year == 2031) ++next_season;
+    }
+    EXPECT_GT(next_season, 0);
+    EXPECT_GT(most_veteran_free_agents, 0);
+}
+
+}  // namespace
