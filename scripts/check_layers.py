@@ -97,7 +97,6 @@ ALLOWED_FILES = {
         'core/code/model/world/world_stored_form.cpp',
     ],
     ('core/code/model/', 'core/code/database/'): [
-        'core/code/model/contracts/trade.cpp',
         'core/code/model/league/draft.cpp',
         'core/code/model/league/league_average_ratings.cpp',
         'core/code/model/league/league_records.cpp',

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "database/import_settings.h"
+#include "model/contracts/trade.h"
 #include "model/world/stored_forms.h"
 #include "mytools/utility_functions.h"
 #include "zirk/config_file.h"
@@ -530,6 +531,9 @@ public:
     void clear_computer_offer_flags();
     // Closes every other open trade that holds one of the trade's players.
     void close_overlapping_trades(const class TRADE& trade);
+    // The trades the computer's six offer steps made or proposed, one
+    // counter per step (not stored).
+    int32_t computer_trade_counts[COMPUTER_TRADE_STEPS] = {};
     // Set at construction: a team whose logo file is missing may have one
     // looked for or made while the teams load.
     uint8_t create_missing_logos = 1;

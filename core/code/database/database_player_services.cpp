@@ -77,6 +77,31 @@ const ZIRK_STRING& GAME_DATABASE_PLAYER_SERVICES::get_money_string(int32_t amoun
                                        : PLAYER_SERVICES::get_money_string(amount);
 }
 
+PTRARRAY* GAME_DATABASE_PLAYER_SERVICES::get_trades() {
+    return gs_game_database != nullptr ? &gs_game_database->trades : nullptr;
+}
+
+TRADE* GAME_DATABASE_PLAYER_SERVICES::get_open_trade(int32_t team_a, int32_t team_b) {
+    return gs_game_database != nullptr ? gs_game_database->get_open_trade(team_a, team_b) : nullptr;
+}
+
+bool GAME_DATABASE_PLAYER_SERVICES::is_player_tradeable(int32_t player_id) {
+    return gs_game_database == nullptr || gs_game_database->is_player_tradeable(player_id);
+}
+
+bool GAME_DATABASE_PLAYER_SERVICES::is_player_in_computer_offer(int32_t player_id, int32_t team_id) {
+    return gs_game_database != nullptr && gs_game_database->is_player_in_computer_offer(player_id, team_id);
+}
+
+void GAME_DATABASE_PLAYER_SERVICES::close_overlapping_trades(const TRADE& trade) {
+    if (gs_game_database != nullptr) gs_game_database->close_overlapping_trades(trade);
+}
+
+void GAME_DATABASE_PLAYER_SERVICES::count_computer_trade(int32_t step) {
+    if (gs_game_database != nullptr && step >= 0 && step < COMPUTER_TRADE_STEPS)
+        ++gs_game_database->computer_trade_counts[step];
+}
+
 void install_game_database_player_services() {
     // The game model's start-up installs a derived object that answers for
     // every layer; a new database keeps it.

@@ -21,4 +21,10 @@ public:
     PTRARRAY* get_contract_offers() override;
     HUMAN_MANAGER* get_current_human_manager() override;
     const ZIRK_STRING& get_money_string(int32_t amount) override;
+    PTRARRAY* get_trades() override;
+    TRADE* get_open_trade(int32_t team_a, int32_t team_b) override;
+    bool is_player_tradeable(int32_t player_id) override;
+    bool is_player_in_computer_offer(int32_t player_id, int32_t team_id) override;
+    void close_overlapping_trades(const TRADE& trade) override;
+    void count_computer_trade(int32_t step) override;
 };

@@ -145,3 +145,26 @@ void install_news_services() {
         ::send_suspension_letter(player, false);
     };
 }
+
+void NEWS_PLAYER_SERVICES::send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRADE& trade) {
+    ::send_trade_proposal_letter(proposing_team, receiving_team, trade);
+}
+
+void NEWS_PLAYER_SERVICES::send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE& trade,
+                                                    int32_t grade) {
+    ::send_trade_answer_letter(answering_team, proposing_team, trade, grade);
+}
+
+void NEWS_PLAYER_SERVICES::send_waiver_trade_letter(TEAM& team, TEAM& other_team, bool completed) {
+    ::send_waiver_trade_letter(team, other_team, completed);
+}
+
+void NEWS_PLAYER_SERVICES::send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
+    ::send_claim_executed_letter(waiving_team, claiming_team, player);
+}
+
+void NEWS_PLAYER_SERVICES::send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
+    ::send_claim_approved_letter(waiving_team, claiming_team, player);
+}
+
+void NEWS_PLAYER_SERVICES::send_trade_news(TRADE& trade) { ::send_trade_news(trade); }

@@ -48,6 +48,13 @@ public:
     void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
     void send_roster_moves_message(TEAM& affiliate, TEAM& parent) override;
     void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) override;
+    void send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRADE& trade) override;
+    void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE& trade,
+                                  int32_t grade) override;
+    void send_waiver_trade_letter(TEAM& team, TEAM& other_team, bool completed) override;
+    void send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
+    void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
+    void send_trade_news(TRADE& trade) override;
 };
 
 // The coaches' services of a daily pass with the news layer's letters: the

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
 
 class DATA_IO;
+class PTRARRAY;
 
 constexpr int32_t TRADE_SIDES = 2;
 constexpr int32_t TRADE_PLAYER_SLOTS = 10;     // players one side may give
@@ -19,6 +21,8 @@ constexpr int32_t TRADE_DRAFT_PICK_SLOTS = 5;  // draft picks one side may give
 // Bytes of one stored trade, and the reserved bytes that end it.
 constexpr int32_t TRADE_STORED_SIZE = 166;
 constexpr int32_t TRADE_RESERVED_BYTES = 9;
+// The computer's offer steps, each with its own count of trades made.
+constexpr int32_t COMPUTER_TRADE_STEPS = 6;
 
 class TRADE : public DATA_DEVICE_CLIENT {
 public:
@@ -58,14 +62,71 @@ public:
     // league past its trading deadline without a waiver period.
     bool is_blocked_by_deadline() const;
 
-    // --- The computer's view of a trade (trade_evaluation.cpp) ----------------
-    // The least form the letters need until the trade engine judges trades:
-    // the grade -9..5 the side's team gives the trade (what it receives
-    // against what it gives, by the players' overall values, picks and cash),
-    // and whether the trade may be made (every player exists and is active;
-    // with strict, also none is retired or injured beyond day-to-day).
-    int32_t evaluate_side(int32_t side) const;
+    // The side that gives no player, no pick and no cash gives nothing.
+    bool side_gives_anything(int32_t side) const;
+    // No player, pick or cash slot of either side is set.
+    bool has_content() const;
+
+    // --- Players, legality and processing (trade.cpp) ----------------------------
+    // Puts the player on the side whose team is his organisation (side 0
+    // tested first); false when the id does not resolve, he is already in
+    // the trade, the database refuses to trade him, his organisation is
+    // neither side's team, or that side's ten slots are full.
+    bool add_player(int32_t player_id);
+    // The rules every trade must pass: both teams set, no injured player,
+    // each side gives something and can pay and afford it, no veto and no
+    // recent draftee. With strict (the computer's own trades) also no player
+    // the database refuses, signed too recently, out for more than 30 days
+    // or with a career-ending injury.
     bool is_legal(bool strict) const;
+    // The side's team can afford the trade: the budget room after it is no
+    // worse, or stays at 0 or more within the salary cap. A minor league's
+    // side also needs every player it receives to accept the assignment.
+    bool check_finances(int32_t side) const;
+    // The side's projected budget room before and after the trade (for the
+    // trade screen); untouched unless its league keeps financial rules or
+    // has a parent league.
+    void get_budget_room(int32_t side, int32_t& before, int32_t& after) const;
+    // The first player who vetoes the trade with his no-trade or ten-and-five
+    // rights; 0 when none.
+    int32_t find_veto() const;
+    // The first player drafted less than 365 days ago in a league that bars
+    // trading recent draftees; 0 when none.
+    int32_t find_recent_draftee() const;
+    // Before an offer is answered: every player still with his side's
+    // organisation, and the cash and finances of both sides still hold.
+    bool is_still_valid() const;
+    // Closes the other open trades that share a player, then executes the
+    // trade (true), or, past the deadline of a league with waivers, puts its
+    // players on waivers and waits for them (false).
+    bool process();
+
+    // --- The computer's view of a trade (trade_evaluation.cpp) ----------------
+    // The grade -9..5 the side's team gives the trade: 5..1 it improves the
+    // side, 0 even, -1..-5 it hurts; -6 a vastly overpaid player received,
+    // -7 an untouchable given away, -8 a player received who becomes a free
+    // agent after this season, -9 a player received the league does not
+    // admit; -3 also when the side's team does not exist.
+    int32_t evaluate_side(int32_t side) const;
+
+    // --- Execution (trade_execution.cpp) --------------------------------------
+    // Carries the trade out: players change organisation with their morale's
+    // reaction and history lines, picks (same league, with a draft) and cash
+    // (financial rules) change hands, the transaction texts and the news are
+    // written and the trade is closed. A trade to an organisation without
+    // room for its players moves nothing: it is closed and logged.
+    void execute();
+    // The history line of a player of the side: "Was traded by the A to the
+    // B, along with ...  in exchange for ...".
+    std::string make_history_line(int32_t player_id, int32_t side) const;
+
+    // --- Computer trade offers (trade_finder.cpp) -----------------------------
+    // Perhaps adds cash to the side giving the larger salaries (financial
+    // rules in both leagues, never more than the payer's cash on hand).
+    void add_balancing_cash();
+    // Perhaps adds one draft pick (round 1..5) to the side (same league, pick
+    // trading and a draft; never for a team of market 5 or less).
+    void add_draft_pick(int32_t side);
 
     int32_t team_ids[TRADE_SIDES] = {};                                   // 0 none
     int32_t player_ids[TRADE_SIDES][TRADE_PLAYER_SLOTS] = {};             // 0 empty slot
@@ -81,3 +142,7 @@ public:
     int32_t trade_id = 0;             // 1-based id in the database's trades list
     uint8_t closed = 0;               // executed, refused, expired or cancelled
 };
+
+// The trade at a 0-based index of the database's trades list (its records
+// are the trades' stored-record bases); null for an empty slot.
+TRADE* trade_in_list(const PTRARRAY& trades, int32_t index);

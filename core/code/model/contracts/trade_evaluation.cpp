@@ -1,51 +1,203 @@
-// The computer's least view of a trade: a grade of each side by what its team gives and receives, and the
-// trade's legality. The trade engine replaces both with its own judgement of players, needs and money.
+// The computer's judgement of a trade from one side's point of view: how the trade changes the team's
+// organisation now, over the players' careers and in the future, weighed by the team's focus and the world's
+// trading options, with the refusals for untouchables, overpaid and expiring players and ineligible ones.
 #include <algorithm>
+#include <cmath>
 
+#include "model/contracts/contract.h"
 #include "model/contracts/trade.h"
+#include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "model/world/world.h"
+#include "mytools/number_helpers.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 
-// What a round's pick and a unit of cash weigh against a player's overall value.
-constexpr int32_t PICK_VALUE_FIRST_ROUND = 60;
-constexpr int32_t CASH_PER_VALUE_POINT = 50000;
-// How many value points move the grade one step.
-constexpr int32_t VALUE_POINTS_PER_GRADE = 15;
+constexpr int32_t GRADE_NO_TEAM = -3;
+constexpr int32_t GRADE_OVERPAID = -6;
+constexpr int32_t GRADE_UNTOUCHABLE = -7;
+constexpr int32_t GRADE_EXPIRING = -8;
+constexpr int32_t GRADE_INELIGIBLE = -9;
+// Without affiliates the future counts a third less.
+constexpr double NO_AFFILIATE_FUTURE_DIVISOR = 1.5;
+// Each player gained or lost beyond the first costs or gives this much present value.
+constexpr int32_t ROSTER_PLACE_VALUE = 100;
 
-int32_t side_value(const TRADE& trade, int32_t side) {
-    int32_t value = 0;
-    for (int32_t id : trade.player_ids[side]) {
-        const PLAYER* player = id > 0 ? lookups().player(id) : nullptr;
-        if (player != nullptr) value += std::max<int32_t>(0, player->values.overall_value);
-    }
-    for (int32_t round : trade.draft_pick_rounds[side])
-        if (round > 0) value += std::max(5, PICK_VALUE_FIRST_ROUND / round);
-    value += trade.cash[side] / CASH_PER_VALUE_POINT;
-    return value;
+// The ratio's lower bounds of the grades 5 .. 1 (strictly above), 0 (above
+// 1), and of -1 .. -4 (at least); below the last -5.
+constexpr double GRADE_ABOVE[] = {1.07, 1.03, 1.015, 1.007, 1.002, 1.0};
+constexpr double GRADE_AT_LEAST[] = {0.997, 0.993, 0.985, 0.97};
+// A ratio inside the even band (grade 0).
+constexpr double EVEN_RATIO = 1.001;
+
+PLAYER* get_player(int32_t id) { return id > 0 ? lookups().player(id) : nullptr; }
+
+bool has_affiliate(const TEAM& team) {
+    for (int32_t id : team.affiliates)
+        if (id != 0) return true;
+    return false;
+}
+
+int32_t future_value(const TEAM& team, const PTRARRAY& list) {
+    const int32_t value = team.compute_roster_value(list, 2);
+    return has_affiliate(team) ? value : round_to_int(value / NO_AFFILIATE_FUTURE_DIVISOR);
+}
+
+int32_t current_salary(const PLAYER& player) {
+    const PLAYER_CONTRACT& contract = player.contract;
+    if (contract.is_major == 0 || contract.current_year >= CONTRACT_MAX_YEARS) return 0;
+    return contract.salary[contract.current_year];
+}
+
+// The average yearly salary the player would demand in the league; 0 for a
+// demand of no years (no overpaid test is made then).
+int32_t demanded_average(const PLAYER& player, const LEAGUE& league) {
+    const PLAYER_CONTRACT demand = PLAYER_CONTRACT::make_contract_demand(player.id, league.league_id, false);
+    if (demand.years == 0) return 0;
+    int64_t sum = 0;
+    for (int32_t year = 0; year < demand.years && year < CONTRACT_MAX_YEARS; ++year) sum += demand.salary[year];
+    return static_cast<int32_t>(std::llround(static_cast<double>(sum) / demand.years));
+}
+
+int32_t grade_of_ratio(double ratio) {
+    for (int32_t i = 0; i < 5; ++i)
+        if (ratio > GRADE_ABOVE[i]) return 5 - i;
+    if (ratio > GRADE_ABOVE[5]) return 0;
+    for (int32_t i = 0; i < 4; ++i)
+        if (ratio >= GRADE_AT_LEAST[i]) return -1 - i;
+    return -5;
 }
 
 }  // namespace
 
 int32_t TRADE::evaluate_side(int32_t side) const {
-    if (side != 0 && side != 1) return -9;
-    const int32_t given = side_value(*this, side);
-    const int32_t received = side_value(*this, 1 - side);
-    if (given == 0 && received == 0) return -5;
-    return std::clamp((received - given) / VALUE_POINTS_PER_GRADE, -9, 5);
-}
+    if (side != 0 && side != 1) return GRADE_INELIGIBLE;
+    const int32_t other = 1 - side;
+    TEAM* team = team_ids[side] > 0 ? lookups().team(team_ids[side]) : nullptr;
+    if (team == nullptr) return GRADE_NO_TEAM;
+    const LEAGUE* league = lookups().league(team->league_id);
+    const WORLD* world = lookups().world();
 
-bool TRADE::is_legal(bool strict) const {
-    for (const auto& side : player_ids) {
-        for (int32_t id : side) {
-            if (id == 0) continue;
-            const PLAYER* player = lookups().player(id);
-            if (player == nullptr) return false;
-            if (strict &&
-                (player->retired != 0 || (player->injury_is_injured != 0 && player->injury_dtd_injury == 0)))
-                return false;
+    // The organisation now, and after the trade. One scratch list: the
+    // engine grades many trades a day.
+    static PTRARRAY after{64, 0};
+    after.remove_all();
+    team->list_organization();
+    const int32_t v0 = team->compute_roster_value(team->player_list, 0);
+    const int32_t v1 = team->compute_roster_value(team->player_list, 1);
+    const int32_t v2 = future_value(*team, team->player_list);
+    for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+        PLAYER* player = team->player_list.get_as<PLAYER>(i);
+        if (player != nullptr && !contains_player(player->id)) after.add(player);
+    }
+    int32_t received = 0;
+    int32_t given = 0;
+    for (int32_t id : player_ids[other]) {
+        PLAYER* player = get_player(id);
+        if (player == nullptr) continue;
+        ++received;
+        if (league != nullptr && !league->is_player_eligible(id, team->team_id, false)) return GRADE_INELIGIBLE;
+        after.add(player);
+    }
+    for (int32_t id : player_ids[side])
+        if (get_player(id) != nullptr) ++given;
+
+    int64_t n0 = team->compute_roster_value(after, 0);
+    const int64_t n1 = team->compute_roster_value(after, 1);
+    int64_t n2 = future_value(*team, after);
+    const int32_t extra_players = received - given;
+
+    // Draft picks, weighed by the league's money scale of values.
+    const int32_t value_scale0 = league != nullptr ? league->position_rating_levels[0][0] : 0;
+    const int32_t value_scale5 = league != nullptr ? league->position_rating_levels[0][5] : 0;
+    const int32_t pick_value = round_to_int(1.75 * value_scale0) - value_scale5;
+    if (pick_value >= 1) {
+        for (int32_t round : draft_pick_rounds[side])
+            if (round > 0) n2 -= round_to_int(static_cast<double>(pick_value) / round);
+        for (int32_t round : draft_pick_rounds[other])
+            if (round > 0) n2 += round_to_int(0.95 * pick_value / round);
+    }
+
+    // Cash. A league without a fourth salary step has no scale for it: the
+    // cash term is left out.
+    const int64_t net = static_cast<int64_t>(cash[other]) - cash[side];
+    if (league != nullptr) {
+        const uint32_t salary4 = static_cast<uint32_t>(league->rules_player_salary[4]);
+        if (std::llabs(net) > league->rules_player_salary[0] && salary4 != 0) {
+            const double divisor = net < 0 ? 5.0 : 15.0;
+            n0 += round_to_int(static_cast<double>(value_scale5) / salary4 * static_cast<double>(net) / divisor);
+        }
+        if (net > league->rules_player_salary[1] && n0 >= v0 && n1 >= v1 && n2 >= v2) return 1;
+    }
+
+    // Roster places: the first player gained or lost is free.
+    const int32_t places = extra_players > 0 ? extra_players - 1 : extra_players < 0 ? extra_players + 1 : 0;
+    n0 += static_cast<int64_t>(ROSTER_PLACE_VALUE) * places;
+
+    const TEAM* other_team = team_ids[other] > 0 ? lookups().team(team_ids[other]) : nullptr;
+    const int32_t difficulty = world != nullptr ? world->trading_difficulty : 0;
+    const int32_t preference = world != nullptr ? world->trading_preference : 0;
+    const double human_factor = other_team != nullptr && other_team->human_team != 0 ? 1.0 - 0.007 * difficulty : 1.0;
+    double w0 = 2.5 - 0.5 * preference;
+    const double w1 = 1.5 - 0.25 * preference;
+    double w2 = 2.0 + 0.75 * preference;
+    if (team->team_focus == 2) {
+        w2 *= 2.0;
+        w0 *= 0.5;
+    } else if (team->team_focus == 1) {
+        w0 *= 1.5;
+        w2 *= 0.5;
+    }
+    const double before = w1 * v1 + w0 * v0 + w2 * v2;
+    const double now = human_factor * (w1 * static_cast<double>(n1) + w0 * static_cast<double>(n0) +
+                                       w2 * static_cast<double>(n2));
+    // An organisation worth nothing before: nothing after is even, anything
+    // more is a great gain, anything less a great loss.
+    double ratio = 1.0;
+    if (before != 0.0) {
+        ratio = now / before;
+    } else if (now > 0.0) {
+        ratio = GRADE_ABOVE[0] + 1.0;
+    } else if (now < 0.0) {
+        ratio = 0.0;
+    } else {
+        ratio = EVEN_RATIO;
+    }
+
+    for (int32_t id : player_ids[side]) {
+        const PLAYER* player = get_player(id);
+        if (player != nullptr && player->trade_status == 1 && ratio < 1.015) return GRADE_UNTOUCHABLE;
+    }
+
+    if (league != nullptr && league->rules_financials != 0) {
+        if (ratio < 1.01) {
+            for (int32_t id : player_ids[other]) {
+                const PLAYER* player = get_player(id);
+                if (player == nullptr) continue;
+                const int64_t demand = demanded_average(*player, *league);
+                if (demand == 0) continue;
+                const int64_t salary = current_salary(*player);
+                if ((3 * demand < salary && salary - demand > 3000000) ||
+                    (5 * demand < salary && salary - demand > 2000000))
+                    return GRADE_OVERPAID;
+            }
+        }
+        for (int32_t id : player_ids[other]) {
+            const PLAYER* player = get_player(id);
+            if (player == nullptr || !league->has_free_agency_service(id)) continue;
+            if (player->contract.years - player->contract.current_year != 1 || player->contract_extension.years != 0)
+                continue;
+            if (team->g > round_to_int(0.9 * league->rules_schedule_games_per_team) &&
+                (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS))
+                return GRADE_EXPIRING;
+            if (league->league_state == LEAGUE_STATE_OFFSEASON && world != nullptr &&
+                world->has_pending_league_event(LEAGUE_EVENT_FREE_AGENCY_FILING, league->league_id))
+                return GRADE_EXPIRING;
         }
     }
-    return true;
+    return grade_of_ratio(ratio);
 }

@@ -141,11 +141,36 @@ public:
     // Appends a dated line of the league's evolution list (the change type,
     // the value's low 8 bits).
     void add_evolution_entry(const char* text, uint8_t change_type, int32_t value);
+
+    // --- The daily transactions: free agents, waivers and trades (league_transactions.cpp) ---
     // Fills the list (PLAYER*, not owned) with the free agents who may sign
-    // in the league: players without a club, flagged free agents, neither
-    // retired nor deleted, of this league or of none. The least form until
-    // free agency lists its own market.
+    // in the league: flagged free agents neither retired, deleted, draft
+    // eligible, hidden nor finished by injury, whom their former league's
+    // rules and this league's eligibility let sign here; best stored overall
+    // value first, ties by id.
     void get_free_agents(PTRARRAY& list) const;
+    // The players on waivers with days left in the league's organisations;
+    // empty in a league without waivers.
+    void get_players_on_waivers(PTRARRAY& list) const;
+    // The computer teams' signing round, the teams in random order (not for
+    // a league that feeds another's draft).
+    void daily_free_agent_signings();
+    // The waiver wire: the trades waiting on waivers, the teams' claims in
+    // random order, and the claims whose waiver period ended. A claim by an
+    // organisation without room is dropped and the player stays on waivers.
+    void process_waivers();
+    // Completes the waiver trades whose players all cleared, cancels those
+    // with a player claimed, released or moved.
+    void process_waiver_trades();
+    // The countdown to the trading deadline, the computer's trade talks
+    // (none in the postseason, on the deadline day, or past the deadline
+    // without waivers), the answers to open offers and their expiry.
+    void daily_trade_update();
+    // Trading is on, the deadline has not passed, and it is today or at most
+    // 7 days ahead.
+    bool is_trade_deadline_near() const;
+    // Every team of the league runs the computer roster routine.
+    void reorganize_rosters();
 
     // --- Service classes of a player (league_service_time.cpp) --------------------------
     // Tests of the league's rules on the player's major league service

@@ -98,17 +98,3 @@ void LEAGUE::add_evolution_entry(const char* text, uint8_t change_type, int32_t 
     entry->flag2 = static_cast<uint8_t>(value & 0xFF);
     history_notes.add(entry);
 }
-
-void LEAGUE::get_free_agents(PTRARRAY& list) const {
-    list.remove_all();
-    const PTRARRAY* players = lookups().players();
-    if (players == nullptr) return;
-    for (int32_t i = 0; i < players->get_count(); ++i) {
-        PLAYER* player = players->get_as<PLAYER>(i);
-        if (player == nullptr || player->team_id != 0 || player->free_agent == 0 || player->retired != 0 ||
-            player->deleted != 0)
-            continue;
-        if (player->league_id != 0 && player->league_id != league_id) continue;
-        list.add(player);
-    }
-}

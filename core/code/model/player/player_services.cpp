@@ -99,6 +99,40 @@ void PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM&, TEAM&, PLAYER&) {
     record_stand_in("send_claim_withdrawn_letter");
 }
 
+// --- Trades ------------------------------------------------------------------------------
+
+PTRARRAY* PLAYER_SERVICES::get_trades() { return nullptr; }
+
+TRADE* PLAYER_SERVICES::get_open_trade(int32_t, int32_t) { return nullptr; }
+
+bool PLAYER_SERVICES::is_player_tradeable(int32_t) { return true; }
+
+bool PLAYER_SERVICES::is_player_in_computer_offer(int32_t, int32_t) { return false; }
+
+void PLAYER_SERVICES::close_overlapping_trades(const TRADE&) { record_stand_in("close_overlapping_trades"); }
+
+void PLAYER_SERVICES::count_computer_trade(int32_t) { record_stand_in("count_computer_trade"); }
+
+void PLAYER_SERVICES::send_trade_proposal_letter(TEAM&, TEAM&, TRADE&) {
+    record_stand_in("send_trade_proposal_letter");
+}
+
+void PLAYER_SERVICES::send_trade_answer_letter(TEAM&, TEAM&, TRADE&, int32_t) {
+    record_stand_in("send_trade_answer_letter");
+}
+
+void PLAYER_SERVICES::send_waiver_trade_letter(TEAM&, TEAM&, bool) { record_stand_in("send_waiver_trade_letter"); }
+
+void PLAYER_SERVICES::send_claim_executed_letter(TEAM&, TEAM&, PLAYER&) {
+    record_stand_in("send_claim_executed_letter");
+}
+
+void PLAYER_SERVICES::send_claim_approved_letter(TEAM&, TEAM&, PLAYER&) {
+    record_stand_in("send_claim_approved_letter");
+}
+
+void PLAYER_SERVICES::send_trade_news(TRADE&) { record_stand_in("send_trade_news"); }
+
 // --- The text engine -----------------------------------------------------------------------
 
 const ZIRK_STRING& PLAYER_SERVICES::get_category_text(int32_t, PERSON*, PERSON*, int32_t) {

@@ -29,6 +29,7 @@ class PLAYER;
 class PTRARRAY;
 class SCOUTING_REPORT;
 class TEAM;
+class TRADE;
 struct OFF_FIELD_INJURY;
 
 // The text of a category the text engine does not hold.
@@ -153,6 +154,29 @@ public:
     virtual void send_unsigned_picks_letter(TEAM& team);
     // To the claiming team: its waiver claim on the owner's player no longer holds.
     virtual void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
+
+    // --- Trades --------------------------------------------------------------------
+    // The database's trades list (TRADE*, owned by the database); null without one.
+    virtual PTRARRAY* get_trades();
+    // The open trade team A drafts for team B, made when there is none; null without a database or for B 0.
+    virtual TRADE* get_open_trade(int32_t team_a, int32_t team_b);
+    // The database lets the player be traded (no pending trade holds him, no
+    // off-season contract restriction); true without a database.
+    virtual bool is_player_tradeable(int32_t player_id);
+    // A computer-made trade from the team already asks for the player.
+    virtual bool is_player_in_computer_offer(int32_t player_id, int32_t team_id);
+    // Closes every other open trade that holds one of the trade's players.
+    virtual void close_overlapping_trades(const TRADE& trade);
+    // One more trade made or proposed by the computer's offer step (0..5).
+    virtual void count_computer_trade(int32_t step);
+    // The letters and news of trades and waivers (to human managers only).
+    virtual void send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRADE& trade);
+    virtual void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE& trade,
+                                          int32_t grade);
+    virtual void send_waiver_trade_letter(TEAM& team, TEAM& other_team, bool completed);
+    virtual void send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
+    virtual void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
+    virtual void send_trade_news(TRADE& trade);
 
     // --- Player development ------------------------------------------------------
     // A ratings setback of the player (the stronger form when severe); the

@@ -557,6 +557,9 @@ public:
     // team's), the fans' reaction when asked, a free agent without offers,
     // events, waivers or designation; with clear_contract no contract either.
     void make_player_free_agent(PLAYER& player, bool clear_contract, bool count_fans);
+    // Puts him on waivers for the governing league's waiver period (no claim
+    // yet), with the transaction text and the morale event.
+    void place_on_waivers(PLAYER& player, bool irrevocable);
     // Releases him; the parent team pays what is owed (nothing for a
     // career-ending injury) and, with log, the transaction texts are written.
     // A player of another team is released by that team.
@@ -697,6 +700,17 @@ public:
     // deal under financial rules); a human team gets its scouting director's
     // report. True only when the team signed him.
     bool scout_international_players(class COACH_SERVICES& services);
+    // --- The computer's market routines of the daily pass (team_market_ai.cpp) ----------------
+    // Free-agent signings (major- and minor-league contracts), the signings
+    // of the preseason and off-season, the minor-league signings, and the
+    // waiver claims with the decisions on the team's own waived players.
+    // The signing routines answer whether anyone signed. The least forms the
+    // league's daily pass calls until the computer general manager signs and
+    // claims players: they sign and claim nobody.
+    bool sign_free_agents_ai();
+    bool sign_offseason_free_agents_ai();
+    bool sign_minor_league_free_agents_ai();
+    void process_waiver_claims_ai();
 
     // --- Team focus and the trading block (team_focus.cpp) -----------------------------------
     // A computer team's focus from the standings, once a season at most,
@@ -727,6 +741,11 @@ public:
     int32_t get_team_strength();
     int32_t get_team_strength_from_values();
     void get_position_needs(POSITION_NEEDS& needs);
+    // How good a roster the team could form from the players (not owned):
+    // type 0 now, 1 over their careers, 2 in the future. Players out for 30
+    // days or more count nothing. The least form the trade evaluation uses
+    // until the ideal roster selection weighs each place.
+    int32_t compute_roster_value(const PTRARRAY& players, int32_t type) const;
     void get_position_needs_from_values(POSITION_NEEDS& needs);
 
     // --- Staff jobs, hiring and firing (team_staff.cpp) ------------------------------------------

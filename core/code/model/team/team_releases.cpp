@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
+#include "model/player/player_morale_codes.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -150,4 +151,18 @@ void TEAM::release_player(PLAYER& player, bool log) {
     players_lost_text.append(("Lost " + position_words(player) + " " + player.get_link_tag(false).c_str() +
                               " (released).\n")
                                  .c_str());
+}
+
+void TEAM::place_on_waivers(PLAYER& player, bool irrevocable) {
+    const LEAGUE* league = get_governing_league();
+    player.is_on_waivers = 1;
+    player.days_on_waivers_left =
+        static_cast<uint8_t>(std::clamp<int32_t>(league != nullptr ? league->rules_waiver_period_length : 0, 0, 255));
+    player.days_on_waivers = 0;
+    player.claimed_team_id = 0;
+    player.irrevocable_waivers = irrevocable ? 1 : 0;
+    const std::string text = "Placed " + position_words(player) + " " + player.get_html_link_text().c_str() +
+                             " on " + (irrevocable ? "irrevocable " : "") + "waivers.";
+    add_transaction(text.c_str(), player.was_on_active != 0, true);
+    player.apply_morale_event(MORALE_PLACED_ON_WAIVERS);
 }

@@ -1,10 +1,13 @@
 // TEAM: the quick strength figure of the active roster and the grades of its positions and pitching
 // groups against the league's base values.
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
+#include "model/player/player_values.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/number_helpers.h"
@@ -155,4 +158,88 @@ void TEAM::get_position_needs_from_values(POSITION_NEEDS& needs) {
         round_to_int(static_cast<double>(sums[12]) / BULLPEN_PLACES), base_value(league, 1), PITCHING_BANDS));
     needs.grades[13] = static_cast<int16_t>(
         grade_against_base(clamp_to_int32(sums[13]), base_value(league, 1), POSITION_BANDS));
+}
+
+namespace {
+
+// The least roster value: the best nine hitters whole, five starters at 1.1,
+// seven relievers at 0.6, the rest of the roster to its size at a quarter.
+constexpr int32_t ROSTER_VALUE_HITTERS = 9;
+constexpr int32_t ROSTER_VALUE_STARTERS = 5;
+constexpr int32_t ROSTER_VALUE_RELIEVERS = 7;
+constexpr double ROSTER_VALUE_STARTER_SHARE = 1.1;
+constexpr double ROSTER_VALUE_RELIEVER_SHARE = 0.6;
+constexpr int32_t ROSTER_VALUE_RESERVE_DIVISOR = 4;
+constexpr int32_t ROSTER_VALUE_LONG_INJURY_DAYS = 30;
+constexpr int32_t ROSTER_VALUE_DEFAULT_ROSTER = 25;
+
+int32_t roster_evaluation_value(const PLAYER& player, int32_t type) {
+    const PLAYER_VALUES& v = player.values;
+    const bool pitcher = player.position == 1;
+    int32_t value = 0;
+    if (type == 0) {
+        value = pitcher ? v.pitching_value : v.overall_value;
+    } else if (type == 1) {
+        value = pitcher ? round_to_int((v.pitching_value_talent + v.pitching_value) / 2.0) : v.career_value;
+    } else {
+        value = pitcher ? v.pitching_value_talent : v.talent_value;
+        // Young talent counts for more, veterans past 30 fade.
+        if (player.age <= 25) value = round_to_int(value * 1.15);
+        if (player.age > 30) value -= round_to_int((player.age - 30) / 10.0 * value);
+    }
+    return std::clamp(value, 0, PLAYER_VALUE_MAX);
+}
+
+}  // namespace
+
+int32_t TEAM::compute_roster_value(const PTRARRAY& players, int32_t type) const {
+    // Scratch lists kept between calls: the trade engine rates many lists a day.
+    static std::vector<int32_t> hitters;
+    static std::vector<int32_t> starters;
+    static std::vector<int32_t> relievers;
+    hitters.clear();
+    starters.clear();
+    relievers.clear();
+    const LEAGUE* league = lookups().league(league_id);
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        const PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        if (std::max<int32_t>(player->injury_dl_left, player->injury_left) >= ROSTER_VALUE_LONG_INJURY_DAYS) continue;
+        const int32_t value = roster_evaluation_value(*player, type);
+        if (player->position != 1) {
+            hitters.push_back(value);
+        } else if (player->get_starter_grade(league_id, type == 2) >= 3) {
+            starters.push_back(value);
+        } else {
+            relievers.push_back(value);
+        }
+    }
+    auto best_first = [](std::vector<int32_t>& list) { std::sort(list.begin(), list.end(), std::greater<>()); };
+    best_first(hitters);
+    best_first(starters);
+    best_first(relievers);
+    const int32_t active = league != nullptr && league->rules_active_roster_limit > 0
+                               ? league->rules_active_roster_limit
+                               : ROSTER_VALUE_DEFAULT_ROSTER;
+    int32_t places = active + (type == 2 ? 10 : 2);
+    int64_t sum = 0;
+    static std::vector<int32_t> reserves;
+    reserves.clear();
+    auto take = [&](const std::vector<int32_t>& list, int32_t count, double share) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (static_cast<int32_t>(i) < count && places > 0) {
+                sum += round_to_int(list[i] * share);
+                --places;
+            } else {
+                reserves.push_back(list[i]);
+            }
+        }
+    };
+    take(hitters, ROSTER_VALUE_HITTERS, 1.0);
+    take(starters, ROSTER_VALUE_STARTERS, ROSTER_VALUE_STARTER_SHARE);
+    take(relievers, ROSTER_VALUE_RELIEVERS, ROSTER_VALUE_RELIEVER_SHARE);
+    best_first(reserves);
+    for (size_t i = 0; i < reserves.size() && places > 0; ++i, --places)
+        sum += reserves[i] / ROSTER_VALUE_RESERVE_DIVISOR;
+    return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
 }

@@ -159,29 +159,9 @@ TEAM* DAY_SERVICES::find_team_over_foreign_limit(LEAGUE& league) {
     return nullptr;
 }
 
-void DAY_SERVICES::process_waiver_claims(LEAGUE&) { record_stand_in("process_waiver_claims"); }
+void DAY_SERVICES::process_waiver_claims(LEAGUE& league) { league.process_waivers(); }
 
-void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) {
-    // Not for a league that feeds another league's draft.
-    if (league.feeding_league_id != 0) return;
-    league.get_free_agents(league.free_agent_list);
-    PTRARRAY all{0, 0};
-    league.get_teams(all);
-    // The working teams only: an inactive team draws nothing.
-    PTRARRAY teams{0, 0};
-    for (int32_t i = 0; i < all.get_count(); ++i) {
-        TEAM* team = all.get_as<TEAM>(i);
-        if (team != nullptr && team->inactive == 0) teams.add(team);
-    }
-    while (teams.get_count() > 0) {
-        // One of the remaining teams, drawn uniformly.
-        const int32_t index = random_1_to_n(teams.get_count()) - 1;
-        TEAM* team = teams.get_as<TEAM>(index);
-        teams.remove_at(index);
-        if (random_1_to_n(5) == 1) team->offer_contract_extensions(false, false);
-    }
-    league.get_free_agents(league.free_agent_list);
-}
+void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) { league.daily_free_agent_signings(); }
 
 void DAY_SERVICES::staff_moves(LEAGUE& league) {
     if (gs_game_database == nullptr) return;
@@ -198,7 +178,8 @@ void DAY_SERVICES::sign_draft_picks(LEAGUE& league) { league.sign_draft_picks();
 
 void DAY_SERVICES::daily_coach_check(LEAGUE&) { record_stand_in("daily_coach_check"); }
 
-void DAY_SERVICES::league_daily_update(LEAGUE&) { record_stand_in("league_daily_update"); }
+// The league's own daily update: the trade-deadline countdown, the trade talks and the open offers.
+void DAY_SERVICES::league_daily_update(LEAGUE& league) { league.daily_trade_update(); }
 
 // --- Leagues: drafts -------------------------------------------------------------------
 
@@ -355,7 +336,7 @@ void DAY_SERVICES::run_automatic_database_dumps(bool, int32_t, int32_t) {
     record_stand_in("run_automatic_database_dumps");
 }
 
-void DAY_SERVICES::clear_trade_offer_marks(DATABASE&) { record_stand_in("clear_trade_offer_marks"); }
+void DAY_SERVICES::clear_trade_offer_marks(DATABASE& database) { database.clear_computer_offer_flags(); }
 
 void DAY_SERVICES::delete_old_messages(DATABASE& database) { database.purge_old_messages(); }
 

@@ -133,8 +133,24 @@ TEST_F(TradeLetters, AnAcceptedProposalAndTheItemsOfASide) {
 }
 
 TEST_F(TradeLetters, ARejectionSuggestsThePlayersThatMakeTheDealWork) {
-    // Team 1's grade by its values: receiving 100 and giving 160 gives -4.
-    send_trade_answer_letter(*team(2), *team(1), trade, -4);
+    // Harbor's organisation: its starter (260) and eight hitters of 100. Giving
+    // the starter for a first baseman of 100 hurts it badly (-5).
+    team(2)->roster[0] = 2;
+    player(2)->values.pitching_value = player(2)->values.pitching_value_talent = 260;
+    player(1)->values.career_value = player(1)->values.talent_value = 100;
+    for (int32_t i = 0; i < 8; ++i) {
+        PLAYER* own = add_player("Sam", ("H" + std::to_string(i)).c_str(), 2, 27, static_cast<uint8_t>(2 + i));
+        own->values.overall_value = own->values.career_value = own->values.talent_value = 100;
+        team(2)->roster[1 + i] = own->id;
+    }
+    auto add_extra = [&](const std::string& last, int32_t value, int32_t slot) {
+        PLAYER* extra = add_player("Ned", last.c_str(), 1, 28, 6);
+        extra->values.overall_value = extra->values.career_value = extra->values.talent_value =
+            static_cast<int16_t>(value);
+        team(1)->roster[slot] = extra->id;
+        return extra;
+    };
+    send_trade_answer_letter(*team(2), *team(1), trade, -5);
     EXPECT_EQ(subject(0), "Reaction to Trade Proposal from Harbor: NO WAY!");
     EXPECT_NE(
         body(0).find("However, you do not have a player on your roster who alone would make this deal work!"),
@@ -142,26 +158,21 @@ TEST_F(TradeLetters, ARejectionSuggestsThePlayersThatMakeTheDealWork) {
         << body(0);
     EXPECT_EQ(body(0).find("14 days"), std::string::npos);
 
-    // Players of the proposer: 70 makes the grade 0, 150 makes it 5 (too good to suggest), 40 -1.
-    for (int32_t value : {40, 70, 150}) {
-        PLAYER* extra = add_player("Ned", ("V" + std::to_string(value)).c_str(), 1, 28, 6);
-        extra->values.overall_value = static_cast<int16_t>(value);
-        team(1)->roster[value / 10] = extra->id;
-    }
-    send_trade_answer_letter(*team(2), *team(1), trade, -4);
+    // Players of the proposer: a shortstop of 150 makes Harbor's grade 2; 40
+    // leaves it at -5, 200 makes it 4 (too good to suggest).
+    add_extra("V40", 40, 4);
+    const PLAYER* fitting = add_extra("V150", 150, 15);
+    add_extra("V200", 200, 20);
+    send_trade_answer_letter(*team(2), *team(1), trade, -5);
     const std::string text = body(1);
     EXPECT_NE(text.find(" However, if you'd add any of the following players, we'd have a deal: 28-year-old "
                         "shortstop " +
-                        tag(4, true) + ".\""),
+                        tag(fitting->id, true) + ".\""),
               std::string::npos)
         << text;
 
-    for (int32_t i = 0; i < 12; ++i) {
-        PLAYER* extra = add_player("Lou", ("W" + std::to_string(i)).c_str(), 1, 28, 6);
-        extra->values.overall_value = 70;
-        team(1)->roster[20 + i] = extra->id;
-    }
-    send_trade_answer_letter(*team(2), *team(1), trade, -4);
+    for (int32_t i = 0; i < 12; ++i) add_extra("W" + std::to_string(i), 150, 30 + i);
+    send_trade_answer_letter(*team(2), *team(1), trade, -5);
     const std::string many = body(2);
     size_t suggested = 0;
     for (size_t at = many.find("-year-old shortstop"); at != std::string::npos;

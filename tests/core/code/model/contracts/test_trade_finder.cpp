@@ -1,0 +1,102 @@
+// Tests of the computer's trade talks: the finder's teams and partners, the rounds per step, the balancing
+// cash and the draft-pick sweetener.
+#include <gtest/gtest.h>
+
+#include "model/contracts/trade.h"
+#include "model/contracts/trade_finder.h"
+#include "model/league/league.h"
+#include "model/league/league_playoffs.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "trade_world.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using trade_world::TRADE_WORLD;
+
+class TradeFinder : public TRADE_WORLD {};
+
+TEST_F(TradeFinder, OffersPerRoundFollowTheTradingFrequency) {
+    struct CASE {
+        int32_t frequency;
+        int32_t offers;
+    };
+    for (const CASE& c : {CASE{-2, 1}, CASE{-1, 3}, CASE{0, 4}, CASE{1, 8}, CASE{2, 15}})
+        EXPECT_EQ(TRADE_FINDER::offers_for_frequency(c.frequency), c.offers);
+    // At -2 a step runs 2N+1 = 3 or N+1 = 2 rounds.
+    EXPECT_EQ(2 * TRADE_FINDER::offers_for_frequency(-2) + 1, 3);
+}
+
+TEST_F(TradeFinder, TeamsAndPartners) {
+    TRADE_FINDER finder;
+    ASSERT_TRUE(finder.prepare(1));
+    EXPECT_EQ(finder.team_count(), 2);
+    EXPECT_EQ(finder.partner_count(), 2) << "another league's team only when both leagues trade across";
+
+    league(1).rules_trades_other_leagues = 1;
+    league(2).rules_trades_other_leagues = 1;
+    ASSERT_TRUE(finder.prepare(1));
+    EXPECT_EQ(finder.partner_count(), 3);
+    league(1).rules_foreigner_limit = -1;
+    league(1).nation_id = 1;
+    league(2).nation_id = 2;
+    ASSERT_TRUE(finder.prepare(1));
+    EXPECT_EQ(finder.partner_count(), 2) << "no foreigners: only leagues of the same nation";
+
+    // In the postseason every playoff team, eliminated ones too, starts no talks.
+    league(1).league_state = 3;
+    auto* fixture = new PLAYOFF_FIXTURE;
+    fixture->team_id0 = 1;
+    fixture->team_id1 = 2;
+    fixture->finished = 1;
+    league(1).playoff_fixtures.add(fixture);
+    EXPECT_FALSE(finder.prepare(1));
+}
+
+TEST_F(TradeFinder, BalancingCashNeverExceedsCashOnHand) {
+    league(1).rules_financials = 1;
+    PLAYER& expensive = add_player(1, 6, 100, 30);
+    expensive.contract.salary[0] = 5000000;
+    PLAYER& cheap = add_player(2, 6, 100, 30);
+    TRADE trade;
+    trade.team_ids[0] = 1;
+    trade.team_ids[1] = 2;
+    trade.player_ids[0][0] = expensive.id;
+    trade.player_ids[1][0] = cheap.id;
+    zirk_srand(7);
+    team(1).finances.cash = 2000000;
+    for (int32_t i = 0; i < 200; ++i) {
+        trade.cash[0] = 0;
+        trade.add_balancing_cash();
+        EXPECT_EQ(trade.cash[0], 0);
+    }
+    team(1).finances.cash = 10000000;
+    int32_t added = 0;
+    for (int32_t i = 0; i < 200; ++i) {
+        trade.cash[0] = 0;
+        trade.add_balancing_cash();
+        if (trade.cash[0] != 0) {
+            EXPECT_EQ(trade.cash[0], 3000000) << "at most 3,000,000";
+            ++added;
+        }
+    }
+    EXPECT_GT(added, 0);
+}
+
+TEST_F(TradeFinder, NoPickFromASmallMarket) {
+    league(1).rules_amateur_draft = 1;
+    league(1).rules_draft_pick_trading = 1;
+    league(1).amateur_draft.rounds = 5;
+    TRADE trade;
+    trade.team_ids[0] = 1;
+    trade.team_ids[1] = 2;
+    team(1).finances.market = 5;
+    zirk_srand(11);
+    for (int32_t i = 0; i < 200; ++i) {
+        trade.add_draft_pick(0);
+        EXPECT_EQ(trade.draft_pick_rounds[0][0], 0);
+    }
+}
+
+}  // namespace
