@@ -123,6 +123,11 @@ void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
     if (before_streaks && type == GT_REGULAR) report_milestones(facts);
 }
 
+const INJURY* WORLD_GAME_SERVICES::pick_random_injury(int32_t kind, int32_t days, bool career_ending) {
+    return gs_game_database != nullptr ? gs_game_database->pick_random_injury(kind, days, career_ending)
+                                       : nullptr;
+}
+
 void WORLD_GAME_SERVICES::post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME&) {
     send_injury_news(player, team, &opponent, nullptr, false, ZIRK_STRING(""));
 }
@@ -188,6 +193,9 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
         setup.position_player_fatigue = world->position_player_fatigue;
         setup.game_log_setting = world->save_game_logs_from;
         setup.suspensions_enabled = world->suspensions_enabled;
+        setup.injuries_enabled = world->injuries_enabled;
+        setup.development_disabled = world->player_development_disabled;
+        setup.talent_change_randomness = world->talent_change_randomness;
     }
     if (database.current_human_manager != nullptr) {
         setup.follow_setting = database.current_human_manager->follow_games;

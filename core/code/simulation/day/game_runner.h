@@ -31,6 +31,8 @@ public:
     void report_game_feats(GAME& game, bool before_streaks) override;
     // The injury article of the game.
     void post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME& game) override;
+    // An injury of the world's catalogue (career-ending ones too).
+    const INJURY* pick_random_injury(int32_t kind, int32_t days, bool career_ending) override;
     // The suspension article of an ejection for arguing (the opponent is the
     // club his team plays today) or of a brawl, and the suspension letters.
     void report_suspension(PLAYER& player, PLAYER* other, int32_t games, bool brawl) override;

@@ -20,7 +20,7 @@
 // base_running.cpp, game_credits.cpp, game_finish.cpp, the play resolvers
 // (play_steps.cpp, ground_outs.cpp, fly_outs_walks.cpp, hits.cpp,
 // strikeouts.cpp), the computer manager (pitching_changes.cpp,
-// play_calls.cpp), runner_events.cpp, post_game.cpp, and the decisions that
+// play_calls.cpp, substitutions.cpp), runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
 // are not worked out in full yet in provisional_plays.cpp.
 #pragma once
 
@@ -37,6 +37,7 @@
 
 class GAME_PRESENTATION;
 class GAME_SERVICES;
+class INJURY;
 class LEAGUE;
 class PLAYER;
 class SCHEDULED_GAME;
@@ -48,6 +49,10 @@ constexpr int32_t GAME_LINEUP_SLOTS = 9;
 constexpr int32_t GAME_FIELD_POSITIONS = 11;  // 0 unused, 1 pitcher .. 10 designated hitter
 constexpr int32_t GAME_POSITIONS_PLAYED = 10;
 constexpr int32_t GAME_RECENT_OUTCOMES = 10;
+// Reasons kept of a player's moves when the defence is reordered.
+constexpr int32_t GAME_REORDER_REASONS = 4;
+// Players hurt on one play whose side still has to replace them.
+constexpr int32_t GAME_PENDING_REMOVALS = 8;
 // Pitches of one plate appearance kept without growing the pool.
 constexpr int32_t GAME_PITCH_POOL = 64;
 // The batted ball's location is drawn, not forced.
@@ -82,6 +87,9 @@ struct GAME_SETUP {
     // The world's date and the settings the game reads.
     CALENDAR_DATE today;
     int32_t injury_setting = 0;           // -2 .. 2
+    uint8_t injuries_enabled = 1;         // players get hurt during games
+    uint8_t development_disabled = 0;     // the world's player development is off (no lasting damage)
+    int32_t talent_change_randomness = 100;  // 1..200, the world's setting
     uint8_t morale_enabled = 1;           // the morale system is on
     uint8_t suspensions_enabled = 1;      // ejections carry suspensions
     int32_t position_player_fatigue = 2;  // weight of a fielder's innings in his fatigue
@@ -146,6 +154,16 @@ struct GAME_PLAYER {
     uint8_t warmed_up = 0;
     uint8_t starter_grade = 0;  // 0..4
     int8_t order_slot = -1;     // batting-order slot 0..8; -1 none
+    // How he came in as a substitute: the side's count of substitutions then,
+    // his position (1..12), the inning and the player he followed in the slot.
+    int16_t substitution_number = 0;
+    uint8_t position_entered = 0;
+    int16_t inning_entered = 0;
+    int16_t replaced_player = NO_GAME_PLAYER;
+    // Moved when the defence was last reordered, with the reasons (1..8) of his moves.
+    uint8_t reordered = 0;
+    uint8_t reorder_count = 0;
+    uint8_t reorder_reasons[GAME_REORDER_REASONS] = {};
     int16_t responsible_pitcher = NO_GAME_PLAYER;
     int16_t bases_to_earn = 0;
     int16_t trips = 0;  // completed trips to the plate
@@ -462,32 +480,63 @@ public:
     // The double play of a strikeout and a runner caught stealing.
     void complete_strikeout_double_play(int32_t covering);
 
-    // --- The plays still worked out simply (provisional_plays.cpp) ----------------------
-    // Whether the side has a player who may come in at the position (a
-    // reliever for position 1).
+    // --- Substitutions (substitutions.cpp) ----------------------------------------------
+    // Puts the player into a batting slot 0..8 at a position 1..12 (11 pinch
+    // hitter, 12 pinch runner): the runner he follows, the batter, the lines.
+    void insert_player_lineup(int16_t player, int32_t side, int32_t slot, int32_t position);
+    // The fielding side's pitching change, defence reordering and late replacements.
+    void manage_fielding_side(int32_t side);
+    // The batting side's pinch hitter, then its pinch runner.
+    void manage_batting_side(int32_t side);
+    bool pinch_hit_needed(int32_t side);
+    int16_t choose_pinch_hitter(int32_t side);
+    bool consider_pinch_runner(int32_t side);
+    // A substitute for a position 1..12 (10 and above: anyone); with the
+    // fallback flag the search goes on to any player not used and fit.
+    int16_t find_substitute(int32_t side, int32_t position, bool fallback);
+    // Whether a usable substitute exists at a position 0..10 (0 any non-pitcher, 1 a reliever).
     bool has_substitute(int32_t side, int32_t position);
     // The player leaves the game (hurt or ejected) and the side fills his place.
     void replace_removed_player(int32_t side, int16_t player);
+    // Clears the positions of empty slots (and, loose, of slots without a
+    // field position); true when the defence must be reordered.
+    bool lineup_needs_reorder(int32_t side, bool strict);
+    void order_defense(int32_t side);
+    void make_defensive_substitutions(int32_t side);
+    bool is_in_rotation(int32_t side, int16_t player) const;
+    // The first field position after `after` that no slot holds (0 none).
+    int32_t next_missing_position(int32_t side, int32_t after) const;
+
+    // --- In-game injuries (in_game_injuries.cpp) ----------------------------------------
+    // The injury check of a player after a risky moment (INJURY_CAUSE); true
+    // when he was hurt: marked, reported, and his side replaces him once the
+    // play is over (a pitcher hurt pitching at once).
+    bool check_in_game_injury(int16_t player, int32_t cause);
+    // The player is hurt with the injury for the days: his injury state, the
+    // notes and texts, lasting damage, the stop of the step.
+    void apply_in_game_injury(int16_t player, int32_t cause, const INJURY& injury, int32_t days,
+                              bool career_ending);
+    void check_pitcher_injury();
+    // The players hurt on the play leave for their substitutes.
+    void replace_injured_players();
+
+    // --- The plays still worked out simply (provisional_plays.cpp) ----------------------
     // The in-game decisions of the computer managers, runner events, errors,
     // injuries and weather, at the places the step asks for them.
     void decide_pitching_change(int32_t side);
-    void decide_pinch_hitters(int32_t side);
     void decide_defensive_alignment(int32_t side);
     void decide_defense_call(int32_t side);
     void decide_offense_call(int32_t side);
-    void decide_defensive_substitutions(int32_t side);
     bool resolve_foul_ball();
     // A bunt call's play: -1 when the pitch is played as any other, else 1 for an event, 0 for none.
     int32_t resolve_bunt();
     void resolve_intentional_walk();
     bool apply_defense_influence();
     void resolve_fielder_result();
-    void check_pitcher_injury();
     bool play_weather_step();
     void bullpen_warmup_round();
     bool check_outfield_throw_error(int32_t position, int32_t target);
     bool check_rare_play(int32_t kind);
-    bool check_in_game_injury(int16_t player, int32_t cause);
     bool ask_manager_question(const char* text);
     void append_double_play_fielders(int32_t first, int32_t second, int32_t third);
 
@@ -608,6 +657,8 @@ public:
     int16_t winning_pitcher_now = NO_GAME_PLAYER;
     int16_t losing_pitcher_now = NO_GAME_PLAYER;
     int16_t chosen_substitute = NO_GAME_PLAYER;
+    int16_t pending_removed[GAME_PENDING_REMOVALS] = {};
+    int32_t pending_removed_count = 0;
     int16_t save_pitcher_now = NO_GAME_PLAYER;
     int16_t player_of_the_game = NO_GAME_PLAYER;
     int16_t held_runner = NO_GAME_PLAYER;
@@ -736,6 +787,13 @@ void unattended_game_error_summary();
 // and the batting and pitching blocks made from the league's average ratings.
 void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
                                  BATTING_RATINGS& batting, PITCHING_RATINGS& pitching);
+
+// The chance of an in-game injury of the player for the cause, on `range`
+// (0 when the cause never injures), before the game's injury rate.
+int32_t in_game_injury_chance(const GAME& game, const GAME_PLAYER& block, int32_t cause, int32_t& range);
+// The length in days of an in-game injury of the cause; a career-ending
+// draw sets the flag (500 days).
+int32_t draw_in_game_injury_length(int32_t cause, bool& career_ending);
 
 // The odds-ratio chance x 100000 of the plate-appearance chain with its
 // rates held to 0..1 (0 for a league rate of 0 or 1).

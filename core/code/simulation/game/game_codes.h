@@ -107,6 +107,8 @@ enum GAME_POSITION : int32_t {
     GP_CENTER_FIELD = 8,
     GP_RIGHT_FIELD = 9,
     GP_DESIGNATED_HITTER = 10,
+    GP_PINCH_HITTER = 11,  // in the batting order until the side takes the field
+    GP_PINCH_RUNNER = 12,
 };
 
 // The ball speed (`GAME::ball_speed`).

@@ -6,6 +6,7 @@ void GAME_PRESENTATION::game_started(GAME&) {}
 void GAME_PRESENTATION::game_log(GAME&, int32_t, int32_t, int32_t, int32_t) {}
 void GAME_PRESENTATION::commentary(GAME&, int32_t, int32_t, int32_t) {}
 void GAME_PRESENTATION::announce_new_players(GAME&) {}
+void GAME_PRESENTATION::injury_comment(GAME&, int16_t) {}
 void GAME_PRESENTATION::log_new_players(GAME&) {}
 void GAME_PRESENTATION::half_inning_started(GAME&) {}
 void GAME_PRESENTATION::update_crowd(GAME&) {}

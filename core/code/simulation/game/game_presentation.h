@@ -26,6 +26,8 @@ public:
     // The introductions of the players new to the commentary and the game log.
     virtual void announce_new_players(GAME& game);
     virtual void log_new_players(GAME& game);
+    // The commentary's two lines on a player hurt on the play (a watched game).
+    virtual void injury_comment(GAME& game, int16_t player);
     // A new half-inning began.
     virtual void half_inning_started(GAME& game);
     // The crowd's tension after a step.

@@ -2,17 +2,25 @@
 // they are for the rest.
 #include "simulation/game/game_services.h"
 
+#include <string>
+
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/sub_league.h"
+#include "model/player/injury.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/enum_calendar_texts.h"
+#include "mytools/ui_services.h"
 #include "simulation/game/fielding_lines.h"
+#include "simulation/game/game.h"
 
 PLAYER* GAME_SERVICES::find_player(int32_t player_id) { return lookups().player(player_id); }
 
@@ -92,6 +100,8 @@ void GAME_SERVICES::add_hit_draw(int32_t, double, double, bool) {}
 
 void GAME_SERVICES::add_pitch_out() {}
 
+void GAME_SERVICES::add_pinch_runner() {}
+
 void GAME_SERVICES::enter_game_as_batter(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started) {
     player.entered_game = 1;
     if (started) player.started_game = 1;
@@ -170,6 +180,79 @@ void GAME_SERVICES::crown_champion(LEAGUE&, const SCHEDULED_GAME&, int32_t) {}
 void GAME_SERVICES::report_game_feats(GAME&, bool) {}
 
 void GAME_SERVICES::post_injury_news(PLAYER&, TEAM&, TEAM&, GAME&) {}
+
+const INJURY* GAME_SERVICES::pick_random_injury(int32_t kind, int32_t days, bool career_ending) {
+    // The player services know no career-ending pick: the world's services add it.
+    if (career_ending) return nullptr;
+    return player_services().pick_random_injury(kind, days);
+}
+
+void GAME_SERVICES::apply_injury_damage(PLAYER& player, bool severe) {
+    player_services().apply_development_setback(player, severe, true);
+}
+
+namespace {
+
+// The team page and its injury tab, opened by the manager's notice.
+constexpr int32_t TEAM_PAGE = 3;
+constexpr int32_t TEAM_PAGE_INJURIES = 5;
+
+}  // namespace
+
+void GAME_SERVICES::report_in_game_injury(GAME& game, PLAYER& player, const char* subject_line) {
+    const std::string name = player.get_injury_name().c_str();
+    const std::string duration = get_duration_string(player.injury_left, false).c_str();
+    std::string text = std::string(subject_line) + " The Diagnosis: " + name;
+    std::string history = "Injured (" + name + "), ";
+    if (player.injury_dtd_injury != 0) {
+        text += ". This is a day-to-day injury expected to last " + duration + ".";
+        history += "day-to-day for " + duration + ".";
+    } else if (player.injury_career_ending != 0) {
+        text += ". This is a CAREER ENDING injury!";
+        history += "career-ending injury!";
+    } else {
+        text += ". He's expected to miss about " + duration + ".";
+        history += "out for " + duration + ".";
+    }
+    player.add_history_line(history.c_str());
+
+    const int16_t index = game.find_game_player(player.id);
+    if (index == NO_GAME_PLAYER) return;
+    const int32_t side = game.players[index].side;
+    TEAM* team = game.sides[side].team;
+    TEAM* opponent = game.sides[1 - side].team;
+    if (team == nullptr) return;
+    team->add_injury(text.c_str());
+
+    HUMAN_MANAGER* manager = player_services().get_current_human_manager();
+    const bool his_team = manager != nullptr && (manager->team_id == team->team_id ||
+                                                 (team->human_id != 0 && team->human_id == manager->id));
+    if (his_team && game.quick_mode && !game.user_call_made && manager->on_vacation == 0) {
+        const std::string who = std::string(player.get_full_name(false).c_str()) + " (" +
+                                get_full_name(*team, true).c_str() + ")";
+        std::string notice;
+        if (player.injury_dtd_injury == 0 && manager->exit_on_injury != 0 &&
+            (player.injury_left >= manager->injury_limit_days || player.injury_career_ending != 0)) {
+            notice = who + " suffered an injury." +
+                     (player.injury_career_ending != 0 ? std::string(" It's a career-ending injury!")
+                                                       : " He is out for at least " + duration + ".");
+        } else if (player.injury_dtd_injury != 0 && manager->exit_on_dtd_injury != 0 &&
+                   player.dtd_injury_effect >= manager->dtd_drop_percent) {
+            notice = who + " suffered a day-to-day injury with an effect of " +
+                     std::to_string(player.dtd_injury_effect) + "%. Recovery is expected to take " +
+                     duration + ".";
+        }
+        if (!notice.empty())
+            ui_services().post_attention_message(true, notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES);
+    }
+
+    const int32_t talent = player.get_talent_class();
+    const bool day_to_day = player.injury_dtd_injury != 0;
+    if (opponent != nullptr && (player.injury_career_ending != 0 || player.injury_left >= 120 ||
+                                (talent >= 6 && !day_to_day) || (talent >= 7 && player.injury_left >= 7))) {
+        post_injury_news(player, *team, *opponent, game);
+    }
+}
 
 PLAYER* GAME_SERVICES::create_player_for_position(TEAM&, LEAGUE&, int32_t) { return nullptr; }
 

@@ -26,6 +26,7 @@
 #include "model/stats/game_bookkeeping.h"
 
 class BASIC_BATTING_STATS;
+class INJURY;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class GAME;
@@ -88,6 +89,8 @@ public:
     virtual void add_hit_draw(int32_t chance, double batter_babip, double pitcher_babip, bool hit);
     // A pitch-out was thrown.
     virtual void add_pitch_out();
+    // A pinch runner was put in (the database's statistics counter).
+    virtual void add_pinch_runner();
 
     // --- Game lines ---------------------------------------------------------------
     // The player enters the game as a batter or a pitcher (the pitcher's
@@ -143,6 +146,15 @@ public:
     // The news of a notable injury in the game (the player of the team, hurt
     // against the opponent).
     virtual void post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME& game);
+    // An injury of the catalogue of the kind (1 arm, 2 running, 3 contact, 4
+    // hit by pitch) covering the days, or a career-ending one; null when none.
+    virtual const INJURY* pick_random_injury(int32_t kind, int32_t days, bool career_ending);
+    // The texts of an in-game injury already stored in the player (his
+    // subject line given): his history line, the team's and the league's
+    // injury logs, the human manager's notice and the news.
+    virtual void report_in_game_injury(GAME& game, PLAYER& player, const char* subject_line);
+    // The lasting damage of a long injury to the player's future ratings.
+    virtual void apply_injury_damage(PLAYER& player, bool severe);
 
     // --- Player generation -------------------------------------------------------------
     // A new player for the position, stored and signed to the team; null when

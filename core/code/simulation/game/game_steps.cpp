@@ -35,8 +35,8 @@ bool GAME::play_next_step(int32_t phase) {
         if (kept_offense_call != -1) offense_call = kept_offense_call;
     }
     if (phase == 0 || phase == 1) {
-        if (computer_decides(*this, fielding.human_substitutions)) decide_pitching_change(fielding_side);
-        if (computer_decides(*this, batting.human_substitutions)) decide_pinch_hitters(batting_side);
+        if (computer_decides(*this, fielding.human_substitutions)) manage_fielding_side(fielding_side);
+        if (computer_decides(*this, batting.human_substitutions)) manage_batting_side(batting_side);
     }
     if (phase == 0 || phase == 2) {
         outs_before = outs;
@@ -112,6 +112,8 @@ bool GAME::play_next_step(int32_t phase) {
         if (!game_over) {
             if (pa_over) next_batter();
             if (outs >= 3 && !abandoned) start_half_inning();
+            // The players hurt on the play leave now that it is over.
+            if (pending_removed_count > 0) replace_injured_players();
         } else if (outs < 3) {
             if (keep_game_log) presentation->game_log(*this, GAME_LOG_END_OF_GAME, 0, 0, 0);
             presentation->commentary(*this, GAME_LOG_END_OF_GAME, 0, 0);
@@ -254,7 +256,7 @@ void GAME::start_half_inning() {
     fielding_side = batting_side;
     batting_side = static_cast<int16_t>(1 - fielding_side);
 
-    decide_defensive_substitutions(fielding_side);
+    // The fielding side's late defensive replacements come with its first step (manage_fielding_side).
     pitcher = sides[fielding_side].fielders[GP_PITCHER];
     GAME_SIDE& s = sides[batting_side];
     if (s.order[s.batting_slot].player == NO_GAME_PLAYER && !fill_empty_batter_slot(batting_side)) return;

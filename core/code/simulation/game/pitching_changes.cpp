@@ -535,8 +535,6 @@ void GAME::bring_in_pitcher(int16_t index, int32_t side, bool double_switch) {
     }
 }
 
-bool GAME::try_double_switch(int32_t, int16_t) { return false; }
-
 void GAME::replace_pitcher(int32_t side) {
     if (is_game_ending()) return;
     GAME_SIDE& s = sides[side];

@@ -1,11 +1,13 @@
 // Three hundred seeded games of the fixture's average teams stay inside the sanity bands of a real league:
-// the batting average of the default totals, fielding, the bullpen's use, unearned runs, extra innings.
+// the rates of the default totals (average, strikeouts, walks, home runs), fielding, the bullpen's use,
+// unearned runs, extra innings.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 
 #include "game_fixture.h"
+#include "model/player/player.h"
 #include "model/world/scheduled_game.h"
 #include "simulation/game/game.h"
 #include "zirk/game_random.h"
@@ -20,11 +22,43 @@ struct RATES {
     double pitchers = 0, complete = 0, extra = 0, dp = 0;
 };
 
+// The same two teams play all the games on the fixture's one day: each game
+// starts as a fresh day of a season, everybody rested, healed and free to
+// play (otherwise the pitchers' counts of the day, the injuries and the
+// suspensions would pile up from the first games on).
+void start_fresh_day(FIXTURE& fixture) {
+    for (const std::unique_ptr<PLAYER>& player : fixture.players) {
+        PLAYER& p = *player;
+        for (int16_t& pitches : p.fatigue_pitches) pitches = 0;
+        p.fatigue_extra = 0;
+        p.fatigue_points = 0;
+        p.fatigue_played_today = 0;
+        p.injury_is_injured = 0;
+        p.injury_dtd_injury = 0;
+        p.injury_career_ending = 0;
+        p.injury_left = 0;
+        p.injury_length = 0;
+        p.dtd_injury_effect = 0;
+        p.suspended = 0;
+        p.suspension_games_left = 0;
+    }
+}
+
+// League-average hitters of the default totals: rested against the
+// fixture's pitchers they strike out and walk at the league's rates.
+game_fixture::HITTER league_average_hitter() {
+    game_fixture::HITTER hitter;
+    hitter.strikeouts = 76;
+    hitter.eye = 112;
+    return hitter;
+}
+
 TEST(LeagueRealism, ThreeHundredGamesOfAverageTeamsStayInsideTheBands) {
-    FIXTURE fixture;
+    FIXTURE fixture(league_average_hitter());
     RATES t;
     for (int32_t n = 0; n < 300; ++n) {
         SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        start_fresh_day(fixture);
         zirk_srand(123000 + static_cast<uint32_t>(n));
         auto game = game_fixture::started_game(fixture, true, scheduled);
         ASSERT_NE(game, nullptr);
@@ -59,6 +93,11 @@ TEST(LeagueRealism, ThreeHundredGamesOfAverageTeamsStayInsideTheBands) {
     }
     const double avg = t.h / t.ab;
     EXPECT_NEAR(avg, 0.2624, 0.2624 * 0.05);
+    EXPECT_NEAR(t.k / t.ab, 0.2025, 0.2025 * 0.05);
+    EXPECT_NEAR(t.bb / t.pa, 0.0903, 0.0903 * 0.05);
+    EXPECT_NEAR(t.hr / t.ab, 0.0304, 0.0304 * 0.12);
+    const double babip = (t.h - t.hr) / (t.ab - t.k - t.hr + t.sf);
+    EXPECT_NEAR(babip, 0.3025, 0.3025 * 0.05);
     const double fielding = (t.po + t.a) / (t.po + t.a + t.e);
     EXPECT_GE(fielding, 0.980);
     EXPECT_LE(fielding, 0.988);
@@ -74,9 +113,9 @@ TEST(LeagueRealism, ThreeHundredGamesOfAverageTeamsStayInsideTheBands) {
     const double extra = t.extra / t.games;
     EXPECT_GE(extra, 0.05);
     EXPECT_LE(extra, 0.12);
-    std::printf("AVG %.4f K/AB %.4f BB/PA %.4f HR/AB %.4f BABIP %.4f fielding %.4f SB%% %.3f IP/start %.2f\n", avg,
-                t.k / t.ab, t.bb / t.pa, t.hr / t.ab, (t.h - t.hr) / (t.ab - t.k - t.hr + t.sf), fielding,
-                t.sb / (t.sb + t.cs), innings_per_start);
+    std::printf("AVG %.4f K/AB %.4f BB/PA %.4f HR/AB %.4f BABIP %.4f fielding %.4f SB%% %.3f IP/start %.2f\n",
+                avg, t.k / t.ab, t.bb / t.pa, t.hr / t.ab, babip, fielding, t.sb / (t.sb + t.cs),
+                innings_per_start);
     std::printf("pitchers %.2f CG %.3f unearned %.3f extra %.3f R/G %.2f DP/G %.2f\n", pitchers,
                 t.complete / t.starts, unearned, extra, t.runs / (2 * t.games), t.dp / (2 * t.games));
 }

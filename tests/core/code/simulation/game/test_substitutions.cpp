@@ -1,0 +1,266 @@
+// The computer manager's substitutions: pinch hitters and the reordered defence when the side takes the
+// field, the substitute finder's choice between the best and the second-best bench player, pinch runners,
+// the substitute test, a removed player's replacement, the late defensive replacement and the brawl that
+// needs a substitute on both sides.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "game_fixture.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "simulation/game/game.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+class SUBSTITUTIONS : public ::testing::Test {
+protected:
+    void start(bool use_dh) {
+        zirk_srand(57);
+        game = game_fixture::started_game(fixture, use_dh);
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(game->batting_side, 0);
+    }
+    void score(int32_t away, int32_t home, int32_t inning) {
+        game->scheduled_game->runs0 = static_cast<uint8_t>(away);
+        game->scheduled_game->runs1 = static_cast<uint8_t>(home);
+        game->scheduled_game->innings = static_cast<uint8_t>(inning);
+    }
+    // The visitors take the field, as at the start of the bottom half.
+    void visitors_take_the_field() {
+        game->fielding_side = 0;
+        game->batting_side = 1;
+        game->half_inning_started = 1;
+        game->batter = game->sides[1].order[game->sides[1].batting_slot].player;
+        game->pitcher = game->sides[0].fielders[GP_PITCHER];
+    }
+    int32_t slot_of_position(int32_t side, int32_t position) const {
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            if (game->sides[side].order[slot].position == position) return slot;
+        }
+        return -1;
+    }
+    int16_t reserve(int32_t side, int32_t slot) {
+        return game->find_game_player(fixture.player(side, slot).id);
+    }
+    // Every field position held once, by the fielder the slot names, and no pinch hitter or runner left.
+    void expect_whole_defence(int32_t side) const {
+        const GAME_SIDE& s = game->sides[side];
+        const int32_t last = game->use_dh ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
+        for (int32_t position = GP_CATCHER; position <= last; ++position) {
+            const int32_t slot = slot_of_position(side, position);
+            ASSERT_GE(slot, 0) << "position " << position;
+            EXPECT_EQ(s.fielders[position], s.order[slot].player) << "position " << position;
+        }
+        for (const GAME_ORDER_SLOT& entry : s.order) {
+            EXPECT_LT(entry.position, GP_PINCH_HITTER);
+            EXPECT_NE(entry.player, NO_GAME_PLAYER);
+        }
+    }
+
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+};
+
+TEST_F(SUBSTITUTIONS, APinchHitterForThePitcherForcesAPitchingChangeWhenHisSideFields) {
+    start(false);
+    GAME_SIDE& away = game->sides[0];
+    const int32_t pitcher_slot = away.pitcher_slot;
+    ASSERT_GE(pitcher_slot, 0);
+    const int16_t old_pitcher = away.fielders[GP_PITCHER];
+    away.batting_slot = static_cast<int16_t>(pitcher_slot);
+    game->batter = away.order[pitcher_slot].player;
+    const int16_t hitter = reserve(0, 12);
+    game->insert_player_lineup(hitter, 0, pitcher_slot, GP_PINCH_HITTER);
+    EXPECT_EQ(game->batter, hitter);
+    EXPECT_EQ(away.pitcher_batted_for, 1);
+    EXPECT_EQ(game->players[hitter].used_in_game, 1);
+    EXPECT_EQ(game->players[hitter].substitution_number, 1);
+
+    visitors_take_the_field();
+    game->manage_fielding_side(0);
+    EXPECT_NE(away.fielders[GP_PITCHER], old_pitcher);
+    EXPECT_EQ(away.pitcher_batted_for, 0);
+    EXPECT_EQ(away.order[away.pitcher_slot].player, away.fielders[GP_PITCHER]);
+    expect_whole_defence(0);
+}
+
+TEST_F(SUBSTITUTIONS, APinchHitterOrRunnerNeverReachesTheField) {
+    start(true);
+    GAME_SIDE& away = game->sides[0];
+    const int32_t shortstop_slot = slot_of_position(0, GP_SHORTSTOP);
+    const int32_t center_slot = slot_of_position(0, GP_CENTER_FIELD);
+    // A pinch hitter for the shortstop and a pinch runner for the center fielder on first.
+    game->insert_player_lineup(reserve(0, 12), 0, shortstop_slot, GP_PINCH_HITTER);
+    const int16_t center = away.order[center_slot].player;
+    game->runners[0] = center;
+    const int16_t runner = reserve(0, 11);
+    game->insert_player_lineup(runner, 0, center_slot, GP_PINCH_RUNNER);
+    EXPECT_EQ(game->runners[0], runner);
+    EXPECT_EQ(game->players[runner].replaced_player, center);
+
+    visitors_take_the_field();
+    EXPECT_TRUE(game->lineup_needs_reorder(0, false));
+    game->order_defense(0);
+    expect_whole_defence(0);
+    EXPECT_FALSE(game->lineup_needs_reorder(0, false));
+}
+
+TEST_F(SUBSTITUTIONS, TheSecondBestBenchPlayerEntersEarlyAndTheBestLateOrInAClosePlayWithRunners) {
+    start(true);
+    // Both bench outfielders can play center; the utility outfielder is the better one.
+    const int16_t best = reserve(0, 11);
+    const int16_t second = reserve(0, 12);
+    for (int16_t index : game->sides[0].roster) {
+        PLAYER& p = *game->players[index].player;
+        p.values.overall_value_vsl = p.values.overall_value_vsr = 10;
+    }
+    game->players[best].player->values.overall_value_vsl =
+        game->players[best].player->values.overall_value_vsr = 90;
+    game->players[second].player->values.overall_value_vsl =
+        game->players[second].player->values.overall_value_vsr = 80;
+    const struct {
+        int32_t inning;
+        int32_t away, home;
+        bool runner;
+        int16_t expected;
+    } cases[] = {
+        {3, 0, 0, false, second}, {3, 0, 6, true, second},  {9, 0, 6, false, best},
+        {5, 2, 1, true, best},    {5, 2, 1, false, second},
+    };
+    for (const auto& c : cases) {
+        score(c.away, c.home, c.inning);
+        game->runners[0] = c.runner ? game->sides[0].order[0].player : NO_GAME_PLAYER;
+        EXPECT_EQ(game->find_substitute(0, GP_PINCH_HITTER, true), c.expected) << c.inning << " " << c.runner;
+    }
+}
+
+TEST_F(SUBSTITUTIONS, APinchRunnerNeverFollowsARunnerWhoStoleABase) {
+    start(true);
+    GAME_SIDE& away = game->sides[0];
+    // Tied in the ninth, a slow runner alone on first, the count 0-0.
+    score(2, 2, 9);
+    const int32_t slot = slot_of_position(0, GP_SHORTSTOP);
+    const int16_t slow = away.order[slot].player;
+    away.batting_slot = static_cast<int16_t>((slot + 1) % GAME_LINEUP_SLOTS);
+    if (away.batting_slot == 2 || away.batting_slot == 3 || away.batting_slot == 0) away.batting_slot = 5;
+    game->batter = away.order[away.batting_slot].player;
+    for (int16_t index : away.roster) game->players[index].player->values.stealing_value = 40;
+    game->players[slow].player->values.stealing_value = 10;
+
+    game->runners[0] = slow;
+    game->players[slow].batting.sb = 1;
+    EXPECT_FALSE(game->consider_pinch_runner(0));
+    EXPECT_EQ(game->runners[0], slow);
+
+    game->players[slow].batting.sb = 0;
+    game->balls = 1;
+    EXPECT_FALSE(game->consider_pinch_runner(0));
+    game->balls = 0;
+    EXPECT_TRUE(game->consider_pinch_runner(0));
+    EXPECT_NE(game->runners[0], slow);
+    EXPECT_EQ(away.order[slot].position, GP_PINCH_RUNNER);
+    EXPECT_EQ(away.order[slot].player, game->runners[0]);
+}
+
+TEST_F(SUBSTITUTIONS, TheSubstituteTestByPositionAndInning) {
+    start(true);
+    const struct {
+        int32_t position;
+        int32_t inning;
+        bool expected;
+    } cases[] = {
+        {0, 3, true},   {GP_CATCHER, 8, false}, {GP_CATCHER, 9, true},           {GP_SHORTSTOP, 3, true},
+        {11, 9, false}, {GP_PITCHER, 3, true},  {GP_DESIGNATED_HITTER, 3, true},
+    };
+    for (const auto& c : cases) {
+        score(0, 0, c.inning);
+        EXPECT_EQ(game->has_substitute(0, c.position), c.expected) << c.position << " " << c.inning;
+    }
+    // With the whole bench used nobody can come in.
+    for (int32_t slot = 9; slot < 13; ++slot) game->players[reserve(0, slot)].used_in_game = 1;
+    EXPECT_FALSE(game->has_substitute(0, 0));
+    EXPECT_FALSE(game->has_substitute(0, GP_SHORTSTOP));
+}
+
+TEST_F(SUBSTITUTIONS, ARemovedRunnerIsReplacedOnHisBaseAndAnInvalidSlotChangesNothing) {
+    start(true);
+    GAME_SIDE& away = game->sides[0];
+    const int32_t slot = slot_of_position(0, GP_SHORTSTOP);
+    const int16_t hurt = away.order[slot].player;
+    game->runners[1] = hurt;
+    game->players[hurt].injured_in_game = 1;
+    game->replace_removed_player(0, hurt);
+    const int16_t substitute = away.order[slot].player;
+    EXPECT_NE(substitute, hurt);
+    EXPECT_EQ(away.order[slot].position, GP_SHORTSTOP);
+    EXPECT_EQ(away.fielders[GP_SHORTSTOP], substitute);
+    EXPECT_EQ(game->runners[1], substitute);
+
+    const GAME_ORDER_SLOT before = away.order[0];
+    game->insert_player_lineup(reserve(0, 12), 0, 9, GP_LEFT_FIELD);
+    EXPECT_EQ(away.order[0].player, before.player);
+    EXPECT_EQ(away.order[0].position, before.position);
+}
+
+TEST_F(SUBSTITUTIONS, TheLateDefensiveReplacementNeedsALeadOfOneToThreeAndABetterGlove) {
+    start(true);
+    GAME_SIDE& away = game->sides[0];
+    const int32_t slot = slot_of_position(0, GP_SHORTSTOP);
+    const int16_t regular = away.order[slot].player;
+    const int16_t glove = reserve(0, 10);
+    game->players[regular].batting.pa = 3;
+    game->players[regular].position_ratings[GP_SHORTSTOP] = 50;
+    game->players[glove].position_ratings[GP_SHORTSTOP] = 55;
+    score(3, 1, 9);
+    game->make_defensive_substitutions(0);
+    EXPECT_EQ(away.order[slot].player, regular);  // 55 is not above 1.1 x 50
+    score(3, 0, 8);
+    game->players[glove].position_ratings[GP_SHORTSTOP] = 80;
+    game->make_defensive_substitutions(0);
+    EXPECT_EQ(away.order[slot].player, regular);  // not before the ninth
+    score(5, 1, 9);
+    game->make_defensive_substitutions(0);
+    EXPECT_EQ(away.order[slot].player, regular);  // a lead of four
+    score(3, 1, 9);
+    game->make_defensive_substitutions(0);
+    EXPECT_EQ(away.order[slot].player, glove);
+    EXPECT_EQ(away.fielders[GP_SHORTSTOP], glove);
+}
+
+TEST_F(SUBSTITUTIONS, ABrawlNeedsASubstituteOnBothSides) {
+    start(true);
+    int32_t brawls = 0;
+    for (int32_t n = 0; n < 200; ++n) {
+        for (const std::unique_ptr<PLAYER>& p : fixture.players) p->suspended = 0;
+        auto g = game_fixture::started_game(fixture, true);
+        ASSERT_NE(g, nullptr);
+        g->sides[0].recent_outcomes[GAME_RECENT_OUTCOMES - 1] = PA_HOME_RUN;
+        // The bench's outfielder can play the leadoff man's position; on odd
+        // rounds the visitors' bench is used up.
+        const int16_t batter = g->batter;
+        const int32_t position = g->players[batter].game_position;
+        for (int32_t slot = 9; slot < 13; ++slot) {
+            GAME_PLAYER& bench = g->players[g->find_game_player(fixture.player(0, slot).id)];
+            bench.position_ratings[position] = 60;
+            if (n % 2 == 1) bench.used_in_game = 1;
+        }
+        g->resolve_hit_by_pitch();
+        if (g->players[batter].ejected) {
+            ++brawls;
+            EXPECT_EQ(n % 2, 0);
+            EXPECT_NE(g->runners[0], batter);  // his substitute took first base
+            EXPECT_NE(g->runners[0], NO_GAME_PLAYER);
+        }
+    }
+    // A provoked hit batter (one draw in three after a home run) on the even rounds only.
+    EXPECT_GT(brawls, 15);
+    EXPECT_LT(brawls, 55);
+}
+
+}  // namespace
