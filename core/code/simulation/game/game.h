@@ -20,7 +20,7 @@
 // base_running.cpp, game_credits.cpp, game_finish.cpp, the play resolvers
 // (play_steps.cpp, ground_outs.cpp, fly_outs_walks.cpp, hits.cpp,
 // strikeouts.cpp), the computer manager (pitching_changes.cpp,
-// play_calls.cpp, substitutions.cpp), runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
+// play_calls.cpp, substitutions.cpp), bunts.cpp, runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
 // are not worked out in full yet in provisional_plays.cpp.
 #pragma once
 
@@ -312,6 +312,9 @@ public:
 
     // --- Process play and runs (game_process_play.cpp) ---------------------------------
     bool process_play();
+    // The end of every plate appearance: the batter's runners left on base,
+    // the side's recent outcomes, the plate appearance over.
+    void end_plate_appearance();
     void score_runs();
     void update_pitchers_of_record();
     void settle_unearned_runners(int32_t bases);
@@ -507,6 +510,23 @@ public:
     // The first field position after `after` that no slot holds (0 none).
     int32_t next_missing_position(int32_t side, int32_t after) const;
 
+    // --- Bunts (bunts.cpp) --------------------------------------------------------------
+    // A bunt call's play: -1 when the pitch is played as any other (a ball
+    // the batter pulled back on), else 1 for an event, 0 for none.
+    int32_t resolve_bunt();
+    // The fielder and the spot of a bunt on the ground.
+    void choose_bunt_fielder();
+    // Who covers first on a bunt the fielder fields.
+    int32_t bunt_covering_fielder(int32_t fielder) const;
+    // The runners on second and first move up one base (the one on first pushing ahead).
+    void move_up_second_and_first();
+    // The bunt put down: the squeeze, the bunt for a hit, the play on the lead
+    // runner or at first; the outcome code with its sacrifice, double-play and
+    // error marks.
+    int32_t resolve_bunt_on_ground(int32_t bunt, int32_t bunt_for_hit, int32_t batter_speed, bool started_on_first,
+                                   bool started_on_third, int32_t outs_at_start, bool& sacrifice, bool& double_play,
+                                   bool& error);
+
     // --- In-game injuries (in_game_injuries.cpp) ----------------------------------------
     // The injury check of a player after a risky moment (INJURY_CAUSE); true
     // when he was hurt: marked, reported, and his side replaces him once the
@@ -528,8 +548,6 @@ public:
     void decide_defense_call(int32_t side);
     void decide_offense_call(int32_t side);
     bool resolve_foul_ball();
-    // A bunt call's play: -1 when the pitch is played as any other, else 1 for an event, 0 for none.
-    int32_t resolve_bunt();
     void resolve_intentional_walk();
     bool apply_defense_influence();
     void resolve_fielder_result();
@@ -699,7 +717,6 @@ public:
     uint8_t steal[3] = {};
     uint8_t sacrifice_fly = 0;
     uint8_t third_holds = 0;  // the runner on third holds on the ground ball
-    uint8_t bunt_plays_enabled = 0;  // the computer calls bunts
     uint8_t bunt_this_pitch = 0;
     uint8_t bunt_this_pa = 0;
     int32_t extra_outs = 0;

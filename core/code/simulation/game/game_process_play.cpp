@@ -144,7 +144,12 @@ bool GAME::process_play() {
         }
     }
 
-    // Every end of a plate appearance.
+    end_plate_appearance();
+    if (outs >= 3) presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
+    return true;
+}
+
+void GAME::end_plate_appearance() {
     if (batter != NO_GAME_PLAYER) {
         GAME_PLAYER& b = players[batter];
         for (int16_t scorer : scorers) {
@@ -164,8 +169,6 @@ bool GAME::process_play() {
     recent[GAME_RECENT_OUTCOMES - 1] = pa_outcome;
     pa_over = 1;
     wind_play = 0;
-    if (outs >= 3) presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
-    return true;
 }
 
 // --- Runs -------------------------------------------------------------------------------------

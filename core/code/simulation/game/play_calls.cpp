@@ -390,8 +390,7 @@ void GAME::decide_offense_call(int32_t side) {
         if (send && (batter_running.speed < 75 || (r(3) == 1 && (!two || batter_running.speed < 110))))
             offense_call = OFFENSE_SEND_FORCED;
     }
-    // Bunt calls wait for the bunt plays (a call would be played as any other pitch).
-    if (offense_call == OFFENSE_SWING_AWAY && bunt_plays_enabled) decide_bunt();
+    if (offense_call == OFFENSE_SWING_AWAY) decide_bunt();
 }
 
 void GAME::decide_bunt() {

@@ -1,8 +1,8 @@
-// The in-game decisions and events still worked out simply, until the bunts, defence, weather and the
+// The in-game decisions and events still worked out simply, until the defence, weather and the
 // post-game settlement replace this file:
 //
-// - a bunt call is played as any other pitch; the weather stays as
-//   the game was built; every question to the manager is answered yes.
+// - the weather stays as the game was built; every question to the manager
+//   is answered yes.
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -18,7 +18,6 @@ bool GAME::resolve_foul_ball() {
     return false;
 }
 
-int32_t GAME::resolve_bunt() { return -1; }
 
 bool GAME::apply_defense_influence() {
     outcome_before_defense = pa_outcome;
