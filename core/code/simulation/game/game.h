@@ -20,7 +20,7 @@
 // base_running.cpp, game_credits.cpp, game_finish.cpp, the play resolvers
 // (play_steps.cpp, ground_outs.cpp, fly_outs_walks.cpp, hits.cpp,
 // strikeouts.cpp), the computer manager (pitching_changes.cpp,
-// play_calls.cpp, substitutions.cpp), bunts.cpp, runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
+// play_calls.cpp, substitutions.cpp), defense_influence.cpp, bunts.cpp, runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
 // are not worked out in full yet in provisional_plays.cpp.
 #pragma once
 
@@ -510,6 +510,15 @@ public:
     // The first field position after `after` that no slot holds (0 none).
     int32_t next_missing_position(int32_t side, int32_t after) const;
 
+    // --- The defence's influence (defense_influence.cpp) ----------------------------------
+    // The fielder changes the drawn outcome of a ball in play (true when it changed).
+    bool apply_defense_influence();
+    // After a changed hit: the outfielder who retrieves it again.
+    void resolve_fielder_result();
+    // The wind blows in from / out toward the ball's sector (never without wind).
+    bool wind_blowing_in() const;
+    bool wind_blowing_out() const;
+
     // --- Bunts (bunts.cpp) --------------------------------------------------------------
     // A bunt call's play: -1 when the pitch is played as any other (a ball
     // the batter pulled back on), else 1 for an event, 0 for none.
@@ -549,8 +558,6 @@ public:
     void decide_offense_call(int32_t side);
     bool resolve_foul_ball();
     void resolve_intentional_walk();
-    bool apply_defense_influence();
-    void resolve_fielder_result();
     bool play_weather_step();
     void bullpen_warmup_round();
     bool check_outfield_throw_error(int32_t position, int32_t target);

@@ -1,4 +1,4 @@
-// The in-game decisions and events still worked out simply, until the defence, weather and the
+// The in-game decisions and events still worked out simply, until the foul flight, weather and the
 // post-game settlement replace this file:
 //
 // - the weather stays as the game was built; every question to the manager
@@ -18,14 +18,6 @@ bool GAME::resolve_foul_ball() {
     return false;
 }
 
-
-bool GAME::apply_defense_influence() {
-    outcome_before_defense = pa_outcome;
-    zone_play = 0;
-    return false;
-}
-
-void GAME::resolve_fielder_result() {}
 bool GAME::play_weather_step() { return false; }
 void GAME::bullpen_warmup_round() {}
 bool GAME::ask_manager_question(const char*) { return true; }
