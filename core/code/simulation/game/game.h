@@ -556,12 +556,18 @@ public:
     void decide_defensive_alignment(int32_t side);
     void decide_defense_call(int32_t side);
     void decide_offense_call(int32_t side);
+    // A foul pitch: the foul-fly error check, else the foul's flight; true when the error fired.
     bool resolve_foul_ball();
+    // The flight of a foul ball for the presentation; the ball values come back as they were.
+    void resolve_foul_ball_flight();
+    // A catchable foul fly dropped (the plate appearance goes on with a fresh outcome).
+    bool check_foul_fly_error();
     void resolve_intentional_walk();
     bool play_weather_step();
     void bullpen_warmup_round();
     bool check_outfield_throw_error(int32_t position, int32_t target);
     bool check_rare_play(int32_t kind);
+    // A yes/no question to the human manager of a watched game; yes otherwise.
     bool ask_manager_question(const char* text);
     void append_double_play_fielders(int32_t first, int32_t second, int32_t third);
 

@@ -266,6 +266,58 @@ bool GAME::check_fielding_error(int32_t position) {
     return true;
 }
 
+bool GAME::check_foul_fly_error() {
+    if (random_draw(1000) > 20) return false;
+    int32_t position = GP_CATCHER;
+    const char* spot = "2RF";
+    if (random_draw(3) == 1) {
+        ball_depth = 1;
+        const bool left = random_percent_chance(50);
+        position = left ? GP_LEFT_FIELD : GP_RIGHT_FIELD;
+        spot = left ? "7LSF" : "9LSF";
+    } else {
+        ball_depth = 0;
+        switch (random_draw(3)) {
+            case 1:
+                break;
+            case 2:
+                position = GP_THIRD_BASE;
+                spot = "5F";
+                break;
+            default:
+                position = GP_FIRST_BASE;
+                spot = "3F";
+                break;
+        }
+    }
+    for (int32_t code = 0; code < HIT_LOCATION_COUNT; ++code) {
+        if (std::strcmp(HIT_LOCATIONS[code].text, spot) == 0) hit_location = code;
+    }
+    const int16_t fielder = get_lineup_player(position);
+    if (fielder == NO_GAME_PLAYER) return false;
+    const FIELDING_RATINGS& ratings = fielding_of(*this, fielder);
+    const bool outfield = position >= GP_LEFT_FIELD;
+    int32_t c = experience_base(outfield ? 220 : 230, outfield ? ratings.outfield_error : ratings.infield_error,
+                                experience_of(*this, fielder, position));
+    c = std::max(c, 10);
+    if (ball_type == BALL_POPUP) c /= 10;
+    if (outfield) c = times(c, 1.2);
+    if (!random_chance_scaled(c, 5000, gs_engine.fielding_error_frequency)) return false;
+    error_on_play = 1;
+    ball_type = BALL_POPUP;
+    ball_redraw_pending = 1;
+    ++extra_outs;
+    if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
+    const int32_t fielder_before = ball_fielder;
+    ball_fielder = position;
+    announce_event(GAME_LOG_ERROR, 0, position, 0, ERROR_KIND_FOUL_FLY, 0);
+    ball_fielder = fielder_before;
+    charge_error(position, false);
+    ++half_inning_errors;
+    new_pa = 1;
+    return true;
+}
+
 bool GAME::check_throwing_error(int32_t position, int32_t target, bool batter_reaches) {
     const int16_t fielder = get_lineup_player(position);
     if (position < GP_PITCHER || fielder == NO_GAME_PLAYER) return false;

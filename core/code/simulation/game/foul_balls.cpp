@@ -1,0 +1,122 @@
+// A foul pitch: the catchable foul fly that may be dropped, the flight of a foul ball for the
+// presentation (the plate appearance's ball comes back unchanged), and the questions to a human
+// manager during a play.
+#include "model/player/player.h"
+#include "mytools/random_draws.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+#include "simulation/game/hit_locations.h"
+
+namespace {
+
+int32_t r(int32_t n) { return random_1_to_n(n); }
+
+// The ball values of the plate appearance that a foul's flight or its error check overwrite.
+struct BALL_STATE {
+    int32_t ball_type;
+    int32_t hit_location;
+    int32_t fielding_difficulty;
+    int32_t ball_fielder;
+    int32_t covering_fielder;
+    int32_t relay_fielder;
+    int32_t converging_fielder;
+    int32_t retrieving_outfielder;
+    int32_t passed_infielder;
+    int32_t ball_speed;
+    int32_t ball_sector;
+    int32_t ball_depth;
+    int32_t infield_lane;
+    int32_t infield_depth;
+    uint8_t infield_hit;
+
+    explicit BALL_STATE(const GAME& g)
+        : ball_type(g.ball_type),
+          hit_location(g.hit_location),
+          fielding_difficulty(g.fielding_difficulty),
+          ball_fielder(g.ball_fielder),
+          covering_fielder(g.covering_fielder),
+          relay_fielder(g.relay_fielder),
+          converging_fielder(g.converging_fielder),
+          retrieving_outfielder(g.retrieving_outfielder),
+          passed_infielder(g.passed_infielder),
+          ball_speed(g.ball_speed),
+          ball_sector(g.ball_sector),
+          ball_depth(g.ball_depth),
+          infield_lane(g.infield_lane),
+          infield_depth(g.infield_depth),
+          infield_hit(g.infield_hit) {}
+
+    void restore(GAME& g) const {
+        g.ball_type = ball_type;
+        g.hit_location = hit_location;
+        g.fielding_difficulty = fielding_difficulty;
+        g.ball_fielder = ball_fielder;
+        g.covering_fielder = covering_fielder;
+        g.relay_fielder = relay_fielder;
+        g.converging_fielder = converging_fielder;
+        g.retrieving_outfielder = retrieving_outfielder;
+        g.passed_infielder = passed_infielder;
+        g.ball_speed = ball_speed;
+        g.ball_sector = ball_sector;
+        g.ball_depth = ball_depth;
+        g.infield_lane = infield_lane;
+        g.infield_depth = infield_depth;
+        g.infield_hit = infield_hit;
+    }
+};
+
+}  // namespace
+
+bool GAME::resolve_foul_ball() {
+    const BALL_STATE before(*this);
+    // A dropped foul fly: the plate appearance goes on with a fresh outcome.
+    if (check_foul_fly_error()) return true;
+    before.restore(*this);
+    resolve_foul_ball_flight();
+    return false;
+}
+
+void GAME::resolve_foul_ball_flight() {
+    const BALL_STATE before(*this);
+    fielding_difficulty = 3;
+    foul_flight_shown = 1;
+    const bool quiet = quick_mode && !user_call_made && !user_call_running;
+    if (r(100) < 80 || quiet) {
+        // Behind or beside the field; without commentary texts to place it, behind the plate.
+        ball_type = BALL_GROUND;
+        hit_location = HIT_LOCATION_2F;
+        announce_event(GAME_LOG_FOUL, 0, 0, 0, 0, 0);
+        if (!quiet) compute_batted_ball(hit_location, false);
+    } else {
+        const int32_t zone = current_pitch.zone_x;
+        const bool left_side = batter_left_side ? zone <= 3 : zone < 3;
+        if (r(100) >= 60) {
+            static const int32_t grounders[] = {5, 7, 9, 11, 17, 18, 21, 33, 34, 37};
+            ball_type = BALL_GROUND;
+            hit_location = grounders[r(10) - 1];
+        } else {
+            if (r(100) < 50) {
+                ball_type = BALL_POPUP;
+            } else {
+                ball_type = random_coin_flip() ? BALL_FLY : BALL_LINE_DRIVE;
+            }
+            static const int32_t left_codes[] = {50, 52, 54};
+            static const int32_t right_codes[] = {71, 73, 75};
+            hit_location = (left_side ? left_codes : right_codes)[r(3) - 1];
+        }
+        compute_batted_ball(hit_location, false);
+        field_batted_ball();
+        set_ball_speed();
+        set_fielding_difficulty();
+        assign_outfielders();
+        announce_event(GAME_LOG_FOUL, 0, 0, 0, 1, 0);
+    }
+    // The plate appearance's ball as it was.
+    before.restore(*this);
+    ball_redraw_pending = 1;
+}
+
+bool GAME::ask_manager_question(const char*) {
+    // Only a live game screen asks its manager (none exists yet); otherwise the answer is yes.
+    return true;
+}
