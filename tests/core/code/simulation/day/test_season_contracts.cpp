@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "day_world.h"
 #include "model/contracts/contract.h"
@@ -53,9 +55,20 @@ int32_t count_veteran_free_agents(DAY_WORLD& w) {
     return count;
 }
 
-TEST(SeasonContracts, TheOffSeasonMovesTheContractsOnAndLosesNobody) {
-    DAY_WORLD w(14, 11);
+// What a season leaves of the contracts: each player's first salary, contract season and free-agent mark.
+using CONTRACT_BOOKS = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>;
+
+CONTRACT_BOOKS play_contract_season(uint32_t seed, bool draft) {
+    DAY_WORLD w(14, seed);
     LEAGUE& league = *w.league;
+    if (draft) {
+        league.rules_amateur_draft = 1;
+        league.advanced_draftee_signing = 1;
+        league.slot_bonus_baseline = 1500000;
+        league.draft_generated_rounds = 2;
+        league.rules_amateur_draft_rounds = 2;
+        league.amateur_draft.rounds = 2;
+    }
     league.rules_financials = 1;
     league.rules_salary_arbitration_minimum_years = 3;
     league.rules_fa_minimum_years = 6;
@@ -79,16 +92,18 @@ TEST(SeasonContracts, TheOffSeasonMovesTheContractsOnAndLosesNobody) {
     world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
     world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
     world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
-    ASSERT_TRUE(world.create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
+    EXPECT_TRUE(world.create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
     WORLD_DAY day(*w.database);
     int32_t state = league.league_state;
     int32_t openings = 0;
     bool rolled_over = false;
     int32_t most_veteran_free_agents = 0;
+    int32_t lost_days = 0;
     for (int32_t i = 0; i < 800 && openings < 2; ++i) {
-        ASSERT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
+        EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
         if (is_notice_pending()) clear_pending_notice();
-        ASSERT_EQ(count_lost_players(w), 0) << date_to_string(world.current_date, 2).c_str();
+        if (count_lost_players(w) != 0 && lost_days++ == 0)
+            ADD_FAILURE() << "a player lost on " << date_to_string(world.current_date, 2).c_str();
         rolled_over = rolled_over || league.contract_renewals_done != 0;
         most_veteran_free_agents = std::max(most_veteran_free_agents, count_veteran_free_agents(w));
         if (league.league_state != state && league.league_state == LEAGUE_STATE_REGULAR_SEASON) ++openings;
@@ -104,6 +119,31 @@ TEST(SeasonContracts, TheOffSeasonMovesTheContractsOnAndLosesNobody) {
     }
     EXPECT_GT(next_season, 0);
     EXPECT_GT(most_veteran_free_agents, 0);
+    int32_t drafted = 0;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        const auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->draft_team_id != 0 && player->team_id != 0) ++drafted;
+    }
+    if (draft) {
+        EXPECT_GT(drafted, 0);
+    }
+    CONTRACT_BOOKS books;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        const auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player != nullptr)
+            books.emplace_back(player->id, player->contract.salary[0], player->contract.season_year, player->free_agent);
+    }
+    return books;
+}
+
+TEST(SeasonContracts, TheOffSeasonMovesTheContractsOnAndLosesNobody) {
+    const CONTRACT_BOOKS first = play_contract_season(11, false);
+    EXPECT_EQ(first, play_contract_season(11, false));
+}
+
+TEST(SeasonContracts, ADraftLeagueSignsItsPicksAndLosesNobody) {
+    const CONTRACT_BOOKS books = play_contract_season(13, true);
+    EXPECT_FALSE(books.empty());
 }
 
 }  // namespace
