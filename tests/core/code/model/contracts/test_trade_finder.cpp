@@ -99,4 +99,15 @@ TEST_F(TradeFinder, NoPickFromASmallMarket) {
     }
 }
 
+TEST_F(TradeFinder, APitcherUpgradesABullpenWhoseBackupIsWeaker) {
+    for (int32_t i = 0; i < 4; ++i) add_player(2, 1, 50, 30, 12);
+    PLAYER& strong = add_player(1, 1, 80, 29, 12);
+    PLAYER& weak = add_player(1, 1, 40, 29, 12);
+    TRADE_FINDER finder;
+    ASSERT_TRUE(finder.prepare(1));
+    EXPECT_TRUE(finder.is_upgrade(strong, team(2)));
+    EXPECT_FALSE(finder.is_upgrade(weak, team(2)));
+    EXPECT_FALSE(finder.is_upgrade(strong, team(3))) << "not a partner";
+}
+
 }  // namespace
