@@ -67,6 +67,16 @@ public:
         if (gs_txt_file_cache != nullptr) gs_txt_file_cache->discard_player_history_lines(player_id);
         if (get_txt_file_folder(TXT_PLAYER_HISTORY) != nullptr) delete_txt_file(TXT_PLAYER_HISTORY, player_id, 0);
     }
+    void flush() const override {
+        if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+    }
+    void archive(int32_t kind, int32_t entity_id, int32_t year) const override {
+        rename_txt_file(kind, entity_id, year);
+    }
+    void delete_archive(int32_t kind, int32_t entity_id, int32_t year) const override {
+        // Year 0 names the running log, never an archive.
+        if (year != 0) delete_txt_file(kind, entity_id, year);
+    }
 };
 
 const GAME_DATABASE_TEXT_LOGS game_database_text_logs;

@@ -2,6 +2,7 @@
 #include "news/news_services.h"
 
 #include "database/database.h"
+#include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -62,6 +63,42 @@ void NEWS_PLAYER_SERVICES::send_player_retirement_letter(PLAYER& player, HUMAN_M
 
 void NEWS_PLAYER_SERVICES::send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league) {
     ::send_retirement_news(team, player, league);
+}
+
+void NEWS_PLAYER_SERVICES::send_honour_news(int32_t kind, PLAYER& player, TEAM* team, LEAGUE* league,
+                                            int32_t sub_league_index) {
+    SUB_LEAGUE* sub_league = league != nullptr ? league->get_sub_league(sub_league_index) : nullptr;
+    switch (kind) {
+        case HONOUR_HALL_OF_FAME:
+            ::send_player_career_news(player, league);
+            break;
+        case HONOUR_PLAYER_OF_THE_WEEK:
+            send_player_of_the_week_news(player, team, league, sub_league);
+            break;
+        case HONOUR_PITCHER_OF_THE_MONTH:
+            send_pitcher_of_the_month_news(player, team, league, sub_league);
+            break;
+        case HONOUR_BATTER_OF_THE_MONTH:
+            send_batter_of_the_month_news(player, team, league, sub_league);
+            break;
+        case HONOUR_ROOKIE_OF_THE_MONTH:
+            send_rookie_of_the_month_news(player, team, league, sub_league);
+            break;
+        case HONOUR_BATTING_TRIPLE_CROWN:
+            send_batting_triple_crown_news(player, league, sub_league);
+            break;
+        case HONOUR_PITCHING_TRIPLE_CROWN:
+            send_pitching_triple_crown_news(player, league, sub_league);
+            break;
+        case HONOUR_BATTING_400:
+            send_batting_400_news(player, league, sub_league);
+            break;
+        case HONOUR_BATTING_TITLE:
+            send_batting_title_news(player, league, sub_league);
+            break;
+        default:
+            break;
+    }
 }
 
 void NEWS_PLAYER_SERVICES::send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league) {

@@ -30,6 +30,8 @@ public:
     void send_player_retirement_letter(PLAYER& player, HUMAN_MANAGER& manager) override;
     void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league) override;
     void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league) override;
+    void send_honour_news(int32_t kind, PLAYER& player, TEAM* team, LEAGUE* league,
+                          int32_t sub_league_index) override;
     void send_drug_suspension_news(PLAYER& player, TEAM* team) override;
     void send_suspension_letter(PLAYER& player, bool drug) override;
     // The letter goes to the team's human manager; nothing for a computer-run team.

@@ -292,7 +292,58 @@ public:
     // The playing-time bonuses earned this season charged to the clubs.
     void pay_performance_bonuses();
 
+    // --- The season record of a finished season (league_season_archive.cpp) -----------
+    // Appends the season's record: its structure, playoff series and block, the teams' season totals in
+    // the slot of their sub-league, the fielding totals by position. A slot outside the record's two is
+    // logged and left out.
+    void archive_season();
+    // Fills the award winners of season_year into that season's record (the hitter, pitcher, rookie,
+    // custom and defense awards by sub-league and position, the first 30 All-Stars of each sub-league in
+    // player order); the record, or null without one.
+    LEAGUE_HISTORY* record_award_winners();
+    // The scratch totals: of this season's teams of the sub-league (-1: all), or of a past season's
+    // records in slot 0 or 1 (a past season keeps no all-league total: nothing for -1).
+    void load_year_totals(int32_t year, int32_t sub_league_index);
+    // The finalist of that year whose sub-league then was the one asked (the champion when the league has
+    // one sub-league); 0 when none.
+    int32_t get_pennant_winner(int32_t year, int32_t sub_league_index) const;
+    // The champion of the first record of that year; 0 without one.
+    int32_t get_champion_of_year(int32_t year) const;
+    // The year of the first season record; season_year without records.
+    int32_t get_first_season_year() const;
+
+    // --- Leaders and team ranks (league_leaders.cpp) ---------------------------------
+    // The players leading a batting or pitching statistic code in leader order (ties by name), their
+    // figures alongside when asked: those with a line of the season (0: the current one, active players
+    // only) in the league and sub-league (-1 any); kind (batting) 0 qualified, 1 qualified rookies, 2 all;
+    // (pitching) 0 qualified, 1 qualified relievers, 2 qualified rookies, 3 all. A batting position keeps
+    // the players whose main position it is. Qualified batters have round(3.1 x T) plate appearances,
+    // pitchers round(T) innings (a third for relievers), T the games of his team this season (else the
+    // league's schedule); a minor league asks 2.7 and 0.8 of that. The players' scratch totals are
+    // overwritten.
+    void build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_index, int32_t position, int32_t kind,
+                           int32_t season, bool projected, std::vector<double>* figures = nullptr) const;
+    // The teams of the sub-league (-1 all) sorted by the code's season figure in its direction.
+    void sort_teams_by_stat(PTRARRAY& teams, int32_t code, int32_t sub_league_index) const;
+    // The team's 1-based rank in the sorted list (ties share the rank, tied set), 0 when absent.
+    int32_t get_team_stat_rank(PTRARRAY& teams, int32_t team_id, int32_t code, bool& tied) const;
+    // At the end of a top-level league's regular season: every player's places 1..10 in the 58 leader
+    // categories of each sub-league, the batting triple crown as an accomplishment, and the news of
+    // triple crowns, .400 hitters (in a league batting below .300) and the batting title.
+    void record_season_leaders();
+    // The weekly and monthly awards of each sub-league (the previous calendar week or month): the
+    // winner is the last candidate whose score is at least the best before him; the Player of the Week
+    // and the Pitcher of the Month need a score above 0.
+    void award_player_of_the_week();
+    void award_pitcher_of_the_month();
+    void award_batter_of_the_month();
+    void award_rookie_of_the_month();
+
     // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------
+    // Once a year at the season's business close: the retired players whose retirement year lies
+    // exactly hof_waiting_period years back and whose career passes a threshold are inducted. Nothing
+    // for a league with a parent league or a feeder league, or with a waiting period of 0.
+    void induct_hall_of_fame();
     // The player's career in this league (regular season) passes one of its
     // Hall of Fame thresholds (a threshold of 0 or less is off; every
     // comparison strict); false for a league with a parent league and for a
@@ -394,11 +445,21 @@ public:
     // Removes the league's games of the other kinds and clears the results of
     // its regular-season games, which stay scheduled.
     void reset_regular_season_games();
+    // The season's wrap-up at the start of the off-season, before its business close: the season's
+    // players (popularity, roster marks, open offers voided, expectation, the big seasons of 20 wins, 50
+    // home runs and 150 RBI as accomplishments), the transaction logs archived under season_year, each
+    // team's conversions and releases of players the league no longer admits, then the season record.
+    void wrap_up_season();
     // The new-season reset when the preseason begins, while season_year still holds the finished season:
-    // the service, injury and waiver counters of the league's family and the free agents (a top-level
-    // league only), the teams' season figures and game results, the league's statistic totals, the
-    // playoff series and the regular-season results, then the players' option flags.
+    // the award winners into the season record, every player's game-by-game lines of this league trimmed
+    // (retired players too), the service, injury and waiver counters of the league's family and the free
+    // agents (a top-level league only), the teams' season figures and game results, the team and league
+    // news, injury and development logs archived, the league's statistic totals, the playoff series and
+    // the regular-season results, then the players' option flags.
     void reset_for_new_season();
+    // Every team of the league that is not inactive closes its season (its season record, the user's
+    // season-over notice).
+    void send_season_over_messages();
     // Every active player with a line of this season in this league or a child league may be optioned
     // again.
     void clear_option_flags();

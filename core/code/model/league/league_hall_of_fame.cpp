@@ -1,6 +1,11 @@
-// LEAGUE: whether a player's career passes the league's Hall of Fame thresholds.
+// LEAGUE: whether a player's career passes the league's Hall of Fame thresholds, and the yearly induction of
+// the retired players whose waiting time is over.
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/player/retirement_year.h"
+#include "model/world/record_lookups.h"
+#include "model/world/world.h"
 #include "mytools/enum_codes.h"
 
 bool LEAGUE::is_hall_of_famer(PLAYER& player) const {
@@ -17,4 +22,24 @@ bool LEAGUE::is_hall_of_famer(PLAYER& player) const {
     if (hof_wins > 0 && pitching.w > hof_wins) return true;
     if (hof_saves > 0 && pitching.s > hof_saves) return true;
     return hof_era > 0 && pitching.era < hof_era && pitching.w > hof_era_wins;
+}
+
+void LEAGUE::induct_hall_of_fame() {
+    if (parent_league_id != 0 || hof_waiting_period == 0 || feeding_league_id != 0) return;
+    const WORLD* world = lookups().world();
+    const PTRARRAY* players = lookups().players();
+    if (world == nullptr || players == nullptr) return;
+    const int32_t year = world->current_date.year;
+    for (int32_t i = 0; i < players->get_count(); ++i) {
+        PLAYER* player = players->get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired == 0 || player->hall_of_fame != 0) continue;
+        // Considered once: the year that lies the waiting period after his retirement.
+        if (player_retirement_year(*player) + hof_waiting_period != year) continue;
+        if (!is_hall_of_famer(*player)) continue;
+        player_services().send_honour_news(HONOUR_HALL_OF_FAME, *player, nullptr, this, 0);
+        player->hall_of_fame = 1;
+        player->inducted = static_cast<int16_t>(year);
+        player->team_changed = 1;
+        player->add_history_line("Was inducted to the Hall of Fame!");
+    }
 }

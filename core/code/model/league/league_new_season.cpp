@@ -1,9 +1,13 @@
-// LEAGUE: turning the year over at the preseason.
+// LEAGUE: turning the year over: the season's wrap-up at the start of the off-season and the new-season reset
+// at the preseason, with the yearly archives of the league's and teams' text logs.
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
+#include "model/world/text_log_services.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
 
 namespace {
 
@@ -15,10 +19,100 @@ bool in_family(const PLAYER& player, int32_t league_id) {
     return own != nullptr && own->parent_league_id == league_id;
 }
 
+// The world's retention settings of the three kinds of log; every archive is kept without a world.
+struct LOG_SETTINGS {
+    uint8_t news = LOG_RETENTION_ALL;
+    uint8_t injuries = LOG_RETENTION_ALL;
+    uint8_t transactions = LOG_RETENTION_ALL;
+};
+
+LOG_SETTINGS log_settings() {
+    LOG_SETTINGS settings;
+    if (const WORLD* world = lookups().world()) {
+        settings.news = world->keep_news_logs;
+        settings.injuries = world->keep_injury_logs;
+        settings.transactions = world->keep_transaction_logs;
+    }
+    return settings;
+}
+
+// Big seasons worth an accomplishment.
+constexpr int32_t BIG_SEASON_WINS = 20;
+constexpr int32_t BIG_SEASON_HOME_RUNS = 50;
+constexpr int32_t BIG_SEASON_RBI = 150;
+constexpr int32_t ACCOMPLISHMENT_50_HOME_RUNS = 6;
+constexpr int32_t ACCOMPLISHMENT_150_RBI = 7;
+constexpr int32_t ACCOMPLISHMENT_20_WINS = 8;
+
 }  // namespace
 
+void LEAGUE::wrap_up_season() {
+    const TEXT_LOG_SERVICES& logs = text_logs();
+    logs.flush();
+    if (const PTRARRAY* players = lookups().players()) {
+        for (int32_t i = 0; i < players->get_count(); ++i) {
+            PLAYER* player = players->get_as<PLAYER>(i);
+            if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
+            if (player->league_id != league_id && !player->has_played_in_league(league_id, false)) continue;
+            if (parent_league_id == 0) {
+                player->update_national_popularity();
+                player->update_local_popularity();
+            }
+            player->must_be_active = 0;
+            player->was_traded = 0;
+            player->void_contract_offers();
+            player->update_expectation();
+            player->sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+            player->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+            const int32_t wins = player->pitching_stats.w;
+            const int32_t home_runs = player->batting_stats.hr;
+            const int32_t rbi = player->batting_stats.rbi;
+            if (wins < BIG_SEASON_WINS && home_runs < BIG_SEASON_HOME_RUNS && rbi < BIG_SEASON_RBI) continue;
+            const int32_t team_id = player->get_last_team_id(league_id, -1);
+            if (wins >= BIG_SEASON_WINS)
+                add_accomplishment(ACCOMPLISHMENT_20_WINS, player->id, team_id, season_year, 0, 0, 0, 0, 0);
+            if (home_runs >= BIG_SEASON_HOME_RUNS)
+                add_accomplishment(ACCOMPLISHMENT_50_HOME_RUNS, player->id, team_id, season_year, 0, 0, 0, 0, 0);
+            if (rbi >= BIG_SEASON_RBI)
+                add_accomplishment(ACCOMPLISHMENT_150_RBI, player->id, team_id, season_year, 0, 0, 0, 0, 0);
+        }
+    }
+    const LOG_SETTINGS settings = log_settings();
+    archive_text_log(TXT_LEAGUE_TRANSACTIONS, league_id, season_year, settings.transactions);
+    archive_text_log(TXT_LEAGUE_ALL_TRANSACTIONS, league_id, season_year, settings.transactions);
+    PTRARRAY teams{0, 0};
+    get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        team->convert_player_positions();
+        team->release_ineligible_players();
+        archive_text_log(TXT_TEAM_TRANSACTIONS, team->team_id, season_year, settings.transactions);
+        archive_text_log(TXT_TEAM_ALL_TRANSACTIONS, team->team_id, season_year, settings.transactions);
+    }
+    archive_season();
+}
+
+void LEAGUE::send_season_over_messages() {
+    PTRARRAY teams{0, 0};
+    get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team->inactive == 0 && team->league_id == league_id) team->close_season();
+    }
+}
+
 void LEAGUE::reset_for_new_season() {
+    const TEXT_LOG_SERVICES& logs = text_logs();
+    logs.flush();
+    record_award_winners();
     const PTRARRAY* players = lookups().players();
+    if (players != nullptr) {
+        for (int32_t i = 0; i < players->get_count(); ++i) {
+            PLAYER* player = players->get_as<PLAYER>(i);
+            // A retired player whose lists were never paged in has nothing to trim.
+            if (player != nullptr && player->stats_loaded != 0) player->drop_statistics_details(league_id);
+        }
+    }
     if (parent_league_id == 0 && players != nullptr) {
         for (int32_t i = 0; i < players->get_count(); ++i) {
             PLAYER* player = players->get_as<PLAYER>(i);
@@ -37,12 +131,21 @@ void LEAGUE::reset_for_new_season() {
         reset_season_stats(*team);
         team->clear_game_results();
     }
+    const LOG_SETTINGS settings = log_settings();
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
+        archive_text_log(TXT_TEAM_INJURIES, team->team_id, season_year, settings.injuries);
+        archive_text_log(TXT_TEAM_NEWS, team->team_id, season_year, settings.news);
+        archive_text_log(TXT_TEAM_DEVELOPMENT, team->team_id, season_year, settings.news);
+    }
     for (BATTING_STATS& totals : season_batting_totals) totals = BATTING_STATS();
     season_pitching_totals = PITCHING_STATS();
     for (FIELDING_STATS& totals : season_fielding_totals) totals = FIELDING_STATS();
     league_totals_line_drives = 0;
     clear_playoff_series();
     reset_regular_season_games();
+    archive_text_log(TXT_LEAGUE_INJURIES, league_id, season_year, settings.injuries);
+    archive_text_log(TXT_LEAGUE_NEWS, league_id, season_year, settings.news);
     clear_option_flags();
 }
 

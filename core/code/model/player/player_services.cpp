@@ -194,6 +194,10 @@ void PLAYER_SERVICES::send_retirement_news(TEAM&, PLAYER&, LEAGUE*) {
     record_stand_in("send_retirement_news");
 }
 
+void PLAYER_SERVICES::send_honour_news(int32_t, PLAYER&, TEAM*, LEAGUE*, int32_t) {
+    record_stand_in("send_honour_news");
+}
+
 void PLAYER_SERVICES::send_unhappy_player_news(PLAYER&, TEAM&, LEAGUE*) {
     record_stand_in("send_unhappy_player_news");
 }

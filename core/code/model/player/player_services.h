@@ -50,6 +50,19 @@ enum OPTION_LETTER : int32_t {
     OPTION_LETTER_TEAM_DECISION_WITH_PLAYER_OPTION = 3,
 };
 
+// The kinds of a player's honours in the league's news.
+enum HONOUR_NEWS : int32_t {
+    HONOUR_HALL_OF_FAME = 0,
+    HONOUR_PLAYER_OF_THE_WEEK = 1,
+    HONOUR_PITCHER_OF_THE_MONTH = 2,
+    HONOUR_BATTER_OF_THE_MONTH = 3,
+    HONOUR_ROOKIE_OF_THE_MONTH = 4,
+    HONOUR_BATTING_TRIPLE_CROWN = 5,
+    HONOUR_PITCHING_TRIPLE_CROWN = 6,
+    HONOUR_BATTING_400 = 7,
+    HONOUR_BATTING_TITLE = 8,
+};
+
 class PLAYER_SERVICES {
 public:
     PLAYER_SERVICES() = default;
@@ -120,6 +133,10 @@ public:
     // The league's news of a player's retirement announcement and of an unhappy player's trade demand.
     virtual void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league);
     virtual void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league);
+    // The league's news of a player's honour (HONOUR_NEWS): the Hall of Fame, the weekly and monthly
+    // awards, the season leaders' triple crowns, .400 season and batting title. team may be null.
+    virtual void send_honour_news(int32_t kind, PLAYER& player, TEAM* team, LEAGUE* league,
+                                  int32_t sub_league_index);
 
     // --- Letters and news of suspensions, unhappiness and roster moves -----------
     // The drug suspension: the news mail, the player's history line, his

@@ -211,6 +211,8 @@ public:
     // season he had no record of yet counts one more year of experience).
     TEAM_HISTORY* get_team_history(int32_t year, int32_t wanted_team_id, bool create,
                                    const DATABASE& database);
+    // The same in the loaded world (the team resolved through the record lookups).
+    TEAM_HISTORY* get_team_history(int32_t year, int32_t wanted_team_id, bool create);
     // Games, wins, losses and winning percentage of his seasons (of that
     // league only unless 0); every other value 0.
     void get_career_record(MANAGER_CAREER_RECORD& record, int32_t wanted_league_id) const;

@@ -7,6 +7,7 @@
 #include "model/staff/manager_history.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/record_lookups.h"
 #include "mytools/number_helpers.h"
 
 namespace {
@@ -88,23 +89,43 @@ void COACH::update_quick_left() {
     quick_left = static_cast<int16_t>(scout_value < 50 ? 0 : (scout_value - 100) / 25 + 5);
 }
 
-TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t wanted_team_id, bool create,
-                                      const DATABASE& database) {
-    team_changed = 1;
+namespace {
+
+// The coach's record of that season and team (marks the coach changed); with create, a missing one is
+// appended with the team's league (a season he had no record of yet counts one more year of experience).
+template <typename LEAGUE_OF>
+TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team_id, bool create,
+                                 LEAGUE_OF league_of) {
+    coach.team_changed = 1;
     bool year_known = false;
-    for (int32_t i = team_histories.get_count() - 1; i >= 0; --i) {
-        TEAM_HISTORY* season = team_histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = coach.team_histories.get_count() - 1; i >= 0; --i) {
+        TEAM_HISTORY* season = coach.team_histories.get_as<TEAM_HISTORY>(i);
         if (season == nullptr || season->year != year) continue;
         if (season->team_id == wanted_team_id) return season;
         year_known = true;
     }
     if (!create) return nullptr;
-    if (!year_known && experience < UINT8_MAX) ++experience;
+    if (!year_known && coach.experience < UINT8_MAX) ++coach.experience;
     auto* season = new TEAM_HISTORY(wanted_team_id);
     season->year = year;
-    season->league_id = database.get_team_league_id(wanted_team_id);
-    team_histories.add(season);
+    season->league_id = league_of();
+    coach.team_histories.add(season);
     return season;
+}
+
+}  // namespace
+
+TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t wanted_team_id, bool create,
+                                      const DATABASE& database) {
+    return find_or_add_season(*this, year, wanted_team_id, create,
+                              [&] { return database.get_team_league_id(wanted_team_id); });
+}
+
+TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t wanted_team_id, bool create) {
+    return find_or_add_season(*this, year, wanted_team_id, create, [&] {
+        const TEAM* team = lookups().team(wanted_team_id);
+        return team != nullptr ? team->league_id : 0;
+    });
 }
 
 void COACH::get_career_record(MANAGER_CAREER_RECORD& record, int32_t wanted_league_id) const {

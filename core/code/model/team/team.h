@@ -564,6 +564,10 @@ public:
     // career-ending injury) and, with log, the transaction texts are written.
     // A player of another team is released by that team.
     void release_player(PLAYER& player, bool log);
+    // At the season's end: releases every roster player whom the team's league no longer admits (age,
+    // nation); in a league that feeds another's draft, one released at or above the league's age_maximum
+    // becomes draft-eligible in the league it feeds.
+    void release_ineligible_players();
     // What releasing him would cost the paying team: the rest of this season,
     // the later years (not a team-option last year) and a signed extension.
     int32_t get_release_cost(const PLAYER& player) const;
@@ -782,6 +786,18 @@ public:
     // The computer may take staff decisions: a parent team's transactions,
     // an affiliate's parent's minor league signings.
     bool passes_staff_delegation() const;
+
+    // --- The owner's view of the season (team_season_review.cpp) -------------------------
+    // 1..100 (0 without a league): the winning percentage against the owner's expectation, the race or
+    // the playoff run, blended with last season early in the season.
+    int32_t get_season_score() const;
+    // The season score (raised for a rebuilding team below 35) times the owner's patience factor, 1..100;
+    // without an owner the raised score.
+    int32_t get_owner_satisfaction() const;
+    // The season's record (money, standing, totals, best hitter, pitcher and rookie, final roster,
+    // playoff series, season score) appended to histories and to the manager's records; the user's
+    // season-over notice for his own team.
+    void close_season();
 
     // --- Position conversions and the manager's career (team_careers.cpp) --------------------
     // Young minor leaguers with no season to speak of change trade once in

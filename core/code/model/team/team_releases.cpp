@@ -166,3 +166,21 @@ void TEAM::place_on_waivers(PLAYER& player, bool irrevocable) {
     add_transaction(text.c_str(), player.was_on_active != 0, true);
     player.apply_morale_event(MORALE_PLACED_ON_WAIVERS);
 }
+
+void TEAM::release_ineligible_players() {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return;
+    list_roster();
+    // Releasing changes the roster lists: work on a copy.
+    PTRARRAY players{0, 0};
+    for (int32_t i = 0; i < player_list.get_count(); ++i) players.add(player_list.get(i));
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr || league->is_player_eligible(player->id, team_id, false)) continue;
+        release_player(*player, true);
+        if (league->feeding_league_id != 0 && player->age >= league->age_maximum) {
+            player->draft_eligible = 1;
+            player->draft_league_id = league->feeding_league_id;
+        }
+    }
+}

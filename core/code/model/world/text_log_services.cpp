@@ -19,3 +19,21 @@ const TEXT_LOG_SERVICES& text_logs() { return *installed_text_logs; }
 void install_text_log_services(const TEXT_LOG_SERVICES* installed) {
     installed_text_logs = installed != nullptr ? installed : &no_text_logs;
 }
+
+void archive_text_log(int32_t kind, int32_t entity_id, int32_t year, uint8_t retention) {
+    const TEXT_LOG_SERVICES& logs = text_logs();
+    logs.archive(kind, entity_id, year);
+    switch (retention) {
+        case LOG_RETENTION_NONE:
+            logs.delete_archive(kind, entity_id, year);
+            break;
+        case LOG_RETENTION_TWO_YEARS:
+            logs.delete_archive(kind, entity_id, year - 2);
+            break;
+        case LOG_RETENTION_TEN_YEARS:
+            logs.delete_archive(kind, entity_id, year - 10);
+            break;
+        default:
+            break;
+    }
+}

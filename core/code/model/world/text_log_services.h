@@ -35,7 +35,27 @@ public:
     // A player leaves the game: his queued history lines are dropped and his
     // history file is deleted. Nothing where no files are kept.
     virtual void remove_player_history(int32_t player_id) const { (void)player_id; }
+    // Writes every queued line to its file (before a log is archived).
+    virtual void flush() const {}
+    // Archives the running log of that kind and entity as the season's file
+    // (prefix + id + suffix + "_" + year + ".txt"); a missing log is no error.
+    virtual void archive(int32_t /*kind*/, int32_t /*entity_id*/, int32_t /*year*/) const {}
+    // Deletes that season's archive when it exists.
+    virtual void delete_archive(int32_t /*kind*/, int32_t /*entity_id*/, int32_t /*year*/) const {}
 };
+
+// The world's choices for how long the yearly archives of a kind of log are
+// kept ("Keep news logs...", "Keep injury logs...", "Keep transaction logs...").
+enum LOG_RETENTION : uint8_t {
+    LOG_RETENTION_NONE = 0,
+    LOG_RETENTION_TWO_YEARS = 1,
+    LOG_RETENTION_TEN_YEARS = 2,
+    LOG_RETENTION_ALL = 3,
+};
+// Archives the running log as the archive of the year, then deletes what the
+// retention drops: the archive just made (none), that of year - 2, that of
+// year - 10, or nothing (any other value).
+void archive_text_log(int32_t kind, int32_t entity_id, int32_t year, uint8_t retention);
 
 // The installed services; never null.
 const TEXT_LOG_SERVICES& text_logs();

@@ -229,7 +229,7 @@ void WORLD_DAY::start_offseason(LEAGUE& league) {
     league.league_state = LEAGUE_STATE_OFFSEASON;
     league.trading_deadline = 0;
     league.awards_announced = 0;
-    services_.write_development_log(league);
+    services_.wrap_up_season(league);
     services_.close_season(database_, league);
     if (league.schedule_needs_rebuild != 0) {
         services_.create_league_schedule(*world_, league);

@@ -8,6 +8,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/retirement_year.h"
 #include "model/scouting/scouting_record_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
@@ -281,6 +282,7 @@ bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league)
     }
     player.make_free_agent();
     player.retired = 1;
+    set_player_retirement_year(player, world_->current_date.year);
     player.team_changed = 1;
     if (world_->delete_never_major_retirees != 0 && !services_.played_in_major_league(player)) {
         remove_player_altogether(player, false);

@@ -137,7 +137,7 @@ void DAY_SERVICES::crown_champion(LEAGUE& league) { league.crown_best_record_cha
 
 void DAY_SERVICES::refresh_season_records(LEAGUE&) { record_stand_in("refresh_season_records"); }
 
-void DAY_SERVICES::season_transition_upkeep(LEAGUE&) { record_stand_in("season_transition_upkeep"); }
+void DAY_SERVICES::season_transition_upkeep(LEAGUE& league) { league.record_season_leaders(); }
 
 void DAY_SERVICES::daily_regular_season_upkeep(LEAGUE&) { record_stand_in("daily_regular_season_upkeep"); }
 
@@ -241,7 +241,7 @@ void DAY_SERVICES::start_preseason(LEAGUE& league) {
 
 void DAY_SERVICES::update_league_totals(LEAGUE&) { record_stand_in("update_league_totals"); }
 
-void DAY_SERVICES::prune_text_logs(LEAGUE&) { record_stand_in("prune_text_logs"); }
+void DAY_SERVICES::prune_text_logs(LEAGUE&) {}
 
 void DAY_SERVICES::import_historical_rookies(LEAGUE&) { record_stand_in("import_historical_rookies"); }
 
@@ -263,13 +263,14 @@ void DAY_SERVICES::rank_top_prospects(LEAGUE&) { record_stand_in("rank_top_prosp
 
 void DAY_SERVICES::select_all_stars(LEAGUE& league) { league.select_allstars(true); }
 
-void DAY_SERVICES::write_development_log(LEAGUE&) { record_stand_in("write_development_log"); }
+void DAY_SERVICES::wrap_up_season(LEAGUE& league) { league.wrap_up_season(); }
 
 void DAY_SERVICES::close_season(DATABASE& database, LEAGUE& league) {
-    // Until the league's own close exists: the season-end retirements.
+    league.send_season_over_messages();
     WORLD_DAY day(database, *this);
     day.process_retirements(league.league_id);
     day.process_coach_retirements(league.league_id);
+    league.induct_hall_of_fame();
 }
 
 void DAY_SERVICES::create_league_schedule(WORLD& world, LEAGUE& league) {
@@ -307,7 +308,26 @@ void DAY_SERVICES::renew_contracts(LEAGUE& league) { league.roll_over_contracts(
 
 void DAY_SERVICES::hold_arbitration(LEAGUE& league) { league.hold_arbitration_hearings(); }
 
-void DAY_SERVICES::announce_award(LEAGUE&, int32_t) { record_stand_in("announce_award"); }
+void DAY_SERVICES::announce_award(LEAGUE& league, int32_t event_type) {
+    switch (event_type) {
+        case EVENT_BATTER_OF_THE_MONTH:
+            league.award_batter_of_the_month();
+            break;
+        case EVENT_PITCHER_OF_THE_MONTH:
+            league.award_pitcher_of_the_month();
+            break;
+        case EVENT_ROOKIE_OF_THE_MONTH:
+            league.award_rookie_of_the_month();
+            break;
+        case EVENT_PLAYER_OF_THE_WEEK:
+            league.award_player_of_the_week();
+            break;
+        default:
+            // The season awards of the off-season are still to come.
+            record_stand_in("announce_award");
+            break;
+    }
+}
 
 // --- Storylines ----------------------------------------------------------------------
 
@@ -350,9 +370,8 @@ void DAY_SERVICES::pump_messages() {
 
 // --- Retirements ----------------------------------------------------------------------
 
-bool DAY_SERVICES::qualifies_for_hall_of_fame(PLAYER&, LEAGUE&) {
-    record_stand_in("qualifies_for_hall_of_fame");
-    return false;
+bool DAY_SERVICES::qualifies_for_hall_of_fame(PLAYER& player, LEAGUE& league) {
+    return league.is_hall_of_famer(player);
 }
 
 double DAY_SERVICES::season_performance(PLAYER&, int32_t) {

@@ -120,6 +120,7 @@ public:
     // The league totals' modifiers adjusted or imported, era settings and the
     // historical creation modifiers, by the league's (or its parent's) options.
     virtual void update_league_totals(LEAGUE& league);
+    // Nothing more: the new-season reset archived the league's and teams' logs by the world's settings.
     virtual void prune_text_logs(LEAGUE& league);
     virtual void import_historical_rookies(LEAGUE& league);
     virtual void reset_season_settings(LEAGUE& league);
@@ -131,7 +132,8 @@ public:
     virtual void prepare_opening_day(LEAGUE& league);
     virtual void rank_top_prospects(LEAGUE& league);
     virtual void select_all_stars(LEAGUE& league);
-    virtual void write_development_log(LEAGUE& league);
+    // The season's wrap-up at the off-season start, before its close (league_new_season.cpp).
+    virtual void wrap_up_season(LEAGUE& league);
     // The season's close: historical financials, retirements, renewals.
     virtual void close_season(DATABASE& database, LEAGUE& league);
     virtual void create_league_schedule(WORLD& world, LEAGUE& league);

@@ -1,0 +1,403 @@
+// LEAGUE: the leader lists of the batting and pitching statistic codes, the teams' ranks by a statistic, and
+// the season's leader records with the triple crowns, .400 hitters and batting title.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/league/league_stat_codes.h"
+#include "model/player/awards.h"
+#include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
+
+namespace {
+
+bool is_batting_code(int32_t code) { return code >= 501 && code <= 537; }
+bool is_pitching_code(int32_t code) { return code >= 601 && code <= 669; }
+
+bool batting_figure(int32_t code, const BATTING_STATS& b, double& value) {
+    switch (code) {
+        case 501: value = b.g; return true;
+        case 502: value = b.gs; return true;
+        case 503: value = b.pa; return true;
+        case 504: value = b.ab; return true;
+        case 505: value = b.h; return true;
+        case 506: value = b.k; return true;
+        case 507: value = b.tb; return true;
+        case 508: value = b.s; return true;
+        case 509: value = b.d; return true;
+        case 510: value = b.t; return true;
+        case 511: value = b.hr; return true;
+        case 512: value = b.sb; return true;
+        case 513: value = b.cs; return true;
+        case 514: value = b.rbi; return true;
+        case 515: value = b.r; return true;
+        case 516: value = b.bb; return true;
+        case 517: value = b.ibb; return true;
+        case 518: value = b.hp; return true;
+        case 519: value = b.sh; return true;
+        case 520: value = b.sf; return true;
+        case 521: value = b.ci; return true;
+        case 522: value = b.gdp; return true;
+        case 524: value = b.ebh; return true;
+        case 525: value = b.pitches_seen; return true;
+        case 526: value = b.avg; return true;
+        case 527: value = b.obp; return true;
+        case 528: value = b.slg; return true;
+        case 529: value = b.rc; return true;
+        case 530: value = b.rc27; return true;
+        case 531: value = b.iso; return true;
+        case 532: value = b.woba; return true;
+        case 533: value = b.ops; return true;
+        case 534: value = b.sbp; return true;
+        case 535: value = b.ws; return true;
+        case 536: value = b.vorp; return true;
+        default: return false;
+    }
+}
+
+bool pitching_figure(int32_t code, const PITCHING_STATS& p, double& value) {
+    switch (code) {
+        case 601: value = p.g; return true;
+        case 602: value = p.gs; return true;
+        case 603: value = p.w; return true;
+        case 604: value = p.l; return true;
+        case 605: value = p.winp; return true;
+        case 606: value = p.svo; return true;
+        case 607: value = p.s; return true;
+        case 608: value = p.svp; return true;
+        case 609: value = p.bs; return true;
+        case 610: value = p.bsvp; return true;
+        case 611: value = p.hld; return true;
+        case 612: value = p.ip + 0.1 * p.ipf; return true;  // whole innings and the outs of the last
+        case 613: value = p.bf; return true;
+        case 614: value = p.ab; return true;
+        case 615: value = p.ha; return true;
+        case 616: value = p.sa; return true;
+        case 617: value = p.da; return true;
+        case 618: value = p.ta; return true;
+        case 619: value = p.hra; return true;
+        case 620: value = p.tb; return true;
+        case 622: value = p.r; return true;
+        case 623: value = p.er; return true;
+        case 624: value = p.bb; return true;
+        case 625: value = p.k; return true;
+        case 626: value = p.iw; return true;
+        case 627: value = p.hp; return true;
+        case 628: value = p.sh; return true;
+        case 629: value = p.sf; return true;
+        case 630: value = p.wp; return true;
+        case 631: value = p.bk; return true;
+        case 632: value = p.ci; return true;
+        case 633: value = p.dp; return true;
+        case 634: value = p.era; return true;
+        case 637: value = p.avg; return true;
+        case 638: value = p.obp; return true;
+        case 639: value = p.slg; return true;
+        case 640: value = p.ops; return true;
+        case 641: value = p.babip; return true;
+        case 642: value = p.whip; return true;
+        case 643: value = p.kbb; return true;
+        case 644: value = p.r9; return true;
+        case 645: value = p.hr9; return true;
+        case 646: value = p.h9; return true;
+        case 647: value = p.bb9; return true;
+        case 648: value = p.k9; return true;
+        case 649: value = p.fip; return true;
+        case 650: value = p.ws; return true;
+        case 651: value = p.vorp; return true;
+        case 652: value = p.ra; return true;
+        case 653: value = p.gf; return true;
+        case 654: value = p.gfp; return true;
+        case 655: value = p.qs; return true;
+        case 656: value = p.qsp; return true;
+        case 657: value = p.cg; return true;
+        case 658: value = p.cgp; return true;
+        case 659: value = p.sho; return true;
+        case 660: value = p.pig; return true;
+        case 661: value = p.rs; return true;
+        case 662: value = p.rsg; return true;
+        case 663: value = p.pi; return true;
+        case 664: value = p.gb; return true;
+        case 665: value = p.fb; return true;
+        case 666: value = p.gbfbp; return true;
+        case 667: value = p.sb; return true;
+        case 668: value = p.cs; return true;
+        default: return false;
+    }
+}
+
+// Innings pitched as a sortable figure: the outs.
+double pitching_sort_figure(int32_t code, const PITCHING_STATS& p, double value) {
+    return code == 612 ? p.ip * 3.0 + p.ipf : value;
+}
+
+// The season games a qualifier is measured against: the games of his last team in the league in the
+// current season, else the league's schedule.
+int32_t qualifier_games(const LEAGUE& league, const PLAYER& player, bool current) {
+    if (current) {
+        const TEAM* team = lookups().team(player.get_last_team_id(league.league_id, -1));
+        if (team != nullptr) return team->g;
+    }
+    return league.rules_schedule_games_per_team;
+}
+
+int32_t compare_names(const PLAYER& a, const PLAYER& b) {
+    const int32_t last = std::strcmp(a.get_last_name().c_str(), b.get_last_name().c_str());
+    if (last != 0) return last;
+    return std::strcmp(a.get_first_name().c_str(), b.get_first_name().c_str());
+}
+
+}  // namespace
+
+bool is_ascending_stat_code(int32_t code, bool for_teams) {
+    switch (code) {
+        case 634: case 637: case 638: case 639: case 640: case 641: case 642: case 644: case 645: case 646:
+        case 647: case 649: case 717:
+            return true;
+        default:
+            break;
+    }
+    if (!for_teams) return false;
+    return code == 506 || (code >= 615 && code <= 620) || (code >= 622 && code <= 624) || code == 635 ||
+           code == 636;
+}
+
+bool is_qualifier_stat_code(int32_t code) {
+    switch (code) {
+        case 526: case 527: case 528: case 530: case 531: case 532: case 533: case 605: case 634: case 656:
+        case 658: case 666: case 709: case 710: case 713: case 717: case 719:
+            return true;
+        default:
+            return code >= 637 && code <= 649;
+    }
+}
+
+bool get_player_stat_figure(int32_t code, const PLAYER& player, double& value) {
+    value = 0.0;
+    if (is_batting_code(code)) return batting_figure(code, player.batting_stats, value);
+    if (is_pitching_code(code)) return pitching_figure(code, player.pitching_stats, value);
+    return false;
+}
+
+bool get_team_stat_figure(int32_t code, const TEAM& team, double& value) {
+    value = 0.0;
+    if (is_batting_code(code)) return batting_figure(code, team.batting_stats, value);
+    if (is_pitching_code(code)) return pitching_figure(code, team.pitching_stats, value);
+    return false;
+}
+
+void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_index, int32_t position,
+                               int32_t kind, int32_t season, bool projected,
+                               std::vector<double>* figures) const {
+    list.remove_all();
+    if (figures != nullptr) figures->clear();
+    const bool batting = is_batting_code(code);
+    if (!batting && !is_pitching_code(code)) return;
+    const PTRARRAY* players = lookups().players();
+    if (players == nullptr) return;
+    const bool current = season == 0;
+    const int32_t year = current ? season_year : season;
+    const bool minor = parent_league_id != 0;
+    const bool qualifier = is_qualifier_stat_code(code);
+    struct ENTRY {
+        PLAYER* player;
+        double figure;
+        double sort_figure;
+    };
+    std::vector<ENTRY> entries;
+    for (int32_t i = 0; i < players->get_count(); ++i) {
+        PLAYER* player = players->get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0) continue;
+        if (current && player->retired != 0) continue;  // the active players only
+        if (!player->has_season_stats(year, sub_league_index, league_id)) continue;
+        const int32_t games = qualifier_games(*this, *player, current && !projected);
+        if (batting) {
+            if (kind == 1 && !player->is_rookie(league_id)) continue;
+            if (position != 0 && player->get_main_position(year, 0) != position) continue;
+            player->sum_batting_stats(year, league_id, 0, sub_league_index, 0);
+            if (projected) {
+                BATTING_STATS full;
+                player->batting_stats.project_to_162_games(full);
+                player->batting_stats = full;
+            }
+            if (player->batting_stats.g <= 0) continue;
+            if (kind != 2 && qualifier &&
+                player->batting_stats.pa < round_to_int(games * (minor ? 2.7 : 3.1)))
+                continue;
+        } else {
+            if (kind == 2 && !player->is_rookie(league_id)) continue;
+            player->sum_pitching_stats(year, league_id, 0, sub_league_index, 0);
+            const PITCHING_STATS& p = player->pitching_stats;
+            if (p.g <= 0) continue;
+            if (kind != 3 && qualifier &&
+                p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games * (minor ? 0.8 : 1.0)))
+                continue;
+            if (kind == 1 && p.gs >= p.g / 2) continue;
+        }
+        double figure = 0.0;
+        if (!get_player_stat_figure(code, *player, figure)) figure = 0.0;
+        entries.push_back({player, figure, batting ? figure : pitching_sort_figure(code, player->pitching_stats, figure)});
+    }
+    double probe = 0.0;
+    const bool sortable = batting ? batting_figure(code, BATTING_STATS(), probe)
+                                  : pitching_figure(code, PITCHING_STATS(), probe);
+    if (sortable) {
+        const bool ascending = is_ascending_stat_code(code, false);
+        std::stable_sort(entries.begin(), entries.end(), [ascending](const ENTRY& a, const ENTRY& b) {
+            if (a.sort_figure != b.sort_figure)
+                return ascending ? a.sort_figure < b.sort_figure : a.sort_figure > b.sort_figure;
+            return compare_names(*a.player, *b.player) < 0;
+        });
+    }
+    for (const ENTRY& entry : entries) {
+        list.add(entry.player);
+        if (figures != nullptr) figures->push_back(entry.figure);
+    }
+}
+
+int32_t LEAGUE::get_team_stat_rank(PTRARRAY& teams, int32_t team_id, int32_t code, bool& tied) const {
+    tied = false;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        double figure = 0.0;
+        if (team != nullptr && get_team_stat_figure(code, *team, figure)) team->sort_value = figure;
+    }
+    int32_t rank = 0;
+    for (int32_t j = 0; j < teams.get_count(); ++j) {
+        const TEAM* team = teams.get_as<TEAM>(j);
+        const TEAM* previous = teams.get_as<TEAM>(j - 1);
+        const TEAM* next = teams.get_as<TEAM>(j + 1);
+        if (previous != nullptr && team->sort_value == previous->sort_value) {
+            tied = true;
+        } else {
+            rank = j + 1;
+            tied = next != nullptr && next->sort_value == team->sort_value;
+        }
+        if (team->team_id == team_id) return rank;
+    }
+    tied = false;
+    return 0;
+}
+
+void LEAGUE::sort_teams_by_stat(PTRARRAY& teams, int32_t code, int32_t sub_league_index) const {
+    get_sub_league_teams(teams, sub_league_index);
+    const bool ascending = is_ascending_stat_code(code, true);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        double figure = 0.0;
+        get_team_stat_figure(code, *team, figure);
+        team->sort_value = figure;
+    }
+    teams.sort<TEAM>(
+        [](const TEAM* a, const TEAM* b, int32_t up) -> int16_t {
+            if (a->sort_value == b->sort_value) return 0;
+            const bool first = up != 0 ? a->sort_value < b->sort_value : a->sort_value > b->sort_value;
+            return first ? -1 : 1;
+        },
+        ascending ? 1 : 0);
+}
+
+// --- The season's leader records --------------------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t LEADER_CATEGORIES[SEASON_LEADER_CATEGORIES] = {
+    502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 514, 515, 516, 517, 518, 519, 520, 524, 526, 527,
+    528, 529, 530, 531, 532, 533, 536, 601, 602, 603, 604, 605, 607, 611, 612, 613, 619, 624, 625, 630,
+    634, 641, 642, 643, 644, 645, 646, 647, 648, 651, 652, 653, 655, 656, 657, 658, 659, 666};
+
+constexpr int32_t ACCOMPLISHMENT_TRIPLE_CROWN = 9;
+constexpr int32_t LEADER_PLACES = 10;
+constexpr double BATTING_400 = 0.400;
+constexpr double LEAGUE_BATTING_300 = 0.300;
+
+TEAM* club_of(const PLAYER& player) {
+    TEAM* team = lookups().team(player.team_id);
+    return team != nullptr ? team : lookups().team(player.last_team_id);
+}
+
+}  // namespace
+
+int32_t season_leader_category_code(int32_t category) {
+    return category >= 0 && category < SEASON_LEADER_CATEGORIES ? LEADER_CATEGORIES[category] : 0;
+}
+
+void LEAGUE::record_season_leaders() {
+    const PTRARRAY* players = lookups().players();
+    if (players == nullptr) return;
+    for (int32_t i = 0; i < players->get_count(); ++i) {
+        PLAYER* player = players->get_as<PLAYER>(i);
+        if (player != nullptr) player->stats_scratch = 0;  // batting-crown firsts
+    }
+    const bool low_scoring = season_batting_totals[0].avg < LEAGUE_BATTING_300;
+    PTRARRAY list{0, 0};
+    std::vector<double> figures;
+    for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
+        // The leaders the triple-crown news looks at: AVG, HR, RBI, W, K, ERA.
+        PLAYER* avg_leader = nullptr;
+        PLAYER* hr_leader = nullptr;
+        PLAYER* rbi_leader = nullptr;
+        PLAYER* wins_leader = nullptr;
+        PLAYER* k_leader = nullptr;
+        PLAYER* era_leader = nullptr;
+        bool avg_leader_hit_400 = false;
+        for (int32_t j = 0; j < SEASON_LEADER_CATEGORIES; ++j) {
+            const int32_t code = LEADER_CATEGORIES[j];
+            build_leader_list(list, code, s, 0, 0, 0, false, &figures);
+            int32_t place = 1;
+            for (int32_t k = 0; k < list.get_count(); ++k) {
+                PLAYER* player = list.get_as<PLAYER>(k);
+                if (k > 0 && figures[k] != figures[k - 1]) place = k + 1;
+                if (place == 1 && (code == 511 || code == 514 || code == 526) && ++player->stats_scratch == 3) {
+                    add_accomplishment(ACCOMPLISHMENT_TRIPLE_CROWN, player->id, player->get_last_team_id(league_id, -1),
+                                       season_year, 0, 0, 0, 0, 0);
+                }
+                if (place > LEADER_PLACES) break;
+                auto* entry = new PLAYER_LEAGUE_LEADER;
+                entry->league_id = league_id;
+                entry->sub_league_id = static_cast<uint8_t>(s);
+                entry->year = static_cast<int16_t>(season_year);
+                entry->category = static_cast<uint8_t>(j);
+                entry->place = static_cast<uint8_t>(place);
+                entry->amount = figures[k];
+                player->league_leaders.add(entry);
+                if (code == 526 && figures[k] >= BATTING_400 && low_scoring) {
+                    TEAM* team = club_of(*player);
+                    if (team != nullptr)
+                        player_services().send_honour_news(HONOUR_BATTING_400, *player, team, this, s);
+                    if (k == 0) avg_leader_hit_400 = true;
+                }
+                if (k != 0 || place != 1) continue;
+                switch (code) {
+                    case 511: hr_leader = player; break;
+                    case 514: rbi_leader = player; break;
+                    case 526: avg_leader = player; break;
+                    case 603: wins_leader = player; break;
+                    case 625: k_leader = player; break;
+                    case 634: era_leader = player; break;
+                    default: break;
+                }
+            }
+        }
+        if (wins_leader != nullptr && wins_leader == era_leader && wins_leader == k_leader &&
+            club_of(*wins_leader) != nullptr) {
+            player_services().send_honour_news(HONOUR_PITCHING_TRIPLE_CROWN, *wins_leader, club_of(*wins_leader),
+                                               this, s);
+        }
+        if (avg_leader != nullptr && club_of(*avg_leader) != nullptr) {
+            if (avg_leader == hr_leader && avg_leader == rbi_leader) {
+                player_services().send_honour_news(HONOUR_BATTING_TRIPLE_CROWN, *avg_leader, club_of(*avg_leader),
+                                                   this, s);
+            } else if (!avg_leader_hit_400) {
+                player_services().send_honour_news(HONOUR_BATTING_TITLE, *avg_leader, club_of(*avg_leader), this, s);
+            }
+        }
+    }
+}

@@ -1,0 +1,240 @@
+// The leader lists and their qualifiers, the teams' ranks, the season's leader records with the triple crown,
+// the weekly award, and the Hall of Fame: its thresholds and the one year a retired player is considered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/league/league_stat_codes.h"
+#include "model/player/awards.h"
+#include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/player/retirement_year.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "season_world.h"
+
+namespace {
+
+using season_test::SEASON_RECORDS;
+
+class HONOURS final : public record_world::RECORDED_PLAYER_SERVICES {
+public:
+    void send_honour_news(int32_t kind, PLAYER& player, TEAM*, LEAGUE*, int32_t sub_league) override {
+        news.push_back({kind, player.id, sub_league});
+    }
+    struct NEWS {
+        int32_t kind, player_id, sub_league;
+        bool operator==(const NEWS&) const = default;
+    };
+    std::vector<NEWS> news;
+};
+
+struct LEADER_WORLD {
+    SEASON_RECORDS records;
+    LEAGUE* league = nullptr;
+    LEADER_WORLD() {
+        league = &records.add_league();
+        records.build_structure(*league, {{2}});
+        for (int32_t id = 1; id <= 2; ++id) records.team(id)->g = 162;
+    }
+    PLAYER& hitter(int32_t team_id, int32_t pa, int32_t hits, int32_t hr, int32_t rbi) {
+        PLAYER& player = records.add_player();
+        player.team_id = team_id;
+        player.league_id = league->league_id;
+        player.position = 6;
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2030;
+        line->league_id = league->league_id;
+        line->team_id = team_id;
+        line->split_id = 1;
+        line->g = 150;
+        line->pa = static_cast<int16_t>(pa);
+        line->ab = static_cast<int16_t>(pa);
+        line->h = static_cast<int16_t>(hits);
+        line->hr = static_cast<int16_t>(hr);
+        line->rbi = static_cast<int16_t>(rbi);
+        player.season_batting_lines.add(line);
+        return player;
+    }
+    PLAYER& pitcher(int32_t team_id, int32_t games, int32_t starts, int32_t innings, int32_t saves) {
+        PLAYER& player = records.add_player();
+        player.team_id = team_id;
+        player.league_id = league->league_id;
+        player.position = 1;
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = 2030;
+        line->league_id = league->league_id;
+        line->team_id = team_id;
+        line->split_id = 1;
+        line->g = static_cast<int16_t>(games);
+        line->gs = static_cast<int16_t>(starts);
+        line->ip = static_cast<int16_t>(innings);
+        line->s = static_cast<int16_t>(saves);
+        player.season_pitching_lines.add(line);
+        return player;
+    }
+    std::vector<int32_t> ids(int32_t code, int32_t kind) {
+        PTRARRAY list{0, 0};
+        league->build_leader_list(list, code, -1, 0, kind, 0, false);
+        std::vector<int32_t> found;
+        for (int32_t i = 0; i < list.get_count(); ++i) found.push_back(list.get_as<PLAYER>(i)->id);
+        return found;
+    }
+};
+
+TEST(LeagueLeaders, QualifiersFollowTheTeamsGamesTheLeaguesLevelAndTheRelieversShare) {
+    struct CASE {
+        const char* name;
+        int32_t team_games;
+        bool minor;
+        int32_t needed;  // plate appearances
+    };
+    const CASE cases[] = {{"162 games", 162, false, 502}, {"140-game minor", 140, true, 378}, {"10 games", 10, false, 31}};
+    for (const CASE& c : cases) {
+        LEADER_WORLD w;
+        w.records.team(1)->g = static_cast<int16_t>(c.team_games);
+        if (c.minor) w.league->parent_league_id = 9;
+        const PLAYER& short_of = w.hitter(1, c.needed - 1, c.needed / 2, 0, 0);
+        const PLAYER& enough = w.hitter(1, c.needed, c.needed / 3, 0, 0);
+        EXPECT_EQ(w.ids(526, 0), std::vector<int32_t>{enough.id}) << c.name;
+        EXPECT_EQ(w.ids(526, 2), (std::vector<int32_t>{short_of.id, enough.id})) << c.name;  // all players
+    }
+    // Relievers: 53 innings in 162 games and fewer starts than half the games.
+    LEADER_WORLD w;
+    const PLAYER& reliever = w.pitcher(1, 60, 0, 53, 40);
+    w.pitcher(1, 60, 0, 52, 30);
+    w.pitcher(1, 20, 10, 120, 0);
+    EXPECT_EQ(w.ids(634, 1), std::vector<int32_t>{reliever.id});
+    EXPECT_EQ(w.ids(607, 3).front(), reliever.id);  // saves, all pitchers, most first
+}
+
+TEST(LeagueLeaders, TiedTeamsShareTheirRank) {
+    LEADER_WORLD w;
+    w.records.build_structure(*w.league, {{1}});
+    w.records.team(1)->batting_stats.hr = 5;
+    w.records.team(2)->batting_stats.hr = 5;
+    w.records.team(3)->batting_stats.hr = 3;
+    PTRARRAY teams{0, 0};
+    w.league->sort_teams_by_stat(teams, 511, -1);
+    const int32_t expected[][2] = {{1, 1}, {2, 1}, {3, 3}};
+    for (const auto& e : expected) {
+        bool tied = false;
+        EXPECT_EQ(w.league->get_team_stat_rank(teams, e[0], 511, tied), e[1]) << e[0];
+        EXPECT_EQ(tied, e[0] != 3) << e[0];
+    }
+}
+
+TEST(LeagueLeaders, SeasonLeadersSharePlacesAndATripleCrownIsRecordedOnce) {
+    LEADER_WORLD w;
+    HONOURS honours;
+    w.league->season_batting_totals[0].avg = 0.310;  // a league batting .300 or more
+    // Three tied for the home-run lead; the batting crown winner leads AVG, HR and RBI.
+    PLAYER& crown = w.hitter(1, 600, 250, 40, 150);
+    PLAYER& second = w.hitter(2, 600, 180, 40, 100);
+    PLAYER& third = w.hitter(1, 600, 170, 40, 90);
+    PLAYER& fourth = w.hitter(2, 600, 160, 30, 80);
+    w.league->record_season_leaders();
+
+    auto place_in = [](const PLAYER& player, int32_t category) {
+        for (int32_t i = 0; i < player.league_leaders.get_count(); ++i) {
+            const auto* entry = player.league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
+            if (entry->category == category) return static_cast<int32_t>(entry->place);
+        }
+        return 0;
+    };
+    constexpr int32_t HOME_RUNS = 8;
+    ASSERT_EQ(season_leader_category_code(HOME_RUNS), 511);
+    EXPECT_EQ(place_in(crown, HOME_RUNS), 1);
+    EXPECT_EQ(place_in(second, HOME_RUNS), 1);
+    EXPECT_EQ(place_in(third, HOME_RUNS), 1);
+    EXPECT_EQ(place_in(fourth, HOME_RUNS), 4);
+    EXPECT_EQ(w.league->count_accomplishments(9), 1);
+    EXPECT_EQ(w.league->accomplishments.get_as<LEAGUE_ACCOMPLISHMENT>(0)->player_id, crown.id);
+    const HONOURS::NEWS crown_news{HONOUR_BATTING_TRIPLE_CROWN, crown.id, 0};
+    EXPECT_EQ(honours.news, std::vector<HONOURS::NEWS>{crown_news});
+
+    // A .400 leader without the crown in a league batting .300 or more: the batting title.
+    LEADER_WORLD v;
+    HONOURS titles;
+    v.league->season_batting_totals[0].avg = 0.300;
+    PLAYER& hitter = v.hitter(1, 510, 210, 10, 50);
+    v.hitter(2, 600, 150, 40, 100);
+    v.league->record_season_leaders();
+    const HONOURS::NEWS title{HONOUR_BATTING_TITLE, hitter.id, 0};
+    EXPECT_EQ(titles.news, std::vector<HONOURS::NEWS>{title});
+}
+
+TEST(LeagueLeaders, TheHallOfFameTakesTheStrictThresholdsInTheOneYearAfterTheWaitingPeriod) {
+    struct CASE {
+        const char* name;
+        int32_t hits, wins;
+        double era;
+        bool passes;
+    };
+    const CASE cases[] = {
+        {"3000 hits", 3000, 0, 0.0, false},
+        {"3001 hits", 3001, 0, 0.0, true},
+        {"201 wins, 3.99", 0, 201, 3.99, true},
+        {"200 wins, 3.99", 0, 200, 3.99, false},
+    };
+    for (const CASE& c : cases) {
+        SEASON_RECORDS records;
+        HONOURS honours;
+        LEAGUE& league = records.add_league();
+        league.hof_hits = 3000;
+        league.hof_wins = 250;
+        league.hof_era = 4.0;
+        league.hof_era_wins = 200;
+        league.hof_waiting_period = 5;
+        PLAYER& player = records.add_player();
+        player.retired = 1;
+        set_player_retirement_year(player, 2025);
+        auto* batting = new BASIC_BATTING_STATS;
+        batting->league_id = league.league_id;
+        batting->split_id = 1;
+        batting->h = c.hits;
+        batting->ab = c.hits * 4;
+        player.season_batting_lines.add(batting);
+        auto* pitching = new BASIC_PITCHING_STATS;
+        pitching->league_id = league.league_id;
+        pitching->split_id = 1;
+        pitching->w = static_cast<int16_t>(c.wins);
+        pitching->ip = 3000;
+        pitching->er = static_cast<int16_t>(c.era * 3000 / 9 + 0.5);
+        player.season_pitching_lines.add(pitching);
+        EXPECT_EQ(league.is_hall_of_famer(player), c.passes) << c.name;
+
+        records.w().current_date.set_date(11, 2029, 1);  // four years on: not yet
+        league.induct_hall_of_fame();
+        EXPECT_EQ(player.hall_of_fame, 0) << c.name;
+        records.w().current_date.set_date(11, 2030, 1);
+        league.induct_hall_of_fame();
+        EXPECT_EQ(player.hall_of_fame, c.passes ? 1 : 0) << c.name;
+        EXPECT_EQ(player.inducted, c.passes ? 2030 : 0) << c.name;
+        EXPECT_EQ(honours.news.size(), c.passes ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(LeagueLeaders, ABatterOfTheMonthIsNamedAtZeroAndTheLaterOfEqualCandidatesWins) {
+    // A month without games: every score is 0, and the batter of the month is named all the same.
+    LEADER_WORLD w;
+    HONOURS honours;
+    PLAYER& first = w.hitter(1, 10, 3, 0, 0);
+    PLAYER& later = w.hitter(2, 10, 3, 0, 0);
+    w.records.w().current_date.set_date(6, 2030, 1);
+    w.league->award_batter_of_the_month();
+    ASSERT_EQ(honours.news.size(), 1u);
+    EXPECT_EQ(honours.news[0].kind, HONOUR_BATTER_OF_THE_MONTH);
+    EXPECT_EQ(honours.news[0].player_id, later.id);  // every score 0: the later candidate
+    EXPECT_EQ(later.awards.get_count(), 1);
+    EXPECT_EQ(first.awards.get_count(), 0);
+    // The Player of the Week and the Pitcher of the Month need a score above 0.
+    w.league->award_player_of_the_week();
+    w.league->award_pitcher_of_the_month();
+    EXPECT_EQ(honours.news.size(), 1u);
+}
+
+}  // namespace
