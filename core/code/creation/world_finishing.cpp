@@ -152,7 +152,7 @@ void populate_nations(DATABASE& database, bool show_progress) {
             has_league = league != nullptr && league->nation_id == nation->nation_id;
         }
         if (nation != nullptr && !has_league) {
-            int32_t n = nation->baseball_quality * 10 - nation->player_ids.get_count();
+            int32_t n = nation->baseball_quality * 10 - static_cast<int32_t>(nation->player_ids.size());
             if (n == 0) n = 3;
             for (int32_t k = 0; k < n; ++k) {
                 const int32_t mode = static_cast<int32_t>(8.0 * zirk_rand() / 32767.0) == 0 ? 1 : 3;

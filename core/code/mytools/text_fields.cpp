@@ -126,14 +126,14 @@ void split_text(const char* text, char separator, PTRARRAY& list) {
     if (!piece.empty()) add_owned(list, new ZIRK_STRING(piece.c_str()));
 }
 
-void split_numbers(const char* text, PTRARRAY& list) {
+void split_numbers(const char* text, ID_LIST& list) {
     PTRARRAY pieces;
     split_text(text, ',', pieces);
     for (int32_t i = 0; i < pieces.get_count(); ++i) {
         ZIRK_STRING* piece = pieces.get_as<ZIRK_STRING>(i);
         piece->trim_left();
         piece->trim_right();
-        add_owned(list, new int32_t(text_to_int32(piece->c_str())));
+        list.push_back(text_to_int32(piece->c_str()));
     }
     ptrarray_delete_all<ZIRK_STRING>(pieces);
 }

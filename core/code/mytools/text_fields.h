@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "zirk/ptrarray.h"
+#include "zirk/typed_lists.h"
 #include "zirk/zirk_string.h"
 
 // A money text typed by the user back into internal money units: the first
@@ -35,9 +36,9 @@ double get_csv_double_field(int32_t n, const ZIRK_STRING& text);
 // ZIRK_STRING; an empty piece between two separators is kept, an empty last
 // piece is not. The list owns the pieces (ptrarray_delete_all<ZIRK_STRING>).
 void split_text(const char* text, char separator, PTRARRAY& list);
-// The same at commas, each piece (trimmed) read as a new 32-bit number
-// (ptrarray_delete_all<int32_t> frees them).
-void split_numbers(const char* text, PTRARRAY& list);
+// The same at commas, each piece (trimmed) read as a 32-bit number appended
+// to list.
+void split_numbers(const char* text, ID_LIST& list);
 
 // Up to four digit runs of the text into a, b, c and d (each -1 first); a run
 // counts only when a non-digit follows it ("12-5" sets a to 12, b stays -1).

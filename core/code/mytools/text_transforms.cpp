@@ -84,11 +84,10 @@ double parse_money_double(ZIRK_STRING text, double divisor) {
     return amount / usable_divisor(divisor);
 }
 
-bool copy_ptrarray_values(const PTRARRAY& source, int32_t* target, int32_t count) {
+bool copy_ptrarray_values(const ID_LIST& source, int32_t* target, int32_t count) {
     if (target == nullptr) return true;
-    for (int32_t i = 0; i < source.get_count() && i < count; ++i) {
-        const int32_t* value = source.get_as<int32_t>(i);
-        target[i] = value != nullptr ? *value : 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(source.size()) && i < count; ++i) {
+        target[i] = source[static_cast<size_t>(i)];
     }
     return true;
 }

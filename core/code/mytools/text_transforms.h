@@ -6,6 +6,7 @@
 
 #include "mytools/table_filter.h"
 #include "zirk/ptrarray.h"
+#include "zirk/typed_lists.h"
 #include "zirk/zirk_string.h"
 
 // Offset of the first occurrence of sought in text, ignoring case and
@@ -29,9 +30,8 @@ int32_t parse_money_int(ZIRK_STRING text, double divisor);
 // leading decimal number read and divided by the divisor (0 or not finite: 1).
 double parse_money_double(ZIRK_STRING text, double divisor);
 
-// Copies the 32-bit numbers that the list's elements point to (a null element
-// gives 0) into target, as many as both hold; true.
-bool copy_ptrarray_values(const PTRARRAY& source, int32_t* target, int32_t count);
+// Copies the list's numbers into target, as many as both hold; true.
+bool copy_ptrarray_values(const ID_LIST& source, int32_t* target, int32_t count);
 
 // The number of the filter's conditions that are switched on.
 int16_t count_active_filter_conditions(const TABLE_FILTER& filter);

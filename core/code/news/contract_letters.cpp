@@ -327,9 +327,8 @@ void send_unsigned_picks_letter(TEAM& team) {
         "You have failed to sign the following draft picks, hence you will be awarded adequate compensation "
         "picks "
         "next year:\n\n";
-    for (int32_t i = 0; i < team.unsigned_draft_picks.get_count(); ++i) {
-        const int32_t* id = team.unsigned_draft_picks.get_as<int32_t>(i);
-        const PLAYER* player = id != nullptr ? lookups().player(*id) : nullptr;
+    for (const int32_t id : team.unsigned_draft_picks) {
+        const PLAYER* player = lookups().player(id);
         if (player == nullptr) continue;
         body += tag(*player, false) + ", Round " + number(player->draft_round);
         body +=

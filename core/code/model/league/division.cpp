@@ -1,33 +1,34 @@
 // DIVISION: construction, team slots and the stored form of a division.
 #include "model/league/division.h"
 
-#include "model/league/league_lists.h"
+#include <new>
+
 #include "zirk/data_io.h"
 
 DIVISION::DIVISION(int32_t id_value, const char* name_value) : id(id_value) {
     if (name_value != nullptr) name.assign(name_value);
-    teams.set_element_destructor(delete_list_element<int32_t>);
 }
 
-DIVISION::~DIVISION() { teams.clear(); }
+DIVISION::~DIVISION() = default;
 
 int32_t DIVISION::get_team_id(int32_t index) const {
-    const int32_t* slot = teams.get_as<int32_t>(index);
-    return slot != nullptr ? *slot : 0;
+    return index >= 0 && index < get_team_count() ? teams[static_cast<size_t>(index)] : 0;
 }
 
 bool DIVISION::add_team_id(int32_t team_id) {
-    int32_t* slot = new int32_t(team_id);
-    if (teams.add(slot)) return true;
-    delete slot;
-    return false;
+    try {
+        teams.push_back(team_id);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 bool DIVISION::serialize(DATA_IO& io) {
     io(id);
     io(name);
     io(gender);
-    io_owned_list<int32_t>(io, teams, 4, [](DATA_IO& list_io, int32_t& team_id) { return list_io(team_id); });
+    io_id_list(io, teams);
     return io.ok();
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "zirk/data_device.h"
-#include "zirk/ptrarray.h"
+#include "zirk/typed_lists.h"
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
@@ -15,7 +15,6 @@ public:
     static constexpr int64_t MIN_STORED_SIZE = 16;
 
     explicit DIVISION(int32_t id = 0, const char* name = nullptr);
-    // Deletes the team slots, then the name.
     ~DIVISION() override;
     DIVISION(const DIVISION&) = delete;
     DIVISION& operator=(const DIVISION&) = delete;
@@ -26,7 +25,7 @@ public:
     bool serialize(DATA_IO& io) override;
 
     // The team slots: each holds one 1-based team id.
-    int32_t get_team_count() const { return teams.get_count(); }
+    int32_t get_team_count() const { return static_cast<int32_t>(teams.size()); }
     // The team id of a slot; 0 for an index outside the list.
     int32_t get_team_id(int32_t index) const;
     // Appends a slot; false when memory ran out.
@@ -34,7 +33,6 @@ public:
 
     int32_t id = 0;
     ZIRK_STRING name;
-    // int32_t* slots, owned; the first word of a slot is the team id.
-    PTRARRAY teams;
+    ID_LIST teams;
     int32_t gender = 0;
 };

@@ -466,7 +466,7 @@ void DRAFT::make_pick(PLAYER& player) {
         if (negotiate) {
             player.unsigned_draft_pick = 1;
             player.bonus_demand = std::max(player.bonus_demand, get_current_slot_bonus());
-            team->unsigned_draft_picks.add(new int32_t(player.id));
+            team->unsigned_draft_picks.push_back(player.id);
             placed = true;
         }
     }

@@ -21,7 +21,6 @@ constexpr int32_t MANAGER_RANDOM_MAX = 60000;
 
 void delete_team_history(void* element) { delete static_cast<TEAM_HISTORY*>(element); }
 void delete_note(void* element) { delete static_cast<MANAGER_NOTE*>(element); }
-void delete_player_id(void* element) { delete static_cast<int32_t*>(element); }
 void delete_job_contact(void* element) { delete static_cast<MANAGER_JOB_CONTACT*>(element); }
 
 }  // namespace
@@ -42,14 +41,12 @@ HUMAN_MANAGER::HUMAN_MANAGER() : email_address(""), pending_password("") {
     random_b = random_1_to_n(MANAGER_RANDOM_MAX);
     team_histories.set_element_destructor(delete_team_history);
     notes.set_element_destructor(delete_note);
-    recent_players.set_element_destructor(delete_player_id);
     job_contacts.set_element_destructor(delete_job_contact);
 }
 
 HUMAN_MANAGER::~HUMAN_MANAGER() {
     team_histories.clear();
     free_notes();
-    recent_players.clear();
     job_contacts.clear();
     shortlist_players.clear();
     shortlist_coaches.clear();

@@ -24,6 +24,7 @@
 #include "model/staff/manager_history.h"
 #include "mytools/password_hash.h"
 #include "zirk/ptrarray.h"
+#include "zirk/typed_lists.h"
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
@@ -156,7 +157,7 @@ public:
     // --- Fields after the PERSON part, in declaration order --------------------
     PTRARRAY team_histories;    // TEAM_HISTORY*, owned: one per team and season managed, oldest first
     PTRARRAY notes;             // MANAGER_NOTE*, owned
-    PTRARRAY recent_players;    // int32_t*, owned: players whose pages he opened, newest last
+    ID_LIST recent_players;     // players whose pages he opened, newest last
     ZIRK_STRING email_address;  // "E-mail Address"
     int32_t manager_value_a = 0;
     uint8_t manager_flag_a = 0;

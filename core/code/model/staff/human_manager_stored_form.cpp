@@ -79,31 +79,6 @@ void io_shortlist(DATA_IO& io, PTRARRAY& list, int32_t kind) {
     }
 }
 
-// The recently opened players: the count, then the ids.
-void io_recent_players(DATA_IO& io, PTRARRAY& list) {
-    if (!io.ok()) return;
-    if (io.writing()) {
-        int32_t count = list.get_count();
-        io(count);
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            const int32_t* stored = list.get_as<int32_t>(i);
-            int32_t player_id = stored != nullptr ? *stored : 0;
-            io(player_id);
-        }
-        return;
-    }
-    int32_t count = 0;
-    if (!io.count(count, ID_SIZE)) return;
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        int32_t player_id = 0;
-        if (!io(player_id)) break;
-        int32_t* element = new int32_t(player_id);
-        if (!list.add(element)) {
-            delete element;
-            io.fail();
-        }
-    }
-}
 
 // The job contacts: the count, then each date and team id.
 void io_job_contacts(DATA_IO& io, PTRARRAY& list) {
@@ -295,7 +270,7 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     }
     if (io.in_version(MANAGER_NOTES_VERSION))
         io_owned_list<MANAGER_NOTE>(io, notes, NOTE_MIN_SIZE, make_note);
-    if (io.in_version(MANAGER_RECENT_PLAYERS_VERSION)) io_recent_players(io, recent_players);
+    if (io.in_version(MANAGER_RECENT_PLAYERS_VERSION)) io_id_list(io, recent_players);  // count, then each id
 
     if (!io.ok()) return false;
     if (io.reading()) {

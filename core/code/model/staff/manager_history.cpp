@@ -1,5 +1,7 @@
 // HUMAN_MANAGER's lists at work: seasons, reputation, shortlists, recent players, job contacts, reminders.
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "database/database.h"
 #include "model/staff/human_manager.h"
@@ -234,19 +236,19 @@ void HUMAN_MANAGER::remove_coach_from_shortlist(int32_t coach_id) {
 // --- Recently opened players ----------------------------------------------------------
 
 void HUMAN_MANAGER::add_recent_player(int32_t player_id) {
-    for (int32_t i = recent_players.get_count() - 1; i >= 0; --i) {
-        const int32_t* stored = recent_players.get_as<int32_t>(i);
-        if (stored == nullptr || *stored == player_id) recent_players.remove_at(i);
-    }
+    std::erase(recent_players, player_id);
     // The oldest go, so that the new one makes at most the maximum.
-    while (recent_players.get_count() >= MANAGER_RECENT_PLAYERS_MAX) recent_players.remove_at(0);
-    int32_t* element = new int32_t(player_id);
-    if (!recent_players.add(element)) delete element;
+    const size_t kept = static_cast<size_t>(MANAGER_RECENT_PLAYERS_MAX - 1);
+    if (recent_players.size() > kept) {
+        recent_players.erase(recent_players.begin(),
+                             recent_players.end() - static_cast<std::ptrdiff_t>(kept));
+    }
+    recent_players.push_back(player_id);
 }
 
 int32_t HUMAN_MANAGER::get_recent_player(int32_t index) const {
-    const int32_t* stored = recent_players.get_as<int32_t>(index);
-    return stored != nullptr ? *stored : 0;
+    if (index < 0 || index >= static_cast<int32_t>(recent_players.size())) return 0;
+    return recent_players[static_cast<size_t>(index)];
 }
 
 // --- Job contacts ---------------------------------------------------------------------

@@ -33,7 +33,7 @@ void TEAM::clear_scouting_reports() { ptrarray_delete_all<SCOUTING_REPORT>(scout
 
 void TEAM::clear_draft_lists() { ptrarray_delete_all<DRAFT_LIST>(draft_lists); }
 
-void TEAM::clear_unsigned_draft_picks() { ptrarray_delete_all<int32_t>(unsigned_draft_picks); }
+void TEAM::clear_unsigned_draft_picks() { unsigned_draft_picks.clear(); }
 
 void TEAM::clear_scouting_list() {
     clear_scouting_reports();

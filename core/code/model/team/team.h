@@ -19,6 +19,7 @@
 #include "zirk/data_device.h"
 #include "zirk/image.h"
 #include "zirk/ptrarray.h"
+#include "zirk/typed_lists.h"
 #include "zirk/zirk_string.h"
 
 class COACH;
@@ -950,7 +951,7 @@ public:
     PTRARRAY game_results{200, 200};   // GAME_RESULT*, owned; this season's games
     PTRARRAY scouting_reports;         // SCOUTING_REPORT*, owned
     PTRARRAY draft_lists;              // DRAFT_LIST*, owned
-    PTRARRAY unsigned_draft_picks;     // int32_t*, owned; drafted players not yet signed
+    ID_LIST unsigned_draft_picks;      // drafted players not yet signed
     uint8_t clinched = 0;              // set with the "z-" marker
     uint8_t games_out = 0;             // whole games behind the playoff line
     CALENDAR_DATE last_exchange_date;  // game date of the last team file export

@@ -55,9 +55,8 @@ PTRARRAY* offer_collection() { return player_services().get_contract_offers(); }
 
 int32_t TEAM::get_draft_bonus_total() const {
     int64_t total = 0;
-    for (int32_t i = 0; i < unsigned_draft_picks.get_count(); ++i) {
-        const auto* id = unsigned_draft_picks.get_as<int32_t>(i);
-        const PLAYER* player = id != nullptr ? lookups().player(*id) : nullptr;
+    for (const int32_t id : unsigned_draft_picks) {
+        const PLAYER* player = lookups().player(id);
         if (player != nullptr) total += player->bonus_demand;
     }
     return clamp_to_int32(total);
@@ -65,9 +64,8 @@ int32_t TEAM::get_draft_bonus_total() const {
 
 int32_t TEAM::get_draft_offer_total() const {
     int64_t total = 0;
-    for (int32_t i = 0; i < unsigned_draft_picks.get_count(); ++i) {
-        const auto* id = unsigned_draft_picks.get_as<int32_t>(i);
-        const PLAYER* player = id != nullptr ? lookups().player(*id) : nullptr;
+    for (const int32_t id : unsigned_draft_picks) {
+        const PLAYER* player = lookups().player(id);
         if (player == nullptr) continue;
         const PLAYER_BONUS_OFFER& offer = player->bonus_offers[0];
         if (offer.offer_pending != 0 && offer.offer_answered == 0)

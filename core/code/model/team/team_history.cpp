@@ -1,6 +1,8 @@
 // TEAM_HISTORY: construction, the final roster list and the stored form of one season record of a team, and the team's queries over its records.
 #include "model/team/team_history.h"
 
+#include <new>
+
 #include "database/database.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
@@ -32,7 +34,6 @@ int32_t find_division_index(const LEAGUE* league, int32_t sub_league_index, int3
 }  // namespace
 
 TEAM_HISTORY::TEAM_HISTORY(int32_t wanted_team_id) : team_id(wanted_team_id) {
-    final_roster.set_element_destructor(delete_list_element<int32_t>);
     if (wanted_team_id == 0 || gs_game_database == nullptr) return;
     const TEAM* team = gs_game_database->get_team(wanted_team_id);
     if (team == nullptr) return;
@@ -42,26 +43,25 @@ TEAM_HISTORY::TEAM_HISTORY(int32_t wanted_team_id) : team_id(wanted_team_id) {
                                       wanted_team_id);
 }
 
-TEAM_HISTORY::~TEAM_HISTORY() { final_roster.remove_all(); }
+TEAM_HISTORY::~TEAM_HISTORY() = default;
 
-int32_t TEAM_HISTORY::get_final_roster_count() const { return final_roster.get_count(); }
+int32_t TEAM_HISTORY::get_final_roster_count() const { return static_cast<int32_t>(final_roster.size()); }
 
 int32_t TEAM_HISTORY::get_final_roster_id(int32_t index) const {
-    if (index < 0 || index >= final_roster.get_count()) return 0;
-    const int32_t* id = final_roster.get_as<int32_t>(index);
-    return id != nullptr ? *id : 0;
+    if (index < 0 || index >= get_final_roster_count()) return 0;
+    return final_roster[static_cast<size_t>(index)];
 }
 
 bool TEAM_HISTORY::add_final_roster_id(int32_t player_id) {
-    int32_t* id = new int32_t(player_id);
-    if (!final_roster.add(id)) {
-        delete id;
+    try {
+        final_roster.push_back(player_id);
+    } catch (const std::bad_alloc&) {
         return false;
     }
     return true;
 }
 
-void TEAM_HISTORY::clear_final_roster() { final_roster.remove_all(); }
+void TEAM_HISTORY::clear_final_roster() { final_roster.clear(); }
 
 void TEAM_HISTORY::set_finances(const FINANCIAL_BLOCK& f) {
     gate_revenue = f.gate_revenue;
@@ -172,19 +172,7 @@ bool TEAM_HISTORY::serialize(DATA_IO& io) {
     io(staff_expenses);
 
     // The final roster: a count, then the player ids.
-    int32_t count = io.writing() ? final_roster.get_count() : 0;
-    if (io.reading()) final_roster.remove_all();
-    if (io.count(count, static_cast<int64_t>(sizeof(int32_t)))) {
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            if (io.writing()) {
-                int32_t id = get_final_roster_id(i);
-                io(id);
-            } else {
-                int32_t id = 0;
-                if (io(id) && !add_final_roster_id(id)) io.fail();
-            }
-        }
-    }
+    io_id_list(io, final_roster);
 
     io(fan_interest);
     io(fan_loyalty);

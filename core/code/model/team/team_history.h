@@ -12,6 +12,7 @@
 #include "model/stats/statistics_totals.h"
 #include "zirk/data_device.h"
 #include "zirk/ptrarray.h"
+#include "zirk/typed_lists.h"
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
@@ -116,7 +117,7 @@ public:
     uint8_t won_playoffs = 0;
     uint8_t fired = 0;  // the manager lost his job during the season
     uint8_t position_in_division = 0;
-    PTRARRAY final_roster;     // int32_t*, owned: the active roster at the season's end
+    ID_LIST final_roster;      // the active roster at the season's end
     int16_t season_score = 0;  // 0..100, how the owner judged the season
     uint8_t human_manager = 0;
     uint8_t manager_of_the_year = 0;

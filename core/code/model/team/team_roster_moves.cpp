@@ -27,19 +27,19 @@ constexpr int32_t FIRST_SPECIAL_UNIFORM_NUMBER = 100;
 constexpr int32_t FIRST_CHART_POSITION = 2;
 constexpr int32_t LAST_CHART_POSITION = 10;
 
-using ID_LIST = int32_t[TEAM_ROSTER_SLOTS];
+using ROSTER_SLOT_IDS = int32_t[TEAM_ROSTER_SLOTS];
 
-bool holds(const ID_LIST& ids, int32_t id) {
+bool holds(const ROSTER_SLOT_IDS& ids, int32_t id) {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
-int16_t count_ids(const ID_LIST& ids) {
+int16_t count_ids(const ROSTER_SLOT_IDS& ids) {
     return static_cast<int16_t>(
         std::count_if(std::begin(ids), std::end(ids), [](int32_t id) { return id != 0; }));
 }
 
 // Into the first free slot; false when none is free.
-bool add_id(ID_LIST& ids, int32_t id) {
+bool add_id(ROSTER_SLOT_IDS& ids, int32_t id) {
     for (int32_t& slot : ids) {
         if (slot == 0) {
             slot = id;
@@ -49,12 +49,12 @@ bool add_id(ID_LIST& ids, int32_t id) {
     return false;
 }
 
-void remove_id(ID_LIST& ids, int32_t id) {
+void remove_id(ROSTER_SLOT_IDS& ids, int32_t id) {
     for (int32_t& slot : ids)
         if (slot == id) slot = 0;
 }
 
-bool has_free_slot(const ID_LIST& ids) { return holds(ids, 0); }
+bool has_free_slot(const ROSTER_SLOT_IDS& ids) { return holds(ids, 0); }
 
 bool has_any_affiliate(const TEAM& team) {
     return std::any_of(std::begin(team.affiliates), std::end(team.affiliates),

@@ -21,7 +21,6 @@ namespace {
 // against what remains of the device.
 constexpr int64_t GAME_RESULT_SIZE = 9;
 constexpr int64_t DRAFT_LIST_SIZE = 13;
-constexpr int64_t DRAFT_PICK_SIZE = 4;
 constexpr int64_t SCOUTING_REPORT_MIN_SIZE = 45;  // the oldest report layout, cut short
 
 void io_ints(DATA_IO& io, int32_t* values, int32_t count) {
@@ -77,37 +76,6 @@ void io_scouting_money(DATA_IO& io, FINANCIAL_BLOCK& f) {
     io(f.scouting_international);
 }
 
-// The ids of the drafted players still to be signed: count, then each id.
-void io_draft_picks(DATA_IO& io, PTRARRAY& list) {
-    if (!io.ok()) return;
-    if (io.writing()) {
-        int32_t count = list.get_count();
-        io(count);
-        for (int32_t i = 0; i < count && io.ok(); ++i) {
-            int32_t* id = list.get_as<int32_t>(i);
-            if (id == nullptr) {
-                io.fail();
-            } else {
-                io(*id);
-            }
-        }
-        return;
-    }
-    int32_t count = 0;
-    if (!io.count(count, DRAFT_PICK_SIZE)) return;
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        int32_t* id = new (std::nothrow) int32_t(0);
-        if (id == nullptr) {
-            io.fail();
-            return;
-        }
-        if (!io(*id) || !list.add(id)) {
-            delete id;
-            io.fail();
-            return;
-        }
-    }
-}
 
 }  // namespace
 
@@ -306,7 +274,7 @@ bool TEAM::serialize(DATA_IO& io) {
     }
     if (io.in_version(TEAMS_RESERVED_INT_A_VERSION)) io(reserved_int_a);
     if (io.in_version(TEAMS_RESERVED_INT_B_VERSION)) io(reserved_int_b);
-    if (io.in_version(TEAMS_DRAFT_PICKS_VERSION)) io_draft_picks(io, unsigned_draft_picks);
+    if (io.in_version(TEAMS_DRAFT_PICKS_VERSION)) io_id_list(io, unsigned_draft_picks);  // count, then each id
     if (io.in_version(TEAMS_CLINCH_VERSION)) {
         io(games_out);
         io(clinched);

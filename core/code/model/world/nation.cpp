@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
+#include <vector>
 
 #include "model/league/league_lists.h"
 #include "mytools/ui_services.h"
@@ -42,12 +44,10 @@ int32_t CITY::get_distance(const CITY* first, const CITY& second) {
 
 NATION::NATION() {
     cities.set_element_destructor(delete_list_element<CITY>);
-    player_ids.set_element_destructor(delete_list_element<int32_t>);
 }
 
 NATION::~NATION() {
     cities.clear();
-    player_ids.clear();
 }
 
 void NATION::update_random_weight() {
@@ -88,10 +88,12 @@ bool NATION::import_flag_image() {
 }
 
 bool NATION::add_player_id(int32_t player_id) {
-    int32_t* entry = new int32_t(player_id);
-    if (player_ids.add(entry)) return true;
-    delete entry;
-    return false;
+    try {
+        player_ids.push_back(player_id);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -107,13 +109,7 @@ PLAYER* NATION::add_generated_player(DATABASE& database) {
 }
 
 bool NATION::remove_player_id(int32_t player_id) {
-    bool removed = false;
-    for (int32_t i = player_ids.get_count() - 1; i >= 0; --i) {
-        const int32_t* entry = player_ids.get_as<int32_t>(i);
-        if (entry != nullptr && *entry == player_id) {
-            player_ids.remove_at(i);
-            removed = true;
-        }
-    }
-    return removed;
+    const size_t before = player_ids.size();
+    std::erase(player_ids, player_id);
+    return player_ids.size() != before;
 }

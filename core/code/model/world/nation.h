@@ -10,6 +10,7 @@
 #include "zirk/data_device.h"
 #include "zirk/image.h"
 #include "zirk/ptrarray.h"
+#include "zirk/typed_lists.h"
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
@@ -111,7 +112,7 @@ public:
     int32_t baseball_quality = 0;  // level of the baseball programme, 0..5 and above
     int32_t population = 0;        // sum of the cities' populations; not stored
     PTRARRAY cities{1000, 0};      // CITY*, owned
-    PTRARRAY player_ids{100, 0};   // int32_t*, owned
+    ID_LIST player_ids;
     int32_t language_ids[NATION_LANGUAGES] = {};
     int32_t language_ids_pct[NATION_LANGUAGES] = {};
     int32_t language_pct_total = 0;

@@ -41,25 +41,6 @@ void io_cities(DATA_IO& io, NATION& nation) {
     }
 }
 
-void io_player_ids(DATA_IO& io, NATION& nation) {
-    int32_t count = 0;
-    if (io.writing()) {
-        for (int32_t i = 0; i < nation.player_ids.get_count(); ++i) {
-            count += nation.player_ids.get(i) != nullptr ? 1 : 0;
-        }
-    }
-    if (!io.count(count, 4)) return;
-    if (io.writing()) {
-        for (int32_t i = 0; i < nation.player_ids.get_count() && io.ok(); ++i) {
-            if (int32_t* id = nation.player_ids.get_as<int32_t>(i)) io(*id);
-        }
-        return;
-    }
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        int32_t id = 0;
-        if (io(id) && !nation.add_player_id(id)) io.fail();
-    }
-}
 
 }  // namespace
 
@@ -104,7 +85,7 @@ bool NATION::serialize(DATA_IO& io) {
     }
     io(language_pct_total);
     io_cities(io, *this);
-    io_player_ids(io, *this);
+    io_id_list(io, player_ids);  // count, then each id
     return io.ok();
 }
 

@@ -602,8 +602,8 @@ TEST_F(Generator, ANationsPoolRefillsThroughItsNewPlayer) {
     PLAYER* made = dominican->add_generated_player(*database);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(database->get_player(made->id), made);
-    ASSERT_EQ(dominican->player_ids.get_count(), 1);
-    EXPECT_EQ(*dominican->player_ids.get_as<int32_t>(0), made->id);
+    ASSERT_EQ(dominican->player_ids.size(), 1u);
+    EXPECT_EQ(dominican->player_ids[0], made->id);
     EXPECT_EQ(made->hidden, 1);
     NATION::install_player_generator(nullptr);
 }

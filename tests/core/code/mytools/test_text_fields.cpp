@@ -117,13 +117,9 @@ TEST(SplitTexts, PiecesAndNumbers) {
     EXPECT_STREQ(pieces.get_as<ZIRK_STRING>(2)->c_str(), "b");
     ptrarray_delete_all<ZIRK_STRING>(pieces);
 
-    PTRARRAY numbers;
+    ID_LIST numbers;
     split_numbers(" 4, -12 ,7", numbers);
-    ASSERT_EQ(numbers.get_count(), 3);
-    EXPECT_EQ(*numbers.get_as<int32_t>(0), 4);
-    EXPECT_EQ(*numbers.get_as<int32_t>(1), -12);
-    EXPECT_EQ(*numbers.get_as<int32_t>(2), 7);
-    ptrarray_delete_all<int32_t>(numbers);
+    EXPECT_EQ(numbers, (ID_LIST{4, -12, 7}));
 }
 
 TEST(NumberReading, FourNumbersAndDigitTests) {

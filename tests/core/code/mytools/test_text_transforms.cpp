@@ -66,20 +66,18 @@ TEST(TextTransforms, ParseMoney) {
 }
 
 TEST(TextTransforms, CopyPtrarrayValues) {
-    PTRARRAY numbers;
+    ID_LIST numbers;
     split_numbers("4, 8,15", numbers);
-    numbers.add(nullptr);
 
     int32_t target[6] = {-1, -1, -1, -1, -1, -1};
     EXPECT_TRUE(copy_ptrarray_values(numbers, target, 6));
-    const int32_t all[6] = {4, 8, 15, 0, -1, -1};
+    const int32_t all[6] = {4, 8, 15, -1, -1, -1};
     for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(target[i], all[i]);
 
     int32_t small[2] = {-1, -1};
     EXPECT_TRUE(copy_ptrarray_values(numbers, small, 2));
     EXPECT_EQ(small[0], 4);
     EXPECT_EQ(small[1], 8);
-    ptrarray_delete_all<int32_t>(numbers);
 }
 
 TEST(TextTransforms, CountActiveFilterConditions) {

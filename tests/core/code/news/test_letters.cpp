@@ -236,16 +236,14 @@ TEST_F(Letters, ContractAnswersAndDraftLetters) {
     PLAYER* supplemental = add_player("Sid", "Supp", 1, 21, 6);
     supplemental->draft_round = 1;
     supplemental->draft_supplemental = 1;
-    team(1)->unsigned_draft_picks.add(new int32_t(late->id));
-    team(1)->unsigned_draft_picks.add(new int32_t(supplemental->id));
+    team(1)->unsigned_draft_picks.push_back(late->id);
+    team(1)->unsigned_draft_picks.push_back(supplemental->id);
     send_unsigned_picks_letter(*team(1));
     EXPECT_TRUE(body(4).ends_with(
         std::string(late->get_link_tag(false).c_str()) + ", Round 6, Pick 12 (No compensation pick!)\n" +
         supplemental->get_link_tag(false).c_str() + ", Round 1 (Supplemental Pick)\n"))
         << body(4);
-    for (int32_t i = 0; i < team(1)->unsigned_draft_picks.get_count(); ++i)
-        delete team(1)->unsigned_draft_picks.get_as<int32_t>(i);
-    team(1)->unsigned_draft_picks.remove_all();
+    team(1)->unsigned_draft_picks.clear();
 }
 
 TEST_F(Letters, OwnerFanPlayerAndScoutLetters) {

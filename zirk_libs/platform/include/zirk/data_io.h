@@ -205,18 +205,34 @@ bool io_element(DATA_IO& io, T& element) {
     return element.serialize(io);
 }
 
+// How io_owned_list reaches the elements of a PTRARRAY that owns them (an
+// OWNED_LIST<T> has the same three beside it, in zirk/typed_lists.h).
+inline int32_t owned_list_count(const PTRARRAY& list) { return list.get_count(); }
+template <typename T>
+T* owned_list_at(const PTRARRAY& list, int32_t index) {
+    return list.get_as<T>(index);
+}
+// Takes the element over; false (the element deleted) when it cannot be added.
+template <typename T>
+bool owned_list_add(PTRARRAY& list, T* element) {
+    if (list.add(element)) return true;
+    delete element;
+    return false;
+}
+
 // A stored list of owned elements: the count (checked by DATA_IO::count),
 // then each element through element_io(io, element). Writing fails at a
 // null element. Reading appends new elements made by make(); an element that
-// cannot be made or read is deleted and the DATA_IO fails.
-template <typename T, typename MAKE, typename ELEMENT_IO>
-bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make, ELEMENT_IO element_io) {
+// cannot be made or read is deleted and the DATA_IO fails. LIST is a
+// PTRARRAY or an OWNED_LIST<T>.
+template <typename T, typename LIST, typename MAKE, typename ELEMENT_IO>
+bool io_owned_elements(DATA_IO& io, LIST& list, int64_t min_size, MAKE make, ELEMENT_IO element_io) {
     if (!io.ok()) return false;
-    int32_t count = io.writing() ? list.get_count() : 0;
+    int32_t count = io.writing() ? owned_list_count(list) : 0;
     if (!io.count(count, min_size)) return false;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         if (io.writing()) {
-            T* element = list.get_as<T>(i);
+            T* element = owned_list_at<T>(list, i);
             if (element == nullptr) {
                 io.fail();
             } else {
@@ -225,12 +241,19 @@ bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make, ELE
             continue;
         }
         T* element = make();
-        if (element == nullptr || !element_io(io, *element) || !io.ok() || !list.add(element)) {
+        if (element == nullptr || !element_io(io, *element) || !io.ok()) {
             delete element;
+            io.fail();
+        } else if (!owned_list_add<T>(list, element)) {
             io.fail();
         }
     }
     return io.ok();
+}
+
+template <typename T, typename MAKE, typename ELEMENT_IO>
+bool io_owned_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, MAKE make, ELEMENT_IO element_io) {
+    return io_owned_elements<T>(io, list, min_size, make, element_io);
 }
 
 // The same with elements made by new T() and read or written by element_io.

@@ -324,7 +324,7 @@ TEST_F(HumanManager, OlderRecordsReadAndUpgradeTheirPasswordToAHash) {
         const VALUES expected = v.as_read(version);
         EXPECT_EQ(m.control[CONTROL_MINOR_PROMOTIONS], expected.control[CONTROL_MINOR_PROMOTIONS]);
         EXPECT_EQ(m.notes.get_count(), version >= 8 ? 1 : 0);
-        EXPECT_EQ(m.recent_players.get_count(), version >= 9 ? 2 : 0);
+        EXPECT_EQ(m.recent_players.size(), version >= 9 ? 2u : 0u);
 
         // Written back it is a version 10 record: the hash in place of the
         // cipher, no key, the missing fields as reading left them.

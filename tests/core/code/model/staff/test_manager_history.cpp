@@ -184,11 +184,11 @@ TEST_F(ManagerHistory, ShortlistsHoldEachExistingPersonOnce) {
 
 TEST_F(ManagerHistory, RecentPlayersKeepTheNewestTenWithoutRepeats) {
     for (int32_t id = 1; id <= 12; ++id) manager.add_recent_player(id);
-    ASSERT_EQ(manager.recent_players.get_count(), 10);
+    ASSERT_EQ(manager.recent_players.size(), 10u);
     for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(manager.get_recent_player(i), i + 3);
 
     manager.add_recent_player(5);
-    ASSERT_EQ(manager.recent_players.get_count(), 10);
+    ASSERT_EQ(manager.recent_players.size(), 10u);
     EXPECT_EQ(manager.get_recent_player(9), 5);
     EXPECT_EQ(manager.get_recent_player(2), 6);
     EXPECT_EQ(manager.get_recent_player(10), 0);

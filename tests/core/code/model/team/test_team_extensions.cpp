@@ -191,7 +191,7 @@ TEST(OPEN_COMMITMENTS, SumsSkipUnknownIdsSignedPlayersAndAnsweredOffersNotFavour
     answered_pick.bonus_offers[0].signing_bonus = 90000;
     answered_pick.bonus_offers[0].offer_pending = 1;
     answered_pick.bonus_offers[0].offer_answered = 1;
-    for (int32_t id : {pick.id, answered_pick.id, 999}) team.unsigned_draft_picks.add(new int32_t(id));
+    for (int32_t id : {pick.id, answered_pick.id, 999}) team.unsigned_draft_picks.push_back(id);
     EXPECT_EQ(team.get_draft_bonus_total(), 400000);
     EXPECT_EQ(team.get_draft_offer_total(), 250000);
 

@@ -252,7 +252,7 @@ public:
         entry->flag = 1;
         draft_lists.add(entry);
 
-        unsigned_draft_picks.add(new int32_t(31));
+        unsigned_draft_picks.push_back(31);
 
         record_book.owner_id = team_id;
         CALENDAR_DATE now;
@@ -323,7 +323,7 @@ size_t bytes_after_histories(FILLED_TEAM& team) {
 
 size_t bytes_after_scouting_money(FILLED_TEAM& team) {
     return 4 + 13 * static_cast<size_t>(team.draft_lists.get_count()) + 7 * 4 + 1 + 4 + 4 + 4 +
-           4 * static_cast<size_t>(team.unsigned_draft_picks.get_count()) + 2 +
+           4 * team.unsigned_draft_picks.size() + 2 +
            written(team.record_book).size();
 }
 
@@ -455,8 +455,8 @@ TEST(TeamStoredForm, EveryFieldRoundTripsByteIdentical) {
     EXPECT_EQ(read_back.last_finances.scouting_international, team.last_finances.scouting_international);
     ASSERT_EQ(read_back.histories.get_count(), 1);
     EXPECT_EQ(read_back.histories.get_as<TEAM_HISTORY>(0)->get_final_roster_id(0), 12);
-    ASSERT_EQ(read_back.unsigned_draft_picks.get_count(), 1);
-    EXPECT_EQ(*read_back.unsigned_draft_picks.get_as<int32_t>(0), 31);
+    ASSERT_EQ(read_back.unsigned_draft_picks.size(), 1u);
+    EXPECT_EQ(read_back.unsigned_draft_picks[0], 31);
     EXPECT_EQ(read_back.record_book.get_entry_count(RECORD_HITS, RECORD_REGULAR_SEASON), 1);
     EXPECT_EQ(read_back.draft_lists.get_as<DRAFT_LIST>(0)->rank, 17);
     EXPECT_EQ(read_back.game_results.get_as<GAME_RESULT>(0)->opponent_team_id, 7);
@@ -505,7 +505,7 @@ TEST(TeamStoredForm, Version2StopsAfterTheScoutingMoney) {
     EXPECT_EQ(read_back.sit_tired_day_starter, 0);
     EXPECT_EQ(read_back.reserved_int_a, 0);
     EXPECT_EQ(read_back.reserved_int_b, 0);
-    EXPECT_EQ(read_back.unsigned_draft_picks.get_count(), 0);
+    EXPECT_TRUE(read_back.unsigned_draft_picks.empty());
     EXPECT_EQ(read_back.games_out, 0);
     EXPECT_EQ(read_back.clinched, 0);
     EXPECT_EQ(read_back.record_book.owner_id, 0);
@@ -555,7 +555,7 @@ TEST(TeamStoredForm, ListCountsFromTheFile) {
         EXPECT_EQ(read_team(read_back, changed), c.read) << c.what;
         EXPECT_EQ(read_back.histories.get_count(), 0) << c.what;
         EXPECT_EQ(read_back.game_results.get_count(), 0) << c.what;
-        EXPECT_EQ(read_back.unsigned_draft_picks.get_count(), 0) << c.what;
+        EXPECT_TRUE(read_back.unsigned_draft_picks.empty()) << c.what;
     }
 }
 

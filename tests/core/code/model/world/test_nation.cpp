@@ -58,7 +58,7 @@ TEST(Nation, ReadKeepsNamedCitiesSumsPopulationAndRoundTrips) {
     EXPECT_EQ(nation.quality_total, 120);
     EXPECT_EQ(nation.language_ids[4], 14);
     EXPECT_EQ(nation.language_ids_pct[4], 24);
-    EXPECT_EQ(nation.player_ids.get_count(), 3);
+    EXPECT_EQ(nation.player_ids.size(), 3u);
 
     // Written back: the kept cities only, in the same layout.
     BYTES expected = nation_head(3, "Fenland", "FEN", 4);
@@ -121,7 +121,6 @@ TEST(Nation, DefaultsEthnicityAndPlayerIds) {
     EXPECT_EQ(nation.ethnicity_pct[4], 1000);
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(nation.ethnicity_pct[i], 0);
     EXPECT_EQ(nation.cities.get_grow_step(), 1000);
-    EXPECT_EQ(nation.player_ids.get_grow_step(), 100);
 
     // The ethnicity record: the id, then the five shares.
     nation.nation_id = 9;
@@ -141,8 +140,8 @@ TEST(Nation, DefaultsEthnicityAndPlayerIds) {
     // Removing a player id takes every entry of it.
     for (int32_t id : {5, 7, 5}) ASSERT_TRUE(nation.add_player_id(id));
     EXPECT_TRUE(nation.remove_player_id(5));
-    ASSERT_EQ(nation.player_ids.get_count(), 1);
-    EXPECT_EQ(*nation.player_ids.get_as<int32_t>(0), 7);
+    ASSERT_EQ(nation.player_ids.size(), 1u);
+    EXPECT_EQ(nation.player_ids[0], 7);
     EXPECT_FALSE(nation.remove_player_id(9));
 }
 

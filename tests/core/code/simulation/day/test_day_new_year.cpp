@@ -115,8 +115,8 @@ TEST_F(NewYear, APlayerOfANationsPoolIsReplacedOnceAndHisReplacementNotAgain) {
     NATION::install_player_generator(generate);
     day.scouting_association_update();
     EXPECT_EQ(generated, 1);
-    ASSERT_EQ(nation->player_ids.get_count(), 1);
-    const int32_t replacement = *nation->player_ids.get_as<int32_t>(0);
+    ASSERT_EQ(nation->player_ids.size(), 1u);
+    const int32_t replacement = nation->player_ids[0];
     EXPECT_NE(replacement, pooled.id);
     // The new player is seen by the pass (his counters roll over) but stays in the pool.
     EXPECT_EQ(player(replacement).experience, 1);
@@ -302,8 +302,8 @@ TEST_F(NewYear, AHiddenFreeAgentWhoRetiresIsDeletedAndReplacedInHisNationsPool) 
     day.process_retirements(0);
     // Deleted, he left the active list, and his slot went to the new player.
     EXPECT_EQ(generated, 1);
-    ASSERT_EQ(nation->player_ids.get_count(), 1);
-    EXPECT_EQ(*nation->player_ids.get_as<int32_t>(0), id);
+    ASSERT_EQ(nation->player_ids.size(), 1u);
+    EXPECT_EQ(nation->player_ids[0], id);
     const PLAYER& replacement = player(id);
     EXPECT_EQ(replacement.hidden, 0);
     EXPECT_EQ(replacement.age, 17);
