@@ -13,19 +13,22 @@
 #include "wm_image_set.h"
 #include "wm_skin.h"
 #include "zirk/data_device.h"
+#include "zirk/data_io.h"
 
 namespace {
 
 using test_support::MEMORY_DEVICE;
 
-// Reads the image cache (when asked) and the skin at the version set in wm_skin_format_version.
-bool read_skin(MEMORY_DEVICE& device, bool with_cache, WM_PTM_APP_INFO& skin) {
+// Reads the image cache (when asked) and the skin through one stream of the version.
+bool read_skin(MEMORY_DEVICE& device, int32_t version, bool with_cache, WM_PTM_APP_INFO& skin) {
     wm_current_skin = &skin;
     wm_index_skin = &skin;
-    const bool ok = (!with_cache || device.read_object(image_cache())) && device.read_object(skin);
+    DATA_IO io(device, DATA_IO::READING, version);
+    if (with_cache) io(image_cache());
+    io(skin);
     wm_current_skin = nullptr;
     wm_index_skin = nullptr;
-    return ok;
+    return io.ok();
 }
 
 std::string write_skin(bool with_cache, WM_PTM_APP_INFO& skin) {
@@ -51,17 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Pictures named by the skin are never looked for on the disk.
     wm_skin_image_load_flags = IMAGE_CACHE_NO_FILE;
     MEMORY_DEVICE device(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
-    wm_skin_format_version = version;
     auto skin = std::make_unique<WM_PTM_APP_INFO>();
-    const bool ok = read_skin(device, with_cache, *skin);
-    wm_skin_format_version = WM_SKIN_FORMAT_VERSION;
+    const bool ok = read_skin(device, version, with_cache, *skin);
     if (ok) {
         const std::string first = write_skin(with_cache, *skin);
         skin.reset();
         image_cache().clear();
         MEMORY_DEVICE again(first);
         auto copy = std::make_unique<WM_PTM_APP_INFO>();
-        if (!read_skin(again, with_cache, *copy) || again.position != static_cast<int32_t>(first.size())) {
+        if (!read_skin(again, WM_SKIN_FORMAT_VERSION, with_cache, *copy) || again.position != static_cast<int32_t>(first.size())) {
             std::fprintf(stderr, "a written skin does not read back whole\n");
             std::abort();
         }

@@ -22,7 +22,6 @@
 
 WM_PTM_APP_INFO* wm_current_skin = nullptr;
 WM_PTM_APP_INFO* wm_index_skin = nullptr;
-int32_t wm_skin_format_version = WM_SKIN_FORMAT_VERSION;
 void (*wm_skin_progress_hook)(intptr_t argument) = nullptr;
 intptr_t wm_skin_progress_argument = 0;
 
@@ -103,7 +102,7 @@ bool io_list(DATA_IO& io, std::vector<T*>& list, int64_t min_size, READ read_or_
 // The path text of a record's folder: 2048 bytes from version 16, a folder
 // record from 10 to 15, nothing below 10.
 bool io_folder_text(DATA_IO& io, char* folder) {
-    if (io.writing() || wm_skin_format_version >= 16) {
+    if (io.writing() || io.version() >= 16) {
         if (io.writing()) {
             const size_t length = strnlen(folder, WM_STYLE_PATH_SIZE - 1);
             std::memset(folder + length, 0, WM_STYLE_PATH_SIZE - length);
@@ -112,7 +111,7 @@ bool io_folder_text(DATA_IO& io, char* folder) {
         folder[WM_STYLE_PATH_SIZE - 1] = '\0';
         return true;
     }
-    if (wm_skin_format_version >= 10) {
+    if (io.version() >= 10) {
         FOLDER stored;
         if (!io(stored)) return false;
         ZIRK_STRING path;
@@ -193,11 +192,11 @@ void WM_PTM_FONT_INFO::load() {
 }
 
 bool WM_PTM_FONT_INFO::serialize(DATA_IO& io) {
-    if (io.reading() && wm_skin_format_version < 8) return true;
+    if (io.reading() && io.version() < 8) return true;
     name.serialize(io);
     file_name.serialize(io);
     if (!io.ok() || !io_folder_text(io, folder)) return false;
-    if (io.writing() || wm_skin_format_version >= 14) io(font_id);
+    if (io.writing() || io.version() >= 14) io(font_id);
     if (!io.ok()) return false;
     if (io.reading()) {
         // The stored id names the slot the font had; load it there again.
@@ -212,7 +211,7 @@ void WM_PTM_COLOUR_INFO::reset() {
 }
 
 bool WM_PTM_COLOUR_INFO::serialize(DATA_IO& io) {
-    if (io.reading() && wm_skin_format_version < 8) return true;
+    if (io.reading() && io.version() < 8) return true;
     name.serialize(io);
     io(colour);
     return io.ok();
@@ -238,7 +237,7 @@ void WM_PTM_IMAGE_INFO::load() {
 }
 
 bool WM_PTM_IMAGE_INFO::serialize(DATA_IO& io) {
-    if (io.reading() && wm_skin_format_version < 8) return true;
+    if (io.reading() && io.version() < 8) return true;
     name.serialize(io);
     file_name.serialize(io);
     if (!io.ok() || !io_folder_text(io, folder)) return false;
@@ -251,10 +250,10 @@ void WM_PTM_CONSTANT_INFO::reset() {
 }
 
 bool WM_PTM_CONSTANT_INFO::serialize(DATA_IO& io) {
-    if (io.reading() && wm_skin_format_version < 8) return true;
+    if (io.reading() && io.version() < 8) return true;
     name.serialize(io);
     if (!io.ok()) return false;
-    if (io.reading() && wm_skin_format_version < 17) {
+    if (io.reading() && io.version() < 17) {
         int32_t number = 0;
         if (!io(number)) return false;
         value.set_from_int(PARAMETER::CURRENT, number);
@@ -419,7 +418,7 @@ bool WM_PTM_APP_INFO::set_area_count(int32_t count) {
 }
 
 bool WM_PTM_APP_INFO::serialize(DATA_IO& io) {
-    const int32_t version = io.writing() ? WM_SKIN_FORMAT_VERSION : wm_skin_format_version;
+    const int32_t version = io.version();
     if (io.reading()) reset();
     name.serialize(io);
     io(width);
@@ -691,27 +690,30 @@ bool load_skin_cache(WM_PTM_APP_INFO& skin, const FOLDER& skin_folder) {
     int16_t version = 0;
     bool ok = file->read_short(version) && static_cast<uint16_t>(version) <= WM_SKIN_FORMAT_VERSION;
     wm_skin_progress();
-    if (ok) {
-        wm_skin_format_version = static_cast<uint16_t>(version);
-        uint8_t has_cache = 0;
-        if (wm_skin_format_version >= 15) {
-            ok = file->read_byte(has_cache);
-            if (ok && has_cache != 0) ok = file->read_object(image_cache());
-        }
-        wm_skin_image_load_flags = has_cache != 0 ? IMAGE_CACHE_NO_FILE : IMAGE_CACHE_DROP_MISSING;
-        wm_skin_progress();
-        WM_PTM_APP_INFO* previous = wm_current_skin;
-        wm_current_skin = &skin;
-        if (ok) ok = file->read_object(skin);
-        wm_current_skin = previous;
-        wm_skin_progress();
-    }
+    if (ok) ok = read_skin_records(*file, static_cast<uint16_t>(version), skin);
     close_data_file(&file);
     wm_skin_progress();
-    wm_skin_format_version = WM_SKIN_FORMAT_VERSION;
     skin.sort_lists();
     wm_skin_progress();
     return ok;
+}
+
+bool read_skin_records(DATA_DEVICE& device, int32_t version, WM_PTM_APP_INFO& skin) {
+    // The records take the file's version from the stream they are read from.
+    DATA_IO io(device, DATA_IO::READING, version);
+    uint8_t has_cache = 0;
+    if (version >= 15) {
+        io(has_cache);
+        if (has_cache != 0) io(image_cache());
+    }
+    wm_skin_image_load_flags = has_cache != 0 ? IMAGE_CACHE_NO_FILE : IMAGE_CACHE_DROP_MISSING;
+    wm_skin_progress();
+    WM_PTM_APP_INFO* previous = wm_current_skin;
+    wm_current_skin = &skin;
+    io(skin);
+    wm_current_skin = previous;
+    wm_skin_progress();
+    return io.ok();
 }
 
 bool save_skin_cache(const FOLDER& skin_folder, WM_PTM_APP_INFO& skin) {
@@ -722,7 +724,6 @@ bool save_skin_cache(const FOLDER& skin_folder, WM_PTM_APP_INFO& skin) {
     std::snprintf(temporary, sizeof temporary, "skin.bin.%ld.new", static_cast<long>(getpid()));
     DATA_FILE* file = skin_folder.open_data_file(temporary, DATA_FILE_WRITE, 0);
     if (file == nullptr) return false;
-    wm_skin_format_version = WM_SKIN_FORMAT_VERSION;
     bool ok = file->write_short(static_cast<int16_t>(WM_SKIN_FORMAT_VERSION)) && file->write_byte(1) &&
               file->write_object(image_cache());
     WM_PTM_APP_INFO* previous = wm_current_skin;

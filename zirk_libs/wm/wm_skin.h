@@ -51,16 +51,15 @@ private:
     char* text_ = nullptr;
 };
 
-// The format version of the skin file being read (26 while writing or building).
-extern int32_t wm_skin_format_version;
-
 // A record of the skin file: its stored form is its serialize(DATA_IO&),
-// read at the version of the file being read and written at the current one.
+// which takes the version from the stream: a file's records are read through
+// one DATA_IO at the file's version (read_skin_records), a record read or
+// written on its own is of the current version.
 template <typename RECORD>
 class WM_SKIN_RECORD : public DATA_DEVICE_CLIENT {
 public:
     bool get_from_data_device(DATA_DEVICE& device) override {
-        DATA_IO io(device, DATA_IO::READING, wm_skin_format_version);
+        DATA_IO io(device, DATA_IO::READING, WM_SKIN_FORMAT_VERSION);
         return static_cast<RECORD*>(this)->serialize(io);
     }
     bool put_to_data_device(DATA_DEVICE& device) override {
@@ -315,6 +314,11 @@ void scan_constants(const FOLDER& folder, WM_PTM_APP_INFO& skin);
 void scan_images(const FOLDER& folder, WM_PTM_APP_INFO& skin);
 void scan_colours(const FOLDER& folder, WM_PTM_APP_INFO& skin);
 bool load_skin_cache(WM_PTM_APP_INFO& skin, const FOLDER& skin_folder);
+// Reads what follows the version number of a "skin.bin" of that version
+// from the device: from version 15 the byte that says whether the image
+// cache follows, and that cache; then the skin's records. False when any
+// read fails.
+bool read_skin_records(DATA_DEVICE& device, int32_t version, WM_PTM_APP_INFO& skin);
 bool save_skin_cache(const FOLDER& skin_folder, WM_PTM_APP_INFO& skin);
 // A configuration file in "$USERPREFS" for that name, entry cache on.
 void open_skin_config_file(CONFIG_FILE& file, const char* name);

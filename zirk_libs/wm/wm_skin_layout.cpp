@@ -89,7 +89,7 @@ bool io_objects(DATA_IO& io, std::vector<WM_PTM_OBJECT_INFO*>& objects, int32_t 
 
 // An older option stored as an int32: 0 gives 1, 1 gives 2, any other 3.
 bool io_old_option(DATA_IO& io, uint8_t& option) {
-    if (io.reading() && wm_skin_format_version < 12) {
+    if (io.reading() && io.version() < 12) {
         int32_t old = 0;
         if (!io(old)) return false;
         option = old == 0 ? 1 : old == 1 ? 2 : 3;
@@ -143,7 +143,7 @@ void WM_PTM_OBJECT_INFO::make_own_style() {
 bool WM_PTM_OBJECT_INFO::set_object_count(int32_t count) { return make_records(children, count); }
 
 bool WM_PTM_OBJECT_INFO::serialize_tree(DATA_IO& io, int32_t depth) {
-    const int32_t version = io.writing() ? WM_SKIN_FORMAT_VERSION : wm_skin_format_version;
+    const int32_t version = io.version();
     if (io.reading()) reset();
     if (io.reading() && version < 8) return serialize_old(io, depth);
     if (io.writing() || version >= 22) io(object_flag);
@@ -205,7 +205,7 @@ bool WM_PTM_OBJECT_INFO::serialize_tree(DATA_IO& io, int32_t depth) {
 
 // The oldest objects kept their look inline: it becomes the object's own style.
 bool WM_PTM_OBJECT_INFO::serialize_old(DATA_IO& io, int32_t depth) {
-    const int32_t version = wm_skin_format_version;
+    const int32_t version = io.version();
     int32_t old_kind = 0;
     if (!io(old_kind)) return false;
     kind = map_old_kind(old_kind);
@@ -325,7 +325,7 @@ void WM_PTM_PAGE_INFO::reset() {
 bool WM_PTM_PAGE_INFO::set_object_count(int32_t count) { return make_records(objects, count); }
 
 bool WM_PTM_PAGE_INFO::serialize(DATA_IO& io) {
-    const int32_t version = io.writing() ? WM_SKIN_FORMAT_VERSION : wm_skin_format_version;
+    const int32_t version = io.version();
     if (io.reading()) reset();
     io(page_id);
     name.serialize(io);
@@ -369,7 +369,7 @@ void WM_PTM_AREA_INFO::reset() {
 bool WM_PTM_AREA_INFO::set_page_count(int32_t count) { return make_records(pages, count); }
 
 bool WM_PTM_AREA_INFO::serialize(DATA_IO& io) {
-    const int32_t version = io.writing() ? WM_SKIN_FORMAT_VERSION : wm_skin_format_version;
+    const int32_t version = io.version();
     if (io.reading()) reset();
     name.serialize(io);
     io(x);

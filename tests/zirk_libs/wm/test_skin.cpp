@@ -288,7 +288,6 @@ TEST_F(SkinTest, CacheFilesOfOtherVersionsAndForms) {
     DATA_IO io(device, DATA_IO::WRITING, 14);
     int16_t version = 14;
     io(version);
-    wm_skin_format_version = 14;
     // The settings and lists of a version 14 skin as its reader takes them.
     write_stored_text(io, "old");
     int16_t sizes[2] = {800, 600};
@@ -328,7 +327,6 @@ TEST_F(SkinTest, CacheFilesOfOtherVersionsAndForms) {
         int32_t none = 0;
         io(none);
     }
-    wm_skin_format_version = WM_SKIN_FORMAT_VERSION;
     ASSERT_TRUE(io.ok());
     ASSERT_TRUE(test_support::write_file(root + "/skin.bin", device.text()));
     WM_PTM_APP_INFO old;
