@@ -77,7 +77,6 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
     }
 
     night_game = scheduled_game != nullptr && scheduled_game->time >= NIGHT_GAME_START ? 1 : 0;
-    temperature = 73 + random_1_to_n(3);
     attendance = 30000 + random_1_to_n(10000);
 
     const uint8_t* const flags[] = {options.human_offense_calls, options.human_alignment,
@@ -91,7 +90,7 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
         s.human_substitutions = flags[3][side];
         s.human_baserunning = flags[4][side];
     }
-    play_weather_step();
+    draw_game_weather();
 
     for (int32_t side = 0; side < GAME_SIDES; ++side) build_side(side);
     set_detailed_game();

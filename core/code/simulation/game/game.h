@@ -20,7 +20,7 @@
 // base_running.cpp, game_credits.cpp, game_finish.cpp, the play resolvers
 // (play_steps.cpp, ground_outs.cpp, fly_outs_walks.cpp, hits.cpp,
 // strikeouts.cpp), the computer manager (pitching_changes.cpp,
-// play_calls.cpp, substitutions.cpp), defense_influence.cpp, bunts.cpp, runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
+// play_calls.cpp, substitutions.cpp), defense_influence.cpp, bunts.cpp, foul_balls.cpp, weather.cpp, runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
 // are not worked out in full yet in provisional_plays.cpp.
 #pragma once
 
@@ -563,6 +563,9 @@ public:
     // A catchable foul fly dropped (the plate appearance goes on with a fresh outcome).
     bool check_foul_fly_error();
     void resolve_intentional_walk();
+    // The weather of the game from the park's climate and the date (built and prepared).
+    void draw_game_weather();
+    // Rain starting, stopping or delaying the game, once per pitch; true when it did.
     bool play_weather_step();
     void bullpen_warmup_round();
     bool check_outfield_throw_error(int32_t position, int32_t target);

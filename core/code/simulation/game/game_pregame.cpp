@@ -175,7 +175,7 @@ bool GAME::prepare_game() {
             }
         }
     }
-    play_weather_step();
+    draw_game_weather();
     return true;
 }
 

@@ -1,5 +1,5 @@
-// The in-game events still worked out simply, until the weather and the crowd replace this file:
-// the weather stays as the game was built and the bullpen does not warm up.
+// The in-game events still worked out simply, until the bullpen's warm-up replaces this file: the
+// bullpen does not warm up.
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -9,5 +9,4 @@
 
 // --- Neutral events ------------------------------------------------------------------------
 
-bool GAME::play_weather_step() { return false; }
 void GAME::bullpen_warmup_round() {}
