@@ -163,11 +163,11 @@ void LEAGUE::process_unsigned_draft_picks() {
     get_teams(teams);
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         TEAM& team = *teams.get_as<TEAM>(t);
-        if (team.human_team != 0 && team.unsigned_draft_picks.get_count() > 0)
+        if (team.human_team != 0 && !team.unsigned_draft_picks.empty())
             player_services().send_unsigned_picks_letter(team);
-        for (int32_t i = 0; i < team.unsigned_draft_picks.get_count(); ++i) {
-            const auto* id = team.unsigned_draft_picks.get_as<int32_t>(i);
-            PLAYER* player = id != nullptr ? lookups().player(*id) : nullptr;
+        const std::vector<int32_t> picks = team.unsigned_draft_picks;  // losing a pick may change the list
+        for (const int32_t id : picks) {
+            PLAYER* player = lookups().player(id);
             if (player != nullptr) lose_unsigned_pick(team, *player, colleges);
         }
         team.clear_unsigned_draft_picks();

@@ -1,6 +1,7 @@
 // TEAM: the daily signing of the team's drafted players until the signing deadline: the computer signs
 // willing picks by the days left, a human team's picks answer its offers; a signed pick joins the team
 // (major-league terms) or its lowest affiliate that takes him, and his bonus is charged.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,25 +28,12 @@ void replace_once(std::string& text, const char* token, const std::string& value
     if (at != std::string::npos) text.replace(at, 2, value);
 }
 
-// The ids of the unsigned picks, in order.
-std::vector<int32_t> pick_ids(const PTRARRAY& picks) {
-    std::vector<int32_t> ids;
-    for (int32_t i = 0; i < picks.get_count(); ++i) {
-        const auto* id = picks.get_as<int32_t>(i);
-        if (id != nullptr) ids.push_back(*id);
-    }
-    return ids;
-}
+// The ids of the unsigned picks, in order (a copy: signing a pick changes the list).
+std::vector<int32_t> pick_ids(const ID_LIST& picks) { return {picks.begin(), picks.end()}; }
 
-void remove_pick(PTRARRAY& picks, int32_t player_id) {
-    for (int32_t i = 0; i < picks.get_count(); ++i) {
-        auto* id = picks.get_as<int32_t>(i);
-        if (id != nullptr && *id == player_id) {
-            picks.remove_at(i);
-            delete id;
-            return;
-        }
-    }
+void remove_pick(ID_LIST& picks, int32_t player_id) {
+    const auto found = std::find(picks.begin(), picks.end(), player_id);
+    if (found != picks.end()) picks.erase(found);
 }
 
 }  // namespace
@@ -106,7 +94,7 @@ bool TEAM::place_signed_draft_pick(PLAYER& player) {
 }
 
 void TEAM::sign_draft_picks() {
-    if (unsigned_draft_picks.get_count() == 0) return;
+    if (unsigned_draft_picks.empty()) return;
     std::vector<PLAYER*> signed_players;
     if (computer_handles(ROSTER_TASK_TRANSACTIONS)) {
         int32_t d = 1;

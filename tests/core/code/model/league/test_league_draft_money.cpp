@@ -52,7 +52,7 @@ protected:
         player.draft_year = 2010;
         player.bonus_demand = 500000;
         player.college = 1;
-        team->unsigned_draft_picks.add(new int32_t(player.id));
+        team->unsigned_draft_picks.push_back(player.id);
         return player;
     }
 
@@ -115,7 +115,7 @@ TEST_F(DraftMoney, ASignedPickJoinsAndPaysOrStaysUnsigned) {
     PLAYER& pick = unsigned_pick(3, 21);
     pick.personal_number_c = 1;
     league->sign_draft_picks();
-    EXPECT_EQ(team->unsigned_draft_picks.get_count(), 0);
+    EXPECT_TRUE(team->unsigned_draft_picks.empty());
     EXPECT_EQ(pick.team_id, team->team_id);
     EXPECT_GT(team->finances.player_expenses, 0);
     bool logged = false;
@@ -130,7 +130,7 @@ TEST_F(DraftMoney, ASignedPickJoinsAndPaysOrStaysUnsigned) {
     PLAYER& stuck = unsigned_pick(3, 21);
     stuck.personal_number_c = 1;
     league->sign_draft_picks();
-    EXPECT_EQ(full.unsigned_draft_picks.get_count(), 1);
+    EXPECT_EQ(full.unsigned_draft_picks.size(), 1u);
     EXPECT_EQ(full.finances.player_expenses, 0);
     EXPECT_EQ(stuck.team_id, 0);
 }
@@ -152,7 +152,7 @@ TEST_F(DraftMoney, TheDeadlineEndsEveryUnsignedPick) {
     league->process_unsigned_draft_picks();
 
     EXPECT_EQ(league->draft_signing_deadline_pending, 0);
-    EXPECT_EQ(team->unsigned_draft_picks.get_count(), 0);
+    EXPECT_TRUE(team->unsigned_draft_picks.empty());
     // Too old to return: he leaves the game.
     EXPECT_EQ(sixth_round_veteran.deleted, 1);
     EXPECT_EQ(sixth_round_veteran.retired, 1);
