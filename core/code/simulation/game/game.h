@@ -24,6 +24,7 @@
 // are not worked out in full yet in provisional_plays.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -810,6 +811,18 @@ private:
 
     PARK default_park_;
 };
+
+// Sorts a short candidate list in place, stably and without allocating (an
+// insertion sort: the in-game decisions sort their reserved buffer before a pitch).
+template <typename LESS>
+void sort_candidates(std::vector<int16_t>& list, LESS less) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const int16_t moving = list[i];
+        std::size_t j = i;
+        for (; j > 0 && less(moving, list[j - 1]); --j) list[j] = list[j - 1];
+        list[j] = moving;
+    }
+}
 
 // The number of in-game errors logged by unattended games since the count was
 // last read; unattended_game_error_summary shows them once and starts again.

@@ -319,7 +319,7 @@ int16_t GAME::pick_candidate(int32_t side) {
     if (candidates.empty()) return NO_GAME_PLAYER;
     if (candidates.size() == 1) return candidates.front();
     const bool against_left = get_upcoming_batters_hand() == 2;
-    std::stable_sort(candidates.begin(), candidates.end(), [&](int16_t a, int16_t b) {
+    sort_candidates(candidates, [&](int16_t a, int16_t b) {
         const PLAYER_VALUES& x = players[a].player->values;
         const PLAYER_VALUES& y = players[b].player->values;
         const int32_t vx = against_left ? x.pitching_value_vsl : x.pitching_value_vsr;
@@ -454,7 +454,7 @@ int16_t GAME::choose_matchup_reliever(int32_t side) {
         if (team != nullptr && inning() <= 8 && in_list(team->closers, TEAM_CLOSERS, block.player->id)) continue;
         candidates.push_back(index);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [&](int16_t a, int16_t b) {
+    sort_candidates(candidates, [&](int16_t a, int16_t b) {
         const PLAYER& x = *players[a].player;
         const PLAYER& y = *players[b].player;
         const int32_t vx = hand == 1 ? x.values.pitching_value_vsr : x.values.pitching_value_vsl;

@@ -233,7 +233,7 @@ int16_t GAME::choose_pinch_hitter(int32_t side) {
     if (candidates.empty() || batter == NO_GAME_PLAYER) return NO_GAME_PLAYER;
     int32_t h = round_to_int(value_of(batter) * 1.05 * (k + 100) / 100.0);
     if (league != nullptr && league->ai_pinch_hit_for_position_players == -2) h = round_to_int(h * 1.4);
-    std::stable_sort(candidates.begin(), candidates.end(), [&](int16_t x, int16_t y) {
+    sort_candidates(candidates, [&](int16_t x, int16_t y) {
         const int32_t vx = value_of(x);
         const int32_t vy = value_of(y);
         if (vx != vy) return vx > vy;
@@ -357,7 +357,7 @@ int16_t GAME::find_substitute(int32_t side, int32_t position, bool fallback) {
     if (candidates.empty()) return NO_GAME_PLAYER;
     const PLAYER* opposing = player_of(sides[1 - side].fielders[GP_PITCHER]);
     const bool left = opposing != nullptr && opposing->throws == HANDEDNESS_LEFT;
-    std::stable_sort(candidates.begin(), candidates.end(), [&](int16_t x, int16_t y) {
+    sort_candidates(candidates, [&](int16_t x, int16_t y) {
         const PLAYER_VALUES& a = players[x].player->values;
         const PLAYER_VALUES& b = players[y].player->values;
         const int32_t va = left ? a.overall_value_vsl : a.overall_value_vsr;
