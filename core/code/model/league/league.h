@@ -339,6 +339,16 @@ public:
     void award_batter_of_the_month();
     void award_rookie_of_the_month();
 
+    // --- Owners and fans (league_owners_fans.cpp) ------------------------------------
+    // Opening Day: each sub-league's teams ranked by last season's record, payroll and active-roster
+    // strength; the owner expects 5 of the top tenth down to 1 of the last, moved by his patience and last
+    // season's playoffs; at most 3 in a child league or one without playoffs.
+    void set_owner_expectations();
+    // Each regular-season day of a league with financial rules: the contention marks, team focus, and from
+    // a team's 21st game its fan interest (0..100) with the race, the computer-set ticket price from it, and
+    // the fan modifier drifting back toward 0.
+    void update_fan_interest();
+
     // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------
     // Once a year at the season's business close: the retired players whose retirement year lies
     // exactly hof_waiting_period years back and whose career passes a threshold are inducted. Nothing

@@ -139,7 +139,7 @@ void DAY_SERVICES::refresh_season_records(LEAGUE&) { record_stand_in("refresh_se
 
 void DAY_SERVICES::season_transition_upkeep(LEAGUE& league) { league.record_season_leaders(); }
 
-void DAY_SERVICES::daily_regular_season_upkeep(LEAGUE&) { record_stand_in("daily_regular_season_upkeep"); }
+void DAY_SERVICES::daily_regular_season_upkeep(LEAGUE& league) { league.update_fan_interest(); }
 
 void DAY_SERVICES::post_event_news(LEAGUE& league, int32_t event_type) {
     send_league_event_news(event_type, league);
@@ -257,7 +257,7 @@ void DAY_SERVICES::create_spring_schedule(LEAGUE&) { record_stand_in("create_spr
 
 void DAY_SERVICES::update_human_scouting_reports(LEAGUE& league) { league.update_human_scouting_reports(); }
 
-void DAY_SERVICES::prepare_opening_day(LEAGUE&) { record_stand_in("prepare_opening_day"); }
+void DAY_SERVICES::prepare_opening_day(LEAGUE& league) { league.set_owner_expectations(); }
 
 void DAY_SERVICES::rank_top_prospects(LEAGUE&) { record_stand_in("rank_top_prospects"); }
 
