@@ -97,7 +97,7 @@ TEST_F(DraftMoney, TeamBudgetsFromTheBestProspectsDemands) {
     league->set_team_draft_budgets();
     EXPECT_EQ(league->draft_value_baseline, round_up_money_amount(INT32_MAX));
     // A league without team slots keeps its budget.
-    division->teams.remove_all();
+    division->teams.clear();
     league->draft_value_baseline = 123;
     league->set_team_draft_budgets();
     EXPECT_EQ(league->draft_value_baseline, 123);
