@@ -38,6 +38,13 @@ PLAYER* WORLD_GAME_SERVICES::create_player_for_position(TEAM& team, LEAGUE& leag
     return player;
 }
 
+bool WORLD_GAME_SERVICES::repair_roster(TEAM& team, LEAGUE&, int32_t) {
+    DATABASE* database = gs_game_database;
+    TEAM* parent = database != nullptr && team.parent_team_id != 0 ? database->get_team(team.parent_team_id) : nullptr;
+    (parent != nullptr ? *parent : team).manage_roster_ai(true, false, true);
+    return true;
+}
+
 void WORLD_GAME_SERVICES::crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) {
     (void)winner_team_id;
     DATABASE* database = gs_game_database;

@@ -378,11 +378,14 @@ void GAME::move_utility_in_order(int32_t side, int32_t slot) {
     constexpr int32_t SEVENTH = 6;
     if (slot == 0 || slot == 1) {
         std::swap(s.order[slot], s.order[SEVENTH]);
+        // The pitcher's place in the order moves with him.
+        if (s.pitcher_slot == SEVENTH) s.pitcher_slot = static_cast<int16_t>(slot);
     } else if (slot >= 2 && slot <= 5) {
         // The others move up one slot each, keeping their positions.
         const GAME_ORDER_SLOT moved = s.order[slot];
         for (int32_t i = slot; i < SEVENTH; ++i) s.order[i] = s.order[i + 1];
         s.order[SEVENTH] = moved;
+        if (s.pitcher_slot > slot && s.pitcher_slot <= SEVENTH) --s.pitcher_slot;
     }
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 // Exhibition and spring-training games have no roster maximum.
 constexpr int32_t NO_ROSTER_LIMIT = 10000;
-constexpr int32_t DEFAULT_ACTIVE_ROSTER_LIMIT = 25;  // a league without a size of its own
 constexpr int32_t FEWEST_PLAYERS = 9;
 constexpr int32_t FEWEST_PITCHERS = 3;
 // A day-to-day injury below this effect leaves a player healthy for the count.
@@ -78,11 +77,12 @@ bool GAME::check_roster_legal(int32_t side) {
     // Active roster.
     const int16_t game_type =
         scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
-    // A league without an active-roster size of its own (a new world's affiliates) has the usual 25.
+    // A league without an active-roster size of its own (a new world's affiliates) sets no limit, as its
+    // teams' roster routines take it.
     int32_t limit = league->rosters_expanded && league->rules_expanded_roster_limit > 0
                         ? league->rules_expanded_roster_limit
                     : league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit
-                                                            : DEFAULT_ACTIVE_ROSTER_LIMIT;
+                                                            : NO_ROSTER_LIMIT;
     if (game_type == GT_EXHIBITION || game_type == GT_SPRING) limit = NO_ROSTER_LIMIT;
     auto count = [&](int32_t& healthy, int32_t& pitchers) {
         services->list_active_roster(*team, listed);

@@ -76,8 +76,9 @@ TEST(Pregame, ExhibitionsHaveNoRosterMaximum) {
     }
 }
 
-TEST(Pregame, ALeagueWithoutARosterSizeOfItsOwnAllowsTwentyFive) {
-    // A new world's affiliates have no active-roster size: their 25-man rosters are legal, 26 are not.
+TEST(Pregame, ALeagueWithoutARosterSizeOfItsOwnSetsNoLimit) {
+    // A new world's affiliates have no active-roster size: their rosters are legal however large, as their
+    // teams' roster routines take them; a league with a size still holds its teams to it.
     NOTICES ui;
     FIXTURE fixture;
     fixture.league->rules_active_roster_limit = 0;
