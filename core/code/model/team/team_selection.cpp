@@ -5,7 +5,7 @@
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
-#include "model/player/prospect_values.h"
+#include "model/player/young_player_values.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"

@@ -4,7 +4,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
-#include "model/player/prospect_values.h"
+#include "model/player/young_player_values.h"
 #include "model/team/team.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"

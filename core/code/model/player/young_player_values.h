@@ -1,11 +1,11 @@
-// Prospect values: a young player's talent raised by his season's performances at the professional levels.
+// The values that rank young players: talent raised by the season's performances at the professional levels.
 #pragma once
 
 #include <cstdint>
 
 class PTRARRAY;
 
-// For every player of the list (PLAYER*): sort_key_a the prospect value, the
+// For every player of the list (PLAYER*): sort_key_a his value as a young player, the
 // talent value (pitching_value_talent for codes 12 and above) times 1 + the
 // summed season performances of the year at levels 6..1 / 100, a pitcher's
 // times 1.03 and, below starter grade 3, 1.05 more; sort_key_b his main

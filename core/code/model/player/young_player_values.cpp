@@ -1,5 +1,5 @@
-// Prospect values of a list of players.
-#include "model/player/prospect_values.h"
+// The values that rank young players of a list.
+#include "model/player/young_player_values.h"
 
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
