@@ -456,43 +456,17 @@ bool accepts_target(PLAYER& p, const TEAM& q, const TEAM& s, UPGRADE&& is_upgrad
 }  // namespace
 
 void TRADE_FINDER::offer_position_swap() {
-    const int32_t rounds = 2 * offers_per_round_ + 1;
-    for (int32_t rep = 0; rep < rounds; ++rep) {
-        TEAM* q = random_team(teams_);
-        PARTNER* qp = q != nullptr ? partner_of(*q) : nullptr;
-        if (qp == nullptr) continue;
-        bool made = false;
-        for (int32_t j = CATCHER; j <= RIGHT_FIELD && !made; ++j) {
-            if (!has_surplus(*qp, j, 0)) continue;
-            PLAYER* r = get_backup_at(*qp, j);
-            if (r == nullptr || !passes_source_tests(*r, 0.8, VETERAN_AGE, NO_AGE_LIMIT)) continue;
-            for (int32_t attempt = 0; attempt < rounds && !made; ++attempt) {
-                TEAM* s = random_partner_team();
-                if (s == nullptr || s == q || !is_upgrade(*r, *s)) continue;
-                PARTNER* sp = partner_of(*s);
-                const bool human = s->human_team != 0;
-                for (int32_t l = CATCHER; l <= RIGHT_FIELD && !made; ++l) {
-                    if (!has_surplus(*sp, l, 0)) continue;
-                    PLAYER* p = get_backup_at(*sp, l);
-                    if (p == nullptr || !passes_source_tests(*p, 0.8, VETERAN_AGE, NO_AGE_LIMIT)) continue;
-                    if (!accepts_target(*p, *q, *s, [&] { return is_upgrade(*p, *q); })) continue;
-                    TRADE* trade = start_trade(*q, *r, *s, *p);
-                    if (trade == nullptr) continue;
-                    if (random_coin_flip()) add_prospect(*trade, 0, *qp, 1);
-                    if (random_coin_flip()) add_prospect(*trade, 1, *sp, 1);
-                    trade->add_balancing_cash();
-                    // With a human partner a grade of -1 moves on to the next position.
-                    made = finish_trade(*trade, STEP_POSITION_SWAP, human ? 0 : -1, human ? -4 : -1, true, false,
-                                        !human);
-                }
-            }
-        }
-    }
+    // A human partner is offered no pick: a grade of -1 moves on to the next position.
+    offer_backup_for_backup(2 * offers_per_round_ + 1, CATCHER, RIGHT_FIELD, STEP_POSITION_SWAP, false);
 }
 
 void TRADE_FINDER::offer_hitter_for_pitcher() {
     if (random_coin_flip()) return;
-    const int32_t rounds = offers_per_round_ + 1;
+    offer_backup_for_backup(offers_per_round_ + 1, STARTING_PITCHER, RELIEVER, STEP_HITTER_FOR_PITCHER, true);
+}
+
+void TRADE_FINDER::offer_backup_for_backup(int32_t rounds, int32_t first_code, int32_t last_code, int32_t step,
+                                           bool pick_for_human_partner) {
     for (int32_t rep = 0; rep < rounds; ++rep) {
         TEAM* q = random_team(teams_);
         PARTNER* qp = q != nullptr ? partner_of(*q) : nullptr;
@@ -507,7 +481,7 @@ void TRADE_FINDER::offer_hitter_for_pitcher() {
                 if (s == nullptr || s == q || !is_upgrade(*r, *s)) continue;
                 PARTNER* sp = partner_of(*s);
                 const bool human = s->human_team != 0;
-                for (int32_t l = STARTING_PITCHER; l <= RELIEVER && !made; ++l) {
+                for (int32_t l = first_code; l <= last_code && !made; ++l) {
                     if (!has_surplus(*sp, l, 0)) continue;
                     PLAYER* p = get_backup_at(*sp, l);
                     if (p == nullptr || !passes_source_tests(*p, 0.8, VETERAN_AGE, NO_AGE_LIMIT)) continue;
@@ -517,8 +491,8 @@ void TRADE_FINDER::offer_hitter_for_pitcher() {
                     if (random_coin_flip()) add_prospect(*trade, 0, *qp, 1);
                     if (random_coin_flip()) add_prospect(*trade, 1, *sp, 1);
                     trade->add_balancing_cash();
-                    made = finish_trade(*trade, STEP_HITTER_FOR_PITCHER, human ? 0 : -1, human ? -4 : -1, true,
-                                        false, true);
+                    made = finish_trade(*trade, step, human ? 0 : -1, human ? -4 : -1, true, false,
+                                        pick_for_human_partner || !human);
                 }
             }
         }

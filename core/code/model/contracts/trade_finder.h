@@ -76,6 +76,13 @@ private:
     // tradeable.
     bool passes_source_tests(PLAYER& player, double f, int32_t min_age, int32_t max_age) const;
     int32_t level_of(const PLAYER& player) const;
+    // The position swap and the hitter for a pitcher: a backup fielder of a team
+    // with a surplus for a backup at first_code..last_code of a partner he
+    // would improve. A grade of -1 takes a pick from the partner's side when
+    // the partner is the computer, and a human partner only with
+    // pick_for_human_partner.
+    void offer_backup_for_backup(int32_t rounds, int32_t first_code, int32_t last_code, int32_t step,
+                                 bool pick_for_human_partner);
     // A prospect of the partner goes to the side when he is not in the trade yet.
     void add_prospect(TRADE& trade, int32_t side, PARTNER& partner, int32_t third);
     void add_reliever(TRADE& trade, int32_t side, PARTNER& partner);

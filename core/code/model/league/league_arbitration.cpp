@@ -152,8 +152,7 @@ void LEAGUE::prepare_arbitration_offers(int32_t team_id) {
         TEAM& team = *teams.get_as<TEAM>(t);
         if (team_id != 0 && team.team_id != team_id) continue;
         team.list_organization();
-        organisation.clear();
-        for (int32_t i = 0; i < team.player_list.get_count(); ++i) organisation.add(team.player_list.get(i));
+        team.copy_player_list(organisation);
         if (rules_fa_compensation != 0 && team_id == 0) {
             for (int32_t i = 0; i < organisation.get_count(); ++i) {
                 PLAYER* player = organisation.get_as<PLAYER>(i);
@@ -192,8 +191,7 @@ void LEAGUE::hold_arbitration_hearings() {
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         TEAM& team = *teams.get_as<TEAM>(t);
         team.list_organization();
-        organisation.clear();
-        for (int32_t i = 0; i < team.player_list.get_count(); ++i) organisation.add(team.player_list.get(i));
+        team.copy_player_list(organisation);
         for (int32_t i = 0; i < organisation.get_count(); ++i) {
             PLAYER* player = organisation.get_as<PLAYER>(i);
             if (player == nullptr || player->free_agent != 0 || player->retired != 0) continue;

@@ -69,8 +69,7 @@ void LEAGUE::roll_over_contracts() {
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         TEAM& team = *teams.get_as<TEAM>(t);
         team.list_organization();
-        organisation.clear();
-        for (int32_t i = 0; i < team.player_list.get_count(); ++i) organisation.add(team.player_list.get(i));
+        team.copy_player_list(organisation);
         for (int32_t i = 0; i < organisation.get_count(); ++i) {
             PLAYER* player = organisation.get_as<PLAYER>(i);
             if (player == nullptr || player->free_agent != 0 || player->retired != 0) continue;
@@ -252,8 +251,7 @@ void LEAGUE::roll_over_minor_league_contracts() {
         TEAM& team = *teams.get_as<TEAM>(t);
         if (team.parent_team_id != 0) continue;
         team.list_organization();
-        organisation.clear();
-        for (int32_t i = 0; i < team.player_list.get_count(); ++i) organisation.add(team.player_list.get(i));
+        team.copy_player_list(organisation);
         for (int32_t i = 0; i < organisation.get_count(); ++i) {
             PLAYER* player = organisation.get_as<PLAYER>(i);
             if (player == nullptr || player->free_agent != 0 || player->retired != 0 ||
@@ -279,8 +277,7 @@ void LEAGUE::decide_contract_options() {
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         TEAM& team = *teams.get_as<TEAM>(t);
         team.list_organization();
-        organisation.clear();
-        for (int32_t i = 0; i < team.player_list.get_count(); ++i) organisation.add(team.player_list.get(i));
+        team.copy_player_list(organisation);
         for (int32_t i = 0; i < organisation.get_count(); ++i) {
             PLAYER* player = organisation.get_as<PLAYER>(i);
             if (player == nullptr || player->free_agent != 0 || player->retired != 0) continue;

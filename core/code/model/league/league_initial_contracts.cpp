@@ -123,8 +123,7 @@ void LEAGUE::create_initial_contracts(TEAM* only_team, bool signing_demand) {
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         TEAM& team = *teams.get_as<TEAM>(t);
         team.list_organization();
-        organisation.clear();
-        for (int32_t i = 0; i < team.player_list.get_count(); ++i) organisation.add(team.player_list.get(i));
+        team.copy_player_list(organisation);
         for (int32_t i = 0; i < organisation.get_count(); ++i) {
             PLAYER* player = organisation.get_as<PLAYER>(i);
             if (player == nullptr) continue;
@@ -184,8 +183,7 @@ void LEAGUE::release_players_to_draft_pool(bool draft) {
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         TEAM& team = *teams.get_as<TEAM>(t);
         team.list_organization();
-        organisation.clear();
-        for (int32_t i = 0; i < team.player_list.get_count(); ++i) organisation.add(team.player_list.get(i));
+        team.copy_player_list(organisation);
         for (int32_t i = 0; i < organisation.get_count(); ++i) {
             PLAYER* player = organisation.get_as<PLAYER>(i);
             if (player == nullptr) continue;

@@ -352,6 +352,9 @@ public:
     void list_organization();
     // The affiliates' rosters alone.
     void list_affiliate_rosters();
+    // The players of player_list as last filled, copied into list (emptied first):
+    // a walk over the copy may move players, which refills player_list.
+    void copy_player_list(PTRARRAY& list) const;
     // Appends the staff coaches (COACH*), in the order head scout, manager,
     // general manager, pitching coach, hitting coach, bench coach, doctor,
     // scouts 1..5; never the owner, never an empty slot.

@@ -48,7 +48,7 @@ void TEAM::convert_player_positions() {
     const LEAGUE* league = lookups().league(league_id);
     const int32_t year = league != nullptr ? league->season_year : 0;
     PTRARRAY players;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) players.add(player_list.get(i));
+    copy_player_list(players);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->position_converted != 0 || player->age > OLDEST_TO_CONVERT) continue;

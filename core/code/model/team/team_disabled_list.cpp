@@ -127,7 +127,7 @@ void TEAM::manage_disabled_list() {
                                 : DEFAULT_DL_DAYS;
     // The pass may release players, which changes player_list; it works on a copy.
     PTRARRAY players{200, 200};
-    for (int32_t i = 0; i < player_list.get_count(); ++i) players.add(player_list.get(i));
+    copy_player_list(players);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr) continue;

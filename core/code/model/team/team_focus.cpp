@@ -83,7 +83,7 @@ void TEAM::put_expiring_players_on_trading_block() {
     if (!acts_on_trading_block(*this) || league == nullptr || league->rules_trading == 0) return;
     // The list is copied: the owner's approval refills player_list.
     PTRARRAY players;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) players.add(player_list.get(i));
+    copy_player_list(players);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->trade_status == TRADE_STATUS_ON_BLOCK) continue;

@@ -61,6 +61,11 @@ void TEAM::list_reserve_players() {
     }
 }
 
+void TEAM::copy_player_list(PTRARRAY& list) const {
+    list.remove_all();
+    for (int32_t i = 0; i < player_list.get_count(); ++i) list.add(player_list.get(i));
+}
+
 void TEAM::list_organization() {
     list_roster();
     for (int32_t affiliate_id : affiliates) {

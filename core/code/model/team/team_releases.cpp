@@ -173,7 +173,7 @@ void TEAM::release_ineligible_players() {
     list_roster();
     // Releasing changes the roster lists: work on a copy.
     PTRARRAY players{0, 0};
-    for (int32_t i = 0; i < player_list.get_count(); ++i) players.add(player_list.get(i));
+    copy_player_list(players);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || league->is_player_eligible(player->id, team_id, false)) continue;

@@ -56,10 +56,9 @@ namespace {
 // The organisation's players without disturbing the caller's player_list.
 void list_organization_apart(TEAM& team, PTRARRAY& players) {
     PTRARRAY kept{200, 200};
-    for (int32_t i = 0; i < team.player_list.get_count(); ++i) kept.add(team.player_list.get(i));
+    team.copy_player_list(kept);
     team.list_organization();
-    players.remove_all();
-    for (int32_t i = 0; i < team.player_list.get_count(); ++i) players.add(team.player_list.get(i));
+    team.copy_player_list(players);
     team.player_list.remove_all();
     for (int32_t i = 0; i < kept.get_count(); ++i) team.player_list.add(kept.get(i));
 }
