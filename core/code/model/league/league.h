@@ -349,6 +349,16 @@ public:
     // the fan modifier drifting back toward 0.
     void update_fan_interest();
 
+    // --- The view from outside the clubs (league_association_scouting.cpp) ---------------
+    // Start of the off-season, in a world with scouting: the scouting association's report on every
+    // visible player of the league is made or refreshed, behind a progress window.
+    void run_association_scouting();
+    // Opening Day of a top league: the under-26 players without major-league service of its
+    // organisations (not of a feeder league) ranked into ranked, best first, by their values as young
+    // players of last season; each gets his rank (every other player of the organisations loses his) and
+    // the best 100 a history line.
+    void rank_top_prospects(PTRARRAY& ranked);
+
     // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------
     // Once a year at the season's business close: the retired players whose retirement year lies
     // exactly hof_waiting_period years back and whose career passes a threshold are inducted. Nothing

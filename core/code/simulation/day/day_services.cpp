@@ -259,7 +259,11 @@ void DAY_SERVICES::update_human_scouting_reports(LEAGUE& league) { league.update
 
 void DAY_SERVICES::prepare_opening_day(LEAGUE& league) { league.set_owner_expectations(); }
 
-void DAY_SERVICES::rank_top_prospects(LEAGUE&) { record_stand_in("rank_top_prospects"); }
+void DAY_SERVICES::rank_top_prospects(LEAGUE& league) {
+    PTRARRAY ranked;
+    league.rank_top_prospects(ranked);
+    send_top_prospects_news(ranked, league);
+}
 
 void DAY_SERVICES::select_all_stars(LEAGUE& league) { league.select_allstars(true); }
 
@@ -282,9 +286,7 @@ void DAY_SERVICES::create_league_schedule(WORLD& world, LEAGUE& league) {
 
 void DAY_SERVICES::import_historical_season(LEAGUE&) { record_stand_in("import_historical_season"); }
 
-void DAY_SERVICES::run_scouting_association_pass(LEAGUE&) {
-    record_stand_in("run_scouting_association_pass");
-}
+void DAY_SERVICES::run_scouting_association_pass(LEAGUE& league) { league.run_association_scouting(); }
 
 void DAY_SERVICES::apply_missed_seasons(LEAGUE&) { record_stand_in("apply_missed_seasons"); }
 
