@@ -6,6 +6,8 @@
 #include "framework/single_instance.h"
 #include "framework/stand_in_page.h"
 #include "framework/web_pages.h"
+#include "framework/wexo_style_sets.h"
+#include "framework/window_ui_services.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
@@ -89,10 +91,16 @@ void start_application(int argc, char** argv) {
             "Unable to open graphics. Make sure your screen resolution is at least 1024*768 and that "
             "your task bar is not set to always remain on top.");
     }
+    // From here on the model's message boxes, questions and progress reach
+    // the user through the window.
+    install_ui_services(&window_ui_services());
     // The default skin (built from its folder at the first run, then read
     // from its cache file); without it the stand-in page uses its own colours.
     wm_system();
-    if (load_skin(DEFAULT_SKIN_NAME, false)) wm_tooltip_style().copy_from(get_style_set("HINT"));
+    if (load_skin(DEFAULT_SKIN_NAME, false)) {
+        wm_tooltip_style().copy_from(get_style_set("HINT"));
+        load_wexo_style_sets();
+    }
     // Until the start-up's own pages exist the window shows the stand-in page.
     reset_stand_in_quit();
     open_stand_in_page();
@@ -126,6 +134,8 @@ bool application_close_request(int32_t) {
 
 void application_shutdown() {
     shutdown_web_front_end();
+    if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
+    release_wexo_style_set_pictures();
     wm_system_destroy();
     if (gs_text_engine != nullptr) {
         if (get_trace_mode()) {

@@ -64,6 +64,8 @@ void QUIET_UI_SERVICES::step_progress_dialog() {}
 
 void QUIET_UI_SERVICES::close_progress_dialog() {}
 
+bool QUIET_UI_SERVICES::progress_cancel_requested() { return false; }
+
 void QUIET_UI_SERVICES::post_attention_message(bool, const char* text, int32_t, int32_t) {
     add_to_log_file("post_attention_message", or_empty(text), true);
 }
@@ -82,5 +84,7 @@ void error_msgbox(const char* text, const char* detail) {
     add_to_log_file("error_msgbox", or_empty(text), true);
     if (detail != nullptr && detail[0] != '\0') add_to_log_file("error_msgbox", detail, true);
 }
+
+bool progress_cancel_requested() { return ui_services().progress_cancel_requested(); }
 
 int32_t get_skin_colour_value(const char* name) { return ui_services().skin_colour(name); }

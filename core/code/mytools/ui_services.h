@@ -48,6 +48,9 @@ public:
     virtual void set_progress_message(const char* text) = 0;
     virtual void step_progress_dialog() = 0;
     virtual void close_progress_dialog() = 0;
+    // The cancel poll of long tasks: true when the user asked the progress
+    // dialog to stop (once per request); false without one.
+    virtual bool progress_cancel_requested() { return false; }
 
     // A notice for the user ("Attention!") that the current page shows and
     // that opens the page given (0: none); dropped while another is waiting.
@@ -75,6 +78,7 @@ public:
     void set_progress_message(const char* text) override;
     void step_progress_dialog() override;
     void close_progress_dialog() override;
+    bool progress_cancel_requested() override;
     void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
 };
 
@@ -90,6 +94,9 @@ MSGBOX_RESULT msgbox(const char* title, const char* text, MSGBOX_BUTTONS buttons
 // Error box through the installed services; the text (and a non-empty
 // detail) is also logged under "error_msgbox".
 void error_msgbox(const char* text, const char* detail = nullptr);
+
+// The cancel poll through the installed services (false for the quiet ones).
+bool progress_cancel_requested();
 
 // A named colour of the installed skin (0xAARRGGBB) through the installed
 // services; 0 when it has none.

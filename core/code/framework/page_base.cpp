@@ -1,0 +1,324 @@
+// Pages: registration, creation, the common events, the questions and notices, titles.
+#include "framework/page_base.h"
+
+#include <cstring>
+
+#include "database/database.h"
+#include "framework/dialog_base.h"
+#include "framework/page_links.h"
+#include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
+#include "framework/window_ui_services.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
+#include "mytools/ui_services.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+
+namespace {
+
+std::string recorded_history_title;
+
+WM_PAGE_BASE* current_page() { return static_cast<WM_PAGE_BASE*>(get_area_current_page(-1)); }
+
+std::string trimmed(const char* text) {
+    std::string out = text != nullptr ? text : "";
+    const size_t first = out.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const size_t last = out.find_last_not_of(" \t\r\n");
+    return out.substr(first, last - first + 1);
+}
+
+void add_box(WM_PAGE_BASE& page, WM_DIALOG* box) {
+    page.add_top_level_object(box, false);
+    box->show();
+}
+
+}  // namespace
+
+PAGE_REQUESTS& page_requests() {
+    static PAGE_REQUESTS requests;
+    return requests;
+}
+
+void reset_recorded_history_title() { recorded_history_title.clear(); }
+
+// --- WM_PAGE_BASE ---------------------------------------------------------------------------------------
+
+WM_PAGE_BASE::WM_PAGE_BASE(int32_t id, int32_t index) : page_id(id), area_index(index), window_manager(&wm_system()) {}
+
+WM_SCREEN_AREA* WM_PAGE_BASE::area() const {
+    if (area_index >= 0) return wm_area(area_index);
+    return window_manager != nullptr ? window_manager->current_area : nullptr;
+}
+
+void WM_PAGE_BASE::add_child(WM_SCREEN_OBJECT* object, bool relative) {
+    if (WM_SCREEN_AREA* a = area()) a->add_child(object, relative);
+}
+
+void WM_PAGE_BASE::remove_child(WM_SCREEN_OBJECT* object, bool destroy, bool relative) {
+    if (WM_SCREEN_AREA* a = area()) a->remove_child(object, destroy, relative);
+}
+
+int32_t WM_PAGE_BASE::get_width() { return area() != nullptr ? area()->get_width() : 0; }
+int32_t WM_PAGE_BASE::get_height() { return area() != nullptr ? area()->get_height() : 0; }
+int32_t WM_PAGE_BASE::handle(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 0; }
+
+void WM_PAGE_BASE::add_top_level_object(WM_SCREEN_OBJECT* object, bool relative) {
+    if (WM_SCREEN_AREA* a = area()) a->add_top_level_object(object, relative);
+}
+
+// --- The page call-backs ----------------------------------------------------------------------------------
+
+void page_create_callback(WM_SYSTEM* system) {
+    if (WM_PAGE_BASE* page = current_page()) page->create(system);
+}
+
+int32_t page_handle_callback(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
+    WM_PAGE_BASE* page = current_page();
+    return page != nullptr ? page->handle(object, event, value) : 0;
+}
+
+int32_t page_monitor_callback() {
+    WM_PAGE_BASE* page = current_page();
+    return page != nullptr ? page->monitor() : 0;
+}
+
+void page_update_link_callback() {
+    if (WM_PAGE_BASE* page = current_page()) page->update_page_link();
+}
+
+void page_delete_callback(void** page) {
+    delete static_cast<WM_PAGE_BASE*>(*page);
+    *page = nullptr;
+}
+
+bool page_compare_callback(void* page, void* other) {
+    auto* a = static_cast<WM_PAGE_BASE*>(page);
+    return a != nullptr && a->is_same_page(static_cast<WM_PAGE_BASE*>(other));
+}
+
+int32_t ignore_event(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 0; }
+
+// --- PAGE_BASE -------------------------------------------------------------------------------------------
+
+PAGE_BASE::PAGE_BASE(int32_t id) : WM_PAGE_BASE(id, WM_AREA_MAIN) {
+    wm_register_page(WM_AREA_MAIN, page_create_callback, page_delete_callback, static_cast<WM_PAGE_BASE*>(this),
+                     page_monitor_callback, false, id, page_update_link_callback);
+    if (WM_SCREEN_AREA* a = wm_area(WM_AREA_MAIN)) a->pending.compare_callback = page_compare_callback;
+}
+
+void PAGE_BASE::request_refresh() {
+    if (WM_SCREEN_AREA* a = area()) a->refresh_requested = 1;
+}
+
+void PAGE_BASE::create(WM_SYSTEM*) {
+    if (upper_area_page == nullptr) {
+        error_msgbox("PAGE_BASE::create - invalid upper area page");
+        return;
+    }
+    const bool loaded = gs_game_database != nullptr || gs_setup_database != nullptr;
+    if (!loaded) return;
+    create_page();
+    PAGE_LINK link;
+    (void)get_current_page_link(link);
+}
+
+int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
+    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) return 0;  // help topics: no help engine yet
+    switch (event) {
+    case PAGE_EVENT_OK:
+    case PAGE_EVENT_NO: return 4;
+    case PAGE_EVENT_QUIT_YES:
+        save_page_links();
+        wm_close_all_dialogs();
+        return -1;
+    case PAGE_EVENT_ACTION_OK:
+    case PAGE_EVENT_SHORT_DL:
+    case PAGE_EVENT_LONG_DL:
+    case PAGE_EVENT_WAIVER_NO:
+    case PAGE_EVENT_WAIVER_PULL_BACK:
+    case PAGE_EVENT_WAIVER2_NO:
+    case PAGE_EVENT_WAIVER2_PULL_BACK:
+        open_not_available_box("The player and coach actions");
+        request_refresh();
+        return 4;
+    case PAGE_EVENT_DL_CANCEL: request_refresh(); return 4;
+    case PAGE_EVENT_RESIGN_YES:
+        open_not_available_box("Leaving your team");
+        wm_close_all_dialogs();
+        return 6;
+    default: return handle_page(object, event, value);
+    }
+}
+
+MESSAGE_BOX* PAGE_BASE::open_message_box(int32_t help_id, const char* title, const char* text) {
+    auto* box = new MESSAGE_BOX(skin_holder(), title, text, BUTTON_SPEC{"Help", help_id < 1 ? 20000004 : help_id, 0, BUTTON_HELP},
+                                BUTTON_SPEC{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
+    add_box(*this, box);
+    return box;
+}
+
+MESSAGE_BOX* PAGE_BASE::open_question_box(int32_t help_id, int32_t cancel_id, int32_t ok_id, const char* title,
+                                          const char* text) {
+    MESSAGE_BOX* box = nullptr;
+    if (help_id >= 0) {
+        box = new MESSAGE_BOX(title, text, BUTTON_SPEC{"Help", help_id, 0, BUTTON_HELP},
+                              BUTTON_SPEC{"OK", ok_id, 0, BUTTON_POSITIVE},
+                              BUTTON_SPEC{"Cancel", cancel_id, 0, BUTTON_CANCEL}, page_handle_callback);
+    } else {
+        box = new MESSAGE_BOX(skin_holder(), title, text, BUTTON_SPEC{"OK", ok_id, 0, BUTTON_POSITIVE},
+                              BUTTON_SPEC{"Cancel", cancel_id, 0, BUTTON_CANCEL}, page_handle_callback);
+    }
+    add_box(*this, box);
+    return box;
+}
+
+int32_t PAGE_BASE::monitor() {
+    PAGE_REQUESTS& requests = page_requests();
+    if (requests.quit) {
+        requests.quit = false;
+        message_box = new MESSAGE_BOX("Quit Program", "Are you sure you want to quit the program?",
+                                      BUTTON_SPEC{"Help", 20000005, 0, BUTTON_HELP},
+                                      BUTTON_SPEC{"Yes", PAGE_EVENT_QUIT_YES, 0, BUTTON_POSITIVE},
+                                      BUTTON_SPEC{"No", PAGE_EVENT_NO, 0, BUTTON_CANCEL}, page_handle_callback);
+        add_box(*this, message_box);
+        return 0;
+    }
+    if (requests.resign) {
+        requests.resign = false;
+        std::string text = "Are you sure you want to quit as the manager of your team?";
+        message_box = new MESSAGE_BOX("Quit", text.c_str(), BUTTON_SPEC{"Help", 20000026, 0, BUTTON_HELP},
+                                      BUTTON_SPEC{"Yes", PAGE_EVENT_RESIGN_YES, 0, BUTTON_POSITIVE},
+                                      BUTTON_SPEC{"No", PAGE_EVENT_OK, 0, BUTTON_CANCEL}, page_handle_callback);
+        add_box(*this, message_box);
+        return 0;
+    }
+    if (requests.question) serve_pending_question();
+    ATTENTION_NOTICE& notice = attention_notice();
+    if (notice.flag) {
+        open_message_box(22000000 + notice.page_id, "Attention!", notice.text.c_str());
+        notice.flag = false;
+        notice.text.clear();
+        return 0;
+    }
+    if (notice.page_id >= 1) {
+        const int32_t opened = open_pending_page();
+        if (opened != 0) return opened;
+    }
+    return extra_monitor();
+}
+
+// A question about a player, team or league that no longer resolves is
+// dropped with an error box instead of reading a record that is not there.
+int32_t PAGE_BASE::serve_pending_question() {
+    PAGE_REQUESTS& requests = page_requests();
+    const int32_t kind = requests.action_kind;
+    if (kind == 143) {
+        PLAYER* player = lookups().player(requests.action_subject);
+        TEAM* team = player != nullptr ? lookups().team(player->team_id) : nullptr;
+        LEAGUE* league = team != nullptr ? lookups().league(team->league_id) : nullptr;
+        if (player == nullptr || league == nullptr) {
+            error_msgbox("PAGE_BASE::monitor - the player of the question no longer exists");
+        } else {
+            const std::string days = std::to_string(league->rules_disabled_list_days) + "-Day DL";
+            auto* box = new MESSAGE_BOX("Attention", "Please select the disabled list to which this player should be assigned:",
+                                        BUTTON_SPEC{"Cancel", PAGE_EVENT_DL_CANCEL, 0, BUTTON_CANCEL},
+                                        BUTTON_SPEC{days.c_str(), PAGE_EVENT_SHORT_DL, 0, BUTTON_POSITIVE},
+                                        BUTTON_SPEC{"60-Day DL", PAGE_EVENT_LONG_DL, 0, BUTTON_OTHER},
+                                        page_handle_callback);
+            add_box(*this, box);
+        }
+    } else if (kind == 134 || kind == 137) {
+        const int32_t pull = kind == 134 ? PAGE_EVENT_WAIVER_PULL_BACK : PAGE_EVENT_WAIVER2_PULL_BACK;
+        const int32_t no = kind == 134 ? PAGE_EVENT_WAIVER_NO : PAGE_EVENT_WAIVER2_NO;
+        auto* box = new MESSAGE_BOX(skin_holder(), "Question",
+                                    "Do you want the player to be automatically removed from waivers if claimed?",
+                                    BUTTON_SPEC{"Yes, pull back", pull, 0, BUTTON_POSITIVE},
+                                    BUTTON_SPEC{"NO", no, 0, BUTTON_NEGATIVE}, page_handle_callback);
+        add_box(*this, box);
+    } else if (kind == 204 || kind == 205) {
+        open_not_available_box("COACH_CONTRACT_DIALOG");
+    } else {
+        open_question_box(25000000 + kind, PAGE_EVENT_NO, PAGE_EVENT_ACTION_OK, "Question",
+                          requests.question_text.c_str());
+    }
+    requests.question = false;
+    requests.question_text.clear();
+    return 0;
+}
+
+int32_t PAGE_BASE::open_pending_page() {
+    ATTENTION_NOTICE& notice = attention_notice();
+    const int32_t id = notice.page_id;
+    const int32_t subject = page_requests().notice_subject;
+    switch (id) {
+    case 28:
+    case 19:
+    case 35:
+    case 6:
+    case 5: notice.page_id = 0; open_placeholder_page(id, 0, 0); return 10;
+    case 4: notice.page_id = 0; open_placeholder_page(id, subject, 1); return 10;
+    case 3: {
+        notice.page_id = 0;
+        int32_t tab = notice.page_argument == 0 ? 5 : notice.page_argument;
+        const TEAM* team = lookups().team(subject);
+        if (team != nullptr && team->parent_team_id > 0) tab = 5;
+        open_placeholder_page(id, subject, tab);
+        return 10;
+    }
+    default: return 0;
+    }
+}
+
+bool PAGE_BASE::is_same_page(WM_PAGE_BASE* other) {
+    auto* page = dynamic_cast<PAGE_BASE*>(other);
+    if (page == nullptr || page->page_id != page_id) return false;
+    PAGE_LINK mine, theirs;
+    if (!write_to_page_link(mine) || !page->write_to_page_link(theirs)) return false;
+    return mine.bytes == theirs.bytes;
+}
+
+void PAGE_BASE::update_page_link() {}
+
+bool PAGE_BASE::set_title(const char* main, const char* sub, const char* history_title, uint32_t main_colour,
+                          uint32_t sub_colour, int32_t a, int32_t b, int32_t c) {
+    if (main != nullptr && sub != nullptr && upper_area_page != nullptr && has_main_title && has_sub_title &&
+        main_title == main && sub_title == sub && upper_area_page->shown_main == main &&
+        upper_area_page->shown_sub == sub)
+        return true;
+    if (main == nullptr) {
+        error_msgbox("PAGE_BASE::set_title - invalid main string");
+        return false;
+    }
+    main_title = main;
+    has_main_title = true;
+    has_sub_title = sub != nullptr;
+    sub_title = sub != nullptr ? sub : "";
+    if (upper_area_page == nullptr) {
+        error_msgbox("PAGE_BASE::set_title - invalid upper area page");
+        return false;
+    }
+    if (lower_area_page == nullptr) error_msgbox("PAGE_BASE::set_title - invalid lower area page");
+    std::string history = trimmed(history_title);
+    if (history.empty()) history = main_title;
+    if (!history.empty() && history != recorded_history_title) {
+        PAGE_LINK link;
+        if (write_to_page_link(link)) {
+            link.page_id = page_id;
+            link.set_title_string(history.c_str());
+            add_recent_page_link(link);
+            set_current_page_link(link);
+        } else {
+            clear_current_page_link();
+        }
+        if (!upper_area_page->refresh_bookmark_menu()) {
+            error_msgbox("PAGE_BASE::set_title - unable to refresh bookmark menu");
+            return false;
+        }
+        recorded_history_title = history;
+    }
+    return upper_area_page->set_title(main, sub, main_colour, sub_colour, a, b, c);
+}

@@ -1,0 +1,119 @@
+// Pages: WM_PAGE_BASE, the window manager's side of a page, and PAGE_BASE, the base of every page of the
+// main area - registration, creation on the screen background, the navigation record, titles, the
+// common events of every page and the program-wide questions and notices the game posts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "wm_screen_object.h"
+
+struct PAGE_LINK;
+struct WM_SYSTEM;
+class WM_SCREEN_AREA;
+class MESSAGE_BOX;
+
+// Event ids that every page answers.
+enum PAGE_EVENT : int32_t {
+    PAGE_EVENT_OK = -4,
+    PAGE_EVENT_NO = -5,
+    PAGE_EVENT_QUIT_YES = -6,
+    PAGE_EVENT_ACTION_OK = -16,
+    PAGE_EVENT_SHORT_DL = -17,
+    PAGE_EVENT_LONG_DL = -18,
+    PAGE_EVENT_RESIGN_YES = -21,
+    PAGE_EVENT_DL_CANCEL = -22,
+    PAGE_EVENT_WAIVER_NO = -25,
+    PAGE_EVENT_WAIVER_PULL_BACK = -26,
+    PAGE_EVENT_WAIVER2_NO = -27,
+    PAGE_EVENT_WAIVER2_PULL_BACK = -28,
+};
+constexpr int32_t HELP_TOPIC_FIRST = 20000000;
+constexpr int32_t HELP_TOPIC_LAST = 30000099;
+
+class WM_PAGE_BASE {
+public:
+    WM_PAGE_BASE(int32_t page_id, int32_t area_index);
+    virtual ~WM_PAGE_BASE() = default;
+    WM_PAGE_BASE(const WM_PAGE_BASE&) = delete;
+    WM_PAGE_BASE& operator=(const WM_PAGE_BASE&) = delete;
+
+    virtual void add_child(WM_SCREEN_OBJECT* object, bool relative = false);
+    virtual void remove_child(WM_SCREEN_OBJECT* object, bool destroy, bool relative = false);
+    virtual int32_t get_width();
+    virtual int32_t get_height();
+    virtual int32_t handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value);
+    virtual int32_t monitor() { return 0; }
+    virtual bool is_same_page(WM_PAGE_BASE* other) { return other != nullptr && other->page_id == page_id; }
+    virtual void update_page_link() {}
+    virtual void create(WM_SYSTEM* system) = 0;
+
+    WM_SCREEN_AREA* area() const;
+    void add_top_level_object(WM_SCREEN_OBJECT* object, bool relative = false);
+
+    int32_t page_id = 0;
+    int32_t area_index = -1;
+    WM_SYSTEM* window_manager = nullptr;
+};
+
+// The program-wide requests that pages serve in their monitor.
+struct PAGE_REQUESTS {
+    bool quit = false;
+    bool resign = false;
+    bool help = false;
+    bool question = false;
+    std::string question_text;
+    int32_t action_subject = 0;   // player or coach id
+    int32_t action_team = 0;
+    int32_t action_kind = 0;
+    int32_t action_value = 0;
+    int32_t notice_subject = 0;   // the player or team the noticed page shows
+};
+PAGE_REQUESTS& page_requests();
+
+class PAGE_BASE : public WM_PAGE_BASE {
+public:
+    explicit PAGE_BASE(int32_t page_id);
+    ~PAGE_BASE() override = default;
+
+    int32_t handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
+    int32_t monitor() override;
+    bool is_same_page(WM_PAGE_BASE* other) override;
+    void update_page_link() override;
+    void create(WM_SYSTEM* system) override;
+
+    virtual int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) = 0;
+    virtual bool write_to_page_link(PAGE_LINK& link) = 0;
+    virtual void create_page() = 0;
+    virtual int32_t extra_monitor() { return 0; }
+
+    void request_refresh();
+    // Titles of the page on the upper bar and in the navigation record.
+    bool set_title(const char* main, const char* sub, const char* history_title, uint32_t main_colour = 0,
+                   uint32_t sub_colour = 0, int32_t a = 0, int32_t b = 0, int32_t c = 0);
+    MESSAGE_BOX* open_message_box(int32_t help_id, const char* title, const char* text);
+    MESSAGE_BOX* open_question_box(int32_t help_id, int32_t cancel_id, int32_t ok_id, const char* title,
+                                   const char* text);
+
+    bool has_main_title = false;
+    std::string main_title;
+    bool has_sub_title = false;
+    std::string sub_title;
+    MESSAGE_BOX* message_box = nullptr;
+
+private:
+    int32_t serve_pending_question();
+    int32_t open_pending_page();
+};
+
+// The page call-backs every PAGE_BASE registers with (they act on the current page of the current area).
+void page_create_callback(WM_SYSTEM* system);
+int32_t page_handle_callback(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value);
+int32_t page_monitor_callback();
+void page_update_link_callback();
+void page_delete_callback(void** page);
+bool page_compare_callback(void* page, void* other);
+int32_t ignore_event(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value);
+
+// The history title recorded last (the recent list gets a page only when it changes).
+void reset_recorded_history_title();

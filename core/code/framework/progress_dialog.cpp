@@ -1,0 +1,240 @@
+// The progress window and the progress functions.
+#include "framework/progress_dialog.h"
+
+#include <algorithm>
+
+#include "framework/text_box.h"
+#include "mytools/ui_services.h"
+#include "wm_button.h"
+#include "wm_progress_bar.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_style_set.h"
+#include "wm_system.h"
+#include "zirk/image.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+#include "zirk/main_window.h"
+#include "zirk/text_draw.h"
+
+WEXO_PROGRESS_BAR_DIALOG* current_progress_dialog = nullptr;
+
+namespace {
+
+constexpr int32_t CANCEL_EXTRA_HEIGHT = 40;
+std::string progress_hint;
+
+uint32_t label_flags_of(const WM_STYLE_SET& client) {
+    const int32_t text = client.get_text_draw_flags();
+    uint32_t flags = 0;
+    const std::pair<int32_t, uint32_t> map[] = {{0x1, 0x400}, {0x2, 0x800}, {0x4, 0x1000}, {0x20, 0x4},
+                                                {0x40, 0x8},  {0x8, 0x10},  {0x10, 0x20}};
+    for (const auto& [bit, label] : map)
+        if ((text & bit) != 0) flags |= label;
+    if ((client.drawing_flags & SSF_WRAP_TEXT) != 0) flags |= WM_LABEL_WRAP;
+    return flags;
+}
+
+int32_t style_line_height(const WM_STYLE_SET& style) {
+    const int32_t border = get_shading_border_width(style.shading_type);
+    const int32_t top = style.border_top_gap == -1 ? border : style.border_top_gap;
+    const int32_t bottom = style.border_bottom_gap == -1 ? border : style.border_bottom_gap;
+    const int32_t font = style.font_y_sz == -1 ? wm_target().get_default_font_height() : style.font_y_sz;
+    return top + bottom + font;
+}
+
+}  // namespace
+
+WEXO_PROGRESS_BAR_DIALOG::WEXO_PROGRESS_BAR_DIALOG(const char* title, const WM_STYLE_SET& title_look, int32_t w,
+                                                   int32_t h, const char* message, const char* hint, int32_t steps,
+                                                   const WM_STYLE_SET& bar_style, const WM_STYLE_SET& background,
+                                                   bool cancel)
+    : WM_DIALOG(&background, -1, -1, w, cancel ? h + CANCEL_EXTRA_HEIGHT : h, title, &title_look, nullptr,
+                nullptr) {
+    hint_text = hint != nullptr ? hint : "";
+    cancel_allowed = cancel ? 1 : 0;
+    build(message, steps, bar_style);
+}
+
+WEXO_PROGRESS_BAR_DIALOG::~WEXO_PROGRESS_BAR_DIALOG() {
+    if (current_progress_dialog == this) current_progress_dialog = nullptr;
+    if (immediate != 0) {
+        visible = 1;
+        present_screen();
+    }
+}
+
+void WEXO_PROGRESS_BAR_DIALOG::build(const char* message, int32_t steps, const WM_STYLE_SET& bar_style) {
+    const WM_STYLE_SET& button_style = get_style_set("DIALOG_BUTTON");
+    immediate = 1;
+    const IMAGE& target = wm_target();
+    const int32_t x0 = target.get_default_font_width() / 2;
+    const int32_t bw = get_shading_border_width(shading);
+    const int32_t cw = client_area->width;
+    const int32_t ch = client_height();
+    int32_t bar_top = 8;
+    if (message != nullptr) {
+        bar_top = style_line_height(client_style) + 16;
+        message_label = new WM_SCRIPT(message, x0, 0, cw - x0, bar_top, client_style.font_id, client_style.font_x_sz,
+                                      client_style.font_y_sz, background_style.fg_colour, background_style.bg_colour,
+                                      true, label_flags_of(client_style));
+        add_child(message_label, true);
+    }
+    if (steps >= 1) {
+        const int32_t bar_height =
+            style_line_height(bar_style) + (bar_style.y_spacing > 0 ? 2 * bar_style.y_spacing : 0);
+        bar = new WM_PROGRESS_BAR(bar_style, bw, bar_top, cw - 2 * bw, bar_height, steps);
+        add_child(bar, true);
+    }
+    const int32_t lift = cancel_allowed != 0 ? CANCEL_EXTRA_HEIGHT : 0;
+    hint_box = new TEXT_BOX_BASE(skin_holder(), x0, ch - 120 - lift, cw - x0, ch - 1 - lift, nullptr, -1, nullptr,
+                                 TEXT_BOX_MULTI_LINE, "HINT_MESSAGE", nullptr, 0, 0);
+    hint_box->set_text(hint_text.c_str());
+    add_child(hint_box, true);
+    cancel_pressed = 0;
+    if (cancel_allowed != 0) {
+        cancel_button = new WM_BUTTON(button_style, reinterpret_cast<intptr_t>(this), handle_callback, 0, 0, -1, -1,
+                                      "Hit ESC to Cancel", nullptr, 1, WM_BUTTON_CLICK);
+        cancel_button->move_to((cw - cancel_button->width) / 2, ch - 30);
+        add_child(cancel_button, true);
+    }
+    class_bits |= WM_CLASS_PROGRESS_BAR_DIALOG;
+    repaint_now();
+}
+
+void WEXO_PROGRESS_BAR_DIALOG::repaint_now() {
+    drawn = 1;
+    visible = 1;
+    wm_repaint_object_now(this);
+    present_screen();
+}
+
+void WEXO_PROGRESS_BAR_DIALOG::set_title(const char* text) {
+    if (text == nullptr) return;
+    if (title_label != nullptr) title_label->set_text(text, false);
+    if (immediate != 0) {
+        repaint_now();
+    } else if (visible != 0) {
+        show();
+    }
+}
+
+void WEXO_PROGRESS_BAR_DIALOG::set_message(const char* text) {
+    if (message_label == nullptr || text == nullptr) return;
+    message_label->set_text(text, false);
+    if (immediate != 0) {
+        repaint_now();
+    } else if (visible != 0) {
+        show();
+    }
+    if (visible != 0) WM_DIALOG::monitor();
+}
+
+int32_t WEXO_PROGRESS_BAR_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t value) {
+    if (object == nullptr) {
+        error_msgbox("WEXO_PROGRESS_BAR_DIALOG::handle_callback - invalid object");
+        return 0;
+    }
+    auto* self = reinterpret_cast<WEXO_PROGRESS_BAR_DIALOG*>(dialog);
+    if (value == 1 && self != nullptr) self->cancel_pressed = 1;
+    return 0;
+}
+
+// --- The progress functions -------------------------------------------------------------------------
+
+void set_progress_hint(const char* hint) { progress_hint = hint != nullptr ? hint : ""; }
+
+namespace {
+
+// The rotating hint goes into the open window before each change.
+void next_progress_hint() {
+    if (current_progress_dialog == nullptr || progress_hint.empty()) return;
+    if (current_progress_dialog->hint_text == progress_hint) return;
+    current_progress_dialog->hint_text = progress_hint;
+    if (current_progress_dialog->hint_box != nullptr) current_progress_dialog->hint_box->set_text(progress_hint.c_str());
+}
+
+void make_visible(WEXO_PROGRESS_BAR_DIALOG& dialog) {
+    if (dialog.immediate != 0 && dialog.visible == 0) {
+        dialog.drawn = 1;
+        dialog.visible = 1;
+    }
+}
+
+}  // namespace
+
+void show_progress_dialog(const char* title, const char* message, int32_t steps, bool cancel_allowed) {
+    if (current_progress_dialog != nullptr) {
+        next_progress_hint();
+        current_progress_dialog->set_title(title);
+        current_progress_dialog->set_message(message);
+        make_visible(*current_progress_dialog);
+        if (current_progress_dialog->bar != nullptr) {
+            current_progress_dialog->bar->set_range(current_progress_dialog->immediate != 0, steps);
+            current_progress_dialog->bar->set_position(current_progress_dialog->immediate != 0, 0);
+        }
+        return;
+    }
+    const int32_t w = get_skin_constant("PROGRESS_BAR_DIALOG_WIDTH") + 100;
+    const int32_t h = get_skin_constant("PROGRESS_BAR_DIALOG_HEIGHT") + 100;
+    current_progress_dialog = new WEXO_PROGRESS_BAR_DIALOG(
+        title, get_style_set("DIALOG_TITLE"), w, h, message, progress_hint.c_str(), steps,
+        get_style_set("DIALOG_PROGRESS_BAR"), get_style_set("DIALOG_BACKGROUND"), cancel_allowed);
+    current_progress_dialog->keep = 1;
+    WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN);
+    if (area != nullptr) area->add_top_level_object(current_progress_dialog, false);
+}
+
+void set_progress_message(const char* message) {
+    if (current_progress_dialog == nullptr) return;
+    next_progress_hint();
+    current_progress_dialog->set_message(message);
+}
+
+void set_progress_position(int32_t position) {
+    if (current_progress_dialog == nullptr) return;
+    next_progress_hint();
+    make_visible(*current_progress_dialog);
+    if (current_progress_dialog->bar != nullptr)
+        current_progress_dialog->bar->set_position(current_progress_dialog->immediate != 0, position);
+}
+
+void step_progress_dialog() {
+    if (current_progress_dialog == nullptr) return;
+    next_progress_hint();
+    make_visible(*current_progress_dialog);
+    if (current_progress_dialog->bar != nullptr) current_progress_dialog->bar->step(current_progress_dialog->immediate != 0);
+}
+
+void close_progress_dialog() {
+    WEXO_PROGRESS_BAR_DIALOG* dialog = current_progress_dialog;
+    if (dialog == nullptr) return;
+    current_progress_dialog = nullptr;
+    WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN);
+    dialog->keep = 0;
+    if (area != nullptr && wm_is_top_level_object(dialog)) {
+        area->remove_top_level_object(dialog, false);
+        area->invalidate();
+    }
+    delete dialog;
+}
+
+bool progress_dialog_cancel_requested() {
+    // Polled by long tasks: without the window nothing can have asked to stop.
+    WEXO_PROGRESS_BAR_DIALOG* dialog = current_progress_dialog;
+    if (dialog == nullptr) return false;
+    if (dialog->cancel_pressed != 0) {
+        dialog->cancel_pressed = 0;
+        return true;
+    }
+    KEY_QUEUE user;
+    if (dialog->cancel_allowed != 0) {
+        pump_messages();
+        if (input_state.last_key == VK_ESCAPE) {
+            input_state.last_key = -1;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,54 @@
+// The general progress window of long tasks: a title, an optional message line, an optional bar, a
+// rotating hint and optionally a "Hit ESC to Cancel" button. The program has at most one,
+// current_progress_dialog, which the progress functions below create, drive and delete; it repaints and
+// presents itself at once whenever it changes, since the tasks run outside the frame step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "wm_dialog.h"
+
+class TEXT_BOX_BASE;
+class WM_BUTTON;
+class WM_PROGRESS_BAR;
+class WM_SCRIPT;
+
+class WEXO_PROGRESS_BAR_DIALOG : public WM_DIALOG {
+public:
+    WEXO_PROGRESS_BAR_DIALOG(const char* title, const WM_STYLE_SET& title_style, int32_t width, int32_t height,
+                             const char* message, const char* hint, int32_t steps, const WM_STYLE_SET& bar_style,
+                             const WM_STYLE_SET& background_style, bool cancel_allowed);
+    ~WEXO_PROGRESS_BAR_DIALOG() override;
+
+    void set_title(const char* text) override;
+    void set_message(const char* text);
+    static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t value);
+
+    WM_SCRIPT* message_label = nullptr;
+    TEXT_BOX_BASE* hint_box = nullptr;
+    WM_PROGRESS_BAR* bar = nullptr;
+    uint8_t immediate = 1;
+    std::string hint_text;
+    WM_BUTTON* cancel_button = nullptr;
+    uint8_t cancel_allowed = 0;
+    uint8_t cancel_pressed = 0;
+
+private:
+    void build(const char* message, int32_t steps, const WM_STYLE_SET& bar_style);
+    void repaint_now();
+};
+
+extern WEXO_PROGRESS_BAR_DIALOG* current_progress_dialog;
+
+// The progress functions: each does nothing without the open dialog (but show).
+void show_progress_dialog(const char* title, const char* message, int32_t steps, bool cancel_allowed);
+void set_progress_message(const char* message);
+void set_progress_position(int32_t position);
+void step_progress_dialog();
+void close_progress_dialog();
+// The cancel poll of long tasks: true once per click of the cancel button,
+// or for Escape while cancelling is allowed; false without the dialog.
+bool progress_dialog_cancel_requested();
+// The rotating hint the progress window shows (empty: none).
+void set_progress_hint(const char* hint);
