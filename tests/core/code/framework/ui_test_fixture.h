@@ -7,6 +7,8 @@
 #include <string>
 
 #include "harness.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/image.h"
 #include "zirk/platform_clipboard.h"
@@ -44,6 +46,19 @@ protected:
             result = wm_run_frame();
         }
         return result;
+    }
+
+    // The dialogs' sizes of a skin, in the skin's records (the rest stays default).
+    static void add_dialog_constants() {
+        const std::pair<const char*, int32_t> constants[] = {
+            {"MESSAGE_BOX_WIDTH", 400},        {"MESSAGE_BOX_HEIGHT", 140},       {"ENTER_TEXT_DIALOG_WIDTH", 400},
+            {"ENTER_TEXT_DIALOG_HEIGHT", 140}, {"DIALOG_DEFAULT_CONTROL_HEIGHT", 24}, {"DIALOG_DEFAULT_CONTROL_WIDTH", 120}};
+        for (const auto& [name, value] : constants) {
+            WM_PTM_CONSTANT_INFO* constant = skin_holder().skin->add_constant();
+            constant->name.set(name);
+            constant->value.set_from_int(PARAMETER::CURRENT, value);
+        }
+        skin_holder().skin->sort_lists();
     }
 
     test_support::PLATFORM_HARNESS harness;

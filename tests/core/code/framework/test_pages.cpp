@@ -1,0 +1,234 @@
+// Tests of the page base (quit question, notices, titles, events, re-opening), the placeholder pages and
+// the page selector.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/dialog_base.h"
+#include "framework/page_base.h"
+#include "framework/page_links.h"
+#include "framework/page_selector.h"
+#include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
+#include "framework/text_box.h"
+#include "framework/window_ui_services.h"
+#include "ui_test_fixture.h"
+#include "wm_button.h"
+#include "wm_dialog.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "zirk/input_keys.h"
+
+namespace {
+
+using ui_test::UI_TEST;
+
+// A page that counts the events reaching its own handler.
+class COUNTING_PAGE : public PAGE_BASE {
+public:
+    COUNTING_PAGE() : PAGE_BASE(13) {}
+    int32_t handle_page(WM_SCREEN_OBJECT*, intptr_t, intptr_t) override {
+        ++events;
+        return 0;
+    }
+    bool write_to_page_link(PAGE_LINK& link) override {
+        link.write_int(1);
+        return true;
+    }
+    void create_page() override {}
+    int32_t events = 0;
+};
+
+class PageTest : public UI_TEST {
+protected:
+    void SetUp() override {
+        UI_TEST::SetUp();
+        saved_animation_ = wm_dialog_default_animation;
+        wm_dialog_default_animation.flags = 0;
+        wm_dialog_default_animation.duration = 0;
+        wm_dialog_default_animation.fade_duration = 0;
+        attention_notice() = ATTENTION_NOTICE{};
+        page_requests() = PAGE_REQUESTS{};
+        page_links() = PAGE_LINK_LISTS{};
+        reset_recorded_history_title();
+        skin_holder().skin->reset();
+        add_dialog_constants();
+    }
+    void TearDown() override {
+        wm_dialog_default_animation = saved_animation_;
+        attention_notice() = ATTENTION_NOTICE{};
+        page_requests() = PAGE_REQUESTS{};
+        skin_holder().skin->reset();
+        UI_TEST::TearDown();
+    }
+    // The newest window's title, or "".
+    static std::string newest_window_title() {
+        auto* dialog = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
+        return dialog != nullptr && dialog->get_title_label() != nullptr ? dialog->get_title_label()->get_text() : "";
+    }
+    void click(WM_SCREEN_OBJECT& object) {
+        harness.window().move(object.x + object.width / 2, object.y + object.height / 2);
+        frame();
+        harness.window().click(object.x + object.width / 2, object.y + object.height / 2);
+        frame(2);
+    }
+    WM_DIALOG_ANIMATION saved_animation_;
+};
+
+TEST_F(PageTest, TheQuitQuestionEndsTheProgramAfterSavingTheLinks) {
+    create_starting_pages();
+    frame(2);
+    page_requests().quit = true;
+    frame();
+    ASSERT_EQ(newest_window_title(), "Quit Program");
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> captions;
+    for (const STANDARD_BUTTON& button : box->buttons) captions.emplace_back(button.text);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Help", "Yes", "No"}));
+    // "Help" leaves it open.
+    click(*box->button_of_kind(BUTTON_HELP));
+    EXPECT_EQ(newest_window_title(), "Quit Program");
+    const int32_t saves = page_links().saves;
+    WM_BUTTON* yes = box->button_of_kind(BUTTON_POSITIVE);
+    harness.window().move(yes->x + 2, yes->y + 2);
+    frame();
+    harness.window().click(yes->x + 2, yes->y + 2);
+    harness.pump();
+    EXPECT_EQ(wm_run_frame(), 0);
+    harness.pump();
+    EXPECT_EQ(wm_run_frame(), -1);
+    EXPECT_EQ(page_links().saves, saves + 1);
+}
+
+TEST_F(PageTest, NoticesShowAttentionAndOpenTheirPage) {
+    create_starting_pages();
+    frame(2);
+    WINDOW_UI_SERVICES& services = window_ui_services();
+    services.post_attention_message(true, "First notice", 12, 0);
+    services.post_attention_message(true, "Second notice", 12, 0);
+    EXPECT_EQ(attention_notice().text, "First notice");
+    frame();
+    EXPECT_EQ(newest_window_title(), "Attention!");
+    const int32_t shown = get_area_current_page_id(WM_AREA_MAIN);
+    frame(2);
+    // Page 12 is not among the pages a notice opens.
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), shown);
+    wm_close_all_dialogs();
+    frame();
+
+    page_requests().notice_subject = 7;
+    services.post_attention_message(true, "Your team", 3, 0);
+    frame(4);
+    ASSERT_EQ(get_area_current_page_id(WM_AREA_MAIN), 3);
+    PLACEHOLDER_PAGE* page = shown_placeholder_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->arguments[0], 7);
+    EXPECT_EQ(page->arguments[1], 5);
+}
+
+TEST_F(PageTest, HelpTopicsNeverReachThePageAndTitlesRecordOnce) {
+    create_starting_pages();
+    auto* page = new COUNTING_PAGE();
+    frame(2);
+    EXPECT_EQ(page->handle(nullptr, 20000000, 0), 0);
+    EXPECT_EQ(page->handle(nullptr, 30000099, 0), 0);
+    EXPECT_EQ(page->events, 0);
+    page->handle(nullptr, 77, 0);
+    EXPECT_EQ(page->events, 1);
+    EXPECT_EQ(page->handle(nullptr, PAGE_EVENT_OK, 0), 4);
+
+    const size_t recent = page_links().recent.size();
+    EXPECT_TRUE(page->set_title("League Home", "Standings", ""));
+    EXPECT_EQ(upper_area_page->shown_main, "League Home");
+    EXPECT_EQ(page_links().recent.size(), recent + 1);
+    EXPECT_EQ(page_links().recent.back().title, "League Home");
+    EXPECT_TRUE(page->set_title("League Home", "Standings", ""));
+    EXPECT_EQ(page_links().recent.size(), recent + 1);
+    EXPECT_FALSE(page->set_title(nullptr, "x", ""));
+}
+
+TEST_F(PageTest, ReopeningTheShownPageReplacesItInPlace) {
+    create_starting_pages();
+    frame(2);
+    ASSERT_TRUE(open_placeholder_page(3, 9, 1));
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(2);
+    WM_SCREEN_AREA& area = *wm_area(WM_AREA_MAIN);
+    const int32_t slots = area.slot_count;
+    ASSERT_TRUE(open_placeholder_page(3, 9, 1));
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(2);
+    EXPECT_EQ(area.slot_count, slots);
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 3);
+    EXPECT_FALSE(open_placeholder_page(2, 0, 0));
+}
+
+// --- Page selector ----------------------------------------------------------------------------------
+
+int32_t selector_calls = 0;
+int32_t count_selector(WM_SCREEN_OBJECT*, intptr_t, intptr_t) {
+    ++selector_calls;
+    return 0;
+}
+
+TEST_F(PageTest, ThePageSelectorKeepsItsPageInRange) {
+    struct CASE {
+        const char* name;
+        int32_t current;
+        int32_t count;
+        bool back_enabled;
+        bool next_enabled;
+    };
+    const std::vector<CASE> cases = {
+        {"one page", 1, 1, false, false},
+        {"last of twelve", 12, 12, true, false},
+        {"first of twelve", 1, 12, false, true},
+        {"zero pages", 3, 0, false, false},
+    };
+    for (const CASE& c : cases) {
+        PAGE_SELECTOR selector(500, c.current, c.count, count_selector, 0);
+        EXPECT_EQ(selector.back_button->enabled != 0, c.back_enabled) << c.name;
+        EXPECT_EQ(selector.first_button->enabled != 0, c.back_enabled) << c.name;
+        EXPECT_EQ(selector.next_button->enabled != 0, c.next_enabled) << c.name;
+        EXPECT_EQ(selector.last_button->enabled != 0, c.next_enabled) << c.name;
+        EXPECT_EQ(selector.x + selector.width - 1, 500) << c.name;
+    }
+    PAGE_SELECTOR selector(500, 3, 12, count_selector, 0);
+    selector_calls = 0;
+    selector.page_field->set_text("99");
+    PAGE_SELECTOR::on_control(selector.page_field, reinterpret_cast<intptr_t>(&selector), 0);
+    EXPECT_EQ(selector.current_page, 12);
+    selector.page_field->set_text("");
+    PAGE_SELECTOR::on_control(selector.page_field, reinterpret_cast<intptr_t>(&selector), 0);
+    EXPECT_EQ(selector.current_page, 1);
+    EXPECT_EQ(selector.page_field->get_text(), "1");
+    PAGE_SELECTOR::on_control(selector.next_button, reinterpret_cast<intptr_t>(&selector), 0);
+    EXPECT_EQ(selector.current_page, 2);
+    EXPECT_EQ(selector_calls, 3);
+    selector.set_current_page(8);
+    selector.set_num_pages(5);
+    EXPECT_EQ(selector.current_page, 5);
+    EXPECT_EQ(selector.page_field->get_text(), "5");
+    selector.set_num_pages(0);
+    EXPECT_EQ(selector.num_pages, 1);
+    EXPECT_EQ(selector.current_page, 1);
+}
+
+TEST_F(PageTest, TypingIntoThePageFieldAndEnterMovesThePage) {
+    auto* selector = new PAGE_SELECTOR(600, 1, 12, count_selector, 0);
+    wm_area(WM_AREA_MAIN)->add_child(selector);
+    frame();
+    TEXT_BOX_BASE* field = selector->page_field;
+    harness.window().click(field->x + 2, field->y + 2);
+    frame(2);
+    ASSERT_EQ(wm_focus_object, field);
+    harness.window().type_text("99");
+    frame(2);
+    harness.window().type_text("\r");
+    frame(2);
+    EXPECT_EQ(selector->current_page, 12);
+}
+
+}  // namespace
