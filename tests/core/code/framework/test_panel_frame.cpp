@@ -1,0 +1,200 @@
+// Tests of the panel frame: tab rows and selection, the tab title, remembered sub tabs, title and bottom
+// objects, negative ids, long captions, and framed grids.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/panel_frame.h"
+#include "ui_test_fixture.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+
+namespace {
+
+using ui_test::UI_TEST;
+
+int32_t frame_calls = 0;
+int32_t count_frame(WM_SCREEN_OBJECT*, intptr_t, intptr_t) {
+    ++frame_calls;
+    return 0;
+}
+
+struct TAB_SPEC {
+    const char* caption;
+    bool sub;
+    int32_t id;
+};
+
+std::vector<PANEL_FRAME_TAB> make_tabs(const std::vector<TAB_SPEC>& specs) {
+    std::vector<PANEL_FRAME_TAB> tabs(specs.size());
+    for (size_t i = 0; i < specs.size(); ++i) init_panel_frame_tab(tabs[i], specs[i].caption, specs[i].sub, specs[i].id);
+    return tabs;
+}
+
+class PanelFrameTest : public UI_TEST {
+protected:
+    void SetUp() override {
+        UI_TEST::SetUp();
+        skin_holder().skin->reset();
+        // A title bar with a right gap of 4 and object spacing of 2; a bottom holder with spacing 3.
+        WM_STYLE_SET* title = skin_holder().skin->add_style_set();
+        title->set_name("PANEL_FRAME_TITLE");
+        title->border_right_gap = 4;
+        title->x_spacing = 2;
+        WM_STYLE_SET* holder = skin_holder().skin->add_style_set();
+        holder->set_name("PANEL_FRAME_BOTTOM_LAST_HOLDER");
+        holder->border_left_gap = 5;
+        holder->border_right_gap = 6;
+        holder->x_spacing = 3;
+        skin_holder().skin->sort_lists();
+        frame_calls = 0;
+    }
+    void TearDown() override {
+        skin_holder().skin->reset();
+        UI_TEST::TearDown();
+    }
+    PANEL_FRAME* frame_of(std::vector<PANEL_FRAME_TAB>& tabs, int32_t selected, uint8_t options = 0,
+                          const char* title = nullptr) {
+        return new PANEL_FRAME(skin_holder(), 10, 10, 609, 409, title, tabs.empty() ? nullptr : tabs.data(),
+                               static_cast<int32_t>(tabs.size()), selected, options, nullptr, count_frame, 0);
+    }
+    static std::vector<std::string> captions(const PANEL_FRAME& frame) {
+        std::vector<std::string> out;
+        for (WM_BUTTON* button : frame.tab_buttons) out.emplace_back(button->get_text());
+        return out;
+    }
+};
+
+TEST_F(PanelFrameTest, TabRowsSelectionAndTitles) {
+    struct CASE {
+        const char* name;
+        std::vector<TAB_SPEC> tabs;
+        int32_t selected;
+        const char* title;
+        std::vector<std::string> buttons;
+        std::string tab_title;
+        std::string shown_title;
+        bool menu;
+    };
+    const std::vector<CASE> cases = {
+        {"no tabs", {}, 0, "Roster", {}, "", "Roster", false},
+        {"one record", {{"Only", false, 1}}, 1, nullptr, {}, "", "Only", true},
+        {"main and sub both id 6",
+         {{"Stats", false, 6}, {"Batting", true, 6}, {"Pitching", true, 7}, {"Info", false, 8}},
+         6, nullptr, {"Stats", "Info", "Batting", "Pitching"}, "Stats - Batting", "", true},
+        {"nothing selected", {{"A", false, 1}, {"B", false, 2}}, -1, nullptr, {"A", "B"}, "", "", true},
+    };
+    for (const CASE& c : cases) {
+        std::vector<PANEL_FRAME_TAB> tabs = make_tabs(c.tabs);
+        PANEL_FRAME* frame = frame_of(tabs, c.selected, 0, c.title);
+        EXPECT_EQ(captions(*frame), c.buttons) << c.name;
+        EXPECT_EQ(frame->tab_title, c.tab_title) << c.name;
+        EXPECT_STREQ(frame->title_label->get_text(), c.shown_title.c_str()) << c.name;
+        EXPECT_EQ(frame->tab_menu != nullptr, c.menu) << c.name;
+        delete frame;
+    }
+}
+
+TEST_F(PanelFrameTest, MainTabsTakeTheirFirstSubTabsIdsAndNegativeIdsDisable) {
+    std::vector<PANEL_FRAME_TAB> tabs =
+        make_tabs({{"Team", false, 1}, {"Roster", true, 2}, {"Depth", true, 3}, {"Locked", false, -5}, {"Open", false, 9}});
+    PANEL_FRAME* frame = frame_of(tabs, 1);
+    EXPECT_EQ(tabs[0].id, 2);
+    // The old id of the main tab no longer matches: nothing is selected.
+    EXPECT_EQ(frame->tab_title, "");
+    ASSERT_EQ(frame->tab_buttons.size(), 3u);
+    EXPECT_EQ(frame->tab_buttons[1]->enabled, 0);
+    EXPECT_EQ(frame->tab_buttons[2]->enabled, 1);
+    ASSERT_NE(frame->tab_menu, nullptr);
+    // Roster, Depth, Locked and Open, with a separator before the second and third main tab.
+    EXPECT_EQ(frame->tab_menu->get_row_count(), 6);
+    delete frame;
+}
+
+TEST_F(PanelFrameTest, ClicksSelectOnceAndRememberSubTabs) {
+    std::vector<PANEL_FRAME_TAB> tabs = make_tabs({{"League", false, 4}, {"Home", true, 4}, {"News", true, 9}});
+    PANEL_FRAME* frame = frame_of(tabs, 4, PANEL_FRAME_REMEMBER_SUB_TAB);
+    ASSERT_EQ(frame->tab_buttons.size(), 3u);
+    WM_BUTTON* news = frame->tab_buttons[2];
+    PANEL_FRAME::on_tab_click(news, reinterpret_cast<intptr_t>(frame), 9);
+    EXPECT_EQ(frame_calls, 1);
+    EXPECT_EQ(frame->selected_id, 9);
+    EXPECT_EQ(tabs[0].id, 9);
+    EXPECT_EQ(tabs[0].second_id, -1);
+    PANEL_FRAME::on_tab_click(news, reinterpret_cast<intptr_t>(frame), 9);
+    EXPECT_EQ(frame_calls, 1);
+    delete frame;
+}
+
+TEST_F(PanelFrameTest, TitleAndBottomObjectsStandFromTheRight) {
+    std::vector<PANEL_FRAME_TAB> none;
+    PANEL_FRAME* frame = frame_of(none, 0, PANEL_FRAME_BOTTOM_HOLDERS, "Title");
+    const int32_t right = frame->title_label->x + frame->title_label->width;
+    const int32_t widths[] = {20, 30, 40};
+    const int32_t expected_gaps[] = {4, 26, 58};
+    std::vector<WM_SCRIPT*> objects;
+    for (int32_t w : widths) {
+        auto* object = new WM_SCRIPT("", 0, 0, w - 1, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+        frame->add_title_object(object);
+        objects.push_back(object);
+    }
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(right - (objects[i]->x + objects[i]->width), expected_gaps[i]) << i;
+
+    const int32_t mid_width = frame->bottom_mid->width;
+    const int32_t last_right = frame->bottom_last->x + frame->bottom_last->width;
+    auto* a = new WM_SCRIPT("", 0, 0, 49, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    auto* b = new WM_SCRIPT("", 0, 0, 69, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    const int32_t before = frame->bottom_last->width;
+    frame->add_bottom_object(a);
+    frame->add_bottom_object(b);
+    EXPECT_EQ(frame->bottom_last->width, 5 + 50 + 3 + 70 + 6);
+    EXPECT_EQ(frame->bottom_last->x + frame->bottom_last->width, last_right);
+    EXPECT_EQ(frame->bottom_mid->width, mid_width - (frame->bottom_last->width - before));
+    EXPECT_EQ(a->x, frame->bottom_last->x + 5);
+    EXPECT_EQ(b->x, a->x + 50 + 3);
+    delete frame;
+
+    // Without bottom holders no bottom object is taken, and the centre holder reaches over the bottom row.
+    PANEL_FRAME* plain = frame_of(none, 0, 0, "Plain");
+    auto* ignored = new WM_SCRIPT("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    plain->add_bottom_object(ignored);
+    EXPECT_TRUE(plain->bottom_objects.empty());
+    delete ignored;
+    EXPECT_GT(plain->centre_holder->y + plain->centre_holder->height, plain->bottom_last->y);
+    delete plain;
+}
+
+TEST_F(PanelFrameTest, LongCaptionsAreCutToTheTitleLimit) {
+    const std::string long_main(200, 'm');
+    const std::string long_sub(200, 's');
+    std::vector<PANEL_FRAME_TAB> tabs(3);
+    init_panel_frame_tab(tabs[0], long_main.c_str(), false, 1);
+    init_panel_frame_tab(tabs[1], long_sub.c_str(), true, 1);
+    init_panel_frame_tab(tabs[2], "Other", false, 2);
+    PANEL_FRAME* frame = frame_of(tabs, 1);
+    EXPECT_EQ(frame->tab_title.size(), PANEL_FRAME_TEXT_LIMIT);
+    EXPECT_EQ(frame->tab_title.substr(0, 203), long_main + " - ");
+    delete frame;
+}
+
+TEST_F(PanelFrameTest, FramedGridsStandInsideTheirFrame) {
+    WM_SCREEN_AREA& area = *wm_area(WM_AREA_MAIN);
+    const size_t children = area.get_children().size();
+    WM_GRID* grid = add_framed_grid(&area, 100, 100, 299, 199, 20, 2, nullptr, get_style_set("GRID_ENTRY"),
+                                    get_style_set("TABLE_SCROLLBAR"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(area.get_children().size(), children + 1);
+    EXPECT_EQ(grid->x, 103);
+    EXPECT_EQ(grid->y, 101);
+    EXPECT_EQ(grid->width, 299 - 3 - 103 + 1);
+    EXPECT_EQ(grid->height, 199 - 2 - 101 + 1);
+    delete grid;
+}
+
+}  // namespace
