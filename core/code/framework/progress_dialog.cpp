@@ -46,6 +46,76 @@ int32_t style_line_height(const WM_STYLE_SET& style) {
 
 }  // namespace
 
+// --- The skin loader's window ---------------------------------------------------------------------
+
+namespace {
+
+// Opens and closes at once, at full opacity.
+WM_DIALOG_ANIMATION no_animation() {
+    WM_DIALOG_ANIMATION animation;
+    animation.flags = 0;
+    animation.duration = 0;
+    animation.fade_duration = 0;
+    animation.alpha = 255;
+    return animation;
+}
+
+}  // namespace
+
+WM_PROGRESS_BAR_DIALOG::WM_PROGRESS_BAR_DIALOG(int32_t w, int32_t h, const WM_STYLE_SET& bar_style,
+                                               const WM_STYLE_SET& background, const WM_STYLE_SET& title_look)
+    : WM_DIALOG(&background, -1, -1, w, h, "Please wait", &title_look, nullptr, []() {
+          static const WM_DIALOG_ANIMATION animation = no_animation();
+          return &animation;
+      }()) {
+    immediate = 1;
+    const IMAGE& target = wm_target();
+    const int32_t x0 = target.get_default_font_width() / 2;
+    const int32_t bw = get_shading_border_width(shading);
+    const int32_t cw = client_area->width;
+    const int32_t fh = client_style.font_y_sz == -1 ? target.get_default_font_height() : client_style.font_y_sz;
+    const int32_t line_h = style_line_height(client_style) + 2 * ((client_height() - 2 * fh) / 3);
+    message_label = new WM_SCRIPT("Loading Skin...", x0, 0, cw - x0, line_h, client_style.font_id,
+                                  client_style.font_x_sz, client_style.font_y_sz, background_style.fg_colour,
+                                  background_style.bg_colour, true, label_flags_of(client_style));
+    add_child(message_label, true);
+    const int32_t bar_height = style_line_height(bar_style) + (bar_style.y_spacing > 0 ? 2 * bar_style.y_spacing : 0);
+    bar = new WM_PROGRESS_BAR(bar_style, bw, line_h, cw - 2 * bw, bar_height, 20);
+    add_child(bar, true);
+    class_bits |= WM_CLASS_PROGRESS_BAR_DIALOG;
+    drawn = 1;
+    visible = 1;
+    wm_repaint_object_now(this);
+    present_screen(static_cast<int16_t>(get_tile()));
+}
+
+WM_PROGRESS_BAR_DIALOG::~WM_PROGRESS_BAR_DIALOG() {
+    if (immediate != 0) {
+        visible = 1;
+        present_screen(static_cast<int16_t>(get_tile()));
+    }
+}
+
+void WM_PROGRESS_BAR_DIALOG::set_title(const char* text) {
+    if (text == nullptr) return;
+    if (title_label != nullptr) title_label->set_text(text, false);
+    if (immediate != 0) {
+        drawn = 1;
+        visible = 1;
+        wm_repaint_object_now(this);
+        present_screen(static_cast<int16_t>(get_tile()));
+    } else if (visible != 0) {
+        show();
+    }
+}
+
+PROGRESS_BAR_DIALOG::PROGRESS_BAR_DIALOG()
+    : WM_PROGRESS_BAR_DIALOG(get_skin_constant("PROGRESS_BAR_DIALOG_WIDTH"), get_skin_constant("PROGRESS_BAR_DIALOG_HEIGHT"),
+                             get_style_set("DIALOG_PROGRESS_BAR"), get_style_set("DIALOG_BACKGROUND"),
+                             get_style_set("DIALOG_TITLE")) {}
+
+// --- The general progress window ---------------------------------------------------------------------
+
 WEXO_PROGRESS_BAR_DIALOG::WEXO_PROGRESS_BAR_DIALOG(const char* title, const WM_STYLE_SET& title_look, int32_t w,
                                                    int32_t h, const char* message, const char* hint, int32_t steps,
                                                    const WM_STYLE_SET& bar_style, const WM_STYLE_SET& background,

@@ -14,6 +14,26 @@ class WM_BUTTON;
 class WM_PROGRESS_BAR;
 class WM_SCRIPT;
 
+// A window titled "Please wait" with the line "Loading Skin..." and a bar of
+// 20 steps, opened and closed without animation (the skin loader's progress).
+class WM_PROGRESS_BAR_DIALOG : public WM_DIALOG {
+public:
+    WM_PROGRESS_BAR_DIALOG(int32_t width, int32_t height, const WM_STYLE_SET& bar_style,
+                           const WM_STYLE_SET& background_style, const WM_STYLE_SET& title_style);
+    ~WM_PROGRESS_BAR_DIALOG() override;
+    void set_title(const char* text) override;
+
+    WM_SCRIPT* message_label = nullptr;
+    WM_PROGRESS_BAR* bar = nullptr;
+    uint8_t immediate = 1;
+};
+
+// The same window sized and styled by the skin ("PROGRESS_BAR_DIALOG_WIDTH", "..._HEIGHT").
+class PROGRESS_BAR_DIALOG : public WM_PROGRESS_BAR_DIALOG {
+public:
+    PROGRESS_BAR_DIALOG();
+};
+
 class WEXO_PROGRESS_BAR_DIALOG : public WM_DIALOG {
 public:
     WEXO_PROGRESS_BAR_DIALOG(const char* title, const WM_STYLE_SET& title_style, int32_t width, int32_t height,

@@ -368,6 +368,28 @@ TEST_F(DialogTest, ProgressWindowsShapeThemselvesByTheirArguments) {
     }
 }
 
+TEST_F(DialogTest, TheSkinLoadersWindowOpensAtOnce) {
+    wm_dialog_default_animation.flags = WM_ANIMATE_FADE_IN | WM_ANIMATE_SLIDE_IN;
+    wm_dialog_default_animation.duration = 500;
+    const size_t before = harness.window().get_presented().size();
+    {
+        WM_PROGRESS_BAR_DIALOG dialog(300, 120, get_style_set("DIALOG_PROGRESS_BAR"), get_style_set("DIALOG_BACKGROUND"),
+                                      get_style_set("DIALOG_TITLE"));
+        EXPECT_EQ(dialog.alpha, 255);
+        EXPECT_EQ(dialog.animation.flags, 0);
+        EXPECT_STREQ(dialog.message_label->get_text(), "Loading Skin...");
+        EXPECT_EQ(dialog.bar->maximum, 20);
+        EXPECT_GT(harness.window().get_presented().size(), before);
+        const size_t shown = harness.window().get_presented().size();
+        dialog.set_title(nullptr);
+        EXPECT_EQ(harness.window().get_presented().size(), shown);
+    }
+    // Without the two size constants the skin's window has no size.
+    PROGRESS_BAR_DIALOG skinless;
+    EXPECT_EQ(skinless.width, 0);
+    EXPECT_EQ(skinless.height, 0);
+}
+
 TEST_F(DialogTest, TheCancelPollReportsEachRequestOnce) {
     EXPECT_FALSE(progress_dialog_cancel_requested());
     show_progress_dialog("Simulating", "Day 1", 5, true);
