@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "framework/global_commands.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "mytools/program_launch.h"
@@ -45,6 +46,18 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t value)
         open_in_browser(ZIRK_STRING(address));
         return 0;
     }
+    case -1001:
+    case -1002: open_not_available_box("The page history"); return 0;
+    case -1017:
+    case -1018:
+    case -1019:
+    case -1020:
+    case -1021:
+    case -1022:
+    case -1025:
+        // The day driver needs a loaded world.
+        if (world_is_loaded()) open_not_available_box("Simulating days");
+        return 0;
     case GLOBAL_OPEN_TEAM: return open_placeholder_page(3, static_cast<int32_t>(value), 1) ? 10 : 0;
     case GLOBAL_OPEN_PLAYER: return open_placeholder_page(4, static_cast<int32_t>(value), 1) ? 10 : 0;
     case GLOBAL_OPEN_COACH: return open_placeholder_page(27, static_cast<int32_t>(value), 1) ? 10 : 0;

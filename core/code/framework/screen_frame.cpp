@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/global_commands.h"
 #include "framework/placeholder_page.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -42,7 +43,7 @@ void UPPER_AREA_PAGE::create(WM_SYSTEM*) {
 }
 
 int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
-    return global_handle_callback(object, event, value);
+    return dispatch_frame_command(object, event, value);
 }
 
 bool UPPER_AREA_PAGE::set_title(const char* main, const char* sub, uint32_t, uint32_t, int32_t, int32_t, int32_t) {
@@ -65,8 +66,9 @@ LOWER_AREA_PAGE::~LOWER_AREA_PAGE() {
 
 void LOWER_AREA_PAGE::create(WM_SYSTEM*) { widgets = 0; }
 
+// The lower bar's shared commands go to the upper bar's dispatcher.
 int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
-    return global_handle_callback(object, event, value);
+    return dispatch_frame_command(object, event, value);
 }
 
 void create_starting_pages() {

@@ -1,0 +1,234 @@
+// The dispatcher of the screen frame's commands.
+#include "framework/global_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/app_framework.h"
+#include "framework/dialog_base.h"
+#include "framework/page_base.h"
+#include "framework/page_links.h"
+#include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
+#include "mytools/program_launch.h"
+#include "mytools/ui_services.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/zirk_string.h"
+
+namespace {
+
+// A command that opens a page: its page id and the arguments the page keeps.
+struct PAGE_COMMAND {
+    int32_t command;
+    int32_t page_id;
+    int32_t first;
+    int32_t second;
+};
+
+constexpr PAGE_COMMAND page_commands[] = {
+    {1, 5, 1, 0},    {2, 5, 2, 0},    {3, 5, 3, 0},    {4, 6, 1, 0},   {115, 6, 2, 0},  {5, 7, 0, 0},
+    {6, 8, 1, 0},    {116, 8, 2, 0},  {117, 8, 3, 0},  {7, 9, 1, 0},   {8, 10, 0, 0},   {9, 11, 0, 0},
+    {11, 12, 0, 0},  {12, 31, 0, 0},  {13, 13, 0, 0},  {14, 14, 1, 0}, {114, 14, 3, 0}, {15, 15, 0, 0},
+    {16, 16, 0, 0},  {17, 17, 1, 0},  {18, 18, 4, 0},  {19, 18, 1, 0}, {20, 18, 8, 0},  {21, 18, 1, 0},
+    {22, 18, 7, 0},  {23, 18, 14, 0}, {24, 19, 1, 0},  {25, 19, 5, 0}, {26, 19, 3, 0},  {28, 19, 10, 0},
+    {27, 19, 11, 0}, {29, 39, 1, 0},  {33, 20, 0, 0},  {61, 28, 1, 0}, {62, 35, 1, 0},  {86, 41, 1, 0},
+    {87, 41, 2, 0},  {102, 43, 0, 0}, {113, 44, 0, 0}, {60, 1, 0, 0},  {30001, 21, 11, 0}, {68, 40, 0, 0},
+};
+
+// A command that opens a dialog or runs an action that later parts of the program bring.
+struct MISSING_COMMAND {
+    int32_t command;
+    const char* name;
+    bool needs_world;
+};
+
+constexpr MISSING_COMMAND missing_commands[] = {
+    {-1008, "Simulating a day", true},
+    {110, "Auto-play", true},
+    {109, "The live game", true},
+    {600000, "The box score", true},
+    {98, "EXHIBITION_DIALOG", false},
+    {99, "SELECT_FILE_DIALOG", false},
+    {100, "Watching a replay", false},
+    {40, "Creating a new game", false},
+    {41, "LOAD_GAME_DIALOG", false},
+    {55, "LOAD_QUICKSTART_DIALOG", false},
+    {52, "SAVE_QUICKSTART_DIALOG", true},
+    {42, "Saving the game", true},
+    {43, "BACKUP_DIALOG", true},
+    {46, "RESTORE_DIALOG", true},
+    {44, "The help", false},
+    {47, "The help", false},
+    {37, "Game Setup", true},
+    {30, "League Options & Rules", true},
+    {30002, "The almanac", true},
+    {49, "The online league files", true},
+    {36, "FTP_INFO_DIALOG", true},
+    {34, "ADD_MANAGER_DIALOG", true},
+    {-1016, "SELECT_MANAGER_DIALOG", true},
+    {30005, "ADDONS_DIALOG", false},
+    {56, "PREFERENCES_DIALOG", false},
+    {63, "The start screen", false},
+    {69, "The performance test", false},
+    {59, "Reloading the skin", false},
+    {77, "BOOKMARKS_DIALOG", false},
+    {89, "The help", false},
+    {93, "The manual", false},
+    {-1024, "Acting as a manager", true},
+};
+
+// Commands that only close the box that sent them.
+constexpr int32_t closing_commands[] = {39, 32, 45, 48, 72, 75, 78, 81, -4, 30004, 101, 30006, -14};
+
+std::vector<int32_t> all_codes() {
+    std::vector<int32_t> codes;
+    for (const PAGE_COMMAND& c : page_commands) codes.push_back(c.command);
+    for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
+    for (int32_t c : closing_commands) codes.push_back(c);
+    for (int32_t c : {10, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
+                      106, 107, 108, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
+        codes.push_back(c);
+    return codes;
+}
+
+int32_t ask(const char* title, const char* text, int32_t help, int32_t yes, int32_t no) {
+    auto* box = new MESSAGE_BOX(title, text, BUTTON_SPEC{"Help", help, 0, BUTTON_HELP},
+                                BUTTON_SPEC{"Yes", yes, 0, BUTTON_POSITIVE}, BUTTON_SPEC{"No", no, 0, BUTTON_CANCEL},
+                                page_handle_callback);
+    if (upper_area_page != nullptr) {
+        upper_area_page->add_top_level_object(box, false);
+    } else if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) {
+        area->add_top_level_object(box, false);
+    }
+    box->show();
+    return 0;
+}
+
+int32_t open_link(const PAGE_LINK* link, bool found, const char* missing) {
+    if (!found || link == nullptr) {
+        error_msgbox(missing);
+        return 0;
+    }
+    if (!link->create_page()) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+        return 0;
+    }
+    return 10;
+}
+
+}  // namespace
+
+bool world_is_loaded() {
+    return gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr;
+}
+
+const int32_t* frame_command_codes(int32_t& count) {
+    static const std::vector<int32_t> codes = all_codes();
+    count = static_cast<int32_t>(codes.size());
+    return codes.data();
+}
+
+int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value, intptr_t argument) {
+    if (object == nullptr) {
+        error_msgbox("UPPER_AREA_PAGE::handle - invalid object");
+        return 0;
+    }
+    const int32_t command = static_cast<int32_t>(command_value);
+    // Pages of the world: without a loaded one the command does nothing.
+    for (const PAGE_COMMAND& c : page_commands) {
+        if (c.command != command) continue;
+        const bool needs_world = c.page_id != 1 && c.page_id != 40 && c.page_id != 21;
+        if (needs_world && !world_is_loaded()) return 0;
+        if (c.page_id == 21 && !world_is_loaded()) return 0;
+        return open_placeholder_page(c.page_id, c.first, c.second) ? (command == 68 ? 11 : 10) : 0;
+    }
+    for (const MISSING_COMMAND& c : missing_commands) {
+        if (c.command != command) continue;
+        if (c.needs_world && !world_is_loaded()) return 0;
+        open_not_available_box(c.name);
+        return 0;
+    }
+    for (int32_t c : closing_commands)
+        if (c == command) return 4;
+    if (command >= 501 && command <= 526) return world_is_loaded() && open_placeholder_page(14, 4, command) ? 10 : 0;
+    if (command >= 100000 && command < 110000) return world_is_loaded() ? 6 : 0;
+    if ((command >= 110000 && command < 120000) || command == 104 || command == 105) {
+        if (!world_is_loaded()) return 0;
+        const int32_t team = command >= 110000 ? command - 110000 : 0;
+        return open_placeholder_page(3, team, command == 105 ? 35 : (command == 104 ? static_cast<int32_t>(argument) : 1)) ? 10 : 0;
+    }
+    if (command >= 20000 && command <= 29999) {
+        if (!world_is_loaded()) return 0;
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac");
+        return 0;
+    }
+    switch (command) {
+    case 10:
+        if (world_is_loaded()) page_requests().resign = true;
+        return 0;
+    case 70: page_requests().quit = true; return 0;
+    case 88: page_requests().help = true; return 0;
+    case 106:
+    case 107:
+    case 108: return 0;  // the calendar strip moves with the bar
+    case 66: {
+        PAGE_LINK link;
+        return open_link(&link, get_recent_page_link(static_cast<int32_t>(argument), link),
+                         "UPPER_AREA_PAGE::handle - unable to get recent page link");
+    }
+    case 67: clear_recent_page_links(); return 0;
+    case 71:
+        return ask("Set Starting Page",
+                   "Are you sure you want to set this page to be your starting page each time you sign-in? You can "
+                   "change this later from the preferences panel.",
+                   20000030, 73, 72);
+    case 73: {
+        PAGE_LINK link;
+        if (!get_current_page_link(link)) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return 0;
+        }
+        page_links().starting = link;
+        return 8;
+    }
+    case 74: return ask("Clear Bookmarks", "Are you sure you want to clear all your bookmarks?", 20000011, 76, 75);
+    case 76: clear_bookmark_page_links(); return 8;
+    case 80:
+    case 82: {
+        PAGE_LINK link;
+        if (!get_current_page_link(link)) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
+            return 0;
+        }
+        if (command == 80) {
+            open_not_available_box("Naming a bookmark");
+            return 0;
+        }
+        add_bookmark_page_link(link);
+        return 8;
+    }
+    case 83: {
+        PAGE_LINK link;
+        return open_link(&link, get_bookmark_page_link(static_cast<int32_t>(argument), link),
+                         "UPPER_AREA_PAGE::handle - unable to get bookmark page link");
+    }
+    case 84: {
+        const PAGE_LINK link = page_links().starting;
+        return open_link(&link, link.page_id != 0, "UPPER_AREA_PAGE::handle - unable to get bookmark page link");
+    }
+    case 85: return 8;
+    case 51: return 9;
+    case 90:
+    case 91:
+    case 92:
+    case 94:
+    case 97:
+    case 103: return 0;  // the program has no web site
+    default:
+        if (!world_is_loaded()) return 0;
+        open_not_available_box("This command");
+        return 0;
+    }
+}
