@@ -2,13 +2,17 @@
 // undo, the clipboard and limits, long texts, and a click on a linked name.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "framework/app_framework.h"
 #include "framework/hyper_text.h"
 #include "framework/text_box.h"
+#include "mytools/log_file.h"
 #include "ui_test_fixture.h"
+#include "wm_skin.h"
+#include "wm_style_set.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -409,6 +413,57 @@ TEST_F(TextBoxTest, AClickOnALinkedNameReachesTheGlobalHandler) {
     EXPECT_EQ(last_global_command().code, GLOBAL_OPEN_PLAYER);
     EXPECT_EQ(last_global_command().value, 12);
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 4);
+}
+
+TEST_F(TextBoxTest, HyperTextWrapsOnlyWhenItsStyleSaysSo) {
+    struct CASE {
+        const char* name;
+        bool wrap;
+        int32_t lines;
+    };
+    // The newline starts the second line when wrapping; without wrapping all stands on one.
+    const CASE cases[] = {{"wrapping", true, 2}, {"one line", false, 1}};
+    for (const CASE& c : cases) {
+        skin_holder().skin->reset();
+        WM_STYLE_SET* background = skin_holder().skin->add_style_set();
+        background->set_name("HYPER_TEXT_BACKGROUND");
+        background->border_left_gap = background->border_right_gap = 0;
+        background->border_top_gap = background->border_bottom_gap = 0;
+        background->drawing_flags = c.wrap ? static_cast<uint32_t>(SSF_WRAP_TEXT) : 0u;
+        skin_holder().skin->sort_lists();
+        auto* text = new HYPER_TEXT(0, 0, 99, 59, nullptr);
+        wm_area(WM_AREA_MAIN)->add_child(text);
+        text->parse_tagged_text("one\ntwo three <Name:player#4>");
+        std::set<int32_t> rows;
+        for (WM_SCREEN_OBJECT* child : text->get_background()->get_children()) rows.insert(child->y);
+        EXPECT_EQ(static_cast<int32_t>(rows.size()), c.lines) << c.name;
+        if (c.wrap) {
+            // Two lines of the script's line height (no margins in this style).
+            const int32_t line = *std::next(rows.begin()) - *rows.begin();
+            EXPECT_EQ(text->get_text_height(), 2 * line) << c.name;
+        }
+        wm_destroy_object(text);
+    }
+    skin_holder().skin->reset();
+}
+
+TEST_F(TextBoxTest, UnknownLinkKindsStayWithoutCallBack) {
+    auto* text = new HYPER_TEXT(0, 0, 299, 59, nullptr);
+    wm_area(WM_AREA_MAIN)->add_child(text);
+    startup_log_text() = "";
+    text->parse_tagged_text("<Odd:gadget#4> <Home:TEAM#2>");
+    int32_t with_callback = 0, buttons = 0;
+    for (WM_SCREEN_OBJECT* child : text->get_background()->get_children()) {
+        auto* button = dynamic_cast<WM_BUTTON*>(child);
+        if (button == nullptr) continue;
+        ++buttons;
+        if (button->callback != nullptr) ++with_callback;
+    }
+    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(with_callback, 1);
+    const std::string log = startup_log_text().c_str() != nullptr ? startup_log_text().c_str() : "";
+    EXPECT_NE(log.find("invalid link info1: gadget"), std::string::npos);
+    startup_log_text() = ZIRK_STRING();
 }
 
 TEST(GlobalHandler, OpensOnlyWebAddresses) {
