@@ -153,8 +153,9 @@ public:
     // empty in a league without waivers.
     void get_players_on_waivers(PTRARRAY& list) const;
     // The computer teams' signing round, the teams in random order (not for
-    // a league that feeds another's draft).
-    void daily_free_agent_signings();
+    // a league that feeds another's draft); with coach services each parent
+    // team also scouts abroad after its minor-league signings.
+    void daily_free_agent_signings(class COACH_SERVICES* coaches = nullptr);
     // The waiver wire: the trades waiting on waivers, the teams' claims in
     // random order, and the claims whose waiver period ended. A claim by an
     // organisation without room is dropped and the player stays on waivers.

@@ -137,7 +137,7 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
     list.sort<PLAYER>(by_value_then_id, 0);
 }
 
-void LEAGUE::daily_free_agent_signings() {
+void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {
     if (feeding_league_id != 0) return;
     get_free_agents(free_agent_list);
     RANDOM_TEAM_ORDER order(*this);
@@ -150,6 +150,7 @@ void LEAGUE::daily_free_agent_signings() {
         if (!parent && signed_any) team->manage_roster_ai(true, false, false);
         if (parent) {
             signed_any |= team->sign_minor_league_free_agents_ai();
+            if (coaches != nullptr && team->scout_international_players(*coaches)) signed_any = true;
             if (signed_any) team->manage_roster_ai(true, false, false);
         }
         if (random_1_to_n(EXTENSION_CHANCE) == 1) team->offer_contract_extensions(false, false);

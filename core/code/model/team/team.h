@@ -283,6 +283,9 @@ int32_t international_discovery_odds(int64_t scouting_budget, int64_t internatio
 // The raise of a discovered player's offer by the money the team has:
 // 1.2 above 70M, 1.15 above 55M, 1.1 above 45M, 1.07 above 35M, 1.05 above 25M.
 double international_offer_factor(int64_t money);
+// The raise of a winter bid by the money available: when bidding on the terms the player favours or
+// renewing an answered offer (outbidding), else on a new offer.
+double free_agent_bid_factor(int64_t money, bool outbidding);
 
 // --- The team ---------------------------------------------------------------
 
@@ -533,6 +536,11 @@ public:
     // The computer's active and 40-man rosters and the organisation spread
     // over the affiliates (full: a complete set-up).
     void set_active_roster(bool full);
+    // Would the player be chosen for the active roster (refill: from the
+    // team's roster; as_claim: with the players it has claimed off waivers),
+    // or for the 40-man roster of the organisation? Nothing of the team changes.
+    bool would_make_active_roster(PLAYER& player, bool refill, bool as_claim);
+    bool would_make_secondary_roster(PLAYER& player);
 
     // --- Selection and valuation services (team_selection.cpp) ------------------------------
     // Codes: 2..9 a position, 10 any non-pitcher, 11 a pitcher able to start,
@@ -564,6 +572,10 @@ public:
     // Puts him on waivers for the governing league's waiver period (no claim
     // yet), with the transaction text and the morale event.
     void place_on_waivers(PLAYER& player, bool irrevocable);
+    // This team claims the player off waivers: it must afford his contract
+    // and win over an earlier claim by priority (the same governing league,
+    // the lower winning percentage). True when its claim stands.
+    bool claim_player_off_waivers(PLAYER& player);
     // Releases him; the parent team pays what is owed (nothing for a
     // career-ending injury) and, with log, the transaction texts are written.
     // A player of another team is released by that team.
@@ -709,16 +721,49 @@ public:
     // report. True only when the team signed him.
     bool scout_international_players(class COACH_SERVICES& services);
     // --- The computer's market routines of the daily pass (team_market_ai.cpp) ----------------
-    // Free-agent signings (major- and minor-league contracts), the signings
-    // of the preseason and off-season, the minor-league signings, and the
-    // waiver claims with the decisions on the team's own waived players.
-    // The signing routines answer whether anyone signed. The least forms the
-    // league's daily pass calls until the computer general manager signs and
-    // claims players: they sign and claim nobody.
+    // The organisation's daily signings (affiliates first, lowest level up):
+    // when short-handed, with a hole, or (a parent team) with a clear upgrade
+    // on the market, the roster the team would field from its own players and
+    // the free agents it could get; its free agents sign minor-league deals at
+    // once (one-year terms without financial rules) or get offers. Nothing in
+    // the off-season or the playoffs. True when somebody signed.
     bool sign_free_agents_ai();
+    // The counting pass: how many of the players of player_list the ideal
+    // roster takes at each position (index 1..10) and as starters (11) and
+    // relievers (12).
+    void count_ideal_roster(int32_t (&counts)[14]);
+    // The winter's bids for the major-league roster (a parent team, league in
+    // the preseason or off-season): the active roster plus the market, bids
+    // raised by the money available, outbidding now and then the offer a
+    // player favours; without financial rules he signs outright.
     bool sign_offseason_free_agents_ai();
+    // Free agents of 26 or less with talent at the league's base value of
+    // their position who would make the organisation's minor-league roster
+    // sign one-year minor-league deals, each with a chance by how much he
+    // likes the team.
     bool sign_minor_league_free_agents_ai();
+    // The league's waiver step: the team pulls its own claimed players back.
     void process_waiver_claims_ai();
+
+    // --- Cut-down and automatic releases (team_cut_down.cpp) ---------------------------------
+    // An organisation whose lowest affiliate holds more than its active limit
+    // plus 5 (a team without affiliates: more reserve players than the
+    // league's reserve limit, 100 when none) releases those it would not
+    // keep: the roster it would field from them, the talents above the
+    // league's bar, recent arrivals, this season's draftees, top prospects
+    // and valued contracts stay. True when somebody was released.
+    bool cut_surplus_players();
+    // Releases the roster's players whose designation for assignment ran out.
+    bool release_expired_designations();
+
+    // --- Waiver claims and withdrawals (team_waiver_claims.cpp) --------------------------------
+    // Claims the players of the league's waiver wire the team wants: those
+    // who would make its active roster, or young talents who would make its
+    // 40-man roster, at a salary near their own demand. True when it claimed.
+    bool claim_players_off_waivers();
+    // Pulls back its own players claimed off revocable waivers when they are
+    // worth keeping (and cannot refuse an assignment). True when it did.
+    bool withdraw_claimed_players();
 
     // --- Team focus and the trading block (team_focus.cpp) -----------------------------------
     // A computer team's focus from the standings, once a season at most,

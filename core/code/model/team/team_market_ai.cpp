@@ -1,12 +1,742 @@
-// The computer general manager's routines of the league's daily market pass: free-agent signings and waiver
-// claims. Until the general manager judges the free-agent market and the waiver wire, they sign and claim
-// nobody; the daily pass already calls them in their order.
+// The computer general manager on the free-agent market: the organisation's daily signings for holes
+// and upgrades (minor-league deals at once, offers otherwise), the winter's bids for the major-league
+// roster, and the young free agents picked up on minor-league deals.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/contracts/contract.h"
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
+#include "model/contracts/record_offer_services.h"
+#include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/team/team_roster_fill.h"
+#include "model/world/record_lookups.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
 
-bool TEAM::sign_free_agents_ai() { return false; }
+namespace {
 
-bool TEAM::sign_offseason_free_agents_ai() { return false; }
+constexpr int32_t DEFAULT_ROSTER = 25;
+constexpr int32_t WORKHORSE_STAMINA = 100;
+constexpr int32_t TABLE_ENTRIES = 14;  // positions 1..10, roles 11..13
+constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
+constexpr int32_t EVENT_SIGNING_DEADLINE = 26;
+constexpr int32_t DRAFT_RESERVE_BONUSES = 5;
+constexpr int32_t MONEY_WITHOUT_FINANCES = 10000000;
+constexpr int32_t PROSPECT_AGE = 26;
+constexpr int32_t PROSPECT_DRAW = 500;
+constexpr int32_t BID_DRAW = 3;
+constexpr int32_t MARKET_DRAW = 20;
+constexpr int32_t OUTBID_MONEY = 40000000;
+constexpr int32_t REBUILDING_VETERAN_AGE = 34;
+constexpr uint8_t TEAM_FOCUS_REBUILDING = 2;
+constexpr double ANSWERED_OFFER_RAISE = 1.02;
 
-bool TEAM::sign_minor_league_free_agents_ai() { return false; }
+// The candidate and chosen lists of the signing routines: shared scratch, emptied at the start and end of
+// each run; one team at a time.
+std::vector<PLAYER*>& candidates() {
+    static std::vector<PLAYER*> list;
+    return list;
+}
+ROSTER_FILL& shared_fill() {
+    static ROSTER_FILL fill;
+    return fill;
+}
 
-void TEAM::process_waiver_claims_ai() {}
+// The free agents already among the candidates as good as ours (few: those with the team's offers).
+std::vector<PLAYER*>& counted_as_ours() {
+    static std::vector<PLAYER*> list;
+    return list;
+}
+
+bool in_candidates(const PLAYER* player) {
+    const std::vector<PLAYER*>& list = counted_as_ours();
+    return std::find(list.begin(), list.end(), player) != list.end();
+}
+
+int32_t roster_limit_or_default(const LEAGUE& league) {
+    return league.rules_active_roster_limit != 0 ? league.rules_active_roster_limit : DEFAULT_ROSTER;
+}
+
+int32_t base_value_of(const LEAGUE& league, int32_t code) {
+    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[0][code] : 0;
+}
+
+PTRARRAY* offer_collection() { return player_services().get_contract_offers(); }
+
+int32_t cut_to_money_step(int64_t amount, const LEAGUE& league) {
+    if (league.money_round_step > 0) amount = amount / league.money_round_step * league.money_round_step;
+    return clamp_to_int32(amount);
+}
+
+// Each of the ten yearly salaries times the factor, halfway to 1 when the first year is above the
+// seventh salary step, cut to the money step.
+void raise_offer(CONTRACT_OFFER& offer, double factor, const LEAGUE& league) {
+    if (offer.salary[0] > league.rules_player_salary[6]) factor = (factor + 1.0) / 2.0;
+    for (int32_t& salary : offer.salary) salary = cut_to_money_step(round_to_int(salary * factor), league);
+}
+
+void grow_values(PLAYER& player, double factor) {
+    PLAYER_VALUES& v = player.working_values;
+    v.overall_value = static_cast<int16_t>(v.overall_value + round_to_int(v.overall_value * factor));
+    v.offensive_value = static_cast<int16_t>(v.offensive_value + round_to_int(v.offensive_value * factor));
+    v.pitching_value = static_cast<int16_t>(v.pitching_value + round_to_int(v.pitching_value * factor));
+}
+
+// The lowest affiliate judges by talent: the figures take the talents.
+void take_talents(PLAYER& player) {
+    PLAYER_VALUES& v = player.working_values;
+    v.overall_value = v.talent_value;
+    v.offensive_value = v.offensive_value_talent;
+    v.pitching_value = v.pitching_value_talent;
+}
+
+void set_market_position(PLAYER& player) {
+    player.ai_position = player.get_best_position();
+    if (player.ratings.true_ratings.pitching_ratings_misc.stamina >= WORKHORSE_STAMINA)
+        player.ai_position = POSITION_STARTING_PITCHER;
+}
+
+// The weakest-regular table: the entry of the position takes the player when it is empty or its holder
+// is worth more (the pitching value for pitchers); ties keep the holder.
+void offer_to_weakest(PLAYER* (&weakest)[TABLE_ENTRIES], int32_t entry, PLAYER& player) {
+    if (entry < 1 || entry >= TABLE_ENTRIES) return;
+    PLAYER* holder = weakest[entry];
+    const auto value = [entry](const PLAYER& p) {
+        return entry == POSITION_PITCHER ? p.working_values.pitching_value : p.working_values.overall_value;
+    };
+    if (holder == nullptr || value(*holder) > value(player)) weakest[entry] = &player;
+}
+
+std::string position_text(const PLAYER& player) {
+    return get_position_string(player.get_position_or_role(), false, false).c_str();
+}
+
+}  // namespace
+
+// --- The counting pass ----------------------------------------------------------------------------------------
+
+void TEAM::count_ideal_roster(int32_t (&counts)[14]) {
+    std::fill(std::begin(counts), std::end(counts), 0);
+    const LEAGUE* league = lookups().league(league_id);
+    const LEAGUE* governing = get_governing_league();
+    if (league == nullptr || governing == nullptr) return;
+    const int32_t r = roster_limit_or_default(*governing);
+    static std::vector<PLAYER*> pool;
+    pool.clear();
+    for (int32_t i = 0; i < player_list.get_count(); ++i)
+        if (PLAYER* p = player_list.get_as<PLAYER>(i)) pool.push_back(p);
+    FILL_OPTIONS options;
+    options.roster_size = r;
+    options.regular_rating = 20;
+    options.rating_above = true;
+    options.rating_with_experience = parent_team_id == 0;
+    options.unfilled_starters_to_bullpen = true;
+    options.left_hander_rule = true;
+    options.completion = true;
+    static ROSTER_FILL fill;
+    fill.run(*this, *league, make_roster_template(*governing, uses_designated_hitter(), r, true), options, pool, {});
+    for (const ROSTER_FILL::CHOSEN& c : fill.chosen()) {
+        switch (c.place) {
+            case FILL_PLACE::STARTER: ++counts[POSITION_STARTING_PITCHER]; break;
+            case FILL_PLACE::RELIEVER: ++counts[POSITION_RELIEVER]; break;
+            case FILL_PLACE::REGULAR: ++counts[c.position]; break;
+            case FILL_PLACE::DESIGNATED_HITTER: ++counts[POSITION_DESIGNATED_HITTER]; break;
+            case FILL_PLACE::RESERVE:
+                if (c.player->ai_position >= 0 && c.player->ai_position < TABLE_ENTRIES) ++counts[c.player->ai_position];
+                break;
+            default: {
+                const int32_t code = c.player->get_position_or_role();
+                if (code >= 0 && code < TABLE_ENTRIES) ++counts[code];
+                break;
+            }
+        }
+    }
+}
+
+// --- Free-agent signings of an organisation -------------------------------------------------------------------
+
+bool TEAM::sign_free_agents_ai() {
+    bool result = false;
+    // Affiliates first, from the lowest level up.
+    if (has_affiliates(*this) && computer_handles(ROSTER_TASK_MINOR_SIGNINGS)) {
+        PTRARRAY sorted{TEAM_AFFILIATE_SLOTS, TEAM_AFFILIATE_SLOTS};
+        list_affiliates_sorted(*this, sorted);
+        for (int32_t i = sorted.get_count() - 1; i >= 0; --i) {
+            TEAM* affiliate = sorted.get_as<TEAM>(i);
+            if (affiliate != nullptr && affiliate != this && affiliate->sign_free_agents_ai()) {
+                reorganize_organization(true);
+                result = true;
+            }
+        }
+    }
+    if (parent_team_id == 0 && !computer_handles(ROSTER_TASK_TRANSACTIONS)) return result;
+    const bool affiliate = parent_team_id != 0;
+    TEAM* head = affiliate ? lookups().team(parent_team_id) : this;
+    if (head == nullptr) return result;
+    WORLD* world = lookups().world();
+    PTRARRAY* offers = offer_collection();
+
+    bool reorganized = false;
+    for (;;) {
+        LEAGUE* league = lookups().league(league_id);
+        if (league == nullptr) return result;
+        const uint8_t state = league->league_state;
+        if (state == LEAGUE_STATE_OFFSEASON) return result;
+        if (affiliate ? (state != LEAGUE_STATE_SPRING_TRAINING && state != LEAGUE_STATE_REGULAR_SEASON)
+                      : state > LEAGUE_STATE_REGULAR_SEASON)
+            return result;
+        LEAGUE* governing = get_governing_league();
+        if (governing == nullptr) return result;
+        const bool lowest = affiliate && is_lowest_affiliate(*this);
+        const bool alone = !affiliate && !has_affiliates(*this);
+        std::vector<PLAYER*>& pool = candidates();
+        pool.clear();
+        counted_as_ours().clear();
+
+        // Own players.
+        if (alone)
+            list_organization();
+        else
+            list_roster();
+        compute_working_values(get_evaluating_coach_id(), nullptr);
+        PLAYER* weakest[TABLE_ENTRIES] = {};
+        int32_t own_pitchers = 0;
+        int32_t own_hitters = 0;
+        const int32_t year = world != nullptr ? world->current_date.year : governing->season_year;
+        for (int32_t i = 0; i < player_list.get_count(); ++i) {
+            PLAYER* p = player_list.get_as<PLAYER>(i);
+            if (p == nullptr) continue;
+            set_market_position(*p);
+            if (p->position == POSITION_PITCHER)
+                ++own_pitchers;
+            else
+                ++own_hitters;
+            double f = 0.0;
+            if (lowest) {
+                take_talents(*p);
+                p->ai_value = p->working_values.talent_value;
+                const int32_t since_draft = year - p->draft_year;
+                if (since_draft < 5) f -= 0.05 * (5 - since_draft);
+                if (since_draft == 0 || p->signing_cooldown_days >= 61) f += 0.2;
+            } else {
+                p->ai_value = p->working_values.overall_value;
+                f = (alone ? 0.03 : 0.15) + get_contract_keep_bonus(*governing, *p) + get_focus_keep_bonus(*p);
+            }
+            grow_values(*p, f);
+            if (is_on_active_roster(p->id)) {
+                const int32_t listed = p->position;
+                if (listed >= 1 && listed < TABLE_ENTRIES && weakest[listed] == nullptr &&
+                    p->get_position_rating(false, true, listed) >= 1)
+                    weakest[listed] = p;
+                else
+                    offer_to_weakest(weakest, p->ai_position, *p);
+            }
+            pool.push_back(p);
+        }
+
+        // The counting pass over the own players, then the free agents who are as good as ours.
+        int32_t counts[TABLE_ENTRIES] = {};
+        count_ideal_roster(counts);
+        PTRARRAY& market = governing->free_agent_list;
+        for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
+            PLAYER* p = market.get_as<PLAYER>(i);
+            if (p == nullptr || p->free_agent == 0 || p->last_organization_id == head->team_id || p->injury_left != 0)
+                continue;
+            if (!p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
+                !p->contract_offers.favours_offer_from(team_id, *offers))
+                continue;
+            if (!governing->is_player_eligible(p->id, team_id, false)) continue;
+            p->working_values = p->values;
+            p->ai_value = p->values.overall_value;
+            set_market_position(*p);
+            if (lowest) take_talents(*p);
+            const int32_t listed = p->position;
+            if (p->ai_position < POSITION_DESIGNATED_HITTER && listed >= 1 && listed < TABLE_ENTRIES &&
+                p->get_position_rating(false, true, listed) >= 1)
+                ++counts[listed];
+            else if (p->ai_position >= 0 && p->ai_position < TABLE_ENTRIES)
+                ++counts[p->ai_position];
+            if (p->position == POSITION_PITCHER)
+                ++own_pitchers;
+            else
+                ++own_hitters;
+            grow_values(*p, 0.1 + get_focus_keep_bonus(*p));
+            offer_to_weakest(weakest, p->ai_position, *p);
+            pool.push_back(p);
+            counted_as_ours().push_back(p);
+        }
+
+        // The template's size, and what the organisation lacks.
+        int32_t r = roster_limit_or_default(*governing);
+        if (league->parent_league_id != 0 && league->rules_active_roster_limit != 0)
+            r = std::min<int32_t>(league->rules_active_roster_limit, DEFAULT_ROSTER);
+        const int32_t half = r / 2 - 3;
+        const bool short_handed =
+            own_pitchers <= half || own_hitters < half || static_cast<int32_t>(pool.size()) <= r - 3;
+        bool hole = counts[POSITION_CATCHER] == 0 || counts[POSITION_STARTING_PITCHER] < get_rotation_size_in_force() - 1 ||
+                    counts[POSITION_LEFT_FIELD] + counts[POSITION_CENTER_FIELD] + counts[POSITION_RIGHT_FIELD] < 3;
+        if (!hole && own_hitters <= 11) {
+            for (int32_t pos = POSITION_FIRST_BASE; pos <= POSITION_CENTER_FIELD; ++pos)
+                if (counts[pos] == 0) hole = true;
+        }
+        bool upgrade = false;
+        if (!affiliate && !short_handed && !hole) {
+            const int32_t coach = get_evaluating_coach_id();
+            const bool dh = uses_designated_hitter();
+            for (int32_t i = 0; i < market.get_count(); ++i) {
+                PLAYER* p = market.get_as<PLAYER>(i);
+                if (p == nullptr) continue;
+                if (p->ai_position < POSITION_PITCHER || p->ai_position > POSITION_STARTING_PITCHER)
+                    p->ai_position = p->get_best_position();
+                const int32_t entry = p->ai_position;
+                PLAYER* holder = entry >= 1 && entry < TABLE_ENTRIES ? weakest[entry] : nullptr;
+                if (holder == nullptr) {
+                    upgrade = true;
+                    continue;
+                }
+                if (p->free_agent == 0 || !league->is_player_eligible(p->id, team_id, false) ||
+                    p->refuses_to_negotiate(team_id) ||
+                    p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) ||
+                    (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)))
+                    continue;
+                if (entry == POSITION_PITCHER) {
+                    if (holder->working_values.pitching_value < round_to_int(0.9 * p->values.pitching_value)) {
+                        upgrade = true;
+                        break;
+                    }
+                    continue;
+                }
+                if (entry == POSITION_DESIGNATED_HITTER) {
+                    if (!dh) continue;
+                    if (holder->working_values.offensive_value < round_to_int(0.9 * p->values.offensive_value)) {
+                        upgrade = true;
+                        break;
+                    }
+                    continue;
+                }
+                if (holder->working_values.overall_value >= round_to_int(0.9 * p->values.overall_value)) continue;
+                compute_player_working_values(coach, *p);
+                upgrade = holder->working_values.overall_value < p->working_values.overall_value;
+                break;
+            }
+            for (int32_t i = 0; i < market.get_count(); ++i) {
+                PLAYER* p = market.get_as<PLAYER>(i);
+                if (p != nullptr && p->ai_position == POSITION_STARTING_PITCHER) p->ai_position = POSITION_PITCHER;
+            }
+        }
+        if (!(short_handed || hole || (!affiliate && upgrade))) {
+            pool.clear();
+            return result;
+        }
+
+        // An affiliate first asks its organisation to reorganise, once.
+        if (affiliate && !reorganized) {
+            const bool lowest_without_limit = lowest && league->rules_active_roster_limit == 0;
+            if (!lowest_without_limit && head->computer_handles(ROSTER_TASK_MINOR_PROMOTIONS)) {
+                reorganized = true;
+                head->reorganize_organization(true);
+                continue;
+            }
+        }
+
+        // The money, and the market's candidates.
+        int64_t money = get_money_available(false, nullptr);
+        if (human_team == 0 && world != nullptr &&
+            (world->has_pending_league_event(EVENT_FIRST_YEAR_DRAFT, league_id) ||
+             world->has_pending_league_event(EVENT_SIGNING_DEADLINE, league_id) ||
+             governing->league_state == LEAGUE_STATE_OFFSEASON))
+            money -= static_cast<int64_t>(DRAFT_RESERVE_BONUSES) * governing->slot_bonus_baseline;
+        if (governing->rules_financials == 0) money = MONEY_WITHOUT_FINANCES;
+        const bool big_budget = !affiliate && finances.budget / 20 < money;
+        for (int32_t i = 0; i < market.get_count(); ++i) {
+            PLAYER* p = market.get_as<PLAYER>(i);
+            if (p == nullptr || p->free_agent == 0 || p->injury_left >= 31 || in_candidates(p)) continue;
+            if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id)) continue;
+            if (!big_budget && !p->accepts_minor_league_contract(head->team_id, true)) continue;
+            p->working_values = p->values;
+            if (p->ai_position == 0) p->ai_position = p->get_best_position();
+            if (affiliate &&
+                p->values.talent_value < round_to_int(1.2 * base_value_of(*governing, p->get_position_or_role()))) {
+                p->working_values.overall_value = p->working_values.offensive_value =
+                    p->working_values.pitching_value = -1;
+            }
+            pool.push_back(p);
+        }
+
+        // The roster it would field.
+        ROSTER_TEMPLATE slots = make_roster_template(*governing, uses_designated_hitter(), r, false);
+        if (affiliate) {
+            slots.starters = std::max(0, slots.starters - 1);
+            slots.relievers = std::max(0, slots.relievers - 2);
+        }
+        std::stable_sort(pool.begin(), pool.end(), [](const PLAYER* a, const PLAYER* b) {
+            if (a->working_values.overall_value != b->working_values.overall_value)
+                return a->working_values.overall_value > b->working_values.overall_value;
+            return a->id > b->id;
+        });
+        if (state == LEAGUE_STATE_REGULAR_SEASON)
+            pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left >= 30; }),
+                       pool.end());
+        std::vector<ROSTER_FILL::HELD> held;
+        for (PLAYER* p : pool)
+            if (p->free_agent == 0 && p->injury_is_injured != 0)
+                held.push_back({p, p->injury_left < 7 || league->rules_active_roster_limit != 0});
+        FILL_OPTIONS options;
+        options.roster_size = r;
+        options.unfilled_starters_to_bullpen = true;
+        options.left_hander_rule = true;
+        options.first_baseman_rule = true;
+        options.completion = true;
+        options.foreigner_test = true;
+        ROSTER_FILL& fill = shared_fill();
+        fill.run(*this, *league, slots, options, pool, held);
+
+        // An affiliate with an active limit keeps its own players first.
+        std::vector<PLAYER*> signing;
+        int32_t room = INT32_MAX;
+        if (affiliate && league->rules_active_roster_limit != 0) {
+            int32_t on_teams = 0;
+            for (const ROSTER_FILL::CHOSEN& c : fill.chosen())
+                if (c.player->free_agent == 0) ++on_teams;
+            room = league->rules_active_roster_limit - on_teams;
+        }
+        for (const ROSTER_FILL::CHOSEN& c : fill.chosen()) {
+            if (c.player->free_agent == 0) continue;
+            if (room <= 0) break;
+            signing.push_back(c.player);
+            --room;
+        }
+        pool.clear();
+
+        // The signings and offers.
+        const std::string head_link = get_html_link(*head, true).c_str();
+        for (PLAYER* p : signing) {
+            if (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)) continue;
+            const bool finances_rule = governing->rules_financials != 0;
+            if (!finances_rule || p->accepts_minor_league_contract(head->team_id, true)) {
+                if (!add_player(p, nullptr, 0, false, false, false)) continue;
+                if (finances_rule) update_fans_for_player_move(*p, false, false);
+                p->contract.is_major = 0;
+                p->contract.years = 1;
+                const std::string who = position_text(*p) + " " + p->get_html_link_text().c_str();
+                const std::string line = finances_rule ? "Signed free agent " + who + " to a minor league contract."
+                                                       : "Signed " + who + ".";
+                add_transaction(line.c_str(), affiliate, true);
+                if (head != this) head->add_transaction(line.c_str(), false, true);
+                const std::string history =
+                    finances_rule ? "Signed a 1-year minor league contract with the " + head_link + " organization."
+                                  : "Signed with the " + head_link + " organization.";
+                p->add_history_line(history.c_str());
+                result = true;
+                continue;
+            }
+            if (offers == nullptr || p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT))
+                continue;
+            const CONTRACT_OFFER* answered =
+                p->contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT);
+            const CONTRACT_OFFER answered_copy = answered != nullptr ? *answered : CONTRACT_OFFER();
+            CONTRACT_OFFER* open = p->contract_offers.get_open_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT, p->id,
+                                                                             *offers, record_offer_services());
+            if (open == nullptr) continue;
+            if (answered != nullptr) {
+                open->assign(answered_copy);
+                open->is_answered = 0;
+                open->is_submitted = 0;
+                for (int32_t& salary : open->salary)
+                    salary = cut_to_money_step(round_to_int(salary * ANSWERED_OFFER_RAISE), *governing);
+            } else {
+                p->build_team_contract_offer(*open, team_id);
+                open->negotiation_round = 1;
+            }
+            if (open->salary[0] > round_to_int(1.5 * governing->rules_minimum_salary) &&
+                !can_afford_contract_offer(*open))
+                continue;
+            p->submit_contract_offer(*open);
+        }
+        return result;
+    }
+}
+
+// --- Offers for the major-league roster -----------------------------------------------------------------------
+
+double free_agent_bid_factor(int64_t money, bool outbidding) {
+    if (outbidding) {
+        if (money > 70000000) return 1.25;
+        if (money > 55000000) return 1.15;
+        if (money > 45000000) return 1.1;
+        if (money > 35000000) return 1.05;
+        return 1.02;
+    }
+    if (money > 70000000) return 1.2;
+    if (money > 55000000) return 1.15;
+    if (money > 45000000) return 1.1;
+    if (money > 35000000) return 1.07;
+    if (money > 25000000) return 1.05;
+    return 1.0;
+}
+
+bool TEAM::sign_offseason_free_agents_ai() {
+    if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
+    LEAGUE* league = lookups().league(league_id);
+    WORLD* world = lookups().world();
+    if (league == nullptr) return false;
+    if (league->league_state == LEAGUE_STATE_PLAYOFFS && league->is_playoff_team(team_id)) return false;
+    PTRARRAY* offers = offer_collection();
+    std::vector<PLAYER*>& pool = candidates();
+    pool.clear();
+    counted_as_ours().clear();
+
+    // The active roster as it is.
+    list_active_roster();
+    const int32_t coach = get_evaluating_coach_id();
+    compute_working_values(coach, nullptr);
+    int32_t counts[TABLE_ENTRIES] = {};
+    PLAYER* weakest[TABLE_ENTRIES] = {};
+    int32_t pitchers = 0;
+    int32_t hitters = 0;
+    int32_t starters = 0;
+    const auto count_in = [&](PLAYER& p) {
+        if (p.ai_position >= 0 && p.ai_position < TABLE_ENTRIES) ++counts[p.ai_position];
+        if (p.ai_position == POSITION_PITCHER && p.get_starter_grade(league_id, false) >= 3) ++starters;
+        if (p.position == POSITION_PITCHER)
+            ++pitchers;
+        else
+            ++hitters;
+        p.ai_value = p.working_values.overall_value;
+    };
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        p->ai_position = p->get_best_position();
+        count_in(*p);
+        grow_values(*p, get_contract_keep_bonus(*league, *p) + 0.12 + get_focus_keep_bonus(*p));
+        offer_to_weakest(weakest, p->ai_position, *p);
+        pool.push_back(p);
+    }
+
+    // Free agents as good as ours.
+    const bool dh = uses_designated_hitter();
+    const int32_t days_to_start =
+        world != nullptr ? CALENDAR_DATE::get_days_difference(league->start_date, world->current_date) : 0;
+    PTRARRAY& market = league->free_agent_list;
+    for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
+        PLAYER* p = market.get_as<PLAYER>(i);
+        if (p == nullptr || p->free_agent == 0 || (p->position == POSITION_DESIGNATED_HITTER && !dh)) continue;
+        if (p->injury_left != 0 && p->injury_left >= days_to_start + 10) continue;
+        if (!p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
+            !p->contract_offers.favours_offer_from(team_id, *offers))
+            continue;
+        if (team_focus == TEAM_FOCUS_REBUILDING && p->age >= REBUILDING_VETERAN_AGE) continue;
+        if (!league->is_player_eligible(p->id, team_id, false)) continue;
+        p->working_values = p->values;
+        p->ai_position = p->get_best_position();
+        count_in(*p);
+        grow_values(*p, 0.12 + get_focus_keep_bonus(*p));
+        offer_to_weakest(weakest, p->ai_position, *p);
+        pool.push_back(p);
+        counted_as_ours().push_back(p);
+    }
+
+    const int32_t r = roster_limit_or_default(*league);
+    const bool short_handed = pitchers < r / 2 - 4 || hitters < r / 2 - 3 || static_cast<int32_t>(pool.size()) <= r - 3;
+    bool hole = counts[POSITION_CATCHER] < 2 || starters <= 2;
+    for (int32_t pos = POSITION_FIRST_BASE; pos <= POSITION_RIGHT_FIELD; ++pos)
+        if (counts[pos] == 0) hole = true;
+    if (!short_handed && !hole) {
+        bool need = false;
+        bool upgrade = false;
+        for (int32_t i = 0; i < market.get_count() && !upgrade; ++i) {
+            PLAYER* p = market.get_as<PLAYER>(i);
+            if (p == nullptr) continue;
+            if (p->ai_position < POSITION_PITCHER || p->ai_position > POSITION_STARTING_PITCHER)
+                p->ai_position = p->get_best_position();
+            const int32_t entry = p->ai_position;
+            PLAYER* holder = entry >= 1 && entry < TABLE_ENTRIES ? weakest[entry] : nullptr;
+            if (holder == nullptr) {
+                need = true;
+                continue;
+            }
+            if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id) ||
+                p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) ||
+                (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)))
+                continue;
+            if (entry == POSITION_PITCHER)
+                upgrade = holder->working_values.pitching_value < p->values.pitching_value;
+            else if (entry == POSITION_DESIGNATED_HITTER)
+                upgrade = dh && holder->working_values.offensive_value < p->values.offensive_value;
+            else
+                upgrade = holder->working_values.overall_value < p->values.overall_value;
+        }
+        if (!upgrade && !need) {
+            pool.clear();
+            return false;
+        }
+    }
+
+    // The market's candidates and the roster it would field.
+    for (int32_t i = 0; i < market.get_count(); ++i) {
+        PLAYER* p = market.get_as<PLAYER>(i);
+        if (p == nullptr || p->free_agent == 0 || p->injury_left >= 30 || in_candidates(p)) continue;
+        if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id)) continue;
+        if (league->parent_league_id != 0 && !p->accepts_minor_league_contract(team_id, false)) continue;
+        p->working_values = p->values;
+        if (p->ai_position == 0) p->ai_position = p->get_best_position();
+        pool.push_back(p);
+    }
+    std::vector<ROSTER_FILL::HELD> held;
+    for (PLAYER* p : pool)
+        if (p->free_agent == 0 && p->injury_is_injured != 0 && p->was_on_active != 0) held.push_back({p, true});
+    FILL_OPTIONS options;
+    options.roster_size = r;
+    options.left_hander_rule = true;
+    options.first_baseman_rule = true;
+    options.completion = true;
+    options.foreigner_test = true;
+    options.held_starter_by_role = true;
+    ROSTER_FILL& fill = shared_fill();
+    fill.run(*this, *league, make_roster_template(*league, dh, r, false), options, pool, held);
+    std::vector<PLAYER*> chosen;
+    for (const ROSTER_FILL::CHOSEN& c : fill.chosen())
+        if (c.player->free_agent != 0) chosen.push_back(c.player);
+    pool.clear();
+
+    // The bids.
+    bool result = false;
+    const std::string team_link = get_html_link(*this, true).c_str();
+    for (PLAYER* p : chosen) {
+        if (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)) continue;
+        if (league->rules_financials == 0) {
+            p->contract.is_major = league->parent_league_id == 0 ? 1 : 0;
+            p->contract.years = 1;
+            if (!add_player(p, nullptr, 0, false, false, false)) continue;
+            update_fans_for_player_move(*p, false, false);
+            p->contract.is_major = league->parent_league_id == 0 ? 1 : 0;
+            p->contract.years = 1;
+            const std::string line = "Signed " + position_text(*p) + " " + p->get_html_link_text().c_str() + ".";
+            add_transaction(line.c_str(), false, true);
+            p->add_history_line(("Signed with the " + team_link + " organization.").c_str());
+            result = true;
+            continue;
+        }
+        if (offers == nullptr || random_1_to_n(BID_DRAW) != 1 ||
+            p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT))
+            continue;
+        const CONTRACT_OFFER* favoured = get_contract_offer(*offers, p->contract_offers.best_contract_offer_id);
+        const int64_t money = get_money_available(false, nullptr);
+        const bool on_their_terms = favoured != nullptr && favoured->is_major != 0 &&
+                                    (random_1_to_n(MARKET_DRAW) < finances.market || money > OUTBID_MONEY);
+        const CONTRACT_OFFER* answered =
+            p->contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT);
+        const CONTRACT_OFFER source = on_their_terms ? *favoured : (answered != nullptr ? *answered : CONTRACT_OFFER());
+        CONTRACT_OFFER* open = p->contract_offers.get_open_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT, p->id,
+                                                                         *offers, record_offer_services());
+        if (open == nullptr) continue;
+        if (on_their_terms || answered != nullptr) {
+            open->assign(source);
+            open->is_answered = 0;
+            open->is_submitted = 0;
+            open->prepare(team_id, CONTRACT_OFFER_FREE_AGENT, p->id, false, record_offer_services());
+            if (open->is_major != 0) {
+                raise_offer(*open, free_agent_bid_factor(money, true), *league);
+                const PLAYER_CONTRACT demand = PLAYER_CONTRACT::make_contract_demand(p->id, league_id, false);
+                if (open->salary[0] > league->rules_player_salary[4] &&
+                    open->salary[0] > round_to_int(2.5 * demand.salary[0]))
+                    continue;
+                if (!can_afford_contract_offer(*open)) continue;
+            }
+            p->submit_contract_offer(*open);
+            continue;
+        }
+        p->build_team_contract_offer(*open, team_id);
+        open->negotiation_round = 1;
+        raise_offer(*open, free_agent_bid_factor(money, false), *league);
+        for (int32_t y = 0; y < open->years && y < CONTRACT_MAX_YEARS; ++y)
+            open->salary[y] = std::max(open->salary[y], league->rules_minimum_salary);
+        if (can_afford_contract_offer(*open)) p->submit_contract_offer(*open);
+    }
+    return result;
+}
+
+// --- Young free agents on minor-league deals ------------------------------------------------------------------
+
+bool TEAM::sign_minor_league_free_agents_ai() {
+    std::vector<PLAYER*>& pool = candidates();
+    pool.clear();
+    if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
+    LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return false;
+    if (league->league_state == LEAGUE_STATE_PLAYOFFS && league->is_playoff_team(team_id)) return false;
+
+    PTRARRAY& market = league->free_agent_list;
+    for (int32_t i = 0; i < market.get_count(); ++i) {
+        PLAYER* p = market.get_as<PLAYER>(i);
+        if (p == nullptr || p->free_agent == 0 || p->age > PROSPECT_AGE || p->injury_left >= 30) continue;
+        if (p->values.talent_value < base_value_of(*league, p->get_position_or_role())) continue;
+        if (!league->is_player_eligible(p->id, team_id, false) || !p->accepts_minor_league_contract(team_id, true))
+            continue;
+        p->ai_position = p->get_best_position();
+        p->working_values = p->values;
+        pool.push_back(p);
+    }
+    if (pool.empty()) return false;
+
+    list_organization();
+    compute_working_values(get_evaluating_coach_id(), nullptr);
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        p->ai_position = p->get_best_position();
+        if (!is_on_active_roster(p->id) && p->injury_dl_left == 0) pool.push_back(p);
+    }
+    const int32_t r = roster_limit_or_default(*league);
+    std::vector<ROSTER_FILL::HELD> held;
+    for (PLAYER* p : pool)
+        if (p->free_agent == 0 && p->injury_is_injured != 0 && p->was_on_active != 0) held.push_back({p, true});
+    FILL_OPTIONS options;
+    options.roster_size = r;
+    options.first_key = FILL_KEY::TALENT;
+    options.pitcher_key = FILL_KEY::PITCHING_TALENT;
+    options.regular_key = FILL_KEY::TALENT;
+    options.dh_key = FILL_KEY::STORED_OFFENSIVE_TALENT;
+    options.reserve_key = FILL_KEY::TALENT;
+    options.first_baseman_rule = true;
+    options.completion = true;
+    options.foreigner_test = true;
+    options.held_starter_by_role = true;
+    ROSTER_FILL& fill = shared_fill();
+    fill.run(*this, *league, make_roster_template(*league, uses_designated_hitter(), r, false), options, pool, held);
+    std::vector<PLAYER*> chosen;
+    for (const ROSTER_FILL::CHOSEN& c : fill.chosen())
+        if (c.player->free_agent != 0) chosen.push_back(c.player);
+    pool.clear();
+
+    bool result = false;
+    const std::string team_link = get_html_link(*this, true).c_str();
+    for (PLAYER* p : chosen) {
+        const int32_t draw = random_1_to_n(PROSPECT_DRAW);
+        if (p->get_team_preference(team_id, false, false) < draw || !p->accepts_minor_league_contract(team_id, true))
+            continue;
+        if (!add_player(p, nullptr, 0, false, false, false)) continue;
+        update_fans_for_player_move(*p, false, false);
+        p->contract.is_major = 0;
+        p->contract.years = 1;
+        const std::string line =
+            "Signed free agent " + position_text(*p) + " " + p->get_html_link_text().c_str() + " to a minor league contract.";
+        add_transaction(line.c_str(), false, true);
+        p->add_history_line(("Signed a 1-year minor league contract with the " + team_link + " organization.").c_str());
+        result = true;
+    }
+    return result;
+}
+
+void TEAM::process_waiver_claims_ai() { withdraw_claimed_players(); }

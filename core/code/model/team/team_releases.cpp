@@ -184,3 +184,39 @@ void TEAM::release_ineligible_players() {
         }
     }
 }
+
+bool TEAM::claim_player_off_waivers(PLAYER& player) {
+    TEAM* owner = player.team_id != 0 ? lookups().team(player.team_id) : nullptr;
+    if (owner == nullptr) {
+        player.just_signed = 1;
+        player.is_on_waivers = player.designated_for_assignment = 0;
+        player.days_on_waivers = player.days_on_waivers_left = player.days_on_dfa_left = 0;
+        player.claimed_team_id = 0;
+        player.irrevocable_waivers = 0;
+        return false;
+    }
+    if (player.is_on_waivers != 0 && player.irrevocable_waivers == 0 && player.waiver_recall != 0) {
+        player.is_on_waivers = 0;
+        player.claimed_team_id = 0;
+        player.days_on_waivers = player.days_on_waivers_left = 0;
+        player.waiver_recall = 0;
+        player.recalled_from_waivers_today = 1;
+        return false;
+    }
+    if (player.claimed_team_id == team_id) return true;
+    if (!can_afford_contract(player.contract)) return false;
+    if (player.is_on_waivers == 0) return false;
+    TEAM* earlier = player.claimed_team_id > 0 ? lookups().team(player.claimed_team_id) : nullptr;
+    if (earlier != nullptr) {
+        const TEAM* organization = owner->parent_team_id != 0 ? lookups().team(owner->parent_team_id) : owner;
+        const LEAGUE* mine = get_governing_league();
+        if (mine == nullptr || mine != earlier->get_governing_league()) return false;
+        if (organization != nullptr && earlier->sub_league_id == organization->sub_league_id &&
+            sub_league_id != organization->sub_league_id)
+            return false;
+        if (pct > earlier->pct) return false;
+        if (pct == earlier->pct && get_last_win_pct_x1000() >= earlier->get_last_win_pct_x1000()) return false;
+    }
+    player.claimed_team_id = team_id;
+    return true;
+}

@@ -83,7 +83,7 @@ void DAY_SERVICES::team_daily_upkeep(TEAM& team) {
     if (team.update_service_time()) manage_roster_ai(team, ROSTER_AI_MODE_DAILY, true);
 }
 
-void DAY_SERVICES::resolve_expired_dfa(TEAM&) { record_stand_in("resolve_expired_dfa"); }
+void DAY_SERVICES::resolve_expired_dfa(TEAM& team) { team.release_expired_designations(); }
 
 void DAY_SERVICES::manage_roster_ai(TEAM& team, int32_t mode, bool day_flag) {
     team.manage_roster_ai(mode == ROSTER_AI_MODE_DAILY, day_flag, false);
@@ -93,15 +93,9 @@ void DAY_SERVICES::update_player_morale(TEAM& team) { team.update_player_morale(
 
 void DAY_SERVICES::update_trading_block(TEAM&) { record_stand_in("update_trading_block"); }
 
-bool DAY_SERVICES::claim_waiver_players(TEAM&) {
-    record_stand_in("claim_waiver_players");
-    return false;
-}
+bool DAY_SERVICES::claim_waiver_players(TEAM& team) { return team.claim_players_off_waivers(); }
 
-bool DAY_SERVICES::ai_roster_transactions(TEAM&) {
-    record_stand_in("ai_roster_transactions");
-    return false;
-}
+bool DAY_SERVICES::ai_roster_transactions(TEAM& team) { return team.cut_surplus_players(); }
 
 void DAY_SERVICES::make_protection_list(TEAM& team) { team.choose_protected_players(); }
 
@@ -161,7 +155,14 @@ TEAM* DAY_SERVICES::find_team_over_foreign_limit(LEAGUE& league) {
 
 void DAY_SERVICES::process_waiver_claims(LEAGUE& league) { league.process_waivers(); }
 
-void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) { league.daily_free_agent_signings(); }
+void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) {
+    if (gs_game_database == nullptr) {
+        league.daily_free_agent_signings(nullptr);
+        return;
+    }
+    NEWS_COACH_SERVICES coaches(*gs_game_database);
+    league.daily_free_agent_signings(&coaches);
+}
 
 void DAY_SERVICES::staff_moves(LEAGUE& league) {
     if (gs_game_database == nullptr) return;

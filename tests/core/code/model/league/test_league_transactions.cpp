@@ -135,6 +135,8 @@ TEST_F(LeagueTransactions, AClaimMovesThePlayerWithItsTexts) {
 TEST_F(LeagueTransactions, AFullOrganisationsClaimIsDropped) {
     league(1).rules_waiver_period_length = 3;
     a->is_on_waivers = 1;
+    // Irrevocable: his own organisation cannot pull him back.
+    a->irrevocable_waivers = 1;
     a->days_on_waivers_left = 0;
     a->claimed_team_id = 2;
     int32_t filler = 1000;

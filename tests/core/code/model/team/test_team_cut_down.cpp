@@ -1,0 +1,177 @@
+// The computer's cut of an overfull organisation, the release of run-out designations, and its waiver
+// claims and withdrawals.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "record_world.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+void put_in(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id) {
+    for (int32_t& slot : slots) {
+        if (slot == 0) {
+            slot = id;
+            return;
+        }
+    }
+}
+
+class CUT_DOWN : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_league();
+        league->league_level = 1;
+        league->season_year = 2010;
+        league->league_state = 2;
+        league->rules_active_roster_limit = 25;
+        league->rules_schedule_games_per_team = 162;
+        league->rules_player_salary[2] = 1500000;
+        // Nobody reaches the league's bars of value and talent.
+        for (int32_t row = 0; row < LEAGUE_RATING_LEVEL_ROWS; ++row)
+            for (int32_t code = 0; code < LEAGUE_RATING_LEVEL_GROUPS; ++code)
+                league->position_rating_levels[row][code] = 200;
+        team = &world.add_team(league->league_id);
+        zirk_srand(3);
+    }
+    // A reserve shortstop of the team: on the roster, not active.
+    PLAYER& reserve() {
+        PLAYER& p = world.add_player();
+        p.team_id = team->team_id;
+        p.league_id = league->league_id;
+        p.organization_id = team->team_id;
+        p.age = 30;
+        p.position = 6;
+        p.draft_year = 2000;
+        p.values.overall_value = 10;
+        p.values.talent_value = 10;
+        put_in(team->roster, p.id);
+        return p;
+    }
+    // Reserve players; the first (the lowest id) is the one the fill leaves out when they are all alike.
+    std::vector<PLAYER*> reserves(int32_t n) {
+        std::vector<PLAYER*> made;
+        for (int32_t i = 0; i < n; ++i) made.push_back(&reserve());
+        return made;
+    }
+
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    TEAM* team = nullptr;
+};
+
+TEST_F(CUT_DOWN, ATeamWithinItsReserveLimitReleasesNobody) {
+    const std::vector<PLAYER*> players = reserves(100);  // the limit when the rule is 0
+    EXPECT_FALSE(team->cut_surplus_players());
+    for (const PLAYER* p : players) EXPECT_EQ(p->free_agent, 0);
+}
+
+TEST_F(CUT_DOWN, OneOverTheLimitIsReleasedUnlessHeIsSpared) {
+    struct CASE {
+        const char* what;
+        int16_t prospect_rank;
+        int16_t draft_year;
+        int16_t suspension;
+        bool released;
+    };
+    const CASE cases[] = {
+        {"plain", 0, 2000, 0, true},
+        {"top-100 prospect", 100, 2000, 0, false},
+        {"prospect ranked 101", 101, 2000, 0, true},
+        {"drafted this season", 0, 2010, 0, false},
+        {"41 games suspended, top prospect", 50, 2000, 41, true},
+        {"40 games suspended, top prospect", 50, 2000, 40, false},
+    };
+    for (const CASE& c : cases) {
+        // A fresh team each time.
+        team = &world.add_team(league->league_id);
+        const std::vector<PLAYER*> players = reserves(101);
+        PLAYER& left_out = *players.front();
+        left_out.prospect_rank = c.prospect_rank;
+        left_out.draft_year = c.draft_year;
+        left_out.suspension_games_left = c.suspension;
+        EXPECT_EQ(team->cut_surplus_players(), c.released) << c.what;
+        EXPECT_EQ(left_out.free_agent, c.released ? 1 : 0) << c.what;
+        for (size_t i = 1; i < players.size(); ++i) EXPECT_EQ(players[i]->free_agent, 0) << c.what;
+    }
+}
+
+TEST_F(CUT_DOWN, ARunOutDesignationIsReleasedTheNextDay) {
+    PLAYER& p = reserve();
+    p.designated_for_assignment = 1;
+    p.days_on_dfa_left = 1;
+    EXPECT_FALSE(team->release_expired_designations());
+    EXPECT_EQ(p.free_agent, 0);
+    p.days_on_dfa_left = 0;
+    EXPECT_TRUE(team->release_expired_designations());
+    EXPECT_EQ(p.free_agent, 1);
+}
+
+class WAIVERS : public CUT_DOWN {
+protected:
+    void SetUp() override {
+        CUT_DOWN::SetUp();
+        league->rules_waiver_period_length = 3;
+        other = &world.add_team(league->league_id);
+    }
+    // A player of the other team on waivers.
+    PLAYER& waived(TEAM& owner, int32_t age, int32_t talent) {
+        PLAYER& p = world.add_player();
+        p.team_id = owner.team_id;
+        p.league_id = league->league_id;
+        p.organization_id = owner.team_id;
+        p.age = static_cast<int16_t>(age);
+        p.position = 6;
+        p.values.overall_value = 50;
+        p.values.talent_value = static_cast<int16_t>(talent);
+        p.is_on_waivers = 1;
+        p.days_on_waivers_left = 2;
+        p.contract.player_id = p.id;
+        put_in(owner.roster, p.id);
+        league->waiver_list.add(&p);
+        return p;
+    }
+    TEAM* other = nullptr;
+};
+
+TEST_F(WAIVERS, ATeamClaimsWhomItNeedsButNeverItsOwn) {
+    // The claiming team has nobody: any player would make its active roster.
+    PLAYER& stranger = waived(*other, 30, 10);
+    PLAYER& own = waived(*team, 30, 10);
+    EXPECT_TRUE(team->claim_players_off_waivers());
+    EXPECT_EQ(stranger.claimed_team_id, team->team_id);
+    EXPECT_EQ(own.claimed_team_id, 0);
+    // A second run changes nothing for a player it has claimed already.
+    EXPECT_FALSE(team->claim_players_off_waivers());
+    EXPECT_EQ(stranger.claimed_team_id, team->team_id);
+}
+
+TEST_F(WAIVERS, NoClaimsWithoutWaivers) {
+    PLAYER& stranger = waived(*other, 30, 10);
+    league->rules_waiver_period_length = 0;
+    EXPECT_FALSE(team->claim_players_off_waivers());
+    EXPECT_EQ(stranger.claimed_team_id, 0);
+}
+
+TEST_F(WAIVERS, AClaimOnIrrevocableWaiversStands) {
+    // The owner needs every player it has: a claimed player on revocable waivers is pulled back,
+    // one on irrevocable waivers is not.
+    PLAYER& revocable = waived(*team, 30, 10);
+    PLAYER& irrevocable = waived(*team, 30, 10);
+    irrevocable.irrevocable_waivers = 1;
+    revocable.claimed_team_id = other->team_id;
+    irrevocable.claimed_team_id = other->team_id;
+    EXPECT_TRUE(team->withdraw_claimed_players());
+    EXPECT_EQ(revocable.is_on_waivers, 0);
+    EXPECT_EQ(revocable.claimed_team_id, 0);
+    EXPECT_EQ(irrevocable.is_on_waivers, 1);
+    EXPECT_EQ(irrevocable.claimed_team_id, other->team_id);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The computer general manager on the free-agent market: the roster template, the organisation's
+// signings, the winter bids and the young free agents on minor-league deals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/team/team_roster_fill.h"
+#include "model/world/text_log_services.h"
+#include "record_world.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+class OFFERS : public record_world::RECORDED_PLAYER_SERVICES {
+public:
+    ~OFFERS() override {
+        for (int32_t i = 0; i < offers.get_count(); ++i) delete offers.get_as<CONTRACT_OFFER>(i);
+    }
+    PTRARRAY* get_contract_offers() override { return &offers; }
+    PTRARRAY offers;
+};
+
+TEST(RosterTemplate, PlacesByTheLeaguesPitchingSettings) {
+    struct CASE {
+        int32_t size, relievers_setting, stamina_setting;
+        bool dh;
+        int32_t relievers, infield, outfield;
+    };
+    const CASE cases[] = {
+        {25, 0, 0, true, 4, 3, 3},    // "Normal": two extra bench places
+        {25, 1, 0, true, 6, 2, 2},    // "Often": none
+        {20, 2, 0, true, 3, 0, 0},    // "Very Often", a small roster: 22 - 20 fewer relievers
+        {25, 0, 0, false, 5, 3, 3},   // no designated hitter: one more reliever
+        {25, -2, 2, true, -1, 0, 0},  // "Very Rarely" with "Very High" stamina: 6 extra places
+    };
+    LEAGUE league;
+    league.ai_rotation_size = 5;
+    for (const CASE& c : cases) {
+        league.ai_use_of_relievers = static_cast<int16_t>(c.relievers_setting);
+        league.ai_pitcher_stamina = static_cast<int16_t>(c.stamina_setting);
+        const ROSTER_TEMPLATE t = make_roster_template(league, c.dh, c.size, false);
+        if (c.relievers >= 0) {
+            EXPECT_EQ(t.relievers, c.relievers) << c.size << " " << c.relievers_setting;
+            EXPECT_EQ(t.infield_reserves, c.infield) << c.size << " " << c.relievers_setting;
+            EXPECT_EQ(t.outfield_reserves, c.outfield) << c.size << " " << c.relievers_setting;
+        }
+        EXPECT_EQ(t.starters, 5);
+        EXPECT_EQ(t.catchers, 2);
+        EXPECT_EQ(t.designated_hitters, c.dh ? 1 : 0);
+        if (c.size == 25 && c.relievers >= 0) {
+            int32_t total = t.catchers + t.designated_hitters + t.starters + t.relievers + t.infield_reserves +
+                            t.outfield_reserves;
+            for (int32_t pos = 3; pos <= 9; ++pos) total += t.regulars[pos];
+            EXPECT_EQ(total, 25) << c.relievers_setting << " " << c.dh;
+        }
+    }
+    // The counting form keeps a bench place more for a normal bullpen; from "Very Often" none.
+    league.ai_use_of_relievers = 0;
+    league.ai_pitcher_stamina = 0;
+    EXPECT_EQ(make_roster_template(league, true, 25, true).relievers, 3);
+    league.ai_use_of_relievers = 1;
+    EXPECT_EQ(make_roster_template(league, true, 25, true).relievers, 4);
+    league.ai_use_of_relievers = 2;
+    EXPECT_EQ(make_roster_template(league, true, 25, true).relievers, 6);
+}
+
+TEST(FreeAgentBids, RaiseByTheMoneyAvailable) {
+    struct CASE {
+        int64_t money;
+        bool outbidding;
+        double factor;
+    };
+    const CASE cases[] = {
+        {25000000, false, 1.0},   {25000001, false, 1.05}, {45000000, false, 1.07}, {55000000, false, 1.1},
+        {70000000, false, 1.15},  {70000001, false, 1.2},  {35000000, true, 1.02},  {35000001, true, 1.05},
+        {55000000, true, 1.1},    {70000000, true, 1.15},  {70000001, true, 1.25},
+    };
+    for (const CASE& c : cases)
+        EXPECT_DOUBLE_EQ(free_agent_bid_factor(c.money, c.outbidding), c.factor) << c.money << " " << c.outbidding;
+}
+
+class MARKET : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_league();
+        league->league_level = 1;
+        league->season_year = 2010;
+        league->rules_active_roster_limit = 25;
+        league->league_state = 2;
+        league->ai_rotation_size = 5;
+        league->rules_financials = 0;
+        for (int32_t code = 0; code < LEAGUE_RATING_LEVEL_GROUPS; ++code) league->position_rating_levels[0][code] = 100;
+        team = &world.add_team(league->league_id);
+        zirk_srand(11);
+    }
+    // A free agent at shortstop with his values.
+    PLAYER& free_agent(int32_t age, int32_t overall, int32_t talent) {
+        PLAYER& p = world.add_player();
+        p.free_agent = 1;
+        p.age = static_cast<int16_t>(age);
+        p.position = 6;
+        p.values.overall_value = static_cast<int16_t>(overall);
+        p.values.talent_value = static_cast<int16_t>(talent);
+        league->free_agent_list.add(&p);
+        return p;
+    }
+    // Back on the market after a signing.
+    void release(PLAYER& p) {
+        team->remove_player_id_from_all_lists(p.id);
+        p.free_agent = 1;
+        p.team_id = 0;
+        p.organization_id = 0;
+    }
+
+    OFFERS services;
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    TEAM* team = nullptr;
+};
+
+TEST_F(MARKET, NobodySignsInThePlayoffsOrTheOffSeason) {
+    PLAYER& p = free_agent(25, 50, 60);
+    for (uint8_t state : {uint8_t{3}, uint8_t{4}}) {
+        league->league_state = state;
+        EXPECT_FALSE(team->sign_free_agents_ai()) << int(state);
+        EXPECT_EQ(p.free_agent, 1);
+    }
+}
+
+TEST_F(MARKET, WithoutFinancialRulesAShortHandedTeamSignsAtOnceOnOneYearTerms) {
+    PLAYER& p = free_agent(29, 50, 60);
+    EXPECT_TRUE(team->sign_free_agents_ai());
+    EXPECT_EQ(p.free_agent, 0);
+    EXPECT_EQ(p.team_id, team->team_id);
+    EXPECT_EQ(p.contract.years, 1);
+    EXPECT_EQ(p.contract.is_major, 0);
+    const std::string who = std::string("SS ") + p.get_html_link_text().c_str();
+    const auto lines = world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, team->team_id);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Signed " + who + ".");
+    const auto history = world.lines_of(TXT_PLAYER_HISTORY, p.id);
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back(),
+              std::string("Signed with the ") + get_html_link(*team, true).c_str() + " organization.");
+}
+
+TEST_F(MARKET, ACheapOfferNeedsNoApproval) {
+    // With financial rules, a team with little money and a player too good for a minor-league deal: an offer
+    // of at most 1.5 times the league minimum goes out although the owner would not approve it.
+    league->rules_financials = 1;
+    league->rules_minimum_salary = 10000000;
+    for (int32_t i = 0; i < LEAGUE_SALARY_TIERS; ++i) league->rules_player_salary[i] = 500000 * (i + 1);
+    team->finances.cash = 1000000;
+    PLAYER& p = free_agent(29, 95, 95);
+    EXPECT_FALSE(team->sign_free_agents_ai());
+    const CONTRACT_OFFER* pending = p.contract_offers.find_pending_contract_offer(team->team_id, 0);
+    ASSERT_NE(pending, nullptr);
+    EXPECT_LE(pending->salary[0], 15000000);
+    EXPECT_FALSE(team->can_afford_contract_offer(*pending));
+    EXPECT_EQ(p.free_agent, 1);
+}
+
+TEST_F(MARKET, YoungFreeAgentsSignByAgeTalentAndLiking) {
+    // Talent at the base value of his position qualifies, one point less does not, and 27 is too old.
+    PLAYER& at_base = free_agent(22, 30, 100);
+    PLAYER& below = free_agent(22, 30, 99);
+    PLAYER& old = free_agent(27, 30, 150);
+    const int32_t liking = at_base.get_team_preference(team->team_id, false, false);
+    ASSERT_GT(liking, 0);
+    int32_t signed_days = 0;
+    const int32_t days = 1500;
+    for (int32_t day = 0; day < days; ++day) {
+        if (team->sign_minor_league_free_agents_ai()) ++signed_days;
+        EXPECT_EQ(below.free_agent, 1);
+        EXPECT_EQ(old.free_agent, 1);
+        if (at_base.free_agent == 0) release(at_base);
+    }
+    // A chance of liking / 500 a day.
+    const double expected = days * liking / 500.0;
+    EXPECT_NEAR(signed_days, expected, 4.0 * std::sqrt(expected) + 2.0) << liking;
+}
+
+}  // namespace
