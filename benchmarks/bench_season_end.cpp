@@ -1,5 +1,6 @@
-// Benchmarks of a league's turn of the year in a 15,000-player world: the off-season start (the wrap-up, the
-// teams' season records, the Hall of Fame), the season's leader records, and the preseason reset.
+// Benchmarks of a league's turn of the year in a 15,000-player world: the off-season start (the wrap-up,
+// the business close, the teams' season records, the Hall of Fame), the season's leader records, and the
+// preseason reset.
 #include <benchmark/benchmark.h>
 
 #include "model/league/league.h"
@@ -76,6 +77,7 @@ void offseason_start_of_a_league(benchmark::State& state) {
     SEASON_END_WORLD w;
     for (auto _ : state) {
         w.league->wrap_up_season();
+        w.league->close_team_finances();
         w.league->send_season_over_messages();
         w.league->induct_hall_of_fame();
     }

@@ -26,19 +26,6 @@ COACH* hire_new_coach(DATABASE& database, TEAM& team, int32_t job, int32_t staff
     return coach;
 }
 
-COACH* create_new_owner(DATABASE& database, TEAM& team) {
-    LEAGUE* league = database.get_league(team.league_id);
-    std::unique_ptr<COACH> made = create_random_coach(database, COACH_JOB_OWNER, league, false, false, nullptr);
-    if (!made) return nullptr;
-    COACH* owner = made.release();
-    database.add_coach(owner);
-    team.staff[TEAM_STAFF_OWNER] = owner->id;
-    owner->join_team(team.team_id, team.league_id, team.team_id);
-    owner->free_agent = 0;
-    owner->occupation = STAFF_SLOT_OWNER;
-    return owner;
-}
-
 PLAYER* add_generated_player(DATABASE& database, TEAM& team, int32_t position_request) {
     LEAGUE* league = database.get_league(team.league_id);
     std::unique_ptr<PLAYER> made =

@@ -1,5 +1,5 @@
-// The staff and players a new fictional team is given: hired coaches, its owner, and generated players
-// added to its roster.
+// The staff and players a new fictional team is given: hired coaches and generated players added to its
+// roster (its owner: development/team_owners.h).
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,6 @@ class TEAM;
 // the database and hired into the staff place (STAFF_SLOT) at the salary and
 // years he asks of the team. The coach, or null.
 COACH* hire_new_coach(DATABASE& database, TEAM& team, int32_t job, int32_t staff_slot, bool veteran);
-// A new owner for the team: a generated owner, added and put into the
-// owner's place. The owner, or null.
-COACH* create_new_owner(DATABASE& database, TEAM& team);
 // A new player of the position request for the team's league, added to the
 // database and to the team's roster (the active roster with room).
 PLAYER* add_generated_player(DATABASE& database, TEAM& team, int32_t position_request);

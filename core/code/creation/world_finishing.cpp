@@ -9,6 +9,7 @@
 #include "creation/team_staff.h"
 #include "database/database.h"
 #include "development/player_generator.h"
+#include "development/team_owners.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"

@@ -3,6 +3,7 @@
 
 #include "database/database.h"
 #include "development/player_development.h"
+#include "development/team_owners.h"
 
 void DEVELOPMENT_PLAYER_SERVICES::apply_development_setback(PLAYER& player, bool severe, bool event) {
     if (gs_game_database == nullptr || gs_game_database->world == nullptr) return;
@@ -12,4 +13,14 @@ void DEVELOPMENT_PLAYER_SERVICES::apply_development_setback(PLAYER& player, bool
 void DEVELOPMENT_PLAYER_SERVICES::apply_speed_decline_step(PLAYER& player, bool at_least_half) {
     if (gs_game_database == nullptr || gs_game_database->world == nullptr) return;
     apply_running_decline(*gs_game_database, player, at_least_half);
+}
+
+COACH* DEVELOPMENT_PLAYER_SERVICES::create_new_owner(TEAM& team) {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return nullptr;
+    return ::create_new_owner(*gs_game_database, team);
+}
+
+COACH* DEVELOPMENT_PLAYER_SERVICES::create_successor_owner(TEAM& team, COACH& old_owner) {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return nullptr;
+    return hand_team_to_successor(*gs_game_database, team, old_owner);
 }

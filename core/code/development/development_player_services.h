@@ -1,5 +1,5 @@
 // DEVELOPMENT_PLAYER_SERVICES: the player services with this layer's answers added: the development setback
-// and the running decline that injuries and suspensions apply.
+// and the running decline that injuries and suspensions apply, and the clubs' new owners.
 //
 // Derives from the news layer's services (letters and news), which derive
 // from the database's (injury tables, reports, offers); the layers above may
@@ -16,4 +16,7 @@ public:
     void apply_development_setback(PLAYER& player, bool severe, bool event) override;
     // One step of running decline (at least half the time with the flag).
     void apply_speed_decline_step(PLAYER& player, bool at_least_half) override;
+    // The loaded world's new owners (development/team_owners.h); null without a world.
+    COACH* create_new_owner(TEAM& team) override;
+    COACH* create_successor_owner(TEAM& team, COACH& old_owner) override;
 };

@@ -96,9 +96,45 @@ void NEWS_PLAYER_SERVICES::send_honour_news(int32_t kind, PLAYER& player, TEAM* 
         case HONOUR_BATTING_TITLE:
             send_batting_title_news(player, league, sub_league);
             break;
+        case HONOUR_PITCHER_AWARD:
+            send_pitcher_award_news(player, team, league, sub_league);
+            break;
+        case HONOUR_HITTER_AWARD:
+            send_hitter_award_news(player, team, league, sub_league);
+            break;
+        case HONOUR_ROOKIE_AWARD:
+            send_rookie_award_news(player, team, league, sub_league);
+            break;
         default:
             break;
     }
+}
+
+void NEWS_PLAYER_SERVICES::send_defense_awards_news(const char* winners, LEAGUE* league,
+                                                    int32_t sub_league_index) {
+    SUB_LEAGUE* sub_league = league != nullptr ? league->get_sub_league(sub_league_index) : nullptr;
+    send_defense_award_news(winners != nullptr ? winners : "", league, sub_league);
+}
+
+void NEWS_PLAYER_SERVICES::send_manager_award_news(PERSON& manager, TEAM* team, LEAGUE* league,
+                                                   int32_t sub_league_index) {
+    SUB_LEAGUE* sub_league = league != nullptr ? league->get_sub_league(sub_league_index) : nullptr;
+    ::send_manager_award_news(manager, team, league, sub_league);
+}
+
+void NEWS_PLAYER_SERVICES::send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner,
+                                                  bool died) {
+    ::send_owner_change_news(team, old_owner, new_owner, died);
+}
+
+void NEWS_PLAYER_SERVICES::send_budget_letter(TEAM& team) { ::send_budget_letter(team); }
+
+void NEWS_PLAYER_SERVICES::send_market_size_letter(TEAM& team, bool dropped) {
+    ::send_market_size_letter(team, dropped);
+}
+
+void NEWS_PLAYER_SERVICES::send_fan_loyalty_letter(TEAM& team, bool dropped) {
+    ::send_fan_loyalty_letter(team, dropped);
 }
 
 void NEWS_PLAYER_SERVICES::send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league) {

@@ -32,6 +32,12 @@ public:
     void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league) override;
     void send_honour_news(int32_t kind, PLAYER& player, TEAM* team, LEAGUE* league,
                           int32_t sub_league_index) override;
+    void send_defense_awards_news(const char* winners, LEAGUE* league, int32_t sub_league_index) override;
+    void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died) override;
+    void send_budget_letter(TEAM& team) override;
+    void send_market_size_letter(TEAM& team, bool dropped) override;
+    void send_fan_loyalty_letter(TEAM& team, bool dropped) override;
+    void send_manager_award_news(PERSON& manager, TEAM* team, LEAGUE* league, int32_t sub_league_index) override;
     void send_drug_suspension_news(PLAYER& player, TEAM* team) override;
     void send_suspension_letter(PLAYER& player, bool drug) override;
     // The letter goes to the team's human manager; nothing for a computer-run team.

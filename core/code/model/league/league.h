@@ -264,6 +264,42 @@ public:
     static int32_t get_market_size(int64_t reference, int64_t payroll);
     // Home attendance a game for the fan interest (get_attendance_base).
     int32_t get_attendance_for_interest(int32_t interest) const;
+    // A media contract: the league's average when it is fixed, else scaled by the market class.
+    int32_t get_media_contract_for_market(int32_t market) const;
+
+    // --- Era data of a historical league (league_era_data.cpp) --------------------------
+    // The comma-separated files of "$MYCUSTDATA"/database, one row per year (field 0): a missing file
+    // changes nothing, a line longer than the file's limit is logged and skipped, and a modifier row with
+    // too few fields is logged and skipped. The real batting totals of historical_year ("era_stats.txt");
+    // the parks of the league's teams of a year ("era_ballparks.txt"); the money rules ("financials.txt",
+    // the salary tiers from last year's row; the average attendance only when asked); the era's in-game
+    // strategy (nothing after 2010); the totals, engine and position modifiers (the last row of the year
+    // in "total_modifiers.txt", or "_neutralized" with ratings_base_neutralized) and their export as one
+    // row; the ten creation modifiers of historical_year (or the next year) from "era_modifiers.txt".
+    void import_historical_totals();
+    void import_ballparks(int32_t year);
+    void import_historical_financials(bool import_attendance);
+    void set_era_settings();
+    void import_total_modifiers();
+    void export_total_modifiers();
+    void import_historical_creation_modifiers(bool next_year);
+    // Scales the totals, engine and position error modifiers by real / simulated: the league's totals of
+    // the season just played (this one during its playoffs) against the "era_stats.txt" row of
+    // historical_year (the last row when it has none) and the "era_fielding.txt" row. A rate that cannot
+    // be measured (nothing simulated, nothing to divide by) keeps its modifier. The two weights blend
+    // innings per start and complete games for the starters' stamina (the engine's settings).
+    void adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complete_game_weight);
+
+    // --- Season-end finances and owners (league_season_business.cpp) -------------------
+    // The close of the business year at the off-season start. Owners: a feeder league's teams and the
+    // affiliates have none, any other team without one gets one, and a team out of the playoffs is sold
+    // one time in 50 (a small losing club may then move). A top league with financial rules then shares
+    // its revenue (luxury tax or share of income), books each team's season with the owner covering part
+    // of a loss, lets market and loyalty drift, renews expired media contracts and sets next season's
+    // budgets; other leagues only carry their attendance over.
+    void close_team_finances();
+    // Every day: an owner older than 60 may die (one day in 365 he is in danger), his son taking over.
+    void check_owner_succession();
 
     // --- Contract roll-over, options and bonuses (league_contract_rollover.cpp) -------
     // The player has a batting or pitching line of the league's season here.
@@ -339,6 +375,20 @@ public:
     void award_pitcher_of_the_month();
     void award_batter_of_the_month();
     void award_rookie_of_the_month();
+
+    // --- Season awards (league_season_awards.cpp) ------------------------------------
+    // The awards of the finished regular season, each sub-league in turn, the winner the last candidate
+    // whose score is at least the best before him: the hitter, pitcher and rookie awards (their news,
+    // award record, storyline and card; the contract bonus of a top league with finances), the fielding
+    // award at each position 1..9 (more games started than 60%, a pitcher 15%, of the schedule; a score
+    // above 0) with one news per sub-league, and the Manager of the Year: the manager of the club with
+    // the best season score whose own record of the season lacks at most 10 of the club's games.
+    // All but the manager award set awards_announced.
+    void give_hitter_award();
+    void give_pitcher_award();
+    void give_rookie_award();
+    void give_defense_awards();
+    void give_manager_of_the_year_award();
 
     // --- Owners and fans (league_owners_fans.cpp) ------------------------------------
     // Opening Day: each sub-league's teams ranked by last season's record, payroll and active-roster
@@ -467,9 +517,10 @@ public:
     // its regular-season games, which stay scheduled.
     void reset_regular_season_games();
     // The season's wrap-up at the start of the off-season, before its business close: the season's
-    // players (popularity, roster marks, open offers voided, expectation, the big seasons of 20 wins, 50
-    // home runs and 150 RBI as accomplishments), the transaction logs archived under season_year, each
-    // team's conversions and releases of players the league no longer admits, then the season record.
+    // players (in a top league their position or role from the season and their popularity; roster marks,
+    // open offers voided, expectation, the big seasons of 20 wins, 50 home runs and 150 RBI as
+    // accomplishments), the transaction logs archived under season_year, each team's conversions and
+    // releases of players the league no longer admits, then the season record.
     void wrap_up_season();
     // The new-season reset when the preseason begins, while season_year still holds the finished season:
     // the award winners into the season record, every player's game-by-game lines of this league trimmed

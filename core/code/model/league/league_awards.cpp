@@ -66,21 +66,6 @@ bool passes_filter(WEEKLY_OR_MONTHLY award, PLAYER& player, int32_t league_id) {
     }
 }
 
-void give_award(PLAYER& player, const LEAGUE& league, int32_t sub_league_index, uint8_t kind) {
-    auto* award = new PLAYER_AWARD;
-    const CALENDAR_DATE date = today();
-    award->league_id = league.league_id;
-    award->team_id = player.team_id != 0 ? player.team_id : player.get_last_team_id(league.league_id, -1);
-    award->sub_league_id = static_cast<uint8_t>(sub_league_index);
-    award->award_id = kind;
-    award->year = static_cast<int16_t>(date.year);
-    award->season = static_cast<int16_t>(league.season_year);
-    award->day = static_cast<uint8_t>(date.day);
-    award->month = static_cast<uint8_t>(date.month);
-    player.awards.add(award);
-    player.team_changed = 1;
-}
-
 void name_award(LEAGUE& league, WEEKLY_OR_MONTHLY award) {
     const PTRARRAY* players = lookups().players();
     if (players == nullptr) return;
@@ -119,7 +104,7 @@ void name_award(LEAGUE& league, WEEKLY_OR_MONTHLY award) {
         if (winner == nullptr) continue;
         TEAM* team = lookups().team(winner->team_id);
         player_services().send_honour_news(HONOURS[index], *winner, team, &league, s);
-        give_award(*winner, league, s, AWARD_KINDS[index]);
+        winner->add_award(league.league_id, s, AWARD_KINDS[index], 0);
         player_services().start_storyline(STORYLINE_EVENTS[index], team, &league, winner);
     }
 }

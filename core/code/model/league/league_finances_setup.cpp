@@ -41,6 +41,12 @@ int32_t LEAGUE::get_market_size(int64_t reference, int64_t payroll) {
 
 int32_t LEAGUE::get_attendance_for_interest(int32_t interest) const { return get_attendance_base(interest); }
 
+int32_t LEAGUE::get_media_contract_for_market(int32_t market) const {
+    const int64_t average = rules_average_media_contract;
+    if (rules_media_contract_fixed != 0) return rules_average_media_contract;
+    return clamp_to_int32(average + (market - 6) * round64((average - average / 4) / 5.0));
+}
+
 void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool new_team) {
     if (parent_league_id != 0 || rules_financials == 0) return;
     const int64_t u = money_round_step > 0 ? money_round_step : 1;
@@ -70,10 +76,7 @@ void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool n
         int32_t market = std::max(get_market_size(reference, payroll), 3);
         if (added) market = std::max(market, 6);
         now.market = static_cast<int16_t>(market);
-        const int64_t average = rules_average_media_contract;
-        now.media_contract = rules_media_contract_fixed != 0
-                                 ? rules_average_media_contract
-                                 : clamp_to_int32(average + (market - 6) * round64((average - average / 4) / 5.0));
+        now.media_contract = get_media_contract_for_market(market);
         now.media_contract_expires = historical_league != 0 ? 1 : random_1_to_n(3);
         now.fan_interest = static_cast<int16_t>(std::min(100, 7 * market + 30));
         now.fan_loyalty = static_cast<int16_t>(

@@ -323,6 +323,79 @@ TEAM* club_of(const PLAYER& player) {
     return team != nullptr ? team : lookups().team(player.last_team_id);
 }
 
+// One player's season in a sub-league, summed once for all the leader categories.
+struct SEASON_SUMS {
+    PLAYER* player;
+    int32_t games;  // the games his qualifiers are measured against
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+};
+
+// The season sums of the sub-league's active players with a line of the league's season there, in the
+// order of the player list.
+void sum_sub_league_seasons(const LEAGUE& league, int32_t sub_league_index, std::vector<SEASON_SUMS>& sums) {
+    sums.clear();
+    const PTRARRAY* players = lookups().players();
+    if (players == nullptr) return;
+    const int32_t year = league.season_year;
+    for (int32_t i = 0; i < players->get_count(); ++i) {
+        PLAYER* player = players->get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
+        if (!player->has_season_stats(year, sub_league_index, league.league_id)) continue;
+        SEASON_SUMS& entry = sums.emplace_back();
+        entry.player = player;
+        entry.games = qualifier_games(league, *player, true);
+        player->sum_batting_stats(year, league.league_id, 0, sub_league_index, 0);
+        entry.batting = player->batting_stats;
+        player->sum_pitching_stats(year, league.league_id, 0, sub_league_index, 0);
+        entry.pitching = player->pitching_stats;
+    }
+}
+
+// The leader list of a category over the summed seasons, as build_leader_list makes it for every
+// player of the current season (kind 0, any position, not projected).
+void rank_category(const LEAGUE& league, const std::vector<SEASON_SUMS>& sums, int32_t code, PTRARRAY& list,
+                   std::vector<double>& figures) {
+    list.remove_all();
+    figures.clear();
+    const bool batting = is_batting_code(code);
+    const bool minor = league.parent_league_id != 0;
+    const bool qualifier = is_qualifier_stat_code(code);
+    struct ENTRY {
+        PLAYER* player;
+        double figure;
+        double sort_figure;
+    };
+    std::vector<ENTRY> entries;
+    entries.reserve(sums.size());
+    for (const SEASON_SUMS& season : sums) {
+        double figure = 0.0;
+        if (batting) {
+            const BATTING_STATS& b = season.batting;
+            if (b.g <= 0) continue;
+            if (qualifier && b.pa < round_to_int(season.games * (minor ? 2.7 : 3.1))) continue;
+            if (!batting_figure(code, b, figure)) figure = 0.0;
+            entries.push_back({season.player, figure, figure});
+        } else {
+            const PITCHING_STATS& p = season.pitching;
+            if (p.g <= 0) continue;
+            if (qualifier && p.ip < round_to_int(1.0 * season.games * (minor ? 0.8 : 1.0))) continue;
+            if (!pitching_figure(code, p, figure)) figure = 0.0;
+            entries.push_back({season.player, figure, pitching_sort_figure(code, p, figure)});
+        }
+    }
+    const bool ascending = is_ascending_stat_code(code, false);
+    std::stable_sort(entries.begin(), entries.end(), [ascending](const ENTRY& a, const ENTRY& b) {
+        if (a.sort_figure != b.sort_figure)
+            return ascending ? a.sort_figure < b.sort_figure : a.sort_figure > b.sort_figure;
+        return compare_names(*a.player, *b.player) < 0;
+    });
+    for (const ENTRY& entry : entries) {
+        list.add(entry.player);
+        figures.push_back(entry.figure);
+    }
+}
+
 }  // namespace
 
 int32_t season_leader_category_code(int32_t category) {
@@ -339,7 +412,10 @@ void LEAGUE::record_season_leaders() {
     const bool low_scoring = season_batting_totals[0].avg < LEAGUE_BATTING_300;
     PTRARRAY list{0, 0};
     std::vector<double> figures;
+    std::vector<SEASON_SUMS> sums;
     for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
+        // Each player's season is summed once; every category ranks those sums.
+        sum_sub_league_seasons(*this, s, sums);
         // The leaders the triple-crown news looks at: AVG, HR, RBI, W, K, ERA.
         PLAYER* avg_leader = nullptr;
         PLAYER* hr_leader = nullptr;
@@ -350,7 +426,7 @@ void LEAGUE::record_season_leaders() {
         bool avg_leader_hit_400 = false;
         for (int32_t j = 0; j < SEASON_LEADER_CATEGORIES; ++j) {
             const int32_t code = LEADER_CATEGORIES[j];
-            build_leader_list(list, code, s, 0, 0, 0, false, &figures);
+            rank_category(*this, sums, code, list, figures);
             int32_t place = 1;
             for (int32_t k = 0; k < list.get_count(); ++k) {
                 PLAYER* player = list.get_as<PLAYER>(k);

@@ -55,6 +55,7 @@ void LEAGUE::wrap_up_season() {
             if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
             if (player->league_id != league_id && !player->has_played_in_league(league_id, false)) continue;
             if (parent_league_id == 0) {
+                player->update_season_position(league_id);
                 player->update_national_popularity();
                 player->update_local_popularity();
             }

@@ -3,6 +3,7 @@
 
 #include "model/league/league.h"
 
+#include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 
@@ -32,9 +33,7 @@ void LEAGUE_SEASON_SERVICES::apply_morale_event_to_roster(TEAM& team, int32_t ev
 }
 
 void LEAGUE_SEASON_SERVICES::add_allstar_award(PLAYER& player, LEAGUE& league, int32_t sub_league_index) {
-    (void)player;
-    (void)league;
-    (void)sub_league_index;
+    player.add_award(league.league_id, sub_league_index, AWARD_ALL_STAR, 0);
 }
 
 void LEAGUE_SEASON_SERVICES::create_bb_card(int32_t year, PLAYER& player, const char* caption,

@@ -4,8 +4,9 @@
 // The season code (standings, calendars, the All-Star game, the playoffs,
 // the schedules) calls these operations of other parts of the game through
 // the one installed object. The database installs its own when it is
-// created; a test may install another. The morale events and the remaining
-// budget are the teams' and players' own operations; the other bodies are
+// created; a test may install another. The morale events, the All-Star
+// award and the remaining budget are the teams' and players' own
+// operations; the other bodies are
 // the stand-ins the season runs with until their owners fill them: they do
 // nothing or answer "none".
 #pragma once

@@ -152,6 +152,12 @@ public:
     // Appends the line to his history log, dated with the game date, and
     // marks him changed; nothing for a null or empty text.
     void add_history_line(const char* text);
+    // An award (AWARD_KIND) of the league and sub-league, dated today, for
+    // the position (the defence award's; 0 none): his award list, his history
+    // line and the award's morale event, and unless it is the All-Star
+    // selection the news lines of his club (the hitter and pitcher awards also
+    // the parent club's) and of the league.
+    void add_award(int32_t league_id, int32_t sub_league_index, int32_t kind, int32_t position);
 
     // --- Scouting grade (player_scouting_grade.cpp) -------------------------------------
     // His 20..80 grade of current ability (current_only) or potential among
@@ -610,6 +616,13 @@ public:
     bool was_recent_closer() const;
     // expectation from his league, standing and value (EXPECTATION).
     void update_expectation();
+    // His place after the league's season (player_season_position.cpp): a
+    // pitcher's role from this season's pitching there (half his games or
+    // more started: a starter; else 5 saves or more in over 30 percent of his
+    // games: the closer; else a middle reliever), another player's position
+    // the field position 2..9 he played most games at (the first on ties).
+    // Nothing changes without games.
+    void update_season_position(int32_t league_id);
 
     // --- Fatigue, availability and the day (player_fatigue.cpp, player_daily_upkeep.cpp) -------
     // Not stored: taken back off waivers today; a generated one-game

@@ -57,6 +57,11 @@ bool PLAYER_SERVICES::start_storyline(int32_t, TEAM*, LEAGUE*, PLAYER*) {
     return false;
 }
 
+bool PLAYER_SERVICES::start_manager_storyline(int32_t, LEAGUE*, PERSON&, bool) {
+    record_stand_in("start_manager_storyline");
+    return false;
+}
+
 // --- Letters and news of suspensions, unhappiness and roster moves ------------------------
 
 void PLAYER_SERVICES::send_drug_suspension_news(PLAYER&, TEAM*) {
@@ -198,9 +203,44 @@ void PLAYER_SERVICES::send_honour_news(int32_t, PLAYER&, TEAM*, LEAGUE*, int32_t
     record_stand_in("send_honour_news");
 }
 
+void PLAYER_SERVICES::send_defense_awards_news(const char*, LEAGUE*, int32_t) {
+    record_stand_in("send_defense_awards_news");
+}
+
+void PLAYER_SERVICES::send_manager_award_news(PERSON&, TEAM*, LEAGUE*, int32_t) {
+    record_stand_in("send_manager_award_news");
+}
+
 void PLAYER_SERVICES::send_unhappy_player_news(PLAYER&, TEAM&, LEAGUE*) {
     record_stand_in("send_unhappy_player_news");
 }
+
+// --- Owners and the club's business ---------------------------------------------------------
+
+COACH* PLAYER_SERVICES::create_new_owner(TEAM&) {
+    record_stand_in("create_new_owner");
+    return nullptr;
+}
+
+COACH* PLAYER_SERVICES::create_successor_owner(TEAM&, COACH&) {
+    record_stand_in("create_successor_owner");
+    return nullptr;
+}
+
+bool PLAYER_SERVICES::relocate_team_to_new_city(LEAGUE&, TEAM&) {
+    record_stand_in("relocate_team_to_new_city");
+    return false;
+}
+
+void PLAYER_SERVICES::send_owner_change_news(TEAM&, COACH*, COACH&, bool) {
+    record_stand_in("send_owner_change_news");
+}
+
+void PLAYER_SERVICES::send_budget_letter(TEAM&) { record_stand_in("send_budget_letter"); }
+
+void PLAYER_SERVICES::send_market_size_letter(TEAM&, bool) { record_stand_in("send_market_size_letter"); }
+
+void PLAYER_SERVICES::send_fan_loyalty_letter(TEAM&, bool) { record_stand_in("send_fan_loyalty_letter"); }
 
 // --- Player development and the computer general manager -----------------------------------
 

@@ -61,6 +61,9 @@ enum HONOUR_NEWS : int32_t {
     HONOUR_PITCHING_TRIPLE_CROWN = 6,
     HONOUR_BATTING_400 = 7,
     HONOUR_BATTING_TITLE = 8,
+    HONOUR_PITCHER_AWARD = 9,
+    HONOUR_HITTER_AWARD = 10,
+    HONOUR_ROOKIE_AWARD = 11,
 };
 
 class PLAYER_SERVICES {
@@ -93,6 +96,8 @@ public:
     virtual const ZIRK_STRING& get_money_string(int32_t amount);
     // Asks the storyline engine for a storyline of the trigger about these subjects; false when none started.
     virtual bool start_storyline(int32_t trigger, TEAM* team, LEAGUE* league, PLAYER* player);
+    // The same about a club's manager: a coach, or a human manager (human).
+    virtual bool start_manager_storyline(int32_t trigger, LEAGUE* league, PERSON& manager, bool human);
 
     // --- The text engine ---------------------------------------------------------
     // The text of a category with its tokens expanded for up to two persons
@@ -137,6 +142,10 @@ public:
     // awards, the season leaders' triple crowns, .400 season and batting title. team may be null.
     virtual void send_honour_news(int32_t kind, PLAYER& player, TEAM* team, LEAGUE* league,
                                   int32_t sub_league_index);
+    // The league's news of a sub-league's fielding award winners (the composed list of lines).
+    virtual void send_defense_awards_news(const char* winners, LEAGUE* league, int32_t sub_league_index);
+    // The league's news of a sub-league's manager of the year (a human manager or a manager coach).
+    virtual void send_manager_award_news(PERSON& manager, TEAM* team, LEAGUE* league, int32_t sub_league_index);
 
     // --- Letters and news of suspensions, unhappiness and roster moves -----------
     // The drug suspension: the news mail, the player's history line, his
@@ -194,6 +203,23 @@ public:
     virtual void send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
     virtual void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
     virtual void send_trade_news(TRADE& trade);
+
+    // --- Owners and the club's business -----------------------------------------
+    // A generated owner put into the team's owner slot; the owner, or null.
+    virtual COACH* create_new_owner(TEAM& team);
+    // The old owner's son takes over the team; the old owner retires and
+    // leaves the game. The new owner, or null.
+    virtual COACH* create_successor_owner(TEAM& team, COACH& old_owner);
+    // Moves the team to a new city of the league's nation with a new name and
+    // colours, and announces it; false when it cannot.
+    virtual bool relocate_team_to_new_city(LEAGUE& league, TEAM& team);
+    // The club's new owner (died: the old owner's son took over; else a sale).
+    virtual void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died);
+    // To the club's human manager: next season's budget, a change of the
+    // market size or of the fans' loyalty.
+    virtual void send_budget_letter(TEAM& team);
+    virtual void send_market_size_letter(TEAM& team, bool dropped);
+    virtual void send_fan_loyalty_letter(TEAM& team, bool dropped);
 
     // --- Player development ------------------------------------------------------
     // A ratings setback of the player (the stronger form when severe); the

@@ -13,6 +13,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_scouting_refresh.h"
+#include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
 #include "news/articles.h"
@@ -21,6 +22,7 @@
 #include "news/mail_message.h"
 #include "news/storyline_engine.h"
 #include "simulation/day/world_day.h"
+#include "simulation/game/engine_values.h"
 #include "zirk/main_window.h"
 
 namespace {
@@ -179,8 +181,12 @@ void DAY_SERVICES::sign_draft_picks(LEAGUE& league) { league.sign_draft_picks();
 
 void DAY_SERVICES::daily_coach_check(LEAGUE&) { record_stand_in("daily_coach_check"); }
 
-// The league's own daily update: the trade-deadline countdown, the trade talks and the open offers.
-void DAY_SERVICES::league_daily_update(LEAGUE& league) { league.daily_trade_update(); }
+// The league's own daily update: the trade-deadline countdown, the trade talks and the open offers, and
+// the owners' succession.
+void DAY_SERVICES::league_daily_update(LEAGUE& league) {
+    league.daily_trade_update();
+    league.check_owner_succession();
+}
 
 // --- Leagues: drafts -------------------------------------------------------------------
 
@@ -240,7 +246,24 @@ void DAY_SERVICES::start_preseason(LEAGUE& league) {
     }
 }
 
-void DAY_SERVICES::update_league_totals(LEAGUE&) { record_stand_in("update_league_totals"); }
+void DAY_SERVICES::update_league_totals(LEAGUE& league) {
+    // A historical league takes the era data of its new year as its settings (a child league its
+    // parent's) ask.
+    const LEAGUE* parent = league.parent_league_id != 0 ? lookups().league(league.parent_league_id) : nullptr;
+    const LEAGUE& settings = parent != nullptr ? *parent : league;
+    if (settings.historical_league == 0) return;
+    league.import_historical_totals();
+    if (settings.auto_adjust_totals_modifiers != 0) {
+        if (settings.recalc_ratings_from_stats == 0 || settings.ratings_recalc_base != 0) {
+            league.adjust_total_modifiers(gs_engine.historical_sp_stamina_ipgs_weight,
+                                          gs_engine.historical_sp_stamina_cgp_weight);
+        } else {
+            league.import_total_modifiers();
+        }
+    }
+    if (settings.auto_adjust_league_strategy != 0) league.set_era_settings();
+    if (settings.auto_import_creation_modifiers != 0) league.import_historical_creation_modifiers(false);
+}
 
 void DAY_SERVICES::prune_text_logs(LEAGUE&) {}
 
@@ -271,6 +294,8 @@ void DAY_SERVICES::select_all_stars(LEAGUE& league) { league.select_allstars(tru
 void DAY_SERVICES::wrap_up_season(LEAGUE& league) { league.wrap_up_season(); }
 
 void DAY_SERVICES::close_season(DATABASE& database, LEAGUE& league) {
+    // The business year closes first: the season records keep its money.
+    league.close_team_finances();
     league.send_season_over_messages();
     WORLD_DAY day(database, *this);
     day.process_retirements(league.league_id);
@@ -325,9 +350,22 @@ void DAY_SERVICES::announce_award(LEAGUE& league, int32_t event_type) {
         case EVENT_PLAYER_OF_THE_WEEK:
             league.award_player_of_the_week();
             break;
+        case EVENT_MANAGER_AWARD:
+            league.give_manager_of_the_year_award();
+            break;
+        case EVENT_HITTER_AWARD:
+            league.give_hitter_award();
+            break;
+        case EVENT_PITCHER_AWARD:
+            league.give_pitcher_award();
+            break;
+        case EVENT_ROOKIE_AWARD:
+            league.give_rookie_award();
+            break;
+        case EVENT_DEFENSE_AWARD:
+            league.give_defense_awards();
+            break;
         default:
-            // The season awards of the off-season are still to come.
-            record_stand_in("announce_award");
             break;
     }
 }

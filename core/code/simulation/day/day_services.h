@@ -134,7 +134,8 @@ public:
     virtual void select_all_stars(LEAGUE& league);
     // The season's wrap-up at the off-season start, before its close (league_new_season.cpp).
     virtual void wrap_up_season(LEAGUE& league);
-    // The season's close: historical financials, retirements, renewals.
+    // The season's close: the business year (owners, money, budgets), the teams' season records,
+    // retirements and the Hall of Fame.
     virtual void close_season(DATABASE& database, LEAGUE& league);
     virtual void create_league_schedule(WORLD& world, LEAGUE& league);
     virtual void import_historical_season(LEAGUE& league);

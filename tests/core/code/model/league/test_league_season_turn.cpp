@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/league/league.h"
@@ -290,6 +291,62 @@ TEST(LeagueSeasonTurn, AnAccomplishmentRaisesMoraleWithoutOverflowAndAMilestoneW
     ghost.fill_in = 1;
     league.add_accomplishment(5, ghost.id, 1, 2030, 0, 0, 0, 0, 0);
     EXPECT_EQ(league.accomplishments.get_count(), 1);
+}
+
+TEST(LeagueSeasonTurn, ThePlayersSeasonDecidesHisRoleOrPosition) {
+    struct CASE {
+        const char* name;
+        int32_t position;
+        int32_t games, starts, saves;  // pitching
+        int32_t third_base, shortstop;  // games in the field
+        int32_t role_after, position_after;
+    };
+    const CASE cases[] = {
+        {"half his games started", 1, 30, 15, 0, 0, 0, 11, 1},
+        {"a closer", 1, 60, 0, 20, 0, 0, 13, 1},
+        {"few saves", 1, 60, 0, 4, 0, 0, 12, 1},
+        {"saves in too few games", 1, 60, 1, 18, 0, 0, 12, 1},
+        {"no pitching", 1, 0, 0, 0, 0, 0, 99, 1},
+        {"most games at third", 6, 0, 0, 0, 100, 40, 99, 5},
+        {"tied: the first position", 6, 0, 0, 0, 50, 50, 99, 5},
+        {"no fielding", 6, 0, 0, 0, 0, 0, 99, 6},
+    };
+    for (const CASE& c : cases) {
+        SEASON_RECORDS records;
+        LEAGUE& league = records.add_league();
+        PLAYER& player = records.add_player();
+        player.position = static_cast<uint8_t>(c.position);
+        player.role = 99;
+        if (c.games > 0) {
+            auto* line = new BASIC_PITCHING_STATS;
+            line->year = 2030;
+            line->league_id = league.league_id;
+            line->split_id = 1;
+            line->g = static_cast<int16_t>(c.games);
+            line->gs = static_cast<int16_t>(c.starts);
+            line->s = static_cast<int16_t>(c.saves);
+            player.season_pitching_lines.add(line);
+        }
+        for (const auto& [field, games] : {std::pair{5, c.third_base}, std::pair{6, c.shortstop}}) {
+            if (games == 0) continue;
+            auto* line = new BASIC_FIELDING_STATS;
+            line->year = 2030;
+            line->league_id = league.league_id;
+            line->position = static_cast<int16_t>(field);
+            line->g = static_cast<int16_t>(games);
+            player.season_fielding_lines.add(line);
+        }
+        // A line of another season counts for nothing.
+        auto* old = new BASIC_FIELDING_STATS;
+        old->year = 2029;
+        old->league_id = league.league_id;
+        old->position = 2;
+        old->g = 150;
+        player.season_fielding_lines.add(old);
+        player.update_season_position(league.league_id);
+        EXPECT_EQ(player.role, c.role_after) << c.name;
+        EXPECT_EQ(player.position, c.position_after) << c.name;
+    }
 }
 
 }  // namespace
