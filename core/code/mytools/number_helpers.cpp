@@ -7,14 +7,6 @@
 
 namespace {
 
-// Conversion toward zero into 32 bits, clamped at the ends of the range.
-int32_t truncate_to_int(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (x <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(x);
-}
-
 struct MONEY_STEP {
     int32_t above;
     int32_t step;
@@ -27,12 +19,6 @@ constexpr MONEY_STEP money_ladder[] = {
 };
 
 }  // namespace
-
-int32_t round_to_int(double x) {
-    if (x > 0) return truncate_to_int(x + 0.5);
-    if (x < 0) return truncate_to_int(x - 0.5);
-    return 0;
-}
 
 int32_t round_up_money_amount(int32_t amount) {
     if (amount == 0) return 0;

@@ -2,10 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // Half away from zero: trunc(x + 0.5) for x > 0, trunc(x - 0.5) for x < 0,
 // 0 otherwise. Values beyond the 32-bit range give its nearest end; NaN gives 0.
-int32_t round_to_int(double x);
+// Inline: the game rounds in its innermost loops.
+inline int32_t round_to_int(double x) {
+    if (x > 0) {
+        const double up = x + 0.5;
+        return up >= 2147483647.0 ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(up);
+    }
+    if (x < 0) {
+        const double down = x - 0.5;
+        return down <= -2147483648.0 ? std::numeric_limits<int32_t>::min() : static_cast<int32_t>(down);
+    }
+    return 0;
+}
 
 // A sum or product worked out in 64 bits, held to the range of an int32
 // (derived counts of records read from a file must not overflow).

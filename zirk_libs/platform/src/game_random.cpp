@@ -3,19 +3,17 @@
 
 namespace {
 
-GAME_RANDOM& builtin_source() {
-    static GAME_RANDOM source(1);
-    return source;
-}
-
-GAME_RANDOM* installed_source = nullptr;
+// Constant-initialised, so a draw made while other files' statics are set up already finds it seeded.
+constinit GAME_RANDOM builtin_source(1);
 
 }  // namespace
 
-GAME_RANDOM& current_random_source() { return installed_source ? *installed_source : builtin_source(); }
+namespace game_random_detail {
+constinit GAME_RANDOM* current_source = &builtin_source;
+}  // namespace game_random_detail
 
-void install_random_source(GAME_RANDOM* source) { installed_source = source; }
+void install_random_source(GAME_RANDOM* source) {
+    game_random_detail::current_source = source != nullptr ? source : &builtin_source;
+}
 
 void zirk_srand(uint32_t seed) { current_random_source().seed(seed); }
-
-int32_t zirk_rand() { return current_random_source().next(); }

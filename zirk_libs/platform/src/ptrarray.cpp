@@ -48,12 +48,6 @@ bool PTRARRAY::add(void* element)
     return true;
 }
 
-void* PTRARRAY::get(int32_t index) const
-{
-    if (index < 0 || index >= count_) return nullptr;
-    return data_[index];
-}
-
 void* PTRARRAY::set_at(int32_t index, void* element)
 {
     if (index < 0 || index >= count_) return nullptr;

@@ -149,6 +149,24 @@ int32_t rate_fielding_position(const FIELDING_RATINGS& ratings, const uint8_t (&
     return rating;
 }
 
+void rate_game_positions(const FIELDING_RATINGS& ratings, const uint8_t (&experience)[10],
+                         int16_t (&with_experience)[10], int16_t (&without_experience)[10]) {
+    for (int32_t position = POSITION_PITCHER; position <= POSITION_RIGHT_FIELD; ++position) {
+        const int32_t exp = experience[position];
+        const bool with_gate = passes_gate(ratings, exp, true, false, position);
+        const bool without_gate = passes_gate(ratings, exp, false, false, position);
+        const double value = with_gate || without_gate ? raw_position_value(ratings, true, position) : 0.0;
+        const auto rate = [&](bool gate, double scale) {
+            if (!gate) return 0;
+            int32_t rating = round_to_int(scale * value);
+            if (rating <= 0 && exp >= 100) rating = 1;
+            return rating;
+        };
+        with_experience[position] = static_cast<int16_t>(rate(with_gate, exp / 200.0));
+        without_experience[position] = static_cast<int16_t>(rate(without_gate, 1.0));
+    }
+}
+
 int32_t PLAYER::get_position_rating(bool play_weights, bool use_experience, int32_t position) const {
     return rate_fielding_position(ratings.true_ratings.fielding_ratings, ratings.fielding_experience,
                                   play_weights, use_experience, false, position);

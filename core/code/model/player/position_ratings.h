@@ -33,3 +33,9 @@ constexpr int32_t STARTER_GRADE_CAN_START = 2;
 // the ten experience bytes by position.
 int32_t rate_fielding_position(const FIELDING_RATINGS& ratings, const uint8_t (&experience)[10],
                                bool play_weights, bool use_experience, bool shown_gate, int32_t position);
+
+// The game's ratings of the positions 1..9 with the play weights, with and without the experience scale
+// (rate_fielding_position(ratings, experience, true, true/false, false, position)); each position's
+// value is worked out once for both. Slot 0 is left as it is.
+void rate_game_positions(const FIELDING_RATINGS& ratings, const uint8_t (&experience)[10],
+                         int16_t (&with_experience)[10], int16_t (&without_experience)[10]);

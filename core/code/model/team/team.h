@@ -55,6 +55,20 @@ constexpr int32_t TEAM_STRATEGY_SITUATIONS = 9;     // tied, behind by 1..4+, ah
 constexpr int32_t TEAM_TRANSACTION_TEXTS = 4;
 constexpr int32_t TEAM_POSITION_COUNTS = 14;
 
+// Whether one of the player-id lists holds the id. The lists are asked millions of times a season: the
+// slots are compared in blocks without a branch per slot, which the compiler turns into a few vector
+// compares per block.
+inline bool roster_slots_hold(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) {
+    constexpr int32_t BLOCK = 40;
+    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+    for (int32_t base = 0; base < TEAM_ROSTER_SLOTS; base += BLOCK) {
+        uint32_t hit = 0;
+        for (int32_t i = 0; i < BLOCK; ++i) hit |= ids[base + i] == id ? ~0u : 0u;
+        if (hit != 0) return true;
+    }
+    return false;
+}
+
 // --- Versions of the stored form -----------------------------------------
 
 // The teams.dat version written. Version 11 stores all 200 slots of the

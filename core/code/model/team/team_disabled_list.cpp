@@ -16,7 +16,7 @@ constexpr int32_t DEFAULT_DL_DAYS = 15;
 constexpr int32_t SIXTY_DAYS = 60;
 
 bool holds(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
-    return id != 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
+    return id != 0 && roster_slots_hold(list, id);
 }
 
 bool has_free_slot(const int32_t (&list)[TEAM_ROSTER_SLOTS]) {

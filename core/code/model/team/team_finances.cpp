@@ -76,6 +76,22 @@ int32_t block_balance(const FINANCIAL_BLOCK& block) {
 
 const PTRARRAY* contract_offers() { return player_services().get_contract_offers(); }
 
+// The active roster's ids sorted, for the many questions of one payroll sum (a game asks it of both teams).
+class ACTIVE_IDS {
+public:
+    explicit ACTIVE_IDS(const int32_t (&roster)[TEAM_ROSTER_SLOTS]) {
+        for (int32_t id : roster)
+            if (id != 0) ids_[count_++] = id;
+        std::sort(ids_, ids_ + count_);
+    }
+    // As TEAM::is_on_active_roster.
+    bool holds(int32_t id) const { return id != 0 && std::binary_search(ids_, ids_ + count_, id); }
+
+private:
+    int32_t ids_[TEAM_ROSTER_SLOTS];
+    int32_t count_ = 0;
+};
+
 }  // namespace
 
 // --- Payrolls
@@ -85,6 +101,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
     const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     list_organization();
+    const ACTIVE_IDS active(active_roster);
     int64_t payroll = 0;
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         const PLAYER* player = player_list.get_as<PLAYER>(i);
@@ -92,12 +109,12 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
         const PLAYER_CONTRACT& contract = player->contract;
         if (contract.is_major != 0) {
             const int32_t salary = contract.years > 0 ? salary_of_year(contract, contract.current_year) : 0;
-            if (prorate_minor_leaguers && !is_on_active_roster(player->id) &&
-                !is_on_disabled_list(player->id, true) && salary == minimum)
+            if (prorate_minor_leaguers && !active.holds(player->id) && !is_on_disabled_list(player->id, true) &&
+                salary == minimum)
                 payroll += round_to_int(PRORATED_MINIMUM_SHARE * salary);
             else
                 payroll += salary;
-        } else if (is_on_active_roster(player->id)) {
+        } else if (active.holds(player->id)) {
             payroll += minimum;
         }
     }

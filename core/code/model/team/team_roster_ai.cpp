@@ -64,7 +64,7 @@ void list_organization_apart(TEAM& team, PTRARRAY& players) {
 }
 
 bool holds_id(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
-    return id != 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
+    return id != 0 && roster_slots_hold(list, id);
 }
 
 // The two lists hold different ids (as sets).

@@ -29,9 +29,7 @@ constexpr int32_t LAST_CHART_POSITION = 10;
 
 using ROSTER_SLOT_IDS = int32_t[TEAM_ROSTER_SLOTS];
 
-bool holds(const ROSTER_SLOT_IDS& ids, int32_t id) {
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
+bool holds(const ROSTER_SLOT_IDS& ids, int32_t id) { return roster_slots_hold(ids, id); }
 
 int16_t count_ids(const ROSTER_SLOT_IDS& ids) {
     return static_cast<int16_t>(

@@ -6,6 +6,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/position_ratings.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
@@ -152,12 +153,8 @@ void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     block.rest_percent = fatigue.readiness;
     block.morale = static_cast<int16_t>(setup.morale_enabled ? services->get_morale(player) : 50);
     block.tired = fatigue.tired ? 1 : 0;
-    for (int32_t position = 1; position <= 9; ++position) {
-        block.position_ratings[position] =
-            static_cast<int16_t>(player.get_position_rating(true, true, position));
-        block.position_ratings_raw[position] =
-            static_cast<int16_t>(player.get_position_rating(true, false, position));
-    }
+    rate_game_positions(player.ratings.true_ratings.fielding_ratings, player.ratings.fielding_experience,
+                        block.position_ratings, block.position_ratings_raw);
 }
 
 bool GAME::setting_covers_game(int32_t setting) const {
@@ -186,35 +183,7 @@ void GAME::set_detailed_game() {
 
 // --- Small queries --------------------------------------------------------------------
 
-bool GAME::bases_empty() const { return count_runners() == 0; }
-
-bool GAME::bases_loaded() const { return count_runners() == 3; }
-
-int32_t GAME::count_runners() const {
-    return (runners[0] != NO_GAME_PLAYER) + (runners[1] != NO_GAME_PLAYER) + (runners[2] != NO_GAME_PLAYER);
-}
-
-int16_t GAME::get_lineup_player(int32_t position) const {
-    if (position < 0 || position > 9) return NO_GAME_PLAYER;
-    return sides[fielding_side].fielders[position];
-}
-
 int16_t GAME::get_ball_fielder() const { return get_lineup_player(ball_fielder); }
-
-int32_t GAME::runs_of(int32_t side) const {
-    if (scheduled_game == nullptr) return 0;
-    return side == 0 ? scheduled_game->runs0 : scheduled_game->runs1;
-}
-
-int32_t GAME::inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
-
-bool GAME::is_regular_season() const {
-    return scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR;
-}
-
-bool GAME::is_close_game(int32_t runs) const { return std::abs(runs_of(0) - runs_of(1)) <= runs; }
-
-bool GAME::lead_at_least(int32_t runs) const { return std::abs(runs_of(0) - runs_of(1)) >= runs; }
 
 bool GAME::side_trails_by(int32_t side, int32_t runs) const {
     const int32_t behind = runs_of(1 - side) - runs_of(side);
@@ -269,18 +238,10 @@ int16_t GAME::find_game_player(int32_t player_id) const {
     return NO_GAME_PLAYER;
 }
 
-PLAYER* GAME::player_of(int16_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < players.size() ? players[index].player : nullptr;
-}
-
 int32_t GAME::player_id_of(int16_t index) const {
     const PLAYER* player = player_of(index);
     return player != nullptr ? player->id : 0;
 }
-
-int16_t& GAME::runner_on(int32_t base) { return runners[base]; }
-
-int16_t GAME::runner_on(int32_t base) const { return runners[base]; }
 
 void GAME::report_error(const char* text) {
     if (quick_mode && !live_screen) {

@@ -32,6 +32,7 @@
 #include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/park.h"
+#include "model/world/scheduled_game.h"
 #include "simulation/game/game_codes.h"
 #include "zirk/calendar_date.h"
 #include "zirk/zirk_string.h"
@@ -575,7 +576,7 @@ public:
     bool ask_manager_question(const char* text);
     void append_double_play_fielders(int32_t first, int32_t second, int32_t third);
 
-    // --- Small queries (game.cpp) -------------------------------------------------------
+    // --- Small queries (game.cpp; the smallest inline below the class) ---------------------
     bool bases_empty() const;
     bool bases_loaded() const;
     int32_t count_runners() const;
@@ -859,3 +860,47 @@ int32_t get_runner_speed_value(const PLAYER& player);
 int32_t scale_pitch_speed_for_kind(int32_t speed, int32_t pitch_type, int32_t personal_number);
 // The tiredness level 0..6 of pitches thrown against a budget.
 int32_t pitcher_tiredness_level(int32_t pitches, int32_t budget);
+
+// --- The small queries asked many times a pitch ---------------------------------------------------
+
+inline int32_t GAME::count_runners() const {
+    return (runners[0] != NO_GAME_PLAYER) + (runners[1] != NO_GAME_PLAYER) + (runners[2] != NO_GAME_PLAYER);
+}
+
+inline bool GAME::bases_empty() const { return count_runners() == 0; }
+
+inline bool GAME::bases_loaded() const { return count_runners() == 3; }
+
+inline int16_t GAME::get_lineup_player(int32_t position) const {
+    if (position < 0 || position > 9) return NO_GAME_PLAYER;
+    return sides[fielding_side].fielders[position];
+}
+
+inline int32_t GAME::runs_of(int32_t side) const {
+    if (scheduled_game == nullptr) return 0;
+    return side == 0 ? scheduled_game->runs0 : scheduled_game->runs1;
+}
+
+inline int32_t GAME::inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
+
+inline bool GAME::is_regular_season() const {
+    return scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR;
+}
+
+inline bool GAME::is_close_game(int32_t runs) const {
+    const int32_t margin = runs_of(0) - runs_of(1);
+    return (margin < 0 ? -margin : margin) <= runs;
+}
+
+inline bool GAME::lead_at_least(int32_t runs) const {
+    const int32_t margin = runs_of(0) - runs_of(1);
+    return (margin < 0 ? -margin : margin) >= runs;
+}
+
+inline PLAYER* GAME::player_of(int16_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < players.size() ? players[index].player : nullptr;
+}
+
+inline int16_t& GAME::runner_on(int32_t base) { return runners[base]; }
+
+inline int16_t GAME::runner_on(int32_t base) const { return runners[base]; }

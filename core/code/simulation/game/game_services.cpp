@@ -53,16 +53,37 @@ bool GAME_SERVICES::repair_roster(TEAM&, LEAGUE&, int32_t) { return false; }
 
 void GAME_SERVICES::arrange_game_roster(TEAM&) {}
 
+namespace {
+
+constexpr int32_t GAME_TYPES = GT_ALLSTAR + 1;
+
+bool is_played_home_game(const SCHEDULED_GAME* game, const TEAM& team, int32_t game_type) {
+    return game != nullptr && game->played && !game->deleted && game->home_team == team.team_id &&
+           game->game_type == game_type && game->league_id == team.league_id;
+}
+
+}  // namespace
+
 bool GAME_SERVICES::has_played_home_game(const TEAM& team, int32_t game_type) {
     const WORLD* world = lookups().world();
     if (world == nullptr) return false;
+    const PTRARRAY& games = world->scheduled_games;
+    // The slot found for the team before, while its game still answers; a game of the day asks once the
+    // team has long played at home.
+    const bool memo = team.team_id >= 0 && game_type >= 0 && game_type < GAME_TYPES;
+    const size_t key = memo ? static_cast<size_t>(team.team_id) * GAME_TYPES + static_cast<size_t>(game_type) : 0;
+    if (memo && key < home_game_slots_.size() && home_game_slots_[key] >= 0 &&
+        is_played_home_game(games.get_as<SCHEDULED_GAME>(home_game_slots_[key]), team, game_type)) {
+        return true;
+    }
     // The season's first games come first in the schedule: once the team has
     // played at home the walk ends early.
-    const PTRARRAY& games = world->scheduled_games;
     for (int32_t i = 0; i < games.get_count(); ++i) {
-        const auto* game = games.get_as<SCHEDULED_GAME>(i);
-        if (game != nullptr && game->played && !game->deleted && game->home_team == team.team_id &&
-            game->game_type == game_type && game->league_id == team.league_id) {
+        if (is_played_home_game(games.get_as<SCHEDULED_GAME>(i), team, game_type)) {
+            if (memo) {
+                if (key >= home_game_slots_.size()) home_game_slots_.resize(key + 1, -1);
+                home_game_slots_[key] = i;
+            }
             return true;
         }
     }

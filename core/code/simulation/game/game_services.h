@@ -160,6 +160,11 @@ public:
     // A new player for the position, stored and signed to the team; null when
     // none can be made.
     virtual PLAYER* create_player_for_position(TEAM& team, LEAGUE& league, int32_t position);
+
+private:
+    // Per team and game type, the schedule slot of a played home game found before (-1: none yet). A slot
+    // answers again only while the game in it still is one; otherwise the schedule is searched anew.
+    std::vector<int32_t> home_game_slots_;
 };
 
 // The services games use when their starter hands them none.

@@ -12,7 +12,7 @@ class GAME_RANDOM {
 public:
     static constexpr int32_t max_value = 32767;
 
-    explicit GAME_RANDOM(uint32_t seed = 1) : state_(seed) {}
+    explicit constexpr GAME_RANDOM(uint32_t seed = 1) : state_(seed) {}
 
     // Starts the sequence again from a seed.
     void seed(uint32_t seed) { state_ = seed; }
@@ -30,8 +30,14 @@ private:
     uint32_t state_;
 };
 
+namespace game_random_detail {
+// The current source: the built-in one (seeded with 1) or the installed one. Never null.
+extern GAME_RANDOM* current_source;
+}  // namespace game_random_detail
+
 // The source every draw of the program uses. It starts seeded with 1.
-GAME_RANDOM& current_random_source();
+// Inline with zirk_rand: a game draws several times a pitch.
+inline GAME_RANDOM& current_random_source() { return *game_random_detail::current_source; }
 // Makes another generator the current source (null: back to the built-in
 // one). The caller keeps ownership and must keep it alive while installed.
 void install_random_source(GAME_RANDOM* source);
@@ -39,4 +45,4 @@ void install_random_source(GAME_RANDOM* source);
 // Seeds the current source.
 void zirk_srand(uint32_t seed);
 // The next draw of the current source, 0..32767.
-int32_t zirk_rand();
+inline int32_t zirk_rand() { return current_random_source().next(); }

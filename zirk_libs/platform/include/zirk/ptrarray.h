@@ -35,7 +35,8 @@ public:
     // Appends; false when memory ran out (array unchanged).
     bool add(void* element);
     // The element, or null for an index outside 0..count-1.
-    void* get(int32_t index) const;
+    // Inline: the game reads its lists in its innermost loops.
+    void* get(int32_t index) const { return index < 0 || index >= count_ ? nullptr : data_[index]; }
     template <typename T>
     T* get_as(int32_t index) const { return static_cast<T*>(get(index)); }
     // Puts element into the slot and answers the one that was there (not

@@ -50,6 +50,35 @@ TEST(PositionRating, GatesWeightsAndExperience) {
     }
 }
 
+TEST(PositionRating, TheGamesRatingsOfEveryPositionAtOnceMatchTheSingleRatings) {
+    // Blocks that pass or fail different gates, at experiences below and above the gates' marks.
+    FIELDING_RATINGS infielder = block(150);
+    infielder.outfield_range = 20;
+    FIELDING_RATINGS outfielder = block(120);
+    outfielder.infield_range = 30;
+    outfielder.catcher_arm = 5;
+    const FIELDING_RATINGS blocks[] = {block(0), block(5), block(30), block(100), block(200), infielder, outfielder};
+    const int32_t experiences[] = {0, 9, 10, 49, 50, 99, 100, 200};
+    for (const FIELDING_RATINGS& ratings : blocks) {
+        for (int32_t exp : experiences) {
+            uint8_t experience[10];
+            for (int32_t p = 0; p < 10; ++p) experience[p] = static_cast<uint8_t>((exp + 7 * p) % 201);
+            int16_t with[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+            int16_t without[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+            rate_game_positions(ratings, experience, with, without);
+            EXPECT_EQ(with[0], -1) << "slot 0 is left alone";
+            EXPECT_EQ(without[0], -1);
+            for (int32_t position = 1; position <= 9; ++position) {
+                EXPECT_EQ(with[position], rate_fielding_position(ratings, experience, true, true, false, position))
+                    << "position " << position << ", experience " << int{experience[position]};
+                EXPECT_EQ(without[position],
+                          rate_fielding_position(ratings, experience, true, false, false, position))
+                    << "position " << position << ", experience " << int{experience[position]};
+            }
+        }
+    }
+}
+
 TEST(PositionRating, ShownBlockCatcherGateAsksExperience) {
     PLAYER player;
     player.ratings.shown_ratings.fielding_ratings = block(150);

@@ -44,6 +44,30 @@ TEST(Team, ConstructorSetsTheDefaults) {
     EXPECT_EQ(team.record_book.owner_id, 0);
 }
 
+TEST(Team, TheRosterListsFindAnIdInAnySlot) {
+    // The lists are searched in blocks: an id at either end of a block, and one nowhere.
+    for (int32_t slot : {0, 1, 39, 40, 41, 79, 120, 159, 160, 198, 199}) {
+        TEAM team;
+        team.active_roster[slot] = 4711;
+        team.roster[slot] = 4711;
+        team.secondary_roster[slot] = 4711;
+        team.disabled_list[slot] = 4711;
+        EXPECT_TRUE(team.is_on_active_roster(4711)) << "slot " << slot;
+        EXPECT_TRUE(team.is_on_roster(4711)) << "slot " << slot;
+        EXPECT_TRUE(team.is_on_secondary_roster(4711)) << "slot " << slot;
+        EXPECT_TRUE(team.is_on_disabled_list(4711, true)) << "slot " << slot;
+        EXPECT_TRUE(roster_slots_hold(team.active_roster, 4711)) << "slot " << slot;
+        EXPECT_FALSE(team.is_on_active_roster(4712)) << "slot " << slot;
+        EXPECT_FALSE(team.is_on_disabled_list(4712, true)) << "slot " << slot;
+        EXPECT_FALSE(team.is_on_active_roster(0)) << "an empty slot is nobody";
+    }
+    TEAM full;
+    for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) full.active_roster[slot] = 1000 + slot;
+    EXPECT_FALSE(roster_slots_hold(full.active_roster, 0)) << "no free slot";
+    EXPECT_TRUE(roster_slots_hold(full.active_roster, 1199));
+    EXPECT_FALSE(roster_slots_hold(full.active_roster, 1200));
+}
+
 TEST(Team, DefensiveEfficiency) {
     struct CASE {
         int32_t roe, ha, hra, bf, hp, bb, k;

@@ -152,6 +152,17 @@ TEST(Pregame, TheHomeOpenerIsTheTeamsFirstRegularSeasonHomeGame) {
     fixture.scheduled->played = 1;
     EXPECT_TRUE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR));
     EXPECT_FALSE(services.has_played_home_game(*fixture.teams[0], GT_REGULAR)) << "team 1 was the visitor";
+    // The game found before answers only while it still is a played home game of the team.
+    fixture.scheduled->deleted = 1;
+    EXPECT_FALSE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR)) << "its only home game deleted";
+    fixture.scheduled->deleted = 0;
+    fixture.scheduled->played = 0;
+    EXPECT_FALSE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR)) << "its only home game unplayed";
+    exhibition->game_type = GT_REGULAR;
+    EXPECT_TRUE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR)) << "another one found";
+    exhibition->game_type = GT_EXHIBITION;
+    fixture.scheduled->played = 1;
+    EXPECT_TRUE(services.has_played_home_game(*fixture.teams[1], GT_REGULAR));
     zirk_srand(4);
     SCHEDULED_GAME* next = fixture.add_game(GT_REGULAR);
     auto game = game_fixture::started_game(fixture, true, next);
