@@ -25,3 +25,46 @@ int16_t compare_players_by_sort_keys(const PLAYER* a, const PLAYER* b, int32_t a
     const int16_t by_second = order(a->sort_key_b, b->sort_key_b, ascending);
     return by_second != 0 ? by_second : order(a->id, b->id, ascending);
 }
+
+namespace {
+
+template <int16_t PLAYER_VALUES::*FIELD>
+int16_t by_working_value(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    const int16_t by_value = order(a->working_values.*FIELD, b->working_values.*FIELD, ascending);
+    return by_value != 0 ? by_value : order(a->id, b->id, ascending);
+}
+
+}  // namespace
+
+int16_t compare_players_by_ai_work_value_a(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::offensive_value>(a, b, ascending);
+}
+
+int16_t compare_players_by_ai_work_value_b(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::pitching_value>(a, b, ascending);
+}
+
+int16_t compare_players_by_ai_work_value_c(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::overall_value>(a, b, ascending);
+}
+
+int16_t compare_players_by_ai_work_value_d(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::talent_value>(a, b, ascending);
+}
+
+int16_t compare_players_by_ai_work_pitching_vsl(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::pitching_value_vsl>(a, b, ascending);
+}
+
+int16_t compare_players_by_ai_work_pitching_talent(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::pitching_value_talent>(a, b, ascending);
+}
+
+int16_t compare_players_by_ai_work_career_value(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::career_value>(a, b, ascending);
+}
+
+int16_t compare_players_by_offensive_value_talent(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    const int16_t by_value = order(a->values.offensive_value_talent, b->values.offensive_value_talent, ascending);
+    return by_value != 0 ? by_value : order(a->id, b->id, ascending);
+}

@@ -11,3 +11,16 @@ int16_t compare_players_by_overall_value(const PLAYER* a, const PLAYER* b, int32
 
 // By sort_key_a, then sort_key_b, then player id (the caller fills the keys).
 int16_t compare_players_by_sort_keys(const PLAYER* a, const PLAYER* b, int32_t ascending);
+
+// By one field of working_values (the computer's own judgement), ties by player id: overall value
+// (c), offensive value (a), pitching value (b), talent (d), pitching value versus left-handed batters,
+// pitching talent and career value.
+int16_t compare_players_by_ai_work_value_a(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_b(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_c(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_d(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_pitching_vsl(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_pitching_talent(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_career_value(const PLAYER* a, const PLAYER* b, int32_t ascending);
+// By the stored offensive talent, ties by player id.
+int16_t compare_players_by_offensive_value_talent(const PLAYER* a, const PLAYER* b, int32_t ascending);

@@ -550,11 +550,25 @@ public:
     // The computer's active and 40-man rosters and the organisation spread
     // over the affiliates (full: a complete set-up).
     void set_active_roster(bool full);
-    // Would the player be chosen for the active roster (refill: from the
-    // team's roster; as_claim: with the players it has claimed off waivers),
-    // or for the 40-man roster of the organisation? Nothing of the team changes.
-    bool would_make_active_roster(PLAYER& player, bool refill, bool as_claim);
+    // The 40-man roster (parent team): the active and disabled players, then the best by talent of
+    // those the team must or may protect; the dropped go through waivers, with the texts.
+    void set_secondary_roster();
+    // Would he make the 40-man roster, or the active roster (refill: from the roster; as_claim: as a
+    // waiver claim, with the team's other claims)? Nothing of the team changes.
     bool would_make_secondary_roster(PLAYER& player);
+    bool would_make_active_roster(PLAYER& player, bool refill, bool as_claim);
+    // The organisation's players of pool (a parent team's; placed players leave the pool) spread over
+    // the affiliates, the best at the highest level, the lowest filled by talent, the surplus released
+    // or, when new, sent to an affiliate with room. rebuild: every player may go to any level. Nothing
+    // happens without affiliates.
+    void distribute_organization(PTRARRAY& pool, bool rebuild);
+    // With incomplete rosters allowed, may the player play at the league's level?
+    bool is_good_enough_for_level(const LEAGUE& league, const PLAYER& player) const;
+    // Every occurrence of the player off the pool.
+    static void remove_from_pool(PLAYER* player, PTRARRAY& pool);
+    // Spring training: the 40-man players on the affiliates come back to the parent team, an option
+    // counted for this year.
+    void recall_secondary_roster_players();
 
     // --- Selection and valuation services (team_selection.cpp) ------------------------------
     // Codes: 2..9 a position, 10 any non-pitcher, 11 a pitcher able to start,
@@ -590,6 +604,13 @@ public:
     // and win over an earlier claim by priority (the same governing league,
     // the lower winning percentage). True when its claim stands.
     bool claim_player_off_waivers(PLAYER& player);
+    // Designation for assignment, by the parent team (an affiliate hands it on): off his old lists
+    // (his old team writes the text), a member of the parent in its first free roster slot, the
+    // designation period running, text and morale event. Without a free roster slot nothing changes.
+    void designate_for_assignment(PLAYER& player);
+    // The same and onto waivers (irrevocable or not) at once; with log the text. A player without a
+    // team only leaves this team's lists as a free agent.
+    void designate_and_place_on_waivers(PLAYER& player, bool irrevocable, bool log);
     // Releases him; the parent team pays what is owed (nothing for a
     // career-ending injury) and, with log, the transaction texts are written.
     // A player of another team is released by that team.

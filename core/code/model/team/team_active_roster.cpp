@@ -1,118 +1,455 @@
 // TEAM: the computer's active and 40-man rosters. An affiliate's active roster is its roster without the
-// disabled, up to the league's limit. A parent team's selection is a stand-in until it is built: its
-// rosters stay as the moves leave them.
+// disabled, up to the league's limit. A parent team chooses its active roster from the whole
+// organisation with the ideal-roster fill, drops (down, onto waivers or out) whom it no longer wants,
+// protects its 40-man roster and hands the rest of the organisation to the distribution over the
+// affiliates.
 #include <algorithm>
-#include <vector>
+#include <string>
 
+#include "model/contracts/contract.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
+#include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/team/team.h"
-#include "model/team/team_roster_fill.h"
+#include "model/team/team_identity.h"
+#include "model/team/team_ideal_roster.h"
 #include "model/world/record_lookups.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
 
-void TEAM::set_active_roster(bool) {
-    if (parent_team_id == 0) return;
-    list_roster();
-    const LEAGUE* league = lookups().league(league_id);
-    const int32_t limit = league != nullptr ? league->rules_active_roster_limit : 0;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
-        p->was_on_active = 0;
+namespace {
+
+constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
+constexpr int32_t EVENT_RULE_5_DRAFT = 4;
+constexpr int32_t EVENT_ROSTER_EXPANSION = 9;
+constexpr int32_t EVENT_PLAYOFFS_BEGIN = 15;
+constexpr int32_t FULL_OPTIONS = 3;
+constexpr int32_t VETERAN_SERVICE_YEARS = 5;
+constexpr int32_t AMATEUR_ROSTER_SIZE = 150;
+constexpr int32_t DEFAULT_ROSTER_SIZE = 25;
+
+bool holds_id(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
+    return id != 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
+}
+
+bool add_to(int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
+    if (holds_id(list, id)) return true;
+    auto slot = std::find(std::begin(list), std::end(list), 0);
+    if (slot == std::end(list)) return false;
+    *slot = id;
+    return true;
+}
+
+int16_t raised(int16_t value, double factor) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value + round_to_int(factor * value), INT16_MIN, INT16_MAX));
+}
+
+// The working overall, offensive and pitching values raised by round(factor x value).
+void raise_working_values(PLAYER& p, double factor) {
+    p.working_values.overall_value = raised(p.working_values.overall_value, factor);
+    p.working_values.offensive_value = raised(p.working_values.offensive_value, factor);
+    p.working_values.pitching_value = raised(p.working_values.pitching_value, factor);
+}
+
+int32_t team_level_of(const PLAYER& p) {
+    const TEAM* team = p.team_id != 0 ? lookups().team(p.team_id) : nullptr;
+    return team != nullptr ? team->level : 0;
+}
+
+bool low_level(int32_t level) { return level >= 4 && level <= 6; }
+
+// Designated and on waivers with a claim or waiver days left: out of the team's hands.
+bool waiting_on_waivers(const PLAYER& p) {
+    return p.designated_for_assignment != 0 && p.is_on_waivers != 0 &&
+           (p.claimed_team_id != 0 || p.days_on_waivers_left > 0);
+}
+
+bool blocked_as_fictional(const LEAGUE& league, const PLAYER& p) {
+    return league.historical_league != 0 && league.block_fictional_players != 0 && p.historical_id.get_length() == 0;
+}
+
+int32_t current_salary(const PLAYER& p) {
+    const int32_t year = p.contract.current_year;
+    return year >= 0 && year < CONTRACT_MAX_YEARS ? p.contract.salary[year] : 0;
+}
+
+// A pending league event of the type dated today, for the league or for all leagues.
+bool event_today(int32_t type, int32_t league_id) {
+    const WORLD* world = lookups().world();
+    if (world == nullptr) return false;
+    for (int32_t i = 0; i < world->league_events.get_count(); ++i) {
+        const auto* event = world->league_events.get_as<LEAGUE_EVENT>(i);
+        if (event != nullptr && event->type == type && (event->league_id == league_id || event->league_id == 0) &&
+            event->event_over == 0 && event->deleted == 0 && event->start_date.is_same_day(world->current_date))
+            return true;
+    }
+    return false;
+}
+
+bool is_first_day_of_month() {
+    const WORLD* world = lookups().world();
+    return world != nullptr && world->current_date.day == 1;
+}
+
+// "POS NAME<ending>" to the parent's transactions.
+void log_roster_text(TEAM& team, const PLAYER& p, const char* ending, bool major) {
+    const std::string text = std::string(get_position_string(p.get_position_or_role(), false, false).c_str()) + " " +
+                             p.get_html_link_text().c_str() + ending;
+    team.add_transaction(text.c_str(), major, true);
+}
+
+ROSTER_FILL_VARIANT parent_active_variant(int32_t roster_size) {
+    ROSTER_FILL_VARIANT variant;
+    variant.roster_size = roster_size;
+    variant.counting = BENCH_COUNTING::USUAL;
+    variant.pitcher_key = ROSTER_KEY::PITCHING;
+    variant.regulars_key = ROSTER_KEY::OVERALL;
+    variant.regular_rating_minimum = 26;
+    variant.dh_key = ROSTER_KEY::OFFENSIVE;
+    variant.reserves_key = ROSTER_KEY::OVERALL;
+    variant.held_must_be_active_taken = true;
+    return variant;
+}
+
+// Players the parent's active roster holds before anything is chosen.
+bool held_on_active(const TEAM& team, const PLAYER& p) {
+    return p.must_be_active != 0 || (p.team_id == team.team_id && p.was_on_dl != 0) ||
+           (p.injury_left > 0 && p.was_on_active != 0);
+}
+
+int32_t parent_roster_size(const LEAGUE& league) {
+    if (league.rules_active_roster_limit > 0) return league.rules_active_roster_limit;
+    return league.feeding_league_id != 0 ? AMATEUR_ROSTER_SIZE : DEFAULT_ROSTER_SIZE;
+}
+
+// The candidates of the 40-man roster (steps 3 and 4 of its choice): every organisation player of list
+// not yet on it, with his factor applied. placed: the ids taken first (active and disabled players).
+void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY& list,
+                               const int32_t (&placed)[TEAM_ROSTER_SLOTS], PTRARRAY& candidates) {
+    const bool rule_5_day = event_today(EVENT_RULE_5_DRAFT, league.league_id);
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        PLAYER* p = list.get_as<PLAYER>(i);
+        if (p == nullptr || holds_id(placed, p->id)) continue;
+        p->ai_position = p->get_best_position();
+        const bool needed = p->contract.is_major != 0 || p->was_on_dl != 0 || p->was_on_secondary != 0;
+        if (!needed) {
+            if (p->is_on_secondary != 0 || p->is_on_dl60 != 0) continue;
+            if (p->designated_for_assignment != 0 && p->mlb_service_years > 3) continue;
+            if (p->pro_service_years < p->years_protected_from_rule_5) continue;
+            // The league's talent standard by position is not kept: every unprotected player reaches it.
+            if (!rule_5_day) continue;
+        }
+        if (p->is_on_dl60 != 0 || p->waivers_cleared != 0) continue;
+        if (p->is_on_waivers != 0 && p->claimed_team_id == 0 && p->days_on_waivers_left == 0 &&
+            p->was_on_secondary == 0 && p->was_on_dl == 0)
+            continue;
+        if (waiting_on_waivers(*p)) continue;
+        if (p->was_on_secondary == 0 && p->injury_left > 0 && p->team_id != team.team_id) continue;
+        if (blocked_as_fictional(league, *p)) continue;
+        candidates.add(p);
+    }
+}
+
+void apply_secondary_factor(const TEAM& team, const LEAGUE& league, PLAYER& p, double extra) {
+    double factor = extra;
+    if (p.was_on_secondary != 0 || (p.designated_for_assignment != 0 && p.is_on_waivers == 0)) factor += 0.1;
+    factor += team.get_contract_keep_bonus(league, p) + team.get_focus_keep_bonus(p);
+    if (low_level(team_level_of(p))) factor -= 0.15;
+    raise_working_values(p, factor);
+    p.just_signed = 0;
+    p.is_on_secondary = 0;
+}
+
+// Steps 1 to 5 of the 40-man choice into chosen (the ids, slot by slot).
+void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
+                             int32_t (&chosen)[TEAM_ROSTER_SLOTS]) {
+    const int32_t limit = league.rules_secondary_roster_limit;
+    std::fill(std::begin(chosen), std::end(chosen), 0);
+    team.list_organization();
+    PTRARRAY list{200, 200};
+    team.copy_player_list(list);
+    int32_t used = 0;
+    for (int32_t i = 0; i < list.get_count() && used < limit; ++i) {
+        const PLAYER* p = list.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        if (holds_id(team.active_roster, p->id) || (holds_id(team.disabled_list, p->id) && p->is_on_dl60 == 0)) {
+            if (add_to(chosen, p->id)) ++used;
+        }
+    }
+    PTRARRAY candidates{200, 200};
+    list_secondary_candidates(team, league, list, chosen, candidates);
+    for (int32_t i = 0; i < candidates.get_count(); ++i)
+        if (PLAYER* p = candidates.get_as<PLAYER>(i)) apply_secondary_factor(team, league, *p, 0.0);
+    if (tested != nullptr && !holds_id(chosen, tested->id)) {
+        bool listed = false;
+        for (int32_t i = 0; i < candidates.get_count(); ++i) listed = listed || candidates.get(i) == tested;
+        if (!listed) {
+            tested->ai_position = tested->get_best_position();
+            apply_secondary_factor(team, league, *tested, -0.1);
+            candidates.add(tested);
+        }
+    }
+    candidates.sort<PLAYER>(compare_players_by_ai_work_value_d, 0);
+    for (int32_t i = 0; i < candidates.get_count() && used < limit; ++i) {
+        const PLAYER* p = candidates.get_as<PLAYER>(i);
+        if (p != nullptr && add_to(chosen, p->id)) ++used;
+    }
+}
+
+}  // namespace
+
+void TEAM::set_active_roster(bool full_setup) {
+    if (parent_team_id != 0) {
+        list_roster();
+        const LEAGUE* league = lookups().league(league_id);
+        const int32_t limit = league != nullptr ? league->rules_active_roster_limit : 0;
+        for (int32_t i = 0; i < player_list.get_count(); ++i) {
+            PLAYER* p = player_list.get_as<PLAYER>(i);
+            p->was_on_active = 0;
+            p->is_active = 0;
+        }
+        std::fill(std::begin(active_roster), std::end(active_roster), 0);
+        int32_t filled = 0;
+        for (int32_t id : roster) {
+            if (id == 0 || is_on_disabled_list(id, false)) continue;
+            if (limit > 0 && filled >= limit) break;
+            active_roster[filled++] = id;
+            if (PLAYER* p = lookups().player(id)) p->is_active = 1;
+        }
+        return;
+    }
+    LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return;
+
+    // The picture before the run.
+    list_organization();
+    PTRARRAY before{200, 200};
+    copy_player_list(before);
+    for (int32_t i = 0; i < before.get_count(); ++i) {
+        PLAYER* p = before.get_as<PLAYER>(i);
+        p->was_on_active = holds_id(active_roster, p->id) ? 1 : 0;
+        p->was_on_secondary = holds_id(secondary_roster, p->id) ? 1 : 0;
+        p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
         p->is_active = 0;
     }
     std::fill(std::begin(active_roster), std::end(active_roster), 0);
-    int32_t filled = 0;
-    for (int32_t id : roster) {
-        if (id == 0 || is_on_disabled_list(id, false)) continue;
-        if (limit > 0 && filled >= limit) break;
-        active_roster[filled++] = id;
-        if (PLAYER* p = lookups().player(id)) p->is_active = 1;
-    }
-}
 
-// --- The roster-need tests (least forms until the computer's own selection of the parent's rosters) ---------
-
-bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim) {
-    if (refill) list_roster();
-    const LEAGUE* league = lookups().league(league_id);
-    const LEAGUE* governing = get_governing_league();
-    if (league == nullptr || governing == nullptr) return false;
-    const int32_t coach = get_evaluating_coach_id();
-    const double state_bonus = league->league_state == LEAGUE_STATE_REGULAR_SEASON   ? 0.0
-                               : league->league_state == LEAGUE_STATE_SPRING_TRAINING ? 0.01
-                                                                                      : 0.02;
-    const double kept_bonus = league->league_state == LEAGUE_STATE_REGULAR_SEASON   ? 0.05
-                              : league->league_state == LEAGUE_STATE_SPRING_TRAINING ? 0.06
-                                                                                     : 0.07;
-    const auto grow = [](PLAYER& p, double f) {
-        PLAYER_VALUES& v = p.working_values;
-        v.overall_value = static_cast<int16_t>(v.overall_value + round_to_int(v.overall_value * f));
-        v.offensive_value = static_cast<int16_t>(v.offensive_value + round_to_int(v.offensive_value * f));
-        v.pitching_value = static_cast<int16_t>(v.pitching_value + round_to_int(v.pitching_value * f));
-    };
-    std::vector<PLAYER*> pool;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
-        if (p == nullptr || p == &player || p->injury_left + p->injury_dl_left >= 30) continue;
-        pool.push_back(p);
+    // Values: the team keeps whom it has, whom it pays and whom it cannot send down.
+    const bool many_affiliates = count_affiliates(*this) >= 3;
+    for (int32_t i = 0; i < before.get_count(); ++i) {
+        PLAYER* p = before.get_as<PLAYER>(i);
+        p->ai_position = p->get_best_position();
+        p->ai_value = p->working_values.overall_value;
+        double factor = 0.0;
+        if (p->was_on_active != 0 || p->just_signed != 0 || p->was_on_dl != 0) {
+            factor = 0.1;
+            if (p->signing_cooldown_days > 0 && p->contract.is_major != 0) factor += 0.05;
+        }
+        factor += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
+        if (many_affiliates && low_level(team_level_of(*p))) factor -= 0.2;
+        if (league->rules_minor_league_options != 0 && p->was_on_active != 0 && p->options_used >= FULL_OPTIONS &&
+            p->option_used_this_year == 0 && p->is_on_waivers == 0 && p->prospect_rank >= 1 &&
+            p->prospect_rank <= 100 && p->age < 26)
+            factor += 1.0;
+        raise_working_values(*p, factor);
+        p->just_signed = 0;
     }
-    if (as_claim) {
-        for (int32_t i = 0; i < league->waiver_list.get_count(); ++i) {
-            PLAYER* p = league->waiver_list.get_as<PLAYER>(i);
-            if (p != nullptr && p != &player && p->claimed_team_id == team_id &&
-                std::find(pool.begin(), pool.end(), p) == pool.end())
-                pool.push_back(p);
+
+    // Candidates and the fill.
+    PTRARRAY candidates{200, 200};
+    PTRARRAY held{50, 50};
+    for (int32_t i = 0; i < before.get_count(); ++i) {
+        PLAYER* p = before.get_as<PLAYER>(i);
+        if (p->is_on_dl != 0 || p->is_on_dl60 != 0) continue;
+        if (p->injury_left >= 1 && p->team_id != team_id) continue;
+        if (waiting_on_waivers(*p) || blocked_as_fictional(*league, *p)) continue;
+        candidates.add(p);
+        if (held_on_active(*this, *p)) held.add(p);
+    }
+    IDEAL_ROSTER ideal;
+    select_ideal_roster(*this, *league, candidates, &held, parent_active_variant(parent_roster_size(*league)), ideal);
+    const bool moves_task = computer_handles(ROSTER_TASK_TRANSACTIONS);
+    PTRARRAY chosen{50, 50};
+    for (const ROSTER_PICK& pick : ideal.picks) {
+        PLAYER& p = *pick.player;
+        if (moves_task && pick.stage == ROSTER_PICK_STAGE::REGULAR && p.position != POSITION_PITCHER &&
+            p.get_position_rating(false, true, pick.position) > 25)
+            p.position = static_cast<uint8_t>(pick.position);
+        if (moves_task && pick.stage == ROSTER_PICK_STAGE::RESERVE) p.position = static_cast<uint8_t>(p.ai_position);
+        if (add_to(active_roster, p.id)) chosen.add(&p);
+    }
+
+    // Expanded rosters.
+    if (league->rosters_expanded != 0 &&
+        !(league->league_state == LEAGUE_STATE_SPRING_TRAINING && organization_in_regular_season(*this)) &&
+        !(league->league_state == LEAGUE_STATE_PLAYOFFS && is_still_playing())) {
+        for (int32_t i = 0; i < candidates.get_count() && chosen.get_count() < league->rules_expanded_roster_limit; ++i) {
+            PLAYER* p = candidates.get_as<PLAYER>(i);
+            if (ideal.holds(p) || holds_id(active_roster, p->id) || p->was_on_secondary == 0) continue;
+            if (!can_add_foreigner(*league, *p, ideal.foreign_pitchers, ideal.foreign_hitters)) continue;
+            if (league->league_state != LEAGUE_STATE_SPRING_TRAINING && many_affiliates &&
+                low_level(team_level_of(*p)))
+                continue;
+            if (p->is_foreigner_for(team_id, league->league_id)) {
+                if (p->position == POSITION_PITCHER) ++ideal.foreign_pitchers;
+                else ++ideal.foreign_hitters;
+            }
+            if (add_to(active_roster, p->id)) chosen.add(p);
         }
     }
-    for (PLAYER* p : pool) {
-        compute_player_working_values(coach, *p);
-        p->ai_position = p->get_best_position();
-        p->was_on_active = is_on_active_roster(p->id) ? 1 : 0;
-        p->was_on_secondary = is_on_secondary_roster(p->id) ? 1 : 0;
-        double f = get_contract_keep_bonus(*governing, *p) + get_focus_keep_bonus(*p);
-        if (p->was_on_active != 0 || p->just_signed != 0) f += kept_bonus;
-        grow(*p, f);
-    }
-    compute_player_working_values(coach, player);
-    player.ai_position = player.get_best_position();
-    double f = (player.is_on_waivers != 0 || as_claim) ? -0.075 : 0.0;
-    f += state_bonus;
-    const double keep = get_contract_keep_bonus(*governing, player);
-    f += player.is_on_waivers != 0 ? keep / 3.0 : keep;
-    if (player.must_be_active != 0) f -= 100.0;
-    f += get_focus_keep_bonus(player);
-    grow(player, f);
-    pool.push_back(&player);
 
-    const int32_t limit = get_active_roster_limit() > 0 ? get_active_roster_limit() : 25;
-    FILL_OPTIONS options;
-    options.roster_size = limit;
-    options.left_hander_rule = true;
-    options.first_baseman_rule = true;
-    options.completion = true;
-    options.foreigner_test = true;
-    ROSTER_FILL fill;
-    fill.run(*this, *league, make_roster_template(*governing, uses_designated_hitter(), limit, false), options, pool, {});
-    return fill.is_chosen(&player);
+    // The chosen come up.
+    for (int32_t i = 0; i < chosen.get_count(); ++i) {
+        PLAYER* p = chosen.get_as<PLAYER>(i);
+        if (!holds_id(roster, p->id)) place_on_active_roster(*p);
+        p->is_active = 1;
+        p->designated_for_assignment = 0;
+    }
+
+    // Those who dropped off: a veteran may refuse to go down, a player out of options goes through
+    // waivers, everyone else stays in the organisation for the distribution.
+    PTRARRAY kept{200, 200};
+    for (int32_t i = 0; i < before.get_count(); ++i) {
+        PLAYER* p = before.get_as<PLAYER>(i);
+        kept.add(p);
+        if (p->is_active != 0 || (p->was_on_active == 0 && p->was_on_dl == 0) || waiting_on_waivers(*p)) continue;
+        if (p->mlb_service_years >= VETERAN_SERVICE_YEARS && p->can_refuse_assignment(team_id)) {
+            if (league->rules_waiver_period_length > 0) {
+                log_roster_text(*this, *p, " was designated for assignment and placed on waivers (from active).",
+                                p->was_on_active != 0);
+                designate_and_place_on_waivers(*p, false, false);
+            } else {
+                release_player(*p, true);
+                kept.remove_at(kept.get_count() - 1);
+            }
+        } else if (league->rules_minor_league_options != 0 && p->options_used >= FULL_OPTIONS &&
+                   p->option_used_this_year == 0 && p->is_on_waivers == 0) {
+            log_roster_text(*this, *p, " was designated for assignment and placed on irrevocable waivers.",
+                            p->was_on_active != 0);
+            designate_and_place_on_waivers(*p, true, false);
+        }
+    }
+
+    player_list.remove_all();
+    if (league->rules_secondary_roster_limit > 0) set_secondary_roster();
+
+    const bool rebuild = full_setup || event_today(LEAGUE_EVENT_OPENING_DAY, league_id) ||
+                         event_today(EVENT_ROSTER_EXPANSION, league_id) ||
+                         event_today(EVENT_INAUGURAL_DRAFT, league_id) ||
+                         event_today(EVENT_PLAYOFFS_BEGIN, league_id) ||
+                         event_today(LEAGUE_EVENT_AMATEUR_DRAFT, league_id) ||
+                         (is_first_day_of_month() && organization_in_regular_season(*this));
+    distribute_organization(kept, rebuild);
+}
+
+void TEAM::set_secondary_roster() {
+    LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || parent_team_id != 0) return;
+    int32_t chosen[TEAM_ROSTER_SLOTS] = {};
+    choose_secondary_roster(*this, *league, nullptr, chosen);
+    int32_t before[TEAM_ROSTER_SLOTS] = {};
+    std::copy(std::begin(secondary_roster), std::end(secondary_roster), std::begin(before));
+    std::copy(std::begin(chosen), std::end(chosen), std::begin(secondary_roster));
+
+    list_organization();
+    PTRARRAY list{200, 200};
+    copy_player_list(list);
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        PLAYER* p = list.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        const bool on_now = holds_id(secondary_roster, p->id);
+        p->is_on_secondary = on_now ? 1 : 0;
+        if (on_now) {
+            if (!holds_id(before, p->id)) log_roster_text(*this, *p, " was placed on the 40-man roster.", false);
+            continue;
+        }
+        const bool concerned = p->was_on_secondary != 0 || p->was_on_dl != 0 ||
+                               (p->contract.is_major != 0 && current_salary(*p) > 0);
+        if (!concerned || holds_id(active_roster, p->id)) continue;
+        if (league->rules_waiver_period_length == 0 || p->is_on_dl60 != 0 || p->is_on_waivers != 0 ||
+            p->waivers_cleared != 0) {
+            if (p->was_on_secondary != 0) log_roster_text(*this, *p, " was removed from the 40-man roster.", false);
+            continue;
+        }
+        log_roster_text(*this, *p,
+                        p->was_on_secondary != 0
+                            ? " was designated for assignment, placed on waivers and taken off the 40-man roster."
+                            : " was designated for assignment and placed on waivers.",
+                        p->was_on_active != 0);
+        designate_and_place_on_waivers(*p, true, false);
+    }
+    player_list.remove_all();
 }
 
 bool TEAM::would_make_secondary_roster(PLAYER& player) {
-    const LEAGUE* governing = get_governing_league();
-    if (governing == nullptr) return false;
-    const int32_t limit = governing->rules_secondary_roster_limit > 0 ? governing->rules_secondary_roster_limit : 40;
+    LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || league->rules_secondary_roster_limit <= 0) return false;
+    PTRARRAY kept{200, 200};
+    copy_player_list(kept);
+    int32_t chosen[TEAM_ROSTER_SLOTS] = {};
+    choose_secondary_roster(*this, *league, &player, chosen);
+    player_list.remove_all();
+    for (int32_t i = 0; i < kept.get_count(); ++i) player_list.add(kept.get(i));
+    return holds_id(chosen, player.id);
+}
+
+bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim) {
+    LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr) return false;
+    if (refill) list_roster();
     const int32_t coach = get_evaluating_coach_id();
-    list_organization();
+    compute_working_values(coach, nullptr);
     compute_player_working_values(coach, player);
-    int32_t better = 0;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
-        if (p == nullptr || p == &player) continue;
-        compute_player_working_values(coach, *p);
-        if (p->working_values.talent_value > player.working_values.talent_value ||
-            (p->working_values.talent_value == player.working_values.talent_value && p->id > player.id))
-            ++better;
+    const int32_t state = league->league_state;
+    const double state_bonus = state == LEAGUE_STATE_SPRING_TRAINING ? 0.01
+                               : state != LEAGUE_STATE_REGULAR_SEASON ? 0.02
+                                                                       : 0.0;
+    double factor = (player.is_on_waivers != 0 || as_claim) ? -0.075 : 0.0;
+    factor += state_bonus;
+    const double contract_bonus = get_contract_keep_bonus(*league, player);
+    factor += player.is_on_waivers != 0 ? contract_bonus / 3 : contract_bonus;
+    if (player.must_be_active != 0) factor -= 100;
+    factor += get_focus_keep_bonus(player);
+    player.ai_position = player.get_best_position();
+    player.ai_value = player.working_values.overall_value;
+    raise_working_values(player, factor);
+
+    const double kept_bonus = state == LEAGUE_STATE_REGULAR_SEASON ? 0.05
+                              : state == LEAGUE_STATE_SPRING_TRAINING ? 0.06
+                                                                       : 0.07;
+    PTRARRAY candidates{200, 200};
+    PTRARRAY held{50, 50};
+    auto consider = [&](PLAYER* p) {
+        if (p == nullptr || p == &player) return;
+        p->was_on_active = holds_id(active_roster, p->id) ? 1 : 0;
+        p->was_on_secondary = holds_id(secondary_roster, p->id) ? 1 : 0;
+        double f = (p->was_on_active != 0 || p->just_signed != 0) ? kept_bonus : 0.0;
+        f += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
+        p->ai_position = p->get_best_position();
+        p->ai_value = p->working_values.overall_value;
+        raise_working_values(*p, f);
+        if (p->injury_left >= 30 || p->injury_dl_left >= 30) return;
+        candidates.add(p);
+        if (held_on_active(*this, *p)) held.add(p);
+    };
+    for (int32_t i = 0; i < player_list.get_count(); ++i) consider(player_list.get_as<PLAYER>(i));
+    if (as_claim) {
+        PTRARRAY waived{50, 50};
+        league->get_players_on_waivers(waived);
+        for (int32_t i = 0; i < waived.get_count(); ++i) {
+            PLAYER* p = waived.get_as<PLAYER>(i);
+            if (p != nullptr && p->claimed_team_id == team_id) {
+                compute_player_working_values(coach, *p);
+                consider(p);
+            }
+        }
     }
-    return better < limit;
+    candidates.add(&player);
+    IDEAL_ROSTER ideal;
+    select_ideal_roster(*this, *league, candidates, &held, parent_active_variant(parent_roster_size(*league)), ideal);
+    return ideal.holds(&player);
 }

@@ -167,6 +167,85 @@ void TEAM::place_on_waivers(PLAYER& player, bool irrevocable) {
     player.apply_morale_event(MORALE_PLACED_ON_WAIVERS);
 }
 
+namespace {
+
+bool roster_has_room_for(const TEAM& team, int32_t player_id) {
+    const auto& ids = team.roster;
+    return std::find(std::begin(ids), std::end(ids), player_id) != std::end(ids) ||
+           std::find(std::begin(ids), std::end(ids), 0) != std::end(ids);
+}
+
+// Off his old lists and a member of the parent team, in the first free roster slot. The caller has
+// checked the room.
+void move_to_parent_roster(TEAM& parent, PLAYER& player, const char* old_team_text) {
+    TEAM* holder = player.team_id != 0 ? lookups().team(player.team_id) : nullptr;
+    parent.remove_player_from_lists(&player, true, true);
+    if (holder != nullptr && holder != &parent) {
+        holder->remove_player_from_lists(&player, true, true);
+        if (old_team_text != nullptr) {
+            const std::string text = std::string(get_position_string(player.get_position_or_role(), true, false).c_str()) +
+                                     " " + player.get_html_link_text().c_str() + old_team_text;
+            holder->add_transaction(text.c_str(), true, true);
+        }
+        player.join_team(parent.team_id, parent.league_id, parent.team_id);
+    }
+    player.free_agent = 0;
+    auto slot = std::find(std::begin(parent.roster), std::end(parent.roster), player.id);
+    if (slot == std::end(parent.roster)) slot = std::find(std::begin(parent.roster), std::end(parent.roster), 0);
+    if (slot != std::end(parent.roster)) *slot = player.id;
+}
+
+uint8_t period_days(int32_t days) { return static_cast<uint8_t>(std::clamp<int32_t>(days, 0, 255)); }
+
+}  // namespace
+
+void TEAM::designate_for_assignment(PLAYER& player) {
+    if (TEAM* parent = get_parent_team()) {
+        parent->designate_for_assignment(player);
+        return;
+    }
+    // Without a free roster slot nothing changes.
+    if (!roster_has_room_for(*this, player.id)) return;
+    const bool was_active = is_on_active_roster(player.id);
+    move_to_parent_roster(*this, player, " was designated for assignment.");
+    const LEAGUE* league = get_governing_league();
+    player.designated_for_assignment = 1;
+    player.days_on_dfa_left = period_days(league != nullptr ? league->rules_dfa_period_length : 0);
+    const std::string text = "Designated " + position_words(player) + " " + player.get_html_link_text().c_str() +
+                             " for assignment.";
+    add_transaction(text.c_str(), was_active, true);
+    player.apply_morale_event(MORALE_MOVED_DOWN);
+}
+
+void TEAM::designate_and_place_on_waivers(PLAYER& player, bool irrevocable, bool log) {
+    if (player.team_id == 0 || lookups().team(player.team_id) == nullptr) {
+        remove_player_from_lists(&player, true, true);
+        player.make_free_agent();
+        return;
+    }
+    if (TEAM* parent = get_parent_team()) {
+        parent->designate_and_place_on_waivers(player, irrevocable, log);
+        return;
+    }
+    // Without a free roster slot nothing changes.
+    if (!roster_has_room_for(*this, player.id)) return;
+    move_to_parent_roster(*this, player, nullptr);
+    const LEAGUE* league = get_governing_league();
+    player.designated_for_assignment = 1;
+    player.days_on_dfa_left = period_days(league != nullptr ? league->rules_dfa_period_length : 0);
+    player.is_on_waivers = 1;
+    player.days_on_waivers_left = period_days(league != nullptr ? league->rules_waiver_period_length : 0);
+    player.days_on_waivers = 0;
+    player.claimed_team_id = 0;
+    player.irrevocable_waivers = irrevocable ? 1 : 0;
+    player.apply_morale_event(MORALE_MOVED_DOWN);
+    if (log) {
+        const std::string text = position_words(player) + " " + player.get_html_link_text().c_str() +
+                                 " was designated for assignment and placed on waivers.";
+        add_transaction(text.c_str(), true, true);
+    }
+}
+
 void TEAM::release_ineligible_players() {
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return;

@@ -255,6 +255,18 @@ void TEAM::rebuild_lineups_and_staff() {
 }
 
 void TEAM::reorganize_organization(bool daily) {
+    // The affiliates' players, pooled and spread again, judged by the parent's manager. The whole
+    // rosters go into the pool: the distribution starts every affiliate's roster over, and a player
+    // left out of the pool would end on no list.
+    PTRARRAY pool{500, 500};
+    for (int32_t affiliate_id : affiliates) {
+        const TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate == nullptr || affiliate == this) continue;
+        for (int32_t id : affiliate->roster)
+            if (PLAYER* p = id != 0 ? lookups().player(id) : nullptr) pool.add(p);
+    }
+    compute_working_values(staff[TEAM_STAFF_MANAGER], &pool);
+    distribute_organization(pool, true);
     for (int32_t affiliate_id : affiliates) {
         TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;
         if (affiliate != nullptr && affiliate != this) affiliate->manage_roster_ai(daily, false, false);

@@ -1,6 +1,8 @@
 // The day driver's services: the owners' operations where they exist, stand-ins (counted) where not yet.
 #include "simulation/day/day_services.h"
 
+#include <algorithm>
+
 #include "database/almanac.h"
 #include "database/database.h"
 #include "database/last_date_simulated.h"
@@ -103,7 +105,13 @@ void DAY_SERVICES::make_protection_list(TEAM& team) { team.choose_protected_play
 
 void DAY_SERVICES::update_scouting_reports(TEAM& team) { ::update_scouting_reports(team); }
 
-void DAY_SERVICES::recall_optioned_players(TEAM&) { record_stand_in("recall_optioned_players"); }
+void DAY_SERVICES::recall_optioned_players(TEAM& team) {
+    // A parent team with affiliates in a league with a 40-man limit takes its 40-man roster back.
+    const LEAGUE* league = lookups().league(team.league_id);
+    if (team.parent_team_id != 0 || league == nullptr || league->rules_secondary_roster_limit == 0) return;
+    if (std::none_of(std::begin(team.affiliates), std::end(team.affiliates), [](int32_t id) { return id > 0; })) return;
+    team.recall_secondary_roster_players();
+}
 
 void DAY_SERVICES::clear_spring_list(TEAM&) { record_stand_in("clear_spring_list"); }
 

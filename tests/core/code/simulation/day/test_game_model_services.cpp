@@ -30,8 +30,8 @@ TEST(GameModelServices, OneObjectAnswersForEveryLayerAndANewDatabaseKeepsIt) {
     // Installing again changes nothing.
     install_game_model_services();
     EXPECT_EQ(&player_services(), installed);
-    // A setback without a loaded world does nothing and is no stand-in call (the object is shared by
-    // the program's earlier tests, whose awards offer storylines to the stand-in).
+    // A setback without a loaded world does nothing and is no stand-in call (the services object
+    // lives on from earlier tests of the program: start its count afresh).
     player_services().stand_in_calls.clear();
     PLAYER player;
     player_services().apply_development_setback(player, true, true);

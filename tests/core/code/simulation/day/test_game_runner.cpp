@@ -91,6 +91,8 @@ TEST_F(RUNNER, AnUnattendedGameIsPlayedOrLeftUnplayed) {
     QUIET_UI_SERVICES quiet;
     install_ui_services(&quiet);
     TEAM* away = database->get_team(1);
+    // A team the computer may not touch: its roster routine cannot repair the short roster.
+    away->prevent_any_moves = 1;
     for (int32_t i = 9; i < TEAM_ROSTER_SLOTS; ++i) away->active_roster[i] = 0;
     for (int32_t i = 0; i < 9; ++i) database->get_player(away->active_roster[i])->suspended = 1;
     SCHEDULED_GAME& short_handed = add_game(1, 2, 1305);

@@ -1,0 +1,272 @@
+// The ideal roster: the template of places and the ordered fill the computer's roster routines share.
+#include "model/team/team_ideal_roster.h"
+
+#include <algorithm>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_comparators.h"
+#include "model/team/team.h"
+#include "mytools/enum_codes.h"
+#include "zirk/ptrarray.h"
+
+namespace {
+
+constexpr int32_t THROWS_LEFT = 2;
+constexpr int32_t STARTER_GRADE_TO_START = 3;
+constexpr int32_t PURE_FIRST_BASE_RATING = 26;
+
+using PLAYER_ORDER = int16_t (*)(const PLAYER*, const PLAYER*, int32_t);
+
+PLAYER_ORDER order_of(ROSTER_KEY key) {
+    switch (key) {
+        case ROSTER_KEY::OFFENSIVE: return compare_players_by_ai_work_value_a;
+        case ROSTER_KEY::PITCHING: return compare_players_by_ai_work_value_b;
+        case ROSTER_KEY::PITCHING_VERSUS_LEFT: return compare_players_by_ai_work_pitching_vsl;
+        case ROSTER_KEY::PITCHING_TALENT: return compare_players_by_ai_work_pitching_talent;
+        case ROSTER_KEY::TALENT: return compare_players_by_ai_work_value_d;
+        case ROSTER_KEY::CAREER: return compare_players_by_ai_work_career_value;
+        case ROSTER_KEY::STORED_OFFENSIVE_TALENT: return compare_players_by_offensive_value_talent;
+        case ROSTER_KEY::OVERALL: break;
+    }
+    return compare_players_by_ai_work_value_c;
+}
+
+void sort_by(PTRARRAY& list, ROSTER_KEY key) { list.sort<PLAYER>(order_of(key), 0); }
+
+bool is_pitcher(const PLAYER& p) { return p.position == POSITION_PITCHER; }
+
+class FILL {
+public:
+    FILL(const TEAM& team, const LEAGUE& league, const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result)
+        : team_(team), league_(league), variant_(variant), result_(result), t_(result.places) {}
+
+    bool foreigner_ok(const PLAYER& p) const {
+        return !variant_.foreigner_test ||
+               team_.can_add_foreigner(league_, p, result_.foreign_pitchers, result_.foreign_hitters);
+    }
+
+    void choose(PLAYER& p, ROSTER_PICK_STAGE stage, int32_t position, bool as_pitcher) {
+        result_.picks.push_back({&p, stage, position});
+        if (p.is_foreigner_for(team_.team_id, league_.league_id)) {
+            if (as_pitcher) ++result_.foreign_pitchers;
+            else ++result_.foreign_hitters;
+        }
+    }
+
+    bool can_start(const PLAYER& p) const {
+        return p.get_starter_grade(league_.league_id, false) >= STARTER_GRADE_TO_START;
+    }
+
+    void place_held(PLAYER& p) {
+        if (result_.holds(&p)) return;
+        if (is_pitcher(p)) {
+            const bool starts = can_start(p) || (variant_.held_starter_role_starts && p.role == POSITION_STARTING_PITCHER);
+            if (starts && t_.starters < t_.starter_slots) {
+                ++t_.starters;
+                choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
+                return;
+            }
+            if (!starts && t_.relievers < t_.reliever_slots) {
+                ++t_.relievers;
+                if (p.throws == THROWS_LEFT) left_reliever_ = true;
+                choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
+                return;
+            }
+            if (variant_.held_must_be_active_taken && p.must_be_active != 0)
+                choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
+            return;
+        }
+        const int32_t pos = p.ai_position;
+        if (pos >= POSITION_CATCHER && pos <= POSITION_RIGHT_FIELD && t_.filled_at(pos) < t_.slots_at(pos)) {
+            ++t_.filled_at(pos);
+        } else if (t_.dhs < t_.dh_slots) {
+            ++t_.dhs;
+        } else if (pos < POSITION_LEFT_FIELD && t_.infield_bench < t_.infield_bench_slots) {
+            ++t_.infield_bench;
+        } else if (pos >= POSITION_LEFT_FIELD && pos <= POSITION_RIGHT_FIELD &&
+                   t_.outfield_bench < t_.outfield_bench_slots) {
+            ++t_.outfield_bench;
+        } else if (!(variant_.held_must_be_active_taken && p.must_be_active != 0)) {
+            return;
+        }
+        choose(p, ROSTER_PICK_STAGE::HELD, pos, false);
+    }
+
+    void starters(PTRARRAY& list) {
+        sort_by(list, variant_.pitcher_key);
+        for (int32_t i = 0; i < list.get_count() && t_.starters < t_.starter_slots; ++i) {
+            PLAYER* p = list.get_as<PLAYER>(i);
+            if (p == nullptr || !is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
+            ++t_.starters;
+            choose(*p, ROSTER_PICK_STAGE::STARTER, p->ai_position, true);
+        }
+        if (variant_.unfilled_starters_to_relievers) {
+            t_.reliever_slots += t_.starter_slots - t_.starters;
+            t_.starter_slots = t_.starters;
+        }
+    }
+
+    void relievers(PTRARRAY& list) {
+        bool resorted = false;
+        for (int32_t i = 0; i < list.get_count() && t_.relievers < t_.reliever_slots; ++i) {
+            PLAYER* p = list.get_as<PLAYER>(i);
+            if (p == nullptr || !is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            ++t_.relievers;
+            if (p->throws == THROWS_LEFT) left_reliever_ = true;
+            choose(*p, ROSTER_PICK_STAGE::RELIEVER, p->ai_position, true);
+            if (variant_.left_hander_rule && !resorted && !left_reliever_ && t_.reliever_slots - t_.relievers == 1) {
+                sort_by(list, ROSTER_KEY::PITCHING_VERSUS_LEFT);
+                resorted = true;
+                i = -1;
+            }
+        }
+    }
+
+    void regulars(PTRARRAY& list) {
+        sort_by(list, variant_.regulars_key);
+        for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
+            for (int32_t i = 0; i < list.get_count() && t_.filled_at(pos) < t_.slots_at(pos); ++i) {
+                PLAYER* p = list.get_as<PLAYER>(i);
+                if (p == nullptr || is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+                if (p->ai_position != pos &&
+                    p->get_position_rating(false, variant_.regulars_rating_with_experience, pos) <
+                        variant_.regular_rating_minimum)
+                    continue;
+                ++t_.filled_at(pos);
+                choose(*p, ROSTER_PICK_STAGE::REGULAR, pos, false);
+            }
+        }
+    }
+
+    void designated_hitters(PTRARRAY& list) {
+        sort_by(list, variant_.dh_key);
+        int32_t outfielders = 0;
+        for (int32_t i = 0; i < list.get_count() && t_.dhs < t_.dh_slots; ++i) {
+            PLAYER* p = list.get_as<PLAYER>(i);
+            if (p == nullptr || is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            ++t_.dhs;
+            if (p->ai_position >= POSITION_LEFT_FIELD && p->ai_position <= POSITION_RIGHT_FIELD) ++outfielders;
+            choose(*p, ROSTER_PICK_STAGE::DESIGNATED_HITTER, p->ai_position, false);
+        }
+        if (outfielders == 1 && t_.outfield_bench_slots >= 1) {
+            ++t_.infield_bench_slots;
+            --t_.outfield_bench_slots;
+        }
+    }
+
+    bool is_pure_first_baseman(const PLAYER& p) const {
+        int32_t middle = 0;
+        for (int32_t pos : {POSITION_SECOND_BASE, POSITION_THIRD_BASE, POSITION_SHORTSTOP})
+            if (p.get_position_rating(false, true, pos) >= PURE_FIRST_BASE_RATING) ++middle;
+        return middle < 2;
+    }
+
+    void reserves(PTRARRAY& list) {
+        sort_by(list, variant_.reserves_key);
+        bool pure_first_baseman_taken = false;
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
+            PLAYER* p = list.get_as<PLAYER>(i);
+            if (p == nullptr || is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            const int32_t pos = p->ai_position;
+            if (pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP) {
+                if (t_.infield_bench >= t_.infield_bench_slots) continue;
+                if (variant_.first_baseman_rule && pos == POSITION_FIRST_BASE && is_pure_first_baseman(*p)) {
+                    if (pure_first_baseman_taken) continue;
+                    pure_first_baseman_taken = true;
+                }
+                ++t_.infield_bench;
+            } else if (pos >= POSITION_LEFT_FIELD && pos <= POSITION_RIGHT_FIELD) {
+                if (t_.outfield_bench >= t_.outfield_bench_slots) continue;
+                ++t_.outfield_bench;
+            } else {
+                continue;
+            }
+            choose(*p, ROSTER_PICK_STAGE::RESERVE, pos, false);
+        }
+    }
+
+    void complete(PTRARRAY& list) {
+        for (int32_t i = 0; i < list.get_count() && result_.size() < variant_.roster_size; ++i) {
+            PLAYER* p = list.get_as<PLAYER>(i);
+            if (p == nullptr || result_.holds(p)) continue;
+            choose(*p, ROSTER_PICK_STAGE::COMPLETION, p->ai_position, is_pitcher(*p));
+        }
+    }
+
+private:
+    const TEAM& team_;
+    const LEAGUE& league_;
+    const ROSTER_FILL_VARIANT& variant_;
+    IDEAL_ROSTER& result_;
+    ROSTER_TEMPLATE& t_;
+    bool left_reliever_ = false;
+};
+
+}  // namespace
+
+int32_t ROSTER_TEMPLATE::total_slots() const {
+    int32_t total = catcher_slots + dh_slots + starter_slots + reliever_slots + infield_bench_slots +
+                    outfield_bench_slots;
+    for (int32_t pos = POSITION_FIRST_BASE; pos <= POSITION_RIGHT_FIELD; ++pos) total += position_slots[pos];
+    return total;
+}
+
+bool IDEAL_ROSTER::holds(const PLAYER* player) const {
+    return std::any_of(picks.begin(), picks.end(), [player](const ROSTER_PICK& pick) { return pick.player == player; });
+}
+
+int32_t typical_rotation_size(const LEAGUE& league) {
+    return league.ai_rotation_size >= 1 && league.ai_rotation_size <= 6 ? league.ai_rotation_size : 5;
+}
+
+ROSTER_TEMPLATE make_roster_template(const LEAGUE& league, bool designated_hitter, int32_t roster_size,
+                                     BENCH_COUNTING counting) {
+    ROSTER_TEMPLATE t;
+    const int32_t relievers_setting = league.ai_use_of_relievers;
+    const int32_t stamina = league.ai_pitcher_stamina;
+    int32_t extra = 0;
+    if (counting == BENCH_COUNTING::USUAL ? relievers_setting < 1 : relievers_setting < 2) {
+        extra = (counting == BENCH_COUNTING::USUAL ? 1 : 2) - relievers_setting;
+        if (stamina >= 0) extra += stamina + 1;
+    }
+    if (roster_size < 24) ++extra;
+    const int32_t base = designated_hitter ? 11 : 12;
+    t.catcher_slots = 2;
+    for (int32_t pos = POSITION_FIRST_BASE; pos <= POSITION_RIGHT_FIELD; ++pos) t.position_slots[pos] = 1;
+    t.dh_slots = designated_hitter ? 1 : 0;
+    t.starter_slots = typical_rotation_size(league);
+    t.reliever_slots = base - t.starter_slots - extra;
+    const int32_t n = roster_size + extra;
+    if (n > 22) {
+        t.infield_bench_slots = (n - 22) / 2 + n % 2;
+        t.outfield_bench_slots = (n - 22) / 2 + 1;
+    } else {
+        t.reliever_slots += roster_size - 22;
+    }
+    return t;
+}
+
+void select_ideal_roster(const TEAM& team, const LEAGUE& league, PTRARRAY& candidates, const PTRARRAY* held,
+                         const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result) {
+    result.picks.clear();
+    result.foreign_pitchers = 0;
+    result.foreign_hitters = 0;
+    result.places = make_roster_template(league, league.sub_league_uses_dh(team.sub_league_id), variant.roster_size,
+                                         variant.counting);
+    result.places.starter_slots = std::max(0, result.places.starter_slots + variant.starter_slot_change);
+    result.places.reliever_slots = std::max(0, result.places.reliever_slots + variant.reliever_slot_change);
+    result.picks.reserve(static_cast<size_t>(std::max(variant.roster_size, 0)) + 8);
+    FILL fill(team, league, variant, result);
+    if (held != nullptr) {
+        for (int32_t i = 0; i < held->get_count(); ++i)
+            if (PLAYER* p = held->get_as<PLAYER>(i)) fill.place_held(*p);
+    }
+    fill.starters(candidates);
+    fill.relievers(candidates);
+    fill.regulars(candidates);
+    fill.designated_hitters(candidates);
+    fill.reserves(candidates);
+    if (variant.completion) fill.complete(candidates);
+}
