@@ -208,7 +208,7 @@ std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, cons
         }
         for (TEAM* team : league_teams(database, *league)) {
             create_default_colors_and_logo(database, *team);
-            create_initial_staff(database, *team);
+            create_initial_staff(database, *team, true);
         }
     }
     create_random_parks(database);

@@ -17,6 +17,10 @@ COACH* hire_new_coach(DATABASE& database, TEAM& team, int32_t job, int32_t staff
 // A new player of the position request for the team's league, added to the
 // database and to the team's roster (the active roster with room).
 PLAYER* add_generated_player(DATABASE& database, TEAM& team, int32_t position_request);
-// The initial staff of a new team in a running world: manager, bench coach,
-// pitching and hitting coaches, trainer and head scout.
-void create_initial_staff(DATABASE& database, TEAM& team);
+// The first staff of a new team, every coach newly generated and hired at his
+// demand: a top team's manager, bench coach, general manager, doctor and head
+// scout, every team's hitting and pitching coach. The general manager of a top
+// team and the manager of an affiliate are left to chance: one time in four
+// the job stays open, otherwise it is filled only with allow_chance_jobs; a
+// coach not hired stays in the database without a team.
+void create_initial_staff(DATABASE& database, TEAM& team, bool allow_chance_jobs);

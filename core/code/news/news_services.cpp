@@ -199,6 +199,10 @@ void NEWS_PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM& waiving_team, TEAM&
     ::send_claim_withdrawn_letter(waiving_team, claiming_team, player);
 }
 
+void NEWS_PLAYER_SERVICES::send_staff_leaving_letter(TEAM& team, const std::string& list) {
+    ::send_staff_leaving_letter(team, list);
+}
+
 void NEWS_PLAYER_SERVICES::send_roster_moves_message(TEAM& affiliate, TEAM&) { ::send_roster_moves_letter(affiliate); }
 
 void NEWS_PLAYER_SERVICES::send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) {

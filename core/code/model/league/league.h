@@ -530,7 +530,7 @@ public:
     // the regular-season results, then the players' option flags.
     void reset_for_new_season();
     // Every team of the league that is not inactive closes its season (its season record, the user's
-    // season-over notice).
+    // season-over notice) and its owner reviews the staff.
     void send_season_over_messages();
     // Every active player with a line of this season in this league or a child league may be optioned
     // again.

@@ -98,7 +98,9 @@ void LEAGUE::send_season_over_messages() {
     get_teams(teams);
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         TEAM* team = teams.get_as<TEAM>(i);
-        if (team->inactive == 0 && team->league_id == league_id) team->close_season();
+        if (team->inactive != 0 || team->league_id != league_id) continue;
+        team->close_season();
+        team->end_of_season_staff_review();
     }
 }
 

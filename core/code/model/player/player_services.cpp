@@ -104,6 +104,10 @@ void PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM&, TEAM&, PLAYER&) {
     record_stand_in("send_claim_withdrawn_letter");
 }
 
+void PLAYER_SERVICES::send_staff_leaving_letter(TEAM&, const std::string&) {
+    record_stand_in("send_staff_leaving_letter");
+}
+
 // --- Trades ------------------------------------------------------------------------------
 
 PTRARRAY* PLAYER_SERVICES::get_trades() { return nullptr; }

@@ -180,6 +180,8 @@ public:
     virtual void send_unsigned_picks_letter(TEAM& team);
     // To the claiming team: its waiver claim on the owner's player no longer holds.
     virtual void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
+    // To the team's human manager: the staff members whose contracts ran out (one line each).
+    virtual void send_staff_leaving_letter(TEAM& team, const std::string& list);
 
     // --- Trades --------------------------------------------------------------------
     // The database's trades list (TRADE*, owned by the database); null without one.

@@ -160,7 +160,7 @@ public:
     ID_LIST recent_players;     // players whose pages he opened, newest last
     ZIRK_STRING email_address;  // "E-mail Address"
     int32_t manager_value_a = 0;
-    uint8_t manager_flag_a = 0;
+    uint8_t joined_team_today = 0;  // he took over his team today (the owners leave him alone)
     uint8_t seasons_managed = 0;  // different seasons in team_histories
     uint8_t shop_players_left = MANAGER_SHOP_PLAYERS;
     int32_t manager_value_b = 0;
@@ -196,7 +196,7 @@ public:
     // Drawn at creation (1..60000) and kept for ever.
     int32_t random_a = 0;
     int32_t random_b = 0;
-    int16_t manager_value_c = 0;
+    int16_t owner_goodwill = 0;  // the owners' goodwill over his career, from the season-end reviews
     PTRARRAY shortlist_players;  // PERSON* of players, not owned
     PTRARRAY shortlist_coaches;  // PERSON* of coaches, not owned
     PTRARRAY job_contacts;       // MANAGER_JOB_CONTACT*, owned

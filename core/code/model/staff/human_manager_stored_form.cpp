@@ -207,7 +207,7 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     io(random_a);
     io(random_b);
     io(manager_value_a);
-    io(manager_flag_a);
+    io(joined_team_today);
     io(seasons_managed);
 
     // The password: its hash, or (before version 10) the enciphered text.
@@ -229,7 +229,7 @@ bool HUMAN_MANAGER::serialize(DATA_IO& io) {
     io(use_password);
 
     // Vacation, the control areas and the auto-play stops.
-    io(manager_value_c);
+    io(owner_goodwill);
     io(on_vacation);
     for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(control[area]);
     for (int32_t area = CONTROL_ROSTER_MOVES; area <= CONTROL_TRADES; ++area) io(vacation_control[area]);

@@ -871,6 +871,20 @@ public:
     // an affiliate's parent's minor league signings.
     bool passes_staff_delegation() const;
 
+    // --- The owner's reviews of the staff (team_owner_reviews.cpp) ---------------------------
+    // The season rating 1..5: a title 5, the playoffs 4, else by last season's
+    // winning percentage (.511 and more 3, .461 and more 2, else 1).
+    int32_t get_season_rating() const;
+    // In the regular season, after a loss: the owner of an unhappy team may
+    // fire its general manager (with the manager), its manager, or its hitting
+    // or pitching coach on a long losing run.
+    void owner_daily_review();
+    // At the season's end: a human manager's goodwill with the owners,
+    // extensions taking over, the staff judged by the season (dismissals,
+    // extensions, contracts run out with the "Personnel Leaving" mail), the
+    // bench coach appointed manager of a team without one, the vacancies cleared.
+    void end_of_season_staff_review();
+
     // --- The owner's view of the season (team_season_review.cpp) -------------------------
     // 1..100 (0 without a league): the winning percentage against the owner's expectation, the race or
     // the playoff run, blended with last season early in the season.

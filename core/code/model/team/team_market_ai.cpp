@@ -350,7 +350,8 @@ bool TEAM::sign_free_agents_ai() {
         }
 
         // The money, and the market's candidates.
-        int64_t money = get_money_available(false, nullptr);
+        // Only a parent team's money decides anything here.
+        int64_t money = affiliate ? 0 : get_money_available(false, nullptr);
         if (human_team == 0 && world != nullptr &&
             (world->has_pending_league_event(EVENT_FIRST_YEAR_DRAFT, league_id) ||
              world->has_pending_league_event(EVENT_SIGNING_DEADLINE, league_id) ||
@@ -690,13 +691,16 @@ bool TEAM::sign_minor_league_free_agents_ai() {
     }
     if (pool.empty()) return false;
 
+    // The working values of the organisation's players who join the candidates (the others take no part).
     list_organization();
-    compute_working_values(get_evaluating_coach_id(), nullptr);
+    const int32_t coach = get_evaluating_coach_id();
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* p = player_list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         p->ai_position = p->get_best_position();
-        if (!is_on_active_roster(p->id) && p->injury_dl_left == 0) pool.push_back(p);
+        if (is_on_active_roster(p->id) || p->injury_dl_left != 0) continue;
+        compute_player_working_values(coach, *p);
+        pool.push_back(p);
     }
     const int32_t r = roster_limit_or_default(*league);
     std::vector<ROSTER_FILL::HELD> held;

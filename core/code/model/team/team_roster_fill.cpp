@@ -69,12 +69,17 @@ bool ROSTER_FILL::is_chosen(const PLAYER* player) const {
 }
 
 void ROSTER_FILL::sort_by(FILL_KEY key) {
-    std::stable_sort(entries_.begin(), entries_.end(), [key](const ENTRY& a, const ENTRY& b) {
+    // Ties go by the higher id: the order is total, so an unstable sort gives the one order there is, and a
+    // list already in this order stays as it is.
+    if (sorted_ && key == sorted_key_) return;
+    std::sort(entries_.begin(), entries_.end(), [key](const ENTRY& a, const ENTRY& b) {
         const int32_t va = fill_key_value(*a.player, key);
         const int32_t vb = fill_key_value(*b.player, key);
         if (va != vb) return va > vb;
         return a.player->id > b.player->id;
     });
+    sorted_ = true;
+    sorted_key_ = key;
 }
 
 bool ROSTER_FILL::try_foreigner(const TEAM& team, const LEAGUE& league, const PLAYER& player, bool as_pitcher) const {
@@ -97,6 +102,7 @@ void ROSTER_FILL::run(TEAM& team, const LEAGUE& league, ROSTER_TEMPLATE slots, c
                       const std::vector<PLAYER*>& pool, const std::vector<HELD>& held) {
     entries_.clear();
     chosen_.clear();
+    sorted_ = false;
     foreign_pitchers_ = 0;
     foreign_hitters_ = 0;
     foreigner_test_ = options.foreigner_test;

@@ -96,6 +96,8 @@ private:
     std::vector<ENTRY> entries_;
     std::vector<CHOSEN> chosen_;
     bool foreigner_test_ = false;
+    bool sorted_ = false;
+    FILL_KEY sorted_key_ = FILL_KEY::OVERALL;
     int32_t foreign_pitchers_ = 0;
     int32_t foreign_hitters_ = 0;
 };

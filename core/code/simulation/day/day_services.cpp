@@ -181,7 +181,9 @@ void DAY_SERVICES::staff_moves(LEAGUE& league) {
     league.get_teams(teams);
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         TEAM* team = teams.get_as<TEAM>(i);
-        if (team->inactive == 0) team->offer_staff_jobs(coaches);
+        if (team->inactive != 0) continue;
+        team->owner_daily_review();
+        team->offer_staff_jobs(coaches);
     }
 }
 

@@ -147,14 +147,14 @@ void fill(HUMAN_MANAGER& m, const VALUES& v) {
     m.random_a = v.random_a;
     m.random_b = v.random_b;
     m.manager_value_a = v.value_a;
-    m.manager_flag_a = v.flag_a;
+    m.joined_team_today = v.flag_a;
     m.seasons_managed = v.seasons;
     m.manager_flag_b = v.flag_b;
     m.rights = v.rights;
     m.news_level = v.news_level;
     m.news_shortlisted = v.news_shortlisted;
     m.use_password = v.use_password;
-    m.manager_value_c = v.value_c;
+    m.owner_goodwill = v.value_c;
     m.on_vacation = v.on_vacation;
     for (int32_t a = 0; a < MANAGER_CONTROL_AREAS; ++a) {
         m.control[a] = v.control[a];

@@ -1,0 +1,106 @@
+// Benchmark of a league's free-agent day in a 30-organisation world with 800 free agents and financial rules:
+// the first day of the off-season market (the winter bids, the young free agents, the extensions) and a
+// regular-season day (the organisations' signings for holes and upgrades, the young free agents).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "day_world.h"
+#include "game_fixture.h"
+#include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/league/league_codes.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using day_world::date;
+using day_world::DAY_WORLD;
+
+constexpr int32_t FREE_AGENTS = 800;
+
+// Free agents around the teams' level: hitters at every position and pitchers, ages 20 to 36.
+void add_free_agents(DAY_WORLD& w) {
+    for (int32_t i = 0; i < FREE_AGENTS; ++i) {
+        auto* p = new PLAYER;
+        const int32_t slot = i % game_fixture::PLAYERS_PER_TEAM;
+        const uint8_t position = game_fixture::slot_position(slot);
+        p->position = position;
+        p->role = position == POSITION_PITCHER ? static_cast<uint8_t>(PITCHER_ROLE_STARTER) : 0;
+        p->height = 183;
+        p->age = static_cast<int16_t>(20 + i % 17);
+        p->nation_id = 1;
+        p->bats = p->throws = HANDEDNESS_RIGHT;
+        p->free_agent = 1;
+        w.database->add_player(p);
+        p->personal_number_a = 1000003 + 7919 * p->id;
+        p->personal_number_b = 2000029 + 104729 * p->id;
+        p->personal_number_c = 3;
+        game_fixture::HITTER h;
+        const uint8_t bat = static_cast<uint8_t>(60 + zirk_rand() % 61);
+        h.contact = h.gap = h.eye = bat;
+        h.power = bat;
+        game_fixture::set_hitter(*p, h);
+        game_fixture::set_fielder(*p, position == POSITION_DESIGNATED_HITTER ? POSITION_FIRST_BASE : position);
+        if (position == POSITION_PITCHER) {
+            game_fixture::PITCHER pt;
+            pt.stuff = pt.control = pt.movement = static_cast<uint8_t>(60 + zirk_rand() % 61);
+            if (slot % 2 == 0) pt.stamina = 40;
+            game_fixture::set_pitcher(*p, pt);
+        }
+        p->compute_values(nullptr, nullptr, false, false);
+    }
+}
+
+void run_day(benchmark::State& state, uint8_t league_state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        DAY_WORLD w(30, 7);
+        LEAGUE& league = *w.league;
+        league.league_state = league_state;
+        league.rules_financials = 1;
+        league.rules_minimum_salary = 400000;
+        league.rules_fa_minimum_years = 6;
+        league.rules_min_service_days = 172;
+        league.money_round_step = 10000;
+        for (int32_t t = 0; t < LEAGUE_SALARY_TIERS; ++t) league.rules_player_salary[t] = 500000 * (1 << t);
+        for (int32_t i = 0; i < w.database->teams.get_count(); ++i) {
+            TEAM* team = w.database->teams.get_as<TEAM>(i);
+            team->finances.budget = 120000000;
+            team->last_finances.budget = 120000000;
+        }
+        w.world().current_date = league_state == LEAGUE_STATE_OFFSEASON ? date(1, 11, 2030) : date(1, 6, 2030);
+        for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+            PLAYER* p = w.database->players.get_as<PLAYER>(i);
+            if (p == nullptr) continue;
+            p->signing_cooldown_days = 0;
+            p->compute_values(nullptr, nullptr, false, false);
+        }
+        add_free_agents(w);
+        compute_league_average_ratings(league);
+        zirk_srand(11);
+        state.ResumeTiming();
+        league.daily_free_agent_signings();
+        state.PauseTiming();
+        int32_t signed_players = 0;
+        for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+            const PLAYER* p = w.database->players.get_as<PLAYER>(i);
+            if (p != nullptr && p->free_agent == 0 && p->team_id > 0 && p->id > 30 * game_fixture::PLAYERS_PER_TEAM)
+                ++signed_players;
+        }
+        state.counters["signed"] = static_cast<double>(signed_players);
+        state.counters["offers"] = static_cast<double>(w.database->contract_offers.get_count());
+        state.ResumeTiming();
+    }
+}
+
+void BM_FreeAgencyFirstOffSeasonDay(benchmark::State& state) { run_day(state, LEAGUE_STATE_OFFSEASON); }
+void BM_FreeAgencyRegularSeasonDay(benchmark::State& state) { run_day(state, LEAGUE_STATE_REGULAR_SEASON); }
+
+BENCHMARK(BM_FreeAgencyFirstOffSeasonDay)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_FreeAgencyRegularSeasonDay)->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace
