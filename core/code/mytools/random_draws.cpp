@@ -8,34 +8,7 @@
 #include "zirk/game_random.h"
 #include "zirk/ptrarray.h"
 
-namespace {
-
-// trunc(r / 32767.0 * n) of a fresh draw, computed without overflow.
-int64_t scaled_draw(int64_t n) {
-    double fraction = zirk_rand() / 32767.0;
-    return static_cast<int64_t>(fraction * static_cast<double>(n));
-}
-
-// 0 when n <= 0; else 1..n.
-int32_t draw_1_to_n(int32_t n) {
-    if (n <= 0) return 0;
-    return static_cast<int32_t>(std::min<int64_t>(n, scaled_draw(n) + 1));
-}
-
-}  // namespace
-
-int32_t random_1_to_n(int32_t n) { return draw_1_to_n(n); }
-
-int32_t random_draw(int32_t n) {
-    if (n <= 0) return 0;
-    return static_cast<int32_t>(1 + static_cast<int64_t>(zirk_rand()) * n / 32767);
-}
-
-int32_t random_draw_capped(int32_t n) {
-    if (n <= 0) return 0;
-    const int32_t value = random_draw(n);
-    return value > n ? n : value;
-}
+using random_draws_detail::scaled_draw;
 
 int32_t random_in_range(int32_t low, int32_t high) {
     int64_t span = static_cast<int64_t>(high) - low + 1;
@@ -45,15 +18,6 @@ int32_t random_in_range(int32_t low, int32_t high) {
     return static_cast<int32_t>(value);
 }
 
-bool random_chance_scaled(int32_t frequency, int32_t range, int32_t percent) {
-    int64_t product = static_cast<int64_t>(frequency) * percent;
-    int32_t threshold = round_to_int(static_cast<double>(product) / 100.0);
-    return draw_1_to_n(range) <= threshold;
-}
-
-bool random_coin_flip() { return scaled_draw(100) < 50; }
-
-bool random_percent_chance(int16_t percent) { return scaled_draw(100) < percent; }
 
 int32_t random_from_weighted_bands(const double weights[20]) {
     int32_t rounded[20];

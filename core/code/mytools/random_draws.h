@@ -9,31 +9,63 @@
 #include <cstdint>
 #include <utility>
 
+#include "mytools/number_helpers.h"
+#include "zirk/game_random.h"
+
 class PTRARRAY;
 
+// The draws a game makes several times a pitch are inline.
+namespace random_draws_detail {
+
+// trunc(r / 32767.0 * n) of a fresh draw, computed without overflow.
+inline int64_t scaled_draw(int64_t n) {
+    const double fraction = zirk_rand() / 32767.0;
+    return static_cast<int64_t>(fraction * static_cast<double>(n));
+}
+
+// 0 when n <= 0; else 1..n.
+inline int32_t draw_1_to_n(int32_t n) {
+    if (n <= 0) return 0;
+    const int64_t value = scaled_draw(n) + 1;
+    return static_cast<int32_t>(value < n ? value : n);
+}
+
+}  // namespace random_draws_detail
+
 // 0 when n <= 0; else min(n, trunc(r / 32767.0 * n) + 1): 1..n.
-int32_t random_1_to_n(int32_t n);
+inline int32_t random_1_to_n(int32_t n) { return random_draws_detail::draw_1_to_n(n); }
 
 // The game simulation's table draw: 1 + trunc(r * n / 32767) in exact integer
 // arithmetic, without a cap, so 1..n and, once in 32768 draws (r = 32767),
 // n + 1; a table scanned with it lets n + 1 fall into its last entry. 0 when
 // n <= 0.
-int32_t random_draw(int32_t n);
+inline int32_t random_draw(int32_t n) {
+    if (n <= 0) return 0;
+    return static_cast<int32_t>(1 + static_cast<int64_t>(zirk_rand()) * n / 32767);
+}
 // The same draw capped at n: 1..n (0 when n <= 0).
-int32_t random_draw_capped(int32_t n);
+inline int32_t random_draw_capped(int32_t n) {
+    if (n <= 0) return 0;
+    const int32_t value = random_draw(n);
+    return value > n ? n : value;
+}
 
 // low + trunc(r / 32767.0 * (high - low + 1)), kept inside low..high.
 int32_t random_in_range(int32_t low, int32_t high);
 
 // True when a draw of 1..range (0 when range <= 0) is at most
 // round(frequency * percent / 100.0): "frequency out of range", scaled.
-bool random_chance_scaled(int32_t frequency, int32_t range, int32_t percent);
+inline bool random_chance_scaled(int32_t frequency, int32_t range, int32_t percent) {
+    const int64_t product = static_cast<int64_t>(frequency) * percent;
+    const int32_t threshold = round_to_int(static_cast<double>(product) / 100.0);
+    return random_draws_detail::draw_1_to_n(range) <= threshold;
+}
 
 // True when trunc(r / 32767.0 * 100) < 50.
-bool random_coin_flip();
+inline bool random_coin_flip() { return random_draws_detail::scaled_draw(100) < 50; }
 
 // True when trunc(r / 32767.0 * 100) < percent.
-bool random_percent_chance(int16_t percent);
+inline bool random_percent_chance(int16_t percent) { return random_draws_detail::scaled_draw(100) < percent; }
 
 // A value 1..200 from 20 percentage weights of the bands 1-10, 11-20, ...,
 // 191-200 (entries may be 0): the band by weight, then 1..10 inside it.

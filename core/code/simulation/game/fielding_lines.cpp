@@ -29,7 +29,21 @@ void add_counters(TARGET& target, const BASIC_FIELDING_STATS& increments) {
     }
 }
 
+template <typename TARGET>
+void add_out(TARGET& target) {
+    using COUNTER = decltype(target.tc);
+    target.ipf = static_cast<COUNTER>(target.ipf + 1);
+    while (target.ipf >= STATS_OUTS_PER_INNING) {
+        target.ip = static_cast<COUNTER>(target.ip + 1);
+        target.ipf = static_cast<COUNTER>(target.ipf - STATS_OUTS_PER_INNING);
+    }
+}
+
 }  // namespace
+
+void add_fielding_out(BASIC_FIELDING_STATS& line) { add_out(line); }
+
+void add_fielding_out(FIELDING_STATS& total) { add_out(total); }
 
 void add_fielding_line(BASIC_FIELDING_STATS& line, const BASIC_FIELDING_STATS& increments) {
     add_counters(line, increments);

@@ -11,3 +11,7 @@ class FIELDING_STATS;
 void add_fielding_line(BASIC_FIELDING_STATS& line, const BASIC_FIELDING_STATS& increments);
 // The same for a total (its derived figures are left as they are).
 void add_fielding_total(FIELDING_STATS& total, const BASIC_FIELDING_STATS& increments);
+// One out in the field (increments of ipf 1 and nothing else), the most frequent credit: every fielder
+// gets one per out. The same result as adding such increments, without the counters that stay.
+void add_fielding_out(BASIC_FIELDING_STATS& line);
+void add_fielding_out(FIELDING_STATS& total);

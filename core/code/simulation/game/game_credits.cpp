@@ -59,12 +59,15 @@ void GAME::record_out() {
     BASIC_PITCHING_STATS out;
     out.ipf = 1;
     add_pitching(pitcher, out);
-    BASIC_FIELDING_STATS inning;
-    inning.ipf = 1;
+    // Every fielder's out, as add_fielding_credit would add increments of one out to his lines and the
+    // league's total of his position.
     for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
         const int16_t fielder = sides[fielding_side].fielders[position];
         if (fielder == NO_GAME_PLAYER) break;
-        add_fielding_credit(fielder, position, inning, LEAGUE_TOTAL_EVERY_GAME);
+        GAME_PLAYER& block = players[fielder];
+        add_fielding_out(block.fielding);
+        services->add_fielding_out_to_lines(*block.player);
+        if (league != nullptr) add_fielding_out(league->season_fielding_totals[position]);
     }
 }
 

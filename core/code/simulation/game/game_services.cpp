@@ -157,6 +157,12 @@ void GAME_SERVICES::add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_S
     if (lines.fielding != nullptr) add_fielding_line(*lines.fielding, increments);
 }
 
+void GAME_SERVICES::add_fielding_out_to_lines(PLAYER& player) {
+    PLAYER_GAME_LINES& lines = player.game_lines;
+    if (lines.game_fielding != nullptr) add_fielding_out(*lines.game_fielding);
+    if (lines.fielding != nullptr) add_fielding_out(*lines.fielding);
+}
+
 void GAME_SERVICES::add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, int32_t result,
                                           bool sacrifice) {
     batter.add_batter_vs_pitcher(pitcher_id, result, sacrifice);

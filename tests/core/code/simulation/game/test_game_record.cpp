@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include "game_fixture.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_totals.h"
+#include "simulation/game/fielding_lines.h"
 #include "simulation/game/game.h"
 #include "zirk/game_random.h"
 
@@ -50,6 +54,48 @@ TEST(GameRecord, TheGameEndsWithTheRunsOfThePlayCounted) {
     EXPECT_TRUE(game->is_game_ending()) << "home ahead after the top of the ninth";
     game->outs = 2;
     EXPECT_FALSE(game->is_game_ending());
+}
+
+TEST(GameRecord, AnOutIsAThirdOfAnInningForEveryFielderAndTheLeague) {
+    // One out added alone carries as a whole line of one out would, on a line and on a total.
+    for (int32_t start = 0; start < 3; ++start) {
+        BASIC_FIELDING_STATS line;
+        line.ip = 4;
+        line.ipf = static_cast<int16_t>(start);
+        BASIC_FIELDING_STATS expected = line;
+        BASIC_FIELDING_STATS one_out;
+        one_out.ipf = 1;
+        add_fielding_line(expected, one_out);
+        add_fielding_out(line);
+        EXPECT_EQ(line.ip, expected.ip) << "from " << start << " outs";
+        EXPECT_EQ(line.ipf, expected.ipf) << "from " << start << " outs";
+        FIELDING_STATS total;
+        total.ip = 4;
+        total.ipf = start;
+        FIELDING_STATS expected_total = total;
+        add_fielding_total(expected_total, one_out);
+        add_fielding_out(total);
+        EXPECT_EQ(total.ip, expected_total.ip);
+        EXPECT_EQ(total.ipf, expected_total.ipf);
+    }
+
+    FIXTURE fixture;
+    zirk_srand(3);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    const int16_t shortstop = game->get_lineup_player(GP_SHORTSTOP);
+    ASSERT_NE(shortstop, NO_GAME_PLAYER);
+    const FIELDING_STATS league_before = game->league->season_fielding_totals[GP_SHORTSTOP];
+    for (int32_t out = 0; out < 3; ++out) game->record_out();
+    const GAME_PLAYER& block = game->players[shortstop];
+    EXPECT_EQ(block.fielding.ip, 1);
+    EXPECT_EQ(block.fielding.ipf, 0);
+    const PLAYER_GAME_LINES& lines = block.player->game_lines;
+    ASSERT_NE(lines.game_fielding, nullptr);
+    EXPECT_EQ(lines.game_fielding->ip, 1);
+    EXPECT_EQ(lines.game_fielding->ipf, 0);
+    const FIELDING_STATS& league_after = game->league->season_fielding_totals[GP_SHORTSTOP];
+    EXPECT_EQ(league_after.ip * 3 + league_after.ipf, league_before.ip * 3 + league_before.ipf + 3);
 }
 
 TEST(GameRecord, NightGamesStartAtSevenInTheEvening) {
