@@ -604,6 +604,9 @@ public:
     // and win over an earlier claim by priority (the same governing league,
     // the lower winning percentage). True when its claim stands.
     bool claim_player_off_waivers(PLAYER& player);
+    // His contract ran out: a free agent without a contract, with the texts (an affiliate's player
+    // also leaves the parent's lists and the parent writes the text too).
+    void let_player_become_free_agent(PLAYER& player);
     // Designation for assignment, by the parent team (an affiliate hands it on): off his old lists
     // (his old team writes the text), a member of the parent in its first free roster slot, the
     // designation period running, text and morale event. Without a free roster slot nothing changes.

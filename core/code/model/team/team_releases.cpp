@@ -199,6 +199,30 @@ uint8_t period_days(int32_t days) { return static_cast<uint8_t>(std::clamp<int32
 
 }  // namespace
 
+void TEAM::let_player_become_free_agent(PLAYER& player) {
+    const std::string text =
+        position_words(player) + " " + player.get_html_link_text().c_str() + " becomes a free-agent.";
+    if (player.team_id == team_id)
+        text_logs().add_line(player.contract.is_major != 0 ? "Became a free agent." : "Became a minor league free agent.",
+                             TXT_PLAYER_HISTORY, player.id);
+    TEAM* parent = get_parent_team();
+    if (parent == nullptr) {
+        if (player.team_id != team_id) {
+            TEAM* own = player.team_id != 0 ? lookups().team(player.team_id) : nullptr;
+            if (own != nullptr && own != this) own->let_player_become_free_agent(player);
+            return;
+        }
+        const bool was_active = is_on_active_roster(player.id);
+        make_player_free_agent(player, true, false);
+        add_transaction(text.c_str(), was_active, true);
+        return;
+    }
+    parent->remove_player_id_from_all_lists(player.id);
+    parent->add_transaction(text.c_str(), false, true);
+    make_player_free_agent(player, true, false);
+    add_transaction(text.c_str(), true, true);
+}
+
 void TEAM::designate_for_assignment(PLAYER& player) {
     if (TEAM* parent = get_parent_team()) {
         parent->designate_for_assignment(player);

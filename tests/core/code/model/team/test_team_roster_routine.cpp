@@ -2,7 +2,9 @@
 // running strategies, the disabled list and releases with the money still owed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/league/league_records.h"
@@ -356,6 +358,52 @@ TEST_F(ROUTINE, ReleasingAnAffiliatesPlayerChargesTheParent) {
     ASSERT_EQ(1u, history.size());
     EXPECT_NE(std::string::npos, history[0].find(" organization."));
     EXPECT_NE(std::string::npos, std::string(affiliate->players_lost_text.c_str()).find("(released)."));
+}
+
+TEST_F(ROUTINE, ADesignationNeedsRoomOnTheParentsRoster) {
+    major->rules_waiver_period_length = 3;
+    for (bool with_waivers : {false, true}) {
+        std::fill(std::begin(parent->roster), std::end(parent->roster), 0);
+        PLAYER& p = player_of(*affiliate, true);
+        const int16_t morale_before = p.morale_team_transactions;
+        // A full parent roster: nothing changes.
+        for (int32_t& slot : parent->roster) slot = 9999;
+        if (with_waivers) parent->designate_and_place_on_waivers(p, true, true);
+        else affiliate->designate_for_assignment(p);
+        EXPECT_EQ(affiliate->team_id, p.team_id) << with_waivers;
+        EXPECT_TRUE(holds(affiliate->roster, p.id)) << with_waivers;
+        EXPECT_TRUE(holds(affiliate->active_roster, p.id)) << with_waivers;
+        EXPECT_EQ(0, p.designated_for_assignment) << with_waivers;
+        EXPECT_EQ(0, p.is_on_waivers) << with_waivers;
+        EXPECT_EQ(morale_before, p.morale_team_transactions) << with_waivers;
+        // With a free slot he joins the parent designated.
+        parent->roster[7] = 0;
+        if (with_waivers) parent->designate_and_place_on_waivers(p, true, true);
+        else affiliate->designate_for_assignment(p);
+        EXPECT_EQ(parent->team_id, p.team_id) << with_waivers;
+        EXPECT_EQ(p.id, parent->roster[7]) << with_waivers;
+        EXPECT_FALSE(holds(affiliate->roster, p.id)) << with_waivers;
+        EXPECT_EQ(1, p.designated_for_assignment) << with_waivers;
+        EXPECT_EQ(10, p.days_on_dfa_left) << with_waivers;
+        EXPECT_EQ(with_waivers ? 1 : 0, p.is_on_waivers) << with_waivers;
+        EXPECT_EQ(with_waivers ? 3 : 0, p.days_on_waivers_left) << with_waivers;
+        EXPECT_EQ(with_waivers ? 1 : 0, p.irrevocable_waivers) << with_waivers;
+    }
+}
+
+TEST_F(ROUTINE, AnAffiliatesPlayerBecomesAFreeAgent) {
+    PLAYER& p = player_of(*affiliate, true);
+    p.contract.is_major = 0;
+    affiliate->let_player_become_free_agent(p);
+    EXPECT_EQ(1, p.free_agent);
+    EXPECT_EQ(0, p.team_id);
+    EXPECT_FALSE(holds(affiliate->roster, p.id));
+    const auto ends_with_text = [](const std::vector<std::string>& lines) {
+        return !lines.empty() && lines.back().find(" becomes a free-agent.") != std::string::npos;
+    };
+    EXPECT_TRUE(ends_with_text(world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, parent->team_id)));
+    EXPECT_TRUE(ends_with_text(world.lines_of(TXT_TEAM_TRANSACTIONS, affiliate->team_id)));
+    EXPECT_EQ(std::vector<std::string>{"Became a minor league free agent."}, world.lines_of(TXT_PLAYER_HISTORY, p.id));
 }
 
 }  // namespace
