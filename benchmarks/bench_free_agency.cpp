@@ -44,7 +44,7 @@ void add_free_agents(DAY_WORLD& w) {
         h.contact = h.gap = h.eye = bat;
         h.power = bat;
         game_fixture::set_hitter(*p, h);
-        game_fixture::set_fielder(*p, position == POSITION_DESIGNATED_HITTER ? POSITION_FIRST_BASE : position);
+        game_fixture::set_fielder(*p, position == POSITION_DESIGNATED_HITTER ? static_cast<int32_t>(POSITION_FIRST_BASE) : position);
         if (position == POSITION_PITCHER) {
             game_fixture::PITCHER pt;
             pt.stuff = pt.control = pt.movement = static_cast<uint8_t>(60 + zirk_rand() % 61);
