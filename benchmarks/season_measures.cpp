@@ -526,8 +526,20 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
     // many seasons' worth of games between the same teams would overflow.
     UNATTENDED_GAME_COUNTS counts;
     const size_t n = teams.size();
-    const CLOCK::time_point start = CLOCK::now();
+    double seconds_games = 0.0;
     for (int64_t g = 0; g < games; ++g) {
+        // After each round (every team has played twice) the league's players have the two days a
+        // season would give them, outside the timed games: they rest and heal, else the injured would
+        // pile up and the games would soon fail their roster check.
+        if (g > 0 && g % static_cast<int64_t>(n) == 0) {
+            for (int32_t day = 0; day < 2; ++day) {
+                for (int32_t i = 0; i < db.players.get_count(); ++i) {
+                    PLAYER* player = db.players.get_as<PLAYER>(i);
+                    if (player != nullptr && player->team_id != 0 && player->league_id == league.league_id)
+                        player->daily_upkeep();
+                }
+            }
+        }
         // Every pairing in turn, each team at home as often as away.
         const size_t home = static_cast<size_t>(g) % n;
         const size_t away = (home + 1 + static_cast<size_t>(g / static_cast<int64_t>(n)) % (n - 1)) % n;
@@ -541,9 +553,11 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
         scheduled.month = static_cast<uint8_t>(db.world->current_date.month);
         scheduled.year = static_cast<uint16_t>(db.world->current_date.year);
         scheduled.time = 1905;
+        const CLOCK::time_point start = CLOCK::now();
         if (play_game_unattended(scheduled, &counts)) ++result.games;
+        seconds_games += std::chrono::duration<double>(CLOCK::now() - start).count();
     }
-    result.seconds_games = std::chrono::duration<double>(CLOCK::now() - start).count();
+    result.seconds_games = seconds_games;
     result.plate_appearances = counts.plate_appearances;
     result.pitches = counts.pitches;
     return result;
