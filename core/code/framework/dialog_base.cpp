@@ -67,7 +67,7 @@ DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t px, int32_t py, int32_t w, i
 }
 
 DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t px, int32_t py, int32_t w, int32_t h, const char* title,
-                         const BUTTON_SPEC& first, const BUTTON_SPEC& second, WM_CALLBACK callback)
+                         const BUTTON_CHOICE& first, const BUTTON_CHOICE& second, WM_CALLBACK callback)
     : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), px, py, or_default(w, DEFAULT_WIDTH),
                 or_default(h, DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
                 nullptr) {
@@ -77,8 +77,8 @@ DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t px, int32_t py, int32_t w, i
     build_buttons(skin, 2);
 }
 
-DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t w, int32_t h, const char* title, const BUTTON_SPEC& first,
-                         const BUTTON_SPEC& second, const BUTTON_SPEC& third, WM_CALLBACK callback,
+DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t w, int32_t h, const char* title, const BUTTON_CHOICE& first,
+                         const BUTTON_CHOICE& second, const BUTTON_CHOICE& third, WM_CALLBACK callback,
                          WM_CALLBACK second_callback, WM_CALLBACK third_callback)
     : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), -1, -1, or_default(w, DEFAULT_WIDTH),
                 or_default(h, DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
@@ -293,7 +293,7 @@ void DIALOG_BASE::grow_to_fit(TEXT_BOX_BASE& box, int32_t step_x, int32_t step_y
 
 ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const char* prompt,
                                      const char* label_text, const char* initial_text, int32_t max_length,
-                                     uint8_t entry_mode, const BUTTON_SPEC& first, const BUTTON_SPEC& second,
+                                     uint8_t entry_mode, const BUTTON_CHOICE& first, const BUTTON_CHOICE& second,
                                      WM_CALLBACK callback)
     : DIALOG_BASE(skin, -1, -1, -1, -1, title, first, second, callback) {
     const int32_t dialog_width = get_skin_constant("ENTER_TEXT_DIALOG_WIDTH", skin);
@@ -358,16 +358,16 @@ MESSAGE_BOX::MESSAGE_BOX(SKIN_HOLDER& skin, const char* title, const char* messa
     layout_message(skin, message);
 }
 
-MESSAGE_BOX::MESSAGE_BOX(SKIN_HOLDER& skin, const char* title, const char* message, const BUTTON_SPEC& first,
-                         const BUTTON_SPEC& second, WM_CALLBACK callback)
+MESSAGE_BOX::MESSAGE_BOX(SKIN_HOLDER& skin, const char* title, const char* message, const BUTTON_CHOICE& first,
+                         const BUTTON_CHOICE& second, WM_CALLBACK callback)
     : DIALOG_BASE(skin, -1, -1, -1, -1, title, first, second, callback) {
     layout_message(skin, message);
 }
 
-MESSAGE_BOX::MESSAGE_BOX(const char* title, const char* message, const BUTTON_SPEC& first,
-                         const BUTTON_SPEC& second, const BUTTON_SPEC& third, WM_CALLBACK callback)
+MESSAGE_BOX::MESSAGE_BOX(const char* title, const char* message, const BUTTON_CHOICE& first,
+                         const BUTTON_CHOICE& second, const BUTTON_CHOICE& third, WM_CALLBACK callback)
     : DIALOG_BASE(skin_holder(), -1, -1, title, first,
-                  BUTTON_SPEC{second.text, second.id, second.data, BUTTON_POSITIVE}, third, callback, nullptr,
+                  BUTTON_CHOICE{second.text, second.id, second.data, BUTTON_POSITIVE}, third, callback, nullptr,
                   nullptr) {
     layout_message(skin_holder(), message);
 }

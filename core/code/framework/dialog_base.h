@@ -23,7 +23,7 @@ enum STANDARD_BUTTON_KIND : uint8_t {
 };
 
 // A standard button as a caller describes it.
-struct BUTTON_SPEC {
+struct BUTTON_CHOICE {
     const char* text = nullptr;
     int32_t id = 0;
     int32_t data = 0;
@@ -48,10 +48,10 @@ public:
                 int32_t id, int32_t data, uint8_t kind, WM_CALLBACK callback);
     // Two buttons sharing the call-back.
     DIALOG_BASE(SKIN_HOLDER& skin, int32_t x, int32_t y, int32_t width, int32_t height, const char* title,
-                const BUTTON_SPEC& first, const BUTTON_SPEC& second, WM_CALLBACK callback);
+                const BUTTON_CHOICE& first, const BUTTON_CHOICE& second, WM_CALLBACK callback);
     // Three buttons, centred; a missing second or third call-back is the first.
-    DIALOG_BASE(SKIN_HOLDER& skin, int32_t width, int32_t height, const char* title, const BUTTON_SPEC& first,
-                const BUTTON_SPEC& second, const BUTTON_SPEC& third, WM_CALLBACK callback,
+    DIALOG_BASE(SKIN_HOLDER& skin, int32_t width, int32_t height, const char* title, const BUTTON_CHOICE& first,
+                const BUTTON_CHOICE& second, const BUTTON_CHOICE& third, WM_CALLBACK callback,
                 WM_CALLBACK second_callback, WM_CALLBACK third_callback);
     ~DIALOG_BASE() override;
 
@@ -96,8 +96,8 @@ extern DIALOG_BASE* current_dialog_base;
 class ENTER_TEXT_DIALOG : public DIALOG_BASE {
 public:
     ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const char* prompt, const char* label,
-                      const char* initial_text, int32_t max_length, uint8_t mode, const BUTTON_SPEC& first,
-                      const BUTTON_SPEC& second, WM_CALLBACK callback);
+                      const char* initial_text, int32_t max_length, uint8_t mode, const BUTTON_CHOICE& first,
+                      const BUTTON_CHOICE& second, WM_CALLBACK callback);
     TEXT_BOX_BASE* get_field() const { return field; }
     TEXT_BOX_BASE* get_prompt_box() const { return prompt_box; }
 
@@ -116,11 +116,11 @@ class MESSAGE_BOX : public DIALOG_BASE {
 public:
     MESSAGE_BOX(SKIN_HOLDER& skin, const char* title, const char* message, int32_t id, int32_t data, uint8_t kind,
                 WM_CALLBACK callback);
-    MESSAGE_BOX(SKIN_HOLDER& skin, const char* title, const char* message, const BUTTON_SPEC& first,
-                const BUTTON_SPEC& second, WM_CALLBACK callback);
+    MESSAGE_BOX(SKIN_HOLDER& skin, const char* title, const char* message, const BUTTON_CHOICE& first,
+                const BUTTON_CHOICE& second, WM_CALLBACK callback);
     // The second button is always the positive action.
-    MESSAGE_BOX(const char* title, const char* message, const BUTTON_SPEC& first, const BUTTON_SPEC& second,
-                const BUTTON_SPEC& third, WM_CALLBACK callback);
+    MESSAGE_BOX(const char* title, const char* message, const BUTTON_CHOICE& first, const BUTTON_CHOICE& second,
+                const BUTTON_CHOICE& third, WM_CALLBACK callback);
     TEXT_BOX_BASE* get_text_box() const { return text_box; }
 
     TEXT_BOX_BASE* text_box = nullptr;

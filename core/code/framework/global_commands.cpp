@@ -94,8 +94,8 @@ std::vector<int32_t> all_codes() {
 }
 
 int32_t ask(const char* title, const char* text, int32_t help, int32_t yes, int32_t no) {
-    auto* box = new MESSAGE_BOX(title, text, BUTTON_SPEC{"Help", help, 0, BUTTON_HELP},
-                                BUTTON_SPEC{"Yes", yes, 0, BUTTON_POSITIVE}, BUTTON_SPEC{"No", no, 0, BUTTON_CANCEL},
+    auto* box = new MESSAGE_BOX(title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
+                                BUTTON_CHOICE{"Yes", yes, 0, BUTTON_POSITIVE}, BUTTON_CHOICE{"No", no, 0, BUTTON_CANCEL},
                                 page_handle_callback);
     if (upper_area_page != nullptr) {
         upper_area_page->add_top_level_object(box, false);

@@ -57,11 +57,11 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t timeout, int32_t set, const char* tit
     }
     int32_t answers = 0;
     if (set >= 0 && set <= 3) {
-        for (const SET_BUTTON& spec : sets[set]) {
-            if (spec.caption == nullptr) break;
-            answer_buttons[answers] = new WM_BUTTON(get_style_set(spec.style), self, button_handler, 0, 0,
-                                                    BUTTON_WIDTH - 1, -1, spec.caption, nullptr, 0, WM_BUTTON_CLICK);
-            answer_codes[answers] = spec.code;
+        for (const SET_BUTTON& button : sets[set]) {
+            if (button.caption == nullptr) break;
+            answer_buttons[answers] = new WM_BUTTON(get_style_set(button.style), self, button_handler, 0, 0,
+                                                    BUTTON_WIDTH - 1, -1, button.caption, nullptr, 0, WM_BUTTON_CLICK);
+            answer_codes[answers] = button.code;
             ++answers;
         }
     }

@@ -155,8 +155,8 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t val
 }
 
 MESSAGE_BOX* PAGE_BASE::open_message_box(int32_t help_id, const char* title, const char* text) {
-    auto* box = new MESSAGE_BOX(skin_holder(), title, text, BUTTON_SPEC{"Help", help_id < 1 ? 20000004 : help_id, 0, BUTTON_HELP},
-                                BUTTON_SPEC{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
+    auto* box = new MESSAGE_BOX(skin_holder(), title, text, BUTTON_CHOICE{"Help", help_id < 1 ? 20000004 : help_id, 0, BUTTON_HELP},
+                                BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
     add_box(*this, box);
     return box;
 }
@@ -165,12 +165,12 @@ MESSAGE_BOX* PAGE_BASE::open_question_box(int32_t help_id, int32_t cancel_id, in
                                           const char* text) {
     MESSAGE_BOX* box = nullptr;
     if (help_id >= 0) {
-        box = new MESSAGE_BOX(title, text, BUTTON_SPEC{"Help", help_id, 0, BUTTON_HELP},
-                              BUTTON_SPEC{"OK", ok_id, 0, BUTTON_POSITIVE},
-                              BUTTON_SPEC{"Cancel", cancel_id, 0, BUTTON_CANCEL}, page_handle_callback);
+        box = new MESSAGE_BOX(title, text, BUTTON_CHOICE{"Help", help_id, 0, BUTTON_HELP},
+                              BUTTON_CHOICE{"OK", ok_id, 0, BUTTON_POSITIVE},
+                              BUTTON_CHOICE{"Cancel", cancel_id, 0, BUTTON_CANCEL}, page_handle_callback);
     } else {
-        box = new MESSAGE_BOX(skin_holder(), title, text, BUTTON_SPEC{"OK", ok_id, 0, BUTTON_POSITIVE},
-                              BUTTON_SPEC{"Cancel", cancel_id, 0, BUTTON_CANCEL}, page_handle_callback);
+        box = new MESSAGE_BOX(skin_holder(), title, text, BUTTON_CHOICE{"OK", ok_id, 0, BUTTON_POSITIVE},
+                              BUTTON_CHOICE{"Cancel", cancel_id, 0, BUTTON_CANCEL}, page_handle_callback);
     }
     add_box(*this, box);
     return box;
@@ -181,18 +181,18 @@ int32_t PAGE_BASE::monitor() {
     if (requests.quit) {
         requests.quit = false;
         message_box = new MESSAGE_BOX("Quit Program", "Are you sure you want to quit the program?",
-                                      BUTTON_SPEC{"Help", 20000005, 0, BUTTON_HELP},
-                                      BUTTON_SPEC{"Yes", PAGE_EVENT_QUIT_YES, 0, BUTTON_POSITIVE},
-                                      BUTTON_SPEC{"No", PAGE_EVENT_NO, 0, BUTTON_CANCEL}, page_handle_callback);
+                                      BUTTON_CHOICE{"Help", 20000005, 0, BUTTON_HELP},
+                                      BUTTON_CHOICE{"Yes", PAGE_EVENT_QUIT_YES, 0, BUTTON_POSITIVE},
+                                      BUTTON_CHOICE{"No", PAGE_EVENT_NO, 0, BUTTON_CANCEL}, page_handle_callback);
         add_box(*this, message_box);
         return 0;
     }
     if (requests.resign) {
         requests.resign = false;
         std::string text = "Are you sure you want to quit as the manager of your team?";
-        message_box = new MESSAGE_BOX("Quit", text.c_str(), BUTTON_SPEC{"Help", 20000026, 0, BUTTON_HELP},
-                                      BUTTON_SPEC{"Yes", PAGE_EVENT_RESIGN_YES, 0, BUTTON_POSITIVE},
-                                      BUTTON_SPEC{"No", PAGE_EVENT_OK, 0, BUTTON_CANCEL}, page_handle_callback);
+        message_box = new MESSAGE_BOX("Quit", text.c_str(), BUTTON_CHOICE{"Help", 20000026, 0, BUTTON_HELP},
+                                      BUTTON_CHOICE{"Yes", PAGE_EVENT_RESIGN_YES, 0, BUTTON_POSITIVE},
+                                      BUTTON_CHOICE{"No", PAGE_EVENT_OK, 0, BUTTON_CANCEL}, page_handle_callback);
         add_box(*this, message_box);
         return 0;
     }
@@ -225,9 +225,9 @@ int32_t PAGE_BASE::serve_pending_question() {
         } else {
             const std::string days = std::to_string(league->rules_disabled_list_days) + "-Day DL";
             auto* box = new MESSAGE_BOX("Attention", "Please select the disabled list to which this player should be assigned:",
-                                        BUTTON_SPEC{"Cancel", PAGE_EVENT_DL_CANCEL, 0, BUTTON_CANCEL},
-                                        BUTTON_SPEC{days.c_str(), PAGE_EVENT_SHORT_DL, 0, BUTTON_POSITIVE},
-                                        BUTTON_SPEC{"60-Day DL", PAGE_EVENT_LONG_DL, 0, BUTTON_OTHER},
+                                        BUTTON_CHOICE{"Cancel", PAGE_EVENT_DL_CANCEL, 0, BUTTON_CANCEL},
+                                        BUTTON_CHOICE{days.c_str(), PAGE_EVENT_SHORT_DL, 0, BUTTON_POSITIVE},
+                                        BUTTON_CHOICE{"60-Day DL", PAGE_EVENT_LONG_DL, 0, BUTTON_OTHER},
                                         page_handle_callback);
             add_box(*this, box);
         }
@@ -236,8 +236,8 @@ int32_t PAGE_BASE::serve_pending_question() {
         const int32_t no = kind == 134 ? PAGE_EVENT_WAIVER_NO : PAGE_EVENT_WAIVER2_NO;
         auto* box = new MESSAGE_BOX(skin_holder(), "Question",
                                     "Do you want the player to be automatically removed from waivers if claimed?",
-                                    BUTTON_SPEC{"Yes, pull back", pull, 0, BUTTON_POSITIVE},
-                                    BUTTON_SPEC{"NO", no, 0, BUTTON_NEGATIVE}, page_handle_callback);
+                                    BUTTON_CHOICE{"Yes, pull back", pull, 0, BUTTON_POSITIVE},
+                                    BUTTON_CHOICE{"NO", no, 0, BUTTON_NEGATIVE}, page_handle_callback);
         add_box(*this, box);
     } else if (kind == 204 || kind == 205) {
         open_not_available_box("COACH_CONTRACT_DIALOG");

@@ -148,6 +148,15 @@ WM_SCREEN_OBJECT* TEXT_BOX_BASE::create_tag_word(const TEXT_BOX_TAG&, uint32_t, 
 
 bool TEXT_BOX_BASE::can_take_focus() { return enabled != 0 && accepts_focus != 0; }
 
+void TEXT_BOX_BASE::show_selection_or_caret() {
+    if (has_selection()) {
+        paint_selection();
+        hide_caret();
+    } else if (is(TEXT_BOX_EDITABLE)) {
+        show_caret();
+    }
+}
+
 void TEXT_BOX_BASE::take_focus() {
     if (wm_focus_object == this || !can_take_focus()) return;
     if (lines_grid == nullptr) {
@@ -163,12 +172,7 @@ void TEXT_BOX_BASE::take_focus() {
     } else {
         clear_selection();
     }
-    if (has_selection()) {
-        paint_selection();
-        hide_caret();
-    } else if (is(TEXT_BOX_EDITABLE)) {
-        show_caret();
-    }
+    show_selection_or_caret();
 }
 
 void TEXT_BOX_BASE::set_text(const char* new_text) {

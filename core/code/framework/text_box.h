@@ -126,6 +126,8 @@ public:
     void hide_caret();
     void paint_selection();
     void unpaint_selection();
+    // The selection painted with the caret hidden, else the caret shown where the text can be edited.
+    void show_selection_or_caret();
     void caret_to_end();
     int32_t offset_of_position(const TEXT_BOX_POSITION& position) const;
     TEXT_BOX_POSITION position_of_offset(int32_t offset) const;
@@ -199,6 +201,8 @@ private:
     bool in_text_area(int32_t px, int32_t py) const;
     void record_undo();
     int32_t changed(int32_t caret_offset);
+    // Delete (forward) and Backspace: the selection, else the character after or before the caret.
+    int32_t delete_char(bool forward);
     void replace_range(int32_t from, int32_t to, const std::string& with);
     bool selection_offsets(int32_t& from, int32_t& to) const;
     int32_t handle_key(int32_t key);

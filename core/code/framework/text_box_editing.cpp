@@ -170,20 +170,7 @@ int32_t TEXT_BOX_BASE::handle_key(int32_t key) {
         move = control ? &TEXT_BOX_BASE::move_text_end : &TEXT_BOX_BASE::move_line_end;
         to_start = false;
         break;
-    case VK_DELETE: {
-        if (!is(TEXT_BOX_EDITABLE)) return 0;
-        int32_t from = 0, to = 0;
-        if (!selection_offsets(from, to)) {
-            TEXT_BOX_POSITION next = caret;
-            if (!caret.is_set() || !move_char_right(next)) return 0;
-            from = offset_of_position(caret);
-            to = offset_of_position(next);
-            if (to <= from) return 0;
-        }
-        record_undo();
-        replace_range(from, to, "");
-        return changed(from);
-    }
+    case VK_DELETE: return delete_char(true);
     default: return 0;
     }
     if (shift_down() && is(TEXT_BOX_SELECTABLE)) {
@@ -192,12 +179,7 @@ int32_t TEXT_BOX_BASE::handle_key(int32_t key) {
         if (!moving.is_set() || !(this->*move)(moving)) return 0;
         unpaint_selection();
         extend_selection(moving, false);
-        if (has_selection()) {
-            paint_selection();
-            hide_caret();
-        } else if (is(TEXT_BOX_EDITABLE)) {
-            show_caret();
-        }
+        show_selection_or_caret();
         return 0;
     }
     if (has_selection()) {
@@ -237,6 +219,21 @@ void TEXT_BOX_BASE::replace_range(int32_t from, int32_t to, const std::string& w
     text.replace(a, b - a, with);
 }
 
+int32_t TEXT_BOX_BASE::delete_char(bool forward) {
+    if (!is(TEXT_BOX_EDITABLE)) return 0;
+    int32_t from = 0, to = 0;
+    if (!selection_offsets(from, to)) {
+        TEXT_BOX_POSITION other = caret;
+        if (!caret.is_set() || !(forward ? move_char_right(other) : move_char_left(other))) return 0;
+        from = offset_of_position(forward ? caret : other);
+        to = offset_of_position(forward ? other : caret);
+        if (to <= from) return 0;
+    }
+    record_undo();
+    replace_range(from, to, "");
+    return changed(from);
+}
+
 int32_t TEXT_BOX_BASE::changed(int32_t caret_offset) {
     layout_text();
     set_caret(position_of_offset(caret_offset));
@@ -257,20 +254,7 @@ int32_t TEXT_BOX_BASE::type_character(char typed) {
         default: break;
         }
     }
-    if (c == 8) {
-        if (!is(TEXT_BOX_EDITABLE)) return 0;
-        int32_t from = 0, to = 0;
-        if (!selection_offsets(from, to)) {
-            TEXT_BOX_POSITION before = caret;
-            if (!caret.is_set() || !move_char_left(before)) return 0;
-            from = offset_of_position(before);
-            to = offset_of_position(caret);
-            if (to <= from) return 0;
-        }
-        record_undo();
-        replace_range(from, to, "");
-        return changed(from);
-    }
+    if (c == 8) return delete_char(false);
     if (!(c == '\n' || c == '\r' || c >= 32)) return 0;
     if (!is(TEXT_BOX_EDITABLE)) return 0;
     if (c == '\n' || c == '\r') {
@@ -385,12 +369,7 @@ int32_t TEXT_BOX_BASE::select_all() {
     set_caret(last_line_end());
     unpaint_selection();
     select_all_text();
-    if (has_selection()) {
-        paint_selection();
-        hide_caret();
-    } else if (is(TEXT_BOX_EDITABLE)) {
-        show_caret();
-    }
+    show_selection_or_caret();
     return 0;
 }
 

@@ -914,6 +914,10 @@ public:
     // Row 0 the average overall value by position group, row 1 the second
     // value, rows 2 and 3 the potential value.
     int16_t position_rating_levels[LEAGUE_RATING_LEVEL_ROWS][LEAGUE_RATING_LEVEL_GROUPS] = {};
+    // A row's level at a position group (0 for a code outside the groups).
+    int32_t position_level(int32_t row, int32_t code) const {
+        return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? position_rating_levels[row][code] : 0;
+    }
     uint8_t evolution_enabled = 0;
     uint8_t evolution_item_enabled[LEAGUE_EVOLUTION_ITEMS] = {};
     int32_t evolution_item_year[LEAGUE_EVOLUTION_ITEMS] = {};

@@ -28,10 +28,6 @@ std::vector<int32_t>& collected_values() {
     return values;
 }
 
-int32_t base_of(const LEAGUE& league, int32_t row, int32_t code) {
-    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[row][code] : 0;
-}
-
 VALUE_RANK rank(int32_t league_id, int32_t value, int32_t code, bool by_potential) {
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return {4, 10};
@@ -45,7 +41,7 @@ VALUE_RANK rank(int32_t league_id, int32_t value, int32_t code, bool by_potentia
         if (entry != nullptr && entry->key == code) values.push_back(entry->value);
     }
     if (values.size() <= SMALL_DISTRIBUTION)
-        return scale_value_against_base(value, base_of(*league, row, code));
+        return scale_value_against_base(value, league->position_level(row, code));
     std::sort(values.begin(), values.end());
 
     const double a = std::max(0, value);
@@ -68,7 +64,7 @@ VALUE_RANK rank(int32_t league_id, int32_t value, int32_t code, bool by_potentia
 
     if (p >= 100.0) {
         if (code <= 11) {
-            const int32_t b = base_of(*league, row, code <= 10 ? 10 : 11);
+            const int32_t b = league->position_level(row, code <= 10 ? 10 : 11);
             if (b > 0 && a / b > 1.4) p += (a / b - 1.4) * 50.0;
         }
     } else {

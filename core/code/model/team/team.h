@@ -69,6 +69,23 @@ inline bool roster_slots_hold(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t i
     return false;
 }
 
+// The player id (never 0, the empty slot) stands in one of the lists' slots.
+inline bool roster_slots_hold_player(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) {
+    return id != 0 && roster_slots_hold(ids, id);
+}
+
+// Puts the id into the list's first empty slot unless the list holds it already; false when it is full.
+inline bool add_to_roster_slots(int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) {
+    if (roster_slots_hold_player(ids, id)) return true;
+    for (int32_t& slot : ids) {
+        if (slot == 0) {
+            slot = id;
+            return true;
+        }
+    }
+    return false;
+}
+
 // --- Versions of the stored form -----------------------------------------
 
 // The teams.dat version written. Version 11 stores all 200 slots of the

@@ -32,18 +32,6 @@ constexpr int32_t VETERAN_SERVICE_YEARS = 5;
 constexpr int32_t AMATEUR_ROSTER_SIZE = 150;
 constexpr int32_t DEFAULT_ROSTER_SIZE = 25;
 
-bool holds_id(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
-    return id != 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
-}
-
-bool add_to(int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
-    if (holds_id(list, id)) return true;
-    auto slot = std::find(std::begin(list), std::end(list), 0);
-    if (slot == std::end(list)) return false;
-    *slot = id;
-    return true;
-}
-
 int16_t raised(int16_t value, double factor) {
     return static_cast<int16_t>(std::clamp<int32_t>(value + round_to_int(factor * value), INT16_MIN, INT16_MAX));
 }
@@ -133,7 +121,7 @@ void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY&
     const bool rule_5_day = event_today(EVENT_RULE_5_DRAFT, league.league_id);
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
-        if (p == nullptr || holds_id(placed, p->id)) continue;
+        if (p == nullptr || roster_slots_hold_player(placed, p->id)) continue;
         p->ai_position = p->get_best_position();
         const bool needed = p->contract.is_major != 0 || p->was_on_dl != 0 || p->was_on_secondary != 0;
         if (!needed) {
@@ -176,15 +164,15 @@ void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
     for (int32_t i = 0; i < list.get_count() && used < limit; ++i) {
         const PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
-        if (holds_id(team.active_roster, p->id) || (holds_id(team.disabled_list, p->id) && p->is_on_dl60 == 0)) {
-            if (add_to(chosen, p->id)) ++used;
+        if (roster_slots_hold_player(team.active_roster, p->id) || (roster_slots_hold_player(team.disabled_list, p->id) && p->is_on_dl60 == 0)) {
+            if (add_to_roster_slots(chosen, p->id)) ++used;
         }
     }
     PTRARRAY candidates{200, 200};
     list_secondary_candidates(team, league, list, chosen, candidates);
     for (int32_t i = 0; i < candidates.get_count(); ++i)
         if (PLAYER* p = candidates.get_as<PLAYER>(i)) apply_secondary_factor(team, league, *p, 0.0);
-    if (tested != nullptr && !holds_id(chosen, tested->id)) {
+    if (tested != nullptr && !roster_slots_hold_player(chosen, tested->id)) {
         bool listed = false;
         for (int32_t i = 0; i < candidates.get_count(); ++i) listed = listed || candidates.get(i) == tested;
         if (!listed) {
@@ -196,7 +184,7 @@ void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
     candidates.sort<PLAYER>(compare_players_by_ai_work_value_d, 0);
     for (int32_t i = 0; i < candidates.get_count() && used < limit; ++i) {
         const PLAYER* p = candidates.get_as<PLAYER>(i);
-        if (p != nullptr && add_to(chosen, p->id)) ++used;
+        if (p != nullptr && add_to_roster_slots(chosen, p->id)) ++used;
     }
 }
 
@@ -231,8 +219,8 @@ void TEAM::set_active_roster(bool full_setup) {
     copy_player_list(before);
     for (int32_t i = 0; i < before.get_count(); ++i) {
         PLAYER* p = before.get_as<PLAYER>(i);
-        p->was_on_active = holds_id(active_roster, p->id) ? 1 : 0;
-        p->was_on_secondary = holds_id(secondary_roster, p->id) ? 1 : 0;
+        p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
+        p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
         p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
         p->is_active = 0;
     }
@@ -280,7 +268,7 @@ void TEAM::set_active_roster(bool full_setup) {
             p.get_position_rating(false, true, pick.position) > 25)
             p.position = static_cast<uint8_t>(pick.position);
         if (moves_task && pick.stage == ROSTER_PICK_STAGE::RESERVE) p.position = static_cast<uint8_t>(p.ai_position);
-        if (add_to(active_roster, p.id)) chosen.add(&p);
+        if (add_to_roster_slots(active_roster, p.id)) chosen.add(&p);
     }
 
     // Expanded rosters.
@@ -289,7 +277,7 @@ void TEAM::set_active_roster(bool full_setup) {
         !(league->league_state == LEAGUE_STATE_PLAYOFFS && is_still_playing())) {
         for (int32_t i = 0; i < candidates.get_count() && chosen.get_count() < league->rules_expanded_roster_limit; ++i) {
             PLAYER* p = candidates.get_as<PLAYER>(i);
-            if (ideal.holds(p) || holds_id(active_roster, p->id) || p->was_on_secondary == 0) continue;
+            if (ideal.holds(p) || roster_slots_hold_player(active_roster, p->id) || p->was_on_secondary == 0) continue;
             if (!can_add_foreigner(*league, *p, ideal.foreign_pitchers, ideal.foreign_hitters)) continue;
             if (league->league_state != LEAGUE_STATE_SPRING_TRAINING && many_affiliates &&
                 low_level(team_level_of(*p)))
@@ -298,14 +286,14 @@ void TEAM::set_active_roster(bool full_setup) {
                 if (p->position == POSITION_PITCHER) ++ideal.foreign_pitchers;
                 else ++ideal.foreign_hitters;
             }
-            if (add_to(active_roster, p->id)) chosen.add(p);
+            if (add_to_roster_slots(active_roster, p->id)) chosen.add(p);
         }
     }
 
     // The chosen come up.
     for (int32_t i = 0; i < chosen.get_count(); ++i) {
         PLAYER* p = chosen.get_as<PLAYER>(i);
-        if (!holds_id(roster, p->id)) place_on_active_roster(*p);
+        if (!roster_slots_hold_player(roster, p->id)) place_on_active_roster(*p);
         p->is_active = 1;
         p->designated_for_assignment = 0;
     }
@@ -361,15 +349,15 @@ void TEAM::set_secondary_roster() {
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
-        const bool on_now = holds_id(secondary_roster, p->id);
+        const bool on_now = roster_slots_hold_player(secondary_roster, p->id);
         p->is_on_secondary = on_now ? 1 : 0;
         if (on_now) {
-            if (!holds_id(before, p->id)) log_roster_text(*this, *p, " was placed on the 40-man roster.", false);
+            if (!roster_slots_hold_player(before, p->id)) log_roster_text(*this, *p, " was placed on the 40-man roster.", false);
             continue;
         }
         const bool concerned = p->was_on_secondary != 0 || p->was_on_dl != 0 ||
                                (p->contract.is_major != 0 && current_salary(*p) > 0);
-        if (!concerned || holds_id(active_roster, p->id)) continue;
+        if (!concerned || roster_slots_hold_player(active_roster, p->id)) continue;
         if (league->rules_waiver_period_length == 0 || p->is_on_dl60 != 0 || p->is_on_waivers != 0 ||
             p->waivers_cleared != 0) {
             if (p->was_on_secondary != 0) log_roster_text(*this, *p, " was removed from the 40-man roster.", false);
@@ -394,7 +382,7 @@ bool TEAM::would_make_secondary_roster(PLAYER& player) {
     choose_secondary_roster(*this, *league, &player, chosen);
     player_list.remove_all();
     for (int32_t i = 0; i < kept.get_count(); ++i) player_list.add(kept.get(i));
-    return holds_id(chosen, player.id);
+    return roster_slots_hold_player(chosen, player.id);
 }
 
 bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim) {
@@ -425,8 +413,8 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim) 
     PTRARRAY held{50, 50};
     auto consider = [&](PLAYER* p) {
         if (p == nullptr || p == &player) return;
-        p->was_on_active = holds_id(active_roster, p->id) ? 1 : 0;
-        p->was_on_secondary = holds_id(secondary_roster, p->id) ? 1 : 0;
+        p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
+        p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
         double f = (p->was_on_active != 0 || p->just_signed != 0) ? kept_bonus : 0.0;
         f += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
         p->ai_position = p->get_best_position();

@@ -9,7 +9,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
-#include "model/team/team_roster_fill.h"
+#include "model/team/team_ideal_roster.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
@@ -23,10 +23,6 @@ constexpr int32_t TOP_PROSPECTS = 100;
 constexpr int32_t YOUNG_AGE = 24;
 constexpr int32_t BASE_VALUE_ROW = 0;
 constexpr int32_t BASE_TALENT_ROW = 3;
-
-int32_t base_of(const LEAGUE& league, int32_t row, int32_t code) {
-    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[row][code] : 0;
-}
 
 void grow(int16_t& value, double factor) { value = static_cast<int16_t>(value + round_to_int(value * factor)); }
 
@@ -102,24 +98,25 @@ bool TEAM::cut_surplus_players() {
     }
 
     // The keep list: the roster the team would field from the pool, and the talents above the league's bar.
-    FILL_OPTIONS options;
-    options.roster_size = limit;
-    options.first_key = FILL_KEY::TALENT;
-    options.pitcher_key = FILL_KEY::PITCHING_TALENT;
-    options.regular_key = FILL_KEY::TALENT;
-    options.dh_key = FILL_KEY::OFFENSIVE;
-    options.reserve_key = FILL_KEY::TALENT;
-    options.unfilled_starters_to_bullpen = true;
-    options.first_baseman_rule = true;
-    options.completion = true;
-    ROSTER_FILL fill;
-    fill.run(*pool_team, *league, make_roster_template(*league, uses_designated_hitter(), limit, false), options, pool,
-             {});
+    ROSTER_FILL_VARIANT variant;
+    variant.roster_size = limit;
+    variant.pitcher_key = ROSTER_KEY::PITCHING_TALENT;
+    variant.regulars_key = ROSTER_KEY::TALENT;
+    variant.dh_key = ROSTER_KEY::OFFENSIVE;
+    variant.reserves_key = ROSTER_KEY::TALENT;
+    variant.left_hander_rule = false;
+    variant.foreigner_test = false;
+    PTRARRAY candidates{static_cast<int32_t>(pool.size()) + 1, 50};
+    for (PLAYER* p : pool) candidates.add(p);
+    IDEAL_ROSTER roster;
+    select_ideal_roster(*pool_team, *league,
+                        make_roster_template(*league, uses_designated_hitter(), limit, BENCH_COUNTING::USUAL),
+                        candidates, nullptr, variant, roster);
     std::vector<PLAYER*> kept;
-    for (const ROSTER_FILL::CHOSEN& c : fill.chosen()) kept.push_back(c.player);
+    for (const ROSTER_PICK& c : roster.picks) kept.push_back(c.player);
     for (PLAYER* p : pool)
         if (!holds(kept, p) &&
-            round_to_int(1.05 * p->values.talent_value) > base_of(*value_league, BASE_TALENT_ROW, p->get_position_or_role()))
+            round_to_int(1.05 * p->values.talent_value) > value_league->position_level(BASE_TALENT_ROW, p->get_position_or_role()))
             kept.push_back(p);
 
     bool released = false;
@@ -169,11 +166,11 @@ bool TEAM::cut_surplus_players() {
         const bool extension = p->contract_extension.years > 0;
         bool spare = (p->prospect_rank >= 1 && p->prospect_rank <= TOP_PROSPECTS) || extension;
         if (!organisation && (arrival > 0 || p->contract.years - p->contract.current_year > 1)) spare = true;
-        if (value_parent == nullptr && base_of(*value_league, BASE_VALUE_ROW, code) < p->values.overall_value)
+        if (value_parent == nullptr && value_league->position_level(BASE_VALUE_ROW, code) < p->values.overall_value)
             spare = true;
-        if (value_parent != nullptr && base_of(*value_parent, BASE_VALUE_ROW, code) < p->values.talent_value)
+        if (value_parent != nullptr && value_parent->position_level(BASE_VALUE_ROW, code) < p->values.talent_value)
             spare = true;
-        if (!organisation && base_of(*value_league, BASE_VALUE_ROW, code) < p->values.talent_value) spare = true;
+        if (!organisation && value_league->position_level(BASE_VALUE_ROW, code) < p->values.talent_value) spare = true;
         if (!spare) {
             const int32_t salary = p->contract.is_major != 0 ? p->get_current_salary() : 0;
             if (salary < value_league->rules_player_salary[2] &&

@@ -26,18 +26,6 @@ constexpr int32_t SHORT_DISABLED_DAYS = 30;
 constexpr int32_t RECENT_ARRIVAL_DAYS_LEFT = 60;  // joined within 30 days: more days left than this
 constexpr int32_t FULL_OPTIONS = 3;
 
-bool holds_id(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
-    return id != 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
-}
-
-bool add_to(int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
-    if (holds_id(list, id)) return true;
-    auto slot = std::find(std::begin(list), std::end(list), 0);
-    if (slot == std::end(list)) return false;
-    *slot = id;
-    return true;
-}
-
 int32_t count_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS]) {
     return static_cast<int32_t>(std::count_if(std::begin(list), std::end(list), [](int32_t id) { return id != 0; }));
 }
@@ -110,7 +98,7 @@ public:
     int32_t placed() const { return placed_; }
 
     void place(PLAYER& p) {
-        add_to(u_.roster, p.id);
+        add_to_roster_slots(u_.roster, p.id);
         remove_at_player(candidates_, &p);
         remove_at_player(pool_, &p);
         ++placed_;
@@ -314,7 +302,7 @@ void TEAM::distribute_organization(PTRARRAY& pool, bool rebuild) {
     const double level_weight = league->league_state == LEAGUE_STATE_REGULAR_SEASON ? 0.05 : 0.15;
     for (int32_t i = pool.get_count() - 1; i >= 0; --i) {
         PLAYER* p = pool.get_as<PLAYER>(i);
-        if (p == nullptr || holds_id(active_roster, p->id) || p->team_id == 0 ||
+        if (p == nullptr || roster_slots_hold_player(active_roster, p->id) || p->team_id == 0 ||
             (p->team_id == team_id && is_on_disabled_list(p->id, false)) || waiting_on_waivers(*p))
             pool.remove_at(i);
     }
@@ -341,7 +329,7 @@ void TEAM::distribute_organization(PTRARRAY& pool, bool rebuild) {
         std::fill(std::begin(u->secondary_roster), std::end(u->secondary_roster), 0);
         for (int32_t id : u->disabled_list) {
             if (id == 0) continue;
-            add_to(u->roster, id);
+            add_to_roster_slots(u->roster, id);
             if (PLAYER* p = lookups().player(id)) remove_at_player(pool, p);
         }
     }
@@ -362,7 +350,7 @@ void TEAM::distribute_organization(PTRARRAY& pool, bool rebuild) {
         if (lu == nullptr) continue;
         const bool lowest = a == affiliates_count - 1;
         if (lowest && lu->rules_active_roster_limit == 0) {
-            for (int32_t i = 0; i < pool.get_count(); ++i) add_to(u.roster, pool.get_as<PLAYER>(i)->id);
+            for (int32_t i = 0; i < pool.get_count(); ++i) add_to_roster_slots(u.roster, pool.get_as<PLAYER>(i)->id);
             pool.remove_all();
         } else {
             if (lowest) {

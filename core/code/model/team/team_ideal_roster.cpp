@@ -60,15 +60,16 @@ public:
 
     void place_held(PLAYER& p) {
         if (result_.holds(&p)) return;
+        const bool takes_place = variant_.held_takes_place == nullptr || variant_.held_takes_place(p, league_);
         if (is_pitcher(p)) {
             const bool starts = can_start(p) || (variant_.held_starter_role_starts && p.role == POSITION_STARTING_PITCHER);
             if (starts && t_.starters < t_.starter_slots) {
-                ++t_.starters;
+                if (takes_place) ++t_.starters;
                 choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
                 return;
             }
             if (!starts && t_.relievers < t_.reliever_slots) {
-                ++t_.relievers;
+                if (takes_place) ++t_.relievers;
                 if (p.throws == THROWS_LEFT) left_reliever_ = true;
                 choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
                 return;
@@ -78,18 +79,20 @@ public:
             return;
         }
         const int32_t pos = p.ai_position;
+        int32_t* filled = nullptr;
         if (pos >= POSITION_CATCHER && pos <= POSITION_RIGHT_FIELD && t_.filled_at(pos) < t_.slots_at(pos)) {
-            ++t_.filled_at(pos);
+            filled = &t_.filled_at(pos);
         } else if (t_.dhs < t_.dh_slots) {
-            ++t_.dhs;
+            filled = &t_.dhs;
         } else if (pos < POSITION_LEFT_FIELD && t_.infield_bench < t_.infield_bench_slots) {
-            ++t_.infield_bench;
+            filled = &t_.infield_bench;
         } else if (pos >= POSITION_LEFT_FIELD && pos <= POSITION_RIGHT_FIELD &&
                    t_.outfield_bench < t_.outfield_bench_slots) {
-            ++t_.outfield_bench;
+            filled = &t_.outfield_bench;
         } else if (!(variant_.held_must_be_active_taken && p.must_be_active != 0)) {
             return;
         }
+        if (filled != nullptr && takes_place) ++*filled;
         choose(p, ROSTER_PICK_STAGE::HELD, pos, false);
     }
 
@@ -250,13 +253,22 @@ ROSTER_TEMPLATE make_roster_template(const LEAGUE& league, bool designated_hitte
 
 void select_ideal_roster(const TEAM& team, const LEAGUE& league, PTRARRAY& candidates, const PTRARRAY* held,
                          const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result) {
+    ROSTER_TEMPLATE places = make_roster_template(league, league.sub_league_uses_dh(team.sub_league_id),
+                                                  variant.roster_size, variant.counting);
+    places.starter_slots += variant.starter_slot_change;
+    places.reliever_slots += variant.reliever_slot_change;
+    select_ideal_roster(team, league, places, candidates, held, variant, result);
+}
+
+void select_ideal_roster(const TEAM& team, const LEAGUE& league, const ROSTER_TEMPLATE& places,
+                         PTRARRAY& candidates, const PTRARRAY* held, const ROSTER_FILL_VARIANT& variant,
+                         IDEAL_ROSTER& result) {
     result.picks.clear();
     result.foreign_pitchers = 0;
     result.foreign_hitters = 0;
-    result.places = make_roster_template(league, league.sub_league_uses_dh(team.sub_league_id), variant.roster_size,
-                                         variant.counting);
-    result.places.starter_slots = std::max(0, result.places.starter_slots + variant.starter_slot_change);
-    result.places.reliever_slots = std::max(0, result.places.reliever_slots + variant.reliever_slot_change);
+    result.places = places;
+    result.places.starter_slots = std::max(0, result.places.starter_slots);
+    result.places.reliever_slots = std::max(0, result.places.reliever_slots);
     result.picks.reserve(static_cast<size_t>(std::max(variant.roster_size, 0)) + 8);
     FILL fill(team, league, variant, result);
     if (held != nullptr) {

@@ -81,6 +81,9 @@ struct ROSTER_FILL_VARIANT {
     // place is still taken when he must be active.
     bool held_starter_role_starts = false;
     bool held_must_be_active_taken = false;
+    // Whether a held player uses up the place he is given (null: every one does); one who does not is
+    // chosen all the same, while a place of his kind is free.
+    bool (*held_takes_place)(const PLAYER& player, const LEAGUE& league) = nullptr;
 };
 
 // How a player came to be chosen.
@@ -111,3 +114,8 @@ int32_t typical_rotation_size(const LEAGUE& league);
 // league's.
 void select_ideal_roster(const TEAM& team, const LEAGUE& league, PTRARRAY& candidates, const PTRARRAY* held,
                          const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result);
+// The same over a template the caller made (another league's settings, places taken off); the
+// variant's slot changes are not applied, and no count of places goes below 0.
+void select_ideal_roster(const TEAM& team, const LEAGUE& league, const ROSTER_TEMPLATE& places,
+                         PTRARRAY& candidates, const PTRARRAY* held, const ROSTER_FILL_VARIANT& variant,
+                         IDEAL_ROSTER& result);

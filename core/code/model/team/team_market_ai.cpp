@@ -15,7 +15,7 @@
 #include "model/player/player_services.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
-#include "model/team/team_roster_fill.h"
+#include "model/team/team_ideal_roster.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -47,9 +47,49 @@ std::vector<PLAYER*>& candidates() {
     static std::vector<PLAYER*> list;
     return list;
 }
-ROSTER_FILL& shared_fill() {
-    static ROSTER_FILL fill;
-    return fill;
+// The roster the team would field from the pool (held players first); shared scratch, one team at a time.
+const IDEAL_ROSTER& ideal_roster_of(const TEAM& team, const LEAGUE& league, const ROSTER_TEMPLATE& places,
+                                    const std::vector<PLAYER*>& pool, const std::vector<PLAYER*>& held,
+                                    const ROSTER_FILL_VARIANT& variant) {
+    static PTRARRAY candidates{200, 200};
+    static PTRARRAY held_list{50, 50};
+    static IDEAL_ROSTER roster;
+    candidates.remove_all();
+    held_list.remove_all();
+    for (PLAYER* p : pool) candidates.add(p);
+    for (PLAYER* p : held) held_list.add(p);
+    select_ideal_roster(team, league, places, candidates, &held_list, variant, roster);
+    candidates.remove_all();
+    held_list.remove_all();
+    return roster;
+}
+
+// The free agents of the roster the team would field from the pool (emptied), its injured players who
+// were on the active roster held first.
+void free_agents_it_would_field(const TEAM& team, const LEAGUE& league, const ROSTER_TEMPLATE& places,
+                                std::vector<PLAYER*>& pool, const ROSTER_FILL_VARIANT& variant,
+                                std::vector<PLAYER*>& chosen) {
+    static std::vector<PLAYER*> held;
+    held.clear();
+    for (PLAYER* p : pool)
+        if (p->free_agent == 0 && p->injury_is_injured != 0 && p->was_on_active != 0) held.push_back(p);
+    const IDEAL_ROSTER& roster = ideal_roster_of(team, league, places, pool, held, variant);
+    held.clear();
+    for (const ROSTER_PICK& c : roster.picks)
+        if (c.player->free_agent != 0) chosen.push_back(c.player);
+    pool.clear();
+}
+
+// A fill variant with every rule of the full fill off, for the routines to switch on what they use.
+ROSTER_FILL_VARIANT plain_variant(int32_t roster_size) {
+    ROSTER_FILL_VARIANT variant;
+    variant.roster_size = roster_size;
+    variant.unfilled_starters_to_relievers = false;
+    variant.left_hander_rule = false;
+    variant.first_baseman_rule = false;
+    variant.completion = false;
+    variant.foreigner_test = false;
+    return variant;
 }
 
 // The free agents already among the candidates as good as ours (few: those with the team's offers).
@@ -65,10 +105,6 @@ bool in_candidates(const PLAYER* player) {
 
 int32_t roster_limit_or_default(const LEAGUE& league) {
     return league.rules_active_roster_limit != 0 ? league.rules_active_roster_limit : DEFAULT_ROSTER;
-}
-
-int32_t base_value_of(const LEAGUE& league, int32_t code) {
-    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[0][code] : 0;
 }
 
 PTRARRAY* offer_collection() { return player_services().get_contract_offers(); }
@@ -135,23 +171,23 @@ void TEAM::count_ideal_roster(int32_t (&counts)[14]) {
     pool.clear();
     for (int32_t i = 0; i < player_list.get_count(); ++i)
         if (PLAYER* p = player_list.get_as<PLAYER>(i)) pool.push_back(p);
-    FILL_OPTIONS options;
-    options.roster_size = r;
-    options.regular_rating = 20;
-    options.rating_above = true;
-    options.rating_with_experience = parent_team_id == 0;
-    options.unfilled_starters_to_bullpen = true;
-    options.left_hander_rule = true;
-    options.completion = true;
-    static ROSTER_FILL fill;
-    fill.run(*this, *league, make_roster_template(*governing, uses_designated_hitter(), r, true), options, pool, {});
-    for (const ROSTER_FILL::CHOSEN& c : fill.chosen()) {
-        switch (c.place) {
-            case FILL_PLACE::STARTER: ++counts[POSITION_STARTING_PITCHER]; break;
-            case FILL_PLACE::RELIEVER: ++counts[POSITION_RELIEVER]; break;
-            case FILL_PLACE::REGULAR: ++counts[c.position]; break;
-            case FILL_PLACE::DESIGNATED_HITTER: ++counts[POSITION_DESIGNATED_HITTER]; break;
-            case FILL_PLACE::RESERVE:
+    ROSTER_FILL_VARIANT variant = plain_variant(r);
+    variant.regular_rating_minimum = 21;  // a rating above 20
+    variant.regulars_rating_with_experience = parent_team_id == 0;
+    variant.unfilled_starters_to_relievers = true;
+    variant.left_hander_rule = true;
+    variant.completion = true;
+    const IDEAL_ROSTER& roster =
+        ideal_roster_of(*this, *league,
+                        make_roster_template(*governing, uses_designated_hitter(), r, BENCH_COUNTING::ORGANISATION),
+                        pool, {}, variant);
+    for (const ROSTER_PICK& c : roster.picks) {
+        switch (c.stage) {
+            case ROSTER_PICK_STAGE::STARTER: ++counts[POSITION_STARTING_PITCHER]; break;
+            case ROSTER_PICK_STAGE::RELIEVER: ++counts[POSITION_RELIEVER]; break;
+            case ROSTER_PICK_STAGE::REGULAR: ++counts[c.position]; break;
+            case ROSTER_PICK_STAGE::DESIGNATED_HITTER: ++counts[POSITION_DESIGNATED_HITTER]; break;
+            case ROSTER_PICK_STAGE::RESERVE:
                 if (c.player->ai_position >= 0 && c.player->ai_position < TABLE_ENTRIES) ++counts[c.player->ai_position];
                 break;
             default: {
@@ -367,7 +403,7 @@ bool TEAM::sign_free_agents_ai() {
             p->working_values = p->values;
             if (p->ai_position == 0) p->ai_position = p->get_best_position();
             if (affiliate &&
-                p->values.talent_value < round_to_int(1.2 * base_value_of(*governing, p->get_position_or_role()))) {
+                p->values.talent_value < round_to_int(1.2 * governing->position_level(0, p->get_position_or_role()))) {
                 p->working_values.overall_value = p->working_values.offensive_value =
                     p->working_values.pitching_value = -1;
             }
@@ -375,10 +411,10 @@ bool TEAM::sign_free_agents_ai() {
         }
 
         // The roster it would field.
-        ROSTER_TEMPLATE slots = make_roster_template(*governing, uses_designated_hitter(), r, false);
+        ROSTER_TEMPLATE slots = make_roster_template(*governing, uses_designated_hitter(), r, BENCH_COUNTING::USUAL);
         if (affiliate) {
-            slots.starters = std::max(0, slots.starters - 1);
-            slots.relievers = std::max(0, slots.relievers - 2);
+            slots.starter_slots = std::max(0, slots.starter_slots - 1);
+            slots.reliever_slots = std::max(0, slots.reliever_slots - 2);
         }
         std::stable_sort(pool.begin(), pool.end(), [](const PLAYER* a, const PLAYER* b) {
             if (a->working_values.overall_value != b->working_values.overall_value)
@@ -388,30 +424,33 @@ bool TEAM::sign_free_agents_ai() {
         if (state == LEAGUE_STATE_REGULAR_SEASON)
             pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left >= 30; }),
                        pool.end());
-        std::vector<ROSTER_FILL::HELD> held;
+        static std::vector<PLAYER*> held;
+        held.clear();
         for (PLAYER* p : pool)
-            if (p->free_agent == 0 && p->injury_is_injured != 0)
-                held.push_back({p, p->injury_left < 7 || league->rules_active_roster_limit != 0});
-        FILL_OPTIONS options;
-        options.roster_size = r;
-        options.unfilled_starters_to_bullpen = true;
-        options.left_hander_rule = true;
-        options.first_baseman_rule = true;
-        options.completion = true;
-        options.foreigner_test = true;
-        ROSTER_FILL& fill = shared_fill();
-        fill.run(*this, *league, slots, options, pool, held);
+            if (p->free_agent == 0 && p->injury_is_injured != 0) held.push_back(p);
+        ROSTER_FILL_VARIANT variant = plain_variant(r);
+        variant.unfilled_starters_to_relievers = true;
+        variant.left_hander_rule = true;
+        variant.first_baseman_rule = true;
+        variant.completion = true;
+        variant.foreigner_test = true;
+        // A player out for a week or more keeps no place on an affiliate without an active limit.
+        variant.held_takes_place = [](const PLAYER& p, const LEAGUE& l) {
+            return p.injury_left < 7 || l.rules_active_roster_limit != 0;
+        };
+        const IDEAL_ROSTER& roster = ideal_roster_of(*this, *league, slots, pool, held, variant);
+        held.clear();
 
         // An affiliate with an active limit keeps its own players first.
         std::vector<PLAYER*> signing;
         int32_t room = INT32_MAX;
         if (affiliate && league->rules_active_roster_limit != 0) {
             int32_t on_teams = 0;
-            for (const ROSTER_FILL::CHOSEN& c : fill.chosen())
+            for (const ROSTER_PICK& c : roster.picks)
                 if (c.player->free_agent == 0) ++on_teams;
             room = league->rules_active_roster_limit - on_teams;
         }
-        for (const ROSTER_FILL::CHOSEN& c : fill.chosen()) {
+        for (const ROSTER_PICK& c : roster.picks) {
             if (c.player->free_agent == 0) continue;
             if (room <= 0) break;
             signing.push_back(c.player);
@@ -594,22 +633,15 @@ bool TEAM::sign_offseason_free_agents_ai() {
         if (p->ai_position == 0) p->ai_position = p->get_best_position();
         pool.push_back(p);
     }
-    std::vector<ROSTER_FILL::HELD> held;
-    for (PLAYER* p : pool)
-        if (p->free_agent == 0 && p->injury_is_injured != 0 && p->was_on_active != 0) held.push_back({p, true});
-    FILL_OPTIONS options;
-    options.roster_size = r;
-    options.left_hander_rule = true;
-    options.first_baseman_rule = true;
-    options.completion = true;
-    options.foreigner_test = true;
-    options.held_starter_by_role = true;
-    ROSTER_FILL& fill = shared_fill();
-    fill.run(*this, *league, make_roster_template(*league, dh, r, false), options, pool, held);
+    ROSTER_FILL_VARIANT variant = plain_variant(r);
+    variant.left_hander_rule = true;
+    variant.first_baseman_rule = true;
+    variant.completion = true;
+    variant.foreigner_test = true;
+    variant.held_starter_role_starts = true;
     std::vector<PLAYER*> chosen;
-    for (const ROSTER_FILL::CHOSEN& c : fill.chosen())
-        if (c.player->free_agent != 0) chosen.push_back(c.player);
-    pool.clear();
+    free_agents_it_would_field(*this, *league, make_roster_template(*league, dh, r, BENCH_COUNTING::USUAL), pool,
+                               variant, chosen);
 
     // The bids.
     bool result = false;
@@ -682,7 +714,7 @@ bool TEAM::sign_minor_league_free_agents_ai() {
     for (int32_t i = 0; i < market.get_count(); ++i) {
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr || p->free_agent == 0 || p->age > PROSPECT_AGE || p->injury_left >= 30) continue;
-        if (p->values.talent_value < base_value_of(*league, p->get_position_or_role())) continue;
+        if (p->values.talent_value < league->position_level(0, p->get_position_or_role())) continue;
         if (!league->is_player_eligible(p->id, team_id, false) || !p->accepts_minor_league_contract(team_id, true))
             continue;
         p->ai_position = p->get_best_position();
@@ -703,26 +735,19 @@ bool TEAM::sign_minor_league_free_agents_ai() {
         pool.push_back(p);
     }
     const int32_t r = roster_limit_or_default(*league);
-    std::vector<ROSTER_FILL::HELD> held;
-    for (PLAYER* p : pool)
-        if (p->free_agent == 0 && p->injury_is_injured != 0 && p->was_on_active != 0) held.push_back({p, true});
-    FILL_OPTIONS options;
-    options.roster_size = r;
-    options.first_key = FILL_KEY::TALENT;
-    options.pitcher_key = FILL_KEY::PITCHING_TALENT;
-    options.regular_key = FILL_KEY::TALENT;
-    options.dh_key = FILL_KEY::STORED_OFFENSIVE_TALENT;
-    options.reserve_key = FILL_KEY::TALENT;
-    options.first_baseman_rule = true;
-    options.completion = true;
-    options.foreigner_test = true;
-    options.held_starter_by_role = true;
-    ROSTER_FILL& fill = shared_fill();
-    fill.run(*this, *league, make_roster_template(*league, uses_designated_hitter(), r, false), options, pool, held);
+    ROSTER_FILL_VARIANT variant = plain_variant(r);
+    variant.pitcher_key = ROSTER_KEY::PITCHING_TALENT;
+    variant.regulars_key = ROSTER_KEY::TALENT;
+    variant.dh_key = ROSTER_KEY::STORED_OFFENSIVE_TALENT;
+    variant.reserves_key = ROSTER_KEY::TALENT;
+    variant.first_baseman_rule = true;
+    variant.completion = true;
+    variant.foreigner_test = true;
+    variant.held_starter_role_starts = true;
     std::vector<PLAYER*> chosen;
-    for (const ROSTER_FILL::CHOSEN& c : fill.chosen())
-        if (c.player->free_agent != 0) chosen.push_back(c.player);
-    pool.clear();
+    free_agents_it_would_field(*this, *league,
+                               make_roster_template(*league, uses_designated_hitter(), r, BENCH_COUNTING::USUAL), pool,
+                               variant, chosen);
 
     bool result = false;
     const std::string team_link = get_html_link(*this, true).c_str();

@@ -63,16 +63,12 @@ void list_organization_apart(TEAM& team, PTRARRAY& players) {
     for (int32_t i = 0; i < kept.get_count(); ++i) team.player_list.add(kept.get(i));
 }
 
-bool holds_id(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
-    return id != 0 && roster_slots_hold(list, id);
-}
-
 // The two lists hold different ids (as sets).
 bool differ_as_sets(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS]) {
     for (int32_t id : a)
-        if (id != 0 && !holds_id(b, id)) return true;
+        if (id != 0 && !roster_slots_hold_player(b, id)) return true;
     for (int32_t id : b)
-        if (id != 0 && !holds_id(a, id)) return true;
+        if (id != 0 && !roster_slots_hold_player(a, id)) return true;
     return false;
 }
 
@@ -177,7 +173,7 @@ void TEAM::update_roster_status() {
             p->make_free_agent();
             continue;
         }
-        p->is_active = holds_id(active_roster, p->id) ? 1 : 0;
+        p->is_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
         if (p->is_active != 0 && league != nullptr) {
             if (p->contract.is_major != 0 && current_salary(*p) > 0) {
                 if (league->rules_financials != 0) {
@@ -191,7 +187,7 @@ void TEAM::update_roster_status() {
                 give_minimum_contract(*p, *this, *governing);
             }
         }
-        p->is_on_secondary = holds_id(secondary_roster, p->id) ? 1 : 0;
+        p->is_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
         p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
         p->was_on_dl = 0;
         if (p->designated_for_assignment != 0 &&

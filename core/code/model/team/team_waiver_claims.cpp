@@ -17,10 +17,6 @@ constexpr int32_t BASE_TALENT_ROW = 3;
 constexpr int32_t YOUNG_CLAIM_AGE = 24;
 constexpr int32_t SALARY_GAP_LIMIT = 2000000;
 
-int32_t base_of(const LEAGUE& league, int32_t row, int32_t code) {
-    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[row][code] : 0;
-}
-
 // An open trade sends the player to the team.
 bool is_in_open_trade_to(int32_t player_id, int32_t team_id) {
     const PTRARRAY* trades = player_services().get_trades();
@@ -54,7 +50,7 @@ bool TEAM::claim_players_off_waivers() {
         if (p->organization_id == team_id || p->claimed_team_id == team_id) continue;
         bool wanted = would_make_active_roster(*p, true, true);
         if (!wanted) {
-            const int32_t bar = round_to_int(1.25 * base_of(*league, BASE_TALENT_ROW, p->get_position_or_role()));
+            const int32_t bar = round_to_int(1.25 * league->position_level(BASE_TALENT_ROW, p->get_position_or_role()));
             wanted = p->values.talent_value > bar && p->last_organization_id != team_id &&
                      !p->can_refuse_assignment(team_id) && p->age <= YOUNG_CLAIM_AGE &&
                      (league->rules_secondary_roster_limit == 0 || would_make_secondary_roster(*p));
@@ -80,7 +76,7 @@ bool TEAM::withdraw_claimed_players() {
         PLAYER* p = league->waiver_list.get_as<PLAYER>(i);
         if (p == nullptr || p->organization_id != team_id || p->claimed_team_id == 0 || p->irrevocable_waivers != 0)
             continue;
-        const int32_t bar = round_to_int(1.1 * base_of(*league, BASE_VALUE_ROW, p->get_position_or_role()));
+        const int32_t bar = round_to_int(1.1 * league->position_level(BASE_VALUE_ROW, p->get_position_or_role()));
         if (p->values.talent_value <= bar && !would_make_active_roster(*p, true, false)) continue;
         if (p->can_refuse_assignment(team_id)) continue;
         TEAM* claiming = lookups().team(p->claimed_team_id);

@@ -81,16 +81,16 @@ protected:
 TEST_F(DialogTest, StandardButtonsOrderFocusAndShortcuts) {
     struct CASE {
         const char* name;
-        BUTTON_SPEC first;
-        BUTTON_SPEC second;
+        BUTTON_CHOICE first;
+        BUTTON_CHOICE second;
         const char* left_caption;
         int32_t key;
         std::vector<std::pair<int32_t, int32_t>> pressed;
     };
-    const BUTTON_SPEC cancel{"Cancel", 2, 20, BUTTON_CANCEL};
-    const BUTTON_SPEC ok{"OK", 3, 30, BUTTON_POSITIVE};
-    const BUTTON_SPEC no{"No", 4, 40, BUTTON_NEGATIVE};
-    const BUTTON_SPEC help{"Help", 6, 60, BUTTON_HELP};
+    const BUTTON_CHOICE cancel{"Cancel", 2, 20, BUTTON_CANCEL};
+    const BUTTON_CHOICE ok{"OK", 3, 30, BUTTON_POSITIVE};
+    const BUTTON_CHOICE no{"No", 4, 40, BUTTON_NEGATIVE};
+    const BUTTON_CHOICE help{"Help", 6, 60, BUTTON_HELP};
     const std::vector<CASE> cases = {
         {"Enter presses OK", cancel, ok, "OK", VK_RETURN, {{3, 30}}},
         {"Escape presses Cancel", cancel, ok, "OK", VK_ESCAPE, {{2, 20}}},
@@ -114,8 +114,8 @@ TEST_F(DialogTest, StandardButtonsOrderFocusAndShortcuts) {
 }
 
 TEST_F(DialogTest, APressedActionDisablesTheActionButtonsUntilAnotherDialogIsCurrent) {
-    auto* dialog = new DIALOG_BASE(skin_holder(), -1, -1, 400, 200, "Test", BUTTON_SPEC{"OK", 3, 0, BUTTON_POSITIVE},
-                                   BUTTON_SPEC{"Drop", 4, 0, BUTTON_NEGATIVE}, record_press);
+    auto* dialog = new DIALOG_BASE(skin_holder(), -1, -1, 400, 200, "Test", BUTTON_CHOICE{"OK", 3, 0, BUTTON_POSITIVE},
+                                   BUTTON_CHOICE{"Drop", 4, 0, BUTTON_NEGATIVE}, record_press);
     open(dialog);
     key(VK_RETURN);
     ASSERT_EQ(presses.size(), 1u);
@@ -168,8 +168,8 @@ TEST_F(DialogTest, TheTextEntryDialogFiltersAndGuardsItsPositiveButton) {
     for (const CASE& c : cases) {
         presses.clear();
         auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Name", nullptr, "Name:", "", 20, c.mode,
-                                             BUTTON_SPEC{"OK", 3, 0, BUTTON_POSITIVE},
-                                             BUTTON_SPEC{"Cancel", 2, 0, BUTTON_CANCEL}, record_press);
+                                             BUTTON_CHOICE{"OK", 3, 0, BUTTON_POSITIVE},
+                                             BUTTON_CHOICE{"Cancel", 2, 0, BUTTON_CANCEL}, record_press);
         open(dialog);
         for (const char* t = c.typed; *t != '\0'; ++t) dialog->get_field()->type_character(*t);
         EXPECT_EQ(dialog->get_field()->get_text(), c.text) << c.name;

@@ -24,15 +24,15 @@ int32_t count_frame(WM_SCREEN_OBJECT*, intptr_t, intptr_t) {
     return 0;
 }
 
-struct TAB_SPEC {
+struct TAB_ROW {
     const char* caption;
     bool sub;
     int32_t id;
 };
 
-std::vector<PANEL_FRAME_TAB> make_tabs(const std::vector<TAB_SPEC>& specs) {
-    std::vector<PANEL_FRAME_TAB> tabs(specs.size());
-    for (size_t i = 0; i < specs.size(); ++i) init_panel_frame_tab(tabs[i], specs[i].caption, specs[i].sub, specs[i].id);
+std::vector<PANEL_FRAME_TAB> make_tabs(const std::vector<TAB_ROW>& rows) {
+    std::vector<PANEL_FRAME_TAB> tabs(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) init_panel_frame_tab(tabs[i], rows[i].caption, rows[i].sub, rows[i].id);
     return tabs;
 }
 
@@ -73,7 +73,7 @@ protected:
 TEST_F(PanelFrameTest, TabRowsSelectionAndTitles) {
     struct CASE {
         const char* name;
-        std::vector<TAB_SPEC> tabs;
+        std::vector<TAB_ROW> tabs;
         int32_t selected;
         const char* title;
         std::vector<std::string> buttons;

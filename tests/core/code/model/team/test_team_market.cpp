@@ -11,7 +11,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
-#include "model/team/team_roster_fill.h"
+#include "model/team/team_ideal_roster.h"
 #include "model/world/text_log_services.h"
 #include "record_world.h"
 #include "zirk/game_random.h"
@@ -47,30 +47,30 @@ TEST(RosterTemplate, PlacesByTheLeaguesPitchingSettings) {
     for (const CASE& c : cases) {
         league.ai_use_of_relievers = static_cast<int16_t>(c.relievers_setting);
         league.ai_pitcher_stamina = static_cast<int16_t>(c.stamina_setting);
-        const ROSTER_TEMPLATE t = make_roster_template(league, c.dh, c.size, false);
+        const ROSTER_TEMPLATE t = make_roster_template(league, c.dh, c.size, BENCH_COUNTING::USUAL);
         if (c.relievers >= 0) {
-            EXPECT_EQ(t.relievers, c.relievers) << c.size << " " << c.relievers_setting;
-            EXPECT_EQ(t.infield_reserves, c.infield) << c.size << " " << c.relievers_setting;
-            EXPECT_EQ(t.outfield_reserves, c.outfield) << c.size << " " << c.relievers_setting;
+            EXPECT_EQ(t.reliever_slots, c.relievers) << c.size << " " << c.relievers_setting;
+            EXPECT_EQ(t.infield_bench_slots, c.infield) << c.size << " " << c.relievers_setting;
+            EXPECT_EQ(t.outfield_bench_slots, c.outfield) << c.size << " " << c.relievers_setting;
         }
-        EXPECT_EQ(t.starters, 5);
-        EXPECT_EQ(t.catchers, 2);
-        EXPECT_EQ(t.designated_hitters, c.dh ? 1 : 0);
+        EXPECT_EQ(t.starter_slots, 5);
+        EXPECT_EQ(t.catcher_slots, 2);
+        EXPECT_EQ(t.dh_slots, c.dh ? 1 : 0);
         if (c.size == 25 && c.relievers >= 0) {
-            int32_t total = t.catchers + t.designated_hitters + t.starters + t.relievers + t.infield_reserves +
-                            t.outfield_reserves;
-            for (int32_t pos = 3; pos <= 9; ++pos) total += t.regulars[pos];
+            int32_t total = t.catcher_slots + t.dh_slots + t.starter_slots + t.reliever_slots +
+                            t.infield_bench_slots + t.outfield_bench_slots;
+            for (int32_t pos = 3; pos <= 9; ++pos) total += t.position_slots[pos];
             EXPECT_EQ(total, 25) << c.relievers_setting << " " << c.dh;
         }
     }
     // The counting form keeps a bench place more for a normal bullpen; from "Very Often" none.
     league.ai_use_of_relievers = 0;
     league.ai_pitcher_stamina = 0;
-    EXPECT_EQ(make_roster_template(league, true, 25, true).relievers, 3);
+    EXPECT_EQ(make_roster_template(league, true, 25, BENCH_COUNTING::ORGANISATION).reliever_slots, 3);
     league.ai_use_of_relievers = 1;
-    EXPECT_EQ(make_roster_template(league, true, 25, true).relievers, 4);
+    EXPECT_EQ(make_roster_template(league, true, 25, BENCH_COUNTING::ORGANISATION).reliever_slots, 4);
     league.ai_use_of_relievers = 2;
-    EXPECT_EQ(make_roster_template(league, true, 25, true).relievers, 6);
+    EXPECT_EQ(make_roster_template(league, true, 25, BENCH_COUNTING::ORGANISATION).reliever_slots, 6);
 }
 
 TEST(FreeAgentBids, RaiseByTheMoneyAvailable) {
