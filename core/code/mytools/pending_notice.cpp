@@ -20,6 +20,12 @@ bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argumen
     return true;
 }
 
+bool request_simulation_stop(int32_t reason, const char* text) {
+    if (!post_pending_notice(text, 0, 0)) return false;
+    notice.reason = reason;
+    return true;
+}
+
 const PENDING_NOTICE& pending_notice() { return notice; }
 
 bool is_notice_pending() { return notice.pending; }

@@ -16,11 +16,18 @@ struct PENDING_NOTICE {
     int32_t page_id = 0;        // the page that opens (0: none)
     int32_t page_argument = 0;  // its argument (a team page's tab ...)
     int32_t team_id = 0;        // the team a team page shows (0: none)
+    int32_t reason = 0;         // why the simulation stops (STOP_REASON_...; 0: a check of the day)
 };
+
+// The simulation stops because the owner fired the human general manager.
+constexpr int32_t STOP_REASON_MANAGER_FIRED = 12;
 
 // Sets the notice when none is pending and shows it; false (nothing
 // changed) while another is pending.
 bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t team_id = 0);
+// The simulation's stop request: the notice with its reason and no page to open, set only while none
+// is pending (false then, nothing changed).
+bool request_simulation_stop(int32_t reason, const char* text);
 // The notice as it stands.
 const PENDING_NOTICE& pending_notice();
 bool is_notice_pending();

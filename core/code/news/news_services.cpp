@@ -199,6 +199,14 @@ void NEWS_PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM& waiving_team, TEAM&
     ::send_claim_withdrawn_letter(waiving_team, claiming_team, player);
 }
 
+void NEWS_PLAYER_SERVICES::send_waiver_claim_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
+    ::send_waiver_claim_letter(waiving_team, claiming_team, player);
+}
+
+void NEWS_PLAYER_SERVICES::send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) {
+    ::send_claim_invalid_letter(player, claiming_team);
+}
+
 void NEWS_PLAYER_SERVICES::send_staff_leaving_letter(TEAM& team, const std::string& list) {
     ::send_staff_leaving_letter(team, list);
 }
@@ -208,6 +216,18 @@ void NEWS_PLAYER_SERVICES::send_roster_moves_message(TEAM& affiliate, TEAM&) { :
 void NEWS_PLAYER_SERVICES::send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) {
     ::send_manager_fired_news(team, coach, general_manager);
 }
+
+void NEWS_PLAYER_SERVICES::send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager) {
+    ::send_human_manager_fired_news(team, manager);
+}
+
+void NEWS_PLAYER_SERVICES::send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager) {
+    LEAGUE* league = lookups().league(team.league_id);
+    SUB_LEAGUE* sub_league = league != nullptr ? league->get_sub_league(team.sub_league_id) : nullptr;
+    ::send_manager_hired_news(team, manager, league, sub_league);
+}
+
+void NEWS_PLAYER_SERVICES::send_promotion_letter(HUMAN_MANAGER& manager) { ::send_promotion_letter(manager); }
 
 void NEWS_COACH_SERVICES::send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t answer) {
     if (organization != nullptr) ::send_staff_offer_answer_letter(*organization, coach, answer);

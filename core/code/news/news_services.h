@@ -54,9 +54,15 @@ public:
     void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                            int32_t round) override;
     void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
+    void send_waiver_claim_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
+    void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) override;
     void send_staff_leaving_letter(TEAM& team, const std::string& list) override;
     void send_roster_moves_message(TEAM& affiliate, TEAM& parent) override;
     void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) override;
+    void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager) override;
+    // The news names the club's league and sub-league.
+    void send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager) override;
+    void send_promotion_letter(HUMAN_MANAGER& manager) override;
     void send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRADE& trade) override;
     void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE& trade,
                                   int32_t grade) override;

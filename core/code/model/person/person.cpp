@@ -197,6 +197,18 @@ void PERSON::make_free_agent() {
     team_changed = 1;
 }
 
+void PERSON::retire() {
+    if (team_id != 0 && face != nullptr) face->needs_regeneration = 1;
+    last_team_id = team_id;
+    last_organization_id = organization_id;
+    last_league_id = league_id;
+    team_id = 0;
+    organization_id = 0;
+    league_id = 0;
+    retired = 1;
+    team_changed = 1;
+}
+
 void PERSON::add_language(int32_t language_id) {
     if (language_ids[0] == language_id || language_ids[1] == language_id) return;
     for (int32_t& slot : language_ids) {

@@ -125,6 +125,8 @@ public:
     void join_team(int32_t new_team_id, int32_t new_league_id, int32_t new_organization_id);
     // Leaves team, organisation and league, remembering them as the last ones.
     void make_free_agent();
+    // Leaves team, organisation and league as make_free_agent does, but retired.
+    void retire();
     // Into the first empty slot unless spoken already; nothing when both are full.
     void add_language(int32_t language_id);
     // The age on the game date; then a 2 % chance to age the face's hair and

@@ -72,6 +72,14 @@ void PLAYER_SERVICES::send_suspension_letter(PLAYER&, bool) { record_stand_in("s
 
 void PLAYER_SERVICES::send_manager_fired_news(TEAM&, COACH&, bool) { record_stand_in("send_manager_fired_news"); }
 
+void PLAYER_SERVICES::send_human_manager_fired_news(TEAM&, HUMAN_MANAGER&) {
+    record_stand_in("send_human_manager_fired_news");
+}
+
+void PLAYER_SERVICES::send_manager_hired_news(TEAM&, HUMAN_MANAGER&) { record_stand_in("send_manager_hired_news"); }
+
+void PLAYER_SERVICES::send_promotion_letter(HUMAN_MANAGER&) { record_stand_in("send_promotion_letter"); }
+
 void PLAYER_SERVICES::send_player_complaint_letter(PLAYER&, TEAM&) {
     record_stand_in("send_player_complaint_letter");
 }
@@ -103,6 +111,10 @@ void PLAYER_SERVICES::send_compensation_received_letter(PLAYER&, TEAM&, TEAM&, i
 void PLAYER_SERVICES::send_claim_withdrawn_letter(TEAM&, TEAM&, PLAYER&) {
     record_stand_in("send_claim_withdrawn_letter");
 }
+
+void PLAYER_SERVICES::send_waiver_claim_letter(TEAM&, TEAM&, PLAYER&) { record_stand_in("send_waiver_claim_letter"); }
+
+void PLAYER_SERVICES::send_claim_invalid_letter(PLAYER&, TEAM&) { record_stand_in("send_claim_invalid_letter"); }
 
 void PLAYER_SERVICES::send_staff_leaving_letter(TEAM&, const std::string&) {
     record_stand_in("send_staff_leaving_letter");

@@ -135,6 +135,12 @@ public:
     virtual void send_player_retirement_letter(PLAYER& player, HUMAN_MANAGER& manager);
     // The news of a fired manager (or general manager).
     virtual void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager);
+    // The news of a club firing its human general manager.
+    virtual void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager);
+    // The news of a human manager taking over the club.
+    virtual void send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager);
+    // The letter to a human manager whom his organisation promoted to another of its clubs (his team now).
+    virtual void send_promotion_letter(HUMAN_MANAGER& manager);
     // The league's news of a player's retirement announcement and of an unhappy player's trade demand.
     virtual void send_retirement_news(TEAM& team, PLAYER& player, LEAGUE* league);
     virtual void send_unhappy_player_news(PLAYER& player, TEAM& team, LEAGUE* league);
@@ -180,6 +186,10 @@ public:
     virtual void send_unsigned_picks_letter(TEAM& team);
     // To the claiming team: its waiver claim on the owner's player no longer holds.
     virtual void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
+    // To the waiving organisation's human manager: the claiming team has claimed his player.
+    virtual void send_waiver_claim_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
+    // To the claiming team's human manager: its claim became invalid (the player's waiver state gives why).
+    virtual void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team);
     // To the team's human manager: the staff members whose contracts ran out (one line each).
     virtual void send_staff_leaving_letter(TEAM& team, const std::string& list);
 

@@ -14,7 +14,8 @@
 // Files: human_manager.cpp (construction, password, rights),
 // human_manager_stored_form.cpp (the human_managers.dat record and the
 // manager block of a team file), manager_history.cpp (seasons, shortlists,
-// recently opened players, job contacts, reminders).
+// recently opened players, job contacts, reminders), human_manager_career.cpp
+// (taking over a team).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+class TEAM;
 class TEAM_HISTORY;
 
 // The human_managers.dat format this program writes. Version 10 stores the
@@ -108,6 +110,16 @@ public:
 
     // Deletes every note.
     void free_notes();
+
+    // --- Career (human_manager_career.cpp) ----------------------------------------
+    // He becomes the team's human general manager: the computer's general
+    // manager (an affiliate's manager too) is fired without texts, the team
+    // loses its scouting list, he joins it (joined_team_today set), the news
+    // of his arrival is posted, the organisation's scouting director looks at
+    // every player, the team's offers to coaches are withdrawn, and in the
+    // off-season of a league with salary arbitration the league's arbitration
+    // step runs for the team.
+    void take_over_team(TEAM& team);
 
     // --- Seasons, shortlists, recent players, job contacts, reminders
     // (manager_history.cpp) ----------------------------------------------------

@@ -619,7 +619,9 @@ public:
     void place_on_waivers(PLAYER& player, bool irrevocable);
     // This team claims the player off waivers: it must afford his contract
     // and win over an earlier claim by priority (the same governing league,
-    // the lower winning percentage). True when its claim stands.
+    // the lower winning percentage). True when its claim stands. A human-run
+    // team whose claim it beats hears that its claim is invalid, and a
+    // human-run organisation that waived him that he was claimed.
     bool claim_player_off_waivers(PLAYER& player);
     // His contract ran out: a free agent without a contract, with the texts (an affiliate's player
     // also leaves the parent's lists and the parent writes the text too).
@@ -649,6 +651,13 @@ public:
     // with mark_unemployed he becomes a free agent and the paying team (the
     // parent of an affiliate) pays the rest of his contract.
     void release_coach(COACH& coach, bool mark_unemployed);
+    // The owner fires the team's human general manager (nothing in an online
+    // league): the transaction and the news, the manager leaves the team
+    // (retired, his season with the team marked fired), the job he held is
+    // wanted, the simulation is asked to stop with the announcement, and the
+    // team returns to the computer without scouting list, strategy or
+    // preferences.
+    void fire_human_manager();
 
     // --- Disabled list (team_disabled_list.cpp) ------------------------------------------
     // Onto the standard or the 60-day list; false (changing nothing) when he
@@ -904,6 +913,11 @@ public:
     // extensions, contracts run out with the "Personnel Leaving" mail), the
     // bench coach appointed manager of a team without one, the vacancies cleared.
     void end_of_season_staff_review();
+    // At the season's end: a human affiliate manager moves up to the next
+    // team of the organisation when it is free and the season's rating
+    // (1..5) met the owner's expectation (a coin flip when just met), with
+    // the notice to the user and the promotion letter.
+    void promote_human_manager(int32_t rating);
 
     // --- The owner's view of the season (team_season_review.cpp) -------------------------
     // 1..100 (0 without a league): the winning percentage against the owner's expectation, the race or

@@ -31,6 +31,9 @@ constexpr int32_t FULL_OPTIONS = 3;
 constexpr int32_t VETERAN_SERVICE_YEARS = 5;
 constexpr int32_t AMATEUR_ROSTER_SIZE = 150;
 constexpr int32_t DEFAULT_ROSTER_SIZE = 25;
+// Row of the league's position levels that holds the base talents.
+constexpr int32_t BASE_TALENT_ROW = 3;
+constexpr double RULE_5_PROTECTION_SHARE = 0.8;
 
 int16_t raised(int16_t value, double factor) {
     return static_cast<int16_t>(std::clamp<int32_t>(value + round_to_int(factor * value), INT16_MIN, INT16_MAX));
@@ -128,8 +131,11 @@ void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY&
             if (p->is_on_secondary != 0 || p->is_on_dl60 != 0) continue;
             if (p->designated_for_assignment != 0 && p->mlb_service_years > 3) continue;
             if (p->pro_service_years < p->years_protected_from_rule_5) continue;
-            // The league's talent standard by position is not kept: every unprotected player reaches it.
+            // Protected only on the rule 5 draft day, and only at 80% of the talent standard.
             if (!rule_5_day) continue;
+            const int32_t standard =
+                round_to_int(RULE_5_PROTECTION_SHARE * league.position_level(BASE_TALENT_ROW, p->get_position_or_role()));
+            if (p->values.talent_value < standard) continue;
         }
         if (p->is_on_dl60 != 0 || p->waivers_cleared != 0) continue;
         if (p->is_on_waivers != 0 && p->claimed_team_id == 0 && p->days_on_waivers_left == 0 &&

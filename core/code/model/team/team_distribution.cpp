@@ -25,6 +25,8 @@ constexpr int32_t LONG_INJURY_DAYS = 60;
 constexpr int32_t SHORT_DISABLED_DAYS = 30;
 constexpr int32_t RECENT_ARRIVAL_DAYS_LEFT = 60;  // joined within 30 days: more days left than this
 constexpr int32_t FULL_OPTIONS = 3;
+// Row of the league's position levels that holds the base values.
+constexpr int32_t BASE_VALUE_ROW = 0;
 
 int32_t count_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS]) {
     return static_cast<int32_t>(std::count_if(std::begin(list), std::end(list), [](int32_t id) { return id != 0; }));
@@ -281,8 +283,8 @@ bool TEAM::is_good_enough_for_level(const LEAGUE& league, const PLAYER& player) 
         case 5: scale = 0.2; break;
         default: break;
     }
-    // The league keeps no standard value by position: the standard is 0.
-    const int32_t standard = round_to_int(0.0 * scale);
+    // The parent league's base value at the position he is judged at, scaled by the level.
+    const int32_t standard = round_to_int(parent->position_level(BASE_VALUE_ROW, player.ai_position) * scale);
     const int32_t value = player.position == POSITION_PITCHER ? player.values.pitching_value : player.values.overall_value;
     return value > standard;
 }

@@ -1,6 +1,7 @@
 // TEAM: the owner judges the staff: firings of a losing team's general manager, manager and coaches during the
 // season, and at the season's end the goodwill of a human manager, the staff contracts extended or run out, the
-// dismissals and the bench coach's appointment as manager.
+// dismissals and the bench coach's appointment as manager; a human manager may be fired by the owner during and
+// after the season, or promoted within his organisation at its end.
 #include <algorithm>
 #include <string>
 
@@ -11,10 +12,12 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
+#include "mytools/pending_notice.h"
 #include "mytools/random_draws.h"
 
 namespace {
@@ -49,6 +52,27 @@ COACH* coach_in(const TEAM& team, int32_t slot) {
 
 }  // namespace
 
+void TEAM::promote_human_manager(int32_t rating) {
+    HUMAN_MANAGER* manager = lookups().human_manager(human_id);
+    TEAM* higher = get_next_higher_team();
+    if (manager == nullptr || higher == nullptr || higher->human_team != 0) return;
+    if (higher->parent_team_id == 0 && !higher->can_hire_for_job(STAFF_SLOT_GENERAL_MANAGER)) return;
+    const int32_t top = higher->parent_team_id == 0 ? 1 : 0;
+    const int32_t expectation = finances.owner_expectation;
+    const bool promoted =
+        (rating - top == expectation && coin_flip()) || expectation < rating - top || rating == 5;
+    if (!promoted) return;
+    human_team = 0;
+    human_id = 0;
+    manager->take_over_team(*higher);
+    const LEAGUE* league = lookups().league(higher->league_id);
+    std::string notice = "Congratulations!\nYou have been promoted, you now manage the %n in the %l!";
+    notice.replace(notice.find("%n"), 2, get_full_name(*higher, true).c_str());
+    notice.replace(notice.find("%l"), 2, league != nullptr ? league->name.c_str() : "");
+    post_pending_notice(notice.c_str(), 0, 0);
+    player_services().send_promotion_letter(*manager);
+}
+
 int32_t TEAM::get_season_rating() const {
     const int32_t playoffs = get_last_playoff_result();
     if (playoffs == 2) return 5;
@@ -63,14 +87,25 @@ void TEAM::owner_daily_review() {
     const WORLD* world = lookups().world();
     if (league == nullptr || world == nullptr || league->league_state != LEAGUE_STATE_REGULAR_SEASON) return;
     if (won_latest_game(*this)) return;
-    // The firing of a human general manager waits for the manager's dismissal (the world's stop request).
-    if (world->coaching_system_enabled == 0 || !passes_staff_delegation()) return;
     int32_t bound = parent_team_id == 0 ? PARENT_BOUND : AFFILIATE_BOUND;
-    if (bound < 1000) bound = STAFF_BOUND;
     const int32_t satisfaction = get_owner_satisfaction();
     const int32_t recent_wins = wins_of_last_ten(*this);
     const bool past_quarter = g > league->rules_schedule_games_per_team / 4;
     const bool past_half = g > league->rules_schedule_games_per_team / 2;
+
+    // The human general manager of a team that keeps losing.
+    HUMAN_MANAGER* human = human_team != 0 && world->online_league_mode == 0 ? lookups().human_manager(human_id)
+                                                                            : nullptr;
+    if (human != nullptr && past_quarter && satisfaction < 30 && human->cannot_be_fired == 0 &&
+        !league->is_playoff_team(team_id) && human->on_vacation == 0 && human->joined_team_today == 0 &&
+        new_manager_wanted == 0 && new_general_manager_wanted == 0 && recent_wins < 4 && streak < -2) {
+        const int32_t chance =
+            std::max(2, 40 - 5 * human->owner_goodwill - 3 * human->get_reputation() - satisfaction);
+        if (random_1_to_n(bound) < chance) fire_human_manager();
+    }
+
+    if (world->coaching_system_enabled == 0 || !passes_staff_delegation()) return;
+    if (bound < 1000) bound = STAFF_BOUND;
     const int32_t chance = std::max(2, (31 - satisfaction) / 2);
 
     COACH* general_manager = coach_in(*this, TEAM_STAFF_GENERAL_MANAGER);
@@ -113,15 +148,24 @@ void TEAM::end_of_season_staff_review() {
     const bool scouting = world->scouting_system_enabled != 0;
     const bool delegated = passes_staff_delegation();
 
-    // The human manager's goodwill with the owners (his dismissal and promotion wait for the manager's career
-    // moves).
+    // The human manager's standing with the owners: his goodwill moves with the season, and a poor one
+    // may cost him his job.
     if (human_team != 0 && world->online_league_mode == 0) {
         if (HUMAN_MANAGER* manager = lookups().human_manager(human_id)) {
             int32_t goodwill = manager->owner_goodwill + rating - expectation;
             if (rating >= 4) ++goodwill;
             manager->owner_goodwill = static_cast<int16_t>(clamp_to_int32(goodwill));
+            if (new_manager_wanted == 0 && new_general_manager_wanted == 0 && !league->is_playoff_team(team_id) &&
+                satisfaction < 30) {
+                const int32_t threshold = manager->owner_goodwill >= -2 ? 3 : -manager->owner_goodwill;
+                if (random_1_to_n(satisfaction + 2 * manager->get_reputation()) < threshold &&
+                    manager->cannot_be_fired == 0)
+                    fire_human_manager();
+            }
         }
     }
+    // A human affiliate manager who met the owner's hopes moves up to the next team of the organisation.
+    if (human_team != 0 && parent_team_id != 0 && world->online_league_mode == 0) promote_human_manager(rating);
 
     // Extensions signed earlier take over from contracts in their last year.
     for (int32_t slot : {TEAM_STAFF_GENERAL_MANAGER, TEAM_STAFF_MANAGER, TEAM_STAFF_BENCH_COACH,

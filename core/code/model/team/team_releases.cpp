@@ -7,6 +7,7 @@
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
+#include "model/player/player_services.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -310,8 +311,8 @@ bool TEAM::claim_player_off_waivers(PLAYER& player) {
     if (!can_afford_contract(player.contract)) return false;
     if (player.is_on_waivers == 0) return false;
     TEAM* earlier = player.claimed_team_id > 0 ? lookups().team(player.claimed_team_id) : nullptr;
+    TEAM* organization = owner->parent_team_id != 0 ? lookups().team(owner->parent_team_id) : owner;
     if (earlier != nullptr) {
-        const TEAM* organization = owner->parent_team_id != 0 ? lookups().team(owner->parent_team_id) : owner;
         const LEAGUE* mine = get_governing_league();
         if (mine == nullptr || mine != earlier->get_governing_league()) return false;
         if (organization != nullptr && earlier->sub_league_id == organization->sub_league_id &&
@@ -320,6 +321,11 @@ bool TEAM::claim_player_off_waivers(PLAYER& player) {
         if (pct > earlier->pct) return false;
         if (pct == earlier->pct && get_last_win_pct_x1000() >= earlier->get_last_win_pct_x1000()) return false;
     }
+    // The claim is ours before the team it beat hears why its own no longer holds.
     player.claimed_team_id = team_id;
+    if (earlier != nullptr && earlier->human_team != 0) player_services().send_claim_invalid_letter(player, *earlier);
+    if (organization != nullptr && organization->human_team != 0 &&
+        lookups().human_manager(organization->human_id) != nullptr)
+        player_services().send_waiver_claim_letter(*organization, *this, player);
     return true;
 }

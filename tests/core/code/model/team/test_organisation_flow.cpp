@@ -2,9 +2,11 @@
 // the players' ids in step; a scripted game leaves season lines equal to the sum of its game lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
@@ -14,11 +16,69 @@
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
+#include "roster_world.h"
+#include "stored_bytes.h"
 #include "zirk/game_random.h"
 
 namespace {
 
 using record_world::RECORD_WORLD;
+
+// The invariants of the lists and of the players' ids.
+void check_invariants(const RECORD_WORLD& world) {
+    const auto team = [&](int32_t id) { return world.team(id); };
+    const PTRARRAY& teams = *world.teams();
+    for (int32_t t = 0; t < teams.get_count(); ++t) {
+        const TEAM& team_record = *teams.get_as<TEAM>(t);
+        const int32_t organization =
+            team_record.parent_team_id > 0 ? team_record.parent_team_id : team_record.team_id;
+        for (const int32_t(*list)[TEAM_ROSTER_SLOTS] :
+             {&team_record.roster, &team_record.active_roster, &team_record.secondary_roster,
+              &team_record.disabled_list}) {
+            std::set<int32_t> seen;
+            for (int32_t id : *list) {
+                if (id == 0) continue;
+                EXPECT_TRUE(seen.insert(id).second)
+                    << "id " << id << " twice on a list of team " << team_record.team_id;
+            }
+        }
+        for (int32_t id : team_record.active_roster) {
+            if (id != 0) {
+                EXPECT_TRUE(team_record.is_on_roster(id))
+                    << "active " << id << " off roster " << team_record.team_id;
+            }
+        }
+        for (int32_t id : team_record.disabled_list) {
+            if (id != 0) {
+                EXPECT_TRUE(team_record.is_on_roster(id)) << "disabled " << id;
+            }
+        }
+        for (int32_t id : team_record.secondary_roster) {
+            if (id == 0) continue;
+            const PLAYER* player = world.player(id);
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(player->organization_id, organization)
+                << "40-man " << id << " outside the organisation";
+            EXPECT_TRUE(team(player->team_id)->is_on_roster(id)) << "40-man " << id;
+        }
+        for (int32_t id : team_record.roster) {
+            if (id == 0) continue;
+            const PLAYER* player = world.player(id);
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(player->team_id, team_record.team_id) << "player " << id;
+            EXPECT_EQ(player->league_id, team_record.league_id) << "player " << id;
+            EXPECT_EQ(player->organization_id, organization) << "player " << id;
+        }
+    }
+    // Nobody is on two rosters.
+    std::map<int32_t, int32_t> roster_of;
+    for (int32_t t = 0; t < teams.get_count(); ++t) {
+        for (int32_t id : teams.get_as<TEAM>(t)->roster) {
+            if (id == 0) continue;
+            EXPECT_TRUE(roster_of.emplace(id, t).second) << "player " << id << " on two rosters";
+        }
+    }
+}
 
 class ORGANISATIONS : public ::testing::Test {
 protected:
@@ -46,60 +106,7 @@ protected:
     }
     TEAM* team(int32_t id) const { return world.team(id); }
 
-    // The invariants of the lists and of the players' ids.
-    void check_invariants() const {
-        const PTRARRAY& teams = *world.teams();
-        for (int32_t t = 0; t < teams.get_count(); ++t) {
-            const TEAM& team_record = *teams.get_as<TEAM>(t);
-            const int32_t organization =
-                team_record.parent_team_id > 0 ? team_record.parent_team_id : team_record.team_id;
-            for (const int32_t(*list)[TEAM_ROSTER_SLOTS] :
-                 {&team_record.roster, &team_record.active_roster, &team_record.secondary_roster,
-                  &team_record.disabled_list}) {
-                std::set<int32_t> seen;
-                for (int32_t id : *list) {
-                    if (id == 0) continue;
-                    EXPECT_TRUE(seen.insert(id).second)
-                        << "id " << id << " twice on a list of team " << team_record.team_id;
-                }
-            }
-            for (int32_t id : team_record.active_roster) {
-                if (id != 0) {
-                    EXPECT_TRUE(team_record.is_on_roster(id))
-                        << "active " << id << " off roster " << team_record.team_id;
-                }
-            }
-            for (int32_t id : team_record.disabled_list) {
-                if (id != 0) {
-                    EXPECT_TRUE(team_record.is_on_roster(id)) << "disabled " << id;
-                }
-            }
-            for (int32_t id : team_record.secondary_roster) {
-                if (id == 0) continue;
-                const PLAYER* player = world.player(id);
-                ASSERT_NE(player, nullptr);
-                EXPECT_EQ(player->organization_id, organization)
-                    << "40-man " << id << " outside the organisation";
-                EXPECT_TRUE(team(player->team_id)->is_on_roster(id)) << "40-man " << id;
-            }
-            for (int32_t id : team_record.roster) {
-                if (id == 0) continue;
-                const PLAYER* player = world.player(id);
-                ASSERT_NE(player, nullptr);
-                EXPECT_EQ(player->team_id, team_record.team_id) << "player " << id;
-                EXPECT_EQ(player->league_id, team_record.league_id) << "player " << id;
-                EXPECT_EQ(player->organization_id, organization) << "player " << id;
-            }
-        }
-        // Nobody is on two rosters.
-        std::map<int32_t, int32_t> roster_of;
-        for (int32_t t = 0; t < teams.get_count(); ++t) {
-            for (int32_t id : teams.get_as<TEAM>(t)->roster) {
-                if (id == 0) continue;
-                EXPECT_TRUE(roster_of.emplace(id, t).second) << "player " << id << " on two rosters";
-            }
-        }
-    }
+    void check_invariants() const { ::check_invariants(world); }
 
     RECORD_WORLD world;
     LEAGUE* major = nullptr;
@@ -258,6 +265,127 @@ TEST_F(ORGANISATIONS, AScriptedGameLeavesSeasonLinesEqualToTheSumOfItsGameLines)
         EXPECT_EQ(season->ha, sum.ha);
         EXPECT_EQ(season->hra, sum.hra);
     }
+}
+
+// --- A month of the daily roster routine --------------------------------------------------------
+
+constexpr int32_t MINIMUM_SALARY = 400000;
+constexpr int32_t ACTIVE_PLACES = 25;
+
+bool holds(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t id) {
+    return id != 0 && std::find(std::begin(list), std::end(list), id) != std::end(list);
+}
+
+int32_t count_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS]) {
+    return static_cast<int32_t>(std::count_if(std::begin(list), std::end(list), [](int32_t id) { return id != 0; }));
+}
+
+// What a legal organisation is after the routine: the lists in step, a full active roster paid at least the
+// minimum, at most 40 on the 40-man roster, every affiliate within its limit, and complete depth charts,
+// lineups and rotation of players on the active roster.
+void check_legal(const RECORD_WORLD& world, const std::vector<TEAM*>& parents) {
+    check_invariants(world);
+    for (const TEAM* parent : parents) {
+        SCOPED_TRACE("organisation " + std::to_string(parent->team_id));
+        EXPECT_EQ(count_ids(parent->active_roster), ACTIVE_PLACES);
+        EXPECT_LE(count_ids(parent->secondary_roster), 40);
+        for (int32_t id : parent->active_roster) {
+            if (id == 0) continue;
+            const PLAYER& p = *world.player(id);
+            EXPECT_EQ(p.contract.is_major, 1) << id;
+            EXPECT_GE(p.contract.salary[p.contract.current_year], MINIMUM_SALARY) << id;
+        }
+        for (int32_t c = 0; c < TEAM_LINEUPS; ++c) {
+            const bool dh = c >= 2;
+            for (int32_t q = POSITION_CATCHER; q <= (dh ? POSITION_DESIGNATED_HITTER : POSITION_RIGHT_FIELD); ++q)
+                EXPECT_TRUE(holds(parent->active_roster, parent->depth_charts[c][q].starter_id)) << c << " " << q;
+            std::set<int32_t> batters;
+            for (const LINEUP_SLOT& slot : parent->lineups[c]) {
+                if (slot.player_id == 0) continue;
+                EXPECT_TRUE(holds(parent->active_roster, slot.player_id)) << c;
+                batters.insert(slot.player_id);
+            }
+            EXPECT_EQ(batters.size(), dh ? 9u : 8u) << "context " << c;
+        }
+        for (int32_t s = 0; s < 5; ++s) EXPECT_TRUE(holds(parent->active_roster, parent->rotation[s])) << s;
+        for (int32_t id : parent->affiliates) {
+            const TEAM* affiliate = id != 0 ? world.team(id) : nullptr;
+            if (affiliate != nullptr) {
+                EXPECT_LE(count_ids(affiliate->active_roster), ACTIVE_PLACES) << id;
+            }
+        }
+    }
+}
+
+// Four organisations with Triple A, Double A and Single A affiliates (two players more than their places
+// each) in June: the routine's first full pass, then thirty days on which the test injures one active
+// player of every organisation (for 3 to 75 days) and heals the injured. Returns every team's and
+// player's stored form after the month.
+std::vector<std::string> month_of_routine(int32_t seed, int32_t* most_disabled, int32_t* released) {
+    RECORD_WORLD world;
+    world.calendar.current_date.set_date(6, 2010, 1);
+    const roster_world::ORGANISATIONS made = roster_world::build_organisations(world, 4, 3, 27, seed);
+    LEAGUE& major = *made.major;
+    major.rules_financials = 1;
+    major.rules_minimum_salary = MINIMUM_SALARY;
+    major.rules_schedule_games_per_team = 162;
+    major.start_date.set_date(4, 2010, 5);
+    zirk_srand(static_cast<uint32_t>(seed));
+
+    for (TEAM* parent : made.parents) parent->manage_roster_ai(false, false, false);
+    check_legal(world, made.parents);
+    static const int16_t INJURY_DAYS[] = {3, 10, 20, 75};
+    for (int32_t day = 0; day < 30 && !::testing::Test::HasFailure(); ++day) {
+        world.calendar.current_date.add_days(1);
+        const PTRARRAY& players = *world.players();
+        for (int32_t i = 0; i < players.get_count(); ++i) {
+            PLAYER& p = *players.get_as<PLAYER>(i);
+            if (p.injury_dl_left > 0) --p.injury_dl_left;
+            if (p.injury_is_injured == 0) continue;
+            if (--p.injury_left <= 0) {
+                p.injury_left = 0;
+                p.injury_is_injured = 0;
+                p.injury_dtd_injury = 0;
+            }
+        }
+        for (TEAM* parent : made.parents) {
+            std::vector<int32_t> active;
+            for (int32_t id : parent->active_roster)
+                if (id != 0) active.push_back(id);
+            if (active.empty()) continue;
+            PLAYER& hurt = *world.player(active[static_cast<size_t>(zirk_rand()) % active.size()]);
+            hurt.injury_is_injured = 1;
+            hurt.injury_left = INJURY_DAYS[zirk_rand() % 4];
+            hurt.injury_dtd_injury = hurt.injury_left == 3 ? 1 : 0;
+        }
+        for (TEAM* parent : made.parents) parent->manage_roster_ai(true, false, false);
+        check_legal(world, made.parents);
+        for (const TEAM* parent : made.parents) *most_disabled = std::max(*most_disabled, count_ids(parent->disabled_list));
+    }
+
+    std::vector<std::string> stored;
+    const PTRARRAY& teams = *world.teams();
+    for (int32_t t = 0; t < teams.get_count(); ++t) stored.push_back(test_support::written(*teams.get_as<TEAM>(t)));
+    const PTRARRAY& players = *world.players();
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER& p = *players.get_as<PLAYER>(i);
+        *released += p.free_agent != 0 ? 1 : 0;
+        stored.push_back(test_support::written(p));
+    }
+    return stored;
+}
+
+TEST(ROSTER_ROUTINE, AMonthOfInjuriesKeepsEveryOrganisationLegalAndRepeats) {
+    int32_t most_disabled = 0;
+    int32_t released = 0;
+    const std::vector<std::string> first = month_of_routine(5, &most_disabled, &released);
+    ASSERT_FALSE(HasFailure());
+    // The month put players on the disabled lists (and others up in their place), and the spread over the
+    // affiliates released whom no level took.
+    EXPECT_GT(most_disabled, 2);
+    EXPECT_GT(released, 0);
+    int32_t ignored = 0;
+    EXPECT_EQ(first, month_of_routine(5, &ignored, &ignored));
 }
 
 }  // namespace

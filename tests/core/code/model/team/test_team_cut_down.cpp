@@ -2,10 +2,12 @@
 // claims and withdrawals.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "record_world.h"
 #include "zirk/game_random.h"
@@ -172,6 +174,63 @@ TEST_F(WAIVERS, AClaimOnIrrevocableWaiversStands) {
     EXPECT_EQ(revocable.claimed_team_id, 0);
     EXPECT_EQ(irrevocable.is_on_waivers, 1);
     EXPECT_EQ(irrevocable.claimed_team_id, other->team_id);
+}
+
+// Who hears what of a claim: each letter as "<kind> to <team>", with the claim standing when it was written.
+class CLAIM_LETTERS final : public record_world::RECORDED_PLAYER_SERVICES {
+public:
+    void send_waiver_claim_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER&) override {
+        calls.push_back("claimed by " + std::to_string(claiming_team.team_id) + " to " +
+                        std::to_string(waiving_team.team_id));
+    }
+    void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) override {
+        calls.push_back("invalid to " + std::to_string(claiming_team.team_id) + " while claimed by " +
+                        std::to_string(player.claimed_team_id));
+    }
+};
+
+TEST_F(WAIVERS, TheLettersOfAClaim) {
+    // The player belongs to an affiliate of the other organisation; two clubs claim him in turn, the
+    // one with the lower winning percentage first in line.
+    CLAIM_LETTERS letters;
+    TEAM& affiliate = world.add_team(league->league_id);
+    affiliate.parent_team_id = other->team_id;
+    other->affiliates[0] = affiliate.team_id;
+    TEAM& rival = world.add_team(league->league_id);
+    team->pct = 0.4;
+    rival.pct = 0.5;
+    PLAYER& p = waived(affiliate, 30, 10);
+    const auto make_human = [&](TEAM& club) {
+        club.human_team = 1;
+        club.human_id = world.add_human_manager().id;
+    };
+    const std::string ours = std::to_string(team->team_id);
+    const std::string theirs = std::to_string(rival.team_id);
+    const std::string owner = std::to_string(other->team_id);
+
+    // Computer clubs on both sides: nobody writes.
+    EXPECT_TRUE(rival.claim_player_off_waivers(p));
+    EXPECT_TRUE(letters.calls.empty());
+    // A human organisation hears of every claim that stands; a human club whose claim is beaten hears
+    // that another club came first.
+    make_human(*other);
+    make_human(rival);
+    EXPECT_TRUE(team->claim_player_off_waivers(p));
+    EXPECT_EQ(p.claimed_team_id, team->team_id);
+    EXPECT_EQ(letters.calls, (std::vector<std::string>{"invalid to " + theirs + " while claimed by " + ours,
+                                                        "claimed by " + ours + " to " + owner}));
+    // A claim that loses, and a claim the team already holds, write nothing.
+    letters.calls.clear();
+    EXPECT_FALSE(rival.claim_player_off_waivers(p));
+    EXPECT_TRUE(team->claim_player_off_waivers(p));
+    EXPECT_TRUE(letters.calls.empty());
+    // Pulled back by his owner: the claim ends without a letter.
+    p.waiver_recall = 1;
+    EXPECT_FALSE(rival.claim_player_off_waivers(p));
+    EXPECT_EQ(p.is_on_waivers, 0);
+    EXPECT_EQ(p.claimed_team_id, 0);
+    EXPECT_EQ(p.recalled_from_waivers_today, 1);
+    EXPECT_TRUE(letters.calls.empty());
 }
 
 }  // namespace

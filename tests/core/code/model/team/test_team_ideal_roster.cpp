@@ -373,6 +373,31 @@ TEST_F(ACTIVE_ROSTER, AVeteranWhoRefusesToGoDown) {
     }
 }
 
+TEST_F(ACTIVE_ROSTER, RuleFiveProtectionOnItsDayAtFourFifthsOfTheTalentStandard) {
+    // Unprotected minor leaguers against talent standards of 100 at shortstop and 120 for relievers.
+    league->position_rating_levels[3][POSITION_SHORTSTOP] = 100;
+    league->position_rating_levels[3][POSITION_RELIEVER] = 120;
+    struct CASE {
+        bool pitcher;
+        int32_t talent;
+        bool protected_on_the_day;
+    };
+    const CASE cases[] = {{false, 80, true}, {false, 79, false}, {true, 96, true}, {true, 95, false}};
+    std::vector<int32_t> ids;
+    for (const CASE& c : cases) {
+        PLAYER& p = c.pitcher ? pitcher(false, c.talent, affiliate) : fielder(POSITION_SHORTSTOP, c.talent, affiliate);
+        p.contract.is_major = 0;
+        ids.push_back(p.id);
+    }
+    for (const bool rule_5_day : {false, true}) {
+        if (rule_5_day) world.calendar.add_league_event(world.calendar.current_date, 4, league->league_id, nullptr);
+        parent->set_secondary_roster();
+        for (size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(rule_5_day && cases[i].protected_on_the_day, holds(parent->secondary_roster, ids[i]))
+                << "talent " << cases[i].talent << (rule_5_day ? " on the day" : " before it");
+    }
+}
+
 class DISTRIBUTION : public ACTIVE_ROSTER {
 protected:
     void SetUp() override {
@@ -422,6 +447,41 @@ TEST_F(DISTRIBUTION, TheSurplusOfTheLowestLevelIsReleasedUnlessNew) {
         EXPECT_EQ(affiliate->team_id, p->team_id) << p->id;
         EXPECT_TRUE(holds(affiliate->roster, p->id)) << p->id;
         EXPECT_FALSE(holds(lower_team->roster, p->id)) << p->id;
+    }
+}
+
+TEST_F(DISTRIBUTION, WithGhostPlayersEachLevelTakesOnlyPlayersAboveItsStandard) {
+    // A thin pool of the parent's shortstops; the major league's base value at shortstop is 60, so
+    // Triple A wants more than 42 and Double A more than 30. Without ghost players every level takes
+    // whoever comes.
+    league->position_rating_levels[0][POSITION_SHORTSTOP] = 60;
+    minor->league_state = LEAGUE_STATE_OFFSEASON;
+    minor->rules_active_roster_limit = 30;
+    lower->league_state = LEAGUE_STATE_OFFSEASON;
+    lower->rules_active_roster_limit = 30;
+    struct CASE {
+        int32_t value;
+        int32_t level_with_ghosts;  // 0: released
+    };
+    const CASE cases[] = {{45, 2}, {43, 2}, {42, 3}, {31, 3}, {30, 0}, {20, 0}};
+    for (const bool ghosts : {true, false}) {
+        SCOPED_TRACE(ghosts ? "ghost players" : "no ghost players");
+        league->allow_ghost_players = ghosts ? 1 : 0;
+        pool.remove_all();
+        std::vector<PLAYER*> players;
+        for (const CASE& c : cases) players.push_back(&fielder(POSITION_SHORTSTOP, c.value, parent));
+        parent->distribute_organization(pool, false);
+        for (size_t i = 0; i < players.size(); ++i) {
+            const PLAYER& p = *players[i];
+            const int32_t level = ghosts ? cases[i].level_with_ghosts : 2;
+            const TEAM* expected = level == 2 ? affiliate : level == 3 ? lower_team : nullptr;
+            EXPECT_EQ(expected != nullptr ? expected->team_id : 0, p.team_id) << "value " << cases[i].value;
+            EXPECT_EQ(expected == nullptr ? 1 : 0, p.free_agent) << "value " << cases[i].value;
+            if (expected != nullptr) {
+                EXPECT_TRUE(holds(expected->roster, p.id)) << "value " << cases[i].value;
+            }
+            EXPECT_FALSE(holds(parent->roster, p.id)) << "value " << cases[i].value;
+        }
     }
 }
 

@@ -1,10 +1,19 @@
-// The owner's reviews of the staff: firings during the season and the season-end decisions on contracts.
+// The owner's reviews of the staff: firings during the season and the season-end decisions on contracts; the
+// human manager's career: fired by the owner, promoted within the organisation, taking over a team.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "model/league/league.h"
+#include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/text_log_services.h"
+#include "mytools/pending_notice.h"
 #include "record_world.h"
 #include "zirk/game_random.h"
 
@@ -136,6 +145,244 @@ TEST_F(OWNER, AnAffiliatesManagerIsJudgedOnlyInHisLastYear) {
         team->staff[TEAM_STAFF_MANAGER] = 0;
     }
     EXPECT_EQ(fired, 0);
+}
+
+// The messages of a manager's career, by name; the new reports the scouting director files.
+class CAREER_SERVICES final : public record_world::RECORDED_PLAYER_SERVICES {
+public:
+    void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER&) override {
+        calls.push_back("fired news " + std::to_string(team.team_id));
+    }
+    void send_manager_hired_news(TEAM& team, HUMAN_MANAGER&) override {
+        calls.push_back("hired news " + std::to_string(team.team_id));
+    }
+    void send_promotion_letter(HUMAN_MANAGER& manager) override {
+        calls.push_back("promotion letter " + std::to_string(manager.team_id));
+    }
+    SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) override {
+        calls.push_back("report by " + std::to_string(report->scout_id));
+        return nullptr;
+    }
+};
+
+class CAREER : public OWNER {
+protected:
+    void SetUp() override {
+        OWNER::SetUp();
+        clear_pending_notice();
+        first.name = "Pat";
+        last.name = "Lane";
+        manager = &world.add_human_manager();
+        manager->first_name = &first;
+        manager->last_name = &last;
+        run(*team);
+    }
+    void TearDown() override { clear_pending_notice(); }
+    void run(TEAM& club) {
+        club.human_team = 1;
+        club.human_id = manager->id;
+        manager->join_team(club.team_id, club.league_id, club.parent_team_id != 0 ? club.parent_team_id : club.team_id);
+    }
+    TEAM& affiliate_of(TEAM& parent, int32_t level, int32_t slot) {
+        LEAGUE& minor = world.add_league();
+        minor.league_level = level;
+        minor.parent_league_id = league->league_id;
+        minor.season_year = league->season_year;
+        minor.name = ("Minor " + std::to_string(level)).c_str();
+        TEAM& club = world.add_team(minor.league_id);
+        club.level = level;
+        club.parent_team_id = parent.team_id;
+        parent.affiliates[slot] = club.team_id;
+        return club;
+    }
+    std::vector<std::string> transactions(const TEAM& club) const {
+        return world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, club.team_id);
+    }
+
+    CAREER_SERVICES services;
+    PERSON_NAME first;
+    PERSON_NAME last;
+    HUMAN_MANAGER* manager = nullptr;
+};
+
+TEST_F(CAREER, TheOwnerFiresTheHumanManager) {
+    TEAM& affiliate = affiliate_of(*team, 2, 0);
+    struct CASE {
+        bool online;
+        bool at_affiliate;
+        bool notice_pending;
+    };
+    for (const CASE c : {CASE{true, false, false}, CASE{false, false, false}, CASE{false, true, false},
+                         CASE{false, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.online) + std::to_string(c.at_affiliate) + std::to_string(c.notice_pending));
+        TEAM& club = c.at_affiliate ? affiliate : *team;
+        run(club);
+        manager->retired = 0;
+        world.calendar.online_league_mode = c.online ? 1 : 0;
+        world.lines.clear();
+        services.calls.clear();
+        clear_pending_notice();
+        if (c.notice_pending) post_pending_notice("An earlier notice", 0, 0);
+        club.new_manager_wanted = club.new_general_manager_wanted = 0;
+        club.num_pitchers = 11;
+        club.strategy[0][0].stealing = 7;
+        TEAM_HISTORY* season = manager->get_team_history(club.team_id, league->season_year, true);
+        ASSERT_NE(season, nullptr);
+        season->fired = 0;
+
+        club.fire_human_manager();
+        if (c.online) {
+            EXPECT_EQ(club.human_team, 1);
+            EXPECT_EQ(club.human_id, manager->id);
+            EXPECT_EQ(manager->team_id, club.team_id);
+            EXPECT_EQ(club.num_pitchers, 11);
+            EXPECT_FALSE(is_notice_pending());
+            EXPECT_TRUE(transactions(club).empty());
+            continue;
+        }
+        EXPECT_EQ(transactions(club), std::vector<std::string>{"Fired General Manager Pat Lane."});
+        EXPECT_EQ(services.calls, std::vector<std::string>{"fired news " + std::to_string(club.team_id)});
+        EXPECT_EQ(club.human_team, 0);
+        EXPECT_EQ(club.human_id, 0);
+        EXPECT_EQ(club.num_pitchers, 0);
+        EXPECT_EQ(club.strategy[0][0].stealing, 0);
+        EXPECT_EQ(c.at_affiliate ? club.new_manager_wanted : club.new_general_manager_wanted, 1);
+        EXPECT_EQ(c.at_affiliate ? club.new_general_manager_wanted : club.new_manager_wanted, 0);
+        EXPECT_EQ(manager->team_id, 0);
+        EXPECT_EQ(manager->last_team_id, club.team_id);
+        EXPECT_EQ(manager->retired, 1);
+        EXPECT_EQ(season->fired, 1);
+        // The simulation stops with the announcement, unless it is stopping already.
+        ASSERT_TRUE(is_notice_pending());
+        if (c.notice_pending) {
+            EXPECT_EQ(pending_notice().text, "An earlier notice");
+        } else {
+            EXPECT_EQ(pending_notice().reason, STOP_REASON_MANAGER_FIRED);
+            EXPECT_EQ(pending_notice().text, std::string(club.name.c_str()) + " Owls has just announced the firing of Pat Lane.");
+        }
+    }
+}
+
+TEST_F(CAREER, ATakeoverQuietlyFiresTheComputersStaffAndScoutsEveryone) {
+    TEAM& affiliate = affiliate_of(*team, 2, 0);
+    team->human_team = 0;
+    team->human_id = 0;
+    manager->make_free_agent();
+    const auto hire_at = [&](TEAM& club, int32_t slot) {
+        COACH& coach = hire(slot, 2);
+        team->staff[slot] = 0;
+        coach.team_id = club.team_id;
+        club.staff[slot] = coach.id;
+        return &coach;
+    };
+    COACH* general_manager = hire_at(affiliate, TEAM_STAFF_GENERAL_MANAGER);
+    COACH* field_manager = hire_at(affiliate, TEAM_STAFF_MANAGER);
+    COACH* director = hire_at(*team, TEAM_STAFF_HEAD_SCOUT);
+    // A coach with offers from the affiliate and from another club.
+    COACH& wanted = world.add_coach();
+    TEAM& stranger = world.add_team(league->league_id);
+    for (const int32_t from : {affiliate.team_id, stranger.team_id}) {
+        auto* offer = new COACH_CONTRACT;
+        offer->team_id = from;
+        offer->organization_id = from == affiliate.team_id ? team->team_id : from;
+        wanted.contract_offers.add(offer);
+    }
+    world.add_player();
+    world.add_player().deleted = 1;
+    world.add_player();
+
+    manager->take_over_team(affiliate);
+    for (const COACH* coach : {general_manager, field_manager}) {
+        EXPECT_EQ(coach->free_agent, 1) << coach->id;
+        EXPECT_EQ(coach->team_id, 0) << coach->id;
+    }
+    EXPECT_EQ(affiliate.staff[TEAM_STAFF_GENERAL_MANAGER], 0);
+    EXPECT_EQ(affiliate.staff[TEAM_STAFF_MANAGER], 0);
+    EXPECT_TRUE(transactions(affiliate).empty());
+    EXPECT_EQ(affiliate.human_team, 1);
+    EXPECT_EQ(affiliate.human_id, manager->id);
+    EXPECT_EQ(manager->team_id, affiliate.team_id);
+    EXPECT_EQ(manager->organization_id, team->team_id);
+    EXPECT_EQ(manager->league_id, affiliate.league_id);
+    EXPECT_EQ(manager->free_agent, 0);
+    EXPECT_EQ(manager->joined_team_today, 1);
+    ASSERT_EQ(wanted.contract_offers.get_count(), 1);
+    EXPECT_EQ(wanted.contract_offers.get_as<COACH_CONTRACT>(0)->team_id, stranger.team_id);
+    // The arrival news, then the organisation's scouting director files a report on every player.
+    const std::string report = "report by " + std::to_string(director->id);
+    EXPECT_EQ(services.calls,
+              (std::vector<std::string>{"hired news " + std::to_string(affiliate.team_id), report, report}));
+}
+
+TEST_F(CAREER, ALosingRunCostsTheHumanManagerHisJobUnlessHeIsProtected) {
+    losing_run(false);
+    ASSERT_LT(team->get_owner_satisfaction(), 30);
+    enum BLOCK { NONE, CANNOT_BE_FIRED, JOINED_TODAY, ON_VACATION, ONLINE };
+    for (const BLOCK block : {CANNOT_BE_FIRED, JOINED_TODAY, ON_VACATION, ONLINE, NONE}) {
+        SCOPED_TRACE(block);
+        manager->cannot_be_fired = block == CANNOT_BE_FIRED ? 1 : 0;
+        manager->joined_team_today = block == JOINED_TODAY ? 1 : 0;
+        manager->on_vacation = block == ON_VACATION ? 1 : 0;
+        world.calendar.online_league_mode = block == ONLINE ? 1 : 0;
+        for (int32_t day = 0; day < 3000 && team->human_team != 0; ++day) team->owner_daily_review();
+        EXPECT_EQ(team->human_team, block == NONE ? 0 : 1);
+    }
+    EXPECT_EQ(pending_notice().reason, STOP_REASON_MANAGER_FIRED);
+}
+
+TEST_F(CAREER, AtTheSeasonsEndPoorGoodwillMayCostTheJob) {
+    losing_run(false);
+    for (const bool protected_manager : {true, false}) {
+        int32_t fired = 0;
+        for (int32_t season = 0; season < 40; ++season) {
+            run(*team);
+            manager->owner_goodwill = -20;
+            manager->cannot_be_fired = protected_manager ? 1 : 0;
+            clear_pending_notice();
+            team->end_of_season_staff_review();
+            if (team->human_team == 0) ++fired;
+        }
+        if (protected_manager)
+            EXPECT_EQ(fired, 0);
+        else
+            EXPECT_GT(fired, 20);
+    }
+}
+
+TEST_F(CAREER, AHumanAffiliateManagerMovesUpWhenTheNextTeamIsFree) {
+    TEAM& triple_a = affiliate_of(*team, 2, 0);
+    TEAM& double_a = affiliate_of(*team, 3, 1);
+    team->human_team = 0;
+    team->human_id = 0;
+    manager->cannot_be_fired = 1;
+    struct CASE {
+        bool won_title;
+        bool next_team_human;
+        bool online;
+        bool promoted;
+    };
+    for (const CASE c : {CASE{true, true, false, false}, CASE{true, false, true, false}, CASE{false, false, false, false},
+                         CASE{true, false, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.won_title) + std::to_string(c.next_team_human) + std::to_string(c.online));
+        run(double_a);
+        triple_a.human_team = c.next_team_human ? 1 : 0;
+        world.calendar.online_league_mode = c.online ? 1 : 0;
+        ptrarray_delete_all<TEAM_HISTORY>(double_a.histories);
+        auto* history = new TEAM_HISTORY;
+        history->made_playoffs = history->won_playoffs = c.won_title ? 1 : 0;
+        double_a.histories.add(history);
+        double_a.finances.owner_expectation = 4;
+        services.calls.clear();
+        clear_pending_notice();
+        double_a.end_of_season_staff_review();
+        EXPECT_EQ(manager->team_id, c.promoted ? triple_a.team_id : double_a.team_id);
+        EXPECT_EQ(double_a.human_team, c.promoted ? 0 : 1);
+        if (!c.promoted) continue;
+        EXPECT_EQ(triple_a.human_id, manager->id);
+        EXPECT_EQ(pending_notice().text, "Congratulations!\nYou have been promoted, you now manage the " +
+                                             std::string(triple_a.name.c_str()) + " Owls in the Minor 2!");
+        EXPECT_EQ(services.calls.back(), "promotion letter " + std::to_string(triple_a.team_id));
+    }
 }
 
 }  // namespace

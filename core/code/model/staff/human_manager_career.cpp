@@ -1,0 +1,80 @@
+// HUMAN_MANAGER: the manager takes over a team as its human general manager.
+#include <string>
+
+#include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/scouting/scouting_tasks.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/record_lookups.h"
+#include "mytools/ui_services.h"
+
+namespace {
+
+constexpr int32_t PLAYERS_PER_PROGRESS_STEP = 50;
+
+// The director looks at every player of the world: his report is kept in the player's history and
+// looked at again, or a new one is filed and judged.
+void scout_every_player(const TEAM& team) {
+    const int32_t director = team.get_scouting_director();
+    const PTRARRAY* players = lookups().players();
+    const int32_t count = players != nullptr ? players->get_count() : 0;
+    const std::string message = std::string(get_full_name(team, false).c_str()) + " is scouting players";
+    ui_services().show_progress_dialog("Please wait...", message.c_str(), count / PLAYERS_PER_PROGRESS_STEP,
+                                       false);
+    for (int32_t i = 0; i < count; ++i) {
+        const PLAYER* player = players->get_as<PLAYER>(i);
+        if (director > 0 && player != nullptr && player->deleted == 0)
+            scout_player(false, director, player->id, true);
+        if (i % PLAYERS_PER_PROGRESS_STEP == 0) ui_services().step_progress_dialog();
+    }
+    ui_services().close_progress_dialog();
+}
+
+// The offers the team made to coaches (for its own jobs, or as the organisation) are withdrawn.
+void withdraw_staff_offers(const TEAM& team) {
+    const PTRARRAY* coaches = lookups().coaches();
+    if (coaches == nullptr) return;
+    for (int32_t c = 0; c < coaches->get_count(); ++c) {
+        COACH* coach = coaches->get_as<COACH>(c);
+        if (coach == nullptr) continue;
+        for (int32_t i = coach->contract_offers.get_count() - 1; i >= 0; --i) {
+            auto* offer = coach->contract_offers.get_as<COACH_CONTRACT>(i);
+            if (offer == nullptr ||
+                (offer->team_id != team.team_id && offer->organization_id != team.team_id))
+                continue;
+            coach->contract_offers.remove_at(i);  // the list deletes the offer
+        }
+    }
+}
+
+}  // namespace
+
+void HUMAN_MANAGER::take_over_team(TEAM& team) {
+    // The computer's general manager (and an affiliate's manager) make way, quietly.
+    if (team.staff[TEAM_STAFF_GENERAL_MANAGER] != 0)
+        team.fire_coach(team.staff[TEAM_STAFF_GENERAL_MANAGER], false);
+    if (team.parent_team_id != 0 && team.staff[TEAM_STAFF_MANAGER] != 0)
+        team.fire_coach(team.staff[TEAM_STAFF_MANAGER], false);
+
+    team.clear_scouting_list();
+    team.human_team = 1;
+    team.human_id = id;
+
+    join_team(team.team_id, team.league_id, team.parent_team_id != 0 ? team.parent_team_id : team.team_id);
+    retired = 0;
+    joined_team_today = 1;
+
+    player_services().send_manager_hired_news(team, *this);
+    scout_every_player(team);
+    withdraw_staff_offers(team);
+
+    LEAGUE* league = lookups().league(team.league_id);
+    if (league != nullptr && league->rules_financials != 0 &&
+        league->rules_salary_arbitration_minimum_years != 0 && league->league_state == LEAGUE_STATE_OFFSEASON)
+        league->prepare_arbitration_offers(team.team_id);
+}
