@@ -122,6 +122,8 @@ void WORLD_DAY::daily_coach_update() {
         if (manager == nullptr) continue;
         services_.manager_daily_update(*manager);
         manager->shop_players_left = MANAGER_SHOP_PLAYERS;
+        // The day he took over a team is over: the owners judge him again.
+        manager->joined_team_today = 0;
     }
 }
 

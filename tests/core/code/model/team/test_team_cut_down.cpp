@@ -9,6 +9,7 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "record_world.h"
 #include "zirk/game_random.h"
 
@@ -231,6 +232,47 @@ TEST_F(WAIVERS, TheLettersOfAClaim) {
     EXPECT_EQ(p.claimed_team_id, 0);
     EXPECT_EQ(p.recalled_from_waivers_today, 1);
     EXPECT_TRUE(letters.calls.empty());
+}
+
+TEST_F(WAIVERS, WhoseClaimComesFirst) {
+    // The rival's claim (.500 this season and last) stands unless the team's comes first.
+    TEAM& rival = world.add_team(league->league_id);
+    rival.pct = 0.5;
+    auto* rival_last = new TEAM_HISTORY;
+    rival_last->pct = 0.5;
+    rival.histories.add(rival_last);
+    LEAGUE& elsewhere = world.add_league();
+    elsewhere.league_level = 1;
+    PLAYER& p = waived(*other, 30, 10);
+    struct CASE {
+        double pct;
+        double last_pct;
+        bool other_league;
+        bool outside_owners_sub_league;
+        bool wins;
+    };
+    const CASE cases[] = {
+        {0.4, 0.6, false, false, true},   // a lower percentage
+        {0.6, 0.1, false, false, false},  // a higher one
+        {0.5, 0.4, false, false, true},   // equal: the lower last season
+        {0.5, 0.5, false, false, false},  // equal both
+        {0.4, 0.4, true, false, false},   // another governing league never claims
+        {0.4, 0.4, false, true, false},   // the rival plays in the owner's sub-league, the team not
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pct) + " " + std::to_string(c.last_pct) + " " + std::to_string(c.other_league) +
+                     std::to_string(c.outside_owners_sub_league));
+        ptrarray_delete_all<TEAM_HISTORY>(team->histories);
+        auto* last = new TEAM_HISTORY;
+        last->pct = c.last_pct;
+        team->histories.add(last);
+        team->pct = c.pct;
+        team->league_id = c.other_league ? elsewhere.league_id : league->league_id;
+        team->sub_league_id = c.outside_owners_sub_league ? 1 : 0;
+        p.claimed_team_id = rival.team_id;
+        EXPECT_EQ(team->claim_player_off_waivers(p), c.wins);
+        EXPECT_EQ(p.claimed_team_id, c.wins ? team->team_id : rival.team_id);
+    }
 }
 
 }  // namespace

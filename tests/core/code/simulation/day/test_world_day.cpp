@@ -278,6 +278,15 @@ TEST_F(DayDriver, AHealthyPlayerOnTheDisabledListStopsTheDayExceptForTheCommissi
     EXPECT_FALSE(is_notice_pending());
 }
 
+TEST_F(DayDriver, AManagersDailyAllowancesStartOverEveryDay) {
+    HUMAN_MANAGER& manager = make_human_team();
+    manager.shop_players_left = 0;
+    manager.joined_team_today = 1;
+    day.daily_coach_update();
+    EXPECT_EQ(manager.shop_players_left, MANAGER_SHOP_PLAYERS);
+    EXPECT_EQ(manager.joined_team_today, 0);
+}
+
 TEST_F(DayDriver, ACompletedDayWritesOneProfileLineAndAStoppedDayNone) {
     performance_tests_enabled = 1;
     make_human_team();
