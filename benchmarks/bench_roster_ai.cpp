@@ -33,8 +33,9 @@ void BM_MondayLineupRebuild(benchmark::State& state) {
         for (TEAM* team : teams) team->rebuild_lineups_and_staff();
         benchmark::DoNotOptimize(teams.front()->lineups[0][0].player_id);
     }
+    // Seconds per iteration x 1000 / teams (the counter is elapsed time / (value x iterations)).
     state.counters["ms_per_team"] = benchmark::Counter(
-        static_cast<double>(teams.size()) * 1000.0,
+        static_cast<double>(teams.size()) / 1000.0,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MondayLineupRebuild)->Unit(benchmark::kMillisecond);
@@ -48,7 +49,7 @@ void BM_DailyRosterRoutine(benchmark::State& state) {
         benchmark::DoNotOptimize(parents.front()->rotation[0]);
     }
     state.counters["ms_per_organisation"] = benchmark::Counter(
-        static_cast<double>(parents.size()) * 1000.0,
+        static_cast<double>(parents.size()) / 1000.0,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DailyRosterRoutine)->Unit(benchmark::kMillisecond);

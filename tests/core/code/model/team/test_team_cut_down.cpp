@@ -219,7 +219,7 @@ TEST_F(WAIVERS, TheLettersOfAClaim) {
     EXPECT_TRUE(team->claim_player_off_waivers(p));
     EXPECT_EQ(p.claimed_team_id, team->team_id);
     EXPECT_EQ(letters.calls, (std::vector<std::string>{"invalid to " + theirs + " while claimed by " + ours,
-                                                        "claimed by " + ours + " to " + owner}));
+                                                       "claimed by " + ours + " to " + owner}));
     // A claim that loses, and a claim the team already holds, write nothing.
     letters.calls.clear();
     EXPECT_FALSE(rival.claim_player_off_waivers(p));
@@ -260,8 +260,8 @@ TEST_F(WAIVERS, WhoseClaimComesFirst) {
         {0.4, 0.4, false, true, false},   // the rival plays in the owner's sub-league, the team not
     };
     for (const CASE& c : cases) {
-        SCOPED_TRACE(std::to_string(c.pct) + " " + std::to_string(c.last_pct) + " " + std::to_string(c.other_league) +
-                     std::to_string(c.outside_owners_sub_league));
+        SCOPED_TRACE(std::to_string(c.pct) + " " + std::to_string(c.last_pct) + " " +
+                     std::to_string(c.other_league) + std::to_string(c.outside_owners_sub_league));
         ptrarray_delete_all<TEAM_HISTORY>(team->histories);
         auto* last = new TEAM_HISTORY;
         last->pct = c.last_pct;
