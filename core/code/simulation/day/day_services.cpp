@@ -44,7 +44,7 @@ void install_day_services(DAY_SERVICES* services) {
 
 void DAY_SERVICES::player_daily_update(PLAYER& player) { player.daily_upkeep(); }
 
-void DAY_SERVICES::update_recent_value(PLAYER&) { record_stand_in("update_recent_value"); }
+void DAY_SERVICES::update_recent_value(PLAYER& player) { player.update_season_performance(); }
 
 bool DAY_SERVICES::develop_player(DATABASE& database, PLAYER& player) {
     PLAYER_DEVELOPMENT_CONTEXT context;
@@ -54,9 +54,11 @@ bool DAY_SERVICES::develop_player(DATABASE& database, PLAYER& player) {
     return true;
 }
 
-void DAY_SERVICES::compute_stats_value(PLAYER&, bool) { record_stand_in("compute_stats_value"); }
+void DAY_SERVICES::compute_stats_value(PLAYER& player, bool batting_slot) {
+    (void)player.compute_stats_value(0, true, batting_slot);
+}
 
-void DAY_SERVICES::compute_values(PLAYER&) { record_stand_in("compute_values"); }
+void DAY_SERVICES::compute_values(PLAYER& player) { player.compute_values(nullptr, nullptr, false, false); }
 
 void DAY_SERVICES::update_expectation(PLAYER& player) { player.update_expectation(); }
 

@@ -9,6 +9,8 @@
 
 #include "day_world.h"
 #include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "simulation/day/day_services.h"
 #include "recording_day_services.h"
 #include "simulation/day/world_day.h"
 
@@ -75,6 +77,34 @@ TEST_F(DayUpkeep, WithoutDevelopmentTheFirstAndTheFifteenthStillReRate) {
         day.daily_player_update();
         EXPECT_TRUE(services.developed.empty()) << d;
         EXPECT_EQ(services.rerated.size(), d == 1 || d == 15 ? 20u : 0u) << d;
+    }
+}
+
+TEST_F(DayUpkeep, EveryActivePlayersValuesAreRecomputedEachDay) {
+    // The real services: a value block gone stale overnight is whole again after the daily pass, on a
+    // plain day and on a re-rating day alike.
+    keep_active(6);
+    w.world().player_development_disabled = 1;
+    DAY_SERVICES real;
+    WORLD_DAY real_day{*w.database, real};
+    for (const int32_t d : {2, 15}) {
+        w.world().current_date = date(d, 4, 2030);
+        DATABASE_COLLECTION& active = w.database->active_players;
+        std::vector<int16_t> expected;
+        for (int32_t i = 0; i < active.get_count(); ++i) {
+            PLAYER& player = *active.get_as<PLAYER>(i);
+            player.compute_values(nullptr, nullptr, false, false);
+            expected.push_back(player.values.overall_value);
+            player.values.overall_value = 0;
+            player.values.talent_value = 0;
+        }
+        real_day.daily_player_update();
+        for (int32_t i = 0; i < active.get_count(); ++i) {
+            const PLAYER& player = *active.get_as<PLAYER>(i);
+            EXPECT_GT(player.values.talent_value, 0) << "April " << d << ", player " << player.id;
+            if (d != 15) EXPECT_EQ(player.values.overall_value, expected[static_cast<size_t>(i)]) << player.id;
+            else EXPECT_GT(player.values.overall_value, 0) << player.id;
+        }
     }
 }
 
