@@ -1,6 +1,6 @@
 // A season driven by the day driver writes its own news: with the shipped texts loaded and one human general
-// manager reading every article, the games' feats and the league's events are posted, no text is left with
-// an error or an unfilled token, and the same seed gives the same messages.
+// manager reading every article, the games' feats, the awards and the league's events are posted, no text is
+// left with an error or an unfilled token, and the same seed gives the same messages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,6 +27,7 @@ struct SEASON_NEWS {
     int32_t feats = 0;
     int32_t events = 0;
     int32_t delivered = 0;  // messages the manager received
+    int32_t awards = 0;     // weekly and monthly awards, season awards and leaders
 };
 
 SEASON_NEWS play_season(uint32_t seed) {
@@ -77,6 +78,9 @@ SEASON_NEWS play_season(uint32_t seed) {
                                 message->body.c_str());
         if (message->category == MESSAGE_CATEGORY_GAME_PERFORMANCE) ++news.feats;
         if (message->sender_kind == MESSAGE_SENDER_LEAGUE) ++news.events;
+        if (message->category == MESSAGE_CATEGORY_AWARDS ||
+            message->category == MESSAGE_CATEGORY_MINOR_AWARDS)
+            ++news.awards;
         if (w.database->find_message_recipient(message->id, manager->id) != nullptr) ++news.delivered;
     }
     w.database->current_human_manager = nullptr;
@@ -88,6 +92,7 @@ TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
     const SEASON_NEWS first = play_season(11);
     EXPECT_GT(first.feats, 0);
     EXPECT_GT(first.events, 3);
+    EXPECT_GT(first.awards, 0);
     EXPECT_GT(first.delivered, first.feats);
     // No error text, no token of the text engine and no "%" placeholder of a literal template is left.
     const std::regex placeholder("%[a-z]");
