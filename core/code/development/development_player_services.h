@@ -19,4 +19,7 @@ public:
     // The loaded world's new owners (development/team_owners.h); null without a world.
     COACH* create_new_owner(TEAM& team) override;
     COACH* create_successor_owner(TEAM& team, COACH& old_owner) override;
+    // A generated player of the league added to the loaded world, and his deletion.
+    PLAYER* create_ghost_player(LEAGUE& league, int32_t position_or_role) override;
+    void delete_ghost_player(PLAYER& player) override;
 };

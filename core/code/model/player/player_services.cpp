@@ -243,6 +243,13 @@ COACH* PLAYER_SERVICES::create_successor_owner(TEAM&, COACH&) {
     return nullptr;
 }
 
+PLAYER* PLAYER_SERVICES::create_ghost_player(LEAGUE&, int32_t) {
+    record_stand_in("create_ghost_player");
+    return nullptr;
+}
+
+void PLAYER_SERVICES::delete_ghost_player(PLAYER&) { record_stand_in("delete_ghost_player"); }
+
 bool PLAYER_SERVICES::relocate_team_to_new_city(LEAGUE&, TEAM&) {
     record_stand_in("relocate_team_to_new_city");
     return false;

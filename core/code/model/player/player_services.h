@@ -222,6 +222,10 @@ public:
     // The old owner's son takes over the team; the old owner retires and
     // leaves the game. The new owner, or null.
     virtual COACH* create_successor_owner(TEAM& team, COACH& old_owner);
+    // A new player of the league for one game of an incomplete roster (a position 2..9 or a pitcher
+    // role 11..13), stored in the world; null when none can be made. The second deletes him again.
+    virtual PLAYER* create_ghost_player(LEAGUE& league, int32_t position_or_role);
+    virtual void delete_ghost_player(PLAYER& player);
     // Moves the team to a new city of the league's nation with a new name and
     // colours, and announces it; false when it cannot.
     virtual bool relocate_team_to_new_city(LEAGUE& league, TEAM& team);

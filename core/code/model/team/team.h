@@ -463,6 +463,14 @@ public:
     // The caller's player_list is left as it was.
     void update_roster_status();
 
+    // --- Ghost players (team_ghost_players.cpp) -----------------------------------------
+    // For one game of a league that allows incomplete minor-league rosters: every place of the roster
+    // template the active roster leaves open gets a generated ghost player, with places in the pitching
+    // staff and the depth charts; they stay in player_list after the active roster, where the second
+    // finds them after the game and deletes them. Nothing may refill player_list in between.
+    void add_replacement_players();
+    void delete_replacement_players();
+
     // --- Pitching staff (team_pitching_staff.cpp) ----------------------------------------
     // Staff roles (TEAM_STAFF_ROLE) take 0-based slot indexes. An index or
     // role outside the chart changes nothing (false where there is a result).

@@ -166,6 +166,8 @@ void WORLD_GAME_SERVICES::report_suspension(PLAYER& player, PLAYER* other, int32
     send_suspension_letter(player, false);
 }
 
+void WORLD_GAME_SERVICES::release_replacement_players(TEAM& team) { team.delete_replacement_players(); }
+
 WORLD_GAME_SERVICES& world_game_services() {
     static WORLD_GAME_SERVICES services;
     return services;
@@ -177,6 +179,11 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
     TEAM* away = database.get_team(scheduled.away_team);
     if (home == nullptr || away == nullptr) return false;
     LEAGUE* league = database.get_league(home->league_id);
+    const LEAGUE* parent_league = league != nullptr ? database.get_league(league->parent_league_id) : nullptr;
+    if (parent_league != nullptr && parent_league->allow_ghost_players != 0) {
+        away->add_replacement_players();
+        home->add_replacement_players();
+    }
     options = GAME_OPTIONS();
     options.unattended = unattended ? 1 : 0;
     options.use_dh = league != nullptr && league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
@@ -232,7 +239,11 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* cou
     GAME_SETUP setup;
     if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;
     GAME game(options, setup);
-    if (!game.prepare_game()) return false;
+    if (!game.prepare_game()) {
+        setup.away_team->delete_replacement_players();
+        setup.home_team->delete_replacement_players();
+        return false;
+    }
     game.start_game();
     while (!game.game_over) game.play_next_step(0);
     game.finish_game();

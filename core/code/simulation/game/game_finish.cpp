@@ -186,4 +186,6 @@ void GAME::finish_game() {
             scheduled_game->detailed_game = detailed_game;
         }
     }
+    for (GAME_SIDE& side : sides)
+        if (side.team != nullptr) services->release_replacement_players(*side.team);
 }

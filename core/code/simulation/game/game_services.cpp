@@ -283,6 +283,8 @@ void GAME_SERVICES::report_in_game_injury(GAME& game, PLAYER& player, const char
 
 PLAYER* GAME_SERVICES::create_player_for_position(TEAM&, LEAGUE&, int32_t) { return nullptr; }
 
+void GAME_SERVICES::release_replacement_players(TEAM&) {}
+
 GAME_SERVICES& default_game_services() {
     static GAME_SERVICES services;
     return services;

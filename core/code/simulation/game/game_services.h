@@ -162,6 +162,8 @@ public:
     // A new player for the position, stored and signed to the team; null when
     // none can be made.
     virtual PLAYER* create_player_for_position(TEAM& team, LEAGUE& league, int32_t position);
+    // After the game: the one-game players that filled an incomplete roster leave the team and the world.
+    virtual void release_replacement_players(TEAM& team);
 
 private:
     // Per team and game type, the schedule slot of a played home game found before (-1: none yet). A slot

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "development/development_player_services.h"
 #include "game_fixture.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
@@ -112,6 +113,66 @@ TEST_F(RUNNER, APlayerMadeForAnEmptyPositionJoinsTheDatabaseAndTheTeam) {
     EXPECT_EQ(database->get_player(made->id), made);
     EXPECT_EQ(made->position, GP_SHORTSTOP);
     EXPECT_TRUE(team.is_on_roster(made->id));
+}
+
+TEST_F(RUNNER, GhostPlayersFillAnIncompleteMinorLeagueRosterForOneGame) {
+    zirk_srand(23);
+    DEVELOPMENT_PLAYER_SERVICES generator;
+    install_player_services(&generator);
+    auto* parent = new LEAGUE();
+    parent->league_id = 2;
+    parent->allow_ghost_players = 1;
+    database->world->leagues.add(parent);
+    LEAGUE& minors = *database->get_league(1);
+    minors.parent_league_id = 2;
+    minors.rules_active_roster_limit = 25;
+    minors.rules_secondary_roster_limit = 0;  // a minor league keeps no 40-man rosters
+    TEAM& away = *database->get_team(1);
+    TEAM& home = *database->get_team(2);
+    away.rotation_size = 7;
+    // The visitors lose their catchers.
+    for (int32_t& id : away.active_roster) {
+        const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
+        if (player != nullptr && player->position == GP_CATCHER) id = 0;
+    }
+    const int32_t players_before = database->players.get_count();
+
+    GAME_OPTIONS options;
+    GAME_SETUP setup;
+    ASSERT_TRUE(make_game_setup(*database, scheduled(0), true, options, setup));
+    int32_t catchers = 0;
+    int32_t ghosts = 0;
+    for (const int32_t id : away.active_roster) {
+        const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
+        if (player == nullptr) continue;
+        catchers += player->position == GP_CATCHER ? 1 : 0;
+        ghosts += player->is_ghost_player;
+    }
+    EXPECT_EQ(catchers, 2);
+    EXPECT_GE(ghosts, 2);
+    EXPECT_EQ(away.rotation_size, 5);
+    for (int32_t chart = 0; chart < TEAM_DEPTH_CHARTS; ++chart)
+        EXPECT_NE(away.depth_charts[chart][GP_CATCHER].starter_id, 0) << "chart " << chart;
+
+    // The game is played with them, and afterwards none is left on a team or in the world.
+    EXPECT_TRUE(play_game_unattended(scheduled(0)));
+    EXPECT_EQ(scheduled(0).played, 1);
+    int32_t live_ghosts = 0;
+    for (int32_t i = 0; i < database->players.get_count(); ++i) {
+        const PLAYER* player = database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->is_ghost_player != 0 && player->deleted == 0) ++live_ghosts;
+    }
+    EXPECT_EQ(live_ghosts, 0);
+    EXPECT_GT(database->players.get_count(), players_before);
+    for (const int32_t id : away.roster) {
+        const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
+        EXPECT_TRUE(player == nullptr || player->is_ghost_player == 0);
+    }
+    for (const int32_t id : home.roster) {
+        const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
+        EXPECT_TRUE(player == nullptr || player->is_ghost_player == 0);
+    }
+    install_player_services(nullptr);
 }
 
 TEST_F(RUNNER, TheSetupComesFromTheLoadedWorld) {
