@@ -41,6 +41,7 @@ class GAME_PRESENTATION;
 class GAME_SERVICES;
 class INJURY;
 class LEAGUE;
+struct LEAGUE_LEVEL_TOTALS;
 class PLAYER;
 class SCHEDULED_GAME;
 class TEAM;
@@ -121,6 +122,22 @@ struct GAME_SETUP {
     uint8_t home_run_cap = 0;
     GAME_SERVICES* services = nullptr;          // null: default_game_services()
     GAME_PRESENTATION* presentation = nullptr;  // null: silent_game_presentation()
+};
+
+// The third rate of each odds-ratio draw of a plate appearance, the rate
+// batter and pitcher are measured against. A league-average batter facing a
+// league-average pitcher draws the league's own rates: where the league's
+// average ratings are known, these are the league's rates moved by how far
+// the expected rates of its average players lie from them, so that the
+// league's totals set its rates whatever scale its players' ratings keep.
+struct OUTCOME_REFERENCE {
+    double walk = 0.0;          // per plate appearance
+    double hit_by_pitch = 0.0;  // per plate appearance
+    double strikeout = 0.0;     // per at bat
+    double home_run = 0.0;      // per at bat
+    double babip = 0.0;         // hits per ball in play
+    double doubles = 0.0;       // per hit
+    double triples = 0.0;       // per hit
 };
 
 // One pitch. A new pitch is a fastball in the middle of the zone.
@@ -263,7 +280,8 @@ public:
     // Lineups onto the field, the league's rates, attendance and gate, crowd, game log.
     void start_game();
     void compute_attendance();
-    // The league's rates from its totals (or the level's default totals).
+    // The league's rates from its totals (or the level's default totals), and
+    // the reference rates of the outcome draws.
     void compute_league_rates();
 
     // --- Starting pitchers and lineups (game_lineups.cpp) -------------------------------
@@ -764,6 +782,7 @@ public:
     // The plate appearance's working values.
     batting_line batter_expected;
     batting_line league_expected;
+    OUTCOME_REFERENCE outcome_reference;
     pitching_line pitcher_expected;
     SHORT_BATTING_STATS at_bat_record;
     BATTING_RATINGS batter_ratings;
@@ -775,6 +794,7 @@ public:
 private:
     void build_side(int32_t side);
     void recalibrate_fixed_rates();
+    void compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals);
     void set_player_pregame_values(GAME_PLAYER& block);
     void set_detailed_game();
     // Whether a "which games" setting of the world or the manager takes this
@@ -834,6 +854,9 @@ void unattended_game_error_summary();
 // and the batting and pitching blocks made from the league's average ratings.
 void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
                                  BATTING_RATINGS& batting, PITCHING_RATINGS& pitching);
+// The league's average player: the same, each block the league's average ratings as they stand.
+void make_league_average_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
+                                BATTING_RATINGS& batting, PITCHING_RATINGS& pitching);
 
 // The chance of an in-game injury of the player for the cause, on `range`
 // (0 when the cause never injures), before the game's injury rate.
@@ -841,6 +864,10 @@ int32_t in_game_injury_chance(const GAME& game, const GAME_PLAYER& block, int32_
 // The length in days of an in-game injury of the cause; a career-ending
 // draw sets the flag (500 days).
 int32_t draw_in_game_injury_length(int32_t cause, bool& career_ending);
+
+// The reference of the outcome draws that a league's own rates give: batter
+// and pitcher measured against the league's rates themselves.
+OUTCOME_REFERENCE league_outcome_reference(const batting_line& league);
 
 // The odds-ratio chance x 100000 of the plate-appearance chain with its
 // rates held to 0..1 (0 for a league rate of 0 or 1).

@@ -242,38 +242,36 @@ int32_t GAME::run_outcome_chain() {
     const pitching_line& px = pitcher_expected;
     const batting_line& lx = league_expected;
 
+    const OUTCOME_REFERENCE& ref = outcome_reference;
     int32_t r = random_draw_capped(CHANCE_SCALE);
     const int32_t walk =
-        std::min(game_log5(rate(bx.walks, bx.plate_appearances), rate(px.walks, px.batters_faced),
-                           rate(lx.walks, lx.plate_appearances)),
+        std::min(game_log5(rate(bx.walks, bx.plate_appearances), rate(px.walks, px.batters_faced), ref.walk),
                  WALK_CHANCE_CAP);
-    const int32_t hit_by_pitch =
-        game_log5(rate(bx.hit_by_pitch, bx.plate_appearances), rate(px.hit_batsmen, px.batters_faced),
-                  rate(lx.hit_by_pitch, lx.plate_appearances));
+    const int32_t hit_by_pitch = game_log5(rate(bx.hit_by_pitch, bx.plate_appearances),
+                                           rate(px.hit_batsmen, px.batters_faced), ref.hit_by_pitch);
     if (r <= walk) return PA_WALK;
     if (r <= walk + hit_by_pitch) return PA_HIT_BY_PITCH;
 
     r = random_draw_capped(CHANCE_SCALE);
-    const int32_t strikeout = game_log5(rate(bx.strikeouts, bx.at_bats), rate(px.strikeouts, px.at_bats),
-                                        rate(lx.strikeouts, lx.at_bats));
-    const int32_t home_run = game_log5(rate(bx.home_runs, bx.at_bats), rate(px.home_runs, px.at_bats),
-                                       rate(lx.home_runs, lx.at_bats));
+    const int32_t strikeout =
+        game_log5(rate(bx.strikeouts, bx.at_bats), rate(px.strikeouts, px.at_bats), ref.strikeout);
+    const int32_t home_run =
+        game_log5(rate(bx.home_runs, bx.at_bats), rate(px.home_runs, px.at_bats), ref.home_run);
     if (r <= strikeout) return PA_STRIKEOUT;
     if (r <= strikeout + home_run) return PA_HOME_RUN;
 
     r = random_draw_capped(CHANCE_SCALE);
     recompute_batter_babip(bx);
-    const int32_t hit = game_log5(league_hits_factor * bx.babip, px.babip, lx.babip);
+    const int32_t hit = game_log5(league_hits_factor * bx.babip, px.babip, ref.babip);
     services->add_hit_draw(hit, bx.babip, px.babip, r <= hit);
     if (r > hit) return PA_OUT_IN_PLAY;
 
+    // The pitcher has no part in the kind of hit: the league's own shares stand in for him.
     r = random_draw_capped(CHANCE_SCALE);
-    const double league_doubles = rate(lx.doubles, lx.hits);
-    const double league_triples = rate(lx.triples, lx.hits);
     const int32_t doubled =
-        game_log5(rate(league_doubles_factor * bx.doubles, bx.hits), league_doubles, league_doubles);
+        game_log5(rate(league_doubles_factor * bx.doubles, bx.hits), rate(lx.doubles, lx.hits), ref.doubles);
     const int32_t tripled =
-        game_log5(rate(bx.triples * league_triples_factor, bx.hits), league_triples, league_triples);
+        game_log5(rate(bx.triples * league_triples_factor, bx.hits), rate(lx.triples, lx.hits), ref.triples);
     int32_t outcome = PA_SINGLE;
     if (r <= doubled) {
         outcome = PA_DOUBLE;

@@ -46,6 +46,25 @@ bool is_healthy(const PLAYER& player) {
 // A rate of the league line: part / whole, 0 for an empty whole.
 double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
+double odds(double p) { return p / (1.0 - p); }
+
+bool inside_unit(double p) { return p > 0.0 && p < 1.0; }
+
+// The reference rate moved by how far the average batter's and the average
+// pitcher's terms of a draw lie from the terms of a batter and a pitcher at
+// the league's own rate, in odds: the average pair then draws what the pair
+// at the league's rate draws against the unmoved reference. A rate outside
+// 0..1 leaves the reference as it is.
+double moved_reference(double reference, double batter_average, double batter_league, double pitcher_average,
+                       double pitcher_league) {
+    if (!inside_unit(reference) || !inside_unit(batter_average) || !inside_unit(batter_league) ||
+        !inside_unit(pitcher_average) || !inside_unit(pitcher_league))
+        return reference;
+    const double moved = odds(reference) * odds(batter_average) / odds(batter_league) *
+                         odds(pitcher_average) / odds(pitcher_league);
+    return moved / (1.0 + moved);
+}
+
 }  // namespace
 
 // --- The roster check -------------------------------------------------------------------
@@ -290,10 +309,91 @@ void GAME::compute_league_rates() {
     if (setup.fixed_rates_mode && l.historical_league == 0 && league_expected.at_bats > 0) {
         recalibrate_fixed_rates();
     }
+    compute_outcome_reference(totals);
 }
 
-void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
-                                 BATTING_RATINGS& batting, PITCHING_RATINGS& pitching) {
+OUTCOME_REFERENCE league_outcome_reference(const batting_line& league) {
+    OUTCOME_REFERENCE reference;
+    reference.walk = rate(league.walks, league.plate_appearances);
+    reference.hit_by_pitch = rate(league.hit_by_pitch, league.plate_appearances);
+    reference.strikeout = rate(league.strikeouts, league.at_bats);
+    reference.home_run = rate(league.home_runs, league.at_bats);
+    reference.babip = league.babip;
+    reference.doubles = rate(league.doubles, league.hits);
+    reference.triples = rate(league.triples, league.hits);
+    return reference;
+}
+
+// Players' expected rates come from their ratings on one scale for every
+// league, while a league's totals set its own rates. Measured against the
+// league's rates alone, a league of batters whose ratings give more home runs
+// than its totals would hit more than its totals, and a league of fewer home
+// runs would raise them. So the draws are measured against the league's rates
+// moved by the expected rates of its average batter and average pitcher (from
+// the league's average ratings): a league-average batter facing a
+// league-average pitcher then draws the league's own rates, and a better or
+// worse player keeps his edge over them. A league whose average ratings are not
+// known yet, a historical league (whose ratings come from its own era) and the
+// fixed rates (recalibrated above) keep the league's rates.
+void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
+    outcome_reference = league_outcome_reference(league_expected);
+    if (league == nullptr || setup.fixed_rates_mode || league->historical_league) return;
+    const LEAGUE& l = *league;
+    if (l.avg_rating_contact <= 0 || l.avg_rating_stuff <= 0 || l.avg_rating_control <= 0 ||
+        l.avg_rating_movement <= 0)
+        return;
+
+    PLAYER_RATINGS ratings;
+    PLAYER_PROFILE profile;
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+    make_league_average_player(l, ratings, profile, batting, pitching);
+    batting_line b;
+    pitching_line p;
+    compute_expected_batting_stats(batting, ratings, 550, true, b);
+    compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, league_pa_factor, p);
+
+    // The batter's and the pitcher's terms of each draw at the league's own rates.
+    const double ab = totals.ab;
+    const double pa = static_cast<double>(totals.ab) + totals.bb + totals.hp;
+    const double walk = rate(totals.bb, pa);
+    const double hit_by_pitch = rate(totals.hp, pa);
+    const double strikeout = rate(totals.k, ab);
+    const double home_run = rate(totals.hr, ab);
+    const double babip = rate(static_cast<double>(totals.h) - totals.hr, ab - totals.hr - totals.k);
+    const double doubles = rate(totals.d, totals.h);
+    const double triples = rate(totals.t, totals.h);
+
+    OUTCOME_REFERENCE& r = outcome_reference;
+    r.walk = moved_reference(r.walk, rate(b.walks, b.plate_appearances), walk, rate(p.walks, p.batters_faced),
+                             walk);
+    r.hit_by_pitch = moved_reference(r.hit_by_pitch, rate(b.hit_by_pitch, b.plate_appearances), hit_by_pitch,
+                                     rate(p.hit_batsmen, p.batters_faced), hit_by_pitch);
+    r.strikeout = moved_reference(r.strikeout, rate(b.strikeouts, b.at_bats), strikeout,
+                                  rate(p.strikeouts, p.at_bats), strikeout);
+    r.home_run = moved_reference(r.home_run, rate(b.home_runs, b.at_bats), home_run,
+                                 rate(p.home_runs, p.at_bats), home_run);
+    // The batter's babip term carries the league's hits factor; a pitcher at the
+    // league's rate has the babip his line is measured with.
+    r.babip = moved_reference(r.babip, league_hits_factor * b.babip, league_hits_factor * babip, p.babip,
+                              league_pa_factor);
+    // The kind of hit is the batter's alone.
+    r.doubles = moved_reference(r.doubles, league_doubles_factor * rate(b.doubles, b.hits),
+                                league_doubles_factor * doubles, 0.5, 0.5);
+    r.triples = moved_reference(r.triples, league_triples_factor * rate(b.triples, b.hits),
+                                league_triples_factor * triples, 0.5, 0.5);
+}
+
+namespace {
+
+// The league-average player with each average rating scaled by its factor.
+struct TEMPLATE_SCALE {
+    double contact, eye, strikeouts, power, stuff, control, movement;
+};
+
+void make_scaled_league_player(const LEAGUE& league, const TEMPLATE_SCALE& scale, PLAYER_RATINGS& ratings,
+                               PLAYER_PROFILE& profile, BATTING_RATINGS& batting,
+                               PITCHING_RATINGS& pitching) {
     ratings = PLAYER_RATINGS();
     profile = PLAYER_PROFILE();
     RATING_SET& set = ratings.true_ratings;
@@ -304,22 +404,36 @@ void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, 
     profile.throws = HANDEDNESS_RIGHT;
     profile.height = 183;
     batting = BATTING_RATINGS();
-    batting.contact = round_to_rating(league.avg_rating_contact * 1.1);
+    batting.contact = round_to_rating(league.avg_rating_contact * scale.contact);
     batting.gap = round_to_rating(league.avg_rating_gap);
-    batting.eye = round_to_rating(league.avg_rating_eye * 1.05);
-    batting.strikeouts = round_to_rating(league.avg_rating_strikeouts * 1.05);
+    batting.eye = round_to_rating(league.avg_rating_eye * scale.eye);
+    batting.strikeouts = round_to_rating(league.avg_rating_strikeouts * scale.strikeouts);
     batting.hp = round_to_rating(league.avg_rating_extra1);
     batting.babip = league.avg_rating_extra3;
-    batting.power = static_cast<int16_t>(round_and_clamp(league.avg_rating_power * 1.05, 1, 350));
+    batting.power = static_cast<int16_t>(round_and_clamp(league.avg_rating_power * scale.power, 1, 350));
     pitching = PITCHING_RATINGS();
-    pitching.stuff = round_to_rating(league.avg_rating_stuff * 1.1);
-    pitching.control = round_to_rating(league.avg_rating_control * 1.1);
-    pitching.movement = round_to_rating(league.avg_rating_movement * 1.05);
+    pitching.stuff = round_to_rating(league.avg_rating_stuff * scale.stuff);
+    pitching.control = round_to_rating(league.avg_rating_control * scale.control);
+    pitching.movement = round_to_rating(league.avg_rating_movement * scale.movement);
     pitching.hp = round_to_rating(league.avg_rating_extra2);
     pitching.balk = 3;
     pitching.wild_pitch = 3;
     set.batting_ratings_overall = batting;
     set.pitching_ratings_overall = pitching;
+}
+
+}  // namespace
+
+void make_league_template_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
+                                 BATTING_RATINGS& batting, PITCHING_RATINGS& pitching) {
+    make_scaled_league_player(league, {1.1, 1.05, 1.05, 1.05, 1.1, 1.1, 1.05}, ratings, profile, batting,
+                              pitching);
+}
+
+void make_league_average_player(const LEAGUE& league, PLAYER_RATINGS& ratings, PLAYER_PROFILE& profile,
+                                BATTING_RATINGS& batting, PITCHING_RATINGS& pitching) {
+    make_scaled_league_player(league, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}, ratings, profile, batting,
+                              pitching);
 }
 
 void GAME::recalibrate_fixed_rates() {

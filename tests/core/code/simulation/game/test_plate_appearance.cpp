@@ -1,5 +1,6 @@
 // The outcome of a plate appearance: the odds-ratio rule and its guards, the draws before the chain, the
-// chain's frequencies over fixed rates, the walk-off rule, and the rates of league-average players.
+// chain's frequencies over fixed rates, the walk-off rule, and the rates of league-average players (those of
+// the fixed rates, and those of a league's totals whatever their ratings).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,6 +67,7 @@ protected:
         p.babip = babip;
         game->league_expected = b;
         game->league_expected.babip = babip;
+        game->outcome_reference = league_outcome_reference(game->league_expected);
         game->league_hits_factor = 1.0;
         game->league_doubles_factor = 1.0;
         game->league_triples_factor = 1.0;
@@ -134,6 +136,7 @@ TEST_F(PLATE_APPEARANCE, TheChainGivesItsProbabilities) {
 TEST_F(PLATE_APPEARANCE, TheWalkChanceIsCappedAtSixtyThousand) {
     set_rates(0.9, 0.0, 0.2, 0.03, 0.3, 0.2, 0.02);
     game->league_expected.walks = 100;
+    game->outcome_reference = league_outcome_reference(game->league_expected);
     constexpr int32_t DRAWS = 100000;
     int32_t walks = 0;
     const batting_line kept = game->batter_expected;
@@ -150,6 +153,7 @@ TEST_F(PLATE_APPEARANCE, AHomeDoubleThatWouldWinIsASingle) {
     set_rates(0.0, 0.0, 0.0, 0.0, 0.999, 1.0, 0.0);
     game->league_expected.babip = 0.3;
     game->league_expected.doubles = 0.2 * game->league_expected.hits;
+    game->outcome_reference = league_outcome_reference(game->league_expected);
     game->batting_side = 1;
     game->fielding_side = 0;
     game->runners[2] = game->sides[1].order[0].player;
@@ -178,6 +182,108 @@ TEST(LeagueRates, ALeagueWithoutTotalsPlaysWithItsLevelsDefaults) {
     EXPECT_NEAR(game->league_expected.babip,
                 static_cast<double>(totals.h - totals.hr) / (totals.ab - totals.hr - totals.k), 1e-12);
     EXPECT_GT(game->league_pa_factor, 0.25);
+}
+
+// A league's average players whose ratings lie far from its totals (strong
+// pitchers' home runs, weak batters' walks and power): facing each other they
+// draw the league's own rates, in a league of few runs and in one of many, and
+// a batter of more power than the league's average keeps his edge.
+TEST(LeagueRates, LeagueAveragePlayersDrawTheRatesOfTheLeaguesTotals) {
+    struct CASE {
+        const char* era;
+        LEAGUE_LEVEL_TOTALS totals;
+    };
+    const CASE cases[] = {
+        {"default", default_league_totals(LEAGUE_LEVEL_MAJOR)},
+        {"few runs", {108622, 25710, 3869, 697, 1995, 9156, 0, 19143}},
+        {"many runs", {167290, 45246, 8901, 952, 5693, 18237, 1573, 31356}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.era);
+        FIXTURE fixture;
+        LEAGUE& league = *fixture.league;
+        const LEAGUE_LEVEL_TOTALS& t = c.totals;
+        league.league_totals_ab = t.ab;
+        league.league_totals_h = t.h;
+        league.league_totals_d = t.d;
+        league.league_totals_t = t.t;
+        league.league_totals_hr = t.hr;
+        league.league_totals_bb = t.bb;
+        league.league_totals_hp = t.hp;
+        league.league_totals_k = t.k;
+        league.league_totals_pa = t.ab + t.bb + t.hp;
+        league.league_totals_babip = static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k);
+        league.avg_rating_contact = 100;
+        league.avg_rating_gap = 114;
+        league.avg_rating_power = 74;
+        league.avg_rating_eye = 86;
+        league.avg_rating_strikeouts = 90;
+        league.avg_rating_extra1 = 5;
+        league.avg_rating_extra3 = 104;
+        league.avg_rating_stuff = 91;
+        league.avg_rating_control = 94;
+        league.avg_rating_movement = 65;
+        league.avg_rating_extra2 = 7;
+        zirk_srand(29);
+        auto game = game_fixture::started_game(fixture);
+        ASSERT_NE(game, nullptr);
+
+        PLAYER_RATINGS ratings;
+        PLAYER_PROFILE profile;
+        BATTING_RATINGS batting;
+        PITCHING_RATINGS pitching;
+        make_league_average_player(league, ratings, profile, batting, pitching);
+        batting_line batter;
+        compute_expected_batting_stats(batting, ratings, 550, true, batter);
+        game->pitcher_expected = pitching_line();
+        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
+                                        game->pitcher_expected);
+        BATTING_RATINGS slugging = batting;
+        slugging.power = static_cast<int16_t>(batting.power * 3 / 2);
+        batting_line slugger;
+        compute_expected_batting_stats(slugging, ratings, 550, true, slugger);
+
+        struct COUNTS {
+            int32_t pa = 0, ab = 0, walks = 0, hbp = 0, k = 0, hr = 0, in_play = 0, hits_in_play = 0,
+                    doubles = 0;
+        };
+        const auto draw = [&game](const batting_line& line, int32_t plate_appearances) {
+            COUNTS n;
+            for (int32_t i = 0; i < plate_appearances; ++i) {
+                game->batter_expected = line;
+                const int32_t outcome = game->run_outcome_chain();
+                ++n.pa;
+                if (outcome == PA_WALK) ++n.walks;
+                if (outcome == PA_HIT_BY_PITCH) ++n.hbp;
+                if (outcome == PA_WALK || outcome == PA_HIT_BY_PITCH) continue;
+                ++n.ab;
+                if (outcome == PA_STRIKEOUT) ++n.k;
+                if (outcome == PA_HOME_RUN) ++n.hr;
+                if (outcome == PA_STRIKEOUT || outcome == PA_HOME_RUN) continue;
+                ++n.in_play;
+                if (outcome != PA_OUT_IN_PLAY) ++n.hits_in_play;
+                if (outcome == PA_DOUBLE) ++n.doubles;
+            }
+            return n;
+        };
+        // Each rate within four standard errors of the league's.
+        const auto expect_rate = [](const char* what, int32_t count, int32_t of, double rate) {
+            const double se = std::sqrt(rate * (1 - rate) / of);
+            EXPECT_NEAR(static_cast<double>(count) / of, rate, 4 * se + 1e-9) << what;
+        };
+        const COUNTS n = draw(batter, 200000);
+        const double league_pa = static_cast<double>(t.ab) + t.bb + t.hp;
+        expect_rate("walks", n.walks, n.pa, t.bb / league_pa);
+        expect_rate("hit by pitch", n.hbp, n.pa, t.hp / league_pa);
+        expect_rate("strikeouts", n.k, n.ab, static_cast<double>(t.k) / t.ab);
+        expect_rate("home runs", n.hr, n.ab, static_cast<double>(t.hr) / t.ab);
+        expect_rate("babip", n.hits_in_play, n.in_play, league.league_totals_babip);
+        // The kind of a hit in play is drawn with the league's share of doubles among all hits.
+        expect_rate("doubles", n.doubles, n.hits_in_play, static_cast<double>(t.d) / t.h);
+
+        const COUNTS s = draw(slugger, 50000);
+        EXPECT_GT(static_cast<double>(s.hr) / s.ab, 1.3 * t.hr / t.ab);
+    }
 }
 
 // League-average players of the fixed rates in a neutral park on the default
