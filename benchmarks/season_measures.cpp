@@ -491,9 +491,12 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
         }
         if (regular_season_measured && league.league_state == LEAGUE_STATE_OFFSEASON) {
             count_season_lines(db, season_year, run.plate_appearances, run.pitches);
+            // The world's population: its players who are neither retired nor deleted (the players
+            // list keeps every player ever made, the retired ones for their careers' history).
             run.players = 0;
             for (int32_t i = 0; i < db.players.get_count(); ++i) {
-                if (db.players.get_as<PLAYER>(i) != nullptr) ++run.players;
+                const PLAYER* player = db.players.get_as<PLAYER>(i);
+                if (player != nullptr && player->retired == 0 && player->deleted == 0) ++run.players;
             }
             return true;
         }

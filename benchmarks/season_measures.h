@@ -74,7 +74,7 @@ struct SEASON_RUN {
     LEAGUE_SEASON_FIGURES figures;   // the top league's regular season
     TARGET_RATES target;
     bool rosters_legal = false;      // every team's rosters legal on opening day
-    int64_t players = 0;             // players in the world at the end
+    int64_t players = 0;             // players in the world at the end, neither retired nor deleted
 };
 std::string season_json(const SEASON_RUN& run);
 

@@ -172,7 +172,11 @@ void create_league_draft_pool(DATABASE& database, LEAGUE& league) {
     for (int32_t i = 0; i < draft.pool.get_count(); ++i) {
         PLAYER* player = draft.pool.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        if (player->team_id == 0 && player->unsigned_draft_pick != 0 && player->age > 18) player->college = 1;
+        // A pick who went unsigned comes back with another amateur season (at college when old enough).
+        if (player->team_id == 0 && player->refused_to_sign != 0) {
+            if (player->age > 18) player->college = 1;
+            generate_amateur_statistics(*player, database);
+        }
         if (player->historical_id.is_empty()) clear_roster_status(*player);
     }
 }

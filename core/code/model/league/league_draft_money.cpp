@@ -197,8 +197,10 @@ void LEAGUE::lose_unsigned_pick(TEAM& team, PLAYER& player, const std::vector<TE
     player.draft_team_id = 0;
     player.draft_year = 0;
     player.bonus_demand = 0;
+    // His negotiation is over (he may be drafted again); the mark of a pick who went unsigned stays.
     clear_negotiation(player);
-    player.unsigned_draft_pick = 1;
+    player.unsigned_draft_pick = 0;
+    player.refused_to_sign = 1;
     if (!colleges.empty()) {
         TEAM* college = nullptr;
         for (TEAM* candidate : colleges)

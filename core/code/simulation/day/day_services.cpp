@@ -17,6 +17,7 @@
 #include "model/team/team_scouting_refresh.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/enum_codes.h"
 #include "mytools/random_draws.h"
 #include "news/articles.h"
 #include "news/letters.h"
@@ -427,35 +428,38 @@ bool DAY_SERVICES::qualifies_for_hall_of_fame(PLAYER& player, LEAGUE& league) {
     return league.is_hall_of_famer(player);
 }
 
-double DAY_SERVICES::season_performance(PLAYER&, int32_t) {
-    record_stand_in("season_performance");
-    return 0.0;
+double DAY_SERVICES::season_performance(PLAYER& player, int32_t year) {
+    return player.compute_season_performance(year, 0);
 }
 
-bool DAY_SERVICES::has_line_after(PLAYER&, int32_t) {
-    record_stand_in("has_line_after");
-    return false;
+bool DAY_SERVICES::has_line_after(PLAYER& player, int32_t year) { return player.has_historical_stats_after(year); }
+
+int32_t DAY_SERVICES::last_season_played(PLAYER& player) { return player.get_last_season_year(); }
+
+int32_t DAY_SERVICES::position_reference_value(LEAGUE& league, PLAYER& player) {
+    return league.position_level(0, player.get_position_or_role());
 }
 
-int32_t DAY_SERVICES::last_season_played(PLAYER&) {
-    record_stand_in("last_season_played");
-    return 0;
+bool DAY_SERVICES::poor_season(PLAYER& player, LEAGUE& league, double era_margin, bool any_short_season) {
+    if (player.position == POSITION_PITCHER) {
+        player.sum_season_pitching_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+        const PITCHING_STATS& season = player.pitching_stats;
+        if (any_short_season && season.g < 6) return true;
+        return (any_short_season || season.g >= 2) && season.era - era_margin > league.season_pitching_totals.era;
+    }
+    player.sum_season_batting_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+    const BATTING_STATS& season = player.batting_stats;
+    if (any_short_season && season.g < 6) return true;
+    return (any_short_season || season.g >= 10) && season.avg + 0.055 < league.season_batting_totals[0].avg;
 }
 
-int32_t DAY_SERVICES::position_reference_value(LEAGUE&, PLAYER&) {
-    record_stand_in("position_reference_value");
-    return 0;
-}
-
-bool DAY_SERVICES::poor_season(PLAYER&, LEAGUE&, double, bool) {
-    record_stand_in("poor_season");
-    return false;
-}
-
-void DAY_SERVICES::career_milestone_totals(PLAYER&, LEAGUE&, int32_t& wins, int32_t& hits,
+void DAY_SERVICES::career_milestone_totals(PLAYER& player, LEAGUE& league, int32_t& wins, int32_t& hits,
                                            int32_t& home_runs) {
-    record_stand_in("career_milestone_totals");
-    wins = hits = home_runs = 0;
+    player.sum_career_pitching_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0);
+    wins = player.pitching_stats.w;
+    player.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
+    hits = player.batting_stats.h;
+    home_runs = player.batting_stats.hr;
 }
 
 bool DAY_SERVICES::played_in_major_league(PLAYER& player) {

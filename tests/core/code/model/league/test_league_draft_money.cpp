@@ -52,6 +52,8 @@ protected:
         player.draft_year = 2010;
         player.bonus_demand = 500000;
         player.college = 1;
+        player.draft_eligible = 1;
+        player.unsigned_draft_pick = 1;  // in negotiations: kept out of the draft pool
         team->unsigned_draft_picks.push_back(player.id);
         return player;
     }
@@ -160,7 +162,8 @@ TEST_F(DraftMoney, TheDeadlineEndsEveryUnsignedPick) {
     // Young enough: back to the next draft, his club compensated in round 2.
     EXPECT_EQ(second_round.draft_eligible, 1);
     EXPECT_EQ(second_round.draft_league_id, league->league_id);
-    EXPECT_EQ(second_round.unsigned_draft_pick, 1);
+    EXPECT_EQ(second_round.unsigned_draft_pick, 0);
+    EXPECT_EQ(second_round.refused_to_sign, 1);
     EXPECT_EQ(second_round.draft_round, 0);
     EXPECT_EQ(second_round.bonus_demand, 0);
     ASSERT_EQ(league->amateur_draft.added_picks.get_count(), 1);
@@ -168,6 +171,21 @@ TEST_F(DraftMoney, TheDeadlineEndsEveryUnsignedPick) {
     ASSERT_FALSE(history.empty());
     EXPECT_NE(history.back().find(" organization and will return the next first-year player draft."),
               std::string::npos);
+
+    // The next draft's pool takes him back; a pick still in negotiations stays out of it.
+    PLAYER& negotiating = unsigned_pick(1, 21);
+    DRAFT& draft = league->amateur_draft;
+    draft.league_id = league->league_id;
+    draft.draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    draft.collect_draft_pool();
+    bool returned = false;
+    bool negotiating_in_pool = false;
+    for (int32_t i = 0; i < draft.pool.get_count(); ++i) {
+        returned = returned || draft.pool.get(i) == &second_round;
+        negotiating_in_pool = negotiating_in_pool || draft.pool.get(i) == &negotiating;
+    }
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(negotiating_in_pool);
 }
 
 }  // namespace

@@ -309,6 +309,60 @@ TEST_F(NewYear, AHiddenFreeAgentWhoRetiresIsDeletedAndReplacedInHisNationsPool) 
     EXPECT_EQ(replacement.age, 17);
 }
 
+// The day driver's own answers to the retirement rules, read from the league's levels and the player's
+// season lines: a free agent who sat out a whole season retires at the new year, one who played last
+// season stays; a veteran below 80 % of the league's level at his position retires after a poor season,
+// and stays after a good one or while he holds that level.
+TEST(Retirements, TheRulesReadTheLeaguesLevelsAndThePlayersSeasons) {
+    struct CASE {
+        const char* what;
+        int32_t pass_league;  // 0: the new year's pass
+        bool free_agent;
+        int16_t last_year;  // of his season line
+        int16_t value;
+        int16_t hits;  // in 400 at bats
+        bool retires;
+    };
+    const CASE cases[] = {
+        {"a free agent who sat out last season", 0, true, 2029, 90, 110, true},
+        {"a free agent who played last season", 0, true, 2030, 90, 110, false},
+        {"a veteran below the level after a poor season", 1, false, 2030, 50, 80, true},
+        {"a veteran below the level after a good season", 1, false, 2030, 50, 120, false},
+        {"a veteran at the level after a poor season", 1, false, 2030, 90, 80, false},
+    };
+    for (const CASE& c : cases) {
+        DAY_WORLD world(14, 9);
+        world.world().current_date = c.pass_league == 0 ? date(1, 1, 2031) : date(1, 10, 2030);
+        LEAGUE& league = *world.league;
+        league.position_rating_levels[0][POSITION_LEFT_FIELD] = 100;
+        league.season_batting_totals[0].avg = 0.270;
+        PLAYER& p = *world.database->get_player(3);
+        p.position = POSITION_LEFT_FIELD;
+        p.age = c.free_agent ? 30 : 36;
+        p.contract.is_major = 0;
+        p.contract.years = 0;
+        p.values.overall_value = c.value;
+        if (c.free_agent) {
+            world.database->get_team(p.team_id)->remove_player_from_lists(&p, true, true);
+            p.make_free_agent();
+        }
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = c.last_year;
+        line->league_id = league.league_id;
+        line->level_id = 1;
+        line->team_id = 1;
+        line->split_id = STATS_SPLIT_OVERALL;
+        line->g = 120;
+        line->ab = 400;
+        line->pa = 440;
+        line->h = c.hits;
+        p.season_batting_lines.add(line);
+        WORLD_DAY pass(*world.database);
+        pass.process_retirements(c.pass_league);
+        EXPECT_EQ(p.retired, c.retires ? 1 : 0) << c.what;
+    }
+}
+
 TEST_F(NewYear, OldCoachesRetireAndAreReplacedButOwnersNever) {
     // Unemployed coaches by profession; the owner holds his club's owner place.
     const auto add_coach = [this](int32_t age, int32_t profession, int32_t place) {
