@@ -359,11 +359,27 @@ void send_hitting_streak_end_news(PLAYER& player, TEAM& team, TEAM& opponent, co
 
 namespace {
 
+constexpr int32_t ACCOMPLISHMENT_STRIKEOUT_GAME = 3;
+constexpr int32_t ACCOMPLISHMENT_STREAK_ENDED = 17;
+constexpr int32_t FOUR_HITS = 4;
+constexpr int32_t RBI_FEAT = 6;
+constexpr int32_t RBI_FEAT_TO_LEAGUE = 8;
+constexpr int32_t SHUTOUT_TEXT_MORALE = 20;
+constexpr int32_t STREAK_TEXT_MORALE = 50;
+
 const GAME_FEAT_LINE* find_line(const GAME_FEAT_FACTS& facts, const PLAYER* player) {
     if (player == nullptr) return nullptr;
     for (const GAME_FEAT_LINE& line : facts.lines)
         if (line.player == player) return &line;
     return nullptr;
+}
+
+// A club news line of a game that makes no article; %g is the open hitting streak.
+void post_club_line(const char* text, PLAYER& player, TEAM& team, const TEAM& opponent, const LINE_COUNTS& counts,
+                    bool to_league, int32_t streak = 0) {
+    std::string line = fill_line(text, player, opponent, counts);
+    replace_first(line, "%g", number(streak));
+    team.add_news(line.c_str(), to_league);
 }
 
 void pitcher_feats(const GAME_FEAT_FACTS& facts) {
@@ -385,6 +401,11 @@ void pitcher_feats(const GAME_FEAT_FACTS& facts) {
                         send_shutout_news(pitcher, *team, *opponent, facts.game, line);
                     } else if (line.k >= STRIKEOUT_FEAT) {
                         send_strikeout_game_news(pitcher, *team, *opponent, facts.game, line);
+                    } else if (line.r == 0) {
+                        post_club_line(
+                            "%n pitches a %h-hit shutout against the %ot, with %k strikeouts and %bb BB allowed.",
+                            pitcher, *team, *opponent, counts_of(line), false);
+                        raise_performance_morale(pitcher, SHUTOUT_TEXT_MORALE);
                     }
                 }
             } else if (line.k >= STRIKEOUT_FEAT) {
@@ -416,11 +437,88 @@ void batter_feats(const GAME_FEAT_FACTS& facts) {
             send_four_homer_game_news(batter, *team, *opponent, facts.game, line);
         } else if (line.hr == 3) {
             send_three_homer_game_news(batter, *team, *opponent, facts.game, line);
+        } else if (line.hr == 2) {
+            post_club_line("%n hits 2 home runs against the %ot, going %h-%ab with %bi RBI and %r runs scored.",
+                           batter, *team, *opponent, counts_of(line), false);
         }
         const int32_t singles = line.h - line.d - line.t - line.hr;
         if (singles >= 1 && line.d >= 1 && line.t >= 1 && line.hr >= 1)
             send_cycle_news(batter, *team, *opponent, facts.game, line);
-        if (line.h >= 5) send_five_hit_game_news(batter, *team, *opponent, facts.game, line);
+        if (line.h >= 5) {
+            send_five_hit_game_news(batter, *team, *opponent, facts.game, line);
+        } else if (line.h == FOUR_HITS) {
+            post_club_line("%n goes %h-%ab against the %ot, with %bi RBI and %r runs scored.", batter, *team,
+                           *opponent, counts_of(line), false);
+        } else if (line.hr < 2 && line.rbi >= RBI_FEAT) {
+            post_club_line("%n drives in %bi runs against the %ot, going %h-%ab with %hr HR.", batter, *team,
+                           *opponent, counts_of(line), line.rbi >= RBI_FEAT_TO_LEAGUE);
+        }
+    }
+}
+
+// The milestone of the type reached by the game's count, with the player's
+// career total in the league summed after the game: the accomplishment and,
+// for hits, home runs, wins and saves, the article.
+void milestone_feat(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_LINE& entry, TEAM& team,
+                    TEAM& opponent, int32_t game_count) {
+    if (game_count <= 0) return;
+    PLAYER& player = *entry.player;
+    int32_t total = 0;
+    switch (type) {
+        case MILESTONE_HITS:
+        case MILESTONE_HOME_RUNS:
+        case MILESTONE_RBI:
+        case MILESTONE_RUNS:
+            player.sum_batting_stats(0, team.league_id, 0, -1, 0);
+            total = type == MILESTONE_HITS        ? player.batting_stats.h
+                    : type == MILESTONE_HOME_RUNS ? player.batting_stats.hr
+                    : type == MILESTONE_RBI       ? player.batting_stats.rbi
+                                                  : player.batting_stats.r;
+            break;
+        default:
+            player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
+            total = type == MILESTONE_WINS   ? player.pitching_stats.w
+                    : type == MILESTONE_SAVES ? player.pitching_stats.s
+                                              : player.pitching_stats.k;
+            break;
+    }
+    const int32_t milestone = career_milestone_reached(type, total, game_count);
+    if (milestone <= 0) return;
+    if (LEAGUE* league = league_of(team))
+        league->add_accomplishment(type, player.id, team.team_id, league->season_year, milestone, 0, 0, 0, 0);
+    if (type == MILESTONE_HITS || type == MILESTONE_HOME_RUNS || type == MILESTONE_WINS || type == MILESTONE_SAVES)
+        send_career_milestone_news(type, player, team, opponent, facts.game, milestone, entry.batting,
+                                   entry.pitching);
+}
+
+// The career milestones and the 15-strikeout accomplishment of a regular-season game.
+void milestone_feats(const GAME_FEAT_FACTS& facts) {
+    if (facts.game_type != FEAT_GAME_REGULAR) return;
+    for (const GAME_FEAT_LINE& entry : facts.lines) {
+        TEAM* team = facts.teams[entry.side];
+        TEAM* opponent = facts.teams[1 - entry.side];
+        if (entry.player == nullptr || team == nullptr || opponent == nullptr) continue;
+        const bool exempt = entry.player->fill_in != 0;
+        if (const BASIC_PITCHING_STATS* p = entry.pitching) {
+            if (entry.player == facts.winning_pitcher) milestone_feat(MILESTONE_WINS, facts, entry, *team, *opponent, p->w);
+            if (entry.player == facts.save_pitcher && !exempt)
+                milestone_feat(MILESTONE_SAVES, facts, entry, *team, *opponent, p->s);
+            if (p->k >= 1 && !exempt) {
+                milestone_feat(MILESTONE_STRIKEOUTS, facts, entry, *team, *opponent, p->k);
+                LEAGUE* league = league_of(*team);
+                if (p->k >= STRIKEOUT_FEAT && league != nullptr)
+                    league->add_accomplishment(ACCOMPLISHMENT_STRIKEOUT_GAME, entry.player->id, team->team_id,
+                                               league->season_year, p->ip, p->bb, p->k, p->ipf, opponent->team_id);
+            }
+        }
+        const BASIC_BATTING_STATS* b = entry.batting;
+        if (b == nullptr || exempt || b->pa < 1) continue;
+        if (b->h >= 1) {
+            milestone_feat(MILESTONE_HITS, facts, entry, *team, *opponent, b->h);
+            milestone_feat(MILESTONE_HOME_RUNS, facts, entry, *team, *opponent, b->hr);
+        }
+        milestone_feat(MILESTONE_RBI, facts, entry, *team, *opponent, b->rbi);
+        milestone_feat(MILESTONE_RUNS, facts, entry, *team, *opponent, b->r);
     }
 }
 
@@ -433,13 +531,29 @@ void streak_feats(const GAME_FEAT_FACTS& facts, bool before_update) {
         TEAM* team = facts.teams[entry.side];
         TEAM* opponent = facts.teams[1 - entry.side];
         if (team == nullptr || opponent == nullptr) continue;
-        const int32_t streak = entry.player->get_open_streak_length(team->league_id);
+        PLAYER& batter = *entry.player;
+        const int32_t streak = batter.get_open_streak_length(team->league_id);
         if (before_update) {
-            if (line.h == 0 && line.ab >= 1 && streak >= STREAK_FIRST_ANNOUNCED)
-                send_hitting_streak_end_news(*entry.player, *team, *opponent, facts.game, line);
-        } else if (line.h >= 1 && streak >= STREAK_FIRST_ANNOUNCED &&
-                   (streak % 5 == 0 || streak > STREAK_EVERY_GAME_AFTER)) {
-            send_hitting_streak_news(*entry.player, *team, *opponent, facts.game, line);
+            if (line.h != 0 || line.ab < 1 || streak < STREAK_FIRST_ANNOUNCED) continue;
+            send_hitting_streak_end_news(batter, *team, *opponent, facts.game, line);
+            post_club_line("%n goes %h-%ab against the %ot, ending his hitting streak at %g games.", batter, *team,
+                           *opponent, counts_of(line), true, streak);
+            std::string history = fill_line("Goes %h-%ab against the %ot, ending his hitting streak at %g games.",
+                                            batter, *opponent, counts_of(line));
+            replace_first(history, "%g", number(streak));
+            batter.add_history_line(history.c_str());
+            if (LEAGUE* league = league_of(*team))
+                league->add_accomplishment(ACCOMPLISHMENT_STREAK_ENDED, batter.id, team->team_id, league->season_year,
+                                           streak, 0, 0, 0, 0);
+            raise_performance_morale(batter, -STREAK_TEXT_MORALE);
+        } else if (line.h >= 1 && streak >= STREAK_FIRST_ANNOUNCED) {
+            if (streak % 5 == 0 || streak > STREAK_EVERY_GAME_AFTER)
+                send_hitting_streak_news(batter, *team, *opponent, facts.game, line);
+            if (streak % 5 == 0) {
+                post_club_line("%n goes %h-%ab against the %ot, extending his hitting streak to %g games!", batter,
+                               *team, *opponent, counts_of(line), true, streak);
+                raise_performance_morale(batter, STREAK_TEXT_MORALE);
+            }
         }
     }
 }
@@ -450,6 +564,7 @@ void post_game_feats(const GAME_FEAT_FACTS& facts, bool before_streaks) {
     if (before_streaks) {
         pitcher_feats(facts);
         batter_feats(facts);
+        milestone_feats(facts);
     }
     streak_feats(facts, before_streaks);
 }
@@ -465,6 +580,13 @@ int32_t career_milestone_reached(int32_t type, int32_t career_total, int32_t gam
             break;
         case MILESTONE_HOME_RUNS:
             first = 300, step = 100;
+            break;
+        case MILESTONE_RBI:
+        case MILESTONE_RUNS:
+            first = 1000, step = 500;
+            break;
+        case MILESTONE_STRIKEOUTS:
+            first = 3000, step = 500;
             break;
         case MILESTONE_WINS:
             first = 200, step = 50;

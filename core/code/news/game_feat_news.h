@@ -72,30 +72,39 @@ struct GAME_FEAT_FACTS {
     int32_t pitchers_used[2] = {};  // pitchers each side used
     PLAYER* winning_pitcher = nullptr;
     PLAYER* losing_pitcher = nullptr;
+    PLAYER* save_pitcher = nullptr;  // credited with the save
     std::vector<GAME_FEAT_LINE> lines;  // every player with a line, both sides
 };
 
 // The feats of the game. Call with before_streaks set before the hitting
-// streaks are updated (pitchers, home runs, the cycle, five hits, the end of
-// a streak), and again with it clear afterwards (a streak reaching 20, 25,
-// 30, 31 ...).
+// streaks are updated (pitchers, home runs, the cycle, four or five hits,
+// six or more RBI, the career milestones of a regular-season game, the end
+// of a streak), and again with it clear afterwards (a streak reaching 20,
+// 25, 30, 31 ...). Besides the articles: the club news lines of the games
+// that make no article, the accomplishments (milestones, 15 strikeouts, an
+// ended streak) and the players' performance morale.
 void post_game_feats(const GAME_FEAT_FACTS& facts, bool before_streaks);
 
 // --- Career milestones ---------------------------------------------------------------------------------
-// Milestone types.
+// Milestone types (also the types of their accomplishments).
 enum CAREER_MILESTONE : int32_t {
     MILESTONE_HITS = 10,
     MILESTONE_HOME_RUNS = 11,
+    MILESTONE_RBI = 12,
+    MILESTONE_RUNS = 13,
     MILESTONE_WINS = 14,
+    MILESTONE_STRIKEOUTS = 15,
     MILESTONE_SAVES = 16,
 };
 // The milestone a game reached: the career total after the game crossed a
 // multiple of the type's step from its first mark on (2000 hits by 500, 300
-// home runs by 100, 200 wins by 50, 300 saves by 100); 0 when none.
+// home runs by 100, 1000 RBI or runs by 500, 200 wins by 50, 3000
+// strikeouts by 500, 300 saves by 100); 0 when none.
 int32_t career_milestone_reached(int32_t type, int32_t career_total, int32_t game_count);
 // The article and club news line of a milestone reached in a regular-season
 // game; the line is the player's game line of the kind (batting for hits and
-// home runs, pitching for wins and saves).
+// home runs, pitching for wins and saves). RBI, runs and strikeouts have no
+// article.
 void send_career_milestone_news(int32_t type, PLAYER& player, TEAM& team, TEAM& opponent,
                                 const TEXT_GAME_VIEW* game, int32_t milestone,
                                 const BASIC_BATTING_STATS* batting, const BASIC_PITCHING_STATS* pitching);

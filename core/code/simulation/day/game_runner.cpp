@@ -55,48 +55,6 @@ void WORLD_GAME_SERVICES::crown_champion(LEAGUE& league, const SCHEDULED_GAME& g
     send_playoff_game_news(league, *visitors, *home, game.runs0, game.runs1, nullptr);
 }
 
-namespace {
-
-// The milestone of the type a player's line of this game reached, with his
-// career total in the league summed after the game; the article when it did.
-void report_milestone(int32_t type, PLAYER& player, TEAM& team, TEAM& opponent, int32_t game_count,
-                      const BASIC_BATTING_STATS* batting, const BASIC_PITCHING_STATS* pitching) {
-    if (game_count <= 0) return;
-    int32_t total = 0;
-    if (batting != nullptr) {
-        player.sum_batting_stats(0, team.league_id, 0, -1, 0);
-        total = type == MILESTONE_HITS ? player.batting_stats.h : player.batting_stats.hr;
-    } else {
-        player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
-        total = type == MILESTONE_WINS ? player.pitching_stats.w : player.pitching_stats.s;
-    }
-    const int32_t milestone = career_milestone_reached(type, total, game_count);
-    if (milestone > 0)
-        send_career_milestone_news(type, player, team, opponent, nullptr, milestone, batting, pitching);
-}
-
-void report_milestones(const GAME_FEAT_FACTS& facts) {
-    for (const GAME_FEAT_LINE& line : facts.lines) {
-        TEAM* team = facts.teams[line.side];
-        TEAM* opponent = facts.teams[1 - line.side];
-        if (line.player == nullptr || team == nullptr || opponent == nullptr) continue;
-        if (line.batting != nullptr) {
-            report_milestone(MILESTONE_HITS, *line.player, *team, *opponent, line.batting->h, line.batting, nullptr);
-            report_milestone(MILESTONE_HOME_RUNS, *line.player, *team, *opponent, line.batting->hr, line.batting,
-                             nullptr);
-        }
-        if (line.pitching != nullptr) {
-            if (line.player == facts.winning_pitcher)
-                report_milestone(MILESTONE_WINS, *line.player, *team, *opponent, line.pitching->w, nullptr,
-                                 line.pitching);
-            report_milestone(MILESTONE_SAVES, *line.player, *team, *opponent, line.pitching->s, nullptr,
-                             line.pitching);
-        }
-    }
-}
-
-}  // namespace
-
 void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
     const SCHEDULED_GAME* scheduled = game.scheduled_game;
     if (scheduled == nullptr) return;
@@ -114,6 +72,9 @@ void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
         facts.winning_pitcher = game.players[game.winning_pitcher_now].player;
     if (game.losing_pitcher_now >= 0 && game.losing_pitcher_now < count)
         facts.losing_pitcher = game.players[game.losing_pitcher_now].player;
+    if (game.save_pitcher_now >= 0 && game.save_pitcher_now < count &&
+        game.players[game.save_pitcher_now].player->id == scheduled->save_pitcher)
+        facts.save_pitcher = game.players[game.save_pitcher_now].player;
     facts.lines.reserve(game.players.size());
     for (const GAME_PLAYER& block : game.players) {
         if (block.player == nullptr || block.side < 0 || block.side >= GAME_SIDES) continue;
@@ -127,7 +88,6 @@ void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
         facts.lines.push_back(line);
     }
     post_game_feats(facts, before_streaks);
-    if (before_streaks && type == GT_REGULAR) report_milestones(facts);
 }
 
 const INJURY* WORLD_GAME_SERVICES::pick_random_injury(int32_t kind, int32_t days, bool career_ending) {

@@ -329,6 +329,7 @@ void GAME::add_batting(int16_t index, const BASIC_BATTING_STATS& increments) {
     GAME_PLAYER& block = players[index];
     block.batting.add(increments);
     services->add_batting_to_lines(*block.player, increments, stats_context, player_of(pitcher));
+    if (keeps_single_game_records()) offer_batting_records(index, increments);
     if (is_regular_season() && league != nullptr) {
         PLAYER::accumulate_basic_batting(league->season_batting_totals[0], increments);
         const int32_t position = block.game_position;
@@ -343,6 +344,7 @@ void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments) {
     GAME_PLAYER& block = players[index];
     block.pitching.add(increments);
     services->add_pitching_to_lines(*block.player, increments, stats_context, batter_left_side != 0);
+    if (keeps_single_game_records()) offer_pitching_records(index, increments);
     if (is_regular_season() && league != nullptr) {
         PLAYER::accumulate_basic_pitching(increments, league->season_pitching_totals);
     }

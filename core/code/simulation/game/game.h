@@ -26,6 +26,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/player/expected_stats.h"
@@ -37,7 +38,10 @@
 #include "zirk/calendar_date.h"
 #include "zirk/zirk_string.h"
 
+class BATTING_STATS;
+class FIELDING_STATS;
 class GAME_PRESENTATION;
+class PITCHING_STATS;
 class GAME_SERVICES;
 class INJURY;
 class LEAGUE;
@@ -207,6 +211,17 @@ struct GAME_PLAYER {
     uint8_t has_batting_line = 0;
     uint8_t has_pitching_line = 0;
     uint8_t has_fielding_line = 0;
+};
+
+// A sound event queued for the presentation: a crowd reaction or the
+// announcement of a batter (the name in text).
+struct GAME_PBP_SOUND {
+    int32_t kind = 0;
+    int32_t intensity = 0;  // volume 0..100
+    int32_t extra = 0;      // a run's cheer: 8 per run of the home side, 5 of the visitors
+    uint8_t flag1 = 0;
+    uint8_t flag2 = 0;  // a star batter in a big moment
+    ZIRK_STRING text;
 };
 
 // One slot of a side's batting order in the game.
@@ -382,6 +397,44 @@ public:
     // regular-season games.
     void add_batting(int16_t player, const BASIC_BATTING_STATS& increments);
     void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments);
+
+    // --- The crowd (crowd.cpp) -------------------------------------------------------
+    // The crowd's tension from the score, the inning, the runners and a
+    // no-hitter in progress (after every step of a presented game).
+    void compute_crowd_tension();
+    // The tension level: tension + the crowd's base.
+    int32_t crowd_level() const;
+    void queue_sound(int32_t kind, int32_t intensity);
+    // Kind 0 with 8 per run when the home side bats, 5 otherwise.
+    void queue_run_sound(int32_t runs);
+    // The kind at the tension level, at least the given volume.
+    void queue_sound_at_least(int32_t kind, int32_t least);
+    // At the tension level, at least 80: kind 10 at 5 more when loud, else kind 9.
+    void queue_sound_kind9_10(bool loud);
+    // The crowd's reaction to a success of the fielding side (an out, a
+    // strikeout, a runner caught) and of the batting side (a hit, a runner
+    // moving up on an error), by the level of the play.
+    void queue_defense_reaction(int32_t level);
+    void queue_offense_reaction(int32_t level);
+    // The announcement of a batter, and the home crowd's cheer for him.
+    void queue_batter_sound(int16_t player);
+
+    // --- Single-game records (single_game_records.cpp) ----------------------------------
+    // Regular-season and playoff games offer their players' counts to the record books.
+    bool keeps_single_game_records() const;
+    // The counted statistics a player's line just gained, each offered with
+    // the line's new count (hits before extra-base hits, at-bats after them).
+    void offer_batting_records(int16_t player, const BASIC_BATTING_STATS& increments);
+    void offer_pitching_records(int16_t player, const BASIC_PITCHING_STATS& increments);
+    // Offers the count (its low byte) of the category (RECORD_CATEGORY) to the
+    // book of the player's sub-league and to his team's; a record set or tied
+    // worth it is announced once, for the sub-league before the team.
+    void update_single_game_record(int16_t player, int32_t category, int32_t count);
+    // " regular season" or " playoff", and " extra-inning" past the 9th inning.
+    void get_record_kind_text(std::string& text) const;
+    // The sentence of a record ("... sets the <scope><kind> game record for hits with 5. ") in the notes.
+    void announce_single_game_record(const PLAYER& player, int32_t category, const char* scope, bool tied,
+                                     int32_t value);
     // A fielding credit of the fielder at a position: the game's line, his
     // own lines and, as asked, the league's total of the position.
     enum LEAGUE_TOTAL : int32_t { LEAGUE_TOTAL_NEVER, LEAGUE_TOTAL_REGULAR_SEASON, LEAGUE_TOTAL_EVERY_GAME };
@@ -393,11 +446,27 @@ public:
     // The post-game decisions: the pitchers of record and their credits, rust,
     // the player of the game, the teams' totals, the All-Star result (post_game.cpp).
     void finish_game_statistics();
-    // The game's feats through the services, before and after the batters'
-    // hitting streaks in the league are brought up to date (regular season:
-    // a hit continues a streak, a hitless game with an at-bat ends it).
+    // The game's feats through the services, before and after the players'
+    // streaks in the league are brought up to date (regular season, fill-ins
+    // left out): a batter's hitting (with an at-bat), home-run, RBI and
+    // scoring streaks; a pitcher's winning, losing, undefeated (starts) and
+    // saves (a save continues it, a blown save ends it) streaks.
     void report_finished_game();
+    // The game's lines on the teams' season totals and on their managers'
+    // season records (regular season).
     void add_team_totals();
+    // Regular season: the league counts the game, and every player of both
+    // sides gets his value over replacement on his season lines (batting
+    // against his position's league rates, pitching against the league's
+    // ERA, both for his team's park) and, with morale on, the morale of his
+    // season's performance when he played.
+    void compute_value_over_replacement();
+    double batting_value_over_replacement(const PLAYER& player, const GAME_PLAYER& block,
+                                          const BASIC_BATTING_STATS& line, const PARK* team_park,
+                                          double slot_pa) const;
+    // The side's lines added to one set of totals; games, double and triple
+    // plays are the totals' own count plus this game's.
+    void add_side_lines(int32_t side, BATTING_STATS& batting, PITCHING_STATS& pitching, FIELDING_STATS& fielding);
     void finish_game();
 
     // --- The shared play steps, errors and rare plays (play_steps.cpp) ------------------
@@ -696,6 +765,7 @@ public:
     int32_t crowd_tension = 0;
     int32_t crowd_extra = 0;
     int32_t crowd_volume = 0;
+    std::vector<GAME_PBP_SOUND> sound_events;  // queued while the game is presented
     int32_t commentary_state = 0;
     int32_t last_pitch_speed = 0;
     uint8_t keep_play_calls = 0;
@@ -912,6 +982,11 @@ inline int32_t GAME::inning() const { return scheduled_game != nullptr ? schedul
 
 inline bool GAME::is_regular_season() const {
     return scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR;
+}
+
+inline bool GAME::keeps_single_game_records() const {
+    return scheduled_game != nullptr &&
+           (scheduled_game->game_type == GT_REGULAR || scheduled_game->game_type == GT_PLAYOFF);
 }
 
 inline bool GAME::is_close_game(int32_t runs) const {

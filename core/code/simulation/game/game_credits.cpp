@@ -2,6 +2,7 @@
 // double and triple plays, zone plays, steal attempts), and the pitcher's tiredness.
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/stats/record_book.h"
 #include "model/world/scheduled_game.h"
 #include "simulation/game/fielding_lines.h"
 #include "simulation/game/game.h"
@@ -169,6 +170,7 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
     if (scheduled_game != nullptr) {
         services->add_batting_to_lines(*block.player, steal, stats_context, player_of(pitcher));
     }
+    if (!caught && keeps_single_game_records()) update_single_game_record(runner, RECORD_STOLEN_BASES, block.batting.sb);
     if (is_regular_season() && league != nullptr) {
         league->season_batting_totals[0].sb += steal.sb;
         league->season_batting_totals[0].cs += steal.cs;

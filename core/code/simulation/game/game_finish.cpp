@@ -121,9 +121,31 @@ void GAME::record_game_result() {
 void GAME::report_finished_game() {
     services->report_game_feats(*this, true);
     if (scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR && league != nullptr) {
-        for (const GAME_PLAYER& block : players) {
-            if (!block.has_batting_line || (block.batting.ab == 0 && block.batting.h == 0)) continue;
-            block.player->update_streak(STREAK_HITTING, league->league_id, block.batting.h > 0);
+        const int32_t league_id = league->league_id;
+        for (size_t index = 0; index < players.size(); ++index) {
+            const GAME_PLAYER& block = players[index];
+            PLAYER& player = *block.player;
+            if (player.fill_in != 0) continue;
+            if (block.has_batting_line && block.batting.pa >= 1) {
+                const BASIC_BATTING_STATS& b = block.batting;
+                if (b.ab >= 1) player.update_streak(STREAK_HITTING, league_id, b.h >= 1);
+                player.update_streak(STREAK_HOME_RUN, league_id, b.hr >= 1);
+                player.update_streak(STREAK_RBI, league_id, b.rbi >= 1);
+                player.update_streak(STREAK_SCORING, league_id, b.r >= 1);
+            }
+            if (block.has_pitching_line && block.pitching.bf >= 1) {
+                const bool won = static_cast<int16_t>(index) == winning_pitcher_now;
+                const bool lost = static_cast<int16_t>(index) == losing_pitcher_now;
+                player.update_streak(STREAK_WINNING, league_id, won);
+                player.update_streak(STREAK_LOSING, league_id, lost);
+                if (block.pitching.gs >= 1) player.update_streak(STREAK_UNDEFEATED, league_id, !lost);
+                // The credited save (a winning pitcher in line for the save gets none).
+                if (block.pitching.s >= 1 && player.id == scheduled_game->save_pitcher) {
+                    player.update_streak(STREAK_SAVES, league_id, true);
+                } else if (block.pitching.bs >= 1) {
+                    player.update_streak(STREAK_SAVES, league_id, false);
+                }
+            }
         }
     }
     services->report_game_feats(*this, false);

@@ -30,6 +30,10 @@ public:
     virtual void injury_comment(GAME& game, int16_t player);
     // A new half-inning began.
     virtual void half_inning_started(GAME& game);
+    // A single-game record set or tied (scope 0 the sub-league, 1 the team; a
+    // RECORD_CATEGORY), for the commentary.
+    virtual void single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id, bool tied,
+                                    int32_t value);
     // The crowd's tension after a step.
     virtual void update_crowd(GAME& game);
     // One entry of the replay record.

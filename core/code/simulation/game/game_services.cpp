@@ -10,6 +10,7 @@
 #include "model/player/injury.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -171,18 +172,36 @@ void GAME_SERVICES::add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, in
 void GAME_SERVICES::leave_game(PLAYER& player) { player.end_game(); }
 
 void GAME_SERVICES::add_manager_result(TEAM& team, LEAGUE& league, bool won) {
-    if (!team.human_team || team.human_id <= 0) return;
-    HUMAN_MANAGER* manager = lookups().human_manager(team.human_id);
-    if (manager == nullptr) return;
-    TEAM_HISTORY* history = manager->get_team_history(team.team_id, league.season_year, true);
-    if (history == nullptr) return;
-    ++history->g;
-    if (won) {
-        ++history->w;
-    } else {
-        ++history->l;
+    TEAM_HISTORY* histories[2] = {};
+    const int32_t count = find_manager_histories(team, league, histories);
+    for (int32_t i = 0; i < count; ++i) {
+        TEAM_HISTORY& history = *histories[i];
+        ++history.g;
+        if (won) {
+            ++history.w;
+        } else {
+            ++history.l;
+        }
+        history.pct = history.g > 0 ? static_cast<double>(history.w) / history.g : 0.0;
     }
-    history->pct = history->g > 0 ? static_cast<double>(history->w) / history->g : 0.0;
+}
+
+int32_t GAME_SERVICES::find_manager_histories(TEAM& team, LEAGUE& league, TEAM_HISTORY* histories[2]) {
+    int32_t count = 0;
+    const bool human = team.human_team != 0 && team.human_id > 0;
+    if (human) {
+        HUMAN_MANAGER* manager = lookups().human_manager(team.human_id);
+        TEAM_HISTORY* history =
+            manager != nullptr ? manager->get_team_history(team.team_id, league.season_year, true) : nullptr;
+        if (history != nullptr) histories[count++] = history;
+    }
+    if (!human || team.parent_team_id <= 0) {
+        COACH* coach = team.staff[TEAM_STAFF_MANAGER] > 0 ? lookups().coach(team.staff[TEAM_STAFF_MANAGER]) : nullptr;
+        TEAM_HISTORY* history =
+            coach != nullptr ? coach->get_team_history(league.season_year, team.team_id, true) : nullptr;
+        if (history != nullptr) histories[count++] = history;
+    }
+    return count;
 }
 
 double GAME_SERVICES::get_race_threshold(LEAGUE& league, int32_t sub_league_id) {

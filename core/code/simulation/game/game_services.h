@@ -35,6 +35,7 @@ class PLAYER;
 class PLAYOFF_FIXTURE;
 class SCHEDULED_GAME;
 class TEAM;
+class TEAM_HISTORY;
 
 // The roster repair modes of the computer.
 enum GAME_ROSTER_REPAIR : int32_t {
@@ -114,10 +115,15 @@ public:
     // and his pitch repertoire are let go.
     virtual void leave_game(PLAYER& player);
 
-    // The team's regular-season result on the records of its managers: the
-    // human manager's season with the team and the manager's (both created
-    // when missing).
+    // The team's regular-season result on the records of its managers (those
+    // of find_manager_histories).
     virtual void add_manager_result(TEAM& team, LEAGUE& league, bool won);
+    // The season records (TEAM_HISTORY) of the team's managers that its
+    // regular-season games go to, created when missing: for a human-run team
+    // the human manager's season with the team and, when the team has no
+    // parent, its manager's; for any other team its manager's. A manager who
+    // resolves to nobody is left out. Returns how many were filled in (0..2).
+    virtual int32_t find_manager_histories(TEAM& team, LEAGUE& league, TEAM_HISTORY* histories[2]);
 
     // --- News ------------------------------------------------------------------------
     // A player was suspended for the games (with the other player of a brawl,

@@ -125,7 +125,10 @@ bool GAME::play_next_step(int32_t phase) {
         offense_call = OFFENSE_SWING_AWAY;
         error_on_play = 0;
         if (options.bullpen_warmup) bullpen_warmup_round();
-        if (!quick_mode) presentation->update_crowd(*this);
+        if (!quick_mode) {
+            compute_crowd_tension();
+            presentation->update_crowd(*this);
+        }
         ball_redraw_pending = 0;
         foul_flight_shown = 0;
     }

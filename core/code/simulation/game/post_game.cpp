@@ -2,13 +2,18 @@
 // game, shutout, game finished, save opportunity, hold, quality start), rust, the player of the game, the
 // teams' season totals and the All-Star game's result.
 #include <algorithm>
+#include <cmath>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
+#include "model/world/park.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/log_file.h"
+#include "mytools/number_helpers.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
 
@@ -25,6 +30,38 @@ int16_t first_pitcher(const GAME_SIDE& side) {
 void lower_rust(PLAYER& player, int32_t by) {
     if (player.rust <= 0) return;
     player.rust = static_cast<int16_t>(std::max(0, player.rust - by));
+}
+
+// The league's average, on-base and slugging rates of a batting total.
+struct LEAGUE_RATES {
+    double avg = 0.0, obp = 0.0, slg = 0.0;
+};
+
+LEAGUE_RATES rates_of(const BATTING_STATS& total) {
+    LEAGUE_RATES rates;
+    if (total.ab > 0) {
+        rates.avg = static_cast<double>(total.h) / total.ab;
+        rates.slg = static_cast<double>(total.h + total.d + 2 * total.t + 3 * total.hr) / total.ab;
+    }
+    const int32_t on_base = total.ab + total.bb + total.hp + total.sf;
+    if (on_base > 0) rates.obp = static_cast<double>(total.h + total.bb + total.hp) / on_base;
+    return rates;
+}
+
+// A count divided by (f + 1) / 2 of its park factor, rounded; a factor of 0 or less leaves it.
+int32_t neutral_count(int32_t count, double factor) {
+    const double divisor = (factor + 1.0) / 2.0;
+    return divisor > 0.0 ? round_to_int(count / divisor) : count;
+}
+
+// Runs a batter with these rates adds per plate appearance of a lineup slot
+// over a league of the position's rates (the expected-runs model of a lineup
+// of eight league hitters and him).
+double lineup_runs(const LEAGUE_RATES& league, double obp, double slg, double avg) {
+    const double a = 9.0 - 8.0 * league.obp;
+    const double c = league.obp * league.slg / (1.0 - league.avg);
+    const double x = 8.0 * league.slg * (1.0 - league.obp) / (1.0 - league.avg);
+    return ((8.0 * league.obp + obp) * 0.1111111111111111 / (a - obp)) * ((1.0 - obp) * slg / (1.0 - avg) + x) - c;
 }
 
 double player_of_game_score(const GAME_PLAYER& block, bool winner) {
@@ -172,7 +209,10 @@ void GAME::finish_game_statistics() {
     scheduled_game->winning_pitcher = player_id_of(win);
     scheduled_game->losing_pitcher = player_id_of(loss);
 
-    if (type == GT_REGULAR) add_team_totals();
+    if (type == GT_REGULAR) {
+        compute_value_over_replacement();
+        add_team_totals();
+    }
     if (type == GT_ALLSTAR && league != nullptr && sides[winner].team != nullptr) {
         services->record_allstar_result(*league, sides[winner].team->team_id);
     }
@@ -182,22 +222,109 @@ void GAME::add_team_totals() {
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         TEAM* team = sides[side].team;
         if (team == nullptr) continue;
-        const int32_t games = team->batting_stats.g;
+        TEAM_HISTORY* histories[2] = {};
+        const int32_t count = league != nullptr ? services->find_manager_histories(*team, *league, histories) : 0;
         const int32_t shutouts = team->pitching_stats.sho;
-        const int32_t double_plays = team->fielding_stats.dp;
-        const int32_t triple_plays = team->fielding_stats.tp;
-        for (int16_t index : sides[side].roster) {
-            const GAME_PLAYER& block = players[index];
-            if (block.has_batting_line) team->batting_stats.accumulate_basic_batting(block.batting);
-            if (block.has_pitching_line) team->pitching_stats.accumulate_basic_pitching(block.pitching);
-            if (block.has_fielding_line) team->fielding_stats.add_basic_fielding_stats(block.fielding);
+        add_side_lines(side, team->batting_stats, team->pitching_stats, team->fielding_stats);
+        for (int32_t i = 0; i < count; ++i) {
+            TEAM_HISTORY& history = *histories[i];
+            add_side_lines(side, history.batting, history.pitching, history.fielding);
         }
-        // Games, shutouts, double and triple plays are the team's own, not the sums of the lines.
-        team->batting_stats.g = games + 1;
-        team->pitching_stats.g = team->batting_stats.g;
-        team->fielding_stats.g = team->batting_stats.g;
+        // The team's shutouts are its own; its managers' records keep the sum of the lines.
         team->pitching_stats.sho = shutouts + (runs_of(1 - side) == 0 ? 1 : 0);
-        team->fielding_stats.dp = double_plays + sides[side].double_plays;
-        team->fielding_stats.tp = triple_plays + sides[side].triple_plays;
     }
+}
+
+void GAME::add_side_lines(int32_t side, BATTING_STATS& batting, PITCHING_STATS& pitching, FIELDING_STATS& fielding) {
+    // Games, double and triple plays are the side's own, not the sums of the lines.
+    const int32_t games = batting.g;
+    const int32_t double_plays = fielding.dp;
+    const int32_t triple_plays = fielding.tp;
+    for (int16_t index : sides[side].roster) {
+        const GAME_PLAYER& block = players[index];
+        if (block.has_batting_line) batting.accumulate_basic_batting(block.batting);
+        if (block.has_pitching_line) pitching.accumulate_basic_pitching(block.pitching);
+        if (block.has_fielding_line) fielding.add_basic_fielding_stats(block.fielding);
+    }
+    batting.g = games + 1;
+    pitching.g = batting.g;
+    fielding.g = batting.g;
+    fielding.dp = double_plays + sides[side].double_plays;
+    fielding.tp = triple_plays + sides[side].triple_plays;
+}
+
+void GAME::compute_value_over_replacement() {
+    if (league == nullptr) return;
+    BATTING_STATS& whole = league->season_batting_totals[0];
+    ++whole.g;
+    // Plate appearances of one lineup slot over a season; 0 before the league has any.
+    const double slot_pa = whole.g > 0 ? whole.pa * 0.5 / whole.g * 162 * 0.111 : 0.0;
+    PITCHING_STATS league_pitching;
+    league_pitching = league->season_pitching_totals;
+    league_pitching.compute_derived_values();
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = sides[side].team;
+        if (team == nullptr) continue;
+        const PARK* team_park = lookups().park(team->park_id);
+        if (team_park == nullptr) team_park = park;
+        for (int16_t index : sides[side].roster) {
+            GAME_PLAYER& block = players[index];
+            PLAYER& player = *block.player;
+            if (setup.morale_enabled && block.used_in_game) {
+                const int32_t v = static_cast<int32_t>(player.get_current_season_performance());
+                int32_t change = 0;
+                if (v > 10) {
+                    change = 10;
+                } else if (v >= 1) {
+                    change = 5;
+                } else if (v < -10) {
+                    change = -10;
+                } else if (v < 0) {
+                    change = -5;
+                }
+                player.morale_player_performance = static_cast<int16_t>(
+                    std::clamp<int32_t>(player.morale_player_performance + change, INT16_MIN, INT16_MAX));
+            }
+            if (BASIC_BATTING_STATS* line = player.game_lines.batting) {
+                line->vorp = batting_value_over_replacement(player, block, *line, team_park, slot_pa);
+            }
+            if (BASIC_PITCHING_STATS* line = player.game_lines.pitching) {
+                PITCHING_STATS total;
+                total.accumulate_basic_pitching(*line);
+                total.compute_derived_values();
+                const double park_factor = team_park != nullptr ? (team_park->avg + team_park->hr) * 0.5 : 0.0;
+                line->vorp = park_factor > 0.0 ? (league_pitching.era + 1.0 - total.era / park_factor) *
+                                                     (total.ip + STATS_INNINGS_PER_OUT * total.ipf) / 9.0
+                                               : 0.0;
+            }
+        }
+    }
+}
+
+double GAME::batting_value_over_replacement(const PLAYER& player, const GAME_PLAYER& block,
+                                            const BASIC_BATTING_STATS& line, const PARK* team_park,
+                                            double slot_pa) const {
+    BATTING_STATS total;
+    total.accumulate_basic_batting(line);
+    if (team_park != nullptr) {
+        total.h = neutral_count(total.h, team_park->avg);
+        total.d = neutral_count(total.d, team_park->d);
+        total.t = neutral_count(total.t, team_park->t);
+        total.hr = neutral_count(total.hr, team_park->hr);
+    }
+    total.compute_derived_values();
+    if (total.avg >= 1.0 || slot_pa <= 0.0) return 0.0;
+    int32_t position = player.position;
+    for (uint8_t played : block.positions_played) {
+        if (played >= 1 && played <= 10) {
+            position = played;
+            break;
+        }
+    }
+    if (position < 0 || position >= LEAGUE_SEASON_BATTING_TOTALS) position = 0;
+    const LEAGUE_RATES average = rates_of(league->season_batting_totals[position]);
+    const double p = lineup_runs(average, total.obp, total.slg, total.avg);
+    const double r = lineup_runs(average, average.obp - 0.035, average.slg - 0.035, average.avg - 0.035);
+    const double value = (4131.0 * p - 4131.0 * r) * total.pa / slot_pa + 0.3 * (total.sb - 2 * total.cs);
+    return std::isfinite(value) ? value : 0.0;
 }

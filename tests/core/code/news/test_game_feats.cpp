@@ -8,6 +8,8 @@
 
 #include "letters_world.h"
 #include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/world/text_log_services.h"
 #include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team_identity.h"
@@ -239,6 +241,192 @@ TEST_F(GameFeats, CareerMilestones) {
     EXPECT_EQ(last()->category, MESSAGE_CATEGORY_ACCOMPLISHMENT);
     EXPECT_NE(club_lines().find(std::string(player(1)->get_html_link_text().c_str()) + " gets his 2000th career hit!"),
               std::string::npos);
+}
+
+// The games that make no article but a club news line: two homers, four hits, six or more RBI and a
+// shutout of seven or more hits; the RBI line only reaches the league's news from eight RBI on.
+TEST_F(GameFeats, ClubLinesOfGamesWithoutAnArticle) {
+    struct CASE {
+        const char* name;
+        int32_t game_type;
+        bool fill_in;
+        int32_t ab, h, hr, rbi, r;
+        const char* team_line;  // "" for none
+        bool to_league;
+    };
+    const std::vector<CASE> cases = {
+        {"two homers and seven RBI", FEAT_GAME_REGULAR, false, 4, 2, 2, 7, 3,
+         " hits 2 home runs against the %ot, going 2-4 with 7 RBI and 3 runs scored.", false},
+        {"four hits", FEAT_GAME_PLAYOFF, false, 5, 4, 0, 2, 1, " goes 4-5 against the %ot, with 2 RBI and 1 runs scored.",
+         false},
+        {"four hits and six RBI", FEAT_GAME_REGULAR, false, 5, 4, 1, 6, 1,
+         " goes 4-5 against the %ot, with 6 RBI and 1 runs scored.", false},
+        {"six RBI", FEAT_GAME_REGULAR, false, 4, 3, 1, 6, 2, " drives in 6 runs against the %ot, going 3-4 with 1 HR.",
+         false},
+        {"eight RBI", FEAT_GAME_REGULAR, false, 4, 2, 0, 8, 1, " drives in 8 runs against the %ot, going 2-4 with 0 HR.",
+         true},
+        {"two homers in spring", FEAT_GAME_SPRING, false, 4, 2, 2, 7, 3, "", false},
+        {"a fill-in's two homers", FEAT_GAME_REGULAR, true, 4, 2, 2, 7, 3, "", false},
+    };
+    const std::string name = player(1)->get_html_link_text().c_str();
+    const std::string opponent = get_html_link(*team(2), true).c_str();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.lines.clear();
+        player(1)->fill_in = c.fill_in ? 1 : 0;
+        BASIC_BATTING_STATS line;
+        line.pa = line.ab = static_cast<int16_t>(c.ab);
+        line.h = static_cast<int16_t>(c.h);
+        line.hr = static_cast<uint8_t>(c.hr);
+        line.rbi = static_cast<int16_t>(c.rbi);
+        line.r = static_cast<int16_t>(c.r);
+        GAME_FEAT_FACTS f = facts(c.game_type);
+        f.lines.push_back({player(1), 0, &line, nullptr});
+        post_game_feats(f, true);
+        std::vector<news_test::KEPT_LOGS::LINE> news;
+        for (const auto& kept : logs.lines)
+            if (kept.kind == TXT_TEAM_NEWS || kept.kind == TXT_LEAGUE_NEWS) news.push_back(kept);
+        if (c.team_line[0] == '\0') {
+            EXPECT_TRUE(news.empty()) << club_lines();
+            continue;
+        }
+        std::string expected = name + c.team_line;
+        expected.replace(expected.find("%ot"), 3, opponent);
+        ASSERT_FALSE(news.empty());
+        EXPECT_EQ(news[0].kind, TXT_TEAM_NEWS);
+        EXPECT_EQ(news[0].entity_id, 1);
+        EXPECT_EQ(news[0].text, expected);
+        EXPECT_EQ(news.size(), c.to_league ? 2u : 1u);
+    }
+    player(1)->fill_in = 0;
+
+    // A complete-game shutout of seven hits without 15 strikeouts: the line and 20 morale, no article.
+    db->free_messages();
+    logs.lines.clear();
+    BASIC_PITCHING_STATS pitching;
+    pitching.ip = 9, pitching.bf = 36, pitching.ha = 7, pitching.k = 8, pitching.bb = 2;
+    const int32_t morale = player(2)->morale_player_performance;
+    GAME_FEAT_FACTS f = facts();
+    f.winning_pitcher = player(2);
+    f.lines.push_back({player(2), 1, nullptr, &pitching});
+    post_game_feats(f, true);
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(player(2)->morale_player_performance - morale, 20);
+    EXPECT_NE(club_lines().find(std::string(player(2)->get_html_link_text().c_str()) +
+                                " pitches a 7-hit shutout against the " + get_html_link(*team(1), true).c_str() +
+                                ", with 8 strikeouts and 2 BB allowed."),
+              std::string::npos)
+        << club_lines();
+}
+
+// The club lines of a hitting streak: at 35 games the article and the line, at 31 the article alone; a
+// hitless game with an at-bat after 20 or more ends it with the line, the history line and its record.
+TEST_F(GameFeats, HittingStreakLinesAndTheEndedStreakRecord) {
+    BASIC_BATTING_STATS hit;
+    hit.pa = hit.ab = 4, hit.h = 2;
+    int32_t lines_at_31 = -1, lines_at_35 = -1;
+    for (int32_t game = 1; game <= 35; ++game) {
+        player(1)->update_streak(STREAK_HITTING, 1, true);
+        logs.lines.clear();
+        GAME_FEAT_FACTS f = facts();
+        f.lines.push_back({player(1), 0, &hit, nullptr});
+        const int32_t morale = player(1)->morale_player_performance;
+        post_game_feats(f, false);
+        if (game == 31) lines_at_31 = static_cast<int32_t>(logs.lines.size());
+        if (game == 35) {
+            lines_at_35 = static_cast<int32_t>(logs.lines.size());
+            EXPECT_EQ(player(1)->morale_player_performance - morale, 50);
+            EXPECT_NE(club_lines().find(" goes 2-4 against the " + std::string(get_html_link(*team(2), true).c_str()) +
+                                        ", extending his hitting streak to 35 games!"),
+                      std::string::npos)
+                << club_lines();
+        }
+    }
+    EXPECT_EQ(lines_at_31, 0);
+    EXPECT_EQ(lines_at_35, 2) << "the club's line and the league's";
+
+    BASIC_BATTING_STATS hitless;
+    hitless.pa = hitless.ab = 4;
+    logs.lines.clear();
+    const int32_t records = league->count_accomplishments(17);
+    GAME_FEAT_FACTS f = facts();
+    f.lines.push_back({player(1), 0, &hitless, nullptr});
+    post_game_feats(f, true);
+    EXPECT_EQ(league->count_accomplishments(17), records + 1);
+    const std::string all = club_lines();
+    EXPECT_NE(all.find(std::string(player(1)->get_html_link_text().c_str()) + " goes 0-4 against the " +
+                       get_html_link(*team(2), true).c_str() + ", ending his hitting streak at 35 games."),
+              std::string::npos)
+        << all;
+    bool history = false;
+    for (const auto& kept : logs.lines)
+        history |= kept.kind == TXT_PLAYER_HISTORY && kept.entity_id == player(1)->id &&
+                   kept.text.rfind("Goes 0-4 against the ", 0) == 0 &&
+                   kept.text.find("ending his hitting streak at 35 games.") != std::string::npos;
+    EXPECT_TRUE(history) << all;
+}
+
+// Milestones of a regular-season game, from the career total after the game: the record of the milestone
+// reached (rounded down to its step), the article for hits, home runs, wins and saves only, and the record
+// of a 15-strikeout game.
+TEST_F(GameFeats, MilestonesAreRecordedFromTheCareerTotals) {
+    auto add_season = [](PLAYER& p, auto* line) {
+        line->year = 2031;
+        line->team_id = p.team_id;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        return line;
+    };
+    // 2,498 hits and 999 RBI before; four hits and three RBI today.
+    BASIC_BATTING_STATS* career = add_season(*player(1), new BASIC_BATTING_STATS());
+    career->h = 2502;
+    career->rbi = 1002;
+    career->r = 900;
+    player(1)->season_batting_lines.add(career);
+    BASIC_BATTING_STATS game;
+    game.pa = game.ab = 5, game.h = 4, game.rbi = 3, game.r = 1;
+    // 2,990 strikeouts before; 16 today, winning in relief.
+    BASIC_PITCHING_STATS* arm = add_season(*player(2), new BASIC_PITCHING_STATS());
+    arm->k = 3006;
+    player(2)->season_pitching_lines.add(arm);
+    BASIC_PITCHING_STATS pitching;
+    pitching.ip = 8, pitching.ipf = 1, pitching.bf = 30, pitching.k = 16, pitching.bb = 3, pitching.ha = 4,
+    pitching.r = 2;
+
+    const int32_t hits = league->count_accomplishments(MILESTONE_HITS);
+    const int32_t rbi = league->count_accomplishments(MILESTONE_RBI);
+    const int32_t runs = league->count_accomplishments(MILESTONE_RUNS);
+    const int32_t strikeouts = league->count_accomplishments(MILESTONE_STRIKEOUTS);
+    const int32_t big_games = league->count_accomplishments(3);
+    for (int32_t type : {FEAT_GAME_PLAYOFF, FEAT_GAME_REGULAR}) {
+        db->free_messages();
+        GAME_FEAT_FACTS f = facts(type);
+        f.pitchers_used[1] = 2;
+        f.winning_pitcher = player(2);
+        f.lines.push_back({player(1), 0, &game, nullptr});
+        f.lines.push_back({player(2), 1, nullptr, &pitching});
+        post_game_feats(f, true);
+    }
+    EXPECT_EQ(posted(), (std::set<int32_t>{STRIKEOUTS, 428})) << "the hits article; none for RBI or strikeouts";
+    EXPECT_EQ(league->count_accomplishments(MILESTONE_HITS), hits + 1);
+    EXPECT_EQ(league->count_accomplishments(MILESTONE_RBI), rbi + 1);
+    EXPECT_EQ(league->count_accomplishments(MILESTONE_RUNS), runs) << "900 runs";
+    EXPECT_EQ(league->count_accomplishments(MILESTONE_STRIKEOUTS), strikeouts + 1);
+    ASSERT_EQ(league->count_accomplishments(3), big_games + 1);
+    const LEAGUE_ACCOMPLISHMENT* hit_record = nullptr;
+    const LEAGUE_ACCOMPLISHMENT* strikeout_game = nullptr;
+    for (int32_t i = 0; i < league->accomplishments.get_count(); ++i) {
+        const auto* record = league->accomplishments.get_as<LEAGUE_ACCOMPLISHMENT>(i);
+        if (record->type == MILESTONE_HITS) hit_record = record;
+        if (record->type == 3) strikeout_game = record;
+    }
+    ASSERT_NE(hit_record, nullptr);
+    EXPECT_EQ(hit_record->values[0], 2500);
+    EXPECT_EQ(hit_record->player_id, player(1)->id);
+    ASSERT_NE(strikeout_game, nullptr);
+    EXPECT_EQ(std::vector<int32_t>(strikeout_game->values, strikeout_game->values + 5),
+              (std::vector<int32_t>{8, 3, 16, 1, 1}));
 }
 
 TEST_F(GameFeats, AnEmptyRecapIsNotPosted) {

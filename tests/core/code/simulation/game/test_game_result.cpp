@@ -2,7 +2,9 @@
 // the playoff series with its end, and what finishing a game leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
 #include "model/player/player_morale_codes.h"
+#include "model/stats/statistics_totals.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
 #include "zirk/game_random.h"
@@ -149,6 +154,214 @@ TEST(GameResult, ABestOfSevenSeriesEndsAtTheFourthWin) {
     for (int32_t i = 4; i < 7; ++i) EXPECT_EQ(games[i]->deleted, 1) << i;
     EXPECT_EQ(fixture.teams[0]->game_results.get_count(), 0) << "playoff games write no game results";
     EXPECT_EQ(fixture.teams[1]->g, 0);
+}
+
+// The players' streaks after a game: every batting streak of a batter with a plate appearance (the
+// hitting streak only with an at-bat), the pitchers' winning, losing, undefeated (starters) and saves
+// streaks; fill-ins and games outside the regular season keep none.
+TEST(GameResult, StreaksOfBattersAndPitchers) {
+    FIXTURE fixture;
+    auto open_length = [](const PLAYER& player, int32_t kind) {
+        for (int32_t i = 0; i < player.streaks.get_count(); ++i) {
+            const auto* streak = player.streaks.get_as<PLAYER_STREAK>(i);
+            if (streak->streak_id == kind && streak->has_ended == 0) return static_cast<int32_t>(streak->value);
+        }
+        return 0;
+    };
+    PLAYER& hitter = fixture.player(0, 1);
+    PLAYER& walker = fixture.player(0, 2);
+    PLAYER& fill_in = fixture.player(0, 3);
+    PLAYER& winner = fixture.player(0, 13);
+    PLAYER& saver = fixture.player(0, 18);
+    PLAYER& loser = fixture.player(1, 13);
+    PLAYER& blower = fixture.player(1, 18);
+    fill_in.fill_in = 1;
+    const int32_t league_id = fixture.league->league_id;
+    for (int32_t game = 0; game < 5; ++game) {
+        walker.update_streak(STREAK_HITTING, league_id, true);
+        walker.update_streak(STREAK_SCORING, league_id, true);
+    }
+    for (int32_t game = 0; game < 3; ++game) {
+        loser.update_streak(STREAK_WINNING, league_id, true);
+        loser.update_streak(STREAK_UNDEFEATED, league_id, true);
+        blower.update_streak(STREAK_SAVES, league_id, true);
+    }
+
+    for (SCHEDULED_GAME* scheduled : {fixture.add_game(GT_EXHIBITION), fixture.scheduled}) {
+        auto game = ended(fixture, scheduled, 3, 2);
+        ASSERT_NE(game, nullptr);
+        auto block = [&](PLAYER& player) -> GAME_PLAYER& {
+            return game->players[game->find_game_player(player.id)];
+        };
+        auto bat = [&](PLAYER& player, int16_t pa, int16_t ab, int16_t h, uint8_t hr, int16_t rbi, int16_t r) {
+            GAME_PLAYER& b = block(player);
+            b.has_batting_line = 1;
+            b.batting.pa = pa, b.batting.ab = ab, b.batting.h = h, b.batting.hr = hr, b.batting.rbi = rbi,
+            b.batting.r = r;
+        };
+        auto pitch = [&](PLAYER& player, uint8_t gs, int16_t bf, uint8_t s, uint8_t bs) {
+            GAME_PLAYER& b = block(player);
+            b.has_pitching_line = 1;
+            b.pitching.gs = gs, b.pitching.bf = bf, b.pitching.s = s, b.pitching.bs = bs;
+        };
+        bat(hitter, 4, 4, 1, 1, 1, 1);
+        bat(walker, 3, 0, 0, 0, 0, 0);
+        bat(fill_in, 4, 4, 3, 1, 2, 1);
+        pitch(winner, 1, 27, 0, 0);
+        pitch(saver, 0, 4, 1, 0);
+        pitch(loser, 1, 25, 0, 0);
+        pitch(blower, 0, 5, 0, 1);
+        game->winning_pitcher_now = game->find_game_player(winner.id);
+        game->losing_pitcher_now = game->find_game_player(loser.id);
+        game->scheduled_game->save_pitcher = saver.id;
+        game->report_finished_game();
+    }
+    struct CASE {
+        const char* name;
+        const PLAYER& player;
+        int32_t kind;
+        int32_t length;
+    };
+    const CASE cases[] = {
+        {"a hit", hitter, STREAK_HITTING, 1},
+        {"a home run", hitter, STREAK_HOME_RUN, 1},
+        {"an RBI", hitter, STREAK_RBI, 1},
+        {"a run", hitter, STREAK_SCORING, 1},
+        {"0-for-0 keeps the hitting streak", walker, STREAK_HITTING, 5},
+        {"no run ends the scoring streak", walker, STREAK_SCORING, 0},
+        {"a fill-in keeps none", fill_in, STREAK_HITTING, 0},
+        {"the win", winner, STREAK_WINNING, 1},
+        {"a starter who did not lose", winner, STREAK_UNDEFEATED, 1},
+        {"no loss starts no losing streak", winner, STREAK_LOSING, 0},
+        {"the save", saver, STREAK_SAVES, 1},
+        {"a relief appearance is no win", saver, STREAK_WINNING, 0},
+        {"the loss", loser, STREAK_LOSING, 1},
+        {"the loss ends the winning streak", loser, STREAK_WINNING, 0},
+        {"the loss ends the undefeated streak", loser, STREAK_UNDEFEATED, 0},
+        {"a blown save ends the saves streak", blower, STREAK_SAVES, 0},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(open_length(c.player, c.kind), c.length) << c.name;
+    EXPECT_EQ(loser.get_best_streak_length(league_id, STREAK_WINNING, 0), 3) << "the ended streak is kept";
+}
+
+// A regular-season game's lines reach the teams' season totals and their managers' season records; the
+// games, double and triple plays are each record's own count plus this game's, the team's shutouts its own.
+TEST(GameResult, TeamAndManagerSeasonTotals) {
+    class HISTORIES : public GAME_SERVICES {
+    public:
+        int32_t find_manager_histories(TEAM& team, LEAGUE&, TEAM_HISTORY* histories[2]) override {
+            if (team.team_id != 2) return 0;
+            histories[0] = &human;
+            histories[1] = &coach;
+            return 2;
+        }
+        TEAM_HISTORY human, coach;
+    } services;
+    services.human.batting.g = 10;
+    services.human.fielding.dp = 5;
+    FIXTURE fixture;
+    TEAM& home = *fixture.teams[1];
+    home.batting_stats.g = 30;
+    home.pitching_stats.sho = 4;
+    home.fielding_stats.dp = 20;
+    auto game = ended(fixture, fixture.scheduled, 0, 3, &services);
+    ASSERT_NE(game, nullptr);
+    GAME_PLAYER& hitter = game->players[game->find_game_player(fixture.player(1, 0).id)];
+    hitter.has_batting_line = 1;
+    hitter.batting.h = 2;
+    hitter.batting.ab = 4;
+    GAME_PLAYER& pitcher = game->players[game->find_game_player(fixture.player(1, 13).id)];
+    pitcher.has_pitching_line = 1;
+    pitcher.pitching.sho = 1;
+    pitcher.pitching.ip = 9;
+    game->sides[1].double_plays = 2;
+    game->add_team_totals();
+
+    EXPECT_EQ(home.batting_stats.g, 31);
+    EXPECT_EQ(home.pitching_stats.g, 31);
+    EXPECT_EQ(home.pitching_stats.sho, 5) << "the opponent scored nothing";
+    EXPECT_EQ(home.fielding_stats.dp, 22);
+    EXPECT_EQ(home.batting_stats.h, 2);
+    for (const TEAM_HISTORY* history : {&services.human, &services.coach}) {
+        EXPECT_EQ(history->batting.h, 2);
+        EXPECT_EQ(history->pitching.ip, 9);
+        EXPECT_EQ(history->pitching.sho, 1) << "the sum of the lines";
+    }
+    EXPECT_EQ(services.human.batting.g, 11);
+    EXPECT_EQ(services.human.pitching.g, 11);
+    EXPECT_EQ(services.human.fielding.g, 11);
+    EXPECT_EQ(services.human.fielding.dp, 7);
+    EXPECT_EQ(services.coach.batting.g, 1);
+    EXPECT_EQ(services.coach.fielding.dp, 2);
+    EXPECT_EQ(fixture.teams[0]->batting_stats.g, 1) << "the visitors' totals without managers";
+}
+
+// Value over replacement on the season lines: a batter of his position's league rates is worth about 19.5
+// runs over 550 plate appearances against a replacement .035 lower in each rate; a poor one less than
+// nothing; a perfect average, a league without plate appearances and a park without factors give 0.
+TEST(GameResult, ValueOverReplacement) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    auto game = ended(fixture, fixture.scheduled, 1, 2);
+    ASSERT_NE(game, nullptr);
+    BATTING_STATS& catchers = league.season_batting_totals[GP_CATCHER];
+    catchers = BATTING_STATS();
+    catchers.ab = 500, catchers.h = 125, catchers.d = 25, catchers.hr = 15, catchers.bb = 50;
+    PITCHING_STATS& pitching = league.season_pitching_totals;
+    pitching = PITCHING_STATS();
+    pitching.ip = 900, pitching.er = 400;
+    fixture.park.avg = fixture.park.d = fixture.park.t = fixture.park.hr = 1.0;
+
+    BASIC_BATTING_STATS average, poor, perfect;
+    average.pa = 550, average.ab = 500, average.h = 125, average.d = 25, average.hr = 15, average.bb = 50;
+    average.sb = 4, average.cs = 1;
+    poor.pa = poor.ab = 100, poor.h = 10;
+    perfect.pa = perfect.ab = 3, perfect.h = 3;
+    BASIC_PITCHING_STATS starter;
+    starter.ip = 9, starter.er = 2;
+    PLAYER* batters[] = {&fixture.player(1, 0), &fixture.player(1, 9), &fixture.player(1, 1)};
+    BASIC_BATTING_STATS* lines[] = {&average, &poor, &perfect};
+    PLAYER& pitcher = fixture.player(1, 13);
+    for (int32_t i = 0; i < 3; ++i) {
+        batters[i]->game_lines.batting = lines[i];
+        batters[i]->game_lines.pitching = nullptr;
+        GAME_PLAYER& block = game->players[game->find_game_player(batters[i]->id)];
+        std::fill(std::begin(block.positions_played), std::end(block.positions_played), 0);
+        block.positions_played[0] = GP_CATCHER;
+    }
+    pitcher.game_lines.batting = nullptr;
+    pitcher.game_lines.pitching = &starter;
+
+    struct CASE {
+        const char* name;
+        int32_t league_pa;
+        double park_factor;
+    };
+    for (const CASE& c : {CASE{"a league with plate appearances", 6000, 1.0}, CASE{"no plate appearances yet", 0, 1.0},
+                          CASE{"a park without factors", 6000, 0.0}}) {
+        SCOPED_TRACE(c.name);
+        league.season_batting_totals[0].pa = c.league_pa;
+        league.season_batting_totals[0].g = 99;
+        fixture.park.avg = fixture.park.hr = c.park_factor;
+        for (BASIC_BATTING_STATS* line : lines) line->vorp = 7.0;
+        starter.vorp = 7.0;
+        game->compute_value_over_replacement();
+        EXPECT_EQ(league.season_batting_totals[0].g, 100) << "the game is counted";
+        EXPECT_EQ(perfect.vorp, 0.0);
+        if (c.league_pa == 0) {
+            EXPECT_EQ(average.vorp, 0.0);
+            EXPECT_EQ(poor.vorp, 0.0);
+        } else if (c.park_factor > 0) {
+            EXPECT_NEAR(average.vorp, 19.537, 0.01);
+            EXPECT_LT(poor.vorp, 0.0);
+        }
+        // (4.00 + 1 - 2.00 / 1) x 9 / 9; no park factors: 0.
+        EXPECT_NEAR(starter.vorp, c.park_factor > 0 ? 3.0 : 0.0, 1e-9);
+    }
+    for (PLAYER* player : {batters[0], batters[1], batters[2], &pitcher}) {
+        player->game_lines.batting = nullptr;
+        player->game_lines.pitching = nullptr;
+    }
 }
 
 TEST(FinishGame, SuspensionsAreServedAndTheGameIsMarkedPlayed) {

@@ -78,6 +78,12 @@ protected:
         game->extra_outs = 0;
         game->pa_pitches.clear();
         recording.calls.clear();
+        // Every plate appearance starts from empty game lines, as early in a game: thousands of
+        // plays piling up one batter's counts would set a single-game record on every play.
+        for (GAME_PLAYER& block : game->players) {
+            block.batting = BASIC_BATTING_STATS();
+            block.pitching = BASIC_PITCHING_STATS();
+        }
     }
     int16_t put_on(int32_t base, int32_t slot) {
         const int16_t runner = game->sides[game->batting_side].order[slot].player;

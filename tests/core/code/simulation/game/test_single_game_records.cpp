@@ -1,0 +1,153 @@
+// Single-game records while a game is played: the counts offered to the sub-league's and the team's books,
+// which record is announced (sub-league before team, ties, thresholds) and the sentence in the game's notes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game_fixture.h"
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/stats/record_book.h"
+#include "model/team/team.h"
+#include "simulation/game/game.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+class SingleGameRecords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture.league->sub_leagues.add(new SUB_LEAGUE(0, "Eastern League"));
+        ASSERT_NO_FATAL_FAILURE(start(fixture.scheduled));
+    }
+    void start(SCHEDULED_GAME* scheduled) {
+        game = std::make_unique<GAME>(fixture.options(), fixture.setup(scheduled));
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+    }
+    // The top entry of a book's list for the regular season, set by another player in another game.
+    static void set_top(RECORD_BOOK& book, int32_t category, int32_t value) {
+        RECORD_GAME other;
+        other.game_id = 999;
+        bool record = false, tie = false;
+        book.submit_value(9999, 2, category, value, other, CALENDAR_DATE(), record, tie);
+    }
+    int16_t index_of(const PLAYER& player) const { return game->find_game_player(player.id); }
+    std::string name_of(const PLAYER& player) const { return player.get_full_name(false).c_str(); }
+    std::string notes() const { return game->notes_text.c_str(); }
+
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+};
+
+TEST_F(SingleGameRecords, HitsAreAnnouncedForTheSubLeagueBeforeTheTeam) {
+    struct CASE {
+        const char* name;
+        int32_t league_top;  // 0: an empty book
+        int32_t team_top;
+        int32_t hits_before;
+        const char* expected;  // "%p" the player; "" nothing announced
+    };
+    const CASE cases[] = {
+        {"ties the sub-league, no team sentence", 5, 0, 4,
+         "%p ties the Eastern League regular season game record for hits with 5. "},
+        {"a team record below the sub-league's", 6, 0, 4,
+         "%p sets the Away Visitors regular season game record for hits with 5. "},
+        {"a new sub-league record", 5, 5, 5, "%p sets the Eastern League regular season game record for hits with 6. "},
+        {"below the minimum", 0, 0, 3, ""},
+        {"the team's top not reached", 6, 6, 4, ""},
+    };
+    int32_t slot = 0;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture.league->single_game_records[0].clear();
+        fixture.teams[0]->record_book.clear();
+        if (c.league_top > 0) set_top(fixture.league->single_game_records[0], RECORD_HITS, c.league_top);
+        if (c.team_top > 0) set_top(fixture.teams[0]->record_book, RECORD_HITS, c.team_top);
+        game->notes_text = "";
+        const PLAYER& batter = fixture.player(0, slot++);
+        const int16_t index = index_of(batter);
+        game->players[index].batting.h = static_cast<int16_t>(c.hits_before);
+        BASIC_BATTING_STATS hit;
+        hit.h = 1;
+        game->add_batting(index, hit);
+        std::string expected = c.expected;
+        if (!expected.empty()) expected.replace(0, 2, name_of(batter));
+        EXPECT_EQ(notes(), expected);
+        // The team's book keeps the count whatever was announced.
+        const RECORD_ENTRY* top = fixture.teams[0]->record_book.get_entry(RECORD_HITS, RECORD_REGULAR_SEASON, 0);
+        ASSERT_NE(top, nullptr);
+        EXPECT_GE(top->value, c.hits_before + 1);
+    }
+}
+
+TEST_F(SingleGameRecords, AWalkOffersTheBatterAndThePitcherAndTiedAtBatsStaySilent) {
+    const PLAYER& batter = fixture.player(0, 0);
+    const int16_t pitcher = game->pitcher;
+    ASSERT_NE(pitcher, NO_GAME_PLAYER);
+    ASSERT_EQ(game->players[pitcher].side, 1);
+    game->players[pitcher].pitching.bb = 7;
+    BASIC_BATTING_STATS walk;
+    walk.bb = 1;
+    BASIC_PITCHING_STATS allowed;
+    allowed.bb = 1;
+    game->add_batting(index_of(batter), walk);
+    game->add_pitching(pitcher, allowed);
+    EXPECT_EQ(fixture.league->single_game_records[0].get_entry_count(RECORD_BASES_ON_BALLS, RECORD_REGULAR_SEASON), 1);
+    EXPECT_EQ(notes(), name_of(*game->players[pitcher].player) +
+                           " sets the Eastern League regular season game record for walks with 8. ");
+    const RECORD_ENTRY* walks = fixture.teams[1]->record_book.get_entry(RECORD_WALKS_ALLOWED, RECORD_REGULAR_SEASON, 0);
+    ASSERT_NE(walks, nullptr) << "the fielding team's book";
+    EXPECT_EQ(walks->value, 8);
+
+    // Eight at-bats: a new record is announced, a tie is not.
+    set_top(fixture.league->single_game_records[0], RECORD_AT_BATS, 8);
+    set_top(fixture.teams[0]->record_book, RECORD_AT_BATS, 8);
+    game->notes_text = "";
+    const int16_t index = index_of(fixture.player(0, 1));
+    game->players[index].batting.ab = 7;
+    BASIC_BATTING_STATS at_bat;
+    at_bat.ab = 1;
+    game->add_batting(index, at_bat);
+    EXPECT_EQ(notes(), "");
+    game->add_batting(index, at_bat);
+    EXPECT_EQ(notes(), name_of(fixture.player(0, 1)) +
+                           " sets the Eastern League regular season game record for at bats with 9. ");
+}
+
+TEST_F(SingleGameRecords, TheKindOfGameAtTheMomentOfThePlay) {
+    // The 10th inning counts as extra innings; a game that only later goes long keeps a nine-inning record.
+    game->scheduled_game->innings = 10;
+    const int16_t index = index_of(fixture.player(0, 0));
+    game->players[index].batting.hr = 2;
+    BASIC_BATTING_STATS homer;
+    homer.hr = 1;
+    game->add_batting(index, homer);
+    EXPECT_EQ(notes(), name_of(fixture.player(0, 0)) +
+                           " sets the Eastern League regular season extra-inning game record for home runs with 3. ");
+    const RECORD_BOOK& book = fixture.league->single_game_records[0];
+    EXPECT_EQ(book.get_entry_count(RECORD_HOME_RUNS, RECORD_REGULAR_SEASON_EXTRA_INNINGS), 1);
+    EXPECT_EQ(book.get_entry_count(RECORD_HOME_RUNS, RECORD_REGULAR_SEASON), 0);
+
+    // Exhibition, spring-training and All-Star games never touch the books.
+    for (int16_t type : {GT_EXHIBITION, GT_SPRING, GT_ALLSTAR}) {
+        fixture.league->single_game_records[0].clear();
+        fixture.teams[0]->record_book.clear();
+        ASSERT_NO_FATAL_FAILURE(start(fixture.add_game(type)));
+        const int16_t batter = index_of(fixture.player(0, 0));
+        game->players[batter].batting.h = 6;
+        BASIC_BATTING_STATS hit;
+        hit.h = 1;
+        hit.ab = 1;
+        game->add_batting(batter, hit);
+        EXPECT_EQ(notes(), "") << type;
+        for (int32_t kind = 0; kind < RECORD_BOOK_GAME_KINDS; ++kind) {
+            EXPECT_EQ(fixture.league->single_game_records[0].get_entry_count(RECORD_HITS, kind), 0) << type;
+            EXPECT_EQ(fixture.teams[0]->record_book.get_entry_count(RECORD_HITS, kind), 0) << type;
+        }
+    }
+}
+
+}  // namespace
