@@ -285,6 +285,18 @@ def look_of(name):
     if family == "title" and "SUB" in words:
         look["font"] = 12
         look["bold"] = 0
+    # The upper bar: its background lets the page's title colour show, its
+    # buttons carry their own colour and the day cells a light one each.
+    if name == "TOP_BACKGROUND":
+        look.update(bg=NONE, draw_border=0, shading_type=1)
+        look.pop("fading", None)
+        look.pop("vfading", None)
+    if family == "flat_button" and (name.startswith("TOP_MENU") or name.startswith("TOP_CALENDAR_")):
+        look["bg"] = NAVY
+    day_cells = {"TOP_CALENDAR_EVENT": "#FFEEF2F8", "TOP_CALENDAR_EVENT_ONE": "#FFFFF3B0",
+                 "TOP_CALENDAR_EVENT_TWO": "#FFDDE6F2", "TOP_CALENDAR_EVENT_THREE": "#FFF6D8B8"}
+    if name in day_cells:
+        look["bg"] = day_cells[name]
     if "BOLD" in words:
         look["bold"] = 1
     if "BIG" in words:
@@ -408,17 +420,17 @@ DIALOG_CONSTANTS = [
     ("MESSAGE_BOX_WIDTH", 420), ("MESSAGE_BOX_HEIGHT", 200), ("ENTER_TEXT_DIALOG_WIDTH", 420),
     ("ENTER_TEXT_DIALOG_HEIGHT", 160), ("PROGRESS_BAR_DIALOG_WIDTH", 360), ("PROGRESS_BAR_DIALOG_HEIGHT", 130),
     ("DIALOG_DEFAULT_CONTROL_WIDTH", 120), ("PANEL_FRAME_MAIN_TAB_START_X", 12), ("PANEL_FRAME_MAIN_TAB_X_GAP", 2),
-    ("PANEL_FRAME_SUB_TAB_START_X", 16), ("PANEL_FRAME_SUB_TAB_X_GAP", 2), ("UPPER_AREA_HEIGHT", 92),
+    ("PANEL_FRAME_SUB_TAB_START_X", 16), ("PANEL_FRAME_SUB_TAB_X_GAP", 2), ("UPPER_AREA_HEIGHT", 112),
     ("LOWER_AREA_HEIGHT", 36), ("MIDDLE_AREA_BORDER_LEFT_GAP", 6), ("MIDDLE_AREA_BORDER_RIGHT_GAP", 6),
     ("MIDDLE_AREA_BORDER_TOP_GAP", 4), ("MIDDLE_AREA_BORDER_BOTTOM_GAP", 4),
 ]
 LAYOUT_CONSTANTS = [
     ("MIDDLE_AREA_PANEL_X_GAP", 6), ("MIDDLE_AREA_PANEL_Y_GAP", 6), ("PROFILE_PANEL_ROW_HEIGHT", 18),
     ("LOAD_GAME_DIALOG_NUMBER_OF_COLUMNS", 3), ("LOAD_GAME_DIALOG_NUMBER_OF_ROWS", 12),
-    ("UPPER_AREA_MENU_BAR_HEIGHT", 26), ("UPPER_AREA_TITLE_LEFT_IMAGE_X_OFFSET", 8),
+    ("UPPER_AREA_MENU_BAR_HEIGHT", 112), ("UPPER_AREA_TITLE_LEFT_IMAGE_X_OFFSET", 8),
     ("UPPER_AREA_TITLE_LEFT_IMAGE_Y_OFFSET", 30), ("UPPER_AREA_TITLE_RIGHT_IMAGE_X_OFFSET", 8),
     ("UPPER_AREA_TITLE_RIGHT_IMAGE_Y_OFFSET", 30), ("UPPER_AREA_MENU_BAR_BUTTON_START_X", 6),
-    ("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT", 22), ("UPPER_AREA_MENU_BAR_BUTTON_X_GAP", 2),
+    ("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT", 24), ("UPPER_AREA_MENU_BAR_BUTTON_X_GAP", 2),
     ("UPPER_AREA_MENU_BAR_HISTORY_WIDTH", 60), ("UPPER_AREA_GLOBAL_FIND_TEXT_EDIT_WIDTH", 150),
     ("UPPER_AREA_GLOBAL_FIND_TEXT_EDIT_HEIGHT", 20), ("UPPER_AREA_GLOBAL_FIND_X_OFFSET", 190),
     ("UPPER_AREA_GLOBAL_FIND_ICON_X_GAP", 4), ("UPPER_AREA_GLOBAL_FIND_ICON_Y_GAP", 2),

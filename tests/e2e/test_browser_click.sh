@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end test of the web front-end in a browser: headless Chromium shows the stand-in page and a click on
-# its button reaches the button's call-back; the next screen picture shows the status label's new colour.
+# End-to-end test of the web front-end in a browser: headless Chromium opens the program menu of the upper
+# bar, chooses "Quit" and answers "Yes" to the quit question; the program ends with status 0.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 CHROMIUM=/usr/bin/chromium
@@ -9,13 +9,11 @@ need_tool python3
 need_tool curl
 setup_run "$@"
 
-# The stand-in button's centre and a point of the status label clear of its
-# text (core/code/framework/stand_in_page.h), and the label's colour after one click.
-BUTTON_X=511
-BUTTON_Y=359
-PROBE_X=318
-PROBE_Y=436
-CLICKED="232 163 23"
+# Points of the default skin's screen: the program menu and its "Quit" item (the application-entry tests
+# check that they lie there), and "Yes" of the quit question in the program's fonts.
+PROGRAM_MENU=181,95
+QUIT_ITEM=200,366
+YES_BUTTON=675,479
 
 start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode --zirk-showdebug=all
 FENWOLD_PID=$LAST_PID
@@ -31,22 +29,20 @@ CHROMIUM_PID=$LAST_PID
 wait_until 300 test -s "$profile/DevToolsActivePort" || fail "Chromium never opened DevTools: $(tail -5 "$SCRATCH/chromium.log")"
 devtools_port=$(head -1 "$profile/DevToolsActivePort")
 
-timeout 90 python3 "$(dirname "$0")/cdp_click.py" "$devtools_port" "$BUTTON_X" "$BUTTON_Y" 80 "$PROBE_X" "$PROBE_Y" \
-  >"$SCRATCH/click.log" 2>&1 || fail "the click could not be made: $(cat "$SCRATCH/click.log")"
-grep -q 'picture 1024x768' "$SCRATCH/click.log" || fail "the browser showed $(cat "$SCRATCH/click.log")"
-wait_until 300 grep -q 'stand-in button clicked 1' "$SCRATCH/fenwold.log" ||
-  fail "the click never reached the button: $(tail -20 "$SCRATCH/fenwold.log")"
-grep -q 'stand-in button clicked 2' "$SCRATCH/fenwold.log" && fail "one click was counted twice"
-
-read -r r g b < <(sed -n 's/^probe \([0-9]*\),\([0-9]*\),\([0-9]*\)$/\1 \2 \3/p' "$SCRATCH/click.log")
-[ -n "${r:-}" ] || fail "no probe of the new picture: $(cat "$SCRATCH/click.log")"
-read -r er eg eb <<<"$CLICKED"
-for pair in "$r $er" "$g $eg" "$b $eb"; do
-  read -r got want <<<"$pair"
-  diff=$((got - want))
-  [ "${diff#-}" -le 24 ] || fail "the status label shows $r $g $b, not about $CLICKED"
+step=0
+for point in "$PROGRAM_MENU" "$QUIT_ITEM" "$YES_BUTTON"; do
+  step=$((step + 1))
+  kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before click $step: $(tail -20 "$SCRATCH/fenwold.log")"
+  timeout 90 python3 "$(dirname "$0")/cdp_click.py" "$devtools_port" "${point%,*}" "${point#*,}" 80 \
+    >"$SCRATCH/click$step.log" 2>&1 || fail "click $step could not be made: $(cat "$SCRATCH/click$step.log")"
+  grep -q 'picture 1024x768' "$SCRATCH/click$step.log" || fail "the browser showed $(cat "$SCRATCH/click$step.log")"
 done
 
+# "Yes" ends the program: it leaves its main loop and exits with status 0.
+wait_until 300 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+wait "$FENWOLD_PID"
+status=$?
+[ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
+
 stop_process "$CHROMIUM_PID"
-stop_process "$FENWOLD_PID"
-echo "browser: $(head -1 "$SCRATCH/click.log"); the click reached the button and the picture changed"
+echo "browser: program menu, \"Quit\" and \"Yes\" clicked; the program ended with status 0"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end test of the web front-end: fenwold with "web_server_mode" serves its page, the screen picture and clicks.
+# End-to-end test of the web front-end: fenwold with "web_server_mode" serves its page, the screen picture and
+# clicks that quit it.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_tool curl
@@ -47,12 +48,15 @@ grep -q '"no&lt;script&gt;here" was not found on this server' "$SCRATCH/missing.
   fail "the 404 page does not name the path escaped: $(cat "$SCRATCH/missing.html")"
 grep -q '<script>' "$SCRATCH/missing.html" && fail "the 404 page carries the path as markup"
 
-# A click on the picture reaches the stand-in page's button (its centre,
-# core/code/framework/stand_in_page.h), whose call-back says so.
-status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' 'http://127.0.0.1:8008/index.html?511,359')
-[ "$status" = 200 ] || fail "the click page answered $status"
-wait_until 50 grep -q 'stand-in button clicked 1' "$SCRATCH/fenwold.log" || fail "the click never reached the button"
-kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended"
-
-stop_process "$FENWOLD_PID"
-echo "web front-end: page, picture, 404 and click as expected"
+# Clicks on the picture choose the program menu, its "Quit" and the question's "Yes" (points of the default
+# skin's screen, as in test_browser_click.sh): the program ends with status 0.
+for point in 181,95 200,366 675,479; do
+  kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before the click at $point"
+  status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' "http://127.0.0.1:8008/index.html?$point")
+  [ "$status" = 200 ] || fail "the click page at $point answered $status"
+done
+wait_until 100 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+wait "$FENWOLD_PID"
+status=$?
+[ "$status" = 0 ] || fail "fenwold ended with status $status"
+echo "web front-end: page, picture, 404 and the quit clicks as expected"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End-to-end test of the window: fenwold on a virtual X display shows the stand-in page.
+# End-to-end test of the window: fenwold on a virtual X display shows the screen frame of the default skin.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_tool xvfb-run
@@ -16,8 +16,8 @@ for i in $(seq 1 100); do
   sleep 0.2
   kill -0 "$pid" 2>/dev/null || { echo "fenwold ended"; exit 1; }
   import -window root -depth 8 "rgb:$SCRATCH/screen.rgb" 2>/dev/null || continue
-  # The page's background colour 1F 4A 2C marks the picture.
-  LC_ALL=C grep -qaP '\x1F\x4A\x2C' "$SCRATCH/screen.rgb" && break
+  # The navy of the bars' buttons (1C 35 61) marks the picture.
+  LC_ALL=C grep -qaP '\x1C\x35\x61' "$SCRATCH/screen.rgb" && break
 done
 root_size=$(import -window root -format '%wx%h' info: 2>/dev/null)
 echo "$root_size" >"$SCRATCH/root.size"
@@ -32,14 +32,14 @@ timeout 100 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$SCRATCH
 root_width=$(cut -dx -f1 "$SCRATCH/root.size")
 [ "$root_width" = 1280 ] || fail "the root window is $(cat "$SCRATCH/root.size")"
 
-# The first pixel of the background colour is the page's top left corner.
-offset=$(LC_ALL=C grep -obaP '\x1F\x4A\x2C' "$SCRATCH/screen.rgb" | while IFS=: read -r at _; do
+# The first navy pixel is the top left corner of the upper bar's schedule button, at (279, 0) of the window.
+offset=$(LC_ALL=C grep -obaP '\x1C\x35\x61' "$SCRATCH/screen.rgb" | while IFS=: read -r at _; do
   [ $((at % 3)) -eq 0 ] && { echo "$at"; break; }
 done)
-[ -n "$offset" ] || fail "the stand-in page is not on the screen: $(cat "$SCRATCH/fenwold.log")"
-left=$(((offset / 3) % root_width))
+[ -n "$offset" ] || fail "the screen frame is not on the screen: $(cat "$SCRATCH/fenwold.log")"
+left=$(((offset / 3) % root_width - 279))
 top=$(((offset / 3) / root_width))
-echo "page at $left,$top"
+echo "window at $left,$top"
 
 pixel() {
   od -An -tu1 -j $(((($2 * root_width) + $1) * 3)) -N3 "$SCRATCH/screen.rgb" | awk '{printf "%d %d %d", $1, $2, $3}'
@@ -51,8 +51,9 @@ near() {  # pixel x y red green blue
   [ "${dr#-}" -le 8 ] && [ "${dg#-}" -le 8 ] && [ "${db#-}" -le 8 ] ||
     fail "pixel $1,$2 is $r $g $b, not $3 $4 $5"
 }
-# Background and the status label (core/code/framework/stand_in_page.h).
-near $((left + 5)) $((top + 5)) 31 74 44
-near $((left + 1018)) $((top + 762)) 31 74 44
-near $((left + 318)) $((top + 436)) 46 90 168
-echo "window: the stand-in page is on the virtual display"
+# The upper bar's program menu, the main area below it and the lower bar's bookmark menu (the default
+# skin's navy buttons over the black screen).
+near $((left + 181)) $((top + 95)) 28 53 97
+near $((left + 100)) $((top + 400)) 0 0 0
+near $((left + 20)) $((top + 752)) 28 53 97
+echo "window: the screen frame is on the virtual display"

@@ -3,8 +3,11 @@
 
 #include <strings.h>
 
+#include "database/database.h"
+#include "framework/local_user.h"
+#include "framework/page_base.h"
+#include "framework/screen_frame.h"
 #include "framework/single_instance.h"
-#include "framework/stand_in_page.h"
 #include "framework/web_pages.h"
 #include "framework/wexo_style_sets.h"
 #include "framework/window_ui_services.h"
@@ -14,6 +17,7 @@
 #include "simulation/day/game_model_services.h"
 #include "simulation/game/engine_values.h"
 #include "wm_button.h"
+#include "wm_dialog.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_system.h"
@@ -21,6 +25,7 @@
 #include "zirk/config_file.h"
 #include "zirk/data_file.h"
 #include "zirk/engine_messages.h"
+#include "zirk/folder.h"
 #include "zirk/main_window.h"
 #include "zirk/web_front_end.h"
 
@@ -46,7 +51,16 @@ void read_application_settings() {
     uint8_t value = 0;
     if (settings.get_byte("add_debug_info_to_in_game_commentary", value))
         gs_add_debug_info_to_in_game_commentary = value == 1 ? 1 : 0;
+    APPLICATION_SETTINGS& frame = application_settings();
+    frame = APPLICATION_SETTINGS{};
+    if (settings.get_byte("enable_performance_tests", value)) frame.enable_performance_tests = value;
+    if (settings.get_byte("show_rebuild_skin", value)) frame.show_rebuild_skin = value;
+    if (settings.get_byte("online_mode", value)) frame.online_mode = value;
 }
+
+// The empty database the screen frame is built over until a game is loaded; the
+// application owns it when it made it.
+DATABASE* start_database = nullptr;
 
 // The game simulation's tuning weights from "engine.cfg" in the "config"
 // folder of the user's data, the file made with its defaults when missing.
@@ -95,16 +109,33 @@ void start_application(int argc, char** argv) {
     // the user through the window.
     install_ui_services(&window_ui_services());
     // The default skin (built from its folder at the first run, then read
-    // from its cache file); without it the stand-in page uses its own colours.
+    // from its cache file); without it the widgets take their defaults.
     wm_system();
     if (load_skin(DEFAULT_SKIN_NAME, false)) {
         wm_tooltip_style().copy_from(get_style_set("HINT"));
         load_wexo_style_sets();
     }
-    // Until the start-up's own pages exist the window shows the stand-in page.
-    reset_stand_in_quit();
-    open_stand_in_page();
     web_server_mode = has_option(argc, argv, "web_server_mode") ? 1 : 0;
+    // Windows open without their animation; for the web front-end, which
+    // shows the frame it is asked for, also without their opening time.
+    wm_dialog_default_animation.flags = 0;
+    if (web_server_mode != 0) wm_dialog_default_animation.duration = 0;
+    // Until the start screen and the sign-in exist, the frame is built over an
+    // empty database for a signed-in local user.
+    // The custom data folder is the program's data folder until the user's
+    // choice of folders is read.
+    if (!is_folder_macro_defined("$MYCUSTDATA") && is_folder_macro_defined("$MYAPPDATA")) {
+        FOLDER data;
+        if (data.set_path("$MYAPPDATA")) define_folder_macro("$MYCUSTDATA", data);
+    }
+    if (gs_game_database == nullptr && is_folder_macro_defined("$MYCUSTDATA")) {
+        start_database = new DATABASE(nullptr);
+        gs_game_database = start_database;
+    }
+    local_user() = LOCAL_USER{};
+    local_user().signed_in_manager = 0;
+    page_requests() = PAGE_REQUESTS{};
+    create_starting_pages();
     // The front-end lets whoever reaches it watch and click the program, so it
     // listens on this machine alone unless the user asks for every address.
     web_server_all_addresses = has_option(argc, argv, "web_server_all_addresses") ? 1 : 0;
@@ -128,7 +159,8 @@ int application_entry(int argc, char** argv) {
 }
 
 bool application_close_request(int32_t) {
-    request_stand_in_quit();
+    // The shown page turns the request into the quit question.
+    page_requests().quit = true;
     return false;
 }
 
@@ -137,6 +169,12 @@ void application_shutdown() {
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();
+    if (start_database != nullptr) {
+        if (gs_game_database == start_database) gs_game_database = nullptr;
+        delete start_database;
+        start_database = nullptr;
+    }
+    application_quit_flag = 0;
     if (gs_text_engine != nullptr) {
         if (get_trace_mode()) {
             add_to_log_file("application_shutdown", "text_engine->write_debug_info() started", false);

@@ -1,8 +1,10 @@
-// The application's entry and the flags the program entry reads (a stand-in for the framework).
+// The application's entry and the flags the program entry reads.
 //
 // application_entry (command_line.h) takes the single-instance lock, starts
 // the application - pump_wait_time 20, the close hook, the data-file pool,
-// the main window "Fenwold Baseball 11" of 1024 x 768 - and, with the
+// the main window "Fenwold Baseball 11" of 1024 x 768, the skin, the screen
+// frame (both bars over the manager's home placeholder, for a signed-in local
+// user over an empty database until the start screen exists) - and, with the
 // command-line option "web_server_mode", opens the web front-end with its two
 // pages "index.html" and "screen.jpg". Then the program entry runs the main
 // loop and, after it, application_shutdown.
@@ -22,7 +24,7 @@ extern uint8_t application_quit_flag;
 // removes the close hook.
 void application_shutdown();
 
-// The application's answer to the window's close button: records a quit
-// request (the window manager ends the loop at its next frame) and answers
+// The application's answer to the window's close button: records the quit
+// request, which the shown page turns into the quit question, and answers
 // false, so the request never ends the loop by itself.
 bool application_close_request(int32_t reason);

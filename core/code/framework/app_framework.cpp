@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "browser/page_history.h"
 #include "database/database.h"
 #include "framework/global_commands.h"
 #include "framework/page_links.h"
@@ -31,6 +32,22 @@ bool is_web_address(const char* address) {
            (strncasecmp(address, "http://", 7) == 0 || strncasecmp(address, "https://", 8) == 0);
 }
 
+int32_t navigate_page_history(bool back, bool skip) {
+    PAGE_HISTORY& history = page_history();
+    if (!(back ? history_back(skip) : history_forward())) return 0;
+    // The page opened now takes the entry as its own instead of adding one.
+    history.moving = true;
+    history.moved_to = history.current;
+    PAGE_LINK link;
+    if (!history_get_page_link(link) || !link.create_page()) {
+        history.moving = false;
+        history.moved_to = -1;
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+        return 0;
+    }
+    return 10;
+}
+
 int32_t global_handle_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t value) {
     last_command.code = code;
     last_command.value = value;
@@ -47,7 +64,7 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t value)
         return 0;
     }
     case -1001:
-    case -1002: open_not_available_box("The page history"); return 0;
+    case -1002: return navigate_page_history(code == -1001, false);
     case -1017:
     case -1018:
     case -1019:

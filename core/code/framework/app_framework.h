@@ -32,5 +32,10 @@ const GLOBAL_COMMAND_RECORD& last_global_command();
 // Runs the command of a code; returns the frame result.
 int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t value);
 
+// One step back (or forward) in the page history; the page of that step is opened from its link (frame
+// result 10), 0 when there is no step to take. With skip, going back passes player, coach and player
+// contract pages.
+int32_t navigate_page_history(bool back, bool skip);
+
 // True for the addresses the program hands to the browser ("http://" and "https://").
 bool is_web_address(const char* address);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "browser/page_history.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/page_links.h"
@@ -121,9 +122,21 @@ void PAGE_BASE::create(WM_SYSTEM*) {
     }
     const bool loaded = gs_game_database != nullptr || gs_setup_database != nullptr;
     if (!loaded) return;
+    PAGE_HISTORY& history = page_history();
+    const bool from_history = history.moving;
     create_page();
+    // A page opened by moving in the history keeps the entry it came from;
+    // any other is recorded once (a refresh keeps its entry).
     PAGE_LINK link;
-    (void)get_current_page_link(link);
+    if (get_current_page_link(link)) {
+        if (from_history) {
+            if (history_entry < 0) history_entry = history.moved_to;
+        } else if (history_entry < 0) {
+            history_entry = add_page_history_entry(link, this);
+        }
+    }
+    history.moving = false;
+    history.moved_to = -1;
 }
 
 int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
@@ -281,13 +294,20 @@ bool PAGE_BASE::is_same_page(WM_PAGE_BASE* other) {
     return mine.bytes == theirs.bytes;
 }
 
-void PAGE_BASE::update_page_link() {}
+void PAGE_BASE::update_page_link() {
+    PAGE_LINK link;
+    if (history_entry < 0 || !write_to_page_link(link)) return;
+    link.page_id = page_id;
+    link.title = main_title;
+    history_refresh_page_link(link, history_entry);
+}
 
-bool PAGE_BASE::set_title(const char* main, const char* sub, const char* history_title, uint32_t main_colour,
-                          uint32_t sub_colour, int32_t a, int32_t b, int32_t c) {
+bool PAGE_BASE::set_title(const char* main, const char* sub, const char* history_title, uint32_t text_colour,
+                          uint32_t background_colour, const IMAGE* sub_picture, const IMAGE* left_picture,
+                          const IMAGE* right_picture) {
     if (main != nullptr && sub != nullptr && upper_area_page != nullptr && has_main_title && has_sub_title &&
-        main_title == main && sub_title == sub && upper_area_page->shown_main == main &&
-        upper_area_page->shown_sub == sub)
+        main_title == main && sub_title == sub && upper_area_page->title_text == main &&
+        upper_area_page->has_subtitle && upper_area_page->subtitle_text == sub)
         return true;
     if (main == nullptr) {
         error_msgbox("PAGE_BASE::set_title - invalid main string");
@@ -320,5 +340,6 @@ bool PAGE_BASE::set_title(const char* main, const char* sub, const char* history
         }
         recorded_history_title = history;
     }
-    return upper_area_page->set_title(main, sub, main_colour, sub_colour, a, b, c);
+    return upper_area_page->set_title(main, sub, text_colour, background_colour, sub_picture, left_picture,
+                                      right_picture);
 }

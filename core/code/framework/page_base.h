@@ -8,6 +8,7 @@
 
 #include "wm_screen_object.h"
 
+class IMAGE;
 struct PAGE_LINK;
 struct WM_SYSTEM;
 class WM_SCREEN_AREA;
@@ -89,8 +90,10 @@ public:
 
     void request_refresh();
     // Titles of the page on the upper bar and in the navigation record.
-    bool set_title(const char* main, const char* sub, const char* history_title, uint32_t main_colour = 0,
-                   uint32_t sub_colour = 0, int32_t a = 0, int32_t b = 0, int32_t c = 0);
+    // The colours and pictures go to the upper bar unchanged (null: no picture).
+    bool set_title(const char* main, const char* sub, const char* history_title, uint32_t text_colour = 0,
+                   uint32_t background_colour = 0, const IMAGE* sub_picture = nullptr,
+                   const IMAGE* left_picture = nullptr, const IMAGE* right_picture = nullptr);
     MESSAGE_BOX* open_message_box(int32_t help_id, const char* title, const char* text);
     MESSAGE_BOX* open_question_box(int32_t help_id, int32_t cancel_id, int32_t ok_id, const char* title,
                                    const char* text);
@@ -100,6 +103,7 @@ public:
     bool has_sub_title = false;
     std::string sub_title;
     MESSAGE_BOX* message_box = nullptr;
+    int32_t history_entry = -1;  // the page's entry in the page history, -1 none
 
 private:
     int32_t serve_pending_question();

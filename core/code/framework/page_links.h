@@ -1,6 +1,6 @@
 // Page links: what a page writes about itself to be built again (its page id, its title and its own
-// fields as bytes), and the application's lists of them - recent pages, bookmarks, the current and the
-// starting page. Kept in memory for now; the start-up's files come later.
+// fields as bytes), and the application's lists of them - recent pages, bookmarks, the current, the
+// starting and the default page - kept per world in the "page_links" folder of the loaded world.
 #pragma once
 
 #include <cstdint>
@@ -23,30 +23,48 @@ struct PAGE_LINK {
     bool create_page() const;
 };
 
+// The stored form of a link (byte-order flag 0, data length and data, page
+// id, title length and title) and its text form (the hex form of those bytes).
+std::string page_link_stored_bytes(const PAGE_LINK& link);
+std::string page_link_to_text(const PAGE_LINK& link);
+
 // Rebuilds a link from its text form (the hex form of its stored bytes:
 // byte-order flag, data length and data, page id, title length and title);
 // false for a text that does not read.
 bool page_link_from_text(const char* text, PAGE_LINK& link);
 
+constexpr int32_t RECENT_PAGE_LINK_LIMIT = 15;
+// The new-game page: never recent, never the starting page.
+constexpr int32_t NEW_GAME_PAGE_ID = 22;
+
 struct PAGE_LINK_LISTS {
-    std::vector<PAGE_LINK> recent;     // oldest first
-    std::vector<PAGE_LINK> bookmarks;  // in the user's order
+    std::vector<PAGE_LINK> recent;     // newest first, at most 15
+    std::vector<PAGE_LINK> bookmarks;  // in the user's order, no page twice
     PAGE_LINK current;
     PAGE_LINK starting;
-    PAGE_LINK first_of_run;
+    PAGE_LINK first_of_run;  // the default page: the first page titled in this run
     int32_t saves = 0;  // how often the lists were saved
 };
 PAGE_LINK_LISTS& page_links();
 
-void add_recent_page_link(const PAGE_LINK& link);
+// Puts the link first (a page already listed moves up, keeping its title); false for the new-game page.
+bool add_recent_page_link(const PAGE_LINK& link);
 // Index 0 is the newest recent link.
 bool get_recent_page_link(int32_t index, PAGE_LINK& link);
 void clear_recent_page_links();
+// Appends the link; a page already bookmarked is overwritten in place.
 bool add_bookmark_page_link(const PAGE_LINK& link);
 bool get_bookmark_page_link(int32_t index, PAGE_LINK& link);
 void clear_bookmark_page_links();
 void set_current_page_link(const PAGE_LINK& link);
 bool get_current_page_link(PAGE_LINK& link);
 void clear_current_page_link();
+// The files "recent_page_links" (count, links newest first) and "bookmark_page_links" (count, bookmarks,
+// starting link, default link) in the "page_links" folder of the loaded world; each does nothing without
+// a loaded world. A missing folder or file loads as nothing.
+bool save_recent_page_links();
+bool save_bookmark_page_links();
+bool load_recent_page_links();
+bool load_bookmark_page_links();
 // Keeps the recent and bookmark lists for the next run.
 void save_page_links();

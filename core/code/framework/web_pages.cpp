@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "framework/app_entry.h"
 #include "wm_system.h"
 #include "zirk/image.h"
 #include "zirk/input_state.h"
@@ -27,9 +28,11 @@ const char* const INDEX_PAGE =
 void play_web_click(int16_t x, int16_t y) {
     on_mouse_move(x, y);
     on_mouse_button(MOUSE_BUTTON_LEFT, true);
-    wm_run_frame();
+    bool quit = wm_run_frame() == -1;
     on_mouse_button(MOUSE_BUTTON_LEFT, false);
-    wm_run_frame();
+    quit = wm_run_frame() == -1 || quit;
+    // A frame that ends the program (the quit question's "Yes") ends the main loop.
+    if (quit) application_quit_flag = 1;
 }
 
 bool web_index_page(const char* const* names, const char* const*, int32_t parameter_count, char* content,

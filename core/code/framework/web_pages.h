@@ -18,4 +18,6 @@ bool web_screen_page(const char* const* names, const char* const* values, int32_
 
 // A left click at (x, y): the mouse moves there, the button goes down and a
 // window-manager frame runs, then the button goes up and another frame runs.
+// When either frame answers -1 (the program ends) the quit flag is set, so the
+// main loop stops before its next frame.
 void play_web_click(int16_t x, int16_t y);

@@ -1,4 +1,5 @@
-// Tests of the application entry: single instance, its window, the close request, web pages, the stand-in page.
+// Tests of the application entry: single instance, its window and screen frame, the close request and the
+// quit question, the web pages and a quit played from the browser.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -8,10 +9,17 @@
 #include <string>
 
 #include "framework/app_entry.h"
+#include "framework/dialog_base.h"
+#include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "harness.h"
-#include "framework/stand_in_page.h"
+#include "test_support.h"
+#include "wm_button.h"
+#include "wm_dialog.h"
+#include "wm_menu.h"
+#include "wm_script.h"
 #include "wm_system.h"
 #include "zirk/debug_stream.h"
 #include "zirk/command_line.h"
@@ -28,12 +36,10 @@ using test_support::PLATFORM_HARNESS;
 
 class AppEntryTest : public testing::Test {
 protected:
-    void SetUp() override { reset_stand_in_quit(); }
     void TearDown() override {
         application_shutdown();
         release_single_instance_lock();
         web_server_mode = 0;
-        reset_stand_in_quit();
         set_data_file_pool_size(0);  // as the program entry does at its end
     }
 
@@ -54,6 +60,7 @@ protected:
     }
 
     PLATFORM_HARNESS harness;
+    test_support::CUSTOM_DATA_ALIASES aliases_;
     std::vector<std::string> arguments_;
     std::vector<char*> pointers_;
 };
@@ -72,12 +79,27 @@ TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry) {
     EXPECT_EQ(lock_path().rfind(harness.home().path(), 0), 0u);
     EXPECT_TRUE(std::filesystem::exists(lock_path()));
 
-    // The close button records a quit request; the window manager ends the loop.
+    // The close button asks the quit question; its "Yes" ends the loop.
     EXPECT_EQ(wm_run_frame(), 10);
     harness.window().request_close();
     harness.pump();
     EXPECT_EQ(close_quit_flag, 0);
-    EXPECT_EQ(wm_run_frame(), -1);
+    EXPECT_EQ(wm_run_frame(), 0);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title_label()->get_text(), "Quit Program");
+    for (int32_t i = 0; i < 40 && box->button_of_kind(BUTTON_POSITIVE)->visible == 0; ++i) wm_run_frame();
+    const WM_BUTTON& yes = *box->button_of_kind(BUTTON_POSITIVE);
+    harness.window().move(yes.x + 2, yes.y + 2);
+    harness.pump();
+    wm_run_frame();
+    harness.window().click(yes.x + 2, yes.y + 2);
+    int32_t result = 0;
+    for (int32_t i = 0; i < 3 && result != -1; ++i) {
+        harness.pump();
+        result = wm_run_frame();
+    }
+    EXPECT_EQ(result, -1);
 }
 
 TEST_F(AppEntryTest, AScreenTooSmallEndsTheStart) {
@@ -104,37 +126,92 @@ TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
     release_single_instance_lock();
 }
 
-// The centre of the stand-in button and a point of the status label clear of its text.
-constexpr int32_t BUTTON_X = (STAND_IN_BUTTON_LEFT + STAND_IN_BUTTON_RIGHT) / 2;
-constexpr int32_t BUTTON_Y = (STAND_IN_BUTTON_TOP + STAND_IN_BUTTON_BOTTOM) / 2;
-constexpr int32_t STATUS_X = STAND_IN_STATUS_LEFT + 6;
-constexpr int32_t STATUS_Y = STAND_IN_STATUS_TOP + 6;
+// Plays a click of the web front-end at that point, as the browser's picture map sends it.
+void web_click(const std::string& point) {
+    std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
+    int32_t length = 0;
+    const char* names[] = {point.c_str()};
+    const char* values[] = {nullptr};
+    ASSERT_TRUE(web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+}
 
-TEST_F(AppEntryTest, TheStandInPageShowsAndItsButtonCountsClicks) {
+WM_BUTTON* item_captioned(WM_MENU& menu, const char* caption) {
+    WM_FLOATING_MENU* popup = menu.get_popup();
+    for (int32_t row = 0; popup != nullptr && row < popup->get_row_count(); ++row) {
+        WM_BUTTON* item = popup->get_item(row);
+        if (item != nullptr && std::string(item->get_text()) == caption) return item;
+    }
+    return nullptr;
+}
+
+TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
     ASSERT_EQ(run_entry({}), 0);
-    EXPECT_EQ(wm_run_frame(), 10);  // the page registered at the start is switched to
+    EXPECT_EQ(wm_run_frame(), 10);  // the pages registered at the start are switched to
+    ASSERT_NE(upper_area_page, nullptr);
+    ASSERT_NE(lower_area_page, nullptr);
+    EXPECT_EQ(get_area_current_page(WM_AREA_UPPER), static_cast<WM_PAGE_BASE*>(upper_area_page));
+    EXPECT_EQ(get_area_current_page(WM_AREA_LOWER), static_cast<WM_PAGE_BASE*>(lower_area_page));
+    ASSERT_NE(shown_placeholder_page(), nullptr);
+    EXPECT_EQ(shown_placeholder_page()->page_id, 5);
+    EXPECT_EQ(upper_area_page->title_text, "Manager Home");
+    // Signed in over an empty database: the program menu is there and enabled, the game's menus are not.
+    ASSERT_NE(upper_area_page->program_menu, nullptr);
+    EXPECT_EQ(upper_area_page->program_menu->enabled, 1);
+    EXPECT_NE(item_captioned(*upper_area_page->program_menu, "Quit"), nullptr);
+    EXPECT_EQ(item_captioned(*upper_area_page->program_menu, "Save Game as Quickstart..."), nullptr);
+    EXPECT_EQ(upper_area_page->manager_menu->enabled, 0);
+    EXPECT_EQ(std::string(upper_area_page->manager_menu->get_text()), "Manager");
     ASSERT_FALSE(harness.window().get_presented().empty());
-    EXPECT_EQ(screen_image.row(5)[5], STAND_IN_BACKGROUND);
-    EXPECT_EQ(screen_image.row(STATUS_Y)[STATUS_X], STAND_IN_STATUS_IDLE);
+}
 
-    // An idle frame presents nothing.
-    const size_t presented = harness.window().get_presented().size();
-    EXPECT_EQ(wm_run_frame(), 0);
-    EXPECT_EQ(harness.window().get_presented().size(), presented);
+// Points the browser test (tests/e2e/test_browser_click.sh) clicks on the default skin's screen. (Its
+// third point, "Yes", sits where the buttons sized to their captions in the program's fonts put it.)
+constexpr int32_t PROGRAM_MENU_POINT[2] = {181, 95};
+constexpr int32_t QUIT_ITEM_POINT[2] = {200, 366};
 
-    harness.window().click(BUTTON_X, BUTTON_Y);
-    harness.pump();
-    EXPECT_EQ(wm_run_frame(), 0);  // the press: the button reports clicks only
-    harness.pump();
-    EXPECT_EQ(wm_run_frame(), 1);  // the click: input consumed
-    EXPECT_EQ(stand_in_page_clicks(), 1);
-    EXPECT_EQ(screen_image.row(STATUS_Y)[STATUS_X], STAND_IN_STATUS_CLICKED);
+bool lies_in(const WM_SCREEN_OBJECT& object, const int32_t (&point)[2]) {
+    return point[0] >= object.x && point[0] < object.x + object.width && point[1] >= object.y &&
+           point[1] < object.y + object.height;
+}
+
+std::string text_of(const int32_t (&point)[2]) { return std::to_string(point[0]) + "," + std::to_string(point[1]); }
+
+TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
+    // The committed default skin, as the program finds it beside its data.
+    const std::filesystem::path skin = std::filesystem::path(aliases_.temp.path()) / "skins" / "wexo default";
+    std::filesystem::create_directories(skin);
+    std::filesystem::copy(std::filesystem::path(test_support::source_folder()) / "data" / "skins" / "wexo default",
+                          skin, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(skin / "skin.bin");
+    ASSERT_EQ(run_entry({"web_server_mode"}), 0);
+    wm_run_frame();
+    set_web_click_function(play_web_click);
+    ASSERT_NE(upper_area_page, nullptr);
+    WM_MENU& program = *upper_area_page->program_menu;
+    EXPECT_TRUE(lies_in(program, PROGRAM_MENU_POINT)) << program.x << "," << program.y;
+    web_click(text_of(PROGRAM_MENU_POINT));
+    wm_run_frame();
+    ASSERT_NE(program.get_popup(), nullptr);
+    ASSERT_EQ(program.get_popup()->visible, 1);
+    WM_BUTTON* quit = item_captioned(program, "Quit");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(lies_in(*quit, QUIT_ITEM_POINT)) << quit->x << "," << quit->y << " " << quit->width << "x" << quit->height;
+    web_click(text_of(QUIT_ITEM_POINT));
+    for (int32_t i = 0; i < 3; ++i) wm_run_frame();
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->get_title_label(), nullptr);
+    EXPECT_STREQ(box->get_title_label()->get_text(), "Quit Program");
+    const WM_BUTTON& yes = *box->button_of_kind(BUTTON_POSITIVE);
+    EXPECT_EQ(application_quit_flag, 0);
+    web_click(std::to_string(yes.x + yes.width / 2) + "," + std::to_string(yes.y + yes.height / 2));
+    EXPECT_EQ(application_quit_flag, 1);  // the main loop stops before its next frame
+    set_web_click_function(nullptr);
 }
 
 TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
-    const size_t presented = harness.window().get_presented().size();
     std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
     int32_t length = 0;
 
@@ -144,7 +221,6 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     EXPECT_NE(page.find("BGCOLOR=#000000"), std::string::npos);
     EXPECT_NE(page.find("<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>"),
               std::string::npos);
-    EXPECT_EQ(harness.window().get_presented().size(), presented);  // no click without a query
 
     set_web_click_function(play_web_click);
     const char* names[] = {"100,200"};
@@ -156,13 +232,6 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     EXPECT_EQ(input_state.mouse_buttons, 0u);
     EXPECT_EQ(input_state.left_down_time, test_support::TEST_CLOCK::START_TIME);
     EXPECT_EQ(input_state.left_up_time, test_support::TEST_CLOCK::START_TIME);
-    EXPECT_EQ(harness.window().get_presented().size(), presented);  // nothing under the click changed
-
-    const std::string button = std::to_string(BUTTON_X) + "," + std::to_string(BUTTON_Y);
-    const char* on_button[] = {button.c_str()};
-    ASSERT_TRUE(web_index_page(on_button, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
-    EXPECT_EQ(stand_in_page_clicks(), 1);
-    EXPECT_EQ(screen_image.row(STATUS_Y)[STATUS_X], STAND_IN_STATUS_CLICKED);
 
     const char* not_a_click[] = {"page=2"};
     ASSERT_TRUE(web_index_page(not_a_click, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
@@ -182,9 +251,6 @@ TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen) {
     ASSERT_TRUE(picture.read_jpeg_memory(reinterpret_cast<const uint8_t*>(content.data()), length));
     EXPECT_EQ(picture.get_width(), 1024);
     EXPECT_EQ(picture.get_height(), 768);
-    const uint32_t background = picture.row(10)[10];
-    EXPECT_NEAR(static_cast<int>((background >> 16) & 0xFF), static_cast<int>((STAND_IN_BACKGROUND >> 16) & 0xFF), 8);
-    EXPECT_NEAR(static_cast<int>((background >> 8) & 0xFF), static_cast<int>((STAND_IN_BACKGROUND >> 8) & 0xFF), 8);
 
     EXPECT_FALSE(web_screen_page(nullptr, nullptr, 0, content.data(), 100, length));
 }

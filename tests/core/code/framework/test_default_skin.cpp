@@ -1,5 +1,5 @@
 // Tests of the default skin: it is what its script writes, it loads and passes the completeness check, and
-// no name that the widgets and the stand-in page look up is missing from it.
+// no name that the widgets and the screen frame look up is missing from it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +7,10 @@
 #include <string>
 
 #include "framework/rating_styles.h"
-#include "framework/stand_in_page.h"
+#include "framework/local_user.h"
+#include "framework/screen_frame.h"
+#include "framework/wexo_style_sets.h"
+#include "database/database.h"
 #include "model/world/world.h"
 #include "harness.h"
 #include "test_support.h"
@@ -117,13 +120,21 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
     rating_scales[RATING_SCALE_ACTUAL] = 6;
     EXPECT_STREQ(get_actual_rating_style_set(95).get_name(), "GRID_ENTRY_VERY_HIGH_VALUE");
     rating_scales[RATING_SCALE_ACTUAL] = saved_scale;
-    open_stand_in_page();
+    // The screen frame of a signed-in user over an empty database, with the global style sets.
+    DATABASE database(nullptr);
+    gs_game_database = &database;
+    local_user() = LOCAL_USER{};
+    local_user().signed_in_manager = 0;
+    load_wexo_style_sets();
+    create_starting_pages();
     for (int32_t i = 0; i < 3; ++i) {
         harness.pump();
         wm_run_frame();
     }
     for (int32_t i = 0; i < get_skin_miss_count(); ++i) ADD_FAILURE() << get_skin_miss(i);
     wm_system_destroy();
+    gs_game_database = nullptr;
+    local_user() = LOCAL_USER{};
     skin_holder().skin->reset();
 }
 

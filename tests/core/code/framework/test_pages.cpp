@@ -141,9 +141,9 @@ TEST_F(PageTest, HelpTopicsNeverReachThePageAndTitlesRecordOnce) {
 
     const size_t recent = page_links().recent.size();
     EXPECT_TRUE(page->set_title("League Home", "Standings", ""));
-    EXPECT_EQ(upper_area_page->shown_main, "League Home");
+    EXPECT_EQ(upper_area_page->title_text, "League Home");
     EXPECT_EQ(page_links().recent.size(), recent + 1);
-    EXPECT_EQ(page_links().recent.back().title, "League Home");
+    EXPECT_EQ(page_links().recent.front().title, "League Home");
     EXPECT_TRUE(page->set_title("League Home", "Standings", ""));
     EXPECT_EQ(page_links().recent.size(), recent + 1);
     EXPECT_FALSE(page->set_title(nullptr, "x", ""));

@@ -5,13 +5,13 @@ image_filename
 image_path
 	$HERE/../../images
 shading_type
-	4
+	1
 fg_colour
 	#FFFFFFFF
 bg_colour
-	#FF1C3561
+	#00000000
 fading_colour
-	#FF3E6FB0
+	#00000000
 highlight_colour
 	#00000000
 highlight_text_colour
@@ -75,7 +75,7 @@ grid_scrollbar_width
 grid_two_tone_value
 	8
 ssf_draw_border
-	1
+	0
 ssf_indent_border
 	0
 ssf_outstanding_border
@@ -83,7 +83,7 @@ ssf_outstanding_border
 ssf_hfading
 	0
 ssf_vfading
-	1
+	0
 ssf_darkened_background
 	0
 ssf_left_justify_text

@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FFFFFFFF
 bg_colour
-	#00000000
+	#FFF6D8B8
 fading_colour
 	#00000000
 highlight_colour

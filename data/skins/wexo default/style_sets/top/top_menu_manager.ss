@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FFFFFFFF
 bg_colour
-	#00000000
+	#FF1C3561
 fading_colour
 	#00000000
 highlight_colour

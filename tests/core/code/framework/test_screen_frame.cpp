@@ -1,0 +1,622 @@
+// Tests of the screen frame: what the upper and lower bars build without a game, for a signed-in user and
+// on the fixture world (menus, team caption, bookmarks, calendar texts and day cells, mail count), the
+// layout of the screen areas, enabling both bars, the page history and the page link files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "browser/page_history.h"
+#include "database/database.h"
+#include "framework/app_framework.h"
+#include "framework/global_commands.h"
+#include "framework/local_user.h"
+#include "framework/page_base.h"
+#include "framework/page_links.h"
+#include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
+#include "model/world/scheduled_game.h"
+#include "news/mail_message.h"
+#include "news/message_recipient.h"
+#include "recording_ui.h"
+#include "small_world.h"
+#include "test_support.h"
+#include "ui_test_fixture.h"
+#include "wm_button.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+#include "wm_style_set.h"
+#include "wm_text_edit.h"
+#include "zirk/folder.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+
+namespace {
+
+using ui_test::UI_TEST;
+
+// The menu's rows: item captions, "-" for a separator row.
+std::vector<std::string> rows_of(WM_MENU* menu) {
+    std::vector<std::string> rows;
+    WM_FLOATING_MENU* popup = menu != nullptr ? menu->get_popup() : nullptr;
+    for (int32_t row = 0; popup != nullptr && row < popup->get_row_count(); ++row) {
+        WM_BUTTON* item = popup->get_item(row);
+        rows.emplace_back(item != nullptr ? item->get_text() : "-");
+    }
+    return rows;
+}
+
+// The texts of a cell's labels and buttons, in their order.
+std::vector<std::string> texts_in(const WM_SCREEN_OBJECT& parent) {
+    std::vector<std::string> texts;
+    for (const WM_SCREEN_OBJECT* child : parent.get_children()) {
+        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(child)) {
+            if (label->get_text()[0] != '\0') texts.emplace_back(label->get_text());
+        } else if (const auto* button = dynamic_cast<const WM_BUTTON*>(child)) {
+            if (button->get_text()[0] != '\0') texts.emplace_back(button->get_text());
+        }
+    }
+    return texts;
+}
+
+class ScreenFrameTest : public UI_TEST {
+protected:
+    void SetUp() override {
+        UI_TEST::SetUp();
+        saved_database_ = gs_game_database;
+        gs_game_database = nullptr;
+        local_user() = LOCAL_USER{};
+        application_settings() = APPLICATION_SETTINGS{};
+        page_links() = PAGE_LINK_LISTS{};
+        page_requests() = PAGE_REQUESTS{};
+        history_clear();
+        reset_recorded_history_title();
+    }
+    void TearDown() override {
+        wm_close_all_dialogs();
+        UI_TEST::TearDown();
+        gs_game_database = saved_database_;
+        local_user() = LOCAL_USER{};
+        application_settings() = APPLICATION_SETTINGS{};
+        page_links() = PAGE_LINK_LISTS{};
+        history_clear();
+    }
+    // Builds the frame over the database (or none) and switches to it.
+    void start(DATABASE* database, bool signed_in) {
+        gs_game_database = database;
+        local_user().signed_in_manager = signed_in ? 0 : -1;
+        create_starting_pages();
+        frame(2);
+        ASSERT_NE(upper_area_page, nullptr);
+        ASSERT_NE(lower_area_page, nullptr);
+    }
+    void rebuild() {
+        upper_area_page->create(&wm_system());
+        lower_area_page->create(&wm_system());
+    }
+    test_support::CUSTOM_DATA_ALIASES aliases_;
+    DATABASE* saved_database_ = nullptr;
+};
+
+TEST_F(ScreenFrameTest, WithoutADatabaseNeitherBarBuildsAWidget) {
+    start(nullptr, true);
+    EXPECT_EQ(upper_area_page->widgets, 0);
+    EXPECT_EQ(upper_area_page->program_menu, nullptr);
+    EXPECT_EQ(lower_area_page->widgets, 0);
+    EXPECT_EQ(upper_area_page->title_text, "Fenwold Baseball 11");  // kept for the next build
+}
+
+TEST_F(ScreenFrameTest, NotSignedInTheProgramRecentAndBookmarkMenusAreDisabledAndEmpty) {
+    DATABASE database(nullptr);
+    start(&database, false);
+    for (WM_MENU* menu : {upper_area_page->program_menu, upper_area_page->recent_menu, upper_area_page->bookmark_menu,
+                          lower_area_page->bookmark_menu}) {
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->enabled, 0);
+        EXPECT_TRUE(rows_of(menu).empty());
+    }
+    // Without a game the manager, league and team menus keep their captions, disabled.
+    EXPECT_STREQ(upper_area_page->manager_menu->get_text(), "Manager");
+    EXPECT_STREQ(upper_area_page->league_menu->get_text(), "League");
+    EXPECT_STREQ(upper_area_page->team_menu->get_text(), "Select Team");
+    for (WM_MENU* menu : {upper_area_page->manager_menu, upper_area_page->league_menu, upper_area_page->team_menu,
+                          upper_area_page->team_selector, upper_area_page->league_selector})
+        EXPECT_EQ(menu->enabled, 0);
+    EXPECT_EQ(upper_area_page->schedule_button->enabled, 0);
+    EXPECT_EQ(upper_area_page->play_menu->enabled, 0);
+    // Without a game every quick button of the lower bar is off.
+    for (WM_BUTTON* button : lower_area_page->group_buttons) EXPECT_EQ(button->enabled, 0);
+    gs_game_database = nullptr;
+}
+
+TEST_F(ScreenFrameTest, TheProgramMenuListsItsItemsInOrder) {
+    const std::vector<std::string> always = {"Create New Game", "Load Saved Game...", "Load Quickstart Game...", "-",
+                                             "Save Game", "Backup Game...", "Restore Game from Backup...", "-",
+                                             "Add-Ons Central...", "WEXO Preferences...", "WEXO Main Screen",
+                                             "WEXO Credits"};
+    struct CASE {
+        uint8_t performance_tests;
+        uint8_t rebuild_skin;
+        std::vector<std::string> tail;
+    };
+    const CASE cases[] = {
+        {0, 0, {"-", "Quit"}},
+        {1, 0, {"Run Performance Tests", "-", "Quit"}},
+        {0, 1, {"-", "Quit", "*Reload Skin"}},
+        {2, 2, {"-", "Quit"}},  // only 1 switches them on
+    };
+    DATABASE database(nullptr);
+    start(&database, true);
+    for (const CASE& c : cases) {
+        application_settings().enable_performance_tests = c.performance_tests;
+        application_settings().show_rebuild_skin = c.rebuild_skin;
+        rebuild();
+        std::vector<std::string> expected = always;
+        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(rows_of(upper_area_page->program_menu), expected);
+        EXPECT_EQ(upper_area_page->program_menu->enabled, 1);
+    }
+    const std::vector<std::string> help = {"HELP (F1)", "-", "Help Index", "Video Tutorials", "Manual",
+                                           "Knowledge Base", "Technical Support", "-", "WEXO Community", "WEXO Mods"};
+    EXPECT_EQ(rows_of(upper_area_page->help_menu), help);
+    gs_game_database = nullptr;
+}
+
+TEST_F(ScreenFrameTest, TheAreasAreLaidOutFromTheSkinConstants) {
+    const std::pair<const char*, int32_t> constants[] = {{"UPPER_AREA_HEIGHT", 112},
+                                                         {"LOWER_AREA_HEIGHT", 36},
+                                                         {"MIDDLE_AREA_BORDER_LEFT_GAP", 6},
+                                                         {"MIDDLE_AREA_BORDER_RIGHT_GAP", 8},
+                                                         {"MIDDLE_AREA_BORDER_TOP_GAP", 4},
+                                                         {"MIDDLE_AREA_BORDER_BOTTOM_GAP", 2}};
+    skin_holder().skin->reset();
+    for (const auto& [name, value] : constants) {
+        WM_PTM_CONSTANT_INFO* constant = skin_holder().skin->add_constant();
+        constant->name.set(name);
+        constant->value.set_from_int(PARAMETER::CURRENT, value);
+    }
+    skin_holder().skin->sort_lists();
+    struct CASE {
+        int16_t icon_bar;
+        int32_t main_height;
+        uint8_t lower_visible;
+    };
+    for (const CASE& c : {CASE{0, 768 - 112 - 4 - 2 - 36, 1}, CASE{2, 768 - 112 - 4 - 2, 0}}) {
+        local_user().icon_bar = c.icon_bar;
+        apply_screen_area_layout();
+        const WM_SCREEN_AREA& upper = *wm_area(WM_AREA_UPPER);
+        const WM_SCREEN_AREA& lower = *wm_area(WM_AREA_LOWER);
+        const WM_SCREEN_AREA& main = *wm_area(WM_AREA_MAIN);
+        EXPECT_EQ(upper.y, 0);
+        EXPECT_EQ(upper.height, 112);
+        EXPECT_EQ(lower.y, 768 - 36);
+        EXPECT_EQ(lower.visible, c.lower_visible);
+        EXPECT_EQ(main.x, 6);
+        EXPECT_EQ(main.y, 116);
+        EXPECT_EQ(main.width, 1024 - 14);
+        EXPECT_EQ(main.height, c.main_height) << c.icon_bar;
+    }
+    skin_holder().skin->reset();
+}
+
+TEST_F(ScreenFrameTest, CalendarTextsAndDayCells) {
+    struct GB {
+        double behind;
+        const char* text;
+    };
+    for (const GB& c : {GB{0.0, "-"}, GB{3.0, "3"}, GB{0.5, "\xBD"}, GB{2.5, "2\xBD"}, GB{12.0, "12"}})
+        EXPECT_EQ(games_behind_text(c.behind), c.text) << c.behind;
+
+    struct PLAYED {
+        bool home;
+        int32_t own, other, innings;
+        const char* text;
+    };
+    for (const PLAYED& c : {PLAYED{true, 3, 2, 9, "Win vs Town, 3-2"}, PLAYED{false, 2, 3, 11, "Loss at Town, 2-3 (11)"},
+                            PLAYED{true, 4, 4, 9, "Loss vs Town, 4-4"}, PLAYED{false, 5, 1, 10, "Win at Town, 5-1 (10)"}})
+        EXPECT_EQ(played_game_text(c.home, c.own, c.other, "Town", c.innings), c.text);
+
+    struct CELLS {
+        int32_t width_left, count, width;
+    };
+    for (const CELLS& c : {CELLS{500, 3, 167}, CELLS{159, 0, 0}, CELLS{320, 2, 160}, CELLS{-20, 0, 0}}) {
+        int32_t width = -1;
+        EXPECT_EQ(day_cell_count(c.width_left, width), c.count) << c.width_left;
+        EXPECT_EQ(width, c.width) << c.width_left;
+    }
+}
+
+// The fixture world of the persistence tests, loaded, with its manager signed in.
+class BarsOnAWorldTest : public ScreenFrameTest {
+protected:
+    void SetUp() override {
+        ScreenFrameTest::SetUp();
+        ASSERT_TRUE(saved_.set_absolute_path(aliases_.temp.path().c_str()));
+        define_folder_macro("$SAVEDGAMES", saved_);
+        database_ = std::make_unique<DATABASE>("bars");
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(*database_, 0));
+        manager_ = database_->human_managers.get_as<HUMAN_MANAGER>(0);
+        ASSERT_NE(manager_, nullptr);
+        database_->current_human_manager = manager_;
+        manager_->league_id = 1;
+        local_user().active_league_id = 1;
+    }
+    void TearDown() override {
+        ScreenFrameTest::TearDown();
+        gs_game_database = nullptr;
+    }
+    // The manager takes over team 1.
+    TEAM* give_team() {
+        TEAM* team = database_->get_team(1);
+        manager_->team_id = team->team_id;
+        team->human_id = manager_->id;
+        local_user().active_team_id = team->team_id;
+        return team;
+    }
+    SCHEDULED_GAME* add_game(const CALENDAR_DATE& date, int32_t home, int32_t away) {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = 1;
+        game->home_team = home;
+        game->away_team = away;
+        game->day = static_cast<uint8_t>(date.day);
+        game->month = static_cast<uint8_t>(date.month);
+        game->year = static_cast<uint16_t>(date.year);
+        database_->world->scheduled_games.add(game);
+        game->game_id = database_->world->scheduled_games.get_count();
+        return game;
+    }
+    FOLDER saved_;
+    std::unique_ptr<DATABASE> database_;
+    HUMAN_MANAGER* manager_ = nullptr;
+};
+
+TEST_F(BarsOnAWorldTest, TheManagerMenuFollowsTheManagersTeam) {
+    start(database_.get(), true);
+    std::vector<std::string> rows = rows_of(upper_area_page->manager_menu);
+    const std::vector<std::string> jobless = {"Manager Home", "Manager Options", "News & Mail", "Notes & Reminders",
+                                              "-", "Available Jobs", "Your History", "-", "Player Search",
+                                              "Player Shortlist", "Player Comparison", "Explore World"};
+    EXPECT_EQ(rows, jobless);
+    EXPECT_EQ(upper_area_page->manager_menu->enabled, 1);
+
+    const TEAM* team = give_team();
+    rebuild();
+    rows = rows_of(upper_area_page->manager_menu);
+    const std::string home = std::string(database_->get_team_name(team->team_id, true).c_str()) + " Home";
+    const std::vector<std::string> hired = {"Manager Home", "Manager Options", "News & Mail", "Notes & Reminders",
+                                            "-", home, "Available Jobs", "Resign from Team...", "Your History", "-",
+                                            "Player Search", "Player Shortlist", "Player Comparison", "Explore World"};
+    EXPECT_EQ(rows, hired);
+    // The league selector lists both leagues, a separator where the level changes.
+    EXPECT_EQ(rows_of(upper_area_page->league_selector).size(), 3u);
+    // The team selector lists the active league's teams by name.
+    const std::vector<std::string> teams = {"Town 1-0 Owls", "Town 2-0 Owls"};
+    EXPECT_EQ(rows_of(upper_area_page->team_selector), teams);
+}
+
+TEST_F(BarsOnAWorldTest, ALongTeamNameBecomesTheShortNameOnTheTeamMenu) {
+    TEAM* team = give_team();
+    struct CASE {
+        const char* name;
+        const char* nickname;
+        const char* caption;
+    };
+    // Seven pixels a character against the menu's width less 56: 40 characters never fit a menu under 336.
+    const CASE cases[] = {{"Town 1-0", "Owls", "Town 1-0 Owls"},
+                          {"Northfield Upon Severn", "Night Herons 12345", "Northfield Upon Severn"}};
+    start(database_.get(), true);
+    for (const CASE& c : cases) {
+        team->name = c.name;
+        team->nickname = c.nickname;
+        rebuild();
+        EXPECT_LT(upper_area_page->team_menu->width, 336);
+        EXPECT_STREQ(upper_area_page->team_menu->get_text(), c.caption);
+    }
+}
+
+TEST_F(BarsOnAWorldTest, OnlyTheFirstNineBookmarksGetTheirKeys) {
+    start(database_.get(), true);
+    for (int32_t i = 0; i < 10; ++i) {
+        PAGE_LINK link;
+        link.page_id = 13;
+        link.write_int(i);
+        link.title = "Mark " + std::to_string(i);
+        add_bookmark_page_link(link);
+    }
+    ASSERT_TRUE(upper_area_page->refresh_bookmark_menu());
+    const std::vector<std::string> rows = rows_of(upper_area_page->bookmark_menu);
+    ASSERT_EQ(rows.size(), 5u + 2u + 10u);  // five items, two separators, the bookmarks
+    EXPECT_EQ(rows[6], "-");
+    EXPECT_EQ(rows[7], "Mark 0 (F2)");
+    EXPECT_EQ(rows[15], "Mark 8 (F10)");
+    EXPECT_EQ(rows[16], "Mark 9");
+    // The lower bar lists them without keys, the starting page once, its items nearest the button last.
+    lower_area_page->create(&wm_system());
+    const std::vector<std::string> lower = rows_of(lower_area_page->bookmark_menu);
+    ASSERT_GE(lower.size(), 10u);
+    EXPECT_EQ(lower.front(), "Mark 0");
+    EXPECT_EQ(lower.back(), "Bookmark Current Screen...");
+}
+
+TEST_F(BarsOnAWorldTest, DayCellsShowResultsComingGamesAndTheirMenus) {
+    give_team();
+    const CALENDAR_DATE today = database_->world->current_date;
+    CALENDAR_DATE yesterday = today;
+    yesterday.subtract_days(1);
+    SCHEDULED_GAME* won = add_game(yesterday, 1, 2);
+    won->played = 1;
+    won->runs1 = 3;  // side 1 is the home team
+    won->runs0 = 2;
+    SCHEDULED_GAME* lost = add_game(yesterday, 2, 1);
+    lost->played = 1;
+    lost->runs0 = 2;
+    lost->runs1 = 3;
+    lost->innings = 11;
+    add_game(today, 1, 2);
+    start(database_.get(), true);
+    ASSERT_EQ(upper_area_page->day_cells.size(), 3u);  // 1024 wide: three cells of 160
+
+    const std::vector<std::string> first = texts_in(*upper_area_page->day_cells[0]);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[1], "Win vs Town 2-0, 3-2");
+    EXPECT_EQ(first[2], "Loss at Town 2-0, 2-3 (11)");
+    const std::vector<std::string> second = texts_in(*upper_area_page->day_cells[1]);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[1], "vs Town 2-0");
+    auto* play = dynamic_cast<WM_MENU*>(upper_area_page->day_cells[1]->get_children().back());
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(rows_of(play), std::vector<std::string>{"Play Game against Town 2-0 Owls"});
+    auto* later = dynamic_cast<WM_MENU*>(upper_area_page->day_cells[2]->get_children().back());
+    ASSERT_NE(later, nullptr);
+    ASSERT_EQ(rows_of(later).size(), 1u);
+    EXPECT_EQ(rows_of(later)[0].rfind("Auto-Play until ", 0), 0u);
+
+    // Hidden scores: the played games go, the coming one stays.
+    local_user().hide_scores = 1;
+    upper_area_page->refresh_quick_schedule();
+    EXPECT_EQ(texts_in(*upper_area_page->day_cells[0]).size(), 1u);
+    EXPECT_EQ(texts_in(*upper_area_page->day_cells[1])[1], "vs Town 2-0");
+
+    // The day buttons move the strip and back to today.
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    EXPECT_EQ(upper_area_page->handle(&sender, 108, 0), 0);
+    EXPECT_TRUE(upper_area_page->strip_date.is_same_day(yesterday));
+    EXPECT_EQ(upper_area_page->handle(&sender, 107, 0), 0);
+    EXPECT_TRUE(upper_area_page->strip_date.is_same_day(today));
+}
+
+TEST_F(BarsOnAWorldTest, UnreadMailFlashesTheMailButtonWithItsCount) {
+    give_team();
+    for (int32_t i = 0; i < 12; ++i) {
+        auto* message = new MAIL_MESSAGE;
+        message->date = database_->world->current_date;
+        ASSERT_TRUE(database_->store_message(message));
+        auto* recipient = new MESSAGE_RECIPIENT;
+        recipient->message_id = message->id;
+        recipient->manager_id = manager_->id;
+        ASSERT_TRUE(database_->add_message_recipient(recipient));
+    }
+    start(database_.get(), true);
+    WM_SCRIPT* label = lower_area_page->news_count_label;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(lower_area_page->mail_button->flashing, 1);
+    EXPECT_EQ(label->visible, 1);
+    EXPECT_STREQ(label->get_text(), "12");
+    EXPECT_EQ(label->width, get_style_text_box_width(get_style_set("INFO_BAR_NEWS_COUNT"), "12", label->height));
+    EXPECT_STREQ(upper_area_page->mail_count_label->get_text(), "12");
+
+    for (int32_t i = 0; i < database_->message_recipients.get_count(); ++i)
+        database_->message_recipients.get_as<MESSAGE_RECIPIENT>(i)->read = 1;
+    lower_area_page->refresh_news_button();
+    EXPECT_EQ(lower_area_page->mail_button->flashing, 0);
+    EXPECT_EQ(label->visible, 0);
+}
+
+TEST_F(BarsOnAWorldTest, BothBarsDisableAndEnableTogether) {
+    start(database_.get(), true);
+    enable_menu_strip_buttons(upper_area_page, false);
+    enable_info_bar_buttons(lower_area_page, false);
+    for (WM_BUTTON* button : {static_cast<WM_BUTTON*>(upper_area_page->program_menu), upper_area_page->back_button,
+                              static_cast<WM_BUTTON*>(upper_area_page->team_menu), upper_area_page->simulate_button,
+                              lower_area_page->continue_button, static_cast<WM_BUTTON*>(lower_area_page->bookmark_menu)})
+        EXPECT_EQ(button->enabled, 0);
+    EXPECT_EQ(upper_area_page->global_find_edit->enabled, 0);
+    for (WM_BUTTON* button : lower_area_page->group_buttons) EXPECT_EQ(button->enabled, 0);
+
+    local_user().active_team_id = 0;
+    enable_menu_strip_buttons(upper_area_page, true);
+    enable_info_bar_buttons(lower_area_page, true);
+    for (WM_BUTTON* button : {static_cast<WM_BUTTON*>(upper_area_page->program_menu), upper_area_page->back_button,
+                              static_cast<WM_BUTTON*>(upper_area_page->team_menu), upper_area_page->simulate_button,
+                              lower_area_page->continue_button, lower_area_page->league_options_button})
+        EXPECT_EQ(button->enabled, 1);
+    // Without an active team the team buttons stay off while the others come back.
+    EXPECT_EQ(lower_area_page->team_home_button->enabled, 0);
+    EXPECT_EQ(lower_area_page->manager_home_button->enabled, 1);
+
+    // Nothing loaded: enabling brings back the program menu alone.
+    database_->loaded = 0;
+    enable_menu_strip_buttons(upper_area_page, false);
+    enable_menu_strip_buttons(upper_area_page, true);
+    EXPECT_EQ(upper_area_page->program_menu->enabled, 1);
+    EXPECT_EQ(upper_area_page->back_button->enabled, 0);
+    database_->loaded = 1;
+}
+
+// --- The page history --------------------------------------------------------------------------------------
+
+class PageHistoryTest : public ScreenFrameTest {
+protected:
+    void SetUp() override {
+        ScreenFrameTest::SetUp();
+        database_ = std::make_unique<DATABASE>(nullptr);
+        start(database_.get(), true);
+    }
+    // Opens the placeholder of that page and shows it.
+    void show(int32_t page_id, int32_t argument) {
+        ASSERT_TRUE(open_placeholder_page(page_id, argument, 0));
+        switch_pages();
+    }
+    void switch_pages() {
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        frame(2);
+    }
+    int32_t shown_id() const { return get_area_current_page_id(WM_AREA_MAIN); }
+    std::unique_ptr<DATABASE> database_;
+};
+
+TEST_F(PageHistoryTest, BackAndForwardReopenThePagesWithoutRecordingThem) {
+    show(13, 0);
+    show(4, 7);   // a player
+    show(27, 8);  // a coach
+    show(3, 2);
+    const size_t recorded = page_history().entries.size();  // the start page and these four
+    EXPECT_EQ(recorded, 5u);
+    struct STEP {
+        int32_t code;
+        int32_t result;
+        int32_t page_id;
+    };
+    const STEP steps[] = {{-1001, 10, 27}, {-1001, 10, 4}, {-1001, 10, 13}, {-1002, 10, 4}, {-1002, 10, 27},
+                          {-1002, 10, 3}, {-1002, 0, 3}};
+    for (const STEP& step : steps) {
+        EXPECT_EQ(global_handle_callback(nullptr, step.code, 0), step.result);
+        switch_pages();
+        EXPECT_EQ(shown_id(), step.page_id);
+    }
+    EXPECT_EQ(page_history().entries.size(), recorded);
+    ASSERT_NE(shown_placeholder_page(), nullptr);
+    EXPECT_EQ(shown_placeholder_page()->arguments[0], 2);  // rebuilt from its link
+
+    // Going back past the person pages lands on the league page; a new page drops what lay ahead.
+    EXPECT_EQ(navigate_page_history(true, true), 10);
+    switch_pages();
+    EXPECT_EQ(shown_id(), 13);
+    show(15, 0);
+    EXPECT_EQ(page_history().entries.size(), 3u);
+    EXPECT_EQ(navigate_page_history(false, false), 0);
+    while (navigate_page_history(true, false) == 10) switch_pages();
+    EXPECT_EQ(page_history().current, 0);
+}
+
+TEST_F(PageHistoryTest, BackspaceGoesBackUnlessATextFieldHasTheKeyboard) {
+    show(13, 0);
+    show(15, 0);
+    // A switch gives the focus to the first widget that takes it (the bar's find field): none here.
+    wm_focus_object = nullptr;
+    harness.window().key_down(VK_BACK);
+    frame();
+    harness.window().key_up(VK_BACK);
+    frame(3);
+    EXPECT_EQ(shown_id(), 13);
+
+    show(15, 0);
+    WM_TEXT_EDIT* find = upper_area_page->global_find_edit;
+    ASSERT_NE(find, nullptr);
+    find->take_focus();
+    harness.window().key_down(VK_BACK);
+    frame();
+    harness.window().key_up(VK_BACK);
+    frame(3);
+    EXPECT_EQ(shown_id(), 15);
+}
+
+TEST_F(PageHistoryTest, TheHistoryKeepsAHundredEntriesAndNoRepeats) {
+    for (int32_t i = 0; i < 120; ++i) {
+        PAGE_LINK link;
+        link.page_id = 13;
+        link.write_int(i);
+        add_page_history_entry(link, nullptr);
+        add_page_history_entry(link, nullptr);  // the same page again is not repeated
+    }
+    EXPECT_EQ(page_history().entries.size(), 100u);
+    PAGE_LINK newest;
+    ASSERT_TRUE(history_get_page_link(newest));
+    size_t cursor = 0;
+    int32_t value = 0;
+    ASSERT_TRUE(newest.read_int(cursor, value));
+    EXPECT_EQ(value, 119);
+}
+
+// --- The page link files -----------------------------------------------------------------------------------
+
+PAGE_LINK link_of(int32_t page_id, int32_t value, const std::string& title) {
+    PAGE_LINK link;
+    link.page_id = page_id;
+    link.write_int(value);
+    link.title = title;
+    return link;
+}
+
+TEST_F(BarsOnAWorldTest, RecentAndBookmarkListsKeepTheirRules) {
+    gs_game_database = database_.get();
+    for (int32_t i = 0; i < 16; ++i) add_recent_page_link(link_of(13, i, "Page " + std::to_string(i)));
+    ASSERT_EQ(page_links().recent.size(), 15u);
+    EXPECT_EQ(page_links().recent.front().title, "Page 15");
+    EXPECT_EQ(page_links().recent.back().title, "Page 1");
+    // A listed page moves to the top with its old title; the new-game page is never listed.
+    EXPECT_TRUE(add_recent_page_link(link_of(13, 5, "Renamed")));
+    EXPECT_EQ(page_links().recent.front().title, "Page 5");
+    EXPECT_EQ(page_links().recent.size(), 15u);
+    EXPECT_FALSE(add_recent_page_link(link_of(22, 0, "New Game")));
+    // Bookmarking a page twice keeps one bookmark with the newer title.
+    add_bookmark_page_link(link_of(3, 1, "Team"));
+    add_bookmark_page_link(link_of(3, 1, "Team again"));
+    ASSERT_EQ(page_links().bookmarks.size(), 1u);
+    EXPECT_EQ(page_links().bookmarks[0].title, "Team again");
+    // The new-game page can be the default page but never the starting page.
+    set_current_page_link(link_of(22, 0, "New Game"));
+    EXPECT_EQ(page_links().starting.page_id, 0);
+    EXPECT_EQ(page_links().first_of_run.page_id, 22);
+    set_current_page_link(link_of(5, 0, "Home"));
+    EXPECT_EQ(page_links().starting.page_id, 5);
+}
+
+TEST_F(BarsOnAWorldTest, PageLinksAreSavedWithTheWorldAndReadBack) {
+    gs_game_database = database_.get();
+    // Nothing saved yet: loading finds no folder and changes nothing.
+    add_recent_page_link(link_of(14, 1, "Kept"));
+    EXPECT_FALSE(load_recent_page_links());
+    EXPECT_FALSE(load_bookmark_page_links());
+    EXPECT_EQ(page_links().recent.size(), 1u);
+
+    add_recent_page_link(link_of(15, 2, std::string(300, 'x')));  // titles read back cut to 255
+    add_bookmark_page_link(link_of(3, 4, "Team"));
+    set_current_page_link(link_of(5, 0, "Home"));
+    const PAGE_LINK_LISTS written = page_links();
+    save_page_links();
+    page_links() = PAGE_LINK_LISTS{};
+    ASSERT_TRUE(load_recent_page_links());
+    ASSERT_TRUE(load_bookmark_page_links());
+    const PAGE_LINK_LISTS& read = page_links();
+    ASSERT_EQ(read.recent.size(), 2u);
+    EXPECT_TRUE(read.recent[0] == written.recent[0]);
+    EXPECT_EQ(read.recent[0].title, std::string(255, 'x'));
+    EXPECT_EQ(read.recent[1].title, "Kept");
+    ASSERT_EQ(read.bookmarks.size(), 1u);
+    EXPECT_EQ(read.bookmarks[0].title, "Team");
+    EXPECT_TRUE(read.starting == written.starting);
+    EXPECT_TRUE(read.first_of_run == written.first_of_run);
+
+    // A bookmark file that ends after the bookmarks keeps them and reports the missing starting link.
+    const std::string file = std::string(database_->get_league_folder()->get_os_path("page_links")) +
+                             "/bookmark_page_links";
+    std::string bytes = test_support::read_file(file);
+    const std::string starting = page_link_stored_bytes(written.starting);
+    const std::string first = page_link_stored_bytes(written.first_of_run);
+    ASSERT_GT(bytes.size(), starting.size() + first.size());
+    bytes.resize(bytes.size() - starting.size() - first.size());
+    ASSERT_TRUE(test_support::write_file(file, bytes));
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    page_links() = PAGE_LINK_LISTS{};
+    EXPECT_FALSE(load_bookmark_page_links());
+    install_ui_services(nullptr);
+    EXPECT_EQ(page_links().bookmarks.size(), 1u);
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_NE(ui.errors.back().find("unable to read starting page link"), std::string::npos);
+}
+
+}  // namespace
