@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
+#include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
@@ -153,11 +154,29 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     for (int32_t c : closing_commands)
         if (c == command) return 4;
     if (command >= 501 && command <= 526) return world_is_loaded() && open_placeholder_page(14, 4, command) ? 10 : 0;
-    if (command >= 100000 && command < 110000) return world_is_loaded() ? 6 : 0;
+    if (command >= 100000 && command < 110000) {
+        if (!world_is_loaded()) return 0;
+        local_user().active_league_id = command - 100000;
+        return 6;
+    }
     if ((command >= 110000 && command < 120000) || command == 104 || command == 105) {
         if (!world_is_loaded()) return 0;
-        const int32_t team = command >= 110000 ? command - 110000 : 0;
-        return open_placeholder_page(3, team, command == 105 ? 35 : (command == 104 ? static_cast<int32_t>(argument) : 1)) ? 10 : 0;
+        LOCAL_USER& user = local_user();
+        if (command >= 110000) {
+            user.active_team_id = command - 110000;
+            if (user.team_page_tab == 0) user.team_page_tab = 1;
+        } else if (command == 104) {
+            user.team_page_tab = static_cast<int32_t>(argument);
+        } else {
+            user.team_page_tab = 35;
+            user.team_report = static_cast<int32_t>(argument);
+        }
+        if (command != 105) user.opened_from_team_page = get_area_current_page_id(WM_AREA_MAIN) == 3 ? 1 : 0;
+        if (!open_placeholder_page(3, user.active_team_id, user.team_page_tab)) return 0;
+        // Both bars show the new active team.
+        for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER})
+            if (WM_SCREEN_AREA* area = wm_area(index)) area->refresh_requested = 1;
+        return 10;
     }
     if (command >= 20000 && command <= 29999) {
         if (!world_is_loaded()) return 0;
@@ -178,7 +197,10 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         return open_link(&link, get_recent_page_link(static_cast<int32_t>(argument), link),
                          "UPPER_AREA_PAGE::handle - unable to get recent page link");
     }
-    case 67: clear_recent_page_links(); return 0;
+    case 67:
+        clear_recent_page_links();
+        recent_menu_refresh_request = true;
+        return 0;
     case 71:
         return ask("Set Starting Page",
                    "Are you sure you want to set this page to be your starting page each time you sign-in? You can "

@@ -15,6 +15,7 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
@@ -33,6 +34,11 @@
 
 UPPER_AREA_PAGE* upper_area_page = nullptr;
 LOWER_AREA_PAGE* lower_area_page = nullptr;
+bool preferences_request = false;
+bool credits_request = false;
+bool league_selector_redraw_request = false;
+bool recent_menu_refresh_request = false;
+bool select_manager_pending = false;
 
 namespace {
 
@@ -85,6 +91,42 @@ std::vector<TEAM*> top_teams_by_name(int32_t league_id) {
 
 std::string full_team_name(const TEAM& team) {
     return std::string(team.name.c_str()) + " " + team.nickname.c_str();
+}
+
+// The item or menu shows the team's logo at that size (nothing for a team without one).
+void show_logo(WM_BUTTON* button, const TEAM& team, int32_t size) {
+    if (button == nullptr || !team.logo.has_pixels()) return;
+    IMAGE icon;
+    icon.copy_from(team.logo);
+    icon.scale_to_size(size, size);
+    button->set_image(icon);
+}
+
+// A sub-menu shows the arrow picture beside its caption.
+WM_MENU* with_arrow(WM_MENU* menu) {
+    if (menu != nullptr) {
+        const IMAGE& arrow = get_skin_image("MENU_ARROW_RIGHT_BLACK");
+        if (arrow.has_pixels()) menu->set_image(arrow);
+    }
+    return menu;
+}
+
+// The league has no team, or its first team has played a spring training game.
+bool spring_games_begun(int32_t league_id) {
+    const TEAM* first = nullptr;
+    for (int32_t i = 0; i < gs_game_database->teams.get_count() && first == nullptr; ++i) {
+        const auto* team = static_cast<const TEAM*>(gs_game_database->teams.get(i));
+        if (team != nullptr && team->league_id == league_id) first = team;
+    }
+    if (first == nullptr) return true;
+    const PTRARRAY& games = gs_game_database->world->scheduled_games;
+    for (int32_t i = 0; i < games.get_count(); ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(games.get(i));
+        if (game != nullptr && game->deleted == 0 && game->played != 0 && game->game_type == GT_SPRING &&
+            (game->home_team == first->team_id || game->away_team == first->team_id))
+            return true;
+    }
+    return false;
 }
 
 void set_enabled(WM_BUTTON* button, bool on) {
@@ -280,6 +322,7 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
         if (7 * static_cast<int32_t>(team_caption.size()) > team_width - 56) team_caption = team->name.c_str();
     }
     team_menu = add_menu(team_x, row, team_width, ss_top_menu_multi, team_caption.c_str());
+    if (team != nullptr) show_logo(team_menu, *team, 20);
     if (loaded && team != nullptr) fill_team_menu();
     else if (!loaded) set_enabled(team_menu, false);
 
@@ -289,6 +332,16 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
     global_find_edit->height = 25;
     background_label->add_child(global_find_edit, true);
     ++widgets;
+    // The magnifier left of the find field.
+    const IMAGE& magnifier = get_skin_image("GLOBAL_FIND");
+    if (magnifier.has_pixels()) {
+        const int32_t mx = w - 158 - 2 - magnifier.get_width();
+        const int32_t my = row + 10 + (25 - magnifier.get_height()) / 2;
+        auto* label = new WM_SCRIPT(ss_blank, mx, my, mx + magnifier.get_width() - 1, my + magnifier.get_height() - 1, "");
+        label->set_image(magnifier);
+        background_label->add_child(label, true);
+        ++widgets;
+    }
     return true;
 }
 
@@ -317,7 +370,7 @@ void UPPER_AREA_PAGE::fill_program_menu() {
     for (const ITEM& item : items)
         if (item.shown) program_menu->add_item(item.caption, 0, page_handle_callback, item.command, item.separator);
     if (loaded) {
-        WM_MENU* almanac = program_menu->add_submenu("Game Almanac", false);
+        WM_MENU* almanac = with_arrow(program_menu->add_submenu("Game Almanac", false));
         if (almanac != nullptr) {
             const int32_t entries = gs_game_database->almanac_list.get_count();
             for (int32_t i = 0; i < entries; ++i) {
@@ -391,7 +444,7 @@ void UPPER_AREA_PAGE::fill_manager_menu() {
     if (!commissioner) return;
     std::string caption = "Act as... ";
     if (team != nullptr) caption += std::string(" (Currently: ") + team->abbr.c_str() + ")";
-    act_as_menu = manager_menu->add_submenu(caption.c_str(), true);
+    act_as_menu = with_arrow(manager_menu->add_submenu(caption.c_str(), true));
     if (act_as_menu == nullptr) return;
     act_as_menu->add_item("None", 0, page_handle_callback, -1024, false);
     bool first = true;
@@ -427,6 +480,10 @@ void UPPER_AREA_PAGE::fill_league_menu() {
     const auto add = [&](const char* caption, int32_t command, bool separator) {
         league_menu->add_item(caption, 0, page_handle_callback, command, separator);
     };
+    const bool has_team = managers_team(current_manager()) != nullptr;
+    if (has_team && league->league_state == 4 && world->has_pending_league_event(8, id))
+        add("Salary Arbitration", 102, false);
+    if (has_team && league->advanced_draftee_signing != 0) add("Negotiate with Drafted Players", 113, false);
     if (league->next_draft_type == 2) add("Expansion Draft & Protection Lists", 61, false);
     if (today(1)) add("Inaugural Draft", 61, false);
     if (today(2)) add("First-Year Player Draft", 61, false);
@@ -436,7 +493,12 @@ void UPPER_AREA_PAGE::fill_league_menu() {
     } else if (league->show_draft_pool != 0) {
         add("Draft Pool", 18, false);
     }
-    if (league->rules_spring_training != 0 && league->league_state == 1) add("Spring Training", 29, false);
+    if (league->rules_spring_training != 0 && (league->league_state == 1 || (today(12) && spring_games_begun(id))))
+        add("Spring Training", 29, false);
+    CALENDAR_DATE voting_opens = league->allstar_date;
+    voting_opens.subtract_days(30);
+    if (control && world->current_date.is_later_than(voting_opens) && world->has_pending_league_event(14, id))
+        add("Manual All-Star Voting", 87, false);
     add("VIZ Home Page", 13, false);
     add("Standings", 15, true);
     add("Scores & Schedule", 16, false);
@@ -447,7 +509,7 @@ void UPPER_AREA_PAGE::fill_league_menu() {
     if (league->rules_waiver_period_length > 0) add("Waiver Wire", 22, false);
     add("News", 14, true);
     add("Events", 114, false);
-    WM_MENU* reports = league_menu->add_submenu("Reports", false);
+    WM_MENU* reports = with_arrow(league_menu->add_submenu("Reports", false));
     if (reports != nullptr) {
         struct REPORT {
             const char* caption;
@@ -505,7 +567,9 @@ void UPPER_AREA_PAGE::fill_team_selector() {
     const std::vector<TEAM*> teams = top_teams_by_name(league->league_id);
     if (local_user().active_team_id <= 0 && !teams.empty()) local_user().active_team_id = teams.front()->team_id;
     for (TEAM* team : teams)
-        team_selector->add_item(full_team_name(*team).c_str(), 0, page_handle_callback, 110000 + team->team_id, false);
+        show_logo(team_selector->add_item(full_team_name(*team).c_str(), 0, page_handle_callback, 110000 + team->team_id,
+                                          false),
+                  *team, 16);
 }
 
 void UPPER_AREA_PAGE::fill_team_menu() {
@@ -549,7 +613,7 @@ void UPPER_AREA_PAGE::fill_team_menu() {
     team_menu->add_item("Schedule", 29, page_handle_callback, 104, true);
     team_menu->add_item("Statistics & Leaders", 33, page_handle_callback, 104, false);
     team_menu->add_item("News", 34, page_handle_callback, 104, false);
-    WM_MENU* reports = team_menu->add_submenu("Reports", false);
+    WM_MENU* reports = with_arrow(team_menu->add_submenu("Reports", false));
     if (reports != nullptr) {
         const ITEM numbers[] = {
             {"VIZ Team Home", 51, false, true},          {"Team Leaders", 50, true, true},
@@ -739,6 +803,32 @@ int32_t bookmark_key_step() {
 }  // namespace
 
 int32_t UPPER_AREA_PAGE::monitor() {
+    if (preferences_request) {
+        preferences_request = false;
+        open_not_available_box("PREFERENCES_DIALOG");
+        return 0;
+    }
+    if (credits_request) {
+        credits_request = false;
+        if (!open_placeholder_page(40, 0, 0)) fatal_error_exit("%s", "UPPER_AREA_PAGE::handle - unable to create page");
+        return 11;
+    }
+    if (select_manager_pending) {
+        select_manager_pending = false;
+        open_not_available_box("SELECT_MANAGER_DIALOG");
+        return 0;
+    }
+    if (league_selector_redraw_request) {
+        league_selector_redraw_request = false;
+        if (league_selector != nullptr) league_selector->redraw();
+    }
+    if (recent_menu_refresh_request) {
+        recent_menu_refresh_request = false;
+        if (recent_menu != nullptr && !refresh_recent_menu()) {
+            error_msgbox("UPPER_AREA_PAGE::monitor - unable to refresh recent menu");
+            return 0;
+        }
+    }
     KEY_QUEUE user;
     const int32_t opened = bookmark_key_step();
     if (opened != 0) return opened;

@@ -149,6 +149,15 @@ public:
 extern UPPER_AREA_PAGE* upper_area_page;
 extern LOWER_AREA_PAGE* lower_area_page;
 
+// One-shot requests the upper bar's monitor serves and clears: the preferences dialog, the credits page,
+// a redraw of the league selector, a refill of the recent menu; and the manager selection due after an
+// online league was loaded.
+extern bool preferences_request;
+extern bool credits_request;
+extern bool league_selector_redraw_request;
+extern bool recent_menu_refresh_request;
+extern bool select_manager_pending;
+
 // The states the bars are built from.
 bool game_is_loaded();
 bool manager_is_commissioner();

@@ -3,6 +3,7 @@
 // layout of the screen areas, enabling both bars, the page history and the page link files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
+#include "model/league/league_records.h"
 #include "model/world/scheduled_game.h"
 #include "news/mail_message.h"
 #include "news/message_recipient.h"
@@ -385,6 +387,143 @@ TEST_F(BarsOnAWorldTest, DayCellsShowResultsComingGamesAndTheirMenus) {
     EXPECT_TRUE(upper_area_page->strip_date.is_same_day(yesterday));
     EXPECT_EQ(upper_area_page->handle(&sender, 107, 0), 0);
     EXPECT_TRUE(upper_area_page->strip_date.is_same_day(today));
+}
+
+TEST_F(BarsOnAWorldTest, TheWheelOverTheDayCellsBrowsesTheDays) {
+    start(database_.get(), true);
+    const CALENDAR_DATE today = database_->world->current_date;
+    const int32_t x = (upper_area_page->strip_left + upper_area_page->strip_right) / 2;
+    const int32_t y = (upper_area_page->strip_top + upper_area_page->strip_bottom) / 2;
+    harness.window().move(x, y);
+    frame();  // the first frame inside arms the wheel
+    struct TURN {
+        int32_t notches;
+        int32_t days_from_today;
+    };
+    // Away from the user (positive) goes back; towards the user forward.
+    for (const TURN& turn : {TURN{2, -2}, TURN{-3, 1}}) {
+        input_state.wheel_clicks = turn.notches;
+        frame();
+        CALENDAR_DATE expected = today;
+        if (turn.days_from_today < 0) expected.subtract_days(-turn.days_from_today);
+        else expected.add_days(turn.days_from_today);
+        EXPECT_TRUE(upper_area_page->strip_date.is_same_day(expected)) << turn.notches;
+        EXPECT_EQ(input_state.wheel_clicks, 0);
+    }
+    // Outside the cells the wheel is left to others.
+    harness.window().move(x, upper_area_page->strip_bottom + 200);
+    frame();
+    input_state.wheel_clicks = 1;
+    frame();
+    EXPECT_EQ(input_state.wheel_clicks, 1);
+    input_state.wheel_clicks = 0;
+}
+
+TEST_F(BarsOnAWorldTest, SelectorsAndRequestsReachTheBars) {
+    start(database_.get(), true);
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    // The league selector makes a league active, the team selector a team, whose page opens at its tab.
+    EXPECT_EQ(dispatch_frame_command(&sender, 100002, 0), 6);
+    EXPECT_EQ(local_user().active_league_id, 2);
+    EXPECT_EQ(dispatch_frame_command(&sender, 110003, 0), 10);
+    EXPECT_EQ(local_user().active_team_id, 3);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    ASSERT_NE(shown_placeholder_page(), nullptr);
+    EXPECT_EQ(shown_placeholder_page()->arguments[0], 3);
+    EXPECT_EQ(dispatch_frame_command(&sender, 104, 11), 10);
+    EXPECT_EQ(local_user().team_page_tab, 11);
+    EXPECT_EQ(local_user().opened_from_team_page, 1);
+    EXPECT_EQ(dispatch_frame_command(&sender, 105, 47), 10);
+    EXPECT_EQ(local_user().team_page_tab, 35);
+    EXPECT_EQ(local_user().team_report, 47);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+
+    // Clearing the recent screens refills the recent menu at the next frame.
+    add_recent_page_link(PAGE_LINK{13, "League Home", "x"});
+    frame(2);
+    EXPECT_EQ(dispatch_frame_command(&sender, 67, 0), 0);
+    EXPECT_TRUE(recent_menu_refresh_request);
+    frame(2);
+    EXPECT_FALSE(recent_menu_refresh_request);
+    const std::vector<std::string> cleared = {"-", "Clear Recent Screens"};
+    EXPECT_EQ(rows_of(upper_area_page->recent_menu), cleared);
+    EXPECT_EQ(upper_area_page->recent_menu->get_popup()->get_item(1)->enabled, 0);
+
+    // The credits request opens the credits page with a transition.
+    credits_request = true;
+    EXPECT_EQ(upper_area_page->monitor(), 11);
+    EXPECT_FALSE(credits_request);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 40);
+}
+
+TEST_F(BarsOnAWorldTest, FunctionKeysOpenTheFirstNineBookmarks) {
+    start(database_.get(), true);
+    for (int32_t i = 0; i < 10; ++i) {
+        PAGE_LINK link;
+        link.page_id = i < 9 ? 13 : 15;
+        link.write_int(i);
+        link.title = "Mark " + std::to_string(i);
+        add_bookmark_page_link(link);
+    }
+    struct KEY {
+        int32_t key;
+        int32_t page_id;
+    };
+    // F2 opens the first bookmark, F10 the ninth; F11 is no bookmark key.
+    for (const KEY& k : {KEY{VK_F1 + 1, 13}, KEY{VK_F1 + 9, 13}, KEY{VK_F1 + 10, 0}}) {
+        harness.window().key_down(k.key);
+        harness.pump();
+        harness.window().key_up(k.key);  // released while the bar waits for it
+        const int32_t result = upper_area_page->monitor();
+        EXPECT_EQ(result, k.page_id != 0 ? 10 : 0) << k.key;
+        if (result == 10) {
+            wm_switch_pages(wm_system(), WM_AREA_MAIN);
+            EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), k.page_id);
+        }
+    }
+}
+
+TEST_F(BarsOnAWorldTest, TheLeagueMenuFollowsTheLeaguesRulesAndEvents) {
+    LEAGUE* league = database_->get_league(1);
+    league->rules_trading = 0;
+    league->rules_waiver_period_length = 0;
+    league->show_draft_pool = 0;
+    give_team();
+    const auto add_event = [](WORLD& world, int32_t type, const CALENDAR_DATE& date) {
+        auto* event = new LEAGUE_EVENT;
+        event->league_id = 1;
+        event->type = type;
+        event->start_date = date;
+        world.league_events.add(event);
+    };
+    start(database_.get(), true);
+    const auto has = [this](const char* caption) {
+        const std::vector<std::string> rows = rows_of(upper_area_page->league_menu);
+        return std::find(rows.begin(), rows.end(), caption) != rows.end();
+    };
+    for (const char* caption : {"Trade", "Waiver Wire", "Salary Arbitration", "Rule 5 Draft", "Draft Pool"})
+        EXPECT_FALSE(has(caption)) << caption;
+    EXPECT_TRUE(has("League Options & Rules"));
+    league->rules_trading = 1;
+    league->rules_waiver_period_length = 3;
+    league->league_state = 4;
+    league->show_draft_pool = 1;
+    CALENDAR_DATE later = database_->world->current_date;
+    later.add_days(5);
+    add_event(*database_->world, 8, later);
+    rebuild();
+    for (const char* caption : {"Trade", "Waiver Wire", "Salary Arbitration", "Draft Pool"})
+        EXPECT_TRUE(has(caption)) << caption;
+    // A Rule 5 draft today replaces the draft pool by its own items; the play menu lists the coming event.
+    add_event(*database_->world, 4, database_->world->current_date);
+    rebuild();
+    EXPECT_TRUE(has("Rule 5 Draft"));
+    EXPECT_TRUE(has("Rule 5 Draft Pool"));
+    EXPECT_FALSE(has("Draft Pool"));
+    const std::vector<std::string> play = rows_of(upper_area_page->play_menu);
+    ASSERT_FALSE(play.empty());
+    EXPECT_NE(play.back().find(": "), std::string::npos);
 }
 
 TEST_F(BarsOnAWorldTest, UnreadMailFlashesTheMailButtonWithItsCount) {
