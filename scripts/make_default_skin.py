@@ -515,6 +515,8 @@ IMAGES = [
     ("MENU_ARROW_UP", "menu_arrow_up.png", 9, triangle("up", 9, (16, 16, 16))),
     ("MENU_ARROW_DOWN", "menu_arrow_down.png", 9, triangle("down", 9, (16, 16, 16))),
     ("GLOBAL_FIND", "global_find.png", 16, magnifier(16)),
+    # The screen's background under the pages: the field's green, scaled to the screen.
+    ("BACKGROUND_IMAGE", "background.png", 8, lambda x, y: (31, 74, 44, 255)),
 ]
 
 DEFAULTS = [("font_name", FONT), ("font_x_sz", "13"), ("font_y_sz", "13")]

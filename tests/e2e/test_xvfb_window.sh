@@ -52,8 +52,8 @@ near() {  # pixel x y red green blue
     fail "pixel $1,$2 is $r $g $b, not $3 $4 $5"
 }
 # The upper bar's program menu, the main area below it and the lower bar's bookmark menu (the default
-# skin's navy buttons over the black screen).
+# skin's navy buttons, its green background under the pages).
 near $((left + 181)) $((top + 95)) 28 53 97
-near $((left + 100)) $((top + 400)) 0 0 0
+near $((left + 100)) $((top + 400)) 31 74 44
 near $((left + 20)) $((top + 752)) 28 53 97
 echo "window: the screen frame is on the virtual display"

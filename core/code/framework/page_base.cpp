@@ -116,6 +116,10 @@ void PAGE_BASE::request_refresh() {
 }
 
 void PAGE_BASE::create(WM_SYSTEM*) {
+    if (!draw_background_image(false)) {
+        error_msgbox("PAGE_BASE::create - unable to draw background image");
+        return;
+    }
     if (upper_area_page == nullptr) {
         error_msgbox("PAGE_BASE::create - invalid upper area page");
         return;

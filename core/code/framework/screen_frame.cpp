@@ -1172,8 +1172,30 @@ void apply_screen_area_layout() {
     main->show();
 }
 
+namespace {
+
+bool background_drawn = false;
+
+}  // namespace
+
+bool draw_background_image(bool force) {
+    if (!force && background_drawn) return true;
+    const IMAGE& picture = get_skin_image("BACKGROUND_IMAGE");
+    if (!picture.has_pixels()) return true;
+    const IMAGE& screen = wm_target();
+    IMAGE scaled;
+    scaled.copy_from(picture);
+    scaled.scale(screen.get_width(), screen.get_height(), fast_image_scaling == 0);
+    IMAGE& background = wm_system().background_images[0];
+    background.set_size(screen.get_width(), screen.get_height());
+    background.copy_rect_from(scaled, 0, 0, 0, 0, scaled.get_width(), scaled.get_height(), IMAGE_COPY_REPLACE);
+    background_drawn = true;
+    return true;
+}
+
 void create_starting_pages() {
     apply_screen_area_layout();
+    draw_background_image(true);
     new UPPER_AREA_PAGE();
     new LOWER_AREA_PAGE();
     open_placeholder_page(5, 0, 0);

@@ -182,5 +182,9 @@ int32_t day_cell_count(int32_t width_left, int32_t& cell_width);
 // (unless the local user hides it) and the main area between them inside the border gaps.
 void apply_screen_area_layout();
 
-// Lays out the areas and makes both bars and the main page the program starts with.
+// Draws the skin's "BACKGROUND_IMAGE", scaled to the screen, into the background under every area, when
+// forced or not drawn yet; true (a skin without the picture leaves the background as it is).
+bool draw_background_image(bool force);
+
+// Lays out the areas, draws the background and makes both bars and the main page the program starts with.
 void create_starting_pages();

@@ -132,6 +132,11 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
         wm_run_frame();
     }
     for (int32_t i = 0; i < get_skin_miss_count(); ++i) ADD_FAILURE() << get_skin_miss(i);
+    // The skin's background picture lies under the pages, scaled to the screen.
+    const IMAGE& background = wm_system().background_images[0];
+    ASSERT_TRUE(background.has_pixels());
+    EXPECT_EQ(background.get_width(), 1024);
+    EXPECT_EQ(background.row(700)[1000], 0xFF1F4A2Cu);
     wm_system_destroy();
     gs_game_database = nullptr;
     local_user() = LOCAL_USER{};
