@@ -61,6 +61,23 @@ void send_every_command(UI_TEST& test, WM_SCREEN_OBJECT* object, bool loaded, in
         wm_close_all_dialogs();
         (void)test;
     }
+    // The lower bar's own codes and those it hands to the upper bar.
+    for (int32_t code = 15; code <= 32; ++code) {
+        const int32_t result = lower_area_page->handle(object, code, 0);
+        EXPECT_TRUE(result == 0 || result == 10) << "lower bar " << code << " gave " << result;
+        if (!loaded || object == nullptr) {
+            EXPECT_EQ(result, 0) << "lower bar " << code;
+        }
+        if (result == 10) ++pages_opened;
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        wm_close_all_dialogs();
+    }
+    for (int32_t code : {-1024, -1008, 71, 74, 77, 80, 83, 84}) {
+        const int32_t result = lower_area_page->handle(object, code, 0);
+        EXPECT_TRUE(allowed.count(result) == 1) << "lower bar " << code << " gave " << result;
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        wm_close_all_dialogs();
+    }
     for (int32_t code : {-1001, -1002, -1004, -1005, -1006, -1010, -1011, -1015, -1016, -1017, -1018, -1019, -1020,
                          -1021, -1022, -1025, -1026, -1028, -1029}) {
         const int32_t result = global_handle_callback(object, code, code == -1026 || code == -1029 ? 0 : 3);
