@@ -7,6 +7,7 @@
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/record_lookups.h"
@@ -81,6 +82,26 @@ int32_t strategy_value(const PLAYER_VALUES& v, int32_t strategy, int32_t wanted)
         case 6: return pitcher ? v.career_value : v.offensive_value_vsl;
         default: return v.career_value;
     }
+}
+
+// The coach who scouts for the team in the draft: the one in its scouting
+// slot; null when the slot is empty.
+const COACH* draft_scout(const TEAM& team) {
+    const int32_t id = team.staff[TEAM_STAFF_HEAD_SCOUT];
+    return id != 0 ? lookups().coach(id) : nullptr;
+}
+
+// Fills the player's scouted values (working_values) as the team's scout
+// sees him: a human-run team sees the ratings its organisation's reports
+// show, a computer-run team the scout's view of the true ratings; without a
+// scout the scouted values are the true ones.
+void refill_scouted_values(PLAYER& player, const COACH* scout, bool human_run) {
+    if (scout == nullptr) {
+        player.working_values = player.values;
+        return;
+    }
+    if (human_run) player.show_ratings_for_team(scout->id);
+    player.compute_values(scout, &player.working_values, human_run, false);
 }
 
 bool is_starter(const PLAYER& player) { return player.position == 1 && player.role == 11; }
@@ -354,7 +375,13 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
         });
     }
     const bool limited = special || r <= 3;
+    const COACH* scout = draft_scout(*team);
+    const bool human_run = team->human_team != 0;
     std::vector<PLAYER*> candidates;
+    const auto take = [&](PLAYER* p) {
+        refill_scouted_values(*p, scout, human_run);
+        candidates.push_back(p);
+    };
     const auto matches = [position](const PLAYER& p) {
         if (position == 0) return true;
         if (code_of(p) == position) return true;
@@ -368,7 +395,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
             team->count_players_at_position(code_of(*p)) > 0) {
             continue;
         }
-        candidates.push_back(p);
+        take(p);
         if (limited && static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
     }
     if (!special && r >= 4 && random_1_to_n(3) != 1 && !candidates.empty()) {
@@ -381,7 +408,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
             for (PLAYER* p : ranked) {
                 if (!can_afford_player(*p, true)) continue;
                 if (position != 0 && !(position >= 11 ? p->position == 1 : code_of(*p) == position)) continue;
-                candidates.push_back(p);
+                take(p);
                 if (static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
             }
         }
@@ -392,9 +419,12 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
         if (position != 0) return choose_player(0, strategy, round);
         return nullptr;
     }
-    // The scouted values: without a scout's report they are the true ones.
+    // The final ranking: by the values as the scout sees them.
+    const auto scouted = [strategy, position](const PLAYER* p) {
+        return strategy_value(p->working_values, strategy, position);
+    };
     std::stable_sort(candidates.begin(), candidates.end(), [&](const PLAYER* a, const PLAYER* b) {
-        return value(a) != value(b) ? value(a) > value(b) : a->id > b->id;
+        return scouted(a) != scouted(b) ? scouted(a) > scouted(b) : a->id > b->id;
     });
     return candidates.front();
 }
