@@ -194,7 +194,7 @@ void create_default_colors_and_logo(DATABASE& database, TEAM& team) {
         team.background_color = colour(background);
         team.text_color = pick_second_team_color(team.background_color);
     }
-    if (team.nickname.is_empty() || !find_team_logo_file(team, false)) create_random_team_logo(database, team);
+    if (team.nickname.is_empty() || !find_team_logo_file(database, team, false)) create_random_team_logo(database, team);
     randomize_uniform_colors(team);
 }
 
@@ -211,6 +211,7 @@ void create_all_logos(DATABASE& database, bool only_added_later) {
             create_default_colors_and_logo(database, *team);
             team->added_later = 0;
         }
+        ensure_league_logo(database, *league);
         ui.step_progress_dialog();
     }
     ui.close_progress_dialog();

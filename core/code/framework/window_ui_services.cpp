@@ -1,10 +1,13 @@
 // The window's user-interface services.
 #include "framework/window_ui_services.h"
 
+#include <cstring>
+
 #include "framework/message_box.h"
 #include "framework/progress_dialog.h"
 #include "mytools/log_file.h"
 #include "wm_skin_access.h"
+#include "zirk/font.h"
 
 ATTENTION_NOTICE& attention_notice() {
     static ATTENTION_NOTICE notice;
@@ -71,4 +74,28 @@ void WINDOW_UI_SERVICES::post_attention_message(bool flag, const char* text, int
 int32_t WINDOW_UI_SERVICES::skin_colour(const char* name) {
     const uint32_t* colour = get_skin_colour(name);
     return colour != nullptr ? static_cast<int32_t>(*colour) : 0;
+}
+
+int32_t WINDOW_UI_SERVICES::skin_font(const char* name) {
+    if (name == nullptr) return -1;
+    const int32_t id = skin_font_id_by_name(name);
+    if (id != FONT_LOAD_FAILED && is_font_loaded(id)) return id;
+    // The logo fonts a skin does not have yet: engine fonts of a like style.
+    static const struct {
+        const char* name;
+        const char* file;
+    } STAND_INS[] = {
+        {"amaze", "DejaVuSerif-BoldItalic.ttf"}, {"ball", "LiberationSans-BoldItalic.ttf"},
+        {"gothic", "DejaVuSerif-Bold.ttf"},      {"college", "LiberationSans-Bold.ttf"},
+        {"bold", "DejaVuSans-Bold.ttf"},         {"vera", "DejaVuSans.ttf"},
+    };
+    for (const auto& stand_in : STAND_INS) {
+        if (std::strcmp(stand_in.name, name) != 0) continue;
+        for (int32_t font = 0; font < BUILTIN_FONT_COUNT; ++font) {
+            const BUILTIN_FONT* builtin = get_builtin_font(font);
+            if (builtin != nullptr && std::strcmp(builtin->file, stand_in.file) == 0 && is_font_loaded(font))
+                return font;
+        }
+    }
+    return -1;
 }

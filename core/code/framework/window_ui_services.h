@@ -20,6 +20,10 @@ public:
     bool progress_cancel_requested() override;
     void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
     int32_t skin_colour(const char* name) override;
+    // The skin's font of that name; until the skin ships the logo fonts
+    // ("amaze", "ball", "gothic", "college", "bold", "vera"), those names
+    // answer with engine fonts of a like style.
+    int32_t skin_font(const char* name) override;
 };
 
 // The notice waiting for the current page ("Attention!"): its flag, text and

@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -53,15 +54,18 @@ bool put_picture(const FOLDER& source, const char* name, const FOLDER& target, c
     return image.load_jpeg_file(source, name) && image.save_png(target, target_name);
 }
 
-// Fills the outputs from the name's colour parts.
-void read_picture_name_colours(const char* name, uint32_t* const colours[PICTURE_NAME_COLOURS]) {
+}  // namespace
+
+void read_picture_name_colours(const char* name, uint32_t* const colours[], int32_t count) {
+    if (name == nullptr) return;
+    count = std::min(count, PICTURE_NAME_COLOURS);
     std::string text(name);
     for (char& c : text) {
         if (c == '.') c = '_';
     }
     int32_t found = 0;
     size_t start = 0;
-    while (found < PICTURE_NAME_COLOURS && start <= text.size()) {
+    while (found < count && start <= text.size()) {
         size_t end = text.find('_', start);
         if (end == std::string::npos) end = text.size();
         uint32_t colour = 0;
@@ -73,8 +77,6 @@ void read_picture_name_colours(const char* name, uint32_t* const colours[PICTURE
     }
 }
 
-}  // namespace
-
 bool import_picture_with_colours(const FOLDER& source, const char* name, const FOLDER& target,
                                  const char* target_name, uint32_t* colour1, uint32_t* colour2,
                                  uint32_t* colour3, uint32_t* colour4, uint32_t* colour5, uint32_t* colour6,
@@ -85,6 +87,6 @@ bool import_picture_with_colours(const FOLDER& source, const char* name, const F
     }
     uint32_t* const colours[PICTURE_NAME_COLOURS] = {colour1, colour2, colour3, colour4,
                                                      colour5, colour6, colour7, colour8};
-    read_picture_name_colours(name, colours);
+    read_picture_name_colours(name, colours, PICTURE_NAME_COLOURS);
     return true;
 }

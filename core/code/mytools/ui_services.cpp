@@ -88,3 +88,5 @@ void error_msgbox(const char* text, const char* detail) {
 bool progress_cancel_requested() { return ui_services().progress_cancel_requested(); }
 
 int32_t get_skin_colour_value(const char* name) { return ui_services().skin_colour(name); }
+
+int32_t get_skin_font_id(const char* name) { return ui_services().skin_font(name); }

@@ -63,6 +63,12 @@ public:
         (void)name;
         return 0;
     }
+    // The engine font id of a named font of the skin ("vera", "bold", ...);
+    // -1 when the skin has no usable font of that name, and without a skin.
+    virtual int32_t skin_font(const char* name) {
+        (void)name;
+        return -1;
+    }
 };
 
 // Services for runs without a display: every text goes to the log file
@@ -101,3 +107,6 @@ bool progress_cancel_requested();
 // A named colour of the installed skin (0xAARRGGBB) through the installed
 // services; 0 when it has none.
 int32_t get_skin_colour_value(const char* name);
+// A named font of the installed skin (its engine font id) through the
+// installed services; -1 when it has none.
+int32_t get_skin_font_id(const char* name);

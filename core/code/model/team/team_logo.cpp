@@ -33,8 +33,8 @@ void TEAM::load_logo(const FOLDER& folder, bool make_default) {
         loaded = logo.load_jpeg_file(folder, file_name, -1, -1);
     }
     if (!loaded && make_default) {
-        loaded = find_team_logo_file(*this) ||
-                 (gs_game_database != nullptr && create_random_team_logo(*gs_game_database, *this));
+        loaded = gs_game_database != nullptr && (find_team_logo_file(*gs_game_database, *this) ||
+                                                 create_random_team_logo(*gs_game_database, *this));
     }
-    if (loaded) save_image_per_league(logo_file.c_str(), logo, false);
+    if (loaded) save_scaled_logo_copies(gs_game_database, logo_file.c_str(), logo, false);
 }

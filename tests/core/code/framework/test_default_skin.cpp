@@ -11,6 +11,7 @@
 #include "framework/screen_frame.h"
 #include "framework/wexo_style_sets.h"
 #include "database/database.h"
+#include "framework/window_ui_services.h"
 #include "model/world/world.h"
 #include "harness.h"
 #include "test_support.h"
@@ -27,6 +28,7 @@
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/font.h"
 
 namespace {
 
@@ -141,6 +143,25 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
     gs_game_database = nullptr;
     local_user() = LOCAL_USER{};
     skin_holder().skin->reset();
+}
+
+// Until the skin has the fonts a composed logo is drawn in, the window's
+// services answer them with engine fonts; other names without a skin font
+// have none.
+TEST(DefaultSkin, TheLogoFontsAnswerWithEngineFontsUntilTheSkinHasThem) {
+    const bool started = is_font_system_started();
+    start_font_system();
+    WINDOW_UI_SERVICES& services = window_ui_services();
+    const int32_t vera = services.skin_font("vera");
+    ASSERT_GE(vera, 0);
+    EXPECT_STREQ(get_builtin_font(vera)->file, "DejaVuSans.ttf");
+    for (const char* name : {"amaze", "ball", "gothic", "college", "bold"}) {
+        const int32_t font = services.skin_font(name);
+        EXPECT_TRUE(font == -1 || is_font_loaded(font)) << name;
+    }
+    EXPECT_EQ(services.skin_font("no such font"), -1);
+    EXPECT_EQ(services.skin_font(nullptr), -1);
+    if (!started) stop_font_system();
 }
 
 }  // namespace
