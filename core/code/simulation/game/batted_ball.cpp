@@ -56,7 +56,6 @@ int32_t mirror_hit_location(int32_t code) {
 }
 
 void GAME::compute_batted_ball(int32_t forced_location, bool skip_position) {
-    (void)skip_position;  // the landing point on the park picture belongs to the presentation
     infield_hit = 0;
     if (forced_location >= 0) {
         hit_location = forced_location;
@@ -123,6 +122,7 @@ void GAME::compute_batted_ball(int32_t forced_location, bool skip_position) {
     ball_depth = get_ball_depth();
     if (ball_depth >= 3 && ball_type == BALL_POPUP) ball_type = BALL_FLY;
     set_infield_lane_and_depth();
+    if (!skip_position) get_ball_position(false, 0);
 }
 
 int32_t GAME::get_ball_depth() {

@@ -20,8 +20,8 @@
 // base_running.cpp, game_credits.cpp, game_finish.cpp, the play resolvers
 // (play_steps.cpp, ground_outs.cpp, fly_outs_walks.cpp, hits.cpp,
 // strikeouts.cpp), the computer manager (pitching_changes.cpp,
-// play_calls.cpp, substitutions.cpp), defense_influence.cpp, bunts.cpp, foul_balls.cpp, weather.cpp, runner_events.cpp, in_game_injuries.cpp, post_game.cpp, and the decisions that
-// are not worked out in full yet in provisional_plays.cpp.
+// play_calls.cpp, substitutions.cpp), defense_influence.cpp, bunts.cpp, foul_balls.cpp, weather.cpp, runner_events.cpp, in_game_injuries.cpp, post_game.cpp,
+// single_game_records.cpp, crowd.cpp, ball_position.cpp and bullpen_warmup.cpp.
 #pragma once
 
 #include <cstddef>
@@ -175,6 +175,8 @@ struct GAME_PLAYER {
     uint8_t ejected = 0;
     uint8_t entered_as_closer = 0;
     uint8_t warmed_up = 0;
+    uint8_t warming_up = 0;    // asked to warm up in the bullpen
+    uint8_t warmup_level = 0;  // 0..20; ready above 16
     uint8_t starter_grade = 0;  // 0..4
     int8_t order_slot = -1;     // batting-order slot 0..8; -1 none
     // How he came in as a substitute: the side's count of substitutions then,
@@ -397,6 +399,15 @@ public:
     // regular-season games.
     void add_batting(int16_t player, const BASIC_BATTING_STATS& increments);
     void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments);
+
+    // --- The ball on the park picture (ball_position.cpp) ------------------------------
+    // The landing point of the ball (of hit_location, or of the given code
+    // 0..90 when explicit): a random point of the code's zone, (0, 0) for
+    // home plate and the wall points, and for a home run (not explicit) a
+    // point beyond the fence of its sector as far as home_run_distance
+    // carries it. Only in a presented or detailed game; nothing for a code
+    // outside 0..90.
+    void get_ball_position(bool explicit_code, int32_t code);
 
     // --- The crowd (crowd.cpp) -------------------------------------------------------
     // The crowd's tension from the score, the inning, the runners and a
@@ -638,7 +649,7 @@ public:
     // The players hurt on the play leave for their substitutes.
     void replace_injured_players();
 
-    // --- The plays still worked out simply (provisional_plays.cpp) ----------------------
+    // --- Decisions and events at the step's places (their own files) --------------------
     // The in-game decisions of the computer managers, runner events, errors,
     // injuries and weather, at the places the step asks for them.
     void decide_pitching_change(int32_t side);
@@ -656,6 +667,11 @@ public:
     void draw_game_weather();
     // Rain starting, stopping or delaying the game, once per pitch; true when it did.
     bool play_weather_step();
+    // One step of the bullpen's warm-up (games with the bullpen warm-up
+    // option; six at a break): every player warming up gains a level (at
+    // most 20) and is ready above 16; one who is not (the pitcher on the
+    // mound aside) loses a level and stays ready only above 17; then each
+    // side's pitcher who is not ready yet gains a level (bullpen_warmup.cpp).
     void bullpen_warmup_round();
     bool check_outfield_throw_error(int32_t position, int32_t target);
     bool check_rare_play(int32_t kind);
@@ -839,6 +855,14 @@ public:
     int32_t passed_infielder = 0;
     int32_t ball_speed = BALL_MEDIUM;
     int32_t ball_sector = 3;
+    // The ball on the park picture (presented or detailed games only): where
+    // its flight starts, home plate, and where it lands.
+    int16_t ball_start_x = 0;
+    int16_t ball_start_y = 0;
+    int16_t home_plate_x = 0;
+    int16_t home_plate_y = 0;
+    int16_t ball_land_x = 0;
+    int16_t ball_land_y = 0;
     int32_t ball_depth = 0;
     int32_t infield_lane = 0;
     int32_t infield_depth = 2;

@@ -129,6 +129,7 @@ bool GAME::play_next_step(int32_t phase) {
             compute_crowd_tension();
             presentation->update_crowd(*this);
         }
+        if (ball_redraw_pending) get_ball_position(false, 0);
         ball_redraw_pending = 0;
         foul_flight_shown = 0;
     }

@@ -238,6 +238,7 @@ void GAME::resolve_home_run() {
         home_run_distance = distance;
         announce_event(GAME_LOG_HOME_RUN, 0, ball_fielder, distance, 0, 0);
     }
+    ball_redraw_pending = 1;  // the landing point follows the home run's length
     // A home run brings every runner home, even past the winning run.
     advance_runner(2, 1, true);
     advance_runner(1, 2, true);

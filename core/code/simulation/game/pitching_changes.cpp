@@ -484,6 +484,7 @@ void GAME::bring_in_pitcher(int16_t index, int32_t side, bool double_switch) {
     s.pitchers_used.push_back(index);
     block.used_in_game = 1;
     block.started_game = 0;
+    block.warming_up = 0;
     block.introduced = 0;
     block.has_pitching_line = 1;
     block.pitching.g = 1;

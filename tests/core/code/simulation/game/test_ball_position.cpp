@@ -1,0 +1,134 @@
+// The landing point of a batted ball on the park picture: the zone's box, the points without a box, the
+// home run pushed beyond the fence by its length, and games that compute nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "game_fixture.h"
+#include "model/world/park.h"
+#include "simulation/game/game.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+constexpr int32_t CODE_23F = 5, CODE_89M = 58, CODE_9D = 69, CODE_9LM = 72, CODE_9M = 76, CODE_9S = 77;
+constexpr int32_t HOME = 78, WALL_L = 80, WALL_LC = 81, WALL_C = 82, WALL_RC = 83;
+
+class BallPosition : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<GAME>(fixture.options(), fixture.setup(fixture.scheduled));
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+        game->quick_mode = 0;
+        game->night_game = 0;
+        PARK_COORDINATES& c = fixture.park.day;
+        c = PARK_COORDINATES();
+        place(HOME, 320, 440);
+        place(CODE_9M, 500, 200);
+        place(CODE_89M, 380, 150);
+        place(CODE_9LM, 580, 210);
+        place(CODE_9D, 520, 150);
+        place(CODE_9S, 480, 260);
+        place(CODE_23F, 300, 420);
+        place(WALL_LC, 320, 110);
+        place(WALL_C, 320, 100);
+        place(WALL_RC, 320, 110);
+        fixture.park.distances[3] = 400;
+    }
+    void place(int32_t code, int16_t x, int16_t y) {
+        fixture.park.day.ball_locations_x[code] = x;
+        fixture.park.day.ball_locations_y[code] = y;
+    }
+
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+};
+
+TEST_F(BallPosition, APointInsideTheZonesBox) {
+    struct CASE {
+        const char* name;
+        int32_t code;
+        int32_t x_from, x_to, y_from, y_to;
+    };
+    const CASE cases[] = {
+        // Two thirds toward "89M" (500 - 120 / 1.5), half toward "9LM"; half toward "9D" and "9S".
+        {"9M", CODE_9M, 420, 540, 175, 230},
+        // Half toward "2RF" (at 0, 0) and the anchor's x; from the anchor's y to 50 below it.
+        {"23F", CODE_23F, 150, 300, 420, 470},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->pa_outcome = PA_SINGLE;
+        game->hit_location = c.code;
+        int32_t lowest_x = 10000, highest_y = -1;
+        for (int32_t i = 0; i < 300; ++i) {
+            game->get_ball_position(false, 0);
+            ASSERT_GE(game->ball_land_x, c.x_from);
+            ASSERT_LE(game->ball_land_x, c.x_to);
+            ASSERT_GE(game->ball_land_y, c.y_from);
+            ASSERT_LE(game->ball_land_y, c.y_to);
+            lowest_x = std::min<int32_t>(lowest_x, game->ball_land_x);
+            highest_y = std::max<int32_t>(highest_y, game->ball_land_y);
+        }
+        EXPECT_LT(lowest_x, c.x_from + 10) << "the box is filled";
+        EXPECT_GT(highest_y, c.y_to - 10);
+        EXPECT_EQ(game->ball_start_x, 314);
+        EXPECT_EQ(game->ball_start_y, 434);
+        EXPECT_EQ(game->home_plate_x, 320);
+    }
+    // A wall point given explicitly lands at (0, 0); a code above 90 leaves the point where it was.
+    game->get_ball_position(true, WALL_L);
+    EXPECT_EQ(game->ball_land_x, 0);
+    EXPECT_EQ(game->ball_land_y, 0);
+    game->ball_land_x = 123;
+    game->get_ball_position(true, 91);
+    EXPECT_EQ(game->ball_land_x, 123);
+    EXPECT_EQ(game->ball_start_x, 320) << "only the start point is set";
+}
+
+TEST_F(BallPosition, AHomeRunBeyondTheFenceByItsLength) {
+    struct CASE {
+        const char* name;
+        int32_t distance;
+        int32_t y;
+    };
+    const CASE cases[] = {
+        {"as long as the fence: 2 pixels beyond", 400, 98},
+        {"40 feet longer: 12 pixels beyond", 440, 88},
+        {"inside the park: 101 pixels short of the fence", -15, 201},
+        {"a push across the whole picture: stays on the wall", -968, 100},
+    };
+    game->pa_outcome = PA_HOME_RUN;
+    game->hit_location = CODE_9M;
+    game->ball_sector = 3;
+    for (const CASE& c : cases) {
+        game->home_run_distance = c.distance;
+        game->get_ball_position(false, 0);
+        EXPECT_EQ(game->ball_land_x, 320) << c.name;
+        EXPECT_EQ(game->ball_land_y, c.y) << c.name;
+    }
+    // Given explicitly, a home run's point is drawn in the zone like any other ball.
+    game->get_ball_position(true, CODE_9M);
+    EXPECT_GE(game->ball_land_y, 175);
+    EXPECT_LE(game->ball_land_y, 230);
+}
+
+TEST_F(BallPosition, AnUnwatchedGameComputesNothing) {
+    game->quick_mode = 1;
+    game->detailed_game = 0;
+    game->pa_outcome = PA_SINGLE;
+    game->hit_location = CODE_9M;
+    game->ball_land_x = 7;
+    game->ball_start_x = 9;
+    game->get_ball_position(false, 0);
+    EXPECT_EQ(game->ball_land_x, 7);
+    EXPECT_EQ(game->ball_start_x, 9);
+    game->detailed_game = 1;
+    game->get_ball_position(false, 0);
+    EXPECT_GE(game->ball_land_x, 420) << "a detailed game keeps the point";
+}
+
+}  // namespace
