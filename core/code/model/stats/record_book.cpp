@@ -23,6 +23,12 @@ constexpr int32_t THRESHOLD_COUNT =
 
 void delete_entries(PTRARRAY& list) { ptrarray_delete_all<RECORD_ENTRY>(list); }
 
+// Takes the entry at the index out of the list without deleting it.
+void take_out(PTRARRAY& list, int32_t index) {
+    list.set_at(index, nullptr);
+    list.remove_at(index);
+}
+
 // Higher value first; among equal values the later date first.
 int16_t compare_entries(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t) {
     if (a->value != b->value) return a->value > b->value ? -1 : 1;
@@ -130,53 +136,68 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
         if (last != nullptr && value < last->value) return false;
     }
 
-    // The player's entry of this game, else a new one. The written entry goes
-    // to the front before the stable sort, so it stays ahead of every entry
-    // of the same value and date: the oldest of equal values drops out first.
+    // The list is kept best first; its entries are moved in place, so an
+    // offer allocates only while the list is still filling up.
+    // Empty slots (never written by this book) are closed up first.
+    for (int32_t i = list->get_count() - 1; i >= 0; --i) {
+        if (list->get(i) == nullptr) list->remove_at(i);
+    }
+    // The player's entry of this game is taken out, to go back in its new place.
     RECORD_ENTRY* entry = nullptr;
-    std::vector<RECORD_ENTRY*> entries;
-    entries.reserve(static_cast<size_t>(count) + 1);
-    for (int32_t i = 0; i < count; ++i) {
-        RECORD_ENTRY* candidate = list->get_as<RECORD_ENTRY>(i);
-        if (candidate == nullptr) continue;
-        if (entry == nullptr && candidate->player_id == player_id && candidate->game_id == game.game_id) {
+    for (int32_t i = 0; i < list->get_count(); ++i) {
+        auto* candidate = list->get_as<RECORD_ENTRY>(i);
+        if (candidate->player_id == player_id && candidate->game_id == game.game_id) {
             entry = candidate;
-        } else {
-            entries.push_back(candidate);
+            take_out(*list, i);
+            break;
         }
     }
-    if (entry == nullptr) entry = new RECORD_ENTRY();
-    entry->player_id = player_id;
-    entry->value = static_cast<uint16_t>(value);
-    entry->date = now;
-    entry->game_id = game.game_id;
-    entry->team_id = team_id;
-    entries.insert(entries.begin(), entry);
-    std::stable_sort(entries.begin(), entries.end(), [](const RECORD_ENTRY* a, const RECORD_ENTRY* b) {
-        return compare_entries(a, b, 0) < 0;
-    });
-
-    // The list keeps its best entries.
-    while (entries.size() > static_cast<size_t>(RECORD_BOOK_LIST_SIZE)) {
-        if (entries.back() == entry) entry = nullptr;
-        delete entries.back();
-        entries.pop_back();
+    RECORD_ENTRY written;
+    written.player_id = player_id;
+    written.value = static_cast<uint16_t>(value);
+    written.date = now;
+    written.game_id = game.game_id;
+    written.team_id = team_id;
+    // The written entry goes ahead of every entry of the same value and
+    // date: the oldest of equal values drops out first.
+    int32_t place = 0;
+    while (place < list->get_count() && compare_entries(list->get_as<RECORD_ENTRY>(place), &written, 0) < 0) {
+        ++place;
     }
-    list->remove_all();
-    for (RECORD_ENTRY*& kept : entries) {
-        if (list->add(kept)) continue;
-        if (kept == entry) entry = nullptr;
-        delete kept;
-        kept = nullptr;
+    if (place >= RECORD_BOOK_LIST_SIZE) {
+        // It does not make the list.
+        delete entry;
+        entry = nullptr;
+    } else {
+        if (list->get_count() >= RECORD_BOOK_LIST_SIZE) {
+            // The last entry drops out; a new entry takes over its record.
+            RECORD_ENTRY* dropped = list->get_as<RECORD_ENTRY>(list->get_count() - 1);
+            take_out(*list, list->get_count() - 1);
+            if (entry == nullptr) {
+                entry = dropped;
+            } else {
+                delete dropped;
+            }
+        }
+        if (entry == nullptr) entry = new RECORD_ENTRY();
+        *entry = written;
+        if (!list->add(entry)) {
+            delete entry;
+            entry = nullptr;
+        } else {
+            for (int32_t i = list->get_count() - 1; i > place; --i) list->set_at(i, list->get(i - 1));
+            list->set_at(place, entry);
+        }
     }
-    if (entries.front() == nullptr) return false;
+    if (list->get_count() == 0) return false;
+    const RECORD_ENTRY* second = list->get_count() > 1 ? list->get_as<RECORD_ENTRY>(1) : nullptr;
 
     is_record = false;
     is_tie = false;
-    const RECORD_ENTRY* first = entries.front();
+    const RECORD_ENTRY* first = list->get_as<RECORD_ENTRY>(0);
     if (first == entry) {
         is_record = true;
-        is_tie = entries.size() > 1 && entries[1] != nullptr && entries[1]->value == value;
+        is_tie = second != nullptr && second->value == value;
     } else if (first->value == value) {
         is_record = true;
         is_tie = true;
