@@ -13,6 +13,7 @@
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
 #include "model/player/player_morale_codes.h"
+#include "model/staff/human_manager.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -362,6 +363,44 @@ TEST(GameResult, ValueOverReplacement) {
         player->game_lines.batting = nullptr;
         player->game_lines.pitching = nullptr;
     }
+}
+
+// The managers' season records a team's regular-season games go to: the human manager's of a human-run
+// team (his id resolving to somebody), its won-lost record kept on them.
+TEST(GameResult, TheHumanManagersSeasonRecord) {
+    FIXTURE fixture;
+    HUMAN_MANAGER manager;
+    manager.id = 1;
+    fixture.lookups.managers_.push_back(&manager);
+    TEAM& home = *fixture.teams[1];
+    GAME_SERVICES services;
+    struct CASE {
+        const char* name;
+        uint8_t human_team;
+        int32_t human_id;
+        int32_t records;
+    };
+    const CASE cases[] = {
+        {"a computer team without a manager coach", 0, 0, 0},
+        {"a human manager who resolves to nobody", 1, 7, 0},
+        {"the human manager", 1, 1, 1},
+    };
+    for (const CASE& c : cases) {
+        home.human_team = c.human_team;
+        home.human_id = c.human_id;
+        TEAM_HISTORY* histories[2] = {};
+        EXPECT_EQ(services.find_manager_histories(home, *fixture.league, histories), c.records) << c.name;
+    }
+    services.add_manager_result(home, *fixture.league, true);
+    services.add_manager_result(home, *fixture.league, false);
+    services.add_manager_result(home, *fixture.league, true);
+    const TEAM_HISTORY* season = manager.get_team_history(home.team_id, fixture.league->season_year, false);
+    ASSERT_NE(season, nullptr);
+    EXPECT_EQ(season->g, 3);
+    EXPECT_EQ(season->w, 2);
+    EXPECT_EQ(season->l, 1);
+    EXPECT_DOUBLE_EQ(season->pct, 2.0 / 3);
+    fixture.lookups.managers_.clear();
 }
 
 TEST(FinishGame, SuspensionsAreServedAndTheGameIsMarkedPlayed) {
