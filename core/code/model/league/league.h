@@ -87,6 +87,27 @@ struct LEAGUE_LEVEL_TOTALS {
 // own takes the major-league figures).
 const LEAGUE_LEVEL_TOTALS& default_league_totals(int32_t level);
 
+// The terms of the odds-ratio draws of a league's plate appearances: the odds
+// of the batter's and of the pitcher's rate of each draw, summed over the
+// plate appearances the league's games have drawn (kept in memory only, each
+// sum halved once a season's worth of plate appearances is reached). The
+// draws of its next games are measured against its average plate appearance.
+enum OUTCOME_TERM {
+    OUTCOME_TERM_WALK,
+    OUTCOME_TERM_HIT_BY_PITCH,
+    OUTCOME_TERM_STRIKEOUT,
+    OUTCOME_TERM_HOME_RUN,
+    OUTCOME_TERM_BABIP,
+    OUTCOME_TERM_DOUBLES,  // the batter's alone
+    OUTCOME_TERM_TRIPLES,  // the batter's alone
+    OUTCOME_TERM_COUNT
+};
+struct OUTCOME_TERMS_TALLY {
+    double plate_appearances = 0.0;
+    double batter[OUTCOME_TERM_COUNT] = {};
+    double pitcher[OUTCOME_TERM_COUNT] = {};
+};
+
 class LEAGUE : public DATA_DEVICE_CLIENT {
 public:
     LEAGUE();
@@ -911,6 +932,7 @@ public:
     uint8_t avg_rating_extra3 = 0;   // babip rating of the batters
     int32_t prev_avg_rating_power = 0;
     int32_t prev_avg_rating_movement = 0;
+    OUTCOME_TERMS_TALLY outcome_terms;  // not stored
     // Row 0 the average overall value by position group, row 1 the second
     // value, rows 2 and 3 the potential value.
     int16_t position_rating_levels[LEAGUE_RATING_LEVEL_ROWS][LEAGUE_RATING_LEVEL_GROUPS] = {};

@@ -142,6 +142,8 @@ struct OUTCOME_REFERENCE {
     double babip = 0.0;         // hits per ball in play
     double doubles = 0.0;       // per hit
     double triples = 0.0;       // per hit
+    // The draws add their terms to the league's tally (a reference moved by the league's players).
+    uint8_t tallied = 0;
 };
 
 // One pitch. A new pitch is a fastball in the middle of the zone.

@@ -61,6 +61,27 @@ void recompute_batter_babip(batting_line& line) {
     line.babip = divisor != 0 ? (line.hits - line.home_runs) / divisor : 0.0;
 }
 
+// A season's worth of plate appearances of a major league: the tally keeps
+// about that many, halving its sums when it reaches them.
+constexpr double TALLY_WINDOW = 200000.0;
+
+double odds(double p) { return p > 0.0 && p < 1.0 ? p / (1.0 - p) : 0.0; }
+
+void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const double* pitcher) {
+    if (tally.plate_appearances >= TALLY_WINDOW) {
+        tally.plate_appearances *= 0.5;
+        for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
+            tally.batter[t] *= 0.5;
+            tally.pitcher[t] *= 0.5;
+        }
+    }
+    tally.plate_appearances += 1.0;
+    for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
+        tally.batter[t] += odds(batter[t]);
+        tally.pitcher[t] += odds(pitcher[t]);
+    }
+}
+
 }  // namespace
 
 int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate) {
@@ -243,35 +264,55 @@ int32_t GAME::run_outcome_chain() {
     const batting_line& lx = league_expected;
 
     const OUTCOME_REFERENCE& ref = outcome_reference;
+    recompute_batter_babip(bx);
+    double batter_terms[OUTCOME_TERM_COUNT];
+    double pitcher_terms[OUTCOME_TERM_COUNT];
+    batter_terms[OUTCOME_TERM_WALK] = rate(bx.walks, bx.plate_appearances);
+    pitcher_terms[OUTCOME_TERM_WALK] = rate(px.walks, px.batters_faced);
+    batter_terms[OUTCOME_TERM_HIT_BY_PITCH] = rate(bx.hit_by_pitch, bx.plate_appearances);
+    pitcher_terms[OUTCOME_TERM_HIT_BY_PITCH] = rate(px.hit_batsmen, px.batters_faced);
+    batter_terms[OUTCOME_TERM_STRIKEOUT] = rate(bx.strikeouts, bx.at_bats);
+    pitcher_terms[OUTCOME_TERM_STRIKEOUT] = rate(px.strikeouts, px.at_bats);
+    batter_terms[OUTCOME_TERM_HOME_RUN] = rate(bx.home_runs, bx.at_bats);
+    pitcher_terms[OUTCOME_TERM_HOME_RUN] = rate(px.home_runs, px.at_bats);
+    batter_terms[OUTCOME_TERM_BABIP] = league_hits_factor * bx.babip;
+    pitcher_terms[OUTCOME_TERM_BABIP] = px.babip;
+    batter_terms[OUTCOME_TERM_DOUBLES] = rate(league_doubles_factor * bx.doubles, bx.hits);
+    pitcher_terms[OUTCOME_TERM_DOUBLES] = rate(lx.doubles, lx.hits);
+    batter_terms[OUTCOME_TERM_TRIPLES] = rate(bx.triples * league_triples_factor, bx.hits);
+    pitcher_terms[OUTCOME_TERM_TRIPLES] = rate(lx.triples, lx.hits);
+    if (ref.tallied && league != nullptr)
+        tally_outcome_terms(league->outcome_terms, batter_terms, pitcher_terms);
+
     int32_t r = random_draw_capped(CHANCE_SCALE);
     const int32_t walk =
-        std::min(game_log5(rate(bx.walks, bx.plate_appearances), rate(px.walks, px.batters_faced), ref.walk),
+        std::min(game_log5(batter_terms[OUTCOME_TERM_WALK], pitcher_terms[OUTCOME_TERM_WALK], ref.walk),
                  WALK_CHANCE_CAP);
-    const int32_t hit_by_pitch = game_log5(rate(bx.hit_by_pitch, bx.plate_appearances),
-                                           rate(px.hit_batsmen, px.batters_faced), ref.hit_by_pitch);
+    const int32_t hit_by_pitch = game_log5(batter_terms[OUTCOME_TERM_HIT_BY_PITCH],
+                                           pitcher_terms[OUTCOME_TERM_HIT_BY_PITCH], ref.hit_by_pitch);
     if (r <= walk) return PA_WALK;
     if (r <= walk + hit_by_pitch) return PA_HIT_BY_PITCH;
 
     r = random_draw_capped(CHANCE_SCALE);
     const int32_t strikeout =
-        game_log5(rate(bx.strikeouts, bx.at_bats), rate(px.strikeouts, px.at_bats), ref.strikeout);
+        game_log5(batter_terms[OUTCOME_TERM_STRIKEOUT], pitcher_terms[OUTCOME_TERM_STRIKEOUT], ref.strikeout);
     const int32_t home_run =
-        game_log5(rate(bx.home_runs, bx.at_bats), rate(px.home_runs, px.at_bats), ref.home_run);
+        game_log5(batter_terms[OUTCOME_TERM_HOME_RUN], pitcher_terms[OUTCOME_TERM_HOME_RUN], ref.home_run);
     if (r <= strikeout) return PA_STRIKEOUT;
     if (r <= strikeout + home_run) return PA_HOME_RUN;
 
     r = random_draw_capped(CHANCE_SCALE);
-    recompute_batter_babip(bx);
-    const int32_t hit = game_log5(league_hits_factor * bx.babip, px.babip, ref.babip);
+    const int32_t hit =
+        game_log5(batter_terms[OUTCOME_TERM_BABIP], pitcher_terms[OUTCOME_TERM_BABIP], ref.babip);
     services->add_hit_draw(hit, bx.babip, px.babip, r <= hit);
     if (r > hit) return PA_OUT_IN_PLAY;
 
     // The pitcher has no part in the kind of hit: the league's own shares stand in for him.
     r = random_draw_capped(CHANCE_SCALE);
     const int32_t doubled =
-        game_log5(rate(league_doubles_factor * bx.doubles, bx.hits), rate(lx.doubles, lx.hits), ref.doubles);
+        game_log5(batter_terms[OUTCOME_TERM_DOUBLES], pitcher_terms[OUTCOME_TERM_DOUBLES], ref.doubles);
     const int32_t tripled =
-        game_log5(rate(bx.triples * league_triples_factor, bx.hits), rate(lx.triples, lx.hits), ref.triples);
+        game_log5(batter_terms[OUTCOME_TERM_TRIPLES], pitcher_terms[OUTCOME_TERM_TRIPLES], ref.triples);
     int32_t outcome = PA_SINGLE;
     if (r <= doubled) {
         outcome = PA_DOUBLE;

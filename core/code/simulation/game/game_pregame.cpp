@@ -50,18 +50,23 @@ double odds(double p) { return p / (1.0 - p); }
 
 bool inside_unit(double p) { return p > 0.0 && p < 1.0; }
 
-// The reference rate moved by how far the average batter's and the average
-// pitcher's terms of a draw lie from the terms of a batter and a pitcher at
-// the league's own rate, in odds: the average pair then draws what the pair
-// at the league's rate draws against the unmoved reference. A rate outside
-// 0..1 leaves the reference as it is.
-double moved_reference(double reference, double batter_average, double batter_league, double pitcher_average,
-                       double pitcher_league) {
-    if (!inside_unit(reference) || !inside_unit(batter_average) || !inside_unit(batter_league) ||
-        !inside_unit(pitcher_average) || !inside_unit(pitcher_league))
+// Plate appearances' worth of weight the expected rates of the league's
+// average players carry beside the league's tally: they set the reference
+// until the league's games have drawn enough plate appearances of their own.
+constexpr double AVERAGE_PLAYER_WEIGHT = 1000.0;
+
+// The rate whose odds are the reference's moved by the odds of the average
+// batter's and the average pitcher's terms of a draw over those of a batter
+// and a pitcher at the league's own rate: the average pair then draws what
+// the pair at the league's rate draws against the unmoved reference. A rate
+// outside 0..1 leaves the reference as it is.
+double moved_reference(double reference, double batter_average_odds, double batter_league,
+                       double pitcher_average_odds, double pitcher_league) {
+    if (!inside_unit(reference) || !(batter_average_odds > 0.0) || !inside_unit(batter_league) ||
+        !(pitcher_average_odds > 0.0) || !inside_unit(pitcher_league))
         return reference;
-    const double moved = odds(reference) * odds(batter_average) / odds(batter_league) *
-                         odds(pitcher_average) / odds(pitcher_league);
+    const double moved = odds(reference) * batter_average_odds / odds(batter_league) * pitcher_average_odds /
+                         odds(pitcher_league);
     return moved / (1.0 + moved);
 }
 
@@ -329,12 +334,15 @@ OUTCOME_REFERENCE league_outcome_reference(const batting_line& league) {
 // league's rates alone, a league of batters whose ratings give more home runs
 // than its totals would hit more than its totals, and a league of fewer home
 // runs would raise them. So the draws are measured against the league's rates
-// moved by the expected rates of its average batter and average pitcher (from
-// the league's average ratings): a league-average batter facing a
-// league-average pitcher then draws the league's own rates, and a better or
-// worse player keeps his edge over them. A league whose average ratings are not
-// known yet, a historical league (whose ratings come from its own era) and the
-// fixed rates (recalibrated above) keep the league's rates.
+// moved by the terms of its average plate appearance: the odds of the
+// batter's and the pitcher's rates of each draw averaged over the plate
+// appearances its games have drawn, with the expected rates of the league's
+// average batter and pitcher (from its average ratings) standing in until
+// there are enough of them. The league's average plate appearance then draws
+// the league's own rates, and a better or worse player keeps his edge over
+// them. A league whose average ratings are not known yet, a historical league
+// (whose ratings come from its own era) and the fixed rates (recalibrated
+// above) keep the league's rates.
 void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
     outcome_reference = league_outcome_reference(league_expected);
     if (league == nullptr || setup.fixed_rates_mode || league->historical_league) return;
@@ -353,35 +361,64 @@ void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
     compute_expected_batting_stats(batting, ratings, 550, true, b);
     compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, league_pa_factor, p);
 
-    // The batter's and the pitcher's terms of each draw at the league's own rates.
+    // The terms of the league's average batter and pitcher, and those of a
+    // batter and a pitcher at the league's own rates.
+    double batter_average[OUTCOME_TERM_COUNT];
+    double pitcher_average[OUTCOME_TERM_COUNT];
+    double at_league_rate[OUTCOME_TERM_COUNT];
     const double ab = totals.ab;
     const double pa = static_cast<double>(totals.ab) + totals.bb + totals.hp;
-    const double walk = rate(totals.bb, pa);
-    const double hit_by_pitch = rate(totals.hp, pa);
-    const double strikeout = rate(totals.k, ab);
-    const double home_run = rate(totals.hr, ab);
-    const double babip = rate(static_cast<double>(totals.h) - totals.hr, ab - totals.hr - totals.k);
-    const double doubles = rate(totals.d, totals.h);
-    const double triples = rate(totals.t, totals.h);
+    batter_average[OUTCOME_TERM_WALK] = rate(b.walks, b.plate_appearances);
+    pitcher_average[OUTCOME_TERM_WALK] = rate(p.walks, p.batters_faced);
+    at_league_rate[OUTCOME_TERM_WALK] = rate(totals.bb, pa);
+    batter_average[OUTCOME_TERM_HIT_BY_PITCH] = rate(b.hit_by_pitch, b.plate_appearances);
+    pitcher_average[OUTCOME_TERM_HIT_BY_PITCH] = rate(p.hit_batsmen, p.batters_faced);
+    at_league_rate[OUTCOME_TERM_HIT_BY_PITCH] = rate(totals.hp, pa);
+    batter_average[OUTCOME_TERM_STRIKEOUT] = rate(b.strikeouts, b.at_bats);
+    pitcher_average[OUTCOME_TERM_STRIKEOUT] = rate(p.strikeouts, p.at_bats);
+    at_league_rate[OUTCOME_TERM_STRIKEOUT] = rate(totals.k, ab);
+    batter_average[OUTCOME_TERM_HOME_RUN] = rate(b.home_runs, b.at_bats);
+    pitcher_average[OUTCOME_TERM_HOME_RUN] = rate(p.home_runs, p.at_bats);
+    at_league_rate[OUTCOME_TERM_HOME_RUN] = rate(totals.hr, ab);
+    // The batter's babip term carries the league's hits factor; a pitcher at
+    // the league's rate has the babip his line is measured with.
+    batter_average[OUTCOME_TERM_BABIP] = league_hits_factor * b.babip;
+    pitcher_average[OUTCOME_TERM_BABIP] = p.babip;
+    at_league_rate[OUTCOME_TERM_BABIP] =
+        rate(static_cast<double>(totals.h) - totals.hr, ab - totals.hr - totals.k);
+    // The kind of hit is the batter's alone: the league's share stands in for every pitcher.
+    batter_average[OUTCOME_TERM_DOUBLES] = league_doubles_factor * rate(b.doubles, b.hits);
+    at_league_rate[OUTCOME_TERM_DOUBLES] = league_doubles_factor * rate(totals.d, totals.h);
+    batter_average[OUTCOME_TERM_TRIPLES] = league_triples_factor * rate(b.triples, b.hits);
+    at_league_rate[OUTCOME_TERM_TRIPLES] = league_triples_factor * rate(totals.t, totals.h);
 
-    OUTCOME_REFERENCE& r = outcome_reference;
-    r.walk = moved_reference(r.walk, rate(b.walks, b.plate_appearances), walk, rate(p.walks, p.batters_faced),
-                             walk);
-    r.hit_by_pitch = moved_reference(r.hit_by_pitch, rate(b.hit_by_pitch, b.plate_appearances), hit_by_pitch,
-                                     rate(p.hit_batsmen, p.batters_faced), hit_by_pitch);
-    r.strikeout = moved_reference(r.strikeout, rate(b.strikeouts, b.at_bats), strikeout,
-                                  rate(p.strikeouts, p.at_bats), strikeout);
-    r.home_run = moved_reference(r.home_run, rate(b.home_runs, b.at_bats), home_run,
-                                 rate(p.home_runs, p.at_bats), home_run);
-    // The batter's babip term carries the league's hits factor; a pitcher at the
-    // league's rate has the babip his line is measured with.
-    r.babip = moved_reference(r.babip, league_hits_factor * b.babip, league_hits_factor * babip, p.babip,
-                              league_pa_factor);
-    // The kind of hit is the batter's alone.
-    r.doubles = moved_reference(r.doubles, league_doubles_factor * rate(b.doubles, b.hits),
-                                league_doubles_factor * doubles, 0.5, 0.5);
-    r.triples = moved_reference(r.triples, league_triples_factor * rate(b.triples, b.hits),
-                                league_triples_factor * triples, 0.5, 0.5);
+    const OUTCOME_TERMS_TALLY& tally = l.outcome_terms;
+    const double weight = AVERAGE_PLAYER_WEIGHT + tally.plate_appearances;
+    double* reference[OUTCOME_TERM_COUNT] = {&outcome_reference.walk,      &outcome_reference.hit_by_pitch,
+                                             &outcome_reference.strikeout, &outcome_reference.home_run,
+                                             &outcome_reference.babip,     &outcome_reference.doubles,
+                                             &outcome_reference.triples};
+    for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
+        const bool batter_only = t == OUTCOME_TERM_DOUBLES || t == OUTCOME_TERM_TRIPLES;
+        const double batter_odds =
+            (AVERAGE_PLAYER_WEIGHT * (inside_unit(batter_average[t]) ? odds(batter_average[t]) : 0.0) +
+             tally.batter[t]) /
+            weight;
+        const double pitcher_odds =
+            batter_only ? 1.0
+                        : (AVERAGE_PLAYER_WEIGHT *
+                               (inside_unit(pitcher_average[t]) ? odds(pitcher_average[t]) : 0.0) +
+                           tally.pitcher[t]) /
+                              weight;
+        const double pitcher_league = batter_only               ? 0.5
+                                      : t == OUTCOME_TERM_BABIP ? league_pa_factor
+                                                                : at_league_rate[t];
+        const double batter_league =
+            t == OUTCOME_TERM_BABIP ? league_hits_factor * at_league_rate[t] : at_league_rate[t];
+        *reference[t] =
+            moved_reference(*reference[t], batter_odds, batter_league, pitcher_odds, pitcher_league);
+    }
+    outcome_reference.tallied = 1;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // The outcome of a plate appearance: the odds-ratio rule and its guards, the draws before the chain, the
 // chain's frequencies over fixed rates, the walk-off rule, and the rates of league-average players (those of
-// the fixed rates, and those of a league's totals whatever their ratings).
+// the fixed rates, and those of a league's totals whatever their ratings or its plate appearances).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -284,6 +284,69 @@ TEST(LeagueRates, LeagueAveragePlayersDrawTheRatesOfTheLeaguesTotals) {
         const COUNTS s = draw(slugger, 50000);
         EXPECT_GT(static_cast<double>(s.hr) / s.ab, 1.3 * t.hr / t.ab);
     }
+}
+
+// The plate appearances a league's games draw set the reference of its next
+// games: a league whose every plate appearance is one strong batter facing one
+// weak pitcher (far from its average ratings) draws more than its rates in its
+// first game, and its own rates once its games have drawn enough of them.
+TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    league.avg_rating_contact = 100;
+    league.avg_rating_gap = 100;
+    league.avg_rating_power = 100;
+    league.avg_rating_eye = 100;
+    league.avg_rating_strikeouts = 100;
+    league.avg_rating_extra1 = 4;
+    league.avg_rating_extra3 = 100;
+    league.avg_rating_stuff = 100;
+    league.avg_rating_control = 100;
+    league.avg_rating_movement = 100;
+    league.avg_rating_extra2 = 4;
+    PLAYER_RATINGS ratings;
+    PLAYER_PROFILE profile;
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+    make_league_average_player(league, ratings, profile, batting, pitching);
+    batting.eye = 150;
+    batting.power = 160;
+    pitching.stuff = 70;
+    batting_line batter;
+    compute_expected_batting_stats(batting, ratings, 550, true, batter);
+
+    struct RATES {
+        double walks, home_runs;
+    };
+    const auto draw = [&](int32_t plate_appearances) {
+        auto game = game_fixture::started_game(fixture);
+        EXPECT_NE(game, nullptr);
+        if (game == nullptr) return RATES{0, 0};
+        game->pitcher_expected = pitching_line();
+        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
+                                        game->pitcher_expected);
+        int32_t walks = 0, home_runs = 0, at_bats = 0;
+        for (int32_t i = 0; i < plate_appearances; ++i) {
+            game->batter_expected = batter;
+            const int32_t outcome = game->run_outcome_chain();
+            if (outcome == PA_WALK) ++walks;
+            if (outcome == PA_HOME_RUN) ++home_runs;
+            if (outcome != PA_WALK && outcome != PA_HIT_BY_PITCH) ++at_bats;
+        }
+        return RATES{static_cast<double>(walks) / plate_appearances,
+                     static_cast<double>(home_runs) / at_bats};
+    };
+    const LEAGUE_LEVEL_TOTALS& t = default_league_totals(LEAGUE_LEVEL_MAJOR);
+    const double walk_rate = static_cast<double>(t.bb) / (t.ab + t.bb + t.hp);
+    const double home_run_rate = static_cast<double>(t.hr) / t.ab;
+
+    zirk_srand(41);
+    const RATES first = draw(60000);
+    EXPECT_GT(first.walks, 1.3 * walk_rate);
+    EXPECT_GT(first.home_runs, 1.5 * home_run_rate);
+    const RATES later = draw(60000);
+    EXPECT_NEAR(later.walks / walk_rate, 1.0, 0.05);
+    EXPECT_NEAR(later.home_runs / home_run_rate, 1.0, 0.08);
 }
 
 // League-average players of the fixed rates in a neutral park on the default
