@@ -1,16 +1,22 @@
 // Benchmarks of new fictional worlds: creating and starting a world of a 30-team league with affiliates at
-// levels 2 to 6 and running its inaugural draft to the end, and the names re-import of the shipped files.
+// levels 2 to 6 and running its inaugural draft to the end, the computer's choice of a later-round pick of a
+// first-year player draft, and the names re-import of the shipped files.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "creation/names_database.h"
 #include "creation/names_import.h"
 #include "creation/new_world.h"
 #include "database/database.h"
+#include "development/player_generator.h"
+#include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "simulation/day/game_model_services.h"
 #include "zirk/folder.h"
@@ -72,6 +78,51 @@ void BM_CreateWorldAndInauguralDraft(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreateWorldAndInauguralDraft)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One computer pick in round 5 of a first-year player draft (every candidate
+// of the pool is ranked as the team's scout sees him) from a pool of
+// state.range(0) prospects, in a 30-team world without affiliates.
+void BM_FirstYearDraftChoice(benchmark::State& state) {
+    SCRATCH scratch;
+    install_game_model_services();
+    NEW_WORLD_SETTINGS settings;
+    settings.game_name = "Draft Bench";
+    settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
+    settings.inaugural_draft = false;
+    settings.populate_nations = false;
+    DATABASE* database = create_new_fictional_world(settings, 23);
+    if (database == nullptr) {
+        state.SkipWithError("the world was not created");
+        return;
+    }
+    LEAGUE* league = database->world->leagues.get_as<LEAGUE>(0);
+    DRAFT& draft = league->amateur_draft;
+    draft.draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    draft.league_id = league->league_id;
+    draft.clear_pick_order();
+    int32_t team_id = 0;
+    for (int32_t i = 0; i < database->teams.get_count() && team_id == 0; ++i) {
+        const TEAM* team = database->teams.get_as<TEAM>(i);
+        if (team != nullptr && team->league_id == league->league_id) team_id = team->team_id;
+    }
+    draft.add_pick(5, 1, team_id);
+    draft.current_round = 5;
+    draft.current_pick = 1;
+    draft.pool.clear();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        std::unique_ptr<PLAYER> prospect = create_random_player(0, *database, 0, league, nullptr, false, false, true);
+        if (prospect == nullptr) continue;
+        PLAYER* added = prospect.release();
+        database->add_player(added);
+        draft.pool.add(added);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(draft.choose_player(0, 2, 5));
+    state.counters["pool"] = static_cast<double>(draft.pool.get_count());
+    draft.pool.clear();
+    gs_game_database = nullptr;
+    delete database;
+}
+BENCHMARK(BM_FirstYearDraftChoice)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_NamesReimport(benchmark::State& state) {
     SCRATCH scratch;

@@ -378,10 +378,6 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
     const COACH* scout = draft_scout(*team);
     const bool human_run = team->human_team != 0;
     std::vector<PLAYER*> candidates;
-    const auto take = [&](PLAYER* p) {
-        refill_scouted_values(*p, scout, human_run);
-        candidates.push_back(p);
-    };
     const auto matches = [position](const PLAYER& p) {
         if (position == 0) return true;
         if (code_of(p) == position) return true;
@@ -395,7 +391,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
             team->count_players_at_position(code_of(*p)) > 0) {
             continue;
         }
-        take(p);
+        candidates.push_back(p);
         if (limited && static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
     }
     if (!special && r >= 4 && random_1_to_n(3) != 1 && !candidates.empty()) {
@@ -408,7 +404,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
             for (PLAYER* p : ranked) {
                 if (!can_afford_player(*p, true)) continue;
                 if (position != 0 && !(position >= 11 ? p->position == 1 : code_of(*p) == position)) continue;
-                take(p);
+                candidates.push_back(p);
                 if (static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
             }
         }
@@ -419,7 +415,10 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
         if (position != 0) return choose_player(0, strategy, round);
         return nullptr;
     }
-    // The final ranking: by the values as the scout sees them.
+    // The final ranking: by the values as the scout sees them. Only the
+    // candidates that reach it are refilled (the refill draws nothing, so
+    // the choice is the same as refilling every candidate of the passes).
+    for (PLAYER* p : candidates) refill_scouted_values(*p, scout, human_run);
     const auto scouted = [strategy, position](const PLAYER* p) {
         return strategy_value(p->working_values, strategy, position);
     };
