@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "simulation/day/game_model_services.h"
@@ -105,6 +106,21 @@ TEST_F(NewWorld, AFictionalWorldIsCreatedAndStarted) {
         EXPECT_NE(team->park_id, 0);
     }
     EXPECT_TRUE(fs::exists(league("Alpha.lg", "world.dat")));
+    // Headless, without templates: every team has the circle logo and its
+    // copies; the leagues have their colours but no logo (no skin fonts).
+    for (LEAGUE* level : {&top, &aaa}) {
+        EXPECT_TRUE(level->bg_color != 0 || level->text_color != 0);
+        EXPECT_TRUE(level->logo_file.is_empty());
+        for (TEAM* team : league_teams(*database, *level)) {
+            SCOPED_TRACE(team->name.c_str());
+            const std::string logo = team->logo_file.c_str();
+            EXPECT_EQ(logo, get_logo_file_name(*team, true).c_str());
+            EXPECT_TRUE(fs::exists(league("Alpha.lg", "news/html/images/" + logo)));
+            const std::string stem = logo.substr(0, logo.size() - 4);
+            for (const char* size : {"110", "90", "60", "50", "40", "25"})
+                EXPECT_TRUE(fs::exists(league("Alpha.lg", "news/html/images/" + stem + "_" + size + ".png"))) << size;
+        }
+    }
 }
 
 TEST_F(NewWorld, TheSameSeedGivesTheSameWorld) {
