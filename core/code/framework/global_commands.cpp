@@ -12,6 +12,9 @@
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
+#include "framework/text_box.h"
+#include "framework/wexo_style_sets.h"
+#include "model/world/world.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
@@ -73,7 +76,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {56, "PREFERENCES_DIALOG", false},
     {63, "The start screen", false},
     {69, "The performance test", false},
-    {59, "Reloading the skin", false},
     {77, "BOOKMARKS_DIALOG", false},
     {89, "The help", false},
     {93, "The manual", false},
@@ -88,22 +90,34 @@ std::vector<int32_t> all_codes() {
     for (const PAGE_COMMAND& c : page_commands) codes.push_back(c.command);
     for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
-    for (int32_t c : {10, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
+    for (int32_t c : {10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
                       106, 107, 108, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
 }
 
-int32_t ask(const char* title, const char* text, int32_t help, int32_t yes, int32_t no) {
-    auto* box = new MESSAGE_BOX(title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
-                                BUTTON_CHOICE{"Yes", yes, 0, BUTTON_POSITIVE}, BUTTON_CHOICE{"No", no, 0, BUTTON_CANCEL},
-                                page_handle_callback);
+// The text-entry dialog that holds the button, or null.
+const ENTER_TEXT_DIALOG* enclosing_name_dialog(const WM_SCREEN_OBJECT* object) {
+    for (; object != nullptr; object = object->get_parent())
+        if (const auto* dialog = dynamic_cast<const ENTER_TEXT_DIALOG*>(object))
+            return dialog->get_field() != nullptr ? dialog : nullptr;
+    return nullptr;
+}
+
+// A box of the upper bar's area, whose buttons come back to the dispatcher.
+void add_box(WM_DIALOG* box) {
     if (upper_area_page != nullptr) {
         upper_area_page->add_top_level_object(box, false);
     } else if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) {
         area->add_top_level_object(box, false);
     }
     box->show();
+}
+
+int32_t ask(const char* title, const char* text, int32_t help, int32_t yes, int32_t no) {
+    add_box(new MESSAGE_BOX(title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
+                            BUTTON_CHOICE{"Yes", yes, 0, BUTTON_POSITIVE}, BUTTON_CHOICE{"No", no, 0, BUTTON_CANCEL},
+                            page_handle_callback));
     return 0;
 }
 
@@ -225,9 +239,15 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
             return 0;
         }
         if (command == 80) {
-            open_not_available_box("Naming a bookmark");
+            // The name is asked for, starting from the page's title.
+            add_box(new ENTER_TEXT_DIALOG(skin_holder(), "Add Bookmark", nullptr, "Enter Name", link.title.c_str(), 100,
+                                          0, BUTTON_CHOICE{"Add", 82, 0, BUTTON_POSITIVE},
+                                          BUTTON_CHOICE{"Cancel", 81, 0, BUTTON_CANCEL}, page_handle_callback));
             return 0;
         }
+        // "Add" of the name dialog: the bookmark takes the entered name.
+        if (const ENTER_TEXT_DIALOG* dialog = enclosing_name_dialog(object))
+            link.set_title_string(dialog->get_field()->get_text().c_str());
         add_bookmark_page_link(link);
         return 8;
     }
@@ -242,12 +262,38 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     }
     case 85: return 8;
     case 51: return 9;
+    case 59: {
+        // The skin is rebuilt from its folder when the folder is complete.
+        const std::string name = skin_holder().skin_name;
+        if (!is_skin_folder_complete(name.c_str())) {
+            add_box(new MESSAGE_BOX(skin_holder(), "Reload Skin",
+                                    "WEXO cannot reload the current skin because the skin files are missing. Please "
+                                    "load the skin files from our server using the add-ons dialog.",
+                                    BUTTON_CHOICE{"Help", 30000078, 0, BUTTON_HELP},
+                                    BUTTON_CHOICE{"OK", -4, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
+            return 0;
+        }
+        if (!load_skin(name.c_str(), true)) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
+            return 0;
+        }
+        load_wexo_style_sets();
+        apply_screen_area_layout();
+        return 6;
+    }
+    case 103: {
+        // The online league's own web site, when it has one.
+        const WORLD* world = world_is_loaded() ? gs_game_database->world : nullptr;
+        if (world != nullptr && world->online_league_mode != 0 && !world->league_url.is_empty() &&
+            is_web_address(world->league_url.c_str()))
+            open_in_browser(world->league_url);
+        return 0;
+    }
     case 90:
     case 91:
     case 92:
     case 94:
-    case 97:
-    case 103: return 0;  // the program has no web site
+    case 97: return 0;  // the program has no web site
     default:
         if (!world_is_loaded()) return 0;
         open_not_available_box("This command");

@@ -18,6 +18,7 @@
 #include "test_support.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
+#include "wm_skin.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_system.h"
@@ -183,7 +184,10 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     std::filesystem::copy(std::filesystem::path(test_support::source_folder()) / "data" / "skins" / "wexo default",
                           skin, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(skin / "skin.bin");
-    ASSERT_EQ(run_entry({"web_server_mode"}), 0);
+    // The clicks the front-end plays, without opening its port; windows open at once as in its mode.
+    ASSERT_EQ(run_entry({}), 0);
+    const WM_DIALOG_ANIMATION saved_animation = wm_dialog_default_animation;
+    wm_dialog_default_animation.duration = 0;
     wm_run_frame();
     set_web_click_function(play_web_click);
     ASSERT_NE(upper_area_page, nullptr);
@@ -207,6 +211,7 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     web_click(std::to_string(yes.x + yes.width / 2) + "," + std::to_string(yes.y + yes.height / 2));
     EXPECT_EQ(application_quit_flag, 1);  // the main loop stops before its next frame
     set_web_click_function(nullptr);
+    wm_dialog_default_animation = saved_animation;
 }
 
 TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {

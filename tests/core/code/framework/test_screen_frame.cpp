@@ -10,6 +10,8 @@
 #include "browser/page_history.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/dialog_base.h"
+#include "framework/text_box.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
@@ -25,6 +27,7 @@
 #include "test_support.h"
 #include "ui_test_fixture.h"
 #include "wm_button.h"
+#include "wm_dialog.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin.h"
@@ -660,6 +663,23 @@ TEST_F(PageHistoryTest, BackspaceGoesBackUnlessATextFieldHasTheKeyboard) {
     harness.window().key_up(VK_BACK);
     frame(3);
     EXPECT_EQ(shown_id(), 15);
+}
+
+TEST_F(PageHistoryTest, BookmarkingAsksForTheNameStartingFromTheTitle) {
+    show(13, 0);
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    EXPECT_EQ(dispatch_frame_command(&sender, 80, 0), 0);
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->get_field(), nullptr);
+    EXPECT_EQ(dialog->get_field()->get_text(), "League Home");
+    dialog->get_field()->set_text("My league");
+    WM_BUTTON* add = dialog->button_of_kind(BUTTON_POSITIVE);
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(dispatch_frame_command(add, 82, 0), 8);
+    ASSERT_EQ(page_links().bookmarks.size(), 1u);
+    EXPECT_EQ(page_links().bookmarks[0].title, "My league");
+    EXPECT_EQ(page_links().bookmarks[0].page_id, 13);
 }
 
 TEST_F(PageHistoryTest, TheHistoryKeepsAHundredEntriesAndNoRepeats) {
