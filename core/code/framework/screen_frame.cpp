@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/global_commands.h"
+#include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
@@ -188,6 +189,7 @@ UPPER_AREA_PAGE::~UPPER_AREA_PAGE() {
 void UPPER_AREA_PAGE::clear_widgets() {
     centre_label = background_label = main_title_label = sub_title_label = mail_count_label = nullptr;
     left_picture_widget = right_picture_widget = nullptr;
+    title_hyper_text = nullptr;
     calendar_display = nullptr;
     day_cells.clear();
     manager_menu = league_menu = team_menu = team_selector = league_selector = nullptr;
@@ -240,7 +242,9 @@ void UPPER_AREA_PAGE::create(WM_SYSTEM*) {
     sub_title_label = new WM_SCRIPT(ss_top_title_sub, 0, 0, w - 1, h - 1, "");
     sub_title_label->background_colour = WM_NO_COLOUR;
     main_title_label->add_child(sub_title_label, true);
-    widgets += 3;
+    title_hyper_text = new HYPER_TEXT(w - 300, h - 70, w - 154, h - 20, "TOP");
+    main_title_label->add_child(title_hyper_text, true);
+    widgets += 4;
     if (!set_title_script_strings()) return;
     const int32_t strip_right_end = build_calendar_strip();
     (void)build_menu_row(strip_right_end);
@@ -751,15 +755,12 @@ bool UPPER_AREA_PAGE::set_title_script_strings() {
         sub_title_label->set_text(subtitle_text.c_str());
         main_title_label->set_text_colour(colour);
         sub_title_label->set_text_colour(colour);
-    } else if (!title_text.empty()) {
-        centre_label->set_text(title_text.c_str());
-        centre_label->set_text_colour(colour);
-        main_title_label->set_text("");
-        sub_title_label->set_text("");
     } else {
-        centre_label->set_text("");
+        centre_label->set_text(title_text.c_str());
+        if (!title_text.empty()) centre_label->set_text_colour(colour);
         main_title_label->set_text("");
         sub_title_label->set_text("");
+        if (title_hyper_text != nullptr) title_hyper_text->parse_tagged_text("");
     }
     if (has_subtitle && !title_text.empty() && subtitle_picture.has_pixels()) sub_title_label->set_image(subtitle_picture);
     else sub_title_label->clear_image();

@@ -62,6 +62,7 @@ public:
     WM_SCRIPT* background_label = nullptr;
     WM_SCRIPT* main_title_label = nullptr;
     WM_SCRIPT* sub_title_label = nullptr;
+    class HYPER_TEXT* title_hyper_text = nullptr;  // built and emptied with the title; the bar puts no text in it
     WM_IMAGE* left_picture_widget = nullptr;
     WM_IMAGE* right_picture_widget = nullptr;
     WM_SCRIPT* calendar_display = nullptr;

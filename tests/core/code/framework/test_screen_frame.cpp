@@ -35,6 +35,7 @@
 #include "wm_style_set.h"
 #include "wm_text_edit.h"
 #include "zirk/folder.h"
+#include "zirk/image.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 
@@ -166,6 +167,41 @@ TEST_F(ScreenFrameTest, TheProgramMenuListsItsItemsInOrder) {
     const std::vector<std::string> help = {"HELP (F1)", "-", "Help Index", "Video Tutorials", "Manual",
                                            "Knowledge Base", "Technical Support", "-", "WEXO Community", "WEXO Mods"};
     EXPECT_EQ(rows_of(upper_area_page->help_menu), help);
+    gs_game_database = nullptr;
+}
+
+TEST_F(ScreenFrameTest, TheTitleShowsItsTextsColoursAndPictures) {
+    DATABASE database(nullptr);
+    start(&database, true);
+    UPPER_AREA_PAGE& bar = *upper_area_page;
+    IMAGE large, small;
+    large.set_size(60, 60);
+    small.set_size(20, 20);
+    struct CASE {
+        const char* sub;
+        uint32_t background;
+        const IMAGE* left;
+        const IMAGE* right;
+        uint32_t shown_background;
+        uint8_t left_visible, right_visible;
+    };
+    const CASE cases[] = {
+        {nullptr, 0, nullptr, nullptr, 0xFFFFFFFFu, 0, 0},         // no colour: opaque white, no pictures
+        {"Roster", 0x00336699u, &large, &large, 0xFF336699u, 1, 0},  // alpha 0 drawn opaque; one picture twice
+        {"Roster", 0xFF102030u, &large, &small, 0xFF102030u, 1, 1},
+    };
+    for (const CASE& c : cases) {
+        ASSERT_TRUE(bar.set_title("Team", c.sub, 0, c.background, nullptr, c.left, c.right));
+        EXPECT_EQ(bar.centre_label->background_colour, c.shown_background);
+        EXPECT_EQ(bar.left_picture_widget->visible, c.left_visible);
+        EXPECT_EQ(bar.right_picture_widget->visible, c.right_visible);
+        // A sub-title moves the title onto the two title labels.
+        EXPECT_STREQ(bar.centre_label->get_text(), c.sub == nullptr ? "Team" : "");
+        EXPECT_STREQ(bar.main_title_label->get_text(), c.sub == nullptr ? "" : "Team");
+        EXPECT_STREQ(bar.sub_title_label->get_text(), c.sub == nullptr ? "" : c.sub);
+    }
+    EXPECT_FALSE(bar.set_title(nullptr, "x", 0, 0));
+    EXPECT_EQ(bar.title_text, "Team");  // a failed call changes nothing
     gs_game_database = nullptr;
 }
 
