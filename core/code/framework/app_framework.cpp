@@ -12,6 +12,7 @@
 #include "framework/placeholder_page.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
+#include "simulation/day/world_day.h"
 #include "zirk/zirk_string.h"
 
 namespace {
@@ -66,6 +67,10 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t value)
     case -1001:
     case -1002: return navigate_page_history(code == -1001, false);
     case -1017:
+        // One day of the loaded world, with its progress window.
+        if (!world_is_loaded()) return 0;
+        simulate_day(true);
+        return 6;
     case -1018:
     case -1019:
     case -1020:

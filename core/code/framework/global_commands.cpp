@@ -15,6 +15,7 @@
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
 #include "model/world/world.h"
+#include "simulation/day/world_day.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
@@ -49,7 +50,6 @@ struct MISSING_COMMAND {
 };
 
 constexpr MISSING_COMMAND missing_commands[] = {
-    {-1008, "Simulating a day", true},
     {110, "Auto-play", true},
     {109, "The live game", true},
     {600000, "The box score", true},
@@ -90,7 +90,7 @@ std::vector<int32_t> all_codes() {
     for (const PAGE_COMMAND& c : page_commands) codes.push_back(c.command);
     for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
-    for (int32_t c : {10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
+    for (int32_t c : {-1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
                       106, 107, 108, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
@@ -198,6 +198,11 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         return 0;
     }
     switch (command) {
+    case -1008:
+        // One day of the loaded world; the bars show the new date.
+        if (!world_is_loaded()) return 0;
+        simulate_day(false);
+        return 6;
     case 10:
         if (world_is_loaded()) page_requests().resign = true;
         return 0;

@@ -565,6 +565,22 @@ TEST_F(BarsOnAWorldTest, TheLeagueMenuFollowsTheLeaguesRulesAndEvents) {
     EXPECT_NE(play.back().find(": "), std::string::npos);
 }
 
+TEST_F(BarsOnAWorldTest, TheSimulateButtonPlaysOneDay) {
+    start(database_.get(), true);
+    CALENDAR_DATE tomorrow = database_->world->current_date;
+    tomorrow.add_days(1);
+    EXPECT_EQ(lower_area_page->handle(lower_area_page->continue_button, -1008, 0), 6);
+    EXPECT_TRUE(database_->world->current_date.is_same_day(tomorrow));
+    tomorrow.add_days(1);
+    EXPECT_EQ(global_handle_callback(upper_area_page->play_menu, -1017, 0), 6);
+    EXPECT_TRUE(database_->world->current_date.is_same_day(tomorrow));
+    // Without a loaded world the button does nothing.
+    database_->loaded = 0;
+    EXPECT_EQ(lower_area_page->handle(lower_area_page->continue_button, -1008, 0), 0);
+    EXPECT_TRUE(database_->world->current_date.is_same_day(tomorrow));
+    database_->loaded = 1;
+}
+
 TEST_F(BarsOnAWorldTest, UnreadMailFlashesTheMailButtonWithItsCount) {
     give_team();
     for (int32_t i = 0; i < 12; ++i) {
