@@ -782,6 +782,8 @@ namespace {
 
 // F2 to F10 open the first nine bookmarks; the key is waited out first.
 int32_t bookmark_key_step() {
+    // Bookmarks are the signed-in user's.
+    if (!local_user().is_signed_in()) return 0;
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(page_links().bookmarks.size()), 9);
     for (int32_t i = 0; i < count; ++i) {
         const int32_t key = VK_F1 + 1 + i;

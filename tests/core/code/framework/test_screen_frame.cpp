@@ -521,6 +521,13 @@ TEST_F(BarsOnAWorldTest, FunctionKeysOpenTheFirstNineBookmarks) {
             EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), k.page_id);
         }
     }
+    // Not signed in, the keys open nothing.
+    local_user().signed_in_manager = -1;
+    harness.window().key_down(VK_F1 + 1);
+    harness.pump();
+    harness.window().key_up(VK_F1 + 1);
+    EXPECT_EQ(lower_area_page->monitor(), 0);
+    harness.pump();
 }
 
 TEST_F(BarsOnAWorldTest, TheLeagueMenuFollowsTheLeaguesRulesAndEvents) {
