@@ -14,6 +14,8 @@
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "simulation/day/world_day.h"
 #include "mytools/program_launch.h"
@@ -79,7 +81,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {77, "BOOKMARKS_DIALOG", false},
     {89, "The help", false},
     {93, "The manual", false},
-    {-1024, "Acting as a manager", true},
 };
 
 // Commands that only close the box that sent them.
@@ -90,7 +91,7 @@ std::vector<int32_t> all_codes() {
     for (const PAGE_COMMAND& c : page_commands) codes.push_back(c.command);
     for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
-    for (int32_t c : {-1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
+    for (int32_t c : {-1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
                       106, 107, 108, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
@@ -198,6 +199,29 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         return 0;
     }
     switch (command) {
+    case -1024: {
+        // Act as the manager of a team (0: of none), for temporary control.
+        if (!world_is_loaded() || gs_game_database->current_human_manager == nullptr) return 0;
+        HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+        const int32_t team_id = static_cast<int32_t>(argument);
+        const TEAM* team = team_id > 0 ? gs_game_database->get_team(team_id) : nullptr;
+        manager.team_id = team != nullptr ? team_id : 0;
+        manager.league_id = team != nullptr ? team->league_id : 0;
+        local_user().active_team_id = manager.team_id;
+        WORLD& world = *gs_game_database->world;
+        if (world.acting_as_notice_shown == 0) {
+            world.acting_as_notice_shown = 1;
+            add_box(new MESSAGE_BOX(
+                skin_holder(), "Attention!",
+                "'Acting as' a manager does not take away the computer control of the team, it is for temporary "
+                "control only. To properly take control of a team, please go to the 'available jobs' screen which "
+                "you can find in the manager menu.",
+                BUTTON_CHOICE{"Help", 20000010, 0, BUTTON_HELP}, BUTTON_CHOICE{"OK", 39, 0, BUTTON_ACKNOWLEDGE},
+                page_handle_callback));
+        }
+        wm_refresh_all_areas();
+        return 0;
+    }
     case -1008:
         // One day of the loaded world; the bars show the new date.
         if (!world_is_loaded()) return 0;

@@ -588,6 +588,28 @@ TEST_F(BarsOnAWorldTest, TheSimulateButtonPlaysOneDay) {
     database_->loaded = 1;
 }
 
+TEST_F(BarsOnAWorldTest, ActingAsAManagerTakesTheTeamForAWhile) {
+    start(database_.get(), true);
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    // The first time per world a notice says what acting as means.
+    EXPECT_EQ(lower_area_page->handle(&sender, -1024, 3), 0);
+    EXPECT_EQ(manager_->team_id, 3);
+    EXPECT_EQ(manager_->league_id, database_->get_team(3)->league_id);
+    EXPECT_EQ(local_user().active_team_id, 3);
+    auto* notice = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_STREQ(notice->get_title_label()->get_text(), "Attention!");
+    EXPECT_EQ(database_->world->acting_as_notice_shown, 1);
+    wm_close_all_dialogs();
+    frame(2);
+    EXPECT_EQ(upper_area_page->handle(&sender, -1024, 0), 0);
+    EXPECT_EQ(manager_->team_id, 0);
+    EXPECT_EQ(manager_->league_id, 0);
+    // No second notice (the first may still be closing).
+    WM_SCREEN_OBJECT* newest = wm_newest_visible_top_level();
+    EXPECT_TRUE(newest == nullptr || newest == notice);
+}
+
 TEST_F(BarsOnAWorldTest, UnreadMailFlashesTheMailButtonWithItsCount) {
     give_team();
     for (int32_t i = 0; i < 12; ++i) {
