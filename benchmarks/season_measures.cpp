@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "database/database.h"
@@ -452,6 +454,24 @@ bool rosters_legal(DATABASE& database, const LEAGUE& league) {
     return true;
 }
 
+// The games-only run's games are not in the world's schedule, and nothing in the run plays a game of the
+// schedule: whether a team has played a home game there stays the same answer all run long, so the
+// schedule is searched once per team, league and game type instead of before every game.
+class GAMES_ONLY_SERVICES : public WORLD_GAME_SERVICES {
+public:
+    bool has_played_home_game(const TEAM& team, int32_t game_type) override {
+        const std::tuple<int32_t, int32_t, int32_t> key{team.team_id, team.league_id, game_type};
+        auto found = answers_.find(key);
+        if (found == answers_.end()) {
+            found = answers_.emplace(key, WORLD_GAME_SERVICES::has_played_home_game(team, game_type)).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::tuple<int32_t, int32_t, int32_t>, bool> answers_;
+};
+
 }  // namespace
 
 bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
@@ -528,6 +548,7 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
     // Counted from the games themselves: a pitcher's season line holds his pitches in 16 bits, which
     // many seasons' worth of games between the same teams would overflow.
     UNATTENDED_GAME_COUNTS counts;
+    GAMES_ONLY_SERVICES services;
     const size_t n = teams.size();
     double seconds_games = 0.0;
     for (int64_t g = 0; g < games; ++g) {
@@ -557,7 +578,7 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
         scheduled.year = static_cast<uint16_t>(db.world->current_date.year);
         scheduled.time = 1905;
         const CLOCK::time_point start = CLOCK::now();
-        if (play_game_unattended(scheduled, &counts)) ++result.games;
+        if (play_game_unattended(scheduled, &counts, &services)) ++result.games;
         seconds_games += std::chrono::duration<double>(CLOCK::now() - start).count();
     }
     result.seconds_games = seconds_games;

@@ -13,6 +13,8 @@ namespace {
 
 // Grow steps of the lists.
 constexpr int32_t SEASON_LIST_STEP = 32;
+// The season's plate appearances: a regular makes some 700, kept in few steps.
+constexpr int32_t AT_BAT_LIST_STEP = 256;
 constexpr int32_t GAME_BATTING_LIST_STEP = 64;
 constexpr int32_t SMALL_LIST_STEP = 10;
 
@@ -24,7 +26,7 @@ PLAYER::PLAYER()
       neutralized_batting_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
       game_batting_lines(GAME_BATTING_LIST_STEP, GAME_BATTING_LIST_STEP),
       individual_batting_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
-      at_bats(SEASON_LIST_STEP, SEASON_LIST_STEP),
+      at_bats(AT_BAT_LIST_STEP, AT_BAT_LIST_STEP),
       season_pitching_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
       real_pitching_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
       neutralized_pitching_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),

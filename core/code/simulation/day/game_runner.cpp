@@ -193,11 +193,12 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
     return true;
 }
 
-bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* counts) {
+bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* counts, GAME_SERVICES* services) {
     if (gs_game_database == nullptr) return false;
     GAME_OPTIONS options;
     GAME_SETUP setup;
     if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;
+    if (services != nullptr) setup.services = services;
     GAME game(options, setup);
     if (!game.prepare_game()) {
         setup.away_team->delete_replacement_players();

@@ -62,8 +62,10 @@ struct UNATTENDED_GAME_COUNTS {
 
 // Plays the game to its end, finishes it and lets it go. False when it was
 // not played (its preparation failed or it could not be built): it stays
-// unplayed. With counts, the game's plate appearances and pitches are added to them.
-bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* counts = nullptr);
+// unplayed. With counts, the game's plate appearances and pitches are added to them. With services, the
+// game asks them instead of world_game_services() (a caller that plays games outside the schedule).
+bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* counts = nullptr,
+                          GAME_SERVICES* services = nullptr);
 
 // A prepared game (not started) for the live game screen, every decision of
 // a human-run side left to its manager; null when the pre-game checks fail.

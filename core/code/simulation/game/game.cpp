@@ -71,6 +71,9 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
 
     sides[0].team = setup.away_team;
     sides[1].team = setup.home_team;
+    static_assert(GAME_STRATEGY_INNING_GROUPS == TEAM_STRATEGY_INNING_GROUPS &&
+                  GAME_STRATEGY_SITUATIONS == TEAM_STRATEGY_SITUATIONS);
+    for (GAME_SIDE& s : sides) s.strategy = s.team != nullptr ? &s.team->strategy[0][0] : nullptr;
     park = setup.park;
     if (park == nullptr) {
         default_park_.set_default_values();
@@ -111,6 +114,9 @@ void GAME::build_side(int32_t side) {
     if (setup.arrange_affiliate_rosters) services->arrange_game_roster(*s.team);
     std::vector<PLAYER*> active;
     services->list_active_roster(*s.team, active);
+    // Room for both sides' players at once (the visitors' roster stands in for the home side's) and the
+    // few the game may add, so the players are not moved while the sides are built.
+    players.reserve(players.size() + (side == 0 ? 2 : 1) * active.size() + 8);
     s.roster.reserve(active.size() + 4);
     // The pitchers and the batters of each slot that the game may bring in, kept without growing.
     s.pitchers_used.reserve(active.size());
@@ -122,13 +128,12 @@ void GAME::build_side(int32_t side) {
 }
 
 int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
-    GAME_PLAYER block;
+    const int16_t index = static_cast<int16_t>(players.size());
+    GAME_PLAYER& block = players.emplace_back();
     block.player = player;
     block.side = static_cast<int8_t>(side);
     block.is_pitcher = player->position == POSITION_PITCHER ? 1 : 0;
     set_player_pregame_values(block);
-    const int16_t index = static_cast<int16_t>(players.size());
-    players.push_back(block);
     sides[side].roster.push_back(index);
     if (block.is_pitcher) ++sides[side].roster_pitchers;
     return index;
@@ -215,19 +220,6 @@ void GAME::clear_pa_pitches() {
     if (!pa_pitches.empty()) last_pitch_speed = pa_pitches.back().speed;
     pa_pitches.clear();
     has_current_pitch = 0;
-}
-
-const STRATEGY_SETTINGS& GAME::get_situation_strategy(int32_t side) const {
-    static const STRATEGY_SETTINGS neutral;
-    const TEAM* team = sides[side].team;
-    if (team == nullptr) return neutral;
-    const int32_t in = inning();
-    const int32_t group = in <= 3 ? 0 : in <= 6 ? 1 : in <= 8 ? 2 : 3;
-    const int32_t lead = runs_of(side) - runs_of(1 - side);
-    int32_t situation = 0;
-    if (lead < 0) situation = std::min(-lead, 4);
-    if (lead > 0) situation = 4 + std::min(lead, 4);
-    return team->strategy[group][situation];
 }
 
 int16_t GAME::find_game_player(int32_t player_id) const {

@@ -33,6 +33,7 @@
 #include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/park.h"
+#include "model/team/strategy_settings.h"
 #include "model/world/scheduled_game.h"
 #include "simulation/game/game_codes.h"
 #include "zirk/calendar_date.h"
@@ -49,7 +50,6 @@ struct LEAGUE_LEVEL_TOTALS;
 class PLAYER;
 class SCHEDULED_GAME;
 class TEAM;
-struct STRATEGY_SETTINGS;
 
 constexpr int32_t GAME_SIDES = 2;
 constexpr int32_t GAME_LINEUP_SLOTS = 9;
@@ -243,8 +243,18 @@ struct GAME_PLAY_FIELDERS {
 constexpr int32_t GAME_PLAY_SEQUENCES = 12;
 
 // A side's part of the game (0 away, 1 home).
+// The strategy entries a team keeps: per inning group (innings 1-3, 4-6, 7-8, 9 and later) and score
+// situation (tied, behind by 1..4+, ahead by 1..4+), as TEAM::strategy holds them.
+constexpr int32_t GAME_STRATEGY_INNING_GROUPS = 4;
+constexpr int32_t GAME_STRATEGY_SITUATIONS = 9;
+// The entry of a side without a team.
+inline constexpr STRATEGY_SETTINGS GAME_NEUTRAL_STRATEGY{};
+
 struct GAME_SIDE {
     TEAM* team = nullptr;
+    // The team's strategy entries (its TEAM::strategy) read through from the game's hot loop; null without
+    // a team.
+    const STRATEGY_SETTINGS* strategy = nullptr;
     std::vector<int16_t> roster;  // the active players taking part
     int16_t fielders[GAME_FIELD_POSITIONS] = {NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER,
                                               NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER,
@@ -276,8 +286,12 @@ struct GAME_SIDE {
     uint8_t seven_day_lineup_used = 0;
     uint8_t pitcher_batted_for = 0;
     uint8_t mound_visit_made = 0;
-    uint8_t played_days[32][13] = {};  // [day][month] the team played
+    // [day][month] the team played, gathered from its game results when the lineup rules first ask in
+    // the game (the results change only once the game is over).
+    uint8_t played_days[32][13] = {};
     int32_t played_days_count = 0;
+    uint8_t played_days_due = 0;     // the lineup rules count the team's played days this game
+    uint8_t played_days_marked = 0;  // gathered
 };
 
 class GAME {
@@ -907,7 +921,9 @@ private:
     bool is_fit(const GAME_PLAYER& block) const;
     bool is_rested(const GAME_PLAYER& block) const;
     bool is_available_in_game(const GAME_PLAYER& block) const;
+    // The lineup rules count the team's played days in this game (gathered at the first count).
     void mark_played_days(int32_t side);
+    void gather_played_days(int32_t side);
     void apply_utility_rule(int32_t side, int32_t slot);
     void move_utility_in_order(int32_t side, int32_t slot);
     bool fill_empty_batter_slot(int32_t side);
@@ -1005,6 +1021,18 @@ inline int32_t GAME::runs_of(int32_t side) const {
 }
 
 inline int32_t GAME::inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
+
+inline const STRATEGY_SETTINGS& GAME::get_situation_strategy(int32_t side) const {
+    const STRATEGY_SETTINGS* table = sides[side].strategy;
+    if (table == nullptr) return GAME_NEUTRAL_STRATEGY;
+    const int32_t in = inning();
+    const int32_t group = in <= 3 ? 0 : in <= 6 ? 1 : in <= 8 ? 2 : 3;
+    const int32_t lead = runs_of(side) - runs_of(1 - side);
+    int32_t situation = 0;
+    if (lead < 0) situation = -lead < 4 ? -lead : 4;
+    if (lead > 0) situation = 4 + (lead < 4 ? lead : 4);
+    return table[group * GAME_STRATEGY_SITUATIONS + situation];
+}
 
 inline bool GAME::is_regular_season() const {
     return scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR;

@@ -360,8 +360,12 @@ void GAME::set_game_lineup(int32_t side) {
     }
 }
 
-void GAME::mark_played_days(int32_t side) {
+void GAME::mark_played_days(int32_t side) { sides[side].played_days_due = 1; }
+
+void GAME::gather_played_days(int32_t side) {
     GAME_SIDE& s = sides[side];
+    if (!s.played_days_due || s.played_days_marked) return;
+    s.played_days_marked = 1;
     std::memset(s.played_days, 0, sizeof s.played_days);
     s.played_days_count = 0;
     if (s.team == nullptr) return;
@@ -527,9 +531,10 @@ bool GAME::utility_starts_today(int16_t index, int32_t side, int32_t position, i
         return false;
     }
     if (stats_level != 0) {
+        gather_played_days(side);
         const PLAYER& p = *players[index].player;
         const BASIC_BATTING_STATS* newest = nullptr;
-        for (int32_t i = 0; i < p.game_batting_lines.get_count(); ++i) {
+        for (int32_t i = p.game_batting_lines.get_count() - 1; i >= 0 && newest == nullptr; --i) {
             const auto* line = p.game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (line != nullptr && line->position == position && line->g >= 1) newest = line;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_fixture.h"
@@ -252,6 +253,52 @@ TEST(Lineups, AUtilityPlayerEveryNthGameStartsAboutOneTimeInN) {
     EXPECT_FALSE(game.utility_starts_today(utility, 0, GP_SHORTSTOP, 1)) << "1: only for a tired regular";
     fixture.teams[0]->g = 0;
     EXPECT_FALSE(game.utility_starts_today(utility, 0, GP_SHORTSTOP, 2)) << "never in the first game";
+}
+
+TEST(Lineups, AUtilityPlayerWithGameLinesStartsAfterEnoughPlayedDaysSinceHisLastStartThere) {
+    FIXTURE fixture;
+    fixture.league->stats_detail = 1;
+    TEAM& team = *fixture.teams[0];
+    team.g = 20;
+    // The team played on 1..7 and 9 June; today is 10 June.
+    for (const uint8_t day : {1, 2, 3, 4, 5, 6, 7, 9}) {
+        auto* result = new GAME_RESULT;
+        result->day = day;
+        result->month = 6;
+        team.game_results.add(result);
+    }
+    // The utility man's game lines, oldest first: shortstop on 1 and 5 June, second base on 8 June.
+    PLAYER& utility = fixture.player(0, 10);
+    const std::pair<uint8_t, int16_t> lines[] = {{1, GP_SHORTSTOP}, {5, GP_SHORTSTOP}, {8, GP_SECOND_BASE}};
+    for (const auto& [day, position] : lines) {
+        SCHEDULED_GAME* played = fixture.add_game(GT_REGULAR);
+        played->day = day;
+        played->played = 1;
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = played->game_id;
+        line->position = position;
+        line->g = 1;
+        utility.game_batting_lines.add(line);
+    }
+    GAME game(fixture.options(), fixture.setup());
+    game.check_lineup_availability(0);  // the lineup rules count the team's played days
+    const int16_t index = game.find_game_player(utility.id);
+    struct CASE {
+        int32_t position, every;
+        bool starts;
+    };
+    const CASE cases[] = {
+        {GP_SHORTSTOP, 4, true},      // 6, 7 and 9 June since his newest start there
+        {GP_SHORTSTOP, 5, false},
+        {GP_SECOND_BASE, 2, true},    // 9 June
+        {GP_SECOND_BASE, 3, false},
+        {GP_CENTER_FIELD, 9, true},   // never there: every day the team played counts
+        {GP_CENTER_FIELD, 10, false},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(game.utility_starts_today(index, 0, c.position, c.every), c.starts)
+            << c.position << " every " << c.every;
+    }
 }
 
 TEST(Lineups, AUtilityPlayerForATiredLeadoffManBatsSeventh) {
