@@ -159,56 +159,100 @@ void PLAYER::enter_game_as_pitcher(const GAME_STATS_CONTEXT& game, bool started)
 
 // --- Plate appearances and pitching charges -----------------------------------------------------------
 
-void PLAYER::add_batting_to_lines(const BASIC_BATTING_STATS& increments, const GAME_STATS_CONTEXT& game) {
-    PLAYER_GAME_LINES& lines = game_lines;
-    const bool started = started_game != 0;
+namespace {
+
+// Applies add to each line a plate appearance's increments go to: the season line of the game's kind, in
+// the regular season the line against the facing pitcher's hand (lines made and counted when missing),
+// and the game's line.
+template <typename ADD>
+void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD add) {
+    PLAYER_GAME_LINES& lines = player.game_lines;
+    const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.batting == nullptr) {
-            lines.batting =
-                season_line<BASIC_BATTING_STATS>(season_batting_lines, game, team_id, season_split(game));
+            lines.batting = season_line<BASIC_BATTING_STATS>(player.season_batting_lines, game, player.team_id,
+                                                             season_split(game));
             count_batting_game(*lines.batting, started);
         }
-        lines.batting->add(increments);
-        if (game.game_type == GT_REGULAR && facing_pitcher != nullptr) {
-            const bool left = facing_pitcher->throws == HANDEDNESS_LEFT;
-            if (left || facing_pitcher->throws == HANDEDNESS_RIGHT) {
+        add(*lines.batting);
+        const PLAYER* facing = player.facing_pitcher;
+        if (game.game_type == GT_REGULAR && facing != nullptr) {
+            const bool left = facing->throws == HANDEDNESS_LEFT;
+            if (left || facing->throws == HANDEDNESS_RIGHT) {
                 BASIC_BATTING_STATS*& split = left ? lines.batting_vs_left : lines.batting_vs_right;
                 if (split == nullptr) {
                     split = season_line<BASIC_BATTING_STATS>(
-                        season_batting_lines, game, team_id,
+                        player.season_batting_lines, game, player.team_id,
                         left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
                     count_batting_game(*split, started);
                 }
-                split->add(increments);
+                add(*split);
             }
         }
     }
-    if (lines.game_batting != nullptr) lines.game_batting->add(increments);
+    if (lines.game_batting != nullptr) add(*lines.game_batting);
 }
 
-void PLAYER::add_pitching_to_lines(const BASIC_PITCHING_STATS& increments, const GAME_STATS_CONTEXT& game,
-                                   bool batter_left) {
-    PLAYER_GAME_LINES& lines = game_lines;
-    const bool started = started_game != 0;
+// The same for a charge to the pitcher, the split by the batter's hand.
+template <typename ADD>
+void add_to_pitching_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, bool batter_left, ADD add) {
+    PLAYER_GAME_LINES& lines = player.game_lines;
+    const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.pitching == nullptr) {
-            lines.pitching =
-                season_line<BASIC_PITCHING_STATS>(season_pitching_lines, game, team_id, season_split(game));
+            lines.pitching = season_line<BASIC_PITCHING_STATS>(player.season_pitching_lines, game,
+                                                               player.team_id, season_split(game));
             count_pitching_game(*lines.pitching, started);
         }
-        add_pitching(*lines.pitching, increments);
+        add(*lines.pitching);
         if (game.game_type == GT_REGULAR) {
             BASIC_PITCHING_STATS*& split = batter_left ? lines.pitching_vs_left : lines.pitching_vs_right;
             if (split == nullptr) {
                 split = season_line<BASIC_PITCHING_STATS>(
-                    season_pitching_lines, game, team_id,
+                    player.season_pitching_lines, game, player.team_id,
                     batter_left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
                 count_pitching_game(*split, started);
             }
-            add_pitching(*split, increments);
+            add(*split);
         }
     }
-    if (lines.game_pitching != nullptr) add_pitching(*lines.game_pitching, increments);
+    if (lines.game_pitching != nullptr) add(*lines.game_pitching);
+}
+
+// One pitch seen or thrown, exactly as adding a line that holds only that pitch would count it (the
+// other counters gain nothing, the outs carry as in BASIC_PITCHING_STATS::add, the value adds a zero).
+void add_pitch_seen(BASIC_BATTING_STATS& line) {
+    ++line.pitches_seen;
+    line.vorp += 0.0;
+}
+
+void add_pitch_thrown(BASIC_PITCHING_STATS& line) {
+    ++line.pi;
+    line.vorp += 0.0;
+    while (line.ipf >= STATS_OUTS_PER_INNING) {
+        ++line.ip;
+        line.ipf -= STATS_OUTS_PER_INNING;
+    }
+}
+
+}  // namespace
+
+void PLAYER::add_batting_to_lines(const BASIC_BATTING_STATS& increments, const GAME_STATS_CONTEXT& game) {
+    add_to_batting_lines(*this, game, [&increments](BASIC_BATTING_STATS& line) { line.add(increments); });
+}
+
+void PLAYER::add_pitch_seen_to_lines(const GAME_STATS_CONTEXT& game) {
+    add_to_batting_lines(*this, game, add_pitch_seen);
+}
+
+void PLAYER::add_pitching_to_lines(const BASIC_PITCHING_STATS& increments, const GAME_STATS_CONTEXT& game,
+                                   bool batter_left) {
+    add_to_pitching_lines(*this, game, batter_left,
+                          [&increments](BASIC_PITCHING_STATS& line) { add_pitching(line, increments); });
+}
+
+void PLAYER::add_pitch_thrown_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left) {
+    add_to_pitching_lines(*this, game, batter_left, add_pitch_thrown);
 }
 
 void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool sac) {

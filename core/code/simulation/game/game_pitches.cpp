@@ -514,9 +514,7 @@ void GAME::record_pitch() {
         GAME_PLAYER& b = players[batter];
         ++b.batting.pitches_seen;
         if (is_regular_season() && scheduled_game != nullptr) {
-            BASIC_BATTING_STATS seen;
-            seen.pitches_seen = 1;
-            services->add_batting_to_lines(*b.player, seen, stats_context, player_of(pitcher));
+            services->add_pitch_seen_to_lines(*b.player, stats_context, player_of(pitcher));
         }
     }
     if (pitcher != NO_GAME_PLAYER) {
@@ -528,9 +526,7 @@ void GAME::record_pitch() {
         ++p.pitching.pi;
         if (current_pitch.result != PITCH_BALL) ++p.strikes_thrown;
         if (scheduled_game != nullptr) {
-            BASIC_PITCHING_STATS thrown;
-            thrown.pi = 1;
-            services->add_pitching_to_lines(player, thrown, stats_context, batter_left_side != 0);
+            services->add_pitch_thrown_to_lines(player, stats_context, batter_left_side != 0);
         }
     }
     switch (current_pitch.result) {

@@ -152,6 +152,16 @@ void GAME_SERVICES::add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_S
     player.add_pitching_to_lines(increments, game, batter_left);
 }
 
+void GAME_SERVICES::add_pitch_seen_to_lines(PLAYER& batter, const GAME_STATS_CONTEXT& game,
+                                            const PLAYER* facing_pitcher) {
+    if (facing_pitcher != nullptr) batter.facing_pitcher = facing_pitcher;
+    batter.add_pitch_seen_to_lines(game);
+}
+
+void GAME_SERVICES::add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left) {
+    pitcher.add_pitch_thrown_to_lines(game, batter_left);
+}
+
 void GAME_SERVICES::add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments) {
     PLAYER_GAME_LINES& lines = player.game_lines;
     if (lines.game_fielding != nullptr) add_fielding_line(*lines.game_fielding, increments);

@@ -105,6 +105,11 @@ public:
                                       const GAME_STATS_CONTEXT& game, const PLAYER* facing_pitcher);
     virtual void add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_STATS& increments,
                                        const GAME_STATS_CONTEXT& game, bool batter_left);
+    // One pitch on the same lines: seen by the batter (as add_batting_to_lines with pitches_seen 1),
+    // thrown by the pitcher (as add_pitching_to_lines with pi 1).
+    virtual void add_pitch_seen_to_lines(PLAYER& batter, const GAME_STATS_CONTEXT& game,
+                                         const PLAYER* facing_pitcher);
+    virtual void add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left);
     // A fielding credit on the player's fielding line of the game and season
     // line of his position (outs carried into innings).
     virtual void add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments);

@@ -2,6 +2,10 @@
 // games and experience, the pitch repertoire and the streaks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
@@ -133,6 +137,71 @@ TEST_F(GAME_BOOKKEEPING, WithoutDetailNoGameLineIsKept) {
     ASSERT_NE(batter->game_lines.game_batting, nullptr);
     EXPECT_EQ(batter->game_lines.game_batting->h, 1);
     EXPECT_EQ(batting_line(STATS_SPLIT_OVERALL)->h, 1);
+}
+
+// A pitch alone (seen, thrown) lands on the same lines, made and counted the same way, as a line of
+// increments that holds only that pitch: game kinds, the facing pitcher's or batter's hand, a player who
+// entered the game and one whose lines are made by the pitch.
+TEST_F(GAME_BOOKKEEPING, APitchAloneCountsAsALineOfOnePitch) {
+    using BATTING_SEEN = std::vector<std::tuple<int, int, int, int>>;  // split, g, gs, pitches seen
+    using PITCHING_SEEN = std::vector<std::tuple<int, int, int, int, int, int>>;  // split, g, gs, ra, pi, ip
+    const auto batting_of = [](const PLAYER& p) {
+        BATTING_SEEN seen;
+        for (int32_t i = 0; i < p.season_batting_lines.get_count(); ++i) {
+            const auto* l = p.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+            seen.emplace_back(l->split_id, l->g, l->gs, l->pitches_seen);
+        }
+        const BASIC_BATTING_STATS* game_line = p.game_lines.game_batting;
+        if (game_line != nullptr) seen.emplace_back(-1, game_line->g, game_line->gs, game_line->pitches_seen);
+        return seen;
+    };
+    const auto pitching_of = [](const PLAYER& p) {
+        PITCHING_SEEN seen;
+        for (int32_t i = 0; i < p.season_pitching_lines.get_count(); ++i) {
+            const auto* l = p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+            seen.emplace_back(l->split_id, l->g, l->gs, l->ra, l->pi, l->ip);
+        }
+        const BASIC_PITCHING_STATS* game_line = p.game_lines.game_pitching;
+        if (game_line != nullptr) seen.emplace_back(-1, game_line->g, game_line->gs, game_line->ra, game_line->pi, 0);
+        return seen;
+    };
+    for (const int32_t type : {GT_REGULAR, GT_PLAYOFF, GT_SPRING}) {
+        for (PLAYER* facing : {left, right, static_cast<PLAYER*>(nullptr)}) {
+            for (const bool entered : {true, false}) {
+                const GAME_STATS_CONTEXT context = game(type);
+                PLAYER* batters[2] = {&world.add_player(), &world.add_player()};
+                PLAYER* pitchers[2] = {&world.add_player(), &world.add_player()};
+                for (PLAYER* p : {batters[0], batters[1], pitchers[0], pitchers[1]}) {
+                    p->team_id = 3;
+                    p->started_game = 1;
+                }
+                if (entered) {
+                    for (PLAYER* b : batters) b->enter_game_as_batter(context, true);
+                    for (PLAYER* p : pitchers) {
+                        p->position = POSITION_PITCHER;
+                        p->enter_game_as_pitcher(context, true);
+                    }
+                }
+                for (PLAYER* b : batters) b->facing_pitcher = facing;
+                const bool batter_left = facing == left;
+                BASIC_BATTING_STATS seen;
+                seen.pitches_seen = 1;
+                BASIC_PITCHING_STATS thrown;
+                thrown.pi = 1;
+                for (int32_t pitch = 0; pitch < 3; ++pitch) {
+                    batters[0]->add_batting_to_lines(seen, context);
+                    batters[1]->add_pitch_seen_to_lines(context);
+                    pitchers[0]->add_pitching_to_lines(thrown, context, batter_left);
+                    pitchers[1]->add_pitch_thrown_to_lines(context, batter_left);
+                }
+                const std::string label = std::to_string(type) + (facing == left ? " left" : " other") +
+                                          (entered ? " entered" : " not entered");
+                EXPECT_EQ(batting_of(*batters[1]), batting_of(*batters[0])) << label;
+                EXPECT_EQ(pitching_of(*pitchers[1]), pitching_of(*pitchers[0])) << label;
+                EXPECT_FALSE(batting_of(*batters[1]).empty() && type != GT_SPRING) << label;
+            }
+        }
+    }
 }
 
 TEST_F(GAME_BOOKKEEPING, ReturningToAPositionCountsNoSecondGame) {
