@@ -117,6 +117,7 @@ void GAME::build_side(int32_t side) {
     // Room for both sides' players at once (the visitors' roster stands in for the home side's) and the
     // few the game may add, so the players are not moved while the sides are built.
     players.reserve(players.size() + (side == 0 ? 2 : 1) * active.size() + 8);
+    player_ids.reserve(players.capacity());
     s.roster.reserve(active.size() + 4);
     // The pitchers and the batters of each slot that the game may bring in, kept without growing.
     s.pitchers_used.reserve(active.size());
@@ -130,6 +131,7 @@ void GAME::build_side(int32_t side) {
 int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
     const int16_t index = static_cast<int16_t>(players.size());
     GAME_PLAYER& block = players.emplace_back();
+    player_ids.push_back(player->id);
     block.player = player;
     block.side = static_cast<int8_t>(side);
     block.is_pitcher = player->position == POSITION_PITCHER ? 1 : 0;
@@ -224,8 +226,8 @@ void GAME::clear_pa_pitches() {
 
 int16_t GAME::find_game_player(int32_t player_id) const {
     if (player_id <= 0) return NO_GAME_PLAYER;
-    for (size_t i = 0; i < players.size(); ++i) {
-        if (players[i].player->id == player_id) return static_cast<int16_t>(i);
+    for (size_t i = 0; i < player_ids.size(); ++i) {
+        if (player_ids[i] == player_id) return static_cast<int16_t>(i);
     }
     return NO_GAME_PLAYER;
 }
