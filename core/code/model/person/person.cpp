@@ -185,28 +185,31 @@ void PERSON::join_team(int32_t new_team_id, int32_t new_league_id, int32_t new_o
     organization_id = new_organization_id != 0 ? new_organization_id : new_team_id;
 }
 
+namespace {
+
+// The person leaves his team, organisation and league, which become his last ones; a face drawn in the
+// team's colours is drawn again.
+void leave_team(PERSON& person) {
+    if (person.team_id != 0 && person.face != nullptr) person.face->needs_regeneration = 1;
+    person.last_team_id = person.team_id;
+    person.last_organization_id = person.organization_id;
+    person.last_league_id = person.league_id;
+    person.team_id = 0;
+    person.organization_id = 0;
+    person.league_id = 0;
+    person.team_changed = 1;
+}
+
+}  // namespace
+
 void PERSON::make_free_agent() {
-    if (team_id != 0 && face != nullptr) face->needs_regeneration = 1;
-    last_team_id = team_id;
-    last_organization_id = organization_id;
-    last_league_id = league_id;
-    team_id = 0;
-    organization_id = 0;
-    league_id = 0;
+    leave_team(*this);
     free_agent = 1;
-    team_changed = 1;
 }
 
 void PERSON::retire() {
-    if (team_id != 0 && face != nullptr) face->needs_regeneration = 1;
-    last_team_id = team_id;
-    last_organization_id = organization_id;
-    last_league_id = league_id;
-    team_id = 0;
-    organization_id = 0;
-    league_id = 0;
+    leave_team(*this);
     retired = 1;
-    team_changed = 1;
 }
 
 void PERSON::add_language(int32_t language_id) {
