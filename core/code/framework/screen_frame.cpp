@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 
 #include "database/database.h"
@@ -160,6 +161,28 @@ void show_count(WM_SCRIPT* label, int32_t count) {
     label->set_text(text);
     label->resize(get_style_text_box_width(ss_info_bar_news_count, text, label->height), label->height);
     label->show();
+}
+
+// One line of a menu table: shown lines are added in order, a separator above the line when asked.
+struct MENU_LINE {
+    const char* caption;
+    int32_t number;  // the command, or the tab of a page command
+    bool separator;
+    bool shown;
+};
+
+// The table's shown lines as commands of their own.
+template <size_t N>
+void add_command_lines(WM_MENU& menu, const MENU_LINE (&lines)[N]) {
+    for (const MENU_LINE& line : lines)
+        if (line.shown) menu.add_item(line.caption, 0, page_handle_callback, line.number, line.separator);
+}
+
+// The table's shown lines as tabs of one page command.
+template <size_t N>
+void add_tab_lines(WM_MENU& menu, const MENU_LINE (&lines)[N], int32_t command) {
+    for (const MENU_LINE& line : lines)
+        if (line.shown) menu.add_item(line.caption, line.number, page_handle_callback, command, line.separator);
 }
 
 }  // namespace
@@ -354,13 +377,7 @@ void UPPER_AREA_PAGE::fill_program_menu() {
     const bool loaded = game_is_loaded();
     const bool control = loaded && user_is_in_control();
     const bool online = loaded && world_is_online();
-    struct ITEM {
-        const char* caption;
-        int32_t command;
-        bool separator;
-        bool shown;
-    };
-    const ITEM items[] = {
+    const MENU_LINE items[] = {
         {"Create New Game", 40, false, true},
         {"Load Saved Game...", 41, false, true},
         {"Load Quickstart Game...", 55, false, true},
@@ -371,8 +388,7 @@ void UPPER_AREA_PAGE::fill_program_menu() {
         {"Game Setup", 37, true, control},
         {"Game Database Info", 60, false, control},
     };
-    for (const ITEM& item : items)
-        if (item.shown) program_menu->add_item(item.caption, 0, page_handle_callback, item.command, item.separator);
+    add_command_lines(*program_menu, items);
     if (loaded) {
         WM_MENU* almanac = with_arrow(program_menu->add_submenu("Game Almanac", false));
         if (almanac != nullptr) {
@@ -388,7 +404,7 @@ void UPPER_AREA_PAGE::fill_program_menu() {
             almanac->add_item("Generate Almanac now", 0, page_handle_callback, 30002, false);
         }
     }
-    const ITEM later[] = {
+    const MENU_LINE later[] = {
         {"Load Online League File", 49, true, online},
         {"Online League Settings...", 36, false, online},
         {"Human Manager Status", 33, true, loaded},
@@ -402,11 +418,11 @@ void UPPER_AREA_PAGE::fill_program_menu() {
         {"Quit", 70, true, true},
         {"*Reload Skin", 59, false, application_settings().show_rebuild_skin == 1},
     };
-    for (const ITEM& item : later) {
+    for (const MENU_LINE& item : later) {
         if (!item.shown) continue;
         // "Select Human Manager..." goes to the global handler.
-        const WM_CALLBACK callback = item.command == -1016 ? global_handle_callback : page_handle_callback;
-        program_menu->add_item(item.caption, 0, callback, item.command, item.separator);
+        const WM_CALLBACK callback = item.number == -1016 ? global_handle_callback : page_handle_callback;
+        program_menu->add_item(item.caption, 0, callback, item.number, item.separator);
     }
 }
 
@@ -515,13 +531,7 @@ void UPPER_AREA_PAGE::fill_league_menu() {
     add("Events", 114, false);
     WM_MENU* reports = with_arrow(league_menu->add_submenu("Reports", false));
     if (reports != nullptr) {
-        struct REPORT {
-            const char* caption;
-            int32_t number;
-            bool separator;
-            bool shown;
-        };
-        const REPORT items[] = {
+        const MENU_LINE items[] = {
             {"VIZ Home Page", 13, false, true},
             {"League Standings", 501, true, true},
             {"Team vs. Team Standings", 519, false, true},
@@ -550,8 +560,7 @@ void UPPER_AREA_PAGE::fill_league_menu() {
             {"Top Minor League Systems", 524, false, league->has_affiliated_leagues()},
             {"Financial Report", 526, true, league->parent_league_id == 0},
         };
-        for (const REPORT& item : items)
-            if (item.shown) reports->add_item(item.caption, 0, page_handle_callback, item.number, item.separator);
+        add_command_lines(*reports, items);
     }
     add("History", 24, true);
     add("Hall Of Fame", 25, false);
@@ -587,13 +596,7 @@ void UPPER_AREA_PAGE::fill_team_menu() {
     const bool waivers = league != nullptr && league->rules_waiver_period_length > 0;
     const bool financials = league != nullptr && league->rules_financials != 0;
     const bool dh = league != nullptr && league->sub_league_uses_dh(team->sub_league_id);
-    struct ITEM {
-        const char* caption;
-        int32_t tab;
-        bool separator;
-        bool shown;
-    };
-    const ITEM items[] = {
+    const MENU_LINE items[] = {
         {"VIZ Home Page", 1, false, true},
         {"Roster", 4, true, true},
         {"Transactions Overview", 5, false, true},
@@ -611,15 +614,14 @@ void UPPER_AREA_PAGE::fill_team_menu() {
         {"Team Personnel", 28, false, true},
         {"Scouting", 27, false, true},
     };
-    for (const ITEM& item : items)
-        if (item.shown) team_menu->add_item(item.caption, item.tab, page_handle_callback, 104, item.separator);
+    add_tab_lines(*team_menu, items, 104);
     team_menu->add_item("Player Development", 37, page_handle_callback, 105, false);
     team_menu->add_item("Schedule", 29, page_handle_callback, 104, true);
     team_menu->add_item("Statistics & Leaders", 33, page_handle_callback, 104, false);
     team_menu->add_item("News", 34, page_handle_callback, 104, false);
     WM_MENU* reports = with_arrow(team_menu->add_submenu("Reports", false));
     if (reports != nullptr) {
-        const ITEM numbers[] = {
+        const MENU_LINE numbers[] = {
             {"VIZ Team Home", 51, false, true},          {"Team Leaders", 50, true, true},
             {"Player Batting Stats", 31, false, true},   {"Player Pitching Stats", 32, false, true},
             {"Player Fielding Stats", 33, false, true},  {"Player Ratings", 34, true, true},
@@ -631,8 +633,7 @@ void UPPER_AREA_PAGE::fill_team_menu() {
             {"Major Transactions", 41, false, true},     {"All Transactions", 42, false, true},
             {"Injury Log", 44, false, true},             {"Schedule", 48, false, true},
         };
-        for (const ITEM& item : numbers)
-            if (item.shown) reports->add_item(item.caption, item.tab, page_handle_callback, 105, item.separator);
+        add_tab_lines(*reports, numbers, 105);
     }
     team_menu->add_item("History", 36, page_handle_callback, 104, true);
     team_menu->add_item("Team Options & Ballpark Info", 3, page_handle_callback, 104, true);
