@@ -2,6 +2,9 @@
 // (gs_game_database) by id, for the records that hold ids, and those of a
 // world under construction (gs_setup_database) while one is being built; and
 // the text logs the records write through the write cache.
+#include <cstdio>
+#include <cstring>
+
 #include "database/database.h"
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
@@ -76,6 +79,15 @@ public:
     void delete_archive(int32_t kind, int32_t entity_id, int32_t year) const override {
         // Year 0 names the running log, never an archive.
         if (year != 0) delete_txt_file(kind, entity_id, year);
+    }
+    void append_to_world_file(const char* name, const char* text) const override {
+        const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_league_folder() : nullptr;
+        if (folder == nullptr || name == nullptr || text == nullptr) return;
+        FILE* file = folder->open_file(name, "ab");
+        if (file == nullptr) file = folder->open_file(name, "wb");
+        if (file == nullptr) return;
+        std::fwrite(text, 1, std::strlen(text), file);
+        std::fclose(file);
     }
 };
 

@@ -371,16 +371,33 @@ public:
     int32_t get_first_season_year() const;
 
     // --- Leaders and team ranks (league_leaders.cpp) ---------------------------------
-    // The players leading a batting or pitching statistic code in leader order (ties by name), their
-    // figures alongside when asked: those with a line of the season (0: the current one, active players
-    // only) in the league and sub-league (-1 any); kind (batting) 0 qualified, 1 qualified rookies, 2 all;
-    // (pitching) 0 qualified, 1 qualified relievers, 2 qualified rookies, 3 all. A batting position keeps
-    // the players whose main position it is. Qualified batters have round(3.1 x T) plate appearances,
-    // pitchers round(T) innings (a third for relievers), T the games of his team this season (else the
-    // league's schedule); a minor league asks 2.7 and 0.8 of that. The players' scratch totals are
-    // overwritten.
+    // The players leading a batting, pitching, fielding or streak statistic code in leader order (ties by
+    // name), their figures alongside when asked: those with a line of the season (0: the current one,
+    // active players only) in the league and sub-league (-1 any); kind (batting) 0 qualified, 1 qualified
+    // rookies, 2 all; (pitching) 0 qualified, 1 qualified relievers, 2 qualified rookies, 3 all;
+    // (fielding) 1 qualified rookies, 2 all, else qualified. A batting position keeps the players whose
+    // main position it is; a fielding position sums the totals at it. Qualified batters have round(3.1 x T)
+    // plate appearances, pitchers round(T) innings (a third for relievers), fielders round(0.5 x T) games
+    // (0.15 at pitcher), T the games of his team this season (else the league's schedule); a minor league
+    // asks 2.7 plate appearances and 0.8 of the rest. Streak codes 800-809 list the longest streak of type
+    // code - 800 still open or ended in the season or later (every player when the season is 0). The
+    // players' scratch totals are overwritten.
     void build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_index, int32_t position, int32_t kind,
                            int32_t season, bool projected, std::vector<double>* figures = nullptr) const;
+    // Every player with a line of the current season in the league who qualifies: type 1 batters with
+    // round(3.1 x T) plate appearances, 2 pitchers with round(T) innings (2.7 and 0.8 of that in a minor
+    // league), any other type all; T the games of his last team in the league, else the schedule. With
+    // the flag rookies only; with a sub-league (-1 any) only players with games there.
+    void get_qualified_players(PTRARRAY& list, int32_t type, bool rookies_only, int32_t sub_league_index) const;
+    // The spring-training leaders of the league: the players' spring-training game lines summed (batting
+    // below code 538, pitching above 600); the rates need round(2 x S) plate appearances or round(0.5 x S)
+    // innings (half for relievers, kind 1), S the spring games of his organisation (20 before any).
+    // Batting kinds: 1 rookies, 2 all; pitching: 1 relievers, 2 rookies, 3 all; else qualified.
+    void build_spring_training_leader_list(PTRARRAY& list, int32_t code, int32_t position, int32_t kind,
+                                           std::vector<double>* figures = nullptr) const;
+    // The team's 1-based rank among the league's teams by their strength at the position for the scope
+    // (TEAM::get_position_strength), ties sharing the rank (tied set); 0 when absent.
+    int32_t get_team_strength_rank(int32_t scope, int32_t team_id, int32_t position, bool& tied) const;
     // The teams of the sub-league (-1 all) sorted by the code's season figure in its direction.
     void sort_teams_by_stat(PTRARRAY& teams, int32_t code, int32_t sub_league_index) const;
     // The team's 1-based rank in the sorted list (ties share the rank, tied set), 0 when absent.
@@ -543,6 +560,17 @@ public:
     // accomplishments), the transaction logs archived under season_year, each team's conversions and
     // releases of players the league no longer admits, then the season record.
     void wrap_up_season();
+    // The ages the wrap-up gathers of the league's own players for the developer report.
+    struct DEVELOPER_REPORT_AGES {
+        double pitcher_age_sum = 0.0;
+        int32_t pitchers = 0;
+        double other_age_sum = 0.0;
+        int32_t others = 0;
+    };
+    // Appends the season's developer report to "league_dev_<id>.txt" in the world's folder: the rating
+    // levels and averages, the average ages, the teams' averages of market, loyalty, fans, season score
+    // and owner mood, and the managers fired this season in top-level and in minor leagues.
+    void write_developer_report(const DEVELOPER_REPORT_AGES& ages) const;
     // The new-season reset when the preseason begins, while season_year still holds the finished season:
     // the award winners into the season record, every player's game-by-game lines of this league trimmed
     // (retired players too), the service, injury and waiver counters of the league's family and the free
@@ -550,6 +578,9 @@ public:
     // news, injury and development logs archived, the league's statistic totals, the playoff series and
     // the regular-season results, then the players' option flags.
     void reset_for_new_season();
+    // Spring training's games: 24 a team from the world's current date, single games, balanced, with
+    // inter-league games, beside the regular-season schedule (which stays as it is).
+    void create_spring_training_schedule();
     // Every team of the league that is not inactive closes its season (its season record, the user's
     // season-over notice) and its owner reviews the staff.
     void send_season_over_messages();

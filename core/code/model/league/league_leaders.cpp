@@ -13,6 +13,7 @@
 #include "model/player/player_services.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 bool is_batting_code(int32_t code) { return code >= 501 && code <= 537; }
 bool is_pitching_code(int32_t code) { return code >= 601 && code <= 669; }
+bool is_fielding_code(int32_t code) { return code >= 701 && code <= 720; }
+bool is_streak_code(int32_t code) { return code >= 800 && code <= 809; }
 
 bool batting_figure(int32_t code, const BATTING_STATS& b, double& value) {
     switch (code) {
@@ -133,10 +136,57 @@ bool pitching_figure(int32_t code, const PITCHING_STATS& p, double& value) {
     }
 }
 
+// Fielding 701-720; 718 (defensive efficiency) is a team figure only.
+bool fielding_figure(int32_t code, const FIELDING_STATS& f, double& value) {
+    switch (code) {
+        case 701: value = f.g; return true;
+        case 702: value = f.gs; return true;
+        case 703: value = f.tc; return true;
+        case 704: value = f.a; return true;
+        case 705: value = f.po; return true;
+        case 706: value = f.e; return true;
+        case 707: value = f.dp; return true;
+        case 708: value = f.tp; return true;
+        case 709: value = f.pct; return true;
+        case 710: value = f.range; return true;
+        case 711: value = f.sba; return true;
+        case 712: value = f.rto; return true;
+        case 713: value = f.rtop; return true;
+        case 714: value = f.ip + 0.1 * f.ipf; return true;
+        case 715: value = f.pb; return true;
+        case 716: value = f.er; return true;
+        case 717: value = f.cera; return true;
+        case 719: value = f.eff; return true;
+        case 720: value = f.zr; return true;
+        default: return false;
+    }
+}
+
+// The code has a player figure to sort by.
+bool has_player_sort(int32_t code) {
+    double probe = 0.0;
+    if (is_batting_code(code)) return batting_figure(code, BATTING_STATS(), probe);
+    if (is_pitching_code(code)) return pitching_figure(code, PITCHING_STATS(), probe);
+    if (is_fielding_code(code)) return fielding_figure(code, FIELDING_STATS(), probe);
+    return is_streak_code(code);
+}
+
 // Innings pitched as a sortable figure: the outs.
 double pitching_sort_figure(int32_t code, const PITCHING_STATS& p, double value) {
     return code == 612 ? p.ip * 3.0 + p.ipf : value;
 }
+
+// One player of a leader list: the figure shown and the one sorted by.
+struct LEADER_ENTRY {
+    PLAYER* player;
+    double figure;
+    double sort_figure;
+};
+
+// Sorts the entries by the code's comparator in its direction, equal figures by name; a code without
+// one keeps the source order. Then fills the list (and the figures).
+void fill_leader_list(int32_t code, std::vector<LEADER_ENTRY>& entries, PTRARRAY& list,
+                      std::vector<double>* figures);
 
 // The season games a qualifier is measured against: the games of his last team in the league in the
 // current season, else the league's schedule.
@@ -183,6 +233,7 @@ bool get_player_stat_figure(int32_t code, const PLAYER& player, double& value) {
     value = 0.0;
     if (is_batting_code(code)) return batting_figure(code, player.batting_stats, value);
     if (is_pitching_code(code)) return pitching_figure(code, player.pitching_stats, value);
+    if (is_fielding_code(code)) return fielding_figure(code, player.fielding_stats, value);
     return false;
 }
 
@@ -190,8 +241,33 @@ bool get_team_stat_figure(int32_t code, const TEAM& team, double& value) {
     value = 0.0;
     if (is_batting_code(code)) return batting_figure(code, team.batting_stats, value);
     if (is_pitching_code(code)) return pitching_figure(code, team.pitching_stats, value);
+    if (code == 718) {
+        value = team.get_defensive_efficiency();
+        return true;
+    }
+    if (is_fielding_code(code)) return fielding_figure(code, team.fielding_stats, value);
     return false;
 }
+
+namespace {
+
+void fill_leader_list(int32_t code, std::vector<LEADER_ENTRY>& entries, PTRARRAY& list,
+                      std::vector<double>* figures) {
+    if (has_player_sort(code)) {
+        const bool ascending = is_ascending_stat_code(code, false);
+        std::stable_sort(entries.begin(), entries.end(), [ascending](const LEADER_ENTRY& a, const LEADER_ENTRY& b) {
+            if (a.sort_figure != b.sort_figure)
+                return ascending ? a.sort_figure < b.sort_figure : a.sort_figure > b.sort_figure;
+            return compare_names(*a.player, *b.player) < 0;
+        });
+    }
+    for (const LEADER_ENTRY& entry : entries) {
+        list.add(entry.player);
+        if (figures != nullptr) figures->push_back(entry.figure);
+    }
+}
+
+}  // namespace
 
 void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_index, int32_t position,
                                int32_t kind, int32_t season, bool projected,
@@ -199,24 +275,30 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
     list.remove_all();
     if (figures != nullptr) figures->clear();
     const bool batting = is_batting_code(code);
-    if (!batting && !is_pitching_code(code)) return;
+    const bool pitching = is_pitching_code(code);
+    const bool fielding = is_fielding_code(code);
+    const bool streak = is_streak_code(code);
+    if (!batting && !pitching && !fielding && !streak) return;
     const PTRARRAY* players = lookups().players();
     if (players == nullptr) return;
     const bool current = season == 0;
     const int32_t year = current ? season_year : season;
     const bool minor = parent_league_id != 0;
+    const double minor_factor = minor ? 0.8 : 1.0;
     const bool qualifier = is_qualifier_stat_code(code);
-    struct ENTRY {
-        PLAYER* player;
-        double figure;
-        double sort_figure;
-    };
-    std::vector<ENTRY> entries;
+    // The active players for the current season's statistics and for a past season's streaks.
+    const bool active_only = streak ? !current : current;
+    std::vector<LEADER_ENTRY> entries;
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);
         if (player == nullptr || player->deleted != 0) continue;
-        if (current && player->retired != 0) continue;  // the active players only
-        if (!player->has_season_stats(year, sub_league_index, league_id)) continue;
+        if (active_only && player->retired != 0) continue;
+        if (!(streak && current) && !player->has_season_stats(year, sub_league_index, league_id)) continue;
+        if (streak) {
+            const int32_t length = player->get_best_streak_length(league_id, code - 800, year);
+            if (length > 0) entries.push_back({player, static_cast<double>(length), static_cast<double>(length)});
+            continue;
+        }
         const int32_t games = qualifier_games(*this, *player, current && !projected);
         if (batting) {
             if (kind == 1 && !player->is_rookie(league_id)) continue;
@@ -231,35 +313,101 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
             if (kind != 2 && qualifier &&
                 player->batting_stats.pa < round_to_int(games * (minor ? 2.7 : 3.1)))
                 continue;
-        } else {
+        } else if (pitching) {
             if (kind == 2 && !player->is_rookie(league_id)) continue;
             player->sum_pitching_stats(year, league_id, 0, sub_league_index, 0);
             const PITCHING_STATS& p = player->pitching_stats;
             if (p.g <= 0) continue;
-            if (kind != 3 && qualifier &&
-                p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games * (minor ? 0.8 : 1.0)))
+            if (kind != 3 && qualifier && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games * minor_factor))
                 continue;
             if (kind == 1 && p.gs >= p.g / 2) continue;
+        } else {
+            player->sum_fielding_stats(year, league_id, 0, position, sub_league_index);
+            const FIELDING_STATS& f = player->fielding_stats;
+            if (f.g <= 0) continue;
+            if (kind != 2 && qualifier &&
+                f.g < round_to_int(minor_factor * (position == POSITION_PITCHER ? 0.15 : 0.5) * games))
+                continue;
+            if (kind == 1 && !player->is_rookie(league_id)) continue;
+        }
+        double figure = 0.0;
+        if (!get_player_stat_figure(code, *player, figure)) figure = 0.0;
+        const double sort_figure = pitching ? pitching_sort_figure(code, player->pitching_stats, figure)
+                                  : code == 714 ? player->fielding_stats.ip * 3.0 + player->fielding_stats.ipf
+                                                : figure;
+        entries.push_back({player, figure, sort_figure});
+    }
+    fill_leader_list(code, entries, list, figures);
+}
+
+void LEAGUE::get_qualified_players(PTRARRAY& list, int32_t type, bool rookies_only, int32_t sub_league_index) const {
+    list.remove_all();
+    const PTRARRAY* players = lookups().players();
+    if (players == nullptr) return;
+    const bool minor = parent_league_id != 0;
+    for (int32_t i = 0; i < players->get_count(); ++i) {
+        PLAYER* player = players->get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0) continue;
+        if (!player->has_season_stats(season_year, -1, league_id)) continue;
+        if (rookies_only && !player->is_rookie(league_id)) continue;
+        if (sub_league_index >= 0 && !player->has_season_stats(season_year, sub_league_index, league_id)) continue;
+        const int32_t games = qualifier_games(*this, *player, true);
+        if (type == 1) {
+            player->sum_batting_stats(season_year, league_id, 0, -1, 0);
+            if (player->batting_stats.pa < round_to_int(games * (minor ? 2.7 : 3.1))) continue;
+        } else if (type == 2) {
+            player->sum_pitching_stats(season_year, league_id, 0, -1, 0);
+            if (player->pitching_stats.ip < round_to_int(games * (minor ? 0.8 : 1.0))) continue;
+        }
+        list.add(player);
+    }
+}
+
+void LEAGUE::build_spring_training_leader_list(PTRARRAY& list, int32_t code, int32_t position, int32_t kind,
+                                               std::vector<double>* figures) const {
+    list.remove_all();
+    if (figures != nullptr) figures->clear();
+    const bool batting = code < 538;
+    const PTRARRAY* players = lookups().players();
+    if (players == nullptr) return;
+    std::vector<LEADER_ENTRY> entries;
+    for (int32_t i = 0; i < players->get_count(); ++i) {
+        PLAYER* player = players->get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
+        // The spring games of his organisation, 20 before any is played.
+        int32_t spring_games = 0;
+        if (TEAM* team = lookups().team(player->team_id)) {
+            TEAM* top = team->parent_team_id != 0 && team->get_parent_team() != nullptr ? team->get_parent_team() : team;
+            WON_LOST_RECORD record;
+            top->get_split_record(record, GT_SPRING, WON_LOST_ALL, 0);
+            spring_games = record.w + record.l;
+        }
+        if (spring_games == 0) spring_games = 20;
+        if (batting) {
+            player->get_batting_stats_for_span(STATS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+            const BATTING_STATS& b = player->batting_stats;
+            if (b.g <= 0) continue;
+            if (position != 0 && player->position != position) continue;
+            if (kind == 1 && !player->is_rookie(league_id)) continue;
+            const bool needs_time = code == 526 || code == 527 || code == 528 || code == 530 || code == 531 || code == 533;
+            if (kind != 2 && needs_time && b.pa < round_to_int(spring_games * 2.0)) continue;
+        } else if (code > 600) {
+            player->get_pitching_stats_for_span(STATS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
+            const PITCHING_STATS& p = player->pitching_stats;
+            if (p.g <= 0) continue;
+            if (kind == 2 && !player->is_rookie(league_id)) continue;
+            const bool needs_time = code == 634 || code == 637 || (code >= 642 && code <= 648);
+            if (kind != 3 && needs_time && p.ip < round_to_int(spring_games * 0.5 * (kind == 1 ? 0.5 : 1.0)))
+                continue;
+            if (kind == 1 && p.gs >= p.g / 2) continue;
+        } else {
+            continue;
         }
         double figure = 0.0;
         if (!get_player_stat_figure(code, *player, figure)) figure = 0.0;
         entries.push_back({player, figure, batting ? figure : pitching_sort_figure(code, player->pitching_stats, figure)});
     }
-    double probe = 0.0;
-    const bool sortable = batting ? batting_figure(code, BATTING_STATS(), probe)
-                                  : pitching_figure(code, PITCHING_STATS(), probe);
-    if (sortable) {
-        const bool ascending = is_ascending_stat_code(code, false);
-        std::stable_sort(entries.begin(), entries.end(), [ascending](const ENTRY& a, const ENTRY& b) {
-            if (a.sort_figure != b.sort_figure)
-                return ascending ? a.sort_figure < b.sort_figure : a.sort_figure > b.sort_figure;
-            return compare_names(*a.player, *b.player) < 0;
-        });
-    }
-    for (const ENTRY& entry : entries) {
-        list.add(entry.player);
-        if (figures != nullptr) figures->push_back(entry.figure);
-    }
+    fill_leader_list(code, entries, list, figures);
 }
 
 int32_t LEAGUE::get_team_stat_rank(PTRARRAY& teams, int32_t team_id, int32_t code, bool& tied) const {
@@ -302,6 +450,36 @@ void LEAGUE::sort_teams_by_stat(PTRARRAY& teams, int32_t code, int32_t sub_leagu
             return first ? -1 : 1;
         },
         ascending ? 1 : 0);
+}
+
+int32_t LEAGUE::get_team_strength_rank(int32_t scope, int32_t team_id, int32_t position, bool& tied) const {
+    tied = false;
+    PTRARRAY teams{0, 0};
+    get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team != nullptr) team->sort_value = team->get_position_strength(scope, position);
+    }
+    teams.sort<TEAM>(
+        [](const TEAM* a, const TEAM* b, int32_t) -> int16_t {
+            if (a->sort_value == b->sort_value) return 0;
+            return a->sort_value > b->sort_value ? -1 : 1;
+        },
+        0);
+    int32_t rank = 0;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
+        const TEAM* previous = teams.get_as<TEAM>(i - 1);
+        if (previous != nullptr && team->sort_value == previous->sort_value) {
+            tied = true;
+        } else {
+            tied = false;
+            rank = i + 1;
+        }
+        if (team->team_id == team_id) return rank;
+    }
+    tied = false;
+    return 0;
 }
 
 // --- The season's leader records --------------------------------------------------------------------------

@@ -5,8 +5,10 @@
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/developer_tools.h"
 #include "mytools/enum_codes.h"
 
 namespace {
@@ -36,6 +38,8 @@ LOG_SETTINGS log_settings() {
     return settings;
 }
 
+constexpr int32_t SPRING_TRAINING_GAMES = 24;
+
 // Big seasons worth an accomplishment.
 constexpr int32_t BIG_SEASON_WINS = 20;
 constexpr int32_t BIG_SEASON_HOME_RUNS = 50;
@@ -49,6 +53,7 @@ constexpr int32_t ACCOMPLISHMENT_20_WINS = 8;
 void LEAGUE::wrap_up_season() {
     const TEXT_LOG_SERVICES& logs = text_logs();
     logs.flush();
+    DEVELOPER_REPORT_AGES ages;
     if (const PTRARRAY* players = lookups().players()) {
         for (int32_t i = 0; i < players->get_count(); ++i) {
             PLAYER* player = players->get_as<PLAYER>(i);
@@ -65,6 +70,15 @@ void LEAGUE::wrap_up_season() {
             player->update_expectation();
             player->sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
             player->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+            if (player->league_id == league_id) {
+                if (player->position == POSITION_PITCHER) {
+                    ages.pitcher_age_sum += player->age;
+                    ++ages.pitchers;
+                } else {
+                    ages.other_age_sum += player->age;
+                    ++ages.others;
+                }
+            }
             const int32_t wins = player->pitching_stats.w;
             const int32_t home_runs = player->batting_stats.hr;
             const int32_t rbi = player->batting_stats.rbi;
@@ -78,6 +92,7 @@ void LEAGUE::wrap_up_season() {
                 add_accomplishment(ACCOMPLISHMENT_150_RBI, player->id, team_id, season_year, 0, 0, 0, 0, 0);
         }
     }
+    if (developer_tools_enabled()) write_developer_report(ages);
     const LOG_SETTINGS settings = log_settings();
     archive_text_log(TXT_LEAGUE_TRANSACTIONS, league_id, season_year, settings.transactions);
     archive_text_log(TXT_LEAGUE_ALL_TRANSACTIONS, league_id, season_year, settings.transactions);
@@ -160,4 +175,11 @@ void LEAGUE::clear_option_flags() {
         if (player != nullptr && player->option_used_this_year != 0 && player->has_played_in_league(league_id, true))
             player->option_used_this_year = 0;
     }
+}
+
+void LEAGUE::create_spring_training_schedule() {
+    WORLD* world = lookups().world();
+    if (world == nullptr) return;
+    world->create_league_schedule(league_id, SPRING_TRAINING_GAMES, world->current_date, 1, true, true, GT_SPRING,
+                                  false);
 }

@@ -42,6 +42,9 @@ public:
     virtual void archive(int32_t /*kind*/, int32_t /*entity_id*/, int32_t /*year*/) const {}
     // Deletes that season's archive when it exists.
     virtual void delete_archive(int32_t /*kind*/, int32_t /*entity_id*/, int32_t /*year*/) const {}
+    // Appends a text to a file of that name in the world's own folder, creating the file when it cannot
+    // be opened for appending. Nothing where no files are kept.
+    virtual void append_to_world_file(const char* /*name*/, const char* /*text*/) const {}
 };
 
 // The world's choices for how long the yearly archives of a kind of log are

@@ -290,7 +290,7 @@ void DAY_SERVICES::create_season_events(LEAGUE& league) { league.create_season_e
 
 void DAY_SERVICES::update_team_budgets(LEAGUE&) { record_stand_in("update_team_budgets"); }
 
-void DAY_SERVICES::create_spring_schedule(LEAGUE&) { record_stand_in("create_spring_schedule"); }
+void DAY_SERVICES::create_spring_schedule(LEAGUE& league) { league.create_spring_training_schedule(); }
 
 void DAY_SERVICES::update_human_scouting_reports(LEAGUE& league) { league.update_human_scouting_reports(); }
 

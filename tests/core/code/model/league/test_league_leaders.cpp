@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/league/league.h"
@@ -11,6 +12,7 @@
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/player_sub_records.h"
 #include "model/player/retirement_year.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
@@ -76,9 +78,31 @@ struct LEADER_WORLD {
         player.season_pitching_lines.add(line);
         return player;
     }
-    std::vector<int32_t> ids(int32_t code, int32_t kind) {
+    void fielding(PLAYER& player, int32_t position, int32_t games, int32_t errors) {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = 2030;
+        line->league_id = league->league_id;
+        line->team_id = player.team_id;
+        line->split_id = 1;
+        line->position = static_cast<int16_t>(position);
+        line->g = static_cast<int16_t>(games);
+        line->e = static_cast<int16_t>(errors);
+        line->po = static_cast<int16_t>(4 * games);
+        line->tc = static_cast<int16_t>(4 * games + errors);
+        player.season_fielding_lines.add(line);
+    }
+    void streak(PLAYER& player, int32_t type, int32_t length, int32_t ended_year) {
+        auto* record = new PLAYER_STREAK;
+        record->league_id = league->league_id;
+        record->streak_id = static_cast<uint8_t>(type);
+        record->value = static_cast<uint8_t>(length);
+        record->has_ended = ended_year != 0 ? 1 : 0;
+        record->ended.set_date(5, ended_year != 0 ? ended_year : 2030, 1);
+        player.streaks.add(record);
+    }
+    std::vector<int32_t> ids(int32_t code, int32_t kind, int32_t position = 0, int32_t season = 0) {
         PTRARRAY list{0, 0};
-        league->build_leader_list(list, code, -1, 0, kind, 0, false);
+        league->build_leader_list(list, code, -1, position, kind, season, false);
         std::vector<int32_t> found;
         for (int32_t i = 0; i < list.get_count(); ++i) found.push_back(list.get_as<PLAYER>(i)->id);
         return found;
@@ -125,6 +149,62 @@ TEST(LeagueLeaders, TiedTeamsShareTheirRank) {
         EXPECT_EQ(w.league->get_team_stat_rank(teams, e[0], 511, tied), e[1]) << e[0];
         EXPECT_EQ(tied, e[0] != 3) << e[0];
     }
+}
+
+TEST(LeagueLeaders, FieldersQualifyByGamesAtThePositionAndStreaksByTheirSeason) {
+    // Fielding: half the team's games at a position (81 of 162), 0.15 at pitcher (24); 0.8 of that in a
+    // minor league.
+    struct CASE {
+        const char* name;
+        bool minor;
+        int32_t position;
+        int32_t needed;  // games
+    };
+    const CASE cases[] = {{"shortstop", false, 6, 81}, {"pitcher", false, 1, 24}, {"minor shortstop", true, 6, 65}};
+    for (const CASE& c : cases) {
+        LEADER_WORLD w;
+        if (c.minor) w.league->parent_league_id = 9;
+        PLAYER& short_of = w.hitter(1, 10, 1, 0, 0);
+        PLAYER& enough = w.hitter(1, 10, 1, 0, 0);
+        w.fielding(short_of, c.position, c.needed - 1, 0);
+        w.fielding(enough, c.position, c.needed, 3);
+        EXPECT_EQ(w.ids(709, 0, c.position), std::vector<int32_t>{enough.id}) << c.name;  // PCT qualified
+        EXPECT_EQ(w.ids(709, 2, c.position), (std::vector<int32_t>{short_of.id, enough.id})) << c.name;
+        EXPECT_EQ(w.ids(706, 0, c.position), (std::vector<int32_t>{enough.id, short_of.id})) << c.name;  // errors
+    }
+    // Streaks: the longest still open or ended in the season or later; every player in the current season.
+    LEADER_WORLD w;
+    PLAYER& open = w.hitter(1, 10, 1, 0, 0);
+    PLAYER& ended_now = w.hitter(1, 10, 1, 0, 0);
+    PLAYER& ended_before = w.hitter(1, 10, 1, 0, 0);
+    PLAYER& other_type = w.hitter(1, 10, 1, 0, 0);
+    w.streak(open, 0, 12, 0);
+    w.streak(ended_now, 0, 20, 2030);
+    w.streak(ended_before, 0, 30, 2029);
+    w.streak(other_type, 3, 9, 0);
+    EXPECT_EQ(w.ids(800, 0), (std::vector<int32_t>{ended_now.id, open.id}));
+    EXPECT_EQ(w.ids(803, 0), std::vector<int32_t>{other_type.id});
+    // A past season lists only the players with a line of that season.
+    EXPECT_TRUE(w.ids(800, 0, 0, 2029).empty());
+}
+
+TEST(LeagueLeaders, QualifiedPlayersOfTheSeasonAndTheTeamsStrengthRanks) {
+    LEADER_WORLD w;
+    const PLAYER& regular = w.hitter(1, 502, 150, 10, 50);
+    w.hitter(2, 501, 150, 10, 50);
+    const PLAYER& starter = w.pitcher(2, 30, 30, 162, 0);
+    w.pitcher(1, 30, 30, 161, 0);
+    for (const auto& [type, expected] : std::vector<std::pair<int32_t, std::vector<int32_t>>>{
+             {1, {regular.id}}, {2, {starter.id}}}) {
+        PTRARRAY list{0, 0};
+        w.league->get_qualified_players(list, type, false, -1);
+        std::vector<int32_t> found;
+        for (int32_t i = 0; i < list.get_count(); ++i) found.push_back(list.get_as<PLAYER>(i)->id);
+        EXPECT_EQ(found, expected) << "type " << type;
+    }
+    PTRARRAY everyone{0, 0};
+    w.league->get_qualified_players(everyone, 0, false, -1);
+    EXPECT_EQ(everyone.get_count(), 4);
 }
 
 TEST(LeagueLeaders, SeasonLeadersSharePlacesAndATripleCrownIsRecordedOnce) {

@@ -3,6 +3,7 @@
 // settings, the award winners of the season record and the history queries, and the trimming of game lines.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,10 +13,12 @@
 #include "model/league/league_records.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/text_log_services.h"
+#include "mytools/developer_tools.h"
 #include "season_world.h"
 
 namespace {
@@ -47,8 +50,10 @@ public:
         if (files.erase(name(kind, id, 0)) != 0) files.insert(name(kind, id, year));
     }
     void delete_archive(int32_t kind, int32_t id, int32_t year) const override { files.erase(name(kind, id, year)); }
+    void append_to_world_file(const char* file, const char* text) const override { world_files[file] += text; }
 
     mutable std::set<std::string> files;
+    mutable std::map<std::string, std::string> world_files;
     mutable int32_t flushes = 0;
 };
 
@@ -167,6 +172,69 @@ TEST(LeagueSeasonTurn, TheWrapUpRecordsBigSeasonsAndReleasesThoseTheFeederLeague
     // The season's record is written.
     ASSERT_EQ(league.histories.get_count(), 1);
     EXPECT_EQ(league.histories.get_as<LEAGUE_HISTORY>(0)->year, 2030);
+}
+
+// A manager's history of the season, marked fired or not, with a team of that league.
+void add_manager_season(SEASON_RECORDS& records, const TEAM& team, int32_t year, bool fired) {
+    COACH& coach = records.add_coach();
+    auto* history = new TEAM_HISTORY(team.team_id);
+    history->year = year;
+    history->fired = fired ? 1 : 0;
+    coach.team_histories.add(history);
+}
+
+TEST(LeagueSeasonTurn, TheDeveloperReportIsAppendedOnlyWithTheDeveloperTools) {
+    SEASON_RECORDS records;
+    LOG_FILES logs;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{2}});
+    LEAGUE& minor = records.add_league("Minor");
+    minor.parent_league_id = league.league_id;
+    TEAM& minor_team = records.add_team();
+    minor_team.league_id = minor.league_id;
+    TEAM& first = *records.team(1);
+    TEAM& second = *records.team(2);
+    first.finances.market = 4;
+    second.finances.market = 7;
+    first.finances.fan_interest = 95;
+    first.finances.fan_modifier = 10;  // kept at 100
+    second.finances.fan_interest = 40;
+    second.finances.fan_modifier = -5;
+    league.position_rating_levels[0][13] = 120;
+    league.position_rating_levels[1][1] = 95;
+    league.avg_rating_extra3 = 110;
+    league.avg_rating_fielding[9] = 77;
+    for (const auto& [age, position] : std::vector<std::pair<int16_t, uint8_t>>{{30, 1}, {25, 1}, {24, 6}}) {
+        PLAYER& player = records.add_player();
+        player.league_id = league.league_id;
+        player.age = age;
+        player.position = position;
+    }
+    add_manager_season(records, first, 2030, true);
+    add_manager_season(records, second, 2030, false);
+    add_manager_season(records, second, 2029, true);  // another season
+    add_manager_season(records, minor_team, 2030, true);
+    add_manager_season(records, minor_team, 2030, true);
+
+    set_developer_tools_enabled(false);
+    league.wrap_up_season();
+    EXPECT_TRUE(logs.world_files.empty());
+
+    set_developer_tools_enabled(true);
+    league.wrap_up_season();
+    league.wrap_up_season();  // a second report is appended after the first
+    set_developer_tools_enabled(false);
+    ASSERT_EQ(logs.world_files.size(), 1u);
+    const std::string& report = logs.world_files["league_dev_" + std::to_string(league.league_id) + ".txt"];
+    const std::string year = "\n\nYear 2030:\n\n";
+    ASSERT_EQ(report.rfind(year), report.size() / 2) << report;
+    for (const char* line : {"Overall Value CL: 120\n", "Overall Stats Value P: 95\n", "Average babip: 110\n\n",
+                             "Overall Fielding RF: 77\n", "\nAverage Pi: 27.50\n", "\nAverage Ba: 24.00\n",
+                             "\nAverage Market: 5.50\n", "\nAverage Fan: 67.50\n", "\nAverage Fan Mod: 2.50\n",
+                             "\nFired Major: 1\n", "\nFired Minor: 2\n"}) {
+        EXPECT_NE(report.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(report.compare(report.size() - 16, 16, "\nFired Minor: 2\n"), 0);
 }
 
 PLAYER_AWARD* give_award(PLAYER& player, int32_t league_id, int32_t season, uint8_t kind, uint8_t sub_league,
