@@ -5,6 +5,7 @@
 #include <cctype>
 #include <memory>
 
+#include "creation/team_colours.h"
 #include "creation/text_lines.h"
 #include "database/database.h"
 #include "model/league/division.h"
@@ -86,6 +87,21 @@ std::vector<TEAM*> league_teams(DATABASE& database, const LEAGUE& league) {
     return teams;
 }
 
+namespace {
+
+// The team takes the city's name (college and high-school teams add " College" and " HS"), its id and
+// the abbreviation of that name.
+void place_team_in_city(TEAM& team, const LEAGUE& league, const CITY& city) {
+    std::string name = city.name.c_str();
+    if (league.league_level == 9) name += " College";
+    if (league.league_level == 10) name += " HS";
+    team.name = name.c_str();
+    team.city_id = city.city_id;
+    team.abbr = abbreviation_of_name(name.c_str()).c_str();
+}
+
+}  // namespace
+
 void assign_random_team_cities(int32_t league_id, DATABASE& database) {
     LEAGUE* league = database.get_league(league_id);
     if (league == nullptr || nation_of(database, league->nation_id) == nullptr) return;
@@ -127,12 +143,7 @@ void assign_random_team_cities(int32_t league_id, DATABASE& database) {
                 for (const TEAM* other : teams) taken = taken || other->city_id == city->city_id;
                 if (taken) continue;
             }
-            std::string name = city->name.c_str();
-            if (league->league_level == 9) name += " College";
-            if (league->league_level == 10) name += " HS";
-            team->name = name.c_str();
-            team->city_id = city->city_id;
-            team->abbr = abbreviation_of_name(name.c_str()).c_str();
+            place_team_in_city(*team, *league, *city);
             break;
         }
     }
@@ -189,5 +200,34 @@ bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRIN
     city_name = chosen->name;
     abbreviation = abbreviation_of_name(chosen->name.c_str()).c_str();
     assign_random_team_nicknames(database, league_id, &nickname);
+    return true;
+}
+
+bool relocate_team_to_new_city(DATABASE& database, int32_t league_id, TEAM& team) {
+    LEAGUE* league = database.get_league(league_id);
+    if (league == nullptr) return false;
+    NATION* nation = nation_of(database, league->nation_id);
+    if (nation == nullptr) return false;
+    const std::vector<TEAM*> teams = league_teams(database, *league);
+    // The free cities in the nation's order (largest first), the first list of them.
+    std::vector<const CITY*> free_cities;
+    for (int32_t i = 0; i < nation->cities.get_count() && free_cities.size() < LIST_SIZE; ++i) {
+        const CITY* city = nation->cities.get_as<CITY>(i);
+        if (city == nullptr || city->city_id == team.city_id) continue;
+        bool taken = false;
+        for (const TEAM* other : teams) taken = taken || other->city_id == city->city_id;
+        if (!taken) free_cities.push_back(city);
+    }
+    if (free_cities.empty()) return false;
+    const CITY* city = free_cities[static_cast<size_t>(uniform_index(static_cast<int32_t>(free_cities.size())))];
+    place_team_in_city(team, *league, *city);
+    ZIRK_STRING nickname;
+    assign_random_team_nicknames(database, league_id, &nickname);
+    if (!nickname.is_empty()) team.nickname = nickname;
+    // New colours: the team is made colourless, then coloured from its nickname or at random.
+    team.background_color = 1;
+    team.secondary_color = 2;
+    team.text_color = 0;
+    create_default_colors_and_logo(database, team);
     return true;
 }

@@ -41,3 +41,9 @@ void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_ST
 // unchanged) without league, nation or cities.
 bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRING& city, ZIRK_STRING& abbreviation,
                                ZIRK_STRING& nickname);
+// A team moves to a new city: one of the largest cities (list A, the next list
+// when A is full) of its league's nation that no team of the league has,
+// drawn at random, with its abbreviation and a nickname of the nickname file
+// (none, the old one stays), then new colours, logo and uniform. False, the
+// team unchanged, without league, nation or a free city.
+bool relocate_team_to_new_city(DATABASE& database, int32_t league_id, TEAM& team);

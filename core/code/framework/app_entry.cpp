@@ -7,10 +7,12 @@
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/screen_frame.h"
+#include "creation/creation_player_services.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "framework/wexo_style_sets.h"
 #include "framework/window_ui_services.h"
+#include "mytools/developer_tools.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
@@ -56,6 +58,7 @@ void read_application_settings() {
     if (settings.get_byte("enable_performance_tests", value)) frame.enable_performance_tests = value;
     if (settings.get_byte("show_rebuild_skin", value)) frame.show_rebuild_skin = value;
     if (settings.get_byte("online_mode", value)) frame.online_mode = value;
+    if (settings.get_byte("enable_developer_tools", value) && value == 1) set_developer_tools_enabled(true);
 }
 
 // The empty database the screen frame is built over until a game is loaded; the
@@ -85,12 +88,13 @@ void start_application(int argc, char** argv) {
     // The trace logs ("tracemode", "storylinetracemode") go to $USERPREFS/debug.
     set_trace_mode(has_option(argc, argv, "tracemode"));
     set_storyline_trace_mode(has_option(argc, argv, "storylinetracemode"));
+    set_developer_tools_enabled(has_option(argc, argv, "enable_developer_tools"));
     open_log_streams();
     add_to_log_file("application_entry", "Fenwold Baseball 11 started", false);
     read_application_settings();
     read_engine_values();
     // Every service of the game model, each layer's answers in one place.
-    install_game_model_services();
+    install_game_model_services(&creation_player_services());
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);

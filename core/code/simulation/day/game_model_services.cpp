@@ -20,11 +20,11 @@ DEVELOPMENT_PLAYER_SERVICES& game_model_player_services() {
 
 }  // namespace
 
-void install_game_model_services() {
+void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services) {
     // Records resolve their ids in the loaded world and write their text logs
     // through its cache.
     install_game_database_lookups();
-    install_player_services(&game_model_player_services());
+    install_player_services(player_services != nullptr ? player_services : &game_model_player_services());
     // The storylines' suspension letter.
     install_news_services();
     // A nation's new players; the storylines' talent changes.

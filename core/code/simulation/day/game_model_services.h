@@ -10,6 +10,10 @@
 // it; a test that fakes a service installs its own after it.
 #pragma once
 
+class DEVELOPMENT_PLAYER_SERVICES;
+
 // Installs the fullest implementation of every service of the game model.
-// Safe to call again; a database created afterwards keeps them.
-void install_game_model_services();
+// Safe to call again; a database created afterwards keeps them. A layer above
+// this one that adds player services (derived from the development layer's)
+// hands its object in; null installs the development layer's own.
+void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services = nullptr);

@@ -6,10 +6,12 @@
 #include <set>
 #include <string>
 
+#include "creation/creation_player_services.h"
 #include "creation/fictional_league.h"
 #include "creation/team_cities.h"
 #include "database/database.h"
 #include "model/league/division.h"
+#include "model/league/league_history_note.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
@@ -208,6 +210,38 @@ TEST_F(FictionalLeague, NamesAbbreviationsAndNicknames) {
     const int32_t college = create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(1, 1, 2), id, 9, 0, nullptr);
     EXPECT_STREQ(teams(college)[0]->name.c_str(), "Boston College");
     EXPECT_STREQ(teams(college)[0]->abbr.c_str(), "BC");
+}
+
+TEST_F(FictionalLeague, ARelocatedClubTakesAFreeCityANicknameAndNewColoursAndTheLeagueHearsOfIt) {
+    add_nation(1, 12);
+    ASSERT_TRUE(test_support::write_file(aliases.temp.file("database/team_nick_names.txt"), "Owls\nHawks\n"));
+    const int32_t id = create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(1, 1, 4), 0, 1, 0, nullptr);
+    const std::vector<TEAM*> list = teams(id);
+    TEAM& mover = *list[1];
+    mover.background_color = 0x11223344;
+    std::set<int32_t> taken;
+    for (const TEAM* team : list) taken.insert(team->city_id);
+    const int32_t notes = league(id).history_notes.get_count();
+
+    ASSERT_TRUE(creation_player_services().relocate_team_to_new_city(league(id), mover));
+    EXPECT_EQ(taken.count(mover.city_id), 0u);
+    const std::string city = "City " + std::to_string(mover.city_id % 1000);
+    EXPECT_STREQ(mover.name.c_str(), city.c_str());
+    EXPECT_EQ(abbreviation_of_name(city.c_str()), mover.abbr.c_str());
+    EXPECT_TRUE(mover.nickname == "Owls" || mover.nickname == "Hawks") << mover.nickname.c_str();
+    EXPECT_NE(mover.background_color, 0x11223344);
+    ASSERT_EQ(league(id).history_notes.get_count(), notes + 1);
+    EXPECT_EQ(league(id).history_notes.get_as<LEAGUE_HISTORY_NOTE>(notes)->flag1, 1);
+
+    // Every city of the nation has a club of the league: nobody moves.
+    database->world->nations.remove_all();
+    add_nation(1, 2);
+    list[0]->city_id = 1001;
+    list[2]->city_id = 1002;
+    TEAM& stuck = *list[3];
+    const std::string before = stuck.name.c_str();
+    EXPECT_FALSE(creation_player_services().relocate_team_to_new_city(league(id), stuck));
+    EXPECT_EQ(before, stuck.name.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// CREATION_PLAYER_SERVICES: the player services with the world-creation layer's answers added: a club
+// relocated to a new city of its league's nation.
+//
+// Derives from the development layer's services; the application and the
+// programs that run whole worlds hand it to install_game_model_services.
+#pragma once
+
+#include "development/development_player_services.h"
+
+class CREATION_PLAYER_SERVICES : public DEVELOPMENT_PLAYER_SERVICES {
+public:
+    // The loaded world's club moves to a free city of the league's nation with
+    // a new name and colours (creation/team_cities.h), and the league's news
+    // tell of it; false without a world or a free city.
+    bool relocate_team_to_new_city(LEAGUE& league, TEAM& team) override;
+};
+
+// The one object the application installs.
+CREATION_PLAYER_SERVICES& creation_player_services();
