@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "game_fixture.h"
 #include "model/world/park.h"
@@ -114,6 +115,42 @@ TEST_F(BallPosition, AHomeRunBeyondTheFenceByItsLength) {
     game->get_ball_position(true, CODE_9M);
     EXPECT_GE(game->ball_land_y, 175);
     EXPECT_LE(game->ball_land_y, 230);
+}
+
+TEST_F(BallPosition, EveryZoneOfTheDefaultParksLandsOnThePicture) {
+    // Each zone's box opens in both directions, so the ball lands somewhere in the zone and not always on
+    // one of its edges. The foul behind the plate on the right is the exception: its box runs from half
+    // way to "2R" to home plate's x, which lies left of a point right of the plate, so it keeps that x.
+    constexpr int32_t CODE_2RF = 11, FOUL_POP = 86;
+    for (uint8_t turf : {0, 1}) {
+        fixture.park.turf = turf;
+        fixture.park.set_default_coordinates(false);
+        for (int32_t code = 0; code <= FOUL_POP; ++code) {
+            if (code > CODE_9S && code < FOUL_POP) continue;
+            SCOPED_TRACE(::testing::Message() << "turf " << int32_t(turf) << " code " << code);
+            std::set<int32_t> xs, ys;
+            for (int32_t i = 0; i < 60; ++i) {
+                game->get_ball_position(true, code);
+                ASSERT_TRUE(game->ball_land_x >= 0 && game->ball_land_x < 640);
+                ASSERT_TRUE(game->ball_land_y >= 0 && game->ball_land_y < 480);
+                xs.insert(game->ball_land_x);
+                ys.insert(game->ball_land_y);
+            }
+            EXPECT_GT(ys.size(), 1u);
+            if (code != CODE_2RF) {
+                EXPECT_GT(xs.size(), 1u);
+            }
+        }
+        // A home run to every sector lands beyond the wall, above the wall point of its sector.
+        game->pa_outcome = PA_HOME_RUN;
+        game->home_run_distance = 420;
+        for (int32_t sector = 0; sector <= 6; ++sector) {
+            game->ball_sector = sector;
+            game->get_ball_position(false, 0);
+            EXPECT_LT(game->ball_land_y, fixture.park.day.ball_locations_y[79 + sector]) << "sector " << sector;
+            EXPECT_GE(game->ball_land_y, 0) << "sector " << sector;
+        }
+    }
 }
 
 TEST_F(BallPosition, AnUnwatchedGameComputesNothing) {
