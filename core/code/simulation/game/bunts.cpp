@@ -122,7 +122,7 @@ int32_t GAME::resolve_bunt() {
         if (balls < 3) return -1;
         outcome = PA_WALK;
     } else {
-        if (user_call_running || (detailed_game && quick_mode)) presentation->announce_new_players(*this);
+        if (user_call_running || (detailed_game && quick_mode)) announce_new_players();
         const bool sacrifice_empty = offense_call == OFFENSE_BUNT && bases_empty();
         const int32_t h = 2 * (400 - b) + (pitch_is_ball ? 500 : 0) + (sacrifice_empty ? 1000 : 0);
         const int32_t g = 2 * (1500 - b) + (pitch_is_ball ? 1000 : 0) + (sacrifice_empty ? 500 : 0);

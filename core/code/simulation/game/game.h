@@ -168,7 +168,8 @@ struct GAME_PLAYER {
     uint8_t positions_played[GAME_POSITIONS_PLAYED] = {};
     uint8_t used_in_game = 0;
     uint8_t started_game = 0;
-    uint8_t introduced = 0;  // the commentary and game-log introduction marks
+    uint8_t announced = 0;   // introduced in the commentary
+    uint8_t logged_in = 0;   // introduced in the game log
     uint8_t tired = 0;       // tired at the start
     uint8_t reached_on_error = 0;
     uint8_t save_situation = 0;
@@ -445,6 +446,16 @@ public:
     void queue_offense_reaction(int32_t level);
     // The announcement of a batter, and the home crowd's cheer for him.
     void queue_batter_sound(int16_t player);
+
+    // --- Introductions (introductions.cpp) -------------------------------------------
+    // The commentary's welcome of the game and its introductions of the
+    // players not introduced yet: the pitcher, the fielders at positions 2..9,
+    // the runners and the batter, each once (the batter's mark is cleared
+    // when he comes up). Unwatched games without a game log skip it; a game
+    // log without commentary only marks them.
+    void announce_new_players();
+    // The game log's introductions of the same players, with marks of their own.
+    void log_new_players();
 
     // --- Single-game records (single_game_records.cpp) ----------------------------------
     // Regular-season and playoff games offer their players' counts to the record books.

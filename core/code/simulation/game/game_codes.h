@@ -141,11 +141,25 @@ enum GAME_LOG_EVENT : int32_t {
     GAME_LOG_PICKOFF = 25,
     GAME_LOG_CATCHER_THROW = 26,
     GAME_LOG_BUNT = 27,
+    // Introductions, argument 2 the player: a runner (argument 1 his base
+    // 1..3) or the batter (0), the pitcher, a fielder (argument 1 his position).
+    GAME_LOG_NEW_PLAYER = 28,
+    GAME_LOG_NEW_PITCHER = 29,
+    GAME_LOG_NEW_FIELDER = 30,
     GAME_LOG_BATTING_RESULT = 35,
     GAME_LOG_END_OF_GAME = 32,
     GAME_LOG_END_OF_HALF = 33,
     GAME_LOG_HALF_INNING = 34,
     GAME_LOG_RARE_PLAY = 36,
+};
+
+// What the commentary introduces (GAME_PRESENTATION::introduce_player).
+enum GAME_INTRODUCTION : int32_t {
+    INTRODUCTION_WELCOME = 0,
+    INTRODUCTION_PITCHER = 1,
+    INTRODUCTION_FIELDER = 2,
+    INTRODUCTION_RUNNER = 3,
+    INTRODUCTION_BATTER = 4,
 };
 
 // Commentary events without a game-log line of their own.

@@ -572,7 +572,8 @@ void GAME::put_starting_pitchers_in_game() {
         s.pitchers_used.push_back(s.starter);
         block.used_in_game = 1;
         block.started_game = 1;
-        block.introduced = 1;
+        block.announced = 1;
+        block.logged_in = 1;
         block.warmed_up = 1;
         if (scheduled_game != nullptr) {
             if (side == 0) scheduled_game->starter0 = block.player->id;
@@ -606,7 +607,8 @@ void GAME::put_lineups_in_game() {
             block.order_slot = static_cast<int8_t>(slot);
             block.used_in_game = 1;
             block.started_game = 1;
-            block.introduced = 1;
+            block.announced = 1;
+            block.logged_in = 1;
             block.has_batting_line = 1;
             block.batting.g = 1;
             block.batting.gs = 1;

@@ -5,9 +5,8 @@ void GAME_PRESENTATION::game_built(GAME&) {}
 void GAME_PRESENTATION::game_started(GAME&) {}
 void GAME_PRESENTATION::game_log(GAME&, int32_t, int32_t, int32_t, int32_t) {}
 void GAME_PRESENTATION::commentary(GAME&, int32_t, int32_t, int32_t) {}
-void GAME_PRESENTATION::announce_new_players(GAME&) {}
+void GAME_PRESENTATION::introduce_player(GAME&, int32_t, int16_t, int32_t) {}
 void GAME_PRESENTATION::injury_comment(GAME&, int16_t) {}
-void GAME_PRESENTATION::log_new_players(GAME&) {}
 void GAME_PRESENTATION::half_inning_started(GAME&) {}
 void GAME_PRESENTATION::single_game_record(GAME&, int32_t, int32_t, int32_t, bool, int32_t) {}
 void GAME_PRESENTATION::update_crowd(GAME&) {}

@@ -23,9 +23,10 @@ public:
     virtual void game_log(GAME& game, int32_t event, int32_t variant, int32_t argument1, int32_t argument2);
     // A commentary line of an event: the event's game-log id, a kind and a detail.
     virtual void commentary(GAME& game, int32_t event, int32_t kind, int32_t detail);
-    // The introductions of the players new to the commentary and the game log.
-    virtual void announce_new_players(GAME& game);
-    virtual void log_new_players(GAME& game);
+    // The commentary's introduction of a player new to it (GAME_INTRODUCTION;
+    // where: the position of a fielder, the base of a runner, else 0), or the
+    // welcome of the game (no player).
+    virtual void introduce_player(GAME& game, int32_t kind, int16_t player, int32_t where);
     // The commentary's two lines on a player hurt on the play (a watched game).
     virtual void injury_comment(GAME& game, int16_t player);
     // A new half-inning began.

@@ -36,7 +36,7 @@ bool GAME::process_play() {
     const bool present = user_call_running || (detailed_game && quick_mode);
 
     if (defense_call == DEFENSE_INTENTIONAL_WALK) {
-        if (present) presentation->announce_new_players(*this);
+        if (present) announce_new_players();
         resolve_intentional_walk();
     } else {
         if (offense_call == OFFENSE_BUNT || offense_call == OFFENSE_SQUEEZE_BUNT ||
@@ -59,7 +59,7 @@ bool GAME::process_play() {
         const bool final_free_pass = result == PITCH_IN_PLAY &&
                                      (pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHER_INTERFERENCE);
         if (final_free_pass) {
-            if (present) presentation->announce_new_players(*this);
+            if (present) announce_new_players();
             resolve_outcome(pa_outcome);
         } else {
             // Runners in motion.
@@ -125,7 +125,7 @@ bool GAME::process_play() {
                 return true;
             }
 
-            if (present) presentation->announce_new_players(*this);
+            if (present) announce_new_players();
             if (pa_outcome >= PA_OUT_IN_PLAY && pa_outcome <= PA_HOME_RUN) {
                 fielder_choice_made = apply_defense_influence() ? 1 : 0;
                 if (wind_play) fielder_choice_made = 0;

@@ -80,8 +80,8 @@ bool GAME::play_next_step(int32_t phase) {
     }
 
     if (phase == 0 || phase == 5) {
-        if (!user_call_running && !(detailed_game && quick_mode)) presentation->announce_new_players(*this);
-        presentation->log_new_players(*this);
+        if (!user_call_running && !(detailed_game && quick_mode)) announce_new_players();
+        log_new_players();
         if (resolve_balk_or_pickoff()) {
             if (outs >= 3) {
                 half_inning_runs = static_cast<int16_t>(half_inning_runs + scorers.size());
@@ -220,7 +220,8 @@ void GAME::bring_up_batter() {
     block.responsible_pitcher = pitcher;
     block.reached_on_error = 0;
     block.bases_to_earn = 0;
-    block.introduced = 0;
+    block.announced = 0;
+    block.logged_in = 0;
 }
 
 void GAME::next_batter() {

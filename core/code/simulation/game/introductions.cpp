@@ -1,0 +1,49 @@
+// The introductions of the players: the commentary welcomes the game and introduces each pitcher, fielder
+// and runner new to it once, and the batter once in each of his plate appearances; the game log introduces
+// the same players with marks of its own, so neither one's introductions hide the other's.
+
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+
+namespace {
+
+// The players to introduce, in order, with their kind and place: the pitcher, the fielders at positions
+// 2..9, the runners on first, second and third, then the batter.
+template <typename INTRODUCE>
+void for_each_player_to_introduce(const GAME& game, INTRODUCE&& introduce) {
+    const GAME_SIDE& fielding = game.sides[game.fielding_side];
+    introduce(INTRODUCTION_PITCHER, fielding.fielders[GP_PITCHER], GP_PITCHER);
+    for (int32_t position = GP_CATCHER; position <= GP_RIGHT_FIELD; ++position) {
+        introduce(INTRODUCTION_FIELDER, fielding.fielders[position], position);
+    }
+    for (int32_t base = 0; base < 3; ++base) introduce(INTRODUCTION_RUNNER, game.runner_on(base), base + 1);
+    introduce(INTRODUCTION_BATTER, game.batter, 0);
+}
+
+}  // namespace
+
+void GAME::announce_new_players() {
+    const bool commentary_wanted = !quick_mode || user_call_running || detailed_game;
+    if (!commentary_wanted && !keep_game_log) return;
+    if (!game_introduced) {
+        game_introduced = 1;
+        if (commentary_wanted) presentation->introduce_player(*this, INTRODUCTION_WELCOME, NO_GAME_PLAYER, 0);
+    }
+    for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {
+        if (index == NO_GAME_PLAYER || players[index].announced) return;
+        players[index].announced = 1;
+        if (commentary_wanted) presentation->introduce_player(*this, kind, index, where);
+    });
+}
+
+void GAME::log_new_players() {
+    if (!keep_game_log) return;
+    for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {
+        if (index == NO_GAME_PLAYER || players[index].logged_in) return;
+        players[index].logged_in = 1;
+        const int32_t event = kind == INTRODUCTION_PITCHER   ? GAME_LOG_NEW_PITCHER
+                              : kind == INTRODUCTION_FIELDER ? GAME_LOG_NEW_FIELDER
+                                                             : GAME_LOG_NEW_PLAYER;
+        presentation->game_log(*this, event, 0, kind == INTRODUCTION_PITCHER ? 0 : where, index);
+    });
+}

@@ -1,0 +1,155 @@
+// The introductions of the players in the commentary and the game log: once per player, the batter once
+// per plate appearance, each with its own marks, and only in the games that show or log them.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game_fixture.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+struct INTRODUCTION {
+    int32_t kind;
+    int16_t player;
+    int32_t where;
+    int32_t half;  // 2 x inning + batting side
+    bool operator==(const INTRODUCTION&) const = default;
+};
+
+// Keeps the commentary's and the game log's introductions.
+class INTRODUCTIONS : public GAME_PRESENTATION {
+public:
+    void introduce_player(GAME& game, int32_t kind, int16_t player, int32_t where) override {
+        commentary.push_back({kind, player, where, half(game)});
+    }
+    void game_log(GAME& game, int32_t event, int32_t, int32_t argument1, int32_t argument2) override {
+        const int16_t player = static_cast<int16_t>(argument2);
+        if (event == GAME_LOG_NEW_PITCHER)
+            log.push_back({INTRODUCTION_PITCHER, player, GP_PITCHER, half(game)});
+        if (event == GAME_LOG_NEW_FIELDER)
+            log.push_back({INTRODUCTION_FIELDER, player, argument1, half(game)});
+        if (event == GAME_LOG_NEW_PLAYER) {
+            log.push_back(
+                {argument1 == 0 ? INTRODUCTION_BATTER : INTRODUCTION_RUNNER, player, argument1, half(game)});
+        }
+    }
+    static int32_t half(const GAME& game) {
+        return 2 * (game.scheduled_game != nullptr ? game.scheduled_game->innings : 0) + game.batting_side;
+    }
+    std::vector<INTRODUCTION> commentary;
+    std::vector<INTRODUCTION> log;
+};
+
+// Checks one list of a whole game's introductions; counts what it saw.
+void check_game(const GAME& game, const std::vector<INTRODUCTION>& list, std::map<int32_t, int32_t>& seen) {
+    std::map<int16_t, int32_t> introduced;
+    int16_t last_batter = NO_GAME_PLAYER;
+    int32_t last_batter_half = -1;
+    for (const INTRODUCTION& entry : list) {
+        ++seen[entry.kind];
+        if (entry.kind == INTRODUCTION_WELCOME) continue;
+        ASSERT_NE(entry.player, NO_GAME_PLAYER);
+        const GAME_PLAYER& block = game.players[entry.player];
+        if (entry.kind == INTRODUCTION_BATTER) {
+            // Once per plate appearance: never twice in a row within a half-inning.
+            EXPECT_FALSE(entry.player == last_batter && entry.half == last_batter_half)
+                << "batter " << entry.player << " introduced twice at one plate appearance";
+            last_batter = entry.player;
+            last_batter_half = entry.half;
+        } else {
+            // A pitcher, fielder or runner is new to the game: not a starter, not introduced before.
+            EXPECT_EQ(introduced[entry.player], 0) << "player " << entry.player << " introduced again";
+            EXPECT_EQ(block.started_game, 0) << "starter " << entry.player << " introduced as a new player";
+        }
+        ++introduced[entry.player];
+    }
+}
+
+TEST(Introductions, EachPlayerOnceTheBatterOncePerPlateAppearanceInCommentaryAndLog) {
+    FIXTURE fixture;
+    std::map<int32_t, int32_t> seen;
+    for (int32_t n = 0; n < 12; ++n) {
+        SCOPED_TRACE(::testing::Message() << "game " << n);
+        INTRODUCTIONS introductions;
+        GAME_SETUP setup = fixture.setup(fixture.add_game(GT_REGULAR));
+        setup.presentation = &introductions;
+        GAME_OPTIONS options = fixture.options(n % 2 == 0);
+        options.unattended = 0;
+        zirk_srand(7100 + n);
+        GAME game(options, setup);
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        ASSERT_EQ(game.keep_game_log, 1);
+        game_fixture::play_to_end(game);
+        ASSERT_FALSE(introductions.commentary.empty());
+        EXPECT_EQ(introductions.commentary.front().kind, INTRODUCTION_WELCOME);
+        check_game(game, introductions.commentary, seen);
+        // The game log introduces the same players at the same moments, without the welcome.
+        std::vector<INTRODUCTION> commentary_players(introductions.commentary.begin() + 1,
+                                                     introductions.commentary.end());
+        EXPECT_EQ(commentary_players.size(), introductions.log.size());
+        EXPECT_TRUE(commentary_players == introductions.log);
+    }
+    EXPECT_EQ(seen[INTRODUCTION_WELCOME], 12);
+    EXPECT_GT(seen[INTRODUCTION_PITCHER], 12) << "relievers came in";
+    EXPECT_GT(seen[INTRODUCTION_BATTER], 12 * 2 * 27);
+}
+
+TEST(Introductions, WhoIsIntroducedByTheKindOfGame) {
+    struct CASE {
+        const char* name;
+        uint8_t quick_mode, keep_game_log, detailed_game, user_call_running;
+        size_t commentary;  // introductions written (the welcome and the new batter)
+        size_t log;
+        uint8_t marked;  // the batter's commentary mark afterwards
+    };
+    const CASE cases[] = {
+        {"watched", 0, 1, 0, 0, 2, 1, 1},
+        {"unwatched with a game log: marks only", 1, 1, 0, 0, 0, 1, 1},
+        {"unwatched without a game log: nothing", 1, 0, 0, 0, 0, 0, 0},
+        {"followed in detail", 1, 0, 1, 0, 2, 0, 1},
+        {"the user's call runs", 1, 0, 0, 1, 2, 0, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        FIXTURE fixture;
+        INTRODUCTIONS introductions;
+        GAME_SETUP setup = fixture.setup(fixture.scheduled);
+        setup.presentation = &introductions;
+        zirk_srand(11);
+        GAME game(fixture.options(), setup);
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        game.quick_mode = c.quick_mode;
+        game.keep_game_log = c.keep_game_log;
+        game.detailed_game = c.detailed_game;
+        game.user_call_running = c.user_call_running;
+        introductions.commentary.clear();
+        introductions.log.clear();
+        // The batter comes up: his marks are cleared.
+        game.players[game.batter].announced = 0;
+        game.players[game.batter].logged_in = 0;
+        // Twice, as before every pitch: the second time there is nobody new.
+        for (int32_t pitch = 0; pitch < 2; ++pitch) {
+            game.announce_new_players();
+            game.log_new_players();
+        }
+        EXPECT_EQ(introductions.commentary.size(), c.commentary);
+        EXPECT_EQ(introductions.log.size(), c.log);
+        EXPECT_EQ(game.players[game.batter].announced, c.marked);
+        if (c.commentary > 0) {
+            EXPECT_EQ(introductions.commentary[0].kind, INTRODUCTION_WELCOME);
+            EXPECT_EQ(introductions.commentary[1].kind, INTRODUCTION_BATTER);
+            EXPECT_EQ(introductions.commentary[1].player, game.batter);
+        }
+    }
+}
+
+}  // namespace
