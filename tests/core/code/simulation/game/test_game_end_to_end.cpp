@@ -2,6 +2,7 @@
 // thousand games the books balance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -156,6 +157,47 @@ public:
     std::vector<int32_t> events;
     std::vector<int32_t> outs_at;
 };
+
+// The trace of a whole game: after every step the outcome, the count, the bases, the batter and both
+// sides' fielders, folded into one number, so a different decision anywhere changes it.
+uint64_t traced_game(FIXTURE& fixture, uint32_t seed, bool use_dh) {
+    zirk_srand(seed);
+    auto game = std::make_unique<GAME>(fixture.options(use_dh), fixture.setup(fixture.add_game(GT_REGULAR)));
+    EXPECT_TRUE(game->prepare_game());
+    game->start_game();
+    uint64_t trace = 1469598103934665603ull;
+    const auto fold = [&trace](int64_t value) {
+        trace = (trace ^ static_cast<uint64_t>(value)) * 1099511628211ull;
+    };
+    for (int32_t guard = 0; !game->game_over && guard < 100000; ++guard) {
+        game->play_next_step(0);
+        fold(game->pa_outcome);
+        fold(game->outs * 16 + game->balls * 4 + game->strikes);
+        fold(game->batter);
+        for (int16_t runner : game->runners) fold(runner);
+        for (const GAME_SIDE& side : game->sides) {
+            for (int16_t fielder : side.fielders) fold(fielder);
+        }
+    }
+    game->finish_game();
+    fold(game->scheduled_game->runs0);
+    fold(game->scheduled_game->runs1);
+    return trace;
+}
+
+TEST(GameEndToEnd, ThreeHundredSeededGamesRepeatDecisionForDecision) {
+    // Two fresh fixtures play the same seeded games one after another: nothing a game leaves behind (the
+    // players' fatigue, their lines, the buffers of the decisions) makes the second series differ.
+    std::vector<uint64_t> first;
+    std::vector<uint64_t> second;
+    for (std::vector<uint64_t>* series : {&first, &second}) {
+        FIXTURE fixture;
+        for (int32_t n = 0; n < 300; ++n) series->push_back(traced_game(fixture, 9100 + n, n % 3 != 0));
+    }
+    for (int32_t n = 0; n < 300; ++n) ASSERT_EQ(first[n], second[n]) << "game " << n;
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(std::unique(first.begin(), first.end()), first.end()) << "every game is its own";
+}
 
 TEST(GameEndToEnd, AWalkOffEndsTheGameWithFewerThanThreeOuts) {
     FIXTURE fixture;

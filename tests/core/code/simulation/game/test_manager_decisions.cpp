@@ -347,4 +347,71 @@ TEST(ManagerWeights, EveryGameHasItsDecisionsAndTheBullpenWorks) {
     EXPECT_LT(season.complete_games, season.games * 2 / 10);
 }
 
+// Whole games stepped one at a time: the events the runner-event and play weights act on, per chance.
+struct WEIGHED {
+    int32_t balks = 0, wild_pitches = 0, steps_with_runners = 0;
+    int32_t double_plays = 0, double_play_chances = 0;  // chances: a runner on first, fewer than two outs
+    int32_t bunt_calls = 0;                             // pitches bunted at, on the computer's calls
+    double per_step(int32_t events) const { return double(events) / steps_with_runners; }
+    double double_plays_per_chance() const { return double(double_plays) / double_play_chances; }
+};
+
+WEIGHED play_weighed_games(int32_t games, uint32_t seed) {
+    FIXTURE fixture;
+    WEIGHED w;
+    for (int32_t n = 0; n < games; ++n) {
+        SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        zirk_srand(seed + static_cast<uint32_t>(n));
+        // Half the games without the designated hitter: pitchers bat, and bunt.
+        auto game = game_fixture::started_game(fixture, n % 2 == 0, scheduled);
+        if (game == nullptr) continue;
+        while (!game->game_over) {
+            const bool runners = !game->bases_empty();
+            const bool chance = game->runners[0] != NO_GAME_PLAYER && game->outs < 2 && game->new_pa;
+            game->play_next_step(0);
+            w.steps_with_runners += runners ? 1 : 0;
+            w.double_play_chances += chance ? 1 : 0;
+            w.bunt_calls += game->bunt_this_pitch;
+        }
+        game->finish_game();
+        for (const GAME_PLAYER& p : game->players) {
+            w.balks += p.pitching.bk;
+            w.wild_pitches += p.pitching.wp;
+        }
+        w.double_plays += game->sides[0].double_plays + game->sides[1].double_plays;
+    }
+    return w;
+}
+
+// Doubled balk and wild-pitch weights double their events, a double-play weight of 120 raises the double
+// plays per chance by 10% to 25%. The same seeds in both runs keep the games alike until they part.
+TEST(ManagerWeights, RaisedWeightsRaiseTheirEventsInProportion) {
+    const WEIGHED plain = play_weighed_games(2000, 21000);
+    const ENGINE saved = gs_engine;
+    gs_engine.balk_frequency *= 2;
+    gs_engine.wild_pitch_frequency *= 2;
+    gs_engine.double_play_frequency = 120;
+    const WEIGHED raised = play_weighed_games(2000, 21000);
+    gs_engine = saved;
+    const double balks = raised.per_step(raised.balks) / plain.per_step(plain.balks);
+    const double wild_pitches = raised.per_step(raised.wild_pitches) / plain.per_step(plain.wild_pitches);
+    const double double_plays = raised.double_plays_per_chance() / plain.double_plays_per_chance();
+    EXPECT_GE(balks, 1.8);
+    EXPECT_LE(balks, 2.2);
+    EXPECT_GE(wild_pitches, 1.8);
+    EXPECT_LE(wild_pitches, 2.2);
+    EXPECT_GE(double_plays, 1.10);
+    EXPECT_LE(double_plays, 1.25);
+    EXPECT_GT(plain.bunt_calls, 0) << "the computer calls bunts with the default weight";
+}
+
+TEST(ManagerWeights, ABuntingSuccessOfZeroOrOneMakesNoComputerBuntCall) {
+    const ENGINE saved = gs_engine;
+    for (int32_t weight : {0, 1}) {
+        gs_engine.bunting_success = weight;
+        EXPECT_EQ(play_weighed_games(250, 60000 + 1000 * weight).bunt_calls, 0) << weight;
+    }
+    gs_engine = saved;
+}
+
 }  // namespace
