@@ -124,6 +124,22 @@ TEST_F(INJURIES, TheChanceOfEachCause) {
     }
 }
 
+TEST_F(INJURIES, TheWorldsInjurySettingGivesTheRateFactor) {
+    const struct {
+        int32_t setting;
+        double factor;
+    } cases[] = {{-2, 0.15}, {-1, 0.6}, {0, 0.9}, {1, 1.2}, {2, 1.7}, {7, 0.9}};
+    for (const auto& c : cases) {
+        GAME_SETUP setup = fixture.setup(fixture.add_game(GT_REGULAR));
+        setup.services = &services;
+        setup.injury_setting = c.setting;
+        GAME set(fixture.options(true), setup);
+        ASSERT_TRUE(set.prepare_game());
+        set.start_game();
+        EXPECT_DOUBLE_EQ(set.injury_rate_factor, c.factor) << c.setting;
+    }
+}
+
 TEST_F(INJURIES, TheLengthTablesOfTheCauses) {
     int32_t career = 0;
     for (int32_t n = 0; n < 20000; ++n) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game_fixture.h"
 #include "model/league/league.h"
@@ -291,6 +292,44 @@ TEST_F(MANAGER, AHoldNeedsAPitchOrAnOut) {
     game->losing_pitcher_now = game->sides[0].pitchers_used.front();
     game->finish_game_statistics();
     EXPECT_EQ(game->players[idle].pitching.hld, 0);
+}
+
+TEST_F(MANAGER, TiedPlayersOfTheGameGoToTheAwaySideAndThenTheEarlierPlayer) {
+    // Two home batters, the first earlier in the home roster than the second.
+    std::vector<int16_t> home_batters;
+    for (int16_t index : game->sides[1].roster) {
+        if (game->players[index].has_batting_line && !game->players[index].has_pitching_line) {
+            home_batters.push_back(index);
+        }
+    }
+    ASSERT_GE(home_batters.size(), 2u);
+    const int16_t earlier = home_batters[0], later = home_batters[1];
+    const int16_t away = game->sides[0].order[4].player;
+    struct CASE {
+        const char* name;
+        int32_t away_hits, earlier_hits, later_hits;
+        int16_t expected;
+    };
+    const CASE cases[] = {
+        {"tied across the sides: the away player", 3, 3, 0, away},
+        {"tied within a side: the earlier in its roster", 0, 3, 3, earlier},
+        {"a higher score wins wherever it stands", 3, 3, 4, later},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto played = game_fixture::started_game(fixture);
+        ASSERT_NE(played, nullptr);
+        played->players[away].batting.h = static_cast<int16_t>(c.away_hits);
+        played->players[earlier].batting.h = static_cast<int16_t>(c.earlier_hits);
+        played->players[later].batting.h = static_cast<int16_t>(c.later_hits);
+        played->scheduled_game->runs0 = 1;
+        played->scheduled_game->runs1 = 2;
+        played->scheduled_game->innings = 9;
+        played->winning_pitcher_now = played->sides[1].pitchers_used.front();
+        played->losing_pitcher_now = played->sides[0].pitchers_used.front();
+        played->finish_game_statistics();
+        EXPECT_EQ(played->player_of_the_game, c.expected);
+    }
 }
 
 // Whole games: the weights of the runner events, the pitchers used and the books of the decisions.
