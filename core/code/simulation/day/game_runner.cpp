@@ -13,6 +13,7 @@
 #include "news/articles.h"
 #include "news/game_feat_news.h"
 #include "news/letters.h"
+#include "simulation/day/game_text_view.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
     if (scheduled == nullptr) return;
     const int32_t type = scheduled->game_type;
     if (type != GT_REGULAR && type != GT_SPRING && type != GT_PLAYOFF) return;
+    const GAME_TEXT_VIEW view(game);
     GAME_FEAT_FACTS facts;
+    facts.game = &view;
     facts.game_type = type;
     facts.innings = game.inning();
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
@@ -95,8 +98,9 @@ const INJURY* WORLD_GAME_SERVICES::pick_random_injury(int32_t kind, int32_t days
                                        : nullptr;
 }
 
-void WORLD_GAME_SERVICES::post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME&) {
-    send_injury_news(player, team, &opponent, nullptr, false, ZIRK_STRING(""));
+void WORLD_GAME_SERVICES::post_injury_news(PLAYER& player, TEAM& team, TEAM& opponent, GAME& game) {
+    const GAME_TEXT_VIEW view(game);
+    send_injury_news(player, team, &opponent, &view, false, ZIRK_STRING(""));
 }
 
 void WORLD_GAME_SERVICES::report_suspension(PLAYER& player, PLAYER* other, int32_t, bool brawl) {

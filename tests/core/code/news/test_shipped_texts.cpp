@@ -121,6 +121,10 @@ protected:
         game.teams_[1] = team(2);
         game.batter_ = player(1);
         game.pitcher_ = player(2);
+        game.park_ = db->parks.get_as<PARK>(0);
+        game.runs_[0] = 2;
+        game.runs_[1] = 5;
+        game.inning_ = 9;
         offer.years = 3;
         for (int32_t year = 0; year < 3; ++year) offer.salary[year] = 2500000;
     }

@@ -2,8 +2,10 @@
 // game is prepared, and side games are chosen and caught up to the live game's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/database.h"
@@ -15,7 +17,10 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "news/text_arguments.h"
+#include "news/text_engine.h"
 #include "simulation/day/game_runner.h"
+#include "simulation/day/game_text_view.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
@@ -100,6 +105,65 @@ TEST_F(RUNNER, AnUnattendedGameIsPlayedOrLeftUnplayed) {
     EXPECT_FALSE(play_game_unattended(short_handed));
     EXPECT_EQ(short_handed.played, 0);
     install_ui_services(nullptr);
+}
+
+// What the articles of a finished game read of it: the view's answers and a text of its tokens, taken
+// when the game reports its feats.
+class VIEW_CAPTURE : public WORLD_GAME_SERVICES {
+public:
+    void report_game_feats(GAME& game, bool before_streaks) override {
+        if (!before_streaks) return;
+        const GAME_TEXT_VIEW view(game);
+        for (int32_t side = 0; side < 2; ++side) {
+            teams[side] = view.team(side);
+            runs[side] = view.runs(side);
+        }
+        outside_team = view.team(2);
+        league = view.league();
+        park = view.park();
+        innings = view.inning();
+        pitcher = view.pitcher();
+        catcher = view.lineup_player(2);
+        TEXT_ARGUMENTS block;
+        block.set(0, const_cast<GAME_TEXT_VIEW*>(&view), TEXT_ARG_GAME);
+        TEXT_CATEGORY category;
+        category.arguments = &block;
+        ZIRK_STRING text("[%game score] at [%game ballpark]");
+        category.expand_tokens(text);
+        told = text.c_str();
+    }
+    TEAM* teams[2] = {};
+    TEAM* outside_team = nullptr;
+    int32_t runs[2] = {-1, -1};
+    LEAGUE* league = nullptr;
+    PARK* park = nullptr;
+    int32_t innings = 0;
+    PLAYER* pitcher = nullptr;
+    PLAYER* catcher = nullptr;
+    std::string told;
+};
+
+TEST_F(RUNNER, AFinishedGameIsToldFromItsOwnRecord) {
+    zirk_srand(17);
+    database->get_park(1)->name = "Lakeside Grounds";
+    VIEW_CAPTURE capture;
+    SCHEDULED_GAME& game = scheduled(0);
+    ASSERT_TRUE(play_game_unattended(game, nullptr, &capture));
+    EXPECT_EQ(capture.teams[0], database->get_team(game.away_team));
+    EXPECT_EQ(capture.teams[1], database->get_team(game.home_team));
+    EXPECT_EQ(capture.outside_team, nullptr);
+    EXPECT_EQ(capture.runs[0], game.runs0);
+    EXPECT_EQ(capture.runs[1], game.runs1);
+    EXPECT_EQ(capture.league, database->get_league(1));
+    EXPECT_EQ(capture.park, database->get_park(1));
+    EXPECT_EQ(capture.innings, game.innings);
+    ASSERT_NE(capture.pitcher, nullptr);
+    ASSERT_NE(capture.catcher, nullptr);
+    EXPECT_EQ(capture.pitcher->team_id, capture.catcher->team_id);
+    EXPECT_EQ(capture.catcher->position, GP_CATCHER);
+    const int32_t high = std::max(game.runs0, game.runs1);
+    const int32_t low = std::min(game.runs0, game.runs1);
+    EXPECT_EQ(capture.told, std::to_string(high) + "-" + std::to_string(low) + " at Lakeside Grounds");
 }
 
 TEST_F(RUNNER, APlayerMadeForAnEmptyPositionJoinsTheDatabaseAndTheTeam) {
