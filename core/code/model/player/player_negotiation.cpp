@@ -339,7 +339,10 @@ int32_t CONTRACT_OFFER::evaluate(const CONTRACT_OFFER* other, CONTRACT_EVALUATIO
 // --- Asking-price offers ------------------------------------------------------------------------------
 
 const LEAGUE* PLAYER::start_asking_offer(CONTRACT_OFFER& offer, int32_t team_id) {
+    // A stored offer keeps its id: the player's answer names the offer he favours by it.
+    const int32_t own_id = offer.offer_id;
     offer = CONTRACT_OFFER();
+    offer.offer_id = own_id;
     const TEAM* team = lookups().team(team_id);
     LEAGUE* league = team != nullptr ? find_governing_league(team->league_id) : nullptr;
     if (league == nullptr) return nullptr;

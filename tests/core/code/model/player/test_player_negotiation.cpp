@@ -192,6 +192,26 @@ TEST_F(Negotiation, SpringTrainingSigningWithItsTexts) {
     }
 }
 
+// The computer fills its offer in the record it opened in the offer collection: the answer names that
+// record as the favoured offer, and the player signs with it.
+TEST_F(Negotiation, AnOfferTheComputerBuiltInItsOwnRecordSigns) {
+    CONTRACT_OFFER* open = player->contract_offers.get_open_contract_offer(
+        1, CONTRACT_OFFER_FREE_AGENT, player->id, services.offers, record_offer_services());
+    ASSERT_NE(open, nullptr);
+    const int32_t id = open->offer_id;
+    ASSERT_GT(id, 0);
+    player->build_team_contract_offer(*open, 1);
+    EXPECT_EQ(open->offer_id, id);
+    EXPECT_EQ(open->contract_team_id, 1);
+    player->submit_contract_offer(*open);
+    player->process_contract_offers();
+    next_day();
+    player->process_contract_offers();
+    EXPECT_EQ(player->free_agent, 0);
+    EXPECT_EQ(player->team_id, 1);
+    EXPECT_EQ(open->is_void, 1);
+}
+
 TEST_F(Negotiation, OffSeasonWaitsAndADiscoveredAmateurSignsAtOnce) {
     league->league_state = 4;
     player->personality_greed = 0;

@@ -1,6 +1,7 @@
 // A season driven by the day driver writes its own news: with the shipped texts loaded and one human general
-// manager reading every article, the games' feats, the awards and the league's events are posted, no text is
-// left with an error or an unfilled token, and the same seed gives the same messages.
+// manager reading every article, the games' feats, the awards, the league's events, free-agent signings and
+// injuries are posted, no text is left with an error or an unfilled token, and the same seed gives the same
+// messages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,13 +10,18 @@
 #include <vector>
 
 #include "day_world.h"
+#include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "mytools/date_texts.h"
 #include "mytools/pending_notice.h"
 #include "news/mail_message.h"
 #include "news/text_engine.h"
+#include "simulation/day/day_services.h"
 #include "simulation/day/world_day.h"
 #include "zirk/folder.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -28,7 +34,81 @@ struct SEASON_NEWS {
     int32_t events = 0;
     int32_t delivered = 0;  // messages the manager received
     int32_t awards = 0;     // weekly and monthly awards, season awards and leaders
+    int32_t signings = 0;   // news of free agents signed
+    int32_t injuries = 0;   // injury articles
 };
+
+// The league as a new world leaves it: financial rules and contracts, varied ages, ratings as the scouts
+// see them, the players' values and the league's ratings they are graded against, the computer clubs'
+// trade talks until a deadline in midsummer, the injury catalogue with injuries as often as the setting
+// allows, and stars on the free-agent market.
+void prepare_market(DAY_WORLD& w) {
+    LEAGUE& league = *w.league;
+    league.rules_financials = 1;
+    league.rules_salary_arbitration_minimum_years = 3;
+    league.rules_fa_minimum_years = 6;
+    league.rules_minimum_salary = 400000;
+    league.money_round_step = 10000;
+    league.rules_cash_maximum = 10000000;
+    league.rules_average_media_contract = 30000000;
+    league.rules_trading = 1;
+    league.trade_deadline_date = date(31, 7, 2030);
+    WORLD& world = w.world();
+    world.ai_trading_frequency = 2;
+    world.injury_frequency = 2;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->mlb_service_years = static_cast<uint8_t>(zirk_rand() % 9);
+        player->mlb_service_days = static_cast<int16_t>(172 * player->mlb_service_years);
+    }
+    // Ages from 21 to 36; a few players on the trading block.
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->age = static_cast<int16_t>(21 + zirk_rand() % 16);
+        player->ratings.shown_ratings = player->ratings.true_ratings;
+        if (zirk_rand() % 10 == 0) player->trade_status = 2;  // on the trading block
+    }
+    // As a new world ends: the players' values and the league's ratings against which they are graded.
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i)
+        if (auto* player = w.database->players.get_as<PLAYER>(i)) day_services().compute_values(*player);
+    compute_league_average_ratings(league);
+    league.create_initial_contracts(nullptr, false);
+    league.setup_team_finances(nullptr, false, false);
+    // Stars without a club: veterans at each field position.
+    for (int32_t position = 2; position <= 9; ++position) {
+        auto* p = new PLAYER;
+        p->position = static_cast<uint8_t>(position);
+        p->height = 185;
+        p->morale = 60;
+        p->age = 29;
+        p->experience = 8;
+        p->nation_id = 1;
+        p->bats = HANDEDNESS_RIGHT;
+        p->throws = HANDEDNESS_RIGHT;
+        p->mlb_service_years = 8;
+        p->mlb_service_days = 172 * 8;
+        p->last_league_id = 1;
+        w.database->add_player(p);
+        p->personal_number_a = 1000003 + 7919 * p->id;
+        p->personal_number_b = 2000029 + 104729 * p->id;
+        p->personal_number_c = 3;
+        game_fixture::HITTER star;
+        star.contact = star.gap = star.eye = 150;
+        star.power = 150;
+        game_fixture::set_hitter(*p, star);
+        game_fixture::set_fielder(*p, position);
+        p->ratings.shown_ratings = p->ratings.true_ratings;
+        p->free_agent = 1;
+    }
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i)
+        if (auto* player = w.database->players.get_as<PLAYER>(i)) day_services().compute_values(*player);
+    // The injury catalogue the games draw from.
+    FOLDER tables;
+    tables.set_absolute_path((test_support::source_folder() + "/data/database").c_str());
+    EXPECT_TRUE(w.database->read_injuries_file(tables));
+}
 
 SEASON_NEWS play_season(uint32_t seed) {
     DAY_WORLD w(14, seed);
@@ -57,6 +137,7 @@ SEASON_NEWS play_season(uint32_t seed) {
     // No first-year draft: the human manager would have to make his picks on the draft screen.
     w.league->rules_amateur_draft = 0;
     WORLD& world = w.world();
+    prepare_market(w);
     world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
     world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
     world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
@@ -81,6 +162,8 @@ SEASON_NEWS play_season(uint32_t seed) {
         if (message->category == MESSAGE_CATEGORY_AWARDS ||
             message->category == MESSAGE_CATEGORY_MINOR_AWARDS)
             ++news.awards;
+        if (message->scope == MESSAGE_SCOPE_NEWS && message->category == MESSAGE_CATEGORY_CONTRACTS) ++news.signings;
+        if (message->category == MESSAGE_CATEGORY_INJURY_NEWS) ++news.injuries;
         if (w.database->find_message_recipient(message->id, manager->id) != nullptr) ++news.delivered;
     }
     w.database->current_human_manager = nullptr;
@@ -93,6 +176,8 @@ TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
     EXPECT_GT(first.feats, 0);
     EXPECT_GT(first.events, 3);
     EXPECT_GT(first.awards, 0);
+    EXPECT_GT(first.signings, 0);
+    EXPECT_GT(first.injuries, 0);
     EXPECT_GT(first.delivered, first.feats);
     // No error text, no token of the text engine and no "%" placeholder of a literal template is left.
     const std::regex placeholder("%[a-z]");
