@@ -45,11 +45,17 @@ int32_t GAME_TEXT_VIEW::strikes() const { return game_.strikes; }
 
 int32_t GAME_TEXT_VIEW::outs() const { return game_.outs; }
 
-int32_t GAME_TEXT_VIEW::pitch_type() const { return game_.has_current_pitch ? game_.current_pitch.pitch_type : 0; }
+int32_t GAME_TEXT_VIEW::pitch_type() const {
+    return game_.has_current_pitch ? game_.current_pitch.pitch_type : 0;
+}
 
-int32_t GAME_TEXT_VIEW::pitch_speed() const { return game_.has_current_pitch ? game_.current_pitch.speed : 0; }
+int32_t GAME_TEXT_VIEW::pitch_speed() const {
+    return game_.has_current_pitch ? game_.current_pitch.speed : 0;
+}
 
-int32_t GAME_TEXT_VIEW::pitch_zone_row() const { return game_.has_current_pitch ? game_.current_pitch.zone_y : 0; }
+int32_t GAME_TEXT_VIEW::pitch_zone_row() const {
+    return game_.has_current_pitch ? game_.current_pitch.zone_y : 0;
+}
 
 int32_t GAME_TEXT_VIEW::pitch_zone_column() const {
     return game_.has_current_pitch ? game_.current_pitch.zone_x : 0;

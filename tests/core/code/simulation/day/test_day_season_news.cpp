@@ -1,7 +1,7 @@
 // A season driven by the day driver writes its own news: with the shipped texts loaded and one human general
-// manager reading every article, the games' feats, the awards, the league's events, free-agent signings and
-// injuries are posted, no text is left with an error or an unfilled token, and the same seed gives the same
-// messages.
+// manager reading every article, the games' feats, the awards, the league's events, trades, free-agent
+// signings and injuries are posted, no text is left with an error or an unfilled token, and the same seed
+// gives the same messages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +34,7 @@ struct SEASON_NEWS {
     int32_t events = 0;
     int32_t delivered = 0;  // messages the manager received
     int32_t awards = 0;     // weekly and monthly awards, season awards and leaders
+    int32_t trades = 0;     // trade articles
     int32_t signings = 0;   // news of free agents signed
     int32_t injuries = 0;   // injury articles
 };
@@ -62,11 +63,13 @@ void prepare_market(DAY_WORLD& w) {
         player->mlb_service_years = static_cast<uint8_t>(zirk_rand() % 9);
         player->mlb_service_days = static_cast<int16_t>(172 * player->mlb_service_years);
     }
-    // Ages from 21 to 36; a few players on the trading block.
+    // Ages from 21 to 36 with their birthdays (a player's age follows his birth date); a few players on
+    // the trading block.
     for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
         auto* player = w.database->players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         player->age = static_cast<int16_t>(21 + zirk_rand() % 16);
+        player->date_of_birth = date(1 + zirk_rand() % 28, 3 + zirk_rand() % 10, 2029 - player->age);
         player->ratings.shown_ratings = player->ratings.true_ratings;
         if (zirk_rand() % 10 == 0) player->trade_status = 2;  // on the trading block
     }
@@ -83,6 +86,7 @@ void prepare_market(DAY_WORLD& w) {
         p->height = 185;
         p->morale = 60;
         p->age = 29;
+        p->date_of_birth = date(10, 8, 2000);
         p->experience = 8;
         p->nation_id = 1;
         p->bats = HANDEDNESS_RIGHT;
@@ -162,8 +166,11 @@ SEASON_NEWS play_season(uint32_t seed) {
         if (message->category == MESSAGE_CATEGORY_AWARDS ||
             message->category == MESSAGE_CATEGORY_MINOR_AWARDS)
             ++news.awards;
-        if (message->scope == MESSAGE_SCOPE_NEWS && message->category == MESSAGE_CATEGORY_CONTRACTS) ++news.signings;
+        if (message->scope == MESSAGE_SCOPE_NEWS && message->category == MESSAGE_CATEGORY_CONTRACTS)
+            ++news.signings;
         if (message->category == MESSAGE_CATEGORY_INJURY_NEWS) ++news.injuries;
+        if (message->scope == MESSAGE_SCOPE_NEWS && message->category == MESSAGE_CATEGORY_TRANSACTIONS)
+            ++news.trades;
         if (w.database->find_message_recipient(message->id, manager->id) != nullptr) ++news.delivered;
     }
     w.database->current_human_manager = nullptr;
@@ -176,6 +183,7 @@ TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
     EXPECT_GT(first.feats, 0);
     EXPECT_GT(first.events, 3);
     EXPECT_GT(first.awards, 0);
+    EXPECT_GT(first.trades, 0);
     EXPECT_GT(first.signings, 0);
     EXPECT_GT(first.injuries, 0);
     EXPECT_GT(first.delivered, first.feats);
