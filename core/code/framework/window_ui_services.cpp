@@ -81,21 +81,5 @@ int32_t WINDOW_UI_SERVICES::skin_font(const char* name) {
     const int32_t id = skin_font_id_by_name(name);
     if (id != FONT_LOAD_FAILED && is_font_loaded(id)) return id;
     // The logo fonts a skin does not have yet: engine fonts of a like style.
-    static const struct {
-        const char* name;
-        const char* file;
-    } STAND_INS[] = {
-        {"amaze", "DejaVuSerif-BoldItalic.ttf"}, {"ball", "LiberationSans-BoldItalic.ttf"},
-        {"gothic", "DejaVuSerif-Bold.ttf"},      {"college", "LiberationSans-Bold.ttf"},
-        {"bold", "DejaVuSans-Bold.ttf"},         {"vera", "DejaVuSans.ttf"},
-    };
-    for (const auto& stand_in : STAND_INS) {
-        if (std::strcmp(stand_in.name, name) != 0) continue;
-        for (int32_t font = 0; font < BUILTIN_FONT_COUNT; ++font) {
-            const BUILTIN_FONT* builtin = get_builtin_font(font);
-            if (builtin != nullptr && std::strcmp(builtin->file, stand_in.file) == 0 && is_font_loaded(font))
-                return font;
-        }
-    }
-    return -1;
+    return engine_logo_font(name);
 }

@@ -1,9 +1,11 @@
 // The installed user-interface services, the quiet ones and the message box calls.
 #include "mytools/ui_services.h"
 
+#include <cstring>
 #include <string>
 
 #include "mytools/log_file.h"
+#include "zirk/font.h"
 
 namespace {
 
@@ -65,6 +67,30 @@ void QUIET_UI_SERVICES::step_progress_dialog() {}
 void QUIET_UI_SERVICES::close_progress_dialog() {}
 
 bool QUIET_UI_SERVICES::progress_cancel_requested() { return false; }
+
+int32_t QUIET_UI_SERVICES::skin_font(const char* name) { return engine_logo_font(name); }
+
+int32_t engine_logo_font(const char* name) {
+    if (name == nullptr) return -1;
+    static const struct {
+        const char* name;
+        const char* file;
+    } STAND_INS[] = {
+        {"amaze", "DejaVuSerif-BoldItalic.ttf"}, {"ball", "LiberationSans-BoldItalic.ttf"},
+        {"gothic", "DejaVuSerif-Bold.ttf"},      {"college", "LiberationSans-Bold.ttf"},
+        {"bold", "DejaVuSans-Bold.ttf"},         {"vera", "DejaVuSans.ttf"},
+    };
+    for (const auto& stand_in : STAND_INS) {
+        if (std::strcmp(stand_in.name, name) != 0) continue;
+        for (int32_t font = 0; font < BUILTIN_FONT_COUNT; ++font) {
+            const BUILTIN_FONT* builtin = get_builtin_font(font);
+            if (builtin != nullptr && std::strcmp(builtin->file, stand_in.file) == 0 && is_font_loaded(font))
+                return font;
+        }
+        return -1;
+    }
+    return -1;
+}
 
 void QUIET_UI_SERVICES::post_attention_message(bool, const char* text, int32_t, int32_t) {
     add_to_log_file("post_attention_message", or_empty(text), true);

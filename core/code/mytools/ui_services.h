@@ -86,7 +86,16 @@ public:
     void close_progress_dialog() override;
     bool progress_cancel_requested() override;
     void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
+    // Without a skin the logo fonts are the engine's fonts of a like style
+    // (engine_logo_font), so a world made without a window still gets
+    // lettered logos once the font system has started.
+    int32_t skin_font(const char* name) override;
 };
+
+// The engine's built-in font that stands in for one of the logo fonts a skin
+// names ("amaze", "ball", "gothic", "college", "bold", "vera"): its id when
+// the font system has loaded it, else -1 (also for any other name).
+int32_t engine_logo_font(const char* name);
 
 // Makes the given services current (null: back to the quiet ones). The
 // caller keeps ownership and keeps them alive while installed.

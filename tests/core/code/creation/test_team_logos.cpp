@@ -11,9 +11,12 @@
 #include "creation/team_logos.h"
 #include "database/database.h"
 #include "league_folders.h"
+#include "recording_ui.h"
+#include "test_support.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "mytools/log_file.h"
+#include "mytools/ui_services.h"
 #include "zirk/folder.h"
 #include "zirk/font.h"
 #include "zirk/game_random.h"
@@ -101,6 +104,7 @@ protected:
     }
 
     FONT_UI fonts_ui;
+    test_support::RECORDING_UI quiet_ui;  // the services of a run without a window
     std::unique_ptr<DATABASE> database;
     std::string images;
 };
@@ -291,6 +295,60 @@ TEST_F(TeamLogos, ATemplateIsRecolouredAndNeedsAFont) {
         EXPECT_EQ(pixel(team.logo, 140, 100), c.bottom_right);
         EXPECT_EQ(pixel(team.logo, 140, 145) >> 24, 0u);  // the template's transparency stays
     }
+}
+
+// Without a window the quiet services answer the logo fonts with the
+// engine's fonts once the font system has started: the shipped templates
+// then give lettered logos; before it has started there is no font and no
+// template logo.
+TEST_F(TeamLogos, ShippedTemplatesGiveLetteredLogosWithoutAWindow) {
+    install_ui_services(&quiet_ui);
+    fs::remove(temp.file("custom/logo_templates"));
+    fs::copy(test_support::source_folder() + "/data/logo_templates", temp.file("custom/logo_templates"));
+    const bool started = is_font_system_started();
+    start_font_system();
+    if (engine_logo_font("vera") < 0) {
+        if (!started) stop_font_system();
+        GTEST_SKIP() << "the engine's DejaVu Sans is not installed";
+    }
+    const auto count = [](const IMAGE& image, uint32_t colour) {
+        int32_t n = 0;
+        for (int32_t y = 0; y < image.get_height(); ++y)
+            for (int32_t x = 0; x < image.get_width(); ++x) n += image.row(y)[x] == colour;
+        return n;
+    };
+    constexpr uint32_t TEAL = 0xFF108070u;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        zirk_srand(seed);
+        fs::remove(images + "/bay_hawks.png");
+        const auto team_owner = make_team("Bay", "Hawks");
+        TEAM& team = *team_owner;
+        team.text_color = static_cast<int32_t>(TEAL);
+        ASSERT_TRUE(create_random_team_logo(*database, team));
+        // The template's areas in white, the background and black, the text in the text colour.
+        EXPECT_GT(count(team.logo, GOLD), 200);
+        EXPECT_GT(count(team.logo, BLACK), 100);
+        EXPECT_GT(count(team.logo, TEAL), 30);
+        EXPECT_EQ(count(team.logo, RED) + count(team.logo, GREEN) + count(team.logo, BLUE), 0);
+        EXPECT_EQ(scaled_copies("bay_hawks", "png").size(), 6u);
+    }
+    LEAGUE league;
+    league.name = "Fictional Baseball League";
+    league.abbr = "FBL";
+    league.bg_color = 0x102060;
+    league.text_color = 0xE0C020;
+    ASSERT_TRUE(create_random_league_logo(*database, league));
+    EXPECT_GT(count(league.logo_image, 0xFF102060u), 500);
+    EXPECT_GT(count(league.logo_image, 0xFFE0C020u), 30);
+
+    if (started) return;  // another test's font system: the case without fonts cannot be shown here
+    stop_font_system();
+    EXPECT_EQ(engine_logo_font("vera"), -1);
+    fs::remove(images + "/bay_hawks.png");
+    const auto team_owner = make_team("Bay", "Hawks");
+    EXPECT_FALSE(create_random_team_logo(*database, *team_owner));
+    EXPECT_FALSE(fs::exists(images + "/bay_hawks.png"));
 }
 
 TEST_F(TeamLogos, AWriteProtectedLogoFileIsReported) {
