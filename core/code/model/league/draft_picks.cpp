@@ -7,6 +7,7 @@
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -14,6 +15,8 @@
 #include "model/world/school.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
 #include "zirk/game_random.h"
@@ -105,6 +108,45 @@ void refill_scouted_values(PLAYER& player, const COACH* scout, bool human_run) {
 }
 
 bool is_starter(const PLAYER& player) { return player.position == 1 && player.role == 11; }
+
+// A historical league before 2009 that asks its computer teams to draft by
+// the players' pre-defined draft values (career_extra_f, from the historical
+// import) instead of their ratings.
+bool drafts_by_predefined_value(const LEAGUE* league) {
+    return league != nullptr && league->historical_league != 0 && league->use_predefined_draft_values != 0 &&
+           league->season_year < 2009;
+}
+
+// Descending by the pre-defined draft value; ties by true talent value, then the higher id.
+bool before_by_predefined_value(const PLAYER* a, const PLAYER* b) {
+    if (a->career_extra_f != b->career_extra_f) return a->career_extra_f > b->career_extra_f;
+    if (a->values.talent_value != b->values.talent_value) return a->values.talent_value > b->values.talent_value;
+    return a->id > b->id;
+}
+
+// In a historical league whose roles follow real statistics, a candidate who
+// played little in the league's season is worth less to the career ranking:
+// his scouted values are scaled by 0.5 up to 1 by his playing time.
+double playing_time_factor(PLAYER& player, int32_t league_id) {
+    if (player.position != 1) {
+        player.sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+        const int32_t pa = player.batting_stats.pa;
+        return pa >= 1 && pa <= 399 ? 0.5 + 0.00125 * pa : 1.0;
+    }
+    player.sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+    const double innings = player.pitching_stats.ip + player.pitching_stats.ipf / 3.0;
+    const int32_t stamina = player.ratings.true_ratings.pitching_ratings_misc.stamina;
+    if (stamina >= 100) return innings < 125 ? 0.5 + 0.004 * innings : 1.0;
+    const bool pitched = player.pitching_stats.ip + player.pitching_stats.ipf > 0;
+    return pitched && innings < 40 ? 0.5 + 0.0125 * innings : 1.0;
+}
+
+void scale_scouted_values(PLAYER_VALUES& v, double f) {
+    const auto scale = [f](int16_t& value) { value = static_cast<int16_t>(round_to_int(value * f)); };
+    for (int16_t* value : {&v.offensive_value, &v.offensive_value_vsl, &v.offensive_value_vsr, &v.overall_value,
+                           &v.overall_value_vsl, &v.overall_value_vsr, &v.talent_value, &v.career_value})
+        scale(*value);
+}
 
 }  // namespace
 
@@ -360,14 +402,18 @@ bool DRAFT::can_afford_player(const PLAYER& player, bool strict) {
 PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) {
     TEAM* team = lookups().team(get_team_on_the_clock());
     if (team == nullptr) return nullptr;
+    const LEAGUE* league = lookups().league(league_id);
     const int32_t r = round != 0 ? round : current_round;
     const bool special = draft_type != DRAFT_FIRST_YEAR_PLAYER;
     if (special && r < 4) team->list_organization();
     std::vector<PLAYER*> ranked;
     ranked.reserve(static_cast<size_t>(pool.get_count()));
     for (int32_t i = 0; i < pool.get_count(); ++i) ranked.push_back(pool.get_as<PLAYER>(i));
+    const bool predefined = drafts_by_predefined_value(league);
     const auto value = [strategy, position](const PLAYER* p) { return strategy_value(p->values, strategy, position); };
-    if (strategy == 0) {
+    if (predefined) {
+        std::stable_sort(ranked.begin(), ranked.end(), before_by_predefined_value);
+    } else if (strategy == 0) {
         std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) { return value(a) > value(b); });
     } else {
         std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) {
@@ -377,16 +423,29 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
     const bool limited = special || r <= 3;
     const COACH* scout = draft_scout(*team);
     const bool human_run = team->human_team != 0;
+    // Pitchers for the rotation by their starter grade (against this
+    // league's bar for strategy 6, else against their own league's).
+    const int32_t grade_league = strategy == 6 ? league_id : 0;
+    const auto can_start = [grade_league](const PLAYER& p) {
+        return p.get_starter_grade(grade_league, false) > STARTER_GRADE_CAN_START;
+    };
     std::vector<PLAYER*> candidates;
-    const auto matches = [position](const PLAYER& p) {
+    const auto matches = [position, &can_start](const PLAYER& p) {
         if (position == 0) return true;
         if (code_of(p) == position) return true;
         if (p.position != 1) return false;
-        if (position == 11) return p.role == 11;
-        return (position == 12 || position == 13) && p.role != 11;
+        if (position == 11) return can_start(p);
+        return (position == 12 || position == 13) && !can_start(p);
+    };
+    const bool historical_only =
+        draft_type == DRAFT_EXPANSION && league != nullptr && league->historical_league != 0 &&
+        league->block_fictional_players != 0;
+    const auto eligible = [&](const PLAYER& p) {
+        if (league != nullptr && !league->is_player_eligible(p.id, team->team_id, true)) return false;
+        return can_afford_player(p, true);
     };
     for (PLAYER* p : ranked) {
-        if (!can_afford_player(*p, true) || !matches(*p)) continue;
+        if (!matches(*p) || (historical_only && p->historical_id.is_empty()) || !eligible(*p)) continue;
         if (special && r < 4 && team->player_list.get_count() <= 10 &&
             team->count_players_at_position(code_of(*p)) > 0) {
             continue;
@@ -402,8 +461,8 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
         candidates.swap(kept);
         if (candidates.empty()) {
             for (PLAYER* p : ranked) {
-                if (!can_afford_player(*p, true)) continue;
                 if (position != 0 && !(position >= 11 ? p->position == 1 : code_of(*p) == position)) continue;
+                if (!eligible(*p)) continue;
                 candidates.push_back(p);
                 if (static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
             }
@@ -419,6 +478,13 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
     // candidates that reach it are refilled (the refill draws nothing, so
     // the choice is the same as refilling every candidate of the passes).
     for (PLAYER* p : candidates) refill_scouted_values(*p, scout, human_run);
+    if (strategy == 1 && league != nullptr && league->historical_league != 0 && league->roles_base_real_stats != 0) {
+        for (PLAYER* p : candidates) scale_scouted_values(p->working_values, playing_time_factor(*p, league_id));
+    }
+    if (predefined) {
+        std::stable_sort(candidates.begin(), candidates.end(), before_by_predefined_value);
+        return candidates.front();
+    }
     const auto scouted = [strategy, position](const PLAYER* p) {
         return strategy_value(p->working_values, strategy, position);
     };

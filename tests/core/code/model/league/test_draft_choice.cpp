@@ -5,9 +5,11 @@
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "player_test_support.h"
 #include "test_support.h"
 
 namespace {
@@ -35,8 +37,9 @@ protected:
         gs_game_database = &database;
         database.world = new WORLD;
         database.world->current_date.set_date(6, 2010, 1);
-        auto* league = new LEAGUE;
+        league = new LEAGUE;
         league->league_id = 1;
+        league->season_year = 2008;
         database.world->leagues.add(league);
         team = new TEAM;
         team->league_id = 1;
@@ -71,6 +74,7 @@ protected:
 
     test_support::CUSTOM_DATA_ALIASES aliases;
     DATABASE database{"draft_choice.lg"};
+    LEAGUE* league = nullptr;
     TEAM* team = nullptr;
     COACH* scout = nullptr;
     PLAYER* strong = nullptr;
@@ -115,6 +119,161 @@ TEST_F(DraftChoice, CandidatesAreRankedAsTheTeamsScoutSeesThem) {
         }
         // The stored values are never touched by the scouting.
         EXPECT_EQ(stale->values.talent_value, 2000);
+    }
+}
+
+// A historical league before 2009 with "Use pre-defined draft value for AI"
+// ranks by the pre-defined value, ties by true talent value; otherwise the
+// ratings' values decide (here the stored ones: no scout).
+TEST_F(DraftChoice, AHistoricalLeagueDraftsByThePreDefinedValues) {
+    const struct {
+        const char* what;
+        uint8_t historical;
+        uint8_t use_predefined;
+        int32_t season;
+        int16_t strong_value, stale_value;
+        bool strong_chosen;
+    } cases[] = {
+        {"fictional league", 0, 1, 2008, 900, 100, false},
+        {"historical, 2008", 1, 1, 2008, 900, 100, true},
+        {"historical, 2009", 1, 1, 2009, 900, 100, false},
+        {"historical, option off", 1, 0, 2008, 900, 100, false},
+        {"equal pre-defined values: talent decides", 1, 1, 2008, 500, 500, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        league->historical_league = c.historical;
+        league->use_predefined_draft_values = c.use_predefined;
+        league->season_year = c.season;
+        strong->career_extra_f = c.strong_value;
+        stale->career_extra_f = c.stale_value;
+        for (int32_t strategy : {0, 2}) {
+            PLAYER* chosen = draft->choose_player(0, strategy, 0);
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_EQ(chosen == strong, c.strong_chosen) << "strategy " << strategy;
+        }
+    }
+}
+
+// A candidate the league would not accept on the team is passed over.
+TEST_F(DraftChoice, IneligiblePlayersAreNotChosen) {
+    league->nation_id = 1;
+    team->nation_id = 1;
+    strong->nation_id = 1;
+    stale->nation_id = 1;
+    const struct {
+        const char* what;
+        uint8_t age_maximum;
+        int32_t stale_age;
+        int32_t foreigner_limit;
+        int32_t stale_nation;
+        bool strong_chosen;
+    } cases[] = {
+        {"both eligible: the better stored value", 0, 21, 0, 1, false},
+        {"over the league's age limit", 22, 23, 0, 1, true},
+        {"a foreigner where only natives may play", 0, 21, -1, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        league->age_maximum = c.age_maximum;
+        league->rules_foreigner_limit = c.foreigner_limit;
+        stale->age = c.stale_age;
+        stale->nation_id = c.stale_nation;
+        PLAYER* chosen = draft->choose_player(0, 2, 0);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen == strong, c.strong_chosen);
+    }
+}
+
+// A pitcher is wanted for the rotation by his listed role or his starter
+// grade (3 or more), for the bullpen by his role or a grade below 3. The
+// stale player has the higher stored value, so he is chosen whenever he is a
+// candidate.
+TEST_F(DraftChoice, PitchersAreMatchedByRoleOrStarterGrade) {
+    league->avg_rating_stuff = 100;
+    const auto make_pitcher = [](PLAYER& p, int32_t role, uint8_t stamina) {
+        p.position = 1;
+        p.role = role;
+        RATING_SET& set = p.ratings.true_ratings;
+        set.pitching_ratings_misc.stamina = stamina;
+        set.pitching_ratings_misc.velocity = 15;
+        for (int32_t pitch : {0, 1, 5}) set.pitching_ratings_pitches.set(pitch, 120);
+    };
+    constexpr uint8_t STARTER = 80, SHORT = 20;  // grade 4, grade 0
+    const struct {
+        const char* what;
+        int32_t wanted;
+        int32_t strong_role;
+        uint8_t strong_stamina;
+        int32_t stale_role;
+        uint8_t stale_stamina;
+        bool strong_chosen;
+    } cases[] = {
+        {"a listed reliever who can start is a starter", 11, 12, STARTER, 13, SHORT, true},
+        {"a listed starter is a starter whatever his grade", 11, 11, SHORT, 12, SHORT, true},
+        {"a listed closer who can start is no middle reliever", 12, 11, SHORT, 13, STARTER, true},
+        {"a listed starter who cannot start is a closer", 13, 11, SHORT, 12, STARTER, true},
+        {"a listed closer is a middle reliever when he cannot start", 12, 11, SHORT, 13, SHORT, false},
+        {"nobody at short stop: any position", 6, 11, SHORT, 12, STARTER, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_pitcher(*strong, c.strong_role, c.strong_stamina);
+        make_pitcher(*stale, c.stale_role, c.stale_stamina);
+        ASSERT_EQ(strong->get_starter_grade(0, false) >= 3, c.strong_stamina == STARTER);
+        ASSERT_EQ(stale->get_starter_grade(0, false) >= 3, c.stale_stamina == STARTER);
+        PLAYER* chosen = draft->choose_player(c.wanted, 2, 0);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen == strong, c.strong_chosen);
+    }
+}
+
+// In a historical league whose roles follow real statistics, the career
+// ranking (strategy 1) scales each candidate's scouted values by his playing
+// time in the league's season.
+TEST_F(DraftChoice, LittlePlayingTimeLowersAHistoricalCandidatesValues) {
+    league->historical_league = 1;
+    league->roles_base_real_stats = 1;
+    const struct {
+        const char* what;
+        int32_t position;
+        uint8_t stamina;
+        int16_t pa;
+        int16_t ip;
+        uint8_t ipf;
+        int32_t strategy;
+        int16_t career;  // the scouted career value of 1000 after the scaling
+    } cases[] = {
+        {"batter, 100 PA", 3, 0, 100, 0, 0, 1, 625},
+        {"batter, 399 PA", 3, 0, 399, 0, 0, 1, 999},
+        {"batter, 400 PA", 3, 0, 400, 0, 0, 1, 1000},
+        {"batter who did not play", 3, 0, 0, 0, 0, 1, 1000},
+        {"starter, 50 innings", 1, 120, 0, 50, 0, 1, 700},
+        {"starter who did not pitch", 1, 120, 0, 0, 0, 1, 500},
+        {"reliever, 20 1/3 innings", 1, 60, 0, 20, 1, 1, 754},
+        {"reliever who did not pitch", 1, 60, 0, 0, 0, 1, 1000},
+        {"reliever, 40 innings", 1, 60, 0, 40, 0, 1, 1000},
+        {"another strategy: no scaling", 3, 0, 100, 0, 0, 2, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        strong->position = c.position;
+        strong->role = c.position == 1 ? 11 : 0;
+        strong->ratings.true_ratings.pitching_ratings_misc.stamina = c.stamina;
+        strong->values.career_value = 1000;
+        strong->values.offensive_value = 400;
+        ptrarray_delete_all<BASIC_BATTING_STATS>(strong->season_batting_lines);
+        ptrarray_delete_all<BASIC_PITCHING_STATS>(strong->season_pitching_lines);
+        player_test::add_batting_line(strong->season_batting_lines, 2008, 1, 1, 0, 20)->pa = c.pa;
+        BASIC_PITCHING_STATS* pitching = player_test::add_pitching_line(strong->season_pitching_lines, 2008, 1, 1, 0);
+        pitching->ip = c.ip;
+        pitching->ipf = c.ipf;
+        // Another season's lines do not count.
+        player_test::add_batting_line(strong->season_batting_lines, 2007, 1, 1, 0, 20)->pa = 600;
+        draft->choose_player(0, c.strategy, 0);
+        EXPECT_EQ(strong->working_values.career_value, c.career);
+        EXPECT_EQ(strong->working_values.offensive_value, static_cast<int16_t>((c.career * 400 + 500) / 1000));
+        EXPECT_EQ(strong->values.career_value, 1000);  // the true values stay
     }
 }
 
