@@ -195,12 +195,15 @@ void DRAFT::collect_draft_pool() {
             if (p->retired != 0 || p->hidden != 0 || p->draft_protected != 0 || p->organization_id == 0) continue;
             const TEAM* organisation = lookups().team(p->organization_id);
             if (organisation == nullptr) continue;
-            if (p->league_id == league_id || organisation->league_id == league_id) pool.add(p);
+            if ((p->league_id == league_id || organisation->league_id == league_id) &&
+                league->is_player_eligible(p->id, 0, false))
+                pool.add(p);
             continue;
         }
         if (draft_type == DRAFT_FIRST_YEAR_PLAYER && p->unsigned_draft_pick != 0) continue;
         if (p->retired == 0 && p->hidden == 0 && p->draft_eligible != 0 && p->team_id == 0 &&
-            (p->draft_league_id == league_id || p->draft_league_id == 0)) {
+            (p->draft_league_id == league_id || p->draft_league_id == 0) &&
+            league->is_player_eligible(p->id, 0, false)) {
             pool.add(p);
             continue;
         }

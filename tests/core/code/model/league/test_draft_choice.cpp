@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "player_test_support.h"
 #include "test_support.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -275,6 +276,58 @@ TEST_F(DraftChoice, LittlePlayingTimeLowersAHistoricalCandidatesValues) {
         EXPECT_EQ(strong->working_values.offensive_value, static_cast<int16_t>((c.career * 400 + 500) / 1000));
         EXPECT_EQ(strong->values.career_value, 1000);  // the true values stay
     }
+}
+
+// The strategy and the wanted position: a first-year draft ranks by talent
+// and in round 2 about one pick in five wants a reliever; an inaugural
+// draft's 26th pick of a 25-man league begins a new roster and takes the
+// best available by career value.
+TEST_F(DraftChoice, StrategyAndWantedPositionByDraftAndRound) {
+    zirk_srand(11);
+    draft->add_pick(2, 1, team->team_id);
+    draft->add_pick(26, 1, team->team_id);
+    draft->current_round = 2;
+    int32_t relievers = 0;
+    constexpr int32_t DRAWS = 2000;
+    for (int32_t i = 0; i < DRAWS; ++i) {
+        EXPECT_EQ(draft->choose_pick_strategy(0), 2);
+        const int32_t wanted = draft->choose_needed_position(0);
+        ASSERT_TRUE(wanted == 0 || wanted == 12 || wanted == 13) << wanted;
+        relievers += wanted != 0;
+    }
+    EXPECT_GT(relievers, DRAWS * 15 / 100);
+    EXPECT_LT(relievers, DRAWS * 25 / 100);
+
+    // An inaugural draft with 25-man rosters: the team holds 25 players.
+    league->rules_active_roster_limit = 25;
+    draft->draft_type = DRAFT_INAUGURAL;
+    for (int32_t i = 0; i < 25; ++i) {
+        auto* held = new PLAYER;
+        held->position = 2 + i % 8;
+        database.add_player(held);
+        team->roster[i] = held->id;
+    }
+    draft->current_round = 26;
+    EXPECT_EQ(draft->choose_needed_position(0), 0);
+    EXPECT_EQ(draft->choose_pick_strategy(0), 1);
+    strong->values.career_value = 50;
+    stale->values.career_value = 40;
+    EXPECT_EQ(draft->choose_player(0, 1, 0), strong);
+}
+
+// A wanted closer falls back to a middle reliever, then to any position.
+TEST_F(DraftChoice, AWantedCloserFallsBackToAMiddleRelieverThenAnyPosition) {
+    auto* reliever = new PLAYER;
+    reliever->position = 1;
+    reliever->role = 12;
+    reliever->ratings.true_ratings.pitching_ratings_misc.stamina = 20;  // no starter
+    reliever->values.talent_value = 5;
+    database.add_player(reliever);
+    draft->pool.add(reliever);
+    EXPECT_EQ(draft->choose_player(13, 2, 0), reliever);
+    EXPECT_EQ(draft->choose_player(12, 2, 0), reliever);
+    draft->pool.remove_at(draft->pool.get_count() - 1);
+    EXPECT_EQ(draft->choose_player(13, 2, 0), stale);  // any position: the best by talent
 }
 
 }  // namespace
