@@ -18,6 +18,9 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "simulation/day/game_model_services.h"
+#include "mytools/ui_services.h"
+#include "test_support.h"
+#include "zirk/font.h"
 
 namespace {
 
@@ -164,6 +167,78 @@ TEST_F(NewWorld, TheInauguralDraftFillsBothLeagues) {
     for (TEAM* team : league_teams(*database, *world.leagues.get_as<LEAGUE>(1)))
         EXPECT_GT(roster_of(*team), 0) << team->name.c_str();
 
+}
+
+// The world as a user starts it headless: shipped data with the logo
+// templates, the font system started, one human manager, an inaugural
+// draft run to the end, then saved and loaded.
+TEST_F(NewWorld, AHumanManagersWorldIsDraftedLetteredSavedAndLoaded) {
+    fs::copy(test_support::source_folder() + "/data/logo_templates", temp.file("custom/logo_templates"),
+             fs::copy_options::recursive);
+    const bool started = is_font_system_started();
+    start_font_system();
+    struct STOP_FONTS {
+        bool keep;
+        ~STOP_FONTS() {
+            if (!keep) stop_font_system();
+        }
+    } stop_fonts{started};
+    const bool fonts = engine_logo_font("vera") >= 0;
+    NEW_WORLD_SETTINGS settings = small_world("Opening");
+    settings.inaugural_draft = true;
+    DATABASE* database = make(settings, 12);
+    ASSERT_NE(database, nullptr);
+    WORLD& world = *database->world;
+    ASSERT_EQ(world.leagues.get_count(), 2);
+    LEAGUE* top = world.leagues.get_as<LEAGUE>(0);
+    top->draft.run_to_end();
+    EXPECT_EQ(top->draft.finished, 1);
+    ASSERT_TRUE(database->save_database(false));
+    ASSERT_TRUE(database->load_database(true));
+    for (const std::string& error : ui.errors) ADD_FAILURE() << error;
+    top = database->world->leagues.get_as<LEAGUE>(0);
+    LEAGUE* aaa = database->world->leagues.get_as<LEAGUE>(1);
+    const auto roster_of = [](const TEAM& team) {
+        int32_t n = 0;
+        for (int32_t id : team.roster) n += id != 0 ? 1 : 0;
+        return n;
+    };
+    int32_t human_teams = 0;
+    for (TEAM* team : league_teams(*database, *top)) {
+        SCOPED_TRACE(team->name.c_str());
+        human_teams += team->human_team != 0;
+        EXPECT_EQ(roster_of(*team), top->rules_active_roster_limit);
+        for (int32_t slot : {TEAM_STAFF_MANAGER, TEAM_STAFF_BENCH_COACH, TEAM_STAFF_HITTING_COACH,
+                             TEAM_STAFF_PITCHING_COACH, TEAM_STAFF_DOCTOR, TEAM_STAFF_HEAD_SCOUT, TEAM_STAFF_OWNER})
+            EXPECT_NE(team->staff[slot], 0) << slot;
+    }
+    EXPECT_EQ(human_teams, 1);
+    for (TEAM* team : league_teams(*database, *aaa)) EXPECT_GT(roster_of(*team), 0) << team->name.c_str();
+    // Every team: a park with its August temperature, a lettered logo from a
+    // template with its six copies (when the engine's fonts are installed).
+    for (LEAGUE* level : {top, aaa}) {
+        // The league's logo file (its name is not stored with the league).
+        ZIRK_STRING league_logo;
+        level->get_logo_file_name(league_logo, true);
+        EXPECT_EQ(fs::exists(league("Opening.lg", std::string("news/html/images/") + league_logo.c_str())), fonts)
+            << league_logo.c_str();
+        for (TEAM* team : league_teams(*database, *level)) {
+            SCOPED_TRACE(team->name.c_str());
+            const PARK* park = database->get_park(team->park_id);
+            ASSERT_NE(park, nullptr);
+            EXPECT_NE(park->temperature[7], 0);
+            if (!fonts) {
+                EXPECT_TRUE(team->logo_file.is_empty());
+                continue;
+            }
+            const std::string logo = team->logo_file.c_str();
+            ASSERT_EQ(logo, get_logo_file_name(*team, true).c_str());
+            EXPECT_TRUE(fs::exists(league("Opening.lg", "news/html/images/" + logo)));
+            const std::string stem = logo.substr(0, logo.size() - 4);
+            for (const char* size : {"110", "90", "60", "50", "40", "25"})
+                EXPECT_TRUE(fs::exists(league("Opening.lg", "news/html/images/" + stem + "_" + size + ".png"))) << size;
+        }
+    }
 }
 
 }  // namespace
