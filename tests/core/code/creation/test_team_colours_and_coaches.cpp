@@ -1,8 +1,11 @@
 // Tests of the team colours from nicknames and real clubs, and of coaches made from players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "creation/team_colours.h"
 #include "database/database.h"
@@ -88,6 +91,98 @@ TEST_F(TeamColours, ACoachMadeFromAPlayerKeepsHisPerson) {
     EXPECT_GE(coach->scout_major, 100);
     EXPECT_LE(coach->scout_major, 200);
     EXPECT_EQ(coach->free_agent, 1);
+}
+
+// Invented coaches: a scouting director is a scout rated 100..200 before the
+// age scaling (age / 60, at most 200), which a veteran always gets; the
+// strategy tendencies are drawn one by one, so stealing and running differ.
+TEST_F(TeamColours, InventedCoachesByJobWithTheirAgeScaling) {
+    bool tendencies_differ = false;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        zirk_srand(seed);
+        const bool veteran = seed % 2 == 0;
+        std::unique_ptr<COACH> coach =
+            create_random_coach(*database, COACH_JOB_SCOUTING_DIRECTOR, nullptr, false, veteran, nullptr);
+        ASSERT_TRUE(coach);
+        EXPECT_EQ(coach->position, COACH_JOB_SCOUT);
+        const auto scaled = [&coach](int32_t value) {
+            return std::min(200, static_cast<int32_t>(std::lround(coach->age * value / 60.0)));
+        };
+        for (int32_t rating : {coach->scout_major, coach->scout_minor}) {
+            const bool unscaled = rating >= 101 && rating <= 200;
+            const bool age_scaled = rating >= scaled(101) && rating <= scaled(200);
+            EXPECT_TRUE(veteran ? age_scaled : unscaled || age_scaled) << rating << " at age " << coach->age;
+        }
+        if (veteran) {
+            EXPECT_GE(coach->age, 35);
+            EXPECT_LE(coach->age, 45);
+        }
+        tendencies_differ = tendencies_differ || coach->strategy.stealing != coach->strategy.running;
+        EXPECT_EQ(coach->free_agent, 1);
+    }
+    EXPECT_TRUE(tendencies_differ);
+}
+
+// A pitching coach from the world's former players is a former pitcher,
+// unless 100 draws find none; the candidate drawn leaves the pool.
+TEST_F(TeamColours, APitchingCoachFromThePoolIsAFormerPitcher) {
+    std::vector<std::unique_ptr<PLAYER>> players;
+    const auto fill_pool = [&players](int32_t pitchers, int32_t hitters) {
+        coach_candidates().remove_all();
+        for (int32_t i = 0; i < pitchers + hitters; ++i) {
+            players.push_back(std::make_unique<PLAYER>());
+            PLAYER& p = *players.back();
+            p.id = static_cast<int32_t>(players.size());
+            p.position = i < pitchers ? 1 : 6;
+            p.date_of_birth.set_date(3, 1970, 1);
+            p.age = 39;
+            coach_candidates().add(&p);
+        }
+    };
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        zirk_srand(seed);
+        fill_pool(10, 10);
+        std::unique_ptr<COACH> coach =
+            create_random_coach(*database, COACH_JOB_PITCHING_COACH, nullptr, true, false, nullptr);
+        ASSERT_TRUE(coach);
+        ASSERT_GT(coach->former_player_id, 0);
+        const PLAYER& former = *players[static_cast<size_t>(coach->former_player_id - 1)];
+        EXPECT_EQ(former.position, 1);
+        EXPECT_EQ(former.turned_coach, 1);
+        EXPECT_EQ(coach_candidates().get_count(), 19);
+        for (int32_t i = 0; i < coach_candidates().get_count(); ++i)
+            EXPECT_NE(coach_candidates().get(i), &former);
+    }
+    // Only hitters: after 100 draws the last one drawn becomes the coach.
+    fill_pool(0, 5);
+    std::unique_ptr<COACH> coach = create_random_coach(*database, COACH_JOB_PITCHING_COACH, nullptr, true, false, nullptr);
+    ASSERT_TRUE(coach);
+    EXPECT_GT(coach->former_player_id, 0);
+    EXPECT_EQ(coach_candidates().get_count(), 4);
+    coach_candidates().remove_all();
+}
+
+// The successor of an old owner is born 21 to 35 years after him: at the
+// year's end, when every birthday of the year is past, the successor of an
+// 85-year-old owner is 50 to 64.
+TEST_F(TeamColours, AnOldOwnersSuccessorIsAGenerationYounger) {
+    database->world->current_date.set_date(12, 2010, 31);
+    COACH old_owner;
+    old_owner.age = 85;
+    old_owner.position = COACH_JOB_OWNER;
+    std::set<int32_t> ages;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        zirk_srand(seed);
+        std::unique_ptr<COACH> successor = create_successor_owner(*database, old_owner);
+        ASSERT_TRUE(successor);
+        EXPECT_EQ(successor->position, COACH_JOB_OWNER);
+        ages.insert(successor->age);
+    }
+    EXPECT_GE(*ages.begin(), 50);
+    EXPECT_LE(*ages.rbegin(), 64);
+    EXPECT_GT(ages.size(), 5u);
 }
 
 }  // namespace
