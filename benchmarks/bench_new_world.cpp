@@ -1,6 +1,7 @@
 // Benchmarks of new fictional worlds: creating and starting a world of a 30-team league with affiliates at
 // levels 2 to 6 and running its inaugural draft to the end, the computer's choice of a later-round pick of a
-// first-year player draft, and the names re-import of the shipped files.
+// first-year player draft, a 30-round first-year player draft run to the end, and the names re-import of the
+// shipped files.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -123,6 +124,51 @@ void BM_FirstYearDraftChoice(benchmark::State& state) {
     delete database;
 }
 BENCHMARK(BM_FirstYearDraftChoice)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A whole first-year player draft of 30 rounds run to the end by the
+// computer in a 30-team world without affiliates, from a pool of 1,350
+// generated prospects (every pick collects the pool anew over the world's
+// players and chooses among the candidates).
+void BM_FirstYearDraft30Rounds(benchmark::State& state) {
+    SCRATCH scratch;
+    install_game_model_services();
+    NEW_WORLD_SETTINGS settings;
+    settings.game_name = "Thirty Rounds";
+    settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
+    settings.inaugural_draft = false;
+    settings.populate_nations = false;
+    DATABASE* database = create_new_fictional_world(settings, 29);
+    if (database == nullptr) {
+        state.SkipWithError("the world was not created");
+        return;
+    }
+    LEAGUE* league = database->world->leagues.get_as<LEAGUE>(0);
+    DRAFT& draft = league->amateur_draft;
+    draft.draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    draft.league_id = league->league_id;
+    draft.rounds = 30;
+    draft.make_random_draft_order();
+    for (int32_t i = 0; i < 1350; ++i) {
+        std::unique_ptr<PLAYER> prospect = create_random_player(0, *database, 0, league, nullptr, false, false, true);
+        if (prospect == nullptr) continue;
+        prospect->draft_eligible = 1;
+        prospect->draft_league_id = league->league_id;
+        database->add_player(prospect.release());
+    }
+    for (auto _ : state) {
+        draft.run_to_end();
+        benchmark::DoNotOptimize(draft.finished);
+    }
+    int32_t drafted = 0;
+    for (int32_t i = 0; i < database->players.get_count(); ++i) {
+        const PLAYER* player = database->players.get_as<PLAYER>(i);
+        drafted += player != nullptr && player->draft_round > 0 && player->draft_team_id != 0;
+    }
+    state.counters["drafted"] = drafted;
+    gs_game_database = nullptr;
+    delete database;
+}
+BENCHMARK(BM_FirstYearDraft30Rounds)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_NamesReimport(benchmark::State& state) {
     SCRATCH scratch;
