@@ -9,12 +9,15 @@
 #include "creation/names_database.h"
 #include "creation/new_world.h"
 #include "creation/team_cities.h"
+#include "creation/world_finishing.h"
 #include "database/database.h"
 #include "league_folders.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/player/player.h"
 #include "model/team/team_identity.h"
+#include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "simulation/day/game_model_services.h"
@@ -78,6 +81,62 @@ TEST_F(NewWorld, TheSetupDatabaseStartsIn2010UnderAFreeName) {
     gs_setup_database = nullptr;
     free_names(*second);
     delete second;
+}
+
+// Nations without a league get players up to ten per point of baseball
+// quality, three when the pool is exactly full; a nation with a league none.
+TEST_F(NewWorld, NationsWithoutALeagueArePopulatedByQuality) {
+    DATABASE* database = create_new_game_database();
+    ASSERT_NE(database, nullptr);
+    WORLD& world = *database->world;
+    const struct {
+        const char* nation;
+        int32_t players;
+        bool with_league;
+        int32_t after;
+    } cases[] = {
+        {"Japan", 10, false, 30},
+        {"South Korea", 30, false, 33},
+        {"Taiwan", 35, false, 35},
+        {"Cuba", 10, true, 10},
+    };
+    for (int32_t i = 0; i < world.nations.get_count(); ++i) world.nations.get_as<NATION>(i)->baseball_quality = 0;
+    std::vector<NATION*> nations;
+    int32_t fake_id = 1000000;
+    for (const auto& c : cases) {
+        NATION* found = nullptr;
+        for (int32_t i = 0; i < world.nations.get_count() && found == nullptr; ++i) {
+            NATION* nation = world.nations.get_as<NATION>(i);
+            if (std::string(nation->name.c_str()) == c.nation) found = nation;
+        }
+        ASSERT_NE(found, nullptr) << c.nation;
+        found->baseball_quality = 3;
+        found->player_ids.clear();
+        for (int32_t k = 0; k < c.players; ++k) found->add_player_id(++fake_id);
+        if (c.with_league) {
+            auto* league = new LEAGUE;
+            league->league_id = world.leagues.get_count() + 1;
+            league->nation_id = found->nation_id;
+            world.leagues.add(league);
+        }
+        nations.push_back(found);
+    }
+    DATABASE* saved = gs_game_database;
+    gs_game_database = database;
+    populate_nations(*database, false);
+    gs_game_database = saved;
+    for (size_t i = 0; i < nations.size(); ++i) {
+        SCOPED_TRACE(cases[i].nation);
+        EXPECT_EQ(static_cast<int32_t>(nations[i]->player_ids.size()), cases[i].after);
+        for (size_t k = static_cast<size_t>(cases[i].players); k < nations[i]->player_ids.size(); ++k) {
+            const PLAYER* player = database->get_player(nations[i]->player_ids[k]);
+            ASSERT_NE(player, nullptr);  // a new player of the world (his nationality is the generator's)
+            EXPECT_EQ(player->team_id, 0);
+        }
+    }
+    gs_setup_database = nullptr;
+    free_names(*database);
+    delete database;
 }
 
 TEST_F(NewWorld, AFictionalWorldIsCreatedAndStarted) {
