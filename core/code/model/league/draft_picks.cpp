@@ -389,16 +389,21 @@ bool DRAFT::can_afford_player(const PLAYER& player, bool strict) {
     if (league == nullptr) return true;
     if (draft_type == DRAFT_INAUGURAL) return true;  // without the fixed draft budget
     if (league->rules_financials == 0 || league->advanced_draftee_signing == 0) return true;
+    const int32_t market = team->finances.market;
+    // A high-schooler set on holding out: only a big market late in the draft.
+    if (strict && player.is_draft_holdout()) return market > 5 && current_round > 5;
     const int32_t base = league->slot_bonus_baseline;
     if (demand <= base / 5) return true;
-    const int32_t market = team->finances.market;
+    // The money left this season covers him and the picks still unsigned.
+    const int64_t room = static_cast<int64_t>(team->finances.cash) + team->get_remaining_budget(nullptr, true) -
+                         demand - team->get_draft_bonus_total();
+    if (room >= 0) return true;
     const auto cap = [base](double f) { return static_cast<int32_t>(base * f + 0.5); };
     if ((market < 2 && demand > cap(1.5)) || (market < 3 && demand > cap(2.0)) || (market < 4 && demand > cap(2.5)) ||
         (market < 5 && demand > cap(3.0)) || (market < 6 && demand > cap(4.0))) {
         return false;
     }
     if (market > 3) return true;
-    (void)strict;
     return demand <= static_cast<int32_t>(get_current_slot_bonus() * 1.2 + 0.5);
 }
 

@@ -1,6 +1,8 @@
 // Tests of the computer's draft choice: candidates are ranked as the choosing team's scout sees them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "database/database.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
@@ -328,6 +330,67 @@ TEST_F(DraftChoice, AWantedCloserFallsBackToAMiddleRelieverThenAnyPosition) {
     EXPECT_EQ(draft->choose_player(12, 2, 0), reliever);
     draft->pool.remove_at(draft->pool.get_count() - 1);
     EXPECT_EQ(draft->choose_player(13, 2, 0), stale);  // any position: the best by talent
+}
+
+// The budget test of a first-year draft with bonus negotiations: small
+// demands pass, so does a demand the team's money covers; beyond it the
+// market caps the demand against the slot base, a big market passes, and a
+// small one pays up to 1.2 times the pick's slot. A high-schooler set on
+// holding out is only for a market above 5 after round 5 (strict test).
+TEST_F(DraftChoice, TheFirstYearBudgetTestByMoneyMarketAndSlot) {
+    league->rules_financials = 1;
+    league->advanced_draftee_signing = 1;
+    league->slot_bonus_baseline = 1000000;
+    league->money_round_step = 10000;
+    draft->add_pick(2, 1, team->team_id);
+    draft->add_pick(5, 1, team->team_id);
+    draft->add_pick(6, 1, team->team_id);
+    draft->current_round = 2;
+    const int32_t slot = league->get_draft_slot_bonus(2, 1);
+    ASSERT_GT(slot, 400000);
+    ASSERT_LT(slot, 2000000);
+    const struct {
+        const char* what;
+        int32_t demand;
+        int32_t cash;
+        int16_t market;
+        bool affordable;
+    } cases[] = {
+        {"a fifth of the slot base", 200000, 0, 0, true},
+        {"covered by the team's cash", 5000000, 6000000, 0, true},
+        {"market 1 above 1.5 x the base", 1600000, 0, 1, false},
+        {"market 4 below 3 x the base", 2900000, 0, 4, true},
+        {"market 4 above 3 x the base", 3100000, 0, 4, false},
+        {"market 3 at the slot", slot, 0, 3, true},
+        {"market 3 above 1.2 x the slot", slot * 13 / 10, 0, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        strong->bonus_demand = c.demand;
+        team->finances.cash = c.cash;
+        team->finances.market = c.market;
+        EXPECT_EQ(draft->can_afford_player(*strong, true), c.affordable);
+    }
+
+    // The hold-out high-schooler (strict test only).
+    strong->college = 0;
+    strong->projected_draft_round = 3;
+    strong->personal_number_b = 121 * 7 + 5;
+    ASSERT_TRUE(strong->is_draft_holdout());
+    strong->bonus_demand = 100000;  // small: the lenient test passes him
+    team->finances.cash = 0;
+    const struct {
+        int16_t market;
+        int32_t round;
+        bool strict_affordable;
+    } holdouts[] = {{6, 6, true}, {6, 5, false}, {5, 6, false}};
+    for (const auto& h : holdouts) {
+        SCOPED_TRACE(std::to_string(h.market) + " market, round " + std::to_string(h.round));
+        team->finances.market = h.market;
+        draft->current_round = h.round;
+        EXPECT_EQ(draft->can_afford_player(*strong, true), h.strict_affordable);
+        EXPECT_TRUE(draft->can_afford_player(*strong, false));
+    }
 }
 
 }  // namespace
