@@ -882,7 +882,9 @@ void PLAYER::sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_fa
         apply_morale_event(MORALE_SIGNED_EXTENSION);
         team->update_fans_for_player_move(*this, false, true);
     } else {
-        player_services().manage_roster_after_signing(*team);
+        // The new man changes the organisation: its computer general manager sorts the rosters out
+        // (only where something changed), before his other offers are voided.
+        team->manage_roster_ai(true, true, false);
     }
     void_contract_offers();
 }

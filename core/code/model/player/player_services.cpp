@@ -273,6 +273,4 @@ void PLAYER_SERVICES::apply_development_setback(PLAYER&, bool, bool) {
 
 void PLAYER_SERVICES::apply_speed_decline_step(PLAYER&, bool) { record_stand_in("apply_speed_decline_step"); }
 
-void PLAYER_SERVICES::manage_roster_after_signing(TEAM&) { record_stand_in("manage_roster_after_signing"); }
-
 void PLAYER_SERVICES::send_roster_moves_message(TEAM&, TEAM&) { record_stand_in("send_roster_moves_message"); }

@@ -246,8 +246,6 @@ public:
     virtual void apply_speed_decline_step(PLAYER& player, bool at_least_half);
 
     // --- The computer general manager ------------------------------------------
-    // The team's roster routine after a free agent joined it.
-    virtual void manage_roster_after_signing(TEAM& team);
     // The letter to the human manager of an affiliate on the day's players
     // received and lost (the affiliate's two day texts), from the parent's
     // general manager.

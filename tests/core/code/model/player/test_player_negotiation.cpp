@@ -212,6 +212,39 @@ TEST_F(Negotiation, AnOfferTheComputerBuiltInItsOwnRecordSigns) {
     EXPECT_EQ(open->is_void, 1);
 }
 
+// A free agent who joins a team is placed by its computer general manager the same day: the roster routine
+// takes him in (his just-signed mark read and cleared, his active flag set); a team whose roster the computer
+// may not touch keeps him as the signing left him.
+TEST_F(Negotiation, ASigningRunsTheTeamsRosterRoutine) {
+    struct CASE {
+        const char* name;
+        bool prevented;
+        uint8_t just_signed;
+        uint8_t is_active;
+    };
+    const CASE cases[] = {
+        {"computer-run team", false, 0, 1},
+        {"no computer roster moves", true, 1, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER& free_agent = world.add_player();
+        free_agent.position = 6;
+        free_agent.age = 28;
+        free_agent.free_agent = 1;
+        free_agent.nation_id = 1;
+        player = &free_agent;
+        TEAM& team = world.add_team(1);
+        team.prevent_any_moves = c.prevented ? 1 : 0;
+        offer(team.team_id, 1, 500000);
+        next_day();
+        free_agent.process_contract_offers();
+        ASSERT_EQ(free_agent.team_id, team.team_id);
+        EXPECT_EQ(free_agent.just_signed, c.just_signed);
+        EXPECT_EQ(free_agent.is_active, c.is_active);
+    }
+}
+
 TEST_F(Negotiation, OffSeasonWaitsAndADiscoveredAmateurSignsAtOnce) {
     league->league_state = 4;
     player->personality_greed = 0;
