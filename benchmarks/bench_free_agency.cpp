@@ -7,6 +7,7 @@
 
 #include "day_world.h"
 #include "game_fixture.h"
+#include "market_world.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
 #include "model/league/league_codes.h"
@@ -21,39 +22,6 @@ using day_world::date;
 using day_world::DAY_WORLD;
 
 constexpr int32_t FREE_AGENTS = 800;
-
-// Free agents around the teams' level: hitters at every position and pitchers, ages 20 to 36.
-void add_free_agents(DAY_WORLD& w) {
-    for (int32_t i = 0; i < FREE_AGENTS; ++i) {
-        auto* p = new PLAYER;
-        const int32_t slot = i % game_fixture::PLAYERS_PER_TEAM;
-        const uint8_t position = game_fixture::slot_position(slot);
-        p->position = position;
-        p->role = position == POSITION_PITCHER ? static_cast<uint8_t>(PITCHER_ROLE_STARTER) : 0;
-        p->height = 183;
-        p->age = static_cast<int16_t>(20 + i % 17);
-        p->nation_id = 1;
-        p->bats = p->throws = HANDEDNESS_RIGHT;
-        p->free_agent = 1;
-        w.database->add_player(p);
-        p->personal_number_a = 1000003 + 7919 * p->id;
-        p->personal_number_b = 2000029 + 104729 * p->id;
-        p->personal_number_c = 3;
-        game_fixture::HITTER h;
-        const uint8_t bat = static_cast<uint8_t>(60 + zirk_rand() % 61);
-        h.contact = h.gap = h.eye = bat;
-        h.power = bat;
-        game_fixture::set_hitter(*p, h);
-        game_fixture::set_fielder(*p, position == POSITION_DESIGNATED_HITTER ? static_cast<int32_t>(POSITION_FIRST_BASE) : position);
-        if (position == POSITION_PITCHER) {
-            game_fixture::PITCHER pt;
-            pt.stuff = pt.control = pt.movement = static_cast<uint8_t>(60 + zirk_rand() % 61);
-            if (slot % 2 == 0) pt.stamina = 40;
-            game_fixture::set_pitcher(*p, pt);
-        }
-        p->compute_values(nullptr, nullptr, false, false);
-    }
-}
 
 void run_day(benchmark::State& state, uint8_t league_state) {
     for (auto _ : state) {
@@ -79,7 +47,7 @@ void run_day(benchmark::State& state, uint8_t league_state) {
             p->signing_cooldown_days = 0;
             p->compute_values(nullptr, nullptr, false, false);
         }
-        add_free_agents(w);
+        market_world::add_free_agents(w, FREE_AGENTS);
         compute_league_average_ratings(league);
         zirk_srand(11);
         state.ResumeTiming();

@@ -39,10 +39,14 @@ PLAYER* WORLD_GAME_SERVICES::create_player_for_position(TEAM& team, LEAGUE& leag
     return player;
 }
 
-bool WORLD_GAME_SERVICES::repair_roster(TEAM& team, LEAGUE&, int32_t) {
+bool WORLD_GAME_SERVICES::repair_roster(TEAM& team, LEAGUE&, int32_t mode) {
     DATABASE* database = gs_game_database;
     TEAM* parent = database != nullptr && team.parent_team_id != 0 ? database->get_team(team.parent_team_id) : nullptr;
-    (parent != nullptr ? *parent : team).manage_roster_ai(true, false, true);
+    TEAM& head = parent != nullptr ? *parent : team;
+    // Too many reserves: the computer's cut-down trims them first (the roster routine alone releases
+    // nobody, and the day's signings after its cut-down may have passed the limit).
+    if (mode == ROSTER_REPAIR_FULL) head.cut_surplus_players();
+    head.manage_roster_ai(true, false, true);
     return true;
 }
 

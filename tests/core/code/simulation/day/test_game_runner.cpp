@@ -12,6 +12,7 @@
 #include "development/development_player_services.h"
 #include "game_fixture.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
@@ -164,6 +165,49 @@ TEST_F(RUNNER, AFinishedGameIsToldFromItsOwnRecord) {
     const int32_t high = std::max(game.runs0, game.runs1);
     const int32_t low = std::min(game.runs0, game.runs1);
     EXPECT_EQ(capture.told, std::to_string(high) + "-" + std::to_string(low) + " at Lakeside Grounds");
+}
+
+// A computer team with more reserves than its league allows is cut down before the game, which is then
+// played; a team the computer may not touch keeps them and its game is not played.
+TEST_F(RUNNER, TooManyReservesAreCutDownBeforeTheGame) {
+    zirk_srand(29);
+    QUIET_UI_SERVICES quiet;
+    install_ui_services(&quiet);
+    LEAGUE& league = *database->get_league(1);
+    league.rules_reserve_roster_limit = 2;
+    struct CASE {
+        const char* name;
+        uint8_t prevent_any_moves;
+        bool played;
+    };
+    for (const CASE& c : {CASE{"computer-run", 0, true}, CASE{"no computer moves", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        TEAM& away = *database->get_team(1);
+        away.prevent_any_moves = c.prevent_any_moves;
+        // Five journeymen on one-year deals beyond the active roster.
+        for (int32_t i = 0; i < 5; ++i) {
+            auto* extra = new PLAYER;
+            extra->position = POSITION_SHORTSTOP;
+            extra->age = 30;
+            extra->team_id = away.team_id;
+            extra->league_id = league.league_id;
+            extra->organization_id = away.team_id;
+            extra->contract.years = 1;
+            extra->contract.salary[0] = 100000;
+            database->add_player(extra);
+            ASSERT_TRUE(add_to_roster_slots(away.roster, extra->id));
+        }
+        ASSERT_GT(away.get_reserve_count(), 2);
+        SCHEDULED_GAME& game = add_game(1, 2, 1305);
+        EXPECT_EQ(play_game_unattended(game), c.played);
+        EXPECT_EQ(game.played, c.played ? 1 : 0);
+        if (c.played) {
+            EXPECT_LE(away.get_reserve_count(), 2);
+        } else {
+            EXPECT_GT(away.get_reserve_count(), 2);
+        }
+    }
+    install_ui_services(nullptr);
 }
 
 TEST_F(RUNNER, APlayerMadeForAnEmptyPositionJoinsTheDatabaseAndTheTeam) {
