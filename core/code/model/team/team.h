@@ -578,10 +578,16 @@ public:
     // The 40-man roster (parent team): the active and disabled players, then the best by talent of
     // those the team must or may protect; the dropped go through waivers, with the texts.
     void set_secondary_roster();
+    // The league's players on waivers as a claims pass first listed them: the wire keeps its players
+    // while the team walks it (a claim changes only who claimed), so one listing serves every claim.
+    struct WAIVED_PLAYERS {
+        PTRARRAY players{50, 50};
+        bool listed = false;
+    };
     // Would he make the 40-man roster, or the active roster (refill: from the roster; as_claim: as a
-    // waiver claim, with the team's other claims)? Nothing of the team changes.
+    // waiver claim, with the team's other claims, from waived when given)? Nothing of the team changes.
     bool would_make_secondary_roster(PLAYER& player);
-    bool would_make_active_roster(PLAYER& player, bool refill, bool as_claim);
+    bool would_make_active_roster(PLAYER& player, bool refill, bool as_claim, WAIVED_PLAYERS* waived = nullptr);
     // The organisation's players of pool (a parent team's; placed players leave the pool) spread over
     // the affiliates, the best at the highest level, the lowest filled by talent, the surplus released
     // or, when new, sent to an affiliate with room. rebuild: every player may go to any level. Nothing

@@ -391,7 +391,7 @@ bool TEAM::would_make_secondary_roster(PLAYER& player) {
     return roster_slots_hold_player(chosen, player.id);
 }
 
-bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim) {
+bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, WAIVED_PLAYERS* waived) {
     LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return false;
     if (refill) list_roster();
@@ -432,11 +432,19 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim) 
     };
     for (int32_t i = 0; i < player_list.get_count(); ++i) consider(player_list.get_as<PLAYER>(i));
     if (as_claim) {
-        PTRARRAY waived{50, 50};
-        league->get_players_on_waivers(waived);
-        for (int32_t i = 0; i < waived.get_count(); ++i) {
-            PLAYER* p = waived.get_as<PLAYER>(i);
-            if (p != nullptr && p->claimed_team_id == team_id) {
+        WAIVED_PLAYERS listed_now;
+        WAIVED_PLAYERS& wire = waived != nullptr ? *waived : listed_now;
+        if (!wire.listed) {
+            league->get_players_on_waivers(wire.players);
+            wire.listed = true;
+        } else {
+            // The league's listing leaves every team's working list holding its organisation; ours was
+            // refilled since.
+            list_organization();
+        }
+        for (int32_t i = 0; i < wire.players.get_count(); ++i) {
+            PLAYER* p = wire.players.get_as<PLAYER>(i);
+            if (p != nullptr && p->claimed_team_id == team_id && p->is_on_waivers != 0 && p->days_on_waivers_left > 0) {
                 compute_player_working_values(coach, *p);
                 consider(p);
             }

@@ -44,11 +44,12 @@ bool TEAM::claim_players_off_waivers() {
     PTRARRAY wire{0, 0};
     for (int32_t i = 0; i < league->waiver_list.get_count(); ++i) wire.add(league->waiver_list.get(i));
     bool claimed = false;
+    WAIVED_PLAYERS waived;
     for (int32_t i = 0; i < wire.get_count(); ++i) {
         PLAYER* p = wire.get_as<PLAYER>(i);
         if (p == nullptr || p->is_on_waivers == 0 || !league->is_player_eligible(p->id, team_id, false)) continue;
         if (p->organization_id == team_id || p->claimed_team_id == team_id) continue;
-        bool wanted = would_make_active_roster(*p, true, true);
+        bool wanted = would_make_active_roster(*p, true, true, &waived);
         if (!wanted) {
             const int32_t bar = round_to_int(1.25 * league->position_level(BASE_TALENT_ROW, p->get_position_or_role()));
             wanted = p->values.talent_value > bar && p->last_organization_id != team_id &&

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -153,6 +155,36 @@ TEST_F(WAIVERS, ATeamClaimsWhomItNeedsButNeverItsOwn) {
     // A second run changes nothing for a player it has claimed already.
     EXPECT_FALSE(team->claim_players_off_waivers());
     EXPECT_EQ(stranger.claimed_team_id, team->team_id);
+}
+
+TEST_F(WAIVERS, AClaimCountsTheTeamsEarlierClaimsOfTheSamePass) {
+    // Room for one player: the better of two waived shortstops is claimed first, and the other no longer
+    // makes the roster beside him. The league's teams are in its divisions, where its wire is listed.
+    auto* sub_league = new SUB_LEAGUE(1, "All");
+    auto* division = new DIVISION(1);
+    for (const TEAM* t : {team, other}) division->add_team_id(t->team_id);
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    league->rules_active_roster_limit = 1;
+    PLAYER& better = waived(*other, 30, 10);
+    PLAYER& worse = waived(*other, 30, 10);
+    for (PLAYER* p : {&better, &worse}) {
+        const uint8_t rating = p == &better ? 120 : 60;
+        RATING_SET& set = p->ratings.true_ratings;
+        for (BATTING_RATINGS* bat : {&set.batting_ratings_overall, &set.batting_ratings_vsr, &set.batting_ratings_vsl,
+                                     &set.batting_ratings_talent}) {
+            bat->contact = bat->gap = bat->eye = bat->strikeouts = bat->babip = rating;
+            bat->power = rating;
+        }
+    }
+    EXPECT_TRUE(team->claim_players_off_waivers());
+    EXPECT_EQ(better.claimed_team_id, team->team_id);
+    EXPECT_EQ(worse.claimed_team_id, 0);
+    // Once the better one is off the wire, the other is the one the team wants.
+    better.is_on_waivers = 0;
+    better.claimed_team_id = 0;
+    EXPECT_TRUE(team->claim_players_off_waivers());
+    EXPECT_EQ(worse.claimed_team_id, team->team_id);
 }
 
 TEST_F(WAIVERS, NoClaimsWithoutWaivers) {
