@@ -42,11 +42,20 @@ PLAYER* WORLD_GAME_SERVICES::create_player_for_position(TEAM& team, LEAGUE& leag
 bool WORLD_GAME_SERVICES::repair_roster(TEAM& team, LEAGUE&, int32_t mode) {
     DATABASE* database = gs_game_database;
     TEAM* parent = database != nullptr && team.parent_team_id != 0 ? database->get_team(team.parent_team_id) : nullptr;
-    TEAM& head = parent != nullptr ? *parent : team;
-    // Too many reserves: the computer's cut-down trims them first (the roster routine alone releases
-    // nobody, and the day's signings after its cut-down may have passed the limit).
-    if (mode == ROSTER_REPAIR_FULL) head.cut_surplus_players();
-    head.manage_roster_ai(true, false, true);
+    TEAM& organization = parent != nullptr ? *parent : team;
+    if (mode == ROSTER_REPAIR_FULL) {
+        // Too many reserves: the computer's cut-down trims them first (the roster routine alone releases
+        // nobody, and the day's signings after its cut-down may have passed the limit).
+        organization.cut_surplus_players();
+    } else {
+        // The organisation signs from the market as it stands now before its rosters are set: an affiliate
+        // signs only in its own season, so on its opening day the lowest level holds what the organisation
+        // has left after the winter's free agency and the higher levels' needs.
+        if (LEAGUE* governing = organization.get_governing_league())
+            governing->get_free_agents(governing->free_agent_list);
+        organization.sign_free_agents_ai();
+    }
+    organization.manage_roster_ai(true, false, true);
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
     // signed to the team's active roster; null when none could be made.
     PLAYER* create_player_for_position(TEAM& team, LEAGUE& league, int32_t position) override;
     // The computer general manager's roster routine for the team's organisation (from its parent team),
-    // the disabled list and the active roster set anew.
+    // the disabled list and the active roster set anew; for a short or overfull active roster the
+    // organisation's free-agent signings (the league's market listed anew) run first.
     bool repair_roster(TEAM& team, LEAGUE& league, int32_t mode) override;
     // The championship article of the game that decided the final.
     void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) override;

@@ -283,6 +283,79 @@ TEST_F(RUNNER, GhostPlayersFillAnIncompleteMinorLeagueRosterForOneGame) {
     install_player_services(nullptr);
 }
 
+TEST_F(RUNNER, AShortAffiliateSignsFreeAgentsBeforeItsGame) {
+    // The visitors are the only affiliate of a major-league organisation, on a day of their regular
+    // season, with 8 of their 25 players left: the other 17 went into free agency over the winter and
+    // nobody has signed them yet. The major league has no financial rules.
+    zirk_srand(29);
+    QUIET_UI_SERVICES quiet;
+    install_ui_services(&quiet);
+    auto* major = new LEAGUE();
+    major->league_id = 2;
+    major->league_level = LEAGUE_LEVEL_MAJOR;
+    major->league_state = 2;
+    major->season_year = 2026;
+    major->rules_active_roster_limit = 25;
+    for (int32_t code = 0; code < LEAGUE_RATING_LEVEL_GROUPS; ++code) major->position_rating_levels[0][code] = 300;
+    database->world->leagues.add(major);
+    LEAGUE& minors = *database->get_league(1);
+    minors.parent_league_id = 2;
+    minors.league_level = 6;
+    minors.rules_active_roster_limit = 0;
+    minors.rules_secondary_roster_limit = 0;
+    auto* parent = new TEAM(ZIRK_STRING("Parent"), ZIRK_STRING("PAR"), ZIRK_STRING("Parents"));
+    parent->team_id = 3;
+    parent->league_id = 2;
+    parent->level = 1;
+    parent->affiliates[0] = 1;
+    database->teams.add(parent);
+    // The parent's own 25, better than any minor leaguer.
+    for (int32_t slot = 0; slot < game_fixture::PLAYERS_PER_TEAM; ++slot) {
+        auto* p = new PLAYER();
+        p->position = game_fixture::slot_position(slot);
+        p->age = 28;
+        game_fixture::HITTER hitter;
+        hitter.contact = hitter.gap = hitter.eye = hitter.strikeouts = hitter.babip = 180;
+        hitter.power = 180;
+        game_fixture::set_hitter(*p, hitter);
+        game_fixture::set_fielder(*p, p->position == POSITION_DESIGNATED_HITTER ? int32_t{POSITION_FIRST_BASE} : p->position);
+        if (p->position == POSITION_PITCHER) {
+            game_fixture::PITCHER pitcher;
+            pitcher.stuff = pitcher.control = pitcher.movement = 180;
+            if (slot >= game_fixture::REGULARS + game_fixture::RESERVES + game_fixture::STARTERS) pitcher.stamina = 40;
+            game_fixture::set_pitcher(*p, pitcher);
+        }
+        database->add_player(p);
+        p->team_id = p->organization_id = 3;
+        p->league_id = 2;
+        parent->roster[slot] = parent->active_roster[slot] = p->id;
+    }
+    TEAM& away = *database->get_team(1);
+    away.parent_team_id = 3;
+    away.level = 6;
+    std::vector<PLAYER*> released;
+    for (int32_t slot = 8; slot < game_fixture::PLAYERS_PER_TEAM; ++slot) {
+        PLAYER& p = *database->get_player(away.roster[slot]);
+        released.push_back(&p);
+    }
+    for (PLAYER* p : released) {
+        away.remove_player_from_lists(p, true, true);
+        p->team_id = 0;
+        p->organization_id = 0;
+        p->free_agent = 1;
+    }
+    for (int32_t id : away.roster)
+        if (PLAYER* p = id != 0 ? database->get_player(id) : nullptr) p->organization_id = 3;
+
+    EXPECT_TRUE(play_game_unattended(scheduled(0)));
+    EXPECT_EQ(scheduled(0).played, 1);
+    int32_t signed_back = 0;
+    for (const PLAYER* p : released) signed_back += p->free_agent == 0 && p->team_id == away.team_id ? 1 : 0;
+    EXPECT_GE(away.get_active_roster_count(), 9);
+    EXPECT_GE(signed_back, 1);
+    install_ui_services(nullptr);
+}
+
 TEST_F(RUNNER, TheSetupComesFromTheLoadedWorld) {
     SUB_LEAGUE* sub_league = new SUB_LEAGUE(0);
     sub_league->designated_hitter = 1;
