@@ -87,11 +87,12 @@ struct LEAGUE_LEVEL_TOTALS {
 // own takes the major-league figures).
 const LEAGUE_LEVEL_TOTALS& default_league_totals(int32_t level);
 
-// The terms of the odds-ratio draws of a league's plate appearances: the odds
-// of the batter's and of the pitcher's rate of each draw, summed over the
-// plate appearances the league's games have drawn (kept in memory only, each
-// sum halved once a season's worth of plate appearances is reached). The
-// draws of its next games are measured against its average plate appearance.
+// The terms of the odds-ratio draws of a league's plate appearances: the
+// batter's and the pitcher's rate of each draw, summed over the plate
+// appearances the league's games have drawn (kept in memory only, each sum
+// halved once a season's worth of plate appearances is reached). The draws of
+// its next games move every batter's and pitcher's rate by how far the
+// league's average plate appearance lies from the league's own rates.
 enum OUTCOME_TERM {
     OUTCOME_TERM_WALK,
     OUTCOME_TERM_HIT_BY_PITCH,

@@ -129,11 +129,15 @@ struct GAME_SETUP {
 };
 
 // The third rate of each odds-ratio draw of a plate appearance, the rate
-// batter and pitcher are measured against. A league-average batter facing a
-// league-average pitcher draws the league's own rates: where the league's
-// average ratings are known, these are the league's rates moved by how far
-// the expected rates of its average players lie from them, so that the
-// league's totals set its rates whatever scale its players' ratings keep.
+// batter and pitcher are measured against (the league's own rates), and the
+// shifts of the batter's and the pitcher's rates of each draw (indexed by the
+// league's OUTCOME_TERM). A league-average batter facing a league-average pitcher
+// draws the league's own rates: where the league's average ratings are
+// known, every batter's and pitcher's rate is moved by how far the league's
+// average batter and pitcher lie from those rates, so that the league's totals
+// set its rates whatever scale its players' ratings keep, and a player keeps
+// his distance from the league's average in each rate.
+constexpr int32_t OUTCOME_REFERENCE_TERMS = 7;
 struct OUTCOME_REFERENCE {
     double walk = 0.0;          // per plate appearance
     double hit_by_pitch = 0.0;  // per plate appearance
@@ -142,7 +146,9 @@ struct OUTCOME_REFERENCE {
     double babip = 0.0;         // hits per ball in play
     double doubles = 0.0;       // per hit
     double triples = 0.0;       // per hit
-    // The draws add their terms to the league's tally (a reference moved by the league's players).
+    double batter_shift[OUTCOME_REFERENCE_TERMS] = {};
+    double pitcher_shift[OUTCOME_REFERENCE_TERMS] = {};
+    // The draws add their terms to the league's tally.
     uint8_t tallied = 0;
 };
 

@@ -65,8 +65,6 @@ void recompute_batter_babip(batting_line& line) {
 // about that many, halving its sums when it reaches them.
 constexpr double TALLY_WINDOW = 200000.0;
 
-double odds(double p) { return p > 0.0 && p < 1.0 ? p / (1.0 - p) : 0.0; }
-
 void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const double* pitcher) {
     if (tally.plate_appearances >= TALLY_WINDOW) {
         tally.plate_appearances *= 0.5;
@@ -77,8 +75,8 @@ void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const
     }
     tally.plate_appearances += 1.0;
     for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
-        tally.batter[t] += odds(batter[t]);
-        tally.pitcher[t] += odds(pitcher[t]);
+        tally.batter[t] += batter[t];
+        tally.pitcher[t] += pitcher[t];
     }
 }
 
@@ -281,8 +279,15 @@ int32_t GAME::run_outcome_chain() {
     pitcher_terms[OUTCOME_TERM_DOUBLES] = rate(lx.doubles, lx.hits);
     batter_terms[OUTCOME_TERM_TRIPLES] = rate(bx.triples * league_triples_factor, bx.hits);
     pitcher_terms[OUTCOME_TERM_TRIPLES] = rate(lx.triples, lx.hits);
-    if (ref.tallied && league != nullptr)
+    if (ref.tallied && league != nullptr) {
         tally_outcome_terms(league->outcome_terms, batter_terms, pitcher_terms);
+        // The league's level: every rate moves by the distance of the league's
+        // average from the league's rates (a rate moved below 0 draws nothing).
+        for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
+            batter_terms[t] += ref.batter_shift[t];
+            pitcher_terms[t] += ref.pitcher_shift[t];
+        }
+    }
 
     int32_t r = random_draw_capped(CHANCE_SCALE);
     const int32_t walk =

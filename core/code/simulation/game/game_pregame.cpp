@@ -46,29 +46,14 @@ bool is_healthy(const PLAYER& player) {
 // A rate of the league line: part / whole, 0 for an empty whole.
 double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
-double odds(double p) { return p / (1.0 - p); }
-
 bool inside_unit(double p) { return p > 0.0 && p < 1.0; }
 
 // Plate appearances' worth of weight the expected rates of the league's
-// average players carry beside the league's tally: they set the reference
-// until the league's games have drawn enough plate appearances of their own.
+// average players carry beside the league's tally: they set the shifts until
+// the league's games have drawn enough plate appearances of their own.
 constexpr double AVERAGE_PLAYER_WEIGHT = 1000.0;
 
-// The rate whose odds are the reference's moved by the odds of the average
-// batter's and the average pitcher's terms of a draw over those of a batter
-// and a pitcher at the league's own rate: the average pair then draws what
-// the pair at the league's rate draws against the unmoved reference. A rate
-// outside 0..1 leaves the reference as it is.
-double moved_reference(double reference, double batter_average_odds, double batter_league,
-                       double pitcher_average_odds, double pitcher_league) {
-    if (!inside_unit(reference) || !(batter_average_odds > 0.0) || !inside_unit(batter_league) ||
-        !(pitcher_average_odds > 0.0) || !inside_unit(pitcher_league))
-        return reference;
-    const double moved = odds(reference) * batter_average_odds / odds(batter_league) * pitcher_average_odds /
-                         odds(pitcher_league);
-    return moved / (1.0 + moved);
-}
+static_assert(OUTCOME_REFERENCE_TERMS == OUTCOME_TERM_COUNT, "one shift per term of the league's tally");
 
 }  // namespace
 
@@ -333,16 +318,18 @@ OUTCOME_REFERENCE league_outcome_reference(const batting_line& league) {
 // league, while a league's totals set its own rates. Measured against the
 // league's rates alone, a league of batters whose ratings give more home runs
 // than its totals would hit more than its totals, and a league of fewer home
-// runs would raise them. So the draws are measured against the league's rates
-// moved by the terms of its average plate appearance: the odds of the
-// batter's and the pitcher's rates of each draw averaged over the plate
+// runs would raise them. So every batter's and pitcher's rate of each draw is
+// shifted by how far the league's average plate appearance lies from the
+// league's rates: the batter's and the pitcher's rates averaged over the plate
 // appearances its games have drawn, with the expected rates of the league's
 // average batter and pitcher (from its average ratings) standing in until
 // there are enough of them. The league's average plate appearance then draws
-// the league's own rates, and a better or worse player keeps his edge over
-// them. A league whose average ratings are not known yet, a historical league
+// the league's own rates, and every player keeps his distance from the
+// average: a slugger hits as many more home runs per at bat than the
+// league's average batter as his ratings say, whatever the league's level.
+// A league whose average ratings are not known yet, a historical league
 // (whose ratings come from its own era) and the fixed rates (recalibrated
-// above) keep the league's rates.
+// above) keep the players' rates unshifted.
 void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
     outcome_reference = league_outcome_reference(league_expected);
     if (league == nullptr || setup.fixed_rates_mode || league->historical_league) return;
@@ -394,29 +381,21 @@ void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
 
     const OUTCOME_TERMS_TALLY& tally = l.outcome_terms;
     const double weight = AVERAGE_PLAYER_WEIGHT + tally.plate_appearances;
-    double* reference[OUTCOME_TERM_COUNT] = {&outcome_reference.walk,      &outcome_reference.hit_by_pitch,
-                                             &outcome_reference.strikeout, &outcome_reference.home_run,
-                                             &outcome_reference.babip,     &outcome_reference.doubles,
-                                             &outcome_reference.triples};
+    const double references[OUTCOME_TERM_COUNT] = {
+        outcome_reference.walk,  outcome_reference.hit_by_pitch, outcome_reference.strikeout,
+        outcome_reference.home_run, outcome_reference.babip, outcome_reference.doubles, outcome_reference.triples};
     for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
-        const bool batter_only = t == OUTCOME_TERM_DOUBLES || t == OUTCOME_TERM_TRIPLES;
-        const double batter_odds =
-            (AVERAGE_PLAYER_WEIGHT * (inside_unit(batter_average[t]) ? odds(batter_average[t]) : 0.0) +
-             tally.batter[t]) /
-            weight;
-        const double pitcher_odds =
-            batter_only ? 1.0
-                        : (AVERAGE_PLAYER_WEIGHT *
-                               (inside_unit(pitcher_average[t]) ? odds(pitcher_average[t]) : 0.0) +
-                           tally.pitcher[t]) /
-                              weight;
-        const double pitcher_league = batter_only               ? 0.5
-                                      : t == OUTCOME_TERM_BABIP ? league_pa_factor
-                                                                : at_league_rate[t];
+        // A draw whose rates are not rates keeps its players' rates.
+        if (!inside_unit(references[t]) || !inside_unit(at_league_rate[t])) continue;
         const double batter_league =
             t == OUTCOME_TERM_BABIP ? league_hits_factor * at_league_rate[t] : at_league_rate[t];
-        *reference[t] =
-            moved_reference(*reference[t], batter_odds, batter_league, pitcher_odds, pitcher_league);
+        const double batter_mean = (AVERAGE_PLAYER_WEIGHT * batter_average[t] + tally.batter[t]) / weight;
+        outcome_reference.batter_shift[t] = batter_league - batter_mean;
+        const bool batter_only = t == OUTCOME_TERM_DOUBLES || t == OUTCOME_TERM_TRIPLES;
+        if (batter_only) continue;
+        const double pitcher_league = t == OUTCOME_TERM_BABIP ? league_pa_factor : at_league_rate[t];
+        const double pitcher_mean = (AVERAGE_PLAYER_WEIGHT * pitcher_average[t] + tally.pitcher[t]) / weight;
+        outcome_reference.pitcher_shift[t] = pitcher_league - pitcher_mean;
     }
     outcome_reference.tallied = 1;
 }

@@ -187,7 +187,7 @@ TEST(LeagueRates, ALeagueWithoutTotalsPlaysWithItsLevelsDefaults) {
 // A league's average players whose ratings lie far from its totals (strong
 // pitchers' home runs, weak batters' walks and power): facing each other they
 // draw the league's own rates, in a league of few runs and in one of many, and
-// a batter of more power than the league's average keeps his edge.
+// a batter of more power than the league's average keeps his edge, no more.
 TEST(LeagueRates, LeagueAveragePlayersDrawTheRatesOfTheLeaguesTotals) {
     struct CASE {
         const char* era;
@@ -281,8 +281,14 @@ TEST(LeagueRates, LeagueAveragePlayersDrawTheRatesOfTheLeaguesTotals) {
         // The kind of a hit in play is drawn with the league's share of doubles among all hits.
         expect_rate("doubles", n.doubles, n.hits_in_play, static_cast<double>(t.d) / t.h);
 
-        const COUNTS s = draw(slugger, 50000);
+        // The slugger hits as many more home runs per at bat than the league
+        // as his ratings give him over the league's average batter: the
+        // league's level moves every batter alike instead of multiplying the
+        // slugger's edge (which made the best hitters' seasons run away).
+        const COUNTS s = draw(slugger, 100000);
         EXPECT_GT(static_cast<double>(s.hr) / s.ab, 1.3 * t.hr / t.ab);
+        const double edge = slugger.home_runs / slugger.at_bats - batter.home_runs / batter.at_bats;
+        expect_rate("slugger's home runs", s.hr, s.ab, static_cast<double>(t.hr) / t.ab + edge);
     }
 }
 
