@@ -20,6 +20,7 @@
 #include "news/text_engine.h"
 #include "zirk/config_file.h"
 #include "zirk/engine_messages.h"
+#include "zirk/game_random.h"
 
 uint8_t gs_load_real_pictures = 1;
 uint8_t gs_load_photofit_files = 1;
@@ -357,6 +358,11 @@ bool DATABASE::load_database(bool check_world) {
         }
         add_to_log_file("startup", "text engine loaded", false);
     }
+    // Reading the texts shuffles them. They draw from a generator of their own, started where the game's
+    // stands, so that what follows the load does not depend on whether the texts were read before.
+    GAME_RANDOM text_draws(current_random_source().get_state());
+    GAME_RANDOM& game_draws = current_random_source();
+    install_random_source(&text_draws);
     FOLDER own_text(*get_league_folder());
     bool own_file_loaded = false;
     if (own_text.enter_folder("text") && own_text.file_exists("english.xml")) {
@@ -368,11 +374,13 @@ bool DATABASE::load_database(bool check_world) {
     }
     if (!gs_text_engine->loaded || (!own_file_loaded && gs_text_engine->custom_file_loaded)) {
         if (!gs_text_engine->my_load_text_file(nullptr)) {
+            install_random_source(&game_draws);
             fatal_error_exit("load_database - Error, could not load default text file");
             return false;
         }
         add_to_log_file("load_database", "default text file loaded", false);
     }
+    install_random_source(&game_draws);
     ui_services().close_progress_dialog();
     // Log lines of days simulated after the last save, left by a crash.
     if (result && world != nullptr && gs_game_database == this) check_date_simulated(*this, world->current_date);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "creation/names_database.h"
 #include "creation/new_world.h"
@@ -13,17 +14,19 @@
 #include "database/database.h"
 #include "league_folders.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
-#include "model/player/player.h"
 #include "model/team/team_identity.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "news/text_engine.h"
 #include "simulation/day/game_model_services.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
 #include "zirk/font.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -198,6 +201,41 @@ TEST_F(NewWorld, TheSameSeedGivesTheSameWorld) {
         ++compared;
     }
     EXPECT_GT(compared, 5);
+}
+
+// What a started world drew after its save: the clubs' owners and money, the players' first contracts, and
+// where the game's random sequence stands.
+struct STARTED_WORLD {
+    uint32_t random_state = 0;
+    std::vector<int64_t> figures;
+    bool operator==(const STARTED_WORLD&) const = default;
+};
+
+STARTED_WORLD started(const DATABASE& database) {
+    STARTED_WORLD world;
+    world.random_state = current_random_source().get_state();
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const auto* team = database.teams.get_as<TEAM>(i);
+        world.figures.insert(world.figures.end(), {team->staff[TEAM_STAFF_OWNER], team->finances.cash,
+                                                   team->finances.budget, team->finances.market});
+    }
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* player = database.players.get_as<PLAYER>(i);
+        world.figures.insert(world.figures.end(), {player->contract.salary[0], player->contract.years});
+    }
+    return world;
+}
+
+TEST_F(NewWorld, TheSameSeedStartsTheSameWorldWhetherOrNotTheTextsWereReadBefore) {
+    // The first start reads the game's texts, the second finds them read.
+    delete gs_text_engine;
+    gs_text_engine = nullptr;
+    DATABASE* first = make(small_world("Once"), 12);
+    ASSERT_NE(first, nullptr);
+    const STARTED_WORLD once = started(*first);
+    DATABASE* second = make(small_world("Twice"), 12);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(once, started(*second));
 }
 
 TEST_F(NewWorld, TheInauguralDraftFillsBothLeagues) {
