@@ -171,7 +171,7 @@ void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_ST
 }
 
 bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRING& city_name,
-                               ZIRK_STRING& abbreviation, ZIRK_STRING& nickname) {
+                               ZIRK_STRING& abbreviation, ZIRK_STRING& nickname, int32_t* city_id) {
     LEAGUE* league = database.get_league(league_id);
     if (league == nullptr) return false;
     NATION* nation = nation_of(database, league->nation_id);
@@ -198,6 +198,7 @@ bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRIN
     if (candidates.empty()) return false;
     const CITY* chosen = candidates[static_cast<size_t>(uniform_index(static_cast<int32_t>(candidates.size())))];
     city_name = chosen->name;
+    if (city_id != nullptr) *city_id = chosen->city_id;
     abbreviation = abbreviation_of_name(chosen->name.c_str()).c_str();
     assign_random_team_nicknames(database, league_id, &nickname);
     return true;

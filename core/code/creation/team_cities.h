@@ -38,9 +38,10 @@ void assign_random_team_cities(int32_t league_id, DATABASE& database);
 void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_STRING* out);
 // City name, abbreviation and nickname for a new team of the league, away
 // from the league's cities when its nation has more than 50; false (outputs
-// unchanged) without league, nation or cities.
+// unchanged) without league, nation or cities. The city's id goes to
+// city_id when one is given.
 bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRING& city, ZIRK_STRING& abbreviation,
-                               ZIRK_STRING& nickname);
+                               ZIRK_STRING& nickname, int32_t* city_id = nullptr);
 // A team moves to a new city: one of the largest cities (list A, the next list
 // when A is full) of its league's nation that no team of the league has,
 // drawn at random, with its abbreviation and a nickname of the nickname file

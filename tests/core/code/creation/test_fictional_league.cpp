@@ -8,6 +8,7 @@
 
 #include "creation/creation_player_services.h"
 #include "creation/fictional_league.h"
+#include "creation/random_team.h"
 #include "creation/team_cities.h"
 #include "database/database.h"
 #include "model/league/division.h"
@@ -16,6 +17,7 @@
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "simulation/day/game_model_services.h"
 #include "test_support.h"
@@ -242,6 +244,45 @@ TEST_F(FictionalLeague, ARelocatedClubTakesAFreeCityANicknameAndNewColoursAndThe
     const std::string before = stuck.name.c_str();
     EXPECT_FALSE(creation_player_services().relocate_team_to_new_city(league(id), stuck));
     EXPECT_EQ(before, stuck.name.c_str());
+}
+
+// A new team of a league is completed at random: a city of the league's
+// nation with its abbreviation and a nickname, colours, a park of its own;
+// in a nation without cities nothing is drawn and the team stays as it was.
+TEST_F(FictionalLeague, ARandomNewTeamGetsItsIdentityColoursAndPark) {
+    add_nation(1, 0);
+    add_nation(2, 5, "Harbour");
+    ASSERT_TRUE(test_support::write_file(aliases.temp.file("database/team_nick_names.txt"), "Owls\n"));
+    for (int32_t nation : {1, 2}) {
+        auto* league = new LEAGUE;
+        league->league_id = nation;
+        league->nation_id = nation;
+        database->world->leagues.add(league);
+    }
+    auto* team = new TEAM(ZIRK_STRING("Keep"), ZIRK_STRING("KP"), ZIRK_STRING("Same"));
+    database->add_team(team);
+    const int32_t background = team->background_color;
+    EXPECT_FALSE(create_random_team(*database, 1, *team));
+    EXPECT_STREQ(team->name.c_str(), "Keep");
+    EXPECT_STREQ(team->abbr.c_str(), "KP");
+    EXPECT_STREQ(team->nickname.c_str(), "Same");
+    EXPECT_EQ(team->park_id, 0);
+    EXPECT_EQ(team->background_color, background);
+    EXPECT_FALSE(create_random_team(*database, 99, *team));  // no such league
+
+    team->league_id = 2;
+    ASSERT_TRUE(create_random_team(*database, 2, *team));
+    const std::string name = team->name.c_str();
+    EXPECT_EQ(name.rfind("Harbour ", 0), 0u) << name;
+    EXPECT_EQ(team->city_id, 2000 + std::stoi(name.substr(8)));
+    EXPECT_EQ(team->nation_id, 2);
+    EXPECT_EQ(std::string(team->abbr.c_str()), abbreviation_of_name(name.c_str()));
+    EXPECT_STREQ(team->nickname.c_str(), "Owls");
+    EXPECT_NE(team->background_color, background);
+    ASSERT_NE(team->park_id, 0);
+    const PARK* park = database->get_park(team->park_id);
+    ASSERT_NE(park, nullptr);
+    EXPECT_STRNE(park->name.c_str(), "");  // named for its team
 }
 
 }  // namespace
