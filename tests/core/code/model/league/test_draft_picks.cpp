@@ -311,6 +311,26 @@ TEST_F(DraftRun, APickWritesItsTextsAndTheDraftEndsWithItsPoolSettled) {
     EXPECT_EQ(draft.pool.get_count(), 0);
 }
 
+// A draft whose pool runs dry ends before its last round.
+TEST_F(DraftRun, AnEmptyPoolEndsTheDraft) {
+    make_league(2);
+    DRAFT& draft = league->amateur_draft;
+    draft.rounds = 3;
+    draft.make_random_draft_order();
+    PLAYER& first = prospect(22, 300);
+    PLAYER& second = prospect(22, 200);
+    second.position = 2;
+    draft.collect_draft_pool();
+    draft.make_automatic_pick();
+    EXPECT_EQ(draft.finished, 0);
+    draft.make_automatic_pick();
+    EXPECT_EQ(draft.finished, 1);
+    EXPECT_EQ(draft.current_round, 2);
+    EXPECT_NE(first.draft_team_id, 0);
+    EXPECT_NE(second.draft_team_id, 0);
+    EXPECT_EQ(world.lines_of(TXT_LEAGUE_DRAFT_LOG, league->league_id).size(), 2u);
+}
+
 // A pick that names no team is skipped and the loop ends; a computer team
 // without affiliates at its roster and reserve limit passes.
 TEST_F(DraftRun, PicksWithoutATeamAreSkippedAndFullRostersPass) {
