@@ -662,7 +662,9 @@ bool PLAYER::refuses_to_negotiate(int32_t team_id) {
     const TEAM* team = lookups().team(team_id);
     const LEAGUE* league = team != nullptr ? lookups().league(team->league_id) : nullptr;
     if (league == nullptr || league->league_state != LEAGUE_STATE_REGULAR_SEASON) return false;
-    return get_loyalty_affinity(team_id) < 50 && has_played_for_team(0, team_id);
+    // Whether he played for the team this season is asked first: few free agents did, and his loyalty to
+    // the team walks every season line of his career.
+    return has_played_for_team(0, team_id) && get_loyalty_affinity(team_id) < 50;
 }
 
 const ZIRK_STRING& PLAYER::get_roster_marks() const {

@@ -144,6 +144,49 @@ TEST_F(Demands, TeamPreferenceOfChampionsAndFormerTeams) {
     EXPECT_EQ(player->get_team_preference(1, false, true), 11);
 }
 
+TEST_F(Demands, AFreeAgentRefusesTheTeamHeLeftThisSeasonUnlessHeIsLoyalToIt) {
+    struct CASE {
+        const char* what;
+        int32_t league_state;
+        int32_t last_season;  // his last season line for the team
+        int32_t seasons;      // his seasons with the team
+        int32_t loyalty;
+        bool free_agent;
+        bool refuses;
+    };
+    const CASE cases[] = {
+        {"left it this season", 2, 2010, 1, 0, true, true},
+        {"left it last season", 2, 2009, 1, 0, true, false},
+        {"left it this season, in the off-season", 4, 2010, 1, 0, true, false},
+        {"eight seasons there, loyal", 2, 2010, 8, 100, true, true},    // 45 of loyalty to the team
+        {"nine seasons there, loyal", 2, 2010, 9, 100, true, false},    // 50
+        {"under contract", 2, 2010, 1, 0, false, false},
+    };
+    for (const CASE& c : cases) {
+        PLAYER& p = world.add_player();
+        p.position = POSITION_SHORTSTOP;
+        p.free_agent = c.free_agent ? 1 : 0;
+        p.personality_loyalty = static_cast<uint8_t>(c.loyalty);
+        for (int32_t k = 0; k < c.seasons; ++k) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->year = static_cast<int16_t>(c.last_season - k);
+            line->team_id = 1;
+            line->league_id = 1;
+            line->split_id = 1;
+            p.season_batting_lines.add(line);
+        }
+        if (c.last_season == 2010) {  // and the games of this season with the team
+            auto* game = new BASIC_BATTING_STATS;
+            game->year = 2010;
+            game->team_id = 1;
+            game->league_id = 1;
+            p.game_batting_lines.add(game);
+        }
+        league->league_state = static_cast<uint8_t>(c.league_state);
+        EXPECT_EQ(p.refuses_to_negotiate(1), c.refuses) << c.what;
+    }
+}
+
 TEST_F(Demands, TheDemandKeepsThePlayerAsHeWas) {
     for (RATING_SET* set : {&player->ratings.true_ratings, &player->ratings.shown_ratings}) {
         for (BATTING_RATINGS* block : {&set->batting_ratings_overall, &set->batting_ratings_vsr,
