@@ -4,6 +4,7 @@
 // the text logs the records write through the write cache.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "database/database.h"
 #include "database/text_logs.h"
@@ -61,7 +62,10 @@ public:
         return gs_game_database != nullptr && gs_game_database->text_logs_suspended != 0;
     }
     void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
-        if (gs_txt_file_cache == nullptr || text == nullptr || text[0] == '\0') return;
+        if (text == nullptr || text[0] == '\0') return;
+        // The one write cache of the logs is made with their first line and kept for the program's run.
+        if (gs_txt_file_cache == nullptr) gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE();
+        if (gs_txt_file_cache == nullptr) return;
         const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
         gs_txt_file_cache->add_line_to_txt_file(text, kind, entity_id,
                                                 world != nullptr ? &world->current_date : nullptr);

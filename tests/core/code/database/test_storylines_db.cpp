@@ -111,13 +111,14 @@ protected:
             db->get_team(player->team_id)->roster[p] = player->id;
         }
         gs_game_database = db.get();
+        saved_txt_file_cache = gs_txt_file_cache;
         gs_txt_file_cache = new TXT_FILE_CACHE();
         DATABASE::storyline_services = {};
     }
     void TearDown() override {
         DATABASE::storyline_services = {};
         delete gs_txt_file_cache;
-        gs_txt_file_cache = nullptr;
+        gs_txt_file_cache = saved_txt_file_cache;
         gs_game_database = saved_game_database;
         db->free_database();
         db.reset();
@@ -149,6 +150,7 @@ protected:
     }
 
     std::unique_ptr<DATABASE> db;
+    TXT_FILE_CACHE* saved_txt_file_cache = nullptr;
 };
 
 // --- Condition lists ---------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "database/text_logs.h"
+#include "model/world/text_log_services.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "test_support.h"
@@ -122,6 +123,16 @@ TEST_F(TextLogs, ArchivingRenamesToTheSeasonReplacingAnOlderArchive) {
     EXPECT_FALSE(rename_txt_file(0, 4, 2011));
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.box_lines()[0], "Error|rename_txt_file - unknown txt file type");
+}
+
+TEST_F(TextLogs, TheRecordsLinesReachTheirLogsThroughTheWriteCache) {
+    text_logs().add_line("Signed a free agent.", TXT_TEAM_TRANSACTIONS, 4);
+    text_logs().add_line("Released a reserve.", TXT_TEAM_TRANSACTIONS, 4);
+    text_logs().add_line("Claimed a pitcher.", TXT_LEAGUE_TRANSACTIONS, 2);
+    text_logs().flush();
+    EXPECT_EQ(read(TXT_TEAM_TRANSACTIONS, "team_4_transactions.txt"), "\tSigned a free agent.\n\tReleased a reserve.\n");
+    EXPECT_EQ(read(TXT_LEAGUE_TRANSACTIONS, "league_2_transactions.txt"), "\tClaimed a pitcher.\n");
+    EXPECT_TRUE(ui_.boxes.empty());
 }
 
 TEST_F(TextLogs, HistoryJoinsEntriesOfOneDateAndShowsBadDatePartsAsZero) {

@@ -1,0 +1,235 @@
+// A year of a new world end to end: a 28-team major league with financial rules, an amateur draft, waivers
+// and trading, and its Triple-A affiliate, driven by the day driver from the new world's first day through
+// its first season and off-season to its second Opening Day. Every day each player belongs where his
+// records say, cash moves between clubs only with their trades, and the clubs' money and fans stay within
+// their bounds; the season leaves its records, award winners and log archives.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "development/development_player_services.h"
+#include "farm_world.h"
+#include "model/contracts/trade.h"
+#include "model/league/league_records.h"
+#include "model/team/team_history.h"
+#include "mytools/date_texts.h"
+
+namespace {
+
+using farm_world::FARM_SETTINGS;
+using farm_world::FARM_WORLD;
+
+// The executed trades as the news of each one reports it: the two clubs and the cash each side gave.
+struct EXECUTED_TRADE {
+    int32_t team_ids[TRADE_SIDES] = {};
+    int32_t cash[TRADE_SIDES] = {};
+};
+
+class TRADE_WATCH : public DEVELOPMENT_PLAYER_SERVICES {
+public:
+    void send_trade_news(TRADE& trade) override {
+        EXECUTED_TRADE seen;
+        for (int32_t side = 0; side < TRADE_SIDES; ++side) {
+            seen.team_ids[side] = trade.team_ids[side];
+            seen.cash[side] = trade.cash[side];
+        }
+        executed.push_back(seen);
+        DEVELOPMENT_PLAYER_SERVICES::send_trade_news(trade);
+    }
+    std::vector<EXECUTED_TRADE> executed;
+};
+
+std::map<int32_t, int64_t> cash_of_teams(const DATABASE& database) {
+    std::map<int32_t, int64_t> cash;
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const auto* team = database.teams.get_as<TEAM>(i);
+        if (team != nullptr && team->allstar_team == 0) cash[team->team_id] = team->finances.cash;
+    }
+    return cash;
+}
+
+std::map<int32_t, uint8_t> league_states(const WORLD& world) {
+    std::map<int32_t, uint8_t> states;
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        const auto* league = world.leagues.get_as<LEAGUE>(i);
+        if (league != nullptr) states[league->league_id] = league->league_state;
+    }
+    return states;
+}
+
+// A league's business year closes as its off-season starts.
+bool a_season_closed(const std::map<int32_t, uint8_t>& before, const std::map<int32_t, uint8_t>& after) {
+    for (const auto& [id, state] : after) {
+        const auto was = before.find(id);
+        if (state == LEAGUE_STATE_OFFSEASON && (was == before.end() || was->second != state)) return true;
+    }
+    return false;
+}
+
+std::vector<LEAGUE*> leagues_of(FARM_WORLD& w) {
+    std::vector<LEAGUE*> all{w.top};
+    all.insert(all.end(), w.affiliates.begin(), w.affiliates.end());
+    return all;
+}
+
+// The clubs' money and fans within their bounds: market 0..20, fan interest 0..100; in the league with
+// financial rules, cash never above the league's maximum and a budget never below the average media
+// contract once a business year has closed. The first fault ("" for none).
+std::string money_out_of_bounds(FARM_WORLD& w, bool budgets_set) {
+    for (LEAGUE* league : leagues_of(w)) {
+        for (const TEAM* team : w.teams_of(*league)) {
+            const FINANCIAL_BLOCK& f = team->finances;
+            const std::string who = std::string(team->name.c_str()) + ": ";
+            if (f.market < 0 || f.market > 20) return who + "market " + std::to_string(f.market);
+            if (f.fan_interest < 0 || f.fan_interest > 100) return who + "fan interest " + std::to_string(f.fan_interest);
+            if (league->rules_financials == 0 || league->parent_league_id != 0) continue;
+            if (f.cash > league->rules_cash_maximum) return who + "cash " + std::to_string(f.cash);
+            if (f.budget < 0 || (budgets_set && f.budget < league->rules_average_media_contract))
+                return who + "budget " + std::to_string(f.budget);
+        }
+    }
+    return "";
+}
+
+// A player who played for the league that season (a batting or pitching line of the league and year).
+bool played_in(DATABASE& database, int32_t player_id, const LEAGUE& league, int32_t year) {
+    const PLAYER* player = player_id > 0 ? database.get_player(player_id) : nullptr;
+    if (player == nullptr) return false;
+    for (int32_t i = 0; i < player->season_batting_lines.get_count(); ++i) {
+        const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (line->league_id == league.league_id && line->year == year) return true;
+    }
+    for (int32_t i = 0; i < player->season_pitching_lines.get_count(); ++i) {
+        const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        if (line->league_id == league.league_id && line->year == year) return true;
+    }
+    return false;
+}
+
+// The archives in a folder of logs: file names that end in _<year>.txt.
+std::set<std::string> archives_in(const std::map<std::string, std::string>& logs) {
+    static const std::regex archive(".*_[0-9]{4}\\.txt");
+    std::set<std::string> names;
+    for (const auto& [name, text] : logs)
+        if (std::regex_match(name, archive)) names.insert(name);
+    return names;
+}
+
+FARM_SETTINGS settings_of(const char* name, uint32_t seed) {
+    FARM_SETTINGS settings;
+    settings.name = std::string(name) + " " + std::to_string(seed);
+    settings.seed = seed;
+    return settings;
+}
+
+TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
+    FARM_WORLD w(settings_of("Year", 3));
+    ASSERT_TRUE(w.ready());
+    // News kept for every year, injuries never, transactions for two years.
+    w.world().keep_news_logs = LOG_RETENTION_ALL;
+    w.world().keep_injury_logs = LOG_RETENTION_NONE;
+    w.world().keep_transaction_logs = LOG_RETENTION_TWO_YEARS;
+    TRADE_WATCH watch;
+    install_player_services(&watch);
+
+    const int32_t year = w.top->season_year;
+    int32_t openings = 0;
+    int32_t misplaced_days = 0;
+    int32_t unbalanced_days = 0;
+    int32_t out_of_bounds_days = 0;
+    int32_t trades_with_cash = 0;
+    bool budgets_set = false;
+    for (int32_t i = 0; i < 700 && openings < 2; ++i) {
+        const std::map<int32_t, int64_t> cash_before = cash_of_teams(*w.database);
+        const std::map<int32_t, uint8_t> states_before = league_states(w.world());
+        const size_t trades_before = watch.executed.size();
+        const std::string day = date_to_string(w.today(), 2).c_str();
+        if (!w.next_day()) {
+            ADD_FAILURE() << "the day driver stopped on " << day;
+            break;
+        }
+        const std::map<int32_t, uint8_t> states = league_states(w.world());
+        const std::string faults = farm_world::find_misplaced_players(*w.database);
+        if (!faults.empty() && misplaced_days++ == 0) ADD_FAILURE() << "on " << day << ":\n" << faults;
+
+        // Each club's cash changes by what its trades of the day gave and got (the close of a business
+        // year aside).
+        std::map<int32_t, int64_t> expected = cash_before;
+        for (size_t t = trades_before; t < watch.executed.size(); ++t) {
+            const EXECUTED_TRADE& trade = watch.executed[t];
+            for (int32_t side = 0; side < TRADE_SIDES; ++side) {
+                expected[trade.team_ids[side]] -= trade.cash[side];
+                expected[trade.team_ids[1 - side]] += trade.cash[side];
+            }
+            trades_with_cash += trade.cash[0] > 0 || trade.cash[1] > 0 ? 1 : 0;
+        }
+        const bool closed = a_season_closed(states_before, states);
+        budgets_set = budgets_set || closed;
+        if (!closed && expected != cash_of_teams(*w.database) && unbalanced_days++ == 0)
+            ADD_FAILURE() << "the clubs' cash moved apart from their trades on " << day;
+        const std::string bounds = money_out_of_bounds(w, budgets_set);
+        if (!bounds.empty() && out_of_bounds_days++ == 0) ADD_FAILURE() << "on " << day << ": " << bounds;
+        if (states.at(w.top->league_id) == LEAGUE_STATE_REGULAR_SEASON &&
+            states_before.at(w.top->league_id) != LEAGUE_STATE_REGULAR_SEASON)
+            ++openings;
+    }
+    install_game_model_services();
+    ASSERT_EQ(openings, 2);
+    EXPECT_GT(watch.executed.size(), 0u);
+    for (const std::string& error : w.ui.errors) ADD_FAILURE() << "error box: " << error;
+
+    // The season left one record per team and one per league, with award winners who played in it.
+    for (LEAGUE* league : leagues_of(w)) {
+        SCOPED_TRACE(league->name.c_str());
+        for (const TEAM* team : w.teams_of(*league)) {
+            ASSERT_EQ(team->histories.get_count(), 1) << team->name.c_str();
+            EXPECT_EQ(team->histories.get_as<TEAM_HISTORY>(0)->year, year) << team->name.c_str();
+        }
+        EXPECT_EQ(league->histories.get_count(), 1);
+        const LEAGUE_HISTORY* history = league->find_league_history(year);
+        ASSERT_NE(history, nullptr);
+        for (int32_t s = 0; s < LEAGUE_HISTORY_SUB_LEAGUES; ++s) {
+            EXPECT_TRUE(played_in(*w.database, history->best_hitter_id[s], *league, year)) << s;
+            EXPECT_TRUE(played_in(*w.database, history->best_pitcher_id[s], *league, year)) << s;
+            if (league->parent_league_id == 0) {
+                EXPECT_TRUE(played_in(*w.database, history->best_rookie_id[s], *league, year)) << s;
+            }
+        }
+    }
+
+    // The season's archives: every league's and team's transactions, news as far as they were written,
+    // no injuries, nothing of another year and nothing of a player's history.
+    std::set<std::string> allowed;
+    std::set<std::string> required;
+    const std::string tail = "_" + std::to_string(year) + ".txt";
+    for (LEAGUE* league : leagues_of(w)) {
+        const std::string prefix = "league_" + std::to_string(league->league_id);
+        required.insert(prefix + "_all_transactions" + tail);
+        for (const char* kind : {"_transactions", "_all_transactions", "_news"}) allowed.insert(prefix + kind + tail);
+        for (const TEAM* team : w.teams_of(*league)) {
+            const std::string team_prefix = "team_" + std::to_string(team->team_id);
+            required.insert(team_prefix + "_all_transactions" + tail);
+            for (const char* kind : {"_transactions", "_all_transactions", "_news", "_development"})
+                allowed.insert(team_prefix + kind + tail);
+        }
+    }
+    std::set<std::string> found = archives_in(w.text_logs_beside(TXT_LEAGUE_NEWS));
+    const std::set<std::string> of_teams = archives_in(w.text_logs_beside(TXT_TEAM_NEWS));
+    found.insert(of_teams.begin(), of_teams.end());
+    EXPECT_TRUE(archives_in(w.text_logs_beside(TXT_PLAYER_HISTORY)).empty());
+    std::string missing;
+    std::string extra;
+    for (const std::string& name : required)
+        if (found.count(name) == 0) missing += name + " ";
+    for (const std::string& name : found)
+        if (allowed.count(name) == 0) extra += name + " ";
+    EXPECT_EQ(missing, "");
+    EXPECT_EQ(extra, "");
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Shared by the tests of whole years and the transactions benchmark: a new fictional world made as a new game
+// makes it (a major league with financial rules, an amateur draft, waivers and trading, and its affiliated
+// minor leagues), in scratch user folders of its own, driven day by day by the day driver; and the checks
+// every day of such a world must pass.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "creation/fictional_league.h"
+#include "creation/new_world.h"
+#include "database/database.h"
+#include "database/text_logs.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/text_log_services.h"
+#include "model/world/world.h"
+#include "mytools/pending_notice.h"
+#include "mytools/ui_services.h"
+#include "recording_ui.h"
+#include "simulation/day/game_model_services.h"
+#include "simulation/day/world_day.h"
+#include "test_support.h"
+#include "zirk/folder.h"
+
+namespace farm_world {
+
+struct FARM_SETTINGS {
+    std::string name = "Farm";
+    uint32_t seed = 1;
+    // Two sub-leagues of two divisions each.
+    int32_t teams = 28;
+    // Games per team of the major league; an affiliate plays no more than that (0: the levels' defaults).
+    int32_t games = 36;
+    // Affiliated levels below the major league (2 Triple A .. 6 Rookie League), one league each.
+    std::vector<int32_t> affiliate_levels{2};
+    bool populate_nations = false;
+};
+
+// The world, the game database (gs_game_database) while it lives. Its user folders ($MYCUSTDATA with the
+// shipped world data, $SAVEDGAMES) are a scratch folder removed with it; message boxes and notices are
+// recorded, never shown. The world is not saved while it runs.
+class FARM_WORLD {
+public:
+    explicit FARM_WORLD(const FARM_SETTINGS& settings) {
+        namespace fs = std::filesystem;
+        setenv("FENWOLD_HOME", temp_.path().c_str(), 1);
+        for (const char* name : {"custom", "saved"}) fs::create_directories(temp_.file(name));
+        fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
+                 fs::copy_options::recursive);
+        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                          std::pair{"$SAVEDGAMES", "saved"}}) {
+            FOLDER folder;
+            folder.set_absolute_path(temp_.file(name).c_str());
+            define_folder_macro(alias, folder);
+        }
+        install_ui_services(&ui);
+        install_game_model_services();
+        NEW_WORLD_SETTINGS world;
+        world.game_name = settings.name;
+        world.structure = LEAGUE_STRUCTURE::uniform(2, 2, settings.teams / 4);
+        world.affiliate_levels = settings.affiliate_levels;
+        world.inaugural_draft = false;
+        world.games_per_team = settings.games;
+        world.manager_first_name.clear();
+        world.manager_last_name.clear();
+        world.populate_nations = settings.populate_nations;
+        database = create_new_fictional_world(world, settings.seed);
+        if (database == nullptr || database->world == nullptr) return;
+        database->world->auto_save = 0;
+        for (int32_t i = 0; i < database->world->leagues.get_count(); ++i) {
+            auto* league = database->world->leagues.get_as<LEAGUE>(i);
+            if (league == nullptr) continue;
+            if (league->parent_league_id == 0) {
+                top = league;
+            } else {
+                affiliates.push_back(league);
+            }
+        }
+    }
+    ~FARM_WORLD() {
+        if (gs_game_database == database) gs_game_database = nullptr;
+        // A scratch world is not saved when it goes; its queued log lines go to its own logs.
+        text_logs().flush();
+        if (database != nullptr) database->loaded = 0;
+        delete database;
+        install_ui_services(nullptr);
+        unsetenv("FENWOLD_HOME");
+    }
+    FARM_WORLD(const FARM_WORLD&) = delete;
+    FARM_WORLD& operator=(const FARM_WORLD&) = delete;
+
+    bool ready() const { return database != nullptr && top != nullptr; }
+    WORLD& world() { return *database->world; }
+    const CALENDAR_DATE& today() const { return database->world->current_date; }
+
+    // One day of the day driver; false when it refused to move on. A notice for the user is cleared.
+    bool next_day() {
+        WORLD_DAY day(*database);
+        const bool moved = day.simulate_day(false);
+        if (is_notice_pending()) clear_pending_notice();
+        return moved;
+    }
+
+    // The text logs on disk in the folder of a kind of log (leagues', teams' or players' logs), running ones
+    // and archives, by file name, after the write cache is written out.
+    std::map<std::string, std::string> text_logs_beside(int32_t kind) const {
+        text_logs().flush();
+        std::map<std::string, std::string> logs;
+        const FOLDER* folder = get_txt_file_folder(kind);
+        if (folder == nullptr) return logs;
+        std::error_code failed;
+        for (const auto& entry : std::filesystem::directory_iterator(folder->get_path(), failed))
+            logs[entry.path().filename().string()] = test_support::read_file(entry.path().string());
+        return logs;
+    }
+
+    // The teams of a league, in the database's order.
+    std::vector<TEAM*> teams_of(const LEAGUE& league) const {
+        std::vector<TEAM*> teams;
+        for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+            auto* team = database->teams.get_as<TEAM>(i);
+            if (team != nullptr && team->allstar_team == 0 && team->league_id == league.league_id)
+                teams.push_back(team);
+        }
+        return teams;
+    }
+
+    test_support::RECORDING_UI ui;
+    DATABASE* database = nullptr;
+    LEAGUE* top = nullptr;
+    std::vector<LEAGUE*> affiliates;  // in the order they were made
+
+private:
+    test_support::TEMP_FOLDER temp_;
+};
+
+// Why a player is not where he belongs: on no roster without being a free agent, on two rosters, a free
+// agent on a roster, or on a roster other than his team's or his organisation's. Empty when he is.
+inline std::string misplaced(const PLAYER& player, const std::vector<const TEAM*>& rosters) {
+    if (rosters.empty()) return player.free_agent != 0 ? "" : "on no roster and not a free agent";
+    if (rosters.size() > 1) return "on " + std::to_string(rosters.size()) + " rosters";
+    if (player.free_agent != 0) return "a free agent on a roster";
+    const TEAM& team = *rosters.front();
+    if (player.team_id != team.team_id) return "on the roster of team " + std::to_string(team.team_id) + " with team id " + std::to_string(player.team_id);
+    const int32_t organisation = team.parent_team_id != 0 ? team.parent_team_id : team.team_id;
+    if (player.organization_id != organisation)
+        return "in organisation " + std::to_string(player.organization_id) + " on a roster of organisation " +
+               std::to_string(organisation);
+    return "";
+}
+
+// Every player who is not retired, deleted, hidden or draft-eligible is on exactly one team's roster, that of
+// his team in his organisation, or is a free agent on none. The faults, one line per player ("" for none).
+inline std::string find_misplaced_players(const DATABASE& database) {
+    std::map<int32_t, std::vector<const TEAM*>> rosters;
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const auto* team = database.teams.get_as<TEAM>(i);
+        if (team == nullptr || team->allstar_team != 0) continue;
+        for (int32_t id : team->roster)
+            if (id > 0) rosters[id].push_back(team);
+    }
+    static const std::vector<const TEAM*> none;
+    std::string faults;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->hidden != 0 ||
+            player->draft_eligible != 0)
+            continue;
+        const auto found = rosters.find(player->id);
+        const std::string why = misplaced(*player, found == rosters.end() ? none : found->second);
+        if (!why.empty()) faults += "player " + std::to_string(player->id) + " " + why + "\n";
+    }
+    return faults;
+}
+
+}  // namespace farm_world
