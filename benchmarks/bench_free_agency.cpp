@@ -48,6 +48,7 @@ void run_day(benchmark::State& state, uint8_t league_state) {
             p->compute_values(nullptr, nullptr, false, false);
         }
         market_world::add_free_agents(w, FREE_AGENTS);
+        market_world::give_general_managers(w);
         compute_league_average_ratings(league);
         zirk_srand(11);
         state.ResumeTiming();

@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/team/team.h"
 #include "mytools/enum_codes.h"
 #include "zirk/game_random.h"
 
@@ -70,6 +71,30 @@ inline void add_unemployed_coaches(day_world::DAY_WORLD& w, int32_t count) {
         coach->scout_value = value(4);
         coach->doctor_value = value(5);
         w.database->add_coach(coach);
+    }
+}
+
+// A general manager for every team, each with his own preferences, so that the teams judge players each
+// in their own way.
+inline void give_general_managers(day_world::DAY_WORLD& w) {
+    for (int32_t i = 0; i < w.database->teams.get_count(); ++i) {
+        TEAM* team = w.database->teams.get_as<TEAM>(i);
+        if (team == nullptr) continue;
+        auto* coach = new COACH;
+        coach->nation_id = 1;
+        coach->height = 180;
+        coach->age = static_cast<int16_t>(40 + i % 20);
+        coach->position = COACH_OCCUPATION_GENERAL_MANAGER;
+        coach->experience = 5;
+        coach->favor_speed_to_power = i % 7 - 3;
+        coach->favor_avg_to_obp = i % 5 - 2;
+        coach->favor_defense_to_offense = i % 3 - 1;
+        coach->favor_pitching_to_hitting = i % 9 - 4;
+        coach->favor_veterans_to_prospects = i % 11 - 5;
+        w.database->add_coach(coach);
+        coach->team_id = team->team_id;
+        coach->occupation = STAFF_SLOT_GENERAL_MANAGER;
+        team->staff[TEAM_STAFF_GENERAL_MANAGER] = coach->id;
     }
 }
 

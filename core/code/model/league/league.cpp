@@ -21,6 +21,12 @@ LEAGUE::LEAGUE()
     potential_values.set_element_destructor(delete_list_element<LEAGUE_VALUE>);
     history_notes.set_element_destructor(delete_list_element<LEAGUE_HISTORY_NOTE>);
     set_construction_defaults();
+    mark_value_lists_changed();
+}
+
+void LEAGUE::mark_value_lists_changed() {
+    static uint64_t stamps = 0;
+    value_lists_stamp = ++stamps;
 }
 
 LEAGUE::~LEAGUE() { delete_owned_records(); }
@@ -34,6 +40,7 @@ void LEAGUE::delete_owned_records() {
     history_notes.clear();
     rating_values.clear();
     potential_values.clear();
+    mark_value_lists_changed();
     for (RECORD_BOOK& book : single_game_records) book.clear();
     delete lookup_cache;
     lookup_cache = nullptr;

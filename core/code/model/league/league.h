@@ -1023,6 +1023,11 @@ public:
     PTRARRAY accomplishments;       // LEAGUE_ACCOMPLISHMENT*, owned
     PTRARRAY rating_values;         // LEAGUE_VALUE*, owned; key = position
     PTRARRAY potential_values;      // LEAGUE_VALUE*, owned; key = position
+    // Not stored: a fresh stamp of a program-wide counter for every new league (a league read from its file
+    // is a new object) and whenever the two value lists are rebuilt or emptied (mark_value_lists_changed);
+    // the value ranking keeps its sorted copies of the lists until it changes.
+    uint64_t value_lists_stamp = 0;
+    void mark_value_lists_changed();
     PTRARRAY history_notes;         // LEAGUE_HISTORY_NOTE*, owned
 
     PTRARRAY* lookup_cache = nullptr;         // owned, not stored

@@ -68,6 +68,7 @@ void compute_league_average_ratings(LEAGUE& league, const PTRARRAY& players, int
                                     const CALENDAR_DATE& today, RECOMPUTE_PLAYER_VALUES recompute_values) {
     league.rating_values.remove_all();
     league.potential_values.remove_all();
+    league.mark_value_lists_changed();
     league.avg_rating_age = 0.0;
     const int32_t league_id = league.league_id;
 
@@ -151,6 +152,7 @@ void compute_league_average_ratings(LEAGUE& league, const PTRARRAY& players, int
     for (int32_t pos = 0; pos < LEAGUE_POSITION_COUNT; ++pos) {
         set_average(league.avg_rating_fielding[pos], fielding_sum[pos], fielding_count[pos]);
     }
+    league.mark_value_lists_changed();
     for (int32_t g = 0; g < GROUP_COUNT; ++g) {
         const GROUP_SUMS& sums = groups[g];
         set_average(league.position_rating_levels[0][g], sums.overall, sums.count);

@@ -3,7 +3,10 @@
 #include "model/league/value_ranking.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "model/league/league.h"
@@ -22,27 +25,45 @@ constexpr double CLASS_WIDTH = 100.0 / 7.0;
 constexpr double SCALE_LIMITS[] = {0.0, 0.7, 0.8, 0.9, 0.96, 1.07, 1.2, 1.32, 1.4};
 constexpr int32_t DEFAULT_SCALE_BASE = 1200;
 
-// The values of one code, collected afresh on every call (the list is kept).
-std::vector<int32_t>& collected_values() {
-    static std::vector<int32_t> values;
-    return values;
+// A league's two value lists, each split by code and sorted. A list is split again when the league marks its
+// lists changed or the list's length differs (an entry added by hand); otherwise the sorted copies stand for
+// it, which spares every ranking a walk over the whole league and a sort.
+struct SORTED_LISTS {
+    uint64_t stamp = 0;
+    int32_t counts[2] = {-1, -1};
+    std::array<std::vector<int32_t>, 256> by_code[2];
+};
+
+const std::vector<int32_t>& sorted_values(const LEAGUE& league, bool by_potential, int32_t code) {
+    static const std::vector<int32_t> none;
+    if (code < 0 || code > 255) return none;
+    static std::unordered_map<const LEAGUE*, SORTED_LISTS> sorted;
+    SORTED_LISTS& lists = sorted[&league];
+    if (lists.stamp != league.value_lists_stamp) {
+        lists.stamp = league.value_lists_stamp;
+        lists.counts[0] = lists.counts[1] = -1;
+    }
+    const int32_t kind = by_potential ? 1 : 0;
+    const PTRARRAY& distribution = by_potential ? league.potential_values : league.rating_values;
+    if (lists.counts[kind] != distribution.get_count()) {
+        for (std::vector<int32_t>& values : lists.by_code[kind]) values.clear();
+        for (int32_t i = 0; i < distribution.get_count(); ++i) {
+            const LEAGUE_VALUE* entry = distribution.get_as<LEAGUE_VALUE>(i);
+            if (entry != nullptr) lists.by_code[kind][entry->key].push_back(entry->value);
+        }
+        for (std::vector<int32_t>& values : lists.by_code[kind]) std::sort(values.begin(), values.end());
+        lists.counts[kind] = distribution.get_count();
+    }
+    return lists.by_code[kind][static_cast<size_t>(code)];
 }
 
 VALUE_RANK rank(int32_t league_id, int32_t value, int32_t code, bool by_potential) {
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return {4, 10};
-    const PTRARRAY& distribution = by_potential ? league->potential_values : league->rating_values;
     const int32_t row = by_potential ? BASE_TALENT_ROW : BASE_VALUE_ROW;
-
-    std::vector<int32_t>& values = collected_values();
-    values.clear();
-    for (int32_t i = 0; i < distribution.get_count(); ++i) {
-        const LEAGUE_VALUE* entry = distribution.get_as<LEAGUE_VALUE>(i);
-        if (entry != nullptr && entry->key == code) values.push_back(entry->value);
-    }
+    const std::vector<int32_t>& values = sorted_values(*league, by_potential, code);
     if (values.size() <= SMALL_DISTRIBUTION)
         return scale_value_against_base(value, league->position_level(row, code));
-    std::sort(values.begin(), values.end());
 
     const double a = std::max(0, value);
     const double n = static_cast<double>(values.size());

@@ -97,6 +97,37 @@ TEST_F(VALUE_RANKING, FixedScaleLimits) {
     }
 }
 
+// A ranking follows the league's lists as they change: rebuilt with as many entries as before, grown by an
+// entry, or emptied.
+TEST_F(VALUE_RANKING, ARankingFollowsTheListsAsTheyChange) {
+    add_values(league->rating_values, 6, {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000});
+    const auto ranked = [&](int32_t value) {
+        const VALUE_RANK rank = rank_value_in_league_position(1, value, 6);
+        return 10 * rank.value_class + rank.step;
+    };
+    const int32_t middle = ranked(500);
+    EXPECT_EQ(ranked(500), middle) << "asked again";
+
+    // Rebuilt as the rating averages do it: the same number of entries, every value doubled.
+    for (int32_t i = 0; i < league->rating_values.get_count(); ++i)
+        league->rating_values.get_as<LEAGUE_VALUE>(i)->value *= 2;
+    league->mark_value_lists_changed();
+    EXPECT_LT(ranked(500), middle);
+    EXPECT_EQ(ranked(1000), middle);
+
+    // One more entry, added by hand.
+    add_values(league->rating_values, 6, {5000});
+    EXPECT_LT(ranked(2000), 70);
+
+    // Emptied: five entries or fewer rank on the fixed scale.
+    league->rating_values.remove_all();
+    league->mark_value_lists_changed();
+    league->position_rating_levels[0][6] = 1000;
+    const VALUE_RANK scaled = rank_value_in_league_position(1, 700, 6);
+    EXPECT_EQ(scaled.value_class, 0);
+    EXPECT_EQ(scaled.step, 20);
+}
+
 TEST_F(VALUE_RANKING, AllZeroDistributionWithAPointlessTopEntry) {
     add_values(league->rating_values, 12, {0, 0, 0, 0, 0, 0, 0});
     for (int32_t value : {0, 3, 500}) {
