@@ -2,11 +2,16 @@
 // and trading, and its Triple-A affiliate, driven by the day driver from the new world's first day through
 // its first season and off-season to its second Opening Day. Every day each player belongs where his
 // records say, cash moves between clubs only with their trades, and the clubs' money and fans stay within
-// their bounds; the season leaves its records, award winners and log archives.
+// their bounds; the season leaves its records, award winners and log archives; the same seed repeats the
+// same transaction logs and award winners.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <array>
 #include <map>
+#include <sstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,6 +21,7 @@
 #include "farm_world.h"
 #include "model/contracts/trade.h"
 #include "model/league/league_records.h"
+#include "model/player/awards.h"
 #include "model/team/team_history.h"
 #include "mytools/date_texts.h"
 
@@ -109,6 +115,33 @@ bool played_in(DATABASE& database, int32_t player_id, const LEAGUE& league, int3
         if (line->league_id == league.league_id && line->year == year) return true;
     }
     return false;
+}
+
+// Every award the players won, in the players' order: player, league, sub-league, award, season, position.
+using AWARD_WINNERS = std::vector<std::array<int32_t, 6>>;
+
+AWARD_WINNERS award_winners(const DATABASE& database) {
+    AWARD_WINNERS winners;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        for (int32_t a = 0; a < player->awards.get_count(); ++a) {
+            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+            winners.push_back({player->id, award->league_id, award->sub_league_id, award->award_id, award->season,
+                               award->position});
+        }
+    }
+    return winners;
+}
+
+// The transaction logs of the leagues and teams, running and archived, by file name.
+std::map<std::string, std::string> transaction_logs(FARM_WORLD& w) {
+    std::map<std::string, std::string> logs;
+    for (int32_t kind : {TXT_LEAGUE_TRANSACTIONS, TXT_TEAM_TRANSACTIONS}) {
+        for (auto& [name, text] : w.text_logs_beside(kind))
+            if (name.find("transactions") != std::string::npos) logs[name] = std::move(text);
+    }
+    return logs;
 }
 
 // The archives in a folder of logs: file names that end in _<year>.txt.
@@ -230,6 +263,94 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
         if (allowed.count(name) == 0) extra += name + " ";
     EXPECT_EQ(missing, "");
     EXPECT_EQ(extra, "");
+}
+
+// What a seeded run leaves by the first awards of the off-season.
+struct SEEDED_RUN {
+    std::map<std::string, std::string> transaction_logs;
+    AWARD_WINNERS winners;
+};
+
+// Runs the world until its season's awards have been named, three weeks into the off-season.
+SEEDED_RUN run_to_the_awards(uint32_t seed) {
+    SEEDED_RUN run;
+    FARM_WORLD w(settings_of("Seeded", seed));
+    EXPECT_TRUE(w.ready());
+    if (!w.ready()) return run;
+    w.world().keep_transaction_logs = LOG_RETENTION_ALL;
+    int32_t offseason_days = 0;
+    for (int32_t i = 0; i < 400 && offseason_days < 21; ++i) {
+        if (!w.next_day()) {
+            ADD_FAILURE() << "the day driver stopped on " << date_to_string(w.today(), 2).c_str();
+            break;
+        }
+        if (w.top->league_state == LEAGUE_STATE_OFFSEASON) ++offseason_days;
+    }
+    EXPECT_EQ(offseason_days, 21);
+    run.winners = award_winners(*w.database);
+    run.transaction_logs = transaction_logs(w);
+    return run;
+}
+
+// The first file and line where two sets of logs part ("" when they are the same).
+std::string first_difference(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+    for (const auto& [name, text] : a) {
+        const auto other = b.find(name);
+        if (other == b.end()) return name + " is missing from the repeat";
+        if (other->second == text) continue;
+        size_t at = 0;
+        while (at < text.size() && at < other->second.size() && text[at] == other->second[at]) ++at;
+        const size_t found = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+        const size_t line = found == std::string::npos ? 0 : found + 1;
+        return name + " parts at: " + text.substr(line, 160) + " | " + other->second.substr(line, 160);
+    }
+    for (const auto& [name, text] : b)
+        if (a.find(name) == a.end()) return name + " is only in the repeat";
+    return "";
+}
+
+// A seeded run in a child process of its own, whose results come back through a file.
+SEEDED_RUN run_in_a_child_process(uint32_t seed, const std::string& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const SEEDED_RUN run = run_to_the_awards(seed);
+        std::string bytes;
+        for (const auto& [name, text] : run.transaction_logs)
+            bytes += name + "\n" + std::to_string(text.size()) + "\n" + text;
+        bytes += "\n";
+        for (const auto& award : run.winners)
+            for (int32_t value : award) bytes += std::to_string(value) + " ";
+        test_support::write_file(file, bytes);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    SEEDED_RUN run;
+    std::istringstream in(test_support::read_file(file));
+    std::string name;
+    while (std::getline(in, name) && !name.empty()) {
+        size_t size = 0;
+        in >> size;
+        in.get();
+        std::string text(size, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        run.transaction_logs[name] = std::move(text);
+    }
+    std::array<int32_t, 6> award{};
+    while (in >> award[0] >> award[1] >> award[2] >> award[3] >> award[4] >> award[5]) run.winners.push_back(award);
+    return run;
+}
+
+// Each run is the first world made in its process.
+TEST(FarmYear, TheSameSeedRepeatsTheTransactionLogsAndTheAwardWinners) {
+    test_support::TEMP_FOLDER scratch;
+    const SEEDED_RUN first = run_in_a_child_process(5, scratch.file("first.txt"));
+    EXPECT_GT(first.transaction_logs.size(), 56u);
+    EXPECT_FALSE(first.winners.empty());
+    const SEEDED_RUN again = run_in_a_child_process(5, scratch.file("again.txt"));
+    EXPECT_EQ(first_difference(first.transaction_logs, again.transaction_logs), "");
+    EXPECT_EQ(first.winners, again.winners);
 }
 
 }  // namespace
