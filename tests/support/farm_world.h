@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "database/text_logs.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
@@ -178,6 +181,56 @@ inline std::string find_misplaced_players(const DATABASE& database) {
         if (!why.empty()) faults += "player " + std::to_string(player->id) + " " + why + "\n";
     }
     return faults;
+}
+
+// The top league and its affiliates.
+inline std::vector<LEAGUE*> leagues_of(FARM_WORLD& w) {
+    std::vector<LEAGUE*> all{w.top};
+    all.insert(all.end(), w.affiliates.begin(), w.affiliates.end());
+    return all;
+}
+
+// The clubs' money and fans within their bounds: market 0..20, fan interest 0..100; in the league with
+// financial rules, cash never above the league's maximum and a budget never below the average media
+// contract once a business year has closed. The first fault ("" for none).
+inline std::string money_out_of_bounds(FARM_WORLD& w, bool budgets_set) {
+    for (LEAGUE* league : leagues_of(w)) {
+        for (const TEAM* team : w.teams_of(*league)) {
+            const FINANCIAL_BLOCK& f = team->finances;
+            const std::string who = std::string(team->name.c_str()) + ": ";
+            if (f.market < 0 || f.market > 20) return who + "market " + std::to_string(f.market);
+            if (f.fan_interest < 0 || f.fan_interest > 100) return who + "fan interest " + std::to_string(f.fan_interest);
+            if (league->rules_financials == 0 || league->parent_league_id != 0) continue;
+            if (f.cash > league->rules_cash_maximum) return who + "cash " + std::to_string(f.cash);
+            if (f.budget < 0 || (budgets_set && f.budget < league->rules_average_media_contract))
+                return who + "budget " + std::to_string(f.budget);
+        }
+    }
+    return "";
+}
+
+// A player who played for the league that season (a batting or pitching line of the league and year).
+inline bool played_in(DATABASE& database, int32_t player_id, const LEAGUE& league, int32_t year) {
+    const PLAYER* player = player_id > 0 ? database.get_player(player_id) : nullptr;
+    if (player == nullptr) return false;
+    for (int32_t i = 0; i < player->season_batting_lines.get_count(); ++i) {
+        const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (line->league_id == league.league_id && line->year == year) return true;
+    }
+    for (int32_t i = 0; i < player->season_pitching_lines.get_count(); ++i) {
+        const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        if (line->league_id == league.league_id && line->year == year) return true;
+    }
+    return false;
+}
+
+// The archives in a folder of logs: file names that end in _<year>.txt.
+inline std::set<std::string> archives_in(const std::map<std::string, std::string>& logs) {
+    static const std::regex archive(".*_[0-9]{4}\\.txt");
+    std::set<std::string> names;
+    for (const auto& [name, text] : logs)
+        if (std::regex_match(name, archive)) names.insert(name);
+    return names;
 }
 
 }  // namespace farm_world
