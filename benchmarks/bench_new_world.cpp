@@ -80,18 +80,23 @@ void BM_CreateWorldAndInauguralDraft(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateWorldAndInauguralDraft)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A 30-team world without affiliates, inaugural draft or nation pools, for the first-year drafts.
+DATABASE* create_draft_world(const char* name, uint32_t seed) {
+    install_game_model_services();
+    NEW_WORLD_SETTINGS settings;
+    settings.game_name = name;
+    settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
+    settings.inaugural_draft = false;
+    settings.populate_nations = false;
+    return create_new_fictional_world(settings, seed);
+}
+
 // One computer pick in round 5 of a first-year player draft (every candidate
 // of the pool is ranked as the team's scout sees him) from a pool of
 // state.range(0) prospects, in a 30-team world without affiliates.
 void BM_FirstYearDraftChoice(benchmark::State& state) {
     SCRATCH scratch;
-    install_game_model_services();
-    NEW_WORLD_SETTINGS settings;
-    settings.game_name = "Draft Bench";
-    settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
-    settings.inaugural_draft = false;
-    settings.populate_nations = false;
-    DATABASE* database = create_new_fictional_world(settings, 23);
+    DATABASE* database = create_draft_world("Draft Bench", 23);
     if (database == nullptr) {
         state.SkipWithError("the world was not created");
         return;
@@ -131,13 +136,7 @@ BENCHMARK(BM_FirstYearDraftChoice)->Arg(1000)->Unit(benchmark::kMillisecond);
 // players and chooses among the candidates).
 void BM_FirstYearDraft30Rounds(benchmark::State& state) {
     SCRATCH scratch;
-    install_game_model_services();
-    NEW_WORLD_SETTINGS settings;
-    settings.game_name = "Thirty Rounds";
-    settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
-    settings.inaugural_draft = false;
-    settings.populate_nations = false;
-    DATABASE* database = create_new_fictional_world(settings, 29);
+    DATABASE* database = create_draft_world("Thirty Rounds", 29);
     if (database == nullptr) {
         state.SkipWithError("the world was not created");
         return;

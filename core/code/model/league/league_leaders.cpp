@@ -176,6 +176,27 @@ double pitching_sort_figure(int32_t code, const PITCHING_STATS& p, double value)
     return code == 612 ? p.ip * 3.0 + p.ipf : value;
 }
 
+// The 1-based rank of the team in a list sorted by sort_value, equal values sharing the rank; tied is set
+// for a team after the first of equal values, and with first_of_ties_tied also for that first one. 0
+// (tied clear) when the team is not in the list.
+int32_t rank_in_sorted_teams(const PTRARRAY& teams, int32_t team_id, bool first_of_ties_tied, bool& tied) {
+    int32_t rank = 0;
+    for (int32_t j = 0; j < teams.get_count(); ++j) {
+        const TEAM* team = teams.get_as<TEAM>(j);
+        const TEAM* previous = teams.get_as<TEAM>(j - 1);
+        const TEAM* next = teams.get_as<TEAM>(j + 1);
+        if (previous != nullptr && team->sort_value == previous->sort_value) {
+            tied = true;
+        } else {
+            rank = j + 1;
+            tied = first_of_ties_tied && next != nullptr && next->sort_value == team->sort_value;
+        }
+        if (team->team_id == team_id) return rank;
+    }
+    tied = false;
+    return 0;
+}
+
 // One player of a leader list: the figure shown and the one sorted by.
 struct LEADER_ENTRY {
     PLAYER* player;
@@ -417,21 +438,7 @@ int32_t LEAGUE::get_team_stat_rank(PTRARRAY& teams, int32_t team_id, int32_t cod
         double figure = 0.0;
         if (team != nullptr && get_team_stat_figure(code, *team, figure)) team->sort_value = figure;
     }
-    int32_t rank = 0;
-    for (int32_t j = 0; j < teams.get_count(); ++j) {
-        const TEAM* team = teams.get_as<TEAM>(j);
-        const TEAM* previous = teams.get_as<TEAM>(j - 1);
-        const TEAM* next = teams.get_as<TEAM>(j + 1);
-        if (previous != nullptr && team->sort_value == previous->sort_value) {
-            tied = true;
-        } else {
-            rank = j + 1;
-            tied = next != nullptr && next->sort_value == team->sort_value;
-        }
-        if (team->team_id == team_id) return rank;
-    }
-    tied = false;
-    return 0;
+    return rank_in_sorted_teams(teams, team_id, true, tied);
 }
 
 void LEAGUE::sort_teams_by_stat(PTRARRAY& teams, int32_t code, int32_t sub_league_index) const {
@@ -466,20 +473,7 @@ int32_t LEAGUE::get_team_strength_rank(int32_t scope, int32_t team_id, int32_t p
             return a->sort_value > b->sort_value ? -1 : 1;
         },
         0);
-    int32_t rank = 0;
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        const TEAM* team = teams.get_as<TEAM>(i);
-        const TEAM* previous = teams.get_as<TEAM>(i - 1);
-        if (previous != nullptr && team->sort_value == previous->sort_value) {
-            tied = true;
-        } else {
-            tied = false;
-            rank = i + 1;
-        }
-        if (team->team_id == team_id) return rank;
-    }
-    tied = false;
-    return 0;
+    return rank_in_sorted_teams(teams, team_id, false, tied);
 }
 
 // --- The season's leader records --------------------------------------------------------------------------
