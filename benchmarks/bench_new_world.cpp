@@ -80,7 +80,8 @@ void BM_CreateWorldAndInauguralDraft(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateWorldAndInauguralDraft)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A 30-team world without affiliates, inaugural draft or nation pools, for the first-year drafts.
+// A 30-team world without affiliates, inaugural draft or nation pools, its league's draft made a first-year
+// player draft; null when the world was not made.
 DATABASE* create_draft_world(const char* name, uint32_t seed) {
     install_game_model_services();
     NEW_WORLD_SETTINGS settings;
@@ -88,7 +89,12 @@ DATABASE* create_draft_world(const char* name, uint32_t seed) {
     settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
     settings.inaugural_draft = false;
     settings.populate_nations = false;
-    return create_new_fictional_world(settings, seed);
+    DATABASE* database = create_new_fictional_world(settings, seed);
+    if (database == nullptr) return nullptr;
+    LEAGUE* league = database->world->leagues.get_as<LEAGUE>(0);
+    league->amateur_draft.draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    league->amateur_draft.league_id = league->league_id;
+    return database;
 }
 
 // One computer pick in round 5 of a first-year player draft (every candidate
@@ -103,8 +109,6 @@ void BM_FirstYearDraftChoice(benchmark::State& state) {
     }
     LEAGUE* league = database->world->leagues.get_as<LEAGUE>(0);
     DRAFT& draft = league->amateur_draft;
-    draft.draft_type = DRAFT_FIRST_YEAR_PLAYER;
-    draft.league_id = league->league_id;
     draft.clear_pick_order();
     int32_t team_id = 0;
     for (int32_t i = 0; i < database->teams.get_count() && team_id == 0; ++i) {
@@ -143,8 +147,6 @@ void BM_FirstYearDraft30Rounds(benchmark::State& state) {
     }
     LEAGUE* league = database->world->leagues.get_as<LEAGUE>(0);
     DRAFT& draft = league->amateur_draft;
-    draft.draft_type = DRAFT_FIRST_YEAR_PLAYER;
-    draft.league_id = league->league_id;
     draft.rounds = 30;
     draft.make_random_draft_order();
     for (int32_t i = 0; i < 1350; ++i) {

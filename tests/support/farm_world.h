@@ -4,6 +4,8 @@
 // every day of such a world must pass.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -231,6 +233,24 @@ inline std::set<std::string> archives_in(const std::map<std::string, std::string
     for (const auto& [name, text] : logs)
         if (std::regex_match(name, archive)) names.insert(name);
     return names;
+}
+
+// The yearly archives of the leagues' and teams' logs; a player's history is never archived (an archive of
+// one fails the test).
+inline std::set<std::string> league_and_team_archives(FARM_WORLD& w) {
+    std::set<std::string> found = archives_in(w.text_logs_beside(TXT_LEAGUE_NEWS));
+    const std::set<std::string> of_teams = archives_in(w.text_logs_beside(TXT_TEAM_NEWS));
+    found.insert(of_teams.begin(), of_teams.end());
+    EXPECT_TRUE(archives_in(w.text_logs_beside(TXT_PLAYER_HISTORY)).empty());
+    return found;
+}
+
+// The names of the first set missing from the second, each followed by a blank ("" for none).
+inline std::string names_missing(const std::set<std::string>& names, const std::set<std::string>& from) {
+    std::string missing;
+    for (const std::string& name : names)
+        if (from.count(name) == 0) missing += name + " ";
+    return missing;
 }
 
 }  // namespace farm_world

@@ -22,7 +22,6 @@ namespace {
 
 using farm_world::FARM_SETTINGS;
 using farm_world::FARM_WORLD;
-using farm_world::archives_in;
 using farm_world::leagues_of;
 using farm_world::money_out_of_bounds;
 using farm_world::played_in;
@@ -134,18 +133,9 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
                     expected.insert("team_" + std::to_string(team->team_id) + kind + tail);
         }
     }
-    std::set<std::string> found = archives_in(w.text_logs_beside(TXT_LEAGUE_NEWS));
-    const std::set<std::string> of_teams = archives_in(w.text_logs_beside(TXT_TEAM_NEWS));
-    found.insert(of_teams.begin(), of_teams.end());
-    EXPECT_TRUE(archives_in(w.text_logs_beside(TXT_PLAYER_HISTORY)).empty());
-    std::string missing;
-    std::string extra;
-    for (const std::string& name : expected)
-        if (found.count(name) == 0) missing += name + " ";
-    for (const std::string& name : found)
-        if (expected.count(name) == 0) extra += name + " ";
-    EXPECT_EQ(missing, "");
-    EXPECT_EQ(extra, "");
+    const std::set<std::string> found = farm_world::league_and_team_archives(w);
+    EXPECT_EQ(farm_world::names_missing(expected, found), "");
+    EXPECT_EQ(farm_world::names_missing(found, expected), "");
     return result;
 }
 

@@ -29,7 +29,6 @@ namespace {
 
 using farm_world::FARM_SETTINGS;
 using farm_world::FARM_WORLD;
-using farm_world::archives_in;
 using farm_world::leagues_of;
 using farm_world::money_out_of_bounds;
 using farm_world::played_in;
@@ -206,18 +205,9 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
                 allowed.insert(team_prefix + kind + tail);
         }
     }
-    std::set<std::string> found = archives_in(w.text_logs_beside(TXT_LEAGUE_NEWS));
-    const std::set<std::string> of_teams = archives_in(w.text_logs_beside(TXT_TEAM_NEWS));
-    found.insert(of_teams.begin(), of_teams.end());
-    EXPECT_TRUE(archives_in(w.text_logs_beside(TXT_PLAYER_HISTORY)).empty());
-    std::string missing;
-    std::string extra;
-    for (const std::string& name : required)
-        if (found.count(name) == 0) missing += name + " ";
-    for (const std::string& name : found)
-        if (allowed.count(name) == 0) extra += name + " ";
-    EXPECT_EQ(missing, "");
-    EXPECT_EQ(extra, "");
+    const std::set<std::string> found = farm_world::league_and_team_archives(w);
+    EXPECT_EQ(farm_world::names_missing(required, found), "");
+    EXPECT_EQ(farm_world::names_missing(found, allowed), "");
 }
 
 // What a seeded run leaves by the first awards of the off-season.
