@@ -19,6 +19,12 @@ int32_t r(int32_t n) { return random_1_to_n(n); }
 
 int32_t outs_pitched(const GAME_PLAYER& block) { return block.pitching.ip * 3 + block.pitching.ipf; }
 
+// Hurt in this game, or injured other than day to day: he must come out.
+bool must_leave(const GAME_PLAYER& block) {
+    const PLAYER& p = *block.player;
+    return block.injured_in_game || (p.injury_is_injured && !p.injury_dtd_injury);
+}
+
 // Days in a row without pitches, counted back from his newest daily count.
 int32_t days_rested(const PLAYER& player) {
     int32_t days = 0;
@@ -143,6 +149,13 @@ bool GAME::hook_pitcher(int32_t side, int16_t index, bool pinch_hit_test) {
         return true;
     const TEAM* team = sides[side].team;
     if (team != nullptr && in_list(team->closers, TEAM_CLOSERS, p.id) && outs_pitched(block) > 3) return true;
+    // The hook below needs runs: at least five (or four earned) off a starter, one off a reliever. The fresh
+    // bullpen is counted here as ever, so its kept count is the same whatever the answer.
+    if (block.started_game ? block.pitching.r < 5 && block.pitching.er < 4
+                           : block.pitching.r < 1 && block.pitching.er < 1) {
+        count_fresh_relievers(side);
+        return false;
+    }
 
     const int32_t relievers = league_setting(*this, &LEAGUE::ai_use_of_relievers);
     const int32_t pinch = league_setting(*this, &LEAGUE::ai_pinch_hit_for_pitchers);
@@ -230,9 +243,8 @@ bool GAME::pitching_change_needed(int32_t side) {
     const int16_t current = s.fielders[GP_PITCHER];
     if (current == NO_GAME_PLAYER) return false;
     const GAME_PLAYER& block = players[current];
+    if (must_leave(block)) return true;
     const PLAYER& p = *block.player;
-    const bool injured = block.injured_in_game || (p.injury_is_injured && !p.injury_dtd_injury);
-    if (injured) return true;
     if (balls + strikes > 0 || defense_call == DEFENSE_INTENTIONAL_WALK) return false;
     const int32_t pitches = block.pitches_thrown;
     const int32_t budget = block.pitch_budget;
@@ -557,6 +569,12 @@ void GAME::replace_pitcher(int32_t side) {
 }
 
 void GAME::decide_pitching_change(int32_t side) {
+    // Inside a plate appearance only a pitcher batted for or hurt comes out.
+    const int16_t current = sides[side].fielders[GP_PITCHER];
+    if (balls + strikes > 0 && !sides[side].pitcher_batted_for &&
+        (current == NO_GAME_PLAYER || !must_leave(players[current]))) {
+        return;
+    }
     if (!pitching_change_needed(side)) return;
     int16_t reliever = chosen_substitute;
     chosen_substitute = NO_GAME_PLAYER;

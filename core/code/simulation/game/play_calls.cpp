@@ -105,13 +105,12 @@ bool GAME::call_intentional_walk() {
         runners[0] == NO_GAME_PLAYER) {
         return true;
     }
-    if (balls < strikes || (strikes == 2 && balls < 3)) return false;
+    if (balls < strikes || (strikes == 2 && balls < 3) || runners[0] != NO_GAME_PLAYER || bases_empty()) return false;
     const int32_t c = get_situation_strategy(fielding_side).intentional_walk;
     if (c < -4) return false;
     const int16_t next = next_batter_index(batting_side);
     const bool next_is_pitcher = next != NO_GAME_PLAYER && players[next].game_position == GP_PITCHER;
-    if ((outs <= 1 && count_runners() == 1 && next_is_pitcher) || runners[0] != NO_GAME_PLAYER || bases_empty() ||
-        (outs == 2 && c < 2) || !is_close_game(c / 2 + 4)) {
+    if ((outs <= 1 && count_runners() == 1 && next_is_pitcher) || (outs == 2 && c < 2) || !is_close_game(c / 2 + 4)) {
         return false;
     }
     const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
@@ -133,15 +132,19 @@ bool GAME::call_pitch_around() {
 void GAME::decide_defense_call(int32_t side) {
     if (side != fielding_side || batter == NO_GAME_PLAYER) return;
     defense_call = DEFENSE_PITCH;
+    // With the bases empty only the pitch-around remains: the walk and every call on a runner need one.
+    if (bases_empty()) {
+        if (call_pitch_around()) defense_call = DEFENSE_PITCH_AROUND;
+        return;
+    }
     if (call_intentional_walk()) {
         defense_call = DEFENSE_INTENTIONAL_WALK;
     } else if (call_pitch_around()) {
         defense_call = DEFENSE_PITCH_AROUND;
     }
-    const STRATEGY_SETTINGS& fielding = get_situation_strategy(fielding_side);
-    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
     // Pitch-out.
     if (runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER) {
+        const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
         const PLAYER& runner = player_at(*this, runners[0]);
         const RUNNING_RATINGS& running = runner.ratings.true_ratings.running_ratings;
         if (running.speed + running.stealing > 250 && balls < 2 && balls < strikes && is_close_game(3)) {
@@ -160,7 +163,7 @@ void GAME::decide_defense_call(int32_t side) {
     if (base >= 0) {
         const int16_t runner = runners[base];
         const RUNNING_RATINGS& running = player_at(*this, runner).ratings.true_ratings.running_ratings;
-        int32_t h = fielding.hold_runner;
+        int32_t h = get_situation_strategy(fielding_side).hold_runner;
         const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
         if (inning() >= 8 && ((lead >= 1 && lead <= 3 && h < 4) || lead > count_runners())) h = -5;
         double o = h * 0.15 + 1 + throw_over_speed_bonus(running.speed);
@@ -183,48 +186,49 @@ void GAME::decide_defensive_alignment(int32_t side) {
     if (side != fielding_side || batter == NO_GAME_PLAYER) return;
     infield_alignment = INFIELD_NORMAL;
     outfield_alignment = OUTFIELD_NORMAL;
-    const STRATEGY_SETTINGS& fielding = get_situation_strategy(fielding_side);
+    // Each test asks its cheap terms first; the strategy entry and the score only where they decide.
     const GAME_PLAYER& b = players[batter];
-    const PLAYER& hitter = *b.player;
+    const BATTING_RATINGS_MISC& misc = b.player->ratings.true_ratings.batting_ratings_misc;
     const int32_t slot = sides[batting_side].batting_slot + 1;
     const bool bunting_slot = slot == 1 || slot == 2 || slot >= 6;
     const int32_t in = inning();
-    const int32_t runners_on = count_runners();
     const bool on1 = runners[0] != NO_GAME_PLAYER;
     const bool on2 = runners[1] != NO_GAME_PLAYER;
     const bool on3 = runners[2] != NO_GAME_PLAYER;
-    if (outs < 2 && b.game_position == GP_PITCHER && !(on2 && on3) && !bases_loaded() && (on1 || on2))
+    const int32_t runners_on = count_runners();
+    if (outs < 2 && b.game_position == GP_PITCHER && !(on2 && on3) && runners_on != 3 && (on1 || on2))
         infield_alignment = INFIELD_CORNERS_IN;
-    const int32_t ci = fielding.corners_in;
-    const BATTING_RATINGS_MISC& misc = hitter.ratings.true_ratings.batting_ratings_misc;
-    if (on1 && !on3 && outs < 2 && is_close_game(1) && bunting_slot && misc.bunt >= 81 && in >= 6 - rnd(ci / 1.5))
+    if (on1 && !on3 && outs < 2 && bunting_slot && misc.bunt >= 81 && is_close_game(1) &&
+        in >= 6 - rnd(get_situation_strategy(fielding_side).corners_in / 1.5)) {
         infield_alignment = INFIELD_CORNERS_IN;
-    if (bases_empty() && outs < 2 && is_close_game(3) && bunting_slot && misc.bunt_for_hit >= 151 &&
-        in >= 5 - rnd(ci) - (misc.bunt_for_hit - 150) / 8) {
+    }
+    if (runners_on == 0 && outs < 2 && bunting_slot && misc.bunt_for_hit >= 151 && is_close_game(3) &&
+        in >= 5 - rnd(get_situation_strategy(fielding_side).corners_in) - (misc.bunt_for_hit - 150) / 8) {
         infield_alignment = INFIELD_THIRD_IN;
     }
     if (bunt_this_pa && strikes != 2) infield_alignment = runners_on > 0 ? INFIELD_CORNERS_IN : INFIELD_THIRD_IN;
-    const int32_t s = fielding.shift_if;
-    if (bases_empty() && outs < 2 && is_close_game(2) && slot >= 3 && slot <= 5 && misc.hitter_type == 2 &&
-        league != nullptr && rnd(batter_ratings.power / (0.05 * s + 1.75)) > league->avg_rating_power &&
-        in >= 6 - rnd(s / 1.5)) {
-        infield_alignment = batter_left_side ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
+    if (runners_on == 0 && outs < 2 && slot >= 3 && slot <= 5 && misc.hitter_type == 2 && league != nullptr &&
+        is_close_game(2)) {
+        const int32_t s = get_situation_strategy(fielding_side).shift_if;
+        if (rnd(batter_ratings.power / (0.05 * s + 1.75)) > league->avg_rating_power && in >= 6 - rnd(s / 1.5))
+            infield_alignment = batter_left_side ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
     }
+    if (runners_on == 0) return;
     const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
-    const int32_t g = fielding.guard_lines;
-    const int32_t n_guard = g == 5 ? 3 : g >= 2 ? 2 : 1;
-    if (on2 && lead == runners_on && outs != 2 && !(on1 && outs == 1) && is_close_game(n_guard) &&
-        in >= 7 - rnd(g / 1.5)) {
-        infield_alignment = INFIELD_GUARD_LINES;
+    if (on2 && lead == runners_on && outs != 2 && !(on1 && outs == 1)) {
+        const int32_t g = get_situation_strategy(fielding_side).guard_lines;
+        const int32_t n_guard = g == 5 ? 3 : g >= 2 ? 2 : 1;
+        if (is_close_game(n_guard) && in >= 7 - rnd(g / 1.5)) infield_alignment = INFIELD_GUARD_LINES;
     }
-    if (on3) {
-        const int32_t i = fielding.infield_in;
-        const int32_t n_in = i == 5 ? 3 : i >= 2 ? 2 : 1;
-        if (!(on1 && outs == 1) && outs != 2 && is_close_game(n_in) && in >= 6 - rnd(i / 1.5))
-            infield_alignment = INFIELD_IN;
-        if (in >= 9 && outs != 2 && is_close_game(1)) {
+    if (on3 && outs != 2) {
+        if (!(on1 && outs == 1)) {
+            const int32_t i = get_situation_strategy(fielding_side).infield_in;
+            const int32_t n_in = i == 5 ? 3 : i >= 2 ? 2 : 1;
+            if (is_close_game(n_in) && in >= 6 - rnd(i / 1.5)) infield_alignment = INFIELD_IN;
+        }
+        if (in >= 9 && is_close_game(1)) {
             if (on1 && outs == 1) {
-                infield_alignment = bases_loaded() ? INFIELD_IN : INFIELD_CORNERS_IN;
+                infield_alignment = runners_on == 3 ? INFIELD_IN : INFIELD_CORNERS_IN;
             } else {
                 infield_alignment = INFIELD_IN;
             }
@@ -243,6 +247,11 @@ void GAME::decide_offense_call(int32_t side) {
         offense_call = OFFENSE_SEND_FORCED;
         return;
     }
+    // Every call but the bunt sends a runner.
+    if (bases_empty()) {
+        decide_bunt();
+        return;
+    }
     const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
     const PLAYER& hitter = player_at(*this, batter);
     const RUNNING_RATINGS& batter_running = hitter.ratings.true_ratings.running_ratings;
@@ -251,12 +260,13 @@ void GAME::decide_offense_call(int32_t side) {
     const int32_t behind = runs_of(fielding_side) - runs_of(batting_side);
     const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
     const double league_avoid_k = league != nullptr ? league->avg_rating_strikeouts : 0;
-    const double league_power = league != nullptr ? league->avg_rating_power : 0;
     const bool good_contact = batter_ratings.contact + batter_ratings.strikeouts > league_contact + league_avoid_k;
-    const int32_t slot = sides[batting_side].batting_slot + 1;
-    const int16_t catcher = get_lineup_player(GP_CATCHER);
-    const int32_t arm =
-        catcher != NO_GAME_PLAYER ? player_at(*this, catcher).ratings.true_ratings.fielding_ratings.catcher_arm : 0;
+    // The catcher's arm matters only to the steals of second and third.
+    auto catcher_arm = [&]() {
+        const int16_t catcher = get_lineup_player(GP_CATCHER);
+        return catcher != NO_GAME_PLAYER ? player_at(*this, catcher).ratings.true_ratings.fielding_ratings.catcher_arm
+                                         : 0;
+    };
     const double league_stealing = league_tendency(*this, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
     const double attempts = league != nullptr ? league->engine_mod_sb_attempts : 1.0;
 
@@ -264,19 +274,20 @@ void GAME::decide_offense_call(int32_t side) {
     const bool hit_and_run_count = (balls == 0 && strikes == 0) || (balls == 0 && strikes == 1) ||
                                    (balls == 1 && strikes == 0) || (balls == 1 && strikes == 1) ||
                                    (balls == 2 && strikes == 1);
-    if (outs < 2 && runners[0] != NO_GAME_PLAYER && runners_on == 1 && hit_and_run_count) {
-        const bool late = is_close_game(1) && in > 6;
-        const double p = late ? 10 : 1;
-        double l = late ? 500 : 5000;
-        if (!hitter.strategy_override_team) l += batting.hit_run * 1000 / p;
-        const int32_t v = rnd((l + league_tendency(*this, &LEAGUE::ai_hit_and_run) * 2500 / p +
-                               hitter.strategy_hit_run * 1000 / p) /
-                              200 * (200 - batter_running.speed));
+    if (outs < 2 && runners[0] != NO_GAME_PLAYER && runners_on == 1 && hit_and_run_count && good_contact) {
         const RUNNING_RATINGS& runner = player_at(*this, runners[0]).ratings.true_ratings.running_ratings;
-        if (balls != 3 && v > 0 && good_contact && runner.stealing > 50 && runner.speed + runner.stealing < 280 &&
-            batter_ratings.power < league_power && (slot < 3 || slot > 5 || hitter.strategy_hit_run >= 1) &&
-            random_chance_scaled(v, 20000, 100)) {
-            offense_call = OFFENSE_HIT_AND_RUN;
+        const double league_power = league != nullptr ? league->avg_rating_power : 0;
+        const int32_t slot = sides[batting_side].batting_slot + 1;
+        if (runner.stealing > 50 && runner.speed + runner.stealing < 280 && batter_ratings.power < league_power &&
+            (slot < 3 || slot > 5 || hitter.strategy_hit_run >= 1)) {
+            const bool late = is_close_game(1) && in > 6;
+            const double p = late ? 10 : 1;
+            double l = late ? 500 : 5000;
+            if (!hitter.strategy_override_team) l += batting.hit_run * 1000 / p;
+            const int32_t v = rnd((l + league_tendency(*this, &LEAGUE::ai_hit_and_run) * 2500 / p +
+                                   hitter.strategy_hit_run * 1000 / p) /
+                                  200 * (200 - batter_running.speed));
+            if (v > 0 && random_chance_scaled(v, 20000, 100)) offense_call = OFFENSE_HIT_AND_RUN;
         }
     }
     // The runner's steal tendency t.
@@ -294,6 +305,7 @@ void GAME::decide_offense_call(int32_t side) {
         const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
         const int32_t t = steal_tendency(runner);
         if (p.strategy_stealing >= -4 && t >= -4) {
+            const int32_t arm = catcher_arm();
             const int32_t w = 2 * running.stealing + (arm < 151 ? 150 - arm : 450 - 3 * arm) +
                               (running.speed > 200 ? running.speed - 200 : 0);
             double f = t * 0.15 + 1 + steal_second_speed_bonus(running.speed);
@@ -318,6 +330,7 @@ void GAME::decide_offense_call(int32_t side) {
         const PLAYER& p = player_at(*this, runner);
         const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
         const int32_t t = steal_tendency(runner);
+        const int32_t arm = catcher_arm();
         int32_t w = 2 * running.stealing - arm;
         if (arm > 150) w -= 2 * (arm - 150);
         if (running.speed > 200) w += running.speed - 200;
@@ -406,21 +419,19 @@ void GAME::decide_bunt() {
     const bool pitcher_batting = b.game_position == GP_PITCHER;
     if ((strikes == 2 && !pitcher_batting) || (balls == 3 && strikes == 0)) return;
     const PLAYER& hitter = *b.player;
-    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
     const BATTING_RATINGS_MISC& misc = hitter.ratings.true_ratings.batting_ratings_misc;
-    const int32_t in = inning();
-    const int32_t runners_on = count_runners();
-    const int32_t behind = runs_of(fielding_side) - runs_of(batting_side);
-    const double sacrifice_mod = league != nullptr ? league->engine_mod_sac_bunt : 1.0;
-    const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
 
     const bool for_hit = (bases_empty() || (misc.bunt_for_hit > 150 && r(10) == 1)) &&
                          infield_alignment != INFIELD_IN && infield_alignment != INFIELD_CORNERS_IN &&
                          infield_alignment != INFIELD_THIRD_IN;
     if (for_hit) {
-        const int32_t t = hitter.strategy_bunt_for_hit + (hitter.strategy_override_team ? 0 : batting.bunt_hit);
         int32_t base = 5 * misc.bunt_for_hit - 375;
         if (misc.bunt_for_hit < 77 && hitter.strategy_bunt_for_hit > 0) base = 10;
+        // Without a positive base (and a league tendency of -5 or more) the chance below is never positive.
+        if (base <= 0 && bunting >= -5) return;
+        const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
+        const int32_t in = inning();
+        const int32_t t = hitter.strategy_bunt_for_hit + (hitter.strategy_override_team ? 0 : batting.bunt_hit);
         double v = (t * 0.2 + 1) * (bunting * 0.2 + 1) * base;
         if (outs == 1) v /= 2;
         if (outs == 2) v /= 4;
@@ -431,6 +442,12 @@ void GAME::decide_bunt() {
         return;
     }
     if (outs >= 2 || bases_empty()) return;
+    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
+    const int32_t in = inning();
+    const int32_t runners_on = count_runners();
+    const int32_t behind = runs_of(fielding_side) - runs_of(batting_side);
+    const double sacrifice_mod = league != nullptr ? league->engine_mod_sac_bunt : 1.0;
+    const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
     if (on3 && !on1 && !on2) {
         // The squeeze.
         if (outs != 1 || in < 6 - bunting || hitter.strategy_sac_bunt < 0 || behind < 0 || behind > 1) return;

@@ -34,6 +34,12 @@ int32_t outs_pitched(const GAME_PLAYER& block) { return block.pitching.ip * 3 + 
 
 bool is_catcher(const GAME_PLAYER& block) { return block.player->position == POSITION_CATCHER; }
 
+// Hurt in this game, or injured other than day to day: he must come out.
+bool must_leave(const GAME_PLAYER& block) {
+    const PLAYER& p = *block.player;
+    return block.injured_in_game || (p.injury_is_injured && !p.injury_dtd_injury);
+}
+
 // The player's rating at a position 1..9 (scaled by experience or not); every player can be the
 // designated hitter, pinch hitter or pinch runner.
 int32_t rating_at(const GAME_PLAYER& block, int32_t position, bool scaled) {
@@ -136,6 +142,8 @@ void GAME::insert_player_lineup(int16_t index, int32_t side, int32_t slot, int32
 // --- The batting side ------------------------------------------------------------------------------
 
 void GAME::manage_batting_side(int32_t side) {
+    // Inside a plate appearance only a hurt batter is replaced (pinch runners come at its start).
+    if (balls + strikes > 0 && (batter == NO_GAME_PLAYER || !must_leave(players[batter]))) return;
     if (pinch_hit_needed(side)) {
         int16_t hitter = chosen_substitute;
         chosen_substitute = NO_GAME_PLAYER;
@@ -150,23 +158,29 @@ bool GAME::pinch_hit_needed(int32_t side) {
     GAME_SIDE& s = sides[side];
     if (batter == NO_GAME_PLAYER) return false;
     const GAME_PLAYER& block = players[batter];
+    if (must_leave(block)) return true;
     const PLAYER& p = *block.player;
-    if (block.injured_in_game || (p.injury_is_injured && !p.injury_dtd_injury)) return true;
     const int32_t position = s.order[s.batting_slot].position;
     if (balls + strikes > 0 || p.strategy_never_pinch_hit || position == GP_PINCH_HITTER ||
         position == GP_DESIGNATED_HITTER) {
         return false;
     }
-    if (!has_substitute(side, position)) return false;
+    // The bench is walked only where a pinch hitter could come, always before any draw; a pitcher's slot asks
+    // the bullpen's test (which keeps its answer for later) at once, as ever.
+    if (position == GP_PITCHER && !has_substitute(side, position)) return false;
+    auto bench = [&]() { return position == GP_PITCHER || has_substitute(side, position); };
     const int32_t type = game_type_of(*this);
     const int32_t in = inning();
-    if (type == GT_ALLSTAR || type == GT_SPRING) return in >= 4 && block.batting.pa >= 3;
+    if (type == GT_ALLSTAR || type == GT_SPRING) return in >= 4 && block.batting.pa >= 3 && bench();
     const int32_t runners_on = count_runners();
     const int32_t lead = runs_of(side) - runs_of(1 - side);
 
     if (s.batting_slot != s.pitcher_slot) {
-        if ((in >= 7 && is_close_game(runners_on)) ||
-            (in >= 9 && lead <= 0 && is_close_game(runners_on + 1))) {
+        const bool late_and_close =
+            (in >= 7 && is_close_game(runners_on)) || (in >= 9 && lead <= 0 && is_close_game(runners_on + 1));
+        const bool rout = (in > 7 && lead_at_least(7)) || (in > 5 && lead_at_least(10));
+        if ((!late_and_close && !rout) || !bench()) return false;
+        if (late_and_close) {
             const int16_t hitter = choose_pinch_hitter(side);
             if (hitter == NO_GAME_PLAYER) return false;
             chosen_substitute = hitter;
@@ -177,7 +191,7 @@ bool GAME::pinch_hit_needed(int32_t side) {
     }
 
     // The pitcher bats.
-    if (!has_substitute(side, 0)) return false;
+    if (!bench() || !has_substitute(side, 0)) return false;
     const int32_t l = league != nullptr ? league->ai_pinch_hit_for_pitchers : 0;
     const bool near_limit = pitcher_near_limit(runners_on, batter, in);
     if (s.pitchers_used.size() > 1) {
@@ -410,24 +424,21 @@ bool GAME::has_substitute(int32_t side, int32_t position) {
     const bool catchers =
         in >= 9 || (in == 8 && side == batting_side && is_close_game(runners_on)) || exhibition;
     if (position == GP_CATCHER && in < 9 && !exhibition) return false;
-    bool any = false;
-    for (int16_t index : s.roster) {
-        const GAME_PLAYER& block = players[index];
-        if (block.is_pitcher || block.used_in_game || !is_fit(block)) continue;
-        if (is_catcher(block) && !catchers) continue;
-        any = true;
-        break;
-    }
-    if (!any) return false;
+    // A fit bench player (a catcher only when catchers may be used) and one who can play the position, found in
+    // one walk of the roster.
     const bool late_close = in >= 9 && is_close_game(runners_on + 2);
+    bool any = false;
+    bool able = false;
     for (int16_t index : s.roster) {
         const GAME_PLAYER& block = players[index];
         if (block.is_pitcher || block.used_in_game || !is_fit(block)) continue;
-        if (!block.tired && rating_at(block, position, true) > 0) return true;
-        if (late_close && (!block.tired || !block.player->strategy_no_pinch_if_rested) &&
-            rating_at(block, position, false) > 0) {
-            return true;
+        if (catchers || !is_catcher(block)) any = true;
+        if (!able) {
+            able = (!block.tired && rating_at(block, position, true) > 0) ||
+                   (late_close && (!block.tired || !block.player->strategy_no_pinch_if_rested) &&
+                    rating_at(block, position, false) > 0);
         }
+        if (any && able) return true;
     }
     return false;
 }
@@ -474,10 +485,10 @@ bool GAME::lineup_needs_reorder(int32_t side, bool strict) {
     GAME_SIDE& s = sides[side];
     bool cleared = false;
     for (GAME_ORDER_SLOT& entry : s.order) {
-        const bool empty = entry.player == NO_GAME_PLAYER;
-        const bool loose = entry.position == 0 || entry.position > GP_DESIGNATED_HITTER;
-        if (empty || (!strict && loose)) {
-            cleared = cleared || entry.position != 0 || empty;
+        // An empty slot, and unless strict a pinch hitter's or runner's, loses its position; a slot without
+        // one has nothing to clear.
+        if (entry.player == NO_GAME_PLAYER || (!strict && entry.position > GP_DESIGNATED_HITTER)) {
+            cleared = true;
             entry.position = 0;
         }
     }

@@ -169,6 +169,121 @@ TEST_F(MANAGER, PlayCallsOfTheTellingSituations) {
     EXPECT_EQ(game->outfield_alignment, OUTFIELD_DEEP);
 }
 
+// The draws of the game's generator made since its state was `before` (-1: more than 20).
+int32_t draws_since(uint32_t before) {
+    GAME_RANDOM probe(before);
+    for (int32_t n = 0; n <= 20; ++n) {
+        if (probe.get_state() == current_random_source().get_state()) return n;
+        probe.next();
+    }
+    return -1;
+}
+
+// The alignment by the runners, outs, inning and batter, against neutral tendencies: the third baseman in for a
+// bunter, the shift for a pull hitter in the heart of the order (both only with the bases empty), the corners
+// in for a bunter with a runner on first, the lines guarded and the infield in late; never a draw.
+TEST_F(MANAGER, TheAlignmentFollowsTheRunnersOutsInningAndBatter) {
+    for (auto& group : fixture.teams[1]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) {
+            entry.corners_in = entry.shift_if = entry.guard_lines = entry.infield_in = 0;
+        }
+    }
+    const double league_power = fixture.league->avg_rating_power;
+    enum : uint8_t { BUNTER = 1, PULL = 2 };
+    const struct {
+        const char* name;
+        uint8_t on;  // bits 1, 2, 4: runners on first, second, third
+        int32_t outs, slot, inning, away, home;
+        uint8_t batter;
+        int32_t infield;
+    } cases[] = {
+        {"a bunter leads off", 0, 0, 1, 5, 0, 0, BUNTER, INFIELD_THIRD_IN},
+        {"a bunter with two out", 0, 2, 1, 5, 0, 0, BUNTER, INFIELD_NORMAL},
+        {"a bunter behind a runner", 1, 0, 2, 6, 0, 0, BUNTER, INFIELD_CORNERS_IN},
+        {"a bunter behind a runner, early", 1, 0, 2, 5, 0, 0, BUNTER, INFIELD_NORMAL},
+        {"a bunter in a rout", 0, 0, 1, 5, 0, 5, BUNTER, INFIELD_NORMAL},
+        {"a pull hitter, bases empty", 0, 1, 4, 6, 1, 1, PULL, INFIELD_SHIFT_RIGHT},
+        {"a pull hitter, a runner on", 1, 1, 4, 6, 1, 1, PULL, INFIELD_NORMAL},
+        {"a pull hitter, early", 0, 1, 4, 5, 1, 1, PULL, INFIELD_NORMAL},
+        {"a runner on second, the lead", 2, 0, 4, 7, 0, 1, 0, INFIELD_GUARD_LINES},
+        {"a runner on second, tied", 2, 0, 4, 7, 1, 1, 0, INFIELD_NORMAL},
+        {"a runner on third", 4, 0, 4, 6, 2, 2, 0, INFIELD_IN},
+        {"a runner on third, two out", 4, 2, 4, 9, 2, 2, 0, INFIELD_NORMAL},
+        {"first and third, one out, ninth", 5, 1, 4, 9, 2, 2, 0, INFIELD_CORNERS_IN},
+        {"bases loaded, one out, ninth", 7, 1, 4, 9, 2, 2, 0, INFIELD_IN},
+        {"bases loaded, one out, a rout", 7, 1, 4, 9, 2, 9, 0, INFIELD_NORMAL},
+    };
+    for (const auto& c : cases) {
+        score(c.away, c.home, c.inning);
+        game->outs = c.outs;
+        game->balls = game->strikes = 0;
+        game->bunt_this_pa = 0;
+        GAME_SIDE& batting = game->sides[0];
+        batting.batting_slot = static_cast<int16_t>(c.slot - 1);
+        game->batter = batting.order[batting.batting_slot].player;
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        for (int32_t base = 0; base < 3; ++base) {
+            if (c.on & (1 << base)) put_on(base, (c.slot + base) % GAME_LINEUP_SLOTS);
+        }
+        BATTING_RATINGS_MISC& misc = game->players[game->batter].player->ratings.true_ratings.batting_ratings_misc;
+        misc.bunt = c.batter == BUNTER ? 150 : 40;
+        misc.bunt_for_hit = c.batter == BUNTER ? 200 : 40;
+        misc.hitter_type = c.batter == PULL ? 2 : 0;
+        game->batter_ratings.power = static_cast<int16_t>(c.batter == PULL ? 2 * league_power + 50 : 0);
+        game->batter_left_side = 1;
+        const uint32_t before = current_random_source().get_state();
+        game->decide_defensive_alignment(1);
+        EXPECT_EQ(game->infield_alignment, c.infield) << c.name;
+        EXPECT_EQ(game->outfield_alignment, OUTFIELD_NORMAL) << c.name;
+        EXPECT_EQ(draws_since(before), 0) << c.name;
+    }
+}
+
+// With the bases empty neither side draws for a runner: the defence only pitches around a slugger, and the
+// offence draws once, for the bunt for a hit, only for a batter who can bunt for one.
+TEST_F(MANAGER, WithTheBasesEmptyOnlyTheBuntForAHitDraws) {
+    for (auto& group : fixture.teams[0]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) entry.bunt_hit = 0;
+    }
+    for (auto& group : fixture.teams[1]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) entry.pitch_around = 0;
+    }
+    fixture.league->ai_bunting = 0;
+    GAME_PLAYER& batter = game->players[game->batter];
+    batter.season_home_runs = 0;
+    BATTING_RATINGS_MISC& misc = batter.player->ratings.true_ratings.batting_ratings_misc;
+    batter.player->strategy_bunt_for_hit = 0;
+    const struct {
+        int32_t balls, strikes, outs;
+        uint8_t bunt_for_hit;
+        int16_t home_runs_today;
+        int32_t defense, offense_draws;
+    } cases[] = {
+        {0, 0, 0, 40, 0, DEFENSE_PITCH, 0},       {1, 0, 1, 40, 2, DEFENSE_PITCH_AROUND, 0},
+        {0, 0, 0, 200, 0, DEFENSE_PITCH, 1},      {2, 1, 2, 200, 0, DEFENSE_PITCH, 1},
+        {1, 2, 0, 200, 0, DEFENSE_PITCH, 0},  // two strikes: no bunt
+        {3, 0, 0, 200, 1, DEFENSE_PITCH, 0},  // three balls and no strike: no bunt
+    };
+    score(0, 0, 3);
+    for (const auto& c : cases) {
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        game->balls = c.balls;
+        game->strikes = c.strikes;
+        game->outs = c.outs;
+        game->infield_alignment = INFIELD_NORMAL;
+        misc.bunt_for_hit = c.bunt_for_hit;
+        batter.batting.hr = c.home_runs_today;
+        uint32_t before = current_random_source().get_state();
+        game->decide_defense_call(1);
+        EXPECT_EQ(game->defense_call, c.defense) << c.balls << "-" << c.strikes;
+        EXPECT_EQ(draws_since(before), 0) << c.balls << "-" << c.strikes;
+        before = current_random_source().get_state();
+        game->decide_offense_call(0);
+        EXPECT_EQ(draws_since(before), c.offense_draws) << c.balls << "-" << c.strikes;
+        EXPECT_TRUE(game->offense_call == OFFENSE_SWING_AWAY || game->offense_call == OFFENSE_BUNT);
+    }
+}
+
 TEST_F(MANAGER, AStealIsHeldUpMoreOftenAgainstHoldRunners) {
     int32_t held[2] = {};
     for (int32_t hold = 0; hold < 2; ++hold) {

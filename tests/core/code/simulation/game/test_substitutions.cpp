@@ -4,6 +4,7 @@
 // needs a substitute on both sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -186,6 +187,84 @@ TEST_F(SUBSTITUTIONS, TheSubstituteTestByPositionAndInning) {
     for (int32_t slot = 9; slot < 13; ++slot) game->players[reserve(0, slot)].used_in_game = 1;
     EXPECT_FALSE(game->has_substitute(0, 0));
     EXPECT_FALSE(game->has_substitute(0, GP_SHORTSTOP));
+}
+
+// A position can be covered when a fit bench player can play it and someone may come in: a catcher held back
+// for the late innings still counts as one who can play it while another bench player sits beside him; a tired
+// one plays it only late in a close game, unless he is never to pinch hit when rested.
+TEST_F(SUBSTITUTIONS, TheSubstituteTestAsksTheRatingsAndTheHeldBackCatcherApart) {
+    start(true);
+    GAME_PLAYER& catcher = game->players[reserve(0, 9)];
+    GAME_PLAYER& bat = game->players[reserve(0, 12)];
+    game->players[reserve(0, 10)].used_in_game = 1;
+    game->players[reserve(0, 11)].used_in_game = 1;
+    const struct {
+        const char* name;
+        int16_t catcher_rating;  // at short, scaled and raw; -1: he is used
+        int16_t bat_rating;      // -1: he is used
+        uint8_t bat_tired, bat_never_when_rested;
+        int32_t inning, away, home;
+        bool expected;
+    } cases[] = {
+        {"the catcher can play it, the bat sits", 50, 0, 0, 0, 5, 0, 0, true},
+        {"nobody can play it", 0, 0, 0, 0, 5, 0, 0, false},
+        {"only the held-back catcher", 50, -1, 0, 0, 5, 0, 0, false},
+        {"only the catcher, in the ninth", 50, -1, 0, 0, 9, 0, 0, true},
+        {"the bat can play it", -1, 60, 0, 0, 5, 0, 0, true},
+        {"the bat is tired", -1, 60, 1, 0, 5, 0, 0, false},
+        {"the bat is tired, late and close", -1, 60, 1, 0, 9, 1, 1, true},
+        {"the bat is tired, late in a rout", -1, 60, 1, 0, 9, 1, 8, false},
+        {"the bat is tired and never when rested", -1, 60, 1, 1, 9, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        score(c.away, c.home, c.inning);
+        catcher.used_in_game = c.catcher_rating < 0 ? 1 : 0;
+        catcher.position_ratings[GP_SHORTSTOP] = catcher.position_ratings_raw[GP_SHORTSTOP] =
+            static_cast<int16_t>(std::max<int16_t>(c.catcher_rating, 0));
+        bat.used_in_game = c.bat_rating < 0 ? 1 : 0;
+        bat.position_ratings[GP_SHORTSTOP] = bat.position_ratings_raw[GP_SHORTSTOP] =
+            static_cast<int16_t>(std::max<int16_t>(c.bat_rating, 0));
+        bat.tired = c.bat_tired;
+        bat.player->strategy_no_pinch_if_rested = c.bat_never_when_rested;
+        EXPECT_EQ(game->has_substitute(0, GP_SHORTSTOP), c.expected) << c.name;
+    }
+}
+
+// The pinch-hit decision at the start of a plate appearance draws only where a pinch hitter could come in: a rout
+// draws once (with a bench), the late close game chooses without a draw, anything else draws nothing.
+TEST_F(SUBSTITUTIONS, APinchHitDecisionDrawsOnlyWhereAPinchHitterCouldComeIn) {
+    start(true);
+    GAME_SIDE& s = game->sides[0];
+    s.batting_slot = static_cast<int16_t>(slot_of_position(0, GP_SHORTSTOP));
+    ASSERT_GE(s.batting_slot, 0);
+    ASSERT_NE(s.batting_slot, s.pitcher_slot);
+    game->batter = s.order[s.batting_slot].player;
+    const struct {
+        int32_t inning, away, home;
+        bool bench;
+        int32_t draws;
+    } cases[] = {
+        {3, 0, 0, true, 0},  {6, 9, 0, true, 0},  {6, 10, 0, true, 1}, {6, 10, 0, false, 0},
+        {8, 7, 0, true, 1},  {8, 7, 0, false, 0}, {8, 0, 0, true, 0},  {9, 0, 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        score(c.away, c.home, c.inning);
+        game->balls = game->strikes = 0;
+        for (int32_t slot = 9; slot < 13; ++slot) game->players[reserve(0, slot)].used_in_game = c.bench ? 0 : 1;
+        const uint32_t before = current_random_source().get_state();
+        const bool needed = game->pinch_hit_needed(0);
+        GAME_RANDOM probe(before);
+        int32_t draws = 0;
+        while (probe.get_state() != current_random_source().get_state() && draws <= 20) {
+            probe.next();
+            ++draws;
+        }
+        EXPECT_EQ(draws, c.draws) << c.inning << " " << c.away << "-" << c.home << " bench " << c.bench;
+        if (!c.bench) {
+            EXPECT_FALSE(needed);
+        }
+        game->chosen_substitute = NO_GAME_PLAYER;
+    }
 }
 
 TEST_F(SUBSTITUTIONS, ARemovedRunnerIsReplacedOnHisBaseAndAnInvalidSlotChangesNothing) {
