@@ -46,6 +46,12 @@ void BATTING_STATS::compute_rates() {
 }
 
 BATTING_STATS& BATTING_STATS::accumulate_basic_batting(const BASIC_BATTING_STATS& line) {
+    add_basic_batting_counts(line);
+    compute_derived_values();
+    return *this;
+}
+
+void BATTING_STATS::add_basic_batting_counts(const BASIC_BATTING_STATS& line) {
     statistics_stored_fields::copy_keys(*this, line);
 
     pa += line.pa;
@@ -70,8 +76,6 @@ BATTING_STATS& BATTING_STATS::accumulate_basic_batting(const BASIC_BATTING_STATS
     hp += line.hp;
     ci += line.ci;
     vorp += line.vorp;
-    compute_derived_values();
-    return *this;
 }
 
 BATTING_STATS& BATTING_STATS::accumulate_batting(const BATTING_STATS& other) {
@@ -195,6 +199,12 @@ void PITCHING_STATS::compute_derived_values() {
 }
 
 PITCHING_STATS& PITCHING_STATS::accumulate_basic_pitching(const BASIC_PITCHING_STATS& line) {
+    add_basic_pitching_counts(line);
+    compute_derived_values();
+    return *this;
+}
+
+void PITCHING_STATS::add_basic_pitching_counts(const BASIC_PITCHING_STATS& line) {
     statistics_stored_fields::copy_keys(*this, line);
 
     ip += line.ip;
@@ -240,8 +250,6 @@ PITCHING_STATS& PITCHING_STATS::accumulate_basic_pitching(const BASIC_PITCHING_S
     hld += line.hld;
     vorp += line.vorp;
     carry_outs(ip, ipf);
-    compute_derived_values();
-    return *this;
 }
 
 PITCHING_STATS& PITCHING_STATS::accumulate_pitching(const PITCHING_STATS& other) {

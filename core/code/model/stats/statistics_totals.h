@@ -33,6 +33,9 @@ public:
     void compute_derived_values();
     // total += line: the line's header is copied, counters and `vorp` added.
     BATTING_STATS& accumulate_basic_batting(const BASIC_BATTING_STATS& line);
+    // The same without recomputing the derived figures: they keep their
+    // values until compute_derived_values is called.
+    void add_basic_batting_counts(const BASIC_BATTING_STATS& line);
     // total += other: the other's header is copied, counters and `vorp`
     // added, `ops_plus` becomes the plate-appearance-weighted mean of both;
     // `ws` stays.
@@ -111,6 +114,9 @@ public:
     // total += line: the line's header is copied, counters and `vorp` added,
     // outs carried.
     PITCHING_STATS& accumulate_basic_pitching(const BASIC_PITCHING_STATS& line);
+    // The same without recomputing the derived figures (outs are carried):
+    // they keep their values until compute_derived_values is called.
+    void add_basic_pitching_counts(const BASIC_PITCHING_STATS& line);
     // total += other: as above; `era_plus` becomes the innings-weighted mean.
     PITCHING_STATS& accumulate_pitching(const PITCHING_STATS& other);
     // Fills `era_plus` against the league of `league_id` in `year`.

@@ -217,6 +217,8 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* cou
     if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;
     if (services != nullptr) setup.services = services;
     GAME game(options, setup);
+    // Nobody reads the league's totals until the game is over.
+    game.defer_league_rates = 1;
     if (!game.prepare_game()) {
         setup.away_team->delete_replacement_players();
         setup.home_team->delete_replacement_players();

@@ -324,13 +324,7 @@ void GAME::add_batting(int16_t index, const BASIC_BATTING_STATS& increments) {
     block.batting.add(increments);
     services->add_batting_to_lines(*block.player, increments, stats_context, player_of(pitcher));
     if (keeps_single_game_records()) offer_batting_records(index, increments);
-    if (is_regular_season() && league != nullptr) {
-        PLAYER::accumulate_basic_batting(league->season_batting_totals[0], increments);
-        const int32_t position = block.game_position;
-        if (position >= 1 && position < LEAGUE_SEASON_BATTING_TOTALS) {
-            PLAYER::accumulate_basic_batting(league->season_batting_totals[position], increments);
-        }
-    }
+    if (is_regular_season() && league != nullptr) add_to_league_batting(block.game_position, increments);
 }
 
 void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments) {
@@ -339,7 +333,5 @@ void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments) {
     block.pitching.add(increments);
     services->add_pitching_to_lines(*block.player, increments, stats_context, batter_left_side != 0);
     if (keeps_single_game_records()) offer_pitching_records(index, increments);
-    if (is_regular_season() && league != nullptr) {
-        PLAYER::accumulate_basic_pitching(increments, league->season_pitching_totals);
-    }
+    if (is_regular_season() && league != nullptr) add_to_league_pitching(increments);
 }

@@ -422,6 +422,13 @@ public:
     // regular-season games.
     void add_batting(int16_t player, const BASIC_BATTING_STATS& increments);
     void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments);
+    // The league's season totals (the whole league's and the batter's position's batting, the
+    // pitching): counters and derived figures, or with defer_league_rates the counters only, the
+    // figures settled by settle_league_rates.
+    void add_to_league_batting(int32_t position, const BASIC_BATTING_STATS& increments);
+    void add_to_league_pitching(const BASIC_PITCHING_STATS& increments);
+    // Recomputes the derived figures of the league totals this game added counters to since.
+    void settle_league_rates();
 
     // --- The ball on the park picture (ball_position.cpp) ------------------------------
     // The landing point of the ball (of hit_location, or of the given code
@@ -865,6 +872,12 @@ public:
     int32_t outcome_before_defense = 0;
     int32_t pitch_result = PITCH_NONE;
     int32_t stats_level = 0;
+    // Set by a runner that plays the game through with nobody looking on: the league totals' derived
+    // figures are computed once, when the game is over (and before a count is written into a total
+    // directly), instead of after every play; they are functions of the counters, so the totals end
+    // the game the same. league_rates_due marks the totals waiting (bit 0..12 batting, 13 pitching).
+    uint8_t defer_league_rates = 0;
+    uint16_t league_rates_due = 0;
     uint8_t batter_left_side = 0;
     uint8_t half_inning_started = 1;
     uint8_t game_introduced = 0;

@@ -72,6 +72,48 @@ void GAME::record_out() {
     }
 }
 
+namespace {
+
+constexpr uint16_t PITCHING_TOTALS_DUE = uint16_t{1} << LEAGUE_SEASON_BATTING_TOTALS;
+static_assert(LEAGUE_SEASON_BATTING_TOTALS < 16, "a due mark per batting total and one for the pitching");
+
+}  // namespace
+
+void GAME::add_to_league_batting(int32_t position, const BASIC_BATTING_STATS& increments) {
+    const auto add = [&](int32_t slot) {
+        BATTING_STATS& total = league->season_batting_totals[slot];
+        if (defer_league_rates) {
+            total.add_basic_batting_counts(increments);
+            league_rates_due = static_cast<uint16_t>(league_rates_due | (1u << slot));
+        } else {
+            total.accumulate_basic_batting(increments);
+        }
+    };
+    add(0);
+    if (position >= 1 && position < LEAGUE_SEASON_BATTING_TOTALS) add(position);
+}
+
+void GAME::add_to_league_pitching(const BASIC_PITCHING_STATS& increments) {
+    PITCHING_STATS& total = league->season_pitching_totals;
+    if (defer_league_rates) {
+        total.add_basic_pitching_counts(increments);
+        league_rates_due |= PITCHING_TOTALS_DUE;
+    } else {
+        total.accumulate_basic_pitching(increments);
+    }
+}
+
+void GAME::settle_league_rates() {
+    if (league_rates_due == 0) return;
+    if (league != nullptr) {
+        for (int32_t slot = 0; slot < LEAGUE_SEASON_BATTING_TOTALS; ++slot) {
+            if (league_rates_due & (1u << slot)) league->season_batting_totals[slot].compute_derived_values();
+        }
+        if (league_rates_due & PITCHING_TOTALS_DUE) league->season_pitching_totals.compute_derived_values();
+    }
+    league_rates_due = 0;
+}
+
 void GAME::add_fielding_credit(int16_t fielder, int32_t position, const BASIC_FIELDING_STATS& increments,
                                int32_t league_total) {
     GAME_PLAYER& block = players[fielder];
@@ -172,6 +214,11 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
     }
     if (!caught && keeps_single_game_records()) update_single_game_record(runner, RECORD_STOLEN_BASES, block.batting.sb);
     if (is_regular_season() && league != nullptr) {
+        // The steal is counted without a recompute: the figures stay those of the counters before it.
+        if (league_rates_due & 1u) {
+            league->season_batting_totals[0].compute_derived_values();
+            league_rates_due = static_cast<uint16_t>(league_rates_due & ~1u);
+        }
         league->season_batting_totals[0].sb += steal.sb;
         league->season_batting_totals[0].cs += steal.cs;
     }

@@ -44,6 +44,9 @@ void book_standing(TEAM& team, bool won) {
 }  // namespace
 
 void GAME::record_game_result() {
+    // From here on the league totals are read (values, morale, news) and take each credit at once.
+    settle_league_rates();
+    defer_league_rates = 0;
     if (scheduled_game == nullptr) return;
     const int16_t game_type = scheduled_game->game_type;
     const int32_t winner = scheduled_game->runs0 > scheduled_game->runs1 ? 0 : 1;
@@ -152,6 +155,8 @@ void GAME::report_finished_game() {
 }
 
 void GAME::finish_game() {
+    settle_league_rates();
+    defer_league_rates = 0;
     clear_pa_pitches();
     for (GAME* side_game : side_games) {
         while (!side_game->game_over && !side_game->abandoned) side_game->play_next_step(0);

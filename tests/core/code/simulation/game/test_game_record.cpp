@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game_fixture.h"
+#include "stored_bytes.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_totals.h"
@@ -96,6 +99,67 @@ TEST(GameRecord, AnOutIsAThirdOfAnInningForEveryFielderAndTheLeague) {
     EXPECT_EQ(lines.game_fielding->ipf, 0);
     const FIELDING_STATS& league_after = game->league->season_fielding_totals[GP_SHORTSTOP];
     EXPECT_EQ(league_after.ip * 3 + league_after.ipf, league_before.ip * 3 + league_before.ipf + 3);
+}
+
+// The league's season totals after each of a series of seeded games, stored bytes and the figures that
+// are not stored, in a fixture of its own; settled: the games compute the totals' figures once at their
+// end instead of after every play.
+std::vector<std::string> league_totals_after_each_game(bool settled, int32_t games, int32_t& steals) {
+    FIXTURE fixture(game_fixture::HITTER{.speed = 180, .stealing = 180, .baserunning = 150});
+    std::vector<std::string> after;
+    for (int32_t n = 0; n < games; ++n) {
+        zirk_srand(4200 + n);
+        GAME game(fixture.options(n % 2 == 0), fixture.setup(fixture.add_game(GT_REGULAR)));
+        game.defer_league_rates = settled ? 1 : 0;
+        EXPECT_TRUE(game.prepare_game());
+        game.start_game();
+        for (int32_t guard = 0; !game.game_over && guard < 100000; ++guard) game.play_next_step(0);
+        game.finish_game();
+        std::string bytes;
+        for (BATTING_STATS& total : fixture.league->season_batting_totals) {
+            bytes += test_support::written(total);
+            bytes += test_support::le_bytes(total.tb, 4) + test_support::le_bytes(total.s, 4) +
+                     test_support::le_bytes(total.ebh, 4);
+        }
+        PITCHING_STATS& pitching = fixture.league->season_pitching_totals;
+        bytes += test_support::written(pitching) + test_support::le_bytes(pitching.tb, 4);
+        after.push_back(bytes);
+    }
+    steals = fixture.league->season_batting_totals[0].sb + fixture.league->season_batting_totals[0].cs;
+    return after;
+}
+
+TEST(GameRecord, LeagueTotalsSettledAtTheGamesEndEqualThoseRecomputedAfterEveryPlay) {
+    constexpr int32_t GAMES = 40;
+    int32_t steals = 0;
+    int32_t settled_steals = 0;
+    const std::vector<std::string> each_play = league_totals_after_each_game(false, GAMES, steals);
+    const std::vector<std::string> settled = league_totals_after_each_game(true, GAMES, settled_steals);
+    ASSERT_EQ(each_play.size(), settled.size());
+    for (int32_t n = 0; n < GAMES; ++n) {
+        ASSERT_EQ(test_support::first_difference(each_play[n], settled[n]), -1) << "after game " << n;
+    }
+    EXPECT_GT(steals, 0) << "the steals counted straight into the total are part of the comparison";
+    EXPECT_EQ(steals, settled_steals);
+
+    // A caught stealing after the last plate appearance: the figures stay those of the counters before it.
+    std::string totals[2];
+    for (int32_t settle = 0; settle < 2; ++settle) {
+        FIXTURE fixture;
+        zirk_srand(77);
+        auto game = game_fixture::started_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->defer_league_rates = static_cast<uint8_t>(settle);
+        BASIC_BATTING_STATS single;
+        single.pa = 1;
+        single.ab = 1;
+        single.h = 1;
+        game->add_batting(game->batter, single);
+        game->record_stolen_base_attempt(game->batter, true);
+        game->settle_league_rates();
+        totals[settle] = test_support::written(fixture.league->season_batting_totals[0]);
+    }
+    EXPECT_EQ(test_support::first_difference(totals[0], totals[1]), -1);
 }
 
 TEST(GameRecord, NightGamesStartAtSevenInTheEvening) {
