@@ -14,7 +14,6 @@ void GAME_PRESENTATION::record_replay_entry(GAME&) {}
 void GAME_PRESENTATION::game_finished(GAME&) {}
 void GAME_PRESENTATION::game_deleted(GAME&) {}
 
-GAME_PRESENTATION& silent_game_presentation() {
-    static GAME_PRESENTATION silent;
-    return silent;
-}
+GAME_PRESENTATION gs_silent_game_presentation;
+
+GAME_PRESENTATION& silent_game_presentation() { return gs_silent_game_presentation; }

@@ -47,3 +47,11 @@ public:
 
 // The presentation games use when their starter hands them none: nothing is shown.
 GAME_PRESENTATION& silent_game_presentation();
+
+// The silent presentation itself, so that a game can tell at no cost that nobody watches it and leave out
+// the work only a watcher would see (the introductions' marks).
+extern GAME_PRESENTATION gs_silent_game_presentation;
+
+inline bool nobody_watches(const GAME_PRESENTATION* presentation) {
+    return presentation == &gs_silent_game_presentation;
+}

@@ -1,6 +1,7 @@
 // The introductions of the players: the commentary welcomes the game and introduces each pitcher, fielder
 // and runner new to it once, and the batter once in each of his plate appearances; the game log introduces
-// the same players with marks of its own, so neither one's introductions hide the other's.
+// the same players with marks of its own, so neither one's introductions hide the other's. A game nobody
+// watches introduces nobody.
 
 #include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
@@ -23,6 +24,8 @@ void for_each_player_to_introduce(const GAME& game, INTRODUCE&& introduce) {
 }  // namespace
 
 void GAME::announce_new_players() {
+    // The marks only keep the watchers from hearing of a player twice.
+    if (nobody_watches(presentation)) return;
     const bool commentary_wanted = !quick_mode || user_call_running || detailed_game;
     if (!commentary_wanted && !keep_game_log) return;
     if (!game_introduced) {
@@ -37,7 +40,7 @@ void GAME::announce_new_players() {
 }
 
 void GAME::log_new_players() {
-    if (!keep_game_log) return;
+    if (!keep_game_log || nobody_watches(presentation)) return;
     for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {
         if (index == NO_GAME_PLAYER || players[index].logged_in) return;
         players[index].logged_in = 1;

@@ -109,20 +109,23 @@ TEST(Introductions, WhoIsIntroducedByTheKindOfGame) {
         size_t commentary;  // introductions written (the welcome and the new batter)
         size_t log;
         uint8_t marked;  // the batter's commentary mark afterwards
+        bool silent;     // played with the silent presentation: nobody watches
     };
     const CASE cases[] = {
-        {"watched", 0, 1, 0, 0, 2, 1, 1},
-        {"unwatched with a game log: marks only", 1, 1, 0, 0, 0, 1, 1},
-        {"unwatched without a game log: nothing", 1, 0, 0, 0, 0, 0, 0},
-        {"followed in detail", 1, 0, 1, 0, 2, 0, 1},
-        {"the user's call runs", 1, 0, 0, 1, 2, 0, 1},
+        {"watched", 0, 1, 0, 0, 2, 1, 1, false},
+        {"unwatched with a game log: marks only", 1, 1, 0, 0, 0, 1, 1, false},
+        {"unwatched without a game log: nothing", 1, 0, 0, 0, 0, 0, 0, false},
+        {"followed in detail", 1, 0, 1, 0, 2, 0, 1, false},
+        {"the user's call runs", 1, 0, 0, 1, 2, 0, 1, false},
+        {"nobody watches, a game log kept: no marks", 1, 1, 0, 0, 0, 0, 0, true},
+        {"nobody watches, followed in detail: no marks", 1, 0, 1, 1, 0, 0, 0, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         FIXTURE fixture;
         INTRODUCTIONS introductions;
         GAME_SETUP setup = fixture.setup(fixture.scheduled);
-        setup.presentation = &introductions;
+        setup.presentation = c.silent ? nullptr : &introductions;
         zirk_srand(11);
         GAME game(fixture.options(), setup);
         ASSERT_TRUE(game.prepare_game());
@@ -144,6 +147,7 @@ TEST(Introductions, WhoIsIntroducedByTheKindOfGame) {
         EXPECT_EQ(introductions.commentary.size(), c.commentary);
         EXPECT_EQ(introductions.log.size(), c.log);
         EXPECT_EQ(game.players[game.batter].announced, c.marked);
+        EXPECT_EQ(game.players[game.batter].logged_in, c.log > 0 ? 1 : 0);
         if (c.commentary > 0) {
             EXPECT_EQ(introductions.commentary[0].kind, INTRODUCTION_WELCOME);
             EXPECT_EQ(introductions.commentary[1].kind, INTRODUCTION_BATTER);
