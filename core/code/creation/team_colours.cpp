@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
+#include "zirk/folder_listing.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -202,6 +203,8 @@ void create_all_logos(DATABASE& database, bool only_added_later) {
     if (database.world == nullptr) return;
     WORLD& world = *database.world;
     UI_SERVICES& ui = ui_services();
+    // Every logo and scaled copy is a new file of the league's picture folder: one listing serves them.
+    FOLDER_LISTING_SCOPE listing;
     ui.show_progress_dialog("Please wait...", "Creating Logos", world.leagues.get_count(), false);
     for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(l);

@@ -15,6 +15,7 @@
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/data_file.h"
+#include "zirk/folder_listing.h"
 #include "zirk/zirk_string.h"
 
 TXT_FILE_CACHE* gs_txt_file_cache = nullptr;
@@ -168,7 +169,11 @@ bool TXT_FILE_CACHE::add_line_to_txt_file(const char* text, int32_t kind, int32_
 
 void TXT_FILE_CACHE::flush_txt_file_cache() {
     if (next_index_ < 0) return;
-    while (flush_pass()) {
+    {
+        // Most lines go to files that exist; the new ones are sought in one listing of their folder.
+        FOLDER_LISTING_SCOPE listing;
+        while (flush_pass()) {
+        }
     }
     const int32_t used = std::min(next_index_, capacity_);
     for (int32_t i = 0; i < used; ++i) {

@@ -12,6 +12,7 @@
 #include "zirk/data_file.h"
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
+#include "zirk/folder_listing.h"
 #include "zirk/zirk_string.h"
 
 namespace {
@@ -322,6 +323,85 @@ TEST_F(FolderTest, ListingFiltersByPatternModeHiddenAndKind) {
     EXPECT_TRUE(folder.get_file_info("app", result));
     EXPECT_EQ(result.is_folder, 1);
     EXPECT_FALSE(folder.get_file_info("nothing", result));
+}
+
+// Searches that match folders too pass only the names that match; names sort ignoring case in their
+// code page 1252 form; a name given in another case finds its entry whether it is plain ASCII or not.
+TEST_F(FolderTest, SearchesMatchFoldersByNameAndLookupsIgnoreCaseOfAnyName) {
+    make("pics");
+    make("pics/team_logos");
+    make("pics/other");
+    put("pics/Team_b.png", "");
+    put("pics/team_a.png", "");
+    put("pics/TEAM_\xC3\x89t\xC3\xA9.png", "");  // "TEAM_Été.png" on disk
+    put("pics/tea.png", "");
+    put("pics/.team_hidden.png", "");
+    FOLDER folder = at(temp.path() + "/pics");
+
+    FOLDER_SEARCH* search = folder.open_search("team_", false, MATCH_BEGINS_WITH_IGNORE_CASE, true);
+    ASSERT_NE(search, nullptr);
+    std::vector<std::string> found;
+    FOLDER_SEARCH_RESULT result;
+    while (FOLDER::search_next(search, result)) found.emplace_back(result.name);
+    FOLDER::close_search(search);
+    EXPECT_EQ(found, (std::vector<std::string>{"team_a.png", "Team_b.png", "team_logos", "TEAM_\xC9t\xE9.png"}));
+
+    struct LOOKUP {
+        const char* asked;
+        const char* on_disk;  // "" when nothing answers
+    };
+    const LOOKUP lookups[] = {
+        {"TEAM_A.PNG", "team_a.png"},
+        {"team_\xE9t\xE9.png", "TEAM_\xC3\x89t\xC3\xA9.png"},
+        {"TEAM_\xC9T\xC9.PNG", "TEAM_\xC3\x89t\xC3\xA9.png"},
+        {"team_ete.png", ""},
+        {"Team_Logos", "team_logos"},
+    };
+    for (const LOOKUP& l : lookups) {
+        EXPECT_EQ(folder.file_exists(l.asked), *l.on_disk != '\0') << l.asked;
+        if (*l.on_disk != '\0') {
+            EXPECT_EQ(folder.get_os_path(l.asked), temp.path() + "/pics/" + l.on_disk) << l.asked;
+        }
+    }
+}
+
+// Inside a listing scope a folder is read once for the lookups that ignore case: what it held, the files
+// and folders made through FOLDER since, never what was renamed or deleted; afterwards it is read anew.
+TEST_F(FolderTest, AListingScopeAnswersLookupsWithTheFolderAsTheProgramChangedIt) {
+    make("logs");
+    put("logs/Player_1_History.txt", "a");
+    const std::string logs = temp.path() + "/logs/";
+    FOLDER folder = at(logs);
+    {
+        FOLDER_LISTING_SCOPE scope;
+        FOLDER_LISTING_SCOPE nested;
+        EXPECT_TRUE(folder.file_exists("player_1_history.txt"));
+        EXPECT_FALSE(folder.file_exists("player_2_history.txt"));
+
+        FILE* file = folder.open_file("Player_2_History.txt", "r+b");  // made
+        ASSERT_NE(file, nullptr);
+        fclose(file);
+        EXPECT_TRUE(folder.file_exists("PLAYER_2_HISTORY.TXT"));
+        EXPECT_EQ(folder.get_os_path("player_2_history.txt"), logs + "Player_2_History.txt");
+        file = folder.open_file("player_2_history.txt", "r+b");  // the same file, not a second one
+        ASSERT_NE(file, nullptr);
+        fputs("b", file);
+        fclose(file);
+        EXPECT_EQ(test_support::read_file(logs + "Player_2_History.txt"), "b");
+        EXPECT_FALSE(exists(logs + "player_2_history.txt"));
+
+        EXPECT_TRUE(folder.rename_file("player_1_history.txt", folder, "Old_1.txt"));
+        EXPECT_FALSE(folder.file_exists("player_1_history.txt"));
+        EXPECT_TRUE(folder.file_exists("OLD_1.TXT"));
+        EXPECT_TRUE(folder.delete_file("old_1.txt"));
+        EXPECT_FALSE(folder.file_exists("OLD_1.TXT"));
+
+        FOLDER sub = folder;
+        EXPECT_TRUE(sub.enter_folder("Sub", true));
+        EXPECT_TRUE(folder.file_exists("SUB"));
+    }
+    put("logs/Other.txt", "");  // written by another program
+    EXPECT_TRUE(folder.file_exists("other.TXT"));
 }
 
 TEST_F(FolderTest, CopyRenameAndDelete) {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "folder_fs.h"
 #include "zirk/folder.h"
@@ -36,28 +38,47 @@ std::string folded(std::string_view text) {
     return out;
 }
 
+// The pattern stands in the name at that place, with or without case.
+bool stands_at(std::string_view name, size_t at, std::string_view pattern, bool ignore_case) {
+    if (at > name.size() || name.size() - at < pattern.size()) return false;
+    if (!ignore_case) return name.compare(at, pattern.size(), pattern) == 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (fold_case(static_cast<unsigned char>(name[at + i])) != fold_case(static_cast<unsigned char>(pattern[i])))
+            return false;
+    }
+    return true;
+}
+
 bool name_matches(std::string_view name, std::string_view pattern, int32_t mode) {
     if (mode < 0 || mode > MATCH_EQUALS_IGNORE_CASE) mode = MATCH_ENDS_WITH;
-    std::string a(name);
-    std::string b(pattern);
-    if (mode % 2 == 1) {
-        a = folded(a);
-        b = folded(b);
-    }
+    const bool ignore_case = mode % 2 == 1;
     switch (mode) {
         case MATCH_ENDS_WITH:
         case MATCH_ENDS_WITH_IGNORE_CASE:
-            return a.size() >= b.size() && a.compare(a.size() - b.size(), b.size(), b) == 0;
+            return name.size() >= pattern.size() &&
+                   stands_at(name, name.size() - pattern.size(), pattern, ignore_case);
         case MATCH_BEGINS_WITH:
         case MATCH_BEGINS_WITH_IGNORE_CASE:
-            return a.compare(0, b.size(), b) == 0;
+            return stands_at(name, 0, pattern, ignore_case);
         case MATCH_CONTAINS:
         case MATCH_CONTAINS_IGNORE_CASE:
-            return a.find(b) != std::string::npos;
+            for (size_t at = 0; at + pattern.size() <= name.size(); ++at) {
+                if (stands_at(name, at, pattern, ignore_case)) return true;
+            }
+            return false;
         default:
-            return a == b;
+            return name.size() == pattern.size() && stands_at(name, 0, pattern, ignore_case);
     }
 }
+
+// The names of a folder may change: the listings kept for lookups are dropped
+// when the change is over (the lookups made meanwhile may have read them anew).
+struct NAMES_CHANGE {
+    NAMES_CHANGE() = default;
+    NAMES_CHANGE(const NAMES_CHANGE&) = delete;
+    NAMES_CHANGE& operator=(const NAMES_CHANGE&) = delete;
+    ~NAMES_CHANGE() { forget_listings(); }
+};
 
 int32_t cap_int32(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
@@ -179,11 +200,15 @@ FILE* FOLDER::open_file(const char* name, const char* mode) const {
     FILE* file = std::fopen(path.c_str(), mode);
     if (!file && errno == ENOENT && mode[0] == 'r' && std::strchr(mode, '+')) {
         file = std::fopen(path.c_str(), std::strchr(mode, 'b') ? "wb" : "w");
+        if (file) note_created_os(path);
+    } else if (file && creates) {
+        note_created_os(path);
     }
     return file;
 }
 
 bool FOLDER::delete_file(const char* name) const {
+    const NAMES_CHANGE change;
     if (!name || !*name) return false;
     const std::string path = get_os_path(name);
     if (is_real_directory(path)) return false;
@@ -192,6 +217,7 @@ bool FOLDER::delete_file(const char* name) const {
 }
 
 bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new_name) const {
+    const NAMES_CHANGE change;
     if (!name || !*name || !new_name || !*new_name) return false;
     const std::string from = get_os_path(name);
     if (!exists_os(from)) return false;
@@ -213,6 +239,7 @@ bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new
 }
 
 bool FOLDER::copy_file_to(const char* name, const FOLDER& target, const char* new_name) const {
+    const NAMES_CHANGE change;
     if (!name || !*name || !new_name || !*new_name) return false;
     // An existing target spelt in another case is the one overwritten.
     return copy_os_file(get_os_path(name), target.get_os_path(new_name));
@@ -233,6 +260,7 @@ bool FOLDER::make_file_writable(const char* name) const {
 }
 
 bool FOLDER::remove_folder(const char* name, bool recursive) const {
+    const NAMES_CHANGE change;
     if (!name || !*name) return false;
     const std::string path = get_os_path(name);
     if (!is_real_directory(path)) {
@@ -246,6 +274,7 @@ bool FOLDER::remove_folder(const char* name, bool recursive) const {
 }
 
 bool FOLDER::delete_folder_contents(const char* name) const {
+    const NAMES_CHANGE change;
     std::string path = get_os_path();
     if (name) {
         path = get_os_path(name);
@@ -262,15 +291,17 @@ FOLDER_SEARCH* FOLDER::open_search(const char* pattern, bool include_hidden, int
     DIR* dir = opendir(get_os_path().c_str());
     if (!dir) return nullptr;
     FOLDER_SEARCH* search = new FOLDER_SEARCH();
-    while (const dirent* entry = readdir(dir)) search->names.emplace_back(entry->d_name);
-    closedir(dir);
     // Name order (ignoring case, then bytes), so listings do not depend on
-    // the file system's order.
-    std::sort(search->names.begin(), search->names.end(), [](const std::string& a, const std::string& b) {
-        const std::string fa = folded(from_os(a));
-        const std::string fb = folded(from_os(b));
-        return fa != fb ? fa < fb : a < b;
-    });
+    // the file system's order; each name's folded internal form is made once.
+    std::vector<std::pair<std::string, std::string>> keyed;
+    while (const dirent* entry = readdir(dir)) {
+        std::string os_name(entry->d_name);
+        keyed.emplace_back(folded(from_os(os_name)), std::move(os_name));
+    }
+    closedir(dir);
+    std::sort(keyed.begin(), keyed.end());
+    search->names.reserve(keyed.size());
+    for (auto& [key, os_name] : keyed) search->names.push_back(std::move(os_name));
     search->folder.copy_path_from(*this);
     search->include_hidden = include_hidden;
     search->pattern = pattern ? pattern : "";
@@ -287,13 +318,14 @@ bool FOLDER::search_next(FOLDER_SEARCH* search, FOLDER_SEARCH_RESULT& result) {
         if (os_name == "." || os_name == "..") continue;
         const std::string name = from_os(os_name);
         if (name.size() >= static_cast<size_t>(FOLDER_NAME_SIZE)) continue;  // would not open again
+        if (!search->include_hidden && name[0] == '.') continue;
+        // The name alone decides when folders must match too: the entry's
+        // facts are read only for the entries that can pass.
+        const bool named = search->pattern.empty() || name_matches(name, search->pattern, search->match_mode);
+        if (!named && search->match_folders) continue;
         FOLDER_SEARCH_RESULT found;
         if (!describe(join_os(dir_os, os_name), found)) continue;  // gone meanwhile
-        if (!search->include_hidden && found.hidden) continue;
-        if (!search->pattern.empty() && (!found.is_folder || search->match_folders) &&
-            !name_matches(name, search->pattern, search->match_mode)) {
-            continue;
-        }
+        if (!named && !found.is_folder) continue;
         result.folder.copy_path_from(search->folder);
         std::memcpy(result.name, found.name, sizeof result.name);
         result.is_folder = found.is_folder;

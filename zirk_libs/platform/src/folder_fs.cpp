@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "zirk/folder_listing.h"
 #include "zirk/text_encoding.h"
 
 namespace folder_fs {
@@ -99,7 +103,13 @@ bool exists_os(const std::string& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-bool make_directory_os(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 || errno == EEXIST; }
+bool make_directory_os(const std::string& path) {
+    if (mkdir(path.c_str(), 0777) == 0) {
+        note_created_os(path);
+        return true;
+    }
+    return errno == EEXIST;
+}
 
 bool make_directories_os(const std::string& path) {
     if (path.empty() || is_directory_os(path)) return !path.empty();
@@ -110,21 +120,89 @@ bool make_directories_os(const std::string& path) {
 
 namespace {
 
+// The internal form of an OS name equals the name ignoring case. A name of
+// plain ASCII (no escape mark) is its own internal form and is compared as it
+// stands; any other is converted first.
+bool os_name_equals_ignoring_case(std::string_view os_name, std::string_view name) {
+    const bool plain = std::all_of(os_name.begin(), os_name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != WIDE_ESCAPE_MARK;
+    });
+    return plain ? equal_ignoring_case(os_name, name) : equal_ignoring_case(from_os(os_name), name);
+}
+
+std::string folded(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(fold_case(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// While a listing scope lives: per folder (OS path), each entry's folded
+// internal name and the smallest OS name of that fold.
+struct LISTINGS {
+    int32_t scopes = 0;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders;
+};
+
+LISTINGS& listings() {
+    static LISTINGS kept;
+    return kept;
+}
+
+void note_entry(std::unordered_map<std::string, std::string>& entries, const std::string& os_name) {
+    auto [place, added] = entries.try_emplace(folded(from_os(os_name)), os_name);
+    if (!added && os_name < place->second) place->second = os_name;
+}
+
+// A folder's key among the listings: its OS path without a closing "/".
+std::string listing_key(std::string_view dir_os) {
+    while (dir_os.size() > 1 && dir_os.back() == '/') dir_os.remove_suffix(1);
+    return std::string(dir_os);
+}
+
+// The listing of dir_os read once for the scope; null when it cannot be read.
+const std::unordered_map<std::string, std::string>* listing_of(const std::string& dir_os) {
+    auto& folders = listings().folders;
+    if (const auto known = folders.find(listing_key(dir_os)); known != folders.end()) return &known->second;
+    DIR* dir = opendir(dir_os.c_str());
+    if (!dir) return nullptr;
+    std::unordered_map<std::string, std::string> entries;
+    while (const dirent* entry = readdir(dir)) note_entry(entries, entry->d_name);
+    closedir(dir);
+    return &folders.emplace(listing_key(dir_os), std::move(entries)).first->second;
+}
+
 // The entry of dir_os whose internal name equals name ignoring case (the
 // smallest in byte order when several do); "" when none.
 std::string find_ignoring_case(const std::string& dir_os, std::string_view name) {
+    if (listings().scopes > 0) {
+        const auto* entries = listing_of(dir_os);
+        if (entries == nullptr) return {};
+        const auto found = entries->find(folded(name));
+        return found != entries->end() ? found->second : std::string();
+    }
     DIR* dir = opendir(dir_os.c_str());
     if (!dir) return {};
     std::string best;
     while (const dirent* entry = readdir(dir)) {
-        const std::string os_name(entry->d_name);
-        if (equal_ignoring_case(from_os(os_name), name) && (best.empty() || os_name < best)) best = os_name;
+        const std::string_view os_name(entry->d_name);
+        if (os_name_equals_ignoring_case(os_name, name) && (best.empty() || os_name < best)) best = os_name;
     }
     closedir(dir);
     return best;
 }
 
 }  // namespace
+
+void note_created_os(const std::string& path) {
+    auto& folders = listings().folders;
+    if (folders.empty()) return;
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return;
+    const auto known = folders.find(listing_key(std::string_view(path).substr(0, slash == 0 ? 1 : slash)));
+    if (known != folders.end()) note_entry(known->second, path.substr(slash + 1));
+}
+
+void forget_listings() { listings().folders.clear(); }
 
 std::string lookup_os(const std::string& dir_os, std::string_view name, bool scan_last) {
     std::string path = dir_os;
@@ -152,3 +230,9 @@ std::string lookup_os(const std::string& dir_os, std::string_view name, bool sca
 }
 
 }  // namespace folder_fs
+
+FOLDER_LISTING_SCOPE::FOLDER_LISTING_SCOPE() { ++folder_fs::listings().scopes; }
+
+FOLDER_LISTING_SCOPE::~FOLDER_LISTING_SCOPE() {
+    if (--folder_fs::listings().scopes == 0) folder_fs::forget_listings();
+}

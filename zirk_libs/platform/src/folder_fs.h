@@ -40,4 +40,9 @@ bool make_directories_os(const std::string& path);
 // (files about to be created, so that writing many new files stays cheap).
 std::string lookup_os(const std::string& dir_os, std::string_view name, bool scan_last);
 
+// The listings of FOLDER_LISTING_SCOPE: a file the program created through
+// FOLDER joins its folder's listing; any other change drops every listing.
+void note_created_os(const std::string& path);
+void forget_listings();
+
 }  // namespace folder_fs
