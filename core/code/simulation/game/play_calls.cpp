@@ -144,12 +144,11 @@ void GAME::decide_defense_call(int32_t side) {
     }
     // Pitch-out.
     if (runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER) {
-        const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
         const PLAYER& runner = player_at(*this, runners[0]);
         const RUNNING_RATINGS& running = runner.ratings.true_ratings.running_ratings;
         if (running.speed + running.stealing > 250 && balls < 2 && balls < strikes && is_close_game(3)) {
             double a = runner.strategy_stealing / 2.0;
-            if (!runner.strategy_override_team) a += batting.stealing;
+            if (!runner.strategy_override_team) a += get_situation_strategy(batting_side).stealing;
             const int32_t v = static_cast<int32_t>((a * 0.15 + 1) * running.speed);
             if (r(1000) < v) defense_call = DEFENSE_PITCH_OUT;
         }

@@ -179,6 +179,45 @@ int32_t draws_since(uint32_t before) {
     return -1;
 }
 
+// With the quickest hook the runs decide: a starter goes at five runs or four earned, a reliever at one; fewer
+// never take him out, and the fresh bullpen is counted either way.
+TEST_F(MANAGER, TheQuickestHookTakesAStarterAtFiveRunsOrFourEarnedAndAReliefManAtOne) {
+    fixture.league->ai_use_of_relievers = 2;
+    fixture.league->ai_pinch_hit_for_pitchers = 0;
+    for (auto& group : fixture.teams[1]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) entry.hook_start = entry.hook_relief = -5;
+    }
+    for (int32_t& outcome : game->sides[0].recent_outcomes) outcome = PA_GROUND_OUT;
+    game->outs = 0;
+    score(1, 1, 7);
+    GAME_PLAYER& opener = starter(1);
+    const int16_t relief_index = by_id(fixture.teams[1]->middle_relievers[0]);
+    ASSERT_NE(relief_index, NO_GAME_PLAYER);
+    GAME_PLAYER& relief = game->players[relief_index];
+    ASSERT_EQ(relief.started_game, 0);
+    for (GAME_PLAYER* block : {&opener, &relief}) {
+        block->player->strategy_hook_start = block->player->strategy_hook_relief = -5;
+        block->player->strategy_pitch_count = 0;
+    }
+    const struct {
+        bool starter;
+        int16_t runs, earned;
+        bool hooked;
+    } cases[] = {
+        {true, 4, 3, false}, {true, 5, 0, true}, {true, 4, 4, true}, {true, 0, 0, false},
+        {false, 0, 0, false}, {false, 1, 0, true}, {false, 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        GAME_PLAYER& block = c.starter ? opener : relief;
+        block.pitching.r = c.runs;
+        block.pitching.er = c.earned;
+        game->sides[1].fresh_relievers = -1;
+        const int16_t index = c.starter ? game->sides[1].pitchers_used.front() : relief_index;
+        EXPECT_EQ(game->hook_pitcher(1, index, false), c.hooked) << c.starter << " " << c.runs << "/" << c.earned;
+        EXPECT_GE(game->sides[1].fresh_relievers, 0) << c.starter << " " << c.runs << "/" << c.earned;
+    }
+}
+
 // The alignment by the runners, outs, inning and batter, against neutral tendencies: the third baseman in for a
 // bunter, the shift for a pull hitter in the heart of the order (both only with the bases empty), the corners
 // in for a bunter with a runner on first, the lines guarded and the infield in late; never a draw.
