@@ -5,8 +5,8 @@
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
 // cost (time inside games, time in all, peak memory) and what its top league's regular season produced,
-// beside the rates the league's totals aim at. --games-only plays that many games between the world's top
-// teams through the game runner alone.
+// beside the rates the league's totals aim at. --games-only takes the world to its opening day, then plays
+// that many games between the world's top teams through the game runner alone (only the games timed).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -122,7 +122,11 @@ int main(int argc, char** argv) {
     if (totals) world->set_top_league_totals(*totals);
 
     if (options.games_only > 0) {
-        const season_measures::GAMES_ONLY_RESULT result = world->play_games_only(options.games_only);
+        season_measures::GAMES_ONLY_RESULT result;
+        if (!world->play_games_only(options.games_only, result, error)) {
+            std::fprintf(stderr, "season_bench: the games could not be played: %s\n", error.c_str());
+            return 1;
+        }
         std::printf("%s\n", season_measures::games_only_json(result, peak_rss_mb()).c_str());
         return result.games == options.games_only ? 0 : 1;
     }

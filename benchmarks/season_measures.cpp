@@ -527,17 +527,47 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     return false;
 }
 
-GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
-    GAMES_ONLY_RESULT result;
+bool BENCH_WORLD::open_regular_season(std::string& error) {
     DATABASE& db = database();
     LEAGUE& league = top_league();
-    std::vector<int32_t> teams;
+    WORLD& world = *db.world;
+    WORLD_DAY day(db);
+    // A year of days and some spare, as a season is given.
+    for (int32_t days = 0; days < 800 && league.league_state != LEAGUE_STATE_REGULAR_SEASON; ++days) {
+        day.update_sim_status(false);
+        if (!day.simulate_day(false)) {
+            if (!is_notice_pending()) {
+                error = "the day driver stopped on " + std::to_string(world.current_date.year) + "-" +
+                        std::to_string(world.current_date.month) + "-" +
+                        std::to_string(world.current_date.day) + unplayed_today(db, world);
+                return false;
+            }
+            clear_pending_notice();
+        }
+    }
+    if (league.league_state == LEAGUE_STATE_REGULAR_SEASON) return true;
+    error = "the regular season did not open within 800 days";
+    return false;
+}
+
+bool BENCH_WORLD::play_games_only(int64_t games, GAMES_ONLY_RESULT& result, std::string& error) {
+    result = GAMES_ONLY_RESULT();
+    DATABASE& db = database();
+    LEAGUE& league = top_league();
+    // The games are regular-season games: the world goes through its days to the top league's opening day
+    // first (not timed), so the teams take the field with an opening day's rosters and their roster routine
+    // works as in the season (the disabled list among it, which is closed before the season).
+    if (!open_regular_season(error)) return false;
+    std::vector<TEAM*> teams;
     for (int32_t i = 0; i < db.teams.get_count(); ++i) {
-        const auto* team = db.teams.get_as<TEAM>(i);
-        if (is_team_of(team, league.league_id)) teams.push_back(team->team_id);
+        auto* team = db.teams.get_as<TEAM>(i);
+        if (is_team_of(team, league.league_id)) teams.push_back(team);
     }
     result.teams = static_cast<int32_t>(teams.size());
-    if (teams.size() < 2) return result;
+    if (teams.size() < 2) {
+        error = "the top league has fewer than two teams";
+        return false;
+    }
     // The games' slot in the world's schedule, which their game lines name.
     auto* slot = new SCHEDULED_GAME;
     db.world->scheduled_games.add(slot);
@@ -552,17 +582,19 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
     const size_t n = teams.size();
     double seconds_games = 0.0;
     for (int64_t g = 0; g < games; ++g) {
-        // After each round (every team has played twice) the league's players have the two days a
-        // season would give them, outside the timed games: they rest and heal, else the injured would
-        // pile up and the games would soon fail their roster check.
+        // After each round (every team has played twice) the world's players have the two days a season
+        // would give them, outside the timed games: they rest and heal; then each club's roster routine
+        // (its affiliates' with it) puts the injured on the disabled list, brings them back when they are
+        // well and fills their places, else the injured would pile up on the active rosters until the
+        // games failed their roster check.
         if (g > 0 && g % static_cast<int64_t>(n) == 0) {
             for (int32_t day = 0; day < 2; ++day) {
-                for (int32_t i = 0; i < db.players.get_count(); ++i) {
-                    PLAYER* player = db.players.get_as<PLAYER>(i);
-                    if (player != nullptr && player->team_id != 0 && player->league_id == league.league_id)
-                        player->daily_upkeep();
+                for (int32_t i = 0; i < db.active_players.get_count(); ++i) {
+                    PLAYER* player = db.active_players.get_as<PLAYER>(i);
+                    if (player != nullptr && player->deleted == 0 && player->retired == 0) player->daily_upkeep();
                 }
             }
+            for (TEAM* team : teams) team->manage_roster_ai(true, true, false);
         }
         // Every pairing in turn, each team at home as often as away.
         const size_t home = static_cast<size_t>(g) % n;
@@ -571,8 +603,8 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
         scheduled.game_id = slot->game_id;
         scheduled.league_id = league.league_id;
         scheduled.game_type = GT_REGULAR;
-        scheduled.home_team = teams[home];
-        scheduled.away_team = teams[away];
+        scheduled.home_team = teams[home]->team_id;
+        scheduled.away_team = teams[away]->team_id;
         scheduled.day = static_cast<uint8_t>(db.world->current_date.day);
         scheduled.month = static_cast<uint8_t>(db.world->current_date.month);
         scheduled.year = static_cast<uint16_t>(db.world->current_date.year);
@@ -584,7 +616,7 @@ GAMES_ONLY_RESULT BENCH_WORLD::play_games_only(int64_t games) {
     result.seconds_games = seconds_games;
     result.plate_appearances = counts.plate_appearances;
     result.pitches = counts.pitches;
-    return result;
+    return true;
 }
 
 bool BENCH_WORLD::save(std::string& error) {

@@ -104,9 +104,14 @@ public:
     // From wherever the world stands, through the next opening day, the regular season and the playoffs of
     // the top league; false with the reason when the day driver stops or the season never ends.
     bool simulate_season(SEASON_RUN& run, std::string& error);
-    // games games between the top league's teams, each through the unattended game runner.
-    GAMES_ONLY_RESULT play_games_only(int64_t games);
+    // Through the days to the top league's opening day, then games games between its teams, each through
+    // the unattended game runner; false with the reason when the day driver stops before the opening day.
+    bool play_games_only(int64_t games, GAMES_ONLY_RESULT& result, std::string& error);
     bool save(std::string& error);
+
+private:
+    // Days through the day driver until the top league's regular season is open.
+    bool open_regular_season(std::string& error);
 };
 
 std::unique_ptr<BENCH_WORLD> create_bench_world(const BENCH_WORLD_SETTINGS& settings, std::string& error);
