@@ -472,6 +472,13 @@ private:
     std::map<std::tuple<int32_t, int32_t, int32_t>, bool> answers_;
 };
 
+// One timed game of the games-only run, in a frame of its own so a profiler can count the games alone
+// (valgrind --toggle-collect=play_timed_game), apart from the days before them and the upkeep between.
+[[gnu::noinline]] bool play_timed_game(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS& counts,
+                                       GAMES_ONLY_SERVICES& services) {
+    return play_game_unattended(scheduled, &counts, &services);
+}
+
 }  // namespace
 
 bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
@@ -610,7 +617,7 @@ bool BENCH_WORLD::play_games_only(int64_t games, GAMES_ONLY_RESULT& result, std:
         scheduled.year = static_cast<uint16_t>(db.world->current_date.year);
         scheduled.time = 1905;
         const CLOCK::time_point start = CLOCK::now();
-        if (play_game_unattended(scheduled, &counts, &services)) ++result.games;
+        if (play_timed_game(scheduled, counts, services)) ++result.games;
         seconds_games += std::chrono::duration<double>(CLOCK::now() - start).count();
     }
     result.seconds_games = seconds_games;

@@ -130,40 +130,54 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
     if (list == nullptr || value < 0 || value > UINT16_MAX) return false;
 
     // A full list takes only a value that reaches its last one.
-    const int32_t count = list->get_count();
-    if (count >= RECORD_BOOK_LIST_SIZE) {
-        const RECORD_ENTRY* last = list->get_as<RECORD_ENTRY>(count - 1);
+    if (list->get_count() >= RECORD_BOOK_LIST_SIZE) {
+        const RECORD_ENTRY* last = list->get_as<RECORD_ENTRY>(list->get_count() - 1);
         if (last != nullptr && value < last->value) return false;
     }
 
-    // The list is kept best first; its entries are moved in place, so an
-    // offer allocates only while the list is still filling up.
-    // Empty slots (never written by this book) are closed up first.
-    for (int32_t i = list->get_count() - 1; i >= 0; --i) {
-        if (list->get(i) == nullptr) list->remove_at(i);
-    }
-    // The player's entry of this game is taken out, to go back in its new place.
-    RECORD_ENTRY* entry = nullptr;
-    for (int32_t i = 0; i < list->get_count(); ++i) {
-        auto* candidate = list->get_as<RECORD_ENTRY>(i);
-        if (candidate->player_id == player_id && candidate->game_id == game.game_id) {
-            entry = candidate;
-            take_out(*list, i);
-            break;
-        }
-    }
     RECORD_ENTRY written;
     written.player_id = player_id;
     written.value = static_cast<uint16_t>(value);
     written.date = now;
     written.game_id = game.game_id;
     written.team_id = team_id;
-    // The written entry goes ahead of every entry of the same value and
-    // date: the oldest of equal values drops out first.
-    int32_t place = 0;
-    while (place < list->get_count() && compare_entries(list->get_as<RECORD_ENTRY>(place), &written, 0) < 0) {
-        ++place;
+
+    // One walk of the list finds the player's entry of this game (it is taken out, to go back in its new
+    // place) and the written entry's place among the others: ahead of the first that is not better, so
+    // ahead of every entry of the same value and date (the oldest of equal values drops out first).
+    // Empty slots (never written by this book) are closed up first.
+    int32_t own = -1;
+    int32_t place = -1;
+    const auto walk = [&]() {
+        own = -1;
+        place = -1;
+        int32_t others = 0;
+        for (int32_t i = 0; i < list->get_count(); ++i) {
+            const auto* candidate = list->get_as<RECORD_ENTRY>(i);
+            if (candidate == nullptr) return false;
+            if (own < 0 && candidate->player_id == player_id && candidate->game_id == game.game_id) {
+                own = i;
+                continue;
+            }
+            if (place < 0 && compare_entries(candidate, &written, 0) >= 0) place = others;
+            ++others;
+        }
+        if (place < 0) place = others;
+        return true;
+    };
+    if (!walk()) {
+        for (int32_t i = list->get_count() - 1; i >= 0; --i) {
+            if (list->get(i) == nullptr) list->remove_at(i);
+        }
+        walk();
     }
+    RECORD_ENTRY* entry = nullptr;
+    if (own >= 0) {
+        entry = list->get_as<RECORD_ENTRY>(own);
+        take_out(*list, own);
+    }
+    // The list is kept best first; its entries are moved in place, so an
+    // offer allocates only while the list is still filling up.
     if (place >= RECORD_BOOK_LIST_SIZE) {
         // It does not make the list.
         delete entry;

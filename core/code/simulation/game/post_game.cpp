@@ -240,12 +240,24 @@ void GAME::add_side_lines(int32_t side, BATTING_STATS& batting, PITCHING_STATS& 
     const int32_t games = batting.g;
     const int32_t double_plays = fielding.dp;
     const int32_t triple_plays = fielding.tp;
+    // The rates are computed once, from the sums of all the lines (with the summed games, as adding the
+    // lines one by one would leave them).
+    bool batted = false;
+    bool pitched = false;
     for (int16_t index : sides[side].roster) {
         const GAME_PLAYER& block = players[index];
-        if (block.has_batting_line) batting.accumulate_basic_batting(block.batting);
-        if (block.has_pitching_line) pitching.accumulate_basic_pitching(block.pitching);
+        if (block.has_batting_line) {
+            batting.add_basic_batting_counts(block.batting);
+            batted = true;
+        }
+        if (block.has_pitching_line) {
+            pitching.add_basic_pitching_counts(block.pitching);
+            pitched = true;
+        }
         if (block.has_fielding_line) fielding.add_basic_fielding_stats(block.fielding);
     }
+    if (batted) batting.compute_derived_values();
+    if (pitched) pitching.compute_derived_values();
     batting.g = games + 1;
     pitching.g = batting.g;
     fielding.g = batting.g;
@@ -290,7 +302,7 @@ void GAME::compute_value_over_replacement() {
             }
             if (BASIC_PITCHING_STATS* line = player.game_lines.pitching) {
                 PITCHING_STATS total;
-                total.accumulate_basic_pitching(*line);
+                total.add_basic_pitching_counts(*line);
                 total.compute_derived_values();
                 const double park_factor = team_park != nullptr ? (team_park->avg + team_park->hr) * 0.5 : 0.0;
                 line->vorp = park_factor > 0.0 ? (league_pitching.era + 1.0 - total.era / park_factor) *
@@ -304,8 +316,9 @@ void GAME::compute_value_over_replacement() {
 double GAME::batting_value_over_replacement(const PLAYER& player, const GAME_PLAYER& block,
                                             const BASIC_BATTING_STATS& line, const PARK* team_park,
                                             double slot_pa) const {
+    // Only the rates of the neutral counts are read.
     BATTING_STATS total;
-    total.accumulate_basic_batting(line);
+    total.add_basic_batting_counts(line);
     if (team_park != nullptr) {
         total.h = neutral_count(total.h, team_park->avg);
         total.d = neutral_count(total.d, team_park->d);

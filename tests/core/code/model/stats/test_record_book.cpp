@@ -125,6 +125,25 @@ TEST(RecordBookSubmit, ResubmittedPlayerAndGameMovesHisEntry) {
     EXPECT_EQ(players_in(book, RECORD_RUNS, 0), (std::vector<int32_t>{7, 8, 9, 7}));
 }
 
+TEST(RecordBookSubmit, EmptySlotsAreClosedUpBeforeAnOffer) {
+    // Empty slots ahead of and behind the player's entry of the game: they go, and his entry moves up.
+    RECORD_BOOK book;
+    offer(book, 7, RECORD_RUNS, 1, game(100), when(1));
+    offer(book, 8, RECORD_RUNS, 3, game(100), when(1));
+    PTRARRAY& list = *book.get_list(RECORD_RUNS, 0);
+    ASSERT_TRUE(list.add(nullptr));
+    ASSERT_TRUE(list.add(nullptr));
+    list.set_at(3, list.get(1));  // 8, null, null, 7
+    list.set_at(1, nullptr);
+    bool record = false;
+    bool tie = true;
+    EXPECT_TRUE(offer(book, 7, RECORD_RUNS, 4, game(100), when(2), &record, &tie));
+    EXPECT_TRUE(record);
+    EXPECT_FALSE(tie);
+    EXPECT_EQ(players_in(book, RECORD_RUNS, 0), (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(book.get_entry(RECORD_RUNS, 0, 0)->value, 4);
+}
+
 TEST(RecordBookSubmit, RecordAndTieFlags) {
     RECORD_BOOK book;
     struct STEP {
