@@ -117,7 +117,7 @@ void GAME::build_side(int32_t side) {
     // Room for both sides' players at once (the visitors' roster stands in for the home side's) and the
     // few the game may add, so the players are not moved while the sides are built.
     players.reserve(players.size() + (side == 0 ? 2 : 1) * active.size() + 8);
-    player_ids.reserve(players.capacity());
+    player_id_keys.reserve(players.capacity());
     s.roster.reserve(active.size() + 4);
     // The pitchers and the batters of each slot that the game may bring in, kept without growing.
     s.pitchers_used.reserve(active.size());
@@ -131,7 +131,8 @@ void GAME::build_side(int32_t side) {
 int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
     const int16_t index = static_cast<int16_t>(players.size());
     GAME_PLAYER& block = players.emplace_back();
-    player_ids.push_back(player->id);
+    const int64_t key = static_cast<int64_t>(player->id) * 65536 + index;
+    player_id_keys.insert(std::upper_bound(player_id_keys.begin(), player_id_keys.end(), key), key);
     block.player = player;
     block.side = static_cast<int8_t>(side);
     block.is_pitcher = player->position == POSITION_PITCHER ? 1 : 0;
@@ -226,10 +227,11 @@ void GAME::clear_pa_pitches() {
 
 int16_t GAME::find_game_player(int32_t player_id) const {
     if (player_id <= 0) return NO_GAME_PLAYER;
-    for (size_t i = 0; i < player_ids.size(); ++i) {
-        if (player_ids[i] == player_id) return static_cast<int16_t>(i);
-    }
-    return NO_GAME_PLAYER;
+    // The first key of the id: its lowest game index.
+    const int64_t first = static_cast<int64_t>(player_id) * 65536;
+    const auto found = std::lower_bound(player_id_keys.begin(), player_id_keys.end(), first);
+    if (found == player_id_keys.end() || *found >= first + 65536) return NO_GAME_PLAYER;
+    return static_cast<int16_t>(*found - first);
 }
 
 int32_t GAME::player_id_of(int16_t index) const {

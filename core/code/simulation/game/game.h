@@ -776,8 +776,9 @@ public:
     uint8_t abandoned = 0;  // an empty lineup slot nobody could fill: the game stays unplayed
     GAME_SIDE sides[GAME_SIDES];
     std::vector<GAME_PLAYER> players;
-    // The players' ids by game index (a player's id never changes), searched without touching the players.
-    std::vector<int32_t> player_ids;
+    // The players' ids with their game index (id x 65536 + index; a player's id never changes), sorted, so
+    // that a player is found by a binary search without touching the players.
+    std::vector<int64_t> player_id_keys;
     std::vector<PITCH> pa_pitches;          // the pitches of the plate appearance (a reserved pool)
     std::vector<int16_t> scorers;           // runners who scored on the play, not booked yet
     std::vector<int16_t> unearned_runners;  // runners whose run would still be unearned

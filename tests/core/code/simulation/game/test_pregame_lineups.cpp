@@ -108,6 +108,32 @@ TEST(Pregame, ASideWithoutPlayersCannotStartEvenWhenItsRosterIsNotChecked) {
     EXPECT_FALSE(in_deleted_league.prepare_game());
 }
 
+// The game finds its players by id: each at his own index, whatever order the ids came in, the first
+// index of a player taken in twice, and nobody for an id outside the game.
+TEST(Pregame, EveryPlayerOfTheGameIsFoundByHisId) {
+    FIXTURE fixture;
+    GAME game(fixture.options(), fixture.setup());
+    ASSERT_EQ(game.players.size(), 2u * PLAYERS_PER_TEAM);
+    // Players come in later: one with an id above the others', then one between, then one already in.
+    PLAYER above;
+    above.id = 1000;
+    PLAYER between;
+    between.id = 600;
+    const int16_t above_index = game.add_game_player(1, &above);
+    const int16_t between_index = game.add_game_player(0, &between);
+    PLAYER& again = fixture.player(1, 3);
+    game.add_game_player(1, &again);
+    for (size_t i = 0; i < 2u * PLAYERS_PER_TEAM; ++i) {
+        EXPECT_EQ(game.find_game_player(game.players[i].player->id), static_cast<int16_t>(i));
+    }
+    EXPECT_EQ(game.find_game_player(1000), above_index);
+    EXPECT_EQ(game.find_game_player(600), between_index);
+    EXPECT_EQ(game.find_game_player(again.id), PLAYERS_PER_TEAM + 3) << "the first index answers";
+    for (const int32_t id : {0, -5, 2 * PLAYERS_PER_TEAM + 1, 599, 601, 999, 1001}) {
+        EXPECT_EQ(game.find_game_player(id), NO_GAME_PLAYER) << id;
+    }
+}
+
 TEST(Pregame, AttendanceNightGamesAndTheFinalRound) {
     FIXTURE fixture;
     fixture.park.capacity = 0;
