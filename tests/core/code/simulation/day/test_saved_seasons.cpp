@@ -31,13 +31,15 @@ struct NEXT_SEASON {
     std::vector<int32_t> player_teams;        // each player's team, 0 for none
     std::vector<int32_t> player_values;       // each player's overall value
     std::vector<int32_t> retired_lines;       // season batting and pitching lines of each retired player
+    std::vector<int32_t> retired_in_league;   // "has stats in the league", asked right after the save
     int32_t retired_unloaded_by_save = 0;     // retired players the save let go from memory
     int32_t league_at_bats = 0;
     bool reached_next_season = false;
     bool operator==(const NEXT_SEASON& other) const {
         return random_state == other.random_state && wins == other.wins && losses == other.losses &&
                player_teams == other.player_teams && player_values == other.player_values &&
-               retired_lines == other.retired_lines && league_at_bats == other.league_at_bats;
+               retired_lines == other.retired_lines && retired_in_league == other.retired_in_league &&
+               league_at_bats == other.league_at_bats;
     }
 };
 
@@ -83,6 +85,15 @@ NEXT_SEASON play_on(uint32_t seed, bool save) {
                         ++next.retired_unloaded_by_save;
                 }
             }
+            // Half of them are asked at once as the league's passes ask, walking the players list (the
+            // question pages him in); the others stay on disk for the days that follow to page in.
+            for (int32_t p = 0; p < w.database->players.get_count() &&
+                                next.retired_in_league.size() < static_cast<size_t>(RETIRING / 2);
+                 ++p) {
+                auto* player = w.database->players.get_as<PLAYER>(p);
+                if (player->retired != 0)
+                    next.retired_in_league.push_back(player->has_stats_in_league(1) ? 1 : 0);
+            }
         }
         if (now != state && now == LEAGUE_STATE_REGULAR_SEASON && ++openings == 2) days_into_next = 0;
         if (days_into_next >= 0) ++days_into_next;
@@ -120,6 +131,10 @@ TEST_F(SavedSeasons, AWorldSavedAtItsSeasonsEndPlaysTheNextSeasonAsOneNeverSaved
     int32_t retired_with_lines = 0;
     for (int32_t lines : saved.retired_lines) retired_with_lines += lines > 0 ? 1 : 0;
     EXPECT_GE(retired_with_lines, RETIRING);
+    int32_t retired_in_league = 0;
+    for (int32_t answer : saved.retired_in_league) retired_in_league += answer;
+    EXPECT_EQ(retired_in_league, RETIRING / 2);
+    EXPECT_EQ(saved.retired_in_league, unsaved.retired_in_league);
     EXPECT_GT(saved.league_at_bats, 0);
     EXPECT_TRUE(saved == unsaved);
     EXPECT_EQ(saved.random_state, unsaved.random_state);
