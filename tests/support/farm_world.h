@@ -253,4 +253,22 @@ inline std::string names_missing(const std::set<std::string>& names, const std::
     return missing;
 }
 
+// The first file and line where two sets of logs part ("" when they are the same).
+inline std::string first_difference(const std::map<std::string, std::string>& a,
+                                    const std::map<std::string, std::string>& b) {
+    for (const auto& [name, text] : a) {
+        const auto other = b.find(name);
+        if (other == b.end()) return name + " is missing from the repeat";
+        if (other->second == text) continue;
+        size_t at = 0;
+        while (at < text.size() && at < other->second.size() && text[at] == other->second[at]) ++at;
+        const size_t found = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
+        const size_t line = found == std::string::npos ? 0 : found + 1;
+        return name + " parts at: " + text.substr(line, 160) + " | " + other->second.substr(line, 160);
+    }
+    for (const auto& [name, text] : b)
+        if (a.find(name) == a.end()) return name + " is only in the repeat";
+    return "";
+}
+
 }  // namespace farm_world

@@ -358,8 +358,11 @@ bool DATABASE::load_database(bool check_world) {
         }
         add_to_log_file("startup", "text engine loaded", false);
     }
-    // Reading the texts shuffles them. They draw from a generator of their own, started where the game's
-    // stands, so that what follows the load does not depend on whether the texts were read before.
+    // Every world starts with its texts read afresh. Reading them shuffles them, and the engine keeps its
+    // place in each category and what it has used as texts are chosen; texts left from a world loaded
+    // before would make this world's news, and the draws their tokens make, depend on what was played
+    // earlier in the program. The reading draws from a generator of its own, started where the game's
+    // stands, so that what follows the load does not depend on it either.
     GAME_RANDOM text_draws(current_random_source().get_state());
     GAME_RANDOM& game_draws = current_random_source();
     install_random_source(&text_draws);
@@ -372,7 +375,7 @@ bool DATABASE::load_database(bool check_world) {
                                         : "Error, could not load specific text file for database",
                         false);
     }
-    if (!gs_text_engine->loaded || (!own_file_loaded && gs_text_engine->custom_file_loaded)) {
+    if (!own_file_loaded) {
         if (!gs_text_engine->my_load_text_file(nullptr)) {
             install_random_source(&game_draws);
             fatal_error_exit("load_database - Error, could not load default text file");

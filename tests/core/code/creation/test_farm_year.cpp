@@ -237,23 +237,6 @@ SEEDED_RUN run_to_the_awards(uint32_t seed) {
     return run;
 }
 
-// The first file and line where two sets of logs part ("" when they are the same).
-std::string first_difference(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
-    for (const auto& [name, text] : a) {
-        const auto other = b.find(name);
-        if (other == b.end()) return name + " is missing from the repeat";
-        if (other->second == text) continue;
-        size_t at = 0;
-        while (at < text.size() && at < other->second.size() && text[at] == other->second[at]) ++at;
-        const size_t found = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
-        const size_t line = found == std::string::npos ? 0 : found + 1;
-        return name + " parts at: " + text.substr(line, 160) + " | " + other->second.substr(line, 160);
-    }
-    for (const auto& [name, text] : b)
-        if (a.find(name) == a.end()) return name + " is only in the repeat";
-    return "";
-}
-
 // A seeded run in a child process of its own, whose results come back through a file.
 SEEDED_RUN run_in_a_child_process(uint32_t seed, const std::string& file) {
     const pid_t child = fork();
@@ -294,7 +277,7 @@ TEST(FarmYear, TheSameSeedRepeatsTheTransactionLogsAndTheAwardWinners) {
     EXPECT_GT(first.transaction_logs.size(), 56u);
     EXPECT_FALSE(first.winners.empty());
     const SEEDED_RUN again = run_in_a_child_process(5, scratch.file("again.txt"));
-    EXPECT_EQ(first_difference(first.transaction_logs, again.transaction_logs), "");
+    EXPECT_EQ(farm_world::first_difference(first.transaction_logs, again.transaction_logs), "");
     EXPECT_EQ(first.winners, again.winners);
 }
 
