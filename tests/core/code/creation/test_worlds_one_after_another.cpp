@@ -56,8 +56,8 @@ WORLD_RUN run_world(uint32_t seed, int32_t days_of_season) {
 }
 
 TEST(WorldsOneAfterAnother, TheSecondWorldOfASeedRepeatsTheFirstDayByDayAndInItsLogs) {
-    const WORLD_RUN first = run_world(3, 20);
-    const WORLD_RUN again = run_world(3, 20);
+    const WORLD_RUN first = run_world(3, 30);
+    const WORLD_RUN again = run_world(3, 30);
     ASSERT_EQ(first.days, again.days);
     for (size_t day = 0; day < first.random_states.size() && day < again.random_states.size(); ++day) {
         if (first.random_states[day] != again.random_states[day]) {
