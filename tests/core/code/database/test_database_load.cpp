@@ -1,11 +1,12 @@
 // Tests of loading a world: the round trip of every file, the restore after an interrupted save or a failed
-// load, the world-file checks, the start values and the text file.
+// load, the world-file checks, the start values and the text file, read afresh by every load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "small_world.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -251,6 +252,43 @@ TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
     EXPECT_FALSE(gs_text_engine->custom_file_loaded);
     EXPECT_EQ(gs_text_engine->get_category_count(), shipped_category_count());
     again.free_database();
+}
+
+// Where the texts stand: each category's id, cursor and last text, and each of its texts in order with
+// its id, its use in the game and its marks.
+std::vector<int64_t> text_state() {
+    std::vector<int64_t> state;
+    for (int32_t c = 0; c < gs_text_engine->get_category_count(); ++c) {
+        const auto* category = gs_text_engine->categories.get_as<TEXT_CATEGORY>(c);
+        state.insert(state.end(), {category->id, category->position, category->last_text_id});
+        for (int32_t t = 0; t < category->texts.get_count(); ++t) {
+            const auto* text = category->texts.get_as<TEXT_OBJECT>(t);
+            state.insert(state.end(), {text->id, text->game_use_count, text->enabled, text->used_in_x2});
+        }
+    }
+    return state;
+}
+
+TEST_F(DatabaseLoad, EveryLoadStartsTheTextsWhereTheProgramsFirstLoadStartsThem) {
+    save_variant("Test.lg", 0);
+    // A load from the same place of the game's random sequence; the world then uses one text of every
+    // category, as its news and letters would.
+    const auto load_and_use_texts = [this] {
+        zirk_srand(11);
+        DATABASE db("Test.lg");
+        EXPECT_TRUE(db.load_database(true));
+        const std::vector<int64_t> loaded = text_state();
+        for (int32_t c = 0; c < gs_text_engine->get_category_count(); ++c)
+            gs_text_engine->get_category_text(gs_text_engine->categories.get_as<TEXT_CATEGORY>(c)->id);
+        EXPECT_NE(text_state(), loaded);
+        db.free_database();
+        return loaded;
+    };
+    delete gs_text_engine;
+    gs_text_engine = nullptr;
+    const std::vector<int64_t> first = load_and_use_texts();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(load_and_use_texts(), first);
 }
 
 }  // namespace
