@@ -6,6 +6,7 @@
 #include "creation/names_database.h"
 #include "database/collection_file.h"
 #include "database/database.h"
+#include "database/txt_file_cache.h"
 #include "model/person/face_parameters.h"
 #include "model/person/person.h"
 #include "model/world/stored_forms.h"
@@ -162,6 +163,9 @@ bool DATABASE::save_faces() {
 }
 
 void DATABASE::free_database() {
+    // The lines still queued for the logs of the world in use are written before it goes; else the
+    // next world in this program would receive them in its own logs.
+    if (gs_txt_file_cache != nullptr && gs_game_database == this) gs_txt_file_cache->flush_txt_file_cache();
     free_faces();
     free_players();
     free_teams();

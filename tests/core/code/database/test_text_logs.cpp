@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "database/text_logs.h"
+#include "database/txt_file_cache.h"
 #include "model/world/text_log_services.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
@@ -133,6 +134,17 @@ TEST_F(TextLogs, TheRecordsLinesReachTheirLogsThroughTheWriteCache) {
     EXPECT_EQ(read(TXT_TEAM_TRANSACTIONS, "team_4_transactions.txt"), "\tSigned a free agent.\n\tReleased a reserve.\n");
     EXPECT_EQ(read(TXT_LEAGUE_TRANSACTIONS, "league_2_transactions.txt"), "\tClaimed a pitcher.\n");
     EXPECT_TRUE(ui_.boxes.empty());
+}
+
+// A world freed with lines still queued writes them to its own logs: the next world of the program
+// must not find them in its logs.
+TEST_F(TextLogs, AWorldFreedWithQueuedLinesWritesThemToItsOwnLogs) {
+    const std::string path = path_of(TXT_LEAGUE_TRANSACTIONS, "league_2_transactions.txt");
+    text_logs().add_line("Claimed a pitcher.", TXT_LEAGUE_TRANSACTIONS, 2);
+    database_->free_database();
+    ASSERT_NE(gs_txt_file_cache, nullptr);
+    EXPECT_EQ(gs_txt_file_cache->get_next_index(), -1);
+    EXPECT_EQ(test_support::read_file(path), "\tClaimed a pitcher.\n");
 }
 
 TEST_F(TextLogs, HistoryJoinsEntriesOfOneDateAndShowsBadDatePartsAsZero) {
