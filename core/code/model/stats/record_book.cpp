@@ -172,35 +172,47 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
         walk();
     }
     RECORD_ENTRY* entry = nullptr;
-    if (own >= 0) {
+    if (own >= 0 && list->get_count() <= RECORD_BOOK_LIST_SIZE) {
+        // His entry takes the new value and moves to its place: the entries between move by one.
         entry = list->get_as<RECORD_ENTRY>(own);
-        take_out(*list, own);
-    }
-    // The list is kept best first; its entries are moved in place, so an
-    // offer allocates only while the list is still filling up.
-    if (place >= RECORD_BOOK_LIST_SIZE) {
-        // It does not make the list.
-        delete entry;
-        entry = nullptr;
-    } else {
-        if (list->get_count() >= RECORD_BOOK_LIST_SIZE) {
-            // The last entry drops out; a new entry takes over its record.
-            RECORD_ENTRY* dropped = list->get_as<RECORD_ENTRY>(list->get_count() - 1);
-            take_out(*list, list->get_count() - 1);
-            if (entry == nullptr) {
-                entry = dropped;
-            } else {
-                delete dropped;
-            }
-        }
-        if (entry == nullptr) entry = new RECORD_ENTRY();
         *entry = written;
-        if (!list->add(entry)) {
+        if (place <= own) {
+            for (int32_t i = own; i > place; --i) list->set_at(i, list->get(i - 1));
+        } else {
+            for (int32_t i = own; i < place; ++i) list->set_at(i, list->get(i + 1));
+        }
+        list->set_at(place, entry);
+    } else {
+        if (own >= 0) {
+            entry = list->get_as<RECORD_ENTRY>(own);
+            take_out(*list, own);
+        }
+        // The list is kept best first; its entries are moved in place, so an
+        // offer allocates only while the list is still filling up.
+        if (place >= RECORD_BOOK_LIST_SIZE) {
+            // It does not make the list.
             delete entry;
             entry = nullptr;
         } else {
-            for (int32_t i = list->get_count() - 1; i > place; --i) list->set_at(i, list->get(i - 1));
-            list->set_at(place, entry);
+            if (list->get_count() >= RECORD_BOOK_LIST_SIZE) {
+                // The last entry drops out; a new entry takes over its record.
+                RECORD_ENTRY* dropped = list->get_as<RECORD_ENTRY>(list->get_count() - 1);
+                take_out(*list, list->get_count() - 1);
+                if (entry == nullptr) {
+                    entry = dropped;
+                } else {
+                    delete dropped;
+                }
+            }
+            if (entry == nullptr) entry = new RECORD_ENTRY();
+            *entry = written;
+            if (!list->add(entry)) {
+                delete entry;
+                entry = nullptr;
+            } else {
+                for (int32_t i = list->get_count() - 1; i > place; --i) list->set_at(i, list->get(i - 1));
+                list->set_at(place, entry);
+            }
         }
     }
     if (list->get_count() == 0) return false;

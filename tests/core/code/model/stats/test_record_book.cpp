@@ -123,6 +123,14 @@ TEST(RecordBookSubmit, ResubmittedPlayerAndGameMovesHisEntry) {
     // The same player in another game has an entry of his own.
     offer(book, 7, RECORD_RUNS, 1, game(102), when(4), &record, &tie);
     EXPECT_EQ(players_in(book, RECORD_RUNS, 0), (std::vector<int32_t>{7, 8, 9, 7}));
+
+    // A lower value of the first game (its count's low byte starts again) moves his entry down, ahead of
+    // the older entry of the same value.
+    EXPECT_FALSE(offer(book, 7, RECORD_RUNS, 2, game(100), when(5), &record, &tie));
+    EXPECT_FALSE(record);
+    EXPECT_EQ(players_in(book, RECORD_RUNS, 0), (std::vector<int32_t>{8, 7, 9, 7}));
+    EXPECT_EQ(book.get_entry(RECORD_RUNS, 0, 1)->value, 2);
+    EXPECT_EQ(book.get_entry(RECORD_RUNS, 0, 1)->game_id, 100);
 }
 
 TEST(RecordBookSubmit, EmptySlotsAreClosedUpBeforeAnOffer) {
