@@ -454,6 +454,21 @@ bool rosters_legal(DATABASE& database, const LEAGUE& league) {
     return true;
 }
 
+// One day of the day driver. A notice waiting for the user (none is there to answer it) is cleared; any
+// other stop is reported with the games left unplayed.
+bool simulate_one_day(WORLD_DAY& day, DATABASE& db, std::string& error) {
+    if (day.simulate_day(false)) return true;
+    if (!is_notice_pending()) {
+        const WORLD& world = *db.world;
+        error = "the day driver stopped on " + std::to_string(world.current_date.year) + "-" +
+                std::to_string(world.current_date.month) + "-" + std::to_string(world.current_date.day) +
+                unplayed_today(db, world);
+        return false;
+    }
+    clear_pending_notice();
+    return true;
+}
+
 // The games-only run's games are not in the world's schedule, and nothing in the run plays a game of the
 // schedule: whether a team has played a home game there stays the same answer all run long, so the
 // schedule is searched once per team, league and game type instead of before every game.
@@ -496,15 +511,7 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
         day.update_sim_status(false);
         run.seconds_games += std::chrono::duration<double>(CLOCK::now() - start).count();
         run.games += count_played_today(world);
-        if (!day.simulate_day(false)) {
-            if (!is_notice_pending()) {
-                error = "the day driver stopped on " + std::to_string(world.current_date.year) + "-" +
-                        std::to_string(world.current_date.month) + "-" +
-                        std::to_string(world.current_date.day) + unplayed_today(db, world);
-                return false;
-            }
-            clear_pending_notice();
-        }
+        if (!simulate_one_day(day, db, error)) return false;
         if (!opened && league.league_state == LEAGUE_STATE_REGULAR_SEASON) {
             opened = true;
             season_year = league.season_year;
@@ -537,20 +544,11 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
 bool BENCH_WORLD::open_regular_season(std::string& error) {
     DATABASE& db = database();
     LEAGUE& league = top_league();
-    WORLD& world = *db.world;
     WORLD_DAY day(db);
     // A year of days and some spare, as a season is given.
     for (int32_t days = 0; days < 800 && league.league_state != LEAGUE_STATE_REGULAR_SEASON; ++days) {
         day.update_sim_status(false);
-        if (!day.simulate_day(false)) {
-            if (!is_notice_pending()) {
-                error = "the day driver stopped on " + std::to_string(world.current_date.year) + "-" +
-                        std::to_string(world.current_date.month) + "-" +
-                        std::to_string(world.current_date.day) + unplayed_today(db, world);
-                return false;
-            }
-            clear_pending_notice();
-        }
+        if (!simulate_one_day(day, db, error)) return false;
     }
     if (league.league_state == LEAGUE_STATE_REGULAR_SEASON) return true;
     error = "the regular season did not open within 800 days";

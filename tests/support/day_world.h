@@ -87,6 +87,14 @@ public:
     DAY_WORLD& operator=(const DAY_WORLD&) = delete;
 
     WORLD& world() { return *database->world; }
+    // The 2030 season's calendar: preseason on 2 February, spring training on 1 March, opening day on
+    // 1 April with a schedule of that many games a team (series of three). True when the schedule was made.
+    bool schedule_2030_season(int32_t games_per_team = 40) {
+        world().add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
+        world().add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
+        world().add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
+        return world().create_league_schedule(1, games_per_team, date(1, 4, 2030), 3, true, false, 0, false);
+    }
 
     test_support::CUSTOM_DATA_ALIASES aliases;
     std::unique_ptr<DATABASE> database;

@@ -39,10 +39,7 @@ SEASONS play_seasons(uint32_t seed, int32_t seasons) {
     DAY_WORLD w(14, seed);
     WORLD& world = w.world();
     w.league->rules_schedule_games_per_team = GAMES_PER_TEAM;
-    world.add_league_event(date(2, 2, 2030), EVENT_PRESEASON, 1, "2030 Preseason begins");
-    world.add_league_event(date(1, 3, 2030), EVENT_SPRING_TRAINING, 1, "2030 Spring Training Begins");
-    world.add_league_event(date(1, 4, 2030), EVENT_OPENING_DAY, 1, "2030 OPENING DAY");
-    EXPECT_TRUE(world.create_league_schedule(1, GAMES_PER_TEAM, date(1, 4, 2030), 3, true, false, 0, false));
+    EXPECT_TRUE(w.schedule_2030_season(GAMES_PER_TEAM));
     SEASONS result;
     result.states.push_back(w.league->league_state);
     WORLD_DAY day(*w.database);

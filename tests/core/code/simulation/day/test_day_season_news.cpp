@@ -142,10 +142,7 @@ SEASON_NEWS play_season(uint32_t seed) {
     w.league->rules_amateur_draft = 0;
     WORLD& world = w.world();
     prepare_market(w);
-    world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
-    world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
-    world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
-    EXPECT_TRUE(world.create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
+    EXPECT_TRUE(w.schedule_2030_season());
     WORLD_DAY day(*w.database);
     int32_t states = 1;
     int32_t state = w.league->league_state;

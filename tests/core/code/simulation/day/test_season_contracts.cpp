@@ -89,10 +89,7 @@ CONTRACT_BOOKS play_contract_season(uint32_t seed, bool draft) {
     league.setup_team_finances(nullptr, false, false);
 
     WORLD& world = w.world();
-    world.add_league_event(date(2, 2, 2030), 10, 1, "2030 Preseason begins");
-    world.add_league_event(date(1, 3, 2030), 11, 1, "2030 Spring Training Begins");
-    world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
-    EXPECT_TRUE(world.create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
+    EXPECT_TRUE(w.schedule_2030_season());
     WORLD_DAY day(*w.database);
     int32_t state = league.league_state;
     int32_t openings = 0;
