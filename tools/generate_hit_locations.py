@@ -20,7 +20,13 @@ fixed figures kept below as they are. The other 25 are made here:
 3. The table keeps the heaviest eligible zones, as many as it has entries,
    always with the first and the last code of its range; hit tables use no
    foul-ground zone and ground-ball tables infield zones only.
-4. The weights become cumulative bounds on 100000, each zone at least one
+4. The ground-ball-out tables are then fitted to the fielders who make those
+   outs in real baseball, by batter side (GROUND_OUT_FIELDERS): each zone's
+   weight is scaled by the shortfall of the fielders who take balls there (its
+   fielder-table split, or the zone's own fielder), repeatedly, until the
+   fielders' shares match. The model still decides how a fielder's share is
+   spread over his zones.
+5. The weights become cumulative bounds on 100000, each zone at least one
    draw, in falling code order.
 
 Usage: tools/generate_hit_locations.py [source root]
@@ -91,6 +97,14 @@ ORDER = [(4, 1, GROUND), (4, 0, GROUND), (5, 1, LINE), (5, 1, FLY), (5, 1, POPUP
          (8, 0, GROUND), (8, 0, LINE), (8, 0, FLY), (8, 0, POPUP), (9, 1, LINE), (9, 1, FLY), (9, 0, LINE),
          (9, 0, FLY)]
 
+# Who fields the ground-ball outs that are not bunts, in percent by batter side (1 left, 0 right): the pull
+# side takes the most, the middle infielders more than the corners (about a third of all ground outs at the
+# corners together), the pitcher about 7 in 100 and the catcher a few dribblers.
+GROUND_OUT_FIELDERS = {
+    1: {1: 7.0, 2: 1.0, 3: 24.0, 4: 37.0, 5: 9.0, 6: 22.0},
+    0: {1: 7.0, 2: 1.0, 3: 6.0, 4: 19.0, 5: 29.0, 6: 38.0},
+}
+
 KIND_NAMES = {GROUND: "ground ball", LINE: "line drive", FLY: "fly ball", POPUP: "popup"}
 OUTCOME_NAMES = {4: "Ground-ball out", 5: "Air out", 6: "Single", 7: "Double", 8: "Triple", 9: "Home run"}
 
@@ -105,6 +119,40 @@ def read_zones():
                            depth=int(m.group(4)), lane=int(m.group(5)), infield_depth=int(m.group(6)),
                            foul=m.group(7) == "1", soft=m.group(8) == "1")
     return zones
+
+
+def read_fielder_splits():
+    """The normal fielder entry of each ground-ball zone: (left side, code) -> {position: share}."""
+    text = open(os.path.join(GAME, "hit_locations.cpp")).read()
+    splits = {}
+    for m in re.finditer(r"\{0, (\d+), (\d+), 0, (\d+), \d+, \{((?:\{\d+, \d+\},? ?)+)\}\}", text):
+        left, code, span = int(m.group(1)), int(m.group(2)), int(m.group(3))
+        shares = [tuple(int(x) for x in pair) for pair in re.findall(r"\{(\d+), (\d+)\}", m.group(4))]
+        split = {}
+        taken = 0
+        for i, (position, draws) in enumerate(shares):
+            # A draw of 1..span + 1: the last share also takes the draws above the others.
+            n = draws if i < len(shares) - 1 else span + 1 - taken
+            split[position] = split.get(position, 0.0) + n / (span + 1)
+            taken += draws
+        splits[(left, code)] = split
+    return splits
+
+
+def fit_to_fielders(weights, left, zones, splits):
+    """Scales the weights of a ground-ball-out table until its fielders take their real shares."""
+    target = GROUND_OUT_FIELDERS[left]
+    total_target = sum(target.values())
+    split_of = {c: splits.get((left, c), {zones[c]["fielder"]: 1.0}) for c in weights}
+    for _ in range(500):
+        total = sum(weights.values())
+        share = {f: 0.0 for f in target}
+        for c, w in weights.items():
+            for f, part in split_of[c].items():
+                share[f] += w * part / total
+        for c in weights:
+            weights[c] *= sum(part * (target[f] / total_target) / share[f] for f, part in split_of[c].items())
+    return weights
 
 
 def read_tallies():
@@ -147,6 +195,9 @@ def depth_weight(outcome, kind, code, zone):
         if zone["foul"]:
             return 0.005
         w = {0: 0.25, 1: 0.6, 2: 1.0, 3: 0.55, 4: 0.12}[inner]
+        # A grounder down the line is rarely an out: most get past the corner man.
+        if text in ("3L", "5L"):
+            w *= 0.3
         return w * (0.25 if 4 <= code <= 11 else 1.0)
     if outcome == 5 and kind == LINE:
         if zone["foul"]:
@@ -208,7 +259,7 @@ def depth_weight(outcome, kind, code, zone):
     raise ValueError((outcome, kind))
 
 
-def make_table(key, zones, tallies):
+def make_table(key, zones, tallies, splits):
     outcome, left, kind = key
     entries, first, last = MADE[key]
     hit = outcome >= 6
@@ -235,6 +286,8 @@ def make_table(key, zones, tallies):
             lightest = min((c for c in chosen if c not in (first, last)), key=lambda c: (weights[c], -c))
             chosen[chosen.index(lightest)] = end
     assert len(chosen) == entries == len(set(chosen)), key
+    if outcome == 4:
+        weights = fit_to_fielders({c: weights[c] for c in chosen}, left, zones, splits)
     chosen.sort(reverse=True)
     total = sum(weights[c] for c in chosen)
     bounds = []
@@ -254,9 +307,10 @@ def make_table(key, zones, tallies):
 def main():
     zones = read_zones()
     tallies = read_tallies()
+    splits = read_fielder_splits()
     tables = dict(FIXED)
     for key in MADE:
-        tables[key] = make_table(key, zones, tallies)
+        tables[key] = make_table(key, zones, tallies, splits)
     out = []
     out.append("// The 36 tables that place a batted ball: per outcome, batter side and ball kind, code:bound pairs in")
     out.append("// draw order, the bounds rising to 100000.")
@@ -264,7 +318,8 @@ def main():
     out.append("// Written by tools/generate_hit_locations.py; do not edit by hand. Eleven tables are fixed figures;")
     out.append("// the other 25 come from a model of where balls of each kind and outcome land (the pull of the")
     out.append("// batter's side by ball kind, the depth by outcome, the gaps and lines for extra-base hits),")
-    out.append("// with the zones of the out tables weighted by the tallies behind the fielder tables.")
+    out.append("// with the zones of the out tables weighted by the tallies behind the fielder tables; the ground-ball-out")
+    out.append("// tables fitted to the fielders who make those outs in real baseball.")
     out.append("// clang-format off")
     out.append('#include "simulation/game/game_codes.h"')
     out.append('#include "simulation/game/hit_locations.h"')

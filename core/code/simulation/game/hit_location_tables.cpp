@@ -4,7 +4,8 @@
 // Written by tools/generate_hit_locations.py; do not edit by hand. Eleven tables are fixed figures;
 // the other 25 come from a model of where balls of each kind and outcome land (the pull of the
 // batter's side by ball kind, the depth by outcome, the gaps and lines for extra-base hits),
-// with the zones of the out tables weighted by the tallies behind the fielder tables.
+// with the zones of the out tables weighted by the tallies behind the fielder tables; the ground-ball-out
+// tables fitted to the fielders who make those outs in real baseball.
 // clang-format off
 #include "simulation/game/game_codes.h"
 #include "simulation/game/hit_locations.h"
@@ -13,20 +14,20 @@ namespace {
 
 // Ground-ball out, left-side batter, ground ball (36 entries).
 constexpr LOCATION_ENTRY TABLE_4_LEFT_GROUND_BALL[] = {
-    {43, 606}, {42, 1353}, {41, 1917}, {40, 13195}, {39, 14713}, {38, 17473}, {36, 19211}, {35, 21324},
-    {32, 22487}, {31, 23722}, {30, 24053}, {29, 27222}, {28, 29336}, {27, 30287}, {26, 30681}, {25, 31245},
-    {24, 31638}, {23, 36049}, {22, 44067}, {20, 50744}, {19, 61213}, {18, 61265}, {17, 61318}, {16, 67076},
-    {15, 69946}, {14, 70908}, {13, 80684}, {12, 91153}, {10, 91334}, {8, 91420}, {6, 91834}, {4, 93014},
-    {3, 93195}, {2, 94851}, {1, 95189}, {0, 100000},
+    {43, 653}, {42, 1591}, {41, 2286}, {40, 16203}, {39, 18071}, {38, 21469}, {36, 23025}, {35, 23592},
+    {32, 24632}, {31, 25742}, {30, 26150}, {29, 29150}, {28, 31040}, {27, 32659}, {26, 33335}, {25, 34318},
+    {24, 34994}, {23, 42670}, {22, 56625}, {20, 61032}, {19, 63071}, {18, 63105}, {17, 63139}, {16, 66877},
+    {15, 68866}, {14, 70541}, {13, 82337}, {12, 89134}, {10, 89549}, {8, 89740}, {6, 90299}, {4, 91657},
+    {3, 91842}, {2, 93401}, {1, 93737}, {0, 100000},
 };
 
 // Ground-ball out, right-side batter, ground ball (34 entries).
 constexpr LOCATION_ENTRY TABLE_4_RIGHT_GROUND_BALL[] = {
-    {43, 683}, {42, 1213}, {41, 1778}, {40, 5680}, {39, 10094}, {38, 26880}, {36, 31312}, {35, 41790},
-    {33, 41842}, {32, 47605}, {31, 50761}, {30, 51724}, {29, 60897}, {28, 65782}, {27, 66038}, {26, 68863},
-    {25, 69428}, {24, 73267}, {23, 74786}, {22, 82106}, {20, 82882}, {19, 84998}, {16, 86161}, {15, 86265},
-    {14, 86596}, {13, 89205}, {12, 91321}, {10, 91397}, {6, 92601}, {4, 93001}, {3, 93384}, {2, 98200},
-    {1, 98343}, {0, 100000},
+    {43, 821}, {42, 1497}, {41, 2225}, {40, 7236}, {39, 12921}, {38, 34467}, {36, 38769}, {35, 41819},
+    {33, 41870}, {32, 47462}, {31, 50533}, {30, 51774}, {29, 61238}, {28, 65980}, {27, 66249}, {26, 69408},
+    {25, 70002}, {24, 74058}, {23, 75656}, {22, 83355}, {20, 84119}, {19, 84742}, {16, 85884}, {15, 85986},
+    {14, 86335}, {13, 88987}, {12, 91063}, {10, 91141}, {6, 92366}, {4, 92776}, {3, 93161}, {2, 98126},
+    {1, 98274}, {0, 100000},
 };
 
 // Air out, left-side batter, line drive (58 entries).

@@ -1,7 +1,9 @@
-// Batted balls and fielding: the location tables' structure, the ground-ball share of outs, infield hits
-// and balls pushed through, the mirror zones, shifts, the fielder tables and the speed and difficulty.
+// Batted balls and fielding: the location tables' structure and who fields the ground-ball outs, the
+// ground-ball share of outs, infield hits and balls pushed through, the mirror zones, shifts, the fielder
+// tables and the speed and difficulty.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 
@@ -93,6 +95,61 @@ TEST(LocationTables, LookupTakesTheFirstBoundAtLeastTheDraw) {
     EXPECT_EQ(look_up_location(*table, 3579), 35);
     EXPECT_EQ(look_up_location(*table, 100000), 19);
     EXPECT_EQ(look_up_location(*table, 100001), 19);
+}
+
+// The share of a side's ground-ball outs that each position fields (index 1..9), from the ground-ball-out
+// table and the normal fielder entries, as the fielding step gives the ball to a fielder.
+std::array<double, 10> ground_out_fielder_shares(bool left) {
+    std::array<double, 10> shares{};
+    const LOCATION_TABLE* table = find_location_table(PA_GROUND_OUT, left, BALL_GROUND);
+    int32_t previous = 0;
+    for (int32_t i = 0; table != nullptr && i < table->count; ++i) {
+        const LOCATION_ENTRY& entry = table->entries[i];
+        const double zone = (entry.bound - previous) / 100000.0;
+        previous = entry.bound;
+        const FIELDER_ENTRY* fielders = find_fielder_entry(BALL_GROUND, left, entry.code, FIELDER_NORMAL);
+        if (fielders == nullptr) {
+            shares[HIT_LOCATIONS[entry.code].fielder] += zone;
+            continue;
+        }
+        for (int32_t draw = 1; draw <= fielders->range; ++draw) {
+            shares[pick_fielder(*fielders, draw)] += zone / fielders->range;
+        }
+    }
+    return shares;
+}
+
+TEST(LocationTables, GroundOutsGoToTheFieldersWhoMakeThemInRealBaseball) {
+    // Per batter side, percent of the ground-ball outs: {position, at least, at most}. The pull side's
+    // middle infielder takes the most; the corners together about a third.
+    struct RANGE {
+        int32_t position;
+        double low;
+        double high;
+    };
+    const struct {
+        bool left;
+        RANGE ranges[5];
+    } cases[] = {
+        {true, {{GP_PITCHER, 4, 10}, {GP_FIRST_BASE, 18, 30}, {GP_SECOND_BASE, 30, 44}, {GP_THIRD_BASE, 5, 14},
+                {GP_SHORTSTOP, 16, 28}}},
+        {false, {{GP_PITCHER, 4, 10}, {GP_FIRST_BASE, 3, 10}, {GP_SECOND_BASE, 14, 24}, {GP_THIRD_BASE, 22, 34},
+                 {GP_SHORTSTOP, 32, 44}}},
+    };
+    std::array<double, 10> both{};
+    for (const auto& c : cases) {
+        const std::array<double, 10> shares = ground_out_fielder_shares(c.left);
+        double sum = 0.0;
+        for (int32_t position = 1; position <= 9; ++position) sum += shares[position];
+        EXPECT_NEAR(sum, 1.0, 1e-9);
+        for (const RANGE& range : c.ranges) {
+            EXPECT_GE(100.0 * shares[range.position], range.low) << "left " << c.left << " pos " << range.position;
+            EXPECT_LE(100.0 * shares[range.position], range.high) << "left " << c.left << " pos " << range.position;
+        }
+        for (int32_t position = 1; position <= 9; ++position) both[position] += shares[position] / 2.0;
+    }
+    EXPECT_LE(both[GP_FIRST_BASE] + both[GP_THIRD_BASE], 0.38) << "the corners";
+    EXPECT_GE(both[GP_SECOND_BASE] + both[GP_SHORTSTOP], 0.52) << "the middle";
 }
 
 TEST(HitLocations, MirrorZones) {
