@@ -90,9 +90,10 @@ const LEAGUE_LEVEL_TOTALS& default_league_totals(int32_t level);
 // The terms of the odds-ratio draws of a league's plate appearances: the
 // batter's and the pitcher's rate of each draw, summed over the plate
 // appearances the league's games have drawn (kept in memory only, each sum
-// halved once a season's worth of plate appearances is reached). The draws of
-// its next games move every batter's and pitcher's rate by how far the
-// league's average plate appearance lies from the league's own rates.
+// halved once a few weeks' worth of plate appearances is reached, so that the
+// tally measures the players who play now). The draws of its next games move
+// every batter's and pitcher's rate by how far the league's average plate
+// appearance lies from the league's own rates.
 enum OUTCOME_TERM {
     OUTCOME_TERM_WALK,
     OUTCOME_TERM_HIT_BY_PITCH,

@@ -61,9 +61,12 @@ void recompute_batter_babip(batting_line& line) {
     line.babip = divisor != 0 ? (line.hits - line.home_runs) / divisor : 0.0;
 }
 
-// A season's worth of plate appearances of a major league: the tally keeps
-// about that many, halving its sums when it reaches them.
-constexpr double TALLY_WINDOW = 200000.0;
+// The tally keeps the league's recent plate appearances, halving its sums
+// when they reach this many (two to three weeks of a major league's games):
+// the players who bat and pitch change over a season (call-ups, injuries,
+// development), and a tally of the whole season would measure the players of
+// months ago.
+constexpr double TALLY_WINDOW = 20000.0;
 
 void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const double* pitcher) {
     if (tally.plate_appearances >= TALLY_WINDOW) {

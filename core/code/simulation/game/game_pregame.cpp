@@ -49,8 +49,9 @@ double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; 
 bool inside_unit(double p) { return p > 0.0 && p < 1.0; }
 
 // Plate appearances' worth of weight the expected rates of the league's
-// average players carry beside the league's tally: they set the shifts until
-// the league's games have drawn enough plate appearances of their own.
+// average players carry while the league's tally holds none: they fill the
+// tally's place until its games have drawn that many plate appearances of
+// their own, and have no part after.
 constexpr double AVERAGE_PLAYER_WEIGHT = 1000.0;
 
 static_assert(OUTCOME_REFERENCE_TERMS == OUTCOME_TERM_COUNT, "one shift per term of the league's tally");
@@ -380,7 +381,8 @@ void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
     at_league_rate[OUTCOME_TERM_TRIPLES] = league_triples_factor * rate(totals.t, totals.h);
 
     const OUTCOME_TERMS_TALLY& tally = l.outcome_terms;
-    const double weight = AVERAGE_PLAYER_WEIGHT + tally.plate_appearances;
+    const double prior = std::max(AVERAGE_PLAYER_WEIGHT - tally.plate_appearances, 0.0);
+    const double weight = prior + tally.plate_appearances;
     const double references[OUTCOME_TERM_COUNT] = {
         outcome_reference.walk,  outcome_reference.hit_by_pitch, outcome_reference.strikeout,
         outcome_reference.home_run, outcome_reference.babip, outcome_reference.doubles, outcome_reference.triples};
@@ -389,12 +391,12 @@ void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
         if (!inside_unit(references[t]) || !inside_unit(at_league_rate[t])) continue;
         const double batter_league =
             t == OUTCOME_TERM_BABIP ? league_hits_factor * at_league_rate[t] : at_league_rate[t];
-        const double batter_mean = (AVERAGE_PLAYER_WEIGHT * batter_average[t] + tally.batter[t]) / weight;
+        const double batter_mean = (prior * batter_average[t] + tally.batter[t]) / weight;
         outcome_reference.batter_shift[t] = batter_league - batter_mean;
         const bool batter_only = t == OUTCOME_TERM_DOUBLES || t == OUTCOME_TERM_TRIPLES;
         if (batter_only) continue;
         const double pitcher_league = t == OUTCOME_TERM_BABIP ? league_pa_factor : at_league_rate[t];
-        const double pitcher_mean = (AVERAGE_PLAYER_WEIGHT * pitcher_average[t] + tally.pitcher[t]) / weight;
+        const double pitcher_mean = (prior * pitcher_average[t] + tally.pitcher[t]) / weight;
         outcome_reference.pitcher_shift[t] = pitcher_league - pitcher_mean;
     }
     outcome_reference.tallied = 1;

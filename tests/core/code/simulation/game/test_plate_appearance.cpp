@@ -295,7 +295,10 @@ TEST(LeagueRates, LeagueAveragePlayersDrawTheRatesOfTheLeaguesTotals) {
 // The plate appearances a league's games draw set the reference of its next
 // games: a league whose every plate appearance is one strong batter facing one
 // weak pitcher (far from its average ratings) draws more than its rates in its
-// first game, and its own rates once its games have drawn enough of them.
+// first game, and its own rates once its games have drawn enough of them. When
+// its players change (here to its average players), a few weeks' worth of
+// their plate appearances bring its rates back: the reference follows the
+// players who play now, not those of the season's first months.
 TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
     FIXTURE fixture;
     LEAGUE& league = *fixture.league;
@@ -315,15 +318,19 @@ TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
     BATTING_RATINGS batting;
     PITCHING_RATINGS pitching;
     make_league_average_player(league, ratings, profile, batting, pitching);
+    batting_line average_batter;
+    compute_expected_batting_stats(batting, ratings, 550, true, average_batter);
+    const PITCHING_RATINGS average_pitching = pitching;
     batting.eye = 150;
     batting.power = 160;
     pitching.stuff = 70;
-    batting_line batter;
-    compute_expected_batting_stats(batting, ratings, 550, true, batter);
+    batting_line strong_batter;
+    compute_expected_batting_stats(batting, ratings, 550, true, strong_batter);
 
     struct RATES {
         double walks, home_runs;
     };
+    batting_line batter = strong_batter;
     const auto draw = [&](int32_t plate_appearances) {
         auto game = game_fixture::started_game(fixture);
         EXPECT_NE(game, nullptr);
@@ -353,6 +360,16 @@ TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
     const RATES later = draw(60000);
     EXPECT_NEAR(later.walks / walk_rate, 1.0, 0.05);
     EXPECT_NEAR(later.home_runs / home_run_rate, 1.0, 0.08);
+
+    // The league's average players take over: measured against the strong
+    // batter's and weak pitcher's months, they would walk and homer far less
+    // than the league's rates.
+    batter = average_batter;
+    pitching = average_pitching;
+    for (int32_t game = 0; game < 6; ++game) draw(10000);
+    const RATES changed = draw(60000);
+    EXPECT_NEAR(changed.walks / walk_rate, 1.0, 0.05);
+    EXPECT_NEAR(changed.home_runs / home_run_rate, 1.0, 0.08);
 }
 
 // League-average players of the fixed rates in a neutral park on the default
