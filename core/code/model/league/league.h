@@ -108,6 +108,20 @@ struct OUTCOME_TERMS_TALLY {
     double plate_appearances = 0.0;
     double batter[OUTCOME_TERM_COUNT] = {};
     double pitcher[OUTCOME_TERM_COUNT] = {};
+    // The plate appearances the league's games have ended over the same
+    // stretch, with their at bats, walks and hit batsmen (what the league's
+    // totals count), and those of them a call ended rather than the draw (an
+    // intentional walk, a bunt) with what they gave.
+    double ended = 0.0;
+    double at_bats = 0.0;
+    double walks = 0.0;
+    double hit_by_pitch = 0.0;
+    double called = 0.0;
+    double called_walks = 0.0;
+    double called_hit_by_pitch = 0.0;
+    double called_strikeouts = 0.0;
+    double called_home_runs = 0.0;
+    double called_hits_in_play = 0.0;
 };
 
 class LEAGUE : public DATA_DEVICE_CLIENT {

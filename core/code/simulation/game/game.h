@@ -47,6 +47,7 @@ class GAME_SERVICES;
 class INJURY;
 class LEAGUE;
 struct LEAGUE_LEVEL_TOTALS;
+struct OUTCOME_TERMS_TALLY;
 class PLAYER;
 class SCHEDULED_GAME;
 class TEAM;
@@ -136,7 +137,9 @@ struct GAME_SETUP {
 // known, every batter's and pitcher's rate is moved by how far the league's
 // average batter and pitcher lie from those rates, so that the league's totals
 // set its rates whatever scale its players' ratings keep, and a player keeps
-// his distance from the league's average in each rate.
+// his distance from the league's average in each rate. The rates drawn are
+// those that give the league's totals over the plate appearances its games
+// end, sacrifices and the plate appearances a call decides included.
 constexpr int32_t OUTCOME_REFERENCE_TERMS = 7;
 struct OUTCOME_REFERENCE {
     double walk = 0.0;          // per plate appearance
@@ -1009,6 +1012,11 @@ int32_t in_game_injury_chance(const GAME& game, const GAME_PLAYER& block, int32_
 // The length in days of an in-game injury of the cause; a career-ending
 // draw sets the flag (500 days).
 int32_t draw_in_game_injury_length(int32_t cause, bool& career_ending);
+
+// Adds a plate appearance the league's game has ended (its batter's line of
+// it) to the league's tally; called: a call ended it (an intentional walk, a
+// bunt), not the outcome draw.
+void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTING_STATS& line, bool called);
 
 // The reference of the outcome draws that a league's own rates give: batter
 // and pitcher measured against the league's rates themselves.

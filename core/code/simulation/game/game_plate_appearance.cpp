@@ -75,6 +75,11 @@ void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const
             tally.batter[t] *= 0.5;
             tally.pitcher[t] *= 0.5;
         }
+        for (double* count : {&tally.ended, &tally.at_bats, &tally.walks, &tally.hit_by_pitch, &tally.called,
+                              &tally.called_walks, &tally.called_hit_by_pitch, &tally.called_strikeouts,
+                              &tally.called_home_runs, &tally.called_hits_in_play}) {
+            *count *= 0.5;
+        }
     }
     tally.plate_appearances += 1.0;
     for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
@@ -84,6 +89,20 @@ void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const
 }
 
 }  // namespace
+
+void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTING_STATS& line, bool called) {
+    tally.ended += 1.0;
+    tally.at_bats += line.ab;
+    tally.walks += line.bb;
+    tally.hit_by_pitch += line.hp;
+    if (!called) return;
+    tally.called += 1.0;
+    tally.called_walks += line.bb;
+    tally.called_hit_by_pitch += line.hp;
+    tally.called_strikeouts += line.k;
+    tally.called_home_runs += line.hr;
+    tally.called_hits_in_play += line.h - line.hr;
+}
 
 int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate) {
     // A rate outside 0..1 (or not a number) would give an infinite or

@@ -56,6 +56,44 @@ constexpr double AVERAGE_PLAYER_WEIGHT = 1000.0;
 
 static_assert(OUTCOME_REFERENCE_TERMS == OUTCOME_TERM_COUNT, "one shift per term of the league's tally");
 
+// Plate appearances the league's games must have ended before the calls'
+// share of them moves the aim of the draws.
+constexpr double AIM_MINIMUM_PLATE_APPEARANCES = 1000.0;
+
+// The league's totals count at bats, walks and hit batsmen. Its games also end
+// plate appearances in sacrifices, which the totals leave out, and some by a
+// call instead of the outcome draw (an intentional walk, a bunt). So that the
+// league's games end with the totals' rates, each draw aims at what the
+// totals ask of the league's recent plate appearances less what the calls
+// gave, over the draws that decide the rest: the walks and hit batsmen per
+// plate appearance the draw decides, the strikeouts and home runs per one
+// past the walk draw (an at bat or a sacrifice fly), the hits per ball in
+// play likewise. The factors of the totals' rates (indexed by OUTCOME_TERM);
+// 1 until the league has ended enough plate appearances.
+void outcome_aims(const OUTCOME_TERMS_TALLY& tally, const double* rates, double* aim) {
+    for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) aim[t] = 1.0;
+    if (tally.ended < AIM_MINIMUM_PLATE_APPEARANCES) return;
+    const double counted = tally.at_bats + tally.walks + tally.hit_by_pitch;
+    const double drawn = tally.ended - tally.called;
+    const double past_walk = drawn - (tally.walks - tally.called_walks) -
+                             (tally.hit_by_pitch - tally.called_hit_by_pitch);
+    if (counted <= 0 || drawn <= 0 || past_walk <= 0) return;
+    const auto aim_at = [rates, aim](int32_t term, double total, double called, double draws) {
+        if (rates[term] > 0 && draws > 0) aim[term] = std::max(total - called, 0.0) / draws / rates[term];
+    };
+    aim_at(OUTCOME_TERM_WALK, rates[OUTCOME_TERM_WALK] * counted, tally.called_walks, drawn);
+    aim_at(OUTCOME_TERM_HIT_BY_PITCH, rates[OUTCOME_TERM_HIT_BY_PITCH] * counted, tally.called_hit_by_pitch,
+           drawn);
+    const double strikeouts = rates[OUTCOME_TERM_STRIKEOUT] * tally.at_bats;
+    const double home_runs = rates[OUTCOME_TERM_HOME_RUN] * tally.at_bats;
+    aim_at(OUTCOME_TERM_STRIKEOUT, strikeouts, tally.called_strikeouts, past_walk);
+    aim_at(OUTCOME_TERM_HOME_RUN, home_runs, tally.called_home_runs, past_walk);
+    const double drawn_in_play = past_walk - std::max(strikeouts - tally.called_strikeouts, 0.0) -
+                                 std::max(home_runs - tally.called_home_runs, 0.0);
+    aim_at(OUTCOME_TERM_BABIP, rates[OUTCOME_TERM_BABIP] * (tally.at_bats - strikeouts - home_runs),
+           tally.called_hits_in_play, drawn_in_play);
+}
+
 }  // namespace
 
 // --- The roster check -------------------------------------------------------------------
@@ -381,6 +419,14 @@ void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
     at_league_rate[OUTCOME_TERM_TRIPLES] = league_triples_factor * rate(totals.t, totals.h);
 
     const OUTCOME_TERMS_TALLY& tally = l.outcome_terms;
+    double aim[OUTCOME_TERM_COUNT];
+    outcome_aims(tally, at_league_rate, aim);
+    for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) at_league_rate[t] *= aim[t];
+    outcome_reference.walk *= aim[OUTCOME_TERM_WALK];
+    outcome_reference.hit_by_pitch *= aim[OUTCOME_TERM_HIT_BY_PITCH];
+    outcome_reference.strikeout *= aim[OUTCOME_TERM_STRIKEOUT];
+    outcome_reference.home_run *= aim[OUTCOME_TERM_HOME_RUN];
+    outcome_reference.babip *= aim[OUTCOME_TERM_BABIP];
     const double prior = std::max(AVERAGE_PLAYER_WEIGHT - tally.plate_appearances, 0.0);
     const double weight = prior + tally.plate_appearances;
     const double references[OUTCOME_TERM_COUNT] = {
@@ -395,7 +441,8 @@ void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
         outcome_reference.batter_shift[t] = batter_league - batter_mean;
         const bool batter_only = t == OUTCOME_TERM_DOUBLES || t == OUTCOME_TERM_TRIPLES;
         if (batter_only) continue;
-        const double pitcher_league = t == OUTCOME_TERM_BABIP ? league_pa_factor : at_league_rate[t];
+        const double pitcher_league =
+            t == OUTCOME_TERM_BABIP ? league_pa_factor * aim[OUTCOME_TERM_BABIP] : at_league_rate[t];
         const double pitcher_mean = (prior * pitcher_average[t] + tally.pitcher[t]) / weight;
         outcome_reference.pitcher_shift[t] = pitcher_league - pitcher_mean;
     }

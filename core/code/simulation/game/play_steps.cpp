@@ -190,6 +190,10 @@ void GAME::commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BAS
         services->add_batter_vs_pitcher(*b.player, player_id_of(pitcher), pa_outcome, sacrifice);
     }
     add_pitching(pitcher, pitching);
+    if (outcome_reference.tallied && league != nullptr) {
+        const bool called = batting.ibb != 0 || bunt_this_pitch != 0;
+        tally_ended_plate_appearance(league->outcome_terms, batting, called);
+    }
 }
 
 void GAME::announce_event(int32_t event, int32_t variant, int32_t argument1, int32_t argument2, int32_t kind,

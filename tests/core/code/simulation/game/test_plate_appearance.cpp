@@ -372,6 +372,108 @@ TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
     EXPECT_NEAR(changed.home_runs / home_run_rate, 1.0, 0.08);
 }
 
+// A league's games also end plate appearances the totals leave out
+// (sacrifices) or that a call decides instead of the draw (intentional walks,
+// bunts): over the plate appearances its games end, the league's walks and
+// hit batsmen per at bat, walk and hit batsman, its strikeouts and home runs
+// per at bat and its hits on balls in play are still its totals' once its
+// games have ended enough of them.
+TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntentionalWalks) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    league.avg_rating_contact = 100;
+    league.avg_rating_gap = 100;
+    league.avg_rating_power = 100;
+    league.avg_rating_eye = 100;
+    league.avg_rating_strikeouts = 100;
+    league.avg_rating_extra1 = 4;
+    league.avg_rating_extra3 = 100;
+    league.avg_rating_stuff = 100;
+    league.avg_rating_control = 100;
+    league.avg_rating_movement = 100;
+    league.avg_rating_extra2 = 4;
+    PLAYER_RATINGS ratings;
+    PLAYER_PROFILE profile;
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+    make_league_average_player(league, ratings, profile, batting, pitching);
+    batting_line batter;
+    compute_expected_batting_stats(batting, ratings, 550, true, batter);
+
+    // One plate appearance in 100 an intentional walk, one in 100 a bunt (a
+    // sacrifice, one in four a hit), one out in play in 10 a sacrifice fly: the
+    // plate appearances a league's games end, as its batters' lines count them.
+    struct LINE {
+        int64_t ab = 0, h = 0, hr = 0, k = 0, bb = 0, hp = 0;
+    };
+    const auto play = [&](int32_t plate_appearances) {
+        LINE total;
+        auto game = game_fixture::started_game(fixture);
+        EXPECT_NE(game, nullptr);
+        if (game == nullptr) return total;
+        game->pitcher_expected = pitching_line();
+        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
+                                        game->pitcher_expected);
+        int32_t outs_in_play = 0;
+        int32_t bunts = 0;
+        for (int32_t i = 0; i < plate_appearances; ++i) {
+            BASIC_BATTING_STATS line;
+            line.pa = 1;
+            const bool called = i % 50 == 0;
+            if (i % 100 == 0) {
+                line.bb = 1;
+                line.ibb = 1;
+            } else if (called) {
+                if (++bunts % 4 == 0) {
+                    line.ab = 1;
+                    line.h = 1;
+                } else {
+                    line.sh = 1;
+                }
+            } else {
+                game->batter_expected = batter;
+                const int32_t outcome = game->run_outcome_chain();
+                if (outcome == PA_WALK) {
+                    line.bb = 1;
+                } else if (outcome == PA_HIT_BY_PITCH) {
+                    line.hp = 1;
+                } else if (outcome == PA_OUT_IN_PLAY && ++outs_in_play % 10 == 0) {
+                    line.sf = 1;
+                } else {
+                    line.ab = 1;
+                    line.k = outcome == PA_STRIKEOUT ? 1 : 0;
+                    line.hr = outcome == PA_HOME_RUN ? 1 : 0;
+                    line.h = outcome >= PA_SINGLE && outcome <= PA_HOME_RUN ? 1 : 0;
+                }
+            }
+            tally_ended_plate_appearance(league.outcome_terms, line, called);
+            total.ab += line.ab;
+            total.h += line.h;
+            total.hr += line.hr;
+            total.k += line.k;
+            total.bb += line.bb;
+            total.hp += line.hp;
+        }
+        return total;
+    };
+    zirk_srand(53);
+    play(30000);
+    const LINE n = play(200000);
+
+    const LEAGUE_LEVEL_TOTALS& t = default_league_totals(LEAGUE_LEVEL_MAJOR);
+    const auto expect_rate = [](const char* what, int64_t count, int64_t of, double rate) {
+        const double se = std::sqrt(rate * (1 - rate) / static_cast<double>(of));
+        EXPECT_NEAR(static_cast<double>(count) / static_cast<double>(of), rate, 4 * se) << what;
+    };
+    const int64_t counted = n.ab + n.bb + n.hp;
+    expect_rate("walks", n.bb, counted, static_cast<double>(t.bb) / (t.ab + t.bb + t.hp));
+    expect_rate("hit by pitch", n.hp, counted, static_cast<double>(t.hp) / (t.ab + t.bb + t.hp));
+    expect_rate("strikeouts", n.k, n.ab, static_cast<double>(t.k) / t.ab);
+    expect_rate("home runs", n.hr, n.ab, static_cast<double>(t.hr) / t.ab);
+    expect_rate("babip", n.h - n.hr, n.ab - n.k - n.hr,
+                static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k));
+}
+
 // League-average players of the fixed rates in a neutral park on the default
 // totals: their rates come out as the league's times the calibration factors
 // and the factors of the situation (the home side batting, first time through
