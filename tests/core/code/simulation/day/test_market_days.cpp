@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "day_world.h"
 #include "market_world.h"
@@ -155,8 +156,8 @@ struct MARKET_RUN {
     int32_t off_season_days = 0;
     int32_t regular_season_days = 0;
     int32_t signed_free_agents = 0;  // of the pool, on a team at the end
-    int32_t free_agent_offers = 0;
-    int32_t extension_offers = 0;
+    int32_t free_agent_offers = 0;   // submitted over the run
+    int32_t extension_offers = 0;    // submitted over the run
     int32_t coaches_hired = 0;
     int32_t waiver_days = 0;  // player-days on waivers or designated
     int32_t cut_downs = 0;    // cut-downs that released somebody
@@ -209,6 +210,9 @@ MARKET_RUN run_market_days(uint32_t seed) {
     world.add_league_event(date(1, 4, 2030), 12, 1, "2030 OPENING DAY");
     EXPECT_TRUE(world.create_league_schedule(1, 80, date(1, 4, 2030), 3, true, false, 0, false));
 
+    // The offers submitted, seen at each day's end (an answered offer is voided and its slot taken by a later
+    // offer, so the collection at the end holds only the recent ones): slot, player and team, by kind.
+    std::set<std::tuple<int32_t, int32_t, int32_t>> submitted[2];
     DAY_FAULTS faults;
     WATCHED_DAY_SERVICES services(w, faults);
     WORLD_DAY day(*w.database, services);
@@ -223,19 +227,22 @@ MARKET_RUN run_market_days(uint32_t seed) {
             if (player != nullptr && (player->is_on_waivers != 0 || player->designated_for_assignment != 0))
                 ++run.waiver_days;
         }
+        for (int32_t o = 0; o < w.database->contract_offers.get_count(); ++o) {
+            const auto* offer = w.database->contract_offers.get_as<CONTRACT_OFFER>(o);
+            if (offer != nullptr && offer->is_void == 0 && offer->is_submitted != 0)
+                submitted[offer->offer_type == CONTRACT_OFFER_EXTENSION ? 1 : 0].insert(
+                    {offer->offer_id, offer->player_id, offer->contract_team_id});
+        }
     }
     EXPECT_EQ(faults.days_with_faults, 0);
     run.cut_downs = services.cut_downs;
+    run.free_agent_offers = static_cast<int32_t>(submitted[0].size());
+    run.extension_offers = static_cast<int32_t>(submitted[1].size());
 
     for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
         const auto* player = w.database->players.get_as<PLAYER>(i);
         if (player != nullptr && player->id >= first_free_agent && player->free_agent == 0 && player->team_id > 0)
             ++run.signed_free_agents;
-    }
-    for (int32_t i = 0; i < w.database->contract_offers.get_count(); ++i) {
-        const auto* offer = w.database->contract_offers.get_as<CONTRACT_OFFER>(i);
-        if (offer == nullptr) continue;
-        ++(offer->offer_type == CONTRACT_OFFER_EXTENSION ? run.extension_offers : run.free_agent_offers);
     }
     for (int32_t i = 0; i < w.database->coaches.get_count(); ++i) {
         const auto* coach = w.database->coaches.get_as<COACH>(i);
