@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +20,8 @@
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "database/text_logs.h"
+#include "development/development_player_services.h"
+#include "model/contracts/trade.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -59,8 +61,9 @@ public:
         for (const char* name : {"custom", "saved"}) fs::create_directories(temp_.file(name));
         fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
                  fs::copy_options::recursive);
-        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-                                          std::pair{"$SAVEDGAMES", "saved"}}) {
+        for (const auto& [alias, name] :
+             {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+              std::pair{"$SAVEDGAMES", "saved"}}) {
             FOLDER folder;
             folder.set_absolute_path(temp_.file(name).c_str());
             define_folder_macro(alias, folder);
@@ -153,7 +156,9 @@ inline std::string misplaced(const PLAYER& player, const std::vector<const TEAM*
     if (rosters.size() > 1) return "on " + std::to_string(rosters.size()) + " rosters";
     if (player.free_agent != 0) return "a free agent on a roster";
     const TEAM& team = *rosters.front();
-    if (player.team_id != team.team_id) return "on the roster of team " + std::to_string(team.team_id) + " with team id " + std::to_string(player.team_id);
+    if (player.team_id != team.team_id)
+        return "on the roster of team " + std::to_string(team.team_id) + " with team id " +
+               std::to_string(player.team_id);
     const int32_t organisation = team.parent_team_id != 0 ? team.parent_team_id : team.team_id;
     if (player.organization_id != organisation)
         return "in organisation " + std::to_string(player.organization_id) + " on a roster of organisation " +
@@ -192,18 +197,75 @@ inline std::vector<LEAGUE*> leagues_of(FARM_WORLD& w) {
     return all;
 }
 
+// The executed trades as the news of each one reports it: the two clubs and the cash each side gave.
+struct EXECUTED_TRADE {
+    int32_t team_ids[TRADE_SIDES] = {};
+    int32_t cash[TRADE_SIDES] = {};
+};
+
+// The game's player services with every executed trade noted, installed over the world's own while it
+// lives.
+class TRADE_WATCH : public DEVELOPMENT_PLAYER_SERVICES {
+public:
+    TRADE_WATCH() { install_game_model_services(this); }
+    ~TRADE_WATCH() override { install_game_model_services(); }
+    TRADE_WATCH(const TRADE_WATCH&) = delete;
+    TRADE_WATCH& operator=(const TRADE_WATCH&) = delete;
+    void send_trade_news(TRADE& trade) override {
+        EXECUTED_TRADE seen;
+        for (int32_t side = 0; side < TRADE_SIDES; ++side) {
+            seen.team_ids[side] = trade.team_ids[side];
+            seen.cash[side] = trade.cash[side];
+        }
+        executed.push_back(seen);
+        DEVELOPMENT_PLAYER_SERVICES::send_trade_news(trade);
+    }
+    std::vector<EXECUTED_TRADE> executed;
+};
+
+// The cash each club of the top league has received in trades since its business year last closed. A trade
+// moves its cash whole, even to a club at its cash maximum; the close of the business year brings the club
+// back to that maximum. So between two closes a club's cash may stand above the maximum by this much.
+class TRADE_CASH_RECEIVED {
+public:
+    // The watch's trades not yet counted are the day's; when the top league's business year closed that day
+    // the count starts again with them (a trade of that day may have come after the close).
+    void count_day(const TRADE_WATCH& watch, bool top_league_closed) {
+        if (top_league_closed) received_.clear();
+        for (; counted_ < watch.executed.size(); ++counted_) {
+            const EXECUTED_TRADE& trade = watch.executed[counted_];
+            for (int32_t side = 0; side < TRADE_SIDES; ++side)
+                if (trade.cash[side] > 0) received_[trade.team_ids[1 - side]] += trade.cash[side];
+        }
+    }
+    int64_t of(int32_t team_id) const {
+        const auto found = received_.find(team_id);
+        return found == received_.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<int32_t, int64_t> received_;
+    size_t counted_ = 0;
+};
+
 // The clubs' money and fans within their bounds: market 0..20, fan interest 0..100; in the league with
-// financial rules, cash never above the league's maximum and a budget never below the average media
-// contract once a business year has closed. The first fault ("" for none).
-inline std::string money_out_of_bounds(FARM_WORLD& w, bool budgets_set) {
+// financial rules, cash never above the league's maximum but by the trade cash received since the business
+// year closed, and a budget never below the average media contract once a business year has closed. The
+// first fault ("" for none).
+inline std::string money_out_of_bounds(FARM_WORLD& w, bool budgets_set,
+                                       const TRADE_CASH_RECEIVED& trade_cash) {
     for (LEAGUE* league : leagues_of(w)) {
         for (const TEAM* team : w.teams_of(*league)) {
             const FINANCIAL_BLOCK& f = team->finances;
             const std::string who = std::string(team->name.c_str()) + ": ";
             if (f.market < 0 || f.market > 20) return who + "market " + std::to_string(f.market);
-            if (f.fan_interest < 0 || f.fan_interest > 100) return who + "fan interest " + std::to_string(f.fan_interest);
+            if (f.fan_interest < 0 || f.fan_interest > 100)
+                return who + "fan interest " + std::to_string(f.fan_interest);
             if (league->rules_financials == 0 || league->parent_league_id != 0) continue;
-            if (f.cash > league->rules_cash_maximum) return who + "cash " + std::to_string(f.cash);
+            const int64_t received = trade_cash.of(team->team_id);
+            if (f.cash > league->rules_cash_maximum + received)
+                return who + "cash " + std::to_string(f.cash) + " with " + std::to_string(received) +
+                       " received in trades since the close";
             if (f.budget < 0 || (budgets_set && f.budget < league->rules_average_media_contract))
                 return who + "budget " + std::to_string(f.budget);
         }

@@ -25,6 +25,8 @@ using farm_world::FARM_WORLD;
 using farm_world::leagues_of;
 using farm_world::money_out_of_bounds;
 using farm_world::played_in;
+using farm_world::TRADE_CASH_RECEIVED;
+using farm_world::TRADE_WATCH;
 
 // The award winners of one league's season, as its season record holds them.
 struct SEASON_AWARDS {
@@ -53,6 +55,8 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
     w.world().keep_injury_logs = LOG_RETENTION_NONE;
     w.world().keep_transaction_logs = LOG_RETENTION_TWO_YEARS;
     const std::vector<LEAGUE*> leagues = leagues_of(w);
+    TRADE_WATCH watch;
+    TRADE_CASH_RECEIVED trade_cash;
 
     int32_t openings = 0;
     int32_t first_year = 0;
@@ -66,8 +70,10 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
             break;
         }
         const uint8_t now = w.top->league_state;
-        if (now == LEAGUE_STATE_OFFSEASON && state != now) budgets_set = true;
-        const std::string fault = money_out_of_bounds(w, budgets_set);
+        const bool closed = now == LEAGUE_STATE_OFFSEASON && state != now;
+        budgets_set = budgets_set || closed;
+        trade_cash.count_day(watch, closed);
+        const std::string fault = money_out_of_bounds(w, budgets_set, trade_cash);
         if (!fault.empty() && out_of_bounds_days++ == 0) ADD_FAILURE() << "on " << day << ": " << fault;
         if (now == state || now != LEAGUE_STATE_REGULAR_SEASON) {
             state = now;
@@ -90,7 +96,8 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
             for (const TEAM* team : w.teams_of(*league)) {
                 EXPECT_EQ(team->histories.get_count(), openings - 1) << team->name.c_str();
                 if (team->histories.get_count() == openings - 1) {
-                    EXPECT_EQ(team->histories.get_as<TEAM_HISTORY>(openings - 2)->year, year) << team->name.c_str();
+                    EXPECT_EQ(team->histories.get_as<TEAM_HISTORY>(openings - 2)->year, year)
+                        << team->name.c_str();
                 }
             }
             EXPECT_EQ(league->histories.get_count(), openings - 1);
@@ -105,11 +112,15 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
                 awards.pitcher[s] = history->best_pitcher_id[s];
                 awards.rookie[s] = history->best_rookie_id[s];
                 for (int32_t p = 0; p < LEAGUE_HISTORY_FIELDING_POSITIONS; ++p)
-                    awards.fielders[s * LEAGUE_HISTORY_FIELDING_POSITIONS + p] = history->best_fielder_id[s][p];
-                EXPECT_TRUE(played_in(*w.database, awards.hitter[s], *league, year)) << "hitter " << awards.hitter[s];
-                EXPECT_TRUE(played_in(*w.database, awards.pitcher[s], *league, year)) << "pitcher " << awards.pitcher[s];
+                    awards.fielders[s * LEAGUE_HISTORY_FIELDING_POSITIONS + p] =
+                        history->best_fielder_id[s][p];
+                EXPECT_TRUE(played_in(*w.database, awards.hitter[s], *league, year))
+                    << "hitter " << awards.hitter[s];
+                EXPECT_TRUE(played_in(*w.database, awards.pitcher[s], *league, year))
+                    << "pitcher " << awards.pitcher[s];
                 if (league->parent_league_id == 0) {
-                    EXPECT_TRUE(played_in(*w.database, awards.rookie[s], *league, year)) << "rookie " << awards.rookie[s];
+                    EXPECT_TRUE(played_in(*w.database, awards.rookie[s], *league, year))
+                        << "rookie " << awards.rookie[s];
                 }
             }
             result.awards.push_back(awards);

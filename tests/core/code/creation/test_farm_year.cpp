@@ -8,16 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <map>
-#include <sstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "development/development_player_services.h"
 #include "farm_world.h"
 #include "model/contracts/trade.h"
 #include "model/league/league_records.h"
@@ -27,31 +26,14 @@
 
 namespace {
 
+using farm_world::EXECUTED_TRADE;
 using farm_world::FARM_SETTINGS;
 using farm_world::FARM_WORLD;
 using farm_world::leagues_of;
 using farm_world::money_out_of_bounds;
 using farm_world::played_in;
-
-// The executed trades as the news of each one reports it: the two clubs and the cash each side gave.
-struct EXECUTED_TRADE {
-    int32_t team_ids[TRADE_SIDES] = {};
-    int32_t cash[TRADE_SIDES] = {};
-};
-
-class TRADE_WATCH : public DEVELOPMENT_PLAYER_SERVICES {
-public:
-    void send_trade_news(TRADE& trade) override {
-        EXECUTED_TRADE seen;
-        for (int32_t side = 0; side < TRADE_SIDES; ++side) {
-            seen.team_ids[side] = trade.team_ids[side];
-            seen.cash[side] = trade.cash[side];
-        }
-        executed.push_back(seen);
-        DEVELOPMENT_PLAYER_SERVICES::send_trade_news(trade);
-    }
-    std::vector<EXECUTED_TRADE> executed;
-};
+using farm_world::TRADE_CASH_RECEIVED;
+using farm_world::TRADE_WATCH;
 
 std::map<int32_t, int64_t> cash_of_teams(const DATABASE& database) {
     std::map<int32_t, int64_t> cash;
@@ -90,8 +72,8 @@ AWARD_WINNERS award_winners(const DATABASE& database) {
         if (player == nullptr) continue;
         for (int32_t a = 0; a < player->awards.get_count(); ++a) {
             const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
-            winners.push_back({player->id, award->league_id, award->sub_league_id, award->award_id, award->season,
-                               award->position});
+            winners.push_back({player->id, award->league_id, award->sub_league_id, award->award_id,
+                               award->season, award->position});
         }
     }
     return winners;
@@ -122,7 +104,6 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
     w.world().keep_injury_logs = LOG_RETENTION_NONE;
     w.world().keep_transaction_logs = LOG_RETENTION_TWO_YEARS;
     TRADE_WATCH watch;
-    install_player_services(&watch);
 
     const int32_t year = w.top->season_year;
     int32_t openings = 0;
@@ -131,6 +112,7 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
     int32_t out_of_bounds_days = 0;
     int32_t trades_with_cash = 0;
     bool budgets_set = false;
+    TRADE_CASH_RECEIVED trade_cash;
     for (int32_t i = 0; i < 700 && openings < 2; ++i) {
         const std::map<int32_t, int64_t> cash_before = cash_of_teams(*w.database);
         const std::map<int32_t, uint8_t> states_before = league_states(w.world());
@@ -159,13 +141,15 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
         budgets_set = budgets_set || closed;
         if (!closed && expected != cash_of_teams(*w.database) && unbalanced_days++ == 0)
             ADD_FAILURE() << "the clubs' cash moved apart from their trades on " << day;
-        const std::string bounds = money_out_of_bounds(w, budgets_set);
+        const int32_t top = w.top->league_id;
+        trade_cash.count_day(watch, states.at(top) == LEAGUE_STATE_OFFSEASON &&
+                                        states_before.at(top) != LEAGUE_STATE_OFFSEASON);
+        const std::string bounds = money_out_of_bounds(w, budgets_set, trade_cash);
         if (!bounds.empty() && out_of_bounds_days++ == 0) ADD_FAILURE() << "on " << day << ": " << bounds;
         if (states.at(w.top->league_id) == LEAGUE_STATE_REGULAR_SEASON &&
             states_before.at(w.top->league_id) != LEAGUE_STATE_REGULAR_SEASON)
             ++openings;
     }
-    install_game_model_services();
     ASSERT_EQ(openings, 2);
     EXPECT_GT(watch.executed.size(), 0u);
     for (const std::string& error : w.ui.errors) ADD_FAILURE() << "error box: " << error;
@@ -197,7 +181,8 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
     for (LEAGUE* league : leagues_of(w)) {
         const std::string prefix = "league_" + std::to_string(league->league_id);
         required.insert(prefix + "_all_transactions" + tail);
-        for (const char* kind : {"_transactions", "_all_transactions", "_news"}) allowed.insert(prefix + kind + tail);
+        for (const char* kind : {"_transactions", "_all_transactions", "_news"})
+            allowed.insert(prefix + kind + tail);
         for (const TEAM* team : w.teams_of(*league)) {
             const std::string team_prefix = "team_" + std::to_string(team->team_id);
             required.insert(team_prefix + "_all_transactions" + tail);
@@ -266,7 +251,8 @@ SEEDED_RUN run_in_a_child_process(uint32_t seed, const std::string& file) {
         run.transaction_logs[name] = std::move(text);
     }
     std::array<int32_t, 6> award{};
-    while (in >> award[0] >> award[1] >> award[2] >> award[3] >> award[4] >> award[5]) run.winners.push_back(award);
+    while (in >> award[0] >> award[1] >> award[2] >> award[3] >> award[4] >> award[5])
+        run.winners.push_back(award);
     return run;
 }
 
