@@ -151,19 +151,50 @@ int32_t rate_fielding_position(const FIELDING_RATINGS& ratings, const uint8_t (&
 
 void rate_game_positions(const FIELDING_RATINGS& ratings, const uint8_t (&experience)[10],
                          int16_t (&with_experience)[10], int16_t (&without_experience)[10]) {
+    // The play weights' values and gates of raw_position_value / passes_gate written out position by
+    // position: the terms the play weights multiply by 0 add nothing (x * 0.0 is a zero, and a zero added
+    // leaves a sum as it is), so the values are those of the general forms to the last bit. The gates
+    // differ between the two ratings at the catcher only (experience asked when it is used).
+    const FIELDING_RATINGS& fr = ratings;
+    const int32_t r = fr.infield_range, a = fr.infield_arm, d = fr.turn_doubleplay, ie = fr.infield_error;
+    const int32_t o_r = fr.outfield_range, o_a = fr.outfield_arm, oe = fr.outfield_error;
+    const int32_t ca = fr.catcher_arm, cb = fr.catcher_ability;
+    const auto exp = [&](int32_t position) { return static_cast<int32_t>(experience[position]); };
+
+    struct POSITION_VALUE {
+        bool gate;  // without the experience scale
+        double value;
+    };
+    const bool catcher_gate = exp(POSITION_CATCHER) >= 100 || (cb >= 10 && ca >= 10);
+    const POSITION_VALUE values[10] = {
+        {false, 0.0},
+        {exp(POSITION_PITCHER) >= 100 || r >= 10, (scaled(r, 2000, 190) * 0.8 + a * 0.2) / 0.4},
+        {catcher_gate, (scaled(cb, 2000, 190) * 0.3 + scaled(ca, 2000, 190) * 0.7) / 0.8},
+        {true, (r * 0.95 + a * 0.05) / 0.55},
+        {r >= 40 && a >= 10 && ie >= 50 && d >= 60,
+         (scaled(r, 8000, 160) * 0.9 + scaled(a, 2000, 190) * 0.1) / 0.8},
+        {r >= 40 && a >= 60 && ie >= 40 && d >= 20,
+         (scaled(r, 8000, 160) * 0.7 + scaled(a, 12000, 140) * 0.3) / 0.8},
+        {r >= 70 && a >= 60 && ie >= 50 && d >= 60,
+         (scaled(r, 14000, 130) * 0.8 + scaled(a, 12000, 140) * 0.2) / 0.9},
+        {exp(POSITION_LEFT_FIELD) >= 10 || (o_r >= 30 && o_a >= 30 && oe >= 30),
+         scaled(o_r, 6000, 170) / 0.7},
+        {o_r >= 90 && o_a >= 40 && oe >= 40, scaled(o_r, 18000, 110) / 0.9},
+        {exp(POSITION_RIGHT_FIELD) >= 50 || (o_r >= 40 && o_a >= 40 && oe >= 40),
+         scaled(o_r, 8000, 160) / 0.75},
+    };
     for (int32_t position = POSITION_PITCHER; position <= POSITION_RIGHT_FIELD; ++position) {
-        const int32_t exp = experience[position];
-        const bool with_gate = passes_gate(ratings, exp, true, false, position);
-        const bool without_gate = passes_gate(ratings, exp, false, false, position);
-        const double value = with_gate || without_gate ? raw_position_value(ratings, true, position) : 0.0;
-        const auto rate = [&](bool gate, double scale) {
+        const int32_t e = exp(position);
+        const POSITION_VALUE& v = values[position];
+        const bool with_gate = v.gate && (position != POSITION_CATCHER || e >= 50);
+        const auto rate = [&](bool gate, double value) {
             if (!gate) return 0;
-            int32_t rating = round_to_int(scale * value);
-            if (rating <= 0 && exp >= 100) rating = 1;
+            int32_t rating = round_to_int(value);
+            if (rating <= 0 && e >= 100) rating = 1;
             return rating;
         };
-        with_experience[position] = static_cast<int16_t>(rate(with_gate, exp / 200.0));
-        without_experience[position] = static_cast<int16_t>(rate(without_gate, 1.0));
+        with_experience[position] = static_cast<int16_t>(rate(with_gate, e / 200.0 * v.value));
+        without_experience[position] = static_cast<int16_t>(rate(v.gate, v.value));
     }
 }
 

@@ -1,6 +1,8 @@
 // Tests of the defensive position ratings, the best position, the double-play skill and the starter grade.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
 #include "stats_test_world.h"
@@ -75,6 +77,37 @@ TEST(PositionRating, TheGamesRatingsOfEveryPositionAtOnceMatchTheSingleRatings) 
                           rate_fielding_position(ratings, experience, true, false, false, position))
                     << "position " << position << ", experience " << int{experience[position]};
             }
+        }
+    }
+    // Blocks whose fields all differ, each near one of the gates' marks, so that a rating read from the
+    // wrong field, or a gate checking the wrong one, shows.
+    const int32_t marks[] = {0,  5,  9,  10, 19, 20, 29, 30, 39,  40,  41,
+                             49, 50, 59, 60, 69, 70, 89, 90, 100, 150, 255};
+    const int32_t experience_marks[] = {0, 9, 10, 49, 50, 99, 100, 150, 200};
+    uint32_t state = 12345;
+    const auto pick = [&state](int32_t count) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int32_t>((state >> 16) % static_cast<uint32_t>(count));
+    };
+    for (int32_t round = 0; round < 4000; ++round) {
+        FIELDING_RATINGS ratings;
+        for (uint8_t* field : {&ratings.infield_range, &ratings.infield_arm, &ratings.turn_doubleplay,
+                               &ratings.outfield_range, &ratings.outfield_arm, &ratings.catcher_arm,
+                               &ratings.catcher_ability, &ratings.infield_error, &ratings.outfield_error})
+            *field = static_cast<uint8_t>(marks[pick(std::size(marks))]);
+        uint8_t experience[10];
+        for (uint8_t& e : experience)
+            e = static_cast<uint8_t>(experience_marks[pick(std::size(experience_marks))]);
+        int16_t with[10] = {};
+        int16_t without[10] = {};
+        rate_game_positions(ratings, experience, with, without);
+        for (int32_t position = 1; position <= 9; ++position) {
+            ASSERT_EQ(with[position],
+                      rate_fielding_position(ratings, experience, true, true, false, position))
+                << "round " << round << ", position " << position;
+            ASSERT_EQ(without[position],
+                      rate_fielding_position(ratings, experience, true, false, false, position))
+                << "round " << round << ", position " << position;
         }
     }
 }
