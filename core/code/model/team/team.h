@@ -384,6 +384,9 @@ public:
     void list_reserve_players();
     // The roster, then each affiliate's roster in affiliate slot order.
     void list_organization();
+    // Passes each player list_organization would list, in its order, to visit; player_list is left as
+    // it is.
+    void visit_organization(void (*visit)(PLAYER& player, void* context), void* context) const;
     // The affiliates' rosters alone.
     void list_affiliate_rosters();
     // The players of player_list as last filled, copied into list (emptied first):
@@ -701,8 +704,9 @@ public:
 
     // --- Money (team_finances.cpp) -----------------------------------------------------
     // Every figure is computed afresh from the records on each call. The
-    // payrolls, the average salary and the average age refill player_list:
-    // a loop over player_list must not call them. Sums are formed in 64 bits.
+    // next season's payroll, the average salary and the average age refill
+    // player_list: a loop over player_list must not call them (this season's
+    // payroll leaves it as it is). Sums are formed in 64 bits.
     // This season's player payroll of the organisation: contracts of the
     // year, minor leaguers on the active roster at the league minimum; with
     // prorate_minor_leaguers a minimum-salary player off the active roster

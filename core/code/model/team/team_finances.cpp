@@ -99,25 +99,31 @@ private:
 
 int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguers) {
     const LEAGUE* league = get_governing_league();
-    const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
-    list_organization();
-    const ACTIVE_IDS active(active_roster);
-    int64_t payroll = 0;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        const PLAYER* player = player_list.get_as<PLAYER>(i);
-        if (player == nullptr) continue;
-        const PLAYER_CONTRACT& contract = player->contract;
-        if (contract.is_major != 0) {
-            const int32_t salary = contract.years > 0 ? salary_of_year(contract, contract.current_year) : 0;
-            if (prorate_minor_leaguers && !active.holds(player->id) && !is_on_disabled_list(player->id, true) &&
-                salary == minimum)
-                payroll += round_to_int(PRORATED_MINIMUM_SHARE * salary);
-            else
-                payroll += salary;
-        } else if (active.holds(player->id)) {
-            payroll += minimum;
-        }
-    }
+    struct PAYROLL {
+        TEAM* team;
+        int32_t minimum;
+        bool prorate_minor_leaguers;
+        ACTIVE_IDS active;
+        int64_t sum = 0;
+    } payroll{this, league != nullptr ? league->rules_minimum_salary : 0, prorate_minor_leaguers,
+              ACTIVE_IDS(active_roster)};
+    visit_organization(
+        [](PLAYER& player, void* context) {
+            PAYROLL& p = *static_cast<PAYROLL*>(context);
+            const PLAYER_CONTRACT& contract = player.contract;
+            if (contract.is_major != 0) {
+                const int32_t salary =
+                    contract.years > 0 ? salary_of_year(contract, contract.current_year) : 0;
+                if (p.prorate_minor_leaguers && !p.active.holds(player.id) &&
+                    !p.team->is_on_disabled_list(player.id, true) && salary == p.minimum)
+                    p.sum += round_to_int(PRORATED_MINIMUM_SHARE * salary);
+                else
+                    p.sum += salary;
+            } else if (p.active.holds(player.id)) {
+                p.sum += p.minimum;
+            }
+        },
+        &payroll);
     if (include_offers) {
         if (const PTRARRAY* offers = contract_offers()) {
             for (int32_t i = 0; i < offers->get_count(); ++i) {
@@ -129,11 +135,11 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
                 if (player == nullptr || player->free_agent == 0) continue;
                 if (offer->is_answered == 0 ||
                     player->contract_offers.best_contract_offer_id == offer->offer_id)
-                    payroll += offer->salary[0];
+                    payroll.sum += offer->salary[0];
             }
         }
     }
-    return to_money(payroll);
+    return to_money(payroll.sum);
 }
 
 int32_t TEAM::get_player_payroll_next_season() {

@@ -74,6 +74,19 @@ void TEAM::list_organization() {
     }
 }
 
+void TEAM::visit_organization(void (*visit)(PLAYER& player, void* context), void* context) const {
+    const auto visit_roster = [&](const int32_t(&ids)[TEAM_ROSTER_SLOTS]) {
+        for (int32_t id : ids) {
+            if (PLAYER* player = listed_player(id)) visit(*player, context);
+        }
+    };
+    visit_roster(roster);
+    for (int32_t affiliate_id : affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate != nullptr) visit_roster(affiliate->roster);
+    }
+}
+
 void TEAM::list_affiliate_rosters() {
     player_list.remove_all();
     for (int32_t affiliate_id : affiliates) {

@@ -111,7 +111,12 @@ TEST_F(FINANCES, PlayerPayrolls) {
     activate(*team, minor);
     contracted(*team, 5000, true, 0);  // no contract years: nothing
     EXPECT_EQ(team->get_player_payroll(false, false), 10000 + 400 + 400);
+    // This season's payroll leaves the working list as its caller built it.
+    team->list_active_roster();
     EXPECT_EQ(team->get_player_payroll(false, true), 10000 + 66 + 400);
+    ASSERT_EQ(team->player_list.get_count(), 2);
+    EXPECT_EQ(team->player_list.get(0), &star);
+    EXPECT_EQ(team->player_list.get(1), &minor);
     // Next season: the star's second year and the estimate of the young
     // player in his last year (pre-arbitration: the minimum).
     EXPECT_EQ(team->get_player_payroll_next_season(), 10000 + 400);
