@@ -17,10 +17,25 @@ PLAYER* listed_player(int32_t id) {
     return player != nullptr && player->deleted == 0 ? player : nullptr;
 }
 
-void append_players(const int32_t (&ids)[TEAM_ROSTER_SLOTS], PTRARRAY& list) {
-    for (int32_t id : ids) {
-        if (PLAYER* player = listed_player(id)) list.add(player);
+// Calls take for the player of each id of the list in slot order; a block of empty slots is passed over
+// at once (most of a list's slots are empty).
+template <class TAKE>
+void for_each_listed_player(const int32_t (&ids)[TEAM_ROSTER_SLOTS], TAKE&& take) {
+    constexpr int32_t BLOCK = 8;
+    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+    for (int32_t first = 0; first < TEAM_ROSTER_SLOTS; first += BLOCK) {
+        const int32_t* block = ids + first;
+        int32_t any = 0;
+        for (int32_t i = 0; i < BLOCK; ++i) any |= block[i];
+        if (any == 0) continue;
+        for (int32_t i = 0; i < BLOCK; ++i) {
+            if (PLAYER* player = listed_player(block[i])) take(*player);
+        }
     }
+}
+
+void append_players(const int32_t (&ids)[TEAM_ROSTER_SLOTS], PTRARRAY& list) {
+    for_each_listed_player(ids, [&list](PLAYER& player) { list.add(&player); });
 }
 
 // The staff slots in listing order: head scout, manager, general manager,
@@ -76,9 +91,7 @@ void TEAM::list_organization() {
 
 void TEAM::visit_organization(void (*visit)(PLAYER& player, void* context), void* context) const {
     const auto visit_roster = [&](const int32_t(&ids)[TEAM_ROSTER_SLOTS]) {
-        for (int32_t id : ids) {
-            if (PLAYER* player = listed_player(id)) visit(*player, context);
-        }
+        for_each_listed_player(ids, [&](PLAYER& player) { visit(player, context); });
     };
     visit_roster(roster);
     for (int32_t affiliate_id : affiliates) {

@@ -205,6 +205,25 @@ TEST_F(LISTS, PlayersInSlotOrderWithoutUnknownOrDeletedIds) {
     parent->secondary_roster[4] = 5;
     parent->list_secondary_roster();
     EXPECT_EQ(ids(parent->player_list), (std::vector<int32_t>{5}));
+
+    // Ids behind long runs of empty slots, at a block's first and last slots, and a negative id.
+    parent->roster[104] = 6;
+    parent->roster[191] = 5;
+    parent->roster[120] = -3;
+    affiliate->roster[199] = 1;
+    parent->list_roster();
+    EXPECT_EQ(ids(parent->player_list), (std::vector<int32_t>{3, 1, 2, 6, 5}));
+    parent->list_organization();
+    const std::vector<int32_t> organization = ids(parent->player_list);
+    EXPECT_EQ(organization, (std::vector<int32_t>{3, 1, 2, 6, 5, 5, 6, 1}));
+    // The walk of the organisation passes the listing's players in its order and leaves the list.
+    parent->list_secondary_roster();
+    std::vector<int32_t> visited;
+    parent->visit_organization(
+        [](PLAYER& player, void* context) { static_cast<std::vector<int32_t>*>(context)->push_back(player.id); },
+        &visited);
+    EXPECT_EQ(visited, organization);
+    EXPECT_EQ(ids(parent->player_list), (std::vector<int32_t>{5}));
 }
 
 TEST_F(LISTS, StaffInStaffOrderWithoutTheOwner) {
