@@ -119,14 +119,17 @@ bool GAME::call_intentional_walk() {
 }
 
 bool GAME::call_pitch_around() {
+    // Without first base open and a runner in scoring position only the slugger's test remains; the strategy
+    // entry is read only where it can forbid a pitch-around that would otherwise come.
+    const GAME_PLAYER& b = players[batter];
+    const bool slugger = b.season_home_runs >= 40 || b.batting.hr >= 2;
+    const bool base_open =
+        runners[0] == NO_GAME_PLAYER && (runners[1] != NO_GAME_PLAYER || runners[2] != NO_GAME_PLAYER);
+    if (!base_open && !slugger) return false;
     const int32_t p = get_situation_strategy(fielding_side).pitch_around;
     if (p < -4) return false;
-    if (runners[0] == NO_GAME_PLAYER && (runners[1] != NO_GAME_PLAYER || runners[2] != NO_GAME_PLAYER) &&
-        is_close_game(2) && inning() >= 6 - rnd(p / 1.5) && next_batter_weaker(p - 2)) {
-        return true;
-    }
-    const GAME_PLAYER& b = players[batter];
-    return b.season_home_runs >= 40 || b.batting.hr >= 2;
+    if (base_open && is_close_game(2) && inning() >= 6 - rnd(p / 1.5) && next_batter_weaker(p - 2)) return true;
+    return slugger;
 }
 
 void GAME::decide_defense_call(int32_t side) {

@@ -323,6 +323,82 @@ TEST_F(MANAGER, WithTheBasesEmptyOnlyTheBuntForAHitDraws) {
     }
 }
 
+// A league whose bunting tendency is below -5 turns the negative base of a poor bunter into a positive chance:
+// with the bases empty even he draws for the bunt for a hit, where at -5 he never does.
+TEST_F(MANAGER, BelowALeagueBuntingTendencyOfMinusFiveEvenAPoorBunterDrawsForTheBuntForAHit) {
+    for (auto& group : fixture.teams[0]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) entry.bunt_hit = 0;
+    }
+    GAME_PLAYER& batter = game->players[game->batter];
+    batter.player->strategy_bunt_for_hit = 0;
+    batter.player->ratings.true_ratings.batting_ratings_misc.bunt_for_hit = 40;
+    score(0, 0, 3);
+    for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+    game->balls = game->strikes = game->outs = 0;
+    game->infield_alignment = INFIELD_NORMAL;
+    const struct {
+        int16_t tendency;
+        int32_t draws;
+    } cases[] = {{0, 0}, {-5, 0}, {-6, 1}};
+    for (const auto& c : cases) {
+        fixture.league->ai_bunting = c.tendency;
+        const uint32_t before = current_random_source().get_state();
+        game->decide_offense_call(0);
+        EXPECT_EQ(draws_since(before), c.draws) << c.tendency;
+    }
+}
+
+// The pitch-around: of a slugger (forty season home runs or two today) whatever the bases, of a batter
+// followed by a much weaker one with first base open and a runner in scoring position late in a close game;
+// a strategy entry below -4 forbids both.
+TEST_F(MANAGER, ThePitchAroundComesForASluggerOrAWeakerNextBatterUnlessTheStrategyForbidsIt) {
+    score(1, 1, 8);
+    GAME_SIDE& batting = game->sides[0];
+    batting.batting_slot = 2;
+    game->batter = batting.order[2].player;
+    const int16_t next = batting.order[3].player;
+    for (int16_t index : {game->batter, next}) {
+        PLAYER_VALUES& v = game->players[index].player->values;
+        v.offensive_value_vsl = v.offensive_value_vsr = static_cast<int16_t>(index == next ? 20 : 200);
+    }
+    GAME_PLAYER& hitter = game->players[game->batter];
+    enum : uint8_t { FIRST = 1, SECOND = 2, THIRD = 4 };
+    const struct {
+        const char* name;
+        uint8_t on;
+        int16_t season_hr, hr_today, strategy;
+        int32_t call;
+    } cases[] = {
+        {"bases empty", 0, 0, 0, 0, DEFENSE_PITCH},
+        {"bases empty, a slugger", 0, 40, 0, 0, DEFENSE_PITCH_AROUND},
+        {"bases empty, two today", 0, 0, 2, 0, DEFENSE_PITCH_AROUND},
+        {"bases empty, a slugger, forbidden", 0, 40, 2, -5, DEFENSE_PITCH},
+        {"a runner on second", SECOND, 0, 0, 0, DEFENSE_PITCH_AROUND},
+        {"a runner on third", THIRD, 0, 0, 0, DEFENSE_PITCH_AROUND},
+        {"a runner on second, forbidden", SECOND, 40, 0, -5, DEFENSE_PITCH},
+        {"first and second", FIRST | SECOND, 0, 0, 0, DEFENSE_PITCH},
+        {"first and second, a slugger", FIRST | SECOND, 40, 0, 0, DEFENSE_PITCH_AROUND},
+        {"a runner on first, two today", FIRST, 0, 2, 0, DEFENSE_PITCH_AROUND},
+    };
+    for (const auto& c : cases) {
+        for (auto& group : fixture.teams[1]->strategy) {
+            for (STRATEGY_SETTINGS& entry : group) {
+                entry.pitch_around = c.strategy;
+            }
+        }
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        for (int32_t base = 0; base < 3; ++base) {
+            if (c.on & (1 << base)) put_on(base, 5 + base);
+        }
+        game->balls = game->strikes = game->outs = 0;
+        hitter.season_home_runs = c.season_hr;
+        hitter.batting.hr = c.hr_today;
+        const uint32_t before = current_random_source().get_state();
+        EXPECT_EQ(game->call_pitch_around() ? DEFENSE_PITCH_AROUND : DEFENSE_PITCH, c.call) << c.name;
+        EXPECT_EQ(draws_since(before), 0) << c.name;
+    }
+}
+
 TEST_F(MANAGER, AStealIsHeldUpMoreOftenAgainstHoldRunners) {
     int32_t held[2] = {};
     for (int32_t hold = 0; hold < 2; ++hold) {
