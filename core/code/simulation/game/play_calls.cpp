@@ -56,13 +56,9 @@ double steal_second_speed_bonus(int32_t speed) {
 
 // The count factors of a runner's jump; with two strikes the outs matter.
 double count_factor(int32_t balls, int32_t strikes, int32_t outs, int32_t speed) {
-    double f = 1.0;
-    if (balls == 1 && strikes == 0) f = 0.5;
-    if (balls == 2 && strikes == 0) f = 0.15;
-    if (balls == 0 && strikes == 1) f = 0.4;
-    if (balls == 1 && strikes == 1) f = 0.33;
-    if (balls == 2 && strikes == 1) f = 0.2;
-    if (balls == 3 && strikes == 1) f = 0.05;
+    // By balls and strikes 0..2; the counts without a factor of their own take 1.
+    static constexpr double BY_COUNT[4][3] = {{1.0, 0.4, 1.0}, {0.5, 0.33, 1.0}, {0.15, 0.2, 1.0}, {1.0, 0.05, 1.0}};
+    double f = balls >= 0 && balls <= 3 && strikes >= 0 && strikes <= 2 ? BY_COUNT[balls][strikes] : 1.0;
     if (strikes == 2) {
         f *= 0.8;
         if (outs == 0) f *= 0.25;
@@ -198,24 +194,27 @@ void GAME::decide_defensive_alignment(int32_t side) {
     const bool on2 = runners[1] != NO_GAME_PLAYER;
     const bool on3 = runners[2] != NO_GAME_PLAYER;
     const int32_t runners_on = count_runners();
+    if (runners_on == 0) {
+        // With the bases empty: the third baseman in for a bunter, then the bunt already called, then the shift.
+        if (outs < 2 && bunting_slot && misc.bunt_for_hit >= 151 && is_close_game(3) &&
+            in >= 5 - rnd(get_situation_strategy(fielding_side).corners_in) - (misc.bunt_for_hit - 150) / 8) {
+            infield_alignment = INFIELD_THIRD_IN;
+        }
+        if (bunt_this_pa && strikes != 2) infield_alignment = INFIELD_THIRD_IN;
+        if (outs < 2 && slot >= 3 && slot <= 5 && misc.hitter_type == 2 && league != nullptr && is_close_game(2)) {
+            const int32_t s = get_situation_strategy(fielding_side).shift_if;
+            if (rnd(batter_ratings.power / (0.05 * s + 1.75)) > league->avg_rating_power && in >= 6 - rnd(s / 1.5))
+                infield_alignment = batter_left_side ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
+        }
+        return;
+    }
     if (outs < 2 && b.game_position == GP_PITCHER && !(on2 && on3) && runners_on != 3 && (on1 || on2))
         infield_alignment = INFIELD_CORNERS_IN;
     if (on1 && !on3 && outs < 2 && bunting_slot && misc.bunt >= 81 && is_close_game(1) &&
         in >= 6 - rnd(get_situation_strategy(fielding_side).corners_in / 1.5)) {
         infield_alignment = INFIELD_CORNERS_IN;
     }
-    if (runners_on == 0 && outs < 2 && bunting_slot && misc.bunt_for_hit >= 151 && is_close_game(3) &&
-        in >= 5 - rnd(get_situation_strategy(fielding_side).corners_in) - (misc.bunt_for_hit - 150) / 8) {
-        infield_alignment = INFIELD_THIRD_IN;
-    }
-    if (bunt_this_pa && strikes != 2) infield_alignment = runners_on > 0 ? INFIELD_CORNERS_IN : INFIELD_THIRD_IN;
-    if (runners_on == 0 && outs < 2 && slot >= 3 && slot <= 5 && misc.hitter_type == 2 && league != nullptr &&
-        is_close_game(2)) {
-        const int32_t s = get_situation_strategy(fielding_side).shift_if;
-        if (rnd(batter_ratings.power / (0.05 * s + 1.75)) > league->avg_rating_power && in >= 6 - rnd(s / 1.5))
-            infield_alignment = batter_left_side ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
-    }
-    if (runners_on == 0) return;
+    if (bunt_this_pa && strikes != 2) infield_alignment = INFIELD_CORNERS_IN;
     const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
     if (on2 && lead == runners_on && outs != 2 && !(on1 && outs == 1)) {
         const int32_t g = get_situation_strategy(fielding_side).guard_lines;
@@ -254,7 +253,12 @@ void GAME::decide_offense_call(int32_t side) {
         decide_bunt();
         return;
     }
-    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
+    // The batting side's strategy entry, looked up at its first use.
+    const STRATEGY_SETTINGS* batting_entry = nullptr;
+    auto batting = [&]() -> const STRATEGY_SETTINGS& {
+        if (batting_entry == nullptr) batting_entry = &get_situation_strategy(batting_side);
+        return *batting_entry;
+    };
     const PLAYER& hitter = player_at(*this, batter);
     const RUNNING_RATINGS& batter_running = hitter.ratings.true_ratings.running_ratings;
     const int32_t in = inning();
@@ -285,7 +289,7 @@ void GAME::decide_offense_call(int32_t side) {
             const bool late = is_close_game(1) && in > 6;
             const double p = late ? 10 : 1;
             double l = late ? 500 : 5000;
-            if (!hitter.strategy_override_team) l += batting.hit_run * 1000 / p;
+            if (!hitter.strategy_override_team) l += batting().hit_run * 1000 / p;
             const int32_t v = rnd((l + league_tendency(*this, &LEAGUE::ai_hit_and_run) * 2500 / p +
                                    hitter.strategy_hit_run * 1000 / p) /
                                   200 * (200 - batter_running.speed));
@@ -295,7 +299,7 @@ void GAME::decide_offense_call(int32_t side) {
     // The runner's steal tendency t.
     auto steal_tendency = [&](int16_t runner) {
         const PLAYER& p = player_at(*this, runner);
-        int32_t t = p.strategy_stealing + (p.strategy_override_team ? 0 : batting.stealing);
+        int32_t t = p.strategy_stealing + (p.strategy_override_team ? 0 : batting().stealing);
         if (in >= 8 && ((behind >= 1 && behind <= 3 && t < 4) || behind > runners_on)) t = -5;
         return t;
     };

@@ -278,6 +278,55 @@ TEST_F(MANAGER, TheAlignmentFollowsTheRunnersOutsInningAndBatter) {
     }
 }
 
+// A bunt already called this plate appearance brings the third baseman in with the bases empty and both corners
+// with runners on, until two strikes; a pitcher at bat brings the corners in with a runner on first or second,
+// not with one on third alone.
+TEST_F(MANAGER, ACalledBuntOrAPitcherAtBatBringsTheCornersIn) {
+    for (auto& group : fixture.teams[1]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) entry.corners_in = entry.guard_lines = entry.infield_in = -5;
+    }
+    score(0, 5, 3);
+    GAME_SIDE& batting = game->sides[0];
+    batting.batting_slot = 3;
+    game->batter = batting.order[3].player;
+    GAME_PLAYER& hitter = game->players[game->batter];
+    BATTING_RATINGS_MISC& misc = hitter.player->ratings.true_ratings.batting_ratings_misc;
+    misc.bunt = misc.bunt_for_hit = 40;
+    misc.hitter_type = 0;
+    const uint8_t position = hitter.game_position;
+    const struct {
+        const char* name;
+        uint8_t on;
+        bool bunt, pitcher;
+        int32_t strikes, infield;
+    } cases[] = {
+        {"bunt, bases empty", 0, true, false, 0, INFIELD_THIRD_IN},
+        {"bunt, bases empty, two strikes", 0, true, false, 2, INFIELD_NORMAL},
+        {"bunt, a runner on first", 1, true, false, 1, INFIELD_CORNERS_IN},
+        {"bunt, a runner on third", 4, true, false, 0, INFIELD_CORNERS_IN},
+        {"bunt, runners on, two strikes", 3, true, false, 2, INFIELD_NORMAL},
+        {"pitcher, a runner on first", 1, false, true, 0, INFIELD_CORNERS_IN},
+        {"pitcher, a runner on second", 2, false, true, 2, INFIELD_CORNERS_IN},
+        {"pitcher, a runner on third", 4, false, true, 0, INFIELD_NORMAL},
+        {"pitcher, second and third", 6, false, true, 0, INFIELD_NORMAL},
+        {"pitcher, bases empty", 0, false, true, 0, INFIELD_NORMAL},
+    };
+    for (const auto& c : cases) {
+        game->outs = 0;
+        game->balls = 0;
+        game->strikes = c.strikes;
+        game->bunt_this_pa = c.bunt ? 1 : 0;
+        hitter.game_position = c.pitcher ? static_cast<uint8_t>(GP_PITCHER) : position;
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        for (int32_t base = 0; base < 3; ++base) {
+            if (c.on & (1 << base)) put_on(base, 5 + base);
+        }
+        game->decide_defensive_alignment(1);
+        EXPECT_EQ(game->infield_alignment, c.infield) << c.name;
+    }
+    hitter.game_position = position;
+}
+
 // With the bases empty neither side draws for a runner: the defence only pitches around a slugger, and the
 // offence draws once, for the bunt for a hit, only for a batter who can bunt for one.
 TEST_F(MANAGER, WithTheBasesEmptyOnlyTheBuntForAHitDraws) {
