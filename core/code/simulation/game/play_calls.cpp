@@ -54,6 +54,13 @@ double steal_second_speed_bonus(int32_t speed) {
     return over + 1.4;
 }
 
+// The base chance of a batter's bunt for a hit.
+int32_t bunt_for_hit_base(const PLAYER& hitter) {
+    const int32_t skill = hitter.ratings.true_ratings.batting_ratings_misc.bunt_for_hit;
+    if (skill < 77 && hitter.strategy_bunt_for_hit > 0) return 10;
+    return 5 * skill - 375;
+}
+
 // The count factors of a runner's jump; with two strikes the outs matter.
 double count_factor(int32_t balls, int32_t strikes, int32_t outs, int32_t speed) {
     // By balls and strikes 0..2; the counts without a factor of their own take 1.
@@ -248,9 +255,11 @@ void GAME::decide_offense_call(int32_t side) {
         offense_call = OFFENSE_SEND_FORCED;
         return;
     }
-    // Every call but the bunt sends a runner.
+    // Every call but the bunt sends a runner. With the bases empty only the bunt for a hit remains, and only
+    // for a batter with a positive base (or in a league whose bunting tendency is below -5).
     if (bases_empty()) {
-        decide_bunt();
+        if (league_tendency(*this, &LEAGUE::ai_bunting) < -5 || bunt_for_hit_base(player_at(*this, batter)) > 0)
+            decide_bunt();
         return;
     }
     // The batting side's strategy entry, looked up at its first use.
@@ -431,8 +440,7 @@ void GAME::decide_bunt() {
                          infield_alignment != INFIELD_IN && infield_alignment != INFIELD_CORNERS_IN &&
                          infield_alignment != INFIELD_THIRD_IN;
     if (for_hit) {
-        int32_t base = 5 * misc.bunt_for_hit - 375;
-        if (misc.bunt_for_hit < 77 && hitter.strategy_bunt_for_hit > 0) base = 10;
+        const int32_t base = bunt_for_hit_base(hitter);
         // Without a positive base (and a league tendency of -5 or more) the chance below is never positive.
         if (base <= 0 && bunting >= -5) return;
         const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
