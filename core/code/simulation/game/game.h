@@ -167,6 +167,29 @@ struct PITCH {
     int32_t result = PITCH_BALL;
 };
 
+// The expected line a player's working ratings gave when he last batted (or
+// pitched) in this game, with everything it was computed from: the same
+// inputs give the line again without computing it.
+struct EXPECTED_BATTING_MEMO {
+    BATTING_RATINGS block;         // the working ratings before the computation
+    uint8_t speed = 0;             // his true running speed
+    uint8_t babip_after = 0;       // the working babip after it (set when it was 0)
+    uint8_t valid = 0;
+    batting_line line;
+};
+
+struct EXPECTED_PITCHING_MEMO {
+    PITCHING_RATINGS block;  // the working ratings
+    uint8_t ground_fly = 0;
+    uint8_t knuckleball = 0;  // his true knuckleball and fastball ratings
+    uint8_t fastball = 0;
+    uint8_t throws = 0;
+    uint8_t valid = 0;
+    int16_t height = 0;
+    double league_babip = 0.0;
+    pitching_line line;
+};
+
 // One player taking part in the game: his in-game block and the game's own
 // copy of his lines of this game.
 struct GAME_PLAYER {
@@ -225,6 +248,8 @@ struct GAME_PLAYER {
     uint8_t has_batting_line = 0;
     uint8_t has_pitching_line = 0;
     uint8_t has_fielding_line = 0;
+    EXPECTED_BATTING_MEMO expected_batting;
+    EXPECTED_PITCHING_MEMO expected_pitching;
 };
 
 // A sound event queued for the presentation: a crowd reaction or the

@@ -88,6 +88,53 @@ void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const
     }
 }
 
+// The expected line of the working ratings over 550 at bats, from the
+// player's memo when it was computed from the same inputs. The computation
+// sets a working babip of 0; the memo keeps the babip it set.
+void expected_batting_line(GAME_PLAYER& player, BATTING_RATINGS& block, batting_line& line) {
+    EXPECTED_BATTING_MEMO& memo = player.expected_batting;
+    const PLAYER_RATINGS& ratings = player.player->ratings;
+    const uint8_t speed = ratings.true_ratings.running_ratings.speed;
+    if (memo.valid && memo.speed == speed && memo.block == block) {
+        block.babip = memo.babip_after;
+        line = memo.line;
+        return;
+    }
+    memo.block = block;
+    memo.speed = speed;
+    compute_expected_batting_stats(block, ratings, 550, false, line);
+    memo.babip_after = block.babip;
+    memo.line = line;
+    memo.valid = 1;
+}
+
+void expected_pitching_line(GAME_PLAYER& player, const PITCHING_RATINGS& block, double league_babip,
+                            pitching_line& line) {
+    EXPECTED_PITCHING_MEMO& memo = player.expected_pitching;
+    const PLAYER& pitcher = *player.player;
+    const RATING_SET& ratings = pitcher.ratings.true_ratings;
+    const uint8_t ground_fly = ratings.pitching_ratings_misc.ground_fly;
+    const uint8_t knuckleball = ratings.pitching_ratings_pitches.knuckleball;
+    const uint8_t fastball = ratings.pitching_ratings_pitches.fastball;
+    const PLAYER_PROFILE profile = pitcher.get_rating_profile();
+    if (memo.valid && memo.block == block && memo.ground_fly == ground_fly && memo.knuckleball == knuckleball &&
+        memo.fastball == fastball && memo.throws == profile.throws && memo.height == profile.height &&
+        memo.league_babip == league_babip) {
+        line = memo.line;
+        return;
+    }
+    memo.block = block;
+    memo.ground_fly = ground_fly;
+    memo.knuckleball = knuckleball;
+    memo.fastball = fastball;
+    memo.throws = profile.throws;
+    memo.height = profile.height;
+    memo.league_babip = league_babip;
+    compute_expected_pitching_stats(block, pitcher.ratings, profile, 550, false, false, league_babip, line);
+    memo.line = line;
+    memo.valid = 1;
+}
+
 }  // namespace
 
 void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTING_STATS& line, bool called) {
@@ -148,9 +195,8 @@ int32_t GAME::determine_plate_appearance_result() {
     adjust_batter_for_day();
 
     // Expected rates.
-    compute_expected_batting_stats(batter_ratings, b.player->ratings, 550, false, batter_expected);
-    compute_expected_pitching_stats(pitcher_ratings, p.player->ratings, p.player->get_rating_profile(), 550,
-                                    false, false, league_pa_factor, pitcher_expected);
+    expected_batting_line(players[batter], batter_ratings, batter_expected);
+    expected_pitching_line(players[pitcher], pitcher_ratings, league_pa_factor, pitcher_expected);
     batting_line& bx = batter_expected;
     pitching_line& px = pitcher_expected;
     const batting_line& lx = league_expected;

@@ -1,11 +1,15 @@
 // The outcome of a plate appearance: the odds-ratio rule and its guards, the draws before the chain, the
-// chain's frequencies over fixed rates, the walk-off rule, and the rates of league-average players (those of
-// the fixed rates, and those of a league's totals whatever their ratings or its plate appearances).
+// chain's frequencies over fixed rates, the walk-off rule, the expected lines kept per player, and the rates of
+// league-average players (those of the fixed rates, and those of a league's totals whatever their ratings or
+// its plate appearances).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "game_fixture.h"
 #include "model/league/league.h"
@@ -166,6 +170,96 @@ TEST_F(PLATE_APPEARANCE, AHomeDoubleThatWouldWinIsASingle) {
     game->scheduled_game->runs1 = 3;
     game->scheduled_game->innings = 8;  // not yet the ninth
     EXPECT_EQ(game->run_outcome_chain(), PA_DOUBLE);
+}
+
+// What a plate appearance draws from and what it draws.
+struct DRAWN {
+    batting_line batter;
+    pitching_line pitcher;
+    BATTING_RATINGS batter_ratings;
+    int32_t outcome = PA_NONE;
+};
+
+template <typename T>
+bool same_bytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool same_draw(const DRAWN& a, const DRAWN& b) {
+    return same_bytes(a.batter, b.batter) && same_bytes(a.pitcher, b.pitcher) &&
+           a.batter_ratings == b.batter_ratings && a.outcome == b.outcome;
+}
+
+// The plate appearance drawn from a fixed random state; forget drops the
+// expected lines the players keep, so that every line is computed anew.
+DRAWN draw_plate_appearance(GAME& game, bool forget) {
+    if (forget) {
+        for (GAME_PLAYER& player : game.players) {
+            player.expected_batting.valid = 0;
+            player.expected_pitching.valid = 0;
+        }
+    }
+    zirk_srand(5);
+    DRAWN drawn;
+    drawn.outcome = game.determine_plate_appearance_result();
+    drawn.batter = game.batter_expected;
+    drawn.pitcher = game.pitcher_expected;
+    drawn.batter_ratings = game.batter_ratings;
+    return drawn;
+}
+
+TEST_F(PLATE_APPEARANCE, AKeptExpectedLineServesOnlyTheInputsItWasComputedFrom) {
+    GAME_PLAYER& hitter = game->players[game->batter];
+    GAME_PLAYER& thrower = game->players[game->pitcher];
+    RATING_SET& batting = hitter.player->ratings.true_ratings;
+    RATING_SET& pitching = thrower.player->ratings.true_ratings;
+    auto every_batting_block = [&](const std::function<void(BATTING_RATINGS&)>& change) {
+        change(batting.batting_ratings_vsl);
+        change(batting.batting_ratings_vsr);
+        change(batting.batting_ratings_overall);
+    };
+    auto every_pitching_block = [&](const std::function<void(PITCHING_RATINGS&)>& change) {
+        change(pitching.pitching_ratings_vsl);
+        change(pitching.pitching_ratings_vsr);
+        change(pitching.pitching_ratings_overall);
+    };
+    struct CHANGE {
+        const char* what;
+        std::function<void()> apply;
+    };
+    // Each change comes on top of the ones before it.
+    const CHANGE changes[] = {
+        {"nothing", [] {}},
+        {"the batter's power", [&] { every_batting_block([](BATTING_RATINGS& b) { b.power = 160; }); }},
+        {"the batter's babip rating left to his contact",
+         [&] { every_batting_block([](BATTING_RATINGS& b) { b.babip = 0; }); }},
+        {"the batter's contact with his babip from it",
+         [&] { every_batting_block([](BATTING_RATINGS& b) { b.contact = 150; }); }},
+        {"the batter's speed", [&] { batting.running_ratings.speed = 180; }},
+        {"the batter's rest", [&] { hitter.rest_percent = 60.0; }},
+        {"the pitcher's control", [&] { every_pitching_block([](PITCHING_RATINGS& p) { p.control = 150; }); }},
+        {"the pitcher's ground-ball tendency", [&] { pitching.pitching_ratings_misc.ground_fly = 70; }},
+        {"the pitcher's knuckleball without a fastball",
+         [&] {
+             pitching.pitching_ratings_pitches.knuckleball = 120;
+             pitching.pitching_ratings_pitches.fastball = 0;
+         }},
+        {"the pitcher's height", [&] { thrower.player->height = 201; }},
+        {"the pitcher's hand", [&] { thrower.player->throws = HANDEDNESS_LEFT; }},
+        {"the pitcher's pitches beyond his budget",
+         [&] { thrower.pitches_thrown = static_cast<int16_t>(thrower.pitch_budget + 40); }},
+        {"the league's babip", [&] { game->league_pa_factor += 0.02; }},
+    };
+    for (const CHANGE& change : changes) {
+        SCOPED_TRACE(change.what);
+        const DRAWN before = draw_plate_appearance(*game, false);
+        change.apply();
+        const DRAWN kept = draw_plate_appearance(*game, false);
+        const DRAWN fresh = draw_plate_appearance(*game, true);
+        EXPECT_TRUE(same_draw(kept, fresh));
+        const bool changed = !same_bytes(before.batter, fresh.batter) || !same_bytes(before.pitcher, fresh.pitcher);
+        EXPECT_EQ(changed, std::string(change.what) != "nothing");
+    }
 }
 
 TEST(LeagueRates, ALeagueWithoutTotalsPlaysWithItsLevelsDefaults) {
