@@ -168,23 +168,20 @@ struct PITCH {
 };
 
 // The expected line a player's working ratings gave when he last batted (or
-// pitched) in this game, with everything it was computed from: the same
-// inputs give the line again without computing it.
+// pitched) in this game, with everything it was computed from packed in a
+// key: the same inputs give the line again without computing it. A key of 0
+// holds nothing.
 struct EXPECTED_BATTING_MEMO {
-    BATTING_RATINGS block;         // the working ratings before the computation
-    uint8_t speed = 0;             // his true running speed
-    uint8_t babip_after = 0;       // the working babip after it (set when it was 0)
-    uint8_t valid = 0;
+    uint64_t key = 0;          // the working ratings' eight bytes
+    uint16_t speed = 0;        // his true running speed + 1
+    uint8_t babip_after = 0;   // the working babip after it (set when it was 0)
     batting_line line;
 };
 
 struct EXPECTED_PITCHING_MEMO {
-    PITCHING_RATINGS block;  // the working ratings
-    uint8_t ground_fly = 0;
-    uint8_t knuckleball = 0;  // his true knuckleball and fastball ratings
-    uint8_t fastball = 0;
-    uint8_t throws = 0;
-    uint8_t valid = 0;
+    // The working ratings' six bytes, the ground-ball tendency, and a byte of
+    // a knuckleball without a fastball (1), a left hand (2) and 128.
+    uint64_t key = 0;
     int16_t height = 0;
     double league_babip = 0.0;
     pitching_line line;

@@ -2,6 +2,7 @@
 // of batter and pitcher with their adjustments, and the chain of odds-ratio draws.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -92,47 +93,46 @@ void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const
 // player's memo when it was computed from the same inputs. The computation
 // sets a working babip of 0; the memo keeps the babip it set.
 void expected_batting_line(GAME_PLAYER& player, BATTING_RATINGS& block, batting_line& line) {
+    static_assert(sizeof(BATTING_RATINGS) == sizeof(uint64_t));
     EXPECTED_BATTING_MEMO& memo = player.expected_batting;
     const PLAYER_RATINGS& ratings = player.player->ratings;
-    const uint8_t speed = ratings.true_ratings.running_ratings.speed;
-    if (memo.valid && memo.speed == speed && memo.block == block) {
+    const uint16_t speed = static_cast<uint16_t>(ratings.true_ratings.running_ratings.speed + 1);
+    uint64_t key;
+    std::memcpy(&key, &block, sizeof key);
+    if (memo.key == key && memo.speed == speed) {
         block.babip = memo.babip_after;
         line = memo.line;
         return;
     }
-    memo.block = block;
-    memo.speed = speed;
     compute_expected_batting_stats(block, ratings, 550, false, line);
+    memo.key = key;
+    memo.speed = speed;
     memo.babip_after = block.babip;
     memo.line = line;
-    memo.valid = 1;
 }
 
 void expected_pitching_line(GAME_PLAYER& player, const PITCHING_RATINGS& block, double league_babip,
                             pitching_line& line) {
+    static_assert(sizeof(PITCHING_RATINGS) == 6);
     EXPECTED_PITCHING_MEMO& memo = player.expected_pitching;
     const PLAYER& pitcher = *player.player;
     const RATING_SET& ratings = pitcher.ratings.true_ratings;
-    const uint8_t ground_fly = ratings.pitching_ratings_misc.ground_fly;
-    const uint8_t knuckleball = ratings.pitching_ratings_pitches.knuckleball;
-    const uint8_t fastball = ratings.pitching_ratings_pitches.fastball;
-    const PLAYER_PROFILE profile = pitcher.get_rating_profile();
-    if (memo.valid && memo.block == block && memo.ground_fly == ground_fly && memo.knuckleball == knuckleball &&
-        memo.fastball == fastball && memo.throws == profile.throws && memo.height == profile.height &&
-        memo.league_babip == league_babip) {
+    const PITCH_RATINGS& pitches = ratings.pitching_ratings_pitches;
+    const uint64_t traits = 128u | (pitches.knuckleball != 0 && pitches.fastball == 0 ? 1u : 0u) |
+                            (pitcher.throws == HANDEDNESS_LEFT ? 2u : 0u);
+    uint64_t key = 0;
+    std::memcpy(&key, &block, sizeof block);
+    key |= static_cast<uint64_t>(ratings.pitching_ratings_misc.ground_fly) << 48 | traits << 56;
+    if (memo.key == key && memo.height == pitcher.height && memo.league_babip == league_babip) {
         line = memo.line;
         return;
     }
-    memo.block = block;
-    memo.ground_fly = ground_fly;
-    memo.knuckleball = knuckleball;
-    memo.fastball = fastball;
-    memo.throws = profile.throws;
-    memo.height = profile.height;
+    compute_expected_pitching_stats(block, pitcher.ratings, pitcher.get_rating_profile(), 550, false, false,
+                                    league_babip, line);
+    memo.key = key;
+    memo.height = pitcher.height;
     memo.league_babip = league_babip;
-    compute_expected_pitching_stats(block, pitcher.ratings, profile, 550, false, false, league_babip, line);
     memo.line = line;
-    memo.valid = 1;
 }
 
 }  // namespace

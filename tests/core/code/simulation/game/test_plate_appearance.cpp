@@ -195,8 +195,8 @@ bool same_draw(const DRAWN& a, const DRAWN& b) {
 DRAWN draw_plate_appearance(GAME& game, bool forget) {
     if (forget) {
         for (GAME_PLAYER& player : game.players) {
-            player.expected_batting.valid = 0;
-            player.expected_pitching.valid = 0;
+            player.expected_batting = EXPECTED_BATTING_MEMO();
+            player.expected_pitching = EXPECTED_PITCHING_MEMO();
         }
     }
     zirk_srand(5);
