@@ -456,11 +456,18 @@ void batter_feats(const GAME_FEAT_FACTS& facts) {
     }
 }
 
+// Whether the player's batting and pitching totals hold his career in the league, summed for an earlier
+// milestone of the same line: the sum is the same until an article fills them with the game's line.
+struct CAREER_SUMS {
+    bool batting = false;
+    bool pitching = false;
+};
+
 // The milestone of the type reached by the game's count, with the player's
 // career total in the league summed after the game: the accomplishment and,
 // for hits, home runs, wins and saves, the article.
 void milestone_feat(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_LINE& entry, TEAM& team,
-                    TEAM& opponent, int32_t game_count) {
+                    TEAM& opponent, int32_t game_count, CAREER_SUMS& sums) {
     if (game_count <= 0) return;
     PLAYER& player = *entry.player;
     int32_t total = 0;
@@ -469,14 +476,16 @@ void milestone_feat(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_
         case MILESTONE_HOME_RUNS:
         case MILESTONE_RBI:
         case MILESTONE_RUNS:
-            player.sum_batting_stats(0, team.league_id, 0, -1, 0);
+            if (!sums.batting) player.sum_batting_stats(0, team.league_id, 0, -1, 0);
+            sums.batting = true;
             total = type == MILESTONE_HITS        ? player.batting_stats.h
                     : type == MILESTONE_HOME_RUNS ? player.batting_stats.hr
                     : type == MILESTONE_RBI       ? player.batting_stats.rbi
                                                   : player.batting_stats.r;
             break;
         default:
-            player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
+            if (!sums.pitching) player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
+            sums.pitching = true;
             total = type == MILESTONE_WINS   ? player.pitching_stats.w
                     : type == MILESTONE_SAVES ? player.pitching_stats.s
                                               : player.pitching_stats.k;
@@ -484,6 +493,7 @@ void milestone_feat(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_
     }
     const int32_t milestone = career_milestone_reached(type, total, game_count);
     if (milestone <= 0) return;
+    sums = CAREER_SUMS();
     if (LEAGUE* league = league_of(team))
         league->add_accomplishment(type, player.id, team.team_id, league->season_year, milestone, 0, 0, 0, 0);
     if (type == MILESTONE_HITS || type == MILESTONE_HOME_RUNS || type == MILESTONE_WINS || type == MILESTONE_SAVES)
@@ -499,12 +509,14 @@ void milestone_feats(const GAME_FEAT_FACTS& facts) {
         TEAM* opponent = facts.teams[1 - entry.side];
         if (entry.player == nullptr || team == nullptr || opponent == nullptr) continue;
         const bool exempt = entry.player->fill_in != 0;
+        CAREER_SUMS sums;
         if (const BASIC_PITCHING_STATS* p = entry.pitching) {
-            if (entry.player == facts.winning_pitcher) milestone_feat(MILESTONE_WINS, facts, entry, *team, *opponent, p->w);
+            if (entry.player == facts.winning_pitcher)
+                milestone_feat(MILESTONE_WINS, facts, entry, *team, *opponent, p->w, sums);
             if (entry.player == facts.save_pitcher && !exempt)
-                milestone_feat(MILESTONE_SAVES, facts, entry, *team, *opponent, p->s);
+                milestone_feat(MILESTONE_SAVES, facts, entry, *team, *opponent, p->s, sums);
             if (p->k >= 1 && !exempt) {
-                milestone_feat(MILESTONE_STRIKEOUTS, facts, entry, *team, *opponent, p->k);
+                milestone_feat(MILESTONE_STRIKEOUTS, facts, entry, *team, *opponent, p->k, sums);
                 LEAGUE* league = league_of(*team);
                 if (p->k >= STRIKEOUT_FEAT && league != nullptr)
                     league->add_accomplishment(ACCOMPLISHMENT_STRIKEOUT_GAME, entry.player->id, team->team_id,
@@ -514,11 +526,11 @@ void milestone_feats(const GAME_FEAT_FACTS& facts) {
         const BASIC_BATTING_STATS* b = entry.batting;
         if (b == nullptr || exempt || b->pa < 1) continue;
         if (b->h >= 1) {
-            milestone_feat(MILESTONE_HITS, facts, entry, *team, *opponent, b->h);
-            milestone_feat(MILESTONE_HOME_RUNS, facts, entry, *team, *opponent, b->hr);
+            milestone_feat(MILESTONE_HITS, facts, entry, *team, *opponent, b->h, sums);
+            milestone_feat(MILESTONE_HOME_RUNS, facts, entry, *team, *opponent, b->hr, sums);
         }
-        milestone_feat(MILESTONE_RBI, facts, entry, *team, *opponent, b->rbi);
-        milestone_feat(MILESTONE_RUNS, facts, entry, *team, *opponent, b->r);
+        milestone_feat(MILESTONE_RBI, facts, entry, *team, *opponent, b->rbi, sums);
+        milestone_feat(MILESTONE_RUNS, facts, entry, *team, *opponent, b->r, sums);
     }
 }
 

@@ -48,14 +48,6 @@ bool PTRARRAY::add(void* element)
     return true;
 }
 
-void* PTRARRAY::set_at(int32_t index, void* element)
-{
-    if (index < 0 || index >= count_) return nullptr;
-    void* old = data_[index];
-    data_[index] = element;
-    return old;
-}
-
 bool PTRARRAY::remove_at(int32_t index)
 {
     if (index < 0 || index >= count_) return false;

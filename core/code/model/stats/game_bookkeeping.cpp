@@ -439,6 +439,8 @@ int32_t PLAYER::update_streak(int32_t streak_id, int32_t league_id, bool continu
             ended = streak;
             ended_at = i;
         }
+        // The first open and the first ended streak of the kind are all that count.
+        if (open != nullptr && ended != nullptr) break;
     }
     if (open == nullptr) {
         if (!continues) return 0;

@@ -29,12 +29,11 @@ void take_out(PTRARRAY& list, int32_t index) {
     list.remove_at(index);
 }
 
-// Higher value first; among equal values the later date first.
-int16_t compare_entries(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t) {
-    if (a->value != b->value) return a->value > b->value ? -1 : 1;
-    if (a->date.is_later_than(b->date)) return -1;
-    if (b->date.is_later_than(a->date)) return 1;
-    return 0;
+// Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
+// later date first.
+bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
+    if (entry.value != other.value) return entry.value > other.value;
+    return entry.date.is_later_than(other.date);
 }
 
 }  // namespace
@@ -151,18 +150,25 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
     const auto walk = [&]() {
         own = -1;
         place = -1;
-        int32_t others = 0;
-        for (int32_t i = 0; i < list->get_count(); ++i) {
+        const int32_t count = list->get_count();
+        int32_t i = 0;
+        // Up to the place every entry ranks ahead of the written one or is the player's own.
+        for (; i < count; ++i) {
             const auto* candidate = list->get_as<RECORD_ENTRY>(i);
             if (candidate == nullptr) return false;
-            if (own < 0 && candidate->player_id == player_id && candidate->game_id == game.game_id) {
+            if (own < 0 && candidate->game_id == game.game_id && candidate->player_id == player_id) {
                 own = i;
                 continue;
             }
-            if (place < 0 && compare_entries(candidate, &written, 0) >= 0) place = others;
-            ++others;
+            if (!ranks_ahead(*candidate, written)) break;
         }
-        if (place < 0) place = others;
+        place = own < 0 ? i : i - 1;
+        // Behind it the player's own entry is looked for, and empty slots to the end.
+        for (; i < count; ++i) {
+            const auto* candidate = list->get_as<RECORD_ENTRY>(i);
+            if (candidate == nullptr) return false;
+            if (own < 0 && candidate->game_id == game.game_id && candidate->player_id == player_id) own = i;
+        }
         return true;
     };
     if (!walk()) {

@@ -41,7 +41,14 @@ public:
     T* get_as(int32_t index) const { return static_cast<T*>(get(index)); }
     // Puts element into the slot and answers the one that was there (not
     // destroyed); null and no change for an index outside 0..count-1.
-    void* set_at(int32_t index, void* element);
+    // Inline: the record books move their entries with it while a game runs.
+    void* set_at(int32_t index, void* element)
+    {
+        if (index < 0 || index >= count_) return nullptr;
+        void* old = data_[index];
+        data_[index] = element;
+        return old;
+    }
     // Destroys the element, closes the gap; false for a bad index.
     bool remove_at(int32_t index);
     // Destroys every element, count 0, buffer kept.

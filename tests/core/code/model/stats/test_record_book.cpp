@@ -2,6 +2,7 @@
 // the stored form.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,64 @@ TEST(RecordBookSubmit, ResubmittedPlayerAndGameMovesHisEntry) {
     EXPECT_EQ(players_in(book, RECORD_RUNS, 0), (std::vector<int32_t>{8, 7, 9, 7}));
     EXPECT_EQ(book.get_entry(RECORD_RUNS, 0, 1)->value, 2);
     EXPECT_EQ(book.get_entry(RECORD_RUNS, 0, 1)->game_id, 100);
+}
+
+// A long run of offers from a few players in a few games (several games on one date, counts that rise,
+// tie and fall again) against the rule itself: the list holds the best 25 values, the newest first among
+// equal values; a player's entry of a game takes his new count and its new place; a full list takes no
+// value below its last one.
+TEST(RecordBookSubmit, ARunOfOffersKeepsTheBestValuesInTheirOrder) {
+    struct KEPT {
+        int32_t player;
+        int32_t game;
+        int32_t value;
+        CALENDAR_DATE date;
+    };
+    const auto ranks_ahead = [](const KEPT& entry, int32_t value, const CALENDAR_DATE& date) {
+        return entry.value != value ? entry.value > value : entry.date.is_later_than(date);
+    };
+    std::vector<KEPT> expected;
+    RECORD_BOOK book;
+    uint32_t state = 12345;
+    const auto draw = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int32_t step = 0; step < 4000; ++step) {
+        const int32_t player = 1 + static_cast<int32_t>(draw(12));
+        const int32_t g = 1 + static_cast<int32_t>(draw(8));
+        // Games 1..8 on four dates, two a date at different hours; an offer now and then a day later.
+        CALENDAR_DATE date = when(1 + (g - 1) / 2 + (draw(10) == 0 ? 1 : 0), 13 + g % 2 * 6);
+        const int32_t value = static_cast<int32_t>(draw(9));
+        SCOPED_TRACE(testing::Message() << "step " << step << " player " << player << " game " << g
+                                        << " value " << value);
+
+        if (expected.size() < RECORD_BOOK_LIST_SIZE || value >= expected.back().value) {
+            for (size_t i = 0; i < expected.size(); ++i) {
+                if (expected[i].player == player && expected[i].game == g) {
+                    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+            }
+            size_t place = 0;
+            while (place < expected.size() && ranks_ahead(expected[place], value, date)) ++place;
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), {player, g, value, date});
+            if (expected.size() > RECORD_BOOK_LIST_SIZE) expected.pop_back();
+        }
+        offer(book, player, RECORD_HITS, value, game(g), date);
+
+        ASSERT_EQ(book.get_entry_count(RECORD_HITS, 0), static_cast<int32_t>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const RECORD_ENTRY* entry = book.get_entry(RECORD_HITS, 0, static_cast<int32_t>(i));
+            ASSERT_NE(entry, nullptr);
+            ASSERT_EQ(entry->player_id, expected[i].player) << "entry " << i;
+            ASSERT_EQ(entry->game_id, expected[i].game) << "entry " << i;
+            ASSERT_EQ(entry->value, expected[i].value) << "entry " << i;
+            ASSERT_EQ(entry->team_id, expected[i].player + 1000) << "entry " << i;
+            ASSERT_TRUE(entry->date.is_same_day(expected[i].date)) << "entry " << i;
+            ASSERT_EQ(entry->date.hour, expected[i].date.hour) << "entry " << i;
+        }
+    }
 }
 
 TEST(RecordBookSubmit, EmptySlotsAreClosedUpBeforeAnOffer) {
