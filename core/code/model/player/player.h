@@ -722,6 +722,9 @@ public:
     // holding only that pitch (pitches_seen or pi 1) would go to.
     void add_pitch_seen_to_lines(const GAME_STATS_CONTEXT& game);
     void add_pitch_thrown_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left);
+    // One out recorded while he pitches, on the same lines as a line of increments holding only that out
+    // (ipf 1) would go to.
+    void add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left);
     void build_pitch_repertoire();
     void clear_pitch_repertoire() { game_lines.repertoire_count = 0; }
     // Clears everything the game kept for him: position, positions played,

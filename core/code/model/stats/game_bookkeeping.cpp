@@ -255,6 +255,10 @@ void PLAYER::add_pitch_thrown_to_lines(const GAME_STATS_CONTEXT& game, bool batt
     add_to_pitching_lines(*this, game, batter_left, add_pitch_thrown);
 }
 
+void PLAYER::add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left) {
+    add_to_pitching_lines(*this, game, batter_left, [](BASIC_PITCHING_STATS& line) { line.add_out(); });
+}
+
 void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool sac) {
     INDIVIDUAL_BATTING_STATS* record = game_lines.batter_vs_pitcher;
     if (record == nullptr || record->opponent_id != pitcher_id) {

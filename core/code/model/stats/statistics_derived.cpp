@@ -252,6 +252,13 @@ void PITCHING_STATS::add_basic_pitching_counts(const BASIC_PITCHING_STATS& line)
     carry_outs(ip, ipf);
 }
 
+void PITCHING_STATS::add_basic_pitching_out() {
+    statistics_stored_fields::copy_keys(*this, BASIC_PITCHING_STATS());
+    ++ipf;
+    vorp += 0.0;  // as the add: a value of -0.0 becomes 0.0
+    carry_outs(ip, ipf);
+}
+
 PITCHING_STATS& PITCHING_STATS::accumulate_pitching(const PITCHING_STATS& other) {
     year = other.year;
     team_id = other.team_id;

@@ -131,6 +131,15 @@ public:
     // Adds every counter (and `vorp`) of another line, outs carrying into
     // innings; the header stays.
     BASIC_PITCHING_STATS& add(const BASIC_PITCHING_STATS& other);
+    // The same as adding a line that holds one out (ipf 1) and nothing else.
+    void add_out() {
+        ++ipf;
+        vorp += 0.0;  // as the add: a value of -0.0 becomes 0.0
+        while (ipf >= STATS_OUTS_PER_INNING) {
+            ++ip;
+            ipf -= STATS_OUTS_PER_INNING;
+        }
+    }
 
     int16_t year = 0;
     int32_t team_id = 0;

@@ -117,6 +117,8 @@ public:
     // The same without recomputing the derived figures (outs are carried):
     // they keep their values until compute_derived_values is called.
     void add_basic_pitching_counts(const BASIC_PITCHING_STATS& line);
+    // The same for a line that holds one out (ipf 1) and nothing else, its header all 0.
+    void add_basic_pitching_out();
     // total += other: as above; `era_plus` becomes the innings-weighted mean.
     PITCHING_STATS& accumulate_pitching(const PITCHING_STATS& other);
     // Fills `era_plus` against the league of `league_id` in `year`.

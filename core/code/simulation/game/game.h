@@ -447,6 +447,8 @@ public:
     // regular-season games.
     void add_batting(int16_t player, const BASIC_BATTING_STATS& increments);
     void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments);
+    // add_pitching of a line that holds one out (ipf 1) and nothing else.
+    void add_out_pitched(int16_t player);
     // The league's season totals (the whole league's and the batter's position's batting, the
     // pitching): counters and derived figures, or with defer_league_rates the counters only, the
     // figures settled by settle_league_rates.

@@ -57,9 +57,7 @@ int32_t GAME::get_pitcher_tiredness() const {
 
 void GAME::record_out() {
     ++outs;
-    BASIC_PITCHING_STATS out;
-    out.ipf = 1;
-    add_pitching(pitcher, out);
+    add_out_pitched(pitcher);
     // Every fielder's out, as add_fielding_credit would add increments of one out to his lines and the
     // league's total of his position.
     for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
@@ -100,6 +98,23 @@ void GAME::add_to_league_pitching(const BASIC_PITCHING_STATS& increments) {
         league_rates_due |= PITCHING_TOTALS_DUE;
     } else {
         total.accumulate_basic_pitching(increments);
+    }
+}
+
+void GAME::add_out_pitched(int16_t index) {
+    if (index == NO_GAME_PLAYER) return;
+    GAME_PLAYER& block = players[index];
+    block.pitching.add_out();
+    services->add_out_pitched_to_lines(*block.player, stats_context, batter_left_side != 0);
+    // No single-game record counts outs.
+    if (is_regular_season() && league != nullptr) {
+        PITCHING_STATS& total = league->season_pitching_totals;
+        total.add_basic_pitching_out();
+        if (defer_league_rates) {
+            league_rates_due |= PITCHING_TOTALS_DUE;
+        } else {
+            total.compute_derived_values();
+        }
     }
 }
 

@@ -162,6 +162,11 @@ void GAME_SERVICES::add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_
     pitcher.add_pitch_thrown_to_lines(game, batter_left);
 }
 
+void GAME_SERVICES::add_out_pitched_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game,
+                                             bool batter_left) {
+    pitcher.add_out_pitched_to_lines(game, batter_left);
+}
+
 void GAME_SERVICES::add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments) {
     PLAYER_GAME_LINES& lines = player.game_lines;
     if (lines.game_fielding != nullptr) add_fielding_line(*lines.game_fielding, increments);

@@ -110,6 +110,8 @@ public:
     virtual void add_pitch_seen_to_lines(PLAYER& batter, const GAME_STATS_CONTEXT& game,
                                          const PLAYER* facing_pitcher);
     virtual void add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left);
+    // One out recorded by the pitcher on the same lines (as add_pitching_to_lines with ipf 1).
+    virtual void add_out_pitched_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left);
     // A fielding credit on the player's fielding line of the game and season
     // line of his position (outs carried into innings).
     virtual void add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments);

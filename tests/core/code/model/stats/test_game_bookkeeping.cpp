@@ -10,9 +10,11 @@
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/stats/game_bookkeeping.h"
+#include "model/stats/statistics_totals.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
+#include "stored_bytes.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -201,6 +203,72 @@ TEST_F(GAME_BOOKKEEPING, APitchAloneCountsAsALineOfOnePitch) {
                 EXPECT_FALSE(batting_of(*batters[1]).empty() && type != GT_SPRING) << label;
             }
         }
+    }
+}
+
+// An out alone lands on the same lines, made and counted the same way, with the same stored bytes (outs
+// carried into innings, a value of -0.0 turned to 0.0) as a line of increments that holds only that out;
+// and on a total as its counters-only add.
+TEST_F(GAME_BOOKKEEPING, AnOutAloneCountsAsALineOfOneOut) {
+    BASIC_PITCHING_STATS one_out;
+    one_out.ipf = 1;
+    const auto stored_lines = [](PLAYER& p) {
+        std::vector<std::string> stored;
+        for (int32_t i = 0; i < p.season_pitching_lines.get_count(); ++i)
+            stored.push_back(test_support::written(*p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)));
+        if (p.game_lines.game_pitching != nullptr)
+            stored.push_back(test_support::written(*p.game_lines.game_pitching));
+        return stored;
+    };
+    for (const int32_t type : {GT_REGULAR, GT_PLAYOFF, GT_SPRING}) {
+        for (const bool batter_left : {true, false}) {
+            for (const bool entered : {true, false}) {
+                const GAME_STATS_CONTEXT context = game(type);
+                PLAYER* pitchers[2] = {&world.add_player(), &world.add_player()};
+                for (PLAYER* p : pitchers) {
+                    p->team_id = 3;
+                    p->started_game = 1;
+                    p->position = POSITION_PITCHER;
+                    if (entered) p->enter_game_as_pitcher(context, true);
+                    for (int32_t i = 0; i < p->season_pitching_lines.get_count(); ++i)
+                        p->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)->vorp = -0.0;
+                }
+                for (int32_t out = 0; out < 4; ++out) {
+                    pitchers[0]->add_pitching_to_lines(one_out, context, batter_left);
+                    pitchers[1]->add_out_pitched_to_lines(context, batter_left);
+                }
+                const std::string label = std::to_string(type) + (batter_left ? " left" : " right") +
+                                          (entered ? " entered" : " not entered");
+                EXPECT_EQ(stored_lines(*pitchers[1]), stored_lines(*pitchers[0])) << label;
+                EXPECT_FALSE(stored_lines(*pitchers[1]).empty() && type != GT_SPRING) << label;
+            }
+        }
+    }
+    for (int32_t start = 0; start < 3; ++start) {
+        BASIC_PITCHING_STATS line;
+        line.ip = 6;
+        line.ipf = static_cast<uint8_t>(start);
+        line.vorp = -0.0;
+        BASIC_PITCHING_STATS expected = line;
+        expected.add(one_out);
+        line.add_out();
+        EXPECT_EQ(test_support::written(line), test_support::written(expected))
+            << "line from " << start << " outs";
+
+        PITCHING_STATS total;
+        total.year = 2010;
+        total.team_id = 3;
+        total.league_id = 9;
+        total.split_id = 1;
+        total.ip = 6;
+        total.ipf = start;
+        total.vorp = -0.0;
+        total.era = 4.5;
+        PITCHING_STATS expected_total = total;
+        expected_total.add_basic_pitching_counts(one_out);
+        total.add_basic_pitching_out();
+        EXPECT_EQ(test_support::written(total), test_support::written(expected_total))
+            << "total from " << start << " outs";
     }
 }
 

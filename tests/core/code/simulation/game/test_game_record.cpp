@@ -101,6 +101,55 @@ TEST(GameRecord, AnOutIsAThirdOfAnInningForEveryFielderAndTheLeague) {
     EXPECT_EQ(league_after.ip * 3 + league_after.ipf, league_before.ip * 3 + league_before.ipf + 3);
 }
 
+// A pitcher's out booked alone (the out of record_out) leaves his game line, his season, split and game
+// lines and the league's pitching total as the add of a line holding one out does, the league's figures
+// recomputed at once or settled at the game's end.
+TEST(GameRecord, APitchersOutAloneIsTheAddOfALineOfOneOut) {
+    const auto stored_after_outs = [](bool alone, bool settled) {
+        FIXTURE fixture;
+        zirk_srand(5);
+        auto game = game_fixture::started_game(fixture);
+        EXPECT_NE(game, nullptr);
+        if (game == nullptr) return std::vector<std::string>();
+        game->defer_league_rates = settled ? 1 : 0;
+        const int16_t pitcher = game->pitcher;
+        game->batter_left_side = 1;
+        BASIC_PITCHING_STATS one_out;
+        one_out.ipf = 1;
+        for (int32_t out = 0; out < 7; ++out) {
+            if (out == 4) game->batter_left_side = 0;
+            if (alone) {
+                game->add_out_pitched(pitcher);
+            } else {
+                game->add_pitching(pitcher, one_out);
+            }
+        }
+        game->settle_league_rates();
+        GAME_PLAYER& block = game->players[pitcher];
+        std::vector<std::string> stored = {test_support::written(block.pitching)};
+        const PLAYER_GAME_LINES& lines = block.player->game_lines;
+        for (BASIC_PITCHING_STATS* line : {lines.pitching, lines.pitching_vs_left, lines.pitching_vs_right,
+                                           lines.game_pitching}) {
+            stored.push_back(line != nullptr ? test_support::written(*line) : std::string("none"));
+        }
+        PITCHING_STATS& total = game->league->season_pitching_totals;
+        stored.push_back(test_support::written(total) + test_support::le_bytes(total.tb, 4));
+        return stored;
+    };
+    for (const bool settled : {false, true}) {
+        const std::vector<std::string> expected = stored_after_outs(false, settled);
+        const std::vector<std::string> alone = stored_after_outs(true, settled);
+        ASSERT_EQ(alone.size(), expected.size());
+        for (size_t i = 0; i < alone.size(); ++i) {
+            EXPECT_EQ(test_support::first_difference(alone[i], expected[i]), -1)
+                << "record " << i << (settled ? " settled" : " recomputed");
+        }
+        EXPECT_NE(alone[1], "none");
+        EXPECT_NE(alone[2], "none");
+        EXPECT_NE(alone[3], "none");
+    }
+}
+
 // The league's season totals after each of a series of seeded games, stored bytes and the figures that
 // are not stored, in a fixture of its own; settled: the games compute the totals' figures once at their
 // end instead of after every play.
