@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -573,13 +574,6 @@ bool BENCH_WORLD::play_games_only(int64_t games, GAMES_ONLY_RESULT& result, std:
         error = "the top league has fewer than two teams";
         return false;
     }
-    // The games' slot in the world's schedule, which their game lines name.
-    auto* slot = new SCHEDULED_GAME;
-    db.world->scheduled_games.add(slot);
-    slot->game_id = db.world->scheduled_games.get_count();
-    slot->league_id = league.league_id;
-    slot->game_type = GT_REGULAR;
-    slot->played = 1;
     // Counted from the games themselves: a pitcher's season line holds his pitches in 16 bits, which
     // many seasons' worth of games between the same teams would overflow.
     UNATTENDED_GAME_COUNTS counts;
@@ -600,10 +594,21 @@ bool BENCH_WORLD::play_games_only(int64_t games, GAMES_ONLY_RESULT& result, std:
                 }
             }
             for (TEAM* team : teams) team->manage_roster_ai(true, true, false);
+            // The log lines of that upkeep go to their files here, so that no timed game pays for
+            // writing them when its own line finds the write cache full.
+            if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
         }
         // Every pairing in turn, each team at home as often as away.
         const size_t home = static_cast<size_t>(g) % n;
         const size_t away = (home + 1 + static_cast<size_t>(g / static_cast<int64_t>(n)) % (n - 1)) % n;
+        // Each game has its own slot in the world's schedule, which its game lines and the single-game
+        // record books name (one slot for all would make every game the same game to the record books).
+        auto* slot = new SCHEDULED_GAME;
+        db.world->scheduled_games.add(slot);
+        slot->game_id = db.world->scheduled_games.get_count();
+        slot->league_id = league.league_id;
+        slot->game_type = GT_REGULAR;
+        slot->played = 1;
         SCHEDULED_GAME scheduled;
         scheduled.game_id = slot->game_id;
         scheduled.league_id = league.league_id;
