@@ -386,16 +386,9 @@ TEST(LeagueRates, LeagueAveragePlayersDrawTheRatesOfTheLeaguesTotals) {
     }
 }
 
-// The plate appearances a league's games draw set the reference of its next
-// games: a league whose every plate appearance is one strong batter facing one
-// weak pitcher (far from its average ratings) draws more than its rates in its
-// first game, and its own rates once its games have drawn enough of them. When
-// its players change (here to its average players), a few weeks' worth of
-// their plate appearances bring its rates back: the reference follows the
-// players who play now, not those of the season's first months.
-TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
-    FIXTURE fixture;
-    LEAGUE& league = *fixture.league;
+// A league whose average ratings are all 100 (its batters' and pitchers' hit-by-pitch
+// ratings 4): its average player is the one the rates' reference is taken from.
+void rate_league_at_100(LEAGUE& league) {
     league.avg_rating_contact = 100;
     league.avg_rating_gap = 100;
     league.avg_rating_power = 100;
@@ -407,6 +400,19 @@ TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
     league.avg_rating_control = 100;
     league.avg_rating_movement = 100;
     league.avg_rating_extra2 = 4;
+}
+
+// The plate appearances a league's games draw set the reference of its next
+// games: a league whose every plate appearance is one strong batter facing one
+// weak pitcher (far from its average ratings) draws more than its rates in its
+// first game, and its own rates once its games have drawn enough of them. When
+// its players change (here to its average players), a few weeks' worth of
+// their plate appearances bring its rates back: the reference follows the
+// players who play now, not those of the season's first months.
+TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    rate_league_at_100(league);
     PLAYER_RATINGS ratings;
     PLAYER_PROFILE profile;
     BATTING_RATINGS batting;
@@ -475,17 +481,7 @@ TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
 TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntentionalWalks) {
     FIXTURE fixture;
     LEAGUE& league = *fixture.league;
-    league.avg_rating_contact = 100;
-    league.avg_rating_gap = 100;
-    league.avg_rating_power = 100;
-    league.avg_rating_eye = 100;
-    league.avg_rating_strikeouts = 100;
-    league.avg_rating_extra1 = 4;
-    league.avg_rating_extra3 = 100;
-    league.avg_rating_stuff = 100;
-    league.avg_rating_control = 100;
-    league.avg_rating_movement = 100;
-    league.avg_rating_extra2 = 4;
+    rate_league_at_100(league);
     PLAYER_RATINGS ratings;
     PLAYER_PROFILE profile;
     BATTING_RATINGS batting;
