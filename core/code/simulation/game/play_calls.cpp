@@ -61,6 +61,9 @@ int32_t bunt_for_hit_base(const PLAYER& hitter) {
     return 5 * skill - 375;
 }
 
+// Forty home runs last season or two today: a pitch-around may come even without an open base.
+bool is_slugger(const GAME_PLAYER& batter) { return batter.season_home_runs >= 40 || batter.batting.hr >= 2; }
+
 // The count factors of a runner's jump; with two strikes the outs matter.
 double count_factor(int32_t balls, int32_t strikes, int32_t outs, int32_t speed) {
     // By balls and strikes 0..2; the counts without a factor of their own take 1.
@@ -124,8 +127,7 @@ bool GAME::call_intentional_walk() {
 bool GAME::call_pitch_around() {
     // Without first base open and a runner in scoring position only the slugger's test remains; the strategy
     // entry is read only where it can forbid a pitch-around that would otherwise come.
-    const GAME_PLAYER& b = players[batter];
-    const bool slugger = b.season_home_runs >= 40 || b.batting.hr >= 2;
+    const bool slugger = is_slugger(players[batter]);
     const bool base_open =
         runners[0] == NO_GAME_PLAYER && (runners[1] != NO_GAME_PLAYER || runners[2] != NO_GAME_PLAYER);
     if (!base_open && !slugger) return false;
@@ -135,31 +137,31 @@ bool GAME::call_pitch_around() {
     return slugger;
 }
 
-void GAME::decide_defense_call(int32_t side) {
-    if (side != fielding_side || batter == NO_GAME_PLAYER) return;
-    defense_call = DEFENSE_PITCH;
-    // With the bases empty only the pitch-around remains: the walk and every call on a runner need one.
-    if (bases_empty()) {
-        if (call_pitch_around()) defense_call = DEFENSE_PITCH_AROUND;
-        return;
-    }
-    if (call_intentional_walk()) {
-        defense_call = DEFENSE_INTENTIONAL_WALK;
-    } else if (call_pitch_around()) {
-        defense_call = DEFENSE_PITCH_AROUND;
+namespace {
+
+// The fielding side's calls with runners on base: the intentional walk or the pitch-around, the pitch-out or
+// holding the runner, and the throw-overs.
+void decide_defense_call_with_runners(GAME& game) {
+    const int16_t* runners = game.runners;
+    const int32_t balls = game.balls;
+    const int32_t strikes = game.strikes;
+    if (game.call_intentional_walk()) {
+        game.defense_call = DEFENSE_INTENTIONAL_WALK;
+    } else if (game.call_pitch_around()) {
+        game.defense_call = DEFENSE_PITCH_AROUND;
     }
     // Pitch-out.
     if (runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER) {
-        const PLAYER& runner = player_at(*this, runners[0]);
+        const PLAYER& runner = player_at(game, runners[0]);
         const RUNNING_RATINGS& running = runner.ratings.true_ratings.running_ratings;
-        if (running.speed + running.stealing > 250 && balls < 2 && balls < strikes && is_close_game(3)) {
+        if (running.speed + running.stealing > 250 && balls < 2 && balls < strikes && game.is_close_game(3)) {
             double a = runner.strategy_stealing / 2.0;
-            if (!runner.strategy_override_team) a += get_situation_strategy(batting_side).stealing;
+            if (!runner.strategy_override_team) a += game.get_situation_strategy(game.batting_side).stealing;
             const int32_t v = static_cast<int32_t>((a * 0.15 + 1) * running.speed);
-            if (r(1000) < v) defense_call = DEFENSE_PITCH_OUT;
+            if (r(1000) < v) game.defense_call = DEFENSE_PITCH_OUT;
         }
-        if (defense_call == DEFENSE_PITCH && strikes != 2 && running.speed + running.stealing > 300)
-            defense_call = DEFENSE_HOLD_RUNNERS;
+        if (game.defense_call == DEFENSE_PITCH && strikes != 2 && running.speed + running.stealing > 300)
+            game.defense_call = DEFENSE_HOLD_RUNNERS;
     }
     // Throw-over.
     int32_t base = -1;
@@ -167,122 +169,152 @@ void GAME::decide_defense_call(int32_t side) {
     if (runners[1] != NO_GAME_PLAYER && runners[2] == NO_GAME_PLAYER && !(balls == 3 && strikes == 0)) base = 1;
     if (base >= 0) {
         const int16_t runner = runners[base];
-        const RUNNING_RATINGS& running = player_at(*this, runner).ratings.true_ratings.running_ratings;
-        int32_t h = get_situation_strategy(fielding_side).hold_runner;
-        const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
-        if (inning() >= 8 && ((lead >= 1 && lead <= 3 && h < 4) || lead > count_runners())) h = -5;
+        const RUNNING_RATINGS& running = player_at(game, runner).ratings.true_ratings.running_ratings;
+        int32_t h = game.get_situation_strategy(game.fielding_side).hold_runner;
+        const int32_t lead = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
+        if (game.inning() >= 8 && ((lead >= 1 && lead <= 3 && h < 4) || lead > game.count_runners())) h = -5;
         double o = h * 0.15 + 1 + throw_over_speed_bonus(running.speed);
-        if (players[runner].game_position == GP_PITCHER && running.speed < 100) o = 0;
-        o *= league_tendency(*this, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
-        o *= count_factor(balls, strikes, outs, running.speed);
+        if (game.players[runner].game_position == GP_PITCHER && running.speed < 100) o = 0;
+        o *= league_tendency(game, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
+        o *= count_factor(balls, strikes, game.outs, running.speed);
         o *= base == 1 ? 0.06 : 0.95;
         const int32_t v = std::min(rnd(o * (2 * running.stealing + 150)), 1000);
         if (v > 0 && random_chance_scaled(v, 3000, gs_engine.pickoff_frequency))
-            defense_call = base == 0 ? DEFENSE_THROW_TO_FIRST : DEFENSE_THROW_TO_SECOND;
+            game.defense_call = base == 0 ? DEFENSE_THROW_TO_FIRST : DEFENSE_THROW_TO_SECOND;
     }
     // Throw to third.
-    if (runners[2] != NO_GAME_PLAYER && outs >= 1 && !(balls == 3 && strikes == 0) &&
-        player_at(*this, runners[2]).ratings.true_ratings.running_ratings.speed > 150 && r(2000) <= 3) {
-        defense_call = DEFENSE_THROW_TO_THIRD;
+    if (runners[2] != NO_GAME_PLAYER && game.outs >= 1 && !(balls == 3 && strikes == 0) &&
+        player_at(game, runners[2]).ratings.true_ratings.running_ratings.speed > 150 && r(2000) <= 3) {
+        game.defense_call = DEFENSE_THROW_TO_THIRD;
     }
 }
+
+}  // namespace
+
+void GAME::decide_defense_call(int32_t side) {
+    if (side != fielding_side || batter == NO_GAME_PLAYER) return;
+    defense_call = DEFENSE_PITCH;
+    // With the bases empty only the pitch-around remains (the walk and every call on a runner need one), and
+    // without an open base it comes for a slugger alone; the rest is apart, so that this step stays small.
+    if (bases_empty()) {
+        if (is_slugger(players[batter]) && get_situation_strategy(fielding_side).pitch_around >= -4)
+            defense_call = DEFENSE_PITCH_AROUND;
+        return;
+    }
+    decide_defense_call_with_runners(*this);
+}
+
+namespace {
+
+// The batter's slot 1..9 is one where a bunt may come (first, second, sixth and after).
+bool in_bunting_slot(int32_t slot) { return slot == 1 || slot == 2 || slot >= 6; }
+
+// The fielding side's alignment with runners on base: the corners in for a bunt, guarding the lines, the
+// infield in, and late in the game the outfield in or deep.
+void decide_alignment_with_runners(GAME& game) {
+    const int16_t* runners = game.runners;
+    const int32_t outs = game.outs;
+    const GAME_PLAYER& b = game.players[game.batter];
+    const BATTING_RATINGS_MISC& misc = b.player->ratings.true_ratings.batting_ratings_misc;
+    const bool bunting_slot = in_bunting_slot(game.sides[game.batting_side].batting_slot + 1);
+    const int32_t in = game.inning();
+    const bool on1 = runners[0] != NO_GAME_PLAYER;
+    const bool on2 = runners[1] != NO_GAME_PLAYER;
+    const bool on3 = runners[2] != NO_GAME_PLAYER;
+    const int32_t runners_on = game.count_runners();
+    auto fielding = [&]() -> const STRATEGY_SETTINGS& { return game.get_situation_strategy(game.fielding_side); };
+    if (outs < 2 && b.game_position == GP_PITCHER && !(on2 && on3) && runners_on != 3 && (on1 || on2))
+        game.infield_alignment = INFIELD_CORNERS_IN;
+    if (on1 && !on3 && outs < 2 && bunting_slot && misc.bunt >= 81 && game.is_close_game(1) &&
+        in >= 6 - rnd(fielding().corners_in / 1.5)) {
+        game.infield_alignment = INFIELD_CORNERS_IN;
+    }
+    if (game.bunt_this_pa && game.strikes != 2) game.infield_alignment = INFIELD_CORNERS_IN;
+    const int32_t lead = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
+    if (on2 && lead == runners_on && outs != 2 && !(on1 && outs == 1)) {
+        const int32_t g = fielding().guard_lines;
+        const int32_t n_guard = g == 5 ? 3 : g >= 2 ? 2 : 1;
+        if (game.is_close_game(n_guard) && in >= 7 - rnd(g / 1.5)) game.infield_alignment = INFIELD_GUARD_LINES;
+    }
+    if (on3 && outs != 2) {
+        if (!(on1 && outs == 1)) {
+            const int32_t i = fielding().infield_in;
+            const int32_t n_in = i == 5 ? 3 : i >= 2 ? 2 : 1;
+            if (game.is_close_game(n_in) && in >= 6 - rnd(i / 1.5)) game.infield_alignment = INFIELD_IN;
+        }
+        if (in >= 9 && game.is_close_game(1)) {
+            if (on1 && outs == 1) {
+                game.infield_alignment = runners_on == 3 ? INFIELD_IN : INFIELD_CORNERS_IN;
+            } else {
+                game.infield_alignment = INFIELD_IN;
+            }
+        }
+    }
+    if (game.batting_side == 1 && in >= 9 && outs != 2) {
+        if (on3 && game.runs_of(0) == game.runs_of(1)) game.outfield_alignment = OUTFIELD_IN;
+        if (on1 && game.runs_of(0) - game.runs_of(1) == runners_on) game.outfield_alignment = OUTFIELD_DEEP;
+    }
+}
+
+}  // namespace
 
 void GAME::decide_defensive_alignment(int32_t side) {
     if (side != fielding_side || batter == NO_GAME_PLAYER) return;
     infield_alignment = INFIELD_NORMAL;
     outfield_alignment = OUTFIELD_NORMAL;
-    // Each test asks its cheap terms first; the strategy entry and the score only where they decide.
-    const GAME_PLAYER& b = players[batter];
-    const BATTING_RATINGS_MISC& misc = b.player->ratings.true_ratings.batting_ratings_misc;
-    const int32_t slot = sides[batting_side].batting_slot + 1;
-    const bool bunting_slot = slot == 1 || slot == 2 || slot >= 6;
-    const int32_t in = inning();
-    const bool on1 = runners[0] != NO_GAME_PLAYER;
-    const bool on2 = runners[1] != NO_GAME_PLAYER;
-    const bool on3 = runners[2] != NO_GAME_PLAYER;
-    const int32_t runners_on = count_runners();
-    if (runners_on == 0) {
-        // With the bases empty: the third baseman in for a bunter, then the bunt already called, then the shift.
-        if (outs < 2 && bunting_slot && misc.bunt_for_hit >= 151 && is_close_game(3) &&
-            in >= 5 - rnd(get_situation_strategy(fielding_side).corners_in) - (misc.bunt_for_hit - 150) / 8) {
-            infield_alignment = INFIELD_THIRD_IN;
-        }
-        if (bunt_this_pa && strikes != 2) infield_alignment = INFIELD_THIRD_IN;
-        if (outs < 2 && slot >= 3 && slot <= 5 && misc.hitter_type == 2 && league != nullptr && is_close_game(2)) {
-            const int32_t s = get_situation_strategy(fielding_side).shift_if;
-            if (rnd(batter_ratings.power / (0.05 * s + 1.75)) > league->avg_rating_power && in >= 6 - rnd(s / 1.5))
-                infield_alignment = batter_left_side ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
-        }
+    if (!bases_empty()) {
+        decide_alignment_with_runners(*this);
         return;
     }
-    if (outs < 2 && b.game_position == GP_PITCHER && !(on2 && on3) && runners_on != 3 && (on1 || on2))
-        infield_alignment = INFIELD_CORNERS_IN;
-    if (on1 && !on3 && outs < 2 && bunting_slot && misc.bunt >= 81 && is_close_game(1) &&
-        in >= 6 - rnd(get_situation_strategy(fielding_side).corners_in / 1.5)) {
-        infield_alignment = INFIELD_CORNERS_IN;
+    // With the bases empty: the third baseman in for a bunter, then the bunt already called, then the shift.
+    // Each test asks its cheap terms first; the strategy entry and the score only where they decide.
+    const BATTING_RATINGS_MISC& misc = players[batter].player->ratings.true_ratings.batting_ratings_misc;
+    const int32_t slot = sides[batting_side].batting_slot + 1;
+    if (outs < 2 && in_bunting_slot(slot) && misc.bunt_for_hit >= 151 && is_close_game(3) &&
+        inning() >= 5 - rnd(get_situation_strategy(fielding_side).corners_in) - (misc.bunt_for_hit - 150) / 8) {
+        infield_alignment = INFIELD_THIRD_IN;
     }
-    if (bunt_this_pa && strikes != 2) infield_alignment = INFIELD_CORNERS_IN;
-    const int32_t lead = runs_of(fielding_side) - runs_of(batting_side);
-    if (on2 && lead == runners_on && outs != 2 && !(on1 && outs == 1)) {
-        const int32_t g = get_situation_strategy(fielding_side).guard_lines;
-        const int32_t n_guard = g == 5 ? 3 : g >= 2 ? 2 : 1;
-        if (is_close_game(n_guard) && in >= 7 - rnd(g / 1.5)) infield_alignment = INFIELD_GUARD_LINES;
-    }
-    if (on3 && outs != 2) {
-        if (!(on1 && outs == 1)) {
-            const int32_t i = get_situation_strategy(fielding_side).infield_in;
-            const int32_t n_in = i == 5 ? 3 : i >= 2 ? 2 : 1;
-            if (is_close_game(n_in) && in >= 6 - rnd(i / 1.5)) infield_alignment = INFIELD_IN;
-        }
-        if (in >= 9 && is_close_game(1)) {
-            if (on1 && outs == 1) {
-                infield_alignment = runners_on == 3 ? INFIELD_IN : INFIELD_CORNERS_IN;
-            } else {
-                infield_alignment = INFIELD_IN;
-            }
-        }
-    }
-    if (batting_side == 1 && in >= 9 && outs != 2) {
-        if (on3 && runs_of(0) == runs_of(1)) outfield_alignment = OUTFIELD_IN;
-        if (on1 && runs_of(0) - runs_of(1) == runners_on) outfield_alignment = OUTFIELD_DEEP;
+    if (bunt_this_pa && strikes != 2) infield_alignment = INFIELD_THIRD_IN;
+    if (outs < 2 && slot >= 3 && slot <= 5 && misc.hitter_type == 2 && league != nullptr && is_close_game(2)) {
+        const int32_t s = get_situation_strategy(fielding_side).shift_if;
+        if (rnd(batter_ratings.power / (0.05 * s + 1.75)) > league->avg_rating_power && inning() >= 6 - rnd(s / 1.5))
+            infield_alignment = batter_left_side ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
     }
 }
 
-void GAME::decide_offense_call(int32_t side) {
-    if (side != batting_side || batter == NO_GAME_PLAYER) return;
-    offense_call = OFFENSE_SWING_AWAY;
-    if (balls == 3 && strikes == 2 && outs == 2) {
-        offense_call = OFFENSE_SEND_FORCED;
-        return;
-    }
-    // Every call but the bunt sends a runner. With the bases empty only the bunt for a hit remains, and only
-    // for a batter with a positive base (or in a league whose bunting tendency is below -5).
-    if (bases_empty()) {
-        if (league_tendency(*this, &LEAGUE::ai_bunting) < -5 || bunt_for_hit_base(player_at(*this, batter)) > 0)
-            decide_bunt();
-        return;
-    }
+namespace {
+
+// The batting side's calls with runners on base: the hit and run, the steals of second, third and home,
+// sending the forced runners at a full count, else the bunt.
+void decide_offense_call_with_runners(GAME& game) {
+    const int16_t* runners = game.runners;
+    const int32_t balls = game.balls;
+    const int32_t strikes = game.strikes;
+    const int32_t outs = game.outs;
+    const LEAGUE* league = game.league;
+    const BATTING_RATINGS& batter_ratings = game.batter_ratings;
+    int32_t& offense_call = game.offense_call;
     // The batting side's strategy entry, looked up at its first use.
     const STRATEGY_SETTINGS* batting_entry = nullptr;
     auto batting = [&]() -> const STRATEGY_SETTINGS& {
-        if (batting_entry == nullptr) batting_entry = &get_situation_strategy(batting_side);
+        if (batting_entry == nullptr) batting_entry = &game.get_situation_strategy(game.batting_side);
         return *batting_entry;
     };
-    const PLAYER& hitter = player_at(*this, batter);
+    const PLAYER& hitter = player_at(game, game.batter);
     const RUNNING_RATINGS& batter_running = hitter.ratings.true_ratings.running_ratings;
-    const int32_t in = inning();
-    const int32_t runners_on = count_runners();
-    const int32_t behind = runs_of(fielding_side) - runs_of(batting_side);
+    const int32_t in = game.inning();
+    const int32_t runners_on = game.count_runners();
+    const int32_t behind = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
     const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
     const double league_avoid_k = league != nullptr ? league->avg_rating_strikeouts : 0;
     const bool good_contact = batter_ratings.contact + batter_ratings.strikeouts > league_contact + league_avoid_k;
     // The catcher's arm matters only to the steals of second and third.
     auto catcher_arm = [&]() {
-        const int16_t catcher = get_lineup_player(GP_CATCHER);
-        return catcher != NO_GAME_PLAYER ? player_at(*this, catcher).ratings.true_ratings.fielding_ratings.catcher_arm
+        const int16_t catcher = game.get_lineup_player(GP_CATCHER);
+        return catcher != NO_GAME_PLAYER ? player_at(game, catcher).ratings.true_ratings.fielding_ratings.catcher_arm
                                          : 0;
     };
-    const double league_stealing = league_tendency(*this, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
+    const double league_stealing = league_tendency(game, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
     const double attempts = league != nullptr ? league->engine_mod_sb_attempts : 1.0;
 
     // Hit and run.
@@ -290,16 +322,16 @@ void GAME::decide_offense_call(int32_t side) {
                                    (balls == 1 && strikes == 0) || (balls == 1 && strikes == 1) ||
                                    (balls == 2 && strikes == 1);
     if (outs < 2 && runners[0] != NO_GAME_PLAYER && runners_on == 1 && hit_and_run_count && good_contact) {
-        const RUNNING_RATINGS& runner = player_at(*this, runners[0]).ratings.true_ratings.running_ratings;
+        const RUNNING_RATINGS& runner = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
         const double league_power = league != nullptr ? league->avg_rating_power : 0;
-        const int32_t slot = sides[batting_side].batting_slot + 1;
+        const int32_t slot = game.sides[game.batting_side].batting_slot + 1;
         if (runner.stealing > 50 && runner.speed + runner.stealing < 280 && batter_ratings.power < league_power &&
             (slot < 3 || slot > 5 || hitter.strategy_hit_run >= 1)) {
-            const bool late = is_close_game(1) && in > 6;
+            const bool late = game.is_close_game(1) && in > 6;
             const double p = late ? 10 : 1;
             double l = late ? 500 : 5000;
             if (!hitter.strategy_override_team) l += batting().hit_run * 1000 / p;
-            const int32_t v = rnd((l + league_tendency(*this, &LEAGUE::ai_hit_and_run) * 2500 / p +
+            const int32_t v = rnd((l + league_tendency(game, &LEAGUE::ai_hit_and_run) * 2500 / p +
                                    hitter.strategy_hit_run * 1000 / p) /
                                   200 * (200 - batter_running.speed));
             if (v > 0 && random_chance_scaled(v, 20000, 100)) offense_call = OFFENSE_HIT_AND_RUN;
@@ -307,7 +339,7 @@ void GAME::decide_offense_call(int32_t side) {
     }
     // The runner's steal tendency t.
     auto steal_tendency = [&](int16_t runner) {
-        const PLAYER& p = player_at(*this, runner);
+        const PLAYER& p = player_at(game, runner);
         int32_t t = p.strategy_stealing + (p.strategy_override_team ? 0 : batting().stealing);
         if (in >= 8 && ((behind >= 1 && behind <= 3 && t < 4) || behind > runners_on)) t = -5;
         return t;
@@ -316,7 +348,7 @@ void GAME::decide_offense_call(int32_t side) {
     if (offense_call == OFFENSE_SWING_AWAY && runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER &&
         !(balls == 3 && strikes == 0)) {
         const int16_t runner = runners[0];
-        const PLAYER& p = player_at(*this, runner);
+        const PLAYER& p = player_at(game, runner);
         const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
         const int32_t t = steal_tendency(runner);
         if (p.strategy_stealing >= -4 && t >= -4) {
@@ -324,7 +356,7 @@ void GAME::decide_offense_call(int32_t side) {
             const int32_t w = 2 * running.stealing + (arm < 151 ? 150 - arm : 450 - 3 * arm) +
                               (running.speed > 200 ? running.speed - 200 : 0);
             double f = t * 0.15 + 1 + steal_second_speed_bonus(running.speed);
-            if (players[runner].game_position == GP_PITCHER && running.speed < 100) f = 0;
+            if (game.players[runner].game_position == GP_PITCHER && running.speed < 100) f = 0;
             f *= league_stealing;
             f *= count_factor(balls, strikes, outs, running.speed);
             const int32_t v = rnd(f * attempts * 1.2 * w);
@@ -342,7 +374,7 @@ void GAME::decide_offense_call(int32_t side) {
     if (offense_call == OFFENSE_SWING_AWAY && runners[1] != NO_GAME_PLAYER && runners[2] == NO_GAME_PLAYER &&
         strikes != 2 && !(balls == 3 && strikes == 0)) {
         const int16_t runner = runners[1];
-        const PLAYER& p = player_at(*this, runner);
+        const PLAYER& p = player_at(game, runner);
         const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
         const int32_t t = steal_tendency(runner);
         const int32_t arm = catcher_arm();
@@ -373,7 +405,7 @@ void GAME::decide_offense_call(int32_t side) {
         f *= league_stealing;
         if (outs == 1) {
             f *= 2;
-        } else if (speed < 150 || (outs == 2 && runs_of(batting_side) <= runs_of(fielding_side))) {
+        } else if (speed < 150 || (outs == 2 && game.runs_of(game.batting_side) <= game.runs_of(game.fielding_side))) {
             f = 0;
         }
         f *= count_factor(balls, strikes, outs, speed);
@@ -381,18 +413,18 @@ void GAME::decide_offense_call(int32_t side) {
         if (v > 0 && random_chance_scaled(v, 1800, 100)) {
             offense_call = OFFENSE_STEAL_THIRD;
             if (runners[0] != NO_GAME_PLAYER && random_coin_flip()) {
-                const int32_t trailing = player_at(*this, runners[0]).ratings.true_ratings.running_ratings.stealing;
+                const int32_t trailing = player_at(game, runners[0]).ratings.true_ratings.running_ratings.stealing;
                 if (trailing >= 121 || r(250) < trailing + 50) offense_call = OFFENSE_DOUBLE_STEAL;
             }
         }
     }
     // Steal of home.
     if (offense_call == OFFENSE_SWING_AWAY && runners[2] != NO_GAME_PLAYER && runners_on == 1 && outs >= 1 &&
-        strikes != 2 && !(balls == 3 && strikes == 0) && !is_close_game(1)) {
-        const PLAYER* thrower = player_of(pitcher);
+        strikes != 2 && !(balls == 3 && strikes == 0) && !game.is_close_game(1)) {
+        const PLAYER* thrower = game.player_of(game.pitcher);
         if (thrower != nullptr && thrower->throws == HANDEDNESS_LEFT) {
             const int16_t runner = runners[2];
-            const PLAYER& p = player_at(*this, runner);
+            const PLAYER& p = player_at(game, runner);
             const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
             const int32_t t = steal_tendency(runner);
             if ((outs == 1 || r(3) == 1) && t >= -4 && p.strategy_stealing >= -4 &&
@@ -408,17 +440,36 @@ void GAME::decide_offense_call(int32_t side) {
         bool send = false;
         const bool two = runners[1] != NO_GAME_PLAYER;
         if (two) {
-            const RUNNING_RATINGS& lead = player_at(*this, runners[1]).ratings.true_ratings.running_ratings;
+            const RUNNING_RATINGS& lead = player_at(game, runners[1]).ratings.true_ratings.running_ratings;
             send = lead.speed + lead.stealing > 200 && r(700) < lead.stealing;
         } else {
-            const RUNNING_RATINGS& lead = player_at(*this, runners[0]).ratings.true_ratings.running_ratings;
+            const RUNNING_RATINGS& lead = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
             send = lead.speed + lead.stealing > 150 && r(700) < 2 * lead.stealing;
         }
-        if (behind > 0 && ((two && is_close_game(2) && in > 6) || (!two && is_close_game(1) && in > 7))) send = false;
+        if (behind > 0 && ((two && game.is_close_game(2) && in > 6) || (!two && game.is_close_game(1) && in > 7))) send = false;
         if (send && (batter_running.speed < 75 || (r(3) == 1 && (!two || batter_running.speed < 110))))
             offense_call = OFFENSE_SEND_FORCED;
     }
-    if (offense_call == OFFENSE_SWING_AWAY) decide_bunt();
+    if (offense_call == OFFENSE_SWING_AWAY) game.decide_bunt();
+}
+
+}  // namespace
+
+void GAME::decide_offense_call(int32_t side) {
+    if (side != batting_side || batter == NO_GAME_PLAYER) return;
+    offense_call = OFFENSE_SWING_AWAY;
+    if (balls == 3 && strikes == 2 && outs == 2) {
+        offense_call = OFFENSE_SEND_FORCED;
+        return;
+    }
+    // Every call but the bunt sends a runner. With the bases empty only the bunt for a hit remains, and only
+    // for a batter with a positive base (or in a league whose bunting tendency is below -5).
+    if (bases_empty()) {
+        if (league_tendency(*this, &LEAGUE::ai_bunting) < -5 || bunt_for_hit_base(player_at(*this, batter)) > 0)
+            decide_bunt();
+        return;
+    }
+    decide_offense_call_with_runners(*this);
 }
 
 void GAME::decide_bunt() {

@@ -444,6 +444,11 @@ TEST_F(MANAGER, ThePitchAroundComesForASluggerOrAWeakerNextBatterUnlessTheStrate
         hitter.batting.hr = c.hr_today;
         const uint32_t before = current_random_source().get_state();
         EXPECT_EQ(game->call_pitch_around() ? DEFENSE_PITCH_AROUND : DEFENSE_PITCH, c.call) << c.name;
+        if (c.on == 0) {
+            // With the bases empty the step's whole call is this test.
+            game->decide_defense_call(game->fielding_side);
+            EXPECT_EQ(game->defense_call, c.call) << c.name;
+        }
         EXPECT_EQ(draws_since(before), 0) << c.name;
     }
 }
