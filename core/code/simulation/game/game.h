@@ -1071,7 +1071,9 @@ inline int32_t GAME::count_runners() const {
     return (runners[0] != NO_GAME_PLAYER) + (runners[1] != NO_GAME_PLAYER) + (runners[2] != NO_GAME_PLAYER);
 }
 
-inline bool GAME::bases_empty() const { return count_runners() == 0; }
+// An empty base holds NO_GAME_PLAYER, every bit set: the bases are empty exactly when the three together
+// keep every bit.
+inline bool GAME::bases_empty() const { return (runners[0] & runners[1] & runners[2]) == NO_GAME_PLAYER; }
 
 inline bool GAME::bases_loaded() const { return count_runners() == 3; }
 
@@ -1088,15 +1090,18 @@ inline int32_t GAME::runs_of(int32_t side) const {
 inline int32_t GAME::inning() const { return scheduled_game != nullptr ? scheduled_game->innings : 1; }
 
 inline const STRATEGY_SETTINGS& GAME::get_situation_strategy(int32_t side) const {
+    // The innings 1-3, 4-6, 7-8 and 9 on; the side tied, behind by 1, 2, 3 or 4 and more, ahead by 1, 2, 3 or
+    // 4 and more (by the lead held to -4..4).
+    static constexpr uint8_t GROUP_OF_INNING[10] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 3};
+    static constexpr uint8_t SITUATION_OF_LEAD[9] = {4, 3, 2, 1, 0, 5, 6, 7, 8};
     const STRATEGY_SETTINGS* table = sides[side].strategy;
     if (table == nullptr) return GAME_NEUTRAL_STRATEGY;
-    const int32_t in = inning();
-    const int32_t group = in <= 3 ? 0 : in <= 6 ? 1 : in <= 8 ? 2 : 3;
-    const int32_t lead = runs_of(side) - runs_of(1 - side);
-    int32_t situation = 0;
-    if (lead < 0) situation = -lead < 4 ? -lead : 4;
-    if (lead > 0) situation = 4 + (lead < 4 ? lead : 4);
-    return table[group * GAME_STRATEGY_SITUATIONS + situation];
+    if (scheduled_game == nullptr) return table[0];  // the first inning, tied
+    const int32_t in = scheduled_game->innings;
+    int32_t lead = scheduled_game->runs0 - scheduled_game->runs1;
+    if (side != 0) lead = -lead;
+    lead = lead < -4 ? -4 : lead > 4 ? 4 : lead;
+    return table[GROUP_OF_INNING[in < 9 ? in : 9] * GAME_STRATEGY_SITUATIONS + SITUATION_OF_LEAD[lead + 4]];
 }
 
 inline bool GAME::is_regular_season() const {

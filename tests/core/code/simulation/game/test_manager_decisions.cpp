@@ -453,6 +453,45 @@ TEST_F(MANAGER, ThePitchAroundComesForASluggerOrAWeakerNextBatterUnlessTheStrate
     }
 }
 
+// The questions every decision asks: whether the bases are empty, and the side's strategy entry by the inning's
+// group (1-3, 4-6, 7-8, 9 on) and its lead (tied, behind or ahead by 1, 2, 3, 4 and more).
+TEST_F(MANAGER, TheSituationQueriesFollowTheBasesTheInningAndTheLead) {
+    for (int32_t on = 0; on < 8; ++on) {
+        for (int32_t base = 0; base < 3; ++base) {
+            game->runners[base] = NO_GAME_PLAYER;
+            if (on & (1 << base)) put_on(base, base);
+        }
+        EXPECT_EQ(game->bases_empty(), on == 0) << on;
+        EXPECT_EQ(game->bases_loaded(), on == 7) << on;
+    }
+    const struct {
+        int32_t inning, away, home, group, away_situation, home_situation;
+    } cases[] = {
+        {1, 0, 0, 0, 0, 0}, {3, 1, 0, 0, 5, 1}, {4, 0, 2, 1, 2, 6},  {6, 3, 0, 1, 7, 3},  {7, 4, 0, 2, 8, 4},
+        {8, 0, 9, 2, 4, 8}, {9, 5, 4, 3, 5, 1}, {12, 2, 2, 3, 0, 0}, {15, 0, 3, 3, 3, 7},
+    };
+    for (const auto& c : cases) {
+        score(c.away, c.home, c.inning);
+        const STRATEGY_SETTINGS* away = game->sides[0].strategy;
+        const STRATEGY_SETTINGS* home = game->sides[1].strategy;
+        EXPECT_EQ(&game->get_situation_strategy(0), &away[c.group * GAME_STRATEGY_SITUATIONS + c.away_situation])
+            << c.inning << " " << c.away << "-" << c.home;
+        EXPECT_EQ(&game->get_situation_strategy(1), &home[c.group * GAME_STRATEGY_SITUATIONS + c.home_situation])
+            << c.inning << " " << c.away << "-" << c.home;
+    }
+    // A side without a team's table has the neutral entry; a game without its schedule entry is in the first
+    // inning, tied.
+    const STRATEGY_SETTINGS* table = game->sides[1].strategy;
+    game->sides[1].strategy = nullptr;
+    EXPECT_EQ(&game->get_situation_strategy(1), &GAME_NEUTRAL_STRATEGY);
+    game->sides[1].strategy = table;
+    score(6, 0, 9);
+    SCHEDULED_GAME* scheduled = game->scheduled_game;
+    game->scheduled_game = nullptr;
+    EXPECT_EQ(&game->get_situation_strategy(1), &table[0]);
+    game->scheduled_game = scheduled;
+}
+
 TEST_F(MANAGER, AStealIsHeldUpMoreOftenAgainstHoldRunners) {
     int32_t held[2] = {};
     for (int32_t hold = 0; hold < 2; ++hold) {
