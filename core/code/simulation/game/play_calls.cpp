@@ -304,24 +304,27 @@ void decide_offense_call_with_runners(GAME& game) {
     const RUNNING_RATINGS& batter_running = hitter.ratings.true_ratings.running_ratings;
     const int32_t in = game.inning();
     const int32_t runners_on = game.count_runners();
-    const int32_t behind = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
+    // The terms below only some calls need are asked where they are used.
+    auto behind = [&]() { return game.runs_of(game.fielding_side) - game.runs_of(game.batting_side); };
     const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
-    const double league_avoid_k = league != nullptr ? league->avg_rating_strikeouts : 0;
-    const bool good_contact = batter_ratings.contact + batter_ratings.strikeouts > league_contact + league_avoid_k;
+    auto good_contact = [&]() {
+        const double league_avoid_k = league != nullptr ? league->avg_rating_strikeouts : 0;
+        return batter_ratings.contact + batter_ratings.strikeouts > league_contact + league_avoid_k;
+    };
     // The catcher's arm matters only to the steals of second and third.
     auto catcher_arm = [&]() {
         const int16_t catcher = game.get_lineup_player(GP_CATCHER);
         return catcher != NO_GAME_PLAYER ? player_at(game, catcher).ratings.true_ratings.fielding_ratings.catcher_arm
                                          : 0;
     };
-    const double league_stealing = league_tendency(game, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
-    const double attempts = league != nullptr ? league->engine_mod_sb_attempts : 1.0;
+    auto league_stealing = [&]() { return league_tendency(game, &LEAGUE::ai_stealing_bases) * 0.3 + 1; };
+    auto attempts = [&]() { return league != nullptr ? league->engine_mod_sb_attempts : 1.0; };
 
     // Hit and run.
-    const bool hit_and_run_count = (balls == 0 && strikes == 0) || (balls == 0 && strikes == 1) ||
-                                   (balls == 1 && strikes == 0) || (balls == 1 && strikes == 1) ||
+    // At 0-0, 0-1, 1-0, 1-1 and 2-1.
+    const bool hit_and_run_count = (static_cast<uint32_t>(balls) <= 1 && static_cast<uint32_t>(strikes) <= 1) ||
                                    (balls == 2 && strikes == 1);
-    if (outs < 2 && runners[0] != NO_GAME_PLAYER && runners_on == 1 && hit_and_run_count && good_contact) {
+    if (outs < 2 && runners[0] != NO_GAME_PLAYER && runners_on == 1 && hit_and_run_count && good_contact()) {
         const RUNNING_RATINGS& runner = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
         const double league_power = league != nullptr ? league->avg_rating_power : 0;
         const int32_t slot = game.sides[game.batting_side].batting_slot + 1;
@@ -341,7 +344,10 @@ void decide_offense_call_with_runners(GAME& game) {
     auto steal_tendency = [&](int16_t runner) {
         const PLAYER& p = player_at(game, runner);
         int32_t t = p.strategy_stealing + (p.strategy_override_team ? 0 : batting().stealing);
-        if (in >= 8 && ((behind >= 1 && behind <= 3 && t < 4) || behind > runners_on)) t = -5;
+        if (in >= 8) {
+            const int32_t b = behind();
+            if ((b >= 1 && b <= 3 && t < 4) || b > runners_on) t = -5;
+        }
         return t;
     };
     // Steal of second.
@@ -357,13 +363,13 @@ void decide_offense_call_with_runners(GAME& game) {
                               (running.speed > 200 ? running.speed - 200 : 0);
             double f = t * 0.15 + 1 + steal_second_speed_bonus(running.speed);
             if (game.players[runner].game_position == GP_PITCHER && running.speed < 100) f = 0;
-            f *= league_stealing;
+            f *= league_stealing();
             f *= count_factor(balls, strikes, outs, running.speed);
-            const int32_t v = rnd(f * attempts * 1.2 * w);
+            const int32_t v = rnd(f * attempts() * 1.2 * w);
             if (v > 0 && random_chance_scaled(v, 3500, 100)) {
                 offense_call = OFFENSE_STEAL_SECOND;
                 if (runners[2] == NO_GAME_PLAYER) {
-                    if (strikes == 2 || (r(10) == 1 && good_contact)) offense_call = OFFENSE_RUN_AND_HIT;
+                    if (strikes == 2 || (r(10) == 1 && good_contact())) offense_call = OFFENSE_RUN_AND_HIT;
                 } else if (strikes == 2) {
                     offense_call = OFFENSE_SEND_FORCED;
                 }
@@ -402,14 +408,14 @@ void decide_offense_call_with_runners(GAME& game) {
         } else {
             f += over + 1.6;
         }
-        f *= league_stealing;
+        f *= league_stealing();
         if (outs == 1) {
             f *= 2;
         } else if (speed < 150 || (outs == 2 && game.runs_of(game.batting_side) <= game.runs_of(game.fielding_side))) {
             f = 0;
         }
         f *= count_factor(balls, strikes, outs, speed);
-        const int32_t v = rnd(f / 3 * attempts * std::max(w, 20));
+        const int32_t v = rnd(f / 3 * attempts() * std::max(w, 20));
         if (v > 0 && random_chance_scaled(v, 1800, 100)) {
             offense_call = OFFENSE_STEAL_THIRD;
             if (runners[0] != NO_GAME_PLAYER && random_coin_flip()) {
@@ -446,7 +452,8 @@ void decide_offense_call_with_runners(GAME& game) {
             const RUNNING_RATINGS& lead = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
             send = lead.speed + lead.stealing > 150 && r(700) < 2 * lead.stealing;
         }
-        if (behind > 0 && ((two && game.is_close_game(2) && in > 6) || (!two && game.is_close_game(1) && in > 7))) send = false;
+        if (behind() > 0 && ((two && game.is_close_game(2) && in > 6) || (!two && game.is_close_game(1) && in > 7)))
+            send = false;
         if (send && (batter_running.speed < 75 || (r(3) == 1 && (!two || batter_running.speed < 110))))
             offense_call = OFFENSE_SEND_FORCED;
     }
