@@ -1,5 +1,9 @@
 // Fielding the ball: which fielder takes it (shifts, the fielder tables, the league's outfield
 // modifiers), how hard it is hit, how hard the chance is, and who retrieves a hit through the infield.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "model/league/league.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
@@ -36,15 +40,34 @@ constexpr DIFFICULTY_ROW DIFFICULTY[10] = {
     {{{76, -1}, {59, 77, -1}, {58, 69, 72, 73, -1}, {70, 74, -1}}},
 };
 
-int32_t difficulty_of(int32_t fielder, int32_t code) {
-    const DIFFICULTY_ROW& row = DIFFICULTY[fielder];
-    for (int32_t level = 0; level < 4; ++level) {
-        for (int32_t c : row.codes[level]) {
-            if (c < 0) break;
-            if (c == code) return level;
+// The rows above as one level per fielder and code, looked up once per batted ball.
+using DIFFICULTY_LEVELS = std::array<std::array<uint8_t, HIT_LOCATION_COUNT>, 10>;
+
+constexpr DIFFICULTY_LEVELS build_difficulty_levels() {
+    DIFFICULTY_LEVELS levels{};
+    for (int32_t fielder = 0; fielder < 10; ++fielder) {
+        for (int32_t code = 0; code < HIT_LOCATION_COUNT; ++code) {
+            int32_t found = 4;
+            for (int32_t level = 0; level < 4 && found == 4; ++level) {
+                for (int32_t c : DIFFICULTY[fielder].codes[level]) {
+                    if (c < 0) break;
+                    if (c == code) {
+                        found = level;
+                        break;
+                    }
+                }
+            }
+            levels[static_cast<size_t>(fielder)][static_cast<size_t>(code)] = static_cast<uint8_t>(found);
         }
     }
-    return 4;
+    return levels;
+}
+
+constexpr DIFFICULTY_LEVELS DIFFICULTY_LEVEL = build_difficulty_levels();
+
+int32_t difficulty_of(int32_t fielder, int32_t code) {
+    if (code < 0 || code >= HIT_LOCATION_COUNT) return 4;
+    return DIFFICULTY_LEVEL[static_cast<size_t>(fielder)][static_cast<size_t>(code)];
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // side, into each zone (a draw over the entry's range, the shares in order).
 #include "simulation/game/hit_locations.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 const HIT_LOCATION HIT_LOCATIONS[HIT_LOCATION_COUNT] = {
     {"13", 1, 5, 0, 7, 1, 0, 1},     // 0
@@ -413,18 +415,44 @@ int32_t pick_fielder(const FIELDER_ENTRY& entry, int32_t draw) {
     return entry.shares[entry.count - 1].position;
 }
 
-const LOCATION_TABLE* find_location_table(int32_t outcome, bool left_side, int32_t ball_type) {
-    for (const LOCATION_TABLE& table : LOCATION_TABLES) {
-        if (table.outcome == outcome && (table.left_side != 0) == left_side && table.ball_type == ball_type) {
-            return &table;
-        }
+namespace {
+
+// The slot of a table in the index by outcome (4..9), batter side and ball kind; -1 for none.
+constexpr int32_t FIRST_TABLE_OUTCOME = 4;
+constexpr int32_t TABLE_OUTCOMES = 6;
+constexpr int32_t TABLE_BALL_TYPES = 4;
+
+int32_t table_slot(int32_t outcome, bool left_side, int32_t ball_type) {
+    if (outcome < FIRST_TABLE_OUTCOME || outcome >= FIRST_TABLE_OUTCOME + TABLE_OUTCOMES || ball_type < 0 ||
+        ball_type >= TABLE_BALL_TYPES) {
+        return -1;
     }
-    return nullptr;
+    return ((outcome - FIRST_TABLE_OUTCOME) * 2 + (left_side ? 1 : 0)) * TABLE_BALL_TYPES + ball_type;
+}
+
+}  // namespace
+
+const LOCATION_TABLE* find_location_table(int32_t outcome, bool left_side, int32_t ball_type) {
+    // Every batted ball asks for its table: the tables are indexed once instead of searched each time.
+    static const std::array<const LOCATION_TABLE*, TABLE_OUTCOMES * 2 * TABLE_BALL_TYPES> index = [] {
+        std::array<const LOCATION_TABLE*, TABLE_OUTCOMES * 2 * TABLE_BALL_TYPES> slots{};
+        // Filled from the last table back so that the first table of a key is the one kept.
+        for (int32_t i = LOCATION_TABLE_COUNT - 1; i >= 0; --i) {
+            const LOCATION_TABLE& table = LOCATION_TABLES[i];
+            const int32_t slot = table_slot(table.outcome, table.left_side != 0, table.ball_type);
+            if (slot >= 0) slots[static_cast<size_t>(slot)] = &table;
+        }
+        return slots;
+    }();
+    const int32_t slot = table_slot(outcome, left_side, ball_type);
+    return slot < 0 ? nullptr : index[static_cast<size_t>(slot)];
 }
 
 int32_t look_up_location(const LOCATION_TABLE& table, int32_t draw) {
-    for (int32_t i = 0; i < table.count; ++i) {
-        if (draw <= table.entries[i].bound) return table.entries[i].code;
-    }
-    return table.entries[table.count - 1].code;
+    // The bounds rise, so the first bound at least the draw is found by halving.
+    const LOCATION_ENTRY* const first = table.entries;
+    const LOCATION_ENTRY* const last = table.entries + table.count;
+    const LOCATION_ENTRY* const found = std::lower_bound(
+        first, last, draw, [](const LOCATION_ENTRY& entry, int32_t value) { return entry.bound < value; });
+    return found != last ? found->code : table.entries[table.count - 1].code;
 }

@@ -3,6 +3,7 @@
 // tables and the speed and difficulty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -95,6 +96,32 @@ TEST(LocationTables, LookupTakesTheFirstBoundAtLeastTheDraw) {
     EXPECT_EQ(look_up_location(*table, 3579), 35);
     EXPECT_EQ(look_up_location(*table, 100000), 19);
     EXPECT_EQ(look_up_location(*table, 100001), 19);
+}
+
+// Every table, at both sides of each bound: a draw up to a bound takes its code, one above takes the next
+// (the last code past 100000); and each table is found again by its own keys, none by keys out of range.
+TEST(LocationTables, EveryBoundOfEveryTableSplitsItsCodes) {
+    for (const LOCATION_TABLE& table : LOCATION_TABLES) {
+        const bool left = table.left_side != 0;
+        EXPECT_EQ(find_location_table(table.outcome, left, table.ball_type), &table);
+        int32_t previous = 0;
+        for (int32_t i = 0; i < table.count; ++i) {
+            const LOCATION_ENTRY& entry = table.entries[i];
+            const int32_t next = i + 1 < table.count ? table.entries[i + 1].code : entry.code;
+            SCOPED_TRACE(testing::Message() << table.outcome << "/" << left << "/" << table.ball_type << " #" << i);
+            EXPECT_EQ(look_up_location(table, previous + 1), entry.code);
+            EXPECT_EQ(look_up_location(table, entry.bound), entry.code);
+            EXPECT_EQ(look_up_location(table, entry.bound + 1), next);
+            previous = entry.bound;
+        }
+        EXPECT_EQ(look_up_location(table, 0), table.entries[0].code);
+    }
+    const int32_t outside[][2] = {{PA_STRIKEOUT, BALL_GROUND}, {PA_OUT_IN_PLAY, BALL_FLY}, {PA_HOME_RUN + 1, BALL_FLY},
+                                  {PA_SINGLE, -1},           {PA_SINGLE, BALL_POPUP + 1}, {-1, BALL_GROUND}};
+    for (const auto& keys : outside) {
+        EXPECT_EQ(find_location_table(keys[0], true, keys[1]), nullptr) << keys[0] << " " << keys[1];
+        EXPECT_EQ(find_location_table(keys[0], false, keys[1]), nullptr) << keys[0] << " " << keys[1];
+    }
 }
 
 // The share of a side's ground-ball outs that each position fields (index 1..9), from the ground-ball-out
@@ -338,6 +365,36 @@ TEST_F(BATTED_BALL, SpeedAndDifficulty) {
     game->hit_location = 13;
     game->set_fielding_difficulty();
     EXPECT_EQ(game->fielding_difficulty, 4);
+}
+
+// The level of a chance by fielder and code: first and last codes of each list (full lists included), a
+// code no list names (the zeros after a list's end are no codes), codes out of range; a line drive is one
+// harder, up to 4.
+TEST_F(BATTED_BALL, TheChanceIsAsHardAsTheFielderListsTheCode) {
+    struct CASE {
+        int32_t fielder;
+        int32_t code;
+        int32_t ground;
+    };
+    const CASE cases[] = {
+        {GP_PITCHER, 0, 0},        {GP_PITCHER, 15, 3},       {GP_PITCHER, 5, 4},        {GP_CATCHER, 8, 1},
+        {GP_CATCHER, 7, 3},        {GP_CATCHER, 0, 4},        {GP_FIRST_BASE, 12, 0},    {GP_FIRST_BASE, 17, 3},
+        {GP_SECOND_BASE, 22, 0},   {GP_SECOND_BASE, 26, 3},   {GP_THIRD_BASE, 29, 2},    {GP_THIRD_BASE, 37, 2},
+        {GP_THIRD_BASE, 33, 3},    {GP_SHORTSTOP, 41, 3},     {GP_LEFT_FIELD, 0, 4},     {GP_LEFT_FIELD, 53, 3},
+        {GP_CENTER_FIELD, 66, 0},  {GP_CENTER_FIELD, 65, 2},  {GP_CENTER_FIELD, 68, 3},  {GP_CENTER_FIELD, 44, 3},
+        {GP_RIGHT_FIELD, 74, 3},   {GP_RIGHT_FIELD, 77, 1},   {GP_RIGHT_FIELD, -1, 4},   {GP_RIGHT_FIELD, 80, 4},
+    };
+    game->infield_alignment = INFIELD_NORMAL;
+    for (const CASE& c : cases) {
+        game->ball_fielder = c.fielder;
+        game->hit_location = c.code;
+        game->ball_type = BALL_GROUND;
+        game->set_fielding_difficulty();
+        EXPECT_EQ(game->fielding_difficulty, c.ground) << c.fielder << " " << c.code;
+        game->ball_type = BALL_LINE_DRIVE;
+        game->set_fielding_difficulty();
+        EXPECT_EQ(game->fielding_difficulty, std::min(c.ground + 1, 4)) << c.fielder << " " << c.code;
+    }
 }
 
 TEST_F(BATTED_BALL, OnlyInfieldersAndTheRightFielderPlayIn) {
