@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "mytools/number_helpers.h"
@@ -53,11 +54,33 @@ inline int32_t random_draw_capped(int32_t n) {
 // low + trunc(r / 32767.0 * (high - low + 1)), kept inside low..high.
 int32_t random_in_range(int32_t low, int32_t high);
 
+namespace random_draws_detail {
+
+// round_to_int(frequency * percent / 100.0) in integer arithmetic: halves away
+// from zero, held to the int32_t range. The two agree for every pair of
+// int32_t values: a product whose hundredth stays inside the int32_t range is
+// below 2^38, where the double quotient lies far closer to the true one than
+// the 0.01 steps between quotients, so it never crosses a half. The engine's
+// weights are 100 unless tuned: the frequency itself.
+inline int32_t scaled_threshold(int32_t frequency, int32_t percent) {
+    if (percent == 100) return frequency;
+    const int64_t product = static_cast<int64_t>(frequency) * percent;
+    constexpr int64_t max = std::numeric_limits<int32_t>::max();
+    constexpr int64_t min = std::numeric_limits<int32_t>::min();
+    if (product >= 0) {
+        const int64_t rounded = (product + 50) / 100;
+        return static_cast<int32_t>(rounded < max ? rounded : max);
+    }
+    const int64_t rounded = -((50 - product) / 100);
+    return static_cast<int32_t>(rounded > min ? rounded : min);
+}
+
+}  // namespace random_draws_detail
+
 // True when a draw of 1..range (0 when range <= 0) is at most
 // round(frequency * percent / 100.0): "frequency out of range", scaled.
 inline bool random_chance_scaled(int32_t frequency, int32_t range, int32_t percent) {
-    const int64_t product = static_cast<int64_t>(frequency) * percent;
-    const int32_t threshold = round_to_int(static_cast<double>(product) / 100.0);
+    const int32_t threshold = random_draws_detail::scaled_threshold(frequency, percent);
     return random_draws_detail::draw_1_to_n(range) <= threshold;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "mytools/number_helpers.h"
@@ -110,6 +111,33 @@ TEST(RandomDraws, ChanceScaledComparesTheDrawWithTheThreshold) {
         force_next_draw(c.r);
         EXPECT_EQ(random_chance_scaled(c.frequency, c.range, c.percent), c.expected)
             << c.frequency << " of " << c.range << " at " << c.percent << "% r " << c.r;
+    }
+}
+
+// The threshold is computed in integers; it must equal the rounding of the
+// double quotient it stands for, halves and both ends of the range included.
+TEST(RandomDraws, ChanceThresholdEqualsTheRoundedDoubleQuotient) {
+    auto by_double = [](int32_t frequency, int32_t percent) {
+        return round_to_int(static_cast<double>(static_cast<int64_t>(frequency) * percent) / 100.0);
+    };
+    for (int32_t frequency = -2500; frequency <= 2500; ++frequency) {
+        for (int32_t percent : {0, 1, 2, 5, 10, 25, 49, 50, 51, 99, 100, 101, 150, 250, 333, 1000}) {
+            ASSERT_EQ(random_draws_detail::scaled_threshold(frequency, percent), by_double(frequency, percent))
+                << frequency << " at " << percent << "%";
+        }
+    }
+    constexpr int32_t top = std::numeric_limits<int32_t>::max();
+    constexpr int32_t bottom = std::numeric_limits<int32_t>::min();
+    const std::pair<int32_t, int32_t> far[] = {
+        {top, 100},       {top, 99},           {top, 101},    {top, top},       {bottom, 100},
+        {bottom, 101},    {bottom, top},       {bottom, bottom}, {-top, 100},   {top, -1},
+        {2147483600, 100}, {-2147483600, 100}, {1073741824, 200}, {21474836, 10000}, {-21474836, 10000},
+        {2147483, 100000}, {-2147483, 100000}, {1999999999, 107}, {2000000000, 300}, {858993459, 250},
+        {-858993459, 250}, {42949673, 5000}, {429496729, 500},
+    };
+    for (const auto& [frequency, percent] : far) {
+        EXPECT_EQ(random_draws_detail::scaled_threshold(frequency, percent), by_double(frequency, percent))
+            << frequency << " at " << percent << "%";
     }
 }
 
