@@ -128,11 +128,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
     PTRARRAY* list = get_list(category, kind);
     if (list == nullptr || value < 0 || value > UINT16_MAX) return false;
 
-    // A full list takes only a value that reaches its last one.
-    if (list->get_count() >= RECORD_BOOK_LIST_SIZE) {
-        const RECORD_ENTRY* last = list->get_as<RECORD_ENTRY>(list->get_count() - 1);
-        if (last != nullptr && value < last->value) return false;
-    }
+    if (!may_take(category, kind, value)) return false;
 
     RECORD_ENTRY written;
     written.player_id = player_id;

@@ -112,6 +112,16 @@ public:
     bool submit_value(int32_t player_id, int32_t team_id, int32_t category, int32_t value,
                       const RECORD_GAME& game, const CALENDAR_DATE& now, bool& is_record, bool& is_tie);
 
+    // Whether an offer of the value can change the list of the category (0..33) and game kind (0..5): a
+    // full list takes no value below its last. An offer it refuses changes nothing.
+    bool may_take(int32_t category, int32_t kind, int32_t value) const {
+        const PTRARRAY& list = lists[category * RECORD_BOOK_GAME_KINDS + kind];
+        const int32_t count = list.get_count();
+        if (count < RECORD_BOOK_LIST_SIZE) return true;
+        const auto* last = list.get_as<RECORD_ENTRY>(count - 1);
+        return last == nullptr || value >= last->value;
+    }
+
     // The least value of a new or tied record that makes news in the
     // category; 0 for a category without a threshold.
     static int32_t get_news_threshold(int32_t category);

@@ -46,6 +46,7 @@ class PITCHING_STATS;
 class GAME_SERVICES;
 class INJURY;
 class LEAGUE;
+struct GAME_RECORD_OFFER;
 struct LEAGUE_LEVEL_TOTALS;
 struct OUTCOME_TERMS_TALLY;
 class PLAYER;
@@ -508,6 +509,8 @@ public:
     // book of the player's sub-league and to his team's; a record set or tied
     // worth it is announced once, for the sub-league before the team.
     void update_single_game_record(int16_t player, int32_t category, int32_t count);
+    // The same for a player whose team, books and game kind are taken already.
+    void offer_single_game_record(const GAME_RECORD_OFFER& offer, int32_t category, int32_t count);
     // " regular season" or " playoff", and " extra-inning" past the 9th inning.
     void get_record_kind_text(std::string& text) const;
     // The sentence of a record ("... sets the <scope><kind> game record for hits with 5. ") in the notes.
