@@ -88,6 +88,18 @@ int32_t draw_between(int32_t low, int32_t high) { return low - 1 + random_draw(h
 // A 1-in-n chance by the draws of the utilities.
 bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
 
+// A pitcher's speed before his fatigue and the kind of pitch, by his velocity grade 0..20: base + a table
+// draw of 1..width; grade 9 (width 0) throws 89 or 90 by a coin, a grade above 20 throws 75 without a draw.
+struct SPEED_BAND {
+    int8_t base;
+    int8_t width;
+};
+constexpr int32_t VELOCITY_GRADES = 21;
+constexpr SPEED_BAND SPEED_BANDS[VELOCITY_GRADES] = {
+    {70, 5}, {75, 5}, {79, 4}, {81, 3}, {82, 3}, {83, 3}, {84, 3}, {85, 3}, {86, 3}, {0, 0},  {89, 3},
+    {90, 3}, {91, 3}, {92, 3}, {93, 3}, {94, 3}, {95, 3}, {96, 3}, {97, 3}, {98, 3}, {100, 3},
+};
+
 }  // namespace
 
 int32_t GAME::draw_pitch_result() {
@@ -387,8 +399,9 @@ void GAME::choose_pitch_kind() {
     if (!knuckleballer || player.personal_number_a % 3 == 1) {
         const GAME_SIDE& fielding = sides[fielding_side];
         const bool first = !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher;
-        h = round_to_int(1.2 * player.ratings.true_ratings.pitching_ratings_misc.velocity) +
-            (first ? 45 : 55);
+        // round(1.2 x grade): tenths of 0, 2, 4, 6 or 8, never a half, so the integer form is exact.
+        const int32_t grade = player.ratings.true_ratings.pitching_ratings_misc.velocity;
+        h = (12 * grade + 5) / 10 + (first ? 45 : 55);
     }
     if (pitcher_ahead(balls, strikes)) h -= 15;
     if (batter_ahead(balls, strikes)) h += 20;
@@ -440,20 +453,13 @@ void GAME::choose_pitch_speed() {
     const PLAYER& player = *p.player;
     const int32_t band = player.ratings.true_ratings.pitching_ratings_misc.velocity;
     int32_t speed = 75;
-    if (band == 0) {
-        speed = 70 + random_draw(5);
-    } else if (band == 1) {
-        speed = 75 + random_draw(5);
-    } else if (band == 2) {
-        speed = 79 + random_draw(4);
-    } else if (band >= 3 && band <= 8) {
-        speed = 78 + band + random_draw(3);
-    } else if (band == 9) {
-        speed = random_coin_flip() ? 89 : 90;
-    } else if (band >= 10 && band <= 19) {
-        speed = 79 + band + random_draw(3);
-    } else if (band == 20) {
-        speed = 100 + random_draw(3);
+    if (band < VELOCITY_GRADES) {
+        const SPEED_BAND& grade = SPEED_BANDS[band];
+        if (grade.width != 0) {
+            speed = grade.base + random_draw(grade.width);
+        } else {
+            speed = random_coin_flip() ? 89 : 90;
+        }
     }
     if (speed > 97 && random_coin_flip()) speed -= 2;
     const GAME_SIDE& fielding = sides[fielding_side];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "game_fixture.h"
 #include "random_test_support.h"
@@ -95,6 +96,37 @@ TEST(PitchSpeed, TheChangeupFamilyIsThrownAtSixtyFiveWhenComputedBelowSixtyTwo) 
     for (const CASE& c : cases) {
         EXPECT_EQ(scale_pitch_speed_for_kind(c.speed, c.type, c.personal), c.expected)
             << c.speed << " " << c.type;
+    }
+}
+
+// The speed before fatigue and the kind of pitch comes from the velocity grade: the lowest and highest
+// speed of each grade's draw (a grade above 20 throws 75 without a draw). A pitch kind that adds nothing
+// of its own and a fresh starter of the top grade leave the speed as drawn.
+TEST_F(PITCHES, EachVelocityGradeThrowsInsideItsBand) {
+    struct SPEED_CASE {
+        int32_t grade, lowest, highest;
+    };
+    const SPEED_CASE cases[] = {
+        {0, 71, 75},  {1, 76, 80},  {2, 80, 83},  {3, 82, 84},  {5, 84, 86},  {8, 87, 89},
+        {9, 89, 90},  {10, 90, 92}, {12, 92, 94}, {15, 95, 97}, {21, 75, 75}, {60, 75, 75},
+    };
+    const int16_t pitcher = game->pitcher;
+    ASSERT_NE(pitcher, NO_GAME_PLAYER);
+    const GAME_SIDE& fielding = game->sides[game->fielding_side];
+    ASSERT_TRUE(!fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher);
+    GAME_PLAYER& block = game->players[pitcher];
+    block.starter_grade = 4;
+    block.pitches_thrown = 0;
+    block.pitch_budget = 100;
+    PITCHING_RATINGS_MISC& misc = block.player->ratings.true_ratings.pitching_ratings_misc;
+    for (const SPEED_CASE& c : cases) {
+        misc.velocity = static_cast<uint8_t>(c.grade);
+        for (const auto& [r, expected] : {std::pair{0, c.lowest}, std::pair{32766, c.highest}}) {
+            game->current_pitch.pitch_type = 0;
+            random_test::force_next_draw(r);
+            game->choose_pitch_speed();
+            EXPECT_EQ(game->current_pitch.speed, expected) << "grade " << c.grade << " draw " << r;
+        }
     }
 }
 
