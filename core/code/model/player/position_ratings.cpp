@@ -4,6 +4,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rating_sets.h"
+#include "model/player/starter_grade.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
@@ -254,21 +255,17 @@ int32_t PLAYER::get_turn_doubleplay_rating() const {
     return round_to_int(ratings.true_ratings.fielding_ratings.turn_doubleplay * factor);
 }
 
-int32_t PLAYER::get_starter_grade(int32_t league_id, bool use_potential) const {
-    const RATING_SET& set = ratings.true_ratings;
-    const int32_t stamina = set.pitching_ratings_misc.stamina;
-    if (stamina < 25) return 0;
-    if (stamina < 50) return 1;
-
-    LEAGUE* top = find_top_league(lookups().world());
-    LEAGUE* reference = nullptr;
+STARTER_GRADE_SCALE starter_grade_scale(int32_t league_id, bool use_potential) {
+    STARTER_GRADE_SCALE scale;
+    const LEAGUE* top = find_top_league(lookups().world());
+    const LEAGUE* reference = nullptr;
     if (use_potential) {
         reference = top;
     } else if (lookups().world() != nullptr) {
-        reference = lookups().league(league_id != 0 ? league_id : this->league_id);
+        reference = lookups().league(league_id);
         if (reference == nullptr) reference = top;
     }
-    if (reference == nullptr) return 1;
+    if (reference == nullptr) return scale;
     if (top == nullptr) top = reference;
 
     int32_t c = round_to_int(0.65 * top->avg_rating_stuff);
@@ -281,6 +278,30 @@ int32_t PLAYER::get_starter_grade(int32_t league_id, bool use_potential) const {
         if (level == LEAGUE_LEVEL_SHORT_SEASON_A) c = round_to_int(0.4 * c);
         if (level == LEAGUE_LEVEL_ROOKIE || level >= LEAGUE_LEVEL_COLLEGE) c = 1;
     }
+    scale.top = top;
+    scale.reference = reference;
+    scale.bar = c;
+    return scale;
+}
+
+int32_t PLAYER::get_starter_grade(int32_t league_id, bool use_potential) const {
+    const int32_t stamina = ratings.true_ratings.pitching_ratings_misc.stamina;
+    if (stamina < 25) return 0;
+    if (stamina < 50) return 1;
+    const int32_t measured_in = league_id != 0 ? league_id : this->league_id;
+    return starter_grade(*this, starter_grade_scale(measured_in, use_potential), use_potential);
+}
+
+int32_t starter_grade(const PLAYER& player, const STARTER_GRADE_SCALE& scale, bool use_potential) {
+    const RATING_SET& set = player.ratings.true_ratings;
+    const int32_t stamina = set.pitching_ratings_misc.stamina;
+    if (stamina < 25) return 0;
+    if (stamina < 50) return 1;
+    if (scale.reference == nullptr) return 1;
+    const LEAGUE* top = scale.top;
+    const LEAGUE* reference = scale.reference;
+    int32_t c = scale.bar;
+    const int32_t level = reference->league_level;
 
     const PITCHING_RATINGS& pitching =
         use_potential ? set.pitching_ratings_talent : set.pitching_ratings_overall;

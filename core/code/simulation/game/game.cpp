@@ -144,8 +144,20 @@ int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
 
 void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     PLAYER& player = *block.player;
-    if (block.is_pitcher)
-        block.starter_grade = static_cast<uint8_t>(services->get_starter_grade(player, league));
+    if (block.is_pitcher) {
+        // Every pitcher of a league's game is graded on the league's scale, found once; a game without a
+        // league grades each in his own league.
+        if (league == nullptr || league->league_id == 0) {
+            block.starter_grade = static_cast<uint8_t>(
+                services->get_starter_grade(player, starter_grade_scale(player.league_id, false)));
+        } else {
+            if (!starter_scale_known) {
+                starter_scale = starter_grade_scale(league->league_id, false);
+                starter_scale_known = 1;
+            }
+            block.starter_grade = static_cast<uint8_t>(services->get_starter_grade(player, starter_scale));
+        }
+    }
     const FATIGUE_STATE fatigue = services->get_fatigue_state(player, false);
     const double factor = league != nullptr ? std::min(league->engine_mod_rp_stamina, 4.0) : 1.0;
     double budget = round_to_int(factor * fatigue.pitches_left);

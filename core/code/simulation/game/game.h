@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "model/player/expected_stats.h"
+#include "model/player/starter_grade.h"
 #include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/park.h"
@@ -797,6 +798,9 @@ public:
     GAME_PRESENTATION* presentation = nullptr;
     // The game as the players' statistics bookkeeping knows it.
     GAME_STATS_CONTEXT stats_context;
+    // The league's scale for its pitchers' starter grades, found with the first pitcher who needs it.
+    STARTER_GRADE_SCALE starter_scale;
+    uint8_t starter_scale_known = 0;
 
     // --- State ------------------------------------------------------------------------
     uint8_t not_started = 1;

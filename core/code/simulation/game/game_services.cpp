@@ -10,6 +10,7 @@
 #include "model/player/injury.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/starter_grade.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -114,8 +115,8 @@ int32_t GAME_SERVICES::compute_relief_stuff(PLAYER& player) {
     return player.ratings.true_ratings.pitching_ratings_overall.stuff;
 }
 
-int32_t GAME_SERVICES::get_starter_grade(PLAYER& player, const LEAGUE* league) {
-    return player.get_starter_grade(league != nullptr ? league->league_id : 0, false);
+int32_t GAME_SERVICES::get_starter_grade(PLAYER& player, const STARTER_GRADE_SCALE& scale) {
+    return starter_grade(player, scale, false);
 }
 
 void GAME_SERVICES::add_hit_draw(int32_t, double, double, bool) {}

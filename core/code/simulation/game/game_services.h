@@ -34,6 +34,7 @@ class LEAGUE;
 class PLAYER;
 class PLAYOFF_FIXTURE;
 class SCHEDULED_GAME;
+struct STARTER_GRADE_SCALE;
 class TEAM;
 class TEAM_HISTORY;
 
@@ -81,8 +82,8 @@ public:
     virtual void apply_morale_event(PLAYER& player, int32_t event_kind);
     // The stuff value a reliever brings from his repertoire (0: none).
     virtual int32_t compute_relief_stuff(PLAYER& player);
-    // The pitcher's starter grade 0..4 in the league.
-    virtual int32_t get_starter_grade(PLAYER& player, const LEAGUE* league);
+    // The pitcher's starter grade 0..4 measured with a league's scale.
+    virtual int32_t get_starter_grade(PLAYER& player, const STARTER_GRADE_SCALE& scale);
 
     // --- The simulation's tallies ------------------------------------------------------
     // One hit draw of the plate-appearance chain: its chance (on 100000), the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -131,6 +132,51 @@ TEST(Pregame, EveryPlayerOfTheGameIsFoundByHisId) {
     EXPECT_EQ(game.find_game_player(again.id), PLAYERS_PER_TEAM + 3) << "the first index answers";
     for (const int32_t id : {0, -5, 2 * PLAYERS_PER_TEAM + 1, 599, 601, 999, 1001}) {
         EXPECT_EQ(game.find_game_player(id), NO_GAME_PLAYER) << id;
+    }
+}
+
+// Every pitcher of a game is graded as a starter in the game's league, whatever league his own record
+// names: here a Single A league (average stuff 100: a good pitch needs 44 there, 65 in the majors).
+TEST(Pregame, PitchersAreGradedAsStartersInTheGamesLeague) {
+    FIXTURE fixture;
+    fixture.league->league_level = LEAGUE_LEVEL_SINGLE_A;
+    fixture.league->avg_rating_stuff = 100;
+    struct CASE {
+        const char* what;
+        uint8_t stamina, fastball, slider;
+        int32_t own_league;
+        int32_t grade;
+    };
+    const CASE cases[] = {
+        {"stamina below 25", 20, 100, 100, 0, 0},
+        {"stamina below 50", 40, 100, 100, 9, 1},
+        {"one good pitch", 150, 100, 0, 0, 0},
+        {"two good pitches in Single A", 150, 100, 100, 0, 4},
+        {"two good pitches, his record in an unknown league", 150, 100, 100, 9, 4},
+    };
+    const int32_t count = static_cast<int32_t>(std::size(cases));
+    for (int32_t side = 0; side < 2; ++side) {
+        for (int32_t i = 0; i < count; ++i) {
+            const CASE& c = cases[i];
+            PLAYER& p = fixture.player(side, REGULARS + RESERVES + i);
+            RATING_SET& r = p.ratings.true_ratings;
+            r.pitching_ratings_misc.stamina = c.stamina;
+            r.pitching_ratings_pitches.fastball = c.fastball;
+            r.pitching_ratings_pitches.slider = c.slider;
+            r.pitching_ratings_pitches.changeup = 0;
+            p.league_id = c.own_league;
+        }
+    }
+    GAME game(fixture.options(), fixture.setup());
+    for (int32_t side = 0; side < 2; ++side) {
+        for (int32_t i = 0; i < count; ++i) {
+            const CASE& c = cases[i];
+            PLAYER& p = fixture.player(side, REGULARS + RESERVES + i);
+            const int16_t index = game.find_game_player(p.id);
+            ASSERT_NE(index, NO_GAME_PLAYER) << c.what;
+            EXPECT_EQ(game.players[index].starter_grade, c.grade) << c.what << ", side " << side;
+            EXPECT_EQ(p.get_starter_grade(fixture.league->league_id, false), c.grade) << c.what;
+        }
     }
 }
 

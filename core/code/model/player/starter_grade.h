@@ -1,0 +1,24 @@
+// The scale a pitcher's starter grade is measured with.
+#pragma once
+
+#include <cstdint>
+
+class LEAGUE;
+class PLAYER;
+
+// What a pitcher's starter grade measures his pitches against in one league: the league the grade is
+// asked for, the world's top league and the bar a good pitch must reach there. The same for every pitcher
+// of the league until its averages change, so a game finds it once for all its pitchers.
+struct STARTER_GRADE_SCALE {
+    const LEAGUE* top = nullptr;
+    const LEAGUE* reference = nullptr;  // no league to measure against: every grade above the stamina's is 1
+    int32_t bar = 0;
+};
+
+// The scale of the league `league_id` (0 or an unknown id: the top league); with `use_potential`, always
+// the top league's.
+STARTER_GRADE_SCALE starter_grade_scale(int32_t league_id, bool use_potential);
+
+// The player's starter grade 0..4 measured with the scale (PLAYER::get_starter_grade finds the scale
+// itself).
+int32_t starter_grade(const PLAYER& player, const STARTER_GRADE_SCALE& scale, bool use_potential);
