@@ -2,6 +2,13 @@
 #include "model/stats/statistics_totals.h"
 
 FIELDING_STATS& FIELDING_STATS::add_basic_fielding_stats(const BASIC_FIELDING_STATS& line) {
+    const FIELDING_STATS scratch = rated_line(line);
+    merge_zone_rating(scratch);
+    add_counters(scratch);
+    return *this;
+}
+
+FIELDING_STATS FIELDING_STATS::rated_line(const BASIC_FIELDING_STATS& line) {
     // The line as a total of its own, whose zone rating is computed before
     // it is merged.
     FIELDING_STATS scratch;
@@ -29,8 +36,12 @@ FIELDING_STATS& FIELDING_STATS::add_basic_fielding_stats(const BASIC_FIELDING_ST
     scratch.plays_base = line.plays_base;
     scratch.roe = line.roe;
     scratch.compute_zone_rating();
-    merge_zone_rating(scratch);
-    add_counters(scratch);
+    return scratch;
+}
+
+FIELDING_STATS& FIELDING_STATS::add_rated_line_counters(const FIELDING_STATS& rated) {
+    merge_zone_rating(rated);
+    add_counters_only(rated);
     return *this;
 }
 
@@ -51,6 +62,11 @@ void FIELDING_STATS::merge_zone_rating(const FIELDING_STATS& scratch) {
 }
 
 void FIELDING_STATS::add_counters(const FIELDING_STATS& other) {
+    add_counters_only(other);
+    compute_derived_values();
+}
+
+void FIELDING_STATS::add_counters_only(const FIELDING_STATS& other) {
     year = other.year;
     team_id = other.team_id;
     league_id = other.league_id;
@@ -79,7 +95,6 @@ void FIELDING_STATS::add_counters(const FIELDING_STATS& other) {
         ++ip;
         ipf -= STATS_OUTS_PER_INNING;
     }
-    compute_derived_values();
 }
 
 // A figure whose divisor is not positive keeps its previous value.

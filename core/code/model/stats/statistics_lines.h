@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "mytools/block_pool.h"
 #include "mytools/enum_codes.h"
 #include "zirk/data_device.h"
 
@@ -39,6 +40,9 @@ enum AT_BAT_RESULT : uint8_t {
 // One plate appearance of a batter (26 bytes stored).
 class SHORT_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // Made once per plate appearance: taken from the class's block pool.
+    BLOCK_POOLED(SHORT_BATTING_STATS)
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     bool serialize(DATA_IO& io) override;
@@ -70,6 +74,9 @@ public:
 // A batter's career record against one pitcher (7 bytes stored).
 class INDIVIDUAL_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // Made at a batter's first plate appearance against a pitcher: taken from the class's block pool.
+    BLOCK_POOLED(INDIVIDUAL_BATTING_STATS)
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     bool serialize(DATA_IO& io) override;

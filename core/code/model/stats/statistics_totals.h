@@ -214,6 +214,16 @@ public:
     FIELDING_STATS& add_basic_fielding_stats(const BASIC_FIELDING_STATS& line);
     // total += other, the same way; the other's zone rating is computed anew.
     FIELDING_STATS& add_fielding_stats(const FIELDING_STATS& other);
+    // The line as a total of its own, its zone rating computed: what
+    // add_basic_fielding_stats merges, made once for a line added to several
+    // totals.
+    static FIELDING_STATS rated_line(const BASIC_FIELDING_STATS& line);
+    // total += a rated line as add_basic_fielding_stats adds it, except that
+    // the derived figures are left to compute_derived_values after the last
+    // line (the same figures: counters only grow, and a figure whose divisor
+    // is not positive keeps its value).
+    FIELDING_STATS& add_rated_line_counters(const FIELDING_STATS& rated);
+    void compute_derived_values();
     // Sets `zr` and `eff` from `plays`, `plays_base`, `roe` (catchers also
     // `rto`, `sba`, `pb`) against the league's figures for the position and
     // year (model/statistics_league.h).
@@ -252,7 +262,7 @@ public:
 private:
     // Merges the zone rating of an added record, computed on a scratch total.
     void merge_zone_rating(const FIELDING_STATS& scratch);
-    // Adds the counters, carries outs and recomputes the derived figures.
+    // Adds the counters and carries outs (add_counters also recomputes the derived figures).
+    void add_counters_only(const FIELDING_STATS& other);
     void add_counters(const FIELDING_STATS& other);
-    void compute_derived_values();
 };

@@ -546,9 +546,14 @@ public:
     double batting_value_over_replacement(const PLAYER& player, const GAME_PLAYER& block,
                                           const BASIC_BATTING_STATS& line, const PARK* team_park,
                                           double slot_pa) const;
-    // The side's lines added to one set of totals; games, double and triple
-    // plays are the totals' own count plus this game's.
-    void add_side_lines(int32_t side, BATTING_STATS& batting, PITCHING_STATS& pitching, FIELDING_STATS& fielding);
+    // The side's lines added to each of count (at most three) sets of totals;
+    // games, double and triple plays are each set's own count plus this game's.
+    struct SIDE_TOTALS {
+        BATTING_STATS* batting = nullptr;
+        PITCHING_STATS* pitching = nullptr;
+        FIELDING_STATS* fielding = nullptr;
+    };
+    void add_side_lines(int32_t side, const SIDE_TOTALS* totals, int32_t count);
     void finish_game();
 
     // --- The shared play steps, errors and rare plays (play_steps.cpp) ------------------

@@ -225,44 +225,59 @@ void GAME::add_team_totals() {
         TEAM_HISTORY* histories[2] = {};
         const int32_t count = league != nullptr ? services->find_manager_histories(*team, *league, histories) : 0;
         const int32_t shutouts = team->pitching_stats.sho;
-        add_side_lines(side, team->batting_stats, team->pitching_stats, team->fielding_stats);
-        for (int32_t i = 0; i < count; ++i) {
-            TEAM_HISTORY& history = *histories[i];
-            add_side_lines(side, history.batting, history.pitching, history.fielding);
-        }
+        // The team's lines first, then each manager's record.
+        SIDE_TOTALS totals[3] = {{&team->batting_stats, &team->pitching_stats, &team->fielding_stats}};
+        for (int32_t i = 0; i < count; ++i)
+            totals[i + 1] = {&histories[i]->batting, &histories[i]->pitching, &histories[i]->fielding};
+        add_side_lines(side, totals, count + 1);
         // The team's shutouts are its own; its managers' records keep the sum of the lines.
         team->pitching_stats.sho = shutouts + (runs_of(1 - side) == 0 ? 1 : 0);
     }
 }
 
-void GAME::add_side_lines(int32_t side, BATTING_STATS& batting, PITCHING_STATS& pitching, FIELDING_STATS& fielding) {
+void GAME::add_side_lines(int32_t side, const SIDE_TOTALS* totals, int32_t count) {
     // Games, double and triple plays are the side's own, not the sums of the lines.
-    const int32_t games = batting.g;
-    const int32_t double_plays = fielding.dp;
-    const int32_t triple_plays = fielding.tp;
+    int32_t games[3] = {};
+    int32_t double_plays[3] = {};
+    int32_t triple_plays[3] = {};
+    for (int32_t t = 0; t < count; ++t) {
+        games[t] = totals[t].batting->g;
+        double_plays[t] = totals[t].fielding->dp;
+        triple_plays[t] = totals[t].fielding->tp;
+    }
     // The rates are computed once, from the sums of all the lines (with the summed games, as adding the
-    // lines one by one would leave them).
+    // lines one by one would leave them). A fielding line's zone rating is computed once for all the totals
+    // it goes to.
     bool batted = false;
     bool pitched = false;
+    bool fielded = false;
     for (int16_t index : sides[side].roster) {
         const GAME_PLAYER& block = players[index];
         if (block.has_batting_line) {
-            batting.add_basic_batting_counts(block.batting);
+            for (int32_t t = 0; t < count; ++t) totals[t].batting->add_basic_batting_counts(block.batting);
             batted = true;
         }
         if (block.has_pitching_line) {
-            pitching.add_basic_pitching_counts(block.pitching);
+            for (int32_t t = 0; t < count; ++t) totals[t].pitching->add_basic_pitching_counts(block.pitching);
             pitched = true;
         }
-        if (block.has_fielding_line) fielding.add_basic_fielding_stats(block.fielding);
+        if (block.has_fielding_line) {
+            const FIELDING_STATS rated = FIELDING_STATS::rated_line(block.fielding);
+            for (int32_t t = 0; t < count; ++t) totals[t].fielding->add_rated_line_counters(rated);
+            fielded = true;
+        }
     }
-    if (batted) batting.compute_derived_values();
-    if (pitched) pitching.compute_derived_values();
-    batting.g = games + 1;
-    pitching.g = batting.g;
-    fielding.g = batting.g;
-    fielding.dp = double_plays + sides[side].double_plays;
-    fielding.tp = triple_plays + sides[side].triple_plays;
+    for (int32_t t = 0; t < count; ++t) {
+        const SIDE_TOTALS& total = totals[t];
+        if (batted) total.batting->compute_derived_values();
+        if (pitched) total.pitching->compute_derived_values();
+        if (fielded) total.fielding->compute_derived_values();
+        total.batting->g = games[t] + 1;
+        total.pitching->g = total.batting->g;
+        total.fielding->g = total.batting->g;
+        total.fielding->dp = double_plays[t] + sides[side].double_plays;
+        total.fielding->tp = triple_plays[t] + sides[side].triple_plays;
+    }
 }
 
 void GAME::compute_value_over_replacement() {

@@ -1,9 +1,12 @@
 // Tests of the derived statistics: batting and pitching rates, plate appearances, carried outs, fielding totals.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/stats/statistics_league.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
+#include "stored_bytes.h"
 
 namespace {
 
@@ -490,6 +493,59 @@ TEST(FieldingDerived, NoChancesNoInningsKeepValues) {
     EXPECT_EQ(total.range, 4.0);
     EXPECT_EQ(total.eff, 0.0);
     EXPECT_EQ(total.zr, 0.0);
+}
+
+// A line rated once and added to several totals leaves each total exactly as adding the line itself would,
+// with the figures computed once after the last line: totals empty, with counters and figures of their own,
+// or with figures and no counters (kept while no divisor turns positive).
+TEST(FieldingDerived, ARatedLineAddsAsTheLineItself) {
+    BASIC_FIELDING_STATS catcher;
+    catcher.year = 2005, catcher.team_id = 4, catcher.position = POSITION_CATCHER;
+    catcher.g = 1, catcher.tc = 11, catcher.po = 9, catcher.a = 1, catcher.e = 1, catcher.pb = 1;
+    catcher.sba = 3, catcher.rto = 1, catcher.er = 4, catcher.ip = 8, catcher.ipf = 2;
+    catcher.plays = 2, catcher.plays_base = 3, catcher.roe = 1;
+    BASIC_FIELDING_STATS shortstop;
+    shortstop.year = 2005, shortstop.team_id = 4, shortstop.position = POSITION_SHORTSTOP;
+    shortstop.g = 1, shortstop.tc = 7, shortstop.po = 2, shortstop.a = 5, shortstop.dp = 1;
+    shortstop.ip = 2, shortstop.ipf = 2, shortstop.plays = 6, shortstop.plays_base = 5;
+    BASIC_FIELDING_STATS hitter;  // no chances, no innings
+    hitter.year = 2006, hitter.team_id = 5, hitter.position = POSITION_DESIGNATED_HITTER;
+    hitter.g = 1;
+
+    FIELDING_STATS empty;
+    FIELDING_STATS played;
+    played.add_basic_fielding_stats(shortstop);
+    played.add_basic_fielding_stats(catcher);
+    FIELDING_STATS figures_only;
+    figures_only.pct = 0.9, figures_only.range = 4.0, figures_only.rtop = 0.5, figures_only.cera = 3.0;
+    figures_only.zr = 1.5, figures_only.eff = 0.8;
+
+    struct CASE {
+        const char* name;
+        std::vector<const BASIC_FIELDING_STATS*> lines;
+    };
+    const CASE cases[] = {
+        {"fielders and a hitter", {&catcher, &hitter, &shortstop}},
+        {"a hitter alone", {&hitter}},
+        {"the same line twice", {&shortstop, &shortstop}},
+    };
+    for (const CASE& c : cases) {
+        for (const FIELDING_STATS* start : {&empty, &played, &figures_only}) {
+            FIELDING_STATS expected = *start;
+            for (const BASIC_FIELDING_STATS* line : c.lines) expected.add_basic_fielding_stats(*line);
+            FIELDING_STATS first = *start;
+            FIELDING_STATS second = *start;
+            for (const BASIC_FIELDING_STATS* line : c.lines) {
+                const FIELDING_STATS rated = FIELDING_STATS::rated_line(*line);
+                first.add_rated_line_counters(rated);
+                second.add_rated_line_counters(rated);
+            }
+            first.compute_derived_values();
+            second.compute_derived_values();
+            EXPECT_EQ(test_support::written(first), test_support::written(expected)) << c.name;
+            EXPECT_EQ(test_support::written(second), test_support::written(expected)) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/team/team_history.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
+#include "stored_bytes.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -276,7 +277,37 @@ TEST(GameResult, TeamAndManagerSeasonTotals) {
     pitcher.pitching.sho = 1;
     pitcher.pitching.ip = 9;
     game->sides[1].double_plays = 2;
+    // Two fielders' lines: each total gets them with their zone ratings, as adding each line would.
+    GAME_PLAYER& catcher = game->players[game->find_game_player(fixture.player(1, 1).id)];
+    catcher.has_fielding_line = 1;
+    catcher.fielding.position = POSITION_CATCHER;
+    catcher.fielding.tc = 9, catcher.fielding.po = 8, catcher.fielding.e = 1, catcher.fielding.sba = 2;
+    catcher.fielding.rto = 1, catcher.fielding.ip = 9, catcher.fielding.plays = 1, catcher.fielding.plays_base = 2;
+    pitcher.has_fielding_line = 1;
+    pitcher.fielding.position = POSITION_PITCHER;
+    pitcher.fielding.tc = 3, pitcher.fielding.a = 3, pitcher.fielding.ip = 9, pitcher.fielding.plays = 3;
+    pitcher.fielding.plays_base = 2;
+    services.human.fielding.tc = 40, services.human.fielding.e = 2, services.human.fielding.plays_base = 30;
+    services.human.fielding.eff = 0.9;
+    std::vector<FIELDING_STATS> expected_fielding = {home.fielding_stats, services.human.fielding,
+                                                     services.coach.fielding};
+    for (FIELDING_STATS& expected : expected_fielding) {
+        for (int16_t index : game->sides[1].roster) {
+            const GAME_PLAYER& block = game->players[index];
+            if (block.has_fielding_line) expected.add_basic_fielding_stats(block.fielding);
+        }
+    }
     game->add_team_totals();
+    FIELDING_STATS* fielding_totals[] = {&home.fielding_stats, &services.human.fielding,
+                                         &services.coach.fielding};
+    for (size_t i = 0; i < expected_fielding.size(); ++i) {
+        FIELDING_STATS expected = expected_fielding[i];
+        expected.g = fielding_totals[i]->g;
+        expected.dp = fielding_totals[i]->dp;
+        EXPECT_EQ(test_support::written(*fielding_totals[i]), test_support::written(expected))
+            << "fielding total " << i;
+    }
+    EXPECT_EQ(home.fielding_stats.tc, 12);
 
     EXPECT_EQ(home.batting_stats.g, 31);
     EXPECT_EQ(home.pitching_stats.g, 31);

@@ -1,0 +1,104 @@
+// BLOCK_POOL: equal-sized blocks handed out from a free list carved from chunks, for the small records a
+// game makes by the thousand (a plate appearance's record each) and a season drops by the thousand: a
+// block costs a few instructions instead of a trip through the general allocator, and carries no
+// allocator header. Chunks are kept for the life of the program; a released block is the next one handed
+// out. Not for use from more than one thread.
+//
+// A record class routes its own operator new/delete here (see BLOCK_POOLED); a class derived from it,
+// whose size differs, falls back to the general allocator. Under AddressSanitizer a released block is
+// poisoned until it is handed out again, so a use after delete is still caught.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define FENWOLD_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define FENWOLD_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define FENWOLD_POOL_POISON(address, size) ((void)(address), (void)(size))
+#define FENWOLD_POOL_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
+
+template <std::size_t SIZE, std::size_t ALIGN>
+class BLOCK_POOL {
+public:
+    static constexpr std::size_t BLOCKS_PER_CHUNK = 1024;
+
+    BLOCK_POOL() = default;
+    BLOCK_POOL(const BLOCK_POOL&) = delete;
+    BLOCK_POOL& operator=(const BLOCK_POOL&) = delete;
+
+    void* allocate() {
+        if (free_list == nullptr) add_chunk();
+        BLOCK* block = free_list;
+        FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
+        free_list = block->next;
+        ++in_use;
+        return block;
+    }
+
+    void release(void* address) {
+        if (address == nullptr) return;
+        auto* block = static_cast<BLOCK*>(address);
+        block->next = free_list;
+        free_list = block;
+        --in_use;
+        FENWOLD_POOL_POISON(block, sizeof(BLOCK));
+    }
+
+    std::size_t blocks_in_use() const { return in_use; }
+    std::size_t chunk_count() const { return chunks.size(); }
+
+private:
+    union BLOCK {
+        BLOCK* next;
+        alignas(ALIGN) unsigned char bytes[SIZE];
+    };
+
+    void add_chunk() {
+        chunks.push_back(std::make_unique<BLOCK[]>(BLOCKS_PER_CHUNK));
+        BLOCK* chunk = chunks.back().get();
+        // Linked so that the chunk's blocks are handed out in address order.
+        for (std::size_t i = BLOCKS_PER_CHUNK; i-- > 0;) {
+            chunk[i].next = free_list;
+            free_list = &chunk[i];
+        }
+        FENWOLD_POOL_POISON(chunk, sizeof(BLOCK) * BLOCKS_PER_CHUNK);
+    }
+
+    BLOCK* free_list = nullptr;
+    std::size_t in_use = 0;
+    std::vector<std::unique_ptr<BLOCK[]>> chunks;
+};
+
+// The class's own pool, made at first use and never destroyed, so that records deleted while the program
+// exits (a world torn down by a static) still find it.
+template <typename RECORD>
+BLOCK_POOL<sizeof(RECORD), alignof(RECORD)>& block_pool_of() {
+    static auto* pool = new BLOCK_POOL<sizeof(RECORD), alignof(RECORD)>;
+    return *pool;
+}
+
+// Inherited by nothing: pasted into a record class as its allocation functions (the plain and the nothrow
+// forms). A derived class of another size takes the general allocator.
+#define BLOCK_POOLED(RECORD)                                                                         \
+    static void* operator new(std::size_t size) {                                                    \
+        return size == sizeof(RECORD) ? block_pool_of<RECORD>().allocate() : ::operator new(size);   \
+    }                                                                                                \
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {                    \
+        try {                                                                                        \
+            return operator new(size);                                                               \
+        } catch (const std::bad_alloc&) {                                                            \
+            return nullptr;                                                                          \
+        }                                                                                            \
+    }                                                                                                \
+    static void operator delete(void* address, std::size_t size) {                                   \
+        if (size == sizeof(RECORD))                                                                  \
+            block_pool_of<RECORD>().release(address);                                                \
+        else                                                                                         \
+            ::operator delete(address);                                                              \
+    }

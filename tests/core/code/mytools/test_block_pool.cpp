@@ -1,0 +1,86 @@
+// Tests of the block pool: blocks handed out distinct and aligned across chunks, a released block handed out
+// next, and a pooled record class deleted through its base returning its block, a derived class of another
+// size left to the general allocator.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "mytools/block_pool.h"
+
+namespace {
+
+TEST(BlockPool, BlocksAreDistinctAlignedAndReused) {
+    using POOL = BLOCK_POOL<24, 8>;
+    POOL pool;
+    const size_t count = POOL::BLOCKS_PER_CHUNK + 3;  // into a second chunk
+    std::vector<void*> blocks;
+    std::set<uintptr_t> seen;
+    for (size_t i = 0; i < count; ++i) {
+        void* block = pool.allocate();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 8, 0u);
+        // Each block is its own 24 bytes: writing one whole leaves the others.
+        std::memset(block, static_cast<int>(i & 0xff), 24);
+        seen.insert(reinterpret_cast<uintptr_t>(block));
+        blocks.push_back(block);
+    }
+    EXPECT_EQ(seen.size(), count);
+    EXPECT_EQ(pool.chunk_count(), 2u);
+    EXPECT_EQ(pool.blocks_in_use(), count);
+    for (size_t i = 0; i < count; ++i) {
+        const auto* bytes = static_cast<const unsigned char*>(blocks[i]);
+        for (size_t b = 0; b < 24; ++b) ASSERT_EQ(bytes[b], i & 0xff) << "block " << i;
+    }
+
+    pool.release(blocks[5]);
+    pool.release(blocks[7]);
+    pool.release(nullptr);
+    EXPECT_EQ(pool.blocks_in_use(), count - 2);
+    EXPECT_EQ(pool.allocate(), blocks[7]) << "the last released first";
+    EXPECT_EQ(pool.allocate(), blocks[5]);
+    EXPECT_EQ(pool.chunk_count(), 2u) << "released blocks are reused before a new chunk";
+    for (void* block : blocks) pool.release(block);
+    EXPECT_EQ(pool.blocks_in_use(), 0u);
+}
+
+class POOLED_BASE {
+public:
+    virtual ~POOLED_BASE() = default;
+};
+
+class POOLED_RECORD : public POOLED_BASE {
+public:
+    BLOCK_POOLED(POOLED_RECORD)
+    int32_t value = 7;
+};
+
+class BIGGER_RECORD : public POOLED_RECORD {
+public:
+    int64_t more[4] = {};
+};
+
+TEST(BlockPool, ARecordClassTakesAndReturnsItsBlocks) {
+    auto& pool = block_pool_of<POOLED_RECORD>();
+    const size_t before = pool.blocks_in_use();
+    POOLED_BASE* record = new POOLED_RECORD;
+    EXPECT_EQ(static_cast<POOLED_RECORD*>(record)->value, 7);
+    EXPECT_EQ(pool.blocks_in_use(), before + 1);
+    delete record;  // through the base: the record's own delete gets the block back
+    EXPECT_EQ(pool.blocks_in_use(), before);
+
+    POOLED_BASE* bigger = new BIGGER_RECORD;
+    EXPECT_EQ(pool.blocks_in_use(), before) << "another size takes the general allocator";
+    delete bigger;
+    EXPECT_EQ(pool.blocks_in_use(), before);
+
+    auto owned = std::make_unique<POOLED_RECORD>();
+    EXPECT_EQ(pool.blocks_in_use(), before + 1);
+    owned.reset();
+    EXPECT_EQ(pool.blocks_in_use(), before);
+}
+
+}  // namespace
