@@ -30,9 +30,9 @@ void add_counters(TARGET& target, const BASIC_FIELDING_STATS& increments) {
 }
 
 template <typename TARGET>
-void add_out(TARGET& target) {
+void add_outs(TARGET& target, int32_t outs) {
     using COUNTER = decltype(target.tc);
-    target.ipf = static_cast<COUNTER>(target.ipf + 1);
+    target.ipf = static_cast<COUNTER>(target.ipf + outs);
     while (target.ipf >= STATS_OUTS_PER_INNING) {
         target.ip = static_cast<COUNTER>(target.ip + 1);
         target.ipf = static_cast<COUNTER>(target.ipf - STATS_OUTS_PER_INNING);
@@ -41,9 +41,13 @@ void add_out(TARGET& target) {
 
 }  // namespace
 
-void add_fielding_out(BASIC_FIELDING_STATS& line) { add_out(line); }
+void add_fielding_out(BASIC_FIELDING_STATS& line) { add_outs(line, 1); }
 
-void add_fielding_out(FIELDING_STATS& total) { add_out(total); }
+void add_fielding_out(FIELDING_STATS& total) { add_outs(total, 1); }
+
+void add_fielding_outs(BASIC_FIELDING_STATS& line, int32_t outs) { add_outs(line, outs); }
+
+void add_fielding_outs(FIELDING_STATS& total, int32_t outs) { add_outs(total, outs); }
 
 void add_fielding_line(BASIC_FIELDING_STATS& line, const BASIC_FIELDING_STATS& increments) {
     add_counters(line, increments);

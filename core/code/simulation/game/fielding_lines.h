@@ -15,3 +15,6 @@ void add_fielding_total(FIELDING_STATS& total, const BASIC_FIELDING_STATS& incre
 // gets one per out. The same result as adding such increments, without the counters that stay.
 void add_fielding_out(BASIC_FIELDING_STATS& line);
 void add_fielding_out(FIELDING_STATS& total);
+// Several outs at once (0..a few thousand): the same as adding one out that many times.
+void add_fielding_outs(BASIC_FIELDING_STATS& line, int32_t outs);
+void add_fielding_outs(FIELDING_STATS& total, int32_t outs);

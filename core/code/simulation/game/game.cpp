@@ -282,6 +282,8 @@ void GAME::place_fielder(int32_t side, int16_t index, int32_t position, bool sta
             block.fielding.g = 1;
             block.fielding.gs = started ? 1 : 0;
         }
+        // His fielding so far belongs to the season line of the position he leaves.
+        post_fielding(index);
         services->record_fielding_game(*block.player, stats_context, started);
     }
 }

@@ -247,6 +247,10 @@ struct GAME_PLAYER {
     uint8_t has_batting_line = 0;
     uint8_t has_pitching_line = 0;
     uint8_t has_fielding_line = 0;
+    // Outs and other fielding credits not yet on his lines (see GAME::post_fielding).
+    int16_t unposted_outs = 0;
+    uint8_t has_unposted_credits = 0;
+    BASIC_FIELDING_STATS unposted_credits;
     EXPECTED_BATTING_MEMO expected_batting;
     EXPECTED_PITCHING_MEMO expected_pitching;
 };
@@ -456,8 +460,14 @@ public:
     // figures settled by settle_league_rates.
     void add_to_league_batting(int32_t position, const BASIC_BATTING_STATS& increments);
     void add_to_league_pitching(const BASIC_PITCHING_STATS& increments);
-    // Recomputes the derived figures of the league totals this game added counters to since.
+    // Recomputes the derived figures of the league totals this game added counters to since, and posts
+    // the fielding held back (post_fielding, the league's fielding totals).
     void settle_league_rates();
+    // With defer_league_rates an out or a credit in the field goes on the fielders' lines kept by the game
+    // at once and waits for the players' own lines (the season line of the position held, the line of the
+    // game) and the league's fielding totals until the game is settled or the fielder takes another
+    // position; they are counts, so the lines end the game the same. Posts the player's part held back.
+    void post_fielding(int16_t player);
 
     // --- The ball on the park picture (ball_position.cpp) ------------------------------
     // The landing point of the ball (of hit_location, or of the given code
@@ -918,6 +928,11 @@ public:
     // the game the same. league_rates_due marks the totals waiting (bit 0..12 batting, 13 pitching).
     uint8_t defer_league_rates = 0;
     uint16_t league_rates_due = 0;
+    // The outs in the field and the credits held back from the league's fielding totals, by position
+    // (1..9), and whether anything is held back.
+    int16_t unposted_position_outs[GP_RIGHT_FIELD + 1] = {};
+    BASIC_FIELDING_STATS unposted_position_credits[GP_RIGHT_FIELD + 1];
+    uint8_t fielding_unposted = 0;
     uint8_t batter_left_side = 0;
     uint8_t half_inning_started = 1;
     uint8_t game_introduced = 0;

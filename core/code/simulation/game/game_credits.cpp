@@ -60,13 +60,39 @@ void GAME::record_out() {
     add_out_pitched(pitcher);
     // Every fielder's out, as add_fielding_credit would add increments of one out to his lines and the
     // league's total of his position.
+    const int16_t* fielders = sides[fielding_side].fielders;
+    if (defer_league_rates) {
+        fielding_unposted = 1;
+        for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
+            const int16_t fielder = fielders[position];
+            if (fielder == NO_GAME_PLAYER) break;
+            GAME_PLAYER& block = players[fielder];
+            add_fielding_out(block.fielding);
+            ++block.unposted_outs;
+            ++unposted_position_outs[position];
+        }
+        return;
+    }
     for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
-        const int16_t fielder = sides[fielding_side].fielders[position];
+        const int16_t fielder = fielders[position];
         if (fielder == NO_GAME_PLAYER) break;
         GAME_PLAYER& block = players[fielder];
         add_fielding_out(block.fielding);
-        services->add_fielding_out_to_lines(*block.player);
+        services->add_fielding_outs_to_lines(*block.player, 1);
         if (league != nullptr) add_fielding_out(league->season_fielding_totals[position]);
+    }
+}
+
+void GAME::post_fielding(int16_t index) {
+    GAME_PLAYER& block = players[index];
+    if (block.unposted_outs != 0) {
+        services->add_fielding_outs_to_lines(*block.player, block.unposted_outs);
+        block.unposted_outs = 0;
+    }
+    if (block.has_unposted_credits) {
+        services->add_fielding_to_lines(*block.player, block.unposted_credits);
+        block.unposted_credits = BASIC_FIELDING_STATS();
+        block.has_unposted_credits = 0;
     }
 }
 
@@ -119,6 +145,21 @@ void GAME::add_out_pitched(int16_t index) {
 }
 
 void GAME::settle_league_rates() {
+    if (fielding_unposted) {
+        fielding_unposted = 0;
+        for (size_t index = 0; index < players.size(); ++index) post_fielding(static_cast<int16_t>(index));
+        for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
+            int16_t& outs_held = unposted_position_outs[position];
+            BASIC_FIELDING_STATS& credits_held = unposted_position_credits[position];
+            if (league != nullptr) {
+                FIELDING_STATS& total = league->season_fielding_totals[position];
+                if (outs_held > 0) add_fielding_outs(total, outs_held);
+                add_fielding_total(total, credits_held);
+            }
+            outs_held = 0;
+            credits_held = BASIC_FIELDING_STATS();
+        }
+    }
     if (league_rates_due == 0) return;
     if (league != nullptr) {
         for (int32_t slot = 0; slot < LEAGUE_SEASON_BATTING_TOTALS; ++slot) {
@@ -133,12 +174,20 @@ void GAME::add_fielding_credit(int16_t fielder, int32_t position, const BASIC_FI
                                int32_t league_total) {
     GAME_PLAYER& block = players[fielder];
     add_fielding_line(block.fielding, increments);
-    services->add_fielding_to_lines(*block.player, increments);
     const bool to_league = league_total == LEAGUE_TOTAL_EVERY_GAME ||
                            (league_total == LEAGUE_TOTAL_REGULAR_SEASON && is_regular_season());
-    if (to_league && league != nullptr && position >= GP_PITCHER && position <= GP_RIGHT_FIELD) {
-        add_fielding_total(league->season_fielding_totals[position], increments);
+    const bool on_position =
+        to_league && league != nullptr && position >= GP_PITCHER && position <= GP_RIGHT_FIELD;
+    if (defer_league_rates) {
+        // Held back with the outs (post_fielding).
+        fielding_unposted = 1;
+        block.has_unposted_credits = 1;
+        add_fielding_line(block.unposted_credits, increments);
+        if (on_position) add_fielding_line(unposted_position_credits[position], increments);
+        return;
     }
+    services->add_fielding_to_lines(*block.player, increments);
+    if (on_position) add_fielding_total(league->season_fielding_totals[position], increments);
 }
 
 namespace {

@@ -174,10 +174,10 @@ void GAME_SERVICES::add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_S
     if (lines.fielding != nullptr) add_fielding_line(*lines.fielding, increments);
 }
 
-void GAME_SERVICES::add_fielding_out_to_lines(PLAYER& player) {
+void GAME_SERVICES::add_fielding_outs_to_lines(PLAYER& player, int32_t outs) {
     PLAYER_GAME_LINES& lines = player.game_lines;
-    if (lines.game_fielding != nullptr) add_fielding_out(*lines.game_fielding);
-    if (lines.fielding != nullptr) add_fielding_out(*lines.fielding);
+    if (lines.game_fielding != nullptr) add_fielding_outs(*lines.game_fielding, outs);
+    if (lines.fielding != nullptr) add_fielding_outs(*lines.fielding, outs);
 }
 
 void GAME_SERVICES::add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, int32_t result,

@@ -116,8 +116,9 @@ public:
     // A fielding credit on the player's fielding line of the game and season
     // line of his position (outs carried into innings).
     virtual void add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments);
-    // One out in the field on the same lines (as add_fielding_to_lines with increments of ipf 1).
-    virtual void add_fielding_out_to_lines(PLAYER& player);
+    // Outs in the field on the same lines (as add_fielding_to_lines with increments of ipf 1, that many
+    // times).
+    virtual void add_fielding_outs_to_lines(PLAYER& player, int32_t outs);
     virtual void add_batter_vs_pitcher(PLAYER& batter, int32_t pitcher_id, int32_t result, bool sacrifice);
     // The game is over for the player: his references into this game's lines
     // and his pitch repertoire are let go.

@@ -211,6 +211,109 @@ TEST(GameRecord, LeagueTotalsSettledAtTheGamesEndEqualThoseRecomputedAfterEveryP
     EXPECT_EQ(test_support::first_difference(totals[0], totals[1]), -1);
 }
 
+// The fielders' lines and the league's fielding totals after each of a series of seeded games, the outs
+// and credits in the field booked one by one or held back until the game is settled (or the fielder
+// moves).
+struct FIELDING_AFTER_GAMES {
+    std::vector<std::string> after;  // per game: the league's totals, then every player's season lines
+    int32_t movers = 0;              // players with season lines at more than one position
+};
+
+FIELDING_AFTER_GAMES fielding_after_each_game(bool settled, int32_t games) {
+    FIXTURE fixture;
+    FIELDING_AFTER_GAMES result;
+    for (int32_t n = 0; n < games; ++n) {
+        zirk_srand(5100 + n);
+        GAME game(fixture.options(n % 2 == 0), fixture.setup(fixture.add_game(GT_REGULAR)));
+        game.defer_league_rates = settled ? 1 : 0;
+        EXPECT_TRUE(game.prepare_game());
+        game.start_game();
+        for (int32_t guard = 0; !game.game_over && guard < 100000; ++guard) game.play_next_step(0);
+        game.finish_game();
+        std::string bytes;
+        for (FIELDING_STATS& total : fixture.league->season_fielding_totals) {
+            bytes += test_support::written(total);
+        }
+        for (const auto& player : fixture.players) {
+            for (int32_t i = 0; i < player->season_fielding_lines.get_count(); ++i) {
+                bytes +=
+                    test_support::written(*player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i));
+            }
+        }
+        result.after.push_back(bytes);
+    }
+    for (const auto& player : fixture.players) {
+        if (player->season_fielding_lines.get_count() > 1) ++result.movers;
+    }
+    return result;
+}
+
+TEST(GameRecord, FieldingPostedWhenTheGameIsSettledEqualsFieldingBookedPlayByPlay) {
+    constexpr int32_t GAMES = 30;
+    const FIELDING_AFTER_GAMES each_out = fielding_after_each_game(false, GAMES);
+    const FIELDING_AFTER_GAMES settled = fielding_after_each_game(true, GAMES);
+    ASSERT_EQ(each_out.after.size(), settled.after.size());
+    for (int32_t n = 0; n < GAMES; ++n) {
+        ASSERT_EQ(test_support::first_difference(each_out.after[n], settled.after[n]), -1)
+            << "after game " << n;
+    }
+    EXPECT_GT(settled.movers, 0) << "fielders who changed position (their fielding split between two lines) "
+                                    "are part of the comparison";
+
+    // A fielder who moves takes his outs and chances so far to the line of the position he leaves, those
+    // after it to the new one; the league's totals take them by the position held.
+    FIXTURE fixture;
+    zirk_srand(78);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    game->defer_league_rates = 1;
+    GAME_SIDE& side = game->sides[game->fielding_side];
+    int32_t slot = -1;
+    int32_t first_base_slot = -1;
+    for (int32_t s = 0; s < GAME_LINEUP_SLOTS; ++s) {
+        if (side.order[s].position == GP_LEFT_FIELD) slot = s;
+        if (side.order[s].position == GP_FIRST_BASE) first_base_slot = s;
+    }
+    ASSERT_GE(slot, 0);
+    ASSERT_GE(first_base_slot, 0);
+    const int16_t mover = side.order[slot].player;
+    PLAYER& player = *game->players[mover].player;
+    BASIC_FIELDING_STATS* left_field = player.game_lines.fielding;
+    ASSERT_NE(left_field, nullptr);
+    const auto outs_of = [](const auto& line) { return line.ip * 3 + line.ipf; };
+    const BASIC_FIELDING_STATS left_before = *left_field;
+    const BASIC_FIELDING_STATS* game_line = player.game_lines.game_fielding;
+    ASSERT_NE(game_line, nullptr);
+    const BASIC_FIELDING_STATS game_before = *game_line;
+    const FIELDING_STATS* totals = game->league->season_fielding_totals;
+    const FIELDING_STATS left_total_before = totals[GP_LEFT_FIELD];
+    const FIELDING_STATS first_total_before = totals[GP_FIRST_BASE];
+    for (int32_t out = 0; out < 4; ++out) game->record_out();
+    game->credit_putout(GP_LEFT_FIELD);
+    // The two swap places.
+    game->change_lineup_defense(game->fielding_side, slot, GP_FIRST_BASE);
+    game->change_lineup_defense(game->fielding_side, first_base_slot, GP_LEFT_FIELD);
+    BASIC_FIELDING_STATS* first_base = player.game_lines.fielding;
+    ASSERT_NE(first_base, nullptr);
+    ASSERT_NE(first_base, left_field);
+    const BASIC_FIELDING_STATS first_before = *first_base;
+    for (int32_t out = 0; out < 2; ++out) game->record_out();
+    game->credit_assist(GP_FIRST_BASE);
+    game->settle_league_rates();
+    EXPECT_EQ(outs_of(*left_field), outs_of(left_before) + 4);
+    EXPECT_EQ(left_field->po, left_before.po + 1);
+    EXPECT_EQ(left_field->a, left_before.a);
+    EXPECT_EQ(outs_of(*first_base), outs_of(first_before) + 2);
+    EXPECT_EQ(first_base->a, first_before.a + 1);
+    EXPECT_EQ(first_base->po, first_before.po);
+    EXPECT_EQ(outs_of(*game_line), outs_of(game_before) + 6);
+    EXPECT_EQ(game_line->tc, game_before.tc + 2);
+    EXPECT_EQ(totals[GP_LEFT_FIELD].po, left_total_before.po + 1);
+    EXPECT_EQ(totals[GP_FIRST_BASE].a, first_total_before.a + 1);
+    EXPECT_EQ(outs_of(totals[GP_LEFT_FIELD]), outs_of(left_total_before) + 6);
+    EXPECT_EQ(outs_of(totals[GP_FIRST_BASE]), outs_of(first_total_before) + 6);
+}
+
 TEST(GameRecord, NightGamesStartAtSevenInTheEvening) {
     FIXTURE fixture;
     for (const auto& [time, night] :
