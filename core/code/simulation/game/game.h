@@ -406,7 +406,15 @@ public:
     // The end of every plate appearance: the batter's runners left on base,
     // the side's recent outcomes, the plate appearance over.
     void end_plate_appearance();
-    void score_runs();
+    // The runs of the play (scorers), booked at the end of every step; most steps score none.
+    void score_runs() {
+        if (scorers.empty()) {
+            no_rbi = 0;
+            return;
+        }
+        book_scored_runs();
+    }
+    void book_scored_runs();
     void update_pitchers_of_record();
     void settle_unearned_runners(int32_t bases);
     void add_runner_bases_to_earn(int32_t bases);

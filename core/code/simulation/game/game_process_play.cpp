@@ -173,11 +173,7 @@ void GAME::end_plate_appearance() {
 
 // --- Runs -------------------------------------------------------------------------------------
 
-void GAME::score_runs() {
-    if (scorers.empty()) {
-        no_rbi = 0;
-        return;
-    }
+void GAME::book_scored_runs() {
     const int32_t in = inning();
     const int16_t first_pitcher = sides[batting_side].pitchers_used.empty()
                                       ? NO_GAME_PLAYER

@@ -249,7 +249,8 @@ bool GAME::pitching_change_needed(int32_t side) {
     const int32_t pitches = block.pitches_thrown;
     const int32_t budget = block.pitch_budget;
     if (pitches > 60 && pitches > 2 * budget) return true;
-    if (!has_substitute(side, GP_PITCHER)) return false;
+    // A reliever known to be ready answers at once (has_substitute would say so without looking again).
+    if (s.reliever_available <= 0 && !has_substitute(side, GP_PITCHER)) return false;
     if (!block.has_pitching_line || block.pitching.bf == 0) return false;
     const int32_t type = scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int32_t>(GT_REGULAR);
     const int32_t in = inning();

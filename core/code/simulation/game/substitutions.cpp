@@ -172,6 +172,8 @@ bool GAME::pinch_hit_needed(int32_t side) {
     const int32_t type = game_type_of(*this);
     const int32_t in = inning();
     if (type == GT_ALLSTAR || type == GT_SPRING) return in >= 4 && block.batting.pa >= 3 && bench();
+    // A batter other than the pitcher is pinch-hit for from the sixth inning on only.
+    if (s.batting_slot != s.pitcher_slot && in <= 5) return false;
     const int32_t runners_on = count_runners();
     const int32_t lead = runs_of(side) - runs_of(1 - side);
 
