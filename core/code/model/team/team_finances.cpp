@@ -76,21 +76,71 @@ int32_t block_balance(const FINANCIAL_BLOCK& block) {
 
 const PTRARRAY* contract_offers() { return player_services().get_contract_offers(); }
 
-// The active roster's ids sorted, for the many questions of one payroll sum (a game asks it of both teams).
+// The active roster's ids for the many questions of one payroll sum (a game asks it of both teams, whose
+// organisations hold a few hundred players, most of them off the active roster): a bit per id's low bits
+// answers most of the "no"s with one test, the sorted ids the rest.
 class ACTIVE_IDS {
 public:
     explicit ACTIVE_IDS(const int32_t (&roster)[TEAM_ROSTER_SLOTS]) {
-        for (int32_t id : roster)
-            if (id != 0) ids_[count_++] = id;
+        // A block of empty slots is passed over at once (most of the roster's slots are empty).
+        constexpr int32_t BLOCK = 8;
+        static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+        for (int32_t first = 0; first < TEAM_ROSTER_SLOTS; first += BLOCK) {
+            const int32_t* block = roster + first;
+            int32_t any = 0;
+            for (int32_t i = 0; i < BLOCK; ++i) any |= block[i];
+            if (any == 0) continue;
+            for (int32_t i = 0; i < BLOCK; ++i) {
+                const int32_t id = block[i];
+                if (id == 0) continue;
+                ids_[count_++] = id;
+                bits_[word(id)] |= bit(id);
+            }
+        }
         std::sort(ids_, ids_ + count_);
     }
     // As TEAM::is_on_active_roster.
-    bool holds(int32_t id) const { return id != 0 && std::binary_search(ids_, ids_ + count_, id); }
+    bool holds(int32_t id) const {
+        return id != 0 && (bits_[word(id)] & bit(id)) != 0 && std::binary_search(ids_, ids_ + count_, id);
+    }
 
 private:
+    static constexpr uint32_t BITS = 256;
+    static uint32_t word(int32_t id) { return (static_cast<uint32_t>(id) % BITS) / 64; }
+    static uint64_t bit(int32_t id) { return uint64_t{1} << (static_cast<uint32_t>(id) % 64); }
+
+    uint64_t bits_[BITS / 64] = {};
     int32_t ids_[TEAM_ROSTER_SLOTS];
     int32_t count_ = 0;
 };
+
+// Calls visit for each player of the organisation as TEAM::visit_organization does (the team's roster,
+// then each affiliate's, the deleted and unknown ids passed over), written out for the payroll's walk:
+// a block of empty slots is passed over at once (most of a roster's slots are empty).
+template <class VISIT>
+void for_each_organization_player(const TEAM& team, VISIT&& visit) {
+    const RECORD_LOOKUPS& records = lookups();
+    const auto walk = [&](const int32_t (&ids)[TEAM_ROSTER_SLOTS]) {
+        constexpr int32_t BLOCK = 8;
+        static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+        for (int32_t first = 0; first < TEAM_ROSTER_SLOTS; first += BLOCK) {
+            const int32_t* block = ids + first;
+            int32_t any = 0;
+            for (int32_t i = 0; i < BLOCK; ++i) any |= block[i];
+            if (any == 0) continue;
+            for (int32_t i = 0; i < BLOCK; ++i) {
+                if (block[i] <= 0) continue;
+                PLAYER* player = records.player(block[i]);
+                if (player != nullptr && player->deleted == 0) visit(*player);
+            }
+        }
+    };
+    walk(team.roster);
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? records.team(affiliate_id) : nullptr;
+        if (affiliate != nullptr) walk(affiliate->roster);
+    }
+}
 
 }  // namespace
 
@@ -99,31 +149,22 @@ private:
 
 int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguers) {
     const LEAGUE* league = get_governing_league();
-    struct PAYROLL {
-        TEAM* team;
-        int32_t minimum;
-        bool prorate_minor_leaguers;
-        ACTIVE_IDS active;
-        int64_t sum = 0;
-    } payroll{this, league != nullptr ? league->rules_minimum_salary : 0, prorate_minor_leaguers,
-              ACTIVE_IDS(active_roster)};
-    visit_organization(
-        [](PLAYER& player, void* context) {
-            PAYROLL& p = *static_cast<PAYROLL*>(context);
-            const PLAYER_CONTRACT& contract = player.contract;
-            if (contract.is_major != 0) {
-                const int32_t salary =
-                    contract.years > 0 ? salary_of_year(contract, contract.current_year) : 0;
-                if (p.prorate_minor_leaguers && !p.active.holds(player.id) &&
-                    !p.team->is_on_disabled_list(player.id, true) && salary == p.minimum)
-                    p.sum += round_to_int(PRORATED_MINIMUM_SHARE * salary);
-                else
-                    p.sum += salary;
-            } else if (p.active.holds(player.id)) {
-                p.sum += p.minimum;
-            }
-        },
-        &payroll);
+    const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
+    const ACTIVE_IDS active(active_roster);
+    int64_t sum = 0;
+    for_each_organization_player(*this, [&](const PLAYER& player) {
+        const PLAYER_CONTRACT& contract = player.contract;
+        if (contract.is_major != 0) {
+            const int32_t salary = contract.years > 0 ? salary_of_year(contract, contract.current_year) : 0;
+            if (prorate_minor_leaguers && !active.holds(player.id) && !is_on_disabled_list(player.id, true) &&
+                salary == minimum)
+                sum += round_to_int(PRORATED_MINIMUM_SHARE * salary);
+            else
+                sum += salary;
+        } else if (active.holds(player.id)) {
+            sum += minimum;
+        }
+    });
     if (include_offers) {
         if (const PTRARRAY* offers = contract_offers()) {
             for (int32_t i = 0; i < offers->get_count(); ++i) {
@@ -135,11 +176,11 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
                 if (player == nullptr || player->free_agent == 0) continue;
                 if (offer->is_answered == 0 ||
                     player->contract_offers.best_contract_offer_id == offer->offer_id)
-                    payroll.sum += offer->salary[0];
+                    sum += offer->salary[0];
             }
         }
     }
-    return to_money(payroll.sum);
+    return to_money(sum);
 }
 
 int32_t TEAM::get_player_payroll_next_season() {

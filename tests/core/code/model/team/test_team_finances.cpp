@@ -141,6 +141,57 @@ TEST_F(FINANCES, PlayerPayrolls) {
     EXPECT_EQ(team->get_player_payroll(true, false), 10800 + 700);
 }
 
+// An organisation of several hundred players, as a game's attendance asks of both teams: the minor
+// leaguers (most of them on the affiliates) count the minimum only while on the parent's active roster,
+// whatever their ids have in common with the active players' ids.
+TEST_F(FINANCES, PlayerPayrollOfALargeOrganisation) {
+    TEAM* affiliates[] = {affiliate, &world.add_team(league->league_id), &world.add_team(league->league_id)};
+    for (int32_t i = 1; i < 3; ++i) {
+        affiliates[i]->parent_team_id = team->team_id;
+        team->affiliates[i + 1] = affiliates[i]->team_id;  // slot 1 left empty
+    }
+    int64_t payroll = 0;
+    int64_t prorated = 0;
+    const int32_t share = 66;  // 0.165 x the minimum of 400
+    // 600 players: every eighth on the parent's roster, a quarter of those active; the rest spread over
+    // the affiliates. Every third a major contract (every ninth of those at the minimum), the others minor.
+    for (int32_t n = 0; n < 600; ++n) {
+        const bool on_parent = n % 8 == 0;
+        const bool active = on_parent && n % 32 == 0;
+        const bool major = n % 3 == 0;
+        const int32_t salary = major ? (n % 9 == 0 ? 400 : 1000 + n) : 0;
+        PLAYER& player = contracted(on_parent ? *team : *affiliates[n % 3], salary, major, major ? 2 : 0);
+        if (active) activate(*team, player);
+        if (major) {
+            payroll += salary;
+            prorated += !active && salary == 400 ? share : salary;
+        } else if (active) {
+            payroll += 400;
+            prorated += 400;
+        }
+    }
+    // A minor leaguer the parent plays though an affiliate lists him, one of the affiliate's own active
+    // players (no part of the parent's active roster), a deleted active player and an unknown active id.
+    PLAYER& called_up = contracted(*affiliates[2], 0, false, 0);
+    activate(*team, called_up);
+    PLAYER& affiliate_active = contracted(*affiliates[1], 0, false, 0);
+    activate(*affiliates[1], affiliate_active);
+    PLAYER& deleted = contracted(*team, 0, false, 0);
+    activate(*team, deleted);
+    deleted.deleted = 1;
+    team->active_roster[150] = 99999;
+    payroll += 400;
+    prorated += 400;
+    // A major leaguer at the minimum on the disabled list keeps his whole salary in the prorated sum.
+    PLAYER& hurt = contracted(*team, 400, true, 1);
+    team->disabled_list[0] = hurt.id;
+    payroll += 400;
+    prorated += 400;
+
+    EXPECT_EQ(team->get_player_payroll(false, false), payroll);
+    EXPECT_EQ(team->get_player_payroll(false, true), prorated);
+}
+
 TEST_F(FINANCES, LastYearEstimates) {
     league->rules_salary_arbitration_minimum_years = 3;
     league->rules_fa_minimum_years = 6;
