@@ -173,8 +173,7 @@ void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     block.rest_percent = fatigue.readiness;
     block.morale = static_cast<int16_t>(setup.morale_enabled ? services->get_morale(player) : 50);
     block.tired = fatigue.tired ? 1 : 0;
-    rate_game_positions(player.ratings.true_ratings.fielding_ratings, player.ratings.fielding_experience,
-                        block.position_ratings, block.position_ratings_raw);
+    services->rate_game_positions(player, block.position_ratings, block.position_ratings_raw);
 }
 
 bool GAME::setting_covers_game(int32_t setting) const {

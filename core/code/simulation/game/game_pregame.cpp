@@ -210,15 +210,15 @@ bool GAME::prepare_game() {
     // the game would otherwise be stepped with nobody on the mound or at bat.
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const GAME_SIDE& s = sides[side];
-        const std::string name = s.team != nullptr ? team_name(*s.team) : std::string("A team");
+        const auto name = [&s] { return s.team != nullptr ? team_name(*s.team) : std::string("A team"); };
         if (s.starter == NO_GAME_PLAYER) {
-            post_notice(name + " has no starting pitcher for the game!");
+            post_notice(name() + " has no starting pitcher for the game!");
             return false;
         }
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
             if (slot == s.pitcher_slot) continue;
             if (s.order[slot].player == NO_GAME_PLAYER || s.order[slot].position == 0) {
-                post_notice(name + " cannot put nine players on the field for the game!");
+                post_notice(name() + " cannot put nine players on the field for the game!");
                 return false;
             }
         }

@@ -2,7 +2,9 @@
 // they are for the rest.
 #include "simulation/game/game_services.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
@@ -10,6 +12,7 @@
 #include "model/player/injury.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/position_ratings.h"
 #include "model/player/starter_grade.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -95,6 +98,41 @@ bool GAME_SERVICES::has_played_home_game(const TEAM& team, int32_t game_type) {
 int32_t GAME_SERVICES::get_player_payroll(TEAM& team) { return team.get_player_payroll(false, false); }
 
 int32_t GAME_SERVICES::get_staff_payroll(TEAM& team) { return team.get_staff_payroll(); }
+
+namespace {
+
+// Player ids up to this keep their position ratings; a larger one (none in a world) has them worked out
+// each time.
+constexpr int32_t POSITION_RATINGS_KEPT_IDS = 1 << 20;
+
+}  // namespace
+
+void GAME_SERVICES::rate_game_positions(const PLAYER& player, int16_t (&with_experience)[10],
+                                        int16_t (&without_experience)[10]) {
+    const FIELDING_RATINGS& fielding = player.ratings.true_ratings.fielding_ratings;
+    const uint8_t(&experience)[10] = player.ratings.fielding_experience;
+    if (player.id <= 0 || player.id >= POSITION_RATINGS_KEPT_IDS) {
+        ::rate_game_positions(fielding, experience, with_experience, without_experience);
+        return;
+    }
+    static_assert(sizeof(FIELDING_RATINGS) == 9 && std::is_trivially_copyable_v<FIELDING_RATINGS>);
+    uint8_t bytes[24] = {};
+    std::memcpy(bytes, &fielding, 9);
+    std::memcpy(bytes + 9, experience, 10);
+    bytes[23] = 1;
+    uint64_t key[3];
+    std::memcpy(key, bytes, sizeof key);
+    const size_t id = static_cast<size_t>(player.id);
+    if (id >= position_ratings_.size()) position_ratings_.resize(id + 1);
+    POSITION_RATINGS_MEMO& memo = position_ratings_[id];
+    if (memo.key[0] != key[0] || memo.key[1] != key[1] || memo.key[2] != key[2]) {
+        ::rate_game_positions(fielding, experience, memo.with_experience, memo.without_experience);
+        std::memcpy(memo.key, key, sizeof key);
+    }
+    // Slot 0 is left as it is.
+    std::memcpy(with_experience + 1, memo.with_experience + 1, 9 * sizeof(int16_t));
+    std::memcpy(without_experience + 1, memo.without_experience + 1, 9 * sizeof(int16_t));
+}
 
 FATIGUE_STATE GAME_SERVICES::get_fatigue_state(PLAYER& player, bool force_starter) {
     FATIGUE_STATE state;

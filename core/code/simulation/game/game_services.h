@@ -70,6 +70,11 @@ public:
     // The season payrolls of the team's players and staff (per-game expenses).
     virtual int32_t get_player_payroll(TEAM& team);
     virtual int32_t get_staff_payroll(TEAM& team);
+    // The game's ratings of the player at the positions 1..9 with and without the experience scale, as
+    // rate_game_positions gives them from his fielding ratings and experience (slot 0 left as it is). A
+    // player's are worked out again only when his fielding ratings or experience have changed since.
+    void rate_game_positions(const PLAYER& player, int16_t (&with_experience)[10],
+                             int16_t (&without_experience)[10]);
 
     // --- Fatigue, availability and morale ---------------------------------------
     virtual FATIGUE_STATE get_fatigue_state(PLAYER& player, bool force_starter);
@@ -184,6 +189,14 @@ private:
     // Per team and game type, the schedule slot of a played home game found before (-1: none yet). A slot
     // answers again only while the game in it still is one; otherwise the schedule is searched anew.
     std::vector<int32_t> home_game_slots_;
+    // Per player id, his position ratings last worked out and the key of what they came from: his fielding
+    // ratings' nine bytes and the ten experience bytes, then a last byte of 1 (a key of zeros holds nothing).
+    struct POSITION_RATINGS_MEMO {
+        uint64_t key[3] = {};
+        int16_t with_experience[10] = {};
+        int16_t without_experience[10] = {};
+    };
+    std::vector<POSITION_RATINGS_MEMO> position_ratings_;
 };
 
 // The services games use when their starter hands them none.

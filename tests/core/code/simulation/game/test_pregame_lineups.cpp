@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
+#include "model/player/position_ratings.h"
 #include "mytools/ui_services.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
@@ -133,6 +134,56 @@ TEST(Pregame, EveryPlayerOfTheGameIsFoundByHisId) {
     for (const int32_t id : {0, -5, 2 * PLAYERS_PER_TEAM + 1, 599, 601, 999, 1001}) {
         EXPECT_EQ(game.find_game_player(id), NO_GAME_PLAYER) << id;
     }
+}
+
+// A player's ratings at the positions follow his fielding ratings and experience from game to game, one
+// input changed at a time (every game of a process asks the same services), and two players of the same
+// id in turn (as two worlds loaded one after the other) each have their own.
+TEST(Pregame, PositionRatingsFollowThePlayersRatingsFromGameToGame) {
+    const auto expect_rated = [](FIXTURE& fixture, GAME_SERVICES& services, const char* what) {
+        GAME_SETUP setup = fixture.setup();
+        setup.services = &services;
+        GAME game(fixture.options(), setup);
+        for (const GAME_PLAYER& block : game.players) {
+            const PLAYER& player = *block.player;
+            int16_t with[10] = {};
+            int16_t without[10] = {};
+            rate_game_positions(player.ratings.true_ratings.fielding_ratings,
+                                player.ratings.fielding_experience, with, without);
+            for (int32_t position = 1; position <= 9; ++position) {
+                ASSERT_EQ(block.position_ratings[position], with[position]) << what << " " << position;
+                ASSERT_EQ(block.position_ratings_raw[position], without[position]) << what << " " << position;
+            }
+        }
+    };
+    GAME_SERVICES services;
+    FIXTURE fixture;
+    PLAYER& shortstop = fixture.player(1, 5);
+    FIELDING_RATINGS& f = shortstop.ratings.true_ratings.fielding_ratings;
+    f = FIELDING_RATINGS{120, 110, 130, 140, 100, 90, 80, 125, 135};
+    for (uint8_t& e : shortstop.ratings.fielding_experience) e = 200;
+    expect_rated(fixture, services, "first game");
+    uint8_t* const inputs[] = {&f.infield_range,   &f.infield_arm,   &f.turn_doubleplay,
+                               &f.outfield_range,  &f.outfield_arm,  &f.catcher_arm,
+                               &f.catcher_ability, &f.infield_error, &f.outfield_error};
+    // Each input lowered (below the gates it takes part in) and raised again, one game each.
+    for (uint8_t* input : inputs) {
+        const uint8_t kept = *input;
+        *input = 25;
+        expect_rated(fixture, services, "a fielding rating lowered");
+        *input = kept;
+        expect_rated(fixture, services, "a fielding rating restored");
+    }
+    for (uint8_t& e : shortstop.ratings.fielding_experience) {
+        e = 60;
+        expect_rated(fixture, services, "an experience byte lowered");
+        e = 200;
+        expect_rated(fixture, services, "an experience byte restored");
+    }
+    FIXTURE another;
+    another.player(1, 5).ratings.true_ratings.fielding_ratings =
+        FIELDING_RATINGS{200, 200, 200, 200, 200, 200, 200, 200, 200};
+    expect_rated(another, services, "another world's player");
 }
 
 // Every pitcher of a game is graded as a starter in the game's league, whatever league his own record
