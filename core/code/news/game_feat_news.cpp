@@ -93,19 +93,28 @@ LINE_COUNTS counts_of(const BASIC_PITCHING_STATS& line) {
     return c;
 }
 
-// Fills the placeholders in their order, each once: "%n", "%ot", then the counts ("%hr" before "%h").
+bool has_placeholder(const std::string& text, const char* placeholder) {
+    return text.find(placeholder) != std::string::npos;
+}
+
+void fill_count(std::string& text, const char* placeholder, int32_t count) {
+    if (has_placeholder(text, placeholder)) replace_first(text, placeholder, number(count));
+}
+
+// Fills the placeholders in their order, each once: "%n", "%ot", then the counts ("%hr" before "%h"); a
+// placeholder the text lacks is not composed.
 std::string fill_line(std::string text, const PLAYER& player, const TEAM& opponent, const LINE_COUNTS& c) {
-    replace_first(text, "%n", html_link(player));
-    replace_first(text, "%ot", get_html_link(opponent, true).c_str());
-    replace_first(text, "%hr", number(c.hr));
-    replace_first(text, "%d", number(c.d));
-    replace_first(text, "%t", number(c.t));
-    replace_first(text, "%h", number(c.h));
-    replace_first(text, "%k", number(c.k));
-    replace_first(text, "%bb", number(c.bb));
-    replace_first(text, "%ab", number(c.ab));
-    replace_first(text, "%bi", number(c.bi));
-    replace_first(text, "%r", number(c.r));
+    if (has_placeholder(text, "%n")) replace_first(text, "%n", html_link(player));
+    if (has_placeholder(text, "%ot")) replace_first(text, "%ot", get_html_link(opponent, true).c_str());
+    fill_count(text, "%hr", c.hr);
+    fill_count(text, "%d", c.d);
+    fill_count(text, "%t", c.t);
+    fill_count(text, "%h", c.h);
+    fill_count(text, "%k", c.k);
+    fill_count(text, "%bb", c.bb);
+    fill_count(text, "%ab", c.ab);
+    fill_count(text, "%bi", c.bi);
+    fill_count(text, "%r", c.r);
     return text;
 }
 
@@ -463,12 +472,10 @@ struct CAREER_SUMS {
     bool pitching = false;
 };
 
-// The milestone of the type reached by the game's count, with the player's
-// career total in the league summed after the game: the accomplishment and,
-// for hits, home runs, wins and saves, the article.
-void milestone_feat(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_LINE& entry, TEAM& team,
-                    TEAM& opponent, int32_t game_count, CAREER_SUMS& sums) {
-    if (game_count <= 0) return;
+// The milestone of the type reached by the game's count (above 0), with the player's career total in the
+// league summed after the game: the accomplishment and, for hits, home runs, wins and saves, the article.
+void reach_milestone(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_LINE& entry, TEAM& team,
+                     TEAM& opponent, int32_t game_count, CAREER_SUMS& sums) {
     PLAYER& player = *entry.player;
     int32_t total = 0;
     switch (type) {
@@ -499,6 +506,12 @@ void milestone_feat(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_
     if (type == MILESTONE_HITS || type == MILESTONE_HOME_RUNS || type == MILESTONE_WINS || type == MILESTONE_SAVES)
         send_career_milestone_news(type, player, team, opponent, facts.game, milestone, entry.batting,
                                    entry.pitching);
+}
+
+// A count the game did not raise reaches no milestone; most counts of a game line are 0.
+inline void milestone_feat(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_LINE& entry, TEAM& team,
+                           TEAM& opponent, int32_t game_count, CAREER_SUMS& sums) {
+    if (game_count > 0) reach_milestone(type, facts, entry, team, opponent, game_count, sums);
 }
 
 // The career milestones and the 15-strikeout accomplishment of a regular-season game.
@@ -540,13 +553,16 @@ void streak_feats(const GAME_FEAT_FACTS& facts, bool before_update) {
         if (entry.batting == nullptr || entry.player == nullptr || entry.player->fill_in != 0) continue;
         const BASIC_BATTING_STATS& line = *entry.batting;
         if (line.pa < 1) continue;
+        // Before the update only a hitless game with an at bat can end a streak; after it only a game with a
+        // hit can have extended one.
+        if (before_update ? line.h != 0 || line.ab < 1 : line.h < 1) continue;
         TEAM* team = facts.teams[entry.side];
         TEAM* opponent = facts.teams[1 - entry.side];
         if (team == nullptr || opponent == nullptr) continue;
         PLAYER& batter = *entry.player;
         const int32_t streak = batter.get_open_streak_length(team->league_id);
         if (before_update) {
-            if (line.h != 0 || line.ab < 1 || streak < STREAK_FIRST_ANNOUNCED) continue;
+            if (streak < STREAK_FIRST_ANNOUNCED) continue;
             send_hitting_streak_end_news(batter, *team, *opponent, facts.game, line);
             post_club_line("%n goes %h-%ab against the %ot, ending his hitting streak at %g games.", batter, *team,
                            *opponent, counts_of(line), true, streak);
@@ -558,7 +574,7 @@ void streak_feats(const GAME_FEAT_FACTS& facts, bool before_update) {
                 league->add_accomplishment(ACCOMPLISHMENT_STREAK_ENDED, batter.id, team->team_id, league->season_year,
                                            streak, 0, 0, 0, 0);
             raise_performance_morale(batter, -STREAK_TEXT_MORALE);
-        } else if (line.h >= 1 && streak >= STREAK_FIRST_ANNOUNCED) {
+        } else if (streak >= STREAK_FIRST_ANNOUNCED) {
             if (streak % 5 == 0 || streak > STREAK_EVERY_GAME_AFTER)
                 send_hitting_streak_news(batter, *team, *opponent, facts.game, line);
             if (streak % 5 == 0) {

@@ -32,20 +32,36 @@ void lower_rust(PLAYER& player, int32_t by) {
     player.rust = static_cast<int16_t>(std::max(0, player.rust - by));
 }
 
-// The league's average, on-base and slugging rates of a batting total.
+// The average, on-base and slugging rates of batting counts, as a batting total's derived figures give them
+// (a rate without a positive divisor is 0).
 struct LEAGUE_RATES {
     double avg = 0.0, obp = 0.0, slg = 0.0;
 };
 
-LEAGUE_RATES rates_of(const BATTING_STATS& total) {
+struct BATTING_COUNTS {
+    int32_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, sf = 0;
+};
+
+LEAGUE_RATES rates_of(const BATTING_COUNTS& c) {
     LEAGUE_RATES rates;
-    if (total.ab > 0) {
-        rates.avg = static_cast<double>(total.h) / total.ab;
-        rates.slg = static_cast<double>(total.h + total.d + 2 * total.t + 3 * total.hr) / total.ab;
+    if (c.ab > 0) {
+        rates.avg = static_cast<double>(c.h) / c.ab;
+        rates.slg = static_cast<double>(c.h + c.d + 2 * c.t + 3 * c.hr) / c.ab;
     }
-    const int32_t on_base = total.ab + total.bb + total.hp + total.sf;
-    if (on_base > 0) rates.obp = static_cast<double>(total.h + total.bb + total.hp) / on_base;
+    const int32_t on_base = c.ab + c.bb + c.hp + c.sf;
+    if (on_base > 0) rates.obp = static_cast<double>(c.h + c.bb + c.hp) / on_base;
     return rates;
+}
+
+LEAGUE_RATES rates_of(const BATTING_STATS& total) {
+    return rates_of(BATTING_COUNTS{total.ab, total.h, total.d, total.t, total.hr, total.bb, total.hp, total.sf});
+}
+
+// The ERA of earned runs over whole innings and outs as a pitching total's derived figures give it (an out
+// counts STATS_INNINGS_PER_OUT of an inning); `without_innings` when there are none.
+double era_of(int32_t er, int32_t ip, int32_t ipf, double without_innings) {
+    const double innings = ip + ipf * STATS_INNINGS_PER_OUT;
+    return innings > 0.0 ? er * 9.0 / innings : without_innings;
 }
 
 // A count divided by (f + 1) / 2 of its park factor, rounded; a factor of 0 or less leaves it.
@@ -286,9 +302,10 @@ void GAME::compute_value_over_replacement() {
     ++whole.g;
     // Plate appearances of one lineup slot over a season; 0 before the league has any.
     const double slot_pa = whole.g > 0 ? whole.pa * 0.5 / whole.g * 162 * 0.111 : 0.0;
-    PITCHING_STATS league_pitching;
-    league_pitching = league->season_pitching_totals;
-    league_pitching.compute_derived_values();
+    // The league's ERA from its counts as they stand (its rates may wait for the end of the game).
+    const PITCHING_STATS& league_pitching = league->season_pitching_totals;
+    const double league_era =
+        era_of(league_pitching.er, league_pitching.ip, league_pitching.ipf, league_pitching.era);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const TEAM* team = sides[side].team;
         if (team == nullptr) continue;
@@ -316,12 +333,13 @@ void GAME::compute_value_over_replacement() {
                 line->vorp = batting_value_over_replacement(player, block, *line, team_park, slot_pa);
             }
             if (BASIC_PITCHING_STATS* line = player.game_lines.pitching) {
-                PITCHING_STATS total;
-                total.add_basic_pitching_counts(*line);
-                total.compute_derived_values();
+                // The line's whole innings and outs with every full three outs carried, as its total has them.
+                const int32_t ip = line->ip + line->ipf / STATS_OUTS_PER_INNING;
+                const int32_t ipf = line->ipf % STATS_OUTS_PER_INNING;
+                const double era = era_of(line->er, ip, ipf, 0.0);
                 const double park_factor = team_park != nullptr ? (team_park->avg + team_park->hr) * 0.5 : 0.0;
-                line->vorp = park_factor > 0.0 ? (league_pitching.era + 1.0 - total.era / park_factor) *
-                                                     (total.ip + STATS_INNINGS_PER_OUT * total.ipf) / 9.0
+                line->vorp = park_factor > 0.0 ? (league_era + 1.0 - era / park_factor) *
+                                                     (ip + STATS_INNINGS_PER_OUT * ipf) / 9.0
                                                : 0.0;
             }
         }
@@ -332,16 +350,15 @@ double GAME::batting_value_over_replacement(const PLAYER& player, const GAME_PLA
                                             const BASIC_BATTING_STATS& line, const PARK* team_park,
                                             double slot_pa) const {
     // Only the rates of the neutral counts are read.
-    BATTING_STATS total;
-    total.add_basic_batting_counts(line);
+    BATTING_COUNTS counts{line.ab, line.h, line.d, line.t, line.hr, line.bb, line.hp, line.sf};
     if (team_park != nullptr) {
-        total.h = neutral_count(total.h, team_park->avg);
-        total.d = neutral_count(total.d, team_park->d);
-        total.t = neutral_count(total.t, team_park->t);
-        total.hr = neutral_count(total.hr, team_park->hr);
+        counts.h = neutral_count(counts.h, team_park->avg);
+        counts.d = neutral_count(counts.d, team_park->d);
+        counts.t = neutral_count(counts.t, team_park->t);
+        counts.hr = neutral_count(counts.hr, team_park->hr);
     }
-    total.compute_derived_values();
-    if (total.avg >= 1.0 || slot_pa <= 0.0) return 0.0;
+    const LEAGUE_RATES rates = rates_of(counts);
+    if (rates.avg >= 1.0 || slot_pa <= 0.0) return 0.0;
     int32_t position = player.position;
     for (uint8_t played : block.positions_played) {
         if (played >= 1 && played <= 10) {
@@ -351,8 +368,10 @@ double GAME::batting_value_over_replacement(const PLAYER& player, const GAME_PLA
     }
     if (position < 0 || position >= LEAGUE_SEASON_BATTING_TOTALS) position = 0;
     const LEAGUE_RATES average = rates_of(league->season_batting_totals[position]);
-    const double p = lineup_runs(average, total.obp, total.slg, total.avg);
+    const double p = lineup_runs(average, rates.obp, rates.slg, rates.avg);
     const double r = lineup_runs(average, average.obp - 0.035, average.slg - 0.035, average.avg - 0.035);
-    const double value = (4131.0 * p - 4131.0 * r) * total.pa / slot_pa + 0.3 * (total.sb - 2 * total.cs);
+    const int32_t pa = line.pa;
+    const int32_t steals = line.sb - 2 * line.cs;
+    const double value = (4131.0 * p - 4131.0 * r) * pa / slot_pa + 0.3 * steals;
     return std::isfinite(value) ? value : 0.0;
 }

@@ -183,18 +183,31 @@ TEST_F(GameFeats, HittingStreaksAreAnnouncedAtTheirMarks) {
     }
     EXPECT_EQ(announced, (std::vector<int32_t>{20, 25, 30, 31, 32}));
 
-    // Before the update: a hitless game without an at-bat ends nothing, one with an at-bat ends it.
+    // With the streak open at 32: before the update a game with a hit or a hitless game without an at-bat ends
+    // nothing, one with an at-bat ends it; after the update a hitless game announces nothing.
     BASIC_BATTING_STATS walks;
     walks.pa = walks.bb = 3;
     BASIC_BATTING_STATS hitless;
     hitless.pa = hitless.ab = 4;
-    for (const auto& [line, expected] : {std::pair{&walks, std::set<int32_t>{}},
-                                         std::pair{&hitless, std::set<int32_t>{STREAK_END}}}) {
+    struct CASE {
+        const char* name;
+        const BASIC_BATTING_STATS* line;
+        bool before_update;
+        std::set<int32_t> expected;
+    };
+    const CASE cases[] = {
+        {"a hit, before the update", &hit, true, {}},
+        {"a hitless game, after the update", &hitless, false, {}},
+        {"walks only, before the update", &walks, true, {}},
+        {"a hitless game, before the update", &hitless, true, {STREAK_END}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
         db->free_messages();
         GAME_FEAT_FACTS f = facts();
-        f.lines.push_back({player(1), 0, line, nullptr});
-        post_game_feats(f, true);
-        EXPECT_EQ(posted(), expected);
+        f.lines.push_back({player(1), 0, c.line, nullptr});
+        post_game_feats(f, c.before_update);
+        EXPECT_EQ(posted(), c.expected);
     }
 }
 

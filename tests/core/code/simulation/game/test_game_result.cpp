@@ -330,7 +330,8 @@ TEST(GameResult, TeamAndManagerSeasonTotals) {
 
 // Value over replacement on the season lines: a batter of his position's league rates is worth about 19.5
 // runs over 550 plate appearances against a replacement .035 lower in each rate; a poor one less than
-// nothing; a perfect average, a league without plate appearances and a park without factors give 0.
+// nothing, and so the same line made neutral for a hitter's park; a perfect average, a league without plate
+// appearances and a park without factors give 0. A pitcher's outs count 0.333 of an inning.
 TEST(GameResult, ValueOverReplacement) {
     FIXTURE fixture;
     LEAGUE& league = *fixture.league;
@@ -349,11 +350,14 @@ TEST(GameResult, ValueOverReplacement) {
     average.sb = 4, average.cs = 1;
     poor.pa = poor.ab = 100, poor.h = 10;
     perfect.pa = perfect.ab = 3, perfect.h = 3;
-    BASIC_PITCHING_STATS starter;
+    BASIC_PITCHING_STATS starter, reliever;
     starter.ip = 9, starter.er = 2;
+    // Two innings and an out: 2.333 innings for the rates and the value.
+    reliever.ip = 2, reliever.ipf = 1, reliever.er = 1;
     PLAYER* batters[] = {&fixture.player(1, 0), &fixture.player(1, 9), &fixture.player(1, 1)};
     BASIC_BATTING_STATS* lines[] = {&average, &poor, &perfect};
     PLAYER& pitcher = fixture.player(1, 13);
+    PLAYER& relief = fixture.player(1, 18);
     for (int32_t i = 0; i < 3; ++i) {
         batters[i]->game_lines.batting = lines[i];
         batters[i]->game_lines.pitching = nullptr;
@@ -363,6 +367,8 @@ TEST(GameResult, ValueOverReplacement) {
     }
     pitcher.game_lines.batting = nullptr;
     pitcher.game_lines.pitching = &starter;
+    relief.game_lines.batting = nullptr;
+    relief.game_lines.pitching = &reliever;
 
     struct CASE {
         const char* name;
@@ -370,27 +376,37 @@ TEST(GameResult, ValueOverReplacement) {
         double park_factor;
     };
     for (const CASE& c : {CASE{"a league with plate appearances", 6000, 1.0}, CASE{"no plate appearances yet", 0, 1.0},
-                          CASE{"a park without factors", 6000, 0.0}}) {
+                          CASE{"a park without factors", 6000, 0.0}, CASE{"a hitter's park", 6000, 1.5}}) {
         SCOPED_TRACE(c.name);
         league.season_batting_totals[0].pa = c.league_pa;
         league.season_batting_totals[0].g = 99;
         fixture.park.avg = fixture.park.hr = c.park_factor;
         for (BASIC_BATTING_STATS* line : lines) line->vorp = 7.0;
-        starter.vorp = 7.0;
+        starter.vorp = reliever.vorp = 7.0;
         game->compute_value_over_replacement();
         EXPECT_EQ(league.season_batting_totals[0].g, 100) << "the game is counted";
-        EXPECT_EQ(perfect.vorp, 0.0);
+        // In the hitter's park his 3 hits made neutral are 2 of 3, no longer a perfect average.
+        if (c.park_factor <= 1.0) {
+            EXPECT_EQ(perfect.vorp, 0.0);
+        }
         if (c.league_pa == 0) {
             EXPECT_EQ(average.vorp, 0.0);
             EXPECT_EQ(poor.vorp, 0.0);
-        } else if (c.park_factor > 0) {
+        } else if (c.park_factor == 1.0) {
             EXPECT_NEAR(average.vorp, 19.537, 0.01);
             EXPECT_LT(poor.vorp, 0.0);
+        } else if (c.park_factor > 1.0) {
+            // His hits and home runs made neutral (125 -> 100, 15 -> 12) fall below the replacement's rates.
+            EXPECT_LT(average.vorp, 0.0);
+            EXPECT_LT(poor.vorp, 0.0);
         }
-        // (4.00 + 1 - 2.00 / 1) x 9 / 9; no park factors: 0.
-        EXPECT_NEAR(starter.vorp, c.park_factor > 0 ? 3.0 : 0.0, 1e-9);
+        // (4.00 + 1 - 2.00 / f) x 9 / 9 and (4.00 + 1 - 9 / 2.333 / f) x 2.333 / 9 for the park's factor f; no
+        // park factors: 0.
+        const double f = c.park_factor;
+        EXPECT_NEAR(starter.vorp, f > 0 ? 5.0 - 2.0 / f : 0.0, 1e-9);
+        EXPECT_NEAR(reliever.vorp, f > 0 ? (5.0 - 9.0 / 2.333 / f) * 2.333 / 9.0 : 0.0, 1e-9);
     }
-    for (PLAYER* player : {batters[0], batters[1], batters[2], &pitcher}) {
+    for (PLAYER* player : {batters[0], batters[1], batters[2], &pitcher, &relief}) {
         player->game_lines.batting = nullptr;
         player->game_lines.pitching = nullptr;
     }
