@@ -137,42 +137,47 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
     written.game_id = game.game_id;
     written.team_id = team_id;
 
-    // One walk of the list finds the player's entry of this game (it is taken out, to go back in its new
-    // place) and the written entry's place among the others: ahead of the first that is not better, so
-    // ahead of every entry of the same value and date (the oldest of equal values drops out first).
-    // Empty slots (never written by this book) are closed up first.
+    // The player's entry of this game, if the list holds one: it goes back in its new place. Empty slots
+    // (never written by this book) are closed up first.
     int32_t own = -1;
-    int32_t place = -1;
-    const auto walk = [&]() {
+    const auto find_own = [&]() {
         own = -1;
-        place = -1;
         const int32_t count = list->get_count();
         int32_t i = 0;
-        // Up to the place every entry ranks ahead of the written one or is the player's own.
         for (; i < count; ++i) {
             const auto* candidate = list->get_as<RECORD_ENTRY>(i);
             if (candidate == nullptr) return false;
-            if (own < 0 && candidate->game_id == game.game_id && candidate->player_id == player_id) {
-                own = i;
-                continue;
+            if (candidate->game_id == game.game_id && candidate->player_id == player_id) {
+                own = i++;
+                break;
             }
-            if (!ranks_ahead(*candidate, written)) break;
         }
-        place = own < 0 ? i : i - 1;
-        // Behind it the player's own entry is looked for, and empty slots to the end.
         for (; i < count; ++i) {
-            const auto* candidate = list->get_as<RECORD_ENTRY>(i);
-            if (candidate == nullptr) return false;
-            if (own < 0 && candidate->game_id == game.game_id && candidate->player_id == player_id) own = i;
+            if (list->get(i) == nullptr) return false;
         }
         return true;
     };
-    if (!walk()) {
+    if (!find_own()) {
         for (int32_t i = list->get_count() - 1; i >= 0; --i) {
             if (list->get(i) == nullptr) list->remove_at(i);
         }
-        walk();
+        find_own();
     }
+    // The written entry's place among the others: ahead of the first that is not better, so ahead of every
+    // entry of the same value and date (the oldest of equal values drops out first). The list is kept in
+    // that order, so the entries that rank ahead come first and the place is found by halving.
+    int32_t place = 0;
+    for (int32_t rest = list->get_count(); rest > 0;) {
+        const int32_t half = rest / 2;
+        if (ranks_ahead(*list->get_as<RECORD_ENTRY>(place + half), written)) {
+            place += half + 1;
+            rest -= half + 1;
+        } else {
+            rest = half;
+        }
+    }
+    // Counted among the others, behind his entry when it ranked ahead.
+    if (own >= 0 && own < place) --place;
     RECORD_ENTRY* entry = nullptr;
     if (own >= 0 && list->get_count() <= RECORD_BOOK_LIST_SIZE) {
         // His entry takes the new value and moves to its place: the entries between move by one.

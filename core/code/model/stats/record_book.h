@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "mytools/block_pool.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
 #include "zirk/ptrarray.h"
@@ -47,9 +48,12 @@ constexpr int32_t RECORD_BOOK_LISTS = RECORD_BOOK_CATEGORIES * RECORD_BOOK_GAME_
 // Entries a list holds between submissions.
 constexpr int32_t RECORD_BOOK_LIST_SIZE = 25;
 
-// One value in a list, owned by its list.
+// One value in a list, owned by its list. Entries come from a block pool of their class: the books of a
+// world hold tens of thousands, made while its games are played.
 class RECORD_ENTRY {
 public:
+    BLOCK_POOLED(RECORD_ENTRY)
+
     // Stored size: date, three ids and the value.
     static constexpr int32_t STORED_SIZE = 7 + 4 + 4 + 4 + 2;
 

@@ -93,6 +93,10 @@ bool prepare_offer(const GAME& g, int16_t index, GAME_RECORD_OFFER& offer) {
 }  // namespace
 
 void GAME::offer_batting_records(int16_t index, const BASIC_BATTING_STATS& increments) {
+    // An addition that gains none of the counts the books keep (a sacrifice, a hit by pitch) offers nothing.
+    if (increments.h <= 0 && increments.d <= 0 && increments.t <= 0 && increments.hr <= 0 && increments.k <= 0 &&
+        increments.bb <= 0 && increments.ab <= 0 && increments.rbi <= 0 && increments.r <= 0 && increments.sb <= 0)
+        return;
     GAME_RECORD_OFFER offer;
     if (!prepare_offer(*this, index, offer)) return;
     const BASIC_BATTING_STATS& line = players[index].batting;
@@ -109,6 +113,8 @@ void GAME::offer_batting_records(int16_t index, const BASIC_BATTING_STATS& incre
 }
 
 void GAME::offer_pitching_records(int16_t index, const BASIC_PITCHING_STATS& increments) {
+    // Most of a pitcher's additions (outs, hits and runs allowed, the credits after the game) offer nothing.
+    if (increments.k <= 0 && increments.bb <= 0) return;
     GAME_RECORD_OFFER offer;
     if (!prepare_offer(*this, index, offer)) return;
     const BASIC_PITCHING_STATS& line = players[index].pitching;

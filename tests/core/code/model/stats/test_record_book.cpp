@@ -13,6 +13,7 @@
 #include "model/stats/record_book.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
+#include "mytools/block_pool.h"
 #include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
@@ -190,6 +191,51 @@ TEST(RecordBookSubmit, ARunOfOffersKeepsTheBestValuesInTheirOrder) {
             ASSERT_EQ(entry->date.hour, expected[i].date.hour) << "entry " << i;
         }
     }
+}
+
+// Entries come from their class's pool, which the leak checker cannot see into: every entry a book drops
+// or replaces must go back, so the blocks in use are the entries the books hold.
+TEST(RecordBookSubmit, TheBlocksInUseAreTheEntriesHeld) {
+    const auto in_use = [] { return static_cast<int64_t>(block_pool_of<RECORD_ENTRY>().blocks_in_use()); };
+    const int64_t before = in_use();
+    {
+        RECORD_BOOK book;
+        const auto held = [&book] {
+            int64_t entries = 0;
+            for (const PTRARRAY& list : book.lists) entries += list.get_count();
+            return entries;
+        };
+        fill_list(book, false);
+        ASSERT_EQ(in_use() - before, 25);
+        // New entries that push the last out, players whose entry of a game moves, offers refused, in two
+        // categories.
+        for (int32_t step = 0; step < 120; ++step) {
+            const int32_t category = step % 3 == 0 ? RECORD_RUNS : RECORD_HITS;
+            offer(book, 1 + step % 30, category, 3 + (step * 7) % 29, game(1 + step % 40), when(1 + step / 4));
+            ASSERT_EQ(in_use() - before, held()) << "step " << step;
+        }
+        // A list longer than the book keeps (as a file may hold): a player's entry in it that no longer
+        // makes the list is deleted, and a new entry pushes the last one out.
+        PTRARRAY& list = *book.get_list(RECORD_DOUBLES, 0);
+        for (int32_t p = 1; p <= 27; ++p) {
+            auto* entry = new RECORD_ENTRY();
+            entry->player_id = p;
+            entry->game_id = p;
+            entry->value = static_cast<uint16_t>(40 - p);
+            entry->date = when(1);
+            ASSERT_TRUE(list.add(entry));
+        }
+        offer(book, 27, RECORD_DOUBLES, 13, game(27), when(1));
+        EXPECT_EQ(in_use() - before, held());
+        EXPECT_EQ(list.get_count(), 26);
+        offer(book, 99, RECORD_DOUBLES, 30, game(99), when(2));
+        EXPECT_EQ(in_use() - before, held());
+        book.clear();
+        EXPECT_EQ(in_use(), before);
+        fill_list(book, true);
+    }
+    // The book's destructor returns them too.
+    EXPECT_EQ(in_use(), before);
 }
 
 TEST(RecordBookSubmit, EmptySlotsAreClosedUpBeforeAnOffer) {

@@ -117,6 +117,83 @@ TEST_F(SingleGameRecords, AWalkOffersTheBatterAndThePitcherAndTiedAtBatsStaySile
                            " sets the Eastern League regular season game record for at bats with 9. ");
 }
 
+// Each count the books keep reaches its own list, also when it is the only count a line gains; a line that
+// gains none of them leaves every list alone.
+TEST_F(SingleGameRecords, EachKeptCountReachesItsListAndNoOtherCountDoes) {
+    struct CASE {
+        const char* name;
+        void (*batting)(BASIC_BATTING_STATS&);    // null: the batter gains nothing
+        void (*pitching)(BASIC_PITCHING_STATS&);  // null: the pitcher gains nothing
+        int32_t category;                         // -1: no list
+    };
+    const CASE cases[] = {
+        {"at bat", [](BASIC_BATTING_STATS& l) { l.ab = 1; }, nullptr, RECORD_AT_BATS},
+        {"hit", [](BASIC_BATTING_STATS& l) { l.h = 1; }, nullptr, RECORD_HITS},
+        {"run", [](BASIC_BATTING_STATS& l) { l.r = 1; }, nullptr, RECORD_RUNS},
+        {"double", [](BASIC_BATTING_STATS& l) { l.d = 1; }, nullptr, RECORD_DOUBLES},
+        {"triple", [](BASIC_BATTING_STATS& l) { l.t = 1; }, nullptr, RECORD_TRIPLES},
+        {"home run", [](BASIC_BATTING_STATS& l) { l.hr = 1; }, nullptr, RECORD_HOME_RUNS},
+        {"run batted in", [](BASIC_BATTING_STATS& l) { l.rbi = 1; }, nullptr, RECORD_RBI},
+        {"stolen base", [](BASIC_BATTING_STATS& l) { l.sb = 1; }, nullptr, RECORD_STOLEN_BASES},
+        {"walk", [](BASIC_BATTING_STATS& l) { l.bb = 1; }, nullptr, RECORD_BASES_ON_BALLS},
+        {"strikeout", [](BASIC_BATTING_STATS& l) { l.k = 1; }, nullptr, RECORD_STRIKEOUTS},
+        {"walk allowed", nullptr, [](BASIC_PITCHING_STATS& l) { l.bb = 1; }, RECORD_WALKS_ALLOWED},
+        {"strikeout pitched", nullptr, [](BASIC_PITCHING_STATS& l) { l.k = 1; }, RECORD_PITCHER_STRIKEOUTS},
+        {"a sacrifice fly after a pitch",
+         [](BASIC_BATTING_STATS& l) {
+             l.pa = 1;
+             l.sf = 1;
+             l.pitches_seen = 1;
+         },
+         nullptr, -1},
+        {"hit by a pitch, then caught stealing",
+         [](BASIC_BATTING_STATS& l) {
+             l.hp = 1;
+             l.cs = 1;
+         },
+         nullptr, -1},
+        {"an out and a hit with a run against",
+         nullptr,
+         [](BASIC_PITCHING_STATS& l) {
+             l.ipf = 1;
+             l.bf = 1;
+             l.ha = 1;
+             l.r = 1;
+             l.er = 1;
+             l.pi = 3;
+         },
+         -1},
+    };
+    const PLAYER& batter = fixture.player(0, 0);
+    const int16_t pitcher = game->pitcher;
+    ASSERT_NE(pitcher, NO_GAME_PLAYER);
+    RECORD_BOOK* const books[] = {&fixture.league->single_game_records[0], &fixture.teams[0]->record_book,
+                                  &fixture.teams[1]->record_book};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (RECORD_BOOK* book : books) book->clear();
+        if (c.batting != nullptr) {
+            BASIC_BATTING_STATS line;
+            c.batting(line);
+            game->add_batting(index_of(batter), line);
+        }
+        if (c.pitching != nullptr) {
+            BASIC_PITCHING_STATS line;
+            c.pitching(line);
+            game->add_pitching(pitcher, line);
+        }
+        // The sub-league's book and the book of the player's team hold the count, in its list alone.
+        const int32_t team_book = c.batting != nullptr ? 1 : 2;
+        for (int32_t b = 0; b < 3; ++b) {
+            for (int32_t category = 0; category < RECORD_BOOK_CATEGORIES; ++category) {
+                const bool kept = category == c.category && (b == 0 || b == team_book);
+                EXPECT_EQ(books[b]->get_entry_count(category, RECORD_REGULAR_SEASON), kept ? 1 : 0)
+                    << "category " << category << " of book " << b;
+            }
+        }
+    }
+}
+
 TEST_F(SingleGameRecords, TheKindOfGameAtTheMomentOfThePlay) {
     // The 10th inning counts as extra innings; a game that only later goes long keeps a nine-inning record.
     game->scheduled_game->innings = 10;
