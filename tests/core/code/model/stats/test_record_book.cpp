@@ -228,6 +228,10 @@ TEST(RecordBookSubmit, TheBlocksInUseAreTheEntriesHeld) {
         offer(book, 27, RECORD_DOUBLES, 13, game(27), when(1));
         EXPECT_EQ(in_use() - before, held());
         EXPECT_EQ(list.get_count(), 26);
+        // His entry there moves up, and the last one drops out.
+        offer(book, 26, RECORD_DOUBLES, 35, game(26), when(2));
+        EXPECT_EQ(in_use() - before, held());
+        EXPECT_EQ(list.get_count(), 25);
         offer(book, 99, RECORD_DOUBLES, 30, game(99), when(2));
         EXPECT_EQ(in_use() - before, held());
         book.clear();
