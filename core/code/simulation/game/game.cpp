@@ -24,6 +24,37 @@ int32_t gs_unattended_game_errors = 0;
 // Start times at or after this (hhmm) are night games.
 constexpr int32_t NIGHT_GAME_START = 1900;
 
+// The storage of a finished game's lists, emptied, for the next game built: a day's games one after
+// another allocate their lists once. A game built while another holds the storage (a watched game's side
+// games) makes its own.
+struct GAME_LIST_STORAGE {
+    bool held = false;
+    std::vector<GAME_PLAYER> players;
+    std::vector<int64_t> player_id_keys;
+    std::vector<PITCH> pa_pitches;
+    std::vector<int16_t> scorers;
+    std::vector<int16_t> unearned_runners;
+    std::vector<int16_t> candidates;
+    std::vector<PLAYER*> listed_players;
+    std::vector<int16_t> rosters[GAME_SIDES];
+    std::vector<int16_t> pitchers_used[GAME_SIDES];
+    std::vector<int16_t> slot_players[GAME_SIDES][GAME_LINEUP_SLOTS];
+};
+
+// Made at first use and never destroyed, so that a game torn down while the program exits still finds it.
+GAME_LIST_STORAGE& list_storage() {
+    static auto* storage = new GAME_LIST_STORAGE;
+    return *storage;
+}
+
+// Both emptied, each takes the other's storage.
+template <typename T>
+void trade_storage(std::vector<T>& list, std::vector<T>& kept) {
+    list.clear();
+    kept.clear();
+    list.swap(kept);
+}
+
 }  // namespace
 
 int32_t unattended_game_error_count() { return gs_unattended_game_errors; }
@@ -50,6 +81,7 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
     : options(game_options), setup(game_setup) {
     services = setup.services != nullptr ? setup.services : &default_game_services();
     presentation = setup.presentation != nullptr ? setup.presentation : &silent_game_presentation();
+    take_list_storage();
     pa_pitches.reserve(GAME_PITCH_POOL);
     scorers.reserve(8);
     candidates.reserve(32);
@@ -105,6 +137,51 @@ GAME::~GAME() {
     clear_pa_pitches();
     presentation->game_deleted(*this);
     for (GAME* side_game : side_games) delete side_game;
+    leave_list_storage();
+}
+
+void GAME::take_list_storage() {
+    GAME_LIST_STORAGE& kept = list_storage();
+    if (kept.held) return;
+    kept.held = true;
+    holds_list_storage_ = 1;
+    trade_storage(players, kept.players);
+    trade_storage(player_id_keys, kept.player_id_keys);
+    trade_storage(pa_pitches, kept.pa_pitches);
+    trade_storage(scorers, kept.scorers);
+    trade_storage(unearned_runners, kept.unearned_runners);
+    trade_storage(candidates, kept.candidates);
+    trade_storage(listed_players_, kept.listed_players);
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        GAME_SIDE& s = sides[side];
+        trade_storage(s.roster, kept.rosters[side]);
+        trade_storage(s.pitchers_used, kept.pitchers_used[side]);
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            trade_storage(s.slot_players[slot], kept.slot_players[side][slot]);
+        }
+    }
+}
+
+void GAME::leave_list_storage() {
+    if (!holds_list_storage_) return;
+    holds_list_storage_ = 0;
+    GAME_LIST_STORAGE& kept = list_storage();
+    trade_storage(kept.players, players);
+    trade_storage(kept.player_id_keys, player_id_keys);
+    trade_storage(kept.pa_pitches, pa_pitches);
+    trade_storage(kept.scorers, scorers);
+    trade_storage(kept.unearned_runners, unearned_runners);
+    trade_storage(kept.candidates, candidates);
+    trade_storage(kept.listed_players, listed_players_);
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        GAME_SIDE& s = sides[side];
+        trade_storage(kept.rosters[side], s.roster);
+        trade_storage(kept.pitchers_used[side], s.pitchers_used);
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            trade_storage(kept.slot_players[side][slot], s.slot_players[slot]);
+        }
+    }
+    kept.held = false;
 }
 
 void GAME::build_side(int32_t side) {
@@ -112,7 +189,7 @@ void GAME::build_side(int32_t side) {
     s.pitcher_slot = -1;
     if (s.team == nullptr) return;
     if (setup.arrange_affiliate_rosters) services->arrange_game_roster(*s.team);
-    std::vector<PLAYER*> active;
+    std::vector<PLAYER*>& active = listed_players_;
     services->list_active_roster(*s.team, active);
     // Room for both sides' players at once (the visitors' roster stands in for the home side's) and the
     // few the game may add, so the players are not moved while the sides are built.

@@ -997,6 +997,9 @@ public:
     int32_t step_count = 0;
 
 private:
+    // The game's lists take the storage a finished game left (see game.cpp) and leave theirs for the next.
+    void take_list_storage();
+    void leave_list_storage();
     void build_side(int32_t side);
     void recalibrate_fixed_rates();
     void compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals);
@@ -1038,6 +1041,9 @@ private:
     void charge_catcher_earned_run();
 
     PARK default_park_;
+    // A side's players as its team lists them, while the side is built or its roster checked.
+    std::vector<PLAYER*> listed_players_;
+    uint8_t holds_list_storage_ = 0;  // the lists' storage is to be left for the next game
 };
 
 // Sorts a short candidate list in place, stably and without allocating (an

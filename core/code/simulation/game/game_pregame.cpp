@@ -105,7 +105,7 @@ bool GAME::check_roster_legal(int32_t side) {
     TEAM* team = sides[side].team;
     if (team == nullptr) return false;
     const bool computer_may_repair = services->computer_handles_roster(*team);
-    std::vector<PLAYER*> listed;
+    std::vector<PLAYER*>& listed = listed_players_;
 
     // Reserve roster.
     if (league->parent_league_id <= 0 && !setup.league_has_affiliates &&

@@ -199,6 +199,67 @@ TEST(GameEndToEnd, ThreeHundredSeededGamesRepeatDecisionForDecision) {
     EXPECT_EQ(std::unique(first.begin(), first.end()), first.end()) << "every game is its own";
 }
 
+// A game left standing part way through: its lists hold players, pitches and runners.
+std::unique_ptr<GAME> game_part_played(FIXTURE& fixture, uint32_t seed) {
+    zirk_srand(seed);
+    auto game = std::make_unique<GAME>(fixture.options(), fixture.setup(fixture.add_game(GT_REGULAR)));
+    EXPECT_TRUE(game->prepare_game());
+    game->start_game();
+    for (int32_t step = 0; step < 150 && !game->game_over; ++step) game->play_next_step(0);
+    EXPECT_FALSE(game->game_over);
+    return game;
+}
+
+TEST(GameEndToEnd, AGamePlaysTheSameWhateverGamesCameBeforeOrStandBeside) {
+    // A game's lists take over the room the last game torn down left, and a game built while another
+    // holds it makes its own: however the games before and beside it were built and torn down, nothing
+    // of theirs may reach a game. Each case plays the same seeded game in a fresh fixture.
+    const auto trace_in_fresh_fixture = [] {
+        FIXTURE fixture;
+        return traced_game(fixture, 9700, true);
+    };
+    const uint64_t expected = trace_in_fresh_fixture();
+    struct CASE {
+        const char* name;
+        uint64_t (*play)(uint64_t (*trace)());
+    };
+    const CASE cases[] = {
+        {"after a finished game",
+         [](uint64_t (*trace)()) {
+             FIXTURE other;
+             traced_game(other, 9701, false);
+             return trace();
+         }},
+        {"after a game torn down part way",
+         [](uint64_t (*trace)()) {
+             FIXTURE other;
+             game_part_played(other, 9702).reset();
+             return trace();
+         }},
+        {"beside a game part way",
+         [](uint64_t (*trace)()) {
+             FIXTURE other;
+             auto beside = game_part_played(other, 9703);
+             return trace();
+         }},
+        {"after the first of two games beside it went",
+         [](uint64_t (*trace)()) {
+             FIXTURE first_fixture;
+             FIXTURE second_fixture;
+             auto first = game_part_played(first_fixture, 9704);
+             auto second = game_part_played(second_fixture, 9705);
+             first.reset();
+             const uint64_t traced = trace();
+             // The game that made its own lists still plays on to its end.
+             game_fixture::play_to_end(*second);
+             EXPECT_EQ(second->game_over, 1);
+             return traced;
+         }},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(c.play(+trace_in_fresh_fixture), expected) << c.name;
+    EXPECT_EQ(trace_in_fresh_fixture(), expected) << "again alone";
+}
+
 TEST(GameEndToEnd, AWalkOffEndsTheGameWithFewerThanThreeOuts) {
     FIXTURE fixture;
     int32_t walk_offs = 0;
