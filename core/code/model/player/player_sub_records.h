@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "mytools/block_pool.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
 
@@ -33,6 +34,10 @@ public:
 // A hitting or other streak of the player in one league (21 bytes stored).
 class PLAYER_STREAK : public DATA_DEVICE_CLIENT {
 public:
+    // Made and dropped as a player's streaks begin and end after his games: taken from the class's block
+    // pool.
+    BLOCK_POOLED(PLAYER_STREAK)
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     bool serialize(DATA_IO& io) override;

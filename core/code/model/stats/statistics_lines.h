@@ -91,6 +91,10 @@ public:
 // (57 bytes stored).
 class BASIC_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // Made by the thousand (a game's line of each batter where the league keeps game lines, a season's
+    // lines of each split): taken from the class's block pool.
+    BLOCK_POOLED(BASIC_BATTING_STATS)
+
     // A line read with `pa` 0 gets pa = ab + bb + sh + sf + hp + ci.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
@@ -132,6 +136,10 @@ public:
 // A pitching line of one game or one season (78 bytes stored).
 class BASIC_PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // Made by the thousand (a game's line of each pitcher where the league keeps game lines, a season's
+    // lines of each split): taken from the class's block pool.
+    BLOCK_POOLED(BASIC_PITCHING_STATS)
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     bool serialize(DATA_IO& io) override;
@@ -202,6 +210,9 @@ public:
 // (48 bytes stored).
 class BASIC_FIELDING_STATS : public DATA_DEVICE_CLIENT {
 public:
+    // Made for each season, team and position a fielder plays: taken from the class's block pool.
+    BLOCK_POOLED(BASIC_FIELDING_STATS)
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     bool serialize(DATA_IO& io) override;

@@ -15,6 +15,7 @@
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/strategy_settings.h"
+#include "mytools/block_pool.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
 #include "zirk/image.h"
@@ -255,6 +256,9 @@ struct FINANCIAL_BLOCK {
 // One game of the running season, appended for both teams when it ends.
 class GAME_RESULT : public DATA_DEVICE_CLIENT {
 public:
+    // Two made by every finished game: taken from the class's block pool.
+    BLOCK_POOLED(GAME_RESULT)
+
     // Stored: day, month, opponent_team_id, runs_scored, runs_allowed, home.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;

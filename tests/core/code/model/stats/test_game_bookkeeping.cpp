@@ -2,6 +2,8 @@
 // games and experience, the pitch repertoire and the streaks.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_totals.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/block_pool.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
 #include "stored_bytes.h"
@@ -428,6 +431,57 @@ TEST_F(GAME_BOOKKEEPING, RepertoireOrder) {
         }
         EXPECT_EQ(order, c.order);
     }
+}
+
+// The lines and streaks a game makes come from their classes' block pools, which no leak check sees into:
+// every block a player's records took goes back when he is deleted.
+TEST_F(GAME_BOOKKEEPING, APlayersLinesAndStreaksGoBackToTheirPoolsWithHim) {
+    struct POOL {
+        const char* name;
+        size_t (*in_use)();
+        int32_t (*records)(const PLAYER&);
+    };
+    const POOL pools[] = {
+        {"batting", [] { return block_pool_of<BASIC_BATTING_STATS>().blocks_in_use(); },
+         [](const PLAYER& p) { return p.season_batting_lines.get_count() + p.game_batting_lines.get_count(); }},
+        {"pitching", [] { return block_pool_of<BASIC_PITCHING_STATS>().blocks_in_use(); },
+         [](const PLAYER& p) {
+             return p.season_pitching_lines.get_count() + p.game_pitching_lines.get_count();
+         }},
+        {"fielding", [] { return block_pool_of<BASIC_FIELDING_STATS>().blocks_in_use(); },
+         [](const PLAYER& p) { return p.season_fielding_lines.get_count(); }},
+        {"streaks", [] { return block_pool_of<PLAYER_STREAK>().blocks_in_use(); },
+         [](const PLAYER& p) { return p.streaks.get_count(); }},
+    };
+    std::vector<size_t> before;
+    for (const POOL& pool : pools) before.push_back(pool.in_use());
+
+    auto player = std::make_unique<PLAYER>();
+    player->team_id = 3;
+    player->position = POSITION_PITCHER;
+    player->throws = HANDEDNESS_RIGHT;
+    for (int32_t id = 1; id <= 3; ++id) {
+        const GAME_STATS_CONTEXT regular = game(GT_REGULAR, id);
+        player->set_game_position(id == 1 ? POSITION_PITCHER : POSITION_FIRST_BASE);
+        player->record_fielding_game(regular, true);
+        player->enter_game_as_batter(regular, true);
+        player->enter_game_as_pitcher(regular, true);
+        player->facing_pitcher = left;
+        player->add_batting_to_lines(single(), regular);
+        BASIC_PITCHING_STATS out;
+        out.add_out();
+        player->add_pitching_to_lines(out, regular, true);
+        player->update_streak(STREAK_HITTING, league->league_id, true);
+        player->update_streak(STREAK_WINNING, league->league_id, id != 2);
+        player->end_game();
+    }
+    for (size_t i = 0; i < std::size(pools); ++i) {
+        const POOL& pool = pools[i];
+        EXPECT_GT(pool.records(*player), 0) << pool.name;
+        EXPECT_EQ(pool.in_use(), before[i] + static_cast<size_t>(pool.records(*player))) << pool.name;
+    }
+    player.reset();
+    for (size_t i = 0; i < std::size(pools); ++i) EXPECT_EQ(pools[i].in_use(), before[i]) << pools[i].name;
 }
 
 class STREAKS : public GAME_BOOKKEEPING {
