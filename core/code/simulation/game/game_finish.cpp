@@ -183,7 +183,8 @@ void GAME::finish_game() {
                 delete player.game_work_list.get_as<SHORT_BATTING_STATS>(i);
             }
         }
-        player.game_work_list.clear();
+        // Emptied, its room kept for his next game.
+        player.game_work_list.remove_all();
         player.game_position = 0;
         player.game_state = 0;
         block.at_bat_record = nullptr;
