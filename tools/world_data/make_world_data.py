@@ -146,12 +146,24 @@ def schools_file(cities, rng):
     write_lines("schools.txt", lines)
 
 
+# Hours of a day in which a game overlaps a spell of rain: the game's three
+# hours plus the average spell's three.
+RAIN_HOURS_PER_GAME_OVERLAP = 3.0 + 3.0
+
+
 def monthly_climate(lat):
     # Seasonal approximation from latitude alone (no climate normals are at
     # hand): the yearly mean falls from 80 F at the equator by 0.55 F a degree,
     # the swing grows by 0.55 F a degree; the warmest month is July north of
-    # the equator and January south of it. Rain chance: wetter near the
-    # equator, a little wetter in each hemisphere's summer.
+    # the equator and January south of it.
+    # Rain: the share of a month's days with rain is wetter near the equator
+    # and a little wetter in each hemisphere's summer (about 30% in a US
+    # summer). The file gives the chance of rain during one game, which the
+    # game's weather draw reads: a game of about three hours sees rain on a
+    # rainy day when a spell of rain (a few hours, about three on average)
+    # overlaps it, that is on (3 + 3) / 24 = a quarter of the rainy days.
+    # So the chance of rain during a game is a quarter of the rainy days'
+    # share: 2-11%, about 7-8% in a US summer.
     a = abs(lat)
     mean = 80.0 - 0.55 * a
     swing = 0.55 * a
@@ -161,12 +173,13 @@ def monthly_climate(lat):
         if lat < 0:
             phase = -phase
         temps.append(int(round(mean + swing * phase)))
-        rains.append(int(round(max(5.0, min(60.0, 40.0 - 0.4 * a + 6.0 * phase)))))
+        rainy_days = max(5.0, min(60.0, 40.0 - 0.4 * a + 6.0 * phase))
+        rains.append(int(round(rainy_days * RAIN_HOURS_PER_GAME_OVERLAP / 24.0)))
     return temps, rains
 
 
 def weather_file(cities):
-    lines = ["// nation,city,region,wind,temperature Jan..Dec (F),rain chance Jan..Dec (%)",
+    lines = ["// nation,city,region,wind,temperature Jan..Dec (F),chance of rain during a game Jan..Dec (%)",
              "// derived from latitude: see make_world_data.py"]
     regions = {}
     nation_lat = {}

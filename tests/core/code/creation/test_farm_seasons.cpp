@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -42,6 +43,57 @@ struct TWO_SEASONS {
     std::vector<SEASON_AWARDS> awards;
 };
 
+// Which teams had news before each yearly archive of the news. A team's news log is created by its first
+// news line and only the archive moves it away, so a team whose log holds news at the start of a day has
+// news to archive at its league's next turn of the season (the day its league enters the preseason, the
+// archive taking the season year that ends). News first written on the day of the archive itself is not
+// seen here: such an archive is allowed but not required.
+class NEWS_WATCH {
+public:
+    explicit NEWS_WATCH(const std::vector<LEAGUE*>& leagues) {
+        for (const LEAGUE* league : leagues) states_[league->league_id] = league->league_state;
+    }
+    // Before a day: the teams whose news log holds something now.
+    void before_day(FARM_WORLD& w) {
+        text_logs().flush();
+        const FOLDER* folder = get_txt_file_folder(TXT_TEAM_NEWS);
+        if (folder == nullptr) return;
+        for (const auto& [league_id, state] : states_) {
+            seasons_[league_id] = w.database->get_league(league_id)->season_year;
+            for (const TEAM* team : w.teams_of(*w.database->get_league(league_id))) {
+                ZIRK_STRING name;
+                make_txt_file_name(TXT_TEAM_NEWS, team->team_id, 0, name);
+                std::error_code failed;
+                const auto size =
+                    std::filesystem::file_size(std::string(folder->get_path()) + "/" + name.c_str(), failed);
+                if (!failed && size > 0) pending_.insert(team->team_id);
+            }
+        }
+    }
+    // After a day: a league that entered the preseason archived its teams' news of the season before.
+    void after_day(FARM_WORLD& w) {
+        for (auto& [league_id, state] : states_) {
+            const LEAGUE* league = w.database->get_league(league_id);
+            if (league->league_state == LEAGUE_STATE_PRESEASON && state != LEAGUE_STATE_PRESEASON) {
+                for (const TEAM* team : w.teams_of(*league)) {
+                    if (pending_.erase(team->team_id) == 0) continue;
+                    required_.insert("team_" + std::to_string(team->team_id) + "_news_" +
+                                     std::to_string(seasons_[league_id]) + ".txt");
+                }
+            }
+            state = league->league_state;
+        }
+    }
+    // The team news archives that must exist.
+    const std::set<std::string>& required() const { return required_; }
+
+private:
+    std::map<int32_t, uint8_t> states_;
+    std::map<int32_t, int32_t> seasons_;
+    std::set<int32_t> pending_;
+    std::set<std::string> required_;
+};
+
 TWO_SEASONS play_two_seasons(uint32_t seed) {
     TWO_SEASONS result;
     FARM_SETTINGS settings;
@@ -57,6 +109,7 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
     const std::vector<LEAGUE*> leagues = leagues_of(w);
     TRADE_WATCH watch;
     TRADE_CASH_RECEIVED trade_cash;
+    NEWS_WATCH news(leagues);
 
     int32_t openings = 0;
     int32_t first_year = 0;
@@ -65,10 +118,12 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
     uint8_t state = w.top->league_state;
     for (int32_t i = 0; i < 1100 && openings < 3; ++i) {
         const std::string day = date_to_string(w.today(), 2).c_str();
+        news.before_day(w);
         if (!w.next_day()) {
             ADD_FAILURE() << "the day driver stopped on " << day;
             break;
         }
+        news.after_day(w);
         const uint8_t now = w.top->league_state;
         const bool closed = now == LEAGUE_STATE_OFFSEASON && state != now;
         budgets_set = budgets_set || closed;
@@ -129,24 +184,32 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
     EXPECT_EQ(openings, 3);
     for (const std::string& error : w.ui.errors) ADD_FAILURE() << "error box: " << error;
 
-    // The archives: news and transactions of both seasons for every league and team, no injuries, nothing
-    // of another year and nothing of a player's history. (No team development log is written in a season
-    // like this one, so none is archived.)
-    std::set<std::string> expected;
+    // The archives: news and transactions of both seasons for every league, transactions of both seasons
+    // for every team and the news of every team that had news that season; no injuries, nothing of another
+    // year and nothing of a player's history. (No team development log is written in a season like this
+    // one, so none is archived.)
+    std::set<std::string> allowed;
+    std::set<std::string> required = news.required();
     for (LEAGUE* league : leagues) {
         for (int32_t year : {first_year, first_year + 1}) {
             const std::string tail = "_" + std::to_string(year) + ".txt";
             const std::string id = std::to_string(league->league_id);
             for (const char* kind : {"_transactions", "_all_transactions", "_news"})
-                expected.insert("league_" + id + kind + tail);
-            for (const TEAM* team : w.teams_of(*league))
-                for (const char* kind : {"_transactions", "_all_transactions", "_news"})
-                    expected.insert("team_" + std::to_string(team->team_id) + kind + tail);
+                required.insert("league_" + id + kind + tail);
+            for (const TEAM* team : w.teams_of(*league)) {
+                const std::string team_id = std::to_string(team->team_id);
+                for (const char* kind : {"_transactions", "_all_transactions"})
+                    required.insert("team_" + team_id + kind + tail);
+                allowed.insert("team_" + team_id + "_news" + tail);
+            }
         }
     }
+    // Nearly every team makes news in a season: a watch that saw too few would prove nothing.
+    EXPECT_GE(4 * news.required().size(), 3 * allowed.size());
+    allowed.insert(required.begin(), required.end());
     const std::set<std::string> found = farm_world::league_and_team_archives(w);
-    EXPECT_EQ(farm_world::names_missing(expected, found), "");
-    EXPECT_EQ(farm_world::names_missing(found, expected), "");
+    EXPECT_EQ(farm_world::names_missing(required, found), "");
+    EXPECT_EQ(farm_world::names_missing(found, allowed), "");
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "database/database.h"
 #include "model/person/person.h"
 #include "model/world/nation.h"
+#include "model/world/weather.h"
 #include "model/world/world.h"
 #include "test_support.h"
 #include "zirk/text_encoding.h"
@@ -84,6 +85,37 @@ TEST_F(ShippedWorldData, LoadsIntoANewWorld) {
     const std::string teams = test_support::read_file(aliases.temp.file("database/team_nick_names.txt"));
     EXPECT_EQ(teams.find("\n\n"), std::string::npos);
     EXPECT_NE(teams.front(), '\n');
+}
+
+// A park's monthly rain value is the chance of rain during one game of that month (the game draws a rainy
+// sky from it); the shipped climate gives rain in a few of a month's games, in every nation and region
+// and every month, never in a third of them as the share of rainy days would.
+TEST_F(ShippedWorldData, RainFallsInAFewOfAMonthsGames) {
+    ASSERT_TRUE(load_nations_txt(*database->world));
+    ASSERT_TRUE(load_weather_txt(*database));
+    ASSERT_GT(database->weather.get_count(), 0);
+    for (int32_t i = 0; i < database->weather.get_count(); ++i) {
+        const WEATHER& weather = *database->weather.get_as<WEATHER>(i);
+        for (int32_t month = 0; month < 12; ++month) {
+            SCOPED_TRACE(testing::Message() << "nation " << weather.nation_id << " region "
+                                            << weather.region.c_str() << " month " << month + 1);
+            EXPECT_GE(weather.rain[month], 1);
+            EXPECT_LE(weather.rain[month], 12);
+        }
+    }
+    // A summer in the United States: rain in about one game of twelve or thirteen.
+    const int32_t usa = database->get_nation_id("The United States");
+    bool found = false;
+    for (int32_t i = 0; i < database->weather.get_count(); ++i) {
+        const WEATHER& weather = *database->weather.get_as<WEATHER>(i);
+        if (weather.nation_id != usa || weather.region.c_str()[0] != '\0') continue;
+        found = true;
+        for (int32_t month : {5, 6, 7}) {
+            EXPECT_GE(weather.rain[month], 5) << month + 1;
+            EXPECT_LE(weather.rain[month], 10) << month + 1;
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
