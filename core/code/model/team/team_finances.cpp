@@ -12,6 +12,7 @@
 #include "model/player/player_morale_codes.h"
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
+#include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
@@ -82,21 +83,10 @@ const PTRARRAY* contract_offers() { return player_services().get_contract_offers
 class ACTIVE_IDS {
 public:
     explicit ACTIVE_IDS(const int32_t (&roster)[TEAM_ROSTER_SLOTS]) {
-        // A block of empty slots is passed over at once (most of the roster's slots are empty).
-        constexpr int32_t BLOCK = 8;
-        static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-        for (int32_t first = 0; first < TEAM_ROSTER_SLOTS; first += BLOCK) {
-            const int32_t* block = roster + first;
-            int32_t any = 0;
-            for (int32_t i = 0; i < BLOCK; ++i) any |= block[i];
-            if (any == 0) continue;
-            for (int32_t i = 0; i < BLOCK; ++i) {
-                const int32_t id = block[i];
-                if (id == 0) continue;
-                ids_[count_++] = id;
-                bits_[word(id)] |= bit(id);
-            }
-        }
+        for_each_filled_roster_slot(roster, [this](int32_t id) {
+            ids_[count_++] = id;
+            bits_[word(id)] |= bit(id);
+        });
         std::sort(ids_, ids_ + count_);
     }
     // As TEAM::is_on_active_roster.
@@ -121,19 +111,11 @@ template <class VISIT>
 void for_each_organization_player(const TEAM& team, VISIT&& visit) {
     const RECORD_LOOKUPS& records = lookups();
     const auto walk = [&](const int32_t (&ids)[TEAM_ROSTER_SLOTS]) {
-        constexpr int32_t BLOCK = 8;
-        static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-        for (int32_t first = 0; first < TEAM_ROSTER_SLOTS; first += BLOCK) {
-            const int32_t* block = ids + first;
-            int32_t any = 0;
-            for (int32_t i = 0; i < BLOCK; ++i) any |= block[i];
-            if (any == 0) continue;
-            for (int32_t i = 0; i < BLOCK; ++i) {
-                if (block[i] <= 0) continue;
-                PLAYER* player = records.player(block[i]);
-                if (player != nullptr && player->deleted == 0) visit(*player);
-            }
-        }
+        for_each_filled_roster_slot(ids, [&](int32_t id) {
+            if (id < 0) return;
+            PLAYER* player = records.player(id);
+            if (player != nullptr && player->deleted == 0) visit(*player);
+        });
     };
     walk(team.roster);
     for (int32_t affiliate_id : team.affiliates) {

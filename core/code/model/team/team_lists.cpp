@@ -4,6 +4,7 @@
 
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 
@@ -17,21 +18,12 @@ PLAYER* listed_player(int32_t id) {
     return player != nullptr && player->deleted == 0 ? player : nullptr;
 }
 
-// Calls take for the player of each id of the list in slot order; a block of empty slots is passed over
-// at once (most of a list's slots are empty).
+// Calls take for the player of each id of the list in slot order.
 template <class TAKE>
 void for_each_listed_player(const int32_t (&ids)[TEAM_ROSTER_SLOTS], TAKE&& take) {
-    constexpr int32_t BLOCK = 8;
-    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-    for (int32_t first = 0; first < TEAM_ROSTER_SLOTS; first += BLOCK) {
-        const int32_t* block = ids + first;
-        int32_t any = 0;
-        for (int32_t i = 0; i < BLOCK; ++i) any |= block[i];
-        if (any == 0) continue;
-        for (int32_t i = 0; i < BLOCK; ++i) {
-            if (PLAYER* player = listed_player(block[i])) take(*player);
-        }
-    }
+    for_each_filled_roster_slot(ids, [&take](int32_t id) {
+        if (PLAYER* player = listed_player(id)) take(*player);
+    });
 }
 
 void append_players(const int32_t (&ids)[TEAM_ROSTER_SLOTS], PTRARRAY& list) {
