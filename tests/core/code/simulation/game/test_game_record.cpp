@@ -150,6 +150,18 @@ TEST(GameRecord, APitchersOutAloneIsTheAddOfALineOfOneOut) {
     }
 }
 
+// Plays the fixture's game n from the seed to its end, the league's figures recomputed after every play or
+// settled at the game's end.
+void play_seeded_game(FIXTURE& fixture, int32_t n, int32_t seed, bool settled) {
+    zirk_srand(seed);
+    GAME game(fixture.options(n % 2 == 0), fixture.setup(fixture.add_game(GT_REGULAR)));
+    game.defer_league_rates = settled ? 1 : 0;
+    EXPECT_TRUE(game.prepare_game());
+    game.start_game();
+    for (int32_t guard = 0; !game.game_over && guard < 100000; ++guard) game.play_next_step(0);
+    game.finish_game();
+}
+
 // The league's season totals after each of a series of seeded games, stored bytes and the figures that
 // are not stored, in a fixture of its own; settled: the games compute the totals' figures once at their
 // end instead of after every play.
@@ -157,13 +169,7 @@ std::vector<std::string> league_totals_after_each_game(bool settled, int32_t gam
     FIXTURE fixture(game_fixture::HITTER{.speed = 180, .stealing = 180, .baserunning = 150});
     std::vector<std::string> after;
     for (int32_t n = 0; n < games; ++n) {
-        zirk_srand(4200 + n);
-        GAME game(fixture.options(n % 2 == 0), fixture.setup(fixture.add_game(GT_REGULAR)));
-        game.defer_league_rates = settled ? 1 : 0;
-        EXPECT_TRUE(game.prepare_game());
-        game.start_game();
-        for (int32_t guard = 0; !game.game_over && guard < 100000; ++guard) game.play_next_step(0);
-        game.finish_game();
+        play_seeded_game(fixture, n, 4200 + n, settled);
         std::string bytes;
         for (BATTING_STATS& total : fixture.league->season_batting_totals) {
             bytes += test_support::written(total);
@@ -223,13 +229,7 @@ FIELDING_AFTER_GAMES fielding_after_each_game(bool settled, int32_t games) {
     FIXTURE fixture;
     FIELDING_AFTER_GAMES result;
     for (int32_t n = 0; n < games; ++n) {
-        zirk_srand(5100 + n);
-        GAME game(fixture.options(n % 2 == 0), fixture.setup(fixture.add_game(GT_REGULAR)));
-        game.defer_league_rates = settled ? 1 : 0;
-        EXPECT_TRUE(game.prepare_game());
-        game.start_game();
-        for (int32_t guard = 0; !game.game_over && guard < 100000; ++guard) game.play_next_step(0);
-        game.finish_game();
+        play_seeded_game(fixture, n, 5100 + n, settled);
         std::string bytes;
         for (FIELDING_STATS& total : fixture.league->season_fielding_totals) {
             bytes += test_support::written(total);
