@@ -145,6 +145,19 @@ void GAME::take_list_storage() {
     if (kept.held) return;
     kept.held = true;
     holds_list_storage_ = 1;
+    exchange_list_storage();
+}
+
+void GAME::leave_list_storage() {
+    if (!holds_list_storage_) return;
+    holds_list_storage_ = 0;
+    exchange_list_storage();
+    list_storage().held = false;
+}
+
+// Taking and leaving are the same exchange: every list and its kept counterpart are emptied and swapped.
+void GAME::exchange_list_storage() {
+    GAME_LIST_STORAGE& kept = list_storage();
     trade_storage(players, kept.players);
     trade_storage(player_id_keys, kept.player_id_keys);
     trade_storage(pa_pitches, kept.pa_pitches);
@@ -160,28 +173,6 @@ void GAME::take_list_storage() {
             trade_storage(s.slot_players[slot], kept.slot_players[side][slot]);
         }
     }
-}
-
-void GAME::leave_list_storage() {
-    if (!holds_list_storage_) return;
-    holds_list_storage_ = 0;
-    GAME_LIST_STORAGE& kept = list_storage();
-    trade_storage(kept.players, players);
-    trade_storage(kept.player_id_keys, player_id_keys);
-    trade_storage(kept.pa_pitches, pa_pitches);
-    trade_storage(kept.scorers, scorers);
-    trade_storage(kept.unearned_runners, unearned_runners);
-    trade_storage(kept.candidates, candidates);
-    trade_storage(kept.listed_players, listed_players_);
-    for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        GAME_SIDE& s = sides[side];
-        trade_storage(kept.rosters[side], s.roster);
-        trade_storage(kept.pitchers_used[side], s.pitchers_used);
-        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-            trade_storage(kept.slot_players[side][slot], s.slot_players[slot]);
-        }
-    }
-    kept.held = false;
 }
 
 void GAME::build_side(int32_t side) {

@@ -1000,6 +1000,7 @@ private:
     // The game's lists take the storage a finished game left (see game.cpp) and leave theirs for the next.
     void take_list_storage();
     void leave_list_storage();
+    void exchange_list_storage();
     void build_side(int32_t side);
     void recalibrate_fixed_rates();
     void compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals);
