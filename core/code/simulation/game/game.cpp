@@ -199,9 +199,8 @@ void GAME::build_side(int32_t side) {
 int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
     const int16_t index = static_cast<int16_t>(players.size());
     GAME_PLAYER& block = players.emplace_back();
-    const int64_t key = static_cast<int64_t>(player->id) * 65536 + index;
-    player_id_keys.insert(std::upper_bound(player_id_keys.begin(), player_id_keys.end(), key), key);
     block.player = player;
+    remember_player_id(player->id, index);
     block.side = static_cast<int8_t>(side);
     block.is_pitcher = player->position == POSITION_PITCHER ? 1 : 0;
     set_player_pregame_values(block);
@@ -304,8 +303,56 @@ void GAME::clear_pa_pitches() {
     has_current_pitch = 0;
 }
 
+namespace {
+
+// The first slot of an id in a table of 2^bits slots (the multiplicative hash spreads consecutive ids).
+uint32_t first_id_slot(int32_t player_id, uint32_t bits) {
+    return (static_cast<uint32_t>(player_id) * 2654435769u) >> (32 - bits);
+}
+
+}  // namespace
+
+void GAME::remember_player_id(int32_t player_id, int16_t index) {
+    if (!ids_in_keys_) {
+        // Nobody is found by an id of 0 or less.
+        if (player_id <= 0) return;
+        uint32_t slot = first_id_slot(player_id, ID_SLOT_BITS);
+        while (id_slots_[slot].index_plus_one != 0) {
+            // A player taken in again keeps his first index.
+            if (id_slots_[slot].id == player_id) return;
+            slot = (slot + 1) & (ID_SLOTS - 1);
+        }
+        if (id_slot_count_ < ID_SLOTS / 2) {
+            id_slots_[slot] = {player_id, static_cast<int16_t>(index + 1)};
+            ++id_slot_count_;
+            return;
+        }
+        // One id more than the table takes: every player of the game goes to the sorted keys.
+        ids_in_keys_ = 1;
+        player_id_keys.clear();
+        for (size_t i = 0; i < players.size(); ++i) {
+            player_id_keys.push_back(static_cast<int64_t>(players[i].player->id) * 65536 +
+                                     static_cast<int64_t>(i));
+        }
+        std::sort(player_id_keys.begin(), player_id_keys.end());
+        return;
+    }
+    const int64_t key = static_cast<int64_t>(player_id) * 65536 + index;
+    player_id_keys.insert(std::upper_bound(player_id_keys.begin(), player_id_keys.end(), key), key);
+}
+
 int16_t GAME::find_game_player(int32_t player_id) const {
     if (player_id <= 0) return NO_GAME_PLAYER;
+    if (!ids_in_keys_) {
+        // The table is at most half full: a probe ends at the id or at an empty slot.
+        uint32_t slot = first_id_slot(player_id, ID_SLOT_BITS);
+        while (id_slots_[slot].index_plus_one != 0) {
+            const ID_SLOT& entry = id_slots_[slot];
+            if (entry.id == player_id) return static_cast<int16_t>(entry.index_plus_one - 1);
+            slot = (slot + 1) & (ID_SLOTS - 1);
+        }
+        return NO_GAME_PLAYER;
+    }
     // The first key of the id: its lowest game index.
     const int64_t first = static_cast<int64_t>(player_id) * 65536;
     const auto found = std::lower_bound(player_id_keys.begin(), player_id_keys.end(), first);

@@ -834,7 +834,8 @@ public:
     GAME_SIDE sides[GAME_SIDES];
     std::vector<GAME_PLAYER> players;
     // The players' ids with their game index (id x 65536 + index; a player's id never changes), sorted, so
-    // that a player is found by a binary search without touching the players.
+    // that a player is found by a binary search without touching the players. Kept only once the game holds
+    // more ids than its table of ids (below) takes; until then it stays empty.
     std::vector<int64_t> player_id_keys;
     std::vector<PITCH> pa_pitches;          // the pitches of the plate appearance (a reserved pool)
     std::vector<int16_t> scorers;           // runners who scored on the play, not booked yet
@@ -1045,6 +1046,19 @@ private:
     // A side's players as its team lists them, while the side is built or its roster checked.
     std::vector<PLAYER*> listed_players_;
     uint8_t holds_list_storage_ = 0;  // the lists' storage is to be left for the next game
+    // The game's player ids with each one's first game index, in open addressing (a slot's index + 1, 0 for
+    // an empty slot), so that a player is found in a probe or two. It takes up to half its slots' worth of
+    // ids; a game with more keeps them in player_id_keys from then on.
+    struct ID_SLOT {
+        int32_t id;
+        int16_t index_plus_one;
+    };
+    static constexpr uint32_t ID_SLOT_BITS = 8;
+    static constexpr int32_t ID_SLOTS = 1 << ID_SLOT_BITS;
+    ID_SLOT id_slots_[ID_SLOTS] = {};
+    int16_t id_slot_count_ = 0;
+    uint8_t ids_in_keys_ = 0;  // the ids outgrew the table: player_id_keys answers
+    void remember_player_id(int32_t player_id, int16_t index);
 };
 
 // Sorts a short candidate list in place, stably and without allocating (an

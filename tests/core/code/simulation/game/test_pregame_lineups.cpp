@@ -136,6 +136,56 @@ TEST(Pregame, EveryPlayerOfTheGameIsFoundByHisId) {
     }
 }
 
+// A game of many players (a spring game's rosters have no limit) still finds each by his id: while the
+// game is small, once it holds more ids than it keeps in its table, and with players taken in again, players
+// of ids that are no ids and ids near each other or far apart in every stage.
+TEST(Pregame, EveryPlayerOfAGameOfManyPlayersIsFoundByHisId) {
+    FIXTURE fixture;
+    GAME game(fixture.options(), fixture.setup());
+    std::vector<std::unique_ptr<PLAYER>> extra;
+    const auto add = [&](int32_t id) {
+        extra.push_back(std::make_unique<PLAYER>());
+        extra.back()->id = id;
+        game.add_game_player(static_cast<int32_t>(extra.size() % 2), extra.back().get());
+    };
+    // The lowest index of the id among the game's players, as the game must answer.
+    const auto expected_index = [&game](int32_t id) {
+        if (id <= 0) return NO_GAME_PLAYER;
+        for (size_t i = 0; i < game.players.size(); ++i) {
+            if (game.players[i].player->id == id) return static_cast<int16_t>(i);
+        }
+        return NO_GAME_PLAYER;
+    };
+    const auto expect_all_found = [&](const char* stage) {
+        for (int32_t id = -3; id <= 70000; id += id < 2000 ? 1 : 997) {
+            ASSERT_EQ(game.find_game_player(id), expected_index(id)) << stage << ", id " << id;
+        }
+        for (const GAME_PLAYER& block : game.players) {
+            ASSERT_EQ(game.find_game_player(block.player->id), expected_index(block.player->id)) << stage;
+        }
+    };
+    struct STAGE {
+        const char* name;
+        int32_t first_id;
+        int32_t count;
+        int32_t step;
+    };
+    const STAGE stages[] = {
+        {"ids spread far apart", 1024, 40, 997},
+        {"ids next to the fixture's", 2 * PLAYERS_PER_TEAM + 1, 30, 1},
+        {"players taken in again", 1, 20, 2},
+        {"ids of nobody", -4, 5, 1},
+        {"past the table", 700, 120, 3},
+        {"more past the table", 1000, 40, 7},
+        {"taken in again past the table", 700, 10, 3},
+    };
+    expect_all_found("the fixture's players");
+    for (const STAGE& stage : stages) {
+        for (int32_t i = 0; i < stage.count; ++i) add(stage.first_id + i * stage.step);
+        expect_all_found(stage.name);
+    }
+}
+
 // A player's ratings at the positions follow his fielding ratings and experience from game to game, one
 // input changed at a time (every game of a process asks the same services), and two players of the same
 // id in turn (as two worlds loaded one after the other) each have their own.
