@@ -29,6 +29,13 @@ void take_out(PTRARRAY& list, int32_t index) {
     list.remove_at(index);
 }
 
+// The bit of a game and player among a list's 128 marks.
+uint32_t mark_of(int32_t game_id, int32_t player_id) {
+    const uint32_t key =
+        static_cast<uint32_t>(game_id) * 0x9E3779B1u ^ static_cast<uint32_t>(player_id) * 0x85EBCA6Bu;
+    return (key * 0xC2B2AE35u) >> 25;
+}
+
 // Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
 // later date first.
 bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
@@ -55,17 +62,25 @@ RECORD_BOOK::~RECORD_BOOK() { clear(); }
 
 void RECORD_BOOK::clear() {
     for (PTRARRAY& list : lists) delete_entries(list);
+    // Reading fills the lists after this: their entries are read again at the next offer.
+    for (LIST_MARKS& m : marks) m = LIST_MARKS();
 }
 
 PTRARRAY* RECORD_BOOK::get_list(int32_t category, int32_t kind) {
     if (category < 0 || category >= RECORD_BOOK_CATEGORIES || kind < 0 || kind >= RECORD_BOOK_GAME_KINDS) {
         return nullptr;
     }
-    return &lists[category * RECORD_BOOK_GAME_KINDS + kind];
+    const int32_t at = category * RECORD_BOOK_GAME_KINDS + kind;
+    // The caller may change the list: its marks are no longer trusted.
+    marks[at] = LIST_MARKS();
+    return &lists[at];
 }
 
 const PTRARRAY* RECORD_BOOK::get_list(int32_t category, int32_t kind) const {
-    return const_cast<RECORD_BOOK*>(this)->get_list(category, kind);
+    if (category < 0 || category >= RECORD_BOOK_CATEGORIES || kind < 0 || kind >= RECORD_BOOK_GAME_KINDS) {
+        return nullptr;
+    }
+    return &lists[category * RECORD_BOOK_GAME_KINDS + kind];
 }
 
 const RECORD_ENTRY* RECORD_BOOK::get_entry(int32_t category, int32_t kind, int32_t index) const {
@@ -125,8 +140,12 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
                                const RECORD_GAME& game, const CALENDAR_DATE& now, bool& is_record,
                                bool& is_tie) {
     const int32_t kind = get_game_kind(game);
-    PTRARRAY* list = get_list(category, kind);
-    if (list == nullptr || value < 0 || value > UINT16_MAX) return false;
+    if (category < 0 || category >= RECORD_BOOK_CATEGORIES || kind < 0 || kind >= RECORD_BOOK_GAME_KINDS ||
+        value < 0 || value > UINT16_MAX) {
+        return false;
+    }
+    PTRARRAY* list = &lists[category * RECORD_BOOK_GAME_KINDS + kind];
+    LIST_MARKS& known = marks[category * RECORD_BOOK_GAME_KINDS + kind];
 
     if (!may_take(category, kind, value)) return false;
 
@@ -157,11 +176,29 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
         }
         return true;
     };
-    if (!find_own()) {
-        for (int32_t i = list->get_count() - 1; i >= 0; --i) {
-            if (list->get(i) == nullptr) list->remove_at(i);
+    const uint32_t mark = mark_of(game.game_id, player_id);
+    const uint64_t mark_bit = uint64_t{1} << (mark & 63);
+    // A trusted list whose bit of the player is clear holds no entry of his in this game (nor empty slots).
+    if (!known.trusted || (known.bits[mark >> 6] & mark_bit) != 0) {
+        if (!find_own()) {
+            for (int32_t i = list->get_count() - 1; i >= 0; --i) {
+                if (list->get(i) == nullptr) list->remove_at(i);
+            }
+            find_own();
         }
-        find_own();
+        // Bits of entries long gone make the lookup of players without an entry slower: work them out
+        // again now and then, and whenever the list was changed from outside.
+        if (!known.trusted || known.gone >= 8) {
+            known.bits[0] = 0;
+            known.bits[1] = 0;
+            for (int32_t i = 0; i < list->get_count(); ++i) {
+                const auto* held = list->get_as<RECORD_ENTRY>(i);
+                const uint32_t held_mark = mark_of(held->game_id, held->player_id);
+                known.bits[held_mark >> 6] |= uint64_t{1} << (held_mark & 63);
+            }
+            known.trusted = true;
+            known.gone = 0;
+        }
     }
     // The written entry's place among the others: ahead of the first that is not better, so ahead of every
     // entry of the same value and date (the oldest of equal values drops out first). The list is kept in
@@ -198,6 +235,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
         // offer allocates only while the list is still filling up.
         if (place >= RECORD_BOOK_LIST_SIZE) {
             // It does not make the list.
+            if (entry != nullptr && known.gone < UINT8_MAX) ++known.gone;
             delete entry;
             entry = nullptr;
         } else {
@@ -205,6 +243,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
                 // The last entry drops out; a new entry takes over its record.
                 RECORD_ENTRY* dropped = list->get_as<RECORD_ENTRY>(list->get_count() - 1);
                 take_out(*list, list->get_count() - 1);
+                if (known.gone < UINT8_MAX) ++known.gone;
                 if (entry == nullptr) {
                     entry = dropped;
                 } else {
@@ -217,6 +256,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
                 delete entry;
                 entry = nullptr;
             } else {
+                known.bits[mark >> 6] |= mark_bit;
                 for (int32_t i = list->get_count() - 1; i > place; --i) list->set_at(i, list->get(i - 1));
                 list->set_at(place, entry);
             }

@@ -98,7 +98,8 @@ public:
     // Deletes every entry of every list; owner_id stays.
     void clear();
 
-    // The list of a category (0..33) and game kind (0..5); null outside.
+    // The list of a category (0..33) and game kind (0..5); null outside. A list is changed from outside
+    // the book only through the list this gives: the book reads its entries again at its next offer.
     PTRARRAY* get_list(int32_t category, int32_t kind);
     const PTRARRAY* get_list(int32_t category, int32_t kind) const;
     // The entry at index of that list; null outside.
@@ -136,4 +137,17 @@ public:
     // Category-major: list c * 6 + k holds category c and game kind k
     // (RECORD_ENTRY*, owned).
     PTRARRAY lists[RECORD_BOOK_LISTS];
+
+private:
+    // What an offer may know of a list without reading its entries: one bit of 128 for each game and player
+    // that holds an entry there, so a player whose bit is clear has no entry of that game and the offer need
+    // not look for it. Bits of entries that left stay set until the bits are worked out again from the
+    // entries. Trusted only while the book alone has changed the list since it last read the entries: the
+    // list holds no empty slot then, and every entry's bit is set.
+    struct LIST_MARKS {
+        uint64_t bits[2] = {0, 0};
+        bool trusted = false;
+        uint8_t gone = 0;  // entries that left since the bits were worked out
+    };
+    LIST_MARKS marks[RECORD_BOOK_LISTS];
 };

@@ -138,7 +138,8 @@ TEST(RecordBookSubmit, ResubmittedPlayerAndGameMovesHisEntry) {
 // A long run of offers from a few players in a few games (several games on one date, counts that rise,
 // tie and fall again) against the rule itself: the list holds the best 25 values, the newest first among
 // equal values; a player's entry of a game takes his new count and its new place; a full list takes no
-// value below its last one.
+// value below its last one. With many players in many games most offers come from a player with no entry
+// of that game while entries keep leaving the list.
 TEST(RecordBookSubmit, ARunOfOffersKeepsTheBestValuesInTheirOrder) {
     struct KEPT {
         int32_t player;
@@ -149,46 +150,55 @@ TEST(RecordBookSubmit, ARunOfOffersKeepsTheBestValuesInTheirOrder) {
     const auto ranks_ahead = [](const KEPT& entry, int32_t value, const CALENDAR_DATE& date) {
         return entry.value != value ? entry.value > value : entry.date.is_later_than(date);
     };
-    std::vector<KEPT> expected;
-    RECORD_BOOK book;
-    uint32_t state = 12345;
-    const auto draw = [&state](uint32_t n) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 16) % n;
+    struct SHAPE {
+        uint32_t players;
+        uint32_t games;
     };
-    for (int32_t step = 0; step < 4000; ++step) {
-        const int32_t player = 1 + static_cast<int32_t>(draw(12));
-        const int32_t g = 1 + static_cast<int32_t>(draw(8));
-        // Games 1..8 on four dates, two a date at different hours; an offer now and then a day later.
-        CALENDAR_DATE date = when(1 + (g - 1) / 2 + (draw(10) == 0 ? 1 : 0), 13 + g % 2 * 6);
-        const int32_t value = static_cast<int32_t>(draw(9));
-        SCOPED_TRACE(testing::Message() << "step " << step << " player " << player << " game " << g
-                                        << " value " << value);
+    for (const SHAPE shape : {SHAPE{12, 8}, SHAPE{60, 40}, SHAPE{300, 200}}) {
+        SCOPED_TRACE(testing::Message() << shape.players << " players, " << shape.games << " games");
+        std::vector<KEPT> expected;
+        RECORD_BOOK book;
+        uint32_t state = 12345;
+        const auto draw = [&state](uint32_t n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        for (int32_t step = 0; step < 4000; ++step) {
+            const int32_t player = 1 + static_cast<int32_t>(draw(shape.players));
+            const int32_t g = 1 + static_cast<int32_t>(draw(shape.games));
+            // Two games a date at different hours (the dates of many games start again after 20 days); an
+            // offer now and then a day later.
+            CALENDAR_DATE date = when(1 + (g - 1) / 2 % 20 + (draw(10) == 0 ? 1 : 0), 13 + g % 2 * 6);
+            const int32_t value = static_cast<int32_t>(draw(9));
+            SCOPED_TRACE(testing::Message()
+                         << "step " << step << " player " << player << " game " << g << " value " << value);
 
-        if (expected.size() < RECORD_BOOK_LIST_SIZE || value >= expected.back().value) {
-            for (size_t i = 0; i < expected.size(); ++i) {
-                if (expected[i].player == player && expected[i].game == g) {
-                    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
-                    break;
+            if (expected.size() < RECORD_BOOK_LIST_SIZE || value >= expected.back().value) {
+                for (size_t i = 0; i < expected.size(); ++i) {
+                    if (expected[i].player == player && expected[i].game == g) {
+                        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+                        break;
+                    }
                 }
+                size_t place = 0;
+                while (place < expected.size() && ranks_ahead(expected[place], value, date)) ++place;
+                expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place),
+                                {player, g, value, date});
+                if (expected.size() > RECORD_BOOK_LIST_SIZE) expected.pop_back();
             }
-            size_t place = 0;
-            while (place < expected.size() && ranks_ahead(expected[place], value, date)) ++place;
-            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), {player, g, value, date});
-            if (expected.size() > RECORD_BOOK_LIST_SIZE) expected.pop_back();
-        }
-        offer(book, player, RECORD_HITS, value, game(g), date);
+            offer(book, player, RECORD_HITS, value, game(g), date);
 
-        ASSERT_EQ(book.get_entry_count(RECORD_HITS, 0), static_cast<int32_t>(expected.size()));
-        for (size_t i = 0; i < expected.size(); ++i) {
-            const RECORD_ENTRY* entry = book.get_entry(RECORD_HITS, 0, static_cast<int32_t>(i));
-            ASSERT_NE(entry, nullptr);
-            ASSERT_EQ(entry->player_id, expected[i].player) << "entry " << i;
-            ASSERT_EQ(entry->game_id, expected[i].game) << "entry " << i;
-            ASSERT_EQ(entry->value, expected[i].value) << "entry " << i;
-            ASSERT_EQ(entry->team_id, expected[i].player + 1000) << "entry " << i;
-            ASSERT_TRUE(entry->date.is_same_day(expected[i].date)) << "entry " << i;
-            ASSERT_EQ(entry->date.hour, expected[i].date.hour) << "entry " << i;
+            ASSERT_EQ(book.get_entry_count(RECORD_HITS, 0), static_cast<int32_t>(expected.size()));
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const RECORD_ENTRY* entry = book.get_entry(RECORD_HITS, 0, static_cast<int32_t>(i));
+                ASSERT_NE(entry, nullptr);
+                ASSERT_EQ(entry->player_id, expected[i].player) << "entry " << i;
+                ASSERT_EQ(entry->game_id, expected[i].game) << "entry " << i;
+                ASSERT_EQ(entry->value, expected[i].value) << "entry " << i;
+                ASSERT_EQ(entry->team_id, expected[i].player + 1000) << "entry " << i;
+                ASSERT_TRUE(entry->date.is_same_day(expected[i].date)) << "entry " << i;
+                ASSERT_EQ(entry->date.hour, expected[i].date.hour) << "entry " << i;
+            }
         }
     }
 }
@@ -259,6 +269,62 @@ TEST(RecordBookSubmit, EmptySlotsAreClosedUpBeforeAnOffer) {
     EXPECT_FALSE(tie);
     EXPECT_EQ(players_in(book, RECORD_RUNS, 0), (std::vector<int32_t>{7, 8}));
     EXPECT_EQ(book.get_entry(RECORD_RUNS, 0, 0)->value, 4);
+}
+
+// An entry that came into a list other than by an offer (read from a file, written from outside, or
+// there before the book was cleared and filled again) is found by the next offer of its player in its
+// game, which moves it: the list never holds two entries of one player in one game.
+TEST(RecordBookSubmit, AnEntryThatCameFromOutsideIsFoundByTheNextOffer) {
+    RECORD_BOOK stored;
+    offer(stored, 5, RECORD_HITS, 3, game(50), when(3));
+    const std::string bytes = written(stored);
+    const auto add_by_hand = [](RECORD_BOOK& book) {
+        auto* entry = new RECORD_ENTRY();
+        entry->player_id = 5;
+        entry->team_id = 1005;
+        entry->game_id = 50;
+        entry->value = 3;
+        entry->date = when(3);
+        ASSERT_TRUE(book.get_list(RECORD_HITS, 0)->add(entry));
+    };
+    struct CASE {
+        const char* how;
+        void (*bring)(RECORD_BOOK& book, const std::string& bytes, void (*by_hand)(RECORD_BOOK&));
+    };
+    const CASE cases[] = {
+        {"read from a file",
+         [](RECORD_BOOK& book, const std::string& bytes, void (*)(RECORD_BOOK&)) {
+             MEMORY_DEVICE device(bytes);
+             ASSERT_TRUE(book.get_from_data_device(device));
+         }},
+        {"written through the list",
+         [](RECORD_BOOK& book, const std::string&, void (*by_hand)(RECORD_BOOK&)) {
+             PTRARRAY& list = *book.get_list(RECORD_HITS, 0);
+             delete list.get_as<RECORD_ENTRY>(0);
+             list.remove_at(0);
+             by_hand(book);
+         }},
+        {"cleared, then written through the list",
+         [](RECORD_BOOK& book, const std::string&, void (*by_hand)(RECORD_BOOK&)) {
+             book.clear();
+             by_hand(book);
+         }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.how);
+        RECORD_BOOK book;
+        // The book has taken offers of its own in that list before.
+        offer(book, 6, RECORD_HITS, 2, game(51), when(3));
+        offer(book, 6, RECORD_HITS, 3, game(51), when(3));
+        ASSERT_EQ(players_in(book, RECORD_HITS, 0), (std::vector<int32_t>{6}));
+        c.bring(book, bytes, add_by_hand);
+        ASSERT_EQ(players_in(book, RECORD_HITS, 0), (std::vector<int32_t>{5}));
+
+        offer(book, 5, RECORD_HITS, 4, game(50), when(4));
+        offer(book, 6, RECORD_HITS, 1, game(52), when(4));
+        EXPECT_EQ(players_in(book, RECORD_HITS, 0), (std::vector<int32_t>{5, 6}));
+        EXPECT_EQ(book.get_entry(RECORD_HITS, 0, 0)->value, 4);
+    }
 }
 
 TEST(RecordBookSubmit, RecordAndTieFlags) {
