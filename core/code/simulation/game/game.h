@@ -270,6 +270,7 @@ struct GAME_PBP_SOUND {
 struct GAME_ORDER_SLOT {
     int16_t player = NO_GAME_PLAYER;
     uint8_t position = 0;  // 1..10; 0 none
+    uint8_t unused = 0;    // fills the slot, so that two orders compare byte for byte
 };
 
 // The fielders of one double or triple play by position (0 none), for the box score's texts.
@@ -330,6 +331,10 @@ struct GAME_SIDE {
     int32_t played_days_count = 0;
     uint8_t played_days_due = 0;     // the lineup rules count the team's played days this game
     uint8_t played_days_marked = 0;  // gathered
+    // The batting order as the fielding side's step last found it with nothing to clear (an order equal to
+    // it needs no pass); valid when order_checked is set.
+    GAME_ORDER_SLOT checked_order[GAME_LINEUP_SLOTS];
+    uint8_t order_checked = 0;
 };
 
 class GAME {

@@ -6,6 +6,8 @@
 // The candidate lists go into the game's reserved buffer: nothing is allocated by a decision.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -485,6 +487,11 @@ void GAME::replace_removed_player(int32_t side, int16_t index) {
 
 bool GAME::lineup_needs_reorder(int32_t side, bool strict) {
     GAME_SIDE& s = sides[side];
+    // The order the last pass found with nothing to clear has still nothing to clear: the pass is asked
+    // every step of the fielding side, the order changes a few times a game.
+    static_assert(sizeof(GAME_ORDER_SLOT) == 4, "an order slot compares as its four bytes");
+    if (!strict && s.order_checked && std::memcmp(s.order, s.checked_order, sizeof s.order) == 0)
+        return s.fielders[GP_PITCHER] == NO_GAME_PLAYER;
     bool cleared = false;
     for (GAME_ORDER_SLOT& entry : s.order) {
         // An empty slot, and unless strict a pinch hitter's or runner's, loses its position; a slot without
@@ -493,6 +500,10 @@ bool GAME::lineup_needs_reorder(int32_t side, bool strict) {
             cleared = true;
             entry.position = 0;
         }
+    }
+    if (!strict && !cleared) {
+        std::copy(std::begin(s.order), std::end(s.order), s.checked_order);
+        s.order_checked = 1;
     }
     return cleared || s.fielders[GP_PITCHER] == NO_GAME_PLAYER;
 }

@@ -112,6 +112,50 @@ TEST_F(SUBSTITUTIONS, APinchHitterOrRunnerNeverReachesTheField) {
     EXPECT_FALSE(game->lineup_needs_reorder(0, false));
 }
 
+TEST_F(SUBSTITUTIONS, TheFieldingSideSeesEveryChangeOfItsOrderAfterACleanCheck) {
+    start(true);
+    GAME_SIDE& away = game->sides[0];
+    const int32_t slot = slot_of_position(0, GP_SHORTSTOP);
+    const GAME_ORDER_SLOT kept = away.order[slot];
+    const int16_t pitcher = away.fielders[GP_PITCHER];
+    // Each change is written straight into the order (as a human manager's screen or a restored game may),
+    // asked twice after a clean check (a cleared pinch hitter's or runner's slot has then nothing left to
+    // clear), then undone.
+    struct CHANGE {
+        const char* name;
+        int16_t player;
+        uint8_t position;
+        bool pitcher_gone;
+        uint8_t position_after;
+        bool again;
+    };
+    const CHANGE changes[] = {
+        {"pinch hitter", kept.player, GP_PINCH_HITTER, false, 0, false},
+        {"pinch runner", kept.player, GP_PINCH_RUNNER, false, 0, false},
+        {"empty slot", NO_GAME_PLAYER, GP_SHORTSTOP, false, 0, true},
+        {"no pitcher", kept.player, GP_SHORTSTOP, true, GP_SHORTSTOP, true},
+    };
+    for (const CHANGE& change : changes) {
+        SCOPED_TRACE(change.name);
+        ASSERT_FALSE(game->lineup_needs_reorder(0, false));
+        ASSERT_FALSE(game->lineup_needs_reorder(0, false));
+        away.order[slot].player = change.player;
+        away.order[slot].position = change.position;
+        if (change.pitcher_gone) away.fielders[GP_PITCHER] = NO_GAME_PLAYER;
+        EXPECT_TRUE(game->lineup_needs_reorder(0, false));
+        EXPECT_EQ(away.order[slot].position, change.position_after);
+        EXPECT_EQ(game->lineup_needs_reorder(0, false), change.again);
+        away.order[slot] = kept;
+        away.fielders[GP_PITCHER] = pitcher;
+    }
+    // The strict check keeps a pinch hitter's place even right after a clean check.
+    ASSERT_FALSE(game->lineup_needs_reorder(0, false));
+    away.order[slot].position = GP_PINCH_HITTER;
+    EXPECT_FALSE(game->lineup_needs_reorder(0, true));
+    EXPECT_EQ(away.order[slot].position, GP_PINCH_HITTER);
+    EXPECT_TRUE(game->lineup_needs_reorder(0, false));
+}
+
 TEST_F(SUBSTITUTIONS, TheSecondBestBenchPlayerEntersEarlyAndTheBestLateOrInAClosePlayWithRunners) {
     start(true);
     // Both bench outfielders can play center; the utility outfielder is the better one.
