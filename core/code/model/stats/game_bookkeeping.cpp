@@ -219,10 +219,10 @@ void add_to_pitching_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, bool 
     if (lines.game_pitching != nullptr) add(*lines.game_pitching);
 }
 
-// One pitch seen or thrown, exactly as adding a line that holds only that pitch would count it (the
-// other counters gain nothing, the outs carry as in BASIC_PITCHING_STATS::add, the value adds a zero).
-void add_pitch_seen(BASIC_BATTING_STATS& line) {
-    ++line.pitches_seen;
+// Pitches seen or one thrown, exactly as adding a line that holds only those pitches would count them
+// (the other counters gain nothing, the outs carry as in BASIC_PITCHING_STATS::add, the value adds a zero).
+void add_pitches_seen(BASIC_BATTING_STATS& line, int32_t pitches) {
+    line.pitches_seen = static_cast<int16_t>(line.pitches_seen + pitches);
     line.vorp += 0.0;
 }
 
@@ -241,8 +241,9 @@ void PLAYER::add_batting_to_lines(const BASIC_BATTING_STATS& increments, const G
     add_to_batting_lines(*this, game, [&increments](BASIC_BATTING_STATS& line) { line.add(increments); });
 }
 
-void PLAYER::add_pitch_seen_to_lines(const GAME_STATS_CONTEXT& game) {
-    add_to_batting_lines(*this, game, add_pitch_seen);
+void PLAYER::add_pitch_seen_to_lines(const GAME_STATS_CONTEXT& game, int32_t pitches) {
+    add_to_batting_lines(*this, game,
+                         [pitches](BASIC_BATTING_STATS& line) { add_pitches_seen(line, pitches); });
 }
 
 void PLAYER::add_pitching_to_lines(const BASIC_PITCHING_STATS& increments, const GAME_STATS_CONTEXT& game,

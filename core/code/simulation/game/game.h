@@ -405,6 +405,9 @@ public:
     void choose_pitch_kind();
     void choose_pitch_speed();
     void record_pitch();
+    // Puts the pitches the batter has seen and not yet written on his season and game lines (one write for
+    // the pitches he saw in a row from one pitcher).
+    void write_pitches_seen();
 
     // --- Process play and runs (game_process_play.cpp) ---------------------------------
     bool process_play();
@@ -910,6 +913,11 @@ public:
     int16_t held_runner = NO_GAME_PLAYER;
     PITCH current_pitch;
     uint8_t has_current_pitch = 0;
+    // The pitches seen not yet on the batter's lines: his, in a row from one pitcher. An unattended game
+    // writes them when a step ends a play (a step that returns true); a watched one after every pitch.
+    int16_t unwritten_pitches_batter = NO_GAME_PLAYER;
+    const PLAYER* unwritten_pitches_facing = nullptr;
+    int32_t unwritten_pitches = 0;
     double league_doubles_factor = 1.0;
     double league_triples_factor = 1.0;
     double league_hits_factor = 1.0;

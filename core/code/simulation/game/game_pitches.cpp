@@ -514,13 +514,26 @@ void GAME::choose_pitch_speed() {
     current_pitch.speed = static_cast<uint8_t>(std::clamp(speed, 0, 255));
 }
 
+void GAME::write_pitches_seen() {
+    if (unwritten_pitches == 0) return;
+    services->add_pitch_seen_to_lines(*players[unwritten_pitches_batter].player, stats_context,
+                                      unwritten_pitches_facing, unwritten_pitches);
+    unwritten_pitches = 0;
+}
+
 void GAME::record_pitch() {
     if (!has_current_pitch) return;
     if (batter != NO_GAME_PLAYER) {
         GAME_PLAYER& b = players[batter];
         ++b.batting.pitches_seen;
         if (is_regular_season() && scheduled_game != nullptr) {
-            services->add_pitch_seen_to_lines(*b.player, stats_context, player_of(pitcher));
+            const PLAYER* facing = player_of(pitcher);
+            const bool same_run = unwritten_pitches_batter == batter && unwritten_pitches_facing == facing;
+            if (unwritten_pitches > 0 && !same_run) write_pitches_seen();
+            unwritten_pitches_batter = batter;
+            unwritten_pitches_facing = facing;
+            ++unwritten_pitches;
+            if (!options.unattended) write_pitches_seen();
         }
     }
     if (pitcher != NO_GAME_PLAYER) {

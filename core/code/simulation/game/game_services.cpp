@@ -192,9 +192,9 @@ void GAME_SERVICES::add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_S
 }
 
 void GAME_SERVICES::add_pitch_seen_to_lines(PLAYER& batter, const GAME_STATS_CONTEXT& game,
-                                            const PLAYER* facing_pitcher) {
+                                            const PLAYER* facing_pitcher, int32_t pitches) {
     if (facing_pitcher != nullptr) batter.facing_pitcher = facing_pitcher;
-    batter.add_pitch_seen_to_lines(game);
+    batter.add_pitch_seen_to_lines(game, pitches);
 }
 
 void GAME_SERVICES::add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left) {

@@ -100,6 +100,8 @@ bool GAME::play_next_step(int32_t phase) {
             }
             record_pitch();
         }
+        // The lines are read only between plays (the play's end, the game's end, a caller's look).
+        if (stop && unwritten_pitches > 0) write_pitches_seen();
     }
 
     if (phase == 0 || phase == 6) {

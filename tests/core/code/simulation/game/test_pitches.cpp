@@ -1,9 +1,13 @@
 // Pitches: the count tables lead to the outcome, the 3-0 swing, the play calls, the speed of the changeup
-// family, the draw at the generator's maximum, and the length of plate appearances.
+// family, the draw at the generator's maximum, the length of plate appearances, and the pitches seen on
+// the batters' season and game lines.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "game_fixture.h"
 #include "random_test_support.h"
@@ -188,6 +192,80 @@ TEST_F(PITCHES, PlateAppearancesOfTheLeagueMixLastAboutThreeAndTwoThirdsPitches)
     const double mean = static_cast<double>(game->pitch_count) / PLATE_APPEARANCES;
     EXPECT_GE(mean, 3.6);
     EXPECT_LE(mean, 3.9);
+}
+
+// Whole seeded games: after every step that ends a play (and in a watched game after every step), each
+// batter's season line, his line against the pitcher's hand and his game line hold every pitch he saw,
+// counted here pitch by pitch from the game's own tallies of who saw and who threw it.
+TEST(PitchesSeen, EveryPitchIsOnTheBattersLinesByThePitchersHandWheneverAStepEndsAPlay) {
+    struct CASE {
+        uint32_t seed;
+        bool unattended;
+    };
+    const CASE cases[] = {{11, true}, {12, true}, {13, true}, {14, false}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.unattended ? "" : ", watched"));
+        FIXTURE fixture;
+        zirk_srand(c.seed);
+        GAME_OPTIONS options = fixture.options();
+        options.unattended = c.unattended ? 1 : 0;
+        auto game = std::make_unique<GAME>(options, fixture.setup());
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+        const size_t n = game->players.size();
+        // Expected pitches seen per player: season line, against a left-hander, a right-hander, game line.
+        std::vector<std::array<int32_t, 4>> expected(n, std::array<int32_t, 4>{});
+        std::vector<int32_t> seen(n), thrown(n);
+        auto tallies = [&]() {
+            for (size_t i = 0; i < n; ++i) {
+                seen[i] = game->players[i].batting.pitches_seen;
+                thrown[i] = game->players[i].pitches_thrown;
+            }
+        };
+        auto written = [](const BASIC_BATTING_STATS* line) {
+            return line != nullptr ? line->pitches_seen : 0;
+        };
+        int32_t pitches = 0;
+        int32_t pitching_changes = 0;
+        int16_t last_thrower[GAME_SIDES] = {NO_GAME_PLAYER, NO_GAME_PLAYER};
+        tallies();
+        for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
+            const std::vector<int32_t> seen_before = seen;
+            const std::vector<int32_t> thrown_before = thrown;
+            const bool ends_play = game->play_next_step(0);
+            tallies();
+            int16_t thrower = NO_GAME_PLAYER;
+            for (size_t i = 0; i < n; ++i) {
+                if (thrown[i] != thrown_before[i]) thrower = static_cast<int16_t>(i);
+            }
+            for (size_t i = 0; i < n; ++i) {
+                const int32_t delta = seen[i] - seen_before[i];
+                if (delta == 0) continue;
+                ASSERT_NE(thrower, NO_GAME_PLAYER);
+                const bool left = game->players[thrower].player->throws == HANDEDNESS_LEFT;
+                expected[i][0] += delta;
+                expected[i][left ? 1 : 2] += delta;
+                expected[i][3] += delta;
+                pitches += delta;
+            }
+            if (thrower != NO_GAME_PLAYER) {
+                int16_t& last = last_thrower[game->players[thrower].side];
+                if (last != NO_GAME_PLAYER && last != thrower) ++pitching_changes;
+                last = thrower;
+            }
+            if (!ends_play && c.unattended) continue;
+            for (size_t i = 0; i < n; ++i) {
+                const PLAYER_GAME_LINES& lines = game->players[i].player->game_lines;
+                ASSERT_EQ(written(lines.batting), expected[i][0]) << "player " << i;
+                ASSERT_EQ(written(lines.batting_vs_left), expected[i][1]) << "player " << i;
+                ASSERT_EQ(written(lines.batting_vs_right), expected[i][2]) << "player " << i;
+                ASSERT_EQ(written(lines.game_batting), expected[i][3]) << "player " << i;
+            }
+        }
+        ASSERT_TRUE(game->game_over);
+        EXPECT_GT(pitches, 200);
+        EXPECT_GT(pitching_changes, 0);
+    }
 }
 
 }  // namespace
