@@ -3,10 +3,13 @@
 #include "model/stats/game_bookkeeping.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/stats/streak_updates.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -428,52 +431,77 @@ void PLAYER::end_game() {
 // ------------------------------------------------------------------------------------------------
 
 int32_t PLAYER::update_streak(int32_t streak_id, int32_t league_id, bool continues) {
-    PLAYER_STREAK* open = nullptr;
-    PLAYER_STREAK* ended = nullptr;
-    int32_t open_at = -1;
-    int32_t ended_at = -1;
+    STREAK_UPDATE update{static_cast<uint8_t>(streak_id), continues};
+    update_streaks(*this, league_id, &update, 1);
+    return update.length;
+}
+
+void update_streaks(PLAYER& player, int32_t league_id, STREAK_UPDATE* updates, int32_t count) {
+    PTRARRAY& streaks = player.streaks;
+    // One walk finds each kind's first open and first ended streak of the league: they are all that count.
+    int8_t slot_of[256];
+    std::fill(std::begin(slot_of), std::end(slot_of), int8_t{-1});
+    PLAYER_STREAK* open[STREAK_KINDS] = {};
+    PLAYER_STREAK* ended[STREAK_KINDS] = {};
+    int32_t ended_at[STREAK_KINDS] = {};
+    int32_t open_at[STREAK_KINDS] = {};
+    count = std::min(count, STREAK_KINDS);
+    for (int32_t k = 0; k < count; ++k) slot_of[updates[k].streak_id] = static_cast<int8_t>(k);
     for (int32_t i = 0; i < streaks.get_count(); ++i) {
         auto* streak = streaks.get_as<PLAYER_STREAK>(i);
-        if (streak == nullptr || !is_same_streak(*streak, league_id, streak_id)) continue;
+        if (streak == nullptr || streak->league_id != league_id) continue;
+        const int32_t k = slot_of[streak->streak_id];
+        if (k < 0) continue;
         if (streak->has_ended == 0) {
-            if (open == nullptr) {
-                open = streak;
-                open_at = i;
+            if (open[k] == nullptr) {
+                open[k] = streak;
+                open_at[k] = i;
             }
-        } else if (ended == nullptr) {
-            ended = streak;
-            ended_at = i;
-        }
-        // The first open and the first ended streak of the kind are all that count.
-        if (open != nullptr && ended != nullptr) break;
-    }
-    if (open == nullptr) {
-        if (!continues) return 0;
-        auto* streak = new PLAYER_STREAK;
-        streak->league_id = league_id;
-        streak->streak_id = static_cast<uint8_t>(streak_id);
-        streak->value = 1;
-        streak->started = today();
-        streaks.add(streak);
-        return 0;
-    }
-    if (continues) {
-        if (open->value < STREAK_MAX_LENGTH) ++open->value;
-        return open->value;
-    }
-    const int32_t length = open->value;
-    open->ended = today();
-    if (ended != nullptr && ended->value > open->value) {
-        streaks.remove_at(open_at);
-        delete open;
-    } else {
-        open->has_ended = 1;
-        if (ended != nullptr) {
-            streaks.remove_at(ended_at);
-            delete ended;
+        } else if (ended[k] == nullptr) {
+            ended[k] = streak;
+            ended_at[k] = i;
         }
     }
-    return length;
+    // Streaks begun here go to the end of the list and none of them is dropped, so the ones dropped keep the
+    // places the walk found; they leave from the back.
+    int32_t dropped[STREAK_KINDS];
+    int32_t drops = 0;
+    const CALENDAR_DATE date = today();
+    for (int32_t k = 0; k < count; ++k) {
+        STREAK_UPDATE& update = updates[k];
+        update.length = 0;
+        PLAYER_STREAK* current = open[k];
+        if (current == nullptr) {
+            if (!update.continues) continue;
+            auto* streak = new PLAYER_STREAK;
+            streak->league_id = league_id;
+            streak->streak_id = update.streak_id;
+            streak->value = 1;
+            streak->started = date;
+            streaks.add(streak);
+            continue;
+        }
+        if (update.continues) {
+            if (current->value < STREAK_MAX_LENGTH) ++current->value;
+            update.length = current->value;
+            continue;
+        }
+        update.length = current->value;
+        current->ended = date;
+        // Only the longest ended streak of the kind stays (the later one at equal length).
+        if (ended[k] != nullptr && ended[k]->value > current->value) {
+            dropped[drops++] = open_at[k];
+        } else {
+            current->has_ended = 1;
+            if (ended[k] != nullptr) dropped[drops++] = ended_at[k];
+        }
+    }
+    std::sort(dropped, dropped + drops, std::greater<int32_t>());
+    for (int32_t d = 0; d < drops; ++d) {
+        auto* streak = streaks.get_as<PLAYER_STREAK>(dropped[d]);
+        streaks.remove_at(dropped[d]);
+        delete streak;
+    }
 }
 
 int32_t PLAYER::get_open_streak_length(int32_t league_id) const {

@@ -6,6 +6,7 @@
 #include "model/league/league_playoffs.h"
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
+#include "model/stats/streak_updates.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/number_helpers.h"
@@ -129,26 +130,32 @@ void GAME::report_finished_game() {
             const GAME_PLAYER& block = players[index];
             PLAYER& player = *block.player;
             if (player.fill_in != 0) continue;
+            STREAK_UPDATE updates[STREAK_KINDS];
+            int32_t count = 0;
+            auto update = [&](int32_t streak_id, bool continues) {
+                updates[count++] = STREAK_UPDATE{static_cast<uint8_t>(streak_id), continues};
+            };
             if (block.has_batting_line && block.batting.pa >= 1) {
                 const BASIC_BATTING_STATS& b = block.batting;
-                if (b.ab >= 1) player.update_streak(STREAK_HITTING, league_id, b.h >= 1);
-                player.update_streak(STREAK_HOME_RUN, league_id, b.hr >= 1);
-                player.update_streak(STREAK_RBI, league_id, b.rbi >= 1);
-                player.update_streak(STREAK_SCORING, league_id, b.r >= 1);
+                if (b.ab >= 1) update(STREAK_HITTING, b.h >= 1);
+                update(STREAK_HOME_RUN, b.hr >= 1);
+                update(STREAK_RBI, b.rbi >= 1);
+                update(STREAK_SCORING, b.r >= 1);
             }
             if (block.has_pitching_line && block.pitching.bf >= 1) {
                 const bool won = static_cast<int16_t>(index) == winning_pitcher_now;
                 const bool lost = static_cast<int16_t>(index) == losing_pitcher_now;
-                player.update_streak(STREAK_WINNING, league_id, won);
-                player.update_streak(STREAK_LOSING, league_id, lost);
-                if (block.pitching.gs >= 1) player.update_streak(STREAK_UNDEFEATED, league_id, !lost);
+                update(STREAK_WINNING, won);
+                update(STREAK_LOSING, lost);
+                if (block.pitching.gs >= 1) update(STREAK_UNDEFEATED, !lost);
                 // The credited save (a winning pitcher in line for the save gets none).
                 if (block.pitching.s >= 1 && player.id == scheduled_game->save_pitcher) {
-                    player.update_streak(STREAK_SAVES, league_id, true);
+                    update(STREAK_SAVES, true);
                 } else if (block.pitching.bs >= 1) {
-                    player.update_streak(STREAK_SAVES, league_id, false);
+                    update(STREAK_SAVES, false);
                 }
             }
+            if (count > 0) update_streaks(player, league_id, updates, count);
         }
     }
     services->report_game_feats(*this, false);

@@ -2,8 +2,10 @@
 // games and experience, the pitch repertoire and the streaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/stats/game_bookkeeping.h"
+#include "model/stats/streak_updates.h"
 #include "model/stats/statistics_totals.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/block_pool.h"
@@ -537,6 +540,50 @@ TEST_F(STREAKS, BestStreakSkipsThoseEndedBeforeTheYear) {
     EXPECT_EQ(batter->last_stats_year, 1);
     EXPECT_EQ(batter->find_best_streak(1, STREAK_SCORING, 0), nullptr);
     EXPECT_EQ(batter->get_best_streak_length(1, STREAK_SCORING, 0), 0);
+}
+
+// A game's streaks of several kinds at once against the same games one kind at a time: over a season of
+// seeded games (kinds in changing subsets and orders, a second league's streaks between them, several kinds
+// ending in one game so that ended streaks are dropped at several places of the list) both players' lists
+// hold the same streaks in the same order and each update returns the same length.
+TEST_F(STREAKS, SeveralKindsAtOnceLeaveTheListAsOneKindAtATime) {
+    PLAYER& batched = *left;
+    PLAYER& single = *right;
+    std::mt19937 random(29);
+    auto same_lists = [&](int32_t game) {
+        ASSERT_EQ(batched.streaks.get_count(), single.streaks.get_count()) << "game " << game;
+        for (int32_t i = 0; i < batched.streaks.get_count(); ++i) {
+            const auto* a = batched.streaks.get_as<PLAYER_STREAK>(i);
+            const auto* b = single.streaks.get_as<PLAYER_STREAK>(i);
+            EXPECT_EQ(std::tie(a->league_id, a->streak_id, a->value, a->has_ended),
+                      std::tie(b->league_id, b->streak_id, b->value, b->has_ended))
+                << "game " << game << " entry " << i;
+            EXPECT_TRUE(a->started.is_same_day(b->started) && a->ended.is_same_day(b->ended))
+                << "game " << game << " entry " << i;
+        }
+    };
+    int32_t drops_in_one_game = 0;
+    for (int32_t game = 0; game < 400; ++game) {
+        world.calendar.current_date.set_date(4 + game / 80, 2010, 1 + game % 28);
+        const int32_t league_id = game % 5 == 4 ? 2 : 1;
+        uint8_t kinds[STREAK_KINDS];
+        for (int32_t k = 0; k < STREAK_KINDS; ++k) kinds[k] = static_cast<uint8_t>(k);
+        std::shuffle(std::begin(kinds), std::end(kinds), random);
+        const int32_t count = 1 + static_cast<int32_t>(random() % STREAK_KINDS);
+        STREAK_UPDATE updates[STREAK_KINDS];
+        for (int32_t k = 0; k < count; ++k) updates[k] = STREAK_UPDATE{kinds[k], random() % 3 != 0};
+        const int32_t before = batched.streaks.get_count();
+        int32_t ending = 0;
+        for (int32_t k = 0; k < count; ++k) ending += updates[k].continues ? 0 : 1;
+        update_streaks(batched, league_id, updates, count);
+        for (int32_t k = 0; k < count; ++k) {
+            EXPECT_EQ(updates[k].length, single.update_streak(updates[k].streak_id, league_id, updates[k].continues))
+                << "game " << game << " kind " << int32_t{updates[k].streak_id};
+        }
+        if (ending >= 2 && batched.streaks.get_count() <= before - 2) ++drops_in_one_game;
+        same_lists(game);
+    }
+    EXPECT_GT(drops_in_one_game, 10);
 }
 
 }  // namespace
