@@ -76,6 +76,8 @@ void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
     if (type != GT_REGULAR && type != GT_SPRING && type != GT_PLAYOFF) return;
     const GAME_TEXT_VIEW view(game);
     GAME_FEAT_FACTS facts;
+    facts.lines.swap(feat_lines_);
+    facts.lines.clear();
     facts.game = &view;
     facts.game_type = type;
     facts.innings = game.inning();
@@ -104,6 +106,7 @@ void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
         facts.lines.push_back(line);
     }
     post_game_feats(facts, before_streaks);
+    feat_lines_.swap(facts.lines);
 }
 
 const INJURY* WORLD_GAME_SERVICES::pick_random_injury(int32_t kind, int32_t days, bool career_ending) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "news/game_feat_news.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
 
@@ -42,6 +43,10 @@ public:
     void report_suspension(PLAYER& player, PLAYER* other, int32_t games, bool brawl) override;
     // The team's ghost players deleted (a team without ghosts is left alone).
     void release_replacement_players(TEAM& team) override;
+
+private:
+    // The room of the last game's list of lines for its feats, taken by the next one.
+    std::vector<GAME_FEAT_LINE> feat_lines_;
 };
 
 // The services of games of the loaded world.
