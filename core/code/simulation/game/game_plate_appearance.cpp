@@ -42,17 +42,19 @@ double morale_change(int32_t morale) {
     return 0.0;
 }
 
-PARK_FACTORS park_factors(const PARK* park) {
-    PARK_FACTORS factors;
-    if (park == nullptr) return factors;
+// The park on the counts the draws read: the batter's hits, doubles, triples and home runs, and the
+// pitcher's home runs by half the factor's effect (an absent or unset factor is neutral). The full park
+// adjustment of a line also works out its rates and the pitcher's hits, innings and era; no draw reads
+// them, so the working lines keep those as they were before the park.
+void apply_park_to_drawn_counts(batting_line& batter, pitching_line& pitcher, const PARK* park, bool left_handed) {
+    if (park == nullptr) return;
     auto or_neutral = [](double value) { return value > 0 ? value : 1.0; };
-    factors.avg_l = or_neutral(park->avg_l);
-    factors.avg_r = or_neutral(park->avg_r);
-    factors.d = or_neutral(park->d);
-    factors.t = or_neutral(park->t);
-    factors.hr_l = or_neutral(park->hr_l);
-    factors.hr_r = or_neutral(park->hr_r);
-    return factors;
+    const double home_runs = or_neutral(left_handed ? park->hr_l : park->hr_r);
+    batter.hits *= or_neutral(left_handed ? park->avg_l : park->avg_r);
+    batter.home_runs *= home_runs;
+    batter.doubles *= or_neutral(park->d);
+    batter.triples *= or_neutral(park->t);
+    pitcher.home_runs *= (home_runs + 1.0) * 0.5;
 }
 
 // The batter's babip from his line; a line without at bats gets 550.
@@ -221,8 +223,8 @@ int32_t GAME::determine_plate_appearance_result() {
     if (year > 1919) px.home_runs = std::max(px.home_runs, 2.0);
     // 5. and 6. Home-run caps against the league's rate.
     const double league_hr = rate(lx.home_runs, lx.at_bats) * 550;
-    const bool historical_starter = first_pitcher && p.player->historical_id.get_length() > 0;
     if (league != nullptr && league->historical_league) {
+        const bool historical_starter = first_pitcher && p.player->historical_id.get_length() > 0;
         if (historical_starter && px.home_runs > 1.3 * league_hr) px.home_runs = 1.3 * league_hr;
         if (historical_starter && year > 1919 && px.home_runs < 0.2 * league_hr)
             px.home_runs = 0.2 * league_hr;
@@ -243,9 +245,7 @@ int32_t GAME::determine_plate_appearance_result() {
         }
     }
     // 7. The park.
-    const PARK_FACTORS factors = park_factors(park);
-    apply_park_to_batting_line(bx, factors, batter_left_side != 0);
-    apply_park_to_pitching_line(px, batter_left_side != 0, px.babip, factors);
+    apply_park_to_drawn_counts(bx, px, park, batter_left_side != 0);
     // 8. The era.
     if (setup.fixed_rates_mode) {
         const int32_t level = setup.era_level;

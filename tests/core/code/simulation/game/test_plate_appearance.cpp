@@ -1,7 +1,7 @@
 // The outcome of a plate appearance: the odds-ratio rule and its guards, the draws before the chain, the
-// chain's frequencies over fixed rates, the walk-off rule, the expected lines kept per player, and the rates of
-// league-average players (those of the fixed rates, and those of a league's totals whatever their ratings or
-// its plate appearances).
+// chain's frequencies over fixed rates, the walk-off rule, the expected lines kept per player, the park's
+// factors on the counts drawn, and the rates of league-average players (those of the fixed rates, and those
+// of a league's totals whatever their ratings or its plate appearances).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -259,6 +259,59 @@ TEST_F(PLATE_APPEARANCE, AKeptExpectedLineServesOnlyTheInputsItWasComputedFrom) 
         EXPECT_TRUE(same_draw(kept, fresh));
         const bool changed = !same_bytes(before.batter, fresh.batter) || !same_bytes(before.pitcher, fresh.pitcher);
         EXPECT_EQ(changed, std::string(change.what) != "nothing");
+    }
+}
+
+// The park scales the counts the draws read: the batter's hits by the average factor of his side, his
+// doubles and triples, his home runs by the home-run factor of his side and the pitcher's home runs by half
+// its effect. An unset factor is neutral and every other count the draws read stays as it was.
+TEST_F(PLATE_APPEARANCE, TheParkScalesTheCountsTheDrawsRead) {
+    PARK neutral;  // every factor unset
+    PARK park;
+    park.avg_l = 1.10;
+    park.avg_r = 0.92;
+    park.d = 1.25;
+    park.t = 0.0;  // unset
+    park.hr_l = 1.30;
+    park.hr_r = 0.85;
+    for (const uint8_t left : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(left ? "left-handed batter" : "right-handed batter");
+        game->batter_left_side = left;
+        game->park = &neutral;
+        const DRAWN plain = draw_plate_appearance(*game, false);
+        game->park = &park;
+        const DRAWN parked = draw_plate_appearance(*game, false);
+        const double average = left ? 1.10 : 0.92;
+        const double home_runs = left ? 1.30 : 0.85;
+        const batting_line& b0 = plain.batter;
+        const batting_line& b1 = parked.batter;
+        const pitching_line& p0 = plain.pitcher;
+        const pitching_line& p1 = parked.pitcher;
+        const struct {
+            const char* what;
+            double plain, parked, factor;
+        } counts[] = {
+            {"hits", b0.hits, b1.hits, average},
+            {"doubles", b0.doubles, b1.doubles, 1.25},
+            {"triples", b0.triples, b1.triples, 1.0},
+            {"home runs", b0.home_runs, b1.home_runs, home_runs},
+            {"walks", b0.walks, b1.walks, 1.0},
+            {"strikeouts", b0.strikeouts, b1.strikeouts, 1.0},
+            {"hit by pitch", b0.hit_by_pitch, b1.hit_by_pitch, 1.0},
+            {"at bats", b0.at_bats, b1.at_bats, 1.0},
+            {"plate appearances", b0.plate_appearances, b1.plate_appearances, 1.0},
+            {"pitcher's home runs", p0.home_runs, p1.home_runs, (home_runs + 1.0) / 2},
+            {"pitcher's walks", p0.walks, p1.walks, 1.0},
+            {"pitcher's strikeouts", p0.strikeouts, p1.strikeouts, 1.0},
+            {"pitcher's hit batsmen", p0.hit_batsmen, p1.hit_batsmen, 1.0},
+            {"pitcher's at bats", p0.at_bats, p1.at_bats, 1.0},
+            {"batters faced", p0.batters_faced, p1.batters_faced, 1.0},
+            {"pitcher's babip", p0.babip, p1.babip, 1.0},
+        };
+        for (const auto& count : counts) {
+            EXPECT_GT(count.plain, 0.0) << count.what;
+            EXPECT_NEAR(count.parked, count.plain * count.factor, 1e-9 * count.plain) << count.what;
+        }
     }
 }
 
