@@ -252,7 +252,10 @@ struct GAME_PLAYER {
     uint8_t has_unposted_credits = 0;
     BASIC_FIELDING_STATS unposted_credits;
     EXPECTED_BATTING_MEMO expected_batting;
-    EXPECTED_PITCHING_MEMO expected_pitching;
+    EXPECTED_PITCHING_MEMO expected_pitching;  // against right-handed batters
+    // Against left-handed batters: a pitcher meets both sides in turn, and one kept line would be
+    // worked out again at nearly every change of side.
+    EXPECTED_PITCHING_MEMO expected_pitching_left;
 };
 
 // A sound event queued for the presentation: a crowd reaction or the

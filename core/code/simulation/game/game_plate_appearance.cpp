@@ -113,10 +113,11 @@ void expected_batting_line(GAME_PLAYER& player, BATTING_RATINGS& block, batting_
     memo.line = line;
 }
 
+// The pitcher's expected line the same way, kept apart for each side the batter takes.
 void expected_pitching_line(GAME_PLAYER& player, const PITCHING_RATINGS& block, double league_babip,
-                            pitching_line& line) {
+                            bool left_handed_batter, pitching_line& line) {
     static_assert(sizeof(PITCHING_RATINGS) == 6);
-    EXPECTED_PITCHING_MEMO& memo = player.expected_pitching;
+    EXPECTED_PITCHING_MEMO& memo = left_handed_batter ? player.expected_pitching_left : player.expected_pitching;
     const PLAYER& pitcher = *player.player;
     const RATING_SET& ratings = pitcher.ratings.true_ratings;
     const PITCH_RATINGS& pitches = ratings.pitching_ratings_pitches;
@@ -198,7 +199,8 @@ int32_t GAME::determine_plate_appearance_result() {
 
     // Expected rates.
     expected_batting_line(players[batter], batter_ratings, batter_expected);
-    expected_pitching_line(players[pitcher], pitcher_ratings, league_pa_factor, pitcher_expected);
+    expected_pitching_line(players[pitcher], pitcher_ratings, league_pa_factor, batter_left_side != 0,
+                           pitcher_expected);
     batting_line& bx = batter_expected;
     pitching_line& px = pitcher_expected;
     const batting_line& lx = league_expected;

@@ -197,6 +197,7 @@ DRAWN draw_plate_appearance(GAME& game, bool forget) {
         for (GAME_PLAYER& player : game.players) {
             player.expected_batting = EXPECTED_BATTING_MEMO();
             player.expected_pitching = EXPECTED_PITCHING_MEMO();
+            player.expected_pitching_left = EXPECTED_PITCHING_MEMO();
         }
     }
     zirk_srand(5);
@@ -246,6 +247,13 @@ TEST_F(PLATE_APPEARANCE, AKeptExpectedLineServesOnlyTheInputsItWasComputedFrom) 
          }},
         {"the pitcher's height", [&] { thrower.player->height = 201; }},
         {"the pitcher's hand", [&] { thrower.player->throws = HANDEDNESS_LEFT; }},
+        {"a left-handed batter against a pitcher worse against left-handers",
+         [&] {
+             pitching.pitching_ratings_vsl.control = 90;
+             game->batter_left_side = 1;
+         }},
+        {"a right-handed batter again", [&] { game->batter_left_side = 0; }},
+        {"a left-handed batter again", [&] { game->batter_left_side = 1; }},
         {"the pitcher's pitches beyond his budget",
          [&] { thrower.pitches_thrown = static_cast<int16_t>(thrower.pitch_budget + 40); }},
         {"the league's babip", [&] { game->league_pa_factor += 0.02; }},
