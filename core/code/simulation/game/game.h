@@ -256,6 +256,10 @@ struct GAME_PLAYER {
     // Against left-handed batters: a pitcher meets both sides in turn, and one kept line would be
     // worked out again at nearly every change of side.
     EXPECTED_PITCHING_MEMO expected_pitching_left;
+    // His chance of getting hurt pitching while within his pitches, kept with the inputs that can
+    // change during the game (started, injured, a small staff) it was worked out from; 0 = none kept.
+    uint8_t pitching_injury_key = 0;
+    int32_t pitching_injury_chance = 0;
 };
 
 // A sound event queued for the presentation: a crowd reaction or the
@@ -1105,6 +1109,8 @@ void make_league_average_player(const LEAGUE& league, PLAYER_RATINGS& ratings, P
 // The chance of an in-game injury of the player for the cause, on `range`
 // (0 when the cause never injures), before the game's injury rate.
 int32_t in_game_injury_chance(const GAME& game, const GAME_PLAYER& block, int32_t cause, int32_t& range);
+// The same for the pitching cause as a game checks it, kept on the block while its inputs stand.
+int32_t kept_pitching_injury_chance(const GAME& game, GAME_PLAYER& block, int32_t& range);
 // The length in days of an in-game injury of the cause; a career-ending
 // draw sets the flag (500 days).
 int32_t draw_in_game_injury_length(int32_t cause, bool& career_ending);

@@ -22,6 +22,7 @@ namespace {
 constexpr int32_t DAY_TO_DAY_LIMIT = 15;
 constexpr int32_t SHORT_INJURY_DAYS = 7;
 constexpr int32_t CAREER_ENDING_DAYS = 500;
+constexpr int32_t PITCHING_INJURY_RANGE = 105000;
 
 enum INJURY_MODEL : int32_t {
     MODEL_NONE,
@@ -170,7 +171,7 @@ int32_t in_game_injury_chance(const GAME& game, const GAME_PLAYER& block, int32_
             c += age_addition(model, p.age);
             if (model == MODEL_PITCHING) {
                 if (game.sides[game.fielding_side].roster_pitchers <= 6) c = 30;
-                range = 105000;
+                range = PITCHING_INJURY_RANGE;
             } else {
                 if (block.game_position >= 1 && block.game_position <= 6) c /= 10;
                 range = 15000;
@@ -253,6 +254,24 @@ int32_t draw_in_game_injury_length(int32_t cause, bool& career_ending) {
     }
 }
 
+// Within his pitches the chance is the same for every pitch of an appearance unless he is hurt or his
+// side's staff changes, so it is worked out once and kept with those inputs; past his pitches it grows
+// with each one and is worked out every time.
+int32_t kept_pitching_injury_chance(const GAME& game, GAME_PLAYER& block, int32_t& range) {
+    const int32_t allowed = ((game.league != nullptr ? game.league->ai_pitcher_stamina : 0) + 3) * 5;
+    if (block.pitches_thrown - block.pitch_budget > allowed)
+        return in_game_injury_chance(game, block, INJURY_CAUSE_PITCHING, range);
+    const uint8_t key = static_cast<uint8_t>(1 | (block.pitching.gs > 0 || block.started_game ? 2 : 0) |
+                                             (block.player->injury_is_injured != 0 ? 4 : 0) |
+                                             (game.sides[game.fielding_side].roster_pitchers <= 6 ? 8 : 0));
+    if (block.pitching_injury_key != key) {
+        block.pitching_injury_chance = in_game_injury_chance(game, block, INJURY_CAUSE_PITCHING, range);
+        block.pitching_injury_key = key;
+    }
+    range = PITCHING_INJURY_RANGE;
+    return block.pitching_injury_chance;
+}
+
 bool GAME::check_in_game_injury(int16_t index, int32_t cause) {
     if (index == NO_GAME_PLAYER || static_cast<size_t>(index) >= players.size() || !setup.injuries_enabled)
         return false;
@@ -261,7 +280,8 @@ bool GAME::check_in_game_injury(int16_t index, int32_t cause) {
     if (type == GT_EXHIBITION || type == GT_ALLSTAR) return false;
     GAME_PLAYER& block = players[index];
     int32_t range = 0;
-    const int32_t c = in_game_injury_chance(*this, block, cause, range);
+    const int32_t c = cause == INJURY_CAUSE_PITCHING ? kept_pitching_injury_chance(*this, block, range)
+                                                     : in_game_injury_chance(*this, block, cause, range);
     if (c <= 0 || range <= 0) return false;
     if (cause == INJURY_CAUSE_PITCHING && force_injury) {
         force_injury = 0;
@@ -300,6 +320,8 @@ void GAME::apply_in_game_injury(int16_t index, int32_t cause, const INJURY& inju
     p.injury_length = p.injury_left;
     p.injury_setbacks = 0;
     p.team_changed = 1;
+    // Lasting damage below may change his proneness: his pitching chance is worked out again.
+    block.pitching_injury_key = 0;
     sides[block.side].fresh_relievers = -1;
     sides[block.side].reliever_available = -1;
 

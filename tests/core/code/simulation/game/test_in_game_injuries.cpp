@@ -1,6 +1,6 @@
-// In-game injuries: the chance of each cause's model, the length tables, the games that never injure,
-// the injury added to one already running, the career-ending injury, the hurt designated hitter and the
-// pitcher hurt while pitching who is replaced in the same step.
+// In-game injuries: the chance of each cause's model, the pitching chance a game keeps, the length
+// tables, the games that never injure, the injury added to one already running, the career-ending
+// injury, the hurt designated hitter and the pitcher hurt while pitching who is replaced in the same step.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -122,6 +122,76 @@ TEST_F(INJURIES, TheChanceOfEachCause) {
             << c.cause << " " << c.age;
         EXPECT_EQ(range, c.range) << c.cause;
     }
+}
+
+// The pitching chance a game keeps for a pitcher equals the one worked out afresh after each change of
+// what it depends on, one change after another on the same pitcher (a stale kept chance shows).
+TEST_F(INJURIES, TheKeptPitchingChanceFollowsEachChangeOfItsInputs) {
+    const int16_t index = game->sides[1].fielders[GP_PITCHER];
+    GAME_PLAYER& pitcher = game->players[index];
+    PLAYER& p = *pitcher.player;
+    pitcher.pitching.gs = 0;
+    pitcher.started_game = 0;
+    pitcher.pitch_budget = 100;
+    pitcher.pitches_thrown = 40;
+    fixture.league->ai_pitcher_stamina = 0;
+    game->sides[1].roster_pitchers = 12;
+    services.injury.dtd_base = 0;
+    struct STEP {
+        const char* what;
+        void (*change)(GAME& game, GAME_PLAYER& pitcher, PLAYER& p, const INJURY& injury);
+    };
+    const STEP steps[] = {
+        {"a reliever within his pitches", [](GAME&, GAME_PLAYER&, PLAYER&, const INJURY&) {}},
+        {"another pitch within them",
+         [](GAME&, GAME_PLAYER& b, PLAYER&, const INJURY&) { ++b.pitches_thrown; }},
+        {"the starter", [](GAME&, GAME_PLAYER& b, PLAYER&, const INJURY&) { b.started_game = 1; }},
+        {"a start on his line only",
+         [](GAME&, GAME_PLAYER& b, PLAYER&, const INJURY&) {
+             b.started_game = 0;
+             b.pitching.gs = 1;
+         }},
+        {"back to a reliever", [](GAME&, GAME_PLAYER& b, PLAYER&, const INJURY&) { b.pitching.gs = 0; }},
+        {"already injured", [](GAME&, GAME_PLAYER&, PLAYER& p, const INJURY&) { p.injury_is_injured = 1; }},
+        {"six pitchers on the staff",
+         [](GAME& g, GAME_PLAYER&, PLAYER&, const INJURY&) { g.sides[1].roster_pitchers = 6; }},
+        {"a full staff again",
+         [](GAME& g, GAME_PLAYER&, PLAYER&, const INJURY&) { g.sides[1].roster_pitchers = 12; }},
+        // 100 pitches and the 15 the setting allows: one more is over, and each further one adds
+        {"one pitch over", [](GAME&, GAME_PLAYER& b, PLAYER&, const INJURY&) { b.pitches_thrown = 116; }},
+        {"twenty pitches over",
+         [](GAME&, GAME_PLAYER& b, PLAYER&, const INJURY&) { b.pitches_thrown = 135; }},
+        {"a budget raised back over them",
+         [](GAME&, GAME_PLAYER& b, PLAYER&, const INJURY&) { b.pitch_budget = 130; }},
+        {"hurt in the game with lasting damage to his arm",
+         [](GAME& g, GAME_PLAYER& b, PLAYER& p, const INJURY& injury) {
+             g.apply_in_game_injury(static_cast<int16_t>(&b - g.players.data()), INJURY_CAUSE_PITCHING,
+                                    injury, 40, false);
+             p.prone_arm = 200;
+         }},
+        {"hurt again with more damage",
+         [](GAME& g, GAME_PLAYER& b, PLAYER& p, const INJURY& injury) {
+             g.apply_in_game_injury(static_cast<int16_t>(&b - g.players.data()), INJURY_CAUSE_PITCHING,
+                                    injury, 40, false);
+             p.prone_back = 200;
+         }},
+    };
+    int32_t last = -1;
+    int32_t changes = 0;
+    for (const STEP& step : steps) {
+        step.change(*game, pitcher, p, services.injury);
+        int32_t fresh_range = -1;
+        const int32_t fresh = in_game_injury_chance(*game, pitcher, INJURY_CAUSE_PITCHING, fresh_range);
+        int32_t kept_range = -1;
+        EXPECT_EQ(kept_pitching_injury_chance(*game, pitcher, kept_range), fresh) << step.what;
+        EXPECT_EQ(kept_range, fresh_range) << step.what;
+        // Asked twice the same.
+        EXPECT_EQ(kept_pitching_injury_chance(*game, pitcher, kept_range), fresh) << step.what;
+        changes += fresh != last ? 1 : 0;
+        last = fresh;
+    }
+    // The steps do move the chance (all but another pitch within his pitches and the start on his line).
+    EXPECT_GE(changes, 10);
 }
 
 TEST_F(INJURIES, TheWorldsInjurySettingGivesTheRateFactor) {
