@@ -486,6 +486,8 @@ public:
     // Recomputes the derived figures of the league totals this game added counters to since, and posts
     // the fielding held back (post_fielding, the league's fielding totals).
     void settle_league_rates();
+    // Adds the league pitching held back (unposted_league_pitching) to the league's pitching totals.
+    void post_league_pitching();
     // With defer_league_rates an out or a credit in the field goes on the fielders' lines kept by the game
     // at once and waits for the players' own lines (the season line of the position held, the line of the
     // game) and the league's fielding totals until the game is settled or the fielder takes another
@@ -962,6 +964,11 @@ public:
     int16_t unposted_position_outs[GP_RIGHT_FIELD + 1] = {};
     BASIC_FIELDING_STATS unposted_position_credits[GP_RIGHT_FIELD + 1];
     uint8_t fielding_unposted = 0;
+    // With defer_league_rates the pitching (and outs) for the league's pitching totals, added up on a line
+    // of the game's own and posted when the game is settled or after LEAGUE_PITCHING_HOLD additions (so
+    // that no count outgrows the line); the additions held since the last posting.
+    BASIC_PITCHING_STATS unposted_league_pitching;
+    uint8_t league_pitching_held = 0;
     uint8_t batter_left_side = 0;
     uint8_t half_inning_started = 1;
     uint8_t game_introduced = 0;

@@ -99,6 +99,9 @@ void GAME::post_fielding(int16_t index) {
 namespace {
 
 constexpr uint16_t PITCHING_TOTALS_DUE = uint16_t{1} << LEAGUE_SEASON_BATTING_TOTALS;
+// A play adds at most a few to a count of its pitching line (a hit, a run or two, a wild pitch), so 40
+// additions stay well inside the one-byte counts of the held line.
+constexpr uint8_t LEAGUE_PITCHING_HOLD = 40;
 static_assert(LEAGUE_SEASON_BATTING_TOTALS < 16, "a due mark per batting total and one for the pitching");
 
 }  // namespace
@@ -118,13 +121,23 @@ void GAME::add_to_league_batting(int32_t position, const BASIC_BATTING_STATS& in
 }
 
 void GAME::add_to_league_pitching(const BASIC_PITCHING_STATS& increments) {
-    PITCHING_STATS& total = league->season_pitching_totals;
     if (defer_league_rates) {
-        total.add_basic_pitching_counts(increments);
-        league_rates_due |= PITCHING_TOTALS_DUE;
+        // Held back: the counters add up the same, in one addition to the totals.
+        unposted_league_pitching.add(increments);
+        if (++league_pitching_held >= LEAGUE_PITCHING_HOLD) post_league_pitching();
     } else {
-        total.accumulate_basic_pitching(increments);
+        league->season_pitching_totals.accumulate_basic_pitching(increments);
     }
+}
+
+void GAME::post_league_pitching() {
+    if (league_pitching_held == 0) return;
+    league_pitching_held = 0;
+    if (league != nullptr) {
+        league->season_pitching_totals.add_basic_pitching_counts(unposted_league_pitching);
+        league_rates_due |= PITCHING_TOTALS_DUE;
+    }
+    unposted_league_pitching = BASIC_PITCHING_STATS();
 }
 
 void GAME::add_out_pitched(int16_t index) {
@@ -134,17 +147,19 @@ void GAME::add_out_pitched(int16_t index) {
     services->add_out_pitched_to_lines(*block.player, stats_context, batter_left_side != 0);
     // No single-game record counts outs.
     if (is_regular_season() && league != nullptr) {
-        PITCHING_STATS& total = league->season_pitching_totals;
-        total.add_basic_pitching_out();
         if (defer_league_rates) {
-            league_rates_due |= PITCHING_TOTALS_DUE;
+            unposted_league_pitching.add_out();
+            if (++league_pitching_held >= LEAGUE_PITCHING_HOLD) post_league_pitching();
         } else {
+            PITCHING_STATS& total = league->season_pitching_totals;
+            total.add_basic_pitching_out();
             total.compute_derived_values();
         }
     }
 }
 
 void GAME::settle_league_rates() {
+    post_league_pitching();
     if (fielding_unposted) {
         fielding_unposted = 0;
         for (size_t index = 0; index < players.size(); ++index) post_fielding(static_cast<int16_t>(index));

@@ -150,6 +150,40 @@ TEST(GameRecord, APitchersOutAloneIsTheAddOfALineOfOneOut) {
     }
 }
 
+// A game far longer than any played (300 singles, wild pitches and outs off one pitcher): the pitching
+// held back for the league's totals until the game is settled reaches them whole, as booked play by play.
+TEST(GameRecord, ALongGamesPitchingHeldForTheLeagueReachesItsTotalsWhole) {
+    std::string stored[2];
+    for (int32_t settled = 0; settled < 2; ++settled) {
+        FIXTURE fixture;
+        zirk_srand(6);
+        auto game = game_fixture::started_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->defer_league_rates = static_cast<uint8_t>(settled);
+        const PITCHING_STATS before = game->league->season_pitching_totals;
+        BASIC_PITCHING_STATS single;
+        single.bf = 1;
+        single.ab = 1;
+        single.ha = 1;
+        single.sa = 1;
+        single.pi = 3;
+        BASIC_PITCHING_STATS wild;
+        wild.wp = 1;
+        for (int32_t play = 0; play < 300; ++play) {
+            game->add_pitching(game->pitcher, single);
+            game->add_pitching(game->pitcher, wild);
+            game->add_out_pitched(game->pitcher);
+        }
+        game->settle_league_rates();
+        PITCHING_STATS& total = game->league->season_pitching_totals;
+        EXPECT_EQ(total.sa - before.sa, 300) << settled;
+        EXPECT_EQ(total.wp - before.wp, 300) << settled;
+        EXPECT_EQ(total.ip * 3 + total.ipf - before.ip * 3 - before.ipf, 300) << settled;
+        stored[settled] = test_support::written(total) + test_support::le_bytes(total.tb, 4);
+    }
+    EXPECT_EQ(test_support::first_difference(stored[0], stored[1]), -1);
+}
+
 // Plays the fixture's game n from the seed to its end, the league's figures recomputed after every play or
 // settled at the game's end.
 void play_seeded_game(FIXTURE& fixture, int32_t n, int32_t seed, bool settled) {
