@@ -209,22 +209,30 @@ int16_t GAME::add_game_player(int32_t side, PLAYER* player) {
     return index;
 }
 
+int32_t GAME::starter_grade_of(int16_t index) {
+    GAME_PLAYER& block = players[index];
+    if (block.starter_graded) return block.starter_grade;
+    block.starter_graded = 1;
+    if (!block.is_pitcher) return block.starter_grade;
+    PLAYER& player = *block.player;
+    // Every pitcher of a league's game is graded on the league's scale, found once; a game without a
+    // league grades each in his own league.
+    if (league == nullptr || league->league_id == 0) {
+        block.starter_grade = static_cast<uint8_t>(
+            services->get_starter_grade(player, starter_grade_scale(player.league_id, false)));
+    } else {
+        if (!starter_scale_known) {
+            starter_scale = starter_grade_scale(league->league_id, false);
+            starter_scale_known = 1;
+        }
+        block.starter_grade = static_cast<uint8_t>(services->get_starter_grade(player, starter_scale));
+    }
+    return block.starter_grade;
+}
+
 void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     PLAYER& player = *block.player;
-    if (block.is_pitcher) {
-        // Every pitcher of a league's game is graded on the league's scale, found once; a game without a
-        // league grades each in his own league.
-        if (league == nullptr || league->league_id == 0) {
-            block.starter_grade = static_cast<uint8_t>(
-                services->get_starter_grade(player, starter_grade_scale(player.league_id, false)));
-        } else {
-            if (!starter_scale_known) {
-                starter_scale = starter_grade_scale(league->league_id, false);
-                starter_scale_known = 1;
-            }
-            block.starter_grade = static_cast<uint8_t>(services->get_starter_grade(player, starter_scale));
-        }
-    }
+    // His grade as a starter waits until he takes the mound (starter_grade_of): most of a staff never does.
     const FATIGUE_STATE fatigue = services->get_fatigue_state(player, false);
     const double factor = league != nullptr ? std::min(league->engine_mod_rp_stamina, 4.0) : 1.0;
     double budget = round_to_int(factor * fatigue.pitches_left);
@@ -389,6 +397,8 @@ void GAME::place_fielder(int32_t side, int16_t index, int32_t position, bool sta
     }
     block.player->set_game_position(position);
     s.fielders[position] = index;
+    // What he throws reads his grade as a starter.
+    if (position == GP_PITCHER) starter_grade_of(index);
     if (position <= 9) {
         if (!block.has_fielding_line) {
             block.has_fielding_line = 1;

@@ -260,6 +260,7 @@ struct GAME_PLAYER {
     // change during the game (started, injured, a small staff) it was worked out from; 0 = none kept.
     uint8_t pitching_injury_key = 0;
     int32_t pitching_injury_chance = 0;
+    uint8_t starter_graded = 0;  // starter_grade worked out (GAME::starter_grade_of)
 };
 
 // A sound event queued for the presentation: a crowd reaction or the
@@ -824,6 +825,10 @@ public:
     // game it is logged under "error_msgbox" and counted for the summary
     // after the run (unattended_game_error_count).
     void report_error(const char* text);
+    // A pitcher's grade as a starter (0..4; 0 for a player who is not a pitcher) on the game's league's
+    // scale, or his own league's in a game without one; worked out when first asked, which placing him on
+    // the mound does, and kept in his block's starter_grade.
+    int32_t starter_grade_of(int16_t index);
     // The player becomes the side's fielder at the position (1..10): game
     // position, positions played, fielding line.
     void place_fielder(int32_t side, int16_t player, int32_t position, bool started);

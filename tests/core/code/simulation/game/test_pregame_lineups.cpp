@@ -275,7 +275,10 @@ TEST(Pregame, PitchersAreGradedAsStartersInTheGamesLeague) {
             PLAYER& p = fixture.player(side, REGULARS + RESERVES + i);
             const int16_t index = game.find_game_player(p.id);
             ASSERT_NE(index, NO_GAME_PLAYER) << c.what;
+            // The grade a pitch reads is in his block from the moment he takes the mound.
+            game.place_fielder(side, index, GP_PITCHER, false);
             EXPECT_EQ(game.players[index].starter_grade, c.grade) << c.what << ", side " << side;
+            EXPECT_EQ(game.starter_grade_of(index), c.grade) << c.what << ", side " << side;
             EXPECT_EQ(p.get_starter_grade(fixture.league->league_id, false), c.grade) << c.what;
         }
     }
