@@ -212,11 +212,18 @@ struct GAME_PLAYER {
     uint8_t warming_up = 0;    // asked to warm up in the bullpen
     uint8_t warmup_level = 0;  // 0..20; ready above 16
     uint8_t starter_grade = 0;  // 0..4
+    // The members added below sit in what would be padding: a block of 688 bytes is indexed with one
+    // multiplication, a larger one such as 704 with a slower series of shifts and adds.
+    uint8_t starter_graded = 0;  // starter_grade worked out (GAME::starter_grade_of)
     int8_t order_slot = -1;     // batting-order slot 0..8; -1 none
     // How he came in as a substitute: the side's count of substitutions then,
     // his position (1..12), the inning and the player he followed in the slot.
     int16_t substitution_number = 0;
     uint8_t position_entered = 0;
+    // His chance of getting hurt pitching while within his pitches (pitching_injury_chance), kept with the
+    // inputs that can change during the game (started, injured, a small staff) it was worked out from;
+    // 0 = none kept.
+    uint8_t pitching_injury_key = 0;
     int16_t inning_entered = 0;
     int16_t replaced_player = NO_GAME_PLAYER;
     // Moved when the defence was last reordered, with the reasons (1..8) of his moves.
@@ -240,6 +247,7 @@ struct GAME_PLAYER {
     int16_t morale = 50;                           // his morale 1..100 as the game began
     int16_t position_ratings[10] = {};             // at positions 1..9, scaled by experience
     int16_t position_ratings_raw[10] = {};         // the same without the experience
+    int32_t pitching_injury_chance = 0;
     SHORT_BATTING_STATS* at_bat_record = nullptr;  // his latest plate appearance, when kept
     BASIC_BATTING_STATS batting;
     BASIC_PITCHING_STATS pitching;
@@ -256,11 +264,6 @@ struct GAME_PLAYER {
     // Against left-handed batters: a pitcher meets both sides in turn, and one kept line would be
     // worked out again at nearly every change of side.
     EXPECTED_PITCHING_MEMO expected_pitching_left;
-    // His chance of getting hurt pitching while within his pitches, kept with the inputs that can
-    // change during the game (started, injured, a small staff) it was worked out from; 0 = none kept.
-    uint8_t pitching_injury_key = 0;
-    int32_t pitching_injury_chance = 0;
-    uint8_t starter_graded = 0;  // starter_grade worked out (GAME::starter_grade_of)
 };
 
 // A sound event queued for the presentation: a crowd reaction or the
