@@ -348,7 +348,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.k_per_ab = ratio(k, ab);
     f.bb_per_pa = ratio(bb, static_cast<double>(ab + bb + hp));
     f.hbp_per_pa = ratio(hp, static_cast<double>(ab + bb + hp));
-    f.babip = ratio(h - hr, static_cast<double>(ab - k - hr + sf));
+    // As the league totals define it (no sacrifice flies), so that it compares with the target the engine
+    // aims at.
+    f.babip = ratio(h - hr, static_cast<double>(ab - k - hr));
     f.runs_per_game = ratio(r, team_games);
     f.era = ratio(27.0 * er, outs);
     f.sb_per_game = ratio(sb, team_games);
