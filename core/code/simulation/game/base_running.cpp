@@ -220,11 +220,10 @@ void GAME::close_first_to_third() {
     const bool going = runner_going[0] != 0;
     static constexpr int32_t BY_SECTOR[7] = {2000, 2000, 5000, 25000, 55000, 85000, 85000};
     double p = BY_SECTOR[std::clamp(ball_sector, 0, 6)];
-    if (ball_type == BALL_GROUND || ball_speed == BALL_SOFT) {
-        p = round_to_int(p * 1.25);
-    } else if (ball_speed == BALL_HARD) {
-        p = ball_sector > 2 && !going ? 0 : round_to_int(p * 0.7);
-    }
+    // A ground ball or a soft one gives the runner more time; a hard one less, and to centre or right the
+    // runner who was not going holds. Both apply to a hard ground ball.
+    if (ball_type == BALL_GROUND || ball_speed == BALL_SOFT) p = round_to_int(p * 1.25);
+    if (ball_speed == BALL_HARD) p = ball_sector > 2 && !going ? 0 : round_to_int(p * 0.7);
     if (ball_depth >= 3) p += (ball_depth - 2) * 2500;
     p = round_to_int(p * (x.s / 2 + 66) / 100.0) - 40 * x.a;
     if (outfield_alignment == OUTFIELD_IN) p -= 8000;

@@ -128,6 +128,60 @@ TEST_F(BASES, ASlowRunnerOnASingleToLeftNeverTriesForThird) {
     EXPECT_EQ(game->outs, 0);
 }
 
+// A single to right-centre (sector 4) at average depth, fewer than two outs, a fielder without an arm
+// and a runner whose speed value 68 leaves the points as they are (68 / 2 + 66 = 100): the runner tries
+// with the chance of the points the ball's type and speed give, out of 100000.
+TEST_F(BASES, TriesForThirdOnASingleFollowTheBallsTypeAndSpeed) {
+    struct CASE {
+        const char* name;
+        BALL_TYPE type;
+        BALL_SPEED speed;
+        bool going;
+        int32_t points;
+    };
+    const CASE cases[] = {
+        {"hard grounder, runner not going: he holds", BALL_GROUND, BALL_HARD, false, 0},
+        {"hard grounder, runner going", BALL_GROUND, BALL_HARD, true, 48125 + 10000},
+        {"hard liner, runner not going", BALL_LINE_DRIVE, BALL_HARD, false, 0},
+        {"hard liner, runner going", BALL_LINE_DRIVE, BALL_HARD, true, 38500 + 10000},
+        {"soft grounder", BALL_GROUND, BALL_SOFT, false, 68750},
+        {"medium grounder", BALL_GROUND, BALL_MEDIUM, false, 68750},
+        {"soft liner", BALL_LINE_DRIVE, BALL_SOFT, false, 68750},
+        {"medium liner", BALL_LINE_DRIVE, BALL_MEDIUM, false, 55000},
+    };
+    set_arm(GP_RIGHT_FIELD, 0);
+    constexpr int32_t TRIALS = 6000;
+    for (const CASE& c : cases) {
+        int32_t tries = 0;
+        for (int32_t trial = 0; trial < TRIALS; ++trial) {
+            clear_bases();
+            game->outs = 1;
+            const int16_t runner = put_on(1, 5);  // was on first, now on second after the single
+            set_running(runner, 68, 68);
+            PLAYER& player = *game->players[runner].player;
+            player.strategy_override_team = 1;  // his own aggressiveness 0: multiplier 100
+            player.strategy_running = 0;
+            put_on(0, 6);
+            game->pa_outcome = PA_SINGLE;
+            game->infield_hit = 0;
+            game->ball_type = c.type;
+            game->ball_speed = c.speed;
+            game->ball_sector = 4;
+            game->ball_depth = 2;
+            game->ball_fielder = GP_RIGHT_FIELD;
+            game->outfield_alignment = OUTFIELD_NORMAL;
+            game->runner_going[0] = c.going ? 1 : 0;
+            game->advance_base_close(1);
+            if (game->runners[1] != runner) ++tries;
+        }
+        if (c.points == 0) {
+            EXPECT_EQ(tries, 0) << c.name;
+        } else {
+            EXPECT_NEAR(static_cast<double>(tries) / TRIALS, c.points / 100000.0, 0.025) << c.name;
+        }
+    }
+}
+
 TEST_F(BASES, ATagUpFromThirdAlwaysScoresWhenItsSuccessReachesNinetyThousand) {
     int32_t scored = 0;
     const int32_t outs_before = game->outs;
