@@ -36,11 +36,21 @@ uint32_t mark_of(int32_t game_id, int32_t player_id) {
     return (key * 0xC2B2AE35u) >> 25;
 }
 
+// Whether the date is later than the other, as CALENDAR_DATE::is_later_than answers; here inline, as the
+// place of every offer compares dates of equal values while it halves the list.
+bool is_later(const CALENDAR_DATE& date, const CALENDAR_DATE& other) {
+    if (date.year != other.year) return date.year > other.year;
+    if (date.month != other.month) return date.month > other.month;
+    if (date.day != other.day) return date.day > other.day;
+    return date.hour * 3600 + date.minute * 60 + date.second >
+           other.hour * 3600 + other.minute * 60 + other.second;
+}
+
 // Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
 // later date first.
 bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
     if (entry.value != other.value) return entry.value > other.value;
-    return entry.date.is_later_than(other.date);
+    return is_later(entry.date, other.date);
 }
 
 }  // namespace
@@ -226,6 +236,17 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
             for (int32_t i = own; i < place; ++i) list->set_at(i, list->get(i + 1));
         }
         list->set_at(place, entry);
+    } else if (own < 0 && list->get_count() == RECORD_BOOK_LIST_SIZE) {
+        // A full list: the last entry drops out and its record, kept in its slot, becomes the new entry; the
+        // entries from the place on move down by one over the dropped one.
+        if (place < RECORD_BOOK_LIST_SIZE) {
+            entry = list->get_as<RECORD_ENTRY>(RECORD_BOOK_LIST_SIZE - 1);
+            if (known.gone < UINT8_MAX) ++known.gone;
+            *entry = written;
+            known.bits[mark >> 6] |= mark_bit;
+            for (int32_t i = RECORD_BOOK_LIST_SIZE - 1; i > place; --i) list->set_at(i, list->get(i - 1));
+            list->set_at(place, entry);
+        }
     } else {
         if (own >= 0) {
             entry = list->get_as<RECORD_ENTRY>(own);

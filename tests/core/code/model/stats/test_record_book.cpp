@@ -99,6 +99,50 @@ TEST(RecordBookSubmit, EqualValueDisplacesTheOldestEntryOfThatValue) {
     }
 }
 
+// Among equal values the later date ranks first, whichever part of the date makes it later: each date of
+// the table is later than the one before by one part, all parts after it at their highest before. A full
+// list then places an equal value between them and drops the oldest, and refuses one older than all.
+TEST(RecordBookSubmit, AmongEqualValuesTheLaterDateRanksFirst) {
+    const auto at = [](int32_t month, int32_t year, int32_t day, int32_t hour, int32_t minute,
+                       int32_t second) {
+        CALENDAR_DATE date;
+        date.set_date_time(month, year, day, hour, minute, second);
+        return date;
+    };
+    // Oldest first; player i + 1 offers dates[i].
+    const std::vector<CALENDAR_DATE> dates = {
+        at(12, 2029, 31, 23, 59, 59),  // the year before
+        at(6, 2030, 30, 23, 59, 59),   // a month before
+        at(7, 2030, 9, 23, 59, 59),    // a day before
+        at(7, 2030, 10, 18, 59, 59),   // an hour before
+        at(7, 2030, 10, 19, 4, 59),    // a minute before
+        at(7, 2030, 10, 19, 5, 0),     // a second before
+        at(7, 2030, 10, 19, 5, 1),
+    };
+    RECORD_BOOK book;
+    // Higher values fill the head of the list, so the equal values come last in a full list.
+    for (int32_t p = 101; p <= 118; ++p) offer(book, p, RECORD_HITS, 10, game(p), when(1));
+    for (const size_t i : {3u, 0u, 6u, 2u, 5u, 1u, 4u}) {
+        const int32_t player = static_cast<int32_t>(i) + 1;
+        offer(book, player, RECORD_HITS, 3, game(player), dates[i]);
+    }
+    std::vector<int32_t> players = players_in(book, RECORD_HITS, 0);
+    ASSERT_EQ(players.size(), 25u);
+    EXPECT_EQ(std::vector<int32_t>(players.begin() + 18, players.end()),
+              (std::vector<int32_t>{7, 6, 5, 4, 3, 2, 1}));
+
+    // Between the day before and the hour before: behind player 4, and the oldest drops out.
+    offer(book, 50, RECORD_HITS, 3, game(50), at(7, 2030, 10, 0, 0, 0));
+    players = players_in(book, RECORD_HITS, 0);
+    ASSERT_EQ(players.size(), 25u);
+    EXPECT_EQ(std::vector<int32_t>(players.begin() + 18, players.end()),
+              (std::vector<int32_t>{7, 6, 5, 4, 50, 3, 2}));
+
+    // Older than every equal value in the full list: it does not make the list.
+    offer(book, 51, RECORD_HITS, 3, game(51), at(1, 2029, 1, 0, 0, 0));
+    EXPECT_EQ(players_in(book, RECORD_HITS, 0), players);
+}
+
 TEST(RecordBookSubmit, ResubmittedPlayerAndGameMovesHisEntry) {
     RECORD_BOOK book;
     offer(book, 7, RECORD_RUNS, 1, game(100), when(1));
