@@ -181,6 +181,8 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
                 break;
             }
         }
+        // A trusted list holds no empty slot: the entries behind his need no look.
+        if (known.trusted) return true;
         for (; i < count; ++i) {
             if (list->get(i) == nullptr) return false;
         }
