@@ -294,17 +294,25 @@ int32_t compute_velocity_rating(const PLAYER_PROFILE& profile, double strikeouts
 
 // --- Parks --------------------------------------------------------------------
 
-void apply_park_to_batting_line(batting_line& line, const PARK_FACTORS& park, bool left_handed_batter) {
+void apply_park_to_batting_counts(batting_line& line, const PARK_FACTORS& park, bool left_handed_batter) {
     line.hits *= left_handed_batter ? park.avg_l : park.avg_r;
     line.home_runs *= left_handed_batter ? park.hr_l : park.hr_r;
     line.doubles *= park.d;
     line.triples *= park.t;
+}
+
+void apply_park_to_pitching_home_runs(pitching_line& line, const PARK_FACTORS& park, bool left_handed_batter) {
+    line.home_runs *= half_factor(left_handed_batter ? park.hr_l : park.hr_r);
+}
+
+void apply_park_to_batting_line(batting_line& line, const PARK_FACTORS& park, bool left_handed_batter) {
+    apply_park_to_batting_counts(line, park, left_handed_batter);
     recompute_batting_rates(line);
 }
 
 void apply_park_to_pitching_line(pitching_line& line, bool left_handed_batter, double babip,
                                  const PARK_FACTORS& park) {
-    line.home_runs *= half_factor(left_handed_batter ? park.hr_l : park.hr_r);
+    apply_park_to_pitching_home_runs(line, park, left_handed_batter);
     line.hits = line.home_runs + (line.at_bats - line.strikeouts - line.home_runs) * babip;
     if (line.at_bats != 0) line.avg = line.hits / line.at_bats;
     recompute_park_innings_and_era(line);

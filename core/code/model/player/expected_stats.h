@@ -102,6 +102,12 @@ int32_t compute_velocity_rating(const PLAYER_PROFILE& profile, double strikeouts
 // --- Parks --------------------------------------------------------------------
 // A divisor that is not positive leaves its count unchanged.
 
+// The park on the counts alone, rates left as they were: a batting line's hits
+// and home runs by the factors for the batter's hand, its doubles and triples;
+// a pitching line's home runs by half the home-run factor's effect.
+void apply_park_to_batting_counts(batting_line& line, const PARK_FACTORS& park, bool left_handed_batter);
+void apply_park_to_pitching_home_runs(pitching_line& line, const PARK_FACTORS& park, bool left_handed_batter);
+
 // Scales a batting line by the park's factors for the batter's hand.
 void apply_park_to_batting_line(batting_line& line, const PARK_FACTORS& park, bool left_handed_batter);
 

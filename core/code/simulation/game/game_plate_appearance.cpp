@@ -42,19 +42,21 @@ double morale_change(int32_t morale) {
     return 0.0;
 }
 
-// The park on the counts the draws read: the batter's hits, doubles, triples and home runs, and the
-// pitcher's home runs by half the factor's effect (an absent or unset factor is neutral). The full park
-// adjustment of a line also works out its rates and the pitcher's hits, innings and era; no draw reads
-// them, so the working lines keep those as they were before the park.
+// The park on the counts the draws read (an absent or unset factor is neutral). The full park adjustment of
+// a line also works out its rates and the pitcher's hits, innings and era; no draw reads them, so the
+// working lines keep those as they were before the park.
 void apply_park_to_drawn_counts(batting_line& batter, pitching_line& pitcher, const PARK* park, bool left_handed) {
     if (park == nullptr) return;
     auto or_neutral = [](double value) { return value > 0 ? value : 1.0; };
-    const double home_runs = or_neutral(left_handed ? park->hr_l : park->hr_r);
-    batter.hits *= or_neutral(left_handed ? park->avg_l : park->avg_r);
-    batter.home_runs *= home_runs;
-    batter.doubles *= or_neutral(park->d);
-    batter.triples *= or_neutral(park->t);
-    pitcher.home_runs *= (home_runs + 1.0) * 0.5;
+    PARK_FACTORS factors;
+    factors.avg_l = or_neutral(park->avg_l);
+    factors.avg_r = or_neutral(park->avg_r);
+    factors.d = or_neutral(park->d);
+    factors.t = or_neutral(park->t);
+    factors.hr_l = or_neutral(park->hr_l);
+    factors.hr_r = or_neutral(park->hr_r);
+    apply_park_to_batting_counts(batter, factors, left_handed);
+    apply_park_to_pitching_home_runs(pitcher, factors, left_handed);
 }
 
 // The batter's babip from his line; a line without at bats gets 550.
