@@ -394,4 +394,76 @@ TEST_F(FINANCES, AveragesAndTheVeteranCore) {
     EXPECT_TRUE(team->has_veteran_core());
 }
 
+// Lookups that page a retired player's record in when he is looked up, as the database does, and that
+// may offer no collection of the players (as a database without a loaded world does not).
+class PAGING_WORLD : public RECORD_WORLD {
+public:
+    PLAYER* player(int32_t id) const override {
+        PLAYER* player = RECORD_WORLD::player(id);
+        if (player != nullptr && player->retired != 0 && player->stats_loaded == 0) {
+            player->stats_loaded = 1;
+            player->contract.is_major = 1;
+            player->contract.years = 1;
+            player->contract.salary[0] = paged_salary;
+            ++pages;
+        }
+        return player;
+    }
+    const PTRARRAY* players() const override { return offers_players ? RECORD_WORLD::players() : nullptr; }
+
+    bool offers_players = true;
+    int32_t paged_salary = 0;
+    mutable int32_t pages = 0;
+};
+
+// The payroll finds a player in any slot of the rosters, alone in his block of slots or not, reads each
+// by id whether the lookups offer their collection or not, and reads a retired player only once the
+// lookup has paged his record in. Each salary is a power of two: the sum tells who was counted.
+TEST(PAYROLL_WALK, EverySlotOfTheOrganisationIsReadThroughTheLookups) {
+    const int32_t slots[] = {0, 1, 5, 6, 7, 8, 15, 16, 100, 191, 192, 198, 199};
+    for (const bool offered : {true, false}) {
+        PAGING_WORLD world;
+        world.offers_players = offered;
+        LEAGUE& league = world.add_league();
+        league.rules_minimum_salary = 400;
+        TEAM& team = world.add_team(league.league_id);
+        TEAM& affiliate = world.add_team(league.league_id);
+        affiliate.parent_team_id = team.team_id;
+        team.affiliates[3] = affiliate.team_id;
+        world.add_empty_player_slot();  // an id with no player
+        const int32_t nobody = world.RECORD_WORLD::players()->get_count();
+        int32_t bit = 0;
+        int64_t expected = 0;
+        const auto sign = [&](int32_t (&roster)[TEAM_ROSTER_SLOTS], int32_t slot) {
+            PLAYER& player = world.add_player();
+            player.contract.is_major = 1;
+            player.contract.years = 1;
+            player.contract.salary[0] = 1 << bit;
+            expected += int64_t{1} << bit++;
+            roster[slot] = player.id;
+            return &player;
+        };
+        for (const int32_t slot : slots) sign(team.roster, slot);
+        for (const int32_t slot : {0, 7, 8, 199}) sign(affiliate.roster, slot);
+        // Not counted: a negative id alone in its block, an id past the players, an empty slot's id, a
+        // deleted player.
+        team.roster[120] = -5;
+        team.roster[130] = 100000;
+        affiliate.roster[50] = nobody;
+        PLAYER* deleted = sign(affiliate.roster, 60);
+        deleted->deleted = 1;
+        expected -= deleted->contract.salary[0];
+        // A retired player (no contract until his record is paged in).
+        PLAYER& retired = world.add_player();
+        retired.retired = 1;
+        retired.stats_loaded = 0;
+        world.paged_salary = 1 << bit;
+        expected += world.paged_salary;
+        affiliate.roster[61] = retired.id;
+
+        EXPECT_EQ(team.get_player_payroll(false, false), expected) << "collection offered " << offered;
+        EXPECT_EQ(world.pages, 1) << "collection offered " << offered;
+    }
+}
+
 }  // namespace
