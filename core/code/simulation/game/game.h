@@ -492,8 +492,8 @@ public:
     void settle_league_rates();
     // Adds the league pitching held back (unposted_league_pitching) to the league's pitching totals.
     void post_league_pitching();
-    // With defer_league_rates an out or a credit in the field goes on the fielders' lines kept by the game
-    // at once and waits for the players' own lines (the season line of the position held, the line of the
+    // With defer_league_rates a credit in the field goes on the fielder's line kept by the game at once, an
+    // out waits for it as for the players' own lines (the season line of the position held, the line of the
     // game) and the league's fielding totals until the game is settled or the fielder takes another
     // position; they are counts, so the lines end the game the same. Posts the player's part held back.
     void post_fielding(int16_t player);

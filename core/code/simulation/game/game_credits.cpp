@@ -66,9 +66,7 @@ void GAME::record_out() {
         for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
             const int16_t fielder = fielders[position];
             if (fielder == NO_GAME_PLAYER) break;
-            GAME_PLAYER& block = players[fielder];
-            add_fielding_out(block.fielding);
-            ++block.unposted_outs;
+            ++players[fielder].unposted_outs;
             ++unposted_position_outs[position];
         }
         return;
@@ -86,6 +84,7 @@ void GAME::record_out() {
 void GAME::post_fielding(int16_t index) {
     GAME_PLAYER& block = players[index];
     if (block.unposted_outs != 0) {
+        add_fielding_outs(block.fielding, block.unposted_outs);
         services->add_fielding_outs_to_lines(*block.player, block.unposted_outs);
         block.unposted_outs = 0;
     }

@@ -185,8 +185,9 @@ TEST(GameRecord, ALongGamesPitchingHeldForTheLeagueReachesItsTotalsWhole) {
 }
 
 // Plays the fixture's game n from the seed to its end, the league's figures recomputed after every play or
-// settled at the game's end.
-void play_seeded_game(FIXTURE& fixture, int32_t n, int32_t seed, bool settled) {
+// settled at the game's end; the fielding lines the game kept for its players, when asked for.
+void play_seeded_game(FIXTURE& fixture, int32_t n, int32_t seed, bool settled,
+                      std::string* game_fielding = nullptr) {
     zirk_srand(seed);
     GAME game(fixture.options(n % 2 == 0), fixture.setup(fixture.add_game(GT_REGULAR)));
     game.defer_league_rates = settled ? 1 : 0;
@@ -194,6 +195,9 @@ void play_seeded_game(FIXTURE& fixture, int32_t n, int32_t seed, bool settled) {
     game.start_game();
     for (int32_t guard = 0; !game.game_over && guard < 100000; ++guard) game.play_next_step(0);
     game.finish_game();
+    if (game_fielding != nullptr) {
+        for (GAME_PLAYER& block : game.players) *game_fielding += test_support::written(block.fielding);
+    }
 }
 
 // The league's season totals after each of a series of seeded games, stored bytes and the figures that
@@ -255,7 +259,8 @@ TEST(GameRecord, LeagueTotalsSettledAtTheGamesEndEqualThoseRecomputedAfterEveryP
 // and credits in the field booked one by one or held back until the game is settled (or the fielder
 // moves).
 struct FIELDING_AFTER_GAMES {
-    std::vector<std::string> after;  // per game: the league's totals, then every player's season lines
+    // per game: the game's own fielding lines of its players, the league's totals, every player's season lines
+    std::vector<std::string> after;
     int32_t movers = 0;              // players with season lines at more than one position
 };
 
@@ -263,8 +268,8 @@ FIELDING_AFTER_GAMES fielding_after_each_game(bool settled, int32_t games) {
     FIXTURE fixture;
     FIELDING_AFTER_GAMES result;
     for (int32_t n = 0; n < games; ++n) {
-        play_seeded_game(fixture, n, 5100 + n, settled);
         std::string bytes;
+        play_seeded_game(fixture, n, 5100 + n, settled, &bytes);
         for (FIELDING_STATS& total : fixture.league->season_fielding_totals) {
             bytes += test_support::written(total);
         }
@@ -295,7 +300,8 @@ TEST(GameRecord, FieldingPostedWhenTheGameIsSettledEqualsFieldingBookedPlayByPla
                                     "are part of the comparison";
 
     // A fielder who moves takes his outs and chances so far to the line of the position he leaves, those
-    // after it to the new one; the league's totals take them by the position held.
+    // after it to the new one; the league's totals take them by the position held, the line the game keeps
+    // for him all of them.
     FIXTURE fixture;
     zirk_srand(78);
     auto game = game_fixture::started_game(fixture);
@@ -319,6 +325,7 @@ TEST(GameRecord, FieldingPostedWhenTheGameIsSettledEqualsFieldingBookedPlayByPla
     const BASIC_FIELDING_STATS* game_line = player.game_lines.game_fielding;
     ASSERT_NE(game_line, nullptr);
     const BASIC_FIELDING_STATS game_before = *game_line;
+    const BASIC_FIELDING_STATS kept_before = game->players[mover].fielding;
     const FIELDING_STATS* totals = game->league->season_fielding_totals;
     const FIELDING_STATS left_total_before = totals[GP_LEFT_FIELD];
     const FIELDING_STATS first_total_before = totals[GP_FIRST_BASE];
@@ -342,6 +349,8 @@ TEST(GameRecord, FieldingPostedWhenTheGameIsSettledEqualsFieldingBookedPlayByPla
     EXPECT_EQ(first_base->po, first_before.po);
     EXPECT_EQ(outs_of(*game_line), outs_of(game_before) + 6);
     EXPECT_EQ(game_line->tc, game_before.tc + 2);
+    EXPECT_EQ(outs_of(game->players[mover].fielding), outs_of(kept_before) + 6) << "the game's own line";
+    EXPECT_EQ(game->players[mover].fielding.tc, kept_before.tc + 2);
     EXPECT_EQ(totals[GP_LEFT_FIELD].po, left_total_before.po + 1);
     EXPECT_EQ(totals[GP_FIRST_BASE].a, first_total_before.a + 1);
     EXPECT_EQ(outs_of(totals[GP_LEFT_FIELD]), outs_of(left_total_before) + 6);
