@@ -471,6 +471,7 @@ void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments) {
     if (index == NO_GAME_PLAYER) return;
     GAME_PLAYER& block = players[index];
     block.pitching.add(increments);
+    write_pitches_thrown_before(index);
     services->add_pitching_to_lines(*block.player, increments, stats_context, batter_left_side != 0);
     if (keeps_single_game_records()) offer_pitching_records(index, increments);
     if (is_regular_season() && league != nullptr) add_to_league_pitching(increments);

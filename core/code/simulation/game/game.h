@@ -419,6 +419,16 @@ public:
     // Puts the pitches the batter has seen and not yet written on his season and game lines (one write for
     // the pitches he saw in a row from one pitcher).
     void write_pitches_seen();
+    // Puts the pitches thrown and not yet written on the pitcher's season, split and game lines (one write
+    // for the pitches he threw in a row to batters of one side).
+    void write_pitches_thrown();
+    // Writes them first when they go to other lines than a charge to the pitcher at index against a batter
+    // of the side at bat now, so that his lines are made in the order of their first counts.
+    void write_pitches_thrown_before(int16_t index) {
+        if (unwritten_thrown > 0 &&
+            (unwritten_thrown_pitcher != index || unwritten_thrown_left != (batter_left_side != 0 ? 1 : 0)))
+            write_pitches_thrown();
+    }
 
     // --- Process play and runs (game_process_play.cpp) ---------------------------------
     bool process_play();
@@ -935,6 +945,12 @@ public:
     int16_t unwritten_pitches_batter = NO_GAME_PLAYER;
     const PLAYER* unwritten_pitches_facing = nullptr;
     int32_t unwritten_pitches = 0;
+    // The pitches thrown not yet on the pitcher's lines: his, in a row to batters of one side. Written when
+    // a step ends a play and before his lines take anything else for another pitcher or side (the same
+    // lines take counts in any order); a watched game writes them after every pitch.
+    int16_t unwritten_thrown_pitcher = NO_GAME_PLAYER;
+    uint8_t unwritten_thrown_left = 0;
+    int32_t unwritten_thrown = 0;
     double league_doubles_factor = 1.0;
     double league_triples_factor = 1.0;
     double league_hits_factor = 1.0;

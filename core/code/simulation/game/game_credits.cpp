@@ -143,6 +143,7 @@ void GAME::add_out_pitched(int16_t index) {
     if (index == NO_GAME_PLAYER) return;
     GAME_PLAYER& block = players[index];
     block.pitching.add_out();
+    write_pitches_thrown_before(index);
     services->add_out_pitched_to_lines(*block.player, stats_context, batter_left_side != 0);
     // No single-game record counts outs.
     if (is_regular_season() && league != nullptr) {
@@ -270,6 +271,7 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
         against.sb = caught ? 0 : 1;
         players[pitcher].pitching.add(against);
         if (scheduled_game != nullptr) {
+            write_pitches_thrown_before(pitcher);
             services->add_pitching_to_lines(*players[pitcher].player, against, stats_context,
                                             batter_left_side != 0);
         }

@@ -521,6 +521,16 @@ void GAME::write_pitches_seen() {
     unwritten_pitches = 0;
 }
 
+void GAME::write_pitches_thrown() {
+    if (unwritten_thrown == 0) return;
+    // As that many pitches added one by one: the other counts add nothing, the outs carry as before.
+    BASIC_PITCHING_STATS thrown;
+    thrown.pi = static_cast<int16_t>(unwritten_thrown);
+    services->add_pitching_to_lines(*players[unwritten_thrown_pitcher].player, thrown, stats_context,
+                                    unwritten_thrown_left != 0);
+    unwritten_thrown = 0;
+}
+
 void GAME::record_pitch() {
     if (!has_current_pitch) return;
     if (batter != NO_GAME_PLAYER) {
@@ -545,7 +555,13 @@ void GAME::record_pitch() {
         ++p.pitching.pi;
         if (current_pitch.result != PITCH_BALL) ++p.strikes_thrown;
         if (scheduled_game != nullptr) {
-            services->add_pitch_thrown_to_lines(player, stats_context, batter_left_side != 0);
+            const uint8_t left = batter_left_side != 0 ? 1 : 0;
+            if (unwritten_thrown > 0 && (unwritten_thrown_pitcher != pitcher || unwritten_thrown_left != left))
+                write_pitches_thrown();
+            unwritten_thrown_pitcher = pitcher;
+            unwritten_thrown_left = left;
+            ++unwritten_thrown;
+            if (!options.unattended) write_pitches_thrown();
         }
     }
     switch (current_pitch.result) {

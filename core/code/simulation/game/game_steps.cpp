@@ -102,6 +102,7 @@ bool GAME::play_next_step(int32_t phase) {
         }
         // The lines are read only between plays (the play's end, the game's end, a caller's look).
         if (stop && unwritten_pitches > 0) write_pitches_seen();
+        if (stop && unwritten_thrown > 0) write_pitches_thrown();
     }
 
     if (phase == 0 || phase == 6) {

@@ -1,6 +1,6 @@
 // Pitches: the count tables lead to the outcome, the 3-0 swing, the play calls, the speed of the changeup
 // family, the draw at the generator's maximum, the length of plate appearances, and the pitches seen on
-// the batters' season and game lines.
+// the batters' season and game lines, and the pitches thrown on the pitchers' lines.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -268,4 +268,84 @@ TEST(PitchesSeen, EveryPitchIsOnTheBattersLinesByThePitchersHandWheneverAStepEnd
     }
 }
 
+// Whole seeded games: after every step that ends a play (and in a watched game after every step), each
+// pitcher's season line, his line against the batter's side and his game line hold every pitch he threw,
+// counted here pitch by pitch from the game's own tallies, the side being the one the batter who saw the
+// pitch takes against him. The outs, hits and runs charged to him in between do not disturb the count.
+TEST(PitchesThrown, EveryPitchIsOnThePitchersLinesByTheBattersSideWheneverAStepEndsAPlay) {
+    struct CASE {
+        uint32_t seed;
+        bool unattended;
+    };
+    const CASE cases[] = {{21, true}, {22, true}, {23, true}, {24, false}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.unattended ? "" : ", watched"));
+        FIXTURE fixture;
+        zirk_srand(c.seed);
+        GAME_OPTIONS options = fixture.options();
+        options.unattended = c.unattended ? 1 : 0;
+        auto game = std::make_unique<GAME>(options, fixture.setup());
+        ASSERT_TRUE(game->prepare_game());
+        game->start_game();
+        const size_t n = game->players.size();
+        // Expected pitches thrown per player: season line, against left-side batters, right-side, game line.
+        std::vector<std::array<int32_t, 4>> expected(n, std::array<int32_t, 4>{});
+        std::vector<int32_t> seen(n), thrown(n);
+        auto tallies = [&]() {
+            for (size_t i = 0; i < n; ++i) {
+                seen[i] = game->players[i].batting.pitches_seen;
+                thrown[i] = game->players[i].pitching.pi;
+            }
+        };
+        auto written = [](const BASIC_PITCHING_STATS* line) { return line != nullptr ? line->pi : 0; };
+        auto left_side = [](const PLAYER& hitter, const PLAYER& pitcher) {
+            return hitter.bats == HANDEDNESS_LEFT ||
+                   (hitter.bats == HANDEDNESS_SWITCH && pitcher.throws != HANDEDNESS_LEFT);
+        };
+        int32_t pitches = 0;
+        int32_t sides_met[2] = {};
+        int32_t pitchers = 0;
+        std::vector<uint8_t> pitched(n);
+        tallies();
+        for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
+            const std::vector<int32_t> seen_before = seen;
+            const std::vector<int32_t> thrown_before = thrown;
+            const bool ends_play = game->play_next_step(0);
+            tallies();
+            for (size_t i = 0; i < n; ++i) {
+                const int32_t delta = thrown[i] - thrown_before[i];
+                if (delta == 0) continue;
+                ASSERT_EQ(delta, 1) << "one pitch a step";
+                int16_t hitter = NO_GAME_PLAYER;
+                for (size_t j = 0; j < n; ++j) {
+                    if (seen[j] != seen_before[j]) hitter = static_cast<int16_t>(j);
+                }
+                ASSERT_NE(hitter, NO_GAME_PLAYER);
+                const bool left = left_side(*game->players[hitter].player, *game->players[i].player);
+                expected[i][0] += delta;
+                expected[i][left ? 1 : 2] += delta;
+                expected[i][3] += delta;
+                pitches += delta;
+                ++sides_met[left ? 0 : 1];
+                if (!pitched[i]) ++pitchers;
+                pitched[i] = 1;
+            }
+            if (!ends_play && c.unattended) continue;
+            for (size_t i = 0; i < n; ++i) {
+                const PLAYER_GAME_LINES& lines = game->players[i].player->game_lines;
+                ASSERT_EQ(written(lines.pitching), expected[i][0]) << "player " << i;
+                ASSERT_EQ(written(lines.pitching_vs_left), expected[i][1]) << "player " << i;
+                ASSERT_EQ(written(lines.pitching_vs_right), expected[i][2]) << "player " << i;
+                ASSERT_EQ(written(lines.game_pitching), expected[i][3]) << "player " << i;
+            }
+        }
+        ASSERT_TRUE(game->game_over);
+        EXPECT_GT(pitches, 200);
+        EXPECT_GT(pitchers, 2) << "a pitching change is part of the game";
+        EXPECT_GT(sides_met[0], 0);
+        EXPECT_GT(sides_met[1], 0);
+    }
+}
+
 }  // namespace
+
