@@ -523,12 +523,19 @@ void GAME::write_pitches_seen() {
 
 void GAME::write_pitches_thrown() {
     if (unwritten_thrown == 0) return;
-    // As that many pitches added one by one: the other counts add nothing, the outs carry as before.
-    BASIC_PITCHING_STATS thrown;
-    thrown.pi = static_cast<int16_t>(unwritten_thrown);
-    services->add_pitching_to_lines(*players[unwritten_thrown_pitcher].player, thrown, stats_context,
-                                    unwritten_thrown_left != 0);
+    PLAYER& player = *players[unwritten_thrown_pitcher].player;
+    const bool left = unwritten_thrown_left != 0;
+    const int32_t more = unwritten_thrown - 1;
     unwritten_thrown = 0;
+    // The first pitch goes through the bookkeeping, which makes any of the lines still missing and carries
+    // the outs; the others go on the lines it wrote, as they would one by one.
+    services->add_pitch_thrown_to_lines(player, stats_context, left);
+    if (more == 0) return;
+    PLAYER_GAME_LINES& lines = player.game_lines;
+    for (BASIC_PITCHING_STATS* line :
+         {lines.pitching, left ? lines.pitching_vs_left : lines.pitching_vs_right, lines.game_pitching}) {
+        if (line != nullptr) line->pi = static_cast<int16_t>(line->pi + more);
+    }
 }
 
 void GAME::record_pitch() {
