@@ -502,6 +502,8 @@ public:
     void settle_league_rates();
     // Adds the league pitching held back (unposted_league_pitching) to the league's pitching totals.
     void post_league_pitching();
+    // Adds the league batting held back for one of the league's batting totals (unposted_league_batting).
+    void post_league_batting(int32_t slot);
     // With defer_league_rates a credit in the field goes on the fielder's line kept by the game at once, an
     // out waits for it as for the players' own lines (the season line of the position held, the line of the
     // game) and the league's fielding totals until the game is settled or the fielder takes another
@@ -993,6 +995,11 @@ public:
     // that no count outgrows the line); the additions held since the last posting.
     BASIC_PITCHING_STATS unposted_league_pitching;
     uint8_t league_pitching_held = 0;
+    // The same for the league's batting totals (the whole league's, then by position), each posted when the
+    // game is settled, before a steal is counted straight into it, or after LEAGUE_BATTING_HOLD additions.
+    static constexpr int32_t LEAGUE_BATTING_SLOTS = 13;
+    BASIC_BATTING_STATS unposted_league_batting[LEAGUE_BATTING_SLOTS];
+    uint8_t league_batting_held[LEAGUE_BATTING_SLOTS] = {};
     uint8_t batter_left_side = 0;
     uint8_t half_inning_started = 1;
     uint8_t game_introduced = 0;

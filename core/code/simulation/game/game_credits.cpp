@@ -102,21 +102,35 @@ constexpr uint16_t PITCHING_TOTALS_DUE = uint16_t{1} << LEAGUE_SEASON_BATTING_TO
 // additions stay well inside the one-byte counts of the held line.
 constexpr uint8_t LEAGUE_PITCHING_HOLD = 40;
 static_assert(LEAGUE_SEASON_BATTING_TOTALS < 16, "a due mark per batting total and one for the pitching");
+static_assert(GAME::LEAGUE_BATTING_SLOTS == LEAGUE_SEASON_BATTING_TOTALS, "a held line per batting total");
+// An addition adds at most one to each one-byte count of a batting line, so 100 additions stay well inside
+// the held line's counts.
+constexpr uint8_t LEAGUE_BATTING_HOLD = 100;
 
 }  // namespace
 
 void GAME::add_to_league_batting(int32_t position, const BASIC_BATTING_STATS& increments) {
     const auto add = [&](int32_t slot) {
-        BATTING_STATS& total = league->season_batting_totals[slot];
         if (defer_league_rates) {
-            total.add_basic_batting_counts(increments);
-            league_rates_due = static_cast<uint16_t>(league_rates_due | (1u << slot));
+            // Held back: the counters add up the same, in one addition to the total.
+            unposted_league_batting[slot].add(increments);
+            if (++league_batting_held[slot] >= LEAGUE_BATTING_HOLD) post_league_batting(slot);
         } else {
-            total.accumulate_basic_batting(increments);
+            league->season_batting_totals[slot].accumulate_basic_batting(increments);
         }
     };
     add(0);
     if (position >= 1 && position < LEAGUE_SEASON_BATTING_TOTALS) add(position);
+}
+
+void GAME::post_league_batting(int32_t slot) {
+    if (league_batting_held[slot] == 0) return;
+    league_batting_held[slot] = 0;
+    if (league != nullptr) {
+        league->season_batting_totals[slot].add_basic_batting_counts(unposted_league_batting[slot]);
+        league_rates_due = static_cast<uint16_t>(league_rates_due | (1u << slot));
+    }
+    unposted_league_batting[slot] = BASIC_BATTING_STATS();
 }
 
 void GAME::add_to_league_pitching(const BASIC_PITCHING_STATS& increments) {
@@ -160,6 +174,7 @@ void GAME::add_out_pitched(int16_t index) {
 
 void GAME::settle_league_rates() {
     post_league_pitching();
+    for (int32_t slot = 0; slot < LEAGUE_BATTING_SLOTS; ++slot) post_league_batting(slot);
     if (fielding_unposted) {
         fielding_unposted = 0;
         for (size_t index = 0; index < players.size(); ++index) post_fielding(static_cast<int16_t>(index));
@@ -295,6 +310,7 @@ void GAME::record_stolen_base_attempt(int16_t runner, bool caught) {
     if (!caught && keeps_single_game_records()) update_single_game_record(runner, RECORD_STOLEN_BASES, block.batting.sb);
     if (is_regular_season() && league != nullptr) {
         // The steal is counted without a recompute: the figures stay those of the counters before it.
+        post_league_batting(0);
         if (league_rates_due & 1u) {
             league->season_batting_totals[0].compute_derived_values();
             league_rates_due = static_cast<uint16_t>(league_rates_due & ~1u);

@@ -184,6 +184,56 @@ TEST(GameRecord, ALongGamesPitchingHeldForTheLeagueReachesItsTotalsWhole) {
     EXPECT_EQ(test_support::first_difference(stored[0], stored[1]), -1);
 }
 
+// The same for the batting held back for the league's totals, the whole league's and the batters'
+// positions': 301 doubles that bring a run in, by batters of two positions, then a steal counted straight
+// into the whole league's total (the figures those of the counters before it) and the game settled.
+TEST(GameRecord, ALongGamesBattingHeldForTheLeagueReachesItsTotalsWhole) {
+    std::vector<std::string> stored[2];
+    std::vector<double> figures[2];  // the whole league's, not stored
+    for (int32_t settled = 0; settled < 2; ++settled) {
+        FIXTURE fixture;
+        zirk_srand(7);
+        auto game = game_fixture::started_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->defer_league_rates = static_cast<uint8_t>(settled);
+        const GAME_SIDE& side = game->sides[game->batting_side];
+        const int16_t hitters[2] = {side.order[0].player, side.order[1].player};
+        ASSERT_NE(game->players[hitters[0]].game_position, game->players[hitters[1]].game_position);
+        const BATTING_STATS before = game->league->season_batting_totals[0];
+        BASIC_BATTING_STATS hit;
+        hit.pa = 1;
+        hit.ab = 1;
+        hit.h = 1;
+        hit.d = 1;
+        BASIC_BATTING_STATS batted_in;
+        batted_in.rbi = 1;
+        for (int32_t play = 0; play < 301; ++play) {
+            game->add_batting(hitters[play % 2], hit);
+            game->add_batting(hitters[play % 2], batted_in);
+        }
+        game->record_stolen_base_attempt(hitters[0], false);
+        game->settle_league_rates();
+        const BATTING_STATS& total = game->league->season_batting_totals[0];
+        EXPECT_EQ(total.d - before.d, 301) << settled;
+        EXPECT_EQ(total.rbi - before.rbi, 301) << settled;
+        EXPECT_EQ(total.sb - before.sb, 1) << settled;
+        for (int16_t hitter : hitters) {
+            BATTING_STATS& at = game->league->season_batting_totals[game->players[hitter].game_position];
+            stored[settled].push_back(test_support::written(at) + test_support::le_bytes(at.tb, 4) +
+                                      test_support::le_bytes(at.s, 4) + test_support::le_bytes(at.ebh, 4));
+        }
+        BATTING_STATS& whole = game->league->season_batting_totals[0];
+        stored[settled].push_back(test_support::written(whole) + test_support::le_bytes(whole.tb, 4) +
+                                  test_support::le_bytes(whole.s, 4) + test_support::le_bytes(whole.ebh, 4));
+        figures[settled] = {whole.avg, whole.slg, whole.obp, whole.rc, whole.woba, whole.sbp};
+    }
+    EXPECT_EQ(figures[0], figures[1]);
+    ASSERT_EQ(stored[0].size(), stored[1].size());
+    for (size_t i = 0; i < stored[0].size(); ++i) {
+        EXPECT_EQ(test_support::first_difference(stored[0][i], stored[1][i]), -1) << "total " << i;
+    }
+}
+
 // Plays the fixture's game n from the seed to its end, the league's figures recomputed after every play or
 // settled at the game's end; the fielding lines the game kept for its players, when asked for.
 void play_seeded_game(FIXTURE& fixture, int32_t n, int32_t seed, bool settled,
