@@ -563,7 +563,8 @@ void GAME::record_pitch() {
         if (current_pitch.result != PITCH_BALL) ++p.strikes_thrown;
         if (scheduled_game != nullptr) {
             const uint8_t left = batter_left_side != 0 ? 1 : 0;
-            if (unwritten_thrown > 0 && (unwritten_thrown_pitcher != pitcher || unwritten_thrown_left != left))
+            if (unwritten_thrown > 0 &&
+                (unwritten_thrown_pitcher != pitcher || unwritten_thrown_left != left))
                 write_pitches_thrown();
             unwritten_thrown_pitcher = pitcher;
             unwritten_thrown_left = left;

@@ -309,7 +309,7 @@ TEST(GameRecord, LeagueTotalsSettledAtTheGamesEndEqualThoseRecomputedAfterEveryP
 // and credits in the field booked one by one or held back until the game is settled (or the fielder
 // moves).
 struct FIELDING_AFTER_GAMES {
-    // per game: the game's own fielding lines of its players, the league's totals, every player's season lines
+    // per game: the game's own fielding lines, the league's totals, every player's season lines
     std::vector<std::string> after;
     int32_t movers = 0;              // players with season lines at more than one position
 };
