@@ -31,21 +31,36 @@ void PTRARRAY::destroy_element(int32_t index)
     if (data_[index] != nullptr) element_destructor_(data_[index]);
 }
 
+namespace {
+
+// Gives a full buffer grow_step more slots (an absent one max(grow_step, initial_capacity)), the new ones
+// null, and appends the element; false when memory ran out, the array unchanged. Out of line, so that an
+// add with room left only stores.
+[[gnu::noinline]] bool grow_and_add(void**& data, int32_t& capacity, int32_t& count, int32_t grow_step,
+                                    int32_t initial_capacity, void* element)
+{
+    int64_t wanted = data == nullptr ? std::max<int32_t>(grow_step, initial_capacity)
+                                     : static_cast<int64_t>(capacity) + grow_step;
+    if (wanted < 1) wanted = 1;
+    if (wanted > INT32_MAX / static_cast<int64_t>(sizeof(void*))) return false;
+    void** grown = static_cast<void**>(std::realloc(data, static_cast<size_t>(wanted) * sizeof(void*)));
+    if (grown == nullptr) return false;
+    for (int64_t i = capacity; i < wanted; ++i) grown[i] = nullptr;
+    data = grown;
+    capacity = static_cast<int32_t>(wanted);
+    data[count++] = element;
+    return true;
+}
+
+}  // namespace
+
 bool PTRARRAY::add(void* element)
 {
-    if (count_ >= capacity_) {
-        int64_t wanted = data_ == nullptr ? std::max<int32_t>(grow_step_, initial_capacity_)
-                                          : static_cast<int64_t>(capacity_) + grow_step_;
-        if (wanted < 1) wanted = 1;
-        if (wanted > INT32_MAX / static_cast<int64_t>(sizeof(void*))) return false;
-        void** grown = static_cast<void**>(std::realloc(data_, static_cast<size_t>(wanted) * sizeof(void*)));
-        if (grown == nullptr) return false;
-        for (int64_t i = capacity_; i < wanted; ++i) grown[i] = nullptr;
-        data_ = grown;
-        capacity_ = static_cast<int32_t>(wanted);
+    if (count_ < capacity_) {
+        data_[count_++] = element;
+        return true;
     }
-    data_[count_++] = element;
-    return true;
+    return grow_and_add(data_, capacity_, count_, grow_step_, initial_capacity_, element);
 }
 
 bool PTRARRAY::remove_at(int32_t index)
