@@ -284,179 +284,217 @@ void GAME::decide_defensive_alignment(int32_t side) {
 
 namespace {
 
+// A side's strategy entry for the situation, looked up at its first use: the calls of one decision share it
+// (nothing a call decides changes the inning or the score).
+class SITUATION_ENTRY {
+public:
+    SITUATION_ENTRY(const GAME& game, int32_t side) : game_(game), side_(side) {}
+    const STRATEGY_SETTINGS& get() {
+        if (entry_ == nullptr) entry_ = &game_.get_situation_strategy(side_);
+        return *entry_;
+    }
+
+private:
+    const GAME& game_;
+    int32_t side_;
+    const STRATEGY_SETTINGS* entry_ = nullptr;
+};
+
+// The batter's contact and strikeout avoidance together above the league's.
+bool has_good_contact(const GAME& game) {
+    const LEAGUE* league = game.league;
+    const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
+    const double league_avoid_k = league != nullptr ? league->avg_rating_strikeouts : 0;
+    return game.batter_ratings.contact + game.batter_ratings.strikeouts > league_contact + league_avoid_k;
+}
+
+// The fielding side's catcher's arm (0 without a catcher): it matters to the steals of second and third.
+int32_t catcher_arm_of(const GAME& game) {
+    const int16_t catcher = game.get_lineup_player(GP_CATCHER);
+    return catcher != NO_GAME_PLAYER ? player_at(game, catcher).ratings.true_ratings.fielding_ratings.catcher_arm
+                                     : 0;
+}
+
+double league_stealing_factor(const GAME& game) {
+    return league_tendency(game, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
+}
+
+double league_steal_attempts(const GAME& game) {
+    return game.league != nullptr ? game.league->engine_mod_sb_attempts : 1.0;
+}
+
+// The runner's steal tendency t: his own and, unless he overrides it, his team's; from the eighth inning a
+// side behind by one to three (below the most eager setting) or by more than its runners on base holds him.
+int32_t runner_steal_tendency(const GAME& game, const PLAYER& runner, SITUATION_ENTRY& batting) {
+    int32_t t = runner.strategy_stealing + (runner.strategy_override_team ? 0 : batting.get().stealing);
+    if (game.inning() >= 8) {
+        const int32_t b = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
+        if ((b >= 1 && b <= 3 && t < 4) || b > game.count_runners()) t = -5;
+    }
+    return t;
+}
+
+// The hit and run, with a runner on first alone and fewer than two out at 0-0, 0-1, 1-0, 1-1 or 2-1.
+void consider_hit_and_run(GAME& game, SITUATION_ENTRY& batting) {
+    if (!has_good_contact(game)) return;
+    const LEAGUE* league = game.league;
+    const PLAYER& hitter = player_at(game, game.batter);
+    const RUNNING_RATINGS& runner = player_at(game, game.runners[0]).ratings.true_ratings.running_ratings;
+    const double league_power = league != nullptr ? league->avg_rating_power : 0;
+    const int32_t slot = game.sides[game.batting_side].batting_slot + 1;
+    if (runner.stealing > 50 && runner.speed + runner.stealing < 280 && game.batter_ratings.power < league_power &&
+        (slot < 3 || slot > 5 || hitter.strategy_hit_run >= 1)) {
+        const bool late = game.is_close_game(1) && game.inning() > 6;
+        const double p = late ? 10 : 1;
+        double l = late ? 500 : 5000;
+        if (!hitter.strategy_override_team) l += batting.get().hit_run * 1000 / p;
+        const int32_t speed = hitter.ratings.true_ratings.running_ratings.speed;
+        const int32_t v = rnd((l + league_tendency(game, &LEAGUE::ai_hit_and_run) * 2500 / p +
+                               hitter.strategy_hit_run * 1000 / p) /
+                              200 * (200 - speed));
+        if (v > 0 && random_chance_scaled(v, 20000, 100)) game.offense_call = OFFENSE_HIT_AND_RUN;
+    }
+}
+
+// The steal of second, with a runner on first and second base open.
+void consider_steal_of_second(GAME& game, SITUATION_ENTRY& batting) {
+    const int16_t runner = game.runners[0];
+    const PLAYER& p = player_at(game, runner);
+    const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
+    const int32_t t = runner_steal_tendency(game, p, batting);
+    if (p.strategy_stealing < -4 || t < -4) return;
+    const int32_t strikes = game.strikes;
+    const int32_t arm = catcher_arm_of(game);
+    const int32_t w = 2 * running.stealing + (arm < 151 ? 150 - arm : 450 - 3 * arm) +
+                      (running.speed > 200 ? running.speed - 200 : 0);
+    double f = t * 0.15 + 1 + steal_second_speed_bonus(running.speed);
+    if (game.players[runner].game_position == GP_PITCHER && running.speed < 100) f = 0;
+    f *= league_stealing_factor(game);
+    f *= count_factor(game.balls, strikes, game.outs, running.speed);
+    const int32_t v = rnd(f * league_steal_attempts(game) * 1.2 * w);
+    if (v > 0 && random_chance_scaled(v, 3500, 100)) {
+        game.offense_call = OFFENSE_STEAL_SECOND;
+        if (game.runners[2] == NO_GAME_PLAYER) {
+            if (strikes == 2 || (r(10) == 1 && has_good_contact(game))) game.offense_call = OFFENSE_RUN_AND_HIT;
+        } else if (strikes == 2) {
+            game.offense_call = OFFENSE_SEND_FORCED;
+        }
+    }
+}
+
+// The steal of third, with a runner on second and third base open, short of two strikes.
+void consider_steal_of_third(GAME& game, SITUATION_ENTRY& batting) {
+    const int16_t* runners = game.runners;
+    const int32_t outs = game.outs;
+    const PLAYER& p = player_at(game, runners[1]);
+    const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
+    const int32_t t = runner_steal_tendency(game, p, batting);
+    const int32_t arm = catcher_arm_of(game);
+    int32_t w = 2 * running.stealing - arm;
+    if (arm > 150) w -= 2 * (arm - 150);
+    if (running.speed > 200) w += running.speed - 200;
+    double f = t * 0.3 + 1;
+    const int32_t speed = running.speed;
+    const double over = (200 - speed) / 100.0;
+    if (speed < 50) {
+        f = 0.1;
+    } else if (speed < 80) {
+        f = 0.3;
+    } else if (speed <= 120) {
+    } else if (speed <= 140) {
+        f += 0.2;
+    } else if (speed <= 180) {
+        f += 0.8;
+    } else if (speed <= 200) {
+        f += 1.0;
+    } else if (speed <= 210) {
+        f += over + 1.2;
+    } else if (speed <= 220) {
+        f += over + 1.4;
+    } else {
+        f += over + 1.6;
+    }
+    f *= league_stealing_factor(game);
+    if (outs == 1) {
+        f *= 2;
+    } else if (speed < 150 || (outs == 2 && game.runs_of(game.batting_side) <= game.runs_of(game.fielding_side))) {
+        f = 0;
+    }
+    f *= count_factor(game.balls, game.strikes, outs, speed);
+    const int32_t v = rnd(f / 3 * league_steal_attempts(game) * std::max(w, 20));
+    if (v > 0 && random_chance_scaled(v, 1800, 100)) {
+        game.offense_call = OFFENSE_STEAL_THIRD;
+        if (runners[0] != NO_GAME_PLAYER && random_coin_flip()) {
+            const int32_t trailing = player_at(game, runners[0]).ratings.true_ratings.running_ratings.stealing;
+            if (trailing >= 121 || r(250) < trailing + 50) game.offense_call = OFFENSE_DOUBLE_STEAL;
+        }
+    }
+}
+
+// The steal of home against a left-hander, with a runner on third alone, one or two out, short of two
+// strikes, in a game not within a run.
+void consider_steal_of_home(GAME& game, SITUATION_ENTRY& batting) {
+    const PLAYER* thrower = game.player_of(game.pitcher);
+    if (thrower == nullptr || thrower->throws != HANDEDNESS_LEFT) return;
+    const PLAYER& p = player_at(game, game.runners[2]);
+    const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
+    const int32_t t = runner_steal_tendency(game, p, batting);
+    const double league_contact = game.league != nullptr ? game.league->avg_rating_contact : 0;
+    if ((game.outs == 1 || r(3) == 1) && t >= -4 && p.strategy_stealing >= -4 &&
+        running.speed + running.stealing > 300 && game.batter_ratings.contact < rnd(league_contact) &&
+        r(130) < rnd((t * 0.15 + 1) * running.speed / 10)) {
+        game.offense_call = OFFENSE_STEAL_HOME;
+    }
+}
+
+// The forced runners sent at a full count with fewer than two out (the lead runner on first or second).
+void consider_sending_forced_runners(GAME& game) {
+    const int16_t* runners = game.runners;
+    const int32_t in = game.inning();
+    bool send = false;
+    const bool two = runners[1] != NO_GAME_PLAYER;
+    if (two) {
+        const RUNNING_RATINGS& lead = player_at(game, runners[1]).ratings.true_ratings.running_ratings;
+        send = lead.speed + lead.stealing > 200 && r(700) < lead.stealing;
+    } else {
+        const RUNNING_RATINGS& lead = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
+        send = lead.speed + lead.stealing > 150 && r(700) < 2 * lead.stealing;
+    }
+    const int32_t behind = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
+    if (behind > 0 && ((two && game.is_close_game(2) && in > 6) || (!two && game.is_close_game(1) && in > 7)))
+        send = false;
+    const int32_t batter_speed = player_at(game, game.batter).ratings.true_ratings.running_ratings.speed;
+    if (send && (batter_speed < 75 || (r(3) == 1 && (!two || batter_speed < 110))))
+        game.offense_call = OFFENSE_SEND_FORCED;
+}
+
 // The batting side's calls with runners on base: the hit and run, the steals of second, third and home,
-// sending the forced runners at a full count, else the bunt.
+// sending the forced runners at a full count, else the bunt. Each call is asked only where its bases,
+// count and outs allow it, so that the common steps stay short.
 void decide_offense_call_with_runners(GAME& game) {
     const int16_t* runners = game.runners;
+    const bool on1 = runners[0] != NO_GAME_PLAYER;
+    const bool on2 = runners[1] != NO_GAME_PLAYER;
+    const bool on3 = runners[2] != NO_GAME_PLAYER;
     const int32_t balls = game.balls;
     const int32_t strikes = game.strikes;
     const int32_t outs = game.outs;
-    const LEAGUE* league = game.league;
-    const BATTING_RATINGS& batter_ratings = game.batter_ratings;
+    const bool three_and_oh = balls == 3 && strikes == 0;
     int32_t& offense_call = game.offense_call;
-    // The batting side's strategy entry, looked up at its first use.
-    const STRATEGY_SETTINGS* batting_entry = nullptr;
-    auto batting = [&]() -> const STRATEGY_SETTINGS& {
-        if (batting_entry == nullptr) batting_entry = &game.get_situation_strategy(game.batting_side);
-        return *batting_entry;
-    };
-    const PLAYER& hitter = player_at(game, game.batter);
-    const RUNNING_RATINGS& batter_running = hitter.ratings.true_ratings.running_ratings;
-    const int32_t in = game.inning();
-    const int32_t runners_on = game.count_runners();
-    // The terms below only some calls need are asked where they are used.
-    auto behind = [&]() { return game.runs_of(game.fielding_side) - game.runs_of(game.batting_side); };
-    const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
-    auto good_contact = [&]() {
-        const double league_avoid_k = league != nullptr ? league->avg_rating_strikeouts : 0;
-        return batter_ratings.contact + batter_ratings.strikeouts > league_contact + league_avoid_k;
-    };
-    // The catcher's arm matters only to the steals of second and third.
-    auto catcher_arm = [&]() {
-        const int16_t catcher = game.get_lineup_player(GP_CATCHER);
-        return catcher != NO_GAME_PLAYER ? player_at(game, catcher).ratings.true_ratings.fielding_ratings.catcher_arm
-                                         : 0;
-    };
-    auto league_stealing = [&]() { return league_tendency(game, &LEAGUE::ai_stealing_bases) * 0.3 + 1; };
-    auto attempts = [&]() { return league != nullptr ? league->engine_mod_sb_attempts : 1.0; };
-
-    // Hit and run.
+    SITUATION_ENTRY batting(game, game.batting_side);
     // At 0-0, 0-1, 1-0, 1-1 and 2-1.
     const bool hit_and_run_count = (static_cast<uint32_t>(balls) <= 1 && static_cast<uint32_t>(strikes) <= 1) ||
                                    (balls == 2 && strikes == 1);
-    if (outs < 2 && runners[0] != NO_GAME_PLAYER && runners_on == 1 && hit_and_run_count && good_contact()) {
-        const RUNNING_RATINGS& runner = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
-        const double league_power = league != nullptr ? league->avg_rating_power : 0;
-        const int32_t slot = game.sides[game.batting_side].batting_slot + 1;
-        if (runner.stealing > 50 && runner.speed + runner.stealing < 280 && batter_ratings.power < league_power &&
-            (slot < 3 || slot > 5 || hitter.strategy_hit_run >= 1)) {
-            const bool late = game.is_close_game(1) && in > 6;
-            const double p = late ? 10 : 1;
-            double l = late ? 500 : 5000;
-            if (!hitter.strategy_override_team) l += batting().hit_run * 1000 / p;
-            const int32_t v = rnd((l + league_tendency(game, &LEAGUE::ai_hit_and_run) * 2500 / p +
-                                   hitter.strategy_hit_run * 1000 / p) /
-                                  200 * (200 - batter_running.speed));
-            if (v > 0 && random_chance_scaled(v, 20000, 100)) offense_call = OFFENSE_HIT_AND_RUN;
-        }
+    if (outs < 2 && on1 && !on2 && !on3 && hit_and_run_count) consider_hit_and_run(game, batting);
+    if (offense_call == OFFENSE_SWING_AWAY && on1 && !on2 && !three_and_oh) consider_steal_of_second(game, batting);
+    if (offense_call == OFFENSE_SWING_AWAY && on2 && !on3 && strikes != 2 && !three_and_oh)
+        consider_steal_of_third(game, batting);
+    if (offense_call == OFFENSE_SWING_AWAY && on3 && !on1 && !on2 && outs >= 1 && strikes != 2 && !three_and_oh &&
+        !game.is_close_game(1)) {
+        consider_steal_of_home(game, batting);
     }
-    // The runner's steal tendency t.
-    auto steal_tendency = [&](int16_t runner) {
-        const PLAYER& p = player_at(game, runner);
-        int32_t t = p.strategy_stealing + (p.strategy_override_team ? 0 : batting().stealing);
-        if (in >= 8) {
-            const int32_t b = behind();
-            if ((b >= 1 && b <= 3 && t < 4) || b > runners_on) t = -5;
-        }
-        return t;
-    };
-    // Steal of second.
-    if (offense_call == OFFENSE_SWING_AWAY && runners[0] != NO_GAME_PLAYER && runners[1] == NO_GAME_PLAYER &&
-        !(balls == 3 && strikes == 0)) {
-        const int16_t runner = runners[0];
-        const PLAYER& p = player_at(game, runner);
-        const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
-        const int32_t t = steal_tendency(runner);
-        if (p.strategy_stealing >= -4 && t >= -4) {
-            const int32_t arm = catcher_arm();
-            const int32_t w = 2 * running.stealing + (arm < 151 ? 150 - arm : 450 - 3 * arm) +
-                              (running.speed > 200 ? running.speed - 200 : 0);
-            double f = t * 0.15 + 1 + steal_second_speed_bonus(running.speed);
-            if (game.players[runner].game_position == GP_PITCHER && running.speed < 100) f = 0;
-            f *= league_stealing();
-            f *= count_factor(balls, strikes, outs, running.speed);
-            const int32_t v = rnd(f * attempts() * 1.2 * w);
-            if (v > 0 && random_chance_scaled(v, 3500, 100)) {
-                offense_call = OFFENSE_STEAL_SECOND;
-                if (runners[2] == NO_GAME_PLAYER) {
-                    if (strikes == 2 || (r(10) == 1 && good_contact())) offense_call = OFFENSE_RUN_AND_HIT;
-                } else if (strikes == 2) {
-                    offense_call = OFFENSE_SEND_FORCED;
-                }
-            }
-        }
-    }
-    // Steal of third.
-    if (offense_call == OFFENSE_SWING_AWAY && runners[1] != NO_GAME_PLAYER && runners[2] == NO_GAME_PLAYER &&
-        strikes != 2 && !(balls == 3 && strikes == 0)) {
-        const int16_t runner = runners[1];
-        const PLAYER& p = player_at(game, runner);
-        const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
-        const int32_t t = steal_tendency(runner);
-        const int32_t arm = catcher_arm();
-        int32_t w = 2 * running.stealing - arm;
-        if (arm > 150) w -= 2 * (arm - 150);
-        if (running.speed > 200) w += running.speed - 200;
-        double f = t * 0.3 + 1;
-        const int32_t speed = running.speed;
-        const double over = (200 - speed) / 100.0;
-        if (speed < 50) {
-            f = 0.1;
-        } else if (speed < 80) {
-            f = 0.3;
-        } else if (speed <= 120) {
-        } else if (speed <= 140) {
-            f += 0.2;
-        } else if (speed <= 180) {
-            f += 0.8;
-        } else if (speed <= 200) {
-            f += 1.0;
-        } else if (speed <= 210) {
-            f += over + 1.2;
-        } else if (speed <= 220) {
-            f += over + 1.4;
-        } else {
-            f += over + 1.6;
-        }
-        f *= league_stealing();
-        if (outs == 1) {
-            f *= 2;
-        } else if (speed < 150 || (outs == 2 && game.runs_of(game.batting_side) <= game.runs_of(game.fielding_side))) {
-            f = 0;
-        }
-        f *= count_factor(balls, strikes, outs, speed);
-        const int32_t v = rnd(f / 3 * attempts() * std::max(w, 20));
-        if (v > 0 && random_chance_scaled(v, 1800, 100)) {
-            offense_call = OFFENSE_STEAL_THIRD;
-            if (runners[0] != NO_GAME_PLAYER && random_coin_flip()) {
-                const int32_t trailing = player_at(game, runners[0]).ratings.true_ratings.running_ratings.stealing;
-                if (trailing >= 121 || r(250) < trailing + 50) offense_call = OFFENSE_DOUBLE_STEAL;
-            }
-        }
-    }
-    // Steal of home.
-    if (offense_call == OFFENSE_SWING_AWAY && runners[2] != NO_GAME_PLAYER && runners_on == 1 && outs >= 1 &&
-        strikes != 2 && !(balls == 3 && strikes == 0) && !game.is_close_game(1)) {
-        const PLAYER* thrower = game.player_of(game.pitcher);
-        if (thrower != nullptr && thrower->throws == HANDEDNESS_LEFT) {
-            const int16_t runner = runners[2];
-            const PLAYER& p = player_at(game, runner);
-            const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
-            const int32_t t = steal_tendency(runner);
-            if ((outs == 1 || r(3) == 1) && t >= -4 && p.strategy_stealing >= -4 &&
-                running.speed + running.stealing > 300 && batter_ratings.contact < rnd(league_contact) &&
-                r(130) < rnd((t * 0.15 + 1) * running.speed / 10)) {
-                offense_call = OFFENSE_STEAL_HOME;
-            }
-        }
-    }
-    // Send the forced runners at a full count.
-    if (offense_call == OFFENSE_SWING_AWAY && balls == 3 && strikes == 2 && outs < 2 &&
-        runners[0] != NO_GAME_PLAYER && !(runners[1] != NO_GAME_PLAYER && runners[2] != NO_GAME_PLAYER)) {
-        bool send = false;
-        const bool two = runners[1] != NO_GAME_PLAYER;
-        if (two) {
-            const RUNNING_RATINGS& lead = player_at(game, runners[1]).ratings.true_ratings.running_ratings;
-            send = lead.speed + lead.stealing > 200 && r(700) < lead.stealing;
-        } else {
-            const RUNNING_RATINGS& lead = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
-            send = lead.speed + lead.stealing > 150 && r(700) < 2 * lead.stealing;
-        }
-        if (behind() > 0 && ((two && game.is_close_game(2) && in > 6) || (!two && game.is_close_game(1) && in > 7)))
-            send = false;
-        if (send && (batter_running.speed < 75 || (r(3) == 1 && (!two || batter_running.speed < 110))))
-            offense_call = OFFENSE_SEND_FORCED;
-    }
+    if (offense_call == OFFENSE_SWING_AWAY && balls == 3 && strikes == 2 && outs < 2 && on1 && !(on2 && on3))
+        consider_sending_forced_runners(game);
     if (offense_call == OFFENSE_SWING_AWAY) game.decide_bunt();
 }
 

@@ -453,6 +453,114 @@ TEST_F(MANAGER, ThePitchAroundComesForASluggerOrAWeakerNextBatterUnlessTheStrate
     }
 }
 
+// Each call reads its own side's strategy entry, the two sides' tables set the opposite way: the fielding
+// side's for the walk, the pitch-around and holding the runner (a throw-over draws only when it is allowed),
+// the batting side's for the steal and the sacrifice (each draws only when allowed; the sacrifice's chance is
+// certain here).
+TEST_F(MANAGER, EachCallReadsTheStrategyEntryOfItsOwnSide) {
+    auto set_strategies = [&](int32_t side, int32_t walk, int32_t pitch_around, int32_t hold, int32_t stealing,
+                              int32_t bunt) {
+        for (auto& group : fixture.teams[side]->strategy) {
+            for (STRATEGY_SETTINGS& entry : group) {
+                entry.intentional_walk = walk;
+                entry.pitch_around = pitch_around;
+                entry.hold_runner = hold;
+                entry.stealing = stealing;
+                entry.bunt = bunt;
+            }
+        }
+    };
+    auto opposite = [](int32_t setting) { return setting == -5 ? 5 : -5; };
+    fixture.league->ai_stealing_bases = 0;
+    fixture.league->ai_bunting = 0;
+    fixture.league->historical_league = 0;
+    fixture.league->engine_mod_sb_attempts = 1.0;
+    fixture.league->engine_mod_sac_bunt = 1.0;
+
+    // The fielding side's calls: the eighth, tied, a runner on second, a strong batter before a weak one.
+    score(1, 1, 8);
+    GAME_SIDE& batting = game->sides[0];
+    batting.batting_slot = 2;
+    game->batter = batting.order[2].player;
+    for (int16_t index : {game->batter, batting.order[3].player}) {
+        PLAYER_VALUES& v = game->players[index].player->values;
+        v.offensive_value_vsl = v.offensive_value_vsr = static_cast<int16_t>(index == game->batter ? 200 : 20);
+    }
+    game->players[game->batter].season_home_runs = 0;
+    game->players[game->batter].batting.hr = 0;
+    const struct {
+        const char* name;
+        int32_t walk, pitch_around, hold;
+        int32_t call, draws;
+    } fielding_cases[] = {
+        {"nothing allowed", -5, -5, -5, DEFENSE_PITCH, 0},
+        {"the pitch-around", -5, 5, -5, DEFENSE_PITCH_AROUND, 0},
+        {"the walk", 5, 5, -5, DEFENSE_INTENTIONAL_WALK, 0},
+        {"holding the runner", -5, -5, 5, -1, 1},
+    };
+    for (const auto& c : fielding_cases) {
+        set_strategies(1, c.walk, c.pitch_around, c.hold, 0, 0);
+        set_strategies(0, opposite(c.walk), opposite(c.pitch_around), opposite(c.hold), 0, 0);
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        RUNNING_RATINGS& running = game->players[put_on(1, 6)].player->ratings.true_ratings.running_ratings;
+        running.speed = 10;
+        running.stealing = 100;
+        game->balls = game->strikes = game->outs = 0;
+        const uint32_t before = current_random_source().get_state();
+        game->decide_defense_call(1);
+        EXPECT_EQ(draws_since(before), c.draws) << c.name;
+        if (c.call >= 0) {
+            EXPECT_EQ(game->defense_call, c.call) << c.name;
+        } else {
+            EXPECT_TRUE(game->defense_call == DEFENSE_PITCH || game->defense_call == DEFENSE_THROW_TO_SECOND)
+                << c.name;
+        }
+    }
+
+    // The batting side's calls: the sixth, tied, no one out, a runner on first, a good bunter at the top of
+    // the order who is no threat to hit and run.
+    score(0, 0, 6);
+    batting.batting_slot = 0;
+    game->batter = batting.order[0].player;
+    PLAYER& hitter = *game->players[game->batter].player;
+    hitter.strategy_override_team = 0;
+    hitter.strategy_sac_bunt = 0;
+    hitter.ratings.true_ratings.batting_ratings_misc.bunt = 200;
+    hitter.ratings.true_ratings.batting_ratings_misc.bunt_for_hit = 100;
+    game->batter_ratings.contact = game->batter_ratings.strikeouts = 0;
+    game->bunt_this_pa = 0;
+    game->players[game->sides[1].fielders[GP_CATCHER]].player->ratings.true_ratings.fielding_ratings.catcher_arm =
+        100;
+    const struct {
+        const char* name;
+        int32_t stealing, bunt;
+        int32_t fewest_draws, most_draws;
+        bool sacrifice;
+    } batting_cases[] = {
+        {"nothing allowed", -5, -5, 0, 0, false},
+        {"the sacrifice", -5, 5, 1, 1, true},
+        {"the steal", 5, -5, 1, 2, false},  // a steal called draws for the run and hit
+    };
+    for (const auto& c : batting_cases) {
+        set_strategies(0, 0, 0, 0, c.stealing, c.bunt);
+        set_strategies(1, 0, 0, 0, opposite(c.stealing), opposite(c.bunt));
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        PLAYER& runner = *game->players[put_on(0, 5)].player;
+        runner.strategy_override_team = 0;
+        runner.strategy_stealing = 0;
+        runner.ratings.true_ratings.running_ratings.speed = 100;
+        runner.ratings.true_ratings.running_ratings.stealing = 10;
+        game->balls = game->strikes = game->outs = 0;
+        game->infield_alignment = INFIELD_NORMAL;
+        const uint32_t before = current_random_source().get_state();
+        game->decide_offense_call(0);
+        const int32_t draws = draws_since(before);
+        EXPECT_GE(draws, c.fewest_draws) << c.name;
+        EXPECT_LE(draws, c.most_draws) << c.name;
+        EXPECT_EQ(game->offense_call == OFFENSE_BUNT, c.sacrifice) << c.name;
+    }
+}
+
 // The questions every decision asks: whether the bases are empty, and the side's strategy entry by the inning's
 // group (1-3, 4-6, 7-8, 9 on) and its lead (tied, behind or ahead by 1, 2, 3, 4 and more).
 TEST_F(MANAGER, TheSituationQueriesFollowTheBasesTheInningAndTheLead) {
