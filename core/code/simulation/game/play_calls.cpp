@@ -517,45 +517,45 @@ void GAME::decide_offense_call(int32_t side) {
     decide_offense_call_with_runners(*this);
 }
 
-void GAME::decide_bunt() {
-    if (gs_engine.bunting_success <= 1) return;
-    const int32_t bunting = league_tendency(*this, &LEAGUE::ai_bunting);
-    const int32_t slot = sides[batting_side].batting_slot + 1;
-    if (slot >= 3 && slot <= 5 && bunting <= 0) return;
+namespace {
+
+// The bunt for a hit, the squeeze or the sacrifice, once the batter's slot, the bases and the count allow a
+// bunt. Kept out of line: the many calls that end at the first tests then need no frame for it.
+[[gnu::noinline]] void decide_bunt_past_gate(GAME& game, int32_t bunting, int32_t slot, bool pitcher_batting) {
+    const int16_t* runners = game.runners;
+    const int32_t outs = game.outs;
+    const LEAGUE* league = game.league;
     const bool on1 = runners[0] != NO_GAME_PLAYER;
     const bool on2 = runners[1] != NO_GAME_PLAYER;
     const bool on3 = runners[2] != NO_GAME_PLAYER;
-    if (bases_loaded() || (on2 && on3 && !on1)) return;
-    const GAME_PLAYER& b = players[batter];
-    const bool pitcher_batting = b.game_position == GP_PITCHER;
-    if ((strikes == 2 && !pitcher_batting) || (balls == 3 && strikes == 0)) return;
+    const GAME_PLAYER& b = game.players[game.batter];
     const PLAYER& hitter = *b.player;
     const BATTING_RATINGS_MISC& misc = hitter.ratings.true_ratings.batting_ratings_misc;
 
-    const bool for_hit = (bases_empty() || (misc.bunt_for_hit > 150 && r(10) == 1)) &&
-                         infield_alignment != INFIELD_IN && infield_alignment != INFIELD_CORNERS_IN &&
-                         infield_alignment != INFIELD_THIRD_IN;
+    const bool for_hit = (game.bases_empty() || (misc.bunt_for_hit > 150 && r(10) == 1)) &&
+                         game.infield_alignment != INFIELD_IN && game.infield_alignment != INFIELD_CORNERS_IN &&
+                         game.infield_alignment != INFIELD_THIRD_IN;
     if (for_hit) {
         const int32_t base = bunt_for_hit_base(hitter);
         // Without a positive base (and a league tendency of -5 or more) the chance below is never positive.
         if (base <= 0 && bunting >= -5) return;
-        const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
-        const int32_t in = inning();
+        const STRATEGY_SETTINGS& batting = game.get_situation_strategy(game.batting_side);
+        const int32_t in = game.inning();
         const int32_t t = hitter.strategy_bunt_for_hit + (hitter.strategy_override_team ? 0 : batting.bunt_hit);
         double v = (t * 0.2 + 1) * (bunting * 0.2 + 1) * base;
         if (outs == 1) v /= 2;
         if (outs == 2) v /= 4;
         if (t < -4) v = 0;
         const int32_t value = rnd(v);
-        if ((in >= 7 && misc.bunt_for_hit < 150 && is_close_game(2)) || value < 1) return;
-        if (random_chance_scaled(value, 3000, 100)) offense_call = OFFENSE_BUNT;
+        if ((in >= 7 && misc.bunt_for_hit < 150 && game.is_close_game(2)) || value < 1) return;
+        if (random_chance_scaled(value, 3000, 100)) game.offense_call = OFFENSE_BUNT;
         return;
     }
-    if (outs >= 2 || bases_empty()) return;
-    const STRATEGY_SETTINGS& batting = get_situation_strategy(batting_side);
-    const int32_t in = inning();
-    const int32_t runners_on = count_runners();
-    const int32_t behind = runs_of(fielding_side) - runs_of(batting_side);
+    if (outs >= 2 || game.bases_empty()) return;
+    const STRATEGY_SETTINGS& batting = game.get_situation_strategy(game.batting_side);
+    const int32_t in = game.inning();
+    const int32_t runners_on = game.count_runners();
+    const int32_t behind = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
     const double sacrifice_mod = league != nullptr ? league->engine_mod_sac_bunt : 1.0;
     const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
     if (on3 && !on1 && !on2) {
@@ -566,14 +566,14 @@ void GAME::decide_bunt() {
         const int32_t q = batting.squeeze;
         const int32_t v = rnd((q * 0.2 + 1) * sacrifice_mod * base);
         if (v > 0 && random_chance_scaled(v, 2000, 100))
-            offense_call = misc.bunt < 100 ? OFFENSE_SAFETY_SQUEEZE : OFFENSE_SQUEEZE_BUNT;
+            game.offense_call = misc.bunt < 100 ? OFFENSE_SAFETY_SQUEEZE : OFFENSE_SQUEEZE_BUNT;
         return;
     }
-    const int16_t next = next_batter_index(batting_side);
-    if (in < 7 && next != NO_GAME_PLAYER && players[next].game_position == GP_PITCHER) return;
+    const int16_t next = game.next_batter_index(game.batting_side);
+    if (in < 7 && next != NO_GAME_PLAYER && game.players[next].game_position == GP_PITCHER) return;
     if (in >= 9 && behind > runners_on) return;
-    if ((!is_close_game(3) || in >= 9) && runs_of(0) != runs_of(1) && bunting < 1 && sacrifice_mod <= 2 &&
-        !(behind == 1 || (behind == runners_on && outs == 0) || pitcher_batting)) {
+    if ((!game.is_close_game(3) || in >= 9) && game.runs_of(0) != game.runs_of(1) && bunting < 1 &&
+        sacrifice_mod <= 2 && !(behind == 1 || (behind == runners_on && outs == 0) || pitcher_batting)) {
         return;
     }
     const int32_t k = hitter.strategy_sac_bunt + (hitter.strategy_override_team ? 0 : batting.bunt);
@@ -587,12 +587,12 @@ void GAME::decide_bunt() {
         if (behind > 1 && runners_on == 1 && misc.bunt < 125) h /= 4;
         if (outs > 0) h /= 2;
     }
-    double f = (k * 0.2 + 1 + (use_dh ? 0.8 : 0)) * (bunting * 0.4 + 1);
+    double f = (k * 0.2 + 1 + (game.use_dh ? 0.8 : 0)) * (bunting * 0.4 + 1);
     if (bunting == 2) f += 1;
     double base = 0;
     const bool only_first = on1 && !on2 && !on3;
     const bool only_second = on2 && !on1 && !on3;
-    if (pitcher_batting || bunt_this_pa) {
+    if (pitcher_batting || game.bunt_this_pa) {
         base = 2000;
     } else if (k < -4 || in < 5 - 2 * bunting || (only_second && outs > 0)) {
         base = 0;
@@ -609,7 +609,28 @@ void GAME::decide_bunt() {
     if (outs == 1) v = rnd(v / 2);
     if (league != nullptr && league->historical_league && (slot < 3 || slot > 5)) v = std::max(v, 10.0);
     if (!pitcher_batting && (on3 || (only_second && outs > 0))) v = 0;
-    if (pitcher_batting && k >= -2 && batter_ratings.contact < 0.8 * league_contact) v = 500 * sacrifice_mod;
+    if (pitcher_batting && k >= -2 && game.batter_ratings.contact < 0.8 * league_contact) v = 500 * sacrifice_mod;
     const int32_t value = rnd(v);
-    if (value >= 1 && random_chance_scaled(value, 500, 100)) offense_call = OFFENSE_BUNT;
+    if (value >= 1 && random_chance_scaled(value, 500, 100)) game.offense_call = OFFENSE_BUNT;
+}
+
+}  // namespace
+
+void GAME::decide_bunt() {
+    // The tests that end most calls come first, apart from the rest, so that they stay cheap.
+    if (gs_engine.bunting_success <= 1) return;
+    const int32_t bunting = league_tendency(*this, &LEAGUE::ai_bunting);
+    const int32_t slot = sides[batting_side].batting_slot + 1;
+    if (slot >= 3 && slot <= 5 && bunting <= 0) return;
+    const bool on1 = runners[0] != NO_GAME_PLAYER;
+    const bool on2 = runners[1] != NO_GAME_PLAYER;
+    const bool on3 = runners[2] != NO_GAME_PLAYER;
+    if (bases_loaded() || (on2 && on3 && !on1)) return;
+    const GAME_PLAYER& b = players[batter];
+    const bool pitcher_batting = b.game_position == GP_PITCHER;
+    if ((strikes == 2 && !pitcher_batting) || (balls == 3 && strikes == 0)) return;
+    // With runners on and two out only the bunt for a hit remains, and it needs a batter above 150 to draw.
+    if (outs >= 2 && !bases_empty() && b.player->ratings.true_ratings.batting_ratings_misc.bunt_for_hit <= 150)
+        return;
+    decide_bunt_past_gate(*this, bunting, slot, pitcher_batting);
 }

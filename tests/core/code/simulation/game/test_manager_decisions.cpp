@@ -372,6 +372,44 @@ TEST_F(MANAGER, WithTheBasesEmptyOnlyTheBuntForAHitDraws) {
     }
 }
 
+// With runners on and two out the sacrifice is over: only a batter whose bunt for a hit is above 150 draws
+// (one in ten, then the chance itself), whatever his sacrifice skill; the runner's steal is forbidden here.
+TEST_F(MANAGER, WithRunnersOnAndTwoOutOnlyABatterAboveOneFiftyDrawsForTheBunt) {
+    for (auto& group : fixture.teams[0]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) {
+            entry.stealing = -5;
+            entry.bunt = entry.bunt_hit = 5;
+        }
+    }
+    fixture.league->ai_bunting = 0;
+    score(0, 0, 3);
+    game->sides[0].batting_slot = 0;
+    game->batter = game->sides[0].order[0].player;
+    PLAYER& hitter = *game->players[game->batter].player;
+    hitter.strategy_override_team = 0;
+    hitter.strategy_bunt_for_hit = hitter.strategy_sac_bunt = 0;
+    hitter.ratings.true_ratings.batting_ratings_misc.bunt = 200;
+    const struct {
+        uint8_t bunt_for_hit;
+        int32_t fewest_draws, most_draws;
+    } cases[] = {{150, 0, 0}, {151, 1, 2}, {200, 1, 2}, {40, 0, 0}};
+    for (const auto& c : cases) {
+        hitter.ratings.true_ratings.batting_ratings_misc.bunt_for_hit = c.bunt_for_hit;
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        put_on(0, 5);
+        game->players[game->runners[0]].player->strategy_stealing = 0;
+        game->players[game->runners[0]].player->strategy_override_team = 0;
+        game->balls = game->strikes = 0;
+        game->outs = 2;
+        game->infield_alignment = INFIELD_NORMAL;
+        const uint32_t before = current_random_source().get_state();
+        game->decide_offense_call(0);
+        const int32_t draws = draws_since(before);
+        EXPECT_GE(draws, c.fewest_draws) << static_cast<int>(c.bunt_for_hit);
+        EXPECT_LE(draws, c.most_draws) << static_cast<int>(c.bunt_for_hit);
+    }
+}
+
 // A league whose bunting tendency is below -5 turns the negative base of a poor bunter into a positive chance:
 // with the bases empty even he draws for the bunt for a hit, where at -5 he never does.
 TEST_F(MANAGER, BelowALeagueBuntingTendencyOfMinusFiveEvenAPoorBunterDrawsForTheBuntForAHit) {
