@@ -100,6 +100,37 @@ constexpr SPEED_BAND SPEED_BANDS[VELOCITY_GRADES] = {
     {90, 3}, {91, 3}, {92, 3}, {93, 3}, {94, 3}, {95, 3}, {96, 3}, {97, 3}, {98, 3}, {100, 3},
 };
 
+// round(1.2 x grade) for every velocity grade a rating byte can hold: tenths of 0, 2, 4, 6 or 8, never a
+// half, so (12 x grade + 5) / 10 is exact.
+struct GRADE_SHARES {
+    int16_t of[256];
+};
+constexpr GRADE_SHARES make_grade_shares() {
+    GRADE_SHARES shares{};
+    for (int32_t grade = 0; grade < 256; ++grade) {
+        shares.of[grade] = static_cast<int16_t>((12 * grade + 5) / 10);
+    }
+    return shares;
+}
+constexpr GRADE_SHARES FIRST_PITCH_SHARE = make_grade_shares();
+
+// The speed factors of the slider, curve (and screwball), forkball (and splitter) and changeup families by
+// the pitcher's personal number: base + (p mod n) / 100, the same doubles as worked out per pitch.
+template <int32_t N>
+struct KIND_FACTORS {
+    double of[N];
+};
+template <int32_t N>
+constexpr KIND_FACTORS<N> make_kind_factors(double base) {
+    KIND_FACTORS<N> factors{};
+    for (int32_t i = 0; i < N; ++i) factors.of[i] = base + i / 100.0;
+    return factors;
+}
+constexpr KIND_FACTORS<6> SLIDER_FACTORS = make_kind_factors<6>(0.88);
+constexpr KIND_FACTORS<8> CURVE_FACTORS = make_kind_factors<8>(0.72);
+constexpr KIND_FACTORS<4> FORKBALL_FACTORS = make_kind_factors<4>(0.9);
+constexpr KIND_FACTORS<4> CHANGEUP_FACTORS = make_kind_factors<4>(0.76);
+
 }  // namespace
 
 int32_t GAME::draw_pitch_result() {
@@ -399,9 +430,8 @@ void GAME::choose_pitch_kind() {
     if (!knuckleballer || player.personal_number_a % 3 == 1) {
         const GAME_SIDE& fielding = sides[fielding_side];
         const bool first = !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher;
-        // round(1.2 x grade): tenths of 0, 2, 4, 6 or 8, never a half, so the integer form is exact.
-        const int32_t grade = player.ratings.true_ratings.pitching_ratings_misc.velocity;
-        h = (12 * grade + 5) / 10 + (first ? 45 : 55);
+        const uint8_t grade = player.ratings.true_ratings.pitching_ratings_misc.velocity;
+        h = FIRST_PITCH_SHARE.of[grade] + (first ? 45 : 55);
     }
     if (pitcher_ahead(balls, strikes)) h -= 15;
     if (batter_ahead(balls, strikes)) h += 20;
@@ -430,17 +460,17 @@ int32_t scale_pitch_speed_for_kind(int32_t speed, int32_t pitch_type, int32_t pe
     const int32_t p = personal_number < 0 ? -personal_number : personal_number;
     switch (pitch_type) {
         case PITCH_TYPE_SLIDER:
-            return round_to_int(speed * (0.88 + (p % 6) / 100.0));
+            return round_to_int(speed * SLIDER_FACTORS.of[p % 6]);
         case PITCH_TYPE_CURVEBALL:
         case PITCH_TYPE_SCREWBALL:
-            return std::max(round_to_int(speed * (0.72 + (p % 8) / 100.0)), 65);
+            return std::max(round_to_int(speed * CURVE_FACTORS.of[p % 8]), 65);
         case PITCH_TYPE_FORKBALL:
         case PITCH_TYPE_SPLITTER:
-            return round_to_int(speed * (0.9 + (p % 4) / 100.0));
+            return round_to_int(speed * FORKBALL_FACTORS.of[p % 4]);
         case PITCH_TYPE_CHANGEUP:
         case PITCH_TYPE_CIRCLE_CHANGE:
         case PITCH_TYPE_KNUCKLE_CURVE: {
-            const int32_t scaled = round_to_int(speed * (0.76 + (p % 4) / 100.0));
+            const int32_t scaled = round_to_int(speed * CHANGEUP_FACTORS.of[p % 4]);
             return scaled < 62 ? 65 : scaled;
         }
         default:

@@ -96,6 +96,16 @@ TEST(PitchSpeed, TheChangeupFamilyIsThrownAtSixtyFiveWhenComputedBelowSixtyTwo) 
         {80, PITCH_TYPE_CURVEBALL, 0, 65},      // 57.6 -> at least 65
         {95, PITCH_TYPE_SLIDER, 5, 88},         // 95 x 0.93 = 88.35
         {95, PITCH_TYPE_FASTBALL, 5, 95},
+        // Each family's factor by the personal number's remainder (of its absolute value).
+        {100, PITCH_TYPE_SLIDER, 11, 93},      // 0.88 + 5/100
+        {50, PITCH_TYPE_SLIDER, 7, 45},        // 50 x 0.89 = 44.5 -> 45
+        {90, PITCH_TYPE_CURVEBALL, 15, 71},    // 90 x 0.79 = 71.1
+        {100, PITCH_TYPE_SCREWBALL, 9, 73},    // 0.72 + 1/100
+        {92, PITCH_TYPE_FORKBALL, 7, 86},      // 92 x 0.93 = 85.56
+        {92, PITCH_TYPE_SPLITTER, -7, 86},     // the remainder of 7
+        {100, PITCH_TYPE_SPLITTER, 4, 90},     // 0.9 + 0/100
+        {90, PITCH_TYPE_CHANGEUP, 1, 69},      // 90 x 0.77 = 69.3
+        {100, PITCH_TYPE_CIRCLE_CHANGE, 3, 79},
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(scale_pitch_speed_for_kind(c.speed, c.type, c.personal), c.expected)
