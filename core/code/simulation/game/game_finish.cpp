@@ -7,6 +7,7 @@
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
 #include "model/stats/streak_updates.h"
+#include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/number_helpers.h"
@@ -190,8 +191,8 @@ void GAME::finish_game() {
                 delete player.game_work_list.get_as<SHORT_BATTING_STATS>(i);
             }
         }
-        // Emptied, its room kept for his next game.
-        player.game_work_list.remove_all();
+        // Emptied, its room kept for his next game (most players made no plate appearance).
+        if (player.game_work_list.get_count() > 0) player.game_work_list.remove_all();
         player.game_position = 0;
         player.game_state = 0;
         block.at_bat_record = nullptr;
@@ -200,15 +201,15 @@ void GAME::finish_game() {
         for (int32_t side = 0; side < GAME_SIDES; ++side) {
             TEAM* team = sides[side].team;
             if (team == nullptr) continue;
-            for (int32_t id : team->roster) {
-                PLAYER* player = id != 0 ? services->find_player(id) : nullptr;
-                if (player == nullptr || !player->suspended) continue;
+            for_each_filled_roster_slot(team->roster, [this](int32_t id) {
+                PLAYER* player = services->find_player(id);
+                if (player == nullptr || !player->suspended) return;
                 if (player->suspension_games_left <= 0) {
                     player->suspended = 0;
                 } else {
                     --player->suspension_games_left;
                 }
-            }
+            });
         }
     }
     if (scheduled_game != nullptr) {

@@ -468,4 +468,38 @@ TEST(FinishGame, SuspensionsAreServedAndTheGameIsMarkedPlayed) {
     EXPECT_EQ(fixture.player(0, 0).game_position, 0);
 }
 
+// The whole roster is walked: a suspended player serves the game from any of its slots, whatever empty
+// slots lie before or after his.
+TEST(FinishGame, ASuspendedPlayerServesFromAnyRosterSlot) {
+    FIXTURE fixture;
+    auto game = ended(fixture, fixture.scheduled, 3, 2);
+    ASSERT_NE(game, nullptr);
+    TEAM& away = *fixture.teams[0];
+    struct CASE {
+        int32_t from_slot;  // the fixture's slot of the player (0..24)
+        int32_t to_slot;    // the roster slot he is moved to
+        int32_t games_left;
+    };
+    const CASE cases[] = {
+        {24, 24, 2}, {23, 31, 2}, {22, 32, 1}, {21, 100, 3}, {20, 199, 2}, {19, 150, 0},
+    };
+    for (const CASE& c : cases) {
+        PLAYER& player = fixture.player(0, c.from_slot);
+        away.roster[c.from_slot] = 0;
+        away.roster[c.to_slot] = player.id;
+        player.suspended = 1;
+        player.suspension_games_left = static_cast<int16_t>(c.games_left);
+    }
+    PLAYER& unsuspended = fixture.player(0, 5);
+    unsuspended.suspension_games_left = 4;
+    game->finish_game();
+    for (const CASE& c : cases) {
+        const PLAYER& player = fixture.player(0, c.from_slot);
+        SCOPED_TRACE(c.to_slot);
+        EXPECT_EQ(player.suspended, c.games_left > 0 ? 1 : 0);
+        EXPECT_EQ(player.suspension_games_left, std::max(c.games_left - 1, 0));
+    }
+    EXPECT_EQ(unsuspended.suspension_games_left, 4) << "only a suspended player serves";
+}
+
 }  // namespace
