@@ -70,14 +70,66 @@ int32_t neutral_count(int32_t count, double factor) {
     return divisor > 0.0 ? round_to_int(count / divisor) : count;
 }
 
-// Runs a batter with these rates adds per plate appearance of a lineup slot
-// over a league of the position's rates (the expected-runs model of a lineup
-// of eight league hitters and him).
-double lineup_runs(const LEAGUE_RATES& league, double obp, double slg, double avg) {
-    const double a = 9.0 - 8.0 * league.obp;
-    const double c = league.obp * league.slg / (1.0 - league.avg);
-    const double x = 8.0 * league.slg * (1.0 - league.obp) / (1.0 - league.avg);
-    return ((8.0 * league.obp + obp) * 0.1111111111111111 / (a - obp)) * ((1.0 - obp) * slg / (1.0 - avg) + x) - c;
+// The league's side of the expected-runs model of a lineup of eight league hitters of a position's rates
+// and one batter: the terms that depend on the league alone, and the runs of the replacement batter
+// (the league's rates less .035 each), the same for every batter of the position in a game.
+struct POSITION_TERMS {
+    LEAGUE_RATES league;
+    double a = 0.0, c = 0.0, x = 0.0;
+    double replacement = 0.0;
+    bool known = false;
+};
+
+// Runs a batter with these rates adds per plate appearance of a lineup slot over a league of the
+// position's rates.
+double lineup_runs(const POSITION_TERMS& t, double obp, double slg, double avg) {
+    return ((8.0 * t.league.obp + obp) * 0.1111111111111111 / (t.a - obp)) * ((1.0 - obp) * slg / (1.0 - avg) + t.x) -
+           t.c;
+}
+
+POSITION_TERMS position_terms(const BATTING_STATS& total) {
+    POSITION_TERMS t;
+    t.league = rates_of(total);
+    t.a = 9.0 - 8.0 * t.league.obp;
+    t.c = t.league.obp * t.league.slg / (1.0 - t.league.avg);
+    t.x = 8.0 * t.league.slg * (1.0 - t.league.obp) / (1.0 - t.league.avg);
+    t.replacement = lineup_runs(t, t.league.obp - 0.035, t.league.slg - 0.035, t.league.avg - 0.035);
+    t.known = true;
+    return t;
+}
+
+// The position whose league rates a batter's value is measured against: the first he played in the game,
+// else his own; 0 (the whole league) when it has no total.
+int32_t value_position(const PLAYER& player, const GAME_PLAYER& block) {
+    int32_t position = player.position;
+    for (uint8_t played : block.positions_played) {
+        if (played >= 1 && played <= 10) {
+            position = played;
+            break;
+        }
+    }
+    if (position < 0 || position >= LEAGUE_SEASON_BATTING_TOTALS) position = 0;
+    return position;
+}
+
+// A batter's value over a replacement with the position's terms.
+double batting_value(const BASIC_BATTING_STATS& line, const PARK* team_park, double slot_pa,
+                     const POSITION_TERMS& terms) {
+    // Only the rates of the neutral counts are read.
+    BATTING_COUNTS counts{line.ab, line.h, line.d, line.t, line.hr, line.bb, line.hp, line.sf};
+    if (team_park != nullptr) {
+        counts.h = neutral_count(counts.h, team_park->avg);
+        counts.d = neutral_count(counts.d, team_park->d);
+        counts.t = neutral_count(counts.t, team_park->t);
+        counts.hr = neutral_count(counts.hr, team_park->hr);
+    }
+    const LEAGUE_RATES rates = rates_of(counts);
+    if (rates.avg >= 1.0 || slot_pa <= 0.0) return 0.0;
+    const double p = lineup_runs(terms, rates.obp, rates.slg, rates.avg);
+    const int32_t pa = line.pa;
+    const int32_t steals = line.sb - 2 * line.cs;
+    const double value = (4131.0 * p - 4131.0 * terms.replacement) * pa / slot_pa + 0.3 * steals;
+    return std::isfinite(value) ? value : 0.0;
 }
 
 double player_of_game_score(const GAME_PLAYER& block, bool winner) {
@@ -306,6 +358,8 @@ void GAME::compute_value_over_replacement() {
     const PITCHING_STATS& league_pitching = league->season_pitching_totals;
     const double league_era =
         era_of(league_pitching.er, league_pitching.ip, league_pitching.ipf, league_pitching.era);
+    // The league's terms of each position, worked out at its first batter (the totals do not change here).
+    POSITION_TERMS positions[LEAGUE_SEASON_BATTING_TOTALS];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const TEAM* team = sides[side].team;
         if (team == nullptr) continue;
@@ -330,7 +384,10 @@ void GAME::compute_value_over_replacement() {
                     std::clamp<int32_t>(player.morale_player_performance + change, INT16_MIN, INT16_MAX));
             }
             if (BASIC_BATTING_STATS* line = player.game_lines.batting) {
-                line->vorp = batting_value_over_replacement(player, block, *line, team_park, slot_pa);
+                const int32_t position = value_position(player, block);
+                POSITION_TERMS& terms = positions[position];
+                if (!terms.known) terms = position_terms(league->season_batting_totals[position]);
+                line->vorp = batting_value(*line, team_park, slot_pa, terms);
             }
             if (BASIC_PITCHING_STATS* line = player.game_lines.pitching) {
                 // The line's whole innings and outs with every full three outs carried, as its total has them.
@@ -349,29 +406,6 @@ void GAME::compute_value_over_replacement() {
 double GAME::batting_value_over_replacement(const PLAYER& player, const GAME_PLAYER& block,
                                             const BASIC_BATTING_STATS& line, const PARK* team_park,
                                             double slot_pa) const {
-    // Only the rates of the neutral counts are read.
-    BATTING_COUNTS counts{line.ab, line.h, line.d, line.t, line.hr, line.bb, line.hp, line.sf};
-    if (team_park != nullptr) {
-        counts.h = neutral_count(counts.h, team_park->avg);
-        counts.d = neutral_count(counts.d, team_park->d);
-        counts.t = neutral_count(counts.t, team_park->t);
-        counts.hr = neutral_count(counts.hr, team_park->hr);
-    }
-    const LEAGUE_RATES rates = rates_of(counts);
-    if (rates.avg >= 1.0 || slot_pa <= 0.0) return 0.0;
-    int32_t position = player.position;
-    for (uint8_t played : block.positions_played) {
-        if (played >= 1 && played <= 10) {
-            position = played;
-            break;
-        }
-    }
-    if (position < 0 || position >= LEAGUE_SEASON_BATTING_TOTALS) position = 0;
-    const LEAGUE_RATES average = rates_of(league->season_batting_totals[position]);
-    const double p = lineup_runs(average, rates.obp, rates.slg, rates.avg);
-    const double r = lineup_runs(average, average.obp - 0.035, average.slg - 0.035, average.avg - 0.035);
-    const int32_t pa = line.pa;
-    const int32_t steals = line.sb - 2 * line.cs;
-    const double value = (4131.0 * p - 4131.0 * r) * pa / slot_pa + 0.3 * steals;
-    return std::isfinite(value) ? value : 0.0;
+    const int32_t position = value_position(player, block);
+    return batting_value(line, team_park, slot_pa, position_terms(league->season_batting_totals[position]));
 }

@@ -412,6 +412,70 @@ TEST(GameResult, ValueOverReplacement) {
     }
 }
 
+// Each batter is measured against the league's rates of the position he first played (else his own):
+// batters of different positions in one game, the same line at two positions and two lines at one, each
+// valued as if he were the game's only batter.
+TEST(GameResult, EachBattersValueIsMeasuredAgainstHisOwnPosition) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    auto game = ended(fixture, fixture.scheduled, 1, 2);
+    ASSERT_NE(game, nullptr);
+    struct LEAGUE_LINE {
+        int32_t position, ab, h, d, hr, bb;
+    };
+    for (const LEAGUE_LINE& t : {LEAGUE_LINE{GP_CATCHER, 500, 110, 20, 10, 40},
+                                 LEAGUE_LINE{GP_SHORTSTOP, 500, 140, 30, 12, 45},
+                                 LEAGUE_LINE{GP_CENTER_FIELD, 500, 130, 28, 20, 60}}) {
+        BATTING_STATS& total = league.season_batting_totals[t.position];
+        total = BATTING_STATS();
+        total.ab = t.ab, total.h = t.h, total.d = t.d, total.hr = t.hr, total.bb = t.bb;
+    }
+    league.season_batting_totals[0].pa = 6000;
+    league.season_batting_totals[0].g = 99;
+    fixture.park.avg = fixture.park.d = fixture.park.t = fixture.park.hr = 1.0;
+
+    BASIC_BATTING_STATS good, weak, good_too, fielder;
+    good.pa = 5, good.ab = 4, good.h = 2, good.d = 1, good.bb = 1, good.sb = 1;
+    weak.pa = weak.ab = 4, weak.h = 1;
+    good_too = good;
+    fielder.pa = 4, fielder.ab = 3, fielder.h = 1, fielder.hr = 1, fielder.bb = 1;
+    struct BATTER {
+        const char* name;
+        int32_t slot;
+        BASIC_BATTING_STATS* line;
+        uint8_t first_position;  // 0: none played, his own position counts
+    };
+    const BATTER batters[] = {
+        {"a catcher", 0, &good, GP_CATCHER},
+        {"a shortstop with the catcher's line", 1, &good_too, GP_SHORTSTOP},
+        {"a second catcher", 2, &weak, GP_CATCHER},
+        {"a center fielder who played no position", 3, &fielder, 0},
+    };
+    for (const BATTER& b : batters) {
+        PLAYER& player = fixture.player(1, b.slot);
+        player.game_lines.batting = b.line;
+        player.game_lines.pitching = nullptr;
+        if (b.first_position == 0) player.position = POSITION_CENTER_FIELD;
+        GAME_PLAYER& block = game->players[game->find_game_player(player.id)];
+        std::fill(std::begin(block.positions_played), std::end(block.positions_played), 0);
+        block.positions_played[0] = b.first_position;
+    }
+    game->compute_value_over_replacement();
+
+    const BATTING_STATS& whole = league.season_batting_totals[0];
+    const double slot_pa = whole.pa * 0.5 / whole.g * 162 * 0.111;
+    for (const BATTER& b : batters) {
+        SCOPED_TRACE(b.name);
+        const PLAYER& player = fixture.player(1, b.slot);
+        const GAME_PLAYER& block = game->players[game->find_game_player(player.id)];
+        const double alone = game->batting_value_over_replacement(player, block, *b.line, &fixture.park, slot_pa);
+        EXPECT_EQ(b.line->vorp, alone);
+    }
+    EXPECT_NE(good.vorp, good_too.vorp) << "the same line is measured against another position's rates";
+    EXPECT_GT(good.vorp, weak.vorp);
+    for (const BATTER& b : batters) fixture.player(1, b.slot).game_lines.batting = nullptr;
+}
+
 // The managers' season records a team's regular-season games go to: the human manager's of a human-run
 // team (his id resolving to somebody), its won-lost record kept on them.
 TEST(GameResult, TheHumanManagersSeasonRecord) {
