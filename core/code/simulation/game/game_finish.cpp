@@ -123,7 +123,8 @@ void GAME::record_game_result() {
     }
 }
 
-void GAME::report_finished_game() {
+// Once a game: kept out of the step function, whose room for inlining belongs to the per-pitch calls.
+[[gnu::noinline]] void GAME::report_finished_game() {
     services->report_game_feats(*this, true);
     if (scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR && league != nullptr) {
         const int32_t league_id = league->league_id;
