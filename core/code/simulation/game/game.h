@@ -153,8 +153,18 @@ struct OUTCOME_REFERENCE {
     double triples = 0.0;       // per hit
     double batter_shift[OUTCOME_REFERENCE_TERMS] = {};
     double pitcher_shift[OUTCOME_REFERENCE_TERMS] = {};
-    // The draws add their terms to the league's tally.
+    // The plate appearances add their draws' terms to the league's tally.
     uint8_t tallied = 0;
+};
+
+// The terms of the plate appearance's last outcome draw, before the league's
+// shift: the league's tally takes them when the plate appearance ends, unless
+// a call ended it. A draw the plate appearance redrew, or a plate appearance
+// whose outcome no draw decided, leaves none.
+struct DRAWN_OUTCOME_TERMS {
+    double batter[OUTCOME_REFERENCE_TERMS] = {};
+    double pitcher[OUTCOME_REFERENCE_TERMS] = {};
+    uint8_t drawn = 0;
 };
 
 // One pitch. A new pitch is a fastball in the middle of the zone.
@@ -1051,6 +1061,7 @@ public:
     SHORT_BATTING_STATS at_bat_record;
     BATTING_RATINGS batter_ratings;
     PITCHING_RATINGS pitcher_ratings;
+    DRAWN_OUTCOME_TERMS last_draw_terms;
     // Counts of the pitches and steps of the game (for the profile of a run).
     int32_t pitch_count = 0;
     int32_t step_count = 0;
@@ -1155,8 +1166,10 @@ int32_t draw_in_game_injury_length(int32_t cause, bool& career_ending);
 
 // Adds a plate appearance the league's game has ended (its batter's line of
 // it) to the league's tally; called: a call ended it (an intentional walk, a
-// bunt), not the outcome draw.
-void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTING_STATS& line, bool called);
+// bunt), not the outcome draw. One the draw ended adds the terms of its last
+// draw.
+void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTING_STATS& line, bool called,
+                                  const DRAWN_OUTCOME_TERMS& last_draw);
 
 // The reference of the outcome draws that a league's own rates give: batter
 // and pitcher measured against the league's rates themselves.

@@ -73,23 +73,15 @@ void recompute_batter_babip(batting_line& line) {
 // months ago.
 constexpr double TALLY_WINDOW = 20000.0;
 
-void tally_outcome_terms(OUTCOME_TERMS_TALLY& tally, const double* batter, const double* pitcher) {
-    if (tally.plate_appearances >= TALLY_WINDOW) {
-        tally.plate_appearances *= 0.5;
-        for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
-            tally.batter[t] *= 0.5;
-            tally.pitcher[t] *= 0.5;
-        }
-        for (double* count : {&tally.ended, &tally.at_bats, &tally.walks, &tally.hit_by_pitch, &tally.called,
-                              &tally.called_walks, &tally.called_hit_by_pitch, &tally.called_strikeouts,
-                              &tally.called_home_runs, &tally.called_hits_in_play}) {
-            *count *= 0.5;
-        }
-    }
-    tally.plate_appearances += 1.0;
+void halve_tally(OUTCOME_TERMS_TALLY& tally) {
     for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
-        tally.batter[t] += batter[t];
-        tally.pitcher[t] += pitcher[t];
+        tally.batter[t] *= 0.5;
+        tally.pitcher[t] *= 0.5;
+    }
+    for (double* count : {&tally.plate_appearances, &tally.ended, &tally.at_bats, &tally.walks,
+                          &tally.hit_by_pitch, &tally.called, &tally.called_walks, &tally.called_hit_by_pitch,
+                          &tally.called_strikeouts, &tally.called_home_runs, &tally.called_hits_in_play}) {
+        *count *= 0.5;
     }
 }
 
@@ -142,12 +134,24 @@ void expected_pitching_line(GAME_PLAYER& player, const PITCHING_RATINGS& block, 
 
 }  // namespace
 
-void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTING_STATS& line, bool called) {
+void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTING_STATS& line, bool called,
+                                  const DRAWN_OUTCOME_TERMS& last_draw) {
+    if (tally.ended >= TALLY_WINDOW) halve_tally(tally);
     tally.ended += 1.0;
     tally.at_bats += line.ab;
     tally.walks += line.bb;
     tally.hit_by_pitch += line.hp;
-    if (!called) return;
+    if (!called) {
+        // The rates the league's average plate appearance draws at are those
+        // of the draws that decide its plate appearances, each once.
+        if (last_draw.drawn == 0) return;
+        tally.plate_appearances += 1.0;
+        for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
+            tally.batter[t] += last_draw.batter[t];
+            tally.pitcher[t] += last_draw.pitcher[t];
+        }
+        return;
+    }
     tally.called += 1.0;
     tally.called_walks += line.bb;
     tally.called_hit_by_pitch += line.hp;
@@ -167,6 +171,7 @@ int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate) {
 }
 
 int32_t GAME::determine_plate_appearance_result() {
+    last_draw_terms.drawn = 0;
     if (defense_call == DEFENSE_HIT_BATTER) return PA_HIT_BY_PITCH;
     if (random_draw_capped(INTERFERENCE_RANGE) < INTERFERENCE_CHANCES) return PA_CATCHER_INTERFERENCE;
     if (batter == NO_GAME_PLAYER || pitcher == NO_GAME_PLAYER) return PA_OUT_IN_PLAY;
@@ -352,7 +357,9 @@ int32_t GAME::run_outcome_chain() {
     batter_terms[OUTCOME_TERM_TRIPLES] = rate(bx.triples * league_triples_factor, bx.hits);
     pitcher_terms[OUTCOME_TERM_TRIPLES] = rate(lx.triples, lx.hits);
     if (ref.tallied && league != nullptr) {
-        tally_outcome_terms(league->outcome_terms, batter_terms, pitcher_terms);
+        std::memcpy(last_draw_terms.batter, batter_terms, sizeof batter_terms);
+        std::memcpy(last_draw_terms.pitcher, pitcher_terms, sizeof pitcher_terms);
+        last_draw_terms.drawn = 1;
         // The league's level: every rate moves by the distance of the league's
         // average from the league's rates (a rate moved below 0 draws nothing).
         for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {

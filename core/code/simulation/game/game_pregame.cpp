@@ -359,8 +359,9 @@ OUTCOME_REFERENCE league_outcome_reference(const batting_line& league) {
 // than its totals would hit more than its totals, and a league of fewer home
 // runs would raise them. So every batter's and pitcher's rate of each draw is
 // shifted by how far the league's average plate appearance lies from the
-// league's rates: the batter's and the pitcher's rates averaged over the plate
-// appearances its games have drawn, with the expected rates of the league's
+// league's rates: the batter's and the pitcher's rates of the draws that
+// decided its games' plate appearances (one a plate appearance, none for one a
+// call ended), averaged, with the expected rates of the league's
 // average batter and pitcher (from its average ratings) standing in until
 // there are enough of them. The league's average plate appearance then draws
 // the league's own rates, and every player keeps his distance from the

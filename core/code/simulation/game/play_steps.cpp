@@ -192,8 +192,9 @@ void GAME::commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BAS
     add_pitching(pitcher, pitching);
     if (outcome_reference.tallied && league != nullptr) {
         const bool called = batting.ibb != 0 || bunt_this_pitch != 0;
-        tally_ended_plate_appearance(league->outcome_terms, batting, called);
+        tally_ended_plate_appearance(league->outcome_terms, batting, called, last_draw_terms);
     }
+    last_draw_terms.drawn = 0;
 }
 
 void GAME::announce_event(int32_t event, int32_t variant, int32_t argument1, int32_t argument2, int32_t kind,

@@ -13,6 +13,7 @@
 
 #include "game_fixture.h"
 #include "model/league/league.h"
+#include "model/world/scheduled_game.h"
 #include "random_test_support.h"
 #include "simulation/game/game.h"
 #include "zirk/game_random.h"
@@ -463,6 +464,23 @@ void rate_league_at_100(LEAGUE& league) {
     league.avg_rating_extra2 = 4;
 }
 
+// The batter's line of a plate appearance the draw ended with the outcome.
+BASIC_BATTING_STATS line_of_drawn(int32_t outcome) {
+    BASIC_BATTING_STATS line;
+    line.pa = 1;
+    if (outcome == PA_WALK) {
+        line.bb = 1;
+    } else if (outcome == PA_HIT_BY_PITCH) {
+        line.hp = 1;
+    } else {
+        line.ab = 1;
+        line.k = outcome == PA_STRIKEOUT ? 1 : 0;
+        line.hr = outcome == PA_HOME_RUN ? 1 : 0;
+        line.h = outcome_is_hit(outcome) ? 1 : 0;
+    }
+    return line;
+}
+
 // The plate appearances a league's games draw set the reference of its next
 // games: a league whose every plate appearance is one strong batter facing one
 // weak pitcher (far from its average ratings) draws more than its rates in its
@@ -503,6 +521,8 @@ TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
         for (int32_t i = 0; i < plate_appearances; ++i) {
             game->batter_expected = batter;
             const int32_t outcome = game->run_outcome_chain();
+            tally_ended_plate_appearance(league.outcome_terms, line_of_drawn(outcome), false,
+                                         game->last_draw_terms);
             if (outcome == PA_WALK) ++walks;
             if (outcome == PA_HOME_RUN) ++home_runs;
             if (outcome != PA_WALK && outcome != PA_HIT_BY_PITCH) ++at_bats;
@@ -597,7 +617,7 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntenti
                     line.h = outcome >= PA_SINGLE && outcome <= PA_HOME_RUN ? 1 : 0;
                 }
             }
-            tally_ended_plate_appearance(league.outcome_terms, line, called);
+            tally_ended_plate_appearance(league.outcome_terms, line, called, game->last_draw_terms);
             total.ab += line.ab;
             total.h += line.h;
             total.hr += line.hr;
@@ -623,6 +643,118 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntenti
     expect_rate("home runs", n.hr, n.ab, static_cast<double>(t.hr) / t.ab);
     expect_rate("babip", n.h - n.hr, n.ab - n.k - n.hr,
                 static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k));
+}
+
+// A league's average counts the draw that decided each plate appearance its
+// games ended, once. A draw that a call overrode (a pitcher's bunt, an
+// intentional walk), one that a new call of the defence redrew, or one before
+// the defence's call to hit the batter leaves the league's next games shifted
+// as they are without it: its weak-hitting pitchers' bunts must not lift the
+// rates of every other batter of the league.
+TEST(LeagueRates, OnlyTheDrawThatDecidesAPlateAppearanceCountsTowardTheLeaguesAverage) {
+    enum ENDING { BUNT, INTENTIONAL_WALK, REDRAWN, HIT_BATTER_CALL };
+    struct CASE {
+        const char* what;
+        ENDING ending;
+    };
+    const CASE cases[] = {
+        {"bunt", BUNT},
+        {"intentional walk", INTENTIONAL_WALK},
+        {"redrawn", REDRAWN},
+        {"hit by the defence's call", HIT_BATTER_CALL},
+    };
+    constexpr int32_t PLATE_APPEARANCES = 6000;
+    // Every fourth plate appearance ends the case's way; the rest end by one draw.
+    const auto special = [](int32_t i) { return i % 4 == 0; };
+
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        OUTCOME_REFERENCE next[2];
+        for (const bool extra_draw : {false, true}) {
+            FIXTURE fixture;
+            LEAGUE& league = *fixture.league;
+            rate_league_at_100(league);
+            PLAYER_RATINGS ratings;
+            PLAYER_PROFILE profile;
+            BATTING_RATINGS batting;
+            PITCHING_RATINGS pitching;
+            make_league_average_player(league, ratings, profile, batting, pitching);
+            batting_line batter;
+            compute_expected_batting_stats(batting, ratings, 550, true, batter);
+            BATTING_RATINGS weak = batting;
+            weak.contact = 40;
+            weak.gap = 40;
+            weak.eye = 40;
+            weak.strikeouts = 40;
+            weak.power = 20;
+            batting_line weak_batter;
+            compute_expected_batting_stats(weak, ratings, 550, true, weak_batter);
+
+            // An exhibition: the single-game record book would announce a
+            // record at nearly every one of the batter's thousands of plate
+            // appearances.
+            zirk_srand(61);
+            auto game = game_fixture::started_game(fixture, true, fixture.add_game(GT_EXHIBITION));
+            ASSERT_NE(game, nullptr);
+            ASSERT_TRUE(game->outcome_reference.tallied);
+            game->pitcher_expected = pitching_line();
+            compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
+                                            game->pitcher_expected);
+            for (int32_t i = 0; i < PLATE_APPEARANCES; ++i) {
+                // The lines follow the count, not the draws: both leagues end
+                // the same plate appearances, and only the extra draws differ.
+                BASIC_BATTING_STATS line;
+                line.pa = 1;
+                if (i % 3 == 0) line.bb = 1;
+                if (i % 3 != 0) line.ab = 1;
+                if (i % 3 == 1) line.h = 1;
+                game->bunt_this_pitch = 0;
+                if (special(i)) {
+                    if (extra_draw) {
+                        game->batter_expected = weak_batter;
+                        game->run_outcome_chain();
+                    }
+                    line = BASIC_BATTING_STATS();
+                    line.pa = 1;
+                    switch (c.ending) {
+                        case BUNT:
+                            game->bunt_this_pitch = 1;
+                            line.sh = 1;
+                            break;
+                        case INTENTIONAL_WALK:
+                            line.bb = 1;
+                            line.ibb = 1;
+                            break;
+                        case REDRAWN:
+                            game->batter_expected = batter;
+                            game->run_outcome_chain();
+                            line.ab = 1;
+                            break;
+                        case HIT_BATTER_CALL:
+                            game->defense_call = DEFENSE_HIT_BATTER;
+                            EXPECT_EQ(game->determine_plate_appearance_result(), PA_HIT_BY_PITCH);
+                            game->defense_call = DEFENSE_PITCH;
+                            line.hp = 1;
+                            break;
+                    }
+                } else {
+                    game->batter_expected = batter;
+                    game->run_outcome_chain();
+                }
+                game->commit_plate_appearance(line, BASIC_PITCHING_STATS(), false);
+            }
+            game.reset();
+            zirk_srand(67);
+            auto following = game_fixture::started_game(fixture);
+            ASSERT_NE(following, nullptr);
+            next[extra_draw ? 1 : 0] = following->outcome_reference;
+        }
+        for (int32_t t = 0; t < OUTCOME_REFERENCE_TERMS; ++t) {
+            EXPECT_NEAR(next[1].batter_shift[t], next[0].batter_shift[t], 1e-12) << "term " << t;
+            EXPECT_NEAR(next[1].pitcher_shift[t], next[0].pitcher_shift[t], 1e-12) << "term " << t;
+        }
+        EXPECT_NE(next[0].batter_shift[OUTCOME_TERM_BABIP], 0.0);
+    }
 }
 
 // League-average players of the fixed rates in a neutral park on the default
