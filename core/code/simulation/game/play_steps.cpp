@@ -190,7 +190,11 @@ void GAME::commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BAS
         services->add_batter_vs_pitcher(*b.player, player_id_of(pitcher), pa_outcome, sacrifice);
     }
     add_pitching(pitcher, pitching);
-    if (outcome_reference.tallied && league != nullptr) {
+    // The league's tally measures the players of its regular season, whose
+    // totals its rates come from: spring training's squads (with the
+    // organisation's minor leaguers) and the best players of the playoffs and
+    // the All-Star game are other players.
+    if (outcome_reference.tallied && league != nullptr && is_regular_season()) {
         const bool called = batting.ibb != 0 || bunt_this_pitch != 0;
         tally_ended_plate_appearance(league->outcome_terms, batting, called, last_draw_terms);
     }

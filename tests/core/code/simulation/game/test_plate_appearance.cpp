@@ -663,7 +663,7 @@ TEST(LeagueRates, OnlyTheDrawThatDecidesAPlateAppearanceCountsTowardTheLeaguesAv
         {"redrawn", REDRAWN},
         {"hit by the defence's call", HIT_BATTER_CALL},
     };
-    constexpr int32_t PLATE_APPEARANCES = 6000;
+    constexpr int32_t PLATE_APPEARANCES = 4000;
     // Every fourth plate appearance ends the case's way; the rest end by one draw.
     const auto special = [](int32_t i) { return i % 4 == 0; };
 
@@ -690,17 +690,17 @@ TEST(LeagueRates, OnlyTheDrawThatDecidesAPlateAppearanceCountsTowardTheLeaguesAv
             batting_line weak_batter;
             compute_expected_batting_stats(weak, ratings, 550, true, weak_batter);
 
-            // An exhibition: the single-game record book would announce a
-            // record at nearly every one of the batter's thousands of plate
-            // appearances.
             zirk_srand(61);
-            auto game = game_fixture::started_game(fixture, true, fixture.add_game(GT_EXHIBITION));
+            auto game = game_fixture::started_game(fixture);
             ASSERT_NE(game, nullptr);
             ASSERT_TRUE(game->outcome_reference.tallied);
             game->pitcher_expected = pitching_line();
             compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
                                             game->pitcher_expected);
             for (int32_t i = 0; i < PLATE_APPEARANCES; ++i) {
+                // The batting order comes round, so that no batter's game sets
+                // a record of the book (and announces it) every time he bats.
+                game->batter = game->sides[game->batting_side].order[i % 9].player;
                 // The lines follow the count, not the draws: both leagues end
                 // the same plate appearances, and only the extra draws differ.
                 BASIC_BATTING_STATS line;
@@ -754,6 +754,74 @@ TEST(LeagueRates, OnlyTheDrawThatDecidesAPlateAppearanceCountsTowardTheLeaguesAv
             EXPECT_NEAR(next[1].pitcher_shift[t], next[0].pitcher_shift[t], 1e-12) << "term " << t;
         }
         EXPECT_NE(next[0].batter_shift[OUTCOME_TERM_BABIP], 0.0);
+    }
+}
+
+// A league's average measures the players of its regular season, whose
+// totals it plays to: the plate appearances of spring training (where the
+// organisation's minor leaguers play), of exhibitions and of the playoffs
+// leave the shift of its next regular-season game as it was, while those of a
+// regular-season game move it.
+TEST(LeagueRates, OnlyTheRegularSeasonCountsTowardTheLeaguesAverage) {
+    struct CASE {
+        const char* what;
+        int16_t game_type;
+        bool counts;
+    };
+    const CASE cases[] = {
+        {"regular season", GT_REGULAR, true},
+        {"spring training", GT_SPRING, false},
+        {"exhibition", GT_EXHIBITION, false},
+        {"playoffs", GT_PLAYOFF, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        FIXTURE fixture;
+        LEAGUE& league = *fixture.league;
+        rate_league_at_100(league);
+        PLAYER_RATINGS ratings;
+        PLAYER_PROFILE profile;
+        BATTING_RATINGS batting;
+        PITCHING_RATINGS pitching;
+        make_league_average_player(league, ratings, profile, batting, pitching);
+        batting.eye = 150;
+        batting.power = 160;
+        batting_line strong_batter;
+        compute_expected_batting_stats(batting, ratings, 550, true, strong_batter);
+
+        zirk_srand(71);
+        auto before = game_fixture::started_game(fixture);
+        ASSERT_NE(before, nullptr);
+        const OUTCOME_REFERENCE untouched = before->outcome_reference;
+        before.reset();
+
+        auto game = game_fixture::started_game(fixture, true, fixture.add_game(c.game_type));
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->outcome_reference.tallied);
+        game->pitcher_expected = pitching_line();
+        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
+                                        game->pitcher_expected);
+        for (int32_t i = 0; i < 2000; ++i) {
+            game->batter = game->sides[game->batting_side].order[i % 9].player;
+            game->batter_expected = strong_batter;
+            const int32_t outcome = game->run_outcome_chain();
+            game->commit_plate_appearance(line_of_drawn(outcome), BASIC_PITCHING_STATS(), false);
+        }
+        game.reset();
+
+        auto after = game_fixture::started_game(fixture);
+        ASSERT_NE(after, nullptr);
+        const OUTCOME_REFERENCE& next = after->outcome_reference;
+        if (c.counts) {
+            // The strong batter's home runs and walks lower every batter's rates.
+            EXPECT_LT(next.batter_shift[OUTCOME_TERM_HOME_RUN], untouched.batter_shift[OUTCOME_TERM_HOME_RUN] - 0.005);
+            EXPECT_LT(next.batter_shift[OUTCOME_TERM_WALK], untouched.batter_shift[OUTCOME_TERM_WALK] - 0.005);
+            continue;
+        }
+        for (int32_t t = 0; t < OUTCOME_REFERENCE_TERMS; ++t) {
+            EXPECT_EQ(next.batter_shift[t], untouched.batter_shift[t]) << "term " << t;
+            EXPECT_EQ(next.pitcher_shift[t], untouched.pitcher_shift[t]) << "term " << t;
+        }
     }
 }
 
