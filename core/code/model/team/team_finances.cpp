@@ -105,12 +105,16 @@ private:
     int32_t count_ = 0;
 };
 
+// A player-id list with every slot empty.
+constexpr int32_t NO_PLAYER_IDS[TEAM_ROSTER_SLOTS] = {};
+
 // Calls visit for each player of the organisation as TEAM::visit_organization does (the team's roster,
 // then each affiliate's, the deleted and unknown ids passed over), written out for the payroll's walk. A
 // block of eight empty slots (most of a roster's slots are empty) is passed over with one test of four
-// 64-bit words. A player is read straight from the lookups' collection (slot = id - 1); a retired player
-// there goes through the lookup, which may have to page his record in first, and so does an id the
-// collection does not hold (or every id, when the lookups offer no collection).
+// 64-bit words, and the walk of a list ends with its last filled block. A player is read straight from
+// the lookups' collection (slot = id - 1); a retired player there goes through the lookup, which may have
+// to page his record in first, and so does an id the collection does not hold (or every id, when the
+// lookups offer no collection).
 template <class VISIT>
 void for_each_organization_player(const TEAM& team, VISIT&& visit) {
     const RECORD_LOOKUPS& records = lookups();
@@ -129,6 +133,13 @@ void for_each_organization_player(const TEAM& team, VISIT&& visit) {
                 if (player == nullptr || player->retired != 0) player = records.player(id);
                 if (player != nullptr && player->deleted == 0) visit(*player);
             }
+            // A list's players mostly fill its first slots: once a block ends in an empty slot and the
+            // rest of the list is empty too, the walk ends.
+            const int32_t next = first + BLOCK;
+            if (next == TEAM_ROSTER_SLOTS) break;
+            if (ids[next - 1] == 0 &&
+                std::memcmp(ids + next, NO_PLAYER_IDS, (TEAM_ROSTER_SLOTS - next) * sizeof(int32_t)) == 0)
+                break;
         }
     };
     walk(team.roster);
