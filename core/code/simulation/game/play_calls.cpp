@@ -17,7 +17,8 @@ namespace {
 
 int32_t r(int32_t n) { return random_1_to_n(n); }
 
-int32_t rnd(double x) { return round_to_int(x); }
+// Inline at every use: the play calls round a few terms at nearly every step.
+[[gnu::always_inline]] inline int32_t rnd(double x) { return round_to_int(x); }
 
 const PLAYER& player_at(const GAME& game, int16_t index) { return *game.players[index].player; }
 
@@ -210,35 +211,38 @@ namespace {
 bool in_bunting_slot(int32_t slot) { return slot == 1 || slot == 2 || slot >= 6; }
 
 // The fielding side's alignment with runners on base: the corners in for a bunt, guarding the lines, the
-// infield in, and late in the game the outfield in or deep.
+// infield in, and late in the game the outfield in or deep. Each test reads what it needs where it is asked:
+// with two out only the called bunt can move the infield.
 void decide_alignment_with_runners(GAME& game) {
     const int16_t* runners = game.runners;
     const int32_t outs = game.outs;
-    const GAME_PLAYER& b = game.players[game.batter];
-    const BATTING_RATINGS_MISC& misc = b.player->ratings.true_ratings.batting_ratings_misc;
-    const bool bunting_slot = in_bunting_slot(game.sides[game.batting_side].batting_slot + 1);
-    const int32_t in = game.inning();
     const bool on1 = runners[0] != NO_GAME_PLAYER;
     const bool on2 = runners[1] != NO_GAME_PLAYER;
     const bool on3 = runners[2] != NO_GAME_PLAYER;
-    const int32_t runners_on = game.count_runners();
-    auto fielding = [&]() -> const STRATEGY_SETTINGS& { return game.get_situation_strategy(game.fielding_side); };
-    if (outs < 2 && b.game_position == GP_PITCHER && !(on2 && on3) && runners_on != 3 && (on1 || on2))
-        game.infield_alignment = INFIELD_CORNERS_IN;
-    if (on1 && !on3 && outs < 2 && bunting_slot && misc.bunt >= 81 && game.is_close_game(1) &&
-        in >= 6 - rnd(fielding().corners_in / 1.5)) {
-        game.infield_alignment = INFIELD_CORNERS_IN;
+    if (outs < 2) {
+        const GAME_PLAYER& b = game.players[game.batter];
+        // The pitcher bats with a runner on first or second and not both second and third taken.
+        if (b.game_position == GP_PITCHER && !(on2 && on3) && (on1 || on2))
+            game.infield_alignment = INFIELD_CORNERS_IN;
+        if (on1 && !on3 && in_bunting_slot(game.sides[game.batting_side].batting_slot + 1) &&
+            b.player->ratings.true_ratings.batting_ratings_misc.bunt >= 81 && game.is_close_game(1) &&
+            game.inning() >= 6 - rnd(game.get_situation_strategy(game.fielding_side).corners_in / 1.5)) {
+            game.infield_alignment = INFIELD_CORNERS_IN;
+        }
     }
     if (game.bunt_this_pa && game.strikes != 2) game.infield_alignment = INFIELD_CORNERS_IN;
-    const int32_t lead = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
-    if (on2 && lead == runners_on && outs != 2 && !(on1 && outs == 1)) {
-        const int32_t g = fielding().guard_lines;
+    if (outs == 2) return;
+    const int32_t in = game.inning();
+    const int32_t runners_on = on1 + on2 + on3;
+    if (on2 && !(on1 && outs == 1) &&
+        game.runs_of(game.fielding_side) - game.runs_of(game.batting_side) == runners_on) {
+        const int32_t g = game.get_situation_strategy(game.fielding_side).guard_lines;
         const int32_t n_guard = g == 5 ? 3 : g >= 2 ? 2 : 1;
         if (game.is_close_game(n_guard) && in >= 7 - rnd(g / 1.5)) game.infield_alignment = INFIELD_GUARD_LINES;
     }
-    if (on3 && outs != 2) {
+    if (on3) {
         if (!(on1 && outs == 1)) {
-            const int32_t i = fielding().infield_in;
+            const int32_t i = game.get_situation_strategy(game.fielding_side).infield_in;
             const int32_t n_in = i == 5 ? 3 : i >= 2 ? 2 : 1;
             if (game.is_close_game(n_in) && in >= 6 - rnd(i / 1.5)) game.infield_alignment = INFIELD_IN;
         }
@@ -250,7 +254,7 @@ void decide_alignment_with_runners(GAME& game) {
             }
         }
     }
-    if (game.batting_side == 1 && in >= 9 && outs != 2) {
+    if (game.batting_side == 1 && in >= 9) {
         if (on3 && game.runs_of(0) == game.runs_of(1)) game.outfield_alignment = OUTFIELD_IN;
         if (on1 && game.runs_of(0) - game.runs_of(1) == runners_on) game.outfield_alignment = OUTFIELD_DEEP;
     }

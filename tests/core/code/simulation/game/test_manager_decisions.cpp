@@ -299,20 +299,23 @@ TEST_F(MANAGER, ACalledBuntOrAPitcherAtBatBringsTheCornersIn) {
         uint8_t on;
         bool bunt, pitcher;
         int32_t strikes, infield;
+        int32_t outs;
     } cases[] = {
-        {"bunt, bases empty", 0, true, false, 0, INFIELD_THIRD_IN},
-        {"bunt, bases empty, two strikes", 0, true, false, 2, INFIELD_NORMAL},
-        {"bunt, a runner on first", 1, true, false, 1, INFIELD_CORNERS_IN},
-        {"bunt, a runner on third", 4, true, false, 0, INFIELD_CORNERS_IN},
-        {"bunt, runners on, two strikes", 3, true, false, 2, INFIELD_NORMAL},
-        {"pitcher, a runner on first", 1, false, true, 0, INFIELD_CORNERS_IN},
-        {"pitcher, a runner on second", 2, false, true, 2, INFIELD_CORNERS_IN},
-        {"pitcher, a runner on third", 4, false, true, 0, INFIELD_NORMAL},
-        {"pitcher, second and third", 6, false, true, 0, INFIELD_NORMAL},
-        {"pitcher, bases empty", 0, false, true, 0, INFIELD_NORMAL},
+        {"bunt, bases empty", 0, true, false, 0, INFIELD_THIRD_IN, 0},
+        {"bunt, bases empty, two strikes", 0, true, false, 2, INFIELD_NORMAL, 0},
+        {"bunt, a runner on first", 1, true, false, 1, INFIELD_CORNERS_IN, 0},
+        {"bunt, a runner on third", 4, true, false, 0, INFIELD_CORNERS_IN, 0},
+        {"bunt, runners on, two strikes", 3, true, false, 2, INFIELD_NORMAL, 0},
+        {"pitcher, a runner on first", 1, false, true, 0, INFIELD_CORNERS_IN, 0},
+        {"pitcher, a runner on second", 2, false, true, 2, INFIELD_CORNERS_IN, 0},
+        {"pitcher, a runner on third", 4, false, true, 0, INFIELD_NORMAL, 0},
+        {"pitcher, second and third", 6, false, true, 0, INFIELD_NORMAL, 0},
+        {"pitcher, bases empty", 0, false, true, 0, INFIELD_NORMAL, 0},
+        {"bunt, a runner on first, two out", 1, true, false, 1, INFIELD_CORNERS_IN, 2},
+        {"pitcher, a runner on first, two out", 1, false, true, 0, INFIELD_NORMAL, 2},
     };
     for (const auto& c : cases) {
-        game->outs = 0;
+        game->outs = c.outs;
         game->balls = 0;
         game->strikes = c.strikes;
         game->bunt_this_pa = c.bunt ? 1 : 0;
