@@ -27,7 +27,7 @@ int16_t league_tendency(const GAME& game, int16_t LEAGUE::*tendency) {
 }
 
 // The runner's speed factor of the throw-over and the steal of second.
-double throw_over_speed_bonus(int32_t speed) {
+constexpr double throw_over_speed_bonus(int32_t speed) {
     if (speed < 20) return -0.7;
     if (speed < 40) return -0.5;
     if (speed < 60) return -0.4;
@@ -39,7 +39,7 @@ double throw_over_speed_bonus(int32_t speed) {
     return 2.0;
 }
 
-double steal_second_speed_bonus(int32_t speed) {
+constexpr double steal_second_speed_bonus(int32_t speed) {
     if (speed < 20) return -0.7;
     if (speed < 40) return -0.5;
     if (speed < 60) return -0.4;
@@ -54,6 +54,19 @@ double steal_second_speed_bonus(int32_t speed) {
     if (speed <= 220) return over + 1.2;
     return over + 1.4;
 }
+
+// Both factors for every speed a rating byte holds, worked out once from the rules above.
+struct SPEED_BONUSES {
+    double of[256];
+};
+template <typename BONUS>
+constexpr SPEED_BONUSES tabulate_speed_bonus(BONUS bonus) {
+    SPEED_BONUSES table{};
+    for (int32_t speed = 0; speed < 256; ++speed) table.of[speed] = bonus(speed);
+    return table;
+}
+constexpr SPEED_BONUSES THROW_OVER_SPEED_BONUS = tabulate_speed_bonus(throw_over_speed_bonus);
+constexpr SPEED_BONUSES STEAL_SECOND_SPEED_BONUS = tabulate_speed_bonus(steal_second_speed_bonus);
 
 // The base chance of a batter's bunt for a hit.
 int32_t bunt_for_hit_base(const PLAYER& hitter) {
@@ -174,7 +187,7 @@ void decide_defense_call_with_runners(GAME& game) {
         int32_t h = game.get_situation_strategy(game.fielding_side).hold_runner;
         const int32_t lead = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
         if (game.inning() >= 8 && ((lead >= 1 && lead <= 3 && h < 4) || lead > game.count_runners())) h = -5;
-        double o = h * 0.15 + 1 + throw_over_speed_bonus(running.speed);
+        double o = h * 0.15 + 1 + THROW_OVER_SPEED_BONUS.of[running.speed];
         if (game.players[runner].game_position == GP_PITCHER && running.speed < 100) o = 0;
         o *= league_tendency(game, &LEAGUE::ai_stealing_bases) * 0.3 + 1;
         o *= count_factor(balls, strikes, game.outs, running.speed);
@@ -371,7 +384,7 @@ void consider_steal_of_second(GAME& game, SITUATION_ENTRY& batting) {
     const int32_t arm = catcher_arm_of(game);
     const int32_t w = 2 * running.stealing + (arm < 151 ? 150 - arm : 450 - 3 * arm) +
                       (running.speed > 200 ? running.speed - 200 : 0);
-    double f = t * 0.15 + 1 + steal_second_speed_bonus(running.speed);
+    double f = t * 0.15 + 1 + STEAL_SECOND_SPEED_BONUS.of[running.speed];
     if (game.players[runner].game_position == GP_PITCHER && running.speed < 100) f = 0;
     f *= league_stealing_factor(game);
     f *= count_factor(game.balls, strikes, game.outs, running.speed);

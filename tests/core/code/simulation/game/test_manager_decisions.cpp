@@ -602,6 +602,56 @@ TEST_F(MANAGER, EachCallReadsTheStrategyEntryOfItsOwnSide) {
     }
 }
 
+// The runner's speed bands decide whether a reluctant side's throw-over or steal has any chance: holding at
+// -5 the fielding side throws over to second only to a runner of 80 and more, and at a stealing tendency of
+// -4 the runner on first tries only from 60 on; below those the chance is not positive and nothing is drawn.
+TEST_F(MANAGER, TheRunnersSpeedBandDecidesWhetherAReluctantSideDraws) {
+    for (auto& group : fixture.teams[1]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) {
+            entry.hold_runner = entry.intentional_walk = entry.pitch_around = -5;
+        }
+    }
+    for (auto& group : fixture.teams[0]->strategy) {
+        for (STRATEGY_SETTINGS& entry : group) {
+            entry.stealing = -4;
+            entry.bunt = entry.bunt_hit = -5;
+        }
+    }
+    fixture.league->ai_stealing_bases = 0;
+    fixture.league->historical_league = 0;
+    fixture.league->engine_mod_sb_attempts = 1.0;
+    score(1, 1, 3);
+    game->players[game->batter].player->ratings.true_ratings.batting_ratings_misc.bunt_for_hit = 40;
+    game->players[game->sides[1].fielders[GP_CATCHER]].player->ratings.true_ratings.fielding_ratings.catcher_arm =
+        100;
+    game->batter_ratings.contact = game->batter_ratings.strikeouts = 0;
+    const struct {
+        int32_t base;  // 1: the throw-over to second, 0: the steal of second
+        uint8_t speed;
+        int32_t draws;
+    } cases[] = {
+        {1, 59, 0}, {1, 79, 0}, {1, 80, 1}, {1, 120, 1},
+        {0, 39, 0}, {0, 59, 0}, {0, 60, 1}, {0, 79, 1},
+    };
+    for (const auto& c : cases) {
+        for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
+        PLAYER& runner = *game->players[put_on(c.base, 5)].player;
+        runner.strategy_override_team = 0;
+        runner.strategy_stealing = 0;
+        runner.ratings.true_ratings.running_ratings.speed = c.speed;
+        runner.ratings.true_ratings.running_ratings.stealing = 100;
+        game->balls = game->strikes = game->outs = 0;
+        game->offense_call = OFFENSE_SWING_AWAY;
+        const uint32_t before = current_random_source().get_state();
+        if (c.base == 1) {
+            game->decide_defense_call(1);
+        } else {
+            game->decide_offense_call(0);
+        }
+        EXPECT_EQ(draws_since(before), c.draws) << c.base << " " << static_cast<int>(c.speed);
+    }
+}
+
 // The questions every decision asks: whether the bases are empty, and the side's strategy entry by the inning's
 // group (1-3, 4-6, 7-8, 9 on) and its lead (tied, behind or ahead by 1, 2, 3, 4 and more).
 TEST_F(MANAGER, TheSituationQueriesFollowTheBasesTheInningAndTheLead) {
