@@ -144,6 +144,34 @@ TEST_F(PITCHES, EachVelocityGradeThrowsInsideItsBand) {
     }
 }
 
+// A pitcher loses a mile an hour, and one more for every five pitches, past round(0.85 x his budget) (a half
+// rounds up: 8.5 -> 9); a starter of grade 0..3 throws at 0.89, 0.91, 0.93 or 0.95 of his speed. Grade 0,
+// drawn at its lowest: 71 before either.
+TEST_F(PITCHES, APitcherTiresPastMostOfHisBudgetAndAWeakStarterThrowsSlower) {
+    const int16_t pitcher = game->pitcher;
+    ASSERT_NE(pitcher, NO_GAME_PLAYER);
+    GAME_PLAYER& block = game->players[pitcher];
+    block.player->ratings.true_ratings.pitching_ratings_misc.velocity = 0;
+    struct CASE {
+        int32_t starter_grade, budget, thrown, speed;
+    };
+    const CASE cases[] = {
+        {4, 10, 9, 71},   {4, 10, 10, 70},  {4, 20, 17, 71},  {4, 20, 18, 70},  {4, 20, 23, 69},
+        {4, 30, 26, 71},  {4, 30, 27, 70},  {4, 100, 85, 71}, {4, 100, 86, 70}, {4, 0, 1, 70},
+        {0, 100, 0, 63},  {1, 100, 0, 65},  {2, 100, 0, 66},  {3, 100, 0, 67},  {3, 20, 18, 66},
+    };
+    for (const CASE& c : cases) {
+        block.starter_grade = static_cast<uint8_t>(c.starter_grade);
+        block.pitch_budget = static_cast<int16_t>(c.budget);
+        block.pitches_thrown = static_cast<int16_t>(c.thrown);
+        game->current_pitch.pitch_type = 0;
+        random_test::force_next_draw(0);
+        game->choose_pitch_speed();
+        EXPECT_EQ(game->current_pitch.speed, c.speed)
+            << "grade " << c.starter_grade << ", " << c.thrown << " of " << c.budget;
+    }
+}
+
 TEST_F(PITCHES, TheGeneratorsMaximumLandsInTheRowsLastCategory) {
     const int32_t outcomes[] = {PA_FLY_OUT, PA_SINGLE, PA_HIT_BY_PITCH, PA_STRIKEOUT, PA_WALK};
     const int32_t last[] = {PITCH_IN_PLAY, PITCH_IN_PLAY, PITCH_IN_PLAY, PITCH_FOUL, PITCH_FOUL};
