@@ -232,75 +232,101 @@ TEST_F(PITCHES, PlateAppearancesOfTheLeagueMixLastAboutThreeAndTwoThirdsPitches)
     EXPECT_LE(mean, 3.9);
 }
 
+// A seeded game of the fixture played step by step to its end. After every step the harness hands over each
+// game player's pitches seen and thrown (the game's own tallies, thrown as `thrown_of` reads them) before and
+// after the step, and whether the lines are due for a check: after a step that ends a play, and in a watched
+// game after every step.
+struct PITCH_STEP {
+    const GAME& game;
+    const std::vector<int32_t>& seen_before;
+    const std::vector<int32_t>& seen;
+    const std::vector<int32_t>& thrown_before;
+    const std::vector<int32_t>& thrown;
+    bool check_lines;
+};
+
+template <typename THROWN_OF, typename ON_STEP>
+void play_tallying_pitches(uint32_t seed, bool unattended, THROWN_OF thrown_of, ON_STEP&& on_step) {
+    FIXTURE fixture;
+    zirk_srand(seed);
+    GAME_OPTIONS options = fixture.options();
+    options.unattended = unattended ? 1 : 0;
+    auto game = std::make_unique<GAME>(options, fixture.setup());
+    ASSERT_TRUE(game->prepare_game());
+    game->start_game();
+    const size_t n = game->players.size();
+    std::vector<int32_t> seen(n), thrown(n);
+    auto tallies = [&]() {
+        for (size_t i = 0; i < n; ++i) {
+            seen[i] = game->players[i].batting.pitches_seen;
+            thrown[i] = thrown_of(game->players[i]);
+        }
+    };
+    tallies();
+    for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
+        const std::vector<int32_t> seen_before = seen;
+        const std::vector<int32_t> thrown_before = thrown;
+        const bool ends_play = game->play_next_step(0);
+        tallies();
+        on_step(PITCH_STEP{*game, seen_before, seen, thrown_before, thrown, ends_play || !unattended});
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(game->game_over);
+}
+
+struct PITCH_CASE {
+    uint32_t seed;
+    bool unattended;
+};
+
 // Whole seeded games: after every step that ends a play (and in a watched game after every step), each
 // batter's season line, his line against the pitcher's hand and his game line hold every pitch he saw,
 // counted here pitch by pitch from the game's own tallies of who saw and who threw it.
 TEST(PitchesSeen, EveryPitchIsOnTheBattersLinesByThePitchersHandWheneverAStepEndsAPlay) {
-    struct CASE {
-        uint32_t seed;
-        bool unattended;
-    };
-    const CASE cases[] = {{11, true}, {12, true}, {13, true}, {14, false}};
-    for (const CASE& c : cases) {
+    const PITCH_CASE cases[] = {{11, true}, {12, true}, {13, true}, {14, false}};
+    for (const PITCH_CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.unattended ? "" : ", watched"));
-        FIXTURE fixture;
-        zirk_srand(c.seed);
-        GAME_OPTIONS options = fixture.options();
-        options.unattended = c.unattended ? 1 : 0;
-        auto game = std::make_unique<GAME>(options, fixture.setup());
-        ASSERT_TRUE(game->prepare_game());
-        game->start_game();
-        const size_t n = game->players.size();
         // Expected pitches seen per player: season line, against a left-hander, a right-hander, game line.
-        std::vector<std::array<int32_t, 4>> expected(n, std::array<int32_t, 4>{});
-        std::vector<int32_t> seen(n), thrown(n);
-        auto tallies = [&]() {
-            for (size_t i = 0; i < n; ++i) {
-                seen[i] = game->players[i].batting.pitches_seen;
-                thrown[i] = game->players[i].pitches_thrown;
-            }
-        };
+        std::vector<std::array<int32_t, 4>> expected;
         auto written = [](const BASIC_BATTING_STATS* line) {
             return line != nullptr ? line->pitches_seen : 0;
         };
         int32_t pitches = 0;
         int32_t pitching_changes = 0;
         int16_t last_thrower[GAME_SIDES] = {NO_GAME_PLAYER, NO_GAME_PLAYER};
-        tallies();
-        for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
-            const std::vector<int32_t> seen_before = seen;
-            const std::vector<int32_t> thrown_before = thrown;
-            const bool ends_play = game->play_next_step(0);
-            tallies();
+        const auto thrown_of = [](const GAME_PLAYER& p) { return static_cast<int32_t>(p.pitches_thrown); };
+        play_tallying_pitches(c.seed, c.unattended, thrown_of, [&](const PITCH_STEP& step) {
+            const size_t n = step.seen.size();
+            expected.resize(n, std::array<int32_t, 4>{});
             int16_t thrower = NO_GAME_PLAYER;
             for (size_t i = 0; i < n; ++i) {
-                if (thrown[i] != thrown_before[i]) thrower = static_cast<int16_t>(i);
+                if (step.thrown[i] != step.thrown_before[i]) thrower = static_cast<int16_t>(i);
             }
             for (size_t i = 0; i < n; ++i) {
-                const int32_t delta = seen[i] - seen_before[i];
+                const int32_t delta = step.seen[i] - step.seen_before[i];
                 if (delta == 0) continue;
                 ASSERT_NE(thrower, NO_GAME_PLAYER);
-                const bool left = game->players[thrower].player->throws == HANDEDNESS_LEFT;
+                const bool left = step.game.players[thrower].player->throws == HANDEDNESS_LEFT;
                 expected[i][0] += delta;
                 expected[i][left ? 1 : 2] += delta;
                 expected[i][3] += delta;
                 pitches += delta;
             }
             if (thrower != NO_GAME_PLAYER) {
-                int16_t& last = last_thrower[game->players[thrower].side];
+                int16_t& last = last_thrower[step.game.players[thrower].side];
                 if (last != NO_GAME_PLAYER && last != thrower) ++pitching_changes;
                 last = thrower;
             }
-            if (!ends_play && c.unattended) continue;
+            if (!step.check_lines) return;
             for (size_t i = 0; i < n; ++i) {
-                const PLAYER_GAME_LINES& lines = game->players[i].player->game_lines;
+                const PLAYER_GAME_LINES& lines = step.game.players[i].player->game_lines;
                 ASSERT_EQ(written(lines.batting), expected[i][0]) << "player " << i;
                 ASSERT_EQ(written(lines.batting_vs_left), expected[i][1]) << "player " << i;
                 ASSERT_EQ(written(lines.batting_vs_right), expected[i][2]) << "player " << i;
                 ASSERT_EQ(written(lines.game_batting), expected[i][3]) << "player " << i;
             }
-        }
-        ASSERT_TRUE(game->game_over);
+        });
+        if (HasFatalFailure()) return;
         EXPECT_GT(pitches, 200);
         EXPECT_GT(pitching_changes, 0);
     }
@@ -311,30 +337,11 @@ TEST(PitchesSeen, EveryPitchIsOnTheBattersLinesByThePitchersHandWheneverAStepEnd
 // counted here pitch by pitch from the game's own tallies, the side being the one the batter who saw the
 // pitch takes against him. The outs, hits and runs charged to him in between do not disturb the count.
 TEST(PitchesThrown, EveryPitchIsOnThePitchersLinesByTheBattersSideWheneverAStepEndsAPlay) {
-    struct CASE {
-        uint32_t seed;
-        bool unattended;
-    };
-    const CASE cases[] = {{21, true}, {22, true}, {23, true}, {24, false}};
-    for (const CASE& c : cases) {
+    const PITCH_CASE cases[] = {{21, true}, {22, true}, {23, true}, {24, false}};
+    for (const PITCH_CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.unattended ? "" : ", watched"));
-        FIXTURE fixture;
-        zirk_srand(c.seed);
-        GAME_OPTIONS options = fixture.options();
-        options.unattended = c.unattended ? 1 : 0;
-        auto game = std::make_unique<GAME>(options, fixture.setup());
-        ASSERT_TRUE(game->prepare_game());
-        game->start_game();
-        const size_t n = game->players.size();
         // Expected pitches thrown per player: season line, against left-side batters, right-side, game line.
-        std::vector<std::array<int32_t, 4>> expected(n, std::array<int32_t, 4>{});
-        std::vector<int32_t> seen(n), thrown(n);
-        auto tallies = [&]() {
-            for (size_t i = 0; i < n; ++i) {
-                seen[i] = game->players[i].batting.pitches_seen;
-                thrown[i] = game->players[i].pitching.pi;
-            }
-        };
+        std::vector<std::array<int32_t, 4>> expected;
         auto written = [](const BASIC_PITCHING_STATS* line) { return line != nullptr ? line->pi : 0; };
         auto left_side = [](const PLAYER& hitter, const PLAYER& pitcher) {
             return hitter.bats == HANDEDNESS_LEFT ||
@@ -343,23 +350,22 @@ TEST(PitchesThrown, EveryPitchIsOnThePitchersLinesByTheBattersSideWheneverAStepE
         int32_t pitches = 0;
         int32_t sides_met[2] = {};
         int32_t pitchers = 0;
-        std::vector<uint8_t> pitched(n);
-        tallies();
-        for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
-            const std::vector<int32_t> seen_before = seen;
-            const std::vector<int32_t> thrown_before = thrown;
-            const bool ends_play = game->play_next_step(0);
-            tallies();
+        std::vector<uint8_t> pitched;
+        const auto thrown_of = [](const GAME_PLAYER& p) { return static_cast<int32_t>(p.pitching.pi); };
+        play_tallying_pitches(c.seed, c.unattended, thrown_of, [&](const PITCH_STEP& step) {
+            const size_t n = step.seen.size();
+            expected.resize(n, std::array<int32_t, 4>{});
+            pitched.resize(n);
             for (size_t i = 0; i < n; ++i) {
-                const int32_t delta = thrown[i] - thrown_before[i];
+                const int32_t delta = step.thrown[i] - step.thrown_before[i];
                 if (delta == 0) continue;
                 ASSERT_EQ(delta, 1) << "one pitch a step";
                 int16_t hitter = NO_GAME_PLAYER;
                 for (size_t j = 0; j < n; ++j) {
-                    if (seen[j] != seen_before[j]) hitter = static_cast<int16_t>(j);
+                    if (step.seen[j] != step.seen_before[j]) hitter = static_cast<int16_t>(j);
                 }
                 ASSERT_NE(hitter, NO_GAME_PLAYER);
-                const bool left = left_side(*game->players[hitter].player, *game->players[i].player);
+                const bool left = left_side(*step.game.players[hitter].player, *step.game.players[i].player);
                 expected[i][0] += delta;
                 expected[i][left ? 1 : 2] += delta;
                 expected[i][3] += delta;
@@ -368,16 +374,16 @@ TEST(PitchesThrown, EveryPitchIsOnThePitchersLinesByTheBattersSideWheneverAStepE
                 if (!pitched[i]) ++pitchers;
                 pitched[i] = 1;
             }
-            if (!ends_play && c.unattended) continue;
+            if (!step.check_lines) return;
             for (size_t i = 0; i < n; ++i) {
-                const PLAYER_GAME_LINES& lines = game->players[i].player->game_lines;
+                const PLAYER_GAME_LINES& lines = step.game.players[i].player->game_lines;
                 ASSERT_EQ(written(lines.pitching), expected[i][0]) << "player " << i;
                 ASSERT_EQ(written(lines.pitching_vs_left), expected[i][1]) << "player " << i;
                 ASSERT_EQ(written(lines.pitching_vs_right), expected[i][2]) << "player " << i;
                 ASSERT_EQ(written(lines.game_pitching), expected[i][3]) << "player " << i;
             }
-        }
-        ASSERT_TRUE(game->game_over);
+        });
+        if (HasFatalFailure()) return;
         EXPECT_GT(pitches, 200);
         EXPECT_GT(pitchers, 2) << "a pitching change is part of the game";
         EXPECT_GT(sides_met[0], 0);
