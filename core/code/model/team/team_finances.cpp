@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
@@ -105,42 +104,22 @@ private:
     int32_t count_ = 0;
 };
 
-// A player-id list with every slot empty.
-constexpr int32_t NO_PLAYER_IDS[TEAM_ROSTER_SLOTS] = {};
-
 // Calls visit for each player of the organisation as TEAM::visit_organization does (the team's roster,
 // then each affiliate's, the deleted and unknown ids passed over), written out for the payroll's walk. A
-// block of eight empty slots (most of a roster's slots are empty) is passed over with one test of four
-// 64-bit words, and the walk of a list ends with its last filled block. A player is read straight from
-// the lookups' collection (slot = id - 1); a retired player there goes through the lookup, which may have
-// to page his record in first, and so does an id the collection does not hold (or every id, when the
-// lookups offer no collection).
+// player is read straight from the lookups' collection (slot = id - 1); a retired player there goes through
+// the lookup, which may have to page his record in first, and so does an id the collection does not hold
+// (or every id, when the lookups offer no collection).
 template <class VISIT>
 void for_each_organization_player(const TEAM& team, VISIT&& visit) {
     const RECORD_LOOKUPS& records = lookups();
     const PTRARRAY* collection = records.players();
     const auto walk = [&](const int32_t (&ids)[TEAM_ROSTER_SLOTS]) {
-        constexpr int32_t BLOCK = 8;
-        static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-        for (int32_t first = 0; first < TEAM_ROSTER_SLOTS; first += BLOCK) {
-            uint64_t words[BLOCK / 2];
-            std::memcpy(words, ids + first, sizeof words);
-            if ((words[0] | words[1] | words[2] | words[3]) == 0) continue;
-            for (int32_t slot = first; slot < first + BLOCK; ++slot) {
-                const int32_t id = ids[slot];
-                if (id <= 0) continue;
-                PLAYER* player = collection != nullptr ? collection->get_as<PLAYER>(id - 1) : nullptr;
-                if (player == nullptr || player->retired != 0) player = records.player(id);
-                if (player != nullptr && player->deleted == 0) visit(*player);
-            }
-            // A list's players mostly fill its first slots: once a block ends in an empty slot and the
-            // rest of the list is empty too, the walk ends.
-            const int32_t next = first + BLOCK;
-            if (next == TEAM_ROSTER_SLOTS) break;
-            if (ids[next - 1] == 0 &&
-                std::memcmp(ids + next, NO_PLAYER_IDS, (TEAM_ROSTER_SLOTS - next) * sizeof(int32_t)) == 0)
-                break;
-        }
+        for_each_filled_roster_slot(ids, [&](int32_t id) {
+            if (id < 0) return;
+            PLAYER* player = collection != nullptr ? collection->get_as<PLAYER>(id - 1) : nullptr;
+            if (player == nullptr || player->retired != 0) player = records.player(id);
+            if (player != nullptr && player->deleted == 0) visit(*player);
+        });
     };
     walk(team.roster);
     for (int32_t affiliate_id : team.affiliates) {
