@@ -718,10 +718,10 @@ public:
     // the game's line.
     void add_pitching_to_lines(const BASIC_PITCHING_STATS& increments, const GAME_STATS_CONTEXT& game,
                                bool batter_left);
-    // Pitches seen by the batter or one thrown by the pitcher, on the same lines as a line of increments
-    // holding only those pitches (pitches_seen of that many, or pi 1) would go to.
+    // Pitches seen by the batter or thrown by the pitcher, on the same lines as a line of increments holding
+    // only those pitches (pitches_seen or pi of that many) would go to.
     void add_pitch_seen_to_lines(const GAME_STATS_CONTEXT& game, int32_t pitches = 1);
-    void add_pitch_thrown_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left);
+    void add_pitch_thrown_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left, int32_t pitches = 1);
     // One out recorded while he pitches, on the same lines as a line of increments holding only that out
     // (ipf 1) would go to.
     void add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left);

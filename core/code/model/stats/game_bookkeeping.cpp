@@ -229,8 +229,8 @@ void add_pitches_seen(BASIC_BATTING_STATS& line, int32_t pitches) {
     line.vorp += 0.0;
 }
 
-void add_pitch_thrown(BASIC_PITCHING_STATS& line) {
-    ++line.pi;
+void add_pitches_thrown(BASIC_PITCHING_STATS& line, int32_t pitches) {
+    line.pi = static_cast<int16_t>(line.pi + pitches);
     line.vorp += 0.0;
     while (line.ipf >= STATS_OUTS_PER_INNING) {
         ++line.ip;
@@ -255,8 +255,9 @@ void PLAYER::add_pitching_to_lines(const BASIC_PITCHING_STATS& increments, const
                           [&increments](BASIC_PITCHING_STATS& line) { add_pitching(line, increments); });
 }
 
-void PLAYER::add_pitch_thrown_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left) {
-    add_to_pitching_lines(*this, game, batter_left, add_pitch_thrown);
+void PLAYER::add_pitch_thrown_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left, int32_t pitches) {
+    add_to_pitching_lines(*this, game, batter_left,
+                          [pitches](BASIC_PITCHING_STATS& line) { add_pitches_thrown(line, pitches); });
 }
 
 void PLAYER::add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left) {

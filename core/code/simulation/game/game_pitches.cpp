@@ -553,19 +553,9 @@ void GAME::write_pitches_seen() {
 
 void GAME::write_pitches_thrown() {
     if (unwritten_thrown == 0) return;
-    PLAYER& player = *players[unwritten_thrown_pitcher].player;
-    const bool left = unwritten_thrown_left != 0;
-    const int32_t more = unwritten_thrown - 1;
+    services->add_pitch_thrown_to_lines(*players[unwritten_thrown_pitcher].player, stats_context,
+                                        unwritten_thrown_left != 0, unwritten_thrown);
     unwritten_thrown = 0;
-    // The first pitch goes through the bookkeeping, which makes any of the lines still missing and carries
-    // the outs; the others go on the lines it wrote, as they would one by one.
-    services->add_pitch_thrown_to_lines(player, stats_context, left);
-    if (more == 0) return;
-    PLAYER_GAME_LINES& lines = player.game_lines;
-    for (BASIC_PITCHING_STATS* line :
-         {lines.pitching, left ? lines.pitching_vs_left : lines.pitching_vs_right, lines.game_pitching}) {
-        if (line != nullptr) line->pi = static_cast<int16_t>(line->pi + more);
-    }
 }
 
 void GAME::record_pitch() {
@@ -592,12 +582,9 @@ void GAME::record_pitch() {
         ++p.pitching.pi;
         if (current_pitch.result != PITCH_BALL) ++p.strikes_thrown;
         if (scheduled_game != nullptr) {
-            const uint8_t left = batter_left_side != 0 ? 1 : 0;
-            if (unwritten_thrown > 0 &&
-                (unwritten_thrown_pitcher != pitcher || unwritten_thrown_left != left))
-                write_pitches_thrown();
+            write_pitches_thrown_before(pitcher);
             unwritten_thrown_pitcher = pitcher;
-            unwritten_thrown_left = left;
+            unwritten_thrown_left = batter_left_side != 0 ? 1 : 0;
             ++unwritten_thrown;
             if (!options.unattended) write_pitches_thrown();
         }

@@ -197,8 +197,9 @@ void GAME_SERVICES::add_pitch_seen_to_lines(PLAYER& batter, const GAME_STATS_CON
     batter.add_pitch_seen_to_lines(game, pitches);
 }
 
-void GAME_SERVICES::add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left) {
-    pitcher.add_pitch_thrown_to_lines(game, batter_left);
+void GAME_SERVICES::add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left,
+                                              int32_t pitches) {
+    pitcher.add_pitch_thrown_to_lines(game, batter_left, pitches);
 }
 
 void GAME_SERVICES::add_out_pitched_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game,

@@ -112,10 +112,12 @@ public:
     virtual void add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_STATS& increments,
                                        const GAME_STATS_CONTEXT& game, bool batter_left);
     // Pitches on the same lines: seen by the batter from one pitcher (as add_batting_to_lines with
-    // pitches_seen of that many), one thrown by the pitcher (as add_pitching_to_lines with pi 1).
+    // pitches_seen of that many), thrown by the pitcher to batters of one side (as add_pitching_to_lines
+    // with pi of that many).
     virtual void add_pitch_seen_to_lines(PLAYER& batter, const GAME_STATS_CONTEXT& game,
                                          const PLAYER* facing_pitcher, int32_t pitches);
-    virtual void add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left);
+    virtual void add_pitch_thrown_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left,
+                                           int32_t pitches);
     // One out recorded by the pitcher on the same lines (as add_pitching_to_lines with ipf 1).
     virtual void add_out_pitched_to_lines(PLAYER& pitcher, const GAME_STATS_CONTEXT& game, bool batter_left);
     // A fielding credit on the player's fielding line of the game and season
