@@ -197,15 +197,6 @@ int32_t CALENDAR_DATE::get_day_of_year() const {
     return days + day;
 }
 
-int32_t CALENDAR_DATE::get_seconds_of_day() const { return hour * 3600 + minute * 60 + second; }
-
-bool CALENDAR_DATE::is_later_than(const CALENDAR_DATE& other) const {
-    if (year != other.year) return year > other.year;
-    if (month != other.month) return month > other.month;
-    if (day != other.day) return day > other.day;
-    return get_seconds_of_day() > other.get_seconds_of_day();
-}
-
 bool CALENDAR_DATE::is_earlier_than(const CALENDAR_DATE& other) const { return other.is_later_than(*this); }
 
 bool CALENDAR_DATE::is_same_day(const CALENDAR_DATE& other) const {

@@ -36,21 +36,11 @@ uint32_t mark_of(int32_t game_id, int32_t player_id) {
     return (key * 0xC2B2AE35u) >> 25;
 }
 
-// Whether the date is later than the other, as CALENDAR_DATE::is_later_than answers; here inline, as the
-// place of every offer compares dates of equal values while it halves the list.
-bool is_later(const CALENDAR_DATE& date, const CALENDAR_DATE& other) {
-    if (date.year != other.year) return date.year > other.year;
-    if (date.month != other.month) return date.month > other.month;
-    if (date.day != other.day) return date.day > other.day;
-    return date.hour * 3600 + date.minute * 60 + date.second >
-           other.hour * 3600 + other.minute * 60 + other.second;
-}
-
 // Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
 // later date first.
 bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
     if (entry.value != other.value) return entry.value > other.value;
-    return is_later(entry.date, other.date);
+    return entry.date.is_later_than(other.date);
 }
 
 }  // namespace

@@ -63,10 +63,15 @@ public:
     // 1 for 1 January; 0 for an unset date.
     int32_t get_day_of_year() const;
     // hour * 3600 + minute * 60 + second.
-    int32_t get_seconds_of_day() const;
+    int32_t get_seconds_of_day() const { return hour * 3600 + minute * 60 + second; }
     bool is_set() const { return day != 0 && month != 0 && year != 0; }
     // Year, month, day, then seconds of the day; strictly later / earlier.
-    bool is_later_than(const CALENDAR_DATE& other) const;
+    bool is_later_than(const CALENDAR_DATE& other) const {
+        if (year != other.year) return year > other.year;
+        if (month != other.month) return month > other.month;
+        if (day != other.day) return day > other.day;
+        return get_seconds_of_day() > other.get_seconds_of_day();
+    }
     bool is_earlier_than(const CALENDAR_DATE& other) const;
     // Day, month and year equal (time ignored).
     bool is_same_day(const CALENDAR_DATE& other) const;
