@@ -324,6 +324,96 @@ TEST_F(PLATE_APPEARANCE, TheParkScalesTheCountsTheDrawsRead) {
     }
 }
 
+// The adjustments few plate appearances take, each against the same plate appearance without it: a pitch
+// around, a cold reliever and a batter's big day scale the batter's counts by their factors (on top of
+// each other); a fixed-rate league's era adds to the walks and moves the home runs and the pitcher's
+// strikeouts in step with its level (level 1 adds nothing).
+TEST_F(PLATE_APPEARANCE, TheRareAdjustmentsMoveTheCountsByTheirRules) {
+    GAME_PLAYER& hitter = game->players[game->batter];
+    GAME_PLAYER& thrower = game->players[game->pitcher];
+    thrower.warmed_up = 1;
+    const DRAWN plain = draw_plate_appearance(*game, false);
+    const batting_line& b0 = plain.batter;
+    ASSERT_GT(b0.walks * 2.5, 120.0);  // the pitch around's floor of 120 walks stays out of the way
+    const struct {
+        const char* what;
+        std::function<void()> apply;
+        double strikeouts, home_runs, hits, walks;
+    } cases[] = {
+        {"pitch around", [&] { game->defense_call = DEFENSE_PITCH_AROUND; }, 1.1, 0.8, 0.9, 2.5},
+        {"a reliever not warmed up",
+         [&] {
+             game->options.bullpen_warmup = 1;
+             thrower.warmed_up = 0;
+         },
+         0.6, 1.3, 1.0, 2.0},
+        {"a warmed-up reliever", [&] { game->options.bullpen_warmup = 1; }, 1.0, 1.0, 1.0, 1.0},
+        {"one home run today", [&] { hitter.batting.hr = 1; }, 1.0, 1.0, 1.0, 1.0},
+        {"two home runs today", [&] { hitter.batting.hr = 2; }, 1.0, 0.85, 1.0, 2.5},
+        {"three hits today", [&] { hitter.batting.h = 3; }, 1.0, 1.0, 1.0, 1.0},
+        {"four hits today", [&] { hitter.batting.h = 4; }, 1.0, 0.7, 1.0, 2.5},
+        {"two home runs among four hits",
+         [&] {
+             hitter.batting.hr = 2;
+             hitter.batting.h = 4;
+         },
+         1.0, 0.85 * 0.7, 1.0, 2.5 * 2.5},
+        {"a pitch around a batter with four hits",
+         [&] {
+             game->defense_call = DEFENSE_PITCH_AROUND;
+             hitter.batting.h = 4;
+         },
+         1.1, 0.8 * 0.7, 0.9, 2.5 * 2.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        const DRAWN drawn = draw_plate_appearance(*game, false);
+        game->defense_call = DEFENSE_PITCH;
+        game->options.bullpen_warmup = 0;
+        thrower.warmed_up = 1;
+        hitter.batting.hr = 0;
+        hitter.batting.h = 0;
+        const batting_line& b = drawn.batter;
+        EXPECT_NEAR(b.strikeouts, b0.strikeouts * c.strikeouts, 1e-9 * b0.strikeouts);
+        EXPECT_NEAR(b.home_runs, b0.home_runs * c.home_runs, 1e-9 * b0.home_runs);
+        EXPECT_NEAR(b.hits, b0.hits * c.hits, 1e-9 * b0.hits);
+        EXPECT_NEAR(b.walks, b0.walks * c.walks, 1e-9 * b0.walks);
+        EXPECT_TRUE(same_bytes(drawn.pitcher, plain.pitcher));
+    }
+
+    // The era of a fixed-rate league, levels 1..6.
+    game->setup.fixed_rates_mode = 1;
+    DRAWN by_level[7];
+    for (int32_t level = 1; level <= 6; ++level) {
+        game->setup.era_level = static_cast<decltype(game->setup.era_level)>(level);
+        by_level[level] = draw_plate_appearance(*game, false);
+    }
+    const batting_line& first = by_level[1].batter;
+    // The home runs a level adds after the home field's factor: half a home run per level from level 2 on.
+    const double home_run_step = (by_level[2].batter.home_runs - first.home_runs) / 1.0;
+    // The pitcher's strikeouts after the later factors: five per level from level 3 on.
+    const double strikeout_step = (by_level[3].pitcher.strikeouts - by_level[1].pitcher.strikeouts) / 10.0;
+    ASSERT_GT(home_run_step, 0.0);
+    ASSERT_GT(strikeout_step, 0.0);
+    const struct {
+        int32_t level;
+        double walks_added, home_run_steps, strikeout_steps;
+    } levels[] = {
+        {2, 0, 1.0, 0}, {3, 4, 1.5, 10}, {4, 6, 2.0, 15}, {5, 8, 2.5, 20}, {6, 10 + 7, 3.0, 25},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE("era level " + std::to_string(l.level));
+        const DRAWN& drawn = by_level[l.level];
+        EXPECT_DOUBLE_EQ(drawn.batter.walks, first.walks + l.walks_added);
+        EXPECT_NEAR(drawn.batter.home_runs - first.home_runs, l.home_run_steps * home_run_step, 1e-9);
+        EXPECT_NEAR(drawn.pitcher.strikeouts - by_level[1].pitcher.strikeouts, l.strikeout_steps * strikeout_step,
+                    1e-9);
+        EXPECT_DOUBLE_EQ(drawn.batter.strikeouts, first.strikeouts);
+        EXPECT_DOUBLE_EQ(drawn.pitcher.walks, by_level[1].pitcher.walks);
+    }
+}
+
 TEST(LeagueRates, ALeagueWithoutTotalsPlaysWithItsLevelsDefaults) {
     FIXTURE fixture;
     LEAGUE& league = *fixture.league;
