@@ -311,6 +311,47 @@ TEST_F(SUBSTITUTIONS, APinchHitDecisionDrawsOnlyWhereAPinchHitterCouldComeIn) {
     }
 }
 
+// Before the sixth inning a batter other than the pitcher keeps his place unless he is hurt; an all-star or
+// spring game sends a pinch hitter from the fourth inning for a batter who has been up three times, and
+// never for one who is never to be pinch-hit for.
+TEST_F(SUBSTITUTIONS, EarlyInningsKeepTheBatterUnlessHeIsHurtOrTheGameIsAnExhibition) {
+    start(true);
+    GAME_SIDE& s = game->sides[0];
+    s.batting_slot = static_cast<int16_t>(slot_of_position(0, GP_SHORTSTOP));
+    ASSERT_GE(s.batting_slot, 0);
+    ASSERT_NE(s.batting_slot, s.pitcher_slot);
+    game->batter = s.order[s.batting_slot].player;
+    GAME_PLAYER& batter = game->players[game->batter];
+    const struct {
+        const char* what;
+        int16_t type;
+        int32_t inning, plate_appearances;
+        bool hurt, never;
+        bool needed;
+    } cases[] = {
+        {"regular, third inning", GT_REGULAR, 3, 3, false, false, false},
+        {"regular, fifth inning", GT_REGULAR, 5, 3, false, false, false},
+        {"regular, third inning, hurt", GT_REGULAR, 3, 1, true, false, true},
+        {"spring, fourth inning", GT_SPRING, 4, 3, false, false, true},
+        {"spring, fourth inning, up twice", GT_SPRING, 4, 2, false, false, false},
+        {"spring, third inning", GT_SPRING, 3, 3, false, false, false},
+        {"all-star, fifth inning", GT_ALLSTAR, 5, 4, false, false, true},
+        {"all-star, fifth inning, never pinch-hit", GT_ALLSTAR, 5, 4, false, true, false},
+        {"all-star, second inning, hurt", GT_ALLSTAR, 2, 0, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        score(0, 0, c.inning);
+        game->scheduled_game->game_type = c.type;
+        game->balls = game->strikes = 0;
+        batter.batting.pa = static_cast<decltype(batter.batting.pa)>(c.plate_appearances);
+        batter.injured_in_game = c.hurt ? 1 : 0;
+        batter.player->strategy_never_pinch_hit = c.never ? 1 : 0;
+        EXPECT_EQ(game->pinch_hit_needed(0), c.needed);
+        game->chosen_substitute = NO_GAME_PLAYER;
+    }
+}
+
 TEST_F(SUBSTITUTIONS, ARemovedRunnerIsReplacedOnHisBaseAndAnInvalidSlotChangesNothing) {
     start(true);
     GAME_SIDE& away = game->sides[0];
