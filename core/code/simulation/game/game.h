@@ -346,12 +346,12 @@ struct GAME_SIDE {
     uint8_t seven_day_lineup_used = 0;
     uint8_t pitcher_batted_for = 0;
     uint8_t mound_visit_made = 0;
-    // [day][month] the team played, gathered from its game results when the lineup rules first ask in
-    // the game (the results change only once the game is over).
+    // [day][month] the team played, gathered from its game results newest first, as far as the lineup
+    // rules have needed them in the game (the results change only once the game is over).
     uint8_t played_days[32][13] = {};
-    int32_t played_days_count = 0;
-    uint8_t played_days_due = 0;     // the lineup rules count the team's played days this game
-    uint8_t played_days_marked = 0;  // gathered
+    int32_t played_days_count = 0;  // results gathered that name a day and month
+    int32_t played_days_left = -1;  // the oldest results, not yet gathered; -1 before the first
+    uint8_t played_days_due = 0;    // the lineup rules count the team's played days this game
     // The batting order as the fielding side's step last found it with nothing to clear (an order equal to
     // it needs no pass); valid when order_checked is set.
     GAME_ORDER_SLOT checked_order[GAME_LINEUP_SLOTS];
@@ -1090,9 +1090,9 @@ private:
     bool is_fit(const GAME_PLAYER& block) const;
     bool is_rested(const GAME_PLAYER& block) const;
     bool is_available_in_game(const GAME_PLAYER& block) const;
-    // The lineup rules count the team's played days in this game (gathered at the first count).
+    // The lineup rules count the team's played days in this game (gathered as far as a count needs).
     void mark_played_days(int32_t side);
-    void gather_played_days(int32_t side);
+    bool gather_played_day(int32_t side, int32_t& day, int32_t& month);
     void apply_utility_rule(int32_t side, int32_t slot);
     void move_utility_in_order(int32_t side, int32_t slot);
     bool fill_empty_batter_slot(int32_t side);

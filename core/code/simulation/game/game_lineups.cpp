@@ -22,6 +22,8 @@ constexpr double STARTER_REST = 80.0;
 constexpr double LONG_RELIEF_REST = 90.0;
 constexpr int32_t LONG_RELIEF_STAMINA = 50;
 constexpr int32_t SPRING_UTILITY_STARTS = 3;
+// The longest span of days that holds no day of the year twice.
+constexpr int32_t DAYS_A_SPAN_HOLDS_ONCE = 365;
 
 bool id_in(const int32_t* ids, int32_t count, int32_t id) {
     for (int32_t i = 0; i < count; ++i) {
@@ -362,19 +364,25 @@ void GAME::set_game_lineup(int32_t side) {
 
 void GAME::mark_played_days(int32_t side) { sides[side].played_days_due = 1; }
 
-void GAME::gather_played_days(int32_t side) {
+// Gathers the team's next game result, newest first. False when all are in, or when the rules do not
+// count played days in this game; day and month name the cell the result marked first, else -1.
+bool GAME::gather_played_day(int32_t side, int32_t& day, int32_t& month) {
     GAME_SIDE& s = sides[side];
-    if (!s.played_days_due || s.played_days_marked) return;
-    s.played_days_marked = 1;
-    std::memset(s.played_days, 0, sizeof s.played_days);
-    s.played_days_count = 0;
-    if (s.team == nullptr) return;
-    for (int32_t i = 0; i < s.team->game_results.get_count(); ++i) {
-        const auto* result = s.team->game_results.get_as<GAME_RESULT>(i);
-        if (result == nullptr || result->day > 31 || result->month > 12) continue;
-        s.played_days[result->day][result->month] = 1;
-        ++s.played_days_count;
+    day = -1;
+    month = -1;
+    if (!s.played_days_due) return false;
+    if (s.played_days_left < 0) s.played_days_left = s.team != nullptr ? s.team->game_results.get_count() : 0;
+    if (s.played_days_left == 0) return false;
+    const auto* result = s.team->game_results.get_as<GAME_RESULT>(--s.played_days_left);
+    if (result == nullptr || result->day > 31 || result->month > 12) return true;
+    ++s.played_days_count;
+    uint8_t& cell = s.played_days[result->day][result->month];
+    if (cell == 0) {
+        cell = 1;
+        day = result->day;
+        month = result->month;
     }
+    return true;
 }
 
 void GAME::move_utility_in_order(int32_t side, int32_t slot) {
@@ -531,7 +539,6 @@ bool GAME::utility_starts_today(int16_t index, int32_t side, int32_t position, i
         return false;
     }
     if (stats_level != 0) {
-        gather_played_days(side);
         const PLAYER& p = *players[index].player;
         const BASIC_BATTING_STATS* newest = nullptr;
         for (int32_t i = p.game_batting_lines.get_count() - 1; i >= 0 && newest == nullptr; --i) {
@@ -543,18 +550,46 @@ bool GAME::utility_starts_today(int16_t index, int32_t side, int32_t position, i
         if (newest != nullptr && world != nullptr) {
             played = world->scheduled_games.get_as<SCHEDULED_GAME>(newest->game_id - 1);
         }
+        // The played days are gathered only until the count is reached: more can only add to it.
+        const int32_t need = n - 1;
+        int32_t day_found = -1;
+        int32_t month_found = -1;
         CALENDAR_DATE today = setup.today;
         if (played != nullptr && today.is_set() && played->get_date().is_set()) {
             CALENDAR_DATE day = played->get_date();
             day.add_days(1);
             if (!day.is_earlier_than(today)) return false;
+            // A span shorter than a year holds each [day][month] at most once: the days of the span are
+            // marked, and a result gathered later adds its day when the span holds it.
+            uint8_t in_span[32][13] = {};
+            const CALENDAR_DATE first = day;
+            int32_t days = 0;
             int32_t count = 0;
             for (; day.is_earlier_than(today); day.add_days(1)) {
-                if (day.day <= 31 && day.month <= 12 && s.played_days[day.day][day.month]) ++count;
+                ++days;
+                if (day.day <= 31 && day.month <= 12) {
+                    in_span[day.day][day.month] = 1;
+                    count += s.played_days[day.day][day.month];
+                }
             }
-            return count >= n - 1;
+            if (days > DAYS_A_SPAN_HOLDS_ONCE) {
+                // A day may come more than once: every result first, then the span counted again.
+                while (gather_played_day(side, day_found, month_found)) {
+                }
+                count = 0;
+                for (day = first; day.is_earlier_than(today); day.add_days(1)) {
+                    if (day.day <= 31 && day.month <= 12) count += s.played_days[day.day][day.month];
+                }
+                return count >= need;
+            }
+            while (count < need && gather_played_day(side, day_found, month_found)) {
+                if (day_found >= 0) count += in_span[day_found][month_found];
+            }
+            return count >= need;
         }
-        return s.played_days_count >= n - 1;
+        while (s.played_days_count < need && gather_played_day(side, day_found, month_found)) {
+        }
+        return s.played_days_count >= need;
     }
     return random_1_to_n(100) <= round_to_int(100.0 / n);
 }

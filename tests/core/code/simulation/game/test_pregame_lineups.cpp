@@ -477,6 +477,75 @@ TEST(Lineups, AUtilityPlayerWithGameLinesStartsAfterEnoughPlayedDaysSinceHisLast
     }
 }
 
+// The counts of played days answer the same whatever was asked before in the game: the team's results
+// out of date order (a doubleheader, a result without a valid day among them), asked in one game in an
+// order where an early count needs only the newest results and a later one the oldest, and each alone.
+TEST(Lineups, AUtilityCountOfPlayedDaysHoldsEveryResultWhateverWasAskedBefore) {
+    FIXTURE fixture;
+    fixture.league->stats_detail = 1;
+    TEAM& team = *fixture.teams[0];
+    team.g = 20;
+    // Oldest first; today is 10 June 2026. Five results name a day (7 June twice), on four days.
+    for (const uint8_t day : {3, 1, 40, 7, 9, 7}) {
+        auto* result = new GAME_RESULT;
+        result->day = day;
+        result->month = 6;
+        team.game_results.add(result);
+    }
+    // His newest starts: shortstop on 2 June, second base on 8 June, left field on 5 June 2025.
+    PLAYER& utility = fixture.player(0, 10);
+    struct START {
+        uint8_t day;
+        uint16_t year;
+        int16_t position;
+    };
+    const START starts[] = {{2, 2026, GP_SHORTSTOP}, {8, 2026, GP_SECOND_BASE}, {5, 2025, GP_LEFT_FIELD}};
+    for (const START& start : starts) {
+        SCHEDULED_GAME* played = fixture.add_game(GT_REGULAR);
+        played->day = start.day;
+        played->year = start.year;
+        played->played = 1;
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = played->game_id;
+        line->position = start.position;
+        line->g = 1;
+        utility.game_batting_lines.add(line);
+    }
+    struct CASE {
+        int32_t position, every;
+        bool starts;
+    };
+    const CASE cases[] = {
+        {GP_SHORTSTOP, 2, true},     // 7 June, the newest result
+        {GP_SECOND_BASE, 2, true},   // 9 June
+        {GP_SECOND_BASE, 3, false},  // one day since 8 June
+        {GP_SHORTSTOP, 4, true},     // 3, 7 and 9 June: 3 June is the oldest result
+        {GP_SHORTSTOP, 5, false},
+        {GP_LEFT_FIELD, 7, true},  // 7 and 9 June of both years, 1 and 3 June of this one
+        {GP_LEFT_FIELD, 8, false},
+        {GP_CENTER_FIELD, 6, true},  // never there: the five results with a day count
+        {GP_CENTER_FIELD, 7, false},
+    };
+    GAME game(fixture.options(), fixture.setup());
+    game.check_lineup_availability(0);  // the lineup rules count the team's played days
+    const int16_t index = game.find_game_player(utility.id);
+    for (const CASE& c : cases) {
+        EXPECT_EQ(game.utility_starts_today(index, 0, c.position, c.every), c.starts)
+            << "in turn: " << c.position << " every " << c.every;
+    }
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+        EXPECT_EQ(game.utility_starts_today(index, 0, it->position, it->every), it->starts)
+            << "again: " << it->position << " every " << it->every;
+    }
+    for (const CASE& c : cases) {
+        GAME alone(fixture.options(), fixture.setup());
+        alone.check_lineup_availability(0);
+        const int16_t own = alone.find_game_player(utility.id);
+        EXPECT_EQ(alone.utility_starts_today(own, 0, c.position, c.every), c.starts)
+            << "alone: " << c.position << " every " << c.every;
+    }
+}
+
 TEST(Lineups, AUtilityPlayerForATiredLeadoffManBatsSeventh) {
     FIXTURE fixture;
     TEAM& team = *fixture.teams[0];
