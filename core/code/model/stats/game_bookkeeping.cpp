@@ -264,51 +264,85 @@ void PLAYER::add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batte
     add_to_pitching_lines(*this, game, batter_left, [](BASIC_PITCHING_STATS& line) { line.add_out(); });
 }
 
+namespace {
+
+using OPPONENT_SLOT = std::pair<int32_t, int32_t>;  // (opponent id, index in the list); index -1: empty
+constexpr int32_t EMPTY_OPPONENT_SLOT = -1;
+constexpr size_t LEAST_OPPONENT_TABLE = 16;
+
+// The slot of an opponent in a table whose size is a power of two: his own
+// slot, or the first one after it that is empty (the walk wraps around).
+size_t opponent_slot(const std::vector<OPPONENT_SLOT>& table, int32_t opponent_id) {
+    const size_t mask = table.size() - 1;
+    uint32_t mixed = static_cast<uint32_t>(opponent_id) * 0x9E3779B1u;
+    mixed ^= mixed >> 15;
+    size_t slot = mixed & mask;
+    while (table[slot].second != EMPTY_OPPONENT_SLOT && table[slot].first != opponent_id)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+// A table of at least twice as many slots as opponents to hold.
+size_t opponent_table_size(int32_t opponents) {
+    size_t size = LEAST_OPPONENT_TABLE;
+    while (size < 2 * static_cast<size_t>(opponents)) size *= 2;
+    return size;
+}
+
+// The list indexed again from its records, each opponent at his last one.
+void reindex_opponents(BATTER_VS_PITCHER_INDEX& index, const PTRARRAY& list) {
+    auto& table = index.entries;
+    table.assign(opponent_table_size(list.get_count() + 1), {0, EMPTY_OPPONENT_SLOT});
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+        if (entry != nullptr) table[opponent_slot(table, entry->opponent_id)] = {entry->opponent_id, i};
+    }
+    index.indexed_count = list.get_count();
+}
+
+// Room for one more opponent: the table doubles once it would be more than half full.
+void make_room_for_opponent(BATTER_VS_PITCHER_INDEX& index, int32_t opponents) {
+    auto& table = index.entries;
+    if (2 * static_cast<size_t>(opponents) <= table.size()) return;
+    std::vector<OPPONENT_SLOT> grown(opponent_table_size(opponents), {0, EMPTY_OPPONENT_SLOT});
+    for (const OPPONENT_SLOT& held : table)
+        if (held.second != EMPTY_OPPONENT_SLOT) grown[opponent_slot(grown, held.first)] = held;
+    table.swap(grown);
+}
+
+}  // namespace
+
 void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool sac) {
     INDIVIDUAL_BATTING_STATS* record = game_lines.batter_vs_pitcher;
     if (record == nullptr || record->opponent_id != pitcher_id) {
         PTRARRAY& list = individual_batting_lines;
         BATTER_VS_PITCHER_INDEX& index = batter_vs_pitcher_index;
-        auto& entries = index.entries;
-        const auto by_opponent = [](const std::pair<int32_t, int32_t>& entry, int32_t id) {
-            return entry.first < id;
-        };
-        auto at = std::lower_bound(entries.begin(), entries.end(), pitcher_id, by_opponent);
-        bool sound = index.indexed_count == list.get_count();
-        if (sound && at != entries.end() && at->first == pitcher_id) {
-            const auto* found = list.get_as<INDIVIDUAL_BATTING_STATS>(at->second);
-            sound = found != nullptr && found->opponent_id == pitcher_id;
+        auto& table = index.entries;
+        record = nullptr;
+        bool sound = index.indexed_count == list.get_count() && !table.empty();
+        size_t slot = 0;
+        if (sound) {
+            slot = opponent_slot(table, pitcher_id);
+            if (table[slot].second != EMPTY_OPPONENT_SLOT) {
+                record = list.get_as<INDIVIDUAL_BATTING_STATS>(table[slot].second);
+                sound = record != nullptr && record->opponent_id == pitcher_id;
+            }
         }
         if (!sound) {
-            // The list changed under the index (loaded, cleaned up): index it
-            // again, each opponent at his last record.
-            entries.clear();
-            for (int32_t i = 0; i < list.get_count(); ++i) {
-                const auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
-                if (entry != nullptr) entries.emplace_back(entry->opponent_id, i);
-            }
-            std::stable_sort(entries.begin(), entries.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            // Of equal opponents the last record wins.
-            auto last = entries.begin();
-            for (auto it = entries.begin(); it != entries.end(); ++it) {
-                if (last != entries.begin() && (last - 1)->first == it->first)
-                    *(last - 1) = *it;
-                else
-                    *last++ = *it;
-            }
-            entries.erase(last, entries.end());
-            index.indexed_count = list.get_count();
-            at = std::lower_bound(entries.begin(), entries.end(), pitcher_id, by_opponent);
+            // The list changed under the index (loaded, cleaned up): index it again.
+            reindex_opponents(index, list);
+            slot = opponent_slot(table, pitcher_id);
+            record = table[slot].second != EMPTY_OPPONENT_SLOT
+                         ? list.get_as<INDIVIDUAL_BATTING_STATS>(table[slot].second)
+                         : nullptr;
         }
-        if (at != entries.end() && at->first == pitcher_id) {
-            record = list.get_as<INDIVIDUAL_BATTING_STATS>(at->second);
-        } else {
+        if (record == nullptr) {
             record = new INDIVIDUAL_BATTING_STATS;
             record->opponent_id = pitcher_id;
             list.add(record);
-            entries.insert(at, {pitcher_id, list.get_count() - 1});
+            table[slot] = {pitcher_id, list.get_count() - 1};
             index.indexed_count = list.get_count();
+            make_room_for_opponent(index, list.get_count() + 1);
         }
         game_lines.batter_vs_pitcher = record;
     }

@@ -87,9 +87,9 @@ struct PLAYER_GAME_LINES {
     int32_t repertoire_count = 0;
 };
 
-// Where the player's batter-versus-pitcher records stand, by opponent: the
-// last record of each opponent. Rebuilt whenever the list changed under it.
+// Where the player's batter-versus-pitcher records stand: the last record of each opponent, in a table
+// hashed by opponent id and at most half full. Rebuilt whenever the list changed under it.
 struct BATTER_VS_PITCHER_INDEX {
-    std::vector<std::pair<int32_t, int32_t>> entries;  // (opponent id, index in the list), by opponent
+    std::vector<std::pair<int32_t, int32_t>> entries;  // (opponent id, index in the list); index -1: empty
     int32_t indexed_count = -1;                        // the list's size the index describes; -1 none
 };

@@ -409,6 +409,79 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherFindsTheLastRecordOfAnOpponent) {
     EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(2)->opponent_id, 52);
 }
 
+// Hundreds of opponents, ids that share low bits, and the list changed between games (a record removed,
+// two swapped, a later duplicate appended, the list emptied): every plate appearance goes to the last
+// record of its pitcher, or to a new record at the end when he has none, as a walk of the list finds it.
+TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherFollowsTheListThroughManyOpponentsAndChanges) {
+    std::vector<int32_t> ids;
+    for (int32_t k = 1; k <= 120; ++k) ids.push_back(k);
+    for (int32_t k = 1; k <= 120; ++k) ids.push_back(k << 16);
+    for (int32_t k = 1; k <= 120; ++k) ids.push_back(k * 1024 + 7);
+    PTRARRAY& list = batter->individual_batting_lines;
+    const auto last_record_of = [&list](int32_t id) -> INDIVIDUAL_BATTING_STATS* {
+        for (int32_t i = list.get_count() - 1; i >= 0; --i) {
+            auto* record = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+            if (record->opponent_id == id) return record;
+        }
+        return nullptr;
+    };
+    std::mt19937 draw(29);
+    int32_t swaps = 0;
+    for (int32_t n = 0; n < 6000; ++n) {
+        if (n % 40 == 39) {
+            batter->end_game();
+            const int32_t count = list.get_count();
+            if (count == 0) continue;
+            const auto at = [&draw, count] {
+                return static_cast<int32_t>(draw() % static_cast<uint32_t>(count));
+            };
+            switch (n / 40 % 5) {
+                case 0: {  // a record removed
+                    const int32_t i = at();
+                    delete list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+                    list.remove_at(i);
+                    break;
+                }
+                case 1:
+                case 2: {  // two records swapped: the same count
+                    const int32_t i = at(), j = at();
+                    void* held = list.set_at(i, list.get(j));
+                    list.set_at(j, held);
+                    swaps += i != j;
+                    break;
+                }
+                case 3: {  // a later record of an opponent already held
+                    auto* copy = new INDIVIDUAL_BATTING_STATS;
+                    copy->opponent_id = list.get_as<INDIVIDUAL_BATTING_STATS>(at())->opponent_id;
+                    list.add(copy);
+                    break;
+                }
+                default:
+                    if (n % 1000 == 999) ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
+                    break;
+            }
+            continue;
+        }
+        // A pitcher faces a few batters in a row.
+        const int32_t id = ids[draw() % ids.size()];
+        for (int32_t row = 0; row < 2; ++row) {
+            INDIVIDUAL_BATTING_STATS* expected = last_record_of(id);
+            const int32_t count = list.get_count();
+            const int32_t hits = expected != nullptr ? expected->h : 0;
+            batter->add_batter_vs_pitcher(id, AT_BAT_RESULT_SINGLE, false);
+            if (expected == nullptr) {
+                ASSERT_EQ(list.get_count(), count + 1) << n;
+                expected = list.get_as<INDIVIDUAL_BATTING_STATS>(count);
+                ASSERT_EQ(expected->opponent_id, id) << n;
+            } else {
+                ASSERT_EQ(list.get_count(), count) << n;
+            }
+            ASSERT_EQ(expected->h, std::min(hits + 1, 255)) << n << " opponent " << id;
+        }
+    }
+    EXPECT_GT(swaps, 20);
+}
+
 TEST_F(GAME_BOOKKEEPING, RepertoireOrder) {
     struct CASE {
         std::vector<int32_t> pitches;  // pitch types rated 50
