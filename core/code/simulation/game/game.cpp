@@ -55,6 +55,25 @@ void trade_storage(std::vector<T>& list, std::vector<T>& kept) {
     list.swap(kept);
 }
 
+// A roster player's record is cold when his game begins, and his pregame values (fatigue, morale, position
+// ratings, relief stuff) read it in scattered places: the lines holding those fields are asked for ahead,
+// while the players before him are set up. Only a hint to the cache: nothing is read here.
+void prefetch_pregame_fields(const PLAYER* player) {
+    if (player == nullptr) return;
+    __builtin_prefetch(&player->league_id);
+    __builtin_prefetch(&player->id);
+    __builtin_prefetch(&player->fatigue_pitches);
+    __builtin_prefetch(&player->fatigue_points);
+    __builtin_prefetch(&player->ratings.true_ratings.pitching_ratings_overall);
+    __builtin_prefetch(&player->ratings.true_ratings.pitching_ratings_misc);
+    __builtin_prefetch(&player->ratings.true_ratings.fielding_ratings);
+    __builtin_prefetch(&player->ratings.fielding_experience);
+    __builtin_prefetch(&player->position);
+    __builtin_prefetch(&player->morale);
+    __builtin_prefetch(&player->morale_player_role);
+    __builtin_prefetch(&player->events);
+}
+
 }  // namespace
 
 int32_t unattended_game_error_count() { return gs_unattended_game_errors; }
@@ -190,7 +209,12 @@ void GAME::build_side(int32_t side) {
     // The pitchers and the batters of each slot that the game may bring in, kept without growing.
     s.pitchers_used.reserve(active.size());
     for (std::vector<int16_t>& slot : s.slot_players) slot.reserve(8);
-    for (PLAYER* player : active) {
+    // Two players ahead: setting one up takes about as long as his record takes to come in.
+    constexpr size_t PREFETCH_AHEAD = 2;
+    for (size_t i = 0; i < std::min(PREFETCH_AHEAD, active.size()); ++i) prefetch_pregame_fields(active[i]);
+    for (size_t i = 0; i < active.size(); ++i) {
+        if (i + PREFETCH_AHEAD < active.size()) prefetch_pregame_fields(active[i + PREFETCH_AHEAD]);
+        PLAYER* player = active[i];
         if (player == nullptr || find_game_player(player->id) != NO_GAME_PLAYER) continue;
         add_game_player(side, player);
     }
