@@ -125,8 +125,24 @@ void GAME::record_game_result() {
 
 // Once a game: kept out of the step function, whose room for inlining belongs to the per-pitch calls.
 [[gnu::noinline]] void GAME::report_finished_game() {
+    const bool regular = scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR && league != nullptr;
+    if (regular) {
+        // The streaks of every player who played are read below (and the open hitting streak by the feats),
+        // one record each, long cold: all of them are asked for at once so that they come in together
+        // rather than one after another, the players' own lines holding the lists first. Only a hint to
+        // the cache: nothing is read but the lists.
+        for (const GAME_PLAYER& block : players) {
+            __builtin_prefetch(&block.player->fill_in);
+            __builtin_prefetch(&block.player->streaks);
+        }
+        for (const GAME_PLAYER& block : players) {
+            if (!block.has_batting_line && !block.has_pitching_line) continue;
+            const PTRARRAY& streaks = block.player->streaks;
+            for (int32_t i = 0; i < streaks.get_count(); ++i) __builtin_prefetch(streaks.get(i));
+        }
+    }
     services->report_game_feats(*this, true);
-    if (scheduled_game != nullptr && scheduled_game->game_type == GT_REGULAR && league != nullptr) {
+    if (regular) {
         const int32_t league_id = league->league_id;
         for (size_t index = 0; index < players.size(); ++index) {
             const GAME_PLAYER& block = players[index];
