@@ -46,6 +46,14 @@ protected:
         }
         return -1;
     }
+    // Side 0's shortstop (not its pitcher) comes up to bat.
+    void put_shortstop_at_bat() {
+        GAME_SIDE& s = game->sides[0];
+        s.batting_slot = static_cast<int16_t>(slot_of_position(0, GP_SHORTSTOP));
+        ASSERT_GE(s.batting_slot, 0);
+        ASSERT_NE(s.batting_slot, s.pitcher_slot);
+        game->batter = s.order[s.batting_slot].player;
+    }
     int16_t reserve(int32_t side, int32_t slot) {
         return game->find_game_player(fixture.player(side, slot).id);
     }
@@ -278,11 +286,7 @@ TEST_F(SUBSTITUTIONS, TheSubstituteTestAsksTheRatingsAndTheHeldBackCatcherApart)
 // draws once (with a bench), the late close game chooses without a draw, anything else draws nothing.
 TEST_F(SUBSTITUTIONS, APinchHitDecisionDrawsOnlyWhereAPinchHitterCouldComeIn) {
     start(true);
-    GAME_SIDE& s = game->sides[0];
-    s.batting_slot = static_cast<int16_t>(slot_of_position(0, GP_SHORTSTOP));
-    ASSERT_GE(s.batting_slot, 0);
-    ASSERT_NE(s.batting_slot, s.pitcher_slot);
-    game->batter = s.order[s.batting_slot].player;
+    ASSERT_NO_FATAL_FAILURE(put_shortstop_at_bat());
     const struct {
         int32_t inning, away, home;
         bool bench;
@@ -316,11 +320,7 @@ TEST_F(SUBSTITUTIONS, APinchHitDecisionDrawsOnlyWhereAPinchHitterCouldComeIn) {
 // never for one who is never to be pinch-hit for.
 TEST_F(SUBSTITUTIONS, EarlyInningsKeepTheBatterUnlessHeIsHurtOrTheGameIsAnExhibition) {
     start(true);
-    GAME_SIDE& s = game->sides[0];
-    s.batting_slot = static_cast<int16_t>(slot_of_position(0, GP_SHORTSTOP));
-    ASSERT_GE(s.batting_slot, 0);
-    ASSERT_NE(s.batting_slot, s.pitcher_slot);
-    game->batter = s.order[s.batting_slot].player;
+    ASSERT_NO_FATAL_FAILURE(put_shortstop_at_bat());
     GAME_PLAYER& batter = game->players[game->batter];
     const struct {
         const char* what;
