@@ -32,11 +32,17 @@ public:
     BLOCK_POOL(const BLOCK_POOL&) = delete;
     BLOCK_POOL& operator=(const BLOCK_POOL&) = delete;
 
+    // A released block first, else the newest chunk's next untouched block, in address order.
     void* allocate() {
-        if (free_list == nullptr) add_chunk();
         BLOCK* block = free_list;
-        FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
-        free_list = block->next;
+        if (block != nullptr) {
+            FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
+            free_list = block->next;
+        } else {
+            if (untouched == untouched_end) add_chunk();
+            block = untouched++;
+            FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
+        }
         ++in_use;
         return block;
     }
@@ -59,18 +65,18 @@ private:
         alignas(ALIGN) unsigned char bytes[SIZE];
     };
 
+    // The chunk's memory is left as it comes (not cleared, not linked): a block is first written when it
+    // is handed out, so a new chunk costs no pass over its pages.
     void add_chunk() {
-        chunks.push_back(std::make_unique<BLOCK[]>(BLOCKS_PER_CHUNK));
-        BLOCK* chunk = chunks.back().get();
-        // Linked so that the chunk's blocks are handed out in address order.
-        for (std::size_t i = BLOCKS_PER_CHUNK; i-- > 0;) {
-            chunk[i].next = free_list;
-            free_list = &chunk[i];
-        }
-        FENWOLD_POOL_POISON(chunk, sizeof(BLOCK) * BLOCKS_PER_CHUNK);
+        chunks.push_back(std::make_unique_for_overwrite<BLOCK[]>(BLOCKS_PER_CHUNK));
+        untouched = chunks.back().get();
+        untouched_end = untouched + BLOCKS_PER_CHUNK;
+        FENWOLD_POOL_POISON(untouched, sizeof(BLOCK) * BLOCKS_PER_CHUNK);
     }
 
     BLOCK* free_list = nullptr;
+    BLOCK* untouched = nullptr;  // the newest chunk's blocks never handed out: [untouched, untouched_end)
+    BLOCK* untouched_end = nullptr;
     std::size_t in_use = 0;
     std::vector<std::unique_ptr<BLOCK[]>> chunks;
 };

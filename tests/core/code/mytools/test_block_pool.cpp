@@ -29,6 +29,8 @@ TEST(BlockPool, BlocksAreDistinctAlignedAndReused) {
         blocks.push_back(block);
     }
     EXPECT_EQ(seen.size(), count);
+    for (size_t i = 1; i < POOL::BLOCKS_PER_CHUNK; ++i)
+        ASSERT_GT(blocks[i], blocks[i - 1]) << "a chunk's blocks come in address order";
     EXPECT_EQ(pool.chunk_count(), 2u);
     EXPECT_EQ(pool.blocks_in_use(), count);
     for (size_t i = 0; i < count; ++i) {
@@ -43,6 +45,9 @@ TEST(BlockPool, BlocksAreDistinctAlignedAndReused) {
     EXPECT_EQ(pool.allocate(), blocks[7]) << "the last released first";
     EXPECT_EQ(pool.allocate(), blocks[5]);
     EXPECT_EQ(pool.chunk_count(), 2u) << "released blocks are reused before a new chunk";
+    void* after = pool.allocate();
+    EXPECT_EQ(seen.count(reinterpret_cast<uintptr_t>(after)), 0u) << "then the chunk's blocks never handed out";
+    pool.release(after);
     for (void* block : blocks) pool.release(block);
     EXPECT_EQ(pool.blocks_in_use(), 0u);
 }
