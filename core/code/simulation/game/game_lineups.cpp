@@ -41,6 +41,124 @@ bool name_before(const PLAYER& a, const PLAYER& b) {
     return std::strcmp(a.get_first_name().c_str(), b.get_first_name().c_str()) < 0;
 }
 
+// The newest lines a player's entry into the game reads before it finds the ones it keeps: his season
+// line of the game and the split lines added after it, and this season's lines of his positions.
+constexpr int32_t NEWEST_SEASON_LINES = 3;
+constexpr int32_t NEWEST_FIELDING_LINES = 3;
+// The most lists of players who may enter a game that are asked for ahead (a pitcher who bats takes two).
+constexpr int32_t MOST_ENTRY_LISTS = 128;
+
+// The lists of one player that his entry into the game searches or adds to: his season lines and game
+// lines as a batter or as a pitcher, and (when he may field) his season fielding lines.
+struct ENTRY_LISTS {
+    const PTRARRAY* season = nullptr;
+    const PTRARRAY* game = nullptr;
+    const PTRARRAY* fielding = nullptr;
+};
+
+ENTRY_LISTS batting_entry(const PLAYER& p, bool fields) {
+    return {&p.season_batting_lines, &p.game_batting_lines, fields ? &p.season_fielding_lines : nullptr};
+}
+
+ENTRY_LISTS pitching_entry(const PLAYER& p) {
+    return {&p.season_pitching_lines, &p.game_pitching_lines, &p.season_fielding_lines};
+}
+
+void prefetch_list_header(const PTRARRAY* list) {
+    if (list == nullptr) return;
+    const char* at = reinterpret_cast<const char*>(list);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + sizeof(PTRARRAY) - 1);
+}
+
+// The newest slot of the list read, which brings in the slots next to it.
+uintptr_t touch_newest_slot(const PTRARRAY* list) {
+    return list != nullptr ? reinterpret_cast<uintptr_t>(list->get(list->get_count() - 1)) : 0;
+}
+
+void prefetch_newest_lines(const PTRARRAY* list, int32_t lines) {
+    if (list == nullptr) return;
+    const int32_t count = list->get_count();
+    for (int32_t i = count - 1; i >= 0 && i >= count - lines; --i) __builtin_prefetch(list->get(i));
+}
+
+// The first level of the chain below: the lists themselves, inside the cold player records.
+void prefetch_entry_headers(const ENTRY_LISTS* entries, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        prefetch_list_header(entries[i].season);
+        prefetch_list_header(entries[i].game);
+        prefetch_list_header(entries[i].fielding);
+    }
+}
+
+// The players' lists are asked for one level of the chain at a time (the list, its newest slots, the
+// lines they point at), each level for every player before the next, so that the players' waits for
+// memory overlap instead of following one another as each enters the game.
+void prefetch_entry_lines(const ENTRY_LISTS* entries, int32_t count) {
+    prefetch_entry_headers(entries, count);
+    uintptr_t touched = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        touched ^= touch_newest_slot(entries[i].season);
+        touched ^= touch_newest_slot(entries[i].game);
+        touched ^= touch_newest_slot(entries[i].fielding);
+    }
+    asm volatile("" : : "r"(touched));
+    for (int32_t i = 0; i < count; ++i) {
+        prefetch_newest_lines(entries[i].season, NEWEST_SEASON_LINES);
+        prefetch_newest_lines(entries[i].fielding, NEWEST_FIELDING_LINES);
+    }
+}
+
+// A player's lists as he may enter the game: as a pitcher (who also bats without the designated hitter)
+// or as a batter; kept while there is room, since they are only asked for ahead.
+void add_entry_lists(const GAME& game, int16_t index, bool pitches, ENTRY_LISTS* entries, int32_t& count) {
+    const PLAYER* p = game.player_of(index);
+    if (p == nullptr) return;
+    if (pitches && count < MOST_ENTRY_LISTS) entries[count++] = pitching_entry(*p);
+    if ((!pitches || !game.use_dh) && count < MOST_ENTRY_LISTS)
+        entries[count++] = batting_entry(*p, !pitches);
+}
+
+bool pitches(const GAME& game, const GAME_SIDE& s, int16_t index) {
+    return index == s.starter || game.players[index].is_pitcher != 0;
+}
+
+bool starts_game(const GAME_SIDE& s, int16_t index) {
+    if (index == s.starter) return true;
+    for (const GAME_ORDER_SLOT& entry : s.order) {
+        if (entry.player == index) return true;
+    }
+    return false;
+}
+
+// The lists of the players who start the game (the starting pitchers, the lineups) first, then those of
+// the rest of both rosters, who may come in later; answers their number.
+int32_t list_entry_lists(const GAME& game, ENTRY_LISTS* entries) {
+    int32_t count = 0;
+    for (const GAME_SIDE& s : game.sides) {
+        add_entry_lists(game, s.starter, true, entries, count);
+        for (const GAME_ORDER_SLOT& entry : s.order) {
+            if (entry.player != s.starter) add_entry_lists(game, entry.player, false, entries, count);
+        }
+    }
+    for (const GAME_SIDE& s : game.sides) {
+        for (const int16_t index : s.roster) {
+            if (!starts_game(s, index)) add_entry_lists(game, index, pitches(game, s, index), entries, count);
+        }
+    }
+    return count;
+}
+
+// The first level of what the entries of a side's players read, asked for while its lineup is completed so
+// that it is in by the time the game starts.
+void prefetch_roster_entry_headers(const GAME& game, const GAME_SIDE& s) {
+    ENTRY_LISTS entries[MOST_ENTRY_LISTS];
+    int32_t count = 0;
+    for (const int16_t index : s.roster)
+        add_entry_lists(game, index, pitches(game, s, index), entries, count);
+    prefetch_entry_headers(entries, count);
+}
+
 }  // namespace
 
 // --- The availability terms ----------------------------------------------------------------
@@ -465,6 +583,7 @@ int32_t GAME::find_missing_position(int32_t side) const {
 
 void GAME::complete_lineup(int32_t side) {
     GAME_SIDE& s = sides[side];
+    prefetch_roster_entry_headers(*this, s);
     const int16_t game_type =
         scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
     if (game_type != GT_PLAYOFF) mark_played_days(side);
@@ -597,6 +716,9 @@ bool GAME::utility_starts_today(int16_t index, int32_t side, int32_t position, i
 // --- Onto the field --------------------------------------------------------------------------------
 
 void GAME::put_starting_pitchers_in_game() {
+    ENTRY_LISTS entries[MOST_ENTRY_LISTS];
+    const int32_t entering = list_entry_lists(*this, entries);
+    prefetch_entry_lines(entries, entering);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         GAME_SIDE& s = sides[side];
         if (s.starter == NO_GAME_PLAYER) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -625,3 +626,160 @@ TEST(Lineups, ASideWithNobodyLeftForAPositionGetsANewPlayer) {
 }
 
 }  // namespace
+
+// The players who take the field at the start find their own season and fielding lines of the game however
+// many lines of other splits, teams, years and levels came after them, or get new ones when they have none;
+// those who stay on the bench keep their lines as they were. Both with and without the designated hitter
+// (the starting pitcher then bats too), and with rosters larger than a game's usual ones.
+TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
+    struct HISTORY {
+        bool has_lines;
+        int32_t lines_after;  // lines of other splits, teams, years and levels after his own
+    };
+    const HISTORY histories[] = {{true, 0}, {true, 2}, {true, 6}, {false, 3}};
+    const int16_t season = 2026;
+    // A line of the game's league, season and team (key -1), or one that differs from them in one key.
+    const auto header = [&](auto& line, const PLAYER& p, int32_t key) {
+        line.year = key == 1 ? season - 1 : season;
+        line.league_id = key == 3 ? 2 : 1;
+        line.level_id = key == 2 ? LEAGUE_LEVEL_TRIPLE_A : LEAGUE_LEVEL_MAJOR;
+        line.team_id = key == 0 ? p.team_id + 10 : key == 4 ? p.team_id + 20 : p.team_id;
+    };
+    struct OWN {
+        BASIC_BATTING_STATS* batting = nullptr;
+        BASIC_PITCHING_STATS* pitching = nullptr;
+        BASIC_FIELDING_STATS* fielding[POSITION_RIGHT_FIELD + 1] = {};
+        int32_t batting_lines = 0, pitching_lines = 0, fielding_lines = 0;
+    };
+    for (const bool use_dh : {true, false}) {
+        for (const int32_t extra_players : {0, 80}) {
+            SCOPED_TRACE(testing::Message() << (use_dh ? "with" : "without") << " the designated hitter, "
+                                            << extra_players << " extra players");
+            FIXTURE fixture;
+            fixture.league->stats_detail = 1;
+            std::vector<std::unique_ptr<PLAYER>> extra;
+            for (int32_t i = 0; i < extra_players; ++i) {
+                extra.push_back(std::make_unique<PLAYER>());
+                extra.back()->id = 5000 + i;
+                extra.back()->team_id = 1 + i % 2;
+            }
+            std::map<const PLAYER*, OWN> own;
+            const auto give_history = [&](PLAYER& p, const HISTORY& h) {
+                OWN& o = own[&p];
+                if (h.has_lines) {
+                    o.batting = new BASIC_BATTING_STATS;
+                    header(*o.batting, p, -1);
+                    o.batting->split_id = STATS_SPLIT_OVERALL;
+                    o.batting->g = 10;
+                    p.season_batting_lines.add(o.batting);
+                    o.pitching = new BASIC_PITCHING_STATS;
+                    header(*o.pitching, p, -1);
+                    o.pitching->split_id = STATS_SPLIT_OVERALL;
+                    o.pitching->g = 10;
+                    p.season_pitching_lines.add(o.pitching);
+                    for (int32_t position = POSITION_PITCHER; position <= POSITION_RIGHT_FIELD; ++position) {
+                        o.fielding[position] = new BASIC_FIELDING_STATS;
+                        header(*o.fielding[position], p, -1);
+                        o.fielding[position]->position = static_cast<int16_t>(position);
+                        o.fielding[position]->g = 10;
+                        p.season_fielding_lines.add(o.fielding[position]);
+                    }
+                }
+                // The split lines of his season first, as a season adds them, then lines of other keys.
+                for (int32_t n = 0; n < h.lines_after; ++n) {
+                    const bool split = n < 2;
+                    auto* batting = new BASIC_BATTING_STATS;
+                    header(*batting, p, split ? -1 : n % 5);
+                    batting->split_id = split ? static_cast<uint8_t>(STATS_SPLIT_VERSUS_LEFT + n)
+                                              : static_cast<uint8_t>(STATS_SPLIT_OVERALL);
+                    p.season_batting_lines.add(batting);
+                    auto* pitching = new BASIC_PITCHING_STATS;
+                    header(*pitching, p, split ? -1 : n % 5);
+                    pitching->split_id = split ? static_cast<uint8_t>(STATS_SPLIT_VERSUS_LEFT + n)
+                                               : static_cast<uint8_t>(STATS_SPLIT_OVERALL);
+                    p.season_pitching_lines.add(pitching);
+                    auto* fielding = new BASIC_FIELDING_STATS;
+                    header(*fielding, p, n % 5);
+                    fielding->position = static_cast<int16_t>(POSITION_PITCHER + n % 9);
+                    p.season_fielding_lines.add(fielding);
+                }
+                o.batting_lines = p.season_batting_lines.get_count();
+                o.pitching_lines = p.season_pitching_lines.get_count();
+                o.fielding_lines = p.season_fielding_lines.get_count();
+            };
+            for (int32_t side = 0; side < GAME_SIDES; ++side) {
+                for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+                    give_history(fixture.player(side, slot), histories[(slot + side) % std::size(histories)]);
+            }
+            for (size_t i = 0; i < extra.size(); ++i)
+                give_history(*extra[i], histories[i % std::size(histories)]);
+
+            GAME game(fixture.options(use_dh), fixture.setup());
+            ASSERT_TRUE(game.prepare_game());
+            for (size_t i = 0; i < extra.size(); ++i)
+                game.add_game_player(static_cast<int32_t>(i % 2), extra[i].get());
+            game.start_game();
+
+            int32_t entered = 0;
+            for (const auto& [player, o] : own) {
+                const PLAYER& p = *player;
+                const PLAYER_GAME_LINES& lines = p.game_lines;
+                SCOPED_TRACE(testing::Message() << "player " << p.id);
+                if (p.entered_game == 0) {
+                    EXPECT_EQ(p.season_batting_lines.get_count(), o.batting_lines);
+                    EXPECT_EQ(p.season_pitching_lines.get_count(), o.pitching_lines);
+                    EXPECT_EQ(p.season_fielding_lines.get_count(), o.fielding_lines);
+                    EXPECT_TRUE(o.batting == nullptr || o.batting->g == 10);
+                    EXPECT_TRUE(o.pitching == nullptr || o.pitching->g == 10);
+                    continue;
+                }
+                ++entered;
+                const bool bats = lines.batting != nullptr;
+                const bool pitches = lines.pitching != nullptr;
+                EXPECT_TRUE(bats || pitches);
+                if (bats) {
+                    if (o.batting != nullptr) {
+                        EXPECT_EQ(lines.batting, o.batting);
+                        EXPECT_EQ(p.season_batting_lines.get_count(), o.batting_lines);
+                    } else {
+                        ASSERT_EQ(p.season_batting_lines.get_count(), o.batting_lines + 1);
+                        EXPECT_EQ(lines.batting, p.season_batting_lines.get(o.batting_lines));
+                    }
+                    EXPECT_EQ(lines.batting->year, season);
+                    EXPECT_EQ(lines.batting->team_id, p.team_id);
+                    EXPECT_EQ(lines.batting->league_id, 1);
+                    EXPECT_EQ(lines.batting->level_id, LEAGUE_LEVEL_MAJOR);
+                    EXPECT_EQ(lines.batting->split_id, STATS_SPLIT_OVERALL);
+                    EXPECT_EQ(lines.batting->g, o.batting != nullptr ? 11 : 1);
+                }
+                if (pitches) {
+                    if (o.pitching != nullptr) {
+                        EXPECT_EQ(lines.pitching, o.pitching);
+                        EXPECT_EQ(p.season_pitching_lines.get_count(), o.pitching_lines);
+                    } else {
+                        ASSERT_EQ(p.season_pitching_lines.get_count(), o.pitching_lines + 1);
+                        EXPECT_EQ(lines.pitching, p.season_pitching_lines.get(o.pitching_lines));
+                    }
+                    EXPECT_EQ(lines.pitching->team_id, p.team_id);
+                    EXPECT_EQ(lines.pitching->g, o.pitching != nullptr ? 11 : 1);
+                }
+                const int32_t position = p.game_position;
+                if (position >= POSITION_PITCHER && position <= POSITION_RIGHT_FIELD) {
+                    ASSERT_NE(lines.fielding, nullptr);
+                    if (o.fielding[position] != nullptr) {
+                        EXPECT_EQ(lines.fielding, o.fielding[position]);
+                        EXPECT_EQ(p.season_fielding_lines.get_count(), o.fielding_lines);
+                    } else {
+                        ASSERT_EQ(p.season_fielding_lines.get_count(), o.fielding_lines + 1);
+                        EXPECT_EQ(lines.fielding, p.season_fielding_lines.get(o.fielding_lines));
+                    }
+                    EXPECT_EQ(lines.fielding->position, position);
+                    EXPECT_EQ(lines.fielding->team_id, p.team_id);
+                    EXPECT_EQ(lines.fielding->g, o.fielding[position] != nullptr ? 11 : 1);
+                }
+            }
+            // Both lineups and the starters, who bat in the lineup without the designated hitter.
+            EXPECT_EQ(entered, use_dh ? 2 * (REGULARS + 1) : 2 * REGULARS);
+        }
+    }
+}
