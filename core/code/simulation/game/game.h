@@ -1065,6 +1065,12 @@ public:
     // Counts of the pitches and steps of the game (for the profile of a run).
     int32_t pitch_count = 0;
     int32_t step_count = 0;
+    // What the record books take in this game: for each side and offered category (RECORD_CATEGORY
+    // 0..11), the least count either of the side's books takes in the game kind record_floor_kind, or -1
+    // when it is to be worked out again (the kind changed, or an offer of the category reached a book).
+    static constexpr int32_t RECORD_FLOOR_CATEGORIES = 12;
+    int32_t record_floors[GAME_SIDES][RECORD_FLOOR_CATEGORIES] = {};
+    int32_t record_floor_kind = -1;
 
 private:
     // The game's lists take the storage a finished game left (see game.cpp) and leave theirs for the next.

@@ -227,4 +227,111 @@ TEST_F(SingleGameRecords, TheKindOfGameAtTheMomentOfThePlay) {
     }
 }
 
+// The books' full lists refuse a count below their last entry without changing: a count either book of the
+// player's side takes must still reach it, whatever the other side, the other book or the other game kind
+// offered before in the same game.
+TEST_F(SingleGameRecords, ACountReachesEveryBookOfItsSideThatTakesItAfterOtherOffers) {
+    struct OFFER {
+        int32_t side;
+        int32_t count;
+        int32_t inning;
+    };
+    struct CASE {
+        const char* name;
+        int32_t category;  // RECORD_HITS by a batter of the side, RECORD_PITCHER_STRIKEOUTS by its pitcher
+        // The last value of a full regular-season list in the sub-league's book and in each team's; 0: empty.
+        int32_t league_last;
+        int32_t team_last[GAME_SIDES];
+        OFFER before;  // offered first, in the same category
+        OFFER offer;   // the count looked for in the books afterwards
+        bool in_league_book;
+        bool in_team_book;
+    };
+    const CASE cases[] = {
+        {"below both full lists", RECORD_HITS, 5, {5, 0}, {1, 3, 1}, {0, 3, 1}, false, false},
+        {"a tie with both last entries", RECORD_HITS, 5, {5, 0}, {0, 4, 1}, {0, 5, 1}, true, true},
+        {"the team's list short of full", RECORD_HITS, 5, {0, 0}, {0, 2, 1}, {0, 3, 1}, false, true},
+        {"the sub-league's list short of full", RECORD_HITS, 0, {5, 0}, {0, 2, 1}, {0, 3, 1}, true, false},
+        {"the other side's full list", RECORD_HITS, 5, {5, 0}, {0, 3, 1}, {1, 3, 1}, false, true},
+        {"the other side's short list", RECORD_HITS, 5, {0, 5}, {0, 3, 1}, {1, 3, 1}, false, false},
+        {"extra innings have lists of their own", RECORD_HITS, 5, {5, 5}, {0, 3, 9}, {0, 3, 10}, true, true},
+        {"a higher count of the same category", RECORD_HITS, 4, {6, 6}, {0, 3, 1}, {0, 4, 1}, true, false},
+        {"a pitcher below both full lists",
+         RECORD_PITCHER_STRIKEOUTS,
+         9,
+         {0, 9},
+         {1, 7, 1},
+         {1, 8, 1},
+         false,
+         false},
+        {"a pitcher reaching the sub-league's last",
+         RECORD_PITCHER_STRIKEOUTS,
+         9,
+         {0, 12},
+         {1, 8, 1},
+         {1, 9, 1},
+         true,
+         false},
+    };
+    // A full regular-season list of the category whose entries all hold the value.
+    const auto fill = [](RECORD_BOOK& book, int32_t category, int32_t value) {
+        for (int32_t i = 0; i < RECORD_BOOK_LIST_SIZE; ++i) {
+            RECORD_GAME other;
+            other.game_id = 500 + i;
+            bool record = false, tie = false;
+            book.submit_value(9000 + i, 2, category, value, other, CALENDAR_DATE(), record, tie);
+        }
+        ASSERT_EQ(book.get_entry_count(category, RECORD_REGULAR_SEASON), RECORD_BOOK_LIST_SIZE);
+    };
+    const auto holds = [](const RECORD_BOOK& book, int32_t category, int32_t kind, int32_t player_id,
+                          int32_t value) {
+        for (int32_t i = 0; i < book.get_entry_count(category, kind); ++i) {
+            const RECORD_ENTRY* entry = book.get_entry(category, kind, i);
+            if (entry != nullptr && entry->player_id == player_id && entry->value == value) return true;
+        }
+        return false;
+    };
+    RECORD_BOOK& league_book = fixture.league->single_game_records[0];
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        league_book.clear();
+        for (auto& team : fixture.teams) team->record_book.clear();
+        if (c.league_last > 0) {
+            ASSERT_NO_FATAL_FAILURE(fill(league_book, c.category, c.league_last));
+        }
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            if (c.team_last[side] > 0) {
+                ASSERT_NO_FATAL_FAILURE(
+                    fill(fixture.teams[side]->record_book, c.category, c.team_last[side]));
+            }
+        }
+        // The books are set before the game starts: while it runs they change only through its offers.
+        ASSERT_NO_FATAL_FAILURE(start(fixture.add_game(GT_REGULAR)));
+        int32_t slot = 0;
+        int16_t last_index = NO_GAME_PLAYER;
+        for (const OFFER& offer : {c.before, c.offer}) {
+            game->scheduled_game->innings = static_cast<uint8_t>(offer.inning);
+            if (c.category == RECORD_HITS) {
+                last_index = index_of(fixture.player(offer.side, slot++));
+                game->players[last_index].batting.h = static_cast<int16_t>(offer.count - 1);
+                BASIC_BATTING_STATS hit;
+                hit.h = 1;
+                game->add_batting(last_index, hit);
+            } else {
+                last_index = game->pitcher;
+                ASSERT_EQ(game->players[last_index].side, offer.side);
+                game->players[last_index].pitching.k = static_cast<int16_t>(offer.count - 1);
+                BASIC_PITCHING_STATS strikeout;
+                strikeout.k = 1;
+                game->add_pitching(last_index, strikeout);
+            }
+        }
+        const int32_t kind = c.offer.inning > 9 ? RECORD_REGULAR_SEASON_EXTRA_INNINGS : RECORD_REGULAR_SEASON;
+        const int32_t player_id = game->players[last_index].player->id;
+        EXPECT_EQ(holds(league_book, c.category, kind, player_id, c.offer.count), c.in_league_book);
+        EXPECT_EQ(holds(fixture.teams[c.offer.side]->record_book, c.category, kind, player_id, c.offer.count),
+                  c.in_team_book);
+    }
+}
+
 }  // namespace
