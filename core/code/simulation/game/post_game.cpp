@@ -360,6 +360,15 @@ void GAME::compute_value_over_replacement() {
         era_of(league_pitching.er, league_pitching.ip, league_pitching.ipf, league_pitching.era);
     // The league's terms of each position, worked out at its first batter (the totals do not change here).
     POSITION_TERMS positions[LEAGUE_SEASON_BATTING_TOTALS];
+    // The players' game lines are looked up for every roster player of both sides, most of them no longer
+    // in the cache: asked for all at once first, they come in together.
+    for (const GAME_SIDE& side : sides) {
+        for (int16_t index : side.roster) {
+            const PLAYER* player = players[index].player;
+            __builtin_prefetch(&player->game_lines.batting);
+            __builtin_prefetch(&player->game_lines.pitching);
+        }
+    }
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const TEAM* team = sides[side].team;
         if (team == nullptr) continue;
