@@ -79,7 +79,9 @@ inline int32_t scaled_threshold(int32_t frequency, int32_t percent) {
 
 // True when a draw of 1..range (0 when range <= 0) is at most
 // round(frequency * percent / 100.0): "frequency out of range", scaled.
-inline bool random_chance_scaled(int32_t frequency, int32_t range, int32_t percent) {
+// Always inline: a game asks it several times a pitch, and a range or weight
+// the caller fixes then folds into the caller's own code.
+[[gnu::always_inline]] inline bool random_chance_scaled(int32_t frequency, int32_t range, int32_t percent) {
     const int32_t threshold = random_draws_detail::scaled_threshold(frequency, percent);
     return random_draws_detail::draw_1_to_n(range) <= threshold;
 }
