@@ -189,6 +189,32 @@ bool bats_left_against(const PLAYER* batter, const PLAYER* pitcher) {
            (batter->bats == HANDEDNESS_SWITCH && (pitcher == nullptr || pitcher->throws != HANDEDNESS_LEFT));
 }
 
+// A batter's record is cold when he comes up, and every pitch to him reads it in scattered places (his side,
+// his injury, his ratings, his rust, his strategy flags and personal numbers): the lines holding those fields
+// are asked for a whole plate appearance ahead, while the batter before him is up. Only a hint to the cache:
+// nothing is read through it.
+[[gnu::always_inline]] inline void prefetch_batter_fields(const PLAYER* player) {
+    if (player == nullptr) return;
+    __builtin_prefetch(&player->bats);
+    __builtin_prefetch(&player->injury_is_injured);
+    __builtin_prefetch(&player->ratings.true_ratings.batting_ratings_overall);
+    __builtin_prefetch(&player->ratings.true_ratings.batting_ratings_misc);
+    __builtin_prefetch(&player->ratings.true_ratings.running_ratings);
+    __builtin_prefetch(&player->rust);
+    __builtin_prefetch(&player->strategy_bunt_for_hit);
+    __builtin_prefetch(&player->personal_number_a);
+}
+
+// The batter a number of places after the side's current place in its order, asked for ahead (an empty
+// place asks nothing).
+[[gnu::always_inline]] inline void prefetch_coming_batter(const GAME& game, int32_t side, int32_t places) {
+    const GAME_SIDE& s = game.sides[side];
+    int32_t slot = s.batting_slot + places;  // places 0 or 1: past the ninth comes the first
+    if (slot >= GAME_LINEUP_SLOTS) slot -= GAME_LINEUP_SLOTS;
+    const int16_t coming = s.order[slot].player;
+    if (coming != NO_GAME_PLAYER) prefetch_batter_fields(game.players[coming].player);
+}
+
 }  // namespace
 
 bool GAME::fill_empty_batter_slot(int32_t side) {
@@ -242,6 +268,7 @@ void GAME::next_batter() {
             batter = s.order[s.batting_slot].player;
         }
         bring_up_batter();
+        prefetch_coming_batter(*this, batting_side, 1);
     } else {
         batter = NO_GAME_PLAYER;  // his trip is counted; the next half-inning brings the next batter
     }
@@ -270,6 +297,9 @@ void GAME::start_half_inning() {
     if (s.order[s.batting_slot].player == NO_GAME_PLAYER && !fill_empty_batter_slot(batting_side)) return;
     batter = s.order[s.batting_slot].player;
     bring_up_batter();
+    // The one after him, and the side now in the field's first batter of its next half-inning.
+    prefetch_coming_batter(*this, batting_side, 1);
+    prefetch_coming_batter(*this, fielding_side, 0);
     if (keep_game_log) presentation->game_log(*this, GAME_LOG_HALF_INNING, 0, 0, 0);
 
     reset_ball_values(true);
