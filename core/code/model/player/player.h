@@ -742,6 +742,12 @@ public:
     // leaves 1 in last_stats_year when it is still open, else 0.
     int32_t get_best_streak_length(int32_t league_id, int32_t streak_id, int32_t year);
     PLAYER_STREAK* find_best_streak(int32_t league_id, int32_t streak_id, int32_t year) const;
+    // Asks the memory for what add_batter_vs_pitcher will read against the pitcher, well before it does,
+    // changing nothing. Each stage reads only what the one before asked for: stage 0 his own fields that
+    // hold the list and its index, stage 1 his slot of the index (and the record kept from the last
+    // plate appearance), stage 2 the record that slot names. Nothing when the index does not describe
+    // the list.
+    void ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const;
 
     // --- Generation (not stored) --------------------------------------------------------------------
     // A stand-in made to fill a roster or a game ("Joe Unknown"): kept out of

@@ -266,18 +266,23 @@ void PLAYER::add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batte
 
 namespace {
 
-using OPPONENT_SLOT = std::pair<int32_t, int32_t>;  // (opponent id, index in the list); index -1: empty
+using OPPONENT_SLOT = BATTER_VS_PITCHER_SLOT;
 constexpr int32_t EMPTY_OPPONENT_SLOT = -1;
 constexpr size_t LEAST_OPPONENT_TABLE = 16;
+
+// Where the walk for an opponent starts in a table whose size is a power of two.
+size_t opponent_home_slot(const std::vector<OPPONENT_SLOT>& table, int32_t opponent_id) {
+    uint32_t mixed = static_cast<uint32_t>(opponent_id) * 0x9E3779B1u;
+    mixed ^= mixed >> 15;
+    return mixed & (table.size() - 1);
+}
 
 // The slot of an opponent in a table whose size is a power of two: his own
 // slot, or the first one after it that is empty (the walk wraps around).
 size_t opponent_slot(const std::vector<OPPONENT_SLOT>& table, int32_t opponent_id) {
     const size_t mask = table.size() - 1;
-    uint32_t mixed = static_cast<uint32_t>(opponent_id) * 0x9E3779B1u;
-    mixed ^= mixed >> 15;
-    size_t slot = mixed & mask;
-    while (table[slot].second != EMPTY_OPPONENT_SLOT && table[slot].first != opponent_id)
+    size_t slot = opponent_home_slot(table, opponent_id);
+    while (table[slot].index != EMPTY_OPPONENT_SLOT && table[slot].opponent_id != opponent_id)
         slot = (slot + 1) & mask;
     return slot;
 }
@@ -292,10 +297,10 @@ size_t opponent_table_size(int32_t opponents) {
 // The list indexed again from its records, each opponent at his last one.
 void reindex_opponents(BATTER_VS_PITCHER_INDEX& index, const PTRARRAY& list) {
     auto& table = index.entries;
-    table.assign(opponent_table_size(list.get_count() + 1), {0, EMPTY_OPPONENT_SLOT});
+    table.assign(opponent_table_size(list.get_count() + 1), OPPONENT_SLOT());
     for (int32_t i = 0; i < list.get_count(); ++i) {
-        const auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
-        if (entry != nullptr) table[opponent_slot(table, entry->opponent_id)] = {entry->opponent_id, i};
+        auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+        if (entry != nullptr) table[opponent_slot(table, entry->opponent_id)] = {entry->opponent_id, i, entry};
     }
     index.indexed_count = list.get_count();
 }
@@ -304,10 +309,18 @@ void reindex_opponents(BATTER_VS_PITCHER_INDEX& index, const PTRARRAY& list) {
 void make_room_for_opponent(BATTER_VS_PITCHER_INDEX& index, int32_t opponents) {
     auto& table = index.entries;
     if (2 * static_cast<size_t>(opponents) <= table.size()) return;
-    std::vector<OPPONENT_SLOT> grown(opponent_table_size(opponents), {0, EMPTY_OPPONENT_SLOT});
+    std::vector<OPPONENT_SLOT> grown(opponent_table_size(opponents));
     for (const OPPONENT_SLOT& held : table)
-        if (held.second != EMPTY_OPPONENT_SLOT) grown[opponent_slot(grown, held.first)] = held;
+        if (held.index != EMPTY_OPPONENT_SLOT) grown[opponent_slot(grown, held.opponent_id)] = held;
     table.swap(grown);
+}
+
+// Asks the memory for the line at address ahead of a write to it. The empty step beside it counts as an
+// effect: a function that only asks for lines is otherwise taken for one without effects, and its calls
+// are dropped when whole-program optimisation sees it.
+void ask_for_line(const void* address) {
+    __builtin_prefetch(address, 1);
+    asm volatile("" : : "r"(address));
 }
 
 }  // namespace
@@ -323,24 +336,25 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
         size_t slot = 0;
         if (sound) {
             slot = opponent_slot(table, pitcher_id);
-            if (table[slot].second != EMPTY_OPPONENT_SLOT) {
-                record = list.get_as<INDIVIDUAL_BATTING_STATS>(table[slot].second);
-                sound = record != nullptr && record->opponent_id == pitcher_id;
+            const OPPONENT_SLOT& held = table[slot];
+            if (held.index != EMPTY_OPPONENT_SLOT) {
+                // The record is read only once the list is seen to hold it at that place (it may
+                // have been dropped, and its memory given to another record, since the slot was filled).
+                sound = list.get(held.index) == held.record && held.record->opponent_id == pitcher_id;
+                if (sound) record = held.record;
             }
         }
         if (!sound) {
             // The list changed under the index (loaded, cleaned up): index it again.
             reindex_opponents(index, list);
             slot = opponent_slot(table, pitcher_id);
-            record = table[slot].second != EMPTY_OPPONENT_SLOT
-                         ? list.get_as<INDIVIDUAL_BATTING_STATS>(table[slot].second)
-                         : nullptr;
+            record = table[slot].index != EMPTY_OPPONENT_SLOT ? table[slot].record : nullptr;
         }
         if (record == nullptr) {
             record = new INDIVIDUAL_BATTING_STATS;
             record->opponent_id = pitcher_id;
             list.add(record);
-            table[slot] = {pitcher_id, list.get_count() - 1};
+            table[slot] = {pitcher_id, list.get_count() - 1, record};
             index.indexed_count = list.get_count();
             make_room_for_opponent(index, list.get_count() + 1);
         }
@@ -365,6 +379,27 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
         default:
             break;
     }
+}
+
+void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
+    const BATTER_VS_PITCHER_INDEX& index = batter_vs_pitcher_index;
+    if (stage == 0) {
+        ask_for_line(&individual_batting_lines);
+        ask_for_line(&index);
+        ask_for_line(&game_lines.batter_vs_pitcher);
+        return;
+    }
+    const auto& table = index.entries;
+    if (index.indexed_count != individual_batting_lines.get_count() || table.empty()) return;
+    if (stage == 1) {
+        ask_for_line(&table[opponent_home_slot(table, pitcher_id)]);
+        if (game_lines.batter_vs_pitcher != nullptr) ask_for_line(game_lines.batter_vs_pitcher);
+        return;
+    }
+    // Only the table (the player's own, sized as it says) is read; the record is asked for by its
+    // address alone, which is harmless even when the list no longer holds it.
+    const OPPONENT_SLOT& held = table[opponent_slot(table, pitcher_id)];
+    if (held.index != EMPTY_OPPONENT_SLOT) ask_for_line(held.record);
 }
 
 // --- The field ---------------------------------------------------------------------------------------

@@ -88,8 +88,16 @@ struct PLAYER_GAME_LINES {
 };
 
 // Where the player's batter-versus-pitcher records stand: the last record of each opponent, in a table
-// hashed by opponent id and at most half full. Rebuilt whenever the list changed under it.
+// hashed by opponent id and at most half full. A slot holds the record's address beside its place in the
+// list, so that the record is read while the list's slot is checked against it instead of after it.
+// Rebuilt whenever the list changed under it.
+struct BATTER_VS_PITCHER_SLOT {
+    int32_t opponent_id = 0;
+    int32_t index = -1;                          // in the list; -1: an empty slot
+    INDIVIDUAL_BATTING_STATS* record = nullptr;  // the list's element at index when the slot was filled
+};
+
 struct BATTER_VS_PITCHER_INDEX {
-    std::vector<std::pair<int32_t, int32_t>> entries;  // (opponent id, index in the list); index -1: empty
-    int32_t indexed_count = -1;                        // the list's size the index describes; -1 none
+    std::vector<BATTER_VS_PITCHER_SLOT> entries;
+    int32_t indexed_count = -1;  // the list's size the index describes; -1 none
 };

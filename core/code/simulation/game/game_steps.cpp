@@ -251,6 +251,17 @@ void GAME::bring_up_batter() {
     block.bases_to_earn = 0;
     block.announced = 0;
     block.logged_in = 0;
+    // The plate appearance ends in his record against the pitcher. It is asked for in stages, one a
+    // batter, each reading what the one before asked for: now his record, the next batter's slot of
+    // his index and the fields that hold the index of the batter after him.
+    if (stats_level >= 3 && is_regular_season() && pitcher != NO_GAME_PLAYER) {
+        const int32_t pitcher_id = player_id_of(pitcher);
+        const GAME_SIDE& s = sides[batting_side];
+        for (int32_t ahead = 0; ahead < 3; ++ahead) {
+            const int16_t up = s.order[(s.batting_slot + ahead) % GAME_LINEUP_SLOTS].player;
+            if (up != NO_GAME_PLAYER) players[up].player->ready_batter_vs_pitcher(pitcher_id, 2 - ahead);
+        }
+    }
 }
 
 void GAME::next_batter() {

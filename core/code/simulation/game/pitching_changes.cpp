@@ -509,6 +509,14 @@ void GAME::bring_in_pitcher(int16_t index, int32_t side, bool double_switch) {
     if (side == fielding_side) {
         pitcher = index;
         if (batter != NO_GAME_PLAYER) players[batter].responsible_pitcher = index;
+        if (batter != NO_GAME_PLAYER && stats_level >= 3 && is_regular_season()) {
+            // The batter's and the next one's records against him are asked for ahead of their use.
+            const GAME_SIDE& hitting = sides[batting_side];
+            for (int32_t ahead = 0; ahead < 2; ++ahead) {
+                const int16_t up = hitting.order[(hitting.batting_slot + ahead) % GAME_LINEUP_SLOTS].player;
+                if (up != NO_GAME_PLAYER) players[up].player->ready_batter_vs_pitcher(block.player->id, 1);
+            }
+        }
         block.inherited_runners = static_cast<int16_t>(count_runners());
         if (!bases_empty() && outs + extra_outs >= 3) {
             for (int16_t runner : runners) {

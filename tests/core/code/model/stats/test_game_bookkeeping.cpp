@@ -482,6 +482,56 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherFollowsTheListThroughManyOpponentsAn
     EXPECT_GT(swaps, 20);
 }
 
+// The index keeps each record's address beside its place in the list. A record put in another's place at
+// the same count (the list then as long as the index says) is the one written, never the record that
+// left the list: here the leaving one is deleted after its replacement is made, so that a read of it is a
+// read of freed memory, and the asking ahead, at every stage and for every opponent, must not read it either.
+TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherWritesTheRecordTheListHoldsAfterOneWasPutInAnothersPlace) {
+    struct CASE {
+        const char* what;
+        int32_t place;          // the place in the list whose record is put aside
+        int32_t replacement;    // the opponent of the record put in its place
+        int32_t faced;          // the pitcher faced next
+        int32_t expected_hits;  // his record's hits after a single
+        bool record_made;       // the list grew by a new record
+    };
+    const CASE cases[] = {
+        {"the same opponent's new record", 1, 20, 20, 1, false},
+        {"another opponent in the place, the old one's opponent faced", 1, 40, 20, 1, true},
+        {"another opponent in the place, an untouched record's opponent faced", 1, 40, 30, 3, false},
+        {"the first record, the same opponent", 0, 10, 10, 1, false},
+        {"the last record, the same opponent", 2, 30, 30, 1, false},
+    };
+    PTRARRAY& list = batter->individual_batting_lines;
+    for (const CASE& c : cases) {
+        ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
+        batter->end_game();
+        for (int32_t id : {10, 20, 30}) {
+            batter->add_batter_vs_pitcher(id, AT_BAT_RESULT_SINGLE, false);
+            batter->add_batter_vs_pitcher(id, AT_BAT_RESULT_SINGLE, false);
+        }
+        batter->end_game();
+        auto* replacement = new INDIVIDUAL_BATTING_STATS;
+        replacement->opponent_id = c.replacement;
+        delete static_cast<INDIVIDUAL_BATTING_STATS*>(list.set_at(c.place, replacement));
+        for (int32_t id : {10, 20, 30, 40, c.faced})
+            for (int32_t stage = 0; stage <= 2; ++stage) batter->ready_batter_vs_pitcher(id, stage);
+
+        batter->add_batter_vs_pitcher(c.faced, AT_BAT_RESULT_SINGLE, false);
+        ASSERT_EQ(list.get_count(), c.record_made ? 4 : 3) << c.what;
+        INDIVIDUAL_BATTING_STATS* written = nullptr;
+        for (int32_t i = list.get_count() - 1; i >= 0 && written == nullptr; --i) {
+            auto* record = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+            if (record->opponent_id == c.faced) written = record;
+        }
+        ASSERT_NE(written, nullptr) << c.what;
+        EXPECT_EQ(written, batter->game_lines.batter_vs_pitcher) << c.what;
+        EXPECT_EQ(written->h, c.expected_hits) << c.what;
+        EXPECT_EQ(written->ab, c.expected_hits) << c.what;
+    }
+    ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
+}
+
 TEST_F(GAME_BOOKKEEPING, RepertoireOrder) {
     struct CASE {
         std::vector<int32_t> pitches;  // pitch types rated 50
