@@ -744,9 +744,9 @@ public:
     PLAYER_STREAK* find_best_streak(int32_t league_id, int32_t streak_id, int32_t year) const;
     // Asks the memory for what add_batter_vs_pitcher will read against the pitcher, well before it does,
     // changing nothing. Each stage reads only what the one before asked for: stage 0 his own fields that
-    // hold the list and its index, stage 1 his slot of the index (and the record kept from the last
-    // plate appearance), stage 2 the record that slot names. Nothing when the index does not describe
-    // the list.
+    // hold the list and its index (and those add_plate_appearance reads and appends through), stage 1
+    // his slot of the index (and the record kept from the last plate appearance), stage 2 the record
+    // that slot names. Nothing after stage 0 when the index does not describe the list.
     void ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const;
 
     // --- Generation (not stored) --------------------------------------------------------------------

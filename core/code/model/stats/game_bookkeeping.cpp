@@ -387,13 +387,16 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
         ask_for_line(&individual_batting_lines);
         ask_for_line(&index);
         ask_for_line(&game_lines.batter_vs_pitcher);
+        ask_for_line(&game_state);
+        ask_for_line(&at_bats);
+        ask_for_line(&game_work_list);
         return;
     }
     const auto& table = index.entries;
     if (index.indexed_count != individual_batting_lines.get_count() || table.empty()) return;
     if (stage == 1) {
-        ask_for_line(&table[opponent_home_slot(table, pitcher_id)]);
         if (game_lines.batter_vs_pitcher != nullptr) ask_for_line(game_lines.batter_vs_pitcher);
+        ask_for_line(&table[opponent_home_slot(table, pitcher_id)]);
         return;
     }
     // Only the table (the player's own, sized as it says) is read; the record is asked for by its
