@@ -257,9 +257,11 @@ void GAME::bring_up_batter() {
     if (stats_level >= 3 && is_regular_season() && pitcher != NO_GAME_PLAYER) {
         const int32_t pitcher_id = player_id_of(pitcher);
         const GAME_SIDE& s = sides[batting_side];
-        for (int32_t ahead = 0; ahead < 3; ++ahead) {
-            const int16_t up = s.order[(s.batting_slot + ahead) % GAME_LINEUP_SLOTS].player;
-            if (up != NO_GAME_PLAYER) players[up].player->ready_batter_vs_pitcher(pitcher_id, 2 - ahead);
+        int32_t slot = s.batting_slot;
+        for (int32_t stage = 2; stage >= 0; --stage) {
+            const int16_t up = s.order[slot].player;
+            if (up != NO_GAME_PLAYER) players[up].player->ready_batter_vs_pitcher(pitcher_id, stage);
+            if (++slot == GAME_LINEUP_SLOTS) slot = 0;
         }
     }
 }
