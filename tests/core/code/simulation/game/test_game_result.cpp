@@ -566,4 +566,43 @@ TEST(FinishGame, ASuspendedPlayerServesFromAnyRosterSlot) {
     EXPECT_EQ(unsuspended.suspension_games_left, 4) << "only a suspended player serves";
 }
 
+// Players of the roster who are not in the game (left off the active roster) serve their game as those in
+// it do, on both sides, and serving one changes nobody else.
+TEST(FinishGame, APlayerOutOfTheGameServesLikeOneInIt) {
+    FIXTURE fixture;
+    struct CASE {
+        int32_t side;
+        int32_t slot;  // the fixture's slot of the player (0..24)
+        bool in_game;  // false: taken off the active roster before the game, still on the roster
+        int32_t games_left;
+    };
+    const CASE cases[] = {
+        {0, 12, false, 2}, {0, 11, true, 2}, {0, 24, false, 0}, {0, 23, true, 0},
+        {1, 10, false, 1}, {1, 9, true, 3},  {1, 22, false, 5},
+    };
+    for (const CASE& c : cases) {
+        if (!c.in_game) fixture.teams[c.side]->active_roster[c.slot] = 0;
+    }
+    auto game = ended(fixture, fixture.scheduled, 3, 2);
+    ASSERT_NE(game, nullptr);
+    for (const CASE& c : cases) {
+        PLAYER& player = fixture.player(c.side, c.slot);
+        ASSERT_EQ(game->find_game_player(player.id) != NO_GAME_PLAYER, c.in_game)
+            << "side " << c.side << " slot " << c.slot;
+        player.suspended = 1;
+        player.suspension_games_left = static_cast<int16_t>(c.games_left);
+    }
+    fixture.player(0, 21).suspension_games_left = 4;
+    fixture.player(1, 20).suspension_games_left = 4;
+    game->finish_game();
+    for (const CASE& c : cases) {
+        const PLAYER& player = fixture.player(c.side, c.slot);
+        SCOPED_TRACE(testing::Message() << "side " << c.side << " slot " << c.slot);
+        EXPECT_EQ(player.suspended, c.games_left > 0 ? 1 : 0);
+        EXPECT_EQ(player.suspension_games_left, std::max(c.games_left - 1, 0));
+    }
+    EXPECT_EQ(fixture.player(0, 21).suspension_games_left, 4) << "only a suspended player serves";
+    EXPECT_EQ(fixture.player(1, 20).suspension_games_left, 4) << "only a suspended player serves";
+}
+
 }  // namespace
