@@ -335,16 +335,29 @@ void GAME::start_half_inning() {
     }
 }
 
-void GAME::advance_side_games() {
-    if (side_games.empty() || scheduled_game == nullptr) return;
-    auto start_minutes = [](const SCHEDULED_GAME& game) { return game.time / 100 * 60 + game.time % 100; };
-    const int32_t live_clock = start_minutes(*scheduled_game) + get_elapsed_minutes();
-    for (GAME* side_game : side_games) {
+namespace {
+
+// Steps each of a watched game's side games whose own clock is behind the game's. Kept out of line: a
+// step of it steps other games, and only a watched game has side games, so every other game's step pays
+// for the test of the list alone, not for this walk's frame.
+[[gnu::noinline]] void step_side_games_behind(GAME& game) {
+    auto start_minutes = [](const SCHEDULED_GAME& scheduled) {
+        return scheduled.time / 100 * 60 + scheduled.time % 100;
+    };
+    const int32_t live_clock = start_minutes(*game.scheduled_game) + game.get_elapsed_minutes();
+    for (GAME* side_game : game.side_games) {
         if (side_game->game_over || side_game->scheduled_game == nullptr) continue;
         if (live_clock >= start_minutes(*side_game->scheduled_game) + side_game->get_elapsed_minutes()) {
             side_game->play_next_step(0);
         }
     }
+}
+
+}  // namespace
+
+void GAME::advance_side_games() {
+    if (side_games.empty() || scheduled_game == nullptr) return;
+    step_side_games_behind(*this);
 }
 
 void GAME::check_game_over() {

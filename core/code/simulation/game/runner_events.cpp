@@ -52,158 +52,166 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
     if (outs >= 3 || current_pitch.result == PITCH_FOUL) return false;
     if (!runner_going[0] && !runner_going[1] && !runner_going[2] && !steal[0] && !steal[1] && !steal[2])
         return false;
-    const int16_t thrower = pitcher;
-    const PLAYER* pitcher_player = player_of(thrower);
-    const int32_t hold = pitcher_player != nullptr ? pitcher_player->ratings.true_ratings.pitching_ratings_misc.hold : 0;
-    const bool lefty = pitcher_player != nullptr && pitcher_player->throws == HANDEDNESS_LEFT;
-    const int16_t catcher = get_lineup_player(GP_CATCHER);
-    const int32_t arm =
-        catcher != NO_GAME_PLAYER ? players[catcher].player->ratings.true_ratings.fielding_ratings.catcher_arm : 0;
-    const int32_t weight = runner_event_weight(gs_engine.stealing_success, &LEAGUE::engine_mod_sb_success);
+    // Nearly every pitch ends here with nobody running; the throw and its outcome are kept out of line so
+    // that those pitches do not pay for their frame.
+    return [ this, after_strikeout ]() __attribute__((noinline)) {
+        const int16_t thrower = pitcher;
+        const PLAYER* pitcher_player = player_of(thrower);
+        const int32_t hold =
+            pitcher_player != nullptr ? pitcher_player->ratings.true_ratings.pitching_ratings_misc.hold : 0;
+        const bool lefty = pitcher_player != nullptr && pitcher_player->throws == HANDEDNESS_LEFT;
+        const int16_t catcher = get_lineup_player(GP_CATCHER);
+        const int32_t arm = catcher != NO_GAME_PLAYER
+                                ? players[catcher].player->ratings.true_ratings.fielding_ratings.catcher_arm
+                                : 0;
+        const int32_t weight =
+            runner_event_weight(gs_engine.stealing_success, &LEAGUE::engine_mod_sb_success);
 
-    // 1. A called steal may be held up.
-    if (offense_call == OFFENSE_STEAL_SECOND || offense_call == OFFENSE_STEAL_THIRD ||
-        offense_call == OFFENSE_STEAL_HOME) {
-        const int32_t base = offense_call - OFFENSE_STEAL_SECOND;
-        const int16_t runner = runners[base];
-        if (runner == NO_GAME_PLAYER) return false;
-        int32_t x = defense_call == DEFENSE_HOLD_RUNNERS ? 320 : 220;
-        if (base == 0 && lefty) x += 50;
-        const int32_t y = round_to_int(1.1 * running_of(*this, runner).speed - hold / 2.0);
-        if (r(x) >= y + 30 || r(5) == 1) {
-            for (int32_t b = 0; b < 3; ++b) runner_going[b] = steal[b] = 0;
-            held_runner = runner;
-            announce_event(GAME_LOG_STEAL, 2, base, 0, 2, 0);
-            return sides[batting_side].human_offense_calls != 0;
+        // 1. A called steal may be held up.
+        if (offense_call == OFFENSE_STEAL_SECOND || offense_call == OFFENSE_STEAL_THIRD ||
+            offense_call == OFFENSE_STEAL_HOME) {
+            const int32_t base = offense_call - OFFENSE_STEAL_SECOND;
+            const int16_t runner = runners[base];
+            if (runner == NO_GAME_PLAYER) return false;
+            int32_t x = defense_call == DEFENSE_HOLD_RUNNERS ? 320 : 220;
+            if (base == 0 && lefty) x += 50;
+            const int32_t y = round_to_int(1.1 * running_of(*this, runner).speed - hold / 2.0);
+            if (r(x) >= y + 30 || r(5) == 1) {
+                for (int32_t b = 0; b < 3; ++b) runner_going[b] = steal[b] = 0;
+                held_runner = runner;
+                announce_event(GAME_LOG_STEAL, 2, base, 0, 2, 0);
+                return sides[batting_side].human_offense_calls != 0;
+            }
         }
-    }
 
-    // 2. Steal of home.
-    if (runner_going[2] && runners[2] != NO_GAME_PLAYER) {
-        const int16_t runner = runners[2];
+        // 2. Steal of home.
+        if (runner_going[2] && runners[2] != NO_GAME_PLAYER) {
+            const int16_t runner = runners[2];
+            const RUNNING_RATINGS& running = running_of(*this, runner);
+            int32_t value = running.speed > 149 ? running.speed + running.stealing : running.stealing / 5;
+            if (lefty) value *= 2;
+            value -= hold;
+            if (value > 0 && random_chance_scaled(value, 1000, weight)) {
+                announce_event(GAME_LOG_STEAL, 0, 2, 0, 0, 0);
+                record_stolen_base_attempt(runner, false);
+                advance_runner(2, 1, false);
+            } else {
+                announce_event(GAME_LOG_STEAL, 1, 2, 0, 1, 0);
+                record_out();
+                credit_putout(GP_CATCHER);
+                record_stolen_base_attempt(runner, true);
+                remove_runner(2);
+            }
+            if (runner_going[1] && runners[1] != NO_GAME_PLAYER) advance_runner(1, 1, false);
+            check_in_game_injury(runner, INJURY_CAUSE_STEALING);
+            return true;
+        }
+
+        // 3. The throw goes to second or third.
+        const bool from_first = runner_going[0] && runners[0] != NO_GAME_PLAYER;
+        const bool from_second = runner_going[1] && runners[1] != NO_GAME_PLAYER;
+        if (!from_first && !from_second) return true;
+        int32_t target = from_second ? 2 : 1;
+        if (from_first && from_second) {
+            const RUNNING_RATINGS& trail = running_of(*this, runners[0]);
+            const RUNNING_RATINGS& lead = running_of(*this, runners[1]);
+            if ((trail.speed + trail.stealing < 2 * lead.speed && outs == 2) ||
+                (trail.speed < lead.speed / 2 && random_coin_flip())) {
+                target = 1;
+            }
+        }
+        const int32_t kind = current_pitch.pitch_type;
+        const bool pitch_out = defense_call == DEFENSE_PITCH_OUT;
+        const double era = 1.0;  // the league's steal era is not kept; the modern game's
+        if (target == 1) {
+            const int16_t runner = runners[0];
+            const RUNNING_RATINGS& running = running_of(*this, runner);
+            const bool exception = runners[2] != NO_GAME_PLAYER && runs_of(0) == runs_of(1) && inning() >= 9;
+            double value = round_to_int(3.5 * running.stealing) + 410 - hold / 2.0 - arm;
+            if (arm < 2) value *= 2;
+            value *= pitch_kind_factor(kind);
+            if (!steal[0]) value *= offense_call == OFFENSE_RUN_AND_HIT ? 0.95 : 0.8;
+            if (defense_call == DEFENSE_HOLD_RUNNERS) value *= 0.9;
+            if (pitch_out) value = std::min(value * 0.3, 400.0);
+            if (lefty) value -= 50;
+            value = std::min(value, 950.0);
+            if (!exception && check_throwing_error(GP_CATCHER, 1, false)) {
+                record_stolen_base_attempt(runner, false);
+                return true;
+            }
+            const bool second_baseman = infield_alignment == INFIELD_SHIFT_LEFT ||
+                                        (infield_alignment != INFIELD_SHIFT_RIGHT && !batter_left_side);
+            covering_fielder = second_baseman ? GP_SECOND_BASE : GP_SHORTSTOP;
+            value *= 0.9 * era;
+            if (exception || random_chance_scaled(round_to_int(value), 1000, weight)) {
+                const bool no_throw = running.speed + running.stealing >= 301 && r(4) == 1 && !pitch_out;
+                presentation->commentary(*this, COMMENTARY_STEAL, no_throw ? 2 : 0, after_strikeout ? 1 : 0);
+                if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 0, 1, 0);
+                record_stolen_base_attempt(runner, false);
+                if (from_second) {
+                    record_stolen_base_attempt(runners[1], false);
+                    advance_runner(1, 1, false);
+                }
+                advance_runner(0, 1, false);
+                presentation->commentary(*this, COMMENTARY_AFTER_PLAY, 21, 0);
+            } else {
+                presentation->commentary(*this, COMMENTARY_STEAL, 1, after_strikeout ? 1 : 0);
+                if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 1, 1, 0);
+                record_out();
+                credit_assist(GP_CATCHER);
+                credit_putout(covering_fielder);
+                record_stolen_base_attempt(runner, true);
+                if (after_strikeout) complete_strikeout_double_play(covering_fielder);
+                remove_runner(0);
+                if (from_second && outs < 3) advance_runner(1, 1, false);
+            }
+            check_in_game_injury(runner, INJURY_CAUSE_STEALING);
+            return true;
+        }
+
+        const int16_t runner = runners[1];
         const RUNNING_RATINGS& running = running_of(*this, runner);
-        int32_t value = running.speed > 149 ? running.speed + running.stealing : running.stealing / 5;
-        if (lefty) value *= 2;
-        value -= hold;
-        if (value > 0 && random_chance_scaled(value, 1000, weight)) {
-            announce_event(GAME_LOG_STEAL, 0, 2, 0, 0, 0);
-            record_stolen_base_attempt(runner, false);
-            advance_runner(2, 1, false);
-        } else {
-            announce_event(GAME_LOG_STEAL, 1, 2, 0, 1, 0);
-            record_out();
-            credit_putout(GP_CATCHER);
-            record_stolen_base_attempt(runner, true);
-            remove_runner(2);
-        }
-        if (runner_going[1] && runners[1] != NO_GAME_PLAYER) advance_runner(1, 1, false);
-        check_in_game_injury(runner, INJURY_CAUSE_STEALING);
-        return true;
-    }
-
-    // 3. The throw goes to second or third.
-    const bool from_first = runner_going[0] && runners[0] != NO_GAME_PLAYER;
-    const bool from_second = runner_going[1] && runners[1] != NO_GAME_PLAYER;
-    if (!from_first && !from_second) return true;
-    int32_t target = from_second ? 2 : 1;
-    if (from_first && from_second) {
-        const RUNNING_RATINGS& trail = running_of(*this, runners[0]);
-        const RUNNING_RATINGS& lead = running_of(*this, runners[1]);
-        if ((trail.speed + trail.stealing < 2 * lead.speed && outs == 2) ||
-            (trail.speed < lead.speed / 2 && random_coin_flip())) {
-            target = 1;
-        }
-    }
-    const int32_t kind = current_pitch.pitch_type;
-    const bool pitch_out = defense_call == DEFENSE_PITCH_OUT;
-    const double era = 1.0;  // the league's steal era is not kept; the modern game's
-    if (target == 1) {
-        const int16_t runner = runners[0];
-        const RUNNING_RATINGS& running = running_of(*this, runner);
-        const bool exception = runners[2] != NO_GAME_PLAYER && runs_of(0) == runs_of(1) && inning() >= 9;
-        double value = round_to_int(3.5 * running.stealing) + 410 - hold / 2.0 - arm;
+        double value = round_to_int(4.0 * running.stealing) - arm + 440;
         if (arm < 2) value *= 2;
         value *= pitch_kind_factor(kind);
-        if (!steal[0]) value *= offense_call == OFFENSE_RUN_AND_HIT ? 0.95 : 0.8;
-        if (defense_call == DEFENSE_HOLD_RUNNERS) value *= 0.9;
-        if (pitch_out) value = std::min(value * 0.3, 400.0);
-        if (lefty) value -= 50;
+        value *= batter_left_side ? 0.9 : 1.1;
+        if (!steal[1]) value *= offense_call == OFFENSE_RUN_AND_HIT ? 0.85 : 0.7;
+        if (pitch_out) value *= 0.3;
+        if (!lefty) value -= 50;
         value = std::min(value, 950.0);
-        if (!exception && check_throwing_error(GP_CATCHER, 1, false)) {
+        if (check_throwing_error(GP_CATCHER, 2, false)) {
             record_stolen_base_attempt(runner, false);
             return true;
         }
-        const bool second_baseman = infield_alignment == INFIELD_SHIFT_LEFT ||
-                                    (infield_alignment != INFIELD_SHIFT_RIGHT && !batter_left_side);
-        covering_fielder = second_baseman ? GP_SECOND_BASE : GP_SHORTSTOP;
+        covering_fielder = GP_THIRD_BASE;
         value *= 0.9 * era;
-        if (exception || random_chance_scaled(round_to_int(value), 1000, weight)) {
-            const bool no_throw = running.speed + running.stealing >= 301 && r(4) == 1 && !pitch_out;
+        bool safe = false;
+        if (random_chance_scaled(round_to_int(value), 1000, weight)) {
+            safe = true;
+            const bool no_throw = running.speed + running.stealing >= 301 && r(6) == 1 && !pitch_out;
             presentation->commentary(*this, COMMENTARY_STEAL, no_throw ? 2 : 0, after_strikeout ? 1 : 0);
-            if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 0, 1, 0);
+            if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 0, 2, 0);
             record_stolen_base_attempt(runner, false);
-            if (from_second) {
-                record_stolen_base_attempt(runners[1], false);
-                advance_runner(1, 1, false);
-            }
-            advance_runner(0, 1, false);
-            presentation->commentary(*this, COMMENTARY_AFTER_PLAY, 21, 0);
+            advance_runner(1, 1, false);
         } else {
             presentation->commentary(*this, COMMENTARY_STEAL, 1, after_strikeout ? 1 : 0);
-            if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 1, 1, 0);
+            if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 1, 2, 0);
             record_out();
             credit_assist(GP_CATCHER);
-            credit_putout(covering_fielder);
+            credit_putout(GP_THIRD_BASE);
             record_stolen_base_attempt(runner, true);
-            if (after_strikeout) complete_strikeout_double_play(covering_fielder);
-            remove_runner(0);
-            if (from_second && outs < 3) advance_runner(1, 1, false);
+            if (after_strikeout) complete_strikeout_double_play(GP_THIRD_BASE);
+            remove_runner(1);
+        }
+        if (from_first && outs < 3 && runners[0] != NO_GAME_PLAYER) {
+            const int16_t trailing = runners[0];
+            if (safe) record_stolen_base_attempt(trailing, false);
+            advance_runner(0, 1, false);
         }
         check_in_game_injury(runner, INJURY_CAUSE_STEALING);
         return true;
     }
-
-    const int16_t runner = runners[1];
-    const RUNNING_RATINGS& running = running_of(*this, runner);
-    double value = round_to_int(4.0 * running.stealing) - arm + 440;
-    if (arm < 2) value *= 2;
-    value *= pitch_kind_factor(kind);
-    value *= batter_left_side ? 0.9 : 1.1;
-    if (!steal[1]) value *= offense_call == OFFENSE_RUN_AND_HIT ? 0.85 : 0.7;
-    if (pitch_out) value *= 0.3;
-    if (!lefty) value -= 50;
-    value = std::min(value, 950.0);
-    if (check_throwing_error(GP_CATCHER, 2, false)) {
-        record_stolen_base_attempt(runner, false);
-        return true;
-    }
-    covering_fielder = GP_THIRD_BASE;
-    value *= 0.9 * era;
-    bool safe = false;
-    if (random_chance_scaled(round_to_int(value), 1000, weight)) {
-        safe = true;
-        const bool no_throw = running.speed + running.stealing >= 301 && r(6) == 1 && !pitch_out;
-        presentation->commentary(*this, COMMENTARY_STEAL, no_throw ? 2 : 0, after_strikeout ? 1 : 0);
-        if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 0, 2, 0);
-        record_stolen_base_attempt(runner, false);
-        advance_runner(1, 1, false);
-    } else {
-        presentation->commentary(*this, COMMENTARY_STEAL, 1, after_strikeout ? 1 : 0);
-        if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 1, 2, 0);
-        record_out();
-        credit_assist(GP_CATCHER);
-        credit_putout(GP_THIRD_BASE);
-        record_stolen_base_attempt(runner, true);
-        if (after_strikeout) complete_strikeout_double_play(GP_THIRD_BASE);
-        remove_runner(1);
-    }
-    if (from_first && outs < 3 && runners[0] != NO_GAME_PLAYER) {
-        const int16_t trailing = runners[0];
-        if (safe) record_stolen_base_attempt(trailing, false);
-        advance_runner(0, 1, false);
-    }
-    check_in_game_injury(runner, INJURY_CAUSE_STEALING);
-    return true;
+    ();
 }
 
 void GAME::complete_strikeout_double_play(int32_t covering) {
