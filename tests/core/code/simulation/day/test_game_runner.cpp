@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -432,6 +433,29 @@ TEST_F(RUNNER, SideGamesStayClearOfHumanTeamsAndOfTheLiveGamesTeams) {
     EXPECT_GE(side.get_elapsed_minutes(), 120);
     EXPECT_LE(side.get_elapsed_minutes(), 125);
     EXPECT_TRUE(is_excluded_side_game(live_game, add_game(3, 2, 2000), live->side_games));
+
+    // The live game's steps move the side game on only once the live clock has caught up with it, and
+    // from then on keep it beside the live clock.
+    auto clock = [](const GAME& game) {
+        return game.scheduled_game->time / 100 * 60 + game.scheduled_game->time % 100 + game.get_elapsed_minutes();
+    };
+    const int32_t side_minutes = side.get_elapsed_minutes();
+    const int32_t side_clock = clock(side);
+    int32_t steps = 0;
+    while (!live->game_over && clock(*live) < side_clock && steps < 5000) {
+        live->play_next_step(0);
+        ++steps;
+        ASSERT_EQ(side.get_elapsed_minutes(), side_minutes) << "a side game ahead of the live clock waits";
+    }
+    ASSERT_FALSE(live->game_over);
+    while (!live->game_over && !side.game_over && clock(*live) < side_clock + 15 && steps < 5000) {
+        live->play_next_step(0);
+        ++steps;
+    }
+    EXPECT_GE(side.get_elapsed_minutes(), side_minutes + 10);
+    if (!side.game_over) {
+        EXPECT_LE(std::abs(clock(*live) - clock(side)), 5);
+    }
     live->finish_game();
     EXPECT_EQ(earlier.played, 1);
 }
