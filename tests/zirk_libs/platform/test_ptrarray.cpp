@@ -94,6 +94,44 @@ TEST(PtrArray, GetAndRemoveAt) {
     EXPECT_EQ(array.get_count(), 3);
 }
 
+// The slot's address must name the element get answers in every state the array passes through (grown
+// into a new buffer, a gap closed, emptied, freed) and nothing outside the count, where a caller asking
+// ahead would otherwise read a slot the array does not hold.
+TEST(PtrArray, SlotAddressHoldsTheElementGetAnswers) {
+    int v[40] = {};
+    PTRARRAY array(10, 10);
+    const auto expect_slots_match = [&array](const char* state) {
+        SCOPED_TRACE(state);
+        EXPECT_EQ(array.slot_address(-1), nullptr);
+        EXPECT_EQ(array.slot_address(array.get_count()), nullptr);
+        EXPECT_EQ(array.slot_address(array.get_capacity()), nullptr);
+        for (int32_t i = 0; i < array.get_count(); ++i) {
+            void* const* slot = array.slot_address(i);
+            ASSERT_NE(slot, nullptr) << i;
+            EXPECT_EQ(*slot, array.get(i)) << i;
+            if (i > 0) {
+                EXPECT_EQ(slot, array.slot_address(i - 1) + 1) << i;
+            }
+        }
+    };
+    expect_slots_match("empty, no buffer");
+    for (int i = 0; i < 10; ++i) array.add(&v[i]);
+    expect_slots_match("full first buffer");
+    for (int i = 10; i < 35; ++i) array.add(&v[i]);
+    expect_slots_match("grown three times");
+    ASSERT_TRUE(array.remove_at(0));
+    ASSERT_TRUE(array.remove_at(20));
+    expect_slots_match("gaps closed");
+    array.set_at(5, &v[39]);
+    expect_slots_match("a slot replaced");
+    array.remove_all();
+    expect_slots_match("emptied, buffer kept");
+    array.add(&v[1]);
+    expect_slots_match("one added after emptying");
+    array.clear();
+    expect_slots_match("buffer freed");
+}
+
 TEST(PtrArray, ElementsAreDestroyedOnlyWithADestructor) {
     int v[3] = {0, 1, 2};
     destroyed.clear();

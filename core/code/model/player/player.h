@@ -746,7 +746,8 @@ public:
     // changing nothing. Each stage reads only what the one before asked for: stage 0 his own fields that
     // hold the list and its index (and those add_plate_appearance reads and appends through), stage 1
     // his slot of the index (and the record kept from the last plate appearance), stage 2 the record
-    // that slot names. Nothing after stage 0 when the index does not describe the list.
+    // that slot names and the list's slot it is checked against. Nothing after stage 0 when the index
+    // does not describe the list.
     void ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const;
 
     // --- Generation (not stored) --------------------------------------------------------------------

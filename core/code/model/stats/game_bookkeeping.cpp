@@ -400,9 +400,12 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
         return;
     }
     // Only the table (the player's own, sized as it says) is read; the record is asked for by its
-    // address alone, which is harmless even when the list no longer holds it.
+    // address alone, which is harmless even when the list no longer holds it, and so is the list's slot
+    // the record is checked against (the list answers no address outside its count).
     const OPPONENT_SLOT& held = table[opponent_slot(table, pitcher_id)];
-    if (held.index != EMPTY_OPPONENT_SLOT) ask_for_line(held.record);
+    if (held.index == EMPTY_OPPONENT_SLOT) return;
+    ask_for_line(held.record);
+    if (void* const* slot = individual_batting_lines.slot_address(held.index)) ask_for_line(slot);
 }
 
 // --- The field ---------------------------------------------------------------------------------------

@@ -39,6 +39,12 @@ public:
     void* get(int32_t index) const { return index < 0 || index >= count_ ? nullptr : data_[index]; }
     template <typename T>
     T* get_as(int32_t index) const { return static_cast<T*>(get(index)); }
+    // Where the element at index is held, or null for an index outside 0..count-1: a caller can ask the
+    // memory for the slot well before it reads it. Good only until the array next changes.
+    void* const* slot_address(int32_t index) const
+    {
+        return index < 0 || index >= count_ ? nullptr : data_ + index;
+    }
     // Puts element into the slot and answers the one that was there (not
     // destroyed); null and no change for an index outside 0..count-1.
     // Inline: the record books move their entries with it while a game runs.
