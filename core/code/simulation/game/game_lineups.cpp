@@ -64,22 +64,37 @@ ENTRY_LISTS pitching_entry(const PLAYER& p) {
     return {&p.season_pitching_lines, &p.game_pitching_lines, &p.season_fielding_lines};
 }
 
+// Asks the memory for the line at address. The empty step beside it counts as an effect: a function that
+// only asks for lines is otherwise taken for one without effects, and its calls are dropped when
+// whole-program optimisation sees it.
+[[gnu::always_inline]] inline void ask_for_line(const void* address) {
+    __builtin_prefetch(address);
+    asm volatile("" : : "r"(address));
+}
+
 void prefetch_list_header(const PTRARRAY* list) {
     if (list == nullptr) return;
     const char* at = reinterpret_cast<const char*>(list);
-    __builtin_prefetch(at);
-    __builtin_prefetch(at + sizeof(PTRARRAY) - 1);
+    ask_for_line(at);
+    ask_for_line(at + sizeof(PTRARRAY) - 1);
 }
 
-// The newest slot of the list read, which brings in the slots next to it.
-uintptr_t touch_newest_slot(const PTRARRAY* list) {
-    return list != nullptr ? reinterpret_cast<uintptr_t>(list->get(list->get_count() - 1)) : 0;
+// The slots of the list's newest lines asked for (the newest one also where the next line is added).
+void prefetch_newest_slots(const PTRARRAY* list, int32_t lines) {
+    if (list == nullptr) return;
+    const int32_t count = list->get_count();
+    if (count == 0) return;
+    ask_for_line(list->slot_address(count - 1));
+    if (lines > 1) ask_for_line(list->slot_address(std::max(0, count - lines)));
 }
 
 void prefetch_newest_lines(const PTRARRAY* list, int32_t lines) {
     if (list == nullptr) return;
     const int32_t count = list->get_count();
-    for (int32_t i = count - 1; i >= 0 && i >= count - lines; --i) __builtin_prefetch(list->get(i));
+    for (int32_t i = count - 1; i >= 0 && i >= count - lines; --i) {
+        const void* line = list->get(i);
+        if (line != nullptr) ask_for_line(line);
+    }
 }
 
 // The first level of the chain below: the lists themselves, inside the cold player records.
@@ -96,13 +111,11 @@ void prefetch_entry_headers(const ENTRY_LISTS* entries, int32_t count) {
 // memory overlap instead of following one another as each enters the game.
 void prefetch_entry_lines(const ENTRY_LISTS* entries, int32_t count) {
     prefetch_entry_headers(entries, count);
-    uintptr_t touched = 0;
     for (int32_t i = 0; i < count; ++i) {
-        touched ^= touch_newest_slot(entries[i].season);
-        touched ^= touch_newest_slot(entries[i].game);
-        touched ^= touch_newest_slot(entries[i].fielding);
+        prefetch_newest_slots(entries[i].season, NEWEST_SEASON_LINES);
+        prefetch_newest_slots(entries[i].game, 1);
+        prefetch_newest_slots(entries[i].fielding, NEWEST_FIELDING_LINES);
     }
-    asm volatile("" : : "r"(touched));
     for (int32_t i = 0; i < count; ++i) {
         prefetch_newest_lines(entries[i].season, NEWEST_SEASON_LINES);
         prefetch_newest_lines(entries[i].fielding, NEWEST_FIELDING_LINES);
@@ -147,16 +160,6 @@ int32_t list_entry_lists(const GAME& game, ENTRY_LISTS* entries) {
         }
     }
     return count;
-}
-
-// The first level of what the entries of a side's players read, asked for while its lineup is completed so
-// that it is in by the time the game starts.
-void prefetch_roster_entry_headers(const GAME& game, const GAME_SIDE& s) {
-    ENTRY_LISTS entries[MOST_ENTRY_LISTS];
-    int32_t count = 0;
-    for (const int16_t index : s.roster)
-        add_entry_lists(game, index, pitches(game, s, index), entries, count);
-    prefetch_entry_headers(entries, count);
 }
 
 }  // namespace
@@ -583,7 +586,6 @@ int32_t GAME::find_missing_position(int32_t side) const {
 
 void GAME::complete_lineup(int32_t side) {
     GAME_SIDE& s = sides[side];
-    prefetch_roster_entry_headers(*this, s);
     const int16_t game_type =
         scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
     if (game_type != GT_PLAYOFF) mark_played_days(side);
