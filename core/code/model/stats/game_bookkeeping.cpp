@@ -14,6 +14,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
+#include "mytools/prefetch.h"
 #include "mytools/random_draws.h"
 
 namespace {
@@ -315,14 +316,6 @@ void make_room_for_opponent(BATTER_VS_PITCHER_INDEX& index, int32_t opponents) {
     table.swap(grown);
 }
 
-// Asks the memory for the line at address ahead of a write to it. The empty step beside it counts as an
-// effect: a function that only asks for lines is otherwise taken for one without effects, and its calls
-// are dropped when whole-program optimisation sees it.
-void ask_for_line(const void* address) {
-    __builtin_prefetch(address, 1);
-    asm volatile("" : : "r"(address));
-}
-
 }  // namespace
 
 void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool sac) {
@@ -384,19 +377,19 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
 void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
     const BATTER_VS_PITCHER_INDEX& index = batter_vs_pitcher_index;
     if (stage == 0) {
-        ask_for_line(&individual_batting_lines);
-        ask_for_line(&index);
-        ask_for_line(&game_lines.batter_vs_pitcher);
-        ask_for_line(&game_state);
-        ask_for_line(&at_bats);
-        ask_for_line(&game_work_list);
+        ask_for_line_to_write(&individual_batting_lines);
+        ask_for_line_to_write(&index);
+        ask_for_line_to_write(&game_lines.batter_vs_pitcher);
+        ask_for_line_to_write(&game_state);
+        ask_for_line_to_write(&at_bats);
+        ask_for_line_to_write(&game_work_list);
         return;
     }
     const auto& table = index.entries;
     if (index.indexed_count != individual_batting_lines.get_count() || table.empty()) return;
     if (stage == 1) {
-        if (game_lines.batter_vs_pitcher != nullptr) ask_for_line(game_lines.batter_vs_pitcher);
-        ask_for_line(&table[opponent_home_slot(table, pitcher_id)]);
+        if (game_lines.batter_vs_pitcher != nullptr) ask_for_line_to_write(game_lines.batter_vs_pitcher);
+        ask_for_line_to_write(&table[opponent_home_slot(table, pitcher_id)]);
         return;
     }
     // Only the table (the player's own, sized as it says) is read; the record is asked for by its
@@ -404,8 +397,8 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
     // the record is checked against (the list answers no address outside its count).
     const OPPONENT_SLOT& held = table[opponent_slot(table, pitcher_id)];
     if (held.index == EMPTY_OPPONENT_SLOT) return;
-    ask_for_line(held.record);
-    if (void* const* slot = individual_batting_lines.slot_address(held.index)) ask_for_line(slot);
+    ask_for_line_to_write(held.record);
+    if (void* const* slot = individual_batting_lines.slot_address(held.index)) ask_for_line_to_write(slot);
 }
 
 // --- The field ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
+#include "mytools/prefetch.h"
 #include "mytools/random_draws.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
@@ -62,14 +63,6 @@ ENTRY_LISTS batting_entry(const PLAYER& p, bool fields) {
 
 ENTRY_LISTS pitching_entry(const PLAYER& p) {
     return {&p.season_pitching_lines, &p.game_pitching_lines, &p.season_fielding_lines};
-}
-
-// Asks the memory for the line at address. The empty step beside it counts as an effect: a function that
-// only asks for lines is otherwise taken for one without effects, and its calls are dropped when
-// whole-program optimisation sees it.
-[[gnu::always_inline]] inline void ask_for_line(const void* address) {
-    __builtin_prefetch(address);
-    asm volatile("" : : "r"(address));
 }
 
 void prefetch_list_header(const PTRARRAY* list) {
