@@ -9,8 +9,10 @@
 #include "model/stats/streak_updates.h"
 #include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/number_helpers.h"
+#include "mytools/prefetch.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
 #include "simulation/game/game_services.h"
@@ -41,6 +43,21 @@ void book_standing(TEAM& team, bool won) {
         team.streak = static_cast<int16_t>(team.streak < 0 ? team.streak - 1 : -1);
     }
     team.pct = team.g > 0 ? static_cast<double>(team.w) / team.g : 0.0;
+}
+
+// Asks for the two lines of each of the team's roster players that the suspensions' pass at the game's end
+// reads (his retired mark, which the lookup reads, and his suspension), taken straight from the lookups'
+// collection without a lookup: most of a roster sat the game out, and the pass would otherwise wait on
+// each of those cold players in turn.
+void ask_for_suspension_lines(const TEAM& team) {
+    const PTRARRAY* collection = lookups().players();
+    if (collection == nullptr) return;
+    for_each_filled_roster_slot(team.roster, [collection](int32_t id) {
+        const PLAYER* player = collection->get_as<PLAYER>(id - 1);
+        if (player == nullptr) return;
+        ask_for_line(&player->retired);
+        ask_for_line(&player->suspended);
+    });
 }
 
 }  // namespace
@@ -180,6 +197,12 @@ void GAME::record_game_result() {
 }
 
 void GAME::finish_game() {
+    const int16_t kind =
+        scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
+    if (!abandoned && kind != GT_EXHIBITION && kind != GT_SPRING) {
+        for (const GAME_SIDE& side : sides)
+            if (side.team != nullptr) ask_for_suspension_lines(*side.team);
+    }
     settle_league_rates();
     defer_league_rates = 0;
     clear_pa_pitches();
