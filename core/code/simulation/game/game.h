@@ -1071,6 +1071,16 @@ public:
     static constexpr int32_t RECORD_FLOOR_CATEGORIES = 12;
     int32_t record_floors[GAME_SIDES][RECORD_FLOOR_CATEGORIES] = {};
     int32_t record_floor_kind = -1;
+    // The park's factors as a plate appearance applies them (an unset factor neutral), worked out for the
+    // park park_factors_of and again when the game's park is another one.
+    PARK_FACTORS park_factors;
+    const PARK* park_factors_of = nullptr;
+    // The league's side of the home-run caps, worked out for the league home_run_caps_of: whether its
+    // outfield ranges leave the caps on (fewer than three above 1.0) and its home-run factor (1.0 when
+    // unset).
+    const LEAGUE* home_run_caps_of = nullptr;
+    uint8_t league_home_run_capped = 1;
+    double league_home_run_factor = 1.0;
 
 private:
     // The game's lists take the storage a finished game left (see game.cpp) and leave theirs for the next.

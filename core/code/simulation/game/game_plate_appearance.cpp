@@ -42,21 +42,17 @@ double morale_change(int32_t morale) {
     return 0.0;
 }
 
-// The park on the counts the draws read (an absent or unset factor is neutral). The full park adjustment of
-// a line also works out its rates and the pitcher's hits, innings and era; no draw reads them, so the
-// working lines keep those as they were before the park.
-void apply_park_to_drawn_counts(batting_line& batter, pitching_line& pitcher, const PARK* park, bool left_handed) {
-    if (park == nullptr) return;
+// The park's factors as the draws take them: an unset factor is neutral.
+PARK_FACTORS drawn_park_factors(const PARK& park) {
     auto or_neutral = [](double value) { return value > 0 ? value : 1.0; };
     PARK_FACTORS factors;
-    factors.avg_l = or_neutral(park->avg_l);
-    factors.avg_r = or_neutral(park->avg_r);
-    factors.d = or_neutral(park->d);
-    factors.t = or_neutral(park->t);
-    factors.hr_l = or_neutral(park->hr_l);
-    factors.hr_r = or_neutral(park->hr_r);
-    apply_park_to_batting_counts(batter, factors, left_handed);
-    apply_park_to_pitching_home_runs(pitcher, factors, left_handed);
+    factors.avg_l = or_neutral(park.avg_l);
+    factors.avg_r = or_neutral(park.avg_r);
+    factors.d = or_neutral(park.d);
+    factors.t = or_neutral(park.t);
+    factors.hr_l = or_neutral(park.hr_l);
+    factors.hr_r = or_neutral(park.hr_r);
+    return factors;
 }
 
 // The batter's babip from his line; a line without at bats gets 550.
@@ -241,20 +237,35 @@ int32_t GAME::determine_plate_appearance_result() {
         double reference = league_hr;
         bool capped = setup.home_run_cap != 0;
         if (!capped && league != nullptr) {
-            int32_t outfield_checks = 0;
-            for (int32_t position = GP_LEFT_FIELD; position <= GP_RIGHT_FIELD; ++position) {
-                if (league->position_range_modifier[position] > 1.0) ++outfield_checks;
+            if (league != home_run_caps_of) {
+                int32_t outfield_checks = 0;
+                for (int32_t position = GP_LEFT_FIELD; position <= GP_RIGHT_FIELD; ++position) {
+                    if (league->position_range_modifier[position] > 1.0) ++outfield_checks;
+                }
+                league_home_run_capped = outfield_checks < 3 ? 1 : 0;
+                league_home_run_factor =
+                    league->league_totals_mod_hr > 0 ? league->league_totals_mod_hr : 1.0;
+                home_run_caps_of = league;
             }
-            capped = outfield_checks < 3;
-            reference = league_hr * (league->league_totals_mod_hr > 0 ? league->league_totals_mod_hr : 1.0);
+            capped = league_home_run_capped != 0;
+            reference = league_hr * league_home_run_factor;
         }
         if (capped) {
             if (first_pitcher && px.home_runs > 2 * reference) px.home_runs = 2 * league_hr;
             if (px.home_runs > 2.5 * reference) px.home_runs = 2.5 * league_hr;
         }
     }
-    // 7. The park.
-    apply_park_to_drawn_counts(bx, px, park, batter_left_side != 0);
+    // 7. The park on the counts the draws read. The full park adjustment of a line also works out its
+    // rates and the pitcher's hits, innings and era; no draw reads them, so the working lines keep those
+    // as they were before the park.
+    if (park != nullptr) {
+        if (park != park_factors_of) {
+            park_factors = drawn_park_factors(*park);
+            park_factors_of = park;
+        }
+        apply_park_to_batting_counts(bx, park_factors, batter_left_side != 0);
+        apply_park_to_pitching_home_runs(px, park_factors, batter_left_side != 0);
+    }
     // 8. The era.
     if (setup.fixed_rates_mode) {
         const int32_t level = setup.era_level;

@@ -324,6 +324,60 @@ TEST_F(PLATE_APPEARANCE, TheParkScalesTheCountsTheDrawsRead) {
     }
 }
 
+// A game keeps its park's factors and its league's side of the home-run caps from its first plate
+// appearance on; a park or league changed in place between two games reaches every plate appearance of the
+// next game. The starter throws home runs enough for the starter's cap (twice the league's rate, below the
+// flat 22 of a starter) to decide his count while the caps are on.
+TEST_F(PLATE_APPEARANCE, TheNextGameDrawsWithTheParkAndLeagueAsTheyAreWhenItStarts) {
+    LEAGUE& league = *fixture.league;
+    league.league_totals_hr = league.league_totals_ab / 200;  // 2.75 home runs in 550 at bats
+    for (PLAYER* pitcher : fixture.lookups.players_) {
+        RATING_SET& ratings = pitcher->ratings.true_ratings;
+        for (PITCHING_RATINGS* block : {&ratings.pitching_ratings_overall, &ratings.pitching_ratings_vsl,
+                                        &ratings.pitching_ratings_vsr})
+            block->movement = 1;
+    }
+    // Each change follows the one before it; caps: 1 the caps come off, -1 they are on again.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        double batter_home_runs, pitcher_home_runs;  // the park's share: after the change over before
+        int32_t caps;
+    } cases[] = {
+        {"the park's home-run factors", [&] { fixture.park.hr_l = fixture.park.hr_r = 1.3; }, 1.3, 2.3 / 2,
+         0},
+        {"the park's home-run factors unset", [&] { fixture.park.hr_l = fixture.park.hr_r = 0.0; }, 1 / 1.3,
+         2 / 2.3, 0},
+        {"the outfield ranges that take the caps off",
+         [&] {
+             for (int32_t position = GP_LEFT_FIELD; position <= GP_RIGHT_FIELD; ++position)
+                 league.position_range_modifier[position] = 1.2;
+         },
+         1.0, 1.0, 1},
+        {"two of the three outfield ranges above 1.0",
+         [&] { league.position_range_modifier[GP_RIGHT_FIELD] = 1.0; }, 1.0, 1.0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<GAME> before = game_fixture::started_game(fixture);
+        ASSERT_NE(before, nullptr);
+        const DRAWN drawn_before = draw_plate_appearance(*before, false);
+        c.change();
+        std::unique_ptr<GAME> after = game_fixture::started_game(fixture);
+        ASSERT_NE(after, nullptr);
+        ASSERT_EQ(after->players[after->batter].player, before->players[before->batter].player);
+        ASSERT_EQ(after->players[after->pitcher].player, before->players[before->pitcher].player);
+        const DRAWN drawn_after = draw_plate_appearance(*after, false);
+        // The starter's count before the park: 22 without the caps, twice the league's rate with them.
+        const double capped = 2 * after->league_expected.home_runs / after->league_expected.at_bats * 550;
+        const double caps_share = c.caps > 0 ? 22 / capped : c.caps < 0 ? capped / 22 : 1.0;
+        EXPECT_NEAR(drawn_after.batter.home_runs, drawn_before.batter.home_runs * c.batter_home_runs, 1e-9);
+        EXPECT_NEAR(drawn_after.pitcher.home_runs,
+                    drawn_before.pitcher.home_runs * c.pitcher_home_runs * caps_share, 1e-9);
+        EXPECT_DOUBLE_EQ(drawn_after.batter.walks, drawn_before.batter.walks);
+    }
+}
+
 // The adjustments few plate appearances take, each against the same plate appearance without it: a pitch
 // around, a cold reliever and a batter's big day scale the batter's counts by their factors (on top of
 // each other); a fixed-rate league's era adds to the walks and moves the home runs and the pitcher's
