@@ -227,66 +227,73 @@ void GAME::complete_strikeout_double_play(int32_t covering) {
 
 bool GAME::resolve_balk_or_pickoff() {
     if (bases_empty() || pitcher == NO_GAME_PLAYER || outs >= 3) return false;
-    const PLAYER& thrower = *players[pitcher].player;
-    int32_t value = pitcher_ratings.balk + (random_coin_flip() ? 1 : 0);
-    if (value > 0 && random_chance_scaled(value, 2200, runner_event_weight(gs_engine.balk_frequency, &LEAGUE::engine_mod_balk))) {
-        announce_event(GAME_LOG_BALK, 0, 0, 0, 0, 0);
-        every_runner_one_base(*this);
-        BASIC_PITCHING_STATS balk;
-        balk.bk = 1;
-        add_pitching(pitcher, balk);
-        return true;
-    }
-    if (defense_call < DEFENSE_THROW_TO_FIRST || defense_call > DEFENSE_THROW_TO_THIRD) return false;
-    const int32_t base = defense_call - DEFENSE_THROW_TO_FIRST;
-    const int16_t runner = runners[base];
-    if (runner == NO_GAME_PLAYER) {
-        defense_call = DEFENSE_PITCH;
+    // More than half the pitches come with the bases empty and end here; the rest is kept out of line so
+    // that those pitches do not pay for its frame.
+    return [this]() __attribute__((noinline)) {
+        const PLAYER& thrower = *players[pitcher].player;
+        int32_t value = pitcher_ratings.balk + (random_coin_flip() ? 1 : 0);
+        if (value > 0 &&
+            random_chance_scaled(value, 2200,
+                                 runner_event_weight(gs_engine.balk_frequency, &LEAGUE::engine_mod_balk))) {
+            announce_event(GAME_LOG_BALK, 0, 0, 0, 0, 0);
+            every_runner_one_base(*this);
+            BASIC_PITCHING_STATS balk;
+            balk.bk = 1;
+            add_pitching(pitcher, balk);
+            return true;
+        }
+        if (defense_call < DEFENSE_THROW_TO_FIRST || defense_call > DEFENSE_THROW_TO_THIRD) return false;
+        const int32_t base = defense_call - DEFENSE_THROW_TO_FIRST;
+        const int16_t runner = runners[base];
+        if (runner == NO_GAME_PLAYER) {
+            defense_call = DEFENSE_PITCH;
+            return false;
+        }
+        const RUNNING_RATINGS& running = running_of(*this, runner);
+        double v = thrower.ratings.true_ratings.pitching_ratings_misc.hold - running.baserunning + 500;
+        if (running.speed > 180) {
+            v /= 10;
+        } else if (running.speed > 160) {
+            v /= 9;
+        } else if (running.speed > 140) {
+            v /= 7;
+        } else if (running.speed > 120) {
+            v /= 5.5;
+        } else if (running.speed > 100) {
+            v /= 3.5;
+        } else if (running.speed > 80) {
+            v /= 1.5;
+        }
+        if (base == 0 && runners[1] != NO_GAME_PLAYER) v = 5;
+        if (base == 1) {
+            if (runners[2] != NO_GAME_PLAYER) v = 5;
+            v /= 3;
+        }
+        if (base == 2) v /= 5;
+        if (random_chance_scaled(30, 4000, 100)) {
+            announce_event(GAME_LOG_PICKOFF, 2, base, 0, 2, 0);
+            every_runner_one_base(*this);
+            charge_error(GP_PITCHER, false);
+            ++half_inning_errors;
+            return true;
+        }
+        const int32_t chance = round_to_int(v);
+        if (chance > 0 && random_chance_scaled(chance, 12000, gs_engine.pickoff_success)) {
+            announce_event(GAME_LOG_PICKOFF, 1, base, 0, 1, 0);
+            remove_runner(base);
+            record_out();
+            credit_assist(GP_PITCHER);
+            credit_putout(base == 0 ? GP_FIRST_BASE : base == 1 ? GP_SHORTSTOP : GP_THIRD_BASE);
+            return true;
+        }
+        if (!user_call_made) {
+            announce_event(GAME_LOG_PICKOFF, 0, base, 0, 0, 0);
+            return true;
+        }
+        defense_call = DEFENSE_HOLD_RUNNERS;
         return false;
     }
-    const RUNNING_RATINGS& running = running_of(*this, runner);
-    double v = thrower.ratings.true_ratings.pitching_ratings_misc.hold - running.baserunning + 500;
-    if (running.speed > 180) {
-        v /= 10;
-    } else if (running.speed > 160) {
-        v /= 9;
-    } else if (running.speed > 140) {
-        v /= 7;
-    } else if (running.speed > 120) {
-        v /= 5.5;
-    } else if (running.speed > 100) {
-        v /= 3.5;
-    } else if (running.speed > 80) {
-        v /= 1.5;
-    }
-    if (base == 0 && runners[1] != NO_GAME_PLAYER) v = 5;
-    if (base == 1) {
-        if (runners[2] != NO_GAME_PLAYER) v = 5;
-        v /= 3;
-    }
-    if (base == 2) v /= 5;
-    if (random_chance_scaled(30, 4000, 100)) {
-        announce_event(GAME_LOG_PICKOFF, 2, base, 0, 2, 0);
-        every_runner_one_base(*this);
-        charge_error(GP_PITCHER, false);
-        ++half_inning_errors;
-        return true;
-    }
-    const int32_t chance = round_to_int(v);
-    if (chance > 0 && random_chance_scaled(chance, 12000, gs_engine.pickoff_success)) {
-        announce_event(GAME_LOG_PICKOFF, 1, base, 0, 1, 0);
-        remove_runner(base);
-        record_out();
-        credit_assist(GP_PITCHER);
-        credit_putout(base == 0 ? GP_FIRST_BASE : base == 1 ? GP_SHORTSTOP : GP_THIRD_BASE);
-        return true;
-    }
-    if (!user_call_made) {
-        announce_event(GAME_LOG_PICKOFF, 0, base, 0, 0, 0);
-        return true;
-    }
-    defense_call = DEFENSE_HOLD_RUNNERS;
-    return false;
+    ();
 }
 
 // --- Wild pitches, passed balls and the catcher's throw --------------------------------------------
