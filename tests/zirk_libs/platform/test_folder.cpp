@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -402,6 +403,72 @@ TEST_F(FolderTest, AListingScopeAnswersLookupsWithTheFolderAsTheProgramChangedIt
     }
     put("logs/Other.txt", "");  // written by another program
     EXPECT_TRUE(folder.file_exists("other.TXT"));
+}
+
+// The listings of one scope are gone when the next scope begins, whatever folders the next one reads
+// and in which order; inside a scope the files the program makes keep every name of the folder findable,
+// whichever way they sort among the others, and of names that differ only in case the smallest answers.
+TEST_F(FolderTest, EachListingScopeReadsItsFoldersAnewAndFindsEveryNameItMade) {
+    make("a");
+    make("b");
+    put("a/Mm.txt", "");
+    put("a/mM.txt", "");
+    put("a/Zebra.txt", "");
+    put("b/Only_B.txt", "");
+    const std::string a = temp.path() + "/a/";
+    const std::string b = temp.path() + "/b/";
+    FOLDER folder_a = at(a);
+    FOLDER folder_b = at(b);
+
+    struct LOOKUP {
+        const FOLDER* folder;
+        const char* asked;
+        std::string on_disk;  // "" when nothing answers
+    };
+    auto check = [](const std::vector<LOOKUP>& lookups, const char* when) {
+        for (const LOOKUP& l : lookups) {
+            EXPECT_EQ(l.folder->file_exists(l.asked), !l.on_disk.empty()) << when << ": " << l.asked;
+            if (!l.on_disk.empty()) {
+                EXPECT_EQ(l.folder->get_os_path(l.asked), l.on_disk) << when << ": " << l.asked;
+            }
+        }
+    };
+
+    {
+        FOLDER_LISTING_SCOPE scope;
+        // Made before, between and after the names already listed.
+        for (const char* made : {"Aardvark.txt", "Nn.txt", "Zz_Last.txt"}) {
+            FILE* file = folder_a.open_file(made, "r+b");
+            ASSERT_NE(file, nullptr) << made;
+            fclose(file);
+        }
+        check({{&folder_a, "MM.TXT", a + "Mm.txt"},
+               {&folder_a, "aardvark.TXT", a + "Aardvark.txt"},
+               {&folder_a, "NN.txt", a + "Nn.txt"},
+               {&folder_a, "zz_last.txt", a + "Zz_Last.txt"},
+               {&folder_a, "zebra.TXT", a + "Zebra.txt"},
+               {&folder_a, "only_b.txt", ""},
+               {&folder_b, "ONLY_B.TXT", b + "Only_B.txt"},
+               {&folder_b, "zebra.txt", ""}},
+              "first scope");
+    }
+    // Changed by another program between the scopes.
+    ASSERT_EQ(std::remove((a + "Zebra.txt").c_str()), 0);
+    ASSERT_EQ(std::remove((b + "Only_B.txt").c_str()), 0);
+    put("a/Yak.txt", "");
+    put("b/Second_B.txt", "");
+    for (int round = 0; round < 2; ++round) {
+        FOLDER_LISTING_SCOPE scope;
+        // The other folder first this time, so that it is read where the first one was kept.
+        check({{&folder_b, "second_b.TXT", b + "Second_B.txt"},
+               {&folder_b, "only_b.txt", ""},
+               {&folder_a, "zebra.txt", ""},
+               {&folder_a, "YAK.txt", a + "Yak.txt"},
+               {&folder_a, "mm.txt", a + "Mm.txt"},
+               {&folder_a, "nn.TXT", a + "Nn.txt"},
+               {&folder_b, "aardvark.txt", ""}},
+              round == 0 ? "second scope" : "third scope");
+    }
 }
 
 TEST_F(FolderTest, CopyRenameAndDelete) {

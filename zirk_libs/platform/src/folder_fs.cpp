@@ -9,7 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <unordered_map>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -130,17 +131,97 @@ bool os_name_equals_ignoring_case(std::string_view os_name, std::string_view nam
     return plain ? equal_ignoring_case(os_name, name) : equal_ignoring_case(from_os(os_name), name);
 }
 
-std::string folded(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(fold_case(static_cast<unsigned char>(c)));
-    return out;
+// Appends the folded internal form of an OS name: a name of plain ASCII is
+// folded as it stands, any other is converted first.
+void append_folded_os_name(std::string& out, std::string_view os_name) {
+    const bool plain = std::all_of(os_name.begin(), os_name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != WIDE_ESCAPE_MARK;
+    });
+    const std::string converted = plain ? std::string() : from_os(os_name);
+    for (const char c : plain ? os_name : std::string_view(converted))
+        out.push_back(static_cast<char>(fold_case(static_cast<unsigned char>(c))));
 }
 
-// While a listing scope lives: per folder (OS path), each entry's folded
-// internal name and the smallest OS name of that fold.
+// One folder's listing: per folded internal name, the smallest OS name of that
+// fold. The names live in one buffer and the entries are sorted by folded
+// name, so that a listing is two blocks however many files the folder holds;
+// both keep their room for the next scope.
+struct LISTING {
+    struct ENTRY {
+        uint32_t folded_at;
+        uint32_t folded_size;
+        uint32_t os_at;
+        uint32_t os_size;
+    };
+
+    std::string key;  // the folder's OS path without a closing "/"
+    std::string names;
+    std::vector<ENTRY> entries;
+
+    std::string_view folded_of(const ENTRY& e) const { return {names.data() + e.folded_at, e.folded_size}; }
+    std::string_view os_of(const ENTRY& e) const { return {names.data() + e.os_at, e.os_size}; }
+
+    // The first entry whose folded name is not below the one asked for.
+    size_t lower_bound(std::string_view folded_name) const {
+        const auto at = std::lower_bound(entries.begin(), entries.end(), folded_name,
+                                         [this](const ENTRY& e, std::string_view f) { return folded_of(e) < f; });
+        return static_cast<size_t>(at - entries.begin());
+    }
+
+    // Appends the entry of an OS name, unsorted.
+    void append(std::string_view os_name) {
+        ENTRY e{};
+        e.folded_at = static_cast<uint32_t>(names.size());
+        append_folded_os_name(names, os_name);
+        e.folded_size = static_cast<uint32_t>(names.size() - e.folded_at);
+        e.os_at = static_cast<uint32_t>(names.size());
+        names.append(os_name);
+        e.os_size = static_cast<uint32_t>(os_name.size());
+        entries.push_back(e);
+    }
+
+    // Sorts what was appended and keeps the smallest OS name of each fold.
+    void sort_and_merge() {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [this](const ENTRY& a, const ENTRY& b) { return folded_of(a) < folded_of(b); });
+        size_t kept = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (kept > 0 && folded_of(entries[kept - 1]) == folded_of(entries[i])) {
+                if (os_of(entries[i]) < os_of(entries[kept - 1])) entries[kept - 1] = entries[i];
+            } else {
+                entries[kept++] = entries[i];
+            }
+        }
+        entries.resize(kept);
+    }
+
+    // Adds one OS name to a sorted listing.
+    void note(std::string_view os_name) {
+        append(os_name);
+        const ENTRY added = entries.back();
+        entries.pop_back();
+        const size_t at = lower_bound(folded_of(added));
+        if (at < entries.size() && folded_of(entries[at]) == folded_of(added)) {
+            if (os_of(added) < os_of(entries[at])) entries[at] = added;
+        } else {
+            entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), added);
+        }
+    }
+
+    // The OS name of the fold; empty when none.
+    std::string_view find(std::string_view folded_name) const {
+        const size_t at = lower_bound(folded_name);
+        return at < entries.size() && folded_of(entries[at]) == folded_name ? os_of(entries[at]) : std::string_view();
+    }
+};
+
+// While a listing scope lives: the listings read so far (the first `used` of
+// `folders`). Dropped listings keep their room for the next ones.
 struct LISTINGS {
     int32_t scopes = 0;
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders;
+    size_t used = 0;
+    std::vector<LISTING> folders;
+    std::string folded_name;  // the name asked for, folded
 };
 
 LISTINGS& listings() {
@@ -148,64 +229,82 @@ LISTINGS& listings() {
     return kept;
 }
 
-void note_entry(std::unordered_map<std::string, std::string>& entries, const std::string& os_name) {
-    auto [place, added] = entries.try_emplace(folded(from_os(os_name)), os_name);
-    if (!added && os_name < place->second) place->second = os_name;
+// A folder's key among the listings: its OS path without a closing "/".
+std::string_view listing_key(std::string_view dir_os) {
+    while (dir_os.size() > 1 && dir_os.back() == '/') dir_os.remove_suffix(1);
+    return dir_os;
 }
 
-// A folder's key among the listings: its OS path without a closing "/".
-std::string listing_key(std::string_view dir_os) {
-    while (dir_os.size() > 1 && dir_os.back() == '/') dir_os.remove_suffix(1);
-    return std::string(dir_os);
+LISTING* known_listing(std::string_view dir_os) {
+    LISTINGS& kept = listings();
+    const std::string_view key = listing_key(dir_os);
+    for (size_t i = 0; i < kept.used; ++i) {
+        if (kept.folders[i].key == key) return &kept.folders[i];
+    }
+    return nullptr;
 }
 
 // The listing of dir_os read once for the scope; null when it cannot be read.
-const std::unordered_map<std::string, std::string>* listing_of(const std::string& dir_os) {
-    auto& folders = listings().folders;
-    if (const auto known = folders.find(listing_key(dir_os)); known != folders.end()) return &known->second;
+const LISTING* listing_of(const std::string& dir_os) {
+    if (const LISTING* known = known_listing(dir_os)) return known;
     DIR* dir = opendir(dir_os.c_str());
     if (!dir) return nullptr;
-    std::unordered_map<std::string, std::string> entries;
-    while (const dirent* entry = readdir(dir)) note_entry(entries, entry->d_name);
+    LISTINGS& kept = listings();
+    if (kept.used == kept.folders.size()) kept.folders.emplace_back();
+    LISTING& listing = kept.folders[kept.used++];
+    listing.key.assign(listing_key(dir_os));
+    listing.names.clear();
+    listing.entries.clear();
+    while (const dirent* entry = readdir(dir)) listing.append(entry->d_name);
     closedir(dir);
-    return &folders.emplace(listing_key(dir_os), std::move(entries)).first->second;
+    listing.sort_and_merge();
+    return &listing;
 }
 
-// The entry of dir_os whose internal name equals name ignoring case (the
-// smallest in byte order when several do); "" when none.
-std::string find_ignoring_case(const std::string& dir_os, std::string_view name) {
+// Appends to path the entry of dir_os whose internal name equals name ignoring
+// case (the smallest in byte order when several do); false, and nothing
+// appended, when none.
+bool append_found_ignoring_case(std::string& path, const std::string& dir_os, std::string_view name) {
     if (listings().scopes > 0) {
-        const auto* entries = listing_of(dir_os);
-        if (entries == nullptr) return {};
-        const auto found = entries->find(folded(name));
-        return found != entries->end() ? found->second : std::string();
+        const LISTING* listing = listing_of(dir_os);
+        if (listing == nullptr) return false;
+        std::string& folded_name = listings().folded_name;
+        folded_name.clear();
+        for (const char c : name) folded_name.push_back(static_cast<char>(fold_case(static_cast<unsigned char>(c))));
+        const std::string_view found = listing->find(folded_name);
+        path.append(found);
+        return !found.empty();
     }
     DIR* dir = opendir(dir_os.c_str());
-    if (!dir) return {};
+    if (!dir) return false;
     std::string best;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view os_name(entry->d_name);
         if (os_name_equals_ignoring_case(os_name, name) && (best.empty() || os_name < best)) best = os_name;
     }
     closedir(dir);
-    return best;
+    path.append(best);
+    return !best.empty();
 }
 
 }  // namespace
 
 void note_created_os(const std::string& path) {
-    auto& folders = listings().folders;
-    if (folders.empty()) return;
+    if (listings().used == 0) return;
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return;
-    const auto known = folders.find(listing_key(std::string_view(path).substr(0, slash == 0 ? 1 : slash)));
-    if (known != folders.end()) note_entry(known->second, path.substr(slash + 1));
+    LISTING* known = known_listing(std::string_view(path).substr(0, slash == 0 ? 1 : slash));
+    if (known != nullptr) known->note(std::string_view(path).substr(slash + 1));
 }
 
-void forget_listings() { listings().folders.clear(); }
+void forget_listings() { listings().used = 0; }
 
 std::string lookup_os(const std::string& dir_os, std::string_view name, bool scan_last) {
-    std::string path = dir_os;
+    // The path is built in place: each component is appended as spelt and
+    // replaced by the entry found ignoring case when it does not exist.
+    std::string path;
+    path.reserve(dir_os.size() + name.size() + 8);
+    path = dir_os;
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = name.find('/', start);
@@ -217,12 +316,22 @@ std::string lookup_os(const std::string& dir_os, std::string_view name, bool sca
             if (last) break;
             continue;
         }
-        const std::string spelt = join_os(path, to_os(component));
-        if (component == "." || component == ".." || (last && !scan_last) || exists_os(spelt)) {
-            path = spelt;
+        const size_t parent_size = path.size();
+        if (path.empty() || path.back() != '/') path += '/';
+        const size_t component_at = path.size();
+        const bool plain = std::all_of(component.begin(), component.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && c != WIDE_ESCAPE_MARK;
+        });
+        if (plain) {
+            path.append(component);
         } else {
-            const std::string found = find_ignoring_case(path, component);
-            path = found.empty() ? spelt : join_os(path, found);
+            path.append(to_os(component));
+        }
+        if (!(component == "." || component == ".." || (last && !scan_last) || exists_os(path))) {
+            const std::string spelt_os = path.substr(component_at);
+            const std::string parent = path.substr(0, parent_size);
+            path.resize(component_at);
+            if (!append_found_ignoring_case(path, parent, component)) path.append(spelt_os);
         }
         if (last) break;
     }
