@@ -14,6 +14,8 @@
 #include <new>
 #include <vector>
 
+#include "mytools/prefetch.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define FENWOLD_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
@@ -32,7 +34,9 @@ public:
     BLOCK_POOL(const BLOCK_POOL&) = delete;
     BLOCK_POOL& operator=(const BLOCK_POOL&) = delete;
 
-    // A released block first, else the newest chunk's next untouched block, in address order.
+    // A released block first, else the newest chunk's next untouched block, in address order. The block
+    // that will be handed out after it is asked for at once: a record class makes its blocks one at a
+    // time, well apart (a plate appearance's record each), so the next one is in hand when it is written.
     void* allocate() {
         BLOCK* block = free_list;
         if (block != nullptr) {
@@ -44,7 +48,19 @@ public:
             FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
         }
         ++in_use;
+        if (const void* next = next_block()) {
+            // A block may lie across two lines: both are asked for.
+            ask_for_line_to_write(next);
+            ask_for_line_to_write(static_cast<const unsigned char*>(next) + sizeof(BLOCK) - 1);
+        }
         return block;
+    }
+
+    // The block the next allocate() hands out, or null when it must first add a chunk. Only its address:
+    // a released block is not readable until it is handed out again.
+    const void* next_block() const {
+        if (free_list != nullptr) return free_list;
+        return untouched != untouched_end ? untouched : nullptr;
     }
 
     void release(void* address) {

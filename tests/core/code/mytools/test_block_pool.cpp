@@ -1,6 +1,6 @@
 // Tests of the block pool: blocks handed out distinct and aligned across chunks, a released block handed out
-// next, and a pooled record class deleted through its base returning its block, a derived class of another
-// size left to the general allocator.
+// next, the block named as the next one being the one handed out, and a pooled record class deleted through
+// its base returning its block, a derived class of another size left to the general allocator.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,6 +49,43 @@ TEST(BlockPool, BlocksAreDistinctAlignedAndReused) {
     EXPECT_EQ(seen.count(reinterpret_cast<uintptr_t>(after)), 0u) << "then the chunk's blocks never handed out";
     pool.release(after);
     for (void* block : blocks) pool.release(block);
+    EXPECT_EQ(pool.blocks_in_use(), 0u);
+}
+
+TEST(BlockPool, TheNextBlockNamedIsTheOneHandedOut) {
+    using POOL = BLOCK_POOL<40, 8>;
+    POOL pool;
+    EXPECT_EQ(pool.next_block(), nullptr) << "no chunk yet: the first allocate adds one";
+    std::vector<void*> blocks;
+    // Through a whole chunk into the next: the name must follow the untouched blocks and be null only
+    // where a new chunk is due.
+    for (size_t i = 0; i < POOL::BLOCKS_PER_CHUNK + 2; ++i) {
+        const void* named = pool.next_block();
+        void* block = pool.allocate();
+        if (i == 0 || i == POOL::BLOCKS_PER_CHUNK) {
+            EXPECT_EQ(named, nullptr) << "block " << i << " starts a chunk";
+        } else {
+            ASSERT_EQ(named, block) << "block " << i;
+        }
+        blocks.push_back(block);
+    }
+    EXPECT_EQ(pool.chunk_count(), 2u);
+    // Released blocks come back last released first, and the name follows them, then returns to the
+    // chunk's untouched blocks.
+    void* const untouched = const_cast<void*>(pool.next_block());
+    ASSERT_NE(untouched, nullptr);
+    pool.release(blocks[3]);
+    pool.release(blocks[POOL::BLOCKS_PER_CHUNK]);
+    pool.release(blocks[1]);
+    const std::vector<void*> expected = {blocks[1], blocks[POOL::BLOCKS_PER_CHUNK], blocks[3], untouched};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pool.next_block(), expected[i]) << "step " << i;
+        void* block = pool.allocate();
+        EXPECT_EQ(block, expected[i]) << "step " << i;
+        std::memset(block, 0x5a, 40);  // handed out whole: writable under the address checker
+    }
+    for (void* block : blocks) pool.release(block);
+    pool.release(untouched);
     EXPECT_EQ(pool.blocks_in_use(), 0u);
 }
 
