@@ -132,6 +132,48 @@ TEST(PtrArray, SlotAddressHoldsTheElementGetAnswers) {
     expect_slots_match("buffer freed");
 }
 
+TEST(PtrArray, NextSlotAddressIsWhereTheNextAddPuts) {
+    int v[30] = {};
+    PTRARRAY array(10, 10);
+    struct STEP {
+        const char* state;
+        int add;           // elements added before the check
+        bool remove_last;  // then the last removed
+        bool full;
+    };
+    const STEP steps[] = {
+        {"no buffer", 0, false, true},         {"first buffer, one held", 1, false, false},
+        {"first buffer full", 8, false, true}, {"grown, one past the first", 1, false, false},
+        {"one removed", 0, true, false},       {"grown again to full", 8, false, true},
+    };
+    int next = 0;
+    for (const STEP& step : steps) {
+        SCOPED_TRACE(step.state);
+        for (int i = 0; i < step.add; ++i) array.add(&v[next++]);
+        if (step.remove_last) {
+            ASSERT_TRUE(array.remove_at(array.get_count() - 1));
+            --next;
+        }
+        void* const* slot = array.next_slot_address();
+        if (step.full) {
+            EXPECT_EQ(slot, nullptr) << "a full buffer moves on the next add";
+            continue;
+        }
+        ASSERT_NE(slot, nullptr);
+        if (array.get_count() > 0) {
+            EXPECT_EQ(slot, array.slot_address(array.get_count() - 1) + 1);
+        }
+        ASSERT_TRUE(array.add(&v[next]));
+        EXPECT_EQ(array.slot_address(array.get_count() - 1), slot) << "the add used the slot named";
+        EXPECT_EQ(*slot, &v[next]);
+        ++next;
+    }
+    array.remove_all();
+    EXPECT_NE(array.next_slot_address(), nullptr) << "emptied, buffer kept";
+    array.clear();
+    EXPECT_EQ(array.next_slot_address(), nullptr) << "buffer freed";
+}
+
 TEST(PtrArray, ElementsAreDestroyedOnlyWithADestructor) {
     int v[3] = {0, 1, 2};
     destroyed.clear();

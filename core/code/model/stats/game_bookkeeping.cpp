@@ -385,6 +385,13 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
         ask_for_line_to_write(&game_work_list);
         return;
     }
+    if (stage == 1) {
+        // The slots his plate appearance's record is appended to (the at-bat list's tail was last
+        // written at his trip before, long since left the cache); the lists' headers were asked for at
+        // stage 0.
+        if (void* const* slot = at_bats.next_slot_address()) ask_for_line_to_write(slot);
+        if (void* const* slot = game_work_list.next_slot_address()) ask_for_line_to_write(slot);
+    }
     const auto& table = index.entries;
     if (index.indexed_count != individual_batting_lines.get_count() || table.empty()) return;
     if (stage == 1) {

@@ -45,6 +45,10 @@ public:
     {
         return index < 0 || index >= count_ ? nullptr : data_ + index;
     }
+    // Where the next add() puts its element, or null when the buffer is full (that add moves the array):
+    // a caller that will append can ask the memory for the slot first. Good only until the array next
+    // changes.
+    void* const* next_slot_address() const { return count_ < capacity_ ? data_ + count_ : nullptr; }
     // Puts element into the slot and answers the one that was there (not
     // destroyed); null and no change for an index outside 0..count-1.
     // Inline: the record books move their entries with it while a game runs.
