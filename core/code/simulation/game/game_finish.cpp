@@ -197,9 +197,9 @@ void GAME::record_game_result() {
 }
 
 void GAME::finish_game() {
-    const int16_t kind =
+    const int16_t game_type =
         scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
-    if (!abandoned && kind != GT_EXHIBITION && kind != GT_SPRING) {
+    if (!abandoned && game_type != GT_EXHIBITION && game_type != GT_SPRING) {
         for (const GAME_SIDE& side : sides)
             if (side.team != nullptr) ask_for_suspension_lines(*side.team);
     }
@@ -214,8 +214,6 @@ void GAME::finish_game() {
     side_games.clear();
     presentation->game_finished(*this);
 
-    const int16_t game_type =
-        scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int16_t>(GT_REGULAR);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         TEAM* team = sides[side].team;
         if (team != nullptr && !abandoned) {
