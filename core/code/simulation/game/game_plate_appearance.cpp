@@ -156,7 +156,11 @@ void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTIN
     tally.called_hits_in_play += line.h - line.hr;
 }
 
-int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate) {
+namespace {
+// The chance of game_log5, forced inline into the outcome chain, which asks for up to seven of them a plate
+// appearance.
+[[gnu::always_inline]] inline int32_t clamped_log5(double batter_rate, double pitcher_rate,
+                                                   double league_rate) {
     // A rate outside 0..1 (or not a number) would give an infinite or
     // undefined chance: rates are held to 0..1 and a league rate of 0 or 1
     // gives no chance at all.
@@ -164,6 +168,11 @@ int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate) {
     const double a = batter_rate > 0.0 ? std::min(batter_rate, 1.0) : 0.0;
     const double b = pitcher_rate > 0.0 ? std::min(pitcher_rate, 1.0) : 0.0;
     return log5_probability(a, b, league_rate);
+}
+}  // namespace
+
+int32_t game_log5(double batter_rate, double pitcher_rate, double league_rate) {
+    return clamped_log5(batter_rate, pitcher_rate, league_rate);
 }
 
 int32_t GAME::determine_plate_appearance_result() {
@@ -381,33 +390,33 @@ int32_t GAME::run_outcome_chain() {
 
     int32_t r = random_draw_capped(CHANCE_SCALE);
     const int32_t walk =
-        std::min(game_log5(batter_terms[OUTCOME_TERM_WALK], pitcher_terms[OUTCOME_TERM_WALK], ref.walk),
+        std::min(clamped_log5(batter_terms[OUTCOME_TERM_WALK], pitcher_terms[OUTCOME_TERM_WALK], ref.walk),
                  WALK_CHANCE_CAP);
-    const int32_t hit_by_pitch = game_log5(batter_terms[OUTCOME_TERM_HIT_BY_PITCH],
-                                           pitcher_terms[OUTCOME_TERM_HIT_BY_PITCH], ref.hit_by_pitch);
+    const int32_t hit_by_pitch = clamped_log5(batter_terms[OUTCOME_TERM_HIT_BY_PITCH],
+                                              pitcher_terms[OUTCOME_TERM_HIT_BY_PITCH], ref.hit_by_pitch);
     if (r <= walk) return PA_WALK;
     if (r <= walk + hit_by_pitch) return PA_HIT_BY_PITCH;
 
     r = random_draw_capped(CHANCE_SCALE);
-    const int32_t strikeout =
-        game_log5(batter_terms[OUTCOME_TERM_STRIKEOUT], pitcher_terms[OUTCOME_TERM_STRIKEOUT], ref.strikeout);
+    const int32_t strikeout = clamped_log5(batter_terms[OUTCOME_TERM_STRIKEOUT],
+                                           pitcher_terms[OUTCOME_TERM_STRIKEOUT], ref.strikeout);
     const int32_t home_run =
-        game_log5(batter_terms[OUTCOME_TERM_HOME_RUN], pitcher_terms[OUTCOME_TERM_HOME_RUN], ref.home_run);
+        clamped_log5(batter_terms[OUTCOME_TERM_HOME_RUN], pitcher_terms[OUTCOME_TERM_HOME_RUN], ref.home_run);
     if (r <= strikeout) return PA_STRIKEOUT;
     if (r <= strikeout + home_run) return PA_HOME_RUN;
 
     r = random_draw_capped(CHANCE_SCALE);
     const int32_t hit =
-        game_log5(batter_terms[OUTCOME_TERM_BABIP], pitcher_terms[OUTCOME_TERM_BABIP], ref.babip);
+        clamped_log5(batter_terms[OUTCOME_TERM_BABIP], pitcher_terms[OUTCOME_TERM_BABIP], ref.babip);
     services->add_hit_draw(hit, bx.babip, px.babip, r <= hit);
     if (r > hit) return PA_OUT_IN_PLAY;
 
     // The pitcher has no part in the kind of hit: the league's own shares stand in for him.
     r = random_draw_capped(CHANCE_SCALE);
     const int32_t doubled =
-        game_log5(batter_terms[OUTCOME_TERM_DOUBLES], pitcher_terms[OUTCOME_TERM_DOUBLES], ref.doubles);
+        clamped_log5(batter_terms[OUTCOME_TERM_DOUBLES], pitcher_terms[OUTCOME_TERM_DOUBLES], ref.doubles);
     const int32_t tripled =
-        game_log5(batter_terms[OUTCOME_TERM_TRIPLES], pitcher_terms[OUTCOME_TERM_TRIPLES], ref.triples);
+        clamped_log5(batter_terms[OUTCOME_TERM_TRIPLES], pitcher_terms[OUTCOME_TERM_TRIPLES], ref.triples);
     int32_t outcome = PA_SINGLE;
     if (r <= doubled) {
         outcome = PA_DOUBLE;

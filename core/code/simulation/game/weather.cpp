@@ -87,40 +87,46 @@ void GAME::draw_game_weather() {
 
 bool GAME::play_weather_step() {
     if (sky == SKY_CLOUDY && park->type != PARK_RETRACTABLE_ROOF && r(500) == 1) sky = SKY_RAIN;
-    if (sky != SKY_RAIN || inning() < 2 || roof_closed) return false;
-    bool changed = false;
-    if (!raining) {
-        if (r(100) == 1 && (delay_minutes == 0 || r(20) == 1)) {
-            raining = 1;
-            rain_seen = 1;
+    if (sky != SKY_RAIN) return false;
+    // Most games are played without rain; the rain and its delay are kept out of line so that their
+    // pitches do not pay for its frame.
+    return [this]() __attribute__((noinline)) {
+        if (inning() < 2 || roof_closed) return false;
+        bool changed = false;
+        if (!raining) {
+            if (r(100) == 1 && (delay_minutes == 0 || r(20) == 1)) {
+                raining = 1;
+                rain_seen = 1;
+                changed = true;
+            }
+        } else if (r(25) == 1) {
+            raining = 0;
+            return true;
+        }
+        if (raining && r(50) == 1) {
+            int32_t minutes = 15 + r(55);
+            if (r(10) == 1) minutes += r(20);
+            if (r(10) == 1) minutes += r(50);
+            for (int32_t minute = 0; minute < minutes; ++minute) {
+                ++delay_minutes;
+                advance_side_games();
+                if (options.bullpen_warmup) bullpen_warmup_round();
+            }
+            // The delay in the game's notes (formatted once per delay).
+            std::string note = "Rain delay of " + std::to_string(minutes) + " minutes in the " +
+                               get_ordinal_string(inning()).c_str() + " inning. ";
+            notes_text.append(note.c_str());
+            const int32_t share = std::min(minutes, 100);
+            for (const GAME_SIDE& s : sides) {
+                const int16_t current = s.fielders[GP_PITCHER];
+                if (current == NO_GAME_PLAYER) continue;
+                int16_t& budget = players[current].pitch_budget;
+                budget = static_cast<int16_t>(budget - round_to_int(share * budget / 100.0));
+            }
+            raining = 0;
             changed = true;
         }
-    } else if (r(25) == 1) {
-        raining = 0;
-        return true;
+        return changed;
     }
-    if (raining && r(50) == 1) {
-        int32_t minutes = 15 + r(55);
-        if (r(10) == 1) minutes += r(20);
-        if (r(10) == 1) minutes += r(50);
-        for (int32_t minute = 0; minute < minutes; ++minute) {
-            ++delay_minutes;
-            advance_side_games();
-            if (options.bullpen_warmup) bullpen_warmup_round();
-        }
-        // The delay in the game's notes (formatted once per delay).
-        std::string note = "Rain delay of " + std::to_string(minutes) + " minutes in the " +
-                           get_ordinal_string(inning()).c_str() + " inning. ";
-        notes_text.append(note.c_str());
-        const int32_t share = std::min(minutes, 100);
-        for (const GAME_SIDE& s : sides) {
-            const int16_t current = s.fielders[GP_PITCHER];
-            if (current == NO_GAME_PLAYER) continue;
-            int16_t& budget = players[current].pitch_budget;
-            budget = static_cast<int16_t>(budget - round_to_int(share * budget / 100.0));
-        }
-        raining = 0;
-        changed = true;
-    }
-    return changed;
+    ();
 }
