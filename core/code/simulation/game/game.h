@@ -425,6 +425,9 @@ public:
     bool place_pitch_in_zone();
     void choose_pitch_kind();
     void choose_pitch_speed();
+    // The same with whether the pitcher started the game for his side already worked out for the pitch.
+    void choose_pitch_kind(bool first);
+    void choose_pitch_speed(bool first);
     void record_pitch();
     // Puts the pitches the batter has seen and not yet written on his season and game lines (one write for
     // the pitches he saw in a row from one pitcher).

@@ -131,6 +131,12 @@ constexpr KIND_FACTORS<8> CURVE_FACTORS = make_kind_factors<8>(0.72);
 constexpr KIND_FACTORS<4> FORKBALL_FACTORS = make_kind_factors<4>(0.9);
 constexpr KIND_FACTORS<4> CHANGEUP_FACTORS = make_kind_factors<4>(0.76);
 
+// Whether the pitcher on the mound started the game for his side.
+bool started_for_side(const GAME& game) {
+    const GAME_SIDE& fielding = game.sides[game.fielding_side];
+    return !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == game.pitcher;
+}
+
 }  // namespace
 
 int32_t GAME::draw_pitch_result() {
@@ -280,8 +286,10 @@ void GAME::generate_pitch() {
             choose_pitch_zone(type);
         }
     }
-    choose_pitch_kind();
-    choose_pitch_speed();
+    // Both the kind and the speed ask whether the pitcher started the game: worked out once for the pitch.
+    const bool first = started_for_side(*this);
+    choose_pitch_kind(first);
+    choose_pitch_speed(first);
 }
 
 void GAME::choose_pitch_zone(int32_t type) {
@@ -412,7 +420,9 @@ bool GAME::place_pitch_in_zone() {
     return false;
 }
 
-void GAME::choose_pitch_kind() {
+void GAME::choose_pitch_kind() { choose_pitch_kind(started_for_side(*this)); }
+
+void GAME::choose_pitch_kind(bool first) {
     const GAME_PLAYER& p = players[pitcher];
     const PLAYER_GAME_LINES& lines = p.player->game_lines;
     const int32_t count = lines.repertoire_count;
@@ -428,8 +438,6 @@ void GAME::choose_pitch_kind() {
     const bool knuckleballer = lines.repertoire[0].pitch_type == PITCH_TYPE_KNUCKLEBALL;
     int32_t h = 75;
     if (!knuckleballer || player.personal_number_a % 3 == 1) {
-        const GAME_SIDE& fielding = sides[fielding_side];
-        const bool first = !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher;
         const uint8_t grade = player.ratings.true_ratings.pitching_ratings_misc.velocity;
         h = FIRST_PITCH_SHARE.of[grade] + (first ? 45 : 55);
     }
@@ -478,7 +486,9 @@ int32_t scale_pitch_speed_for_kind(int32_t speed, int32_t pitch_type, int32_t pe
     }
 }
 
-void GAME::choose_pitch_speed() {
+void GAME::choose_pitch_speed() { choose_pitch_speed(started_for_side(*this)); }
+
+void GAME::choose_pitch_speed(bool first) {
     const GAME_PLAYER& p = players[pitcher];
     const PLAYER& player = *p.player;
     const int32_t band = player.ratings.true_ratings.pitching_ratings_misc.velocity;
@@ -492,8 +502,6 @@ void GAME::choose_pitch_speed() {
         }
     }
     if (speed > 97 && random_coin_flip()) speed -= 2;
-    const GAME_SIDE& fielding = sides[fielding_side];
-    const bool first = !fielding.pitchers_used.empty() && fielding.pitchers_used.front() == pitcher;
     if (first && p.starter_grade < 4) {
         speed = round_to_int(speed * (0.97 - 0.02 * (4 - p.starter_grade)));
     } else if (!first && p.starter_grade > 2) {
