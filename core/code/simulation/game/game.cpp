@@ -7,11 +7,14 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
+#include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
 #include "mytools/log_file.h"
 #include "mytools/number_helpers.h"
+#include "mytools/prefetch.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
 #include "simulation/game/game_presentation.h"
@@ -72,6 +75,20 @@ void prefetch_pregame_fields(const PLAYER* player) {
     __builtin_prefetch(&player->morale);
     __builtin_prefetch(&player->morale_player_role);
     __builtin_prefetch(&player->events);
+}
+
+// Listing the active roster reads each player's marks (retired, deleted), one cold record after another:
+// the lines holding them are asked for first for every player of the list, straight from the lookups'
+// collection, so that their waits overlap. Only a hint to the cache: nothing is read but the list.
+void ask_for_active_roster_marks(const TEAM& team) {
+    const PTRARRAY* collection = lookups().players();
+    if (collection == nullptr) return;
+    for_each_filled_roster_slot(team.active_roster, [collection](int32_t id) {
+        const PLAYER* player = collection->get_as<PLAYER>(id - 1);
+        if (player == nullptr) return;
+        ask_for_line(&player->retired);
+        ask_for_line(&player->deleted);
+    });
 }
 
 }  // namespace
@@ -199,6 +216,7 @@ void GAME::build_side(int32_t side) {
     s.pitcher_slot = -1;
     if (s.team == nullptr) return;
     if (setup.arrange_affiliate_rosters) services->arrange_game_roster(*s.team);
+    ask_for_active_roster_marks(*s.team);
     std::vector<PLAYER*>& active = listed_players_;
     services->list_active_roster(*s.team, active);
     // Room for both sides' players at once (the visitors' roster stands in for the home side's) and the
@@ -214,6 +232,9 @@ void GAME::build_side(int32_t side) {
     for (size_t i = 0; i < std::min(PREFETCH_AHEAD, active.size()); ++i) prefetch_pregame_fields(active[i]);
     for (size_t i = 0; i < active.size(); ++i) {
         if (i + PREFETCH_AHEAD < active.size()) prefetch_pregame_fields(active[i + PREFETCH_AHEAD]);
+        // His kept position ratings are found by his id, which the fields asked for above bring in.
+        if (i + 1 < active.size() && active[i + 1] != nullptr)
+            services->ask_for_position_ratings(*active[i + 1]);
         PLAYER* player = active[i];
         if (player == nullptr || find_game_player(player->id) != NO_GAME_PLAYER) continue;
         add_game_player(side, player);

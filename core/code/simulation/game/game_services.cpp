@@ -23,6 +23,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_calendar_texts.h"
+#include "mytools/prefetch.h"
 #include "mytools/ui_services.h"
 #include "simulation/game/fielding_lines.h"
 #include "simulation/game/game.h"
@@ -132,6 +133,15 @@ void GAME_SERVICES::rate_game_positions(const PLAYER& player, int16_t (&with_exp
     // Slot 0 is left as it is.
     std::memcpy(with_experience + 1, memo.with_experience + 1, 9 * sizeof(int16_t));
     std::memcpy(without_experience + 1, memo.without_experience + 1, 9 * sizeof(int16_t));
+}
+
+void GAME_SERVICES::ask_for_position_ratings(const PLAYER& player) const {
+    const size_t id = static_cast<size_t>(player.id);
+    if (player.id <= 0 || id >= position_ratings_.size()) return;
+    // A memo may straddle two lines: both ends are asked for.
+    const char* memo = reinterpret_cast<const char*>(&position_ratings_[id]);
+    ask_for_line(memo);
+    ask_for_line(memo + sizeof(POSITION_RATINGS_MEMO) - 1);
 }
 
 FATIGUE_STATE GAME_SERVICES::get_fatigue_state(PLAYER& player, bool force_starter) {

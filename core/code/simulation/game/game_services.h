@@ -75,6 +75,9 @@ public:
     // player's are worked out again only when his fielding ratings or experience have changed since.
     void rate_game_positions(const PLAYER& player, int16_t (&with_experience)[10],
                              int16_t (&without_experience)[10]);
+    // Asks the memory for the player's kept position ratings ahead of rate_game_positions (reads his id
+    // only).
+    void ask_for_position_ratings(const PLAYER& player) const;
 
     // --- Fatigue, availability and morale ---------------------------------------
     virtual FATIGUE_STATE get_fatigue_state(PLAYER& player, bool force_starter);
