@@ -63,18 +63,18 @@ void trade_storage(std::vector<T>& list, std::vector<T>& kept) {
 // while the players before him are set up. Only a hint to the cache: nothing is read here.
 void prefetch_pregame_fields(const PLAYER* player) {
     if (player == nullptr) return;
-    __builtin_prefetch(&player->league_id);
-    __builtin_prefetch(&player->id);
-    __builtin_prefetch(&player->fatigue_pitches);
-    __builtin_prefetch(&player->fatigue_points);
-    __builtin_prefetch(&player->ratings.true_ratings.pitching_ratings_overall);
-    __builtin_prefetch(&player->ratings.true_ratings.pitching_ratings_misc);
-    __builtin_prefetch(&player->ratings.true_ratings.fielding_ratings);
-    __builtin_prefetch(&player->ratings.fielding_experience);
-    __builtin_prefetch(&player->position);
-    __builtin_prefetch(&player->morale);
-    __builtin_prefetch(&player->morale_player_role);
-    __builtin_prefetch(&player->events);
+    ask_for_line(&player->league_id);
+    ask_for_line(&player->id);
+    ask_for_line(&player->fatigue_pitches);
+    ask_for_line(&player->fatigue_points);
+    ask_for_line(&player->ratings.true_ratings.pitching_ratings_overall);
+    ask_for_line(&player->ratings.true_ratings.pitching_ratings_misc);
+    ask_for_line(&player->ratings.true_ratings.fielding_ratings);
+    ask_for_line(&player->ratings.fielding_experience);
+    ask_for_line(&player->position);
+    ask_for_line(&player->morale);
+    ask_for_line(&player->morale_player_role);
+    ask_for_line(&player->events);
 }
 
 // Listing the active roster reads each player's marks (retired, deleted), one cold record after another:
