@@ -7,9 +7,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
-#include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
-#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
 #include "mytools/log_file.h"
@@ -19,6 +17,7 @@
 #include "mytools/ui_services.h"
 #include "simulation/game/game_presentation.h"
 #include "simulation/game/game_services.h"
+#include "simulation/game/roster_line_asking.h"
 
 namespace {
 
@@ -77,18 +76,9 @@ void prefetch_pregame_fields(const PLAYER* player) {
     ask_for_line(&player->events);
 }
 
-// Listing the active roster reads each player's marks (retired, deleted), one cold record after another:
-// the lines holding them are asked for first for every player of the list, straight from the lookups'
-// collection, so that their waits overlap. Only a hint to the cache: nothing is read but the list.
+// Listing the active roster reads each player's marks (retired, deleted), one cold record after another.
 void ask_for_active_roster_marks(const TEAM& team) {
-    const PTRARRAY* collection = lookups().players();
-    if (collection == nullptr) return;
-    for_each_filled_roster_slot(team.active_roster, [collection](int32_t id) {
-        const PLAYER* player = collection->get_as<PLAYER>(id - 1);
-        if (player == nullptr) return;
-        ask_for_line(&player->retired);
-        ask_for_line(&player->deleted);
-    });
+    ask_for_roster_players_lines(team.active_roster, &PLAYER::retired, &PLAYER::deleted);
 }
 
 }  // namespace

@@ -9,13 +9,12 @@
 #include "model/stats/streak_updates.h"
 #include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
-#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/number_helpers.h"
-#include "mytools/prefetch.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
 #include "simulation/game/game_services.h"
+#include "simulation/game/roster_line_asking.h"
 
 namespace {
 
@@ -46,18 +45,10 @@ void book_standing(TEAM& team, bool won) {
 }
 
 // Asks for the two lines of each of the team's roster players that the suspensions' pass at the game's end
-// reads (his retired mark, which the lookup reads, and his suspension), taken straight from the lookups'
-// collection without a lookup: most of a roster sat the game out, and the pass would otherwise wait on
-// each of those cold players in turn.
+// reads (his retired mark, which the lookup reads, and his suspension): most of a roster sat the game out,
+// and the pass would otherwise wait on each of those cold players in turn.
 void ask_for_suspension_lines(const TEAM& team) {
-    const PTRARRAY* collection = lookups().players();
-    if (collection == nullptr) return;
-    for_each_filled_roster_slot(team.roster, [collection](int32_t id) {
-        const PLAYER* player = collection->get_as<PLAYER>(id - 1);
-        if (player == nullptr) return;
-        ask_for_line(&player->retired);
-        ask_for_line(&player->suspended);
-    });
+    ask_for_roster_players_lines(team.roster, &PLAYER::retired, &PLAYER::suspended);
 }
 
 }  // namespace
