@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "season_measures.h"
+#include "zirk/heap_pages.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ double seconds_since(CLOCK::time_point start) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up.
+    start_heap_huge_pages();
     const OPTIONS options = parse_options(argc, argv);
     std::optional<season_measures::LEAGUE_TOTALS_LINE> totals;
     if (!options.league_totals_file.empty()) {

@@ -8,6 +8,7 @@
 #include "zirk/debug_stream.h"
 #include "zirk/folder.h"
 #include "zirk/font.h"
+#include "zirk/heap_pages.h"
 #include "zirk/main_loop.h"
 #include "zirk/main_window.h"
 
@@ -20,6 +21,8 @@ bool serving_web_pages() { return web_server_mode != 0; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is made, so that the program's records land in huge pages where the system has them.
+    start_heap_huge_pages();
     start_debug_streams();
     FOLDER program_folder("$APP");
     // The program's own data folder is the installed data folder until the

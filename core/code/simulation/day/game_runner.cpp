@@ -14,6 +14,7 @@
 #include "news/game_feat_news.h"
 #include "news/letters.h"
 #include "simulation/day/game_text_view.h"
+#include "zirk/heap_pages.h"
 
 namespace {
 
@@ -215,6 +216,8 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
 
 bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* counts, GAME_SERVICES* services) {
     if (gs_game_database == nullptr) return false;
+    // What the heap grew by since the last game is asked for huge pages: the game's records land there.
+    advise_heap_huge_pages();
     GAME_OPTIONS options;
     GAME_SETUP setup;
     if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;

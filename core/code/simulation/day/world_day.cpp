@@ -21,6 +21,7 @@
 #include "simulation/day/day_services.h"
 #include "simulation/day/game_runner.h"
 #include "zirk/game_random.h"
+#include "zirk/heap_pages.h"
 #include "zirk/platform_clock.h"
 
 namespace {
@@ -63,6 +64,8 @@ void WORLD_DAY::checkpoint(int32_t index) {
 bool WORLD_DAY::simulate_day(bool show_progress) {
     if (world_ == nullptr) return false;
     WORLD& world = *world_;
+    // The day's records (and a day without games makes many) land in huge pages.
+    advise_heap_huge_pages();
     for (uint32_t& mark : checkpoints_) mark = 0;
     database_.text_logs_suspended = 0;
     shopped_player_id = 0;
