@@ -420,8 +420,6 @@ bool GAME::place_pitch_in_zone() {
     return false;
 }
 
-void GAME::choose_pitch_kind() { choose_pitch_kind(started_for_side(*this)); }
-
 void GAME::choose_pitch_kind(bool first) {
     const GAME_PLAYER& p = players[pitcher];
     const PLAYER_GAME_LINES& lines = p.player->game_lines;
