@@ -166,24 +166,27 @@ void GAME::commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BAS
                                    bool versus_record, bool sacrifice) {
     if (batter == NO_GAME_PLAYER) return;
     GAME_PLAYER& b = players[batter];
-    at_bat_record = SHORT_BATTING_STATS();
-    at_bat_record.game_id = scheduled_game != nullptr ? scheduled_game->game_id : 0;
-    at_bat_record.opponent_player_id = player_id_of(pitcher);
-    at_bat_record.team_id =
+    // Filled as a value of its own and copied once: the kept record is then written straight from the
+    // values, not read back from the game's copy just written field by field.
+    SHORT_BATTING_STATS record;
+    record.game_id = scheduled_game != nullptr ? scheduled_game->game_id : 0;
+    record.opponent_player_id = player_id_of(pitcher);
+    record.team_id =
         static_cast<uint16_t>(sides[batting_side].team != nullptr ? sides[batting_side].team->team_id : 0);
-    at_bat_record.spot = static_cast<uint8_t>(sides[batting_side].batting_slot + 1);
-    at_bat_record.balls = static_cast<uint8_t>(pa_outcome == PA_WALK ? 3 : balls);
-    at_bat_record.strikes = static_cast<uint8_t>(strikes);
-    at_bat_record.result = static_cast<uint8_t>(pa_outcome);
-    at_bat_record.sac = sacrifice ? 1 : 0;
-    at_bat_record.base1 = runners_before[0] != NO_GAME_PLAYER;
-    at_bat_record.base2 = runners_before[1] != NO_GAME_PLAYER;
-    at_bat_record.base3 = runners_before[2] != NO_GAME_PLAYER;
-    at_bat_record.close = is_close_game(3) ? 1 : 0;
-    at_bat_record.inning = static_cast<uint8_t>(inning());
-    at_bat_record.outs = static_cast<uint8_t>(outs_before);
-    at_bat_record.batter_id = b.player->id;
-    if (stats_level > 1) b.at_bat_record = b.player->add_plate_appearance(at_bat_record, true);
+    record.spot = static_cast<uint8_t>(sides[batting_side].batting_slot + 1);
+    record.balls = static_cast<uint8_t>(pa_outcome == PA_WALK ? 3 : balls);
+    record.strikes = static_cast<uint8_t>(strikes);
+    record.result = static_cast<uint8_t>(pa_outcome);
+    record.sac = sacrifice ? 1 : 0;
+    record.base1 = runners_before[0] != NO_GAME_PLAYER;
+    record.base2 = runners_before[1] != NO_GAME_PLAYER;
+    record.base3 = runners_before[2] != NO_GAME_PLAYER;
+    record.close = is_close_game(3) ? 1 : 0;
+    record.inning = static_cast<uint8_t>(inning());
+    record.outs = static_cast<uint8_t>(outs_before);
+    record.batter_id = b.player->id;
+    if (stats_level > 1) b.at_bat_record = b.player->add_plate_appearance(record, true);
+    at_bat_record = record;
 
     add_batting(batter, batting);
     if (versus_record && stats_level >= 3 && is_regular_season()) {
