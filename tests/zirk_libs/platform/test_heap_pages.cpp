@@ -14,6 +14,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZER_ALLOCATOR = true;
+#else
+constexpr bool SANITIZER_ALLOCATOR = false;
+#endif
+
 // The flags of the mapping that holds the address, from the process's own map ("" when none holds it).
 std::string mapping_flags(uintptr_t address) {
     std::ifstream maps("/proc/self/smaps");
@@ -47,9 +53,7 @@ bool kernel_offers_huge_pages() {
 }  // namespace
 
 TEST(HeapPages, TheHeapAndWhatItGrowsByAreAskedForHugePages) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
-#else
+    if (SANITIZER_ALLOCATOR) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of its own";
     if (!kernel_offers_huge_pages()) GTEST_SKIP() << "this kernel hands out no transparent huge pages";
     start_heap_huge_pages();
     start_heap_huge_pages();  // a second start changes nothing
@@ -68,5 +72,4 @@ TEST(HeapPages, TheHeapAndWhatItGrowsByAreAskedForHugePages) {
     advise_heap_huge_pages();  // nothing new: the break is read, nothing else
     EXPECT_TRUE(asked_for_huge_pages(grown_end - 1));
     for (void* block : blocks) std::free(block);
-#endif
 }
