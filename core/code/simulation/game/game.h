@@ -423,7 +423,6 @@ public:
     void choose_pitch_zone(int32_t location_type);
     // The location inside the current pitch's zones; true for a pitch on the edge.
     bool place_pitch_in_zone();
-    void choose_pitch_speed();
     // The pitch's kind and speed, with whether the pitcher started the game for his side already worked out
     // for the pitch.
     void choose_pitch_kind(bool first);

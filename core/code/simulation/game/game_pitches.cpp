@@ -484,8 +484,6 @@ int32_t scale_pitch_speed_for_kind(int32_t speed, int32_t pitch_type, int32_t pe
     }
 }
 
-void GAME::choose_pitch_speed() { choose_pitch_speed(started_for_side(*this)); }
-
 void GAME::choose_pitch_speed(bool first) {
     const GAME_PLAYER& p = players[pitcher];
     const PLAYER& player = *p.player;

@@ -138,7 +138,7 @@ TEST_F(PITCHES, EachVelocityGradeThrowsInsideItsBand) {
         for (const auto& [r, expected] : {std::pair{0, c.lowest}, std::pair{32766, c.highest}}) {
             game->current_pitch.pitch_type = 0;
             random_test::force_next_draw(r);
-            game->choose_pitch_speed();
+            game->choose_pitch_speed(true);
             EXPECT_EQ(game->current_pitch.speed, expected) << "grade " << c.grade << " draw " << r;
         }
     }
@@ -166,7 +166,7 @@ TEST_F(PITCHES, APitcherTiresPastMostOfHisBudgetAndAWeakStarterThrowsSlower) {
         block.pitches_thrown = static_cast<int16_t>(c.thrown);
         game->current_pitch.pitch_type = 0;
         random_test::force_next_draw(0);
-        game->choose_pitch_speed();
+        game->choose_pitch_speed(true);
         EXPECT_EQ(game->current_pitch.speed, c.speed)
             << "grade " << c.starter_grade << ", " << c.thrown << " of " << c.budget;
     }
