@@ -1,10 +1,10 @@
 // Fuzz target: the world record as world.dat stores it, with its nations,
 // leagues, scheduled games, league events, schools and ongoing stories.
 #include "fuzz_records.h"
+#include "model/news/storyline_record_ongoing.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
-#include "news/storyline_record_ongoing.h"
 #include "zirk/ptrarray.h"
 
 namespace {

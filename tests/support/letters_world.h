@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/news/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/world/text_log_services.h"
-#include "news/mail_message.h"
 #include "news/news_services.h"
 #include "news_test_world.h"
 

@@ -2,12 +2,12 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
+#include "model/news/storyline_records.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
-#include "news/storyline_records.h"
 
 namespace {
 

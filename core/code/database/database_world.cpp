@@ -5,12 +5,12 @@
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/news/storyline_record_ongoing.h"
 #include "model/world/nation.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "news/storyline_engine.h"
-#include "news/storyline_record_ongoing.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 

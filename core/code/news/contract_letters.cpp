@@ -4,14 +4,14 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "news/letters.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/player/injury.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
@@ -11,9 +13,7 @@
 #include "mytools/enum_calendar_texts.h"
 #include "news/articles.h"
 #include "news/letters.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

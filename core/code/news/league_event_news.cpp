@@ -7,6 +7,8 @@
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -15,9 +17,7 @@
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
 #include "news/articles.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

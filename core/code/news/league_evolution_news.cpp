@@ -4,6 +4,7 @@
 
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
+#include "model/news/mail_message.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -11,7 +12,6 @@
 #include "model/world/record_lookups.h"
 #include "mytools/number_texts.h"
 #include "news/articles.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
 
 using namespace news;

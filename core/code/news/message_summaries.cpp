@@ -1,11 +1,12 @@
 // The summary sentences of a player's season and career that letters and news articles close with.
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
+#include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
-#include "news/mail_message.h"
+#include "news/message_summaries.h"
 #include "news/text_engine.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/staff/human_manager.h"
@@ -14,8 +16,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
-#include "news/mail_message.h"
-#include "news/text_arguments.h"
+#include "news/message_summaries.h"
 #include "news/text_engine.h"
 
 namespace news {

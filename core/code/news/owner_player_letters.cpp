@@ -4,6 +4,8 @@
 #include <string>
 
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
@@ -19,9 +21,7 @@
 #include "mytools/number_helpers.h"
 #include "mytools/number_texts.h"
 #include "news/letters.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

@@ -6,14 +6,14 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "mytools/enum_team_texts.h"
 #include "news/articles.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

@@ -1,8 +1,8 @@
 // The addresses that share a news item through the news-post service (Facebook and Twitter).
 #include "news/social_posts.h"
 
+#include "model/news/mail_message.h"
 #include "mytools/url_encoding.h"
-#include "news/mail_message.h"
 
 namespace {
 

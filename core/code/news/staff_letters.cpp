@@ -5,6 +5,8 @@
 #include "database/database.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -12,9 +14,7 @@
 #include "mytools/enum_person_texts.h"
 #include "mytools/enum_stats_texts.h"
 #include "news/letters.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

@@ -15,9 +15,9 @@
 
 #include <cstdint>
 
-#include "news/storyline_record_ongoing.h"
-#include "news/storyline_records.h"
-#include "news/text_arguments.h"
+#include "model/news/storyline_record_ongoing.h"
+#include "model/news/storyline_records.h"
+#include "model/news/text_arguments.h"
 #include "news/text_engine.h"
 #include "zirk/calendar_date.h"
 #include "zirk/ptrarray.h"

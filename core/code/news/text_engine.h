@@ -23,7 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "news/text_arguments.h"
+#include "model/news/text_arguments.h"
 #include "zirk/ptrarray.h"
 #include "zirk/zirk_string.h"
 

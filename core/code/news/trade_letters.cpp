@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "model/contracts/trade.h"
+#include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/staff/coach.h"
@@ -14,7 +15,6 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "news/letters.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
 
 using namespace news;

@@ -6,14 +6,14 @@
 #include "database/database.h"
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "news/articles.h"
-#include "news/mail_message.h"
 #include "news/news_composing.h"
-#include "news/text_arguments.h"
 
 using namespace news;
 

@@ -6,6 +6,9 @@
 #include "database/saved_games_list.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
+#include "model/news/mail_message.h"
+#include "model/news/storyline_record_ongoing.h"
+#include "model/news/storyline_records.h"
 #include "model/person/face_styles.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
@@ -21,9 +24,6 @@
 #include "model/world/world_services.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
-#include "news/mail_message.h"
-#include "news/storyline_record_ongoing.h"
-#include "news/storyline_records.h"
 #include "zirk/data_io.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
 #include "model/league/draft.h"
+#include "model/news/message_recipient.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/team/team_identity.h"
 #include "news/letters.h"
-#include "news/message_recipient.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "model/news/mail_message.h"
 #include "model/stats/statistics_lines.h"
-#include "news/mail_message.h"
+#include "news/message_summaries.h"
 #include "news_test_world.h"
 
 namespace {

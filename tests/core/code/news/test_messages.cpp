@@ -4,9 +4,9 @@
 #include <string>
 
 #include "memory_device.h"
-#include "news/mail_message.h"
-#include "news/message_recipient.h"
-#include "news/message_records.h"
+#include "model/news/mail_message.h"
+#include "model/news/message_recipient.h"
+#include "model/news/message_records.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"

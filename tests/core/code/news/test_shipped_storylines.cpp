@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "model/news/mail_message.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
-#include "news/mail_message.h"
 #include "news/storyline_engine.h"
 #include "small_world.h"
 #include "zirk/game_random.h"

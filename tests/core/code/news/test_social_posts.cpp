@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "model/news/mail_message.h"
 #include "mytools/url_encoding.h"
-#include "news/mail_message.h"
 #include "news/social_posts.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "memory_device.h"
+#include "model/news/storyline_record_ongoing.h"
+#include "model/news/storyline_records.h"
 #include "model/world/stored_forms.h"
-#include "news/storyline_record_ongoing.h"
-#include "news/storyline_records.h"
 #include "stored_bytes.h"
 #include "zirk/data_io.h"
 #include "zirk/ptrarray.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "day_world.h"
+#include "model/news/mail_message.h"
 #include "model/staff/coach.h"
 #include "model/world/nation.h"
-#include "mytools/enum_codes.h"
 #include "model/world/text_log_services.h"
-#include "news/mail_message.h"
+#include "mytools/enum_codes.h"
 #include "recording_day_services.h"
 #include "simulation/day/game_model_services.h"
 #include "simulation/day/world_day.h"

@@ -1,9 +1,9 @@
 // The lists of messages and inbox entries of "messages.dat".
-#include "news/message_records.h"
+#include "model/news/message_records.h"
 
+#include "model/news/mail_message.h"
+#include "model/news/message_recipient.h"
 #include "model/world/stored_forms.h"
-#include "news/mail_message.h"
-#include "news/message_recipient.h"
 
 bool serialize_message_lists(DATA_IO& io, PTRARRAY& messages, PTRARRAY& recipients) {
     // Records of older files lack the text_unsaved byte.

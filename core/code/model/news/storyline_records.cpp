@@ -1,5 +1,5 @@
 // The stored forms of the storyline definition records.
-#include "news/storyline_records.h"
+#include "model/news/storyline_records.h"
 
 #include "model/world/stored_forms.h"
 #include "zirk/data_io.h"

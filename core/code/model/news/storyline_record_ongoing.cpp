@@ -1,5 +1,5 @@
 // The stored record of a running storyline instance and the stored list of them.
-#include "news/storyline_record_ongoing.h"
+#include "model/news/storyline_record_ongoing.h"
 
 #include "model/league/league.h"
 #include "model/person/person.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "news/text_arguments.h"
+#include "model/news/text_arguments.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
 #include "zirk/ptrarray.h"

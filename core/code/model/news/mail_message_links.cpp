@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
-#include "news/mail_message.h"
 #include "zirk/ptrarray.h"
 
 namespace {

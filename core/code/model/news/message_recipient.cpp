@@ -1,5 +1,5 @@
 // The stored record of an inbox entry.
-#include "news/message_recipient.h"
+#include "model/news/message_recipient.h"
 
 #include "zirk/data_io.h"
 

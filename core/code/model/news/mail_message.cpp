@@ -1,5 +1,5 @@
 // The in-game mail message: slots, stored texts, stored record, text file and category names.
-#include "news/mail_message.h"
+#include "model/news/mail_message.h"
 
 #include <cstring>
 
