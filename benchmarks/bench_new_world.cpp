@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "creation/names_database.h"
 #include "creation/names_import.h"
 #include "creation/new_world.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "development/player_generator.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "creation/names_database.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "creation/names_database.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "creation/names_database.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "league_folders.h"
 #include "model/contracts/contract_offer.h"
 #include "model/league/division.h"

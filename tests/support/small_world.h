@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "creation/names_database.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
+#include "database/names_database.h"
 #include "league_folders.h"
 #include "memory_device.h"
 #include "model/league/league.h"

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "creation/names_database.h"
-#include "creation/text_lines.h"
 #include "database/database.h"
+#include "database/names_database.h"
+#include "database/text_lines.h"
 #include "model/person/person.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"

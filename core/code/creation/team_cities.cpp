@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "creation/team_colours.h"
-#include "creation/text_lines.h"
 #include "database/database.h"
+#include "database/text_lines.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"

@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include "creation/names_database.h"
-#include "creation/world_text_database.h"
+#include "database/names_database.h"
+#include "database/world_text_database.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "mytools/file_name_texts.h"

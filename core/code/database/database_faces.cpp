@@ -3,9 +3,9 @@
 #include <functional>
 #include <new>
 
-#include "creation/names_database.h"
 #include "database/collection_file.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "database/txt_file_cache.h"
 #include "model/person/face_parameters.h"
 #include "model/person/person.h"

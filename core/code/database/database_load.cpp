@@ -3,12 +3,12 @@
 #include <new>
 #include <string>
 
-#include "creation/names_database.h"
 #include "database/almanac_list.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/last_date_simulated.h"
 #include "database/load_save_options.h"
+#include "database/names_database.h"
 #include "database/save_transaction.h"
 #include "model/league/league.h"
 #include "model/team/team.h"

@@ -4,10 +4,10 @@
 #include <new>
 #include <string>
 
-#include "creation/names_database.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
+#include "database/names_database.h"
 #include "database/save_transaction.h"
 #include "database/saved_game_entry.h"
 #include "database/txt_file_cache.h"

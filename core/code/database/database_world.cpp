@@ -1,9 +1,9 @@
 // The world files of the database: world.dat (the WORLD record behind the common header) and nations2.dat
 // (the nations' ethnic shares).
-#include "creation/world_text_database.h"
 #include "database/collection_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/world_text_database.h"
 #include "model/league/league.h"
 #include "model/news/storyline_record_ongoing.h"
 #include "model/world/nation.h"

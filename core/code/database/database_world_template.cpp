@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "creation/world_text_database.h"
 #include "database/database.h"
+#include "database/world_text_database.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/person/face_parameters.h"

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <new>
 
-#include "creation/names_database.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "model/person/person.h"
 #include "model/world/nation.h"
 #include "mytools/enum_text_ring.h"

@@ -1,8 +1,8 @@
 // WORLD: the world.dat record in every stored version with its table of record versions.
 #include <vector>
 
-#include "creation/names_database.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "database/saved_games_list.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "creation/names_database.h"
 #include "database/data_file_header.h"
+#include "database/names_database.h"
 #include "model/person/person.h"
 #include "model/staff/coach.h"
 #include "stored_bytes.h"

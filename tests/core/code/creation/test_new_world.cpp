@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "creation/names_database.h"
 #include "creation/new_world.h"
 #include "creation/team_cities.h"
 #include "creation/world_finishing.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "league_folders.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -21,9 +21,9 @@
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "mytools/ui_services.h"
 #include "news/text_engine.h"
 #include "simulation/day/game_model_services.h"
-#include "mytools/ui_services.h"
 #include "test_support.h"
 #include "zirk/font.h"
 #include "zirk/game_random.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "creation/names_database.h"
 #include "creation/names_import.h"
-#include "creation/world_text_database.h"
 #include "database/database.h"
+#include "database/names_database.h"
+#include "database/world_text_database.h"
 #include "model/person/person.h"
 #include "model/world/nation.h"
 #include "model/world/school.h"

@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
-#include "creation/names_database.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/names_database.h"
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "league_folders.h"

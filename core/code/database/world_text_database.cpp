@@ -1,6 +1,6 @@
 // The world text database: nations, cities, schools and weather of a new world from the editable text
 // files, the refresh of the nations' ethnic shares and the injury table's file.
-#include "creation/world_text_database.h"
+#include "database/world_text_database.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "creation/text_lines.h"
 #include "database/database.h"
+#include "database/text_lines.h"
 #include "model/person/person.h"
 #include "model/world/nation.h"
 #include "model/world/school.h"

@@ -1,5 +1,5 @@
 // Whole lines and comma-separated fields of the world's editable text files.
-#include "creation/text_lines.h"
+#include "database/text_lines.h"
 
 #include <charconv>
 #include <cstdlib>

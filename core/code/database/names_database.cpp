@@ -1,6 +1,6 @@
 // The names database: the add operations, names.dat and ethnicities.dat, the ethnicity table import and the
 // person name resolution.
-#include "creation/names_database.h"
+#include "database/names_database.h"
 
 #include <cerrno>
 #include <cstdlib>
