@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "browser/page_history.h"
 #include "database/database.h"
 #include "framework/global_commands.h"
+#include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "mytools/program_launch.h"

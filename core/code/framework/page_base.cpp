@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "browser/page_history.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"

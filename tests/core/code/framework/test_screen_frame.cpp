@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "browser/page_history.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
+#include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"

@@ -1,5 +1,5 @@
 // The navigation history.
-#include "browser/page_history.h"
+#include "framework/page_history.h"
 
 #include "framework/page_links.h"
 
