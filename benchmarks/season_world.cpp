@@ -9,6 +9,7 @@
 
 #include "creation/creation_player_services.h"
 #include "creation/new_world.h"
+#include "creation/team_logos.h"
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
@@ -95,7 +96,7 @@ public:
     LEAGUE& top_league() override { return *top_; }
     bool create(const BENCH_WORLD_SETTINGS& settings, std::string& error) {
         if (!folders_.make(settings.keep_dir, error)) return false;
-        install_game_model_services(&creation_player_services());
+        install_game_model_services(&creation_player_services(), &creation_team_logo_services());
         NEW_WORLD_SETTINGS world;
         world.game_name = "Season Bench " + std::to_string(settings.seed);
         world.structure = structure_for(settings.teams == 0 ? 30 : settings.teams);

@@ -13,6 +13,7 @@
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/team/team_logo_services.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/file_picks.h"
 #include "mytools/log_file.h"
@@ -621,4 +622,25 @@ bool delete_scaled_logo_copies(DATABASE* database, const char* logo_file_name) {
         if (images->file_exists(copy_name.c_str())) images->delete_file(copy_name.c_str());
     }
     return true;
+}
+
+namespace {
+
+// A loaded team's logo: found or composed in the game database's picture folder.
+class CREATION_TEAM_LOGO_SERVICES final : public TEAM_LOGO_SERVICES {
+public:
+    bool make_default_logo(TEAM& team) const override {
+        return gs_game_database != nullptr &&
+               (find_team_logo_file(*gs_game_database, team) || create_random_team_logo(*gs_game_database, team));
+    }
+    void save_scaled_logo_copies(const char* logo_file_name, const IMAGE& logo) const override {
+        ::save_scaled_logo_copies(gs_game_database, logo_file_name, logo, false);
+    }
+};
+
+}  // namespace
+
+const TEAM_LOGO_SERVICES& creation_team_logo_services() {
+    static const CREATION_TEAM_LOGO_SERVICES services;
+    return services;
 }

@@ -14,6 +14,7 @@ class DATABASE;
 class IMAGE;
 class LEAGUE;
 class TEAM;
+class TEAM_LOGO_SERVICES;
 
 // Looks for the team's picture in the league picture folder and in
 // "$MYCUSTDATA/logos" (the user folder first with the flag) under its name
@@ -56,3 +57,8 @@ bool save_scaled_logo_copies(DATABASE* database, const char* logo_file_name, con
 // Deletes the scaled copies of a logo file; false for an empty name or
 // without a database or league picture folder.
 bool delete_scaled_logo_copies(DATABASE* database, const char* logo_file_name);
+
+// The logo services of world creation for a team loaded into the game
+// database (model/team/team_logo_services.h): its picture found under its
+// names or a random logo, and the scaled copies.
+const TEAM_LOGO_SERVICES& creation_team_logo_services();

@@ -3,11 +3,12 @@
 
 #include <strings.h>
 
+#include "creation/creation_player_services.h"
+#include "creation/team_logos.h"
 #include "database/database.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/screen_frame.h"
-#include "creation/creation_player_services.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "framework/wexo_style_sets.h"
@@ -94,7 +95,7 @@ void start_application(int argc, char** argv) {
     read_application_settings();
     read_engine_values();
     // Every service of the game model, each layer's answers in one place.
-    install_game_model_services(&creation_player_services());
+    install_game_model_services(&creation_player_services(), &creation_team_logo_services());
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);

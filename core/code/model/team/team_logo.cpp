@@ -1,7 +1,6 @@
 // TEAM::load_logo: the team's logo picture from its file, else found under its name or made at random.
-#include "creation/team_logos.h"
-#include "database/database.h"
 #include "model/team/team.h"
+#include "model/team/team_logo_services.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
 
@@ -32,9 +31,6 @@ void TEAM::load_logo(const FOLDER& folder, bool make_default) {
     } else if (has_extension(logo_file, "jpg")) {
         loaded = logo.load_jpeg_file(folder, file_name, -1, -1);
     }
-    if (!loaded && make_default) {
-        loaded = gs_game_database != nullptr && (find_team_logo_file(*gs_game_database, *this) ||
-                                                 create_random_team_logo(*gs_game_database, *this));
-    }
-    if (loaded) save_scaled_logo_copies(gs_game_database, logo_file.c_str(), logo, false);
+    if (!loaded && make_default) loaded = team_logo_services().make_default_logo(*this);
+    if (loaded) team_logo_services().save_scaled_logo_copies(logo_file.c_str(), logo);
 }

@@ -6,6 +6,7 @@
 #include "development/development_player_services.h"
 #include "development/player_generator.h"
 #include "model/player/player_services.h"
+#include "model/team/team_logo_services.h"
 #include "news/news_services.h"
 #include "simulation/day/day_services.h"
 
@@ -20,11 +21,14 @@ DEVELOPMENT_PLAYER_SERVICES& game_model_player_services() {
 
 }  // namespace
 
-void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services) {
+void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services,
+                                 const TEAM_LOGO_SERVICES* team_logos) {
     // Records resolve their ids in the loaded world and write their text logs
     // through its cache.
     install_game_database_lookups();
     install_player_services(player_services != nullptr ? player_services : &game_model_player_services());
+    // A loaded team's missing logo and its scaled copies.
+    install_team_logo_services(team_logos);
     // The storylines' suspension letter.
     install_news_services();
     // A nation's new players; the storylines' talent changes.

@@ -11,9 +11,13 @@
 #pragma once
 
 class DEVELOPMENT_PLAYER_SERVICES;
+class TEAM_LOGO_SERVICES;
 
 // Installs the fullest implementation of every service of the game model.
 // Safe to call again; a database created afterwards keeps them. A layer above
 // this one that adds player services (derived from the development layer's)
-// hands its object in; null installs the development layer's own.
-void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services = nullptr);
+// hands its object in; null installs the development layer's own. World
+// creation's team logo services come the same way; null installs the ones
+// that make no logo.
+void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services = nullptr,
+                                 const TEAM_LOGO_SERVICES* team_logos = nullptr);
