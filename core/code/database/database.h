@@ -24,6 +24,7 @@
 
 #include "database/import_settings.h"
 #include "model/contracts/trade.h"
+#include "model/person/person_names.h"
 #include "model/world/stored_forms.h"
 #include "mytools/utility_functions.h"
 #include "zirk/config_file.h"
@@ -134,7 +135,7 @@ private:
 // common header: an int32 record count, then the records.
 constexpr int32_t FIRST_FORMAT_WITH_HEADERS = 5;
 
-class DATABASE : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS {
+class DATABASE : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS, public PERSON_NAMES {
 public:
     // An empty database without a world. A name ending in ".lg" (any case)
     // gives the league name without it; the league folder name is the name
@@ -225,6 +226,10 @@ public:
     // exactly the text, else one that differs only in case; null when none or
     // for a null text.
     PERSON_NAME* find_name(const char* text, bool from_end = false, int32_t set_id = -1) const;
+    // The names database as the records ask it (PERSON_NAMES).
+    PERSON_NAME* name_entry(int32_t name_id) const override { return get_name(name_id); }
+    PERSON_NAME* find_name_entry(const char* text) const override { return find_name(text); }
+    PERSON_NAME* new_name_entry(const char* text, bool first, bool nick) override;
 
     // --- Names database: entries and random draws (database_names.cpp) ------
     // New entries of set 0 with weight 1, appended to the all-names list (id

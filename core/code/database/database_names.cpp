@@ -98,6 +98,11 @@ PERSON_NAME* DATABASE::add_first_name(const char* text) { return add_name_entry(
 
 PERSON_NAME* DATABASE::add_nick_name(const char* text) { return add_name_entry(*this, text, false, true); }
 
+PERSON_NAME* DATABASE::new_name_entry(const char* text, bool first, bool nick) {
+    if (nick) return add_nick_name(text);
+    return first ? add_first_name(text) : add_last_name(text);
+}
+
 PERSON_NAME* DATABASE::find_or_add_default_name(bool first) {
     const char* text = first ? "Joe" : "Unknown";
     PERSON_NAME* entry = find_name(text);

@@ -37,6 +37,30 @@ public:
     const PTRARRAY* players() const override { return loaded() ? &database_->players : nullptr; }
     const PTRARRAY* teams() const override { return loaded() ? &database_->teams : nullptr; }
     const PTRARRAY* coaches() const override { return loaded() ? &database_->coaches : nullptr; }
+    PERSON* person(int32_t id, int32_t kind) const override {
+        return database_ != nullptr ? database_->get_person(id, kind) : nullptr;
+    }
+    void load_retired_player(PLAYER& player) const override {
+        if (database_ != nullptr) database_->load_retired_player(&player);
+    }
+    LEAGUE* top_league() const override { return database_ != nullptr ? database_->get_top_league() : nullptr; }
+    LEAGUE* parent_league(int32_t league_id) const override {
+        return database_ != nullptr ? database_->get_parent_league(league_id) : nullptr;
+    }
+    int32_t league_level(int32_t league_id) const override {
+        return database_ != nullptr ? database_->get_league_level(league_id) : 0;
+    }
+    int32_t league_season_year(int32_t league_id) const override {
+        return database_ != nullptr ? database_->get_league_season_year(league_id) : 0;
+    }
+    const char* team_abbreviation(int32_t team_id) const override {
+        return database_ != nullptr ? database_->get_team_abbreviation(team_id).c_str() : nullptr;
+    }
+    CITY* city(int32_t city_id, int32_t nation_id) const override {
+        return database_ != nullptr ? database_->find_city(city_id, nation_id) : nullptr;
+    }
+    const PTRARRAY* weather() const override { return database_ != nullptr ? &database_->weather : nullptr; }
+    PERSON_NAMES* names() const override { return database_; }
 
 private:
     bool loaded() const { return database_ != nullptr && database_->world != nullptr; }

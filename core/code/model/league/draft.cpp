@@ -1,7 +1,7 @@
 // DRAFT and RULE5_DRAFT: construction, pick records and the small queries on the order.
 #include "model/league/draft.h"
 
-#include "database/database.h"
+#include "model/world/record_lookups.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ DRAFT_PICK* find_in_order(const PTRARRAY& order, int32_t pick, int32_t round) {
 }
 
 TEAM* find_team(int32_t team_id) {
-    if (team_id == 0 || gs_game_database == nullptr) return nullptr;
-    return gs_game_database->get_team(team_id);
+    if (team_id == 0) return nullptr;
+    return lookups().team(team_id);
 }
 
 template <typename T>

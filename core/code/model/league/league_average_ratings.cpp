@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/date_values.h"
 #include "mytools/enum_codes.h"
@@ -179,14 +179,14 @@ void compute_league_average_ratings(LEAGUE& league, const PTRARRAY& players, int
 }
 
 void compute_league_average_ratings(LEAGUE& league, RECOMPUTE_PLAYER_VALUES recompute_values) {
-    DATABASE* db = gs_game_database;
-    if (db == nullptr) return;
+    const RECORD_LOOKUPS& records = lookups();
+    const WORLD* world = records.world();
+    if (world == nullptr || records.teams() == nullptr || records.players() == nullptr) return;
     int32_t team_count = 0;
-    for (int32_t i = 0; i < db->teams.get_count(); ++i) {
-        const TEAM* team = db->teams.get_as<TEAM>(i);
+    const PTRARRAY& teams = *records.teams();
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
         if (team != nullptr && team->league_id == league.league_id) ++team_count;
     }
-    CALENDAR_DATE today;
-    if (db->world != nullptr) today = db->world->current_date;
-    compute_league_average_ratings(league, db->players, team_count, today, recompute_values);
+    compute_league_average_ratings(league, *records.players(), team_count, world->current_date, recompute_values);
 }

@@ -1,11 +1,11 @@
 // The league's small records: construction, the season's structure copy and team lists, and the stored forms.
 #include "model/league/league_records.h"
 
-#include "database/database.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
 #include "model/league/sub_league.h"
+#include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
 
@@ -15,9 +15,8 @@ namespace {
 
 // Appends the TEAM of every id of the division that resolves to one.
 void append_division_teams(const DIVISION& division, PTRARRAY& teams) {
-    if (gs_game_database == nullptr) return;
     for (int32_t i = 0; i < division.get_team_count(); ++i) {
-        TEAM* team = gs_game_database->get_team(division.get_team_id(i));
+        TEAM* team = lookups().team(division.get_team_id(i));
         if (team != nullptr) teams.add(team);
     }
 }
@@ -41,8 +40,7 @@ LEAGUE_HISTORY::~LEAGUE_HISTORY() {
 }
 
 void LEAGUE_HISTORY::copy_structure() {
-    if (gs_game_database == nullptr) return;
-    const LEAGUE* league = gs_game_database->get_league(league_id);
+    const LEAGUE* league = lookups().league(league_id);
     if (league != nullptr) copy_structure_from(league->sub_leagues);
 }
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "database/database.h"
 #include "model/person/face_styles.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
@@ -51,8 +51,7 @@ int32_t grey_threshold() {
 
 // The person's team in the game database forbids beards.
 bool team_forbids_beards(int32_t team_id) {
-    if (gs_game_database == nullptr) return false;
-    const TEAM* team = gs_game_database->get_team(team_id);
+    const TEAM* team = lookups().team(team_id);
     return team != nullptr && team->allow_beards == 0;
 }
 
@@ -233,7 +232,7 @@ int32_t PERSON::age_hair_color(int32_t current) const {
 
 int16_t PERSON::choose_beard() const {
     if (gender == 1) return 0;
-    const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    const WORLD* world = lookups().world();
     const int32_t no_beard = world != nullptr ? world->no_beard_percent : 70;
     if (team_forbids_beards(team_id)) return 0;
     const int32_t sum = beard_weight_sum();

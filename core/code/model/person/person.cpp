@@ -1,8 +1,8 @@
 // PERSON: construction, stored forms of the person, names entry and ethnicity weights, club and face checks.
 #include "model/person/person.h"
 
-#include "database/database.h"
 #include "model/person/face_parameters.h"
+#include "model/person/person_names.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
@@ -168,10 +168,10 @@ bool PERSON::serialize_person(DATA_IO& io) {
     return io.ok();
 }
 
-void PERSON::resolve_names(const DATABASE& database) {
-    first_name = database.get_name(first_name_id);
-    last_name = database.get_name(last_name_id);
-    nick_name = database.get_name(nick_name_id);
+void PERSON::resolve_names(const PERSON_NAMES& names) {
+    first_name = names.name_entry(first_name_id);
+    last_name = names.name_entry(last_name_id);
+    nick_name = names.name_entry(nick_name_id);
 }
 
 // --- Club situation ----------------------------------------------------------------

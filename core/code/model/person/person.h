@@ -18,8 +18,8 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
-class DATABASE;
 class PERSON_FACE;
+class PERSON_NAMES;
 
 // Kinds of person; also the kinds of DATABASE::get_person.
 enum PERSON_TYPE : uint8_t {
@@ -94,7 +94,7 @@ public:
     bool serialize_person(DATA_IO& io);
     // Links the three name entries to the names database's entries of their
     // ids (none for an id outside the list).
-    void resolve_names(const DATABASE& database);
+    void resolve_names(const PERSON_NAMES& names);
 
     // --- Names ---------------------------------------------------------------
     // The entry's text; empty when the entry is missing or its text is empty.
@@ -112,13 +112,13 @@ public:
     const char* format_initial_and_last_name() const;
     const char* format_first_and_last_name() const;
 
-    // Looks the text up in the names database (the game database when none
+    // Looks the text up in the names database (the loaded world's when none
     // is given) and takes its entry, adding a new one when it has none. A
-    // null or empty text changes nothing, as does having no database.
-    void set_first_name(const char* text, DATABASE* database = nullptr);
-    void set_last_name(const char* text, DATABASE* database = nullptr);
+    // null or empty text changes nothing, as does having no names database.
+    void set_first_name(const char* text, PERSON_NAMES* names = nullptr);
+    void set_last_name(const char* text, PERSON_NAMES* names = nullptr);
     // As above for nicknames; a null or empty text clears the nickname.
-    void set_nick_name(const char* text, DATABASE* database = nullptr);
+    void set_nick_name(const char* text, PERSON_NAMES* names = nullptr);
 
     // --- Club situation ------------------------------------------------------
     // Joins the team; organisation 0 means the team itself.
@@ -242,8 +242,8 @@ public:
     uint8_t deleted = 0;
 
 private:
-    // The name entry for the text, found or added; null without a database.
-    static PERSON_NAME* take_name_entry(const char* text, DATABASE* database, bool first, bool nick);
+    // The name entry for the text, found or added; null without a names database.
+    static PERSON_NAME* take_name_entry(const char* text, PERSON_NAMES* names, bool first, bool nick);
     // "<" + name + kind tag + id + ">".
     ZIRK_STRING make_link_tag(const ZIRK_STRING& name) const;
 };

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <new>
 
-#include "database/database.h"
-#include "database/names_database.h"
 #include "model/person/person.h"
+#include "model/person/person_names.h"
 #include "model/world/nation.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_text_ring.h"
 #include "mytools/number_texts.h"
 
@@ -106,37 +106,36 @@ const char* PERSON::format_first_and_last_name() const {
 
 // --- Name setting ----------------------------------------------------------------------
 
-PERSON_NAME* PERSON::take_name_entry(const char* text, DATABASE* database, bool first, bool nick) {
+PERSON_NAME* PERSON::take_name_entry(const char* text, PERSON_NAMES* names, bool first, bool nick) {
     if (text == nullptr || text[0] == '\0') return nullptr;
-    if (database == nullptr) database = gs_game_database;
-    if (database == nullptr) return nullptr;
-    if (PERSON_NAME* found = database->find_name(text)) return found;
+    if (names == nullptr) names = lookups().names();
+    if (names == nullptr) return nullptr;
+    if (PERSON_NAME* found = names->find_name_entry(text)) return found;
     // A new name joins set 0 of its kind, so the set's total keeps counting it.
-    if (nick) return add_nick_name(*database, text);
-    return first ? add_first_name(*database, text) : add_last_name(*database, text);
+    return names->new_name_entry(text, first, nick);
 }
 
-void PERSON::set_first_name(const char* text, DATABASE* database) {
-    if (PERSON_NAME* entry = take_name_entry(text, database, true, false)) {
+void PERSON::set_first_name(const char* text, PERSON_NAMES* names) {
+    if (PERSON_NAME* entry = take_name_entry(text, names, true, false)) {
         first_name = entry;
         first_name_id = entry->id;
     }
 }
 
-void PERSON::set_last_name(const char* text, DATABASE* database) {
-    if (PERSON_NAME* entry = take_name_entry(text, database, false, false)) {
+void PERSON::set_last_name(const char* text, PERSON_NAMES* names) {
+    if (PERSON_NAME* entry = take_name_entry(text, names, false, false)) {
         last_name = entry;
         last_name_id = entry->id;
     }
 }
 
-void PERSON::set_nick_name(const char* text, DATABASE* database) {
+void PERSON::set_nick_name(const char* text, PERSON_NAMES* names) {
     if (text == nullptr || text[0] == '\0') {
         nick_name = nullptr;
         nick_name_id = 0;
         return;
     }
-    if (PERSON_NAME* entry = take_name_entry(text, database, false, true)) {
+    if (PERSON_NAME* entry = take_name_entry(text, names, false, true)) {
         nick_name = entry;
         nick_name_id = entry->id;
     }
@@ -216,8 +215,7 @@ const ZIRK_STRING& PERSON::get_name_file_key_underscored() const {
 
 const ZIRK_STRING& PERSON::get_birth_city_name(bool with_region) const {
     static NAME_RING ring;
-    const CITY* city =
-        gs_game_database != nullptr ? gs_game_database->find_city(city_of_birth_id, nation_id) : nullptr;
+    const CITY* city = lookups().city(city_of_birth_id, nation_id);
     if (city == nullptr) return ring.take("Unknown");
     ZIRK_STRING text(city->name.c_str());
     if (with_region && !city->region.is_empty()) {

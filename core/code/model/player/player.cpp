@@ -1,7 +1,6 @@
 // PLAYER: construction, ownership of the lists, and the small operations of the record.
 #include "model/player/player.h"
 
-#include "database/database.h"
 #include "model/player/awards.h"
 #include "model/player/injury.h"
 #include "model/player/player_services.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
@@ -122,11 +122,7 @@ void cap_pitcher_home_runs(pitching_line& line, const PROJECTION_LEAGUE& league,
 }
 
 void PLAYER::project_season(int32_t league_id, bool potential) {
-    LEAGUE* league = nullptr;
-    if (gs_game_database != nullptr) {
-        league =
-            league_id == 0 ? gs_game_database->get_top_league() : gs_game_database->get_league(league_id);
-    }
+    LEAGUE* league = league_id == 0 ? lookups().top_league() : lookups().league(league_id);
     if (league == nullptr) {
         batting_stats = BATTING_STATS();
         pitching_stats = PITCHING_STATS();

@@ -1,9 +1,9 @@
 // HUMAN_MANAGER: construction, destruction, the password, the commissioner rights and the notes.
 #include "model/staff/human_manager.h"
 
-#include "database/database.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/record_lookups.h"
 #include "mytools/error_reports.h"
 #include "mytools/random_draws.h"
 
@@ -90,10 +90,9 @@ void HUMAN_MANAGER::set_commissioner_rights(bool commissioner) {
     }
     rights = random_1_to_n(RIGHTS_PLAIN_MAX);
     if (rights % RIGHTS_DIVISOR == 0) rights += RIGHTS_OFFSET;
-    if (gs_game_database == nullptr) return;
-    const DATABASE_COLLECTION& teams = gs_game_database->teams;
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        const TEAM* team = teams.get_as<TEAM>(i);
+    const PTRARRAY* teams = lookups().teams();
+    for (int32_t i = 0; teams != nullptr && i < teams->get_count(); ++i) {
+        const TEAM* team = teams->get_as<TEAM>(i);
         if (team != nullptr && team->human_id != 0 && team->human_id == id) {
             team_id = team->team_id;
             league_id = team->league_id;
@@ -108,6 +107,6 @@ bool HUMAN_MANAGER::has_team_rights(int32_t asked_team_id) const {
     if (is_commissioner()) return true;
     if (team_id == 0 || asked_team_id == 0) return false;
     if (asked_team_id == team_id) return true;
-    const TEAM* team = gs_game_database != nullptr ? gs_game_database->get_team(asked_team_id) : nullptr;
+    const TEAM* team = lookups().team(asked_team_id);
     return team != nullptr && team->parent_team_id == team_id;
 }

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "database/database.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
+#include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "mytools/utility_functions.h"
 #include "zirk/data_file.h"
@@ -73,8 +73,8 @@ void io_shortlist(DATA_IO& io, PTRARRAY& list, int32_t kind) {
     if (!io.count(count, ID_SIZE)) return;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         int32_t person_id = 0;
-        if (!io(person_id) || gs_game_database == nullptr) continue;
-        PERSON* person = gs_game_database->get_person(person_id, kind);
+        if (!io(person_id)) continue;
+        PERSON* person = lookups().person(person_id, kind);
         if (person != nullptr && !list.add(person)) io.fail();
     }
 }

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "database/database.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 
@@ -17,14 +17,12 @@ constexpr int32_t QUALIFYING_GAMES = 10;
 // Seasons from which the rating itself is the reputation.
 constexpr int32_t ESTABLISHED_SEASONS = 5;
 
-const TEAM* find_team(int32_t team_id) {
-    return gs_game_database != nullptr ? gs_game_database->get_team(team_id) : nullptr;
-}
+const TEAM* find_team(int32_t team_id) { return lookups().team(team_id); }
 
 // The game date; unset without a loaded world.
 CALENDAR_DATE game_date() {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return CALENDAR_DATE();
-    return gs_game_database->world->current_date;
+    if (lookups().world() == nullptr) return CALENDAR_DATE();
+    return lookups().world()->current_date;
 }
 
 // The index of the first person with that id in a shortlist; -1 when none.
@@ -37,8 +35,8 @@ int32_t find_person(const PTRARRAY& list, int32_t person_id) {
 }
 
 void add_person(PTRARRAY& list, int32_t person_id, int32_t kind) {
-    if (find_person(list, person_id) >= 0 || gs_game_database == nullptr) return;
-    PERSON* person = gs_game_database->get_person(person_id, kind);
+    if (find_person(list, person_id) >= 0) return;
+    PERSON* person = lookups().person(person_id, kind);
     if (person != nullptr) list.add(person);
 }
 

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/player_stats_queries.h"
 #include "model/stats/player_stats_support.h"
 #include "model/stats/stats_spans.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -117,8 +117,7 @@ void list_team_names(const PTRARRAY& lines, ZIRK_STRING& text, int32_t year, int
         if (known) continue;
         seen.push_back(line->team_id);
         if (!text.is_empty()) text.append(", ");
-        if (gs_game_database != nullptr)
-            text.append(gs_game_database->get_team_abbreviation(line->team_id).c_str());
+        if (const char* abbreviation = lookups().team_abbreviation(line->team_id)) text.append(abbreviation);
     }
 }
 
@@ -467,8 +466,7 @@ int32_t PLAYER::get_main_level(int32_t year) const {
         }
     }
     if (level >= 0) return level;
-    const int32_t league_level =
-        gs_game_database != nullptr ? gs_game_database->get_league_level(league_id) : 0;
+    const int32_t league_level = lookups().league_level(league_id);
     return league_level != 0 ? league_level : LEAGUE_LEVEL_ROOKIE;
 }
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/expected_stats.h"
 #include "model/player/player.h"
@@ -29,9 +28,7 @@ const TEAM* find_team(int32_t team_id) { return team_id > 0 ? lookups().team(tea
 
 LEAGUE* find_league(int32_t league_id) { return league_id > 0 ? lookups().league(league_id) : nullptr; }
 
-int32_t season_year(int32_t league_id) {
-    return gs_game_database != nullptr ? gs_game_database->get_league_season_year(league_id) : 0;
-}
+int32_t season_year(int32_t league_id) { return lookups().league_season_year(league_id); }
 
 bool team_in_sub_league(int32_t team_id, int32_t sub_league) {
     const TEAM* team = find_team(team_id);
@@ -39,9 +36,7 @@ bool team_in_sub_league(int32_t team_id, int32_t sub_league) {
 }
 
 void load_lists(PLAYER& player) {
-    if (player.retired && !player.stats_loaded && gs_game_database != nullptr) {
-        gs_game_database->load_retired_player(&player);
-    }
+    if (player.retired && !player.stats_loaded) lookups().load_retired_player(player);
 }
 
 }  // namespace stats_support

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
 #include "model/player/player.h"
+#include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "zirk/data_io.h"
@@ -130,8 +130,8 @@ bool RECORD_BOOK::submit(RECORD_BOOK* book, const PLAYER& player, int32_t catego
                          const RECORD_GAME& game, bool& is_record, bool& is_tie) {
     if (book == nullptr) return false;
     CALENDAR_DATE now;
-    if (gs_game_database != nullptr && gs_game_database->world != nullptr) {
-        now = gs_game_database->world->current_date;
+    if (lookups().world() != nullptr) {
+        now = lookups().world()->current_date;
     }
     return book->submit_value(player.id, player.team_id, category, value, game, now, is_record, is_tie);
 }

@@ -7,10 +7,10 @@
 // decide which season details survive; without a world every detail is kept.
 #include <cstdint>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -44,8 +44,8 @@ struct LEAGUE_FILTER {
     int32_t season_year = 0;
 
     explicit LEAGUE_FILTER(int32_t id) : league_id(id) {
-        if (id == 0 || gs_game_database == nullptr) return;
-        const LEAGUE* league = gs_game_database->get_league(id);
+        if (id == 0) return;
+        const LEAGUE* league = lookups().league(id);
         if (league == nullptr) return;
         every_year = false;
         season_year = league->season_year;
@@ -56,8 +56,8 @@ struct LEAGUE_FILTER {
 
 // The league of a scheduled game; false when the game no longer exists.
 bool find_game_league(int32_t game_id, int32_t& league_id) {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
-    const SCHEDULED_GAME* game = gs_game_database->world->scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1);
+    if (lookups().world() == nullptr) return false;
+    const SCHEDULED_GAME* game = lookups().world()->scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1);
     if (game == nullptr || game->deleted != 0) return false;
     league_id = game->league_id;
     return true;
@@ -74,8 +74,8 @@ struct KEEP_OPTIONS {
 
 KEEP_OPTIONS get_keep_options() {
     KEEP_OPTIONS options;
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return options;
-    const WORLD& world = *gs_game_database->world;
+    if (lookups().world() == nullptr) return options;
+    const WORLD& world = *lookups().world();
     options.splits = world.keep_career_splits;
     options.fielding = world.keep_career_fielding_stats;
     options.postseason = world.keep_career_postseason_stats;
@@ -155,7 +155,7 @@ void PLAYER::drop_all_statistics_details() {
 
 void PLAYER::rehome_statistics(int32_t league) {
     auto missing = [](int32_t id) {
-        return gs_game_database == nullptr || gs_game_database->get_league(id) == nullptr;
+        return lookups().league(id) == nullptr;
     };
     for (int32_t i = season_pitching_lines.get_count() - 1; i >= 0; --i) {
         BASIC_PITCHING_STATS* r = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);

@@ -2,12 +2,12 @@
 // cold stretch.
 #include "model/stats/stats_spans.h"
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/player_stats_support.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_values.h"
@@ -26,8 +26,8 @@ struct SPAN_ITEM {
 };
 
 const CALENDAR_DATE* world_date() {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return nullptr;
-    return &gs_game_database->world->current_date;
+    if (lookups().world() == nullptr) return nullptr;
+    return &lookups().world()->current_date;
 }
 
 int32_t world_year() {
@@ -54,13 +54,13 @@ int32_t current_week() {
 
 const PARK* home_park(const SCHEDULED_GAME& game) {
     const TEAM* home = find_team(game.home_team);
-    if (home == nullptr || gs_game_database == nullptr || home->park_id <= 0) return nullptr;
-    return gs_game_database->parks.get_as<PARK>(home->park_id - 1);
+    if (home == nullptr || home->park_id <= 0) return nullptr;
+    return lookups().park(home->park_id);
 }
 
 const PLAYER* find_player(int32_t player_id) {
-    if (gs_game_database == nullptr || player_id <= 0) return nullptr;
-    return static_cast<const PLAYER*>(gs_game_database->get_person(player_id, PERSON_TYPE_PLAYER));
+    if (player_id <= 0) return nullptr;
+    return static_cast<const PLAYER*>(lookups().person(player_id, PERSON_TYPE_PLAYER));
 }
 
 // The game-type gate: a game of a kind neither code asks for is removed.
@@ -278,8 +278,7 @@ SPAN_ITEM pitching_line_item(const void* e) {
 bool game_passes(const SCHEDULED_GAME* game, int32_t league_id, int32_t level, int32_t team_id) {
     if (game == nullptr || !matches(league_id, game->league_id)) return false;
     if (level != 0) {
-        const int32_t game_level =
-            gs_game_database != nullptr ? gs_game_database->get_league_level(game->league_id) : 0;
+        const int32_t game_level = lookups().league_level(game->league_id);
         if (game_level != level) return false;
     }
     return team_id == 0 || game->home_team == team_id || game->away_team == team_id;
@@ -333,8 +332,8 @@ bool goes_through_at_bats(int32_t type, int32_t second_type) {
 // --- The game list -----------------------------------------------------------------
 
 const SCHEDULED_GAME* find_stats_game(int32_t game_id) {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr || game_id <= 0) return nullptr;
-    const SCHEDULED_GAME* game = gs_game_database->world->scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1);
+    if (lookups().world() == nullptr || game_id <= 0) return nullptr;
+    const SCHEDULED_GAME* game = lookups().world()->scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1);
     return game != nullptr && !game->deleted ? game : nullptr;
 }
 

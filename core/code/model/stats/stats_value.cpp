@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/expected_stats.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
+#include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "model/world/world_services.h"
 #include "mytools/enum_codes.h"
@@ -23,21 +23,20 @@ constexpr int32_t PAR_STARTER = PITCHER_ROLE_STARTER;
 constexpr int32_t PAR_RELIEVER = PITCHER_ROLE_RELIEVER;
 
 int32_t world_year() {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return 0;
-    return gs_game_database->world->current_date.year;
+    if (lookups().world() == nullptr) return 0;
+    return lookups().world()->current_date.year;
 }
 
 LEAGUE* find_league(int32_t league_id) {
-    if (gs_game_database == nullptr || league_id <= 0) return nullptr;
-    return gs_game_database->get_league(league_id);
+    if (league_id <= 0) return nullptr;
+    return lookups().league(league_id);
 }
 
 // The player's league (his last one when he has none), or its parent.
 LEAGUE* find_player_league(const PLAYER& player) {
-    if (gs_game_database == nullptr) return nullptr;
     const int32_t id = player.league_id > 0 ? player.league_id : player.last_league_id;
     if (id <= 0) return nullptr;
-    return gs_game_database->get_parent_league(id);
+    return lookups().parent_league(id);
 }
 
 // The league's average value at the par column; the level's default (scaled
@@ -73,7 +72,7 @@ int32_t weigh_levels(const double (&time)[LEVELS_VALUED + 1], const int32_t (&va
 // world (the defaults without a world).
 void load_evaluation_weights(int32_t (&weights)[4]) {
     uint8_t normalised[4] = {40, 15, 5, 40};
-    WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    WORLD* world = lookups().world();
     if (world != nullptr) {
         normalised[0] = world->current_year_stats_weight;
         normalised[1] = world->previous_year_stats_weight;
@@ -90,9 +89,8 @@ void load_evaluation_weights(int32_t (&weights)[4]) {
 
 PARK_FACTORS get_home_park_factors(int32_t team_id) {
     PARK_FACTORS factors;
-    if (gs_game_database == nullptr) return factors;
-    const TEAM* team = gs_game_database->get_team(team_id);
-    const PARK* park = team != nullptr ? gs_game_database->get_park(team->park_id) : nullptr;
+    const TEAM* team = lookups().team(team_id);
+    const PARK* park = team != nullptr ? lookups().park(team->park_id) : nullptr;
     if (park == nullptr) return factors;
     factors.avg_l = park->avg_l;
     factors.avg_r = park->avg_r;

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "database/database.h"
 #include "model/scouting/scouting_report.h"
 #include "model/team/team_history.h"
+#include "model/world/record_lookups.h"
 
 TEAM::TEAM(ZIRK_STRING name_text, ZIRK_STRING abbr_text, ZIRK_STRING nickname_text)
     : name(std::move(name_text)), abbr(std::move(abbr_text)), nickname(std::move(nickname_text)) {
@@ -37,8 +37,8 @@ void TEAM::clear_unsigned_draft_picks() { unsigned_draft_picks.clear(); }
 
 void TEAM::clear_scouting_list() {
     clear_scouting_reports();
-    if (parent_team_id <= 0 || gs_game_database == nullptr) return;
-    TEAM* parent = gs_game_database->get_team(parent_team_id);
+    if (parent_team_id <= 0) return;
+    TEAM* parent = lookups().team(parent_team_id);
     if (parent != nullptr && parent != this && parent->human_team == 0) parent->clear_scouting_reports();
 }
 

@@ -3,13 +3,13 @@
 
 #include <new>
 
-#include "database/database.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 #include "zirk/data_io.h"
 
 namespace {
@@ -34,13 +34,12 @@ int32_t find_division_index(const LEAGUE* league, int32_t sub_league_index, int3
 }  // namespace
 
 TEAM_HISTORY::TEAM_HISTORY(int32_t wanted_team_id) : team_id(wanted_team_id) {
-    if (wanted_team_id == 0 || gs_game_database == nullptr) return;
-    const TEAM* team = gs_game_database->get_team(wanted_team_id);
+    if (wanted_team_id == 0) return;
+    const TEAM* team = lookups().team(wanted_team_id);
     if (team == nullptr) return;
     league_id = team->league_id;
     sub_league_id = team->sub_league_id;
-    division_id = find_division_index(gs_game_database->get_league(team->league_id), team->sub_league_id,
-                                      wanted_team_id);
+    division_id = find_division_index(lookups().league(team->league_id), team->sub_league_id, wanted_team_id);
 }
 
 TEAM_HISTORY::~TEAM_HISTORY() = default;
@@ -209,8 +208,8 @@ bool TEAM_HISTORY::serialize(DATA_IO& io) {
 namespace {
 
 LEAGUE* find_league(int32_t league_id) {
-    if (gs_game_database == nullptr || league_id <= 0) return nullptr;
-    return gs_game_database->get_league(league_id);
+    if (league_id <= 0) return nullptr;
+    return lookups().league(league_id);
 }
 
 const TEAM_HISTORY* history_at(const TEAM& team, int32_t index) {

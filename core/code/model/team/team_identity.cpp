@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_text_ring.h"
 #include "mytools/file_name_texts.h"
 #include "zirk/game_random.h"
@@ -20,27 +20,26 @@ using TEAM_TEXT_RING = ENUM_TEXT_RING<3>;
 constexpr uint8_t LEAGUE_STATE_REGULAR_SEASON = 2;
 
 LEAGUE* find_league(int32_t league_id) {
-    if (gs_game_database == nullptr || league_id <= 0) return nullptr;
-    return gs_game_database->get_league(league_id);
+    if (league_id <= 0) return nullptr;
+    return lookups().league(league_id);
 }
 
 TEAM* find_team(int32_t team_id) {
-    if (gs_game_database == nullptr || team_id <= 0) return nullptr;
-    return gs_game_database->get_team(team_id);
+    if (team_id <= 0) return nullptr;
+    return lookups().team(team_id);
 }
 
 // The players of the team's roster and the coaches whose team it is join the
 // organisation.
 void set_organization(const TEAM& team, int32_t organization_id) {
-    if (gs_game_database == nullptr) return;
     for (int32_t player_id : team.roster) {
         if (player_id <= 0) continue;
-        PERSON* player = gs_game_database->get_person(player_id, PERSON_TYPE_PLAYER);
+        PERSON* player = lookups().person(player_id, PERSON_TYPE_PLAYER);
         if (player != nullptr) player->organization_id = organization_id;
     }
-    const PTRARRAY& coaches = gs_game_database->coaches;
-    for (int32_t i = 0; i < coaches.get_count(); ++i) {
-        PERSON* coach = coaches.get_as<PERSON>(i);
+    const PTRARRAY* coaches = lookups().coaches();
+    for (int32_t i = 0; coaches != nullptr && i < coaches->get_count(); ++i) {
+        PERSON* coach = coaches->get_as<PERSON>(i);
         if (coach != nullptr && coach->team_id == team.team_id) coach->organization_id = organization_id;
     }
 }

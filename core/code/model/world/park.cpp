@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "database/database.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
+#include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "mytools/random_draws.h"
@@ -180,19 +180,21 @@ void PARK::assign_weather() {
         return;
     }
     wind_direction = static_cast<int16_t>(random_1_to_n(8));
-    DATABASE* database = gs_game_database;
-    if (database == nullptr) return;
+    const RECORD_LOOKUPS& records = lookups();
+    const PTRARRAY* weather = records.weather();
+    if (weather == nullptr) return;
 
     const TEAM* owner = nullptr;
-    for (int32_t i = 0; i < database->teams.get_count() && owner == nullptr; ++i) {
-        const TEAM* team = database->teams.get_as<TEAM>(i);
+    const PTRARRAY* teams = records.teams();
+    for (int32_t i = 0; teams != nullptr && i < teams->get_count() && owner == nullptr; ++i) {
+        const TEAM* team = teams->get_as<TEAM>(i);
         if (team != nullptr && team->park_id == park_id) owner = team;
     }
     if (owner == nullptr) return;
 
     ZIRK_STRING city_name;
     ZIRK_STRING region_name;
-    const CITY* city = database->find_city(owner->city_id, owner->nation_id);
+    const CITY* city = records.city(owner->city_id, owner->nation_id);
     if (city != nullptr) {
         city_name = upper_case(city->name);
         region_name = upper_case(city->region);
@@ -202,8 +204,8 @@ void PARK::assign_weather() {
     const WEATHER* city_fallback = nullptr;
     const WEATHER* nation_fallback = nullptr;
     const WEATHER* last = nullptr;
-    for (int32_t i = 0; i < database->weather.get_count() && chosen == nullptr; ++i) {
-        const WEATHER* record = database->weather.get_as<WEATHER>(i);
+    for (int32_t i = 0; i < weather->get_count() && chosen == nullptr; ++i) {
+        const WEATHER* record = weather->get_as<WEATHER>(i);
         if (record == nullptr) continue;
         last = record;
         if (record->nation_id != owner->nation_id) continue;

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 
+class CITY;
 class COACH;
 class HUMAN_MANAGER;
 class LEAGUE;
 class PARK;
+class PERSON;
+class PERSON_NAMES;
 class PLAYER;
 class PTRARRAY;
 class TEAM;
@@ -37,6 +40,31 @@ public:
     // The lookups of a world under construction beside the loaded one (a new
     // world being built); null while none is being built.
     virtual const RECORD_LOOKUPS* setup_lookups() const { return nullptr; }
+
+    // --- What the loaded world answers beyond a record by its id ----------------
+    // Each answers as the database that owns the world does; lookups over a
+    // few records (a test's) answer as when no database is loaded: null, 0,
+    // or nothing done.
+    // A player, coach or human manager by id and PERSON_TYPE; a retired
+    // player is not paged in (player() pages him in).
+    virtual PERSON* person(int32_t /*id*/, int32_t /*kind*/) const { return nullptr; }
+    // Pages a retired player's statistics in from the retired players' file.
+    virtual void load_retired_player(PLAYER& /*player*/) const {}
+    // The top league; the league's parent (the league itself when it has
+    // none); the league's level and season year (0 without the league).
+    virtual LEAGUE* top_league() const { return nullptr; }
+    virtual LEAGUE* parent_league(int32_t /*league_id*/) const { return nullptr; }
+    virtual int32_t league_level(int32_t /*league_id*/) const { return 0; }
+    virtual int32_t league_season_year(int32_t /*league_id*/) const { return 0; }
+    // The team's abbreviation as the lists show it ("-" for none); null
+    // when no world's database is there to ask.
+    virtual const char* team_abbreviation(int32_t /*team_id*/) const { return nullptr; }
+    // The city of the nation by its id; null when either is unknown.
+    virtual CITY* city(int32_t /*city_id*/, int32_t /*nation_id*/) const { return nullptr; }
+    // The weather records (WEATHER*); null when no database is there.
+    virtual const PTRARRAY* weather() const { return nullptr; }
+    // The names database of the loaded world; null when none is there.
+    virtual PERSON_NAMES* names() const { return nullptr; }
 };
 
 // The installed lookups; never null (with nothing installed, every answer is null).
