@@ -13,9 +13,7 @@
 
 DATABASE* gs_game_database = nullptr;
 DATABASE* gs_setup_database = nullptr;
-uint8_t gs_upgrade_flag = 0;
 int32_t gs_dat_file_mode = DAT_FILE_MODE_AUTO_SAVE;
-int32_t gs_current_league_id = 0;
 int32_t gs_current_team_id = 0;
 
 namespace {

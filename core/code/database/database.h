@@ -26,6 +26,7 @@
 #include "model/contracts/trade.h"
 #include "model/person/person_names.h"
 #include "model/world/stored_forms.h"
+#include "model/world/world_state.h"
 #include "mytools/utility_functions.h"
 #include "zirk/config_file.h"
 #include "zirk/data_device.h"
@@ -832,12 +833,9 @@ void install_game_database_player_services();
 // (model/league/league_season_services.h); done with the lookups.
 void install_game_database_season_services();
 extern DATABASE* gs_setup_database;
-// Set by the world readers on meeting an old format; read and cleared by loading.
-extern uint8_t gs_upgrade_flag;
 // Save modes: every save a transaction through the auto-save folder, or direct.
 constexpr int32_t DAT_FILE_MODE_DIRECT = 1;
 constexpr int32_t DAT_FILE_MODE_AUTO_SAVE = 2;
 extern int32_t gs_dat_file_mode;
-// The league and team the user's pages start from.
-extern int32_t gs_current_league_id;
+// The team the user's pages start from (the league: model/world/world_state.h).
 extern int32_t gs_current_team_id;

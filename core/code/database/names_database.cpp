@@ -12,12 +12,16 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
+
+// The world's table of record versions names the one written here.
+static_assert(current_version(RECORD_KIND_NAME) == NAMES_FILE_VERSION);
 
 namespace {
 

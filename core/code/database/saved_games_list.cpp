@@ -11,6 +11,9 @@
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
 
+// The world's table of record versions names the one written here.
+static_assert(current_version(RECORD_KIND_SAVED_GAME) == SAVED_GAMES_FORMAT_VERSION);
+
 namespace {
 
 // The saved_games.dat versions, by what each added.

@@ -1,9 +1,6 @@
 // WORLD: the world.dat record in every stored version with its table of record versions.
 #include <vector>
 
-#include "database/database.h"
-#include "database/names_database.h"
-#include "database/saved_games_list.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
@@ -22,22 +19,25 @@
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "model/world/world_services.h"
+#include "model/world/world_state.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "zirk/data_io.h"
 
+uint8_t gs_upgrade_flag = 0;
+int32_t gs_current_league_id = 0;
+
 namespace {
 
-// The versions the table names are the ones the record classes write.
+// The versions the table names are the ones the record classes write (the
+// database checks those of the files it writes itself: names, saved games).
 static_assert(current_version(RECORD_KIND_COACH) == COACHES_FILE_VERSION);
 static_assert(current_version(RECORD_KIND_HUMAN_MANAGER) == HUMAN_MANAGERS_FILE_VERSION);
 static_assert(current_version(RECORD_KIND_MESSAGE) == MESSAGES_FILE_VERSION);
-static_assert(current_version(RECORD_KIND_NAME) == NAMES_FILE_VERSION);
 static_assert(current_version(RECORD_KIND_PARK) == PARKS_FILE_VERSION);
 static_assert(current_version(RECORD_KIND_SCOUTING_REPORT) == SCOUTING_REPORT_FORMAT_VERSION);
 static_assert(current_version(RECORD_KIND_TEAM) == TEAMS_FILE_VERSION);
 static_assert(current_version(RECORD_KIND_LEAGUE) == LEAGUE_DATA_VERSION);
-static_assert(current_version(RECORD_KIND_SAVED_GAME) == SAVED_GAMES_FORMAT_VERSION);
 static_assert(current_version(RECORD_KIND_STORYLINE) == STORYLINE::CURRENT_VERSION);
 static_assert(current_version(RECORD_KIND_STORYLINE_ARTICLE) == STORYLINE_ARTICLE::CURRENT_VERSION);
 static_assert(current_version(RECORD_KIND_ONGOING_STORY) == ONGOING_STORY::CURRENT_VERSION);
