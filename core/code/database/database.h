@@ -25,6 +25,7 @@
 #include "database/import_settings.h"
 #include "model/contracts/trade.h"
 #include "model/person/person_names.h"
+#include "model/staff/coach_world.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world_state.h"
 #include "mytools/utility_functions.h"
@@ -136,7 +137,7 @@ private:
 // common header: an int32 record count, then the records.
 constexpr int32_t FIRST_FORMAT_WITH_HEADERS = 5;
 
-class DATABASE : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS, public PERSON_NAMES {
+class DATABASE : public DATA_DEVICE_CLIENT, public UTILITY_FUNCTIONS, public PERSON_NAMES, public COACH_WORLD {
 public:
     // An empty database without a world. A name ending in ".lg" (any case)
     // gives the league name without it; the league folder name is the name
@@ -231,6 +232,29 @@ public:
     PERSON_NAME* name_entry(int32_t name_id) const override { return get_name(name_id); }
     PERSON_NAME* find_name_entry(const char* text) const override { return find_name(text); }
     PERSON_NAME* new_name_entry(const char* text, bool first, bool nick) override;
+
+    // --- The world as the coaches ask it (COACH_WORLD; database_coach_world.cpp) ----
+    WORLD* coach_world_record() const override;
+    const PTRARRAY& coach_world_players() const override;
+    PLAYER* coach_world_player(int32_t player_id) override;
+    TEAM* coach_world_team(int32_t team_id) const override;
+    class COACH* coach_world_coach(int32_t coach_id) const override;
+    HUMAN_MANAGER* coach_world_human_manager(int32_t manager_id) const override;
+    LEAGUE* coach_world_league(int32_t league_id) override;
+    NATION* coach_world_nation(int32_t nation_id) const override;
+    CITY* coach_world_city(int32_t city_id, int32_t nation_id) const override;
+    int32_t coach_world_team_league_id(int32_t team_id) const override;
+    LEAGUE* coach_world_top_league() const override;
+    LEAGUE* coach_world_parent_league(int32_t league_id) override;
+    const HUMAN_MANAGER* coach_world_current_manager() const override;
+    const char* coach_world_player_name(int32_t player_id) const override;
+    const char* coach_world_team_name(int32_t team_id) const override;
+    const char* coach_world_league_abbreviation(int32_t league_id) override;
+    const char* coach_world_nation_name(int32_t nation_id) const override;
+    class SCOUTING_REPORT* coach_world_find_scouting_report(int32_t scout_id, int32_t person_id) override;
+    void coach_world_add_scouting_report(class SCOUTING_REPORT* report) override;
+    void coach_world_set_current_scout(int32_t coach_id) override;
+    void coach_world_add_generated_player(NATION& nation) override;
 
     // --- Names database: entries and random draws (database_names.cpp) ------
     // New entries of set 0 with weight 1, appended to the all-names list (id

@@ -19,7 +19,7 @@
 #include "zirk/ptrarray.h"
 
 class DATA_IO;
-class DATABASE;
+class COACH_WORLD;
 class COACH_SERVICES;
 class TEAM_HISTORY;
 struct COACH_CONTRACT_DEMAND;
@@ -201,16 +201,16 @@ public:
     // manager_value, hitting_coach_value, pitching_coach_value, scout_value
     // and doctor_value from his ratings (the manager value adds his
     // reputation, which reads the levels of his former teams).
-    void compute_job_values(const DATABASE& database);
+    void compute_job_values(const COACH_WORLD& world);
     // 0..10 from his season records, newest first.
-    int32_t get_reputation(const DATABASE& database) const;
+    int32_t get_reputation(const COACH_WORLD& world) const;
     // quick_left from scout_value: 0 below 50, else (scout_value - 100) / 25 + 5.
     void update_quick_left();
     // The record of that season and team (marks the coach changed, even when
     // it only looks); with create, a missing one is made and appended (a
     // season he had no record of yet counts one more year of experience).
     TEAM_HISTORY* get_team_history(int32_t year, int32_t wanted_team_id, bool create,
-                                   const DATABASE& database);
+                                   const COACH_WORLD& world);
     // The same in the loaded world (the team resolved through the record lookups).
     TEAM_HISTORY* get_team_history(int32_t year, int32_t wanted_team_id, bool create);
     // Games, wins, losses and winning percentage of his seasons (of that
@@ -246,7 +246,7 @@ public:
     // Appends a team assignment on his own team and returns it.
     COACH_TASK* add_own_team_scouting_task(COACH_SERVICES& services);
     // What he is busy scouting, or a single blank when idle.
-    void get_scouting_status_text(ZIRK_STRING& out, DATABASE& database) const;
+    void get_scouting_status_text(ZIRK_STRING& out, COACH_WORLD& world) const;
 
     // --- Jobs and offers (coach_job_market.cpp) -------------------------------
     // 0..100: how much he wants a job with that team.

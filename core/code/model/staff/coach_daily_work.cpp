@@ -2,12 +2,12 @@
 // the scouting status text.
 #include <memory>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/staff/coach_services.h"
+#include "model/staff/coach_world.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "mytools/enum_codes.h"
@@ -105,12 +105,12 @@ void report_on_list(COACH& coach, const PTRARRAY& players, bool quick, COACH_SER
 
 // The nation assignment's daily search for a player nobody has found yet.
 void search_nation(COACH& coach, COACH_SERVICES& services) {
-    NATION* nation = services.database.find_nation(coach.current_task.data);
+    NATION* nation = services.world.coach_world_nation(coach.current_task.data);
     if (nation == nullptr) return;
     const int32_t count = services.get_nation_pool_count(*nation);
     if (count <= 0 || random_1_to_n(10 * (1000 - coach.scout_value)) > count + 10) return;
     const int32_t player_id = services.get_nation_pool_player_id(*nation, random_1_to_n(count) - 1);
-    PLAYER* player = services.database.get_player(player_id);
+    PLAYER* player = services.world.coach_world_player(player_id);
     if (player == nullptr || player->hidden == 0 || player->free_agent == 0) return;
     SCOUTING_REPORT* report = make_report(coach, player_id, false, services);
     services.remove_nation_player_id(*nation, player_id);
@@ -120,12 +120,12 @@ void search_nation(COACH& coach, COACH_SERVICES& services) {
 
 // The reports and the letter of a finished assignment.
 void complete_task(COACH& coach, COACH_SERVICES& services) {
-    DATABASE& database = services.database;
+    COACH_WORLD& world = services.world;
     const COACH_TASK& task = coach.current_task;
     const bool notify = task.notify != 0;
     switch (task.type) {
         case SCOUTING_TASK_PLAYER: {
-            PLAYER* player = database.get_player(task.data);
+            PLAYER* player = world.coach_world_player(task.data);
             if (player == nullptr) break;
             SCOUTING_REPORT* report = make_report(coach, player->id, false, services);
             services.send_scout_shortlist_letter(*player, coach, report);
@@ -133,7 +133,7 @@ void complete_task(COACH& coach, COACH_SERVICES& services) {
         }
         case SCOUTING_TASK_TEAM:
         case SCOUTING_TASK_QUICK_TEAM: {
-            TEAM* team = database.get_team(task.data);
+            TEAM* team = world.coach_world_team(task.data);
             if (team == nullptr) break;
             services.list_roster(*team);
             report_on_list(coach, team->player_list, task.type == SCOUTING_TASK_QUICK_TEAM, services);
@@ -142,7 +142,7 @@ void complete_task(COACH& coach, COACH_SERVICES& services) {
         }
         case SCOUTING_TASK_ORGANIZATION:
         case SCOUTING_TASK_QUICK_ORGANIZATION: {
-            TEAM* team = database.get_team(task.data);
+            TEAM* team = world.coach_world_team(task.data);
             if (team == nullptr) break;
             services.list_organization(*team);
             report_on_list(coach, team->player_list, task.type == SCOUTING_TASK_QUICK_ORGANIZATION, services);
@@ -155,11 +155,11 @@ void complete_task(COACH& coach, COACH_SERVICES& services) {
             for (const PLAYER* player : services.get_league_scouting_players(task.data)) {
                 make_report(coach, player->id, quick, services);
             }
-            if (notify) services.send_league_scouting_letter(database.get_league(task.data), coach);
+            if (notify) services.send_league_scouting_letter(world.coach_world_league(task.data), coach);
             break;
         }
         case SCOUTING_TASK_DRAFT_POOL: {
-            LEAGUE* league = database.get_league(task.data);
+            LEAGUE* league = world.coach_world_league(task.data);
             const PTRARRAY* pool = league != nullptr ? services.collect_draft_pool(*league) : nullptr;
             if (pool == nullptr) break;
             report_on_list(coach, *pool, false, services);
@@ -209,12 +209,12 @@ bool has_no_target(const COACH_TASK& task) {
 }  // namespace
 
 void COACH::daily_update(COACH_SERVICES& services) {
-    DATABASE& database = services.database;
+    COACH_WORLD& world = services.world;
     update_age();
-    compute_job_values(database);
+    compute_job_values(world);
     update_quick_left();
 
-    TEAM* team = team_id != 0 ? database.get_team(team_id) : nullptr;
+    TEAM* team = team_id != 0 ? world.coach_world_team(team_id) : nullptr;
     if (team == nullptr || team->human_team == 0) {
         current_task.busy = 0;
         clear_tasks();
@@ -239,7 +239,7 @@ void COACH::daily_update(COACH_SERVICES& services) {
 }
 
 void COACH::start_next_task(COACH_SERVICES& services) {
-    if (team_id == 0 || services.database.get_team(team_id) == nullptr) return;
+    if (team_id == 0 || services.world.coach_world_team(team_id) == nullptr) return;
     const int32_t count = tasks.get_count();
 
     int32_t candidate = task_index;
@@ -307,7 +307,7 @@ COACH_TASK* COACH::add_own_team_scouting_task(COACH_SERVICES& services) {
     return task;
 }
 
-void COACH::get_scouting_status_text(ZIRK_STRING& out, DATABASE& database) const {
+void COACH::get_scouting_status_text(ZIRK_STRING& out, COACH_WORLD& world) const {
     if (current_task.busy == 0) {
         out.assign(" ");
         return;
@@ -319,36 +319,36 @@ void COACH::get_scouting_status_text(ZIRK_STRING& out, DATABASE& database) const
         case SCOUTING_TASK_PLAYER:
         case SCOUTING_TASK_QUICK_PLAYER:
             out.append(" is busy scouting Player ");
-            out.append(database.get_player_name(target, true).c_str());
+            out.append(world.coach_world_player_name(target));
             out.append(",");
             break;
         case SCOUTING_TASK_TEAM:
         case SCOUTING_TASK_QUICK_TEAM:
             out.append(" is busy scouting the ");
-            out.append(database.get_team_name(target, true).c_str());
+            out.append(world.coach_world_team_name(target));
             out.append(",");
             break;
         case SCOUTING_TASK_ORGANIZATION:
         case SCOUTING_TASK_QUICK_ORGANIZATION:
             out.append(" is busy scouting the ");
-            out.append(database.get_team_name(target, true).c_str());
+            out.append(world.coach_world_team_name(target));
             out.append(" organization");
             out.append(",");
             break;
         case SCOUTING_TASK_LEAGUE:
         case SCOUTING_TASK_QUICK_LEAGUE:
             out.append(" is busy scouting the ");
-            out.append(database.get_league_abbreviation(target).c_str());
+            out.append(world.coach_world_league_abbreviation(target));
             out.append(",");
             break;
         case SCOUTING_TASK_DRAFT_POOL:
             out.append(" is busy scouting the ");
-            out.append(database.get_league_abbreviation(target).c_str());
+            out.append(world.coach_world_league_abbreviation(target));
             out.append(" draft pool, ");
             break;
         case SCOUTING_TASK_NATION:
             out.append(" is busy scouting ");
-            out.append(database.get_nation_name(target).c_str());
+            out.append(world.coach_world_nation_name(target));
             out.append(".");
             with_days = false;
             break;

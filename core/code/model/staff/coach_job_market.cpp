@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/coach_services.h"
+#include "model/staff/coach_world.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -35,8 +35,8 @@ constexpr uint8_t LEAGUE_STATE_OFF_SEASON = 4;
 // 250 miles (or when a city is unknown) and grows by one per 50 miles
 // beyond that, up to 100.
 int32_t home_distance_score(const COACH& coach, const TEAM& team, COACH_SERVICES& services) {
-    const CITY* home = services.database.find_city(team.city_id, team.nation_id);
-    const CITY* birth = services.database.find_city(coach.city_of_birth_id, coach.nation_id);
+    const CITY* home = services.world.coach_world_city(team.city_id, team.nation_id);
+    const CITY* birth = services.world.coach_world_city(coach.city_of_birth_id, coach.nation_id);
     int32_t weight = 0;
     if (home != nullptr && birth != nullptr) {
         const int32_t miles = services.get_distance(*home, *birth);
@@ -72,20 +72,20 @@ int32_t team_success_score(const COACH& coach, const TEAM& team, COACH_SERVICES&
 int32_t league_quality_score(const TEAM& team, COACH_SERVICES& services) {
     const LEAGUE* top = services.get_top_league();
     if (top == nullptr || top->avg_rating_overall <= 0) return 50;
-    const LEAGUE* league = services.database.get_league(team.league_id);
+    const LEAGUE* league = services.world.coach_world_league(team.league_id);
     const double rating = league != nullptr ? league->avg_rating_overall : 0.0;
     return std::clamp(round_to_int((rating / top->avg_rating_overall - 0.5) * 200.0), 0, 100);
 }
 
 // The league whose rules govern a team: its parent league when it has one.
 LEAGUE* team_rules_league(const TEAM& team, COACH_SERVICES& services) {
-    return services.database.get_parent_league(team.league_id);
+    return services.world.coach_world_parent_league(team.league_id);
 }
 
 // The league of an offer's organization, or null.
 LEAGUE* organization_league(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
-    const TEAM* organization = services.database.get_team(offer.organization_id);
-    return organization != nullptr ? services.database.get_league(organization->league_id) : nullptr;
+    const TEAM* organization = services.world.coach_world_team(offer.organization_id);
+    return organization != nullptr ? services.world.coach_world_league(organization->league_id) : nullptr;
 }
 
 // Whether a reply other than "salary too low" reaches the organization: a
@@ -93,11 +93,11 @@ LEAGUE* organization_league(const COACH_CONTRACT& offer, COACH_SERVICES& service
 // leaves minor league signings to himself.
 bool reply_goes(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
     if (offer.organization_id == offer.team_id) return true;
-    const TEAM* club = services.database.get_team(offer.organization_id);
+    const TEAM* club = services.world.coach_world_team(offer.organization_id);
     if (club == nullptr || club->human_team == 0) return true;
     if (club->prevent_any_moves != 0 && services.options.prevent_moves_override == 0) return true;
     if (club->parent_team_id > 0) return false;
-    const HUMAN_MANAGER* manager = services.database.get_human_manager(club->human_id);
+    const HUMAN_MANAGER* manager = services.world.coach_world_human_manager(club->human_id);
     if (manager == nullptr) return false;
     if (manager->control[CONTROL_MINOR_SIGNINGS] != 0) return false;
     if (manager->on_vacation != 0 && manager->vacation_control[CONTROL_MINOR_SIGNINGS] != 0) return false;
@@ -106,7 +106,7 @@ bool reply_goes(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
 
 void send_reply(const COACH_CONTRACT& offer, COACH& coach, int32_t kind, COACH_SERVICES& services) {
     if (kind != COACH_REPLY_SALARY_TOO_LOW && !reply_goes(offer, services)) return;
-    services.send_staff_offer_answer_letter(services.database.get_team(offer.organization_id), coach, kind);
+    services.send_staff_offer_answer_letter(services.world.coach_world_team(offer.organization_id), coach, kind);
 }
 
 bool league_state_is(const LEAGUE* league, uint8_t a, uint8_t b) {
@@ -118,7 +118,7 @@ bool league_state_is(const LEAGUE* league, uint8_t a, uint8_t b) {
 // --- Interest and talks ----------------------------------------------------------------
 
 int32_t COACH::get_job_interest(int32_t offered_team_id, COACH_SERVICES& services) const {
-    const TEAM* team = services.database.get_team(offered_team_id);
+    const TEAM* team = services.world.coach_world_team(offered_team_id);
     if (team == nullptr) return 0;
     const int32_t loyalty = personality_loyalty / 2;
     const int32_t success = team_success_score(*this, *team, services);
@@ -131,7 +131,7 @@ int32_t COACH::get_job_interest(int32_t offered_team_id, COACH_SERVICES& service
     }
 
     const int32_t reference_id = free_agent != 0 ? last_team_id : team_id;
-    const TEAM* reference = reference_id != 0 ? services.database.get_team(reference_id) : nullptr;
+    const TEAM* reference = reference_id != 0 ? services.world.coach_world_team(reference_id) : nullptr;
     if (reference == nullptr) return interest;
     if (free_agent != 0 && reference_id == offered_team_id) return 0;
     if (reference->level == 1 && team->level != 1 && experience >= 10) {
@@ -155,7 +155,7 @@ bool COACH::accepts_job_talks(int32_t offered_team_id, COACH_SERVICES& services)
 COACH_CONTRACT_DEMAND COACH::compute_contract_demand(int32_t offered_team_id, bool keep_current,
                                                      COACH_SERVICES& services) const {
     COACH_CONTRACT_DEMAND demand;
-    const TEAM* team = services.database.get_team(offered_team_id);
+    const TEAM* team = services.world.coach_world_team(offered_team_id);
     if (team == nullptr) return demand;
     const LEAGUE* league = team_rules_league(*team, services);
     if (league == nullptr || league->rules_financials == 0) return demand;
@@ -221,7 +221,7 @@ int32_t get_offer_job_weight(int32_t job) {
 int32_t get_offer_score(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
     const int64_t salary = offer.salary;
     const int64_t extra = round_to_int(offer.years * 0.1 * offer.salary);
-    const COACH* coach = services.database.get_coach(offer.coach_id);
+    const COACH* coach = services.world.coach_world_coach(offer.coach_id);
     const int32_t interest = coach != nullptr ? coach->get_job_interest(offer.organization_id, services) : 0;
     const int64_t bonus = round_to_int(interest * 0.002 * static_cast<double>(salary + extra));
     return clamp_to_int32((salary + extra + bonus) * get_offer_job_weight(offer.job));
@@ -251,7 +251,7 @@ COACH_CONTRACT* COACH::find_offer_from_team(int32_t organization_team_id) const 
 // --- The day's answers ----------------------------------------------------------------------
 
 void COACH::process_contract_offers(COACH_SERVICES& services) {
-    DATABASE& database = services.database;
+    COACH_WORLD& world = services.world;
     const COACH_CONTRACT* first_best = get_best_offer(false, services);
 
     // Answer the offers that have waited long enough (or by chance today).
@@ -289,7 +289,7 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
             send_reply(*offer, *this, COACH_REPLY_ACCEPTED, services);
             contract_extension_salary = offer->salary;
             contract_extension_years = offer->years;
-            if (TEAM* team = database.get_team(team_id); team != nullptr) {
+            if (TEAM* team = world.coach_world_team(team_id); team != nullptr) {
                 ZIRK_STRING text("Signed ");
                 text.append(get_staff_position_string(services.get_staff_job(*team, id)).c_str());
                 text.append(" ");
@@ -320,8 +320,8 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
     }
 
     const LEAGUE* reference = nullptr;
-    if (league_id != 0) reference = database.get_parent_league(league_id);
-    if (reference == nullptr && last_league_id != 0) reference = database.get_parent_league(last_league_id);
+    if (league_id != 0) reference = world.coach_world_parent_league(league_id);
+    if (reference == nullptr && last_league_id != 0) reference = world.coach_world_parent_league(last_league_id);
     if (reference == nullptr) reference = services.get_top_league();
 
     if (reference != nullptr) {
@@ -336,7 +336,7 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
                         best_league->league_state != LEAGUE_STATE_OFF_SEASON;
             }
             // An offer for a club that no longer exists cannot be signed.
-            TEAM* new_team = database.get_team(best->team_id);
+            TEAM* new_team = world.coach_world_team(best->team_id);
             if (signs && new_team != nullptr) {
                 const COACH_CONTRACT signed_offer = *best;
                 send_reply(signed_offer, *this, COACH_REPLY_ACCEPTED, services);
@@ -349,12 +349,12 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
                 team_changed = 1;
                 services.hire_coach(*new_team, *this, signed_offer.job, signed_offer.salary,
                                     signed_offer.years);
-                const HUMAN_MANAGER* manager = database.current_human_manager;
+                const HUMAN_MANAGER* manager = world.coach_world_current_manager();
                 if (manager != nullptr && manager->team_id == new_team->team_id &&
                     services.options.use_organization_scout != 0 &&
                     occupation == STAFF_SLOT_SCOUTING_DIRECTOR) {
                     const TEAM* parent =
-                        new_team->parent_team_id > 0 ? database.get_team(new_team->parent_team_id) : nullptr;
+                        new_team->parent_team_id > 0 ? world.coach_world_team(new_team->parent_team_id) : nullptr;
                     const int32_t head_scout =
                         (parent != nullptr ? *parent : *new_team).staff[TEAM_STAFF_HEAD_SCOUT];
                     if (head_scout != 0) services.set_current_scout(head_scout);

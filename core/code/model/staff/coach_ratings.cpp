@@ -2,8 +2,8 @@
 // records.
 #include <algorithm>
 
-#include "database/database.h"
 #include "model/staff/coach.h"
+#include "model/staff/coach_world.h"
 #include "model/staff/manager_history.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -49,10 +49,10 @@ int32_t reputation_grade(double average) {
 
 }  // namespace
 
-void COACH::compute_job_values(const DATABASE& database) {
+void COACH::compute_job_values(const COACH_WORLD& world) {
     const int32_t teaching = teach_hitting + teach_pitching + teach_fielding + handle_players;
     manager_value =
-        job_value(std::min(JOB_VALUE_MAX, round_to_int(teaching / 6.0) + 10 * get_reputation(database)));
+        job_value(std::min(JOB_VALUE_MAX, round_to_int(teaching / 6.0) + 10 * get_reputation(world)));
     hitting_coach_value = job_value(round_to_int((handle_players + 3 * teach_hitting) * 0.25));
     pitching_coach_value = job_value(round_to_int((handle_players + 3 * teach_pitching) * 0.25));
     scout_value = job_value(
@@ -61,7 +61,7 @@ void COACH::compute_job_values(const DATABASE& database) {
         job_value(round_to_int((heal_legs + heal_arms + heal_back + heal_other + heal_rest) / 5.0));
 }
 
-int32_t COACH::get_reputation(const DATABASE& database) const {
+int32_t COACH::get_reputation(const COACH_WORLD& world) const {
     const int32_t count = team_histories.get_count();
     if (count == 0) return 0;
     double total = 0.0;
@@ -77,7 +77,7 @@ int32_t COACH::get_reputation(const DATABASE& database) const {
             total += 5.0;
         }
         if (season->fired != 0) total -= 10.0;
-        const TEAM* team = database.get_team(season->team_id);
+        const TEAM* team = world.coach_world_team(season->team_id);
         if (team != nullptr) total = scale_by_level(total, team->level);
     }
     if (count < 3) return count;
@@ -116,9 +116,9 @@ TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team
 }  // namespace
 
 TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t wanted_team_id, bool create,
-                                      const DATABASE& database) {
+                                      const COACH_WORLD& world) {
     return find_or_add_season(*this, year, wanted_team_id, create,
-                              [&] { return database.get_team_league_id(wanted_team_id); });
+                              [&] { return world.coach_world_team_league_id(wanted_team_id); });
 }
 
 TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t wanted_team_id, bool create) {

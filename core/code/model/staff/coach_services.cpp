@@ -2,12 +2,12 @@
 // operations other parts of the game provide.
 #include "model/staff/coach_services.h"
 
-#include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/scouting/scouting_record_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
+#include "model/staff/coach_world.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/nation.h"
@@ -15,12 +15,12 @@
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
-COACH_SERVICES::COACH_SERVICES(DATABASE& owner) : database(owner) { begin_pass(); }
+COACH_SERVICES::COACH_SERVICES(COACH_WORLD& owner) : world(owner) { begin_pass(); }
 
 COACH_SERVICES::~COACH_SERVICES() = default;
 
 void COACH_SERVICES::begin_pass() {
-    if (database.world != nullptr) now = database.world->current_date;
+    if (const WORLD* record = world.coach_world_record()) now = record->current_date;
     top_league_known_ = false;
     top_league_ = nullptr;
     league_players_known_ = false;
@@ -29,7 +29,7 @@ void COACH_SERVICES::begin_pass() {
 
 LEAGUE* COACH_SERVICES::get_top_league() {
     if (!top_league_known_) {
-        top_league_ = database.get_top_league();
+        top_league_ = world.coach_world_top_league();
         top_league_known_ = true;
     }
     return top_league_;
@@ -37,8 +37,9 @@ LEAGUE* COACH_SERVICES::get_top_league() {
 
 const std::vector<PLAYER*>& COACH_SERVICES::get_league_scouting_players(int32_t league_id) {
     if (!league_players_known_) {
-        for (int32_t i = 0; i < database.players.get_count(); ++i) {
-            PLAYER* player = database.players.get_as<PLAYER>(i);
+        const PTRARRAY& players = world.coach_world_players();
+        for (int32_t i = 0; i < players.get_count(); ++i) {
+            PLAYER* player = players.get_as<PLAYER>(i);
             if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->hidden != 0)
                 continue;
             league_players_[player->league_id].push_back(player);
@@ -91,7 +92,7 @@ void COACH_SERVICES::get_next_series(int32_t team_id, int32_t (&values)[COACH_NE
     for (int32_t& value : values) value = 0;
 }
 
-void COACH_SERVICES::set_current_scout(int32_t coach_id) { DATABASE::current_scout_id = coach_id; }
+void COACH_SERVICES::set_current_scout(int32_t coach_id) { world.coach_world_set_current_scout(coach_id); }
 
 // --- Scouting reports ---------------------------------------------------------------------
 
@@ -100,16 +101,16 @@ int32_t COACH_SERVICES::compute_scouting_days(int32_t coach_id, int32_t task_typ
 }
 
 SCOUTING_REPORT* COACH_SERVICES::find_scouting_report(int32_t coach_id, int32_t player_id) {
-    return database.find_scouting_report(coach_id, player_id);
+    return world.coach_world_find_scouting_report(coach_id, player_id);
 }
 
 SCOUTING_REPORT* COACH_SERVICES::add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) {
     if (report == nullptr) return nullptr;
     const int32_t scout_id = report->scout_id;
     const int32_t player_id = report->player_id;
-    // The database takes the report (and frees it when it cannot be filed).
-    database.add_scouting_report(report.release());
-    return database.find_scouting_report(scout_id, player_id);
+    // The world takes the report (and frees it when it cannot be filed).
+    world.coach_world_add_scouting_report(report.release());
+    return world.coach_world_find_scouting_report(scout_id, player_id);
 }
 
 void COACH_SERVICES::save_to_player_history(SCOUTING_REPORT& report, bool quick) {
@@ -140,7 +141,7 @@ bool COACH_SERVICES::remove_nation_player_id(NATION& nation, int32_t player_id) 
     return false;
 }
 
-void COACH_SERVICES::add_generated_player(NATION& nation) { nation.add_generated_player(database); }
+void COACH_SERVICES::add_generated_player(NATION& nation) { world.coach_world_add_generated_player(nation); }
 
 const PTRARRAY* COACH_SERVICES::collect_draft_pool(LEAGUE& league) {
     DRAFT& draft = league.next_draft_type == DRAFT_FIRST_YEAR_PLAYER ? league.amateur_draft : league.draft;

@@ -25,7 +25,7 @@
 
 class CITY;
 class COACH;
-class DATABASE;
+class COACH_WORLD;
 class LEAGUE;
 class NATION;
 class PLAYER;
@@ -61,7 +61,7 @@ struct COACH_WORLD_OPTIONS {
 
 class COACH_SERVICES {
 public:
-    explicit COACH_SERVICES(DATABASE& database);
+    explicit COACH_SERVICES(COACH_WORLD& world);
     virtual ~COACH_SERVICES();
     COACH_SERVICES(const COACH_SERVICES&) = delete;
     COACH_SERVICES& operator=(const COACH_SERVICES&) = delete;
@@ -70,14 +70,14 @@ public:
     // shared inputs are computed again when next asked. The options are the
     // caller's to set.
     void begin_pass();
-    // The database's top league, looked up once per pass; null when none.
+    // The world's top league, looked up once per pass; null when none.
     LEAGUE* get_top_league();
     // The players a league scouting assignment covers: not retired, not
     // deleted, not hidden, and in the league or (free agents) last in it.
     // Built for all leagues in one walk over the players, once per pass.
     const std::vector<PLAYER*>& get_league_scouting_players(int32_t league_id);
 
-    DATABASE& database;
+    COACH_WORLD& world;  // the world the coaches work in
     COACH_WORLD_OPTIONS options;
     CALENDAR_DATE now;  // the world's current date and time (unset without a world)
 
