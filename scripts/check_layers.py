@@ -4,8 +4,12 @@
 The order (lowest first) is the one docs/architecture.md gives. A file may
 include headers of its own layer and of the layers below it. The game itself
 (core/code/simulation/game/) is stricter: it sees only the records, the game
-utilities and the engine, and never the loaded database. The known back-edges
-of older code are listed below, each with its reason; new code adds none.
+utilities and the engine, and never the loaded database. A lower layer that
+needs a higher one asks it through a service the higher layer installs. The
+folders of the source tree must not include each other in a circle either, so
+that no two folders of one layer (or of layers of equal rank) can grow into
+one. The one back-edge older code still has is listed below, file by file,
+with its reason; no file may be added to it.
 
 Usage: check_layers.py [source root]   (exit status 1 on a violation)
 """
@@ -59,77 +63,20 @@ INCLUDE_PREFIXES = [
 # The game may see only these besides itself.
 GAME_MAY_INCLUDE = ("zirk_libs/platform/", "core/code/mytools/", "core/code/model/")
 
-# Known back-edges: (including folder, included folder) -> reason. The files
-# of older code that may keep each edge are listed after; a new file may not.
+# The back-edge left: (including folder, included folder) -> (reason, the
+# files that may keep it).
 BACK_EDGES = {
-    ("core/code/model/", "core/code/database/"):
-        "the records resolve ids and reach the loaded world through the database "
-        "(new code uses model/world/record_lookups.h)",
-    ("core/code/model/", "core/code/news/"):
-        "coaches and players post their messages and storyline events",
-    ("core/code/model/", "core/code/creation/"):
-        "persons take their names from the names database and teams their random logos",
-    ("core/code/database/", "core/code/news/"):
-        "the database owns the message and storyline collections",
-    ("core/code/database/", "core/code/creation/"):
-        "the database owns the names database and reads names.dat",
+    ("core/code/database/", "core/code/news/"): (
+        "the database creates the storyline engine, which holds the storylines and the ongoing "
+        "stories, and reads the news texts on load",
+        [
+            "core/code/database/database_faces.cpp",
+            "core/code/database/database_load.cpp",
+            "core/code/database/database_storylines.cpp",
+            "core/code/database/database_world.cpp",
+        ],
+    ),
 }
-ALLOWED_FILES = {
-    ('core/code/database/', 'core/code/creation/'): [
-        'core/code/database/database.cpp',
-        'core/code/database/database_faces.cpp',
-        'core/code/database/database_load.cpp',
-        'core/code/database/database_save.cpp',
-        'core/code/database/database_world.cpp',
-        'core/code/database/database_world_template.cpp',
-    ],
-    ('core/code/database/', 'core/code/news/'): [
-        'core/code/database/database_faces.cpp',
-        'core/code/database/database_load.cpp',
-        'core/code/database/database_messages.cpp',
-        'core/code/database/database_storyline_conditions.cpp',
-        'core/code/database/database_storylines.cpp',
-        'core/code/database/database_world.cpp',
-    ],
-    ('core/code/model/', 'core/code/creation/'): [
-        'core/code/model/person/person_texts.cpp',
-        'core/code/model/team/team_logo.cpp',
-        'core/code/model/world/world_stored_form.cpp',
-    ],
-    ('core/code/model/', 'core/code/database/'): [
-        'core/code/model/league/draft.cpp',
-        'core/code/model/league/league_average_ratings.cpp',
-        'core/code/model/league/league_records.cpp',
-        'core/code/model/person/face_parameters.cpp',
-        'core/code/model/person/person.cpp',
-        'core/code/model/person/person_texts.cpp',
-        'core/code/model/player/player.cpp',
-        'core/code/model/player/projected_stats.cpp',
-        'core/code/model/staff/coach_daily_work.cpp',
-        'core/code/model/staff/coach_job_market.cpp',
-        'core/code/model/staff/coach_ratings.cpp',
-        'core/code/model/staff/coach_services.cpp',
-        'core/code/model/staff/human_manager.cpp',
-        'core/code/model/staff/human_manager_stored_form.cpp',
-        'core/code/model/staff/manager_history.cpp',
-        'core/code/model/stats/player_stats_lookups.cpp',
-        'core/code/model/stats/player_stats_queries.cpp',
-        'core/code/model/stats/record_book.cpp',
-        'core/code/model/stats/stats_cleanup.cpp',
-        'core/code/model/stats/stats_spans.cpp',
-        'core/code/model/stats/stats_value.cpp',
-        'core/code/model/team/team.cpp',
-        'core/code/model/team/team_history.cpp',
-        'core/code/model/team/team_identity.cpp',
-        'core/code/model/team/team_logo.cpp',
-        'core/code/model/world/park.cpp',
-        'core/code/model/world/world_stored_form.cpp',
-    ],
-    ('core/code/model/', 'core/code/news/'): [
-        'core/code/model/world/world_stored_form.cpp',
-    ],
-}
-
 
 def layer_of(path):
     best = None
@@ -152,6 +99,7 @@ INTERFACE_SYSTEM_HEADERS = re.compile(r"^(SDL2?/|SDL[._])")
 
 def check(root):
     problems = []
+    edges = {}  # (including folder, included folder) -> the first include of that edge
     for top in ("core", "zirk_libs"):
         for folder, _, names in os.walk(os.path.join(root, top)):
             for name in sorted(names):
@@ -186,16 +134,94 @@ def check(root):
                         problems.append(f"{path}:{number}: the game includes \"{include}\" "
                                         "(it may see only model/, mytools/ and the engine)")
                         continue
+                    edge = (own[0], theirs[0])
+                    if edge in BACK_EDGES and path in BACK_EDGES[edge][1]:
+                        continue
+                    if theirs[0] != own[0]:
+                        edges.setdefault(edge, f"{path}:{number}")
                     if theirs[1] <= own[1]:
                         continue
-                    edge = (own[0], theirs[0])
-                    if path in ALLOWED_FILES.get(edge, ()):
-                        continue
-                    reason = BACK_EDGES.get(edge)
-                    known = f" (a known back-edge of older files: {reason})" if reason else ""
+                    reason = BACK_EDGES[edge][0] if edge in BACK_EDGES else None
+                    known = f" (only the files listed in the check may: {reason})" if reason else ""
                     problems.append(f"{path}:{number}: the {own[2]} layer includes \"{include}\" "
                                     f"of the {theirs[2]} layer above it{known}")
+    problems.extend(circles(edges))
     return problems
+
+
+def circles(edges):
+    """One problem per set of folders that include each other in a circle."""
+    graph = {}
+    for source, target in edges:
+        graph.setdefault(source, set()).add(target)
+        graph.setdefault(target, set())
+    # Tarjan's strongly connected components, iteratively.
+    index, low, on_stack, stack, found = {}, {}, set(), [], []
+    counter = [0]
+    for start in sorted(graph):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(graph[start])))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            advanced = False
+            for child in children:
+                if child not in index:
+                    index[child] = low[child] = counter[0]
+                    counter[0] += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(graph[child]))))
+                    advanced = True
+                    break
+                if child in on_stack:
+                    low[node] = min(low[node], index[child])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                if len(component) > 1:
+                    found.append(sorted(component))
+    problems = []
+    for component in sorted(found):
+        path = shortest_circle(component[0], set(component), graph)
+        steps = "; ".join(f"{source} -> {target} ({edges[(source, target)]})"
+                          for source, target in zip(path, path[1:]))
+        problems.append("the folders " + ", ".join(component) + " include each other in a circle: " + steps)
+    return problems
+
+
+def shortest_circle(start, members, graph):
+    """The shortest path of includes from start back to start within members."""
+    came_from = {}
+    queue = [start]
+    while queue:
+        node = queue.pop(0)
+        for child in sorted(graph[node]):
+            if child not in members or child in came_from:
+                continue
+            came_from[child] = node
+            if child == start:
+                path = [start]
+                while True:
+                    path.append(came_from[path[-1]])
+                    if path[-1] == start:
+                        return list(reversed(path))
+            queue.append(child)
+    return [start]
 
 
 def main():
@@ -204,7 +230,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"check_layers: {len(problems)} include(s) against the layer order of docs/architecture.md")
+        print(f"check_layers: {len(problems)} problem(s) with the layer order of docs/architecture.md")
         return 1
     print("check_layers: every include follows the layer order")
     return 0

@@ -1,0 +1,2 @@
+#include "framework/frame.h"
+#include "pages/page.h"

@@ -1,0 +1,2 @@
+#include "database/database.h"
+#include "model/team/team.h"

@@ -1,0 +1,2 @@
+#include "framework/frame.h"
+#include "model/team/team.h"

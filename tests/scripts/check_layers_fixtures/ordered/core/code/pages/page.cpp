@@ -1,0 +1,2 @@
+#include "database/database.h"
+#include "framework/frame.h"
