@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "zirk/command_line.h"
@@ -104,10 +105,9 @@ int32_t number_of(const std::map<std::string, std::string>& entries, const char*
     return value;
 }
 
-std::string cut(std::string text, size_t size) {
-    if (text.size() > size) text.resize(size);
-    return text;
-}
+// The text's first size characters, made afresh (a string shortened in place may still sit in its short
+// buffer, whose length the optimiser cannot bound).
+std::string cut(std::string_view text, size_t size) { return std::string(text.substr(0, size)); }
 
 }  // namespace
 
@@ -187,7 +187,7 @@ void DEBUG_STREAM::write_entry(const char* source_file, int32_t source_line, con
         entry += location;
     }
     if (text != nullptr) entry += text;
-    entry = cut(std::move(entry), ENTRY_SIZE - 1);
+    entry = cut(entry, ENTRY_SIZE - 1);
 
     if ((flags_ & WRITE_TO_CONSOLE) != 0) {
         write_console(entry.c_str());

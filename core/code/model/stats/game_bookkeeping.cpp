@@ -3,7 +3,6 @@
 #include "model/stats/game_bookkeeping.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 
 #include "model/league/league.h"
@@ -572,7 +571,14 @@ void update_streaks(PLAYER& player, int32_t league_id, STREAK_UPDATE* updates, i
             if (ended[k] != nullptr) dropped[drops++] = ended_at[k];
         }
     }
-    std::sort(dropped, dropped + drops, std::greater<int32_t>());
+    // Highest place first; a few places at most (one per kind), sorted by insertion, which reads no slot
+    // past the ones filled.
+    for (int32_t d = 1; d < drops; ++d) {
+        const int32_t place = dropped[d];
+        int32_t at = d;
+        for (; at > 0 && dropped[at - 1] < place; --at) dropped[at] = dropped[at - 1];
+        dropped[at] = place;
+    }
     for (int32_t d = 0; d < drops; ++d) {
         auto* streak = streaks.get_as<PLAYER_STREAK>(dropped[d]);
         streaks.remove_at(dropped[d]);
