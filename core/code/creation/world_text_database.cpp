@@ -191,20 +191,22 @@ bool load_cities_txt(WORLD& world) {
 
 bool load_schools_txt(WORLD& world) {
     std::vector<std::string> fields;
-    return for_each_line("schools.txt", "load_schools_txt", [&](const std::string& line, int32_t number) {
+    return for_each_line("schools.txt", "load_schools_txt", [&](const std::string& line, int32_t number,
+                                                                TEXT_FILE_PROBLEMS& problems) {
         if (number == 0) return;
         split_fields(line, fields);
-        if (static_cast<int32_t>(fields.size()) < SCHOOL_FIELDS) return;
+        if (!has_fields(fields, SCHOOL_FIELDS, line, number, problems)) return;
+        const int32_t at = number + 1;
         auto* school = new SCHOOL;
         school->is_college = text_to_int(fields[0]) == 1 ? 1 : 0;
         school->name = fields[1].c_str();
         school->city = fields[2].c_str();
         school->region = fields[3].c_str();
-        school->nation_id = text_to_int(fields[4]);
-        school->latitude = text_to_double(fields[5]);
-        school->longitude = text_to_double(fields[6]);
-        school->school_level = static_cast<uint8_t>(text_to_int(fields[7]));
-        school->pick_weight = static_cast<uint8_t>(text_to_int(fields[8]));
+        school->nation_id = int_field(fields[4], 0, MAX_RECORD_ID, 0, "the nation id", at, problems);
+        school->latitude = real_field(fields[5], -90.0, 90.0, 0.0, "the latitude", at, problems);
+        school->longitude = real_field(fields[6], -180.0, 180.0, 0.0, "the longitude", at, problems);
+        school->school_level = static_cast<uint8_t>(int_field(fields[7], 0, UINT8_MAX, 0, "the level", at, problems));
+        school->pick_weight = static_cast<uint8_t>(int_field(fields[8], 0, UINT8_MAX, 0, "the weight", at, problems));
         school->school_text5 = fields[9].c_str();
         school->school_text6 = fields[10].c_str();
         school->school_text4 = fields[11].c_str();
@@ -223,19 +225,24 @@ bool load_weather_txt(DATABASE& database) {
         if (auto* weather = database.weather.get_as<WEATHER>(i)) weather->deleted = 1;
     }
     std::vector<std::string> fields;
-    return for_each_line("weather.txt", "load_weather_txt", [&](const std::string& line, int32_t) {
+    return for_each_line("weather.txt", "load_weather_txt", [&](const std::string& line, int32_t number,
+                                                                TEXT_FILE_PROBLEMS& problems) {
         split_fields(line, fields);
         for (std::string& field : fields) field = without_first_tab(field);
         if (fields[0].empty() || fields[0][0] == '/') return;
-        if (static_cast<int32_t>(fields.size()) < WEATHER_FIELDS) return;
+        if (!has_fields(fields, WEATHER_FIELDS, line, number, problems)) return;
+        const int32_t at = number + 1;
+        const auto small = [&](const std::string& text, const char* field) {
+            return static_cast<int16_t>(int_field(text, INT16_MIN, INT16_MAX, 0, field, at, problems));
+        };
         auto* weather = new WEATHER;
-        weather->nation_id = text_to_int(fields[0]);
+        weather->nation_id = int_field(fields[0], 0, MAX_RECORD_ID, 0, "the nation id", at, problems);
         weather->city = fields[1].c_str();
         weather->region = fields[2].c_str();
-        weather->wind = static_cast<int16_t>(text_to_int(fields[3]));
+        weather->wind = small(fields[3], "the wind");
         for (int32_t m = 0; m < 12; ++m) {
-            weather->temperature[m] = static_cast<int16_t>(text_to_int(fields[static_cast<size_t>(4 + m)]));
-            weather->rain[m] = static_cast<int16_t>(text_to_int(fields[static_cast<size_t>(16 + m)]));
+            weather->temperature[m] = small(fields[static_cast<size_t>(4 + m)], "a temperature");
+            weather->rain[m] = small(fields[static_cast<size_t>(16 + m)], "a rain value");
         }
         database.add_weather(weather);
     });

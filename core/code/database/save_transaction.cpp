@@ -65,14 +65,15 @@ bool remove_tree(const FOLDER& parent, const char* name) {
     return !parent.file_exists(name);
 }
 
-// The file opens with the byte-order byte and the header's initials.
+// The file opens with a byte-order byte (whatever its value) and the
+// header's initials.
 bool begins_with_header(const FOLDER& folder, const char* name) {
     FILE* file = folder.open_file(name, "rb");
     if (file == nullptr) return false;
     char head[5] = {};
     const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
     std::fclose(file);
-    return read && (head[0] == 0 || head[0] == 1) && std::memcmp(head + 1, "WEXO", 4) == 0;
+    return read && std::memcmp(head + 1, "WEXO", 4) == 0;
 }
 
 bool file_is_empty(const FOLDER& folder, const char* name) {
