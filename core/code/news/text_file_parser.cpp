@@ -302,7 +302,7 @@ bool TEXT_ENGINE::load_text_file(const FOLDER& folder, bool league_file) {
     bool read = parser.is_ready() && parser.parse_file(folder, TEXT_FILE_NAME);
     // A file cut short (or empty) ends with its root element open: the texts
     // after the cut are missing, and the file is refused like a broken one.
-    if (read && !parser.file_closed()) {
+    if (parser.is_ready() && !parser.syntax_failed() && !parser.file_closed()) {
         parser.note_problem("The file ends before its last element is closed",
                             1 + static_cast<int32_t>(std::count(bytes.begin(), bytes.end(), '\n')));
         read = false;
