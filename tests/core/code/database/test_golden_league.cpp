@@ -47,7 +47,9 @@ TEST_F(GoldenLeague, LoadsAndSavesTheSameBytes) {
         ASSERT_TRUE(fs::exists(golden_folder + "/" + name)) << name;
         // The fixture was sealed before the check covered the header: such a
         // world must go on loading.
-        if (!writing) EXPECT_EQ(read_file(golden_folder + "/" + name)[1 + DAT_FILE_CHECK_EXTENT_OFFSET], '\0') << name;
+        if (!writing) {
+            EXPECT_EQ(read_file(golden_folder + "/" + name)[1 + DAT_FILE_CHECK_EXTENT_OFFSET], '\0') << name;
+        }
         fs::copy_file(golden_folder + "/" + name, league("Golden.lg", name));
     }
     {
