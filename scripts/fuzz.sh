@@ -42,6 +42,7 @@ runs_of() {
     fuzz_coaches | fuzz_managers) echo 20000 ;;
     fuzz_parks | fuzz_messages) echo 30000 ;;
     fuzz_skin) echo 20000 ;;
+    fuzz_world) echo 3000 ;;
     *) echo 8000 ;;
   esac
 }
@@ -60,4 +61,13 @@ for t in $targets; do
     exit 1
   }
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/$t.log" || true
+  if [ -z "$seconds" ]; then
+    # A run cut off by the time cap tried fewer inputs than the next one may:
+    # the fixed mode is repeatable only when every input was run.
+    ran=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$t.log")
+    if [ "${ran:-0}" -lt "$(runs_of "$t")" ]; then
+      echo "fuzz.sh: $t ran ${ran:-0} of $(runs_of "$t") inputs inside 60 s; lower its count" >&2
+      exit 1
+    fi
+  fi
 done

@@ -42,12 +42,19 @@ std::string read_file(const std::string& path);
 // byte-order byte, the initials, five numbers, the name and the game date).
 constexpr size_t DAT_WRITE_TIME_OFFSET = 1 + 4 + 5 * 4 + 50 + 3 * 4;
 constexpr size_t DAT_WRITE_TIME_LENGTH = 6 * 4;
-// A data file's bytes with the header's write time blanked, so that two
-// saves of the same records compare equal whenever they were written.
+// Where the content check and the byte saying what it covers lie (they
+// follow from the other bytes, the write time among them).
+constexpr size_t DAT_CHECK_OFFSET = 1 + 120;
+constexpr size_t DAT_CHECK_LENGTH = 5;
+// A data file's bytes with the header's write time and content check
+// blanked, so that two saves of the same records compare equal whenever they
+// were written (and a file sealed before the check covered the header
+// compares equal to one sealed since).
 inline std::string without_dat_write_time(std::string bytes) {
     if (bytes.size() >= DAT_WRITE_TIME_OFFSET + DAT_WRITE_TIME_LENGTH) {
         bytes.replace(DAT_WRITE_TIME_OFFSET, DAT_WRITE_TIME_LENGTH, DAT_WRITE_TIME_LENGTH, '\0');
     }
+    if (bytes.size() >= DAT_CHECK_OFFSET + DAT_CHECK_LENGTH) bytes.replace(DAT_CHECK_OFFSET, DAT_CHECK_LENGTH, DAT_CHECK_LENGTH, '\0');
     return bytes;
 }
 

@@ -27,6 +27,20 @@ STORED_FORMS league_file_forms(const DATABASE& db, int32_t kind, int32_t version
     return forms;
 }
 
+bool file_version_fits_world(const DATABASE& db, int32_t kind, int32_t version, const char* file_name) {
+    // Only a world of this program's format names the version of every file
+    // its save wrote; an older world's files were written by older programs.
+    if (kind == 0 || db.world == nullptr || db.format_version < WORLD_RECORD_VERSION) return true;
+    if (version == db.world->stored_forms.version(kind)) return true;
+    add_to_log_file("load_database",
+                    (std::string("The file's version does not fit the world: ") + (file_name ? file_name : "") +
+                     " is of version " + std::to_string(version) + ", the world names version " +
+                     std::to_string(db.world->stored_forms.version(kind)))
+                        .c_str(),
+                    true);
+    return false;
+}
+
 bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE& file, int32_t& count,
                            STORED_FORMS& forms) {
     count = 0;
@@ -38,6 +52,7 @@ bool read_collection_count(DATABASE& db, DATA_FILE& data, const COLLECTION_FILE&
     int32_t version = -1;
     if (!read_dat_file_header(&data, file.file_name, version, count, db.platform_code) || count < 0)
         return false;
+    if (!file_version_fits_world(db, file.kind, version, file.file_name)) return false;
     forms = league_file_forms(db, file.kind, version);
     return true;
 }
@@ -89,6 +104,8 @@ bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& f
         }
         if (per_record) per_record(*record);
     }
+    // The records announced end exactly at the file's end.
+    if (sound) sound = dat_file_read_to_end(*data, file.file_name, log_name);
     if (sound && file.record_id != nullptr) sound = record_ids_sound(list, count, file.record_id, log_name);
 
     close_data_file(&data);

@@ -88,6 +88,11 @@ void* get_collection_record(const PTRARRAY& list, int32_t id);
 
 // --- Pieces for collections with their own record loops ----------------------
 
+// A file of a world of this program's format is of the version the world's
+// table names for its kind (kind 0: any); one of another version is damage
+// (logged with the file's name). Older worlds' files are not compared.
+bool file_version_fits_world(const DATABASE& db, int32_t kind, int32_t version, const char* file_name);
+
 // Reads the record count at the start of an open collection file: the old
 // layout's int32 below database format version 5, else the header (checked
 // against file_name; the platform code goes to the database). forms become

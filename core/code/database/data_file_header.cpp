@@ -94,10 +94,14 @@ struct DAT_FILE_HEADER {
         return serialize_tail(io);
     }
 
-    // The content check kept in the first reserved bytes (0: none).
+    // The content check kept in the first reserved bytes.
     uint32_t content_check() const {
         return static_cast<uint32_t>(reserved[0]) | static_cast<uint32_t>(reserved[1]) << 8 |
                static_cast<uint32_t>(reserved[2]) << 16 | static_cast<uint32_t>(reserved[3]) << 24;
+    }
+    // The check covers the header too (else only the records, 0 meaning none).
+    bool check_covers_whole_file() const {
+        return reserved[DAT_FILE_CHECK_EXTENT_OFFSET - DAT_FILE_CHECK_OFFSET] == DAT_FILE_CHECK_WHOLE_FILE;
     }
 
     // The stored name equals the text exactly (up to its zero byte).
@@ -124,6 +128,22 @@ int16_t byte_order_of_platform(uint8_t platform) {
     if (platform == PLATFORM_OWN_ORDER) return 0;
     if (platform == PLATFORM_SWAPPED_ORDER) return 1;
     return -1;
+}
+
+// The CRC-32 of the header at start (its four check bytes as zeros) and of
+// every byte after it; the file is left just behind the header. False when
+// a read or a seek failed.
+bool whole_file_check(DATA_FILE& file, int32_t start, uint32_t& check) {
+    unsigned char head[DAT_FILE_HEADER_SIZE];
+    if (!file.seek(start, false) || file.read(head, DAT_FILE_HEADER_SIZE) != DAT_FILE_HEADER_SIZE) return false;
+    std::memset(head + DAT_FILE_CHECK_OFFSET, 0, 4);
+    const uLong head_crc = crc32(crc32(0L, Z_NULL, 0), head, DAT_FILE_HEADER_SIZE);
+    uint32_t rest = 0;
+    if (!dat_file_content_check(file, rest)) return false;
+    const int32_t rest_length = file.get_length() - file.tell();
+    if (rest_length < 0) return false;
+    check = static_cast<uint32_t>(crc32_combine(head_crc, rest, rest_length));
+    return true;
 }
 
 }  // namespace
@@ -168,6 +188,7 @@ bool read_dat_file_header(DATA_FILE* file, const char* expected_name, int32_t& f
         return records == DAT_RECORDS_OPTIONAL;
     }
 
+    const int32_t start = file->tell();
     DAT_FILE_HEADER header;
     DATA_IO io(*file, DATA_IO::READING, 0);
     header.serialize_identity(io);
@@ -182,15 +203,45 @@ bool read_dat_file_header(DATA_FILE* file, const char* expected_name, int32_t& f
     byte_order = byte_order_of_platform(header.platform);
 
     if (!header.serialize_tail(io) || header.trailer != HEADER_TRAILER) return false;
-    if (const uint32_t stored = header.content_check(); stored != 0) {
+    const uint32_t stored = header.content_check();
+    if (header.check_covers_whole_file() || stored != 0) {
         uint32_t check = 0;
-        if (!dat_file_content_check(*file, check) || check != stored) {
+        const bool computed = header.check_covers_whole_file() ? whole_file_check(*file, start, check)
+                                                               : dat_file_content_check(*file, check);
+        if (!computed || check != stored) {
             add_to_log_file("read_dat_file_header",
                             (std::string("The content check does not match: ") + expected_name).c_str(), true);
             return false;
         }
     }
     return records == DAT_RECORDS_OPTIONAL || record_count > 0;
+}
+
+bool dat_file_read_to_end(DATA_FILE& file, const char* file_name, const char* log_name) {
+    const int64_t left = file.bytes_remaining();
+    if (left == 0) return true;
+    const std::string text = left > 0 ? "The file goes on after the records its header announced: "
+                                      : "The file ends before the records its header announced: ";
+    add_to_log_file(log_name != nullptr ? log_name : "load",
+                    (text + (file_name != nullptr ? file_name : "")).c_str(), true);
+    return false;
+}
+
+bool dat_file_checks(const FOLDER& folder, const char* name, const char* log_name) {
+    if (name == nullptr) return false;
+    DATA_FILE* file =
+        folder.file_exists(name) ? folder.open_data_file(name, DATA_FILE_READ, DATA_FILE_ORDER_BYTE) : nullptr;
+    int32_t version = -1;
+    int32_t count = -1;
+    int16_t byte_order = 0;
+    const bool sound = file != nullptr && file->get_length() > 0 &&
+                       read_dat_file_header(file, name, version, count, byte_order) && count >= 0;
+    close_data_file(&file);
+    if (!sound) {
+        add_to_log_file(log_name != nullptr ? log_name : "load",
+                        (std::string("The file is missing or damaged: ") + name).c_str(), true);
+    }
+    return sound;
 }
 
 bool dat_file_content_check(DATA_FILE& file, uint32_t& check) {
@@ -217,7 +268,11 @@ bool seal_dat_file(const FOLDER& folder, const char* name) {
                   std::memcmp(head + 1, HEADER_INITIALS, sizeof HEADER_INITIALS) == 0;
     const unsigned char* trailer = head + 1 + DAT_FILE_HEADER_SIZE - 4;
     sealed = sealed && (trailer[0] | trailer[1] << 8 | trailer[2] << 16 | trailer[3] << 24) == HEADER_TRAILER;
-    uLong crc = crc32(0L, Z_NULL, 0);
+    // The check covers the header as it will be stored: its check bytes as
+    // zeros and the mark of what the check covers.
+    std::memset(head + 1 + DAT_FILE_CHECK_OFFSET, 0, 4);
+    head[1 + DAT_FILE_CHECK_EXTENT_OFFSET] = DAT_FILE_CHECK_WHOLE_FILE;
+    uLong crc = crc32(crc32(0L, Z_NULL, 0), head + 1, DAT_FILE_HEADER_SIZE);
     std::vector<unsigned char> chunk(CHECK_CHUNK);
     while (sealed) {
         const size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
@@ -227,9 +282,9 @@ bool seal_dat_file(const FOLDER& folder, const char* name) {
             break;
         }
     }
-    const unsigned char stored[4] = {static_cast<unsigned char>(crc), static_cast<unsigned char>(crc >> 8),
-                                     static_cast<unsigned char>(crc >> 16),
-                                     static_cast<unsigned char>(crc >> 24)};
+    const unsigned char stored[5] = {static_cast<unsigned char>(crc), static_cast<unsigned char>(crc >> 8),
+                                     static_cast<unsigned char>(crc >> 16), static_cast<unsigned char>(crc >> 24),
+                                     DAT_FILE_CHECK_WHOLE_FILE};
     sealed = sealed && std::fseek(file, 1 + DAT_FILE_CHECK_OFFSET, SEEK_SET) == 0 &&
              std::fwrite(stored, 1, sizeof stored, file) == sizeof stored;
     sealed = std::fflush(file) == 0 && sealed;

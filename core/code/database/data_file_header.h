@@ -9,11 +9,16 @@
 // written here is little-endian.
 //
 // The content check: the first four reserved bytes hold the CRC-32 (zlib's)
-// of every byte after the header, little-endian whatever the file's order;
-// 0 means "none" (files written before the check, and files sealed by no
-// save). The save seals each file it wrote (seal_dat_file) and the reader
-// checks the sum before a record is read, so a block of zeros or a flipped
-// byte anywhere in the records fails the file's load.
+// of the file, little-endian whatever the file's order, and the fifth byte
+// says which bytes it covers. A file sealed by this program (seal_dat_file)
+// has 1 there: the check covers the whole header, its four check bytes
+// taken as zeros, and every byte after it, so a changed record count,
+// version or name fails as a changed record does; its check is compared
+// whatever its value, 0 included. With 0 there (files sealed before the
+// header was covered, and files sealed by no save) the check covers the
+// bytes after the header, and a check of 0 means "none": such files load as
+// they always did. The reader checks the sum before a record is read, so a
+// block of zeros or a flipped byte anywhere in the file fails its load.
 #pragma once
 
 #include <cstdint>
@@ -49,8 +54,12 @@ enum DAT_FILE_RECORDS : int32_t {
 bool write_dat_file_header(DATA_FILE* file, const char* name, int32_t format_version, int32_t record_count,
                            const CALENDAR_DATE* game_date);
 
-// Where the content check lies in a file (behind the byte-order byte).
+// Where the content check lies in a file (behind the byte-order byte), and
+// the byte that says what it covers (DAT_FILE_CHECK_WHOLE_FILE: header and
+// records; 0: the records alone, a check of 0 meaning none).
 constexpr int32_t DAT_FILE_CHECK_OFFSET = 120;
+constexpr int32_t DAT_FILE_CHECK_EXTENT_OFFSET = DAT_FILE_CHECK_OFFSET + 4;
+constexpr uint8_t DAT_FILE_CHECK_WHOLE_FILE = 1;
 
 // Reads and checks the header at the file's start against the expected name
 // (exact bytes, letter case counts). Version and count are set to -1 first
@@ -67,9 +76,22 @@ bool read_dat_file_header(DATA_FILE* file, const char* expected_name, int32_t& f
                           DAT_FILE_RECORDS records = DAT_RECORDS_OPTIONAL);
 
 // Stores the content check of a file written with the header: the CRC-32 of
-// the bytes after it. True when it was stored; false when the file cannot
-// be opened or changed or does not begin with a header (left as it was).
+// the whole file (the header's check bytes as zeros), marked as covering
+// it. True when it was stored; false when the file cannot be opened or
+// changed or does not begin with a header (left as it was).
 bool seal_dat_file(const FOLDER& folder, const char* name);
+
+// The reader stands at the file's end after the records its header (or
+// count) announced. A count lowered or raised, a record cut off or bytes
+// added behind the last record leave it elsewhere: damage, logged under
+// log_name with the file's name. True at the end.
+bool dat_file_read_to_end(DATA_FILE& file, const char* file_name, const char* log_name);
+
+// Reads the header of the named file of the folder as the load does (its
+// content check included) and the file's length; false, logged under
+// log_name, for a missing file, a header that does not check or a file
+// that is too short for it. A file of length 0 is damage too.
+bool dat_file_checks(const FOLDER& folder, const char* name, const char* log_name);
 
 // The CRC-32 of the bytes from the file's position to its end; the file is
 // left where it was. False when a read or the seek back failed.

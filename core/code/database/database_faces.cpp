@@ -4,6 +4,7 @@
 #include <new>
 
 #include "database/collection_file.h"
+#include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/names_database.h"
 #include "database/txt_file_cache.h"
@@ -71,13 +72,15 @@ bool DATABASE::load_faces() {
     free_faces();
     const COLLECTION_FILE row = faces_file_row("load_faces");
     FOLDER* folder = get_league_folder();
+    // A world may lack the file; one that is there is read whole: an empty
+    // or cut file is damage, not a world without faces.
     if (folder == nullptr || !folder->file_exists(FACES_FILE)) return true;
     DATA_FILE* data = folder->open_data_file(FACES_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
-    if (data == nullptr) return true;
+    if (data == nullptr) return false;
     if (data->get_length() == 0) {
-        add_to_log_file("load_faces", COLLECTION_EMPTY_FILE_TEXT, false);
+        add_to_log_file("load_faces", COLLECTION_EMPTY_FILE_TEXT, true);
         close_data_file(&data);
-        return true;
+        return false;
     }
 
     int32_t count = 0;
@@ -118,6 +121,7 @@ bool DATABASE::load_faces() {
         owner->face = face;
         if (owner->stat_flags == 0) owner->stat_flags = face->from_photofit_file != 0 ? 2 : 1;
     }
+    sound = sound && dat_file_read_to_end(*data, FACES_FILE, "load_faces");
     close_data_file(&data);
     return sound;
 }

@@ -256,8 +256,11 @@ bool DATABASE::load_database(bool check_world) {
             error_msgbox("WEXO cannot load this database because the file world.dat is missing!");
             return false;
         }
+        // Only a header that reads whole names another program; a damaged
+        // one fails the load below, which offers the restore.
         const int32_t generation = peek_world_file_version(*this);
-        if (generation >= 0 && generation != DAT_FILE_PROGRAM_VERSION) {
+        if (generation >= 0 && generation != DAT_FILE_PROGRAM_VERSION &&
+            world_file_format_in(*get_league_folder()) >= 0) {
             error_msgbox(
                 "WEXO cannot load this database because it has been created with an earlier version of "
                 "WEXO. Please use the 'Import WEXO 10' button to import the database.");

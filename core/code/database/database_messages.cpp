@@ -367,16 +367,19 @@ bool DATABASE::load_messages(DATABASE& database) {
         // The old layout: a plain message count, read by the lists themselves.
         const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_MESSAGE, 0);
         DATA_IO io(*file, DATA_IO::READING, forms);
-        loaded = serialize_message_lists(io, database.messages, database.message_recipients);
+        loaded = serialize_message_lists(io, database.messages, database.message_recipients) &&
+                 dat_file_read_to_end(*file, MESSAGES_FILE_NAME, "load_messages");
     } else {
         // A header that does not check is refused: reading it as "no mail"
         // would let the next save wipe every message.
         int32_t version = -1;
         int32_t count = -1;
-        if (read_dat_file_header(file, MESSAGES_FILE_NAME, version, count, database.platform_code)) {
+        if (read_dat_file_header(file, MESSAGES_FILE_NAME, version, count, database.platform_code) &&
+            file_version_fits_world(database, RECORD_KIND_MESSAGE, version, MESSAGES_FILE_NAME)) {
             const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_MESSAGE, version);
             DATA_IO io(*file, DATA_IO::READING, forms);
-            loaded = read_messages_after_header(io, count, database.messages, database.message_recipients);
+            loaded = read_messages_after_header(io, count, database.messages, database.message_recipients) &&
+                     dat_file_read_to_end(*file, MESSAGES_FILE_NAME, "load_messages");
         } else {
             log_load("Could not read file header.");
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/collection_file.h"
+#include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
@@ -122,6 +123,7 @@ bool DATABASE::load_players() {
             }
             player->void_contract_offers();
         }
+        if (!dat_file_read_to_end(data, RETIRED_FILE, "load_players")) return false;
     }
 
     // The two files together hold every player id once. Gaps between the

@@ -31,6 +31,10 @@ bool DATABASE::restore_from_auto_save_folder() {
             if (name == "world.dat") continue;
             missing += (missing.empty() ? "" : ", ") + name;
         }
+        for (const std::string& name : damaged_dat_files(auto_save, log_name)) {
+            if (name == "world.dat" && version < 0) continue;
+            missing += (missing.empty() ? "" : ", ") + name + " (damaged)";
+        }
         add_to_log_file(log_name, ("The folder 'auto-save' is incomplete, it lacks: " + missing).c_str(), true);
         msgbox("Error",
                ("The restore process failed because the folder 'auto-save' does not hold a complete saved "

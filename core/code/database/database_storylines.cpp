@@ -504,7 +504,7 @@ bool DATABASE::load_storylines(DATABASE& database) {
         int32_t version = -1;
         int32_t count = 0;
         if (!read_dat_file_header(file, STORYLINES_FILE_NAME, version, count, database.platform_code) ||
-            count < 0) {
+            count < 0 || !file_version_fits_world(database, RECORD_KIND_STORYLINE, version, STORYLINES_FILE_NAME)) {
             close_data_file(&file);
             return false;
         }
@@ -523,6 +523,7 @@ bool DATABASE::load_storylines(DATABASE& database) {
                 sound = io(*storyline) && engine.storylines.add(storyline);
                 if (!sound) delete storyline;
             }
+            sound = sound && dat_file_read_to_end(*file, STORYLINES_FILE_NAME, "load_storylines");
             close_data_file(&file);
             if (!sound) return false;
         }
@@ -587,6 +588,7 @@ bool DATABASE::load_ongoing_stories(DATABASE& database) {
         sound = io(*story) && engine.ongoing_stories.add(story);
         if (!sound) delete story;
     }
+    sound = sound && dat_file_read_to_end(*file, ONGOING_STORIES_FILE_NAME, "load_ongoing_stories");
     close_data_file(&file);
     return sound;
 }

@@ -71,7 +71,7 @@ bool DATABASE::load_world() {
     }
     PTRARRAY scratch_stories;
     world->ongoing_stories_link = ongoing_stories_of(*this, scratch_stories);
-    const bool read = world->get_from_data_device(*file);
+    const bool read = world->get_from_data_device(*file) && dat_file_read_to_end(*file, WORLD_FILE_NAME, "load_world");
     world->ongoing_stories_link = nullptr;
     ptrarray_delete_all<ONGOING_STORY>(scratch_stories);
     close_data_file(&file);
@@ -129,7 +129,8 @@ bool DATABASE::load_nations2() {
         // The header's version is the world's nation version from now on
         // (written back by the next save).
         int32_t version = 0;
-        sound = read_dat_file_header(file, NATIONS_FILE_NAME, version, count, platform_code);
+        sound = read_dat_file_header(file, NATIONS_FILE_NAME, version, count, platform_code) &&
+                file_version_fits_world(*this, RECORD_KIND_NATION, version, NATIONS_FILE_NAME);
         if (sound) world->stored_forms.set_version(RECORD_KIND_NATION, version);
     }
     // More records than the world has nations, or than the file holds, is a
@@ -143,6 +144,7 @@ bool DATABASE::load_nations2() {
         for (int32_t share : nation->ethnicity_pct) sum += share;
         if (sum < ETHNICITY_TOTAL) nation->ethnicity_pct[2] = ETHNICITY_TOTAL - sum;
     }
+    sound = sound && dat_file_read_to_end(*file, NATIONS_FILE_NAME, "load_nations2");
     close_data_file(&file);
     return sound;
 }

@@ -149,6 +149,7 @@ bool load_names_from(DATABASE& database, const FOLDER& folder, const char* file_
         entry->id = database.names.get_count();
         database.join_name_set(*entry);
     }
+    ok = ok && dat_file_read_to_end(*file, file_name, "load_names");
     close_data_file(&file);
     return ok;
 }
@@ -189,6 +190,7 @@ bool load_ethnicities_from(DATABASE& database, const FOLDER& folder, const char*
         ok = row != nullptr && row->get_from_data_device(*file) && database.ethnicities.add(row);
         if (!ok) delete row;
     }
+    ok = ok && dat_file_read_to_end(*file, file_name, "load_ethnicities");
     close_data_file(&file);
     return ok;
 }

@@ -65,6 +65,22 @@ bool remove_tree(const FOLDER& parent, const char* name) {
     return !parent.file_exists(name);
 }
 
+// The file opens with a byte-order byte (whatever its value) and the
+// header's initials.
+bool begins_with_header(const FOLDER& folder, const char* name) {
+    FILE* file = folder.open_file(name, "rb");
+    if (file == nullptr) return false;
+    char head[5] = {};
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    return read && std::memcmp(head + 1, "WEXO", 4) == 0;
+}
+
+bool file_is_empty(const FOLDER& folder, const char* name) {
+    struct stat status {};
+    return stat(folder.get_os_path(name).c_str(), &status) != 0 || status.st_size == 0;
+}
+
 }  // namespace
 
 std::string local_date_time_text() {
@@ -109,9 +125,25 @@ std::vector<std::string> missing_world_files(const FOLDER& folder, int32_t forma
     return missing;
 }
 
+std::vector<std::string> damaged_dat_files(const FOLDER& folder, const char* log_name) {
+    // A world of a format with headers has them in every file its save
+    // wrote; a file of an older world is checked when it has one.
+    const bool headers_demanded = world_file_format_in(folder) >= WORLD_RECORD_VERSION;
+    std::vector<std::string> damaged;
+    for (const std::string& name : list_dat_files(folder)) {
+        const bool world_file = std::find(saved_world_files().begin(), saved_world_files().end(), name) !=
+                                saved_world_files().end();
+        const bool checked = (world_file && headers_demanded) || begins_with_header(folder, name.c_str());
+        if (checked ? !dat_file_checks(folder, name.c_str(), log_name) : file_is_empty(folder, name.c_str()))
+            damaged.push_back(name);
+    }
+    return damaged;
+}
+
 bool holds_complete_world(const FOLDER& folder) {
     const int32_t version = world_file_format_in(folder);
-    return version >= 0 && missing_world_files(folder, version).empty();
+    return version >= 0 && missing_world_files(folder, version).empty() &&
+           damaged_dat_files(folder, "holds_complete_world").empty();
 }
 
 bool save_marker_exists(const FOLDER& settings) { return settings.file_exists(SAVE_MARKER_NAME); }
@@ -219,6 +251,11 @@ bool replace_auto_save_copy(const FOLDER& league) {
 }
 
 bool restore_dat_files(const FOLDER& auto_save, const FOLDER& league, const RESTORE_TEXTS& texts) {
+    // Every backup file is checked as the load reads it before one league
+    // file is touched: a damaged backup leaves the league as it is.
+    const std::vector<std::string> damaged = damaged_dat_files(auto_save, texts.log_name);
+    for (const std::string& name : damaged) add_to_log_file(texts.log_name, (texts.failed + name).c_str(), true);
+    if (!damaged.empty()) return false;
     bool restored = true;
     const std::vector<std::string> backup = list_dat_files(auto_save);
     // A league file the backup does not hold belongs to another save.

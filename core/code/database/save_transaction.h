@@ -40,10 +40,16 @@ const std::vector<std::string>& saved_world_files();
 // The database format version in the header of the folder's world.dat, or
 // -1 when it is missing or does not read (its content check included).
 int32_t world_file_format_in(const FOLDER& folder);
+// The folder's .dat files that would not load: an empty file, and one whose
+// header or content check does not read (every file of a world of this
+// program's format, and any file with a header). Each is logged under
+// log_name. The records behind a header that checks are those its save
+// wrote.
+std::vector<std::string> damaged_dat_files(const FOLDER& folder, const char* log_name);
 // True when the folder holds a complete saved world: a world.dat that reads
 // and, for a world of this program's format version, every file its save
 // writes (an older format's save did not write them all; world.dat alone
-// is demanded of it).
+// is demanded of it), and no damaged .dat file (damaged_dat_files).
 bool holds_complete_world(const FOLDER& folder);
 // The names of saved_world_files() the folder lacks although the world of
 // that format version was saved with them (see holds_complete_world).

@@ -83,6 +83,7 @@ bool load_saved_games_list(const FOLDER& folder, SAVED_GAMES_LIST& list) {
             delete entry;
         }
     }
+    sound = sound && dat_file_read_to_end(*file, SAVED_GAMES_FILE_NAME, "load_saved_games_list");
     close_data_file(&file);
     return sound;
 }

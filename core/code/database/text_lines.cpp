@@ -2,8 +2,11 @@
 #include "database/text_lines.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include "mytools/log_file.h"
 #include "zirk/folder.h"
@@ -74,6 +77,70 @@ double text_to_double(const std::string& text) {
     double value = 0;
     const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
     return result.ec == std::errc() ? value : 0.0;
+}
+
+void TEXT_FILE_PROBLEMS::note(int32_t line, const std::string& problem) {
+    if (count_++ == 0) {
+        first_line_ = line;
+        first_ = problem;
+    }
+}
+
+std::string TEXT_FILE_PROBLEMS::text() const {
+    if (count_ == 0) return "";
+    std::string text = std::string(file_name_) + ", line " + std::to_string(first_line_) + ": " + first_;
+    if (count_ > 1) text += " (" + std::to_string(count_) + " problems in all)";
+    return text;
+}
+
+void TEXT_FILE_PROBLEMS::report() const {
+    if (count_ > 0) add_to_log_file(log_name_, text().c_str(), true);
+}
+
+namespace {
+
+// The number at the start of the text after blanks and a plus sign; false
+// when none is there.
+template <typename T>
+bool leading_value(const std::string& text, T& value) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < text.size() && text[i] == '+') ++i;
+    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = i < text.size() && text[i] == '-' ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+        return true;
+    }
+    return result.ec == std::errc();
+}
+
+template <typename T>
+T field_in_range(const std::string& text, T low, T high, T fallback, const char* field, int32_t line,
+                 TEXT_FILE_PROBLEMS& problems) {
+    std::conditional_t<std::is_integral_v<T>, int64_t, double> value{};
+    bool number = leading_value(text, value);
+    if constexpr (std::is_floating_point_v<T>) number = number && !std::isnan(value);
+    if (!number) {
+        problems.note(line, std::string(field) + " is not a number: \"" + text.substr(0, 40) + "\"");
+        return fallback;
+    }
+    if (value < low || value > high) {
+        problems.note(line, std::string(field) + " is out of its range: " + text.substr(0, 40));
+        return value < low ? low : high;
+    }
+    return static_cast<T>(value);
+}
+
+}  // namespace
+
+int32_t int_field(const std::string& text, int32_t low, int32_t high, int32_t fallback, const char* field,
+                  int32_t line, TEXT_FILE_PROBLEMS& problems) {
+    return field_in_range<int32_t>(text, low, high, fallback, field, line, problems);
+}
+
+double real_field(const std::string& text, double low, double high, double fallback, const char* field,
+                  int32_t line, TEXT_FILE_PROBLEMS& problems) {
+    return field_in_range<double>(text, low, high, fallback, field, line, problems);
 }
 
 bool enter_world_database_folder(FOLDER& folder, const char* log_name) {

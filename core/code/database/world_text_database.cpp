@@ -3,9 +3,12 @@
 #include "database/world_text_database.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "database/database.h"
@@ -28,15 +31,25 @@ constexpr int32_t SCHOOL_FIELDS = 12;
 constexpr int32_t WEATHER_FIELDS = 28;
 constexpr int32_t CITY_PROGRESS_STEPS = 30;
 constexpr int32_t CITIES_PER_STEP = 3000;
+// The ranges the numbers of the files are held to: what their uses can sum
+// and multiply without overflow, well beyond every real value.
+constexpr int32_t MAX_RECORD_ID = 1000000;
+constexpr int32_t MAX_SMALL_NUMBER = 1000;
+constexpr int32_t MAX_PERCENT = 100;
+constexpr int32_t MAX_ETHNIC_SHARE = 1000;
+constexpr int32_t MAX_CITY_POPULATION = 100000000;
 
 // Every whole line of a file of "$MYCUSTDATA/database" in turn (over-long
-// lines dropped); false when the folder or the file is missing.
+// lines dropped); false when the folder or the file is missing. A reader
+// that takes the file's problems gets them as a third argument; they are
+// logged once when the file is read.
 template <typename LINE_FN>
 bool for_each_line(const char* file_name, const char* log_name, LINE_FN on_line) {
     FOLDER folder;
     if (!enter_world_database_folder(folder, log_name)) return false;
     std::unique_ptr<TEXT_FILE> file(open_world_text_file(folder, file_name, log_name));
     if (!file) return false;
+    TEXT_FILE_PROBLEMS problems(file_name, log_name);
     std::string line;
     bool too_long = false;
     int32_t number = 0;
@@ -45,9 +58,25 @@ bool for_each_line(const char* file_name, const char* log_name, LINE_FN on_line)
             ++number;
             continue;
         }
-        on_line(line, number++);
+        if constexpr (std::is_invocable_v<LINE_FN, const std::string&, int32_t, TEXT_FILE_PROBLEMS&>) {
+            on_line(line, number++, problems);
+        } else {
+            on_line(line, number++);
+        }
     }
+    problems.report();
     return true;
+}
+
+// The line has the fields of the file's records; a shorter one (a cut last
+// line among them) is noted, a blank one is not.
+bool has_fields(const std::vector<std::string>& fields, int32_t wanted, const std::string& line, int32_t number,
+                TEXT_FILE_PROBLEMS& problems) {
+    if (static_cast<int32_t>(fields.size()) >= wanted) return true;
+    if (line.find_first_not_of(" \t\r") != std::string::npos)
+        problems.note(number + 1, "the line has " + std::to_string(fields.size()) + " of its " +
+                                      std::to_string(wanted) + " fields");
+    return false;
 }
 
 template <typename T>
@@ -59,8 +88,11 @@ void sort_list(PTRARRAY& list, bool (*before)(const T*, const T*)) {
     for (int32_t i = 0; i < list.get_count(); ++i) list.set_at(i, items[static_cast<size_t>(i)]);
 }
 
-void read_ethnic_shares(const std::vector<std::string>& fields, int32_t shares[NATION_ETHNIC_GROUPS]) {
-    for (int32_t e = 0; e < NATION_ETHNIC_GROUPS; ++e) shares[e] = text_to_int(fields[static_cast<size_t>(15 + e)]);
+void read_ethnic_shares(const std::vector<std::string>& fields, int32_t shares[NATION_ETHNIC_GROUPS], int32_t line,
+                        TEXT_FILE_PROBLEMS& problems) {
+    for (int32_t e = 0; e < NATION_ETHNIC_GROUPS; ++e)
+        shares[e] = int_field(fields[static_cast<size_t>(15 + e)], 0, MAX_ETHNIC_SHARE, 0, "an ethnic share", line,
+                              problems);
 }
 
 std::string without_first_tab(const std::string& text) {
@@ -80,28 +112,32 @@ NATION* find_nation_by_id(std::vector<NATION*>& by_id, int32_t nation_id) {
 
 bool load_nations_txt(WORLD& world) {
     std::vector<std::string> fields;
-    const bool read = for_each_line("nations.txt", "load_nations_txt", [&](const std::string& line, int32_t number) {
+    const bool read = for_each_line("nations.txt", "load_nations_txt", [&](const std::string& line, int32_t number,
+                                                                          TEXT_FILE_PROBLEMS& problems) {
         if (number == 0) return;  // the header
         split_fields(line, fields);
-        if (static_cast<int32_t>(fields.size()) < NATION_FIELDS) return;
+        if (!has_fields(fields, NATION_FIELDS, line, number, problems)) return;
+        const int32_t at = number + 1;
         auto nation = std::make_unique<NATION>();
-        nation->nation_id = text_to_int(fields[0]);
+        nation->nation_id = int_field(fields[0], 0, MAX_RECORD_ID, 0, "the nation id", at, problems);
         nation->name = fields[1].c_str();
         nation->short_name = fields[2].empty() ? fields[1].c_str() : fields[2].c_str();
         nation->abbreviation = fields[3].c_str();
         nation->name_nationality = fields[4].empty() ? fields[1].c_str() : fields[4].c_str();
-        nation->continent_id = text_to_int(fields[5]);
-        nation->baseball_quality = text_to_int(fields[6]);
+        nation->continent_id = int_field(fields[5], 0, MAX_SMALL_NUMBER, 0, "the continent", at, problems);
+        nation->baseball_quality = int_field(fields[6], 0, MAX_SMALL_NUMBER, 0, "the quality", at, problems);
         // Its weight in the picks of a foreign nation for new players.
         nation->update_random_weight();
         nation->language_pct_total = 0;
         for (int32_t l = 0; l < 4; ++l) {
-            nation->language_ids[l] = text_to_int(fields[static_cast<size_t>(7 + 2 * l)]);
-            nation->language_ids_pct[l] = text_to_int(fields[static_cast<size_t>(8 + 2 * l)]);
+            nation->language_ids[l] =
+                int_field(fields[static_cast<size_t>(7 + 2 * l)], 0, MAX_RECORD_ID, 0, "a language", at, problems);
+            nation->language_ids_pct[l] = int_field(fields[static_cast<size_t>(8 + 2 * l)], 0, MAX_PERCENT, 0,
+                                                    "a language's share", at, problems);
             nation->language_pct_total += nation->language_ids_pct[l];
         }
         if (nation->language_pct_total == 0) nation->language_pct_total = 100;
-        read_ethnic_shares(fields, nation->ethnicity_pct);
+        read_ethnic_shares(fields, nation->ethnicity_pct, at, problems);
         NATION* added = nation.release();
         if (!world.nations.add(added)) {
             delete added;
@@ -123,23 +159,27 @@ bool load_cities_txt(WORLD& world) {
     for (int32_t i = 0; i < world.nations.get_count(); ++i) by_id.push_back(world.nations.get_as<NATION>(i));
     int32_t accepted = 0;
     std::vector<std::string> fields;
-    const bool read = for_each_line("cities.txt", "load_cities_txt", [&](const std::string& line, int32_t) {
+    const bool read = for_each_line("cities.txt", "load_cities_txt", [&](const std::string& line, int32_t number,
+                                                                        TEXT_FILE_PROBLEMS& problems) {
         split_fields(line, fields);
-        if (static_cast<int32_t>(fields.size()) < CITY_FIELDS) return;
-        NATION* nation = find_nation_by_id(by_id, text_to_int(fields[2]));
+        if (!has_fields(fields, CITY_FIELDS, line, number, problems)) return;
+        const int32_t at = number + 1;
+        NATION* nation = find_nation_by_id(by_id, int_field(fields[2], 0, MAX_RECORD_ID, 0, "the nation id", at, problems));
         if (nation == nullptr) return;
         auto* city = new CITY;
         city->name = fields[0].c_str();
-        city->population = text_to_int(fields[1]);
+        city->population = int_field(fields[1], 0, MAX_CITY_POPULATION, 0, "the population", at, problems);
         city->region = fields[3].c_str();
-        city->latitude = text_to_double(fields[4]);
-        city->longitude = text_to_double(fields[5]);
+        city->latitude = real_field(fields[4], -90.0, 90.0, 0.0, "the latitude", at, problems);
+        city->longitude = real_field(fields[5], -180.0, 180.0, 0.0, "the longitude", at, problems);
         if (!nation->cities.add(city)) {
             delete city;
             return;
         }
         city->city_id = ++accepted;
-        nation->population += city->population + city->population / 30;
+        // Many large cities must not carry the nation's sum beyond its field.
+        nation->population = static_cast<int32_t>(std::min<int64_t>(
+            int64_t{nation->population} + city->population + city->population / 30, INT32_MAX));
         if (accepted % CITIES_PER_STEP == 1) ui.step_progress_dialog();
     });
     for (NATION* nation : by_id) {
@@ -151,20 +191,22 @@ bool load_cities_txt(WORLD& world) {
 
 bool load_schools_txt(WORLD& world) {
     std::vector<std::string> fields;
-    return for_each_line("schools.txt", "load_schools_txt", [&](const std::string& line, int32_t number) {
+    return for_each_line("schools.txt", "load_schools_txt", [&](const std::string& line, int32_t number,
+                                                                TEXT_FILE_PROBLEMS& problems) {
         if (number == 0) return;
         split_fields(line, fields);
-        if (static_cast<int32_t>(fields.size()) < SCHOOL_FIELDS) return;
+        if (!has_fields(fields, SCHOOL_FIELDS, line, number, problems)) return;
+        const int32_t at = number + 1;
         auto* school = new SCHOOL;
         school->is_college = text_to_int(fields[0]) == 1 ? 1 : 0;
         school->name = fields[1].c_str();
         school->city = fields[2].c_str();
         school->region = fields[3].c_str();
-        school->nation_id = text_to_int(fields[4]);
-        school->latitude = text_to_double(fields[5]);
-        school->longitude = text_to_double(fields[6]);
-        school->school_level = static_cast<uint8_t>(text_to_int(fields[7]));
-        school->pick_weight = static_cast<uint8_t>(text_to_int(fields[8]));
+        school->nation_id = int_field(fields[4], 0, MAX_RECORD_ID, 0, "the nation id", at, problems);
+        school->latitude = real_field(fields[5], -90.0, 90.0, 0.0, "the latitude", at, problems);
+        school->longitude = real_field(fields[6], -180.0, 180.0, 0.0, "the longitude", at, problems);
+        school->school_level = static_cast<uint8_t>(int_field(fields[7], 0, UINT8_MAX, 0, "the level", at, problems));
+        school->pick_weight = static_cast<uint8_t>(int_field(fields[8], 0, UINT8_MAX, 0, "the weight", at, problems));
         school->school_text5 = fields[9].c_str();
         school->school_text6 = fields[10].c_str();
         school->school_text4 = fields[11].c_str();
@@ -183,19 +225,24 @@ bool load_weather_txt(DATABASE& database) {
         if (auto* weather = database.weather.get_as<WEATHER>(i)) weather->deleted = 1;
     }
     std::vector<std::string> fields;
-    return for_each_line("weather.txt", "load_weather_txt", [&](const std::string& line, int32_t) {
+    return for_each_line("weather.txt", "load_weather_txt", [&](const std::string& line, int32_t number,
+                                                                TEXT_FILE_PROBLEMS& problems) {
         split_fields(line, fields);
         for (std::string& field : fields) field = without_first_tab(field);
         if (fields[0].empty() || fields[0][0] == '/') return;
-        if (static_cast<int32_t>(fields.size()) < WEATHER_FIELDS) return;
+        if (!has_fields(fields, WEATHER_FIELDS, line, number, problems)) return;
+        const int32_t at = number + 1;
+        const auto small = [&](const std::string& text, const char* field) {
+            return static_cast<int16_t>(int_field(text, INT16_MIN, INT16_MAX, 0, field, at, problems));
+        };
         auto* weather = new WEATHER;
-        weather->nation_id = text_to_int(fields[0]);
+        weather->nation_id = int_field(fields[0], 0, MAX_RECORD_ID, 0, "the nation id", at, problems);
         weather->city = fields[1].c_str();
         weather->region = fields[2].c_str();
-        weather->wind = static_cast<int16_t>(text_to_int(fields[3]));
+        weather->wind = small(fields[3], "the wind");
         for (int32_t m = 0; m < 12; ++m) {
-            weather->temperature[m] = static_cast<int16_t>(text_to_int(fields[static_cast<size_t>(4 + m)]));
-            weather->rain[m] = static_cast<int16_t>(text_to_int(fields[static_cast<size_t>(16 + m)]));
+            weather->temperature[m] = small(fields[static_cast<size_t>(4 + m)], "a temperature");
+            weather->rain[m] = small(fields[static_cast<size_t>(16 + m)], "a rain value");
         }
         database.add_weather(weather);
     });
@@ -204,15 +251,16 @@ bool load_weather_txt(DATABASE& database) {
 bool refresh_nation_ethnicities_from_txt(WORLD& world) {
     std::vector<std::string> fields;
     return for_each_line("nations.txt", "refresh_nation_ethnicities_from_txt",
-                         [&](const std::string& line, int32_t number) {
+                         [&](const std::string& line, int32_t number, TEXT_FILE_PROBLEMS& problems) {
                              if (number == 0) return;
                              split_fields(line, fields);
-                             if (static_cast<int32_t>(fields.size()) < NATION_FIELDS) return;
-                             const int32_t id = text_to_int(fields[0]);
+                             if (!has_fields(fields, NATION_FIELDS, line, number, problems)) return;
+                             const int32_t id =
+                                 int_field(fields[0], 0, MAX_RECORD_ID, 0, "the nation id", number + 1, problems);
                              for (int32_t i = 0; i < world.nations.get_count(); ++i) {
                                  NATION* nation = world.nations.get_as<NATION>(i);
                                  if (nation != nullptr && nation->nation_id == id) {
-                                     read_ethnic_shares(fields, nation->ethnicity_pct);
+                                     read_ethnic_shares(fields, nation->ethnicity_pct, number + 1, problems);
                                      return;
                                  }
                              }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -49,6 +50,31 @@ CALENDAR_DATE default_allstar_date(const CALENDAR_DATE& start, int32_t highest_d
     for (int32_t i = 0; i < 7 && date.is_set() && date.get_day_of_week() != 2; ++i) date.add_days(1);
     date.add_days(1);
     return date;
+}
+
+// The line of the file's first element, behind its declaration and the
+// comments before it (1 when the file cannot be read).
+int32_t first_element_line(const FOLDER& folder, const char* name) {
+    FILE* file = folder.open_file(name, "rb");
+    if (file == nullptr) return 1;
+    std::string head;
+    char chunk[4096];
+    for (size_t got = std::fread(chunk, 1, sizeof chunk, file); got > 0; got = std::fread(chunk, 1, sizeof chunk, file)) {
+        head.append(chunk, got);
+        if (head.size() > 65536) break;
+    }
+    std::fclose(file);
+    size_t at = 0;
+    while ((at = head.find('<', at)) != std::string::npos) {
+        if (head.compare(at, 4, "<!--") == 0) {
+            at = head.find("-->", at);
+        } else if (at + 1 < head.size() && head[at + 1] != '?' && head[at + 1] != '!') {
+            break;
+        }
+        if (at != std::string::npos) ++at;
+    }
+    const size_t end = at == std::string::npos ? head.size() : at;
+    return 1 + static_cast<int32_t>(std::count(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
 struct NUMBERED_TEAM {
@@ -110,12 +136,18 @@ void SCHEDULE_PARSER::start_tag(const char* name, const char** attributes) {
             game.type = value;
         }
     }
+    game.line = line_;
     values_.games.push_back(game);
     values_.highest_day = std::max(values_.highest_day, game.day);
 }
 
 void SCHEDULE_PARSER::end_tag(const char* name) {
     if (name != nullptr && same_name(name, "SCHEDULE") && !failed_) finished_ = true;
+}
+
+void SCHEDULE_PARSER::character_data(const char* text, int32_t) {
+    for (const char* c = text; c != nullptr && *c != '\0'; ++c)
+        if (*c == '\n') ++line_;
 }
 
 void SCHEDULE_PARSER::report_error(const char* message, const char* context, int32_t line) {
@@ -185,6 +217,7 @@ void SCHEDULE_IMPORTER::report_error(const char* text) {
 bool SCHEDULE_IMPORTER::import() {
     clear();
     SCHEDULE_PARSER parser(values_);
+    parser.start_at_line(first_element_line(folder_, file_name_.c_str()));
     const bool parsed = parser.parse_file(folder_, file_name_.c_str());
     if (!parsed || !parser.finished()) {
         // A file not read to its end (a syntax error, or a file cut short)
@@ -277,8 +310,15 @@ bool SCHEDULE_IMPORTER::check(LEAGUE& league, std::vector<int32_t>& numbering) {
         return false;
     }
     const int32_t team_count = league.get_team_count(sub_league_index_);
+    // The games each numbered team plays (the All-Star game aside).
+    std::vector<int32_t> games_of(static_cast<size_t>(listed) + 1, 0);
     for (const SCHEDULE_FILE_GAME& game : values_.games) {
         std::string problem;
+        const auto team_of_league = [&](int32_t number) {
+            if (number < 1 || number > listed) return true;
+            const TEAM* team = lookups().team(numbering[static_cast<size_t>(number - 1)]);
+            return team != nullptr && team->league_id == league.league_id;
+        };
         if (game.away > team_count || game.home > team_count) {
             problem = "Team ID must not be greater than " + std::to_string(team_count);
         } else if (game.type != 4 && game.away < 1) {
@@ -301,10 +341,20 @@ bool SCHEDULE_IMPORTER::check(LEAGUE& league, std::vector<int32_t>& numbering) {
             problem = "Game day must not be less than 1";
         } else if (game.day > LARGEST_FILE_NUMBER) {
             problem = "Game day must not be greater than " + std::to_string(LARGEST_FILE_NUMBER);
+        } else if (game.type != GT_ALLSTAR && game.home == game.away) {
+            problem = "A team must not play itself";
+        } else if (!team_of_league(game.home) || !team_of_league(game.away)) {
+            problem = "The team is not a team of the league";
+        } else if (game.type != GT_ALLSTAR) {
+            for (const int32_t number : {game.home, game.away}) {
+                if (problem.empty() && ++games_of[static_cast<size_t>(number)] > league_games)
+                    problem = "Team ID " + std::to_string(number) + " has more games than the " +
+                              std::to_string(league_games) + " games per team of the league";
+            }
         }
         if (!problem.empty()) {
-            const std::string text =
-                "Error importing schedule file '" + std::string(file_name_.c_str()) + "' - " + problem;
+            const std::string text = "Error importing schedule file '" + std::string(file_name_.c_str()) +
+                                     "' - line " + std::to_string(game.line) + ": " + problem;
             report_error(text.c_str());
             return false;
         }

@@ -1,8 +1,14 @@
 // The tuning weights of the game simulation and the "engine.cfg" file that holds them.
 #include "simulation/game/engine_values.h"
 
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
+#include "mytools/log_file.h"
 #include "zirk/config_file.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -69,15 +75,78 @@ bool write_default_engine_config(const FOLDER& config_folder) {
     return true;
 }
 
+namespace {
+
+// The line of the file that holds the key's value: the line after the key's
+// own (0 when the key is not there).
+int32_t value_line(const FOLDER& folder, const char* key) {
+    FILE* file = folder.open_file(ENGINE_CONFIG_FILE_NAME, "rb");
+    if (file == nullptr) return 0;
+    const std::string wanted(key);
+    std::string line;
+    int32_t number = 1;
+    int32_t found = 0;
+    for (int c = std::fgetc(file); found == 0; c = std::fgetc(file)) {
+        if (c == '\n' || c == EOF) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            if (line == wanted) found = number + 1;
+            if (c == EOF) break;
+            line.clear();
+            ++number;
+        } else {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    std::fclose(file);
+    return found;
+}
+
+}  // namespace
+
 bool load_engine_config(const FOLDER& config_folder, ENGINE& engine) {
     engine = ENGINE();
     bool ok = true;
     if (!config_folder.file_exists(ENGINE_CONFIG_FILE_NAME)) ok = write_default_engine_config(config_folder);
     CONFIG_FILE file(config_folder, ENGINE_CONFIG_FILE_NAME, true);
+    // Each weight is held to the range the simulation can multiply; the
+    // file's problems are logged once, with the line of the first.
+    int32_t problems = 0;
+    std::string first_problem;
     for (const ENGINE_KEY& key : ENGINE_FILE_KEYS) {
         int32_t value = key.default_value;
-        if (!file.get_int(key.name, value)) value = key.default_value;
+        ZIRK_STRING text;
+        const char* problem = nullptr;
+        if (!file.get_string(key.name, text)) {
+            problem = "is missing; its default is used";
+        } else {
+            const char* first = text.c_str();
+            while (*first == ' ' || *first == '\t' || *first == '+') ++first;
+            const char* last = first + std::strlen(first);
+            int64_t number = 0;
+            const auto read = std::from_chars(first, last, number);
+            if (read.ec == std::errc::result_out_of_range) {
+                value = *first == '-' ? ENGINE_VALUE_MIN : ENGINE_VALUE_MAX;
+                problem = "is out of its range; the nearest bound is used";
+            } else if (read.ec != std::errc()) {
+                problem = "is not a number; its default is used";
+            } else if (number < ENGINE_VALUE_MIN || number > ENGINE_VALUE_MAX) {
+                value = number < ENGINE_VALUE_MIN ? ENGINE_VALUE_MIN : ENGINE_VALUE_MAX;
+                problem = "is out of its range; the nearest bound is used";
+            } else {
+                value = static_cast<int32_t>(number);
+            }
+        }
+        if (problem != nullptr && problems++ == 0) {
+            const int32_t line = value_line(config_folder, key.name);
+            first_problem = std::string(ENGINE_CONFIG_FILE_NAME) +
+                            (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": " + key.name + " " +
+                            problem;
+        }
         engine.*key.field = value;
+    }
+    if (problems > 0) {
+        if (problems > 1) first_problem += " (" + std::to_string(problems) + " problems in all)";
+        add_to_log_file("load_engine_config", first_problem.c_str(), true);
     }
     return ok;
 }

@@ -63,11 +63,17 @@ extern ENGINE gs_engine;
 // The name of the file in the "config" folder of the user's data.
 inline constexpr const char* ENGINE_CONFIG_FILE_NAME = "engine.cfg";
 
+// The range a weight of the file is held to: what the simulation's
+// arithmetic holds without overflow (100 times the usual weight).
+inline constexpr int32_t ENGINE_VALUE_MIN = 0;
+inline constexpr int32_t ENGINE_VALUE_MAX = 10000;
+
 // Reads "engine.cfg" from the folder into the weights: a missing file is
 // created first with its comment lines and every default (false when it
 // cannot be written; the weights are then the defaults); each key read by
-// name, a missing or unreadable key takes its default; values have no range
-// limit.
+// name, a missing key or a value that is no number takes its default, a
+// value beyond ENGINE_VALUE_MIN..ENGINE_VALUE_MAX the nearest bound. The
+// file's problems are logged once: the line of the first and their count.
 bool load_engine_config(const FOLDER& config_folder, ENGINE& engine);
 // Writes a new "engine.cfg" with the comment lines and every default.
 bool write_default_engine_config(const FOLDER& config_folder);

@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "test_support.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 
@@ -148,6 +149,62 @@ TEST_F(WorldTextFiles, MissingFilesLeaveListsEmptyAndLog) {
     startup_log_text().free_text();
     EXPECT_NE(log.find("nations.txt"), std::string::npos);
     EXPECT_NE(log.find("schools.txt"), std::string::npos);
+}
+
+// Numbers no field can hold, text in a number field and a cut last line: each
+// value takes its bound or its default, sums stay in range, and each file's
+// problems are one log line naming the file and the first problem's line.
+TEST_F(WorldTextFiles, BadNumbersAreHeldToTheirRangeWithOneNotePerFile) {
+    struct CASE {
+        const char* what;
+        const char* value;
+        int32_t quality;
+        int32_t share;
+        int32_t population;
+        double latitude;
+        const char* nations_problem;
+        const char* cities_problem;
+    };
+    const CASE cases[] = {
+        {"the largest number", "2147483647", 1000, 1000, 100000000, 90.0,
+         "nations.txt, line 2: the quality is out of its range: 2147483647 (4 problems in all)",
+         "cities.txt, line 1: the population is out of its range: 2147483647 (3 problems in all)"},
+        {"the smallest number", "-2147483648", 0, 0, 0, -90.0,
+         "nations.txt, line 2: the quality is out of its range: -2147483648 (4 problems in all)",
+         "cities.txt, line 1: the population is out of its range: -2147483648 (3 problems in all)"},
+        {"text in a number field", "many", 0, 0, 0, 0.0,
+         "nations.txt, line 2: the quality is not a number: \"many\" (4 problems in all)",
+         "cities.txt, line 1: the population is not a number: \"many\" (3 problems in all)"},
+    };
+    for (const CASE& c : cases) {
+        const std::string v = c.value;
+        // The last line of each file is cut off.
+        write("nations.txt", "header\n5,Zeta,,ZET,,4," + v + ",0," + v + ",0,0,0,0,0,0," + v +
+                                 ",200,300,150,50\n2,Beta,Beta,BET,Betan,1,1,2,100,0,0,0,0,0,0,0,1000,0,0,0\n3,Alph");
+        write("cities.txt", "Big," + v + ",5,," + v + ",4\n" + "Huge,100000000,5,,1,1\nCap");
+        startup_log_text() = "";
+        ptrarray_delete_all<NATION>(world().nations);
+        ASSERT_TRUE(load_nations_txt(world())) << c.what;
+        ASSERT_EQ(world().nations.get_count(), 2) << c.what;
+        NATION& zeta = *nation(1);
+        EXPECT_EQ(zeta.baseball_quality, c.quality) << c.what;
+        EXPECT_EQ(zeta.ethnicity_pct[0], c.share) << c.what;
+        EXPECT_GE(zeta.language_pct_total, 0) << c.what;
+        EXPECT_LE(zeta.language_pct_total, 400) << c.what;
+        ASSERT_TRUE(load_cities_txt(world())) << c.what;
+        ASSERT_EQ(zeta.cities.get_count(), 2) << c.what;
+        const CITY* big = zeta.cities.get_as<CITY>(0);
+        if (std::string(big->name.c_str()) != "Big") big = zeta.cities.get_as<CITY>(1);
+        EXPECT_EQ(big->population, c.population) << c.what;
+        EXPECT_DOUBLE_EQ(big->latitude, c.latitude) << c.what;
+        EXPECT_GT(zeta.population, 0) << c.what;
+        const std::string log = startup_log_text().c_str();
+        startup_log_text().free_text();
+        EXPECT_NE(log.find(c.nations_problem), std::string::npos) << c.what << ": " << log;
+        EXPECT_NE(log.find(c.cities_problem), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(log.find("nations.txt", log.find("nations.txt") + 1), std::string::npos) << log;
+        EXPECT_EQ(log.find("cities.txt", log.find("cities.txt") + 1), std::string::npos) << log;
+    }
 }
 
 TEST_F(WorldTextFiles, OverLongLinesAreDroppedWhole) {

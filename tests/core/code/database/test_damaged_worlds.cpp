@@ -7,10 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "database/data_file_header.h"
 #include "database/save_transaction.h"
 #include "small_world.h"
 
@@ -31,10 +35,14 @@ FOLDER folder_at(const std::string& path) {
 // Bytes of a file's byte-order byte and common header.
 constexpr size_t HEADER_BYTES = 173;
 
-// One way a disk damages a file; false when the file is too small for it.
+// One way a disk damages a file; false when the file is too small for it or
+// the damage would change nothing. A resealed file gets a content check that
+// fits its damaged bytes, as a file of an older program without the check
+// would: what the check cannot find, the readers must.
 struct DAMAGE {
-    const char* what;
-    bool (*apply)(std::string& bytes, bool& deleted);
+    std::string what;
+    std::function<bool(std::string& bytes, bool& deleted)> apply;
+    bool reseal = false;
 };
 
 bool cut_at(std::string& bytes, size_t at) {
@@ -54,7 +62,7 @@ bool zero_block(std::string& bytes, size_t length) {
     return changed;
 }
 
-const DAMAGE damages[] = {
+const DAMAGE disk_damages[] = {
     {"deleted",
      [](std::string&, bool& deleted) {
          deleted = true;
@@ -75,6 +83,117 @@ const DAMAGE damages[] = {
          return true;
      }},
 };
+
+// The fields of the header as stored (offsets from the file's start, the
+// byte-order byte included).
+struct HEADER_FIELD {
+    const char* name;
+    size_t offset;
+    size_t size;
+};
+const HEADER_FIELD header_fields[] = {
+    {"byte order", 0, 1},        {"initials", 1, 4},        {"program version", 5, 4},
+    {"program minor", 9, 4},     {"program build", 13, 4},  {"fixed number a", 17, 4},
+    {"fixed number b", 21, 4},   {"file name", 25, 1},      {"game day", 75, 4},
+    {"game month", 79, 4},       {"game year", 83, 4},      {"written day", 87, 4},
+    {"written month", 91, 4},    {"written year", 95, 4},   {"written hour", 99, 4},
+    {"written minute", 103, 4},  {"written second", 107, 4}, {"format version", 111, 4},
+    {"record count", 115, 4},    {"platform", 119, 1},      {"reserved length", 120, 1},
+    {"content check", 1 + DAT_FILE_CHECK_OFFSET, 4},          {"check extent", 1 + DAT_FILE_CHECK_EXTENT_OFFSET, 1},
+    {"trailer", 169, 4},
+};
+static_assert(169 + 4 == HEADER_BYTES, "the trailer ends the header");
+
+uint32_t field_value(const std::string& bytes, const HEADER_FIELD& field) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < field.size; ++i)
+        value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[field.offset + i])) << (8 * i);
+    return value;
+}
+bool set_field(std::string& bytes, const HEADER_FIELD& field, uint32_t value) {
+    if (bytes.size() < HEADER_BYTES || field_value(bytes, field) == value) return false;
+    for (size_t i = 0; i < field.size; ++i) bytes[field.offset + i] = static_cast<char>(value >> (8 * i));
+    return true;
+}
+// The bytes of one record of the file, as far as its count tells (the last
+// count-th of what follows the header).
+size_t record_size(const std::string& bytes) {
+    const HEADER_FIELD& count = header_fields[18];
+    const uint32_t records = bytes.size() > HEADER_BYTES ? field_value(bytes, count) : 0;
+    if (records == 0 || records > bytes.size()) return 0;
+    return (bytes.size() - HEADER_BYTES) / records;
+}
+
+// Every damage a test case tries: the disk's damages; each header field
+// lowered by one, raised by one and zeroed as the disk leaves it; and the
+// reader's end (a count lowered or raised, one record's bytes cut or added,
+// trailing bytes, a version that does not fit) in files whose check fits.
+std::vector<DAMAGE> all_damages() {
+    std::vector<DAMAGE> all(std::begin(disk_damages), std::end(disk_damages));
+    struct STEP {
+        const char* what;
+        int64_t change;  // added to the value; 0: the value becomes zero
+    };
+    const STEP steps[] = {{"lowered", -1}, {"raised", 1}, {"zeroed", 0}};
+    for (const HEADER_FIELD& field : header_fields) {
+        for (const STEP& step : steps) {
+            all.push_back({std::string(field.name) + " " + step.what, [field, step](std::string& bytes, bool&) {
+                               if (bytes.size() < HEADER_BYTES) return false;
+                               const uint32_t value = field_value(bytes, field);
+                               const uint32_t mask = field.size == 4 ? 0xFFFFFFFFu : 0xFFu;
+                               return set_field(bytes, field,
+                                                step.change == 0 ? 0 : (value + static_cast<uint32_t>(step.change)) & mask);
+                           }});
+        }
+    }
+    const HEADER_FIELD& version = header_fields[17];
+    const HEADER_FIELD& count = header_fields[18];
+    const std::vector<DAMAGE> reader_end = {
+        {"count one lower, check fits",
+         [count](std::string& bytes, bool&) {
+             return bytes.size() >= HEADER_BYTES && set_field(bytes, count, field_value(bytes, count) - 1);
+         },
+         true},
+        {"count one higher, check fits",
+         [count](std::string& bytes, bool&) {
+             return bytes.size() >= HEADER_BYTES && set_field(bytes, count, field_value(bytes, count) + 1);
+         },
+         true},
+        {"last record cut, check fits",
+         [](std::string& bytes, bool&) {
+             const size_t size = record_size(bytes);
+             return size > 0 && cut_at(bytes, bytes.size() - size);
+         },
+         true},
+        {"last record twice, check fits",
+         [](std::string& bytes, bool&) {
+             const size_t size = record_size(bytes);
+             if (size == 0) return false;
+             bytes += bytes.substr(bytes.size() - size);
+             return true;
+         },
+         true},
+        {"four bytes behind the records, check fits",
+         [](std::string& bytes, bool&) {
+             if (bytes.size() < HEADER_BYTES) return false;
+             bytes += std::string(4, '\0');
+             return true;
+         },
+         true},
+        {"version one lower, check fits",
+         [version](std::string& bytes, bool&) {
+             return bytes.size() >= HEADER_BYTES && set_field(bytes, version, field_value(bytes, version) - 1);
+         },
+         true},
+        {"version one higher, check fits",
+         [version](std::string& bytes, bool&) {
+             return bytes.size() >= HEADER_BYTES && set_field(bytes, version, field_value(bytes, version) + 1);
+         },
+         true},
+    };
+    all.insert(all.end(), reader_end.begin(), reader_end.end());
+    return all;
+}
 
 // The league "Good.lg" holds world 1, its auto-save copy world 0.
 class DamagedWorlds : public small_world::WORLD_FOLDERS {
@@ -117,6 +236,25 @@ protected:
         if (difference != nullptr) *difference = small_world::difference(loaded, expected[1]);
         return -2;
     }
+    // Damages the league's file (or its auto-save copy under "auto-save/");
+    // false when the damage does not apply. bytes become the file's bytes.
+    bool damage_file(const std::string& name, const std::string& file, const DAMAGE& damage, std::string& bytes,
+                     bool& deleted) {
+        bytes = read_file(league(name, file));
+        EXPECT_FALSE(bytes.empty()) << file;
+        deleted = false;
+        if (bytes.empty() || !damage.apply(bytes, deleted)) return false;
+        fs::remove(league(name, file));
+        if (deleted) return true;
+        EXPECT_TRUE(write_file(league(name, file), bytes)) << file;
+        if (damage.reseal) {
+            const fs::path path(league(name, file));
+            EXPECT_TRUE(seal_dat_file(folder_at(path.parent_path().string()), path.filename().string().c_str()))
+                << file << " " << damage.what;
+            bytes = read_file(path.string());
+        }
+        return true;
+    }
     bool marker_in(const std::string& name) { return fs::exists(league(name, "settings/db_save_flag.txt")); }
     // The damaged league files kept in the league's incident folder.
     std::vector<fs::path> incident_folders(const std::string& name) {
@@ -139,19 +277,13 @@ TEST_P(DamagedFile, LoadsAsSavedOrRestoresTheLastGoodSave) {
     const std::string& file = GetParam();
     int32_t restored = 0;
     int32_t tried = 0;
-    for (const DAMAGE& damage : damages) {
+    for (const DAMAGE& damage : all_damages()) {
         const std::string where = file + " " + damage.what;
         copy_good("Case.lg");
-        std::string bytes = read_file(league("Case.lg", file));
-        ASSERT_FALSE(bytes.empty()) << where;
         bool deleted = false;
-        if (!damage.apply(bytes, deleted)) continue;
+        std::string bytes;
+        if (!damage_file("Case.lg", file, damage, bytes, deleted)) continue;
         ++tried;
-        if (deleted) {
-            fs::remove(league("Case.lg", file));
-        } else {
-            ASSERT_TRUE(write_file(league("Case.lg", file), bytes)) << where;
-        }
 
         ui.boxes.clear();
         std::string difference;
@@ -178,6 +310,55 @@ TEST_P(DamagedFile, LoadsAsSavedOrRestoresTheLastGoodSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFile, ::testing::ValuesIn(saved_world_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param.substr(0, info.param.find('.'));
+                             for (char& c : name)
+                                 if (c == '_') c = 'X';
+                             return name;
+                         });
+
+// The same damages in a file and in its auto-save copy: the load fails, the
+// restore refuses with the file named, and the league keeps the damaged
+// files as they were (nothing is replaced by a backup that would not load).
+class DamagedBackup : public DamagedWorlds, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedBackup, RestoreRefusesWithTheFileNamed) {
+    const std::string& file = GetParam();
+    int32_t refused = 0;
+    for (const DAMAGE& damage : all_damages()) {
+        if (damage.reseal || damage.what == "deleted") continue;
+        const std::string where = file + " " + damage.what;
+        copy_good("Case.lg");
+        bool deleted = false;
+        std::string bytes;
+        std::string backup_bytes;
+        if (!damage_file("Case.lg", file, damage, bytes, deleted) ||
+            !damage_file("Case.lg", "auto-save/" + file, damage, backup_bytes, deleted))
+            continue;
+        std::map<std::string, std::string> before;
+        for (const std::string& name : list_dat_files(folder_at(league("Case.lg"))))
+            before[name] = read_file(league("Case.lg", name));
+
+        ui.boxes.clear();
+        const int32_t loaded = load("Case.lg");
+        if (loaded == 1) continue;  // the damage changed nothing the load reads
+        ++refused;
+        EXPECT_EQ(loaded, -1) << where;
+        EXPECT_FALSE(ui.saw("Database Restored", "")) << where;
+        bool named = false;
+        for (const std::string& line : ui.box_lines())
+            named = named || (line.rfind("Error|The restore process failed", 0) == 0 &&
+                              line.find("Missing or damaged: ") != std::string::npos &&
+                              line.find(file) != std::string::npos);
+        EXPECT_TRUE(named) << where;
+        for (const auto& [name, content] : before)
+            EXPECT_TRUE(read_file(league("Case.lg", name)) == content) << where << ": " << name << " was replaced";
+        EXPECT_EQ(read_file(league("Case.lg", "auto-save/" + file)), backup_bytes) << where;
+    }
+    EXPECT_GE(refused, 10) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedBackup, ::testing::ValuesIn(saved_world_files()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param.substr(0, info.param.find('.'));
                              for (char& c : name)

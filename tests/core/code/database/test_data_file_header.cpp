@@ -223,7 +223,7 @@ TEST_F(DataFileHeader, EmptyFileIsSoundOnlyWhenRecordsAreOptional) {
 // A sealed file carries the CRC-32 of its records in the first reserved
 // bytes; a block of zeros or a flipped byte after the header fails the
 // header's read, and a file without a sum (0) is read as before.
-TEST_F(DataFileHeader, ContentCheckCoversEveryByteAfterTheHeader) {
+TEST_F(DataFileHeader, ContentCheckCoversTheWholeFile) {
     const auto write_records = [this](const char* name) {
         DATA_FILE* file = folder.open_data_file(name, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
         ASSERT_NE(file, nullptr);
@@ -240,7 +240,9 @@ TEST_F(DataFileHeader, ContentCheckCoversEveryByteAfterTheHeader) {
     ASSERT_EQ(sealed.size(), unsealed.size());
     EXPECT_EQ(sealed.substr(0, 1 + DAT_FILE_CHECK_OFFSET), unsealed.substr(0, 1 + DAT_FILE_CHECK_OFFSET));
     EXPECT_NE(sealed.substr(1 + DAT_FILE_CHECK_OFFSET, 4), zeros(4));
-    EXPECT_EQ(sealed.substr(1 + DAT_FILE_CHECK_OFFSET + 4), unsealed.substr(1 + DAT_FILE_CHECK_OFFSET + 4));
+    EXPECT_EQ(sealed[1 + DAT_FILE_CHECK_EXTENT_OFFSET], static_cast<char>(DAT_FILE_CHECK_WHOLE_FILE));
+    EXPECT_EQ(sealed.substr(1 + DAT_FILE_CHECK_EXTENT_OFFSET + 1),
+              unsealed.substr(1 + DAT_FILE_CHECK_EXTENT_OFFSET + 1));
     const READ_RESULT sound = read_header("teams.dat", "teams.dat");
     EXPECT_TRUE(sound.sound);
     EXPECT_EQ(sound.count, 2);
@@ -262,7 +264,14 @@ TEST_F(DataFileHeader, ContentCheckCoversEveryByteAfterTheHeader) {
     };
     const CASE damages[] = {{"first record byte", 1 + DAT_FILE_HEADER_SIZE, 1},
                             {"64 zeros", 1 + DAT_FILE_HEADER_SIZE + 400, 64},
-                            {"last byte", sealed.size() - 1, 1}};
+                            {"last byte", sealed.size() - 1, 1},
+                            {"record count", 1 + 114, 1},
+                            {"format version", 1 + 110, 1},
+                            {"game day", 1 + 74, 1},
+                            {"written second", 1 + 106, 1},
+                            {"program build", 1 + 12, 1},
+                            {"content check", 1 + DAT_FILE_CHECK_OFFSET, 1},
+                            {"check extent", 1 + DAT_FILE_CHECK_EXTENT_OFFSET, 1}};
     for (const CASE& c : damages) {
         std::string damaged = sealed;
         for (size_t i = c.at; i < c.at + c.length; ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x41);
@@ -271,6 +280,30 @@ TEST_F(DataFileHeader, ContentCheckCoversEveryByteAfterTheHeader) {
     }
     ASSERT_TRUE(write_file(temp.file("teams.dat"), sealed.substr(0, sealed.size() - 4)));
     EXPECT_FALSE(read_header("teams.dat", "teams.dat").sound) << "cut short";
+    ASSERT_TRUE(write_file(temp.file("teams.dat"), sealed + "x"));
+    EXPECT_FALSE(read_header("teams.dat", "teams.dat").sound) << "a byte added";
+
+    // A file sealed here is checked whatever its check, 0 included.
+    std::string zero_check = sealed;
+    zero_check.replace(1 + DAT_FILE_CHECK_OFFSET, 4, zeros(4));
+    ASSERT_TRUE(write_file(temp.file("teams.dat"), zero_check));
+    EXPECT_FALSE(read_header("teams.dat", "teams.dat").sound) << "check 0 in a sealed file";
+
+    // A file sealed before the check covered the header (check over the
+    // records, no extent mark) still loads, and its records are checked.
+    ASSERT_TRUE(write_file(temp.file("teams.dat"), unsealed));
+    uint32_t crc = 0;
+    file = folder.open_data_file("teams.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    ASSERT_TRUE(file->seek(DAT_FILE_HEADER_SIZE, false));
+    ASSERT_TRUE(dat_file_content_check(*file, crc));
+    close_data_file(&file);
+    std::string older = unsealed;
+    for (int i = 0; i < 4; ++i) older[1 + DAT_FILE_CHECK_OFFSET + i] = static_cast<char>(crc >> (8 * i));
+    ASSERT_TRUE(write_file(temp.file("teams.dat"), older));
+    EXPECT_TRUE(read_header("teams.dat", "teams.dat").sound) << "an older sealed file";
+    older[older.size() - 1] ^= 0x10;
+    ASSERT_TRUE(write_file(temp.file("teams.dat"), older));
+    EXPECT_FALSE(read_header("teams.dat", "teams.dat").sound) << "an older sealed file, a record damaged";
 
     // Only a file that begins with a header is sealed.
     ASSERT_TRUE(write_file(temp.file("plain.dat"), std::string(300, 'x')));

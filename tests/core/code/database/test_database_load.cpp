@@ -246,6 +246,18 @@ TEST_F(DatabaseLoad, StartValuesSettingsAndTextFile) {
     EXPECT_STREQ(gs_text_engine->find_category(7)->texts.get_as<TEXT_OBJECT>(0)->text.c_str(), "say \"hi\"");
     own.free_database();
 
+    // A league's own file cut short: one message naming it, and the world
+    // loads with the shipped texts.
+    ASSERT_TRUE(write_file(league("Test.lg", "text/english.xml"), "<TEXT_FILE><TEXT_CATEGORY id='7'/><TEXT_OB"));
+    ui.boxes.clear();
+    DATABASE cut("Test.lg");
+    ASSERT_TRUE(cut.load_database(true));
+    EXPECT_TRUE(ui.saw("Error", "The text file is damaged and cannot be used."));
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    EXPECT_FALSE(gs_text_engine->custom_file_loaded);
+    EXPECT_EQ(gs_text_engine->get_category_count(), shipped_category_count());
+    cut.free_database();
+
     fs::remove_all(league("Test.lg", "text"));
     DATABASE again("Test.lg");
     ASSERT_TRUE(again.load_database(true));

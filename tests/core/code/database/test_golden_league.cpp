@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "database/data_file_header.h"
 #include "database/save_transaction.h"
 #include "small_world.h"
 #include "stored_bytes.h"
@@ -21,7 +22,9 @@ const std::string golden_folder = std::string(FENWOLD_SOURCE_DIR) + "/tests/data
 class GoldenLeague : public small_world::WORLD_FOLDERS {};
 
 TEST_F(GoldenLeague, LoadsAndSavesTheSameBytes) {
-    if (const char* write = std::getenv("FENWOLD_WRITE_GOLDEN"); write != nullptr && std::string(write) == "1") {
+    const char* write = std::getenv("FENWOLD_WRITE_GOLDEN");
+    const bool writing = write != nullptr && std::string(write) == "1";
+    if (writing) {
         {
             DATABASE db("Made.lg");
             // One league keeps world.dat small.
@@ -42,6 +45,11 @@ TEST_F(GoldenLeague, LoadsAndSavesTheSameBytes) {
     fs::create_directories(league("Golden.lg"));
     for (const std::string& name : saved_world_files()) {
         ASSERT_TRUE(fs::exists(golden_folder + "/" + name)) << name;
+        // The fixture was sealed before the check covered the header: such a
+        // world must go on loading.
+        if (!writing) {
+            EXPECT_EQ(read_file(golden_folder + "/" + name)[1 + DAT_FILE_CHECK_EXTENT_OFFSET], '\0') << name;
+        }
         fs::copy_file(golden_folder + "/" + name, league("Golden.lg", name));
     }
     {

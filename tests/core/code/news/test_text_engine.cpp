@@ -243,30 +243,76 @@ TEST_F(TextEngine, NestedAndSiblingTextsLoadAlike) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(TextEngine, FileErrorsAreReportedAndTheRestIsRead) {
+// The one box shown for a text file's problems, or "" when none was shown
+// (a second box fails the test).
+std::string text_file_box(const test_support::RECORDING_UI& ui) {
+    EXPECT_LE(ui.boxes.size(), 1u);
+    return ui.boxes.empty() ? "" : ui.boxes[0].title + "|" + ui.boxes[0].text;
+}
+
+TEST_F(TextEngine, FileErrorsAreReportedOnceAndTheRestIsRead) {
     // An exclusion naming a later text; its "value" leaves the condition alone.
     ASSERT_TRUE(load_texts("<TEXT_CATEGORY id='1'><TEXT_OBJECT id='1' text='a'><TEXT_CONDITION id='7' value='3'/>"
                            "<TEXT_MUT_EXCL_X2 dont_use_id='2' value='9'/><TEXT_MUT_EXCL_X2 dont_use_id='1' value='9'/>"
                            "</TEXT_OBJECT></TEXT_CATEGORY><TEXT_CATEGORY id='2'><TEXT_OBJECT id='2' text='b'/>"
                            "</TEXT_CATEGORY>"));
-    EXPECT_TRUE(ui.saw("Error", "TEXT_PARSER::start_tag() - unknown dont_use_id in MUT_EXCL"));
+    std::string box = text_file_box(ui);
+    EXPECT_EQ(box.rfind("Error|The text file has errors; the texts that read are used.", 0), 0u) << box;
+    EXPECT_NE(box.find("english.xml, line 1: TEXT_PARSER::start_tag() - unknown dont_use_id in MUT_EXCL"),
+              std::string::npos)
+        << box;
     EXPECT_EQ(object(1, 1)->excl_x2.size(), 1u);
     EXPECT_EQ(object(1, 1)->conditions[0].value, 3.0);
 
-    // An unknown attribute before "id": one box, the id stays unread.
+    // An unknown attribute before "id": the id stays unread.
     ui.boxes.clear();
     ASSERT_TRUE(load_texts("<TEXT_CATEGORY bogus='1' id='8'><TEXT_OBJECT id='1' text='a'/></TEXT_CATEGORY>"));
-    EXPECT_EQ(ui.boxes.size(), 1u);
-    EXPECT_TRUE(ui.saw("Error", "TEXT_PARSER::start_tag() - unknown argument in TEXT_CATEGORY"));
+    EXPECT_NE(text_file_box(ui).find("unknown argument in TEXT_CATEGORY"), std::string::npos);
     EXPECT_EQ(engine->find_category(8), nullptr);
     EXPECT_NE(engine->find_category(0), nullptr);
+}
 
-    // A syntax error fails the load; what was read before stays.
-    ui.boxes.clear();
-    EXPECT_FALSE(load_texts("<TEXT_CATEGORY id='3'><TEXT_OBJECT id='1' text='a'/></TEXT_CATEGORY><a></b>"));
-    EXPECT_FALSE(engine->loaded);
-    EXPECT_TRUE(ui.saw("Error", "XML parsing error"));
-    EXPECT_NE(engine->find_category(3), nullptr);
+// A damaged custom copy: one box naming the file and the line of the first
+// problem, and the installed texts are loaded instead; a flood of unknown
+// tags is one box with their count.
+TEST_F(TextEngine, DamagedCustomFileGivesWayToTheInstalledOne) {
+    FOLDER installed;
+    bool have_installed = false;
+    for (const char* alias : {"$SYSDATA", "$APPDATA"})
+        have_installed = have_installed || (installed.set_path(alias) && installed.file_exists("english.xml"));
+    if (!have_installed) GTEST_SKIP() << "no installed english.xml";
+    const std::string sound = "<TEXT_CATEGORY id='3'>\n<TEXT_OBJECT id='1' text='custom'/>\n</TEXT_CATEGORY>\n";
+    std::string flood;
+    for (int32_t i = 0; i < 2000; ++i) flood += "<UNKNOWN_TAG/>\n";
+    struct CASE {
+        const char* what;
+        std::string file;
+        bool custom_used;      // the custom texts are loaded
+        const char* first;     // the start of the first problem after the line
+        int32_t line;          // 0: the file's last line
+    };
+    const std::string whole = "<?xml version='1.0'?>\n<TEXT_FILE>\n" + sound + "</TEXT_FILE>\n";
+    const CASE cases[] = {
+        {"cut in half", whole.substr(0, whole.size() / 2), false, "The file ends before", 0},
+        {"empty", "", false, "The file ends before", 0},
+        {"a syntax error", "<TEXT_FILE>\n" + sound + "<a></b>\n</TEXT_FILE>", false, "XML parsing error", 5},
+        {"2000 unknown tags", "<TEXT_FILE>\n" + sound + flood + "</TEXT_FILE>\n", true,
+         "TEXT_PARSER::start_tag() - unknown tag UNKNOWN_TAG (2000 problems in all)", 5},
+    };
+    for (const CASE& c : cases) {
+        std::filesystem::create_directories(temp.file("custom/text"));
+        ASSERT_TRUE(test_support::write_file(temp.file("custom/text/english.xml"), c.file));
+        ui.boxes.clear();
+        EXPECT_TRUE(engine->my_load_text_file(nullptr)) << c.what;
+        const std::string box = text_file_box(ui);
+        const int32_t line =
+            c.line > 0 ? c.line : 1 + static_cast<int32_t>(std::count(c.file.begin(), c.file.end(), '\n'));
+        const std::string where = "english.xml, line " + std::to_string(line) + ": " + c.first;
+        EXPECT_NE(box.find(where), std::string::npos) << c.what << ": " << box;
+        EXPECT_EQ(engine->find_category(3) != nullptr && text(3) == "custom", c.custom_used) << c.what;
+        EXPECT_TRUE(engine->loaded) << c.what;
+        EXPECT_GT(engine->get_category_count(), c.custom_used ? 0 : 1) << c.what;
+    }
 }
 
 TEST_F(TextEngine, TheFirstCategoryOfAnIdAnswers) {

@@ -117,8 +117,13 @@ TEST_F(ScheduleFiles, RefusedFilesLeaveTheLeagueAlone) {
     struct CASE {
         std::string text;
         std::string error;
+        bool teams_elsewhere = false;  // the league's teams name another league
     };
     const std::string game = "\t\t<GAME day=\"1\" time=\"1905\" away=\"1\" home=\"2\" />\n";
+    std::string five_games;
+    for (int32_t day = 1; day <= 5; ++day)
+        five_games += "\t\t<GAME day=\"" + std::to_string(day) + "\" away=\"" + std::to_string(day % 2 + 1) +
+                      "\" home=\"" + std::to_string(2 - day % 2) + "\" />\n";
     const std::vector<CASE> cases = {
         {file(game, "", 154),
          "The number of 'Games Per Team' is 154. This does not match the number in your league settings, "
@@ -128,24 +133,34 @@ TEST_F(ScheduleFiles, RefusedFilesLeaveTheLeagueAlone) {
          "The parameter start_day in the loaded schedule is invalid for the given month!"},
         {file(game, " start_day=\"3\""), "The parameter start_month in the loaded schedule is invalid!"},
         {file("\t\t<GAME day=\"1\" away=\"0\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - Team ID must not be less than 1"},
+         "Error importing schedule file 'x.lsdl' - line 5: Team ID must not be less than 1"},
         {file("\t\t<GAME day=\"1\" away=\"70000\" home=\"2\" />\n"),
          "The greatest team ID in the schedule file is greater than the number of teams in your league or "
          "sub "
          "league."},
         {file("\t\t<GAME day=\"70000\" away=\"1\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - Game day must not be greater than 32767"},
+         "Error importing schedule file 'x.lsdl' - line 5: Game day must not be greater than 32767"},
         {file("\t\t<GAME day=\"0\" away=\"1\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - Game day must not be less than 1"},
+         "Error importing schedule file 'x.lsdl' - line 5: Game day must not be less than 1"},
         {file("\t\t<GAME day=\"1\" time=\"2400\" away=\"1\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - Time must not be greater than 2359"},
+         "Error importing schedule file 'x.lsdl' - line 5: Time must not be greater than 2359"},
         {file("\t\t<GAME day=\"1\" away=\"1\" home=\"2\" type=\"5\" />\n"),
-         "Error importing schedule file 'x.lsdl' - Game type must not be greater than 4"},
+         "Error importing schedule file 'x.lsdl' - line 5: Game type must not be greater than 4"},
+        {file("\t\t<GAME day=\"1\" away=\"3\" home=\"4\" />\n\t\t<GAME day=\"2\" away=\"2\" home=\"2\" />\n"),
+         "Error importing schedule file 'x.lsdl' - line 6: A team must not play itself"},
+        {file(game), "Error importing schedule file 'x.lsdl' - line 5: The team is not a team of the league", true},
+        {file(five_games),
+         "Error importing schedule file 'x.lsdl' - line 9: Team ID 1 has more games than the 4 games per team of "
+         "the league"},
     };
     for (const CASE& c : cases) {
         write("x.lsdl", c.text);
         std::string error;
+        for (int32_t id = 1; id <= 12; ++id)
+            if (TEAM* team = records.team(id)) team->league_id += c.teams_elsewhere ? 1000 : 0;
         EXPECT_FALSE(import("x.lsdl", &error));
+        for (int32_t id = 1; id <= 12; ++id)
+            if (TEAM* team = records.team(id)) team->league_id -= c.teams_elsewhere ? 1000 : 0;
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(schedule(), before);
         EXPECT_TRUE(league->start_date.is_same_day(start));

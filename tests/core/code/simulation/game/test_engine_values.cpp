@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "mytools/log_file.h"
 #include "simulation/game/engine_values.h"
 #include "test_support.h"
 #include "zirk/folder.h"
@@ -54,12 +55,64 @@ TEST(EngineValues, KeysAreReadByNameAndAMissingKeyTakesItsDefault) {
     ASSERT_TRUE(load_engine_config(folder, engine));
     EXPECT_EQ(engine.balk_frequency, 0);
     EXPECT_EQ(engine.double_play_frequency, 120);
-    EXPECT_EQ(engine.pickoff_success, -40);  // values have no range limit
+    EXPECT_EQ(engine.pickoff_success, ENGINE_VALUE_MIN);  // held to the range
     EXPECT_EQ(engine.tagup_third_success, 100);
     EXPECT_EQ(engine.groundball_flyball_factor, 100);
     EXPECT_EQ(engine.historical_sp_stamina_cgp_weight, 50);
     // An existing file is read, not rewritten.
     EXPECT_EQ(test_support::read_file(temp.file("engine.cfg")).substr(0, 7), "# tuned");
+}
+
+// Values no weight can hold: each takes its bound or its default, and the
+// file's problems are one log line naming the file and the first problem's line.
+TEST(EngineValues, ValuesOutOfRangeTakeTheirBoundOrDefaultWithOneNote) {
+    struct CASE {
+        const char* what;
+        const char* value;  // the last key's value, the file's last line (null: the line is cut off)
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {"the largest number", "2147483647", ENGINE_VALUE_MAX},
+        {"the smallest number", "-2147483648", ENGINE_VALUE_MIN},
+        {"beyond 64 bits", "99999999999999999999999", ENGINE_VALUE_MAX},
+        {"text in a number field", "many", 50},
+        {"a cut last line", nullptr, 50},
+    };
+    for (const CASE& c : cases) {
+        test_support::TEMP_FOLDER temp;
+        FOLDER folder;
+        folder.set_absolute_path(temp.path().c_str());
+        // Every key; the balk weight's value out of range too, so that the
+        // last key's problem is the second.
+        std::string file = "# tuned\r\n\r\n";
+        int32_t line = 3;
+        int32_t balk_line = 0;
+        for (const ENGINE_KEY& key : ENGINE_FILE_KEYS) {
+            const std::string name = key.name;
+            file += name;
+            if (&key == &ENGINE_FILE_KEYS[ENGINE_VALUE_COUNT - 1]) {
+                if (c.value != nullptr) file += std::string("\r\n\t") + c.value;
+                break;
+            }
+            if (name == "GAME_BALK_FREQUENCY") balk_line = line + 1;
+            file += "\r\n\t" + std::string(name == "GAME_BALK_FREQUENCY" ? "-2147483648" : "120") + "\r\n";
+            line += 2;
+        }
+        ASSERT_GT(balk_line, 0);
+        ASSERT_TRUE(test_support::write_file(temp.file("engine.cfg"), file));
+        startup_log_text().assign("");
+        ENGINE engine;
+        ASSERT_TRUE(load_engine_config(folder, engine)) << c.what;
+        const std::string log = startup_log_text().c_str();
+        startup_log_text().free_text();
+        EXPECT_EQ(engine.historical_sp_stamina_cgp_weight, c.expected) << c.what;
+        EXPECT_EQ(engine.balk_frequency, ENGINE_VALUE_MIN) << c.what;
+        EXPECT_EQ(engine.double_play_frequency, 120) << c.what;
+        const std::string first = "engine.cfg, line " + std::to_string(balk_line) +
+                                  ": GAME_BALK_FREQUENCY is out of its range; the nearest bound is used (2 problems in all)";
+        EXPECT_NE(log.find(first), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(log.find("engine.cfg", log.find("engine.cfg") + 1), std::string::npos) << "one line: " << log;
+    }
 }
 
 TEST(EngineValues, DefenseInfluenceScale) {
