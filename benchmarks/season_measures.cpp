@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "database/database.h"
@@ -22,9 +23,9 @@
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
-#include "mytools/block_pool.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/block_pool.h"
 #include "mytools/enum_codes.h"
 #include "mytools/pending_notice.h"
 #include "simulation/day/game_runner.h"

@@ -91,7 +91,8 @@ struct SEASON_RUN {
     TARGET_RATES target;
     bool rosters_legal = false;      // every team's rosters legal on opening day
     int64_t players = 0;             // players in the world at the end, neither retired nor deleted
-    std::vector<CENSUS_KIND> census;  // empty unless asked for
+    // Empty unless asked for.
+    std::vector<CENSUS_KIND> census;
 };
 std::string season_json(const SEASON_RUN& run);
 
