@@ -1,11 +1,14 @@
 // season_bench: seasons of a generated world, run headless and measured.
 //
 //   season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] [--games-only N] [--keep DIR]
+//                [--census]
 //
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
-// cost (time inside games, time in all, peak memory) and what its top league's regular season produced,
-// beside the rates the league's totals aim at. --games-only takes the world to its opening day, then plays
+// cost (time inside games, time in all, peak memory, the heap in use at its end) and what its top league's
+// regular season produced, beside the rates the league's totals aim at. --census adds the count and the
+// bytes of each kind of record the world holds at the season's end, to find what grows from season to
+// season. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).
 #include <sys/resource.h>
 #include <unistd.h>
@@ -36,13 +39,14 @@ struct OPTIONS {
     std::string league_totals_file;
     int64_t games_only = 0;
     std::string keep_dir;
+    bool census = false;
 };
 
 [[noreturn]] void usage_error(const std::string& what) {
     std::fprintf(stderr, "season_bench: %s\n", what.c_str());
     std::fprintf(stderr,
                  "usage: season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] "
-                 "[--games-only N] [--keep DIR]\n");
+                 "[--games-only N] [--keep DIR] [--census]\n");
     std::exit(2);
 }
 
@@ -77,6 +81,8 @@ OPTIONS parse_options(int argc, char** argv) {
             options.games_only = parse_count("--games-only", value(), 1, 100000000);
         } else if (arg == "--keep") {
             options.keep_dir = value();
+        } else if (arg == "--census") {
+            options.census = true;
         } else {
             usage_error("unknown argument \"" + arg + "\"");
         }
@@ -143,6 +149,8 @@ int main(int argc, char** argv) {
         }
         run.seconds_total = seconds_since(start);
         run.peak_rss_mb = peak_rss_mb();
+        run.heap_in_use_mb = season_measures::heap_in_use_mb();
+        if (options.census) run.census = season_measures::take_census(world->database());
         run.season = season;
         std::printf("%s\n", season_measures::season_json(run).c_str());
         std::fflush(stdout);

@@ -1,6 +1,8 @@
 // The season benchmark's world, its seasons and its figures.
 #include "season_measures.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -9,16 +11,21 @@
 #include <map>
 #include <sstream>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "database/database.h"
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/staff/coach.h"
+#include "model/stats/record_book.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/block_pool.h"
 #include "mytools/enum_codes.h"
 #include "mytools/pending_notice.h"
 #include "simulation/day/game_runner.h"
@@ -374,6 +381,179 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     return f;
 }
 
+// --- The census ---------------------------------------------------------------------------------
+
+namespace {
+
+// The kinds in the order they were first counted.
+class CENSUS {
+public:
+    void add(const std::string& kind, int64_t count, int64_t bytes) {
+        auto [at, fresh] = index_.try_emplace(kind, kinds_.size());
+        if (fresh) kinds_.push_back({kind, 0, 0});
+        kinds_[at->second].count += count;
+        kinds_[at->second].bytes += bytes;
+    }
+    // The slots of a list (its buffer) go to "list slots" under the prefix.
+    void add_slots(const std::string& prefix, const PTRARRAY& list) {
+        add(prefix + "list slots", list.get_capacity() > 0 ? 1 : 0,
+            static_cast<int64_t>(list.get_capacity()) * static_cast<int64_t>(sizeof(void*)));
+    }
+    // A list of records from the general allocator: each record as the allocator sized it.
+    void add_heap_list(const std::string& kind, const std::string& prefix, const PTRARRAY& list) {
+        int64_t bytes = 0;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            if (void* record = list.get(i)) bytes += static_cast<int64_t>(malloc_usable_size(record));
+        add(kind, list.get_count(), bytes);
+        add_slots(prefix, list);
+    }
+    // A list of records of a block pool: each record a block of its class's size.
+    template <typename RECORD>
+    void add_pooled_list(const std::string& kind, const std::string& prefix, const PTRARRAY& list) {
+        add(kind, list.get_count(), static_cast<int64_t>(list.get_count()) * static_cast<int64_t>(sizeof(RECORD)));
+        add_slots(prefix, list);
+    }
+    void add_text(const std::string& kind, const ZIRK_STRING& text) {
+        add(kind, text.is_allocated() ? 1 : 0, text.get_capacity());
+    }
+    template <typename RECORD>
+    void add_pool(const char* name) {
+        const auto& pool = block_pool_of<RECORD>();
+        // A block is the record's size, at least a pointer, rounded up to the record's alignment.
+        const size_t align = std::max(alignof(RECORD), alignof(void*));
+        const size_t block = (std::max(sizeof(RECORD), sizeof(void*)) + align - 1) / align * align;
+        const auto chunk_bytes = static_cast<int64_t>(block * std::remove_reference_t<decltype(pool)>::BLOCKS_PER_CHUNK);
+        add(std::string("pool chunks: ") + name, static_cast<int64_t>(pool.chunk_count()),
+            static_cast<int64_t>(pool.chunk_count()) * chunk_bytes);
+        add(std::string("pool blocks in use: ") + name, static_cast<int64_t>(pool.blocks_in_use()),
+            static_cast<int64_t>(pool.blocks_in_use()) * static_cast<int64_t>(sizeof(RECORD)));
+    }
+    std::vector<CENSUS_KIND> take() { return std::move(kinds_); }
+
+private:
+    std::vector<CENSUS_KIND> kinds_;
+    std::map<std::string, size_t> index_;
+};
+
+void count_player(CENSUS& census, const PLAYER& player) {
+    const std::string prefix = player.retired != 0 ? "retired players: " : "players: ";
+    census.add(prefix + "records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER*>(&player))));
+    for (const ZIRK_STRING* text : {&player.historical_id, &player.historical_team_id, &player.extra_text,
+                                    &player.injury_text})
+        census.add_text(prefix + "texts", *text);
+    census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "season batting lines", prefix, player.season_batting_lines);
+    census.add_pooled_list<BASIC_PITCHING_STATS>(prefix + "season pitching lines", prefix,
+                                                 player.season_pitching_lines);
+    census.add_pooled_list<BASIC_FIELDING_STATS>(prefix + "season fielding lines", prefix,
+                                                 player.season_fielding_lines);
+    census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "game batting lines", prefix, player.game_batting_lines);
+    census.add_pooled_list<BASIC_PITCHING_STATS>(prefix + "game pitching lines", prefix, player.game_pitching_lines);
+    census.add_pooled_list<SHORT_BATTING_STATS>(prefix + "plate appearances", prefix, player.at_bats);
+    census.add_pooled_list<INDIVIDUAL_BATTING_STATS>(prefix + "batter-against-pitcher lines", prefix,
+                                                     player.individual_batting_lines);
+    census.add(prefix + "batter-against-pitcher lookup", player.batter_vs_pitcher_index.entries.empty() ? 0 : 1,
+               static_cast<int64_t>(player.batter_vs_pitcher_index.entries.capacity() *
+                                    sizeof(BATTER_VS_PITCHER_SLOT)));
+    for (const PTRARRAY* list : {&player.real_batting_lines, &player.neutralized_batting_lines})
+        census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "real and neutralized lines", prefix, *list);
+    for (const PTRARRAY* list : {&player.real_pitching_lines, &player.neutralized_pitching_lines})
+        census.add_pooled_list<BASIC_PITCHING_STATS>(prefix + "real and neutralized lines", prefix, *list);
+    for (const PTRARRAY* list : {&player.real_fielding_lines, &player.neutralized_fielding_lines})
+        census.add_pooled_list<BASIC_FIELDING_STATS>(prefix + "real and neutralized lines", prefix, *list);
+    census.add_pooled_list<PLAYER_STREAK>(prefix + "streaks", prefix, player.streaks);
+    census.add_heap_list(prefix + "awards", prefix, player.awards);
+    census.add_heap_list(prefix + "league leader marks", prefix, player.league_leaders);
+    census.add_heap_list(prefix + "events", prefix, player.events);
+    census.add_heap_list(prefix + "scouting reports", prefix, player.scouting_reports);
+    census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
+    census.add_slots(prefix + "working ", player.work_list);
+    census.add_slots(prefix + "working ", player.game_work_list);
+}
+
+void count_team(CENSUS& census, const TEAM& team) {
+    census.add("teams: records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<TEAM*>(&team))));
+    census.add_heap_list("teams: histories", "teams: ", team.histories);
+    census.add_pooled_list<GAME_RESULT>("teams: game results", "teams: ", team.game_results);
+    census.add_heap_list("teams: scouting reports", "teams: ", team.scouting_reports);
+    census.add_heap_list("teams: draft lists", "teams: ", team.draft_lists);
+    census.add_slots("teams: working ", team.player_list);
+    census.add_text("teams: the day's roster-move texts", team.players_received_text);
+    census.add_text("teams: the day's roster-move texts", team.players_lost_text);
+    for (const ZIRK_STRING& text : team.transaction_texts) census.add_text("teams: the day's transaction texts", text);
+    for (int32_t category = 0; category < RECORD_BOOK_CATEGORIES; ++category) {
+        for (int32_t kind = 0; kind < RECORD_BOOK_GAME_KINDS; ++kind) {
+            if (const PTRARRAY* list = team.record_book.get_list(category, kind))
+                census.add_pooled_list<RECORD_ENTRY>("teams: record book entries", "teams: ", *list);
+        }
+    }
+}
+
+void count_league(CENSUS& census, const LEAGUE& league) {
+    census.add("leagues: records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<LEAGUE*>(&league))));
+    census.add_heap_list("leagues: histories", "leagues: ", league.histories);
+    census.add_heap_list("leagues: accomplishments", "leagues: ", league.accomplishments);
+    census.add_heap_list("leagues: history notes", "leagues: ", league.history_notes);
+    census.add_heap_list("leagues: playoff fixtures", "leagues: ", league.playoff_fixtures);
+    census.add_slots("leagues: working ", league.waiver_list);
+    census.add_slots("leagues: working ", league.free_agent_list);
+    census.add_slots("leagues: working ", league.available_staff_list);
+}
+
+void count_coach(CENSUS& census, const COACH& coach) {
+    const std::string prefix = coach.retired != 0 ? "retired coaches: " : "coaches: ";
+    census.add(prefix + "records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<COACH*>(&coach))));
+    census.add_heap_list(prefix + "team histories", prefix, coach.team_histories);
+    census.add_heap_list(prefix + "tasks", prefix, coach.tasks);
+    census.add_heap_list(prefix + "contract offers", prefix, coach.contract_offers);
+}
+
+}  // namespace
+
+std::vector<CENSUS_KIND> take_census(DATABASE& database) {
+    CENSUS census;
+    for (int32_t i = 0; i < database.players.get_count(); ++i)
+        if (const auto* player = database.players.get_as<PLAYER>(i)) count_player(census, *player);
+    census.add_slots("database: ", database.players);
+    census.add_slots("database: ", database.active_players);
+    for (int32_t i = 0; i < database.teams.get_count(); ++i)
+        if (const auto* team = database.teams.get_as<TEAM>(i)) count_team(census, *team);
+    census.add_slots("database: ", database.teams);
+    for (int32_t i = 0; i < database.coaches.get_count(); ++i)
+        if (const auto* coach = database.coaches.get_as<COACH>(i)) count_coach(census, *coach);
+    census.add_slots("database: ", database.coaches);
+    if (database.world != nullptr) {
+        WORLD& world = *database.world;
+        for (int32_t i = 0; i < world.leagues.get_count(); ++i)
+            if (const auto* league = world.leagues.get_as<LEAGUE>(i)) count_league(census, *league);
+        census.add_heap_list("world: scheduled games", "world: ", world.scheduled_games);
+        census.add_heap_list("world: league events", "world: ", world.league_events);
+        census.add_heap_list("world: schools", "world: ", world.schools);
+        census.add_heap_list("world: nations", "world: ", world.nations);
+    }
+    census.add_heap_list("database: messages", "database: ", database.messages);
+    census.add_heap_list("database: message recipients", "database: ", database.message_recipients);
+    census.add_heap_list("database: contract offers", "database: ", database.contract_offers);
+    census.add_heap_list("database: trades", "database: ", database.trades);
+    census.add_heap_list("database: injuries", "database: ", database.injuries);
+    census.add_heap_list("database: names", "database: ", database.names);
+    census.add_heap_list("database: scouting sets", "database: ", database.scouting_sets);
+    census.add_heap_list("database: statistics records", "database: ", database.statistics_records);
+    census.add_pool<BASIC_BATTING_STATS>("batting lines");
+    census.add_pool<BASIC_PITCHING_STATS>("pitching lines");
+    census.add_pool<BASIC_FIELDING_STATS>("fielding lines");
+    census.add_pool<SHORT_BATTING_STATS>("plate appearances");
+    census.add_pool<INDIVIDUAL_BATTING_STATS>("batter-against-pitcher lines");
+    census.add_pool<PLAYER_STREAK>("streaks");
+    census.add_pool<GAME_RESULT>("game results");
+    census.add_pool<RECORD_ENTRY>("record book entries");
+    return census.take();
+}
+
+double heap_in_use_mb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 // --- JSON -------------------------------------------------------------------------------------
 
 std::string season_json(const SEASON_RUN& run) {
@@ -388,6 +568,7 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("seconds_total", run.seconds_total, 3);
     json.add("games_per_second", ratio(static_cast<double>(run.games), run.seconds_games), 1);
     json.add("peak_rss_mb", run.peak_rss_mb, 1);
+    json.add("heap_in_use_mb", run.heap_in_use_mb, 1);
     json.add("avg", f.avg, 4);
     json.add("obp", f.obp, 4);
     json.add("slg", f.slg, 4);
@@ -426,6 +607,16 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("target", target.close());
     json.add("rosters_legal", run.rosters_legal ? "true" : "false");
     json.add("players", run.players);
+    if (!run.census.empty()) {
+        JSON_LINE census;
+        for (const CENSUS_KIND& kind : run.census) {
+            JSON_LINE figures;
+            figures.add("count", kind.count);
+            figures.add("bytes", kind.bytes);
+            census.add(kind.kind.c_str(), figures.close());
+        }
+        json.add("census", census.close());
+    }
     return json.close();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class DATABASE;
 class LEAGUE;
@@ -61,6 +62,20 @@ struct LEAGUE_SEASON_FIGURES {
 };
 LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& league);
 
+// One kind of record the world holds: how many there are and the bytes they take (the records' own
+// sizes, the slots of the lists that hold them and the texts and tables they own).
+struct CENSUS_KIND {
+    std::string kind;
+    int64_t count = 0;
+    int64_t bytes = 0;
+};
+// Every kind of record of the loaded world, in a fixed order; the block pools' chunks (in use or
+// free) come last.
+std::vector<CENSUS_KIND> take_census(DATABASE& database);
+
+// The heap the allocator has handed out and not had back, in megabytes (its own figures).
+double heap_in_use_mb();
+
 // One simulated season.
 struct SEASON_RUN {
     int32_t season = 0;
@@ -71,10 +86,13 @@ struct SEASON_RUN {
     double seconds_games = 0.0;      // time inside the games
     double seconds_total = 0.0;      // the whole year, off-season included
     double peak_rss_mb = 0.0;
+    double heap_in_use_mb = 0.0;
     LEAGUE_SEASON_FIGURES figures;   // the top league's regular season
     TARGET_RATES target;
     bool rosters_legal = false;      // every team's rosters legal on opening day
     int64_t players = 0;             // players in the world at the end, neither retired nor deleted
+    // Empty unless asked for.
+    std::vector<CENSUS_KIND> census;
 };
 std::string season_json(const SEASON_RUN& run);
 

@@ -181,6 +181,15 @@ void WORLD_DAY::daily_ai_team_management() {
     }
 }
 
+void WORLD_DAY::empty_told_roster_move_texts() {
+    for (int32_t i = 0; i < database_.teams.get_count(); ++i) {
+        TEAM* team = database_.teams.get_as<TEAM>(i);
+        if (team == nullptr || (team->human_team != 0 && team->parent_team_id != 0)) continue;
+        team->players_received_text.free_text();
+        team->players_lost_text.free_text();
+    }
+}
+
 void WORLD_DAY::update_league_average_ratings() {
     for (int32_t i = 0; i < world_->leagues.get_count(); ++i) {
         LEAGUE* league = world_->leagues.get_as<LEAGUE>(i);

@@ -141,6 +141,7 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     checkpoint(17);
     daily_league_update();
     checkpoint(18);
+    empty_told_roster_move_texts();
     checkpoint(19);
     if (new_year && world.auto_save == AUTO_SAVE_YEARLY) services_.save_database(database_);
     checkpoint(20);

@@ -121,6 +121,9 @@ public:
     void daily_coach_update();
     void make_job_offers();
     void daily_ai_team_management();
+    // The day's letters and logs are written: every club's texts of the day's roster moves are emptied,
+    // but those of a human-run affiliate, which wait for the letter of its parent's next roster pass.
+    void empty_told_roster_move_texts();
     void update_league_average_ratings();
     void monthly_update();
     void daily_league_transactions();

@@ -1,18 +1,24 @@
 // The new-season reset at the preseason: counters of the league's family, the teams' season, the league's
 // totals and the regular-season results start again; waivers still running and minor leagues' own players
-// are left alone.
+// are left alone; a retired player lets go of what only a player still playing needs.
 #include <gtest/gtest.h>
 
 #include "model/league/league.h"
+#include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
+#include "player_test_support.h"
 #include "season_world.h"
+#include "stored_bytes.h"
 
 namespace {
 
+using player_test::read_player;
 using season_test::date;
 using season_test::SEASON_RECORDS;
+using test_support::written;
 
 
 PLAYER& counted_player(SEASON_RECORDS& records, int32_t league_id, uint8_t free_agent) {
@@ -90,6 +96,82 @@ TEST(LeagueNewSeason, TheTopLeagueResetsItsFamilyTeamsTotalsAndResults) {
     in_minor.mlb_service_days_this_year = 15;
     minor.reset_for_new_season();
     EXPECT_EQ(in_minor.mlb_service_days_this_year, 15);
+}
+
+// A batter who has faced these pitchers, with a career line of last season in the league.
+PLAYER& veteran_batter(SEASON_RECORDS& records, const LEAGUE& league, std::initializer_list<int32_t> pitchers) {
+    PLAYER& player = records.add_player();
+    auto* career = new BASIC_BATTING_STATS;
+    career->year = static_cast<int16_t>(league.season_year - 1);
+    career->league_id = league.league_id;
+    career->level_id = 1;
+    career->split_id = STATS_SPLIT_OVERALL;
+    career->ab = 500;
+    career->h = 160;
+    player.season_batting_lines.add(career);
+    for (int32_t pitcher : pitchers) {
+        player.add_batter_vs_pitcher(pitcher, AT_BAT_RESULT_SINGLE, false);
+        player.add_batter_vs_pitcher(pitcher, AT_BAT_RESULT_STRIKEOUT, false);
+    }
+    return player;
+}
+
+TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAndFileHold) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{2}, {2}});
+    league.season_year = 2031;
+    PLAYER& retired = veteran_batter(records, league, {101, 102, 103});
+    retired.retired = 1;
+    retired.hall_of_fame = 1;
+    auto* award = new PLAYER_AWARD;
+    award->league_id = league.league_id;
+    award->season = 2030;
+    retired.awards.add(award);
+    PLAYER& active = veteran_batter(records, league, {101, 104});
+    active.league_id = league.league_id;
+    for (PLAYER* player : {&retired, &active}) {
+        auto* game_line = new BASIC_BATTING_STATS;
+        game_line->year = static_cast<int16_t>(league.season_year);
+        game_line->league_id = league.league_id;
+        game_line->game_id = 7;
+        player->game_batting_lines.add(game_line);
+    }
+    ASSERT_FALSE(retired.batter_vs_pitcher_index.entries.empty());
+    retired.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
+    const int32_t career_hits = retired.batting_stats.h;
+
+    league.reset_for_new_season();
+
+    EXPECT_EQ(retired.batter_vs_pitcher_index.entries.capacity(), 0u);
+    // His game lines of last season went with everybody's, their buffers with them.
+    EXPECT_EQ(retired.game_batting_lines.get_count(), 0);
+    EXPECT_EQ(retired.game_batting_lines.get_capacity(), 0);
+    EXPECT_EQ(active.game_batting_lines.get_count(), 0);
+    EXPECT_FALSE(active.batter_vs_pitcher_index.entries.empty());
+    // What his pages show and his file keeps: the records against each pitcher, the career line, the
+    // award and the Hall of Fame.
+    ASSERT_EQ(retired.individual_batting_lines.get_count(), 3);
+    const auto* first = retired.individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0);
+    EXPECT_EQ(first->opponent_id, 101);
+    EXPECT_EQ(first->ab, 2);
+    EXPECT_EQ(first->h, 1);
+    retired.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
+    EXPECT_EQ(retired.batting_stats.h, career_hits);
+    EXPECT_EQ(career_hits, 160);
+    EXPECT_EQ(retired.awards.get_count(), 1);
+    EXPECT_EQ(retired.hall_of_fame, 1);
+    PLAYER saved;
+    ASSERT_TRUE(read_player(written(retired), saved));
+    EXPECT_EQ(saved.individual_batting_lines.get_count(), 3);
+    EXPECT_EQ(saved.season_batting_lines.get_count(), 1);
+    EXPECT_EQ(saved.awards.get_count(), 1);
+    EXPECT_EQ(saved.hall_of_fame, 1);
+    // An active batter still finds his opponents, and the retired one would find his again were he asked.
+    active.add_batter_vs_pitcher(101, AT_BAT_RESULT_SINGLE, false);
+    EXPECT_EQ(active.individual_batting_lines.get_count(), 2);
+    retired.add_batter_vs_pitcher(102, AT_BAT_RESULT_SINGLE, false);
+    EXPECT_EQ(retired.individual_batting_lines.get_count(), 3);
 }
 
 }  // namespace
