@@ -1,12 +1,15 @@
 // season_bench: seasons of a generated world, run headless and measured.
 //
 //   season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] [--games-only N] [--keep DIR]
+//                [--stand-ins]
 //
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
 // cost (time inside games, time in all, peak memory) and what its top league's regular season produced,
 // beside the rates the league's totals aim at. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).
+// --stand-ins ends with one more JSON object: every stand-in of the player and day services the seasons
+// called, with how often.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,12 +22,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/player/player_services.h"
 #include "season_measures.h"
+#include "simulation/day/day_services.h"
 #include "zirk/heap_pages.h"
 
 namespace {
@@ -36,13 +42,14 @@ struct OPTIONS {
     std::string league_totals_file;
     int64_t games_only = 0;
     std::string keep_dir;
+    bool stand_ins = false;
 };
 
 [[noreturn]] void usage_error(const std::string& what) {
     std::fprintf(stderr, "season_bench: %s\n", what.c_str());
     std::fprintf(stderr,
                  "usage: season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] "
-                 "[--games-only N] [--keep DIR]\n");
+                 "[--games-only N] [--keep DIR] [--stand-ins]\n");
     std::exit(2);
 }
 
@@ -77,6 +84,8 @@ OPTIONS parse_options(int argc, char** argv) {
             options.games_only = parse_count("--games-only", value(), 1, 100000000);
         } else if (arg == "--keep") {
             options.keep_dir = value();
+        } else if (arg == "--stand-ins") {
+            options.stand_ins = true;
         } else {
             usage_error("unknown argument \"" + arg + "\"");
         }
@@ -88,6 +97,19 @@ double peak_rss_mb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// {"stand_ins": {"day": {"name": calls, ...}, "player": {...}}}: the names are plain identifiers.
+std::string stand_ins_json(const std::map<std::string, int32_t>& day, const std::map<std::string, int32_t>& player) {
+    const auto object = [](const std::map<std::string, int32_t>& calls) {
+        std::string text = "{";
+        for (const auto& [name, count] : calls) {
+            if (text.size() > 1) text += ", ";
+            text += "\"" + name + "\": " + std::to_string(count);
+        }
+        return text + "}";
+    };
+    return "{\"stand_ins\": {\"day\": " + object(day) + ", \"player\": " + object(player) + "}}";
 }
 
 using CLOCK = std::chrono::steady_clock;
@@ -134,6 +156,9 @@ int main(int argc, char** argv) {
         return result.games == options.games_only ? 0 : 1;
     }
 
+    // Only the seasons' calls are counted.
+    day_services().stand_in_calls.clear();
+    player_services().stand_in_calls.clear();
     for (int32_t season = 1; season <= options.seasons; ++season) {
         const CLOCK::time_point start = CLOCK::now();
         season_measures::SEASON_RUN run;
@@ -151,5 +176,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (options.stand_ins)
+        std::printf("%s\n", stand_ins_json(day_services().stand_in_calls, player_services().stand_in_calls).c_str());
     return 0;
 }
