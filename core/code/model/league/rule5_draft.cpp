@@ -95,14 +95,20 @@ bool is_player_upgrade(TEAM& team, PLAYER& player) {
     PTRARRAY active{0, 0};
     team.copy_player_list(active);
     team.compute_working_values(coach, &active);
+    // The weakest holder of his position; when nobody holds it, the weakest of his kind (pitchers or
+    // hitters).
     const PLAYER* weakest = nullptr;
+    const PLAYER* weakest_of_kind = nullptr;
     for (int32_t i = 0; i < active.get_count(); ++i) {
         PLAYER* p = active.get_as<PLAYER>(i);
         if (p == nullptr || p == &player) continue;
+        if ((p->position == POSITION_PITCHER) != pitcher) continue;
+        if (weakest_of_kind == nullptr || value(*p) < value(*weakest_of_kind)) weakest_of_kind = p;
         const int32_t at = p->position == POSITION_PITCHER ? POSITION_PITCHER : p->get_best_position();
         if (at != wanted) continue;
         if (weakest == nullptr || value(*p) < value(*weakest)) weakest = p;
     }
+    if (weakest == nullptr) weakest = weakest_of_kind;
     const PLAYER_VALUES seen = player.working_values;
     team.compute_player_working_values(coach, player);
     const bool better = weakest == nullptr || value(*weakest) < value(player);
