@@ -102,6 +102,8 @@ bool is_player_upgrade(TEAM& team, PLAYER& player) {
     for (int32_t i = 0; i < active.get_count(); ++i) {
         PLAYER* p = active.get_as<PLAYER>(i);
         if (p == nullptr || p == &player) continue;
+        // One player bound to the active roster at a time: two could leave it no room.
+        if (p->must_be_active != 0) return false;
         if ((p->position == POSITION_PITCHER) != pitcher) continue;
         if (weakest_of_kind == nullptr || value(*p) < value(*weakest_of_kind)) weakest_of_kind = p;
         const int32_t at = p->position == POSITION_PITCHER ? POSITION_PITCHER : p->get_best_position();
