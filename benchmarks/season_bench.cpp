@@ -1,7 +1,7 @@
 // season_bench: seasons of a generated world, run headless and measured.
 //
 //   season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] [--games-only N] [--keep DIR]
-//                [--census]
+//                [--census] [--stand-ins]
 //
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
@@ -10,6 +10,8 @@
 // bytes of each kind of record the world holds at the season's end, to find what grows from season to
 // season. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).
+// --stand-ins ends with one more JSON object: every stand-in of the player and day services the seasons
+// called, with how often.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,12 +24,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/player/player_services.h"
 #include "season_measures.h"
+#include "simulation/day/day_services.h"
 #include "zirk/heap_pages.h"
 
 namespace {
@@ -40,13 +45,14 @@ struct OPTIONS {
     int64_t games_only = 0;
     std::string keep_dir;
     bool census = false;
+    bool stand_ins = false;
 };
 
 [[noreturn]] void usage_error(const std::string& what) {
     std::fprintf(stderr, "season_bench: %s\n", what.c_str());
     std::fprintf(stderr,
                  "usage: season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] "
-                 "[--games-only N] [--keep DIR] [--census]\n");
+                 "[--games-only N] [--keep DIR] [--census] [--stand-ins]\n");
     std::exit(2);
 }
 
@@ -83,6 +89,8 @@ OPTIONS parse_options(int argc, char** argv) {
             options.keep_dir = value();
         } else if (arg == "--census") {
             options.census = true;
+        } else if (arg == "--stand-ins") {
+            options.stand_ins = true;
         } else {
             usage_error("unknown argument \"" + arg + "\"");
         }
@@ -94,6 +102,19 @@ double peak_rss_mb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// {"stand_ins": {"day": {"name": calls, ...}, "player": {...}}}: the names are plain identifiers.
+std::string stand_ins_json(const std::map<std::string, int32_t>& day, const std::map<std::string, int32_t>& player) {
+    const auto object = [](const std::map<std::string, int32_t>& calls) {
+        std::string text = "{";
+        for (const auto& [name, count] : calls) {
+            if (text.size() > 1) text += ", ";
+            text += "\"" + name + "\": " + std::to_string(count);
+        }
+        return text + "}";
+    };
+    return "{\"stand_ins\": {\"day\": " + object(day) + ", \"player\": " + object(player) + "}}";
 }
 
 using CLOCK = std::chrono::steady_clock;
@@ -140,6 +161,9 @@ int main(int argc, char** argv) {
         return result.games == options.games_only ? 0 : 1;
     }
 
+    // Only the seasons' calls are counted.
+    day_services().stand_in_calls.clear();
+    player_services().stand_in_calls.clear();
     for (int32_t season = 1; season <= options.seasons; ++season) {
         const CLOCK::time_point start = CLOCK::now();
         season_measures::SEASON_RUN run;
@@ -159,5 +183,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (options.stand_ins)
+        std::printf("%s\n", stand_ins_json(day_services().stand_in_calls, player_services().stand_in_calls).c_str());
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "creation/creation_player_services.h"
 
+#include "creation/league_expansion.h"
 #include "creation/team_cities.h"
+#include "creation/team_colours.h"
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
@@ -10,6 +12,24 @@ bool CREATION_PLAYER_SERVICES::relocate_team_to_new_city(LEAGUE& league, TEAM& t
     if (gs_game_database == nullptr || !::relocate_team_to_new_city(*gs_game_database, league.league_id, team))
         return false;
     send_league_evolution_news(league, EVOLUTION_RELOCATION, false, team.team_id);
+    return true;
+}
+
+bool CREATION_PLAYER_SERVICES::expand_league_by_two_teams(LEAGUE& league) {
+    return gs_game_database != nullptr && ::expand_league_by_two_teams(*gs_game_database, league);
+}
+
+bool CREATION_PLAYER_SERVICES::give_team_new_nickname(TEAM& team) {
+    if (gs_game_database == nullptr) return false;
+    ZIRK_STRING nickname;
+    assign_random_team_nicknames(*gs_game_database, team.league_id, &nickname);
+    if (nickname.is_empty()) return false;
+    team.nickname = nickname;
+    // The colours-not-chosen marker: the colours follow the new nickname.
+    team.background_color = 1;
+    team.secondary_color = 2;
+    team.text_color = 0;
+    create_default_colors_and_logo(*gs_game_database, team);
     return true;
 }
 

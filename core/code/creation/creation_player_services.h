@@ -1,5 +1,5 @@
 // CREATION_PLAYER_SERVICES: the player services with the world-creation layer's answers added: a club
-// relocated to a new city of its league's nation.
+// relocated to a new city of its league's nation or given a new nickname, and a league expanded by two teams.
 //
 // Derives from the development layer's services; the application and the
 // programs that run whole worlds hand it to install_game_model_services.
@@ -13,6 +13,10 @@ public:
     // a new name and colours (creation/team_cities.h), and the league's news
     // tell of it; false without a world or a free city.
     bool relocate_team_to_new_city(LEAGUE& league, TEAM& team) override;
+    // The loaded world's league grows by two teams (creation/league_expansion.h).
+    bool expand_league_by_two_teams(LEAGUE& league) override;
+    // A random line of the nickname file, then colours, logo and uniform drawn anew.
+    bool give_team_new_nickname(TEAM& team) override;
 };
 
 // The one object the application installs.

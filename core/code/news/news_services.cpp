@@ -184,6 +184,12 @@ void NEWS_PLAYER_SERVICES::send_bonus_answer_letter(TEAM& team, PLAYER& player, 
 
 void NEWS_PLAYER_SERVICES::send_unsigned_picks_letter(TEAM& team) { ::send_unsigned_picks_letter(team); }
 
+void NEWS_PLAYER_SERVICES::send_rule5_loss_letter(TEAM& team, PLAYER& player) { ::send_rule5_loss_letter(team, player); }
+
+void NEWS_PLAYER_SERVICES::send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value) {
+    ::send_league_evolution_news(league, change, increase, value);
+}
+
 void NEWS_PLAYER_SERVICES::send_compensation_given_letter(PLAYER& player, TEAM& signing_team,
                                                           TEAM& former_team, int32_t round) {
     ::send_compensation_given_letter(player, signing_team, former_team, round);

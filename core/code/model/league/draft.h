@@ -15,6 +15,7 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+class PLAYER;
 class TEAM;
 
 // Draft types (DRAFT::draft_type) and the league's next_draft_type.
@@ -237,6 +238,44 @@ public:
     void clear_pick_order();
     DRAFT_PICK* get_pick(int32_t index) const { return pick_order.get_as<DRAFT_PICK>(index); }
 
+    // --- The draft (rule5_draft.cpp) ----------------------------------------------
+    // The pool: the players of the league's organisations who are off the
+    // 40-man roster and the 60-day list, not a designated veteran of more than
+    // three service years, not bound to the active roster, professionals for
+    // their protected years, and eligible for the league.
+    void collect_pool();
+    // The teams by last season's record, worst first, the same order in every
+    // round (nothing without teams); pick 1 of round 1.
+    void make_order_by_record();
+    // The teams drawn one by one at random, the same order in every round.
+    void make_random_order();
+    // The next pick; a round without a pick, an empty pool or the last round
+    // ends the draft (the event is over, the draft lists emptied).
+    void next_pick();
+    // The team on the clock drafts the player (null: passes; a full 40-man
+    // roster passes too): he leaves his organisation with its text and letter,
+    // joins the team bound to its active roster, and the texts of the pick are
+    // written. Then the next pick.
+    void make_pick(PLAYER* player);
+    // The team's draft list for the round, else a human-run team passes and
+    // a computer-run team takes the computer's choice (or passes).
+    void make_automatic_pick();
+    // The user's pick for the team on the clock: a player of the pool the
+    // league admits for it, with room on its 40-man roster; 0 passes. True
+    // when the pick was made or passed.
+    bool make_human_pick(int32_t player_id);
+    // The computer's choice for the team on the clock as an id; 0 when none.
+    int32_t suggest_player();
+    // The computer's choice: the best players of each position group in
+    // turn who would improve the team and whose salary is not far above
+    // what they would ask. Null when none (or no team is on the clock).
+    PLAYER* choose_player();
+    // Automatic picks to the end of the draft, of the round, or until the
+    // team is on the clock.
+    void run_to_end();
+    void run_to_end_of_round();
+    void run_to_users_pick(int32_t users_team_id);
+
     ZIRK_STRING reserved_text;  // always empty; stored
     uint16_t current_round = 0;
     uint16_t rounds = 10;
@@ -252,3 +291,9 @@ public:
     PTRARRAY pool;                    // PLAYER*, not owned; not stored
     PTRARRAY pick_order;              // DRAFT_PICK*, owned
 };
+
+// The computer judges that the player would improve the team: the team has
+// nobody at his best position on its active roster, or its weakest player
+// there is worth less than he is (pitchers by their pitching value), both as
+// the team's evaluator sees them.
+bool is_player_upgrade(TEAM& team, PLAYER& player);

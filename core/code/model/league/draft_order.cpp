@@ -9,14 +9,16 @@
 
 namespace {
 
-std::vector<int32_t> league_team_ids(int32_t league_id) {
+// The league's teams; with expansion_only those marked as expansion teams.
+std::vector<int32_t> league_team_ids(int32_t league_id, bool expansion_only) {
     std::vector<int32_t> ids;
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return ids;
     PTRARRAY teams;
     league->get_teams(teams);
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        if (const TEAM* team = teams.get_as<TEAM>(i)) ids.push_back(team->team_id);
+        const TEAM* team = teams.get_as<TEAM>(i);
+        if (team != nullptr && (!expansion_only || team->expansion_team != 0)) ids.push_back(team->team_id);
     }
     return ids;
 }
@@ -24,7 +26,8 @@ std::vector<int32_t> league_team_ids(int32_t league_id) {
 }  // namespace
 
 void DRAFT::make_random_draft_order() {
-    std::vector<int32_t> left = league_team_ids(league_id);
+    // Only the new teams pick in an expansion draft.
+    std::vector<int32_t> left = league_team_ids(league_id, draft_type == DRAFT_EXPANSION);
     if (left.empty()) return;
     std::vector<int32_t> order;
     order.reserve(left.size());

@@ -750,6 +750,9 @@ void DRAFT::end_draft() {
     } else {
         if (world != nullptr) world->mark_league_event_over(league_id, EVENT_EXPANSION_DRAFT);
         league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
+        // The new teams have had their draft.
+        for (int32_t i = 0; i < teams.get_count(); ++i)
+            if (TEAM* team = teams.get_as<TEAM>(i)) team->expansion_team = 0;
     }
     pool.remove_all();
 }

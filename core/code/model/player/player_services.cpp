@@ -100,6 +100,8 @@ void PLAYER_SERVICES::send_bonus_answer_letter(TEAM&, PLAYER&, int32_t) {
 
 void PLAYER_SERVICES::send_unsigned_picks_letter(TEAM&) { record_stand_in("send_unsigned_picks_letter"); }
 
+void PLAYER_SERVICES::send_rule5_loss_letter(TEAM&, PLAYER&) { record_stand_in("send_rule5_loss_letter"); }
+
 void PLAYER_SERVICES::send_compensation_given_letter(PLAYER&, TEAM&, TEAM&, int32_t) {
     record_stand_in("send_compensation_given_letter");
 }
@@ -253,6 +255,20 @@ void PLAYER_SERVICES::delete_ghost_player(PLAYER&) { record_stand_in("delete_gho
 bool PLAYER_SERVICES::relocate_team_to_new_city(LEAGUE&, TEAM&) {
     record_stand_in("relocate_team_to_new_city");
     return false;
+}
+
+bool PLAYER_SERVICES::expand_league_by_two_teams(LEAGUE&) {
+    record_stand_in("expand_league_by_two_teams");
+    return false;
+}
+
+bool PLAYER_SERVICES::give_team_new_nickname(TEAM&) {
+    record_stand_in("give_team_new_nickname");
+    return false;
+}
+
+void PLAYER_SERVICES::send_league_evolution_news(LEAGUE&, int32_t, bool, int32_t) {
+    record_stand_in("send_league_evolution_news");
 }
 
 void PLAYER_SERVICES::send_owner_change_news(TEAM&, COACH*, COACH&, bool) {

@@ -184,6 +184,8 @@ public:
     virtual void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer);
     // The club's picks left unsigned at the signing deadline.
     virtual void send_unsigned_picks_letter(TEAM& team);
+    // To the human-run club: it lost the player in the rule 5 draft.
+    virtual void send_rule5_loss_letter(TEAM& team, PLAYER& player);
     // To the claiming team: its waiver claim on the owner's player no longer holds.
     virtual void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player);
     // To the waiving organisation's human manager: the claiming team has claimed his player.
@@ -229,6 +231,15 @@ public:
     // Moves the team to a new city of the league's nation with a new name and
     // colours, and announces it; false when it cannot.
     virtual bool relocate_team_to_new_city(LEAGUE& league, TEAM& team);
+    // The league grows by two expansion teams with their affiliates, free
+    // agents, schedule and expansion draft; false, nothing changed, when it cannot.
+    virtual bool expand_league_by_two_teams(LEAGUE& league);
+    // The team takes a new random nickname with new colours, logo and
+    // uniform; false when no nickname can be drawn.
+    virtual bool give_team_new_nickname(TEAM& team);
+    // The news of a change of the league's evolution (the change type, raised
+    // or lowered, the value the news tells).
+    virtual void send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value);
     // The club's new owner (died: the old owner's son took over; else a sale).
     virtual void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died);
     // To the club's human manager: next season's budget, a change of the

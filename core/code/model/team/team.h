@@ -102,8 +102,10 @@ constexpr int32_t TEAMS_RESERVED_INT_B_VERSION = 6;
 constexpr int32_t TEAMS_DRAFT_PICKS_VERSION = 8;
 constexpr int32_t TEAMS_CLINCH_VERSION = 9;
 constexpr int32_t TEAMS_RECORD_BOOK_VERSION = 10;
-// Twelve reserved bytes follow the uniform colours, always written as 0.
-constexpr int32_t TEAM_RESERVED_BYTES = 12;
+// The expansion-team mark takes the first of twelve bytes that follow the
+// uniform colours; the other eleven are reserved, always written as 0 (files
+// that wrote all twelve as 0 read as unmarked).
+constexpr int32_t TEAM_RESERVED_BYTES = 11;
 
 // --- Staff slots -----------------------------------------------------------
 
@@ -1039,6 +1041,9 @@ public:
     uint8_t protection_list_done = 0;
     uint8_t added_later = 0;  // added after the world was created
     uint8_t team_file_imported = 0;
+    // Created for an expansion: its league's expansion draft is still to pick
+    // players for it (cleared when that draft ends).
+    uint8_t expansion_team = 0;
     DEPTH_CHART_ENTRY depth_charts[TEAM_DEPTH_CHARTS][TEAM_DEPTH_CHART_POSITIONS];
     // 0 versus right-handed starters, 1 versus left-handed, 2 and 3 the same
     // with the designated hitter.

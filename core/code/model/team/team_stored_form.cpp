@@ -252,6 +252,7 @@ bool TEAM::serialize(DATA_IO& io) {
     io(jersey_pin_stripes_color);
     io(default_jersey_id);
     io(team_file_imported);
+    io(expansion_team);
     uint8_t reserved[TEAM_RESERVED_BYTES] = {};
     io.io_bytes(reserved, TEAM_RESERVED_BYTES);
 

@@ -165,6 +165,7 @@ void WORLD_DAY::start_preseason(LEAGUE& league) {
     services_.prune_text_logs(league);
     league.season_year = world.current_date.year;
     league.league_state = LEAGUE_STATE_PRESEASON;
+    if (services_.evolve_league(league)) run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
     if (league.rules_historical_import_rookies != 0 && league.rules_amateur_draft == 0)
         services_.import_historical_rookies(league);
     move_to_next_year(league.roster_expand_date);
@@ -237,6 +238,7 @@ void WORLD_DAY::start_offseason(LEAGUE& league) {
     }
     if (league.historical_league != 0) services_.import_historical_season(league);
     services_.reset_season_settings(league);
+    if (services_.evolve_league(league)) run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
     services_.run_scouting_association_pass(league);
     services_.update_human_scouting_reports(league);
     if (league.historical_league != 0) services_.apply_missed_seasons(league);

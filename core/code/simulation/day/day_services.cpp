@@ -2,14 +2,17 @@
 #include "simulation/day/day_services.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "database/almanac.h"
 #include "database/database.h"
 #include "database/last_date_simulated.h"
+#include "development/coach_generator.h"
 #include "development/league_player_supply.h"
 #include "development/player_development.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
+#include "model/league/league_evolution.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -72,7 +75,8 @@ void DAY_SERVICES::coach_daily_update(COACH& coach, COACH_SERVICES& services) {
     coach.daily_update(services);
 }
 
-void DAY_SERVICES::manager_daily_update(HUMAN_MANAGER&) { record_stand_in("manager_daily_update"); }
+// The person's daily update: his age (the driver gives him his shop actions back).
+void DAY_SERVICES::manager_daily_update(HUMAN_MANAGER& manager) { manager.update_age(); }
 
 bool DAY_SERVICES::team_wants_to_hire(TEAM& team, HUMAN_MANAGER& manager) {
     return team.would_hire_human_manager(manager);
@@ -230,13 +234,22 @@ void DAY_SERVICES::publish_draft_pool(LEAGUE& league) {
     if (league.advanced_draftee_signing != 0) league.set_team_draft_budgets();
 }
 
-void DAY_SERVICES::start_rule_5_draft(LEAGUE&) { record_stand_in("start_rule_5_draft"); }
+void DAY_SERVICES::start_rule_5_draft(LEAGUE& league) {
+    RULE5_DRAFT& draft = league.rule5_draft;
+    draft.league_id = league.league_id;
+    draft.make_order_by_record();
+    draft.started = 0;
+    draft.finished = 0;
+    draft.picked_this_round = 0;
+}
 
 void DAY_SERVICES::auto_draft(LEAGUE& league, int32_t event_type) {
     if (event_type == EVENT_INAUGURAL_DRAFT || event_type == EVENT_EXPANSION_DRAFT) {
         if (league.draft.finished == 0) league.draft.run_to_end();
     } else if (event_type == EVENT_FIRST_YEAR_DRAFT) {
         if (league.amateur_draft.finished == 0) league.amateur_draft.run_to_end();
+    } else if (event_type == EVENT_RULE_5_DRAFT) {
+        if (league.rule5_draft.finished == 0) league.rule5_draft.run_to_end();
     } else {
         record_stand_in("auto_draft");
     }
@@ -284,6 +297,8 @@ void DAY_SERVICES::prune_text_logs(LEAGUE&) {}
 void DAY_SERVICES::import_historical_rookies(LEAGUE&) { record_stand_in("import_historical_rookies"); }
 
 void DAY_SERVICES::reset_season_settings(LEAGUE&) { record_stand_in("reset_season_settings"); }
+
+bool DAY_SERVICES::evolve_league(LEAGUE& league) { return ::evolve_league(league); }
 
 void DAY_SERVICES::alter_schedule(LEAGUE& league) { league.alter_schedule(true, false); }
 
@@ -482,7 +497,10 @@ void DAY_SERVICES::send_staff_retirement_message(TEAM& team, COACH& coach) {
     send_staff_retires_letter(team, coach);
 }
 
-COACH* DAY_SERVICES::create_replacement_coach(DATABASE&, LEAGUE&, int32_t) {
-    record_stand_in("create_replacement_coach");
-    return nullptr;
+COACH* DAY_SERVICES::create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job) {
+    std::unique_ptr<COACH> made = create_random_coach(database, job, &league, false, false, nullptr);
+    if (!made) return nullptr;
+    COACH* coach = made.release();
+    database.add_coach(coach);
+    return coach;
 }

@@ -124,6 +124,8 @@ public:
     virtual void prune_text_logs(LEAGUE& league);
     virtual void import_historical_rookies(LEAGUE& league);
     virtual void reset_season_settings(LEAGUE& league);
+    // The league's yearly evolution; true when every roster is to be managed again.
+    virtual bool evolve_league(LEAGUE& league);
     virtual void alter_schedule(LEAGUE& league);
     virtual void create_season_events(LEAGUE& league);
     virtual void update_team_budgets(LEAGUE& league);

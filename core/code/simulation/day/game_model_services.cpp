@@ -26,6 +26,8 @@ void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services,
     // Records resolve their ids in the loaded world and write their text logs
     // through its cache.
     install_game_database_lookups();
+    // The creation layer's answers (a club relocated or renamed, a league
+    // expanded by two teams) come with the object the application hands in.
     install_player_services(player_services != nullptr ? player_services : &game_model_player_services());
     // A loaded team's missing logo and its scaled copies.
     install_team_logo_services(team_logos);

@@ -1,0 +1,422 @@
+// New teams of an existing league, their finances, the affiliates of new top teams and a roster filled with
+// generated players (see team_creation.h).
+#include "creation/team_creation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "creation/team_cities.h"
+#include "creation/team_colours.h"
+#include "creation/team_staff.h"
+#include "database/database.h"
+#include "development/player_generator.h"
+#include "development/team_owners.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/player/pitch_repertoire.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
+
+namespace {
+
+// rnd(n): 1 + trunc(rand() / 32767 x n), at most n.
+int32_t rnd(int32_t n) { return random_1_to_n(n); }
+bool even_chance() { return random_coin_flip(); }
+
+// The home-run and wall levels: mostly 2..4, else 1..5 or 3.
+int32_t offense_like_level() {
+    if (rnd(3) != 1) return rnd(3) + 1;
+    return even_chance() ? rnd(5) : 3;
+}
+
+// A freshly generated ballpark for the team, added to the database, with the weather of its city.
+void give_random_park(DATABASE& database, TEAM& team) {
+    const int32_t home_runs = offense_like_level();
+    const int32_t walls = offense_like_level();
+    int32_t distance = 0;
+    if (even_chance()) {
+        distance = 6 - home_runs;
+    } else if (even_chance()) {
+        distance = rnd(3) + 1;
+    }
+    const int32_t capacity = even_chance() ? rnd(3) + 1 : rnd(5);
+    auto park = std::make_unique<PARK>();
+    park->generate_random_park(team.team_id, capacity, home_runs, distance, walls, true);
+    PARK* added = park.release();
+    database.add_park(added);
+    team.park_id = added->park_id;
+    added->assign_weather();
+}
+
+// A new team record of the league put into the database and the division; null when the division is missing.
+TEAM* add_team_record(DATABASE& database, LEAGUE& league, int32_t s, int32_t d, const char* name, const char* abbr,
+                      const char* nickname) {
+    DIVISION* division = league.get_division(s, d);
+    if (division == nullptr) return nullptr;
+    auto* team = new (std::nothrow) TEAM(ZIRK_STRING(name), ZIRK_STRING(abbr), ZIRK_STRING(nickname));
+    if (team == nullptr) return nullptr;
+    // The colours-not-chosen marker.
+    team->background_color = 1;
+    team->secondary_color = 2;
+    team->text_color = 0;
+    team->league_id = league.league_id;
+    team->sub_league_id = s;
+    team->level = league.league_level;
+    database.add_team(team);
+    if (!division->add_team_id(team->team_id)) return nullptr;
+    return team;
+}
+
+int64_t round_half_away(double x) { return std::llround(x); }
+
+int32_t clamp32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t s, int32_t d, int32_t parent_team_id) {
+    if (league.get_division(s, d) == nullptr) return nullptr;
+    // The teams already there keep their cities and nicknames.
+    for (TEAM* other : league_teams(database, league)) {
+        other->sort_key = TEAM_IDENTITY_MARKER;
+        other->second_sort_key = 0;
+    }
+    TEAM* team = add_team_record(database, league, s, d, "Team", "T", "");
+    if (team == nullptr) return nullptr;
+    team->parent_team_id = parent_team_id;
+    team->nation_id = league.nation_id;
+    assign_random_team_cities(league.league_id, database);
+    assign_random_team_nicknames(database, league.league_id, nullptr);
+    create_default_colors_and_logo(database, *team);
+    give_random_park(database, *team);
+    create_initial_staff(database, *team, true);
+    if (league.parent_league_id == 0) create_new_owner(database, *team);
+    league.draft.make_random_draft_order();
+    if (league.parent_league_id == 0 && league.rules_financials != 0) set_created_team_finances(league, *team, false);
+    return team;
+}
+
+TEAM* create_expansion_team(DATABASE& database, LEAGUE& league, const EXPANSION_TEAM_ENTRY& entry) {
+    const int32_t s = entry.selection / 100;
+    const int32_t d = entry.selection % 100;
+    TEAM* team =
+        add_team_record(database, league, s, d, entry.name.c_str(), entry.abbr.c_str(), entry.nickname.c_str());
+    if (team == nullptr) return nullptr;
+    team->expansion_team = 1;
+    team->nation_id = league.nation_id;
+    team->city_id = database.get_city_id(team->name.c_str(), league.nation_id);
+    create_default_colors_and_logo(database, *team);
+    give_random_park(database, *team);
+    create_initial_staff(database, *team, false);
+    if (league.parent_league_id == 0 && league.rules_financials != 0) {
+        set_created_team_finances(league, *team, true);
+        create_new_owner(database, *team);
+    }
+    return team;
+}
+
+void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion) {
+    FINANCIAL_BLOCK& now = team.finances;
+    FINANCIAL_BLOCK& last = team.last_finances;
+    now = FINANCIAL_BLOCK();
+    last = FINANCIAL_BLOCK();
+
+    // The average payroll, the new team counted even before the division lists it.
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    int64_t total = 0;
+    int64_t count = 0;
+    bool counted = false;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* member = teams.get_as<TEAM>(i);
+        if (member == nullptr) continue;
+        counted = counted || member == &team;
+        total += static_cast<int64_t>(member->get_player_payroll(true, false)) + member->get_staff_payroll();
+        ++count;
+    }
+    if (!counted) {
+        total += static_cast<int64_t>(team.get_player_payroll(true, false)) + team.get_staff_payroll();
+        ++count;
+    }
+    const int64_t average = round_half_away(static_cast<double>(total) / static_cast<double>(count));
+
+    int32_t market = LEAGUE::get_market_size(average, average);
+    if (expansion) market -= 2;
+    now.market = static_cast<int16_t>(market);
+    if (league.rules_media_contract_fixed != 0) {
+        now.media_contract = league.rules_average_media_contract;
+    } else {
+        const uint32_t m = static_cast<uint32_t>(league.rules_average_media_contract);
+        const int64_t step = round_half_away(static_cast<double>(m - m / 4) / 5.0);
+        now.media_contract = clamp32(static_cast<int64_t>(league.rules_average_media_contract) + step * (market - 6));
+    }
+    now.media_contract_expires = league.historical_league != 0 ? 1 : rnd(3);
+    const int32_t interest = expansion ? 70 : std::min(95, (market - 5) * rnd(7) + 60);
+    now.fan_interest = static_cast<int16_t>(interest);
+    const int32_t loyalty = expansion ? rnd(5) + 4 : static_cast<int32_t>(round_half_away(interest / 10.0)) + rnd(5) - 3;
+    now.fan_loyalty = static_cast<int16_t>(std::clamp(loyalty, 2, 10));
+    double price = league.rules_average_ticket_price;
+    if (!expansion) {
+        if (interest > 80) price *= 1.1;
+        if (interest < 40) price *= 0.9;
+        if (interest < 20) price *= 0.9;
+    }
+    now.ticket_price = price;
+
+    const int64_t attendance = league.rules_average_attendance;
+    const int64_t base = round_half_away(0.2 * static_cast<double>(attendance));
+    int64_t expected = base + interest * round_half_away(static_cast<double>(attendance - base) / 60.0);
+    const PARK* park = team.park_id != 0 ? gs_game_database != nullptr ? gs_game_database->get_park(team.park_id) : nullptr
+                                         : nullptr;
+    if (park != nullptr && expected > park->capacity) expected = round_half_away(0.99 * park->capacity);
+    const int32_t games = league.rules_schedule_games_per_team;
+    last.gate_revenue =
+        clamp32(static_cast<int64_t>(static_cast<double>(static_cast<int64_t>(games / 2) * expected) * price));
+    last.attendance = clamp32(round_half_away(games * 0.5 * static_cast<double>(expected)));
+    now.media_revenue = now.media_contract;
+    last.media_revenue = now.media_contract;
+    last.player_expenses = clamp32(average);
+    last.staff_expenses = 0;
+
+    const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    if (world != nullptr && world->scouting_system_enabled != 0) {
+        now.scouting_budget = league.rules_average_scouting_budget;
+        now.scouting_major = 40;
+        now.scouting_minor = 20;
+        now.scouting_amateur = 30;
+        now.scouting_international = 10;
+        if (!expansion && league.rules_foreigner_limit == -1) {
+            now.scouting_amateur = 40;
+            now.scouting_international = 0;
+        }
+    }
+
+    const double share = expansion ? 0.079 : interest / 100.0 * 0.07 + 0.03;
+    int64_t merchandising = round_half_away((((market - 5) / 50.0 + 1.0) * (now.fan_loyalty / 10.0) * 2.5 + 4.0) *
+                                            league.rules_average_ticket_price * share *
+                                            static_cast<double>(last.attendance));
+    if (games != 0) merchandising = round_half_away(static_cast<double>(merchandising) * 162.0 / games);
+    last.merchandising_revenue = clamp32(merchandising);
+
+    // A money step below 1 counts as 1.
+    const int64_t step = 10 * static_cast<int64_t>(std::max(1, league.money_round_step));
+    const int64_t income = static_cast<int64_t>(last.media_revenue) + last.merchandising_revenue + last.gate_revenue;
+    now.budget = clamp32(income / step * step);
+    last.budget = now.budget;
+
+    const auto balance = [&] {
+        return static_cast<int64_t>(last.playoff_revenue) + last.cash + income - last.scouting_budget -
+               last.stadium_expenses - average;
+    };
+    const int64_t opening = balance();
+    now.cash = clamp32(std::max<int64_t>(0, opening));
+    if (opening >= 0 && league.rules_revenue_sharing != 0 && opening > league.rules_cash_maximum)
+        last.cash = league.rules_cash_maximum;
+    now.previous_balance = clamp32(expansion ? balance() : opening);
+    now.cash = std::min(now.cash, league.rules_cash_maximum / 5);
+}
+
+// --- Affiliates of new teams --------------------------------------------------------------
+
+namespace {
+
+// One affiliate of the new team in the minor league; null when none was made.
+TEAM* make_affiliate(DATABASE& database, LEAGUE& minor, TEAM& parent, const EXPANSION_TEAM_ENTRY* entry,
+                    bool regenerate_now) {
+    int32_t s = entry != nullptr ? entry->selection / 100 : 0;
+    int32_t d = entry != nullptr ? entry->selection % 100 : 0;
+    // The affiliates even out the minor league's sub-leagues.
+    const int32_t other = s == 1 ? 0 : 1;
+    const int32_t other_count = minor.get_team_count(other);
+    if (other_count > 0 && other_count % 2 == 1) s = other;
+    if (minor.get_division(s, d) == nullptr) {
+        s = 0;
+        d = 0;
+    }
+    TEAM* affiliate = create_league_team(database, minor, s, d, parent.team_id);
+    if (affiliate == nullptr) return nullptr;
+    minor.evolution_season_done = 1;
+    if (!regenerate_now) minor.schedule_needs_rebuild = 1;
+    add_affiliate(parent, affiliate->team_id, true);
+    return affiliate;
+}
+
+}  // namespace
+
+void create_affiliates_for_new_teams(DATABASE& database, LEAGUE& league, const std::vector<TEAM*>& new_teams,
+                                     const std::vector<const EXPANSION_TEAM_ENTRY*>& entries, bool regenerate_now) {
+    // The quota: the established teams' average number of affiliates.
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    int32_t established = 0;
+    int32_t used = 0;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
+        if (team == nullptr || team->expansion_team != 0) continue;
+        ++established;
+        used += count_affiliates(*team);
+    }
+    if (established == 0) return;
+    const int32_t quota = used / established;
+    if (quota < 1 || database.world == nullptr) return;
+
+    WORLD& world = *database.world;
+    std::vector<LEAGUE*> minors;
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        LEAGUE* other = world.leagues.get_as<LEAGUE>(i);
+        if (other == nullptr) continue;
+        other->evolution_season_done = 0;
+        if (other->deleted == 0 && other->parent_league_id == league.league_id) minors.push_back(other);
+    }
+    std::stable_sort(minors.begin(), minors.end(),
+                     [](const LEAGUE* a, const LEAGUE* b) { return a->league_level < b->league_level; });
+    const auto first_of_level = [&](int32_t level) -> LEAGUE* {
+        for (LEAGUE* minor : minors) {
+            if (minor->league_level == level) return minor;
+        }
+        return nullptr;
+    };
+
+    for (size_t t = 0; t < new_teams.size(); ++t) {
+        TEAM* team = new_teams[t];
+        if (team == nullptr) continue;
+        const EXPANSION_TEAM_ENTRY* entry = t < entries.size() ? entries[t] : nullptr;
+        int32_t left = quota;
+        for (int32_t level = 2; level <= 6 && left > 0; ++level) {
+            LEAGUE* minor = first_of_level(level);
+            if (minor != nullptr && make_affiliate(database, *minor, *team, entry, regenerate_now) != nullptr) --left;
+        }
+        bool made = true;
+        while (left > 0 && made) {
+            made = false;
+            for (int32_t level = 6; level >= 2 && left > 0; --level) {
+                LEAGUE* minor = first_of_level(level);
+                TEAM* affiliate =
+                    minor != nullptr ? make_affiliate(database, *minor, *team, entry, regenerate_now) : nullptr;
+                if (affiliate == nullptr) continue;
+                --left;
+                made = true;
+                if (league.allow_ghost_players == 0) fill_roster_with_generated_players(database, *affiliate);
+            }
+        }
+    }
+
+    if (!regenerate_now) return;
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Regenerating Schedules", static_cast<int32_t>(minors.size()), false);
+    for (LEAGUE* minor : minors) {
+        if (minor->evolution_season_done != 0 && (minor->league_state == 0 || minor->league_state == 4)) {
+            world.create_league_schedule(minor->league_id, minor->rules_schedule_games_per_team,
+                                         minor->preferred_start_date, minor->rules_schedule_typical_series,
+                                         minor->rules_schedule_balanced != 0, minor->rules_schedule_inter_league != 0,
+                                         0, false);
+        }
+        ui.step_progress_dialog();
+    }
+    ui.close_progress_dialog();
+}
+
+// --- A roster filled with generated players -----------------------------------------------
+
+ROSTER_TEMPLATE make_roster_template(const LEAGUE& league, bool designated_hitter) {
+    ROSTER_TEMPLATE places;
+    const int32_t limit = league.rules_active_roster_limit > 0 ? league.rules_active_roster_limit : 25;
+    places.positions[2] = 2;
+    for (int32_t position = 3; position <= 9; ++position) places.positions[position] = 1;
+    places.designated_hitters = designated_hitter ? 1 : 0;
+    places.starters = std::max(0, static_cast<int32_t>(league.ai_rotation_size));
+    places.relievers = (designated_hitter ? 11 : 12) - places.starters;
+    // The places that move from the bullpen to the bench.
+    int32_t shift = 0;
+    if (league.ai_use_of_relievers < 1) {
+        shift = 1 - league.ai_use_of_relievers;
+        if (league.ai_pitcher_stamina >= 0) shift += league.ai_pitcher_stamina + 1;
+    }
+    if (limit < 24) ++shift;
+    places.relievers -= shift;
+    const int32_t n = limit + shift;
+    if (n >= 23) {
+        places.infield_bench = (n - 22) / 2 + n % 2;
+        places.outfield_bench = (n - 22) / 2 + 1;
+    } else {
+        places.relievers += limit - 22;
+    }
+    return places;
+}
+
+namespace {
+
+// A generated player of the position request signs with the team, with his two texts.
+bool sign_generated_player(DATABASE& database, TEAM& team, LEAGUE& league, int32_t position_request) {
+    const bool amateur = league.feeding_league_id != 0 && random_percent_chance(50);
+    std::unique_ptr<PLAYER> made =
+        create_random_player(position_request, database, 2, &league, nullptr, false, false, amateur);
+    if (!made) return false;
+    PLAYER* player = made.release();
+    database.add_player(player);
+    if (!team.add_player(player, nullptr, 0, false, false, true)) return false;
+    const std::string code = player->position >= 1 && player->position <= 10
+                                 ? get_position_string(player->get_position_or_role(), false, false).c_str()
+                                 : "-";
+    team.add_transaction((code + " " + player->get_html_link_text().c_str() + " joins the team.").c_str(), true, true);
+    player->add_history_line((std::string("Joined the ") + get_html_link(team, true).c_str() + ".").c_str());
+    player->team_changed = 1;
+    return true;
+}
+
+}  // namespace
+
+int32_t fill_roster_with_generated_players(DATABASE& database, TEAM& team) {
+    LEAGUE* league = database.get_league(team.league_id);
+    if (league == nullptr) return 0;
+    team.list_roster();
+    ROSTER_TEMPLATE left = make_roster_template(*league, league->sub_league_uses_dh(team.sub_league_id));
+    // An amateur league judges its starters for the league it feeds.
+    const int32_t judged_league = league->feeding_league_id != 0 ? league->feeding_league_id : league->league_id;
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
+        const PLAYER* player = team.player_list.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        const int32_t position = player->position;
+        if (position == 1) {
+            const bool starter = player->get_starter_grade(judged_league, false) > 2 &&
+                                 count_pitch_types(player->ratings, false) > 2;
+            if (starter && left.starters > 0) {
+                --left.starters;
+            } else if (left.relievers > 0) {
+                --left.relievers;
+            }
+        } else if (position >= 2 && position <= 9 && left.positions[position] > 0) {
+            --left.positions[position];
+        } else if (position >= 7 && position <= 9 && left.outfield_bench > 0) {
+            --left.outfield_bench;
+        } else if (position >= 3 && position <= 6 && left.infield_bench > 0) {
+            --left.infield_bench;
+        } else if (left.designated_hitters > 0) {
+            --left.designated_hitters;
+        }
+    }
+    int32_t made = 0;
+    const auto sign = [&](int32_t request, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            if (sign_generated_player(database, team, *league, request)) ++made;
+        }
+    };
+    sign(11, left.starters);
+    sign(12, left.relievers);
+    for (int32_t position = 2; position <= 9; ++position) sign(position, left.positions[position]);
+    for (int32_t i = 0; i < left.infield_bench; ++i) sign(2 + rnd(4), 1);
+    for (int32_t i = 0; i < left.outfield_bench; ++i) sign(6 + rnd(3), 1);
+    for (int32_t i = 0; i < left.designated_hitters; ++i) sign(1 + rnd(8), 1);
+    team.manage_roster_ai(true, false, false);
+    return made;
+}

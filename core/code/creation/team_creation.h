@@ -1,0 +1,62 @@
+// New teams of an existing league: a generic team added to a division, a team the user described for an
+// expansion, their first-season finances, the affiliates new top teams are given, and a roster filled with
+// generated players.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class DATABASE;
+class EXPANSION_TEAM_ENTRY;
+class LEAGUE;
+class TEAM;
+
+// A new team in division d of sub-league s with the parent team (0: an
+// independent team): added to the database and the division, a random city
+// of the league's nation (the team's name) and nickname (no other team's
+// names change), colours and logo, a random ballpark with its weather, its
+// first staff, an owner in a top league, the league's draft order made anew,
+// and in a top league with financial rules its finances. Null, nothing
+// changed, when the division does not exist.
+TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t sub_league_index, int32_t division_index,
+                         int32_t parent_team_id);
+// The team the entry describes (its names; its division code is sub-league
+// index x 100 + division index), marked as an expansion team: added to the
+// database and the division, the city of its name in the league's nation,
+// colours and logo, a random ballpark, its first staff; in a top league with
+// financial rules its finances as an expansion team's and an owner. The
+// draft order stays. Null, nothing changed, when the division does not exist.
+TEAM* create_expansion_team(DATABASE& database, LEAGUE& league, const EXPANSION_TEAM_ENTRY& entry);
+// The finances of a team just created in the league, from the league's
+// average payroll (the team counted): a created team's or, with expansion,
+// an expansion team's market, media contract, fans, ticket price, last
+// season's revenues, budget, cash and scouting budgets.
+void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion);
+
+// The new top teams of the league (entry i describes team i; its division
+// code alone is read) get affiliates in the league's minor leagues, as many
+// as the established teams have on average: first one a level from the
+// highest level down, then round by round from the lowest level up, those
+// with generated rosters unless ghost players are allowed. Every minor league
+// that got a team is marked for a new schedule; with regenerate_now those in
+// their preseason or off-season get it at once (under a progress dialog),
+// without it they are also marked as changed in structure.
+void create_affiliates_for_new_teams(DATABASE& database, LEAGUE& league, const std::vector<TEAM*>& new_teams,
+                                     const std::vector<const EXPANSION_TEAM_ENTRY*>& entries, bool regenerate_now);
+
+// The places of a team's roster template (the computer's roster routine's).
+struct ROSTER_TEMPLATE {
+    int32_t starters = 0;
+    int32_t relievers = 0;
+    int32_t positions[10] = {};  // by position code 2..9
+    int32_t designated_hitters = 0;
+    int32_t infield_bench = 0;
+    int32_t outfield_bench = 0;
+};
+// The template of a team of the league, with or without the designated hitter.
+ROSTER_TEMPLATE make_roster_template(const LEAGUE& league, bool designated_hitter);
+// Completes the team's roster against its template with generated players
+// (missing starters, relievers, each position, the infield and outfield
+// bench, the designated hitters), each signed with its two texts, then runs
+// the computer's roster routine for the team. The number of players made.
+int32_t fill_roster_with_generated_players(DATABASE& database, TEAM& team);
