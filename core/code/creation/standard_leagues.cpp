@@ -454,7 +454,8 @@ int32_t division_count(const LEAGUE& league, int32_t sub_league) {
 
 bool create_preset_league(DATABASE& database, int32_t league_id) {
     const SEASON_VALUES* season = find_season_values(league_id);
-    if (season == nullptr || database.world == nullptr) return false;
+    // A league id is never given twice.
+    if (season == nullptr || database.world == nullptr || database.get_league(league_id) != nullptr) return false;
     INDEPENDENT_RULES rules{};
     const bool independent = season->variant == VARIANT_INDEPENDENT;
     if (independent && !find_independent_rules(league_id, rules)) return false;

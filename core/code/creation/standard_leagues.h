@@ -32,7 +32,7 @@ std::vector<int32_t> standard_league_ids(STANDARD_LEAGUE_GROUP group);
 // sub-leagues and divisions, and its clubs, each linked to its parent club when it has one. The database
 // needs its world; its nations and cities give the clubs theirs (an unknown name gives 0); a league with
 // a parent league needs that league built first. False, with nothing built, for an id that is no standard
-// league or when the table cannot be read.
+// league, an id a league of the world has already, or when the table cannot be read.
 bool create_preset_league(DATABASE& database, int32_t league_id);
 
 // Builds every league of the group in its order. Without keep_nicknames every league of the group then

@@ -92,7 +92,7 @@ TEST_F(StandardLeagues, TheMajorGroupLinksEveryMinorClubToItsParent) {
             EXPECT_TRUE(listed);
         }
     }
-    EXPECT_EQ(minor_clubs, 202);
+    EXPECT_EQ(minor_clubs, 186);
     const int32_t canada = nation("Canada");
     ASSERT_NE(canada, 0);
     EXPECT_EQ(club(1, "Toronto")->nation_id, canada);
@@ -111,7 +111,7 @@ TEST_F(StandardLeagues, TheMajorGroupLinksEveryMinorClubToItsParent) {
         EXPECT_EQ(a->city_id, b->city_id);
     }
     // Minor clubs share the city of a major club.
-    EXPECT_EQ(club(34, "Lake County")->city_id, club(1, "Cleveland")->city_id);
+    EXPECT_EQ(club(33, "Lake County")->city_id, club(1, "Cleveland")->city_id);
     EXPECT_EQ(club(40, "Staten Island")->city_id, club(1, "New York (A)")->city_id);
     EXPECT_NE(club(1, "Cleveland")->city_id, 0);
 }
@@ -253,6 +253,11 @@ TEST_F(StandardLeagues, ARemovedGroupLeavesNothingActiveAndBuildsAgain) {
     ASSERT_TRUE(create_standard_league_group(*database, STANDARD_MAJOR, true));
     ASSERT_TRUE(create_standard_league_group(*database, STANDARD_KOREA, true));
     EXPECT_TRUE(standard_league_group_exists(*database, STANDARD_MAJOR));
+    // A group that exists is not built a second time.
+    const int32_t team_count = database->teams.get_count();
+    EXPECT_FALSE(create_standard_league_group(*database, STANDARD_KOREA, true));
+    EXPECT_EQ(database->teams.get_count(), team_count);
+    EXPECT_EQ(database->world->leagues.get_count(), 18);
     auto* game = new SCHEDULED_GAME;
     game->league_id = 10;
     game->home_team = 31;
