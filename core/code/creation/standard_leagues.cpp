@@ -169,7 +169,8 @@ constexpr SEASON_VALUES SEASONS[] = {
 // The rule set of a league of its own. A value of -1 leaves the constructor's value.
 struct INDEPENDENT_RULES {
     int32_t league_id;
-    int16_t active_roster, secondary_roster, min_service_days, waiver_days, dfa_days, fa_years, arbitration_years;
+    int16_t active_roster, secondary_roster, min_service_days, waiver_days, dfa_days, fa_years,
+        arbitration_years;
     uint8_t fa_compensation;
     int16_t foreigner_limit, foreigner_pitchers, foreigner_hitters, foreigner_percentage;
     uint8_t trading;
@@ -186,8 +187,14 @@ struct INDEPENDENT_RULES {
 
 // The values the winter leagues and most other leagues of their own share.
 INDEPENDENT_RULES winter_rules(int32_t league_id) {
-    return {league_id, 28, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 5, 1, 1, 10, 1, 1, 0, 0, 5000, 2.0, 100000, 420000,
-            42000, 42000, 25000, {25000, 35000, 42000, 50000, 65000, 75000, 85000, 100000}, 0, 0, false};
+    return {league_id, 28,    0,      0,
+            0,         0,     3,      0,
+            0,         0,     0,      0,
+            5,         1,     1,      10,
+            1,         1,     0,      0,
+            5000,      2.0,   100000, 420000,
+            42000,     42000, 25000,  {25000, 35000, 42000, 50000, 65000, 75000, 85000, 100000},
+            0,         0,     false};
 }
 
 INDEPENDENT_RULES independent_rules_table(int32_t index) {
@@ -206,13 +213,15 @@ INDEPENDENT_RULES independent_rules_table(int32_t index) {
     mex.foreigner_hitters = 3;
     mex.best_of_1 = 7;
     mex.best_of_2 = 7;
-    INDEPENDENT_RULES npb = {2,       25,      40,      155,     3,
-                             10,      9,       2,       1,       4,
-                             2,       2,       3,       1,       -1,
-                             10,      1,       0,       0,       0,
-                             24000,   15.0,    10000000, 1000000, 100000,
-                             100000,  50000,   {50000, 70000, 100000, 200000, 300000, 400000, 1000000, 4000000},
-                             7,       0,       false};
+    INDEPENDENT_RULES npb = {
+        2,      25,     40,       155,
+        3,      10,     9,        2,
+        1,      4,      2,        2,
+        3,      1,      -1,       10,
+        1,      0,      0,        0,
+        24000,  15.0,   10000000, 1000000,
+        100000, 100000, 50000,    {50000, 70000, 100000, 200000, 300000, 400000, 1000000, 4000000},
+        7,      0,      false};
     INDEPENDENT_RULES tpbl = winter_rules(5);
     tpbl.active_roster = 25;
     tpbl.min_service_days = 125;
@@ -223,15 +232,21 @@ INDEPENDENT_RULES independent_rules_table(int32_t index) {
     tpbl.draft_rounds = 6;
     tpbl.ticket_price = 6.0;
     tpbl.best_of_1 = 7;
-    INDEPENDENT_RULES cbl = {7,    25,   0,    100,  0,     0,     0,     0,    0,   1,
-                             1,    1,    0,    0,    0,     10,    0,     1,    0,   0,
-                             6300, 1.0,  0,    35000, 3500, 2485,  1825,  {1825, 2150, 2485, 2700, 3000, 3200, 3500, 3800},
-                             0,    0,    true};
-    INDEPENDENT_RULES kbo = {4,      25,     0,      125,    0,      0,      9,      3,     0,     2,
-                             1,      1,      5,      1,      1,      10,     1,      1,     1,     1000000,
-                             15000,  15.0,   100000, 500000, 50000,  50000,  20000,
-                             {20000, 35000, 50000, 75000, 100000, 125000, 170000, 200000},
-                             0,      0,      false};
+    INDEPENDENT_RULES cbl = {
+        7,   25, 0,     100,  0,    0,    0,
+        0,   0,  1,     1,    1,    0,    0,
+        0,   10, 0,     1,    0,    0,    6300,
+        1.0, 0,  35000, 3500, 2485, 1825, {1825, 2150, 2485, 2700, 3000, 3200, 3500, 3800},
+        0,   0,  true};
+    INDEPENDENT_RULES kbo = {
+        4,     25,    0,      125,
+        0,     0,     9,      3,
+        0,     2,     1,      1,
+        5,     1,     1,      10,
+        1,     1,     1,      1000000,
+        15000, 15.0,  100000, 500000,
+        50000, 50000, 20000,  {20000, 35000, 50000, 75000, 100000, 125000, 170000, 200000},
+        0,     0,     false};
     const INDEPENDENT_RULES all[] = {dom, pue, mxw, ven, mex, npb, tpbl, cbl, kbo};
     return all[index];
 }
@@ -319,7 +334,8 @@ void set_major_rules(LEAGUE& league, int32_t year) {
     league.rules_schedule_balanced = 0;
     league.start_fantasy_draft = 1;
     league.rules_fa_compensation = league.rules_rule_5 = league.rules_minor_league_options = 1;
-    league.rules_amateur_draft = league.rules_financials = league.rules_trading = league.rules_spring_training = 1;
+    league.rules_amateur_draft = league.rules_financials = league.rules_trading =
+        league.rules_spring_training = 1;
     league.rules_foreigner_pitcher_limit = league.rules_foreigner_hitter_limit = 0;
     league.rules_owner_decides_budget = 1;
     league.rules_average_media_contract = 30000000;
@@ -436,9 +452,11 @@ void build_clubs(DATABASE& database, LEAGUE& league, VARIANT variant, const SUB_
         database.add_team(team);
         division.add_team_id(team->team_id);
         if (team->parent_team_id > 0) {
-            if (TEAM* parent = database.get_team(team->parent_team_id)) add_affiliate(*parent, team->team_id, false);
+            if (TEAM* parent = database.get_team(team->parent_team_id))
+                add_affiliate(*parent, team->team_id, false);
         }
-        team->nation_id = club.nation.empty() ? league.nation_id : database.get_nation_id(club.nation.c_str());
+        team->nation_id =
+            club.nation.empty() ? league.nation_id : database.get_nation_id(club.nation.c_str());
         const std::string& city = club.city.empty() ? club.name : club.city;
         team->city_id = database.get_city_id(city.c_str(), team->nation_id);
         if (variant == VARIANT_MAJOR) set_default_colors_by_nickname(*team);
@@ -455,7 +473,8 @@ int32_t division_count(const LEAGUE& league, int32_t sub_league) {
 bool create_preset_league(DATABASE& database, int32_t league_id) {
     const SEASON_VALUES* season = find_season_values(league_id);
     // A league id is never given twice.
-    if (season == nullptr || database.world == nullptr || database.get_league(league_id) != nullptr) return false;
+    if (season == nullptr || database.world == nullptr || database.get_league(league_id) != nullptr)
+        return false;
     INDEPENDENT_RULES rules{};
     const bool independent = season->variant == VARIANT_INDEPENDENT;
     if (independent && !find_independent_rules(league_id, rules)) return false;
@@ -496,9 +515,9 @@ bool create_preset_league(DATABASE& database, int32_t league_id) {
     league->set_season_dates(static_cast<int16_t>(year));
     league->set_ml_equivalencies();
     if (season->equivalency_bonus != 0.0) {
-        for (double* factor : {&league->ml_equivalencies_avg, &league->ml_equivalencies_eb,
-                               &league->ml_equivalencies_hr, &league->ml_equivalencies_bb,
-                               &league->ml_equivalencies_hp, &league->ml_equivalencies_k}) {
+        for (double* factor :
+             {&league->ml_equivalencies_avg, &league->ml_equivalencies_eb, &league->ml_equivalencies_hr,
+              &league->ml_equivalencies_bb, &league->ml_equivalencies_hp, &league->ml_equivalencies_k}) {
             *factor += season->equivalency_bonus;
         }
     }
@@ -533,7 +552,8 @@ bool create_preset_league(DATABASE& database, int32_t league_id) {
     const int32_t divisions = division_count(*league, 0);
     const bool single = league->sub_leagues.get_count() == 1 && divisions == 1;
     playoffs.play_off_mode = static_cast<int16_t>(
-        (divisions >= 3 && divisions % 2 != 0) || single || (independent && rules.fixed_playoff_mode) ? 1 : 0);
+        (divisions >= 3 && divisions % 2 != 0) || single || (independent && rules.fixed_playoff_mode) ? 1
+                                                                                                      : 0);
     league->setup_playoff_structure();
     if (independent) set_independent_rules(*league, rules);
     if (season->split_season != 0) playoffs.split_season = 1;

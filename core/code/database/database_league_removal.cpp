@@ -1,9 +1,8 @@
 // Removing a league from the world with every link to it.
-#include "database/league_removal.h"
-
 #include <vector>
 
 #include "database/database.h"
+#include "database/league_removal.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"

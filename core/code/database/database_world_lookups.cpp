@@ -1,7 +1,6 @@
 // Lookups of the world's schedule, schools and a team's sub-league.
-#include "database/world_lookups.h"
-
 #include "database/database.h"
+#include "database/world_lookups.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"

@@ -35,15 +35,16 @@ void translate_player_ids(PLAYER& player, const ID_MAP& map) {
     map.remap(ID_TEAM, player.draft_team_id);
     map.remap(ID_TEAM, player.claimed_team_id);
 
-    for (PTRARRAY* lines : {&player.season_batting_lines, &player.real_batting_lines, &player.neutralized_batting_lines,
-                            &player.game_batting_lines}) {
+    for (PTRARRAY* lines : {&player.season_batting_lines, &player.real_batting_lines,
+                            &player.neutralized_batting_lines, &player.game_batting_lines}) {
         translate_lines<BASIC_BATTING_STATS>(*lines, map);
     }
-    for (PTRARRAY* lines : {&player.season_pitching_lines, &player.real_pitching_lines, &player.neutralized_pitching_lines,
-                            &player.game_pitching_lines}) {
+    for (PTRARRAY* lines : {&player.season_pitching_lines, &player.real_pitching_lines,
+                            &player.neutralized_pitching_lines, &player.game_pitching_lines}) {
         translate_lines<BASIC_PITCHING_STATS>(*lines, map);
     }
-    for (PTRARRAY* lines : {&player.season_fielding_lines, &player.real_fielding_lines, &player.neutralized_fielding_lines}) {
+    for (PTRARRAY* lines :
+         {&player.season_fielding_lines, &player.real_fielding_lines, &player.neutralized_fielding_lines}) {
         translate_lines<BASIC_FIELDING_STATS>(*lines, map);
     }
     for (int32_t i = 0; i < player.at_bats.get_count(); ++i) {

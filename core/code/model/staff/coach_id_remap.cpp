@@ -47,7 +47,8 @@ void remap_coach_ids(COACH& coach, const ID_MAP& map) {
         if (COACH_TASK* task = coach.tasks.get_as<COACH_TASK>(i)) remap_task(*task, map);
     }
     for (int32_t i = 0; i < coach.team_histories.get_count(); ++i) {
-        if (TEAM_HISTORY* season = coach.team_histories.get_as<TEAM_HISTORY>(i)) remap_team_history_ids(*season, map);
+        if (TEAM_HISTORY* season = coach.team_histories.get_as<TEAM_HISTORY>(i))
+            remap_team_history_ids(*season, map);
     }
     for (int32_t i = 0; i < coach.contract_offers.get_count(); ++i) {
         COACH_CONTRACT* offer = coach.contract_offers.get_as<COACH_CONTRACT>(i);

@@ -40,14 +40,15 @@ void translate_team_template_ids(TEAM& team, const ID_MAP& map) {
     map.remap(ID_TEAM, team.parent_team_id);
     map.remap_all(ID_TEAM, team.affiliates);
     for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        if (TEAM_HISTORY* season = team.histories.get_as<TEAM_HISTORY>(i)) remap_team_history_ids(*season, map);
+        if (TEAM_HISTORY* season = team.histories.get_as<TEAM_HISTORY>(i))
+            remap_team_history_ids(*season, map);
     }
     for (int32_t i = 0; i < team.game_results.get_count(); ++i) {
-        if (GAME_RESULT* result = team.game_results.get_as<GAME_RESULT>(i)) map.remap(ID_TEAM, result->opponent_team_id);
+        if (GAME_RESULT* result = team.game_results.get_as<GAME_RESULT>(i))
+            map.remap(ID_TEAM, result->opponent_team_id);
     }
-    for (int32_t (*list)[TEAM_ROSTER_SLOTS] :
-         {&team.roster, &team.active_roster, &team.secondary_roster, &team.disabled_list,
-          &team.previous_active_roster}) {
+    for (int32_t(*list)[TEAM_ROSTER_SLOTS] : {&team.roster, &team.active_roster, &team.secondary_roster,
+                                              &team.disabled_list, &team.previous_active_roster}) {
         map.remap_all(ID_PLAYER, *list);
     }
     for (auto& chart : team.depth_charts) translate_depth_chart(chart, map);
@@ -73,7 +74,8 @@ void translate_team_template_ids(TEAM& team, const ID_MAP& map) {
         map.remap(ID_LEAGUE, report->league_id);
     }
     for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
-        if (DRAFT_LIST* entry = team.draft_lists.get_as<DRAFT_LIST>(i)) map.remap(ID_PLAYER, entry->player_id);
+        if (DRAFT_LIST* entry = team.draft_lists.get_as<DRAFT_LIST>(i))
+            map.remap(ID_PLAYER, entry->player_id);
     }
     map.remap_all(ID_PLAYER, team.unsigned_draft_picks);
     remap_record_book_ids(team.record_book, map, ID_TEAM);

@@ -74,7 +74,8 @@ TEST_F(StandardLeagues, TheMajorGroupLinksEveryMinorClubToItsParent) {
     EXPECT_TRUE(ui.boxes.empty());
     const std::vector<int32_t> ids = {1, 10, 11, 20, 21, 22, 30, 31, 32, 33, 34, 40, 41, 50, 51, 52, 53};
     ASSERT_EQ(database->world->leagues.get_count(), 17);
-    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(database->world->leagues.get_as<LEAGUE>(i)->league_id, ids[i]);
+    for (size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(database->world->leagues.get_as<LEAGUE>(i)->league_id, ids[i]);
     EXPECT_EQ(teams_of(1).size(), 30u);
     int32_t minor_clubs = 0;
     for (const int32_t id : ids) {
@@ -100,8 +101,8 @@ TEST_F(StandardLeagues, TheMajorGroupLinksEveryMinorClubToItsParent) {
     EXPECT_EQ(club(41, "Vancouver")->nation_id, canada);
     EXPECT_EQ(club(1, "Boston")->nation_id, nation("The United States"));
     // Two clubs of one abbreviation and one city text each, told apart by their ids.
-    for (const auto& [league_id, first, second] :
-         {std::tuple{51, "Peoria (SEA)", "Peoria (SD)"}, std::tuple{52, "Sarasota (CIN)", "Sarasota (BAL)"}}) {
+    for (const auto& [league_id, first, second] : {std::tuple{51, "Peoria (SEA)", "Peoria (SD)"},
+                                                   std::tuple{52, "Sarasota (CIN)", "Sarasota (BAL)"}}) {
         const TEAM* a = club(league_id, first);
         const TEAM* b = club(league_id, second);
         ASSERT_NE(a, nullptr);
@@ -125,9 +126,9 @@ TEST_F(StandardLeagues, PlayoffFieldsFollowEachStructure) {
         uint8_t split;
     };
     const CASE cases[] = {
-        {1, 1, 1, 3, 0},  {10, 1, 1, 2, 0}, {11, 0, 0, 2, 0}, {20, 0, 0, 1, 0}, {21, 0, 0, 1, 1},
-        {22, 0, 0, 1, 1}, {30, 0, 0, 1, 1}, {31, 0, 0, 1, 1}, {32, 0, 0, 1, 1}, {33, 0, 0, 1, 1},
-        {34, 0, 0, 1, 1}, {40, 1, 1, 2, 0},
+        {1, 1, 1, 3, 0},  {10, 1, 1, 2, 0}, {11, 0, 0, 2, 0}, {20, 0, 0, 1, 0},
+        {21, 0, 0, 1, 1}, {22, 0, 0, 1, 1}, {30, 0, 0, 1, 1}, {31, 0, 0, 1, 1},
+        {32, 0, 0, 1, 1}, {33, 0, 0, 1, 1}, {34, 0, 0, 1, 1}, {40, 1, 1, 2, 0},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.league);

@@ -276,9 +276,10 @@ TEST(MergedRecordIds, ACoachRenamesHisPersonPartFormerPlayerSeasonsAndTasks) {
         int32_t type;
         ID_KIND kind;
     };
-    const TASK_CASE cases[] = {{SCOUTING_TASK_PLAYER, ID_PLAYER},       {SCOUTING_TASK_ORGANIZATION, ID_TEAM},
-                               {SCOUTING_TASK_DRAFT_POOL, ID_LEAGUE},   {SCOUTING_TASK_NATION, ID_NATION},
-                               {SCOUTING_TASK_QUICK_PLAYER, ID_PLAYER}, {SCOUTING_TASK_NEXT_OPPONENT, ID_KINDS}};
+    const TASK_CASE cases[] = {
+        {SCOUTING_TASK_PLAYER, ID_PLAYER},       {SCOUTING_TASK_ORGANIZATION, ID_TEAM},
+        {SCOUTING_TASK_DRAFT_POOL, ID_LEAGUE},   {SCOUTING_TASK_NATION, ID_NATION},
+        {SCOUTING_TASK_QUICK_PLAYER, ID_PLAYER}, {SCOUTING_TASK_NEXT_OPPONENT, ID_KINDS}};
     for (const TASK_CASE& c : cases) {
         auto* task = new COACH_TASK;
         task->type = c.type;

@@ -92,7 +92,8 @@ public:
                 game(at_bat->game_id, "at-bat");
             }
             for (int32_t a = 0; a < p->individual_batting_lines.get_count(); ++a)
-                player(p->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(a)->opponent_id, "against");
+                player(p->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(a)->opponent_id,
+                       "against");
         }
     }
 
@@ -119,7 +120,8 @@ public:
             for (const auto& chart : t->depth_charts) {
                 for (const DEPTH_CHART_ENTRY& position : chart) {
                     player(position.starter_id, "depth chart");
-                    for (const DEPTH_CHART_BACKUP& backup : position.backups) player(backup.player_id, "backup");
+                    for (const DEPTH_CHART_BACKUP& backup : position.backups)
+                        player(backup.player_id, "backup");
                 }
             }
             for (const auto& lineup : t->lineups) {
@@ -160,7 +162,8 @@ public:
                     EXPECT_EQ(t->league_id, g->league_id);
                 }
             }
-            for (const int32_t id : {g->winning_pitcher, g->losing_pitcher, g->save_pitcher, g->starter0, g->starter1})
+            for (const int32_t id :
+                 {g->winning_pitcher, g->losing_pitcher, g->save_pitcher, g->starter0, g->starter1})
                 player(id, "game pitcher");
         }
         for (int32_t i = 0; i < db_.coaches.get_count(); ++i) {
