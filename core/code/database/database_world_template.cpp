@@ -16,6 +16,7 @@
 #include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/id_map.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
@@ -43,45 +44,6 @@ constexpr int32_t TEMPLATE_PROGRESS_STEPS = 31;
 constexpr int32_t NAMES_PROGRESS_STEPS = 20;
 // Players per progress step of the association's scouting.
 constexpr int32_t PLAYERS_PER_SCOUTING_STEP = 50;
-
-// The kinds of ids a template renumbers.
-enum ID_KIND : int32_t {
-    ID_LEAGUE,
-    ID_NATION,
-    ID_TEAM,
-    ID_PLAYER,
-    ID_COACH,
-    ID_PARK,
-    ID_WEATHER,
-    ID_NAME,
-    ID_GAME,
-    ID_KINDS
-};
-
-// Pairs (new id, old id) per kind. An old id maps to the new id of its first
-// pair; an id without a pair, and 0, stay as they are.
-class ID_MAP {
-public:
-    void add(ID_KIND kind, int32_t new_id, int32_t old_id) { pairs_[kind].push_back({new_id, old_id}); }
-    int32_t map(ID_KIND kind, int32_t old_id) const {
-        if (old_id == 0) return 0;
-        for (const PAIR& pair : pairs_[kind]) {
-            if (pair.old_id == old_id) return pair.new_id;
-        }
-        return old_id;
-    }
-    template <typename T>
-    void remap(ID_KIND kind, T& id) const {
-        id = static_cast<T>(map(kind, id));
-    }
-
-private:
-    struct PAIR {
-        int32_t new_id;
-        int32_t old_id;
-    };
-    std::vector<PAIR> pairs_[ID_KINDS];
-};
 
 // The records of a template file, read in full before anything is merged.
 struct TEMPLATE_CONTENT {
@@ -122,27 +84,11 @@ void move_date_years(CALENDAR_DATE& date, int32_t years) {
     date.set_year(std::max(0, date.year + years));
 }
 
-// The ids a person holds of the other records.
-void remap_person_ids(PERSON& person, const ID_MAP& map) {
-    map.remap(ID_LEAGUE, person.league_id);
-    map.remap(ID_LEAGUE, person.last_league_id);
-    map.remap(ID_TEAM, person.team_id);
-    map.remap(ID_TEAM, person.last_team_id);
-    map.remap(ID_TEAM, person.organization_id);
-    map.remap(ID_TEAM, person.last_organization_id);
-    map.remap(ID_NATION, person.nation_id);
-    map.remap(ID_NATION, person.second_nation_id);
-    map.remap(ID_NAME, person.first_name_id);
-    map.remap(ID_NAME, person.last_name_id);
-    map.remap(ID_NAME, person.nick_name_id);
-}
-
-// Birth year moved, the age taken again on the world's date, and the ids.
-void update_imported_person(PERSON& person, const ID_MAP& map, int32_t diff, const WORLD& world) {
+// Birth year moved and the age taken again on the world's date.
+void move_birth_date(PERSON& person, int32_t diff, const WORLD& world) {
     move_date_years(person.date_of_birth, diff);
     person.age =
         static_cast<int16_t>(CALENDAR_DATE::get_years_between(person.date_of_birth, world.current_date));
-    remap_person_ids(person, map);
 }
 
 int16_t compare_nations_by_short_name(const NATION* a, const NATION* b, int32_t) {
@@ -290,6 +236,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
     release_all(source.leagues);
     clear_league_cache();
 
+    std::vector<NATION*> imported_nations;
     for (int32_t i = 0; i < source.nations.get_count(); ++i) {
         NATION* nation = source.nations.get_as<NATION>(i);
         if (nation == nullptr) continue;
@@ -302,6 +249,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
         world->nations.add(nation);
         map.add(ID_NATION, world->nations.get_count(), nation->nation_id);
         nation->nation_id = world->nations.get_count();
+        imported_nations.push_back(nation);
     }
     release_all(source.nations);
 
@@ -356,6 +304,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
         parks.add(park);
         map.add(ID_PARK, parks.get_count(), park->park_id);
         park->park_id = parks.get_count();
+        map.remap(ID_NATION, park->nation_id);
     }
     release_all(content.parks);
 
@@ -373,6 +322,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
         weather.add(record);
         map.add(ID_WEATHER, weather.get_count(), record->weather_id);
         record->weather_id = weather.get_count();
+        map.remap(ID_NATION, record->nation_id);
     }
     release_all(content.weather);
 
@@ -412,6 +362,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
             map.remap(ID_COACH, report->scout_id);
             map.remap(ID_PLAYER, report->player_id);
             map.remap(ID_TEAM, report->team_id);
+            map.remap(ID_LEAGUE, report->league_id);
         }
     }
     release_all(content.scouting_sets);
@@ -446,26 +397,35 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
     }
     release_all(source.league_events);
 
+    // A new nation's pool names the merged players; those left out leave it.
+    for (NATION* nation : imported_nations) {
+        map.remap_all(ID_PLAYER, nation->player_ids);
+        std::erase(nation->player_ids, 0);
+    }
+
     ui.set_progress_message("Assigning Player IDs");
     ui.step_progress_dialog();
-    for (PLAYER* player : imported_players) update_imported_person(*player, map, diff, *world);
+    for (PLAYER* player : imported_players) {
+        move_birth_date(*player, diff, *world);
+        translate_player_ids(*player, map);
+    }
     ui.set_progress_message("Assigning Coach IDs");
     ui.step_progress_dialog();
-    for (COACH* coach : imported_coaches) update_imported_person(*coach, map, diff, *world);
+    for (COACH* coach : imported_coaches) {
+        move_birth_date(*coach, diff, *world);
+        remap_coach_ids(*coach, map);
+    }
     ui.set_progress_message("Assigning Team IDs");
     ui.step_progress_dialog();
-    for (TEAM* team : imported_teams) {
-        map.remap(ID_LEAGUE, team->league_id);
-        map.remap(ID_TEAM, team->parent_team_id);
-        map.remap(ID_PARK, team->park_id);
-        map.remap(ID_NATION, team->nation_id);
-    }
+    for (TEAM* team : imported_teams) translate_team_template_ids(*team, map);
     ui.set_progress_message("Assigning League IDs");
     ui.step_progress_dialog();
     for (LEAGUE* league : imported_leagues) {
-        map.remap(ID_LEAGUE, league->parent_league_id);
-        map.remap(ID_LEAGUE, league->feeding_league_id);
-        map.remap(ID_NATION, league->nation_id);
+        for (int32_t i = 0; i < players.get_count() && league->creation_has_teams == 0; ++i) {
+            const PERSON* player = players.get_as<PERSON>(i);
+            if (player != nullptr && player->league_id == league->league_id) league->creation_has_teams = 1;
+        }
+        remap_league_ids(*league, map);
     }
 
     world->nations.sort<NATION>(compare_nations_by_short_name, 0);
