@@ -6,7 +6,7 @@
 
 #include "creation/team_cities.h"
 #include "creation/team_colours.h"
-#include "creation/text_lines.h"
+#include "database/text_lines.h"
 #include "database/database.h"
 #include "database/league_removal.h"
 #include "model/league/division.h"

@@ -12,7 +12,7 @@
 #include "farm_world.h"
 #include "model/staff/human_manager.h"
 #include "mytools/date_texts.h"
-#include "news/mail_message.h"
+#include "model/news/mail_message.h"
 
 namespace {
 

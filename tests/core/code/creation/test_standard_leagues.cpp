@@ -11,7 +11,7 @@
 
 #include "creation/standard_leagues.h"
 #include "creation/team_cities.h"
-#include "creation/world_text_database.h"
+#include "database/world_text_database.h"
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
