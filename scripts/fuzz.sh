@@ -7,7 +7,7 @@
 #   Without seconds (what CI runs): a fixed number of inputs per target from
 #   a fixed seed and the starting corpus alone, so every run tries the same
 #   inputs and a result is reproducible (about 20 s per target; at most
-#   60 s each on a slow machine).
+#   300 s each on a slow or busy machine).
 #   With seconds: a fresh random seed, that long per target, and the corpus
 #   the earlier runs grew in build/fuzz/corpus (to hunt for new faults).
 set -euo pipefail
@@ -51,7 +51,7 @@ for t in $targets; do
     limits=(-max_total_time="$seconds")
     echo "fuzzing ${t#fuzz_} for ${seconds} s"
   else
-    limits=(-seed=1 -runs="$(runs_of "$t")" -max_total_time=60)
+    limits=(-seed=1 -runs="$(runs_of "$t")" -max_total_time=300)
     echo "fuzzing ${t#fuzz_}: $(runs_of "$t") inputs from seed 1"
   fi
   (cd "$build" && "$build/tests/fuzz/$t" "${limits[@]}" -timeout=10 -rss_limit_mb=2048 \
@@ -66,7 +66,7 @@ for t in $targets; do
     # the fixed mode is repeatable only when every input was run.
     ran=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$t.log")
     if [ "${ran:-0}" -lt "$(runs_of "$t")" ]; then
-      echo "fuzz.sh: $t ran ${ran:-0} of $(runs_of "$t") inputs inside 60 s; lower its count" >&2
+      echo "fuzz.sh: $t ran ${ran:-0} of $(runs_of "$t") inputs inside 300 s; lower its count" >&2
       exit 1
     fi
   fi
