@@ -51,7 +51,9 @@ public:
     // Pages a retired player's statistics in from the retired players' file.
     virtual void load_retired_player(PLAYER& /*player*/) const {}
     // The top league; the league's parent (the league itself when it has
-    // none); the league's level and season year (0 without the league).
+    // none); the league's level (0 without the league) and season year (the
+    // top league's, else the current league's, else the world's year without
+    // the league).
     virtual LEAGUE* top_league() const { return nullptr; }
     virtual LEAGUE* parent_league(int32_t /*league_id*/) const { return nullptr; }
     virtual int32_t league_level(int32_t /*league_id*/) const { return 0; }
