@@ -240,9 +240,9 @@ TEST_F(ScheduleFiles, AllStarDayAndBreak) {
     // Without an All-Star day and game: the Tuesday after the Monday from
     // the middle day on, with three days off for the games from the day
     // before it.
-    league->rules_schedule_games_per_team = 4;
+    league->rules_schedule_games_per_team = 20;
     league->rules_schedule_auto_adjust_dates = 0;
-    write("y.lsdl", file(games));
+    write("y.lsdl", file(games, "", 20));
     SCHEDULE_IMPORTER second(league->league_id, -1, folder, "y.lsdl");
     ASSERT_TRUE(second.import()) << second.get_error_text().c_str();
     // 1 April 2030 (Monday) + 9 days = 10 April, next Monday 15 April.
