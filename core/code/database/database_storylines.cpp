@@ -504,7 +504,8 @@ bool DATABASE::load_storylines(DATABASE& database) {
         int32_t version = -1;
         int32_t count = 0;
         if (!read_dat_file_header(file, STORYLINES_FILE_NAME, version, count, database.platform_code) ||
-            count < 0 || !file_version_fits_world(database, RECORD_KIND_STORYLINE, version, STORYLINES_FILE_NAME)) {
+            count < 0 || (version > LAST_DISCARDED_STORYLINES_VERSION &&
+                          !file_version_fits_world(database, RECORD_KIND_STORYLINE, version, STORYLINES_FILE_NAME))) {
             close_data_file(&file);
             return false;
         }

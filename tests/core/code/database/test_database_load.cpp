@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "database/data_file_header.h"
 #include "small_world.h"
 #include "zirk/game_random.h"
 
@@ -154,7 +155,8 @@ TEST_F(DatabaseLoad, FailedLoadIsNeverASuccessAndLeadsToTheRestore) {
          false},
         {"direct mode", DAT_FILE_MODE_DIRECT, {}, false, "Database Problem", false},
         {"restored", DAT_FILE_MODE_AUTO_SAVE, {}, true, "Database Restored", false},
-        {"restored but damaged too", DAT_FILE_MODE_AUTO_SAVE, {}, false, "Database Restored", true},
+        // The backup is checked before it replaces anything: refused.
+        {"backup damaged too", DAT_FILE_MODE_AUTO_SAVE, {}, false, "Database Problem", true},
     };
     for (const CASE& c : cases) {
         ASSERT_TRUE(write_file(teams, damaged));
@@ -177,6 +179,10 @@ TEST_F(DatabaseLoad, FailedLoadIsNeverASuccessAndLeadsToTheRestore) {
                        ui.boxes.end());
         ASSERT_FALSE(ui.boxes.empty());
         EXPECT_EQ(ui.boxes.back().title, c.last_title) << c.what;
+        if (c.damaged_backup) {
+            EXPECT_EQ(read_file(teams), damaged) << c.what;
+            EXPECT_TRUE(ui.saw("Database Problem", "The auto-save feature is not activated or did not work.")) << c.what;
+        }
         if (c.loads) {
             EXPECT_EQ(small_world::difference(fingerprint(db), expected), "");
         }
@@ -187,8 +193,11 @@ TEST_F(DatabaseLoad, FailedLoadIsNeverASuccessAndLeadsToTheRestore) {
 TEST_F(DatabaseLoad, WorldFileChecks) {
     save_variant("Test.lg", 0);
     std::string world = read_file(league("Test.lg", "world.dat"));
-    world[5] = 10;  // the header's program generation
+    world[5] = 10;  // the header's program generation, in a file whose check fits
     ASSERT_TRUE(write_file(league("Test.lg", "world.dat"), world));
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_absolute_path(league("Test.lg").c_str()));
+    ASSERT_TRUE(seal_dat_file(folder, "world.dat"));
     DATABASE old("Test.lg");
     EXPECT_FALSE(old.load_database(true));
     EXPECT_TRUE(

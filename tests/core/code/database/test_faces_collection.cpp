@@ -120,8 +120,9 @@ TEST_F(FacesCollection, MissingEmptyAndBrokenFiles) {
 
     set_trace_mode(true);
     open_log_streams();
+    // A present file is read whole: empty is damage, not "no faces".
     test_support::write_file(path(), "");
-    EXPECT_TRUE(database->load_faces());
+    EXPECT_FALSE(database->load_faces());
     write_faces({{0, 1, 0}, {1, 1, 0}});
     const std::string bytes = test_support::read_file(path());
     test_support::write_file(path(), bytes.substr(0, bytes.size() - 4));

@@ -295,7 +295,8 @@ TEST_F(TextEngine, DamagedCustomFileGivesWayToTheInstalledOne) {
     const CASE cases[] = {
         {"cut in half", whole.substr(0, whole.size() / 2), false, "The file ends before", 0},
         {"empty", "", false, "The file ends before", 0},
-        {"a syntax error", "<TEXT_FILE>\n" + sound + "<a></b>\n</TEXT_FILE>", false, "XML parsing error", 5},
+        {"a syntax error", "<TEXT_FILE>\n" + sound + "<a></b>\n</TEXT_FILE>", false,
+         "TEXT_PARSER::start_tag() - unknown tag a (2 problems in all)", 5},
         {"2000 unknown tags", "<TEXT_FILE>\n" + sound + flood + "</TEXT_FILE>\n", true,
          "TEXT_PARSER::start_tag() - unknown tag UNKNOWN_TAG (2000 problems in all)", 5},
     };

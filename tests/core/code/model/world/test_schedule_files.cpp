@@ -240,9 +240,9 @@ TEST_F(ScheduleFiles, AllStarDayAndBreak) {
     // Without an All-Star day and game: the Tuesday after the Monday from
     // the middle day on, with three days off for the games from the day
     // before it.
-    league->rules_schedule_games_per_team = 4;
+    league->rules_schedule_games_per_team = 20;
     league->rules_schedule_auto_adjust_dates = 0;
-    write("y.lsdl", file(games));
+    write("y.lsdl", file(games, "", 20));
     SCHEDULE_IMPORTER second(league->league_id, -1, folder, "y.lsdl");
     ASSERT_TRUE(second.import()) << second.get_error_text().c_str();
     // 1 April 2030 (Monday) + 9 days = 10 April, next Monday 15 April.
@@ -256,7 +256,7 @@ TEST_F(ScheduleFiles, AllStarDayAndBreak) {
     EXPECT_EQ(days.count(414), 1u);
 
     // A type-4 game gives the All-Star date and no break.
-    write("z.lsdl", file(games + "\t\t<GAME day=\"11\" away=\"0\" home=\"0\" type=\"4\" />\n"));
+    write("z.lsdl", file(games + "\t\t<GAME day=\"11\" away=\"0\" home=\"0\" type=\"4\" />\n", "", 20));
     SCHEDULE_IMPORTER third(league->league_id, -1, folder, "z.lsdl");
     ASSERT_TRUE(third.import());
     EXPECT_TRUE(league->allstar_date.is_same_day(date(11, 4, 2030)));
@@ -267,7 +267,7 @@ TEST_F(ScheduleFiles, AllStarDayAndBreak) {
 
     // With dates adjusted automatically, an explicit 0 switches the game off.
     league->rules_schedule_auto_adjust_dates = 1;
-    write("w.lsdl", file(games, " allstar_game_day=\"0\" start_on_weekday=\"9\""));
+    write("w.lsdl", file(games, " allstar_game_day=\"0\" start_on_weekday=\"9\"", 20));
     SCHEDULE_IMPORTER fourth(league->league_id, -1, folder, "w.lsdl");
     ASSERT_TRUE(fourth.import());
     EXPECT_EQ(fourth.values().start_day_of_week, 0);
