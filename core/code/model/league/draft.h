@@ -292,8 +292,10 @@ public:
     PTRARRAY pick_order;              // DRAFT_PICK*, owned
 };
 
-// The computer judges that the player would improve the team: the team has
-// nobody at his best position on its active roster, or its weakest player
-// there is worth less than he is (pitchers by their pitching value), both as
-// the team's evaluator sees them.
+// The computer judges that the player would improve the team: he is worth
+// more than the weakest player of its active roster at his best position
+// (nobody there: the weakest of his kind, pitchers or hitters; pitchers by
+// their pitching value), both as the team's evaluator sees them; an empty
+// active roster takes anybody, one that already holds a player bound to it
+// (a rule 5 pick) nobody.
 bool is_player_upgrade(TEAM& team, PLAYER& player);
