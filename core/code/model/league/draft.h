@@ -86,6 +86,11 @@ struct DRAFT_RESERVED_AREAS {
     void clear();
 };
 
+// The player of the first entry of the team's draft list for the round (in the list's order) who is
+// still in the pool; an entry whose player is gone loses its link mark, and a linked entry taken takes
+// the entries linked after it off the team's list. Null when no entry's player is left in the pool.
+PLAYER* take_draft_list_player(TEAM& team, int32_t round, const PTRARRAY& pool);
+
 class DRAFT : public DATA_DEVICE_CLIENT {
 public:
     // The league data version this program writes; the added picks are

@@ -757,23 +757,11 @@ void DRAFT::end_draft() {
     pool.remove_all();
 }
 
-void DRAFT::make_automatic_pick() {
-    TEAM* team = lookups().team(get_team_on_the_clock());
-    if (team == nullptr) {
-        // A pick that names no team (no pick record, or a team that is gone)
-        // is skipped, so that the draft goes on.
-        text_logs().add_line(("Round " + std::to_string(current_round) + ", Pick " + std::to_string(get_display_pick()) +
-                              " - no team: pick skipped")
-                                 .c_str(),
-                             TXT_LEAGUE_DRAFT_LOG, league_id);
-        next_pick();
-        return;
-    }
-    // The team's draft list for this round.
+PLAYER* take_draft_list_player(TEAM& team, int32_t round, const PTRARRAY& pool) {
     std::vector<DRAFT_LIST*> entries;
-    for (int32_t i = 0; i < team->draft_lists.get_count(); ++i) {
-        DRAFT_LIST* entry = team->draft_lists.get_as<DRAFT_LIST>(i);
-        if (entry != nullptr && entry->list_number == current_round) entries.push_back(entry);
+    for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
+        DRAFT_LIST* entry = team.draft_lists.get_as<DRAFT_LIST>(i);
+        if (entry != nullptr && entry->list_number == round) entries.push_back(entry);
     }
     std::stable_sort(entries.begin(), entries.end(), [](const DRAFT_LIST* a, const DRAFT_LIST* b) {
         return a->list_number != b->list_number ? a->list_number < b->list_number : a->rank < b->rank;
@@ -792,15 +780,34 @@ void DRAFT::make_automatic_pick() {
             bool linked = true;
             for (size_t next = k + 1; next < entries.size() && linked; ++next) {
                 linked = entries[next]->flag != 0;
-                for (int32_t i = 0; i < team->draft_lists.get_count(); ++i) {
-                    if (team->draft_lists.get(i) == entries[next]) {
-                        team->draft_lists.remove_at(i);
+                for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
+                    if (team.draft_lists.get(i) == entries[next]) {
+                        team.draft_lists.remove_at(i);
                         break;
                     }
                 }
             }
             entries[k]->flag = 0;
         }
+        return chosen;
+    }
+    return nullptr;
+}
+
+void DRAFT::make_automatic_pick() {
+    TEAM* team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) {
+        // A pick that names no team (no pick record, or a team that is gone)
+        // is skipped, so that the draft goes on.
+        text_logs().add_line(("Round " + std::to_string(current_round) + ", Pick " + std::to_string(get_display_pick()) +
+                              " - no team: pick skipped")
+                                 .c_str(),
+                             TXT_LEAGUE_DRAFT_LOG, league_id);
+        next_pick();
+        return;
+    }
+    // The team's draft list for this round.
+    if (PLAYER* chosen = take_draft_list_player(*team, current_round, pool)) {
         make_pick(*chosen);
         return;
     }

@@ -247,37 +247,7 @@ void RULE5_DRAFT::make_automatic_pick() {
     if (team == nullptr) return;
     // The team's draft list for this round, in its order; a linked entry
     // drafted takes the entries linked after it off the list.
-    std::vector<DRAFT_LIST*> entries;
-    for (int32_t i = 0; i < team->draft_lists.get_count(); ++i) {
-        DRAFT_LIST* entry = team->draft_lists.get_as<DRAFT_LIST>(i);
-        if (entry != nullptr && entry->list_number == current_round) entries.push_back(entry);
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const DRAFT_LIST* a, const DRAFT_LIST* b) {
-        return a->list_number != b->list_number ? a->list_number < b->list_number : a->rank < b->rank;
-    });
-    for (size_t k = 0; k < entries.size(); ++k) {
-        PLAYER* chosen = nullptr;
-        for (int32_t i = 0; i < pool.get_count() && chosen == nullptr; ++i) {
-            PLAYER* p = pool.get_as<PLAYER>(i);
-            if (p->id == entries[k]->player_id) chosen = p;
-        }
-        if (chosen == nullptr) {
-            entries[k]->flag = 0;
-            continue;
-        }
-        if (entries[k]->flag != 0) {
-            bool linked = true;
-            for (size_t next = k + 1; next < entries.size() && linked; ++next) {
-                linked = entries[next]->flag != 0;
-                for (int32_t i = 0; i < team->draft_lists.get_count(); ++i) {
-                    if (team->draft_lists.get(i) == entries[next]) {
-                        team->draft_lists.remove_at(i);
-                        break;
-                    }
-                }
-            }
-            entries[k]->flag = 0;
-        }
+    if (PLAYER* chosen = take_draft_list_player(*team, current_round, pool)) {
         make_pick(chosen);
         return;
     }
