@@ -56,6 +56,8 @@ constexpr int32_t DEFAULT_RESERVED_AT =
     NAME_AT + DEFAULT_SECOND_GROUP_REST + 13 + 4 + 7 + 4 * 4 + 2 * 4 + 5 * 4 + 2 + 1;
 // Game results, histories, scouting reports, scouting money, draft lists,
 // day starters, the two reserved ints, draft picks, the clinch bytes.
+// The expansion mark, then the reserved bytes.
+constexpr int32_t MARK_AND_RESERVED = 1 + TEAM_RESERVED_BYTES;
 constexpr int32_t DEFAULT_TAIL_BEFORE_BOOK = 4 + 4 + 4 + 40 + 4 + 7 * 4 + 1 + 4 + 4 + 4 + 2;
 
 // Reads bytes into team with the given versions; position gets where the
@@ -420,10 +422,10 @@ TEST(TeamStoredForm, DefaultTeamEndsWithZeroCountsAndTheRecordBook) {
     RECORD_BOOK empty_book;
     const std::string book = written(empty_book);
     ASSERT_EQ(bytes.size(),
-              DEFAULT_RESERVED_AT + TEAM_RESERVED_BYTES + DEFAULT_TAIL_BEFORE_BOOK + book.size());
+              DEFAULT_RESERVED_AT + MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK + book.size());
     // Every list stores just its count 0; the reserved bytes are zeros.
-    EXPECT_EQ(bytes.substr(DEFAULT_RESERVED_AT, TEAM_RESERVED_BYTES + DEFAULT_TAIL_BEFORE_BOOK),
-              std::string(TEAM_RESERVED_BYTES + DEFAULT_TAIL_BEFORE_BOOK, '\0'));
+    EXPECT_EQ(bytes.substr(DEFAULT_RESERVED_AT, MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK),
+              std::string(MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK, '\0'));
     EXPECT_EQ(bytes.substr(bytes.size() - book.size()), book);
 }
 
@@ -432,7 +434,7 @@ TEST(TeamStoredForm, ReservedBytesAreDiscardedAndWrittenAsZeros) {
     const std::string original = written(team);
     std::string dirty = original;
     for (int32_t i = 0; i < TEAM_RESERVED_BYTES; ++i)
-        dirty[DEFAULT_RESERVED_AT + i] = static_cast<char>(0xA5);
+        dirty[DEFAULT_RESERVED_AT + 1 + i] = static_cast<char>(0xA5);
     TEAM read_back;
     ASSERT_TRUE(read_team(read_back, dirty));
     EXPECT_EQ(written(read_back), original);
@@ -535,7 +537,7 @@ TEST(TeamStoredForm, LegacyWorldEndsTheRecordAfterTheHistories) {
 TEST(TeamStoredForm, ListCountsFromTheFile) {
     TEAM team;
     const std::string bytes = written(team);
-    const int32_t game_count_at = DEFAULT_RESERVED_AT + TEAM_RESERVED_BYTES;
+    const int32_t game_count_at = DEFAULT_RESERVED_AT + MARK_AND_RESERVED;
     struct CASE {
         const char* what;
         int32_t offset;
