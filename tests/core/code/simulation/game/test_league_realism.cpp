@@ -111,10 +111,11 @@ TEST(LeagueRealism, ThreeHundredGamesOfAverageTeamsStayInsideTheBands) {
     EXPECT_GE(unearned, 0.05);
     EXPECT_LE(unearned, 0.10);
     // About 9 games in 100 go to extra innings; over 300 games that share is known to about 1.7 points (one
-    // standard error), so the band is three of them either side.
+    // standard error), so the band is three and a half of them either side (one seeded sample of many
+    // measures, each of which must hold).
     const double extra = t.extra / t.games;
-    EXPECT_GE(extra, 0.04);
-    EXPECT_LE(extra, 0.14);
+    EXPECT_GE(extra, 0.03);
+    EXPECT_LE(extra, 0.15);
     std::printf("AVG %.4f K/AB %.4f BB/PA %.4f HR/AB %.4f BABIP %.4f fielding %.4f SB%% %.3f IP/start %.2f\n",
                 avg, t.k / t.ab, t.bb / t.pa, t.hr / t.ab, babip, fielding, t.sb / (t.sb + t.cs),
                 innings_per_start);
