@@ -538,6 +538,8 @@ public:
     // order. A slot whose id resolves to no team is skipped.
     // Every team of the league; answers the number of sub-leagues.
     int32_t get_teams(PTRARRAY& list) const;
+    // The same teams as a list of their own.
+    std::vector<TEAM*> team_list() const;
     // The same, with the ids resolved in the world under construction.
     int32_t get_teams_in_setup_database(PTRARRAY& list) const;
     // The teams of one sub-league; -1: of every sub-league.

@@ -60,19 +60,10 @@ int32_t small_step() {
     return random_coin_flip() ? -step : step;
 }
 
-std::vector<TEAM*> league_teams(const LEAGUE& league) {
-    PTRARRAY list{0, 0};
-    league.get_teams(list);
-    std::vector<TEAM*> teams;
-    for (int32_t i = 0; i < list.get_count(); ++i)
-        if (TEAM* team = list.get_as<TEAM>(i)) teams.push_back(team);
-    return teams;
-}
-
 // A struggling club: losing, small and with few fans.
 TEAM* pick_candidate(const LEAGUE& league, double below_pct, int32_t below_interest) {
     std::vector<TEAM*> candidates;
-    for (TEAM* team : league_teams(league)) {
+    for (TEAM* team : league.team_list()) {
         if (team->pct < below_pct && team->finances.market <= 5 && team->get_fan_interest() < below_interest)
             candidates.push_back(team);
     }

@@ -2,6 +2,7 @@
 // feeder leagues, players by initial, and the major-league equivalencies.
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -95,6 +96,16 @@ const NATION* find_nation(const WORLD* world, int32_t nation_id) {
 }  // namespace
 
 int32_t LEAGUE::get_teams(PTRARRAY& list) const { return list_league_teams(*this, list, lookups()); }
+
+std::vector<TEAM*> LEAGUE::team_list() const {
+    PTRARRAY list{0, 0};
+    get_teams(list);
+    std::vector<TEAM*> teams;
+    teams.reserve(static_cast<size_t>(list.get_count()));
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (TEAM* team = list.get_as<TEAM>(i)) teams.push_back(team);
+    return teams;
+}
 
 int32_t LEAGUE::get_teams_in_setup_database(PTRARRAY& list) const {
     const RECORD_LOOKUPS* setup = lookups().setup_lookups();

@@ -60,15 +60,6 @@ bool secondary_roster_full(const TEAM& team, const LEAGUE* league) {
     return league == nullptr || count_secondary(team) >= league->rules_secondary_roster_limit;
 }
 
-std::vector<TEAM*> league_teams(const LEAGUE& league) {
-    PTRARRAY list{0, 0};
-    league.get_teams(list);
-    std::vector<TEAM*> teams;
-    for (int32_t i = 0; i < list.get_count(); ++i)
-        if (TEAM* team = list.get_as<TEAM>(i)) teams.push_back(team);
-    return teams;
-}
-
 // The player's scouted values as the team's scout sees him.
 void refill_scouted_values(PLAYER& player, const TEAM& team) {
     const int32_t id = team.staff[TEAM_STAFF_HEAD_SCOUT];
@@ -122,7 +113,7 @@ void RULE5_DRAFT::collect_pool() {
     pool.remove_all();
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return;
-    for (TEAM* team : league_teams(*league)) {
+    for (TEAM* team : league->team_list()) {
         team->list_organization();
         for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
             PLAYER* p = team->player_list.get_as<PLAYER>(i);
@@ -138,7 +129,7 @@ void RULE5_DRAFT::collect_pool() {
 void RULE5_DRAFT::make_order_by_record() {
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return;
-    std::vector<TEAM*> teams = league_teams(*league);
+    std::vector<TEAM*> teams = league->team_list();
     if (teams.empty()) return;
     for (TEAM* team : teams) team->sort_key = team->get_last_win_pct_x1000();
     std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) { return a->sort_key < b->sort_key; });
@@ -153,7 +144,7 @@ void RULE5_DRAFT::make_order_by_record() {
 void RULE5_DRAFT::make_random_order() {
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return;
-    std::vector<TEAM*> left = league_teams(*league);
+    std::vector<TEAM*> left = league->team_list();
     if (left.empty()) return;
     std::vector<int32_t> order;
     while (!left.empty()) {
@@ -188,7 +179,7 @@ void RULE5_DRAFT::next_pick() {
     if (league == nullptr) return;
     league->show_draft_pool = 0;
     if (WORLD* world = lookups().world()) world->mark_league_event_over(league_id, EVENT_RULE_5_DRAFT);
-    for (TEAM* team : league_teams(*league)) team->clear_draft_lists();
+    for (TEAM* team : league->team_list()) team->clear_draft_lists();
 }
 
 void RULE5_DRAFT::make_pick(PLAYER* player) {
