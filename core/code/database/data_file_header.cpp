@@ -244,6 +244,17 @@ bool dat_file_checks(const FOLDER& folder, const char* name, const char* log_nam
     return sound;
 }
 
+bool dat_file_sealed_whole(const FOLDER& folder, const char* name) {
+    if (name == nullptr) return false;
+    FILE* file = folder.open_file(name, "rb");
+    if (file == nullptr) return false;
+    unsigned char head[1 + DAT_FILE_HEADER_SIZE] = {};
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    return read && std::memcmp(head + 1, "WEXO", 4) == 0 &&
+           head[1 + DAT_FILE_CHECK_EXTENT_OFFSET] == DAT_FILE_CHECK_WHOLE_FILE;
+}
+
 bool dat_file_content_check(DATA_FILE& file, uint32_t& check) {
     const int32_t start = file.tell();
     uLong crc = crc32(0L, Z_NULL, 0);

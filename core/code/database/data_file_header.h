@@ -93,6 +93,13 @@ bool dat_file_read_to_end(DATA_FILE& file, const char* file_name, const char* lo
 // that is too short for it. A file of length 0 is damage too.
 bool dat_file_checks(const FOLDER& folder, const char* name, const char* log_name);
 
+// True when the named file of the folder begins with the header and is
+// marked as sealed whole by a save of this program (its check covers the
+// header). A save seals every file it writes, so a world with one such file
+// has them all: a file without the mark beside a sealed one has lost its
+// check and mark together.
+bool dat_file_sealed_whole(const FOLDER& folder, const char* name);
+
 // The CRC-32 of the bytes from the file's position to its end; the file is
 // left where it was. False when a read or the seek back failed.
 bool dat_file_content_check(DATA_FILE& file, uint32_t& check);

@@ -1,7 +1,9 @@
 // Loading a world: the league settings, the restore after an interrupted save, every file in the load order,
 // and the start values the pages need.
+#include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "database/almanac_list.h"
 #include "database/data_file_header.h"
@@ -122,11 +124,19 @@ bool DATABASE::load_database_files() {
     clear_league_cache();
 
     const char* error_text = world == nullptr ? "Could not load world file" : nullptr;
+    // A file that lost its check together with its mark would read as a file
+    // of a world saved before files were sealed.
+    const std::vector<std::string> unsealed =
+        get_league_folder() != nullptr ? unsealed_files_of_sealed_world(*get_league_folder(), "load_database")
+                                       : std::vector<std::string>();
+    const auto lost_check = [&unsealed](const char* name) {
+        return name != nullptr && std::find(unsealed.begin(), unsealed.end(), name) != unsealed.end();
+    };
     for (const LOAD_STEP& step : load_steps) {
         if (error_text != nullptr) break;
         if (step.message != nullptr) progress(step.message);
         if (required_file_missing(*this, step.files[0]) || required_file_missing(*this, step.files[1]) ||
-            !step.read(*this)) {
+            lost_check(step.files[0]) || lost_check(step.files[1]) || !step.read(*this)) {
             error_text = step.error_text;
         }
     }
@@ -141,7 +151,7 @@ bool DATABASE::load_database_files() {
         progress("Initializing Names");
         resolve_person_names(*this);
         progress("Loading Faces");
-        if (required_file_missing(*this, "faces.dat") || !load_faces()) error_text = "Could not load faces file";
+        if (required_file_missing(*this, "faces.dat") || lost_check("faces.dat") || !load_faces()) error_text = "Could not load faces file";
     }
     if (error_text == nullptr) {
         progress("Initializing Ongoing Stories");

@@ -125,17 +125,37 @@ std::vector<std::string> missing_world_files(const FOLDER& folder, int32_t forma
     return missing;
 }
 
+std::vector<std::string> unsealed_files_of_sealed_world(const FOLDER& folder, const char* log_name) {
+    std::vector<std::string> sealed;
+    std::vector<std::string> unsealed;
+    for (const std::string& name : saved_world_files()) {
+        if (!folder.file_exists(name.c_str()) || !begins_with_header(folder, name.c_str())) continue;
+        (dat_file_sealed_whole(folder, name.c_str()) ? sealed : unsealed).push_back(name);
+    }
+    if (sealed.empty()) return {};
+    for (const std::string& name : unsealed) {
+        add_to_log_file(log_name != nullptr ? log_name : "load",
+                        ("The file has lost the content check the rest of its world carries: " + name).c_str(),
+                        true);
+    }
+    return unsealed;
+}
+
 std::vector<std::string> damaged_dat_files(const FOLDER& folder, const char* log_name) {
     // A world of a format with headers has them in every file its save
     // wrote; a file of an older world is checked when it has one.
     const bool headers_demanded = world_file_format_in(folder) >= WORLD_RECORD_VERSION;
+    const std::vector<std::string> unsealed = unsealed_files_of_sealed_world(folder, log_name);
     std::vector<std::string> damaged;
     for (const std::string& name : list_dat_files(folder)) {
         const bool world_file = std::find(saved_world_files().begin(), saved_world_files().end(), name) !=
                                 saved_world_files().end();
         const bool checked = (world_file && headers_demanded) || begins_with_header(folder, name.c_str());
-        if (checked ? !dat_file_checks(folder, name.c_str(), log_name) : file_is_empty(folder, name.c_str()))
+        if (checked ? !dat_file_checks(folder, name.c_str(), log_name) : file_is_empty(folder, name.c_str())) {
             damaged.push_back(name);
+        } else if (std::find(unsealed.begin(), unsealed.end(), name) != unsealed.end()) {
+            damaged.push_back(name);
+        }
     }
     return damaged;
 }

@@ -42,10 +42,16 @@ const std::vector<std::string>& saved_world_files();
 int32_t world_file_format_in(const FOLDER& folder);
 // The folder's .dat files that would not load: an empty file, and one whose
 // header or content check does not read (every file of a world of this
-// program's format, and any file with a header). Each is logged under
+// program's format, and any file with a header), and an unsealed file of a
+// sealed world (unsealed_files_of_sealed_world). Each is logged under
 // log_name. The records behind a header that checks are those its save
 // wrote.
 std::vector<std::string> damaged_dat_files(const FOLDER& folder, const char* log_name);
+// The world files of the folder (saved_world_files) that carry a header
+// without the sealed mark while another of them carries it (see
+// dat_file_sealed_whole): each lost its check and mark together. Empty for
+// a world saved before files were sealed. Each is logged under log_name.
+std::vector<std::string> unsealed_files_of_sealed_world(const FOLDER& folder, const char* log_name);
 // True when the folder holds a complete saved world: a world.dat that reads
 // and, for a world of this program's format version, every file its save
 // writes (an older format's save did not write them all; world.dat alone

@@ -146,6 +146,15 @@ std::vector<DAMAGE> all_damages() {
                            }});
         }
     }
+    // The check and its mark zeroed together and a record byte flipped: the
+    // file would read as one of a world saved before files were sealed,
+    // whose records nothing checks.
+    all.push_back({"content check and extent zeroed, a byte flipped", [](std::string& bytes, bool&) {
+                       if (bytes.size() <= HEADER_BYTES) return false;
+                       for (size_t i = 0; i < 5; ++i) bytes[1 + DAT_FILE_CHECK_OFFSET + i] = '\0';
+                       bytes[HEADER_BYTES + (bytes.size() - HEADER_BYTES) / 3] ^= 0x5A;
+                       return true;
+                   }});
     const HEADER_FIELD& version = header_fields[17];
     const HEADER_FIELD& count = header_fields[18];
     const std::vector<DAMAGE> reader_end = {
