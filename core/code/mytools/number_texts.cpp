@@ -25,6 +25,24 @@ const char* ordinal_suffix(int32_t value) {
     }
 }
 
+}  // namespace
+
+std::string english_ordinal(int32_t value) {
+    const int32_t tens = value % 100;
+    const char* suffix = "th";
+    if (tens < 10 || tens > 19) {
+        switch (value % 10) {
+            case 1: suffix = "st"; break;
+            case 2: suffix = "nd"; break;
+            case 3: suffix = "rd"; break;
+            default: break;
+        }
+    }
+    return std::to_string(value) + suffix;
+}
+
+namespace {
+
 const char* format_fixed(double value, int decimals) {
     char* buffer = next_number_text_buffer();
     std::snprintf(buffer, NUMBER_TEXT_BUFFER_SIZE, "%.*f", decimals, value);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zirk/zirk_string.h"
 
@@ -41,6 +42,9 @@ const char* format_rate_4(double value);
 // the last digit of the C remainder: 111st, -1th).
 const char* format_ordinal(int32_t value);
 
+// The number with its English ordinal suffix, by its last two digits: 1st,
+// 2nd, 11th, 21st, 111th, 112th (a pick's place in a draft).
+std::string english_ordinal(int32_t value);
 // The same text as format_ordinal, in one static string that the next call overwrites.
 const ZIRK_STRING& get_ordinal_string(int32_t value);
 // "%d" in the next string of a ring of 10 (valid for the next 9 calls).

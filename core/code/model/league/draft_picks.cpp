@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
+#include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
 #include "zirk/game_random.h"
@@ -40,20 +41,6 @@ std::string team_link(const TEAM& team) {
     std::string name = team.name.c_str();
     if (!team.nickname.is_empty()) name += std::string(" ") + team.nickname.c_str();
     return "<" + name + ":team#" + std::to_string(team.team_id) + ">";
-}
-
-std::string ordinal(int32_t n) {
-    const int32_t tens = n % 100;
-    const char* suffix = "th";
-    if (tens < 10 || tens > 19) {
-        switch (n % 10) {
-            case 1: suffix = "st"; break;
-            case 2: suffix = "nd"; break;
-            case 3: suffix = "rd"; break;
-            default: break;
-        }
-    }
-    return std::to_string(n) + suffix;
 }
 
 int32_t roster_limit(const LEAGUE* league) {
@@ -607,7 +594,7 @@ void DRAFT::make_pick(PLAYER& player) {
                                                        : " first-year player draft ";
     const std::string where = std::string(in_supplemental_round != 0 ? "(Supplemental Round " : "(Round ") +
                               std::to_string(current_round) + ", Pick " + std::to_string(get_display_pick()) + ", " +
-                              ordinal(overall) + " overall pick)";
+                              english_ordinal(overall) + " overall pick)";
     const std::string a = "Drafted " + code + " " + player_link + " in the " + std::to_string(season) + kind + where + ".";
     const bool league_link = !(draft_type == DRAFT_INAUGURAL && current_round >= 4);
     team->add_transaction(a.c_str(), false, league_link);

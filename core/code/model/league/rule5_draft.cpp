@@ -15,6 +15,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
+#include "mytools/number_texts.h"
 #include "mytools/ui_services.h"
 #include "zirk/game_random.h"
 
@@ -35,20 +36,6 @@ const char* position_code_text(int32_t code) {
 int32_t code_of(const PLAYER& player) { return player.position == POSITION_PITCHER ? player.role : player.position; }
 
 std::string team_link(const TEAM& team) { return get_link_tag(team, true, false).c_str(); }
-
-std::string ordinal(int32_t n) {
-    const int32_t tens = n % 100;
-    const char* suffix = "th";
-    if (tens < 10 || tens > 19) {
-        switch (n % 10) {
-            case 1: suffix = "st"; break;
-            case 2: suffix = "nd"; break;
-            case 3: suffix = "rd"; break;
-            default: break;
-        }
-    }
-    return std::to_string(n) + suffix;
-}
 
 int32_t count_secondary(const TEAM& team) {
     int32_t n = 0;
@@ -221,7 +208,7 @@ void RULE5_DRAFT::make_pick(PLAYER* player) {
     const int32_t teams = league != nullptr ? league->get_team_count(-1) : 0;
     const int32_t overall = current_pick + teams * (current_round - 1);
     const std::string where = "(Round " + std::to_string(current_round) + ", Pick " + std::to_string(current_pick) + ", " +
-                              ordinal(overall) + " overall Pick)";
+                              english_ordinal(overall) + " overall Pick)";
     const int32_t season = league != nullptr ? league->season_year : 0;
     team->add_transaction(("Drafted " + code + " " + player_link + " in the " + std::to_string(season) +
                            " Rule 5 Draft " + where + ", from the " + from_link + ".")

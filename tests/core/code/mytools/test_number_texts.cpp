@@ -46,6 +46,12 @@ TEST(NumberTexts, Ordinals) {
         EXPECT_STREQ(format_ordinal(c.value), c.text);
         EXPECT_STREQ(get_ordinal_string(c.value).c_str(), c.text);
     }
+    // A draft's overall pick reads its last two digits: 111th, not 111st.
+    const struct {
+        int32_t value;
+        const char* text;
+    } english[] = {{1, "1st"}, {12, "12th"}, {23, "23rd"}, {111, "111th"}, {112, "112th"}, {121, "121st"}};
+    for (const auto& c : english) EXPECT_EQ(english_ordinal(c.value), c.text);
 }
 
 TEST(NumberTexts, ThousandsAndDoubleTexts) {
