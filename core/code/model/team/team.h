@@ -275,6 +275,8 @@ public:
 };
 
 // One entry of a ranked draft list.
+constexpr int32_t DRAFT_LIST_LAST_RANK = 999;
+constexpr int32_t DRAFT_LIST_LAST_NUMBER = 999;
 class DRAFT_LIST : public DATA_DEVICE_CLIENT {
 public:
     // Stored: player_id, list_number, rank, flag.
@@ -360,6 +362,29 @@ public:
     // Clears the team's scouting reports, then, when the team's parent exists
     // and is not run by a human, the parent's too.
     void clear_scouting_list();
+
+    // --- Ranked draft lists (team_draft_lists.cpp) -------------------------------------------
+    // One list per round of the coming draft, numbered from 1; ranks 1..999 within a list. A list
+    // number, rank or count of lists out of its range, or a player id of 0, is refused (false) and
+    // nothing changes.
+    // With a list number: the player leaves that list, then takes the entry at the rank (its player
+    // leaving the list) or a new entry there. With list 0: the player joins each of the first
+    // list_count lists he is not in yet at its first free rank (none when all 999 are used).
+    bool set_draft_list_entry(int32_t player_id, int32_t list_number, int32_t rank, int32_t list_count);
+    // The two players exchange their places in the list; false unless both are in it.
+    bool swap_draft_list_players(int32_t player_a, int32_t player_b, int32_t list_number);
+    DRAFT_LIST* find_draft_list_entry(int32_t list_number, int32_t rank) const;
+    void remove_player_from_draft_lists(int32_t player_id);
+    bool remove_draft_list_entry(int32_t list_number, int32_t rank);
+    // The target list becomes a copy of the source (players, ranks, marks); a list copied onto
+    // itself stays as it is.
+    bool copy_draft_list(int32_t source_list, int32_t target_list);
+    // Closes the gaps between the ranks of the list; the entries keep their order.
+    bool compact_draft_list(int32_t list_number);
+    // Empties the list, or every list with list number 0.
+    bool clear_draft_list(int32_t list_number);
+    // The list has an entry ranked at rank or lower down.
+    bool draft_list_has_rank_from(int32_t list_number, int32_t rank) const;
 
     // --- Text logs (team_logs.cpp) ----------------------------------------------
     // A transaction line: with main to the team's transactions log and the
