@@ -554,7 +554,16 @@ public:
     // free; without the DH the last empty spot stays the pitcher's.
     bool set_lineup_spot(int32_t c, int32_t player_id, int32_t spot);
     bool swap_lineup_spots(int32_t c, int32_t player_id, int32_t spot);
+    // The position must be one of the lineup's: the pitcher to right field without the DH,
+    // catcher to DH with it.
     bool set_lineup_position(int32_t c, int32_t position, int32_t player_id);
+    // The same edits of game_lineup, the lineup of the next game, played in context c (its depth
+    // chart and its DH rule).
+    bool is_in_game_lineup(int32_t player_id) const;
+    void remove_from_game_lineup(int32_t player_id);
+    bool set_game_lineup_spot(int32_t c, int32_t player_id, int32_t spot);
+    bool swap_game_lineup_spots(int32_t player_id, int32_t spot);
+    bool set_game_lineup_position(int32_t c, int32_t position, int32_t player_id);
     // The computer's depth chart of context c from the non-pitchers of
     // player_list (the caller fills it); with keep_lineup_positions the
     // lineup's players keep their positions. An incomplete chart stays so.
