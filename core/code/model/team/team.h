@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_totals.h"
@@ -1026,6 +1028,22 @@ public:
     // read, found or made is saved once per league.
     void load_logo(const FOLDER& folder, bool make_default);
 
+    // --- Cap and jersey logos (team_uniform_logos.cpp) --------------------------------------
+    // The first file of the folder, in name order, named by the cap logo name (cap) or else the
+    // jersey logo name (jersey), followed by "_" or ".", with a ".png" extension in any case; the
+    // colours its name carries (RRRGGGBBB in decimal or RRGGBB in hexadecimal, between "_" or
+    // "." marks) go to colour_1..3 in order, the others keep their values. False when there is none.
+    bool find_uniform_logo(ZIRK_STRING& file_name, int32_t& colour_1, int32_t& colour_2, int32_t& colour_3,
+                           const FOLDER& folder, bool cap, bool jersey) const;
+    // The cap (jersey) logo into image: found in the saved world's logo folder, else in the
+    // custom one, copied into the saved world's folder under the plain logo name when needed,
+    // then read; the colours its name carries become the cap (jersey) colours. False, with every
+    // colour unchanged, when no logo was read.
+    bool load_cap_logo(IMAGE& image, const FOLDER& world_folder, const FOLDER& custom_folder);
+    bool load_jersey_logo(IMAGE& image, const FOLDER& world_folder, const FOLDER& custom_folder);
+    // Frees the composed uniform pictures and forgets them.
+    void clear_uniform_cache();
+
     // --- Standings figures kept only while the program runs (league_standings.cpp) ---
     int32_t standings_status = 0;  // 0 none, 1 division leader, 2 wild-card holder
     double spring_pct = 0.0;       // spring-training winning percentage
@@ -1066,6 +1084,12 @@ public:
     ZIRK_STRING transaction_texts[TEAM_TRANSACTION_TEXTS];
     int32_t gender = 0;            // gender of the team's players
     IMAGE logo;                    // the decoded logo picture
+    // The uniform pictures the face pictures compose from the logos; not stored, empty until made.
+    struct UNIFORM_CACHE {
+        std::vector<uint8_t> cap;
+        std::vector<uint8_t> jersey;
+    };
+    std::unique_ptr<UNIFORM_CACHE> uniform_cache;
     int32_t background_color = 1;  // 0xAARRGGBB, "Team color"
     int32_t secondary_color = 2;   // 0xAARRGGBB
     int32_t text_color = 0;        // 0xAARRGGBB, "Team text color"
