@@ -633,6 +633,10 @@ public:
         return gs_game_database != nullptr &&
                (find_team_logo_file(*gs_game_database, team) || create_random_team_logo(*gs_game_database, team));
     }
+    bool make_default_league_logo(LEAGUE& league) const override {
+        return gs_game_database != nullptr && (find_league_logo_file(*gs_game_database, league) ||
+                                               create_random_league_logo(*gs_game_database, league));
+    }
     void save_scaled_logo_copies(const char* logo_file_name, const IMAGE& logo) const override {
         ::save_scaled_logo_copies(gs_game_database, logo_file_name, logo, false);
     }

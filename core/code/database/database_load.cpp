@@ -13,6 +13,7 @@
 #include "database/names_database.h"
 #include "database/save_transaction.h"
 #include "model/league/league.h"
+#include "model/team/league_logo.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
@@ -156,6 +157,15 @@ bool DATABASE::load_database_files() {
     if (error_text == nullptr) {
         progress("Initializing Ongoing Stories");
         if (!link_ongoing_stories(*this)) error_text = "Could not initialize ongoing stories";
+    }
+    if (error_text == nullptr && get_images_folder() != nullptr) {
+        // A composed logo draws from the generator; the world's sequence goes on undisturbed.
+        const uint32_t random_state = current_random_source().get_state();
+        for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+            if (LEAGUE* league = world->leagues.get_as<LEAGUE>(i))
+                load_league_logo(*league, *get_images_folder(), create_missing_logos != 0);
+        }
+        current_random_source().set_state(random_state);
     }
     progress("Starting");
     ui_services().close_progress_dialog();

@@ -95,13 +95,20 @@ std::string full_team_name(const TEAM& team) {
     return std::string(team.name.c_str()) + " " + team.nickname.c_str();
 }
 
-// The item or menu shows the team's logo at that size (nothing for a team without one).
-void show_logo(WM_BUTTON* button, const TEAM& team, int32_t size) {
-    if (button == nullptr || !team.logo.has_pixels()) return;
+// The item or menu shows the logo at that size (nothing without a picture).
+void show_picture(WM_BUTTON* button, const IMAGE& logo, int32_t size) {
+    if (button == nullptr || !logo.has_pixels()) return;
     IMAGE icon;
-    icon.copy_from(team.logo);
+    icon.copy_from(logo);
     icon.scale_to_size(size, size);
     button->set_image(icon);
+}
+
+void show_logo(WM_BUTTON* button, const TEAM& team, int32_t size) { show_picture(button, team.logo, size); }
+
+// The world runs the complete coaching or scouting system, whose staff the user hires.
+bool world_uses_staff(const WORLD* world) {
+    return world != nullptr && (world->coaching_system_enabled != 0 || world->scouting_system_enabled != 0);
 }
 
 // A sub-menu shows the arrow picture beside its caption.
@@ -328,6 +335,7 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
     const int32_t league_width = get_style_text_box_width(ss_top_menu_multi, league_caption.c_str(), ROW_HEIGHT);
     league_menu = add_menu(selector_x + 32, row, std::max(league_width, 1), ss_top_menu_multi, league_caption.c_str());
     if (loaded) {
+        if (league != nullptr) show_picture(league_menu, league->logo_image, 20);
         fill_league_selector();
         fill_league_menu();
     } else {
@@ -460,6 +468,7 @@ void UPPER_AREA_PAGE::fill_manager_menu() {
     manager_menu->add_item("Player Search", 0, page_handle_callback, 6, true);
     manager_menu->add_item("Player Shortlist", 0, page_handle_callback, 116, false);
     manager_menu->add_item("Player Comparison", 0, page_handle_callback, 117, false);
+    if (world_uses_staff(loaded_world())) manager_menu->add_item("Staff Search & Shortlist", 0, page_handle_callback, 7, false);
     manager_menu->add_item("Explore World", 0, page_handle_callback, 12, false);
     if (!commissioner) return;
     std::string caption = "Act as... ";
@@ -485,7 +494,9 @@ void UPPER_AREA_PAGE::fill_league_selector() {
         const std::string caption = std::string(league->name.c_str()) + " (" +
                                     get_league_level_string(league->league_level, false).c_str() + ")";
         const bool separator = previous_level != -1 && league->league_level != previous_level;
-        league_selector->add_item(caption.c_str(), 0, page_handle_callback, 100000 + league->league_id, separator);
+        show_picture(
+            league_selector->add_item(caption.c_str(), 0, page_handle_callback, 100000 + league->league_id, separator),
+            league->logo_image, 16);
         previous_level = league->league_level;
     }
 }
@@ -527,6 +538,7 @@ void UPPER_AREA_PAGE::fill_league_menu() {
     add("Free Agents", 21, false);
     if (league->rules_trading != 0) add("Trade", 20, false);
     if (league->rules_waiver_period_length > 0) add("Waiver Wire", 22, false);
+    if (world_uses_staff(world)) add("Available Personnel", 23, false);
     add("News", 14, true);
     add("Events", 114, false);
     WM_MENU* reports = with_arrow(league_menu->add_submenu("Reports", false));

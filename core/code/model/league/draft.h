@@ -178,6 +178,11 @@ public:
     int32_t choose_needed_position(int32_t round);
     bool can_afford_player(const class PLAYER& player, bool strict);
     class PLAYER* choose_player(int32_t position, int32_t strategy, int32_t round);
+    // Every candidate of the pool for the team (null: the team on the clock), best first, ranked as
+    // choose_player ranks them but without the budget test or a cap on their number; a wanted
+    // reliever or closer is any pitcher listed as either, a starter one listed as a starter. When
+    // nobody fits, the list holds the next position's candidates as choose_player falls back.
+    void list_candidates(TEAM* team, int32_t position, int32_t strategy, int32_t round, PTRARRAY& list);
     // Ends the draft: clean-up by its type.
     void end_draft();
 
@@ -218,6 +223,12 @@ public:
     PTRARRAY pick_order;              // DRAFT_PICK*, owned
     PTRARRAY supplemental_picks;      // DRAFT_SUPPLEMENTAL_PICK*, owned
     PTRARRAY added_picks;             // DRAFT_ADDED_PICK*, owned
+
+private:
+    // The candidates of the pool for the team, best first (whole_list: a page's list, see
+    // list_candidates); empty when nobody fits any fallback.
+    void rank_candidates(TEAM& chooser, int32_t position, int32_t strategy, int32_t round, bool whole_list,
+                         std::vector<class PLAYER*>& candidates);
 };
 
 class RULE5_DRAFT : public DATA_DEVICE_CLIENT {

@@ -397,6 +397,24 @@ bool DRAFT::can_afford_player(const PLAYER& player, bool strict) {
 PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) {
     TEAM* team = lookups().team(get_team_on_the_clock());
     if (team == nullptr) return nullptr;
+    std::vector<PLAYER*> candidates;
+    rank_candidates(*team, position, strategy, round, false, candidates);
+    return candidates.empty() ? nullptr : candidates.front();
+}
+
+void DRAFT::list_candidates(TEAM* team, int32_t position, int32_t strategy, int32_t round, PTRARRAY& list) {
+    list.remove_all();
+    if (team == nullptr) team = lookups().team(get_team_on_the_clock());
+    if (team == nullptr) return;
+    std::vector<PLAYER*> candidates;
+    rank_candidates(*team, position, strategy, round, true, candidates);
+    for (PLAYER* p : candidates) list.add(p);
+}
+
+void DRAFT::rank_candidates(TEAM& chooser, int32_t position, int32_t strategy, int32_t round, bool whole_list,
+                            std::vector<PLAYER*>& candidates) {
+    TEAM* team = &chooser;
+    candidates.clear();
     const LEAGUE* league = lookups().league(league_id);
     const int32_t r = round != 0 ? round : current_round;
     const bool special = draft_type != DRAFT_FIRST_YEAR_PLAYER;
@@ -415,20 +433,25 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
             return value(a) != value(b) ? value(a) > value(b) : a->id > b->id;
         });
     }
-    const bool limited = special || r <= 3;
+    // The whole list of a page has no cap; the computer's choice looks at the first few.
+    const bool limited = !whole_list && (special || r <= 3);
+    const int32_t second_pass_limit = whole_list ? pool.get_count() : CANDIDATE_LIMIT;
     const COACH* scout = draft_scout(*team);
     const bool human_run = team->human_team != 0;
     // Pitchers for the rotation by their starter grade (against this
-    // league's bar for strategy 6, else against their own league's).
+    // league's bar for strategy 6, else against their own league's); the
+    // list of a page goes by the pitchers' roles alone.
     const int32_t grade_league = strategy == 6 ? league_id : 0;
     const auto can_start = [grade_league](const PLAYER& p) {
         return p.get_starter_grade(grade_league, false) > STARTER_GRADE_CAN_START;
     };
-    std::vector<PLAYER*> candidates;
-    const auto matches = [position, &can_start](const PLAYER& p) {
+    const auto matches = [position, whole_list, &can_start](const PLAYER& p) {
         if (position == 0) return true;
         if (code_of(p) == position) return true;
-        if (p.position != 1) return false;
+        if (p.position != 1 || whole_list) {
+            return whole_list && p.position == 1 && (position == 12 || position == 13) &&
+                   (p.role == 12 || p.role == 13);
+        }
         if (position == 11) return can_start(p);
         return (position == 12 || position == 13) && !can_start(p);
     };
@@ -437,7 +460,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
         league->block_fictional_players != 0;
     const auto eligible = [&](const PLAYER& p) {
         if (league != nullptr && !league->is_player_eligible(p.id, team->team_id, true)) return false;
-        return can_afford_player(p, true);
+        return whole_list || can_afford_player(p, true);
     };
     for (PLAYER* p : ranked) {
         if (!matches(*p) || (historical_only && p->historical_id.is_empty()) || !eligible(*p)) continue;
@@ -459,15 +482,17 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
                 if (position != 0 && !(position >= 11 ? p->position == 1 : code_of(*p) == position)) continue;
                 if (!eligible(*p)) continue;
                 candidates.push_back(p);
-                if (static_cast<int32_t>(candidates.size()) >= CANDIDATE_LIMIT) break;
+                if (static_cast<int32_t>(candidates.size()) >= second_pass_limit) break;
             }
         }
     }
     if (candidates.empty()) {
-        if (position == 13) return choose_player(12, strategy, round);
-        if (position == 11) return choose_player(13, strategy, round);
-        if (position != 0) return choose_player(0, strategy, round);
-        return nullptr;
+        // Nobody of the wanted kind: a closer gives way to a middle reliever,
+        // a starter to a closer, anything else to the best of any position.
+        if (position == 13) return rank_candidates(chooser, 12, strategy, round, whole_list, candidates);
+        if (position == 11) return rank_candidates(chooser, 13, strategy, round, whole_list, candidates);
+        if (position != 0) return rank_candidates(chooser, 0, strategy, round, whole_list, candidates);
+        return;
     }
     // The final ranking: by the values as the scout sees them. Only the
     // candidates that reach it are refilled (the refill draws nothing, so
@@ -478,7 +503,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
     }
     if (predefined) {
         std::stable_sort(candidates.begin(), candidates.end(), before_by_predefined_value);
-        return candidates.front();
+        return;
     }
     const auto scouted = [strategy, position](const PLAYER* p) {
         return strategy_value(p->working_values, strategy, position);
@@ -486,7 +511,6 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t strategy, int32_t round) 
     std::stable_sort(candidates.begin(), candidates.end(), [&](const PLAYER* a, const PLAYER* b) {
         return scouted(a) != scouted(b) ? scouted(a) > scouted(b) : a->id > b->id;
     });
-    return candidates.front();
 }
 
 // --- Picks ---------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_totals.h"
@@ -275,6 +277,8 @@ public:
 };
 
 // One entry of a ranked draft list.
+constexpr int32_t DRAFT_LIST_LAST_RANK = 999;
+constexpr int32_t DRAFT_LIST_LAST_NUMBER = 999;
 class DRAFT_LIST : public DATA_DEVICE_CLIENT {
 public:
     // Stored: player_id, list_number, rank, flag.
@@ -360,6 +364,29 @@ public:
     // Clears the team's scouting reports, then, when the team's parent exists
     // and is not run by a human, the parent's too.
     void clear_scouting_list();
+
+    // --- Ranked draft lists (team_draft_lists.cpp) -------------------------------------------
+    // One list per round of the coming draft, numbered from 1; ranks 1..999 within a list. A list
+    // number, rank or count of lists out of its range, or a player id of 0, is refused (false) and
+    // nothing changes.
+    // With a list number: the player leaves that list, then takes the entry at the rank (its player
+    // leaving the list) or a new entry there. With list 0: the player joins each of the first
+    // list_count lists he is not in yet at its first free rank (none when all 999 are used).
+    bool set_draft_list_entry(int32_t player_id, int32_t list_number, int32_t rank, int32_t list_count);
+    // The two players exchange their places in the list; false unless both are in it.
+    bool swap_draft_list_players(int32_t player_a, int32_t player_b, int32_t list_number);
+    DRAFT_LIST* find_draft_list_entry(int32_t list_number, int32_t rank) const;
+    void remove_player_from_draft_lists(int32_t player_id);
+    bool remove_draft_list_entry(int32_t list_number, int32_t rank);
+    // The target list becomes a copy of the source (players, ranks, marks); a list copied onto
+    // itself stays as it is.
+    bool copy_draft_list(int32_t source_list, int32_t target_list);
+    // Closes the gaps between the ranks of the list; the entries keep their order.
+    bool compact_draft_list(int32_t list_number);
+    // Empties the list, or every list with list number 0.
+    bool clear_draft_list(int32_t list_number);
+    // The list has an entry ranked at rank or lower down.
+    bool draft_list_has_rank_from(int32_t list_number, int32_t rank) const;
 
     // --- Text logs (team_logs.cpp) ----------------------------------------------
     // A transaction line: with main to the team's transactions log and the
@@ -529,7 +556,16 @@ public:
     // free; without the DH the last empty spot stays the pitcher's.
     bool set_lineup_spot(int32_t c, int32_t player_id, int32_t spot);
     bool swap_lineup_spots(int32_t c, int32_t player_id, int32_t spot);
+    // The position must be one of the lineup's: the pitcher to right field without the DH,
+    // catcher to DH with it.
     bool set_lineup_position(int32_t c, int32_t position, int32_t player_id);
+    // The same edits of game_lineup, the lineup of the next game, played in context c (its depth
+    // chart and its DH rule).
+    bool is_in_game_lineup(int32_t player_id) const;
+    void remove_from_game_lineup(int32_t player_id);
+    bool set_game_lineup_spot(int32_t c, int32_t player_id, int32_t spot);
+    bool swap_game_lineup_spots(int32_t player_id, int32_t spot);
+    bool set_game_lineup_position(int32_t c, int32_t position, int32_t player_id);
     // The computer's depth chart of context c from the non-pitchers of
     // player_list (the caller fills it); with keep_lineup_positions the
     // lineup's players keep their positions. An incomplete chart stays so.
@@ -992,6 +1028,22 @@ public:
     // read, found or made is saved once per league.
     void load_logo(const FOLDER& folder, bool make_default);
 
+    // --- Cap and jersey logos (team_uniform_logos.cpp) --------------------------------------
+    // The first file of the folder, in name order, named by the cap logo name (cap) or else the
+    // jersey logo name (jersey), followed by "_" or ".", with a ".png" extension in any case; the
+    // colours its name carries (RRRGGGBBB in decimal or RRGGBB in hexadecimal, between "_" or
+    // "." marks) go to colour_1..3 in order, the others keep their values. False when there is none.
+    bool find_uniform_logo(ZIRK_STRING& file_name, int32_t& colour_1, int32_t& colour_2, int32_t& colour_3,
+                           const FOLDER& folder, bool cap, bool jersey) const;
+    // The cap (jersey) logo into image: found in the saved world's logo folder, else in the
+    // custom one, copied into the saved world's folder under the plain logo name when needed,
+    // then read; the colours its name carries become the cap (jersey) colours. False, with every
+    // colour unchanged, when no logo was read.
+    bool load_cap_logo(IMAGE& image, const FOLDER& world_folder, const FOLDER& custom_folder);
+    bool load_jersey_logo(IMAGE& image, const FOLDER& world_folder, const FOLDER& custom_folder);
+    // Frees the composed uniform pictures and forgets them.
+    void clear_uniform_cache();
+
     // --- Standings figures kept only while the program runs (league_standings.cpp) ---
     int32_t standings_status = 0;  // 0 none, 1 division leader, 2 wild-card holder
     double spring_pct = 0.0;       // spring-training winning percentage
@@ -1032,6 +1084,12 @@ public:
     ZIRK_STRING transaction_texts[TEAM_TRANSACTION_TEXTS];
     int32_t gender = 0;            // gender of the team's players
     IMAGE logo;                    // the decoded logo picture
+    // The uniform pictures the face pictures compose from the logos; not stored, empty until made.
+    struct UNIFORM_CACHE {
+        std::vector<uint8_t> cap;
+        std::vector<uint8_t> jersey;
+    };
+    std::unique_ptr<UNIFORM_CACHE> uniform_cache;
     int32_t background_color = 1;  // 0xAARRGGBB, "Team color"
     int32_t secondary_color = 2;   // 0xAARRGGBB
     int32_t text_color = 0;        // 0xAARRGGBB, "Team text color"

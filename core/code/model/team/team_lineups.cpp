@@ -166,24 +166,39 @@ bool TEAM::set_depth_chart_entry(int32_t c, int32_t position, int32_t player_id,
     return true;
 }
 
-void TEAM::remove_from_lineup(int32_t c, int32_t player_id) {
-    if (!valid_context(c) || player_id == 0) return;
-    for (LINEUP_SLOT& slot : lineups[c])
-        if (slot.player_id == player_id) slot = LINEUP_SLOT();
+// --- Batting orders: the four lineups and the next game's -----------------------------------------
+
+namespace {
+
+bool valid_spot(int32_t spot) { return spot >= 1 && spot <= TEAM_LINEUP_SLOTS; }
+
+// The defensive positions a lineup hands out: the pitcher to right field without the DH, catcher
+// to DH with it.
+bool lineup_position_allowed(bool dh, int32_t position) {
+    return dh ? position >= FIRST_FIELD_POSITION && position <= DH
+              : position >= POSITION_PITCHER && position <= LAST_FIELD_POSITION;
 }
 
-int32_t TEAM::get_batting_order_spot(int32_t c, int32_t player_id) const {
-    if (!valid_context(c) || player_id == 0) return 0;
+void remove_from(LINEUP_SLOT* lineup, int32_t player_id) {
+    if (player_id == 0) return;
     for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
-        if (lineups[c][s].player_id == player_id) return s + 1;
+        if (lineup[s].player_id == player_id) lineup[s] = LINEUP_SLOT();
+}
+
+int32_t spot_of(const LINEUP_SLOT* lineup, int32_t player_id) {
+    if (player_id == 0) return 0;
+    for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
+        if (lineup[s].player_id == player_id) return s + 1;
     return 0;
 }
 
-bool TEAM::set_lineup_spot(int32_t c, int32_t player_id, int32_t spot) {
-    if (!valid_context(c) || spot < 1 || spot > TEAM_LINEUP_SLOTS || player_id == 0) return false;
-    LINEUP_SLOT* lineup = lineups[c];
-    const int32_t current = get_batting_order_spot(c, player_id);
-    if (current == 0 && lineup[spot - 1].player_id == 0 && c < 2) {
+// Into the spot with his lineup position, else his depth-starter position of the chart, else his
+// own position, each only when no other spot has it; without the DH the last empty spot stays the
+// pitcher's.
+bool put_into_spot(LINEUP_SLOT* lineup, const DEPTH_CHART_ENTRY* chart, bool dh, int32_t player_id, int32_t spot) {
+    if (!valid_spot(spot) || player_id == 0) return false;
+    const int32_t current = spot_of(lineup, player_id);
+    if (current == 0 && lineup[spot - 1].player_id == 0 && !dh) {
         int32_t empty = 0;
         for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
             if (lineup[s].player_id == 0) ++empty;
@@ -200,7 +215,7 @@ bool TEAM::set_lineup_spot(int32_t c, int32_t player_id, int32_t spot) {
     } else {
         int32_t depth_position = 0;
         for (int32_t q = FIRST_FIELD_POSITION; q <= DH && depth_position == 0; ++q)
-            if (depth_charts[c][q].starter_id == player_id) depth_position = q;
+            if (chart[q].starter_id == player_id) depth_position = q;
         const PLAYER* player = lookups().player(player_id);
         if (depth_position != 0 && !position_used(depth_position))
             position = static_cast<uint8_t>(depth_position);
@@ -213,22 +228,60 @@ bool TEAM::set_lineup_spot(int32_t c, int32_t player_id, int32_t spot) {
     return true;
 }
 
-bool TEAM::swap_lineup_spots(int32_t c, int32_t player_id, int32_t spot) {
-    if (!valid_context(c) || spot < 1 || spot > TEAM_LINEUP_SLOTS) return false;
-    const int32_t current = get_batting_order_spot(c, player_id);
+bool swap_spots(LINEUP_SLOT* lineup, int32_t player_id, int32_t spot) {
+    if (!valid_spot(spot)) return false;
+    const int32_t current = spot_of(lineup, player_id);
     if (current == 0) return false;
-    std::swap(lineups[c][current - 1], lineups[c][spot - 1]);
+    std::swap(lineup[current - 1], lineup[spot - 1]);
     return true;
 }
 
-bool TEAM::set_lineup_position(int32_t c, int32_t position, int32_t player_id) {
-    if (!valid_context(c) || position < POSITION_PITCHER || position > DH) return false;
-    const int32_t current = get_batting_order_spot(c, player_id);
+bool give_position(LINEUP_SLOT* lineup, bool dh, int32_t position, int32_t player_id) {
+    if (!lineup_position_allowed(dh, position)) return false;
+    const int32_t current = spot_of(lineup, player_id);
     if (current == 0) return false;
-    for (LINEUP_SLOT& slot : lineups[c])
-        if (slot.position == position) slot.position = 0;
-    lineups[c][current - 1].position = static_cast<uint8_t>(position);
+    for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
+        if (lineup[s].position == position) lineup[s].position = 0;
+    lineup[current - 1].position = static_cast<uint8_t>(position);
     return true;
+}
+
+bool uses_dh(int32_t c) { return c >= 2; }
+
+}  // namespace
+
+void TEAM::remove_from_lineup(int32_t c, int32_t player_id) {
+    if (valid_context(c)) remove_from(lineups[c], player_id);
+}
+
+int32_t TEAM::get_batting_order_spot(int32_t c, int32_t player_id) const {
+    return valid_context(c) ? spot_of(lineups[c], player_id) : 0;
+}
+
+bool TEAM::set_lineup_spot(int32_t c, int32_t player_id, int32_t spot) {
+    return valid_context(c) && put_into_spot(lineups[c], depth_charts[c], uses_dh(c), player_id, spot);
+}
+
+bool TEAM::swap_lineup_spots(int32_t c, int32_t player_id, int32_t spot) {
+    return valid_context(c) && swap_spots(lineups[c], player_id, spot);
+}
+
+bool TEAM::set_lineup_position(int32_t c, int32_t position, int32_t player_id) {
+    return valid_context(c) && give_position(lineups[c], uses_dh(c), position, player_id);
+}
+
+bool TEAM::is_in_game_lineup(int32_t player_id) const { return spot_of(game_lineup, player_id) != 0; }
+
+void TEAM::remove_from_game_lineup(int32_t player_id) { remove_from(game_lineup, player_id); }
+
+bool TEAM::set_game_lineup_spot(int32_t c, int32_t player_id, int32_t spot) {
+    return valid_context(c) && put_into_spot(game_lineup, depth_charts[c], uses_dh(c), player_id, spot);
+}
+
+bool TEAM::swap_game_lineup_spots(int32_t player_id, int32_t spot) { return swap_spots(game_lineup, player_id, spot); }
+
+bool TEAM::set_game_lineup_position(int32_t c, int32_t position, int32_t player_id) {
+    return valid_context(c) && give_position(game_lineup, uses_dh(c), position, player_id);
 }
 
 // --- The computer's depth chart -----------------------------------------------------------------

@@ -7,6 +7,7 @@
 #pragma once
 
 class IMAGE;
+class LEAGUE;
 class TEAM;
 
 class TEAM_LOGO_SERVICES {
@@ -15,6 +16,9 @@ public:
     // Finds the team's picture under its names, else composes a random logo,
     // and makes it the team's logo; false when there is none.
     virtual bool make_default_logo(TEAM& /*team*/) const { return false; }
+    // The same for a league whose logo file gave nothing: found under its names, else composed,
+    // saved under its standard name with the scaled copies.
+    virtual bool make_default_league_logo(LEAGUE& /*league*/) const { return false; }
     // Writes the scaled copies of the logo file that are missing.
     virtual void save_scaled_logo_copies(const char* /*logo_file_name*/, const IMAGE& /*logo*/) const {}
 };

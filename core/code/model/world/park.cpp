@@ -149,6 +149,17 @@ bool PARK::put_to_data_device(DATA_DEVICE& device) {
 
 // --- Defaults ---------------------------------------------------------------------
 
+int32_t PARK::get_factor_grade() const {
+    const double x = (avg + hr) / 2.0;
+    if (x > 1.15) return 3;
+    if (x > 1.08) return 2;
+    if (x > 1.03) return 1;
+    if (x < 0.88) return -3;
+    if (x < 0.93) return -2;
+    if (x < 0.98) return -1;
+    return 0;
+}
+
 void PARK::set_default_values() {
     avg = avg_l = avg_r = 1.0;
     d = t = 1.0;

@@ -74,6 +74,10 @@ public:
     // best matches the city of the first team playing in it.
     void assign_weather();
 
+    // How the park treats hitters, from -3 (a pitchers' park) to 3 (a hitters' park), by the mean
+    // of its batting-average and home-run factors (park.cpp).
+    int32_t get_factor_grade() const;
+
     PARK_COORDINATES day;
     PARK_COORDINATES night;
     // Batting-average factors: overall, left-handed, right-handed (1.0 neutral).

@@ -187,6 +187,7 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
         setup.morale_enabled = world->morale_system_enabled;
         setup.position_player_fatigue = world->position_player_fatigue;
         setup.game_log_setting = world->save_game_logs_from;
+        setup.box_score_setting = world->save_box_scores_from;
         setup.suspensions_enabled = world->suspensions_enabled;
         setup.injuries_enabled = world->injuries_enabled;
         setup.development_disabled = world->player_development_disabled;
@@ -209,6 +210,8 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
             }
         }
     }
+    const HUMAN_MANAGER* manager = database.current_human_manager;
+    setup.league_needs_human = setup.human_team_in_league && manager != nullptr && manager->on_vacation == 0;
     setup.parent_human[0] = is_human_team(database, away->parent_team_id);
     setup.parent_human[1] = is_human_team(database, home->parent_team_id);
     return true;

@@ -104,6 +104,11 @@ struct GAME_SETUP {
     uint8_t suspensions_enabled = 1;      // ejections carry suspensions
     int32_t position_player_fatigue = 2;  // weight of a fielder's innings in his fatigue
     int32_t game_log_setting = 4;         // which games keep a game log (0..4, other: none)
+    // The world's "Save Box Scores from...": 0 all leagues, 1 human leagues, 2 human
+    // organisations, 3 human teams, 4 all major leagues, 5 none.
+    int32_t box_score_setting = 4;
+    // The league needs a human: the active manager, not on vacation, runs one of its teams.
+    uint8_t league_needs_human = 0;
     // Which games of the current human manager are detailed (0 all, 1 his
     // league, 2 his organisation, 3 his teams, 4 top leagues); an in-memory
     // setting until the manager's page keeps it.
@@ -618,6 +623,11 @@ public:
     };
     void add_side_lines(int32_t side, const SIDE_TOTALS* totals, int32_t count);
     void finish_game();
+    // Whether the finished game leaves a box-score page (box_score.cpp): every watched game and
+    // All-Star game, and the unattended games the world's setting takes in.
+    bool box_score_wanted() const;
+    // Hands a wanted page, named "game_box_<game id>.html", to the presentation's box-score maker.
+    void write_box_score_page();
 
     // --- The shared play steps, errors and rare plays (play_steps.cpp) ------------------
     // Resolves the plate appearance's outcome on its final pitch (the resolver of the outcome).

@@ -204,6 +204,7 @@ void GAME::finish_game() {
     }
     side_games.clear();
     presentation->game_finished(*this);
+    write_box_score_page();
 
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         TEAM* team = sides[side].team;

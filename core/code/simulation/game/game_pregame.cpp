@@ -335,7 +335,9 @@ void GAME::compute_league_rates() {
     league_expected.babip = rate(league_expected.hits - league_expected.home_runs, in_play);
     league_pa_factor = l.league_totals_babip > 0 ? l.league_totals_babip : league_expected.babip;
     league_expected.avg = rate(league_expected.hits, league_expected.at_bats);
-    if (setup.fixed_rates_mode && l.historical_league == 0 && league_expected.at_bats > 0) {
+    // Without balls in play there is nothing to measure the template player against.
+    if (setup.fixed_rates_mode && l.historical_league == 0 && league_expected.at_bats > 0 &&
+        league_expected.babip > 0) {
         recalibrate_fixed_rates();
     }
     compute_outcome_reference(totals);
@@ -515,8 +517,7 @@ void GAME::recalibrate_fixed_rates() {
     batting_line& l = league_expected;
     const double ab = l.at_bats;
     const double pa = l.plate_appearances;
-    // A league whose babip is 0 keeps it: the recalibration would divide by it.
-    if (l.babip > 0) l.babip = b.babip * p.babip / l.babip;
+    l.babip = b.babip * p.babip / l.babip;
     if (l.home_runs > 0)
         l.home_runs = ab * (b.home_runs / 550) * (p.home_runs / 550) / (l.home_runs * 1.1 / ab);
     if (l.walks > 0) {

@@ -12,6 +12,7 @@ void GAME_PRESENTATION::single_game_record(GAME&, int32_t, int32_t, int32_t, boo
 void GAME_PRESENTATION::update_crowd(GAME&) {}
 void GAME_PRESENTATION::record_replay_entry(GAME&) {}
 void GAME_PRESENTATION::game_finished(GAME&) {}
+void GAME_PRESENTATION::make_box_score_page(GAME&, const char*) {}
 void GAME_PRESENTATION::game_deleted(GAME&) {}
 
 GAME_PRESENTATION gs_silent_game_presentation;

@@ -41,6 +41,9 @@ public:
     virtual void record_replay_entry(GAME& game);
     // The game was finished: box score page, game-log file, sounds stopped.
     virtual void game_finished(GAME& game);
+    // The box-score page of a finished game that leaves one, to be written as file_name into the
+    // box-scores folder of the game's league by the report pages' box-score maker.
+    virtual void make_box_score_page(GAME& game, const char* file_name);
     // The game is being deleted (the replay is written).
     virtual void game_deleted(GAME& game);
 };

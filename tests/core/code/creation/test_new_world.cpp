@@ -9,6 +9,7 @@
 
 #include "creation/new_world.h"
 #include "creation/team_cities.h"
+#include "creation/team_logos.h"
 #include "creation/world_finishing.h"
 #include "database/database.h"
 #include "database/names_database.h"
@@ -291,6 +292,9 @@ TEST_F(NewWorld, AHumanManagersWorldIsDraftedLetteredSavedAndLoaded) {
     top->draft.run_to_end();
     EXPECT_EQ(top->draft.finished, 1);
     ASSERT_TRUE(database->save_database(false));
+    // Loaded as the application loads it, missing logos found or made by world creation.
+    install_game_model_services(nullptr, &creation_team_logo_services());
+    ASSERT_EQ(database->create_missing_logos, 1);
     ASSERT_TRUE(database->load_database(true));
     for (const std::string& error : ui.errors) ADD_FAILURE() << error;
     top = database->world->leagues.get_as<LEAGUE>(0);
@@ -319,6 +323,8 @@ TEST_F(NewWorld, AHumanManagersWorldIsDraftedLetteredSavedAndLoaded) {
         level->get_logo_file_name(league_logo, true);
         EXPECT_EQ(fs::exists(league("Opening.lg", std::string("news/html/images/") + league_logo.c_str())), fonts)
             << league_logo.c_str();
+        // The world's loading gave every league its logo picture.
+        EXPECT_EQ(level->logo_image.has_pixels(), fonts);
         for (TEAM* team : league_teams(*database, *level)) {
             SCOPED_TRACE(team->name.c_str());
             const PARK* park = database->get_park(team->park_id);

@@ -18,6 +18,7 @@
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
+#include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
 #include "model/news/message_recipient.h"
@@ -34,6 +35,7 @@
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_text_edit.h"
+#include "zirk/colour.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
 #include "zirk/input_keys.h"
@@ -318,7 +320,8 @@ TEST_F(BarsOnAWorldTest, TheManagerMenuFollowsTheManagersTeam) {
     std::vector<std::string> rows = rows_of(upper_area_page->manager_menu);
     const std::vector<std::string> jobless = {"Manager Home", "Manager Options", "News & Mail", "Notes & Reminders",
                                               "-", "Available Jobs", "Your History", "-", "Player Search",
-                                              "Player Shortlist", "Player Comparison", "Explore World"};
+                                              "Player Shortlist", "Player Comparison", "Staff Search & Shortlist",
+                                              "Explore World"};
     EXPECT_EQ(rows, jobless);
     EXPECT_EQ(upper_area_page->manager_menu->enabled, 1);
 
@@ -328,7 +331,8 @@ TEST_F(BarsOnAWorldTest, TheManagerMenuFollowsTheManagersTeam) {
     const std::string home = std::string(database_->get_team_name(team->team_id, true).c_str()) + " Home";
     const std::vector<std::string> hired = {"Manager Home", "Manager Options", "News & Mail", "Notes & Reminders",
                                             "-", home, "Available Jobs", "Resign from Team...", "Your History", "-",
-                                            "Player Search", "Player Shortlist", "Player Comparison", "Explore World"};
+                                            "Player Search", "Player Shortlist", "Player Comparison",
+                                            "Staff Search & Shortlist", "Explore World"};
     EXPECT_EQ(rows, hired);
     // The league selector lists both leagues, a separator where the level changes.
     EXPECT_EQ(rows_of(upper_area_page->league_selector).size(), 3u);
@@ -570,6 +574,48 @@ TEST_F(BarsOnAWorldTest, TheLeagueMenuFollowsTheLeaguesRulesAndEvents) {
     const std::vector<std::string> play = rows_of(upper_area_page->play_menu);
     ASSERT_FALSE(play.empty());
     EXPECT_NE(play.back().find(": "), std::string::npos);
+}
+
+// The staff items show while the world runs the complete coaching or scouting system; the league menu
+// carries the active league's logo at 20 x 20 and the selector every league's at 16 x 16.
+TEST_F(BarsOnAWorldTest, StaffItemsAndLeagueLogosFollowTheWorld) {
+    WORLD& world = *database_->world;
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
+        league->logo_image.set_size(40, 40);
+        league->logo_image.clear(make_colour(0, 0, 200), true);
+    }
+    start(database_.get(), true);
+    const auto has = [](WM_MENU* menu, const char* caption) {
+        const std::vector<std::string> rows = rows_of(menu);
+        return std::find(rows.begin(), rows.end(), caption) != rows.end();
+    };
+    const struct {
+        uint8_t coaching;
+        uint8_t scouting;
+    } options[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(std::to_string(o.coaching) + " " + std::to_string(o.scouting));
+        world.coaching_system_enabled = o.coaching;
+        world.scouting_system_enabled = o.scouting;
+        rebuild();
+        const bool shown = o.coaching != 0 || o.scouting != 0;
+        EXPECT_EQ(has(upper_area_page->manager_menu, "Staff Search & Shortlist"), shown);
+        EXPECT_EQ(has(upper_area_page->league_menu, "Available Personnel"), shown);
+    }
+    EXPECT_EQ(upper_area_page->league_menu->icon.get_width(), 20);
+    EXPECT_EQ(upper_area_page->league_menu->icon.get_height(), 20);
+    WM_FLOATING_MENU* popup = upper_area_page->league_selector->get_popup();
+    ASSERT_NE(popup, nullptr);
+    int32_t icons = 0;
+    for (int32_t row = 0; row < popup->get_row_count(); ++row) {
+        WM_BUTTON* item = popup->get_item(row);
+        if (item == nullptr) continue;
+        EXPECT_EQ(item->icon.get_width(), 16);
+        EXPECT_EQ(item->icon.get_height(), 16);
+        ++icons;
+    }
+    EXPECT_EQ(icons, world.leagues.get_count());
 }
 
 TEST_F(BarsOnAWorldTest, TheSimulateButtonPlaysOneDay) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "model/league/draft.h"
@@ -391,6 +392,56 @@ TEST_F(DraftChoice, TheFirstYearBudgetTestByMoneyMarketAndSlot) {
         EXPECT_EQ(draft->can_afford_player(*strong, true), h.strict_affordable);
         EXPECT_TRUE(draft->can_afford_player(*strong, false));
     }
+}
+
+// The page's candidate list ranks the whole pool as the computer's choice does, but without the
+// budget test or a cap on its length; a wanted reliever or closer is any pitcher listed as either,
+// and a kind nobody fits falls back to the next position's list.
+TEST_F(DraftChoice, TheCandidateListRanksEveryPlayerOfTheWantedKind) {
+    std::vector<int32_t> ids;
+    const auto list = [&](int32_t position, int32_t strategy) {
+        PTRARRAY found;
+        draft->list_candidates(nullptr, position, strategy, 0, found);
+        ids.clear();
+        for (int32_t i = 0; i < found.get_count(); ++i) ids.push_back(found.get_as<PLAYER>(i)->id);
+        return ids;
+    };
+    // Thirty more hitters, all tied on talent: equal values rank the higher id first.
+    for (int32_t i = 0; i < 30; ++i) draft->pool.add(add_player(50, 10));
+    const std::vector<int32_t> by_talent = list(0, 2);
+    ASSERT_EQ(by_talent.size(), 32u);
+    EXPECT_EQ(by_talent[0], stale->id);  // no scout: the stored values
+    EXPECT_EQ(by_talent[1], strong->id);
+    EXPECT_EQ(by_talent[2], 32);
+    EXPECT_EQ(by_talent.back(), 3);
+
+    // A demand the strict budget test refuses keeps the player on the list.
+    league->rules_financials = 1;
+    league->advanced_draftee_signing = 1;
+    league->slot_bonus_baseline = 1000000;
+    stale->bonus_demand = 50000000;
+    ASSERT_FALSE(draft->can_afford_player(*stale, true));
+    EXPECT_EQ(list(0, 2).front(), stale->id);
+    EXPECT_NE(draft->choose_player(0, 2, 0), stale);
+
+    // Relievers by their listed role alone; starters likewise.
+    auto* closer = add_player(1, 7);
+    closer->position = 1;
+    closer->role = 13;
+    closer->ratings.true_ratings.pitching_ratings_misc.stamina = 90;  // could start
+    auto* starter = add_player(1, 6);
+    starter->position = 1;
+    starter->role = 11;
+    draft->pool.add(closer);
+    draft->pool.add(starter);
+    EXPECT_EQ(list(12, 2), std::vector<int32_t>{closer->id});
+    EXPECT_EQ(list(13, 2), std::vector<int32_t>{closer->id});
+    EXPECT_EQ(list(11, 2), std::vector<int32_t>{starter->id});
+    // No short stop in the pool: the list holds every player instead.
+    EXPECT_EQ(list(6, 2).size(), 34u);
+    // Without a reliever a wanted closer falls back to any position.
+    draft->pool.remove_at(draft->pool.get_count() - 2);
+    EXPECT_EQ(list(13, 2).size(), 33u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // utility players' starts and the editing operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -258,6 +259,62 @@ TEST_F(LINEUPS, EditingRefusesArgumentsOutsideTheCharts) {
     EXPECT_TRUE(team->set_depth_chart_entry(0, POSITION_FIRST_BASE, id, 0));
     EXPECT_EQ(id, team->depth_charts[0][POSITION_FIRST_BASE].starter_id);
     EXPECT_EQ(0, team->depth_charts[0][POSITION_FIRST_BASE].backups[0].player_id);
+}
+
+// The next game's lineup: membership and the spot and position edits of the roster tables and the
+// live game screen, checked against the spots and the positions of the game's context.
+TEST_F(LINEUPS, TheNextGamesLineupIsEditedLikeTheOthers) {
+    build_roster();
+    team->auto_set_depth_chart(2, false);
+    const int32_t first = team->depth_charts[2][POSITION_SHORTSTOP].starter_id;
+    const int32_t second = team->depth_charts[2][POSITION_CATCHER].starter_id;
+    ASSERT_NE(0, first);
+    EXPECT_FALSE(team->is_in_game_lineup(first));
+    // Into a spot with his depth-chart position of the game's context.
+    ASSERT_TRUE(team->set_game_lineup_spot(2, first, 1));
+    ASSERT_TRUE(team->set_game_lineup_spot(2, second, 2));
+    EXPECT_TRUE(team->is_in_game_lineup(first));
+    EXPECT_EQ(POSITION_SHORTSTOP, team->game_lineup[0].position);
+    EXPECT_EQ(POSITION_CATCHER, team->game_lineup[1].position);
+    // Moved to another spot he keeps his position.
+    ASSERT_TRUE(team->set_game_lineup_spot(2, first, 6));
+    EXPECT_EQ(0, team->game_lineup[0].player_id);
+    EXPECT_EQ(first, team->game_lineup[5].player_id);
+    EXPECT_EQ(POSITION_SHORTSTOP, team->game_lineup[5].position);
+    ASSERT_TRUE(team->swap_game_lineup_spots(first, 2));
+    EXPECT_EQ(first, team->game_lineup[1].player_id);
+    EXPECT_EQ(second, team->game_lineup[5].player_id);
+    // A position taken from the spot that had it.
+    ASSERT_TRUE(team->set_game_lineup_position(2, POSITION_CATCHER, first));
+    EXPECT_EQ(POSITION_CATCHER, team->game_lineup[1].position);
+    EXPECT_EQ(0, team->game_lineup[5].position);
+    ASSERT_TRUE(team->set_game_lineup_position(2, POSITION_DESIGNATED_HITTER, second));
+
+    // Spots outside 1..9, positions outside the context, a player not in the lineup and a context
+    // outside the four change nothing.
+    LINEUP_SLOT before[TEAM_LINEUP_SLOTS];
+    std::copy(team->game_lineup, team->game_lineup + TEAM_LINEUP_SLOTS, before);
+    EXPECT_FALSE(team->set_game_lineup_spot(2, first, 0));
+    EXPECT_FALSE(team->set_game_lineup_spot(2, first, 10));
+    EXPECT_FALSE(team->set_game_lineup_spot(4, first, 3));
+    EXPECT_FALSE(team->swap_game_lineup_spots(first, 10));
+    EXPECT_FALSE(team->swap_game_lineup_spots(first, -1));
+    EXPECT_FALSE(team->set_game_lineup_position(2, POSITION_PITCHER, first));  // no pitcher bats with the DH
+    EXPECT_FALSE(team->set_game_lineup_position(0, POSITION_DESIGNATED_HITTER, first));
+    EXPECT_FALSE(team->set_game_lineup_position(2, 11, first));
+    EXPECT_FALSE(team->set_lineup_position(0, POSITION_DESIGNATED_HITTER, first));
+    EXPECT_FALSE(team->set_game_lineup_position(2, POSITION_SHORTSTOP, 999999));
+    for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s) {
+        EXPECT_EQ(before[s].player_id, team->game_lineup[s].player_id);
+        EXPECT_EQ(before[s].position, team->game_lineup[s].position);
+    }
+
+    // A removed player leaves the lineup, and his spot is empty.
+    team->remove_from_game_lineup(first);
+    EXPECT_FALSE(team->is_in_game_lineup(first));
+    EXPECT_EQ(0, team->game_lineup[1].player_id);
+    EXPECT_EQ(0, team->game_lineup[1].position);
+    EXPECT_TRUE(team->is_in_game_lineup(second));
 }
 
 }  // namespace

@@ -353,4 +353,22 @@ TEST_F(ParkWeather, WithoutOwnerOrRecordsOnlyTheWindDirectionChanges) {
     EXPECT_EQ(park.wind, 3);
 }
 
+TEST(ParkGrade, TheMeanOfTheAverageAndHomeRunFactors) {
+    const struct {
+        double avg;
+        double hr;
+        int32_t grade;
+    } cases[] = {
+        {1.3, 1.1, 3}, {1.0, 1.0, 0}, {0.9, 0.9, -2}, {1.1, 1.1, 2}, {1.05, 1.05, 1}, {1.03, 1.03, 0},
+        {0.98, 0.98, 0}, {0.95, 0.95, -1}, {0.85, 0.85, -3}, {0.0, 0.0, -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.avg) + " / " + std::to_string(c.hr));
+        PARK park;
+        park.avg = c.avg;
+        park.hr = c.hr;
+        EXPECT_EQ(c.grade, park.get_factor_grade());
+    }
+}
+
 }  // namespace
