@@ -794,6 +794,7 @@ PLAYER* take_draft_list_player(TEAM& team, int32_t round, const PTRARRAY& pool) 
                 for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
                     if (team.draft_lists.get(i) == entries[next]) {
                         team.draft_lists.remove_at(i);
+                        delete entries[next];
                         break;
                     }
                 }

@@ -456,4 +456,40 @@ TEST_F(DraftRun, AFirstYearDraftWithNegotiationsListsAndFeederLeagues) {
               "Went undrafted and joined the " + std::string(college.name.c_str()) + ".");
 }
 
+// A listed player who is taken takes the entries linked behind him off the
+// list with him; an entry whose player is gone loses its link.
+TEST(DraftList, ATakenPlayerTakesHisLinkedEntriesOffTheList) {
+    TEAM team;
+    PLAYER first;
+    PLAYER linked;
+    PLAYER after;
+    first.id = 11;
+    linked.id = 12;
+    after.id = 13;
+    PTRARRAY pool{0, 0};
+    pool.add(&first);
+    pool.add(&linked);
+    pool.add(&after);
+    const struct {
+        int32_t player_id;
+        int32_t rank;
+        uint8_t flag;
+    } entries[] = {{99, 1, 1}, {11, 2, 1}, {12, 3, 0}, {13, 4, 0}};
+    for (const auto& e : entries) {
+        auto* entry = new DRAFT_LIST;
+        entry->player_id = e.player_id;
+        entry->list_number = 1;
+        entry->rank = e.rank;
+        entry->flag = e.flag;
+        team.draft_lists.add(entry);
+    }
+    EXPECT_EQ(take_draft_list_player(team, 1, pool), &first);
+    std::vector<int32_t> left;
+    for (int32_t i = 0; i < team.draft_lists.get_count(); ++i)
+        left.push_back(team.draft_lists.get_as<DRAFT_LIST>(i)->player_id);
+    EXPECT_EQ(left, (std::vector<int32_t>{99, 11, 13}));
+    EXPECT_EQ(team.draft_lists.get_as<DRAFT_LIST>(0)->flag, 0);
+    EXPECT_EQ(take_draft_list_player(team, 2, pool), nullptr);
+}
+
 }  // namespace
