@@ -127,6 +127,8 @@ bool start_new_world(DATABASE& database, bool populate) {
     WORLD& world = *database.world;
     // The setup world becomes the game.
     world.secondary_date = world.current_date;
+    // The rosters are set up until the first simulated day.
+    database.initial_setup = 1;
     gs_game_database = &database;
     if (gs_setup_database == &database) gs_setup_database = nullptr;
     // The league and team shown belonged to the game before: the load below picks the new world's own.

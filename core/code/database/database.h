@@ -574,6 +574,11 @@ public:
     // bulk, cleared when a day is simulated: no team writes transaction
     // texts meanwhile. Not stored.
     uint8_t text_logs_suspended = 0;
+    // Set while a new world, a roster import or the inaugural draft builds
+    // the rosters, cleared when the next day is simulated: the computer's
+    // roster routines write no 40-man texts and designate nobody meanwhile.
+    // Not stored.
+    uint8_t initial_setup = 0;
 
     // --- Parks, weather, injuries, scouting sets (database_places.cpp) --------
     // (places collections)

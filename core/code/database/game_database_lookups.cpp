@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
+#include "model/team/team_roster_setup.h"
 #include "model/world/record_lookups.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
@@ -124,6 +125,10 @@ const GAME_DATABASE_TEXT_LOGS game_database_text_logs;
 }  // namespace
 
 void install_game_database_lookups() {
+    roster_setup_mark().is_set = [] { return gs_game_database != nullptr && gs_game_database->initial_setup != 0; };
+    roster_setup_mark().set = [] {
+        if (gs_game_database != nullptr) gs_game_database->initial_setup = 1;
+    };
     install_record_lookups(&game_database_lookups);
     install_text_log_services(&game_database_text_logs);
     install_game_database_player_services();

@@ -12,6 +12,7 @@
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/record_lookups.h"
+#include "model/team/team_roster_setup.h"
 #include "model/world/school.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
@@ -708,6 +709,8 @@ void DRAFT::end_draft() {
         }
         league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
         league->start_fantasy_draft = 0;
+        // The rosters the draft filled are set up until the next day.
+        mark_rosters_being_set_up();
         // The drafted players' first contracts; when they keep their salary
         // demands, the teams' finances follow from the draft budgets.
         const bool keep_demands = league->inaugural_draft_keep_contracts != 0;

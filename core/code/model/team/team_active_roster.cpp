@@ -15,6 +15,7 @@
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/team/team_ideal_roster.h"
+#include "model/team/team_roster_setup.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -306,10 +307,13 @@ void TEAM::set_active_roster(bool full_setup) {
 
     // Those who dropped off: a veteran may refuse to go down, a player out of options goes through
     // waivers, everyone else stays in the organisation for the distribution.
+    // Nobody is designated while a new world or an import sets the rosters up.
+    const bool setting_up = rosters_being_set_up();
     PTRARRAY kept{200, 200};
     for (int32_t i = 0; i < before.get_count(); ++i) {
         PLAYER* p = before.get_as<PLAYER>(i);
         kept.add(p);
+        if (setting_up) continue;
         if (p->is_active != 0 || (p->was_on_active == 0 && p->was_on_dl == 0) || waiting_on_waivers(*p)) continue;
         if (p->mlb_service_years >= VETERAN_SERVICE_YEARS && p->can_refuse_assignment(team_id)) {
             if (league->rules_waiver_period_length > 0) {
@@ -352,11 +356,14 @@ void TEAM::set_secondary_roster() {
     list_organization();
     PTRARRAY list{200, 200};
     copy_player_list(list);
+    // While a new world or an import sets the rosters up, no texts and no designations.
+    const bool setting_up = rosters_being_set_up();
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         const bool on_now = roster_slots_hold_player(secondary_roster, p->id);
         p->is_on_secondary = on_now ? 1 : 0;
+        if (setting_up) continue;
         if (on_now) {
             if (!roster_slots_hold_player(before, p->id)) log_roster_text(*this, *p, " was placed on the 40-man roster.", false);
             continue;

@@ -68,6 +68,7 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     advise_heap_huge_pages();
     for (uint32_t& mark : checkpoints_) mark = 0;
     database_.text_logs_suspended = 0;
+    database_.initial_setup = 0;
     shopped_player_id = 0;
     checkpoint(0);
     const int32_t per_game = update_sim_status(show_progress);

@@ -1,0 +1,705 @@
+// The roster file: writing a league's players into it and reading it back (see roster_files.h).
+#include "creation/roster_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "database/csv_line.h"
+#include "database/database.h"
+#include "development/player_generator.h"
+#include "model/contracts/contract.h"
+#include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/player/expected_stats.h"
+#include "model/player/pitch_repertoire.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "mytools/file_name_texts.h"
+#include "mytools/ui_services.h"
+#include "simulation/day/world_day.h"
+#include "zirk/calendar_date.h"
+#include "zirk/folder.h"
+
+namespace {
+
+// The league's batting average on balls in play the expected lines are computed with.
+constexpr double EXPECTED_LINE_BABIP = 0.298;
+constexpr int32_t EXPECTED_AT_BATS = 550;
+// The longest line the reader takes; the rest of a longer line is dropped.
+constexpr size_t ROSTER_LINE_LIMIT = 4096;
+constexpr const char* LINE_END = "\r\n";
+
+constexpr const char* COLUMN_LABELS[ROSTER_FILE_COLUMNS] = {
+    "Player ID", "deleted", "Team ID", "Team Name", "LastName", "FirstName", "NickName", "UniformNumber",
+    "DayOB", "MonthOB", "YearOB", "NationalityID", "Nation", "CityID", "City", "facial_type", "Height (cm)",
+    "Weight (kg)", "Bats", "Throws", "Position", "ML Service", "40 man roster service", "pro years",
+    "options used", "Contact vL", "Gap vL", "Power vL", "Eye vL", "Avoid K vL", "BABIP vL", "Contract Vr",
+    "Gap Vr", "Power vR", "Eye vR", "Ks vR", "BABIP vR", "Contact Pot", "Gap Pot", "Power Pot", "Eye Pot",
+    "Ks Pot", "BABIP Pot", "HBP", "Batter type", "speed", "steal", "running", "sac bunt", "bunt hit", "Move vL",
+    "Control vL", "Movement vR", "Control vR", "Move Pot", "Control Pot", "HBP", "WP", "Balk", "Stamina", "Hold",
+    "GB%", "Velocity", "Infield Range", "Infield Error", "Infield Arm", "DP", "CatcherAbil", "Catcher Arm",
+    "OF Range", "OF Error", "OF Arm", "PExp", "CExp", "1bExp", "2bExp", "3bExp", "ssExp", "LFExp", "CFExp",
+    "RFExp", "use expected", "expected level", "expected ab", "expected avg", "expected 2b", "expected 3b",
+    "expected hr", "expected bb", "expected k", "expected hbp", "contract y1", "contract y2", "contract y3",
+    "contract y4", "contract y5", "contract y6", "contract y7", "contract y8", "contract y9", "contract y10",
+    "extension y1", "extension y2", "extension y3", "extension y4", "extension y5", "extension y6",
+    "extension y7", "extension y8", "extension y9", "extension y10", "greed", "loyalty", "play_for_winner",
+    "work_ethic", "intelligence", "leader ability", "Stuff Overall", "Stuff R/L split", "Stuff Pot.",
+    "Fastball (scale: 0-5)", "Slider", "Curveball", "Changeup", "Cutter", "Sinker", "Splitter", "Forkball",
+    "Screwball", "Circlechange", "Knucklecurve", "Knuckleball", "Fastball Pot.(scale: 0-5)", "Slider Pot.",
+    "Curveball Pot.", "Changeup Pot.", "Cutter Pot.", "Sinker Pot.", "Splitter Pot.", "Forkball Pot.",
+    "Screwball Pot.", "Circlechange Pot.", "Knucklecurve Pot.", "Knuckleball Pot.",
+};
+
+// The columns that hold one whole-number field of the player each (1-based
+// column numbers). The reader holds every value to its field's range.
+struct NUMBER_COLUMN {
+    int32_t column;
+    int64_t (*get)(const PLAYER& player);
+    void (*set)(PLAYER& player, int64_t value);
+};
+
+template <typename T>
+T held_to_range(int64_t value) {
+    return static_cast<T>(std::clamp<int64_t>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+#define ROSTER_FIELD(number, field)                                                                        \
+    NUMBER_COLUMN {                                                                                        \
+        number, [](const PLAYER& p) -> int64_t { return p.field; },                                        \
+            [](PLAYER& p, int64_t v) { p.field = held_to_range<std::remove_reference_t<decltype(p.field)>>(v); } \
+    }
+
+#define TRUE_RATING(number, field) ROSTER_FIELD(number, ratings.true_ratings.field)
+
+// The pitches in the file's order.
+#define PITCH_COLUMNS(first, block)                                                            \
+    TRUE_RATING(first, block.fastball), TRUE_RATING(first + 1, block.slider),                  \
+        TRUE_RATING(first + 2, block.curveball), TRUE_RATING(first + 3, block.changeup),       \
+        TRUE_RATING(first + 4, block.cutter), TRUE_RATING(first + 5, block.sinker),            \
+        TRUE_RATING(first + 6, block.splitter), TRUE_RATING(first + 7, block.forkball),        \
+        TRUE_RATING(first + 8, block.screwball), TRUE_RATING(first + 9, block.circlechange),   \
+        TRUE_RATING(first + 10, block.knucklecurve), TRUE_RATING(first + 11, block.knuckleball)
+
+#define BATTING_COLUMNS(first, block)                                                                       \
+    TRUE_RATING(first, block.contact), TRUE_RATING(first + 1, block.gap), TRUE_RATING(first + 2, block.power), \
+        TRUE_RATING(first + 3, block.eye), TRUE_RATING(first + 4, block.strikeouts),                        \
+        TRUE_RATING(first + 5, block.babip)
+
+// Columns 16 to 81 (the position, 21, has its own rules when read).
+const NUMBER_COLUMN BODY_COLUMNS[] = {
+    ROSTER_FIELD(17, height), ROSTER_FIELD(18, weight), ROSTER_FIELD(19, bats), ROSTER_FIELD(20, throws),
+    ROSTER_FIELD(22, mlb_service_days), ROSTER_FIELD(23, secondary_service_days),
+    ROSTER_FIELD(24, pro_service_years), ROSTER_FIELD(25, options_used),
+    BATTING_COLUMNS(26, batting_ratings_vsl), BATTING_COLUMNS(32, batting_ratings_vsr),
+    BATTING_COLUMNS(38, batting_ratings_talent), TRUE_RATING(44, batting_ratings_overall.hp),
+    TRUE_RATING(45, batting_ratings_misc.hitter_type), TRUE_RATING(46, running_ratings.speed),
+    TRUE_RATING(47, running_ratings.stealing), TRUE_RATING(48, running_ratings.baserunning),
+    TRUE_RATING(49, batting_ratings_misc.bunt), TRUE_RATING(50, batting_ratings_misc.bunt_for_hit),
+    TRUE_RATING(51, pitching_ratings_vsl.movement), TRUE_RATING(52, pitching_ratings_vsl.control),
+    TRUE_RATING(53, pitching_ratings_vsr.movement), TRUE_RATING(54, pitching_ratings_vsr.control),
+    TRUE_RATING(55, pitching_ratings_talent.movement), TRUE_RATING(56, pitching_ratings_talent.control),
+    TRUE_RATING(57, pitching_ratings_overall.hp), TRUE_RATING(58, pitching_ratings_overall.wild_pitch),
+    TRUE_RATING(59, pitching_ratings_overall.balk), TRUE_RATING(60, pitching_ratings_misc.stamina),
+    TRUE_RATING(61, pitching_ratings_misc.hold), TRUE_RATING(62, pitching_ratings_misc.ground_fly),
+    TRUE_RATING(63, pitching_ratings_misc.velocity), TRUE_RATING(64, fielding_ratings.infield_range),
+    TRUE_RATING(65, fielding_ratings.infield_error), TRUE_RATING(66, fielding_ratings.infield_arm),
+    TRUE_RATING(67, fielding_ratings.turn_doubleplay), TRUE_RATING(68, fielding_ratings.catcher_ability),
+    TRUE_RATING(69, fielding_ratings.catcher_arm), TRUE_RATING(70, fielding_ratings.outfield_range),
+    TRUE_RATING(71, fielding_ratings.outfield_error), TRUE_RATING(72, fielding_ratings.outfield_arm),
+    ROSTER_FIELD(73, ratings.fielding_experience[1]), ROSTER_FIELD(74, ratings.fielding_experience[2]),
+    ROSTER_FIELD(75, ratings.fielding_experience[3]), ROSTER_FIELD(76, ratings.fielding_experience[4]),
+    ROSTER_FIELD(77, ratings.fielding_experience[5]), ROSTER_FIELD(78, ratings.fielding_experience[6]),
+    ROSTER_FIELD(79, ratings.fielding_experience[7]), ROSTER_FIELD(80, ratings.fielding_experience[8]),
+    ROSTER_FIELD(81, ratings.fielding_experience[9]),
+};
+
+// Columns 112 to 117.
+const NUMBER_COLUMN PERSONALITY_COLUMNS[] = {
+    ROSTER_FIELD(112, personality_greed),        ROSTER_FIELD(113, personality_loyalty),
+    ROSTER_FIELD(114, personality_play_for_winner), ROSTER_FIELD(115, personality_work_ethic),
+    ROSTER_FIELD(116, personality_intelligence), ROSTER_FIELD(117, personality_leader),
+};
+
+const NUMBER_COLUMN PITCH_COLUMNS_ALL[] = {
+    PITCH_COLUMNS(121, pitching_ratings_pitches),
+    PITCH_COLUMNS(133, pitching_ratings_pitches_talent),
+};
+
+#undef BATTING_COLUMNS
+#undef PITCH_COLUMNS
+#undef TRUE_RATING
+#undef ROSTER_FIELD
+
+// --- Writing --------------------------------------------------------------------------------------------
+
+// Double quotes become apostrophes, commas blanks.
+std::string csv_safe(const char* text) {
+    std::string out = text != nullptr ? text : "";
+    for (char& c : out) {
+        if (c == '"') c = '\'';
+        if (c == ',') c = ' ';
+    }
+    return out;
+}
+
+// A decimal with the leading "0" before the point dropped (".265", "-.265").
+std::string decimal_text(double value, int32_t digits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    std::string text = buffer;
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    return text;
+}
+
+class LINE_WRITER {
+public:
+    void add(const std::string& value) {
+        text_ += value;
+        text_ += ',';
+    }
+    void add(int64_t value) { add(std::to_string(value)); }
+    const std::string& finish() {
+        text_ += "eol";
+        text_ += LINE_END;
+        return text_;
+    }
+
+private:
+    std::string text_;
+};
+
+PLAYER_PROFILE rating_profile(const PLAYER& player) { return player.get_rating_profile(); }
+
+pitching_line expected_pitching(const PLAYER& player) {
+    pitching_line line;
+    compute_expected_pitching_stats(player.ratings.true_ratings.pitching_ratings_overall, player.ratings,
+                                    rating_profile(player), EXPECTED_AT_BATS, false, false, EXPECTED_LINE_BABIP,
+                                    line);
+    return line;
+}
+
+batting_line expected_batting(const PLAYER& player) {
+    batting_line line;
+    BATTING_RATINGS block = player.ratings.true_ratings.batting_ratings_overall;
+    compute_expected_batting_stats(block, player.ratings, EXPECTED_AT_BATS, false, line);
+    return line;
+}
+
+int64_t truncated(double value) { return static_cast<int64_t>(value); }
+
+bool write_text(FILE* file, const std::string& text) {
+    return text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+std::vector<TEAM*> league_teams(const LEAGUE& league) {
+    PTRARRAY list;
+    league.get_teams(list);
+    std::vector<TEAM*> teams;
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        TEAM* team = list.get_as<TEAM>(i);
+        if (team != nullptr) teams.push_back(team);
+    }
+    return teams;
+}
+
+// --- Reading --------------------------------------------------------------------------------------------
+
+// Every line of the file, its line end (LF or CR LF) taken off, cut at the
+// reader's limit. False when the file cannot be opened.
+bool read_lines(const FOLDER& folder, const char* name, std::vector<std::string>& lines) {
+    FILE* file = folder.open_file(name, "rb");
+    if (file == nullptr) return false;
+    std::string line;
+    int c = 0;
+    bool any = false;
+    while ((c = std::fgetc(file)) != EOF) {
+        any = true;
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+            line.clear();
+            any = false;
+            continue;
+        }
+        if (line.size() < ROSTER_LINE_LIMIT - 1) line.push_back(static_cast<char>(c));
+    }
+    if (any) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    std::fclose(file);
+    return true;
+}
+
+class ROSTER_LINE {
+public:
+    explicit ROSTER_LINE(std::string text) : text_(std::move(text)) {
+        split_csv_line(fields_, text_.data());
+    }
+    ROSTER_LINE(const ROSTER_LINE&) = delete;
+    ROSTER_LINE& operator=(const ROSTER_LINE&) = delete;
+    ~ROSTER_LINE() { ptrarray_delete_all_and_destroy(fields_); }
+
+    // The 1-based column's text; empty beyond the line's end.
+    const char* text(int32_t column) const { return get_field_string(fields_, column - 1).c_str(); }
+    bool present(int32_t column) const { return text(column)[0] != '\0'; }
+    // The C library's reading of a whole number: the leading number, 0 for none.
+    int64_t number(int32_t column) const { return std::strtoll(text(column), nullptr, 10); }
+    double decimal(int32_t column) const { return std::strtod(text(column), nullptr); }
+
+private:
+    std::string text_;
+    CSV_FIELDS fields_;
+};
+
+PERSON_NAME* find_or_add_name(DATABASE& database, const char* text, bool first, bool nick) {
+    PERSON_NAME* entry = database.find_name(text);
+    if (entry != nullptr && entry->is_first_name == (first ? 1 : 0) && entry->is_nick_name == (nick ? 1 : 0))
+        return entry;
+    if (entry != nullptr && !first && !nick && entry->is_first_name == 0 && entry->is_nick_name == 0) return entry;
+    PERSON_NAME* added = nick ? database.add_nick_name(text) : first ? database.add_first_name(text)
+                                                                      : database.add_last_name(text);
+    database.names_changed();
+    return added;
+}
+
+void apply_team(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
+    const int64_t team_id = line.present(3) ? line.number(3) : 0;
+    TEAM* organization = player.organization_id != 0 ? database.get_team(player.organization_id) : nullptr;
+    if (team_id == 0) {
+        if (organization != nullptr) organization->make_player_free_agent(player, true, false);
+        return;
+    }
+    // A team id that names no team (the file is edited by hand) leaves his membership alone.
+    TEAM* team = team_id > 0 && team_id <= std::numeric_limits<int32_t>::max()
+                     ? database.get_team(static_cast<int32_t>(team_id))
+                     : nullptr;
+    if (team == nullptr) return;
+    if (organization != nullptr) organization->make_player_free_agent(player, false, false);
+    team->put_player_on_roster(player);
+}
+
+void apply_names(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
+    if (PERSON_NAME* last = find_or_add_name(database, line.text(5), false, false); last != nullptr) {
+        player.last_name = last;
+        player.last_name_id = last->id;
+    }
+    if (PERSON_NAME* first = find_or_add_name(database, line.text(6), true, false); first != nullptr) {
+        player.first_name = first;
+        player.first_name_id = first->id;
+    }
+    PERSON_NAME* nick = line.present(7) ? find_or_add_name(database, line.text(7), false, true) : nullptr;
+    player.nick_name = nick;
+    player.nick_name_id = nick != nullptr ? nick->id : 0;
+}
+
+void apply_birth(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
+    int64_t year = line.number(11);
+    if (year < std::numeric_limits<int16_t>::min() || year > std::numeric_limits<int16_t>::max()) year = 0;
+    int64_t month = line.number(10);
+    if (month < 1 || month > 12) month = 0;
+    int64_t day = line.number(9);
+    if (month == 0 || day < 1 || day > get_days_in_month(static_cast<int32_t>(year), static_cast<int32_t>(month)))
+        day = 0;
+    player.date_of_birth.day = static_cast<uint8_t>(day);
+    player.date_of_birth.month = static_cast<uint8_t>(month);
+    player.date_of_birth.year = static_cast<int16_t>(year);
+    if (database.world != nullptr)
+        player.age = held_to_range<int16_t>(
+            CALENDAR_DATE::get_years_between(player.date_of_birth, database.world->current_date));
+}
+
+void apply_nation(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
+    const int64_t nation_id = line.number(12);
+    const int64_t city_id = line.number(14);
+    NATION* nation = nation_id > 0 && nation_id <= std::numeric_limits<int32_t>::max()
+                         ? database.find_nation(static_cast<int32_t>(nation_id))
+                         : nullptr;
+    player.nation_id = nation != nullptr ? nation->nation_id : 0;
+    CITY* city = nation != nullptr && city_id > 0 && city_id <= std::numeric_limits<int32_t>::max()
+                     ? database.find_city(static_cast<int32_t>(city_id), nation->nation_id)
+                     : nullptr;
+    player.city_of_birth_id = city != nullptr ? city->city_id : 0;
+}
+
+void apply_numbers(PLAYER& player, const ROSTER_LINE& line) {
+    if (line.present(8)) player.uniform_number = held_to_range<uint8_t>(line.number(8));
+    if (line.present(16)) player.facial_type = held_to_range<int16_t>(line.number(16));
+    for (const NUMBER_COLUMN& column : BODY_COLUMNS)
+        if (line.present(column.column)) column.set(player, line.number(column.column));
+    if (line.present(19) && (player.bats < 1 || player.bats > 3)) player.bats = 1;
+    if (line.present(20) && (player.throws < 1 || player.throws > 2)) player.throws = 1;
+    if (line.present(21)) player.position = held_to_range<uint8_t>(line.number(21));
+    // A position above 10 is a pitcher's role.
+    if (player.position > 10) {
+        player.role = player.position;
+        player.position = 1;
+    }
+    if (player.position == 1) {
+        if (player.role == 0) player.role = 12;
+    } else {
+        player.role = 0;
+    }
+}
+
+void apply_service_years(PLAYER& player, const LEAGUE& league, const ROSTER_LINE& line) {
+    const int32_t days = league.rules_min_service_days;
+    if (days == 0) return;
+    if (line.present(22)) player.mlb_service_years = held_to_range<uint8_t>(player.mlb_service_days / days);
+    if (line.present(23))
+        player.secondary_service_years = held_to_range<uint8_t>(player.secondary_service_days / days);
+}
+
+// The ten yearly salaries from the columns first..first + 9: a run of positive
+// salaries makes the contract, the first salary of 0 or less ends it.
+void apply_contract(PLAYER_CONTRACT& contract, const PLAYER& player, const LEAGUE& league, const ROSTER_LINE& line,
+                    int32_t first) {
+    const int32_t remembered = contract.current_year;
+    contract = PLAYER_CONTRACT();
+    contract.is_major = 1;
+    bool running = true;
+    int64_t value = 0;
+    const auto set_owner = [&] {
+        contract.season_year = league.season_year;
+        contract.player_id = player.id;
+        contract.contract_team_id = player.organization_id;
+        contract.contract_league_id = league.league_id;
+    };
+    for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) {
+        if (line.present(first + y)) value = line.number(first + y);
+        if (running && value > 0) {
+            contract.salary[y] = held_to_range<int32_t>(value);
+            continue;
+        }
+        if (running) {
+            contract.years = static_cast<uint8_t>(y);
+            running = false;
+        }
+        contract.salary[y] = 0;
+        if (y > 0) {
+            contract.is_major = 1;
+            set_owner();
+        } else {
+            contract.is_major = 0;
+        }
+    }
+    // Ten paid years are a whole contract.
+    if (running) {
+        contract.years = CONTRACT_MAX_YEARS;
+        set_owner();
+    }
+    if (remembered < CONTRACT_MAX_YEARS && contract.salary[remembered] > 0)
+        contract.current_year = static_cast<uint8_t>(remembered);
+    if (contract.salary[0] == 0) contract.is_major = 0;
+}
+
+void apply_pitching(PLAYER& player, const ROSTER_LINE& line) {
+    RATING_SET& set = player.ratings.true_ratings;
+    if (player.position == 1) {
+        if (line.present(118)) set.pitching_ratings_overall.stuff = held_to_range<uint8_t>(line.number(118));
+        if (line.present(119)) player.ratings.split_ratios.stuff = line.decimal(119);
+        if (line.present(120)) set.pitching_ratings_talent.stuff = held_to_range<uint8_t>(line.number(120));
+    } else {
+        set.pitching_ratings_overall.stuff = 1;
+        player.ratings.split_ratios.stuff = 1.0;
+        set.pitching_ratings_talent.stuff = 1;
+    }
+    for (const NUMBER_COLUMN& column : PITCH_COLUMNS_ALL)
+        if (line.present(column.column)) column.set(player, line.number(column.column));
+}
+
+// The line the file's expected columns describe, from his own expected line.
+void apply_expected_ratings(PLAYER& player, const ROSTER_LINE& line, int32_t world_year) {
+    RATING_SET& set = player.ratings.true_ratings;
+    const PLAYER_PROFILE profile = rating_profile(player);
+    if (player.position == 1) {
+        pitching_line expected = expected_pitching(player);
+        if (line.present(84)) expected.at_bats = static_cast<double>(line.number(84));
+        if (line.present(85)) expected.avg = line.decimal(85);
+        if (line.present(88)) expected.home_runs = static_cast<double>(line.number(88));
+        if (line.present(89)) expected.walks = static_cast<double>(line.number(89));
+        if (line.present(90)) expected.strikeouts = static_cast<double>(line.number(90));
+        if (line.present(91)) expected.hit_batsmen = static_cast<double>(line.number(91));
+        compute_pitching_ratings_from_stats(expected, set.pitching_ratings_pitches, player.ratings, profile,
+                                            set.pitching_ratings_overall);
+        generate_pitcher_split_ratings(player, false, false, world_year);
+        return;
+    }
+    batting_line expected = expected_batting(player);
+    if (line.present(84)) expected.at_bats = static_cast<double>(line.number(84));
+    if (line.present(85)) expected.avg = line.decimal(85);
+    expected.hits = expected.avg * expected.at_bats;
+    if (line.present(86)) expected.doubles = static_cast<double>(line.number(86));
+    if (line.present(87)) expected.triples = static_cast<double>(line.number(87));
+    if (line.present(88)) expected.home_runs = static_cast<double>(line.number(88));
+    if (line.present(89)) expected.walks = static_cast<double>(line.number(89));
+    if (line.present(90)) expected.strikeouts = static_cast<double>(line.number(90));
+    if (line.present(91)) expected.hit_by_pitch = static_cast<double>(line.number(91));
+    compute_batting_ratings_from_stats(expected, set.batting_ratings_overall);
+    derive_split_ratings(player.ratings, profile);
+}
+
+// The stuff against each hand from the overall stuff and the split ratio.
+void set_pitcher_stuff_splits(PLAYER& player) {
+    RATING_SET& set = player.ratings.true_ratings;
+    const double ratio = player.ratings.split_ratios.stuff;
+    const double f = player.throws == 2 ? 0.75 : 0.55;
+    const double divisor = ratio * f + (1.0 - f);
+    const double left = divisor != 0.0 ? set.pitching_ratings_overall.stuff / divisor : 0.0;
+    const int32_t vsl = left > 0.0 ? round_and_clamp(left, 1, 255) : 1;
+    set.pitching_ratings_vsl.stuff = static_cast<uint8_t>(vsl);
+    set.pitching_ratings_vsr.stuff = static_cast<uint8_t>(round_and_clamp(vsl * ratio, 1, 255));
+}
+
+void refresh_derived(DATABASE& database, PLAYER& player, const LEAGUE& league, bool use_expected,
+                     const ROSTER_LINE& line) {
+    RATING_SET& set = player.ratings.true_ratings;
+    const PLAYER_PROFILE profile = rating_profile(player);
+    const int32_t world_year = database.world != nullptr ? database.world->current_date.year : 0;
+    if (player.position == 1) {
+        // Pitches that give the stuff the line states keep their ratings; others are rated anew for it.
+        const auto rate_pitches = [&](PITCH_RATINGS& pitches, int32_t stuff) {
+            if (compute_stuff_from_pitches(player.ratings, pitches, false) == stuff) return;
+            choose_pitch_repertoire(player.ratings, profile, pitches, false, 0, false, stuff);
+        };
+        rate_pitches(set.pitching_ratings_pitches_talent, set.pitching_ratings_talent.stuff);
+        rate_pitches(set.pitching_ratings_pitches, set.pitching_ratings_overall.stuff);
+        if (use_expected) apply_expected_ratings(player, line, world_year);
+        set_pitcher_stuff_splits(player);
+    } else if (use_expected) {
+        apply_expected_ratings(player, line, world_year);
+    }
+    player.store_split_ratios(false);
+    player.blend_overall_ratings();
+    player.compute_values(nullptr, nullptr, false, false);
+    player.ratings.initial_talent.batting = set.batting_ratings_talent;
+    player.ratings.initial_talent.pitching = set.pitching_ratings_talent;
+    const auto rehome = [&](PTRARRAY& lines, auto* kind) {
+        using LINE = std::remove_pointer_t<decltype(kind)>;
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            LINE* stats = lines.get_as<LINE>(i);
+            if (stats != nullptr && database.get_league(stats->league_id) == nullptr)
+                stats->league_id = league.league_id;
+        }
+    };
+    rehome(player.season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
+    rehome(player.season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
+    rehome(player.season_fielding_lines, static_cast<BASIC_FIELDING_STATS*>(nullptr));
+}
+
+void import_line(DATABASE& database, LEAGUE& league, const ROSTER_LINE& line) {
+    const int64_t player_id = line.number(1);
+    if (player_id < 1 || player_id > database.players.get_count()) return;
+    PLAYER* player = database.get_player(static_cast<int32_t>(player_id));
+    if (player == nullptr || player->deleted != 0) return;
+    if (player->retired != 0 && player->stats_loaded == 0) database.load_retired_player(player);
+    apply_team(database, *player, line);
+    apply_names(database, *player, line);
+    apply_birth(database, *player, line);
+    apply_nation(database, *player, line);
+    apply_numbers(*player, line);
+    apply_service_years(*player, league, line);
+    const bool use_expected = line.number(82) == 1;
+    // A player the line makes a free agent keeps no contract.
+    const bool released = (line.present(3) ? line.number(3) : 0) == 0;
+    if (!released) {
+        apply_contract(player->contract, *player, league, line, 92);
+        apply_contract(player->contract_extension, *player, league, line, 102);
+    }
+    for (const NUMBER_COLUMN& column : PERSONALITY_COLUMNS)
+        if (line.present(column.column)) column.set(*player, line.number(column.column));
+    apply_pitching(*player, line);
+    refresh_derived(database, *player, league, use_expected, line);
+    player->team_changed = 1;
+}
+
+}  // namespace
+
+ZIRK_STRING make_roster_file_header() {
+    std::string text = "//";
+    for (int32_t i = 0; i < ROSTER_FILE_COLUMNS; ++i) {
+        if (i > 0) text += i == 50 ? "," : ", ";
+        text += COLUMN_LABELS[i];
+    }
+    return ZIRK_STRING(text.c_str());
+}
+
+void make_roster_line(DATABASE& database, ZIRK_STRING& text, PLAYER& player) {
+    LINE_WRITER line;
+    const RATING_SET& set = player.ratings.true_ratings;
+    line.add(player.id);
+    line.add(player.deleted != 0 ? 1 : 0);
+    line.add(player.team_id);
+    {
+        ZIRK_STRING name(database.get_team_name(player.team_id, true).c_str());
+        name.trim_left();
+        name.trim_right();
+        const std::string safe = csv_safe(name.c_str());
+        line.add(safe.empty() ? std::string(" ") : safe);
+    }
+    line.add(csv_safe(player.last_name != nullptr ? player.get_last_name().c_str() : ""));
+    line.add(csv_safe(player.first_name != nullptr ? player.get_first_name().c_str() : ""));
+    line.add(csv_safe(player.nick_name != nullptr ? player.get_nick_name().c_str() : ""));
+    line.add(player.uniform_number);
+    line.add(player.date_of_birth.day);
+    line.add(player.date_of_birth.month);
+    line.add(player.date_of_birth.year);
+    line.add(player.nation_id);
+    line.add(csv_safe(database.get_nation_name(player.nation_id).c_str()));
+    line.add(player.city_of_birth_id);
+    {
+        const CITY* city = database.find_city(player.city_of_birth_id, player.nation_id);
+        line.add(city != nullptr && city->name.get_length() > 0 ? csv_safe(city->name.c_str()) : std::string(" "));
+    }
+    line.add(player.facial_type);
+    for (const NUMBER_COLUMN& column : BODY_COLUMNS) {
+        if (column.column == 22) line.add(player.position);
+        line.add(column.get(player));
+    }
+    line.add(0);
+    const LEAGUE* own_league = player.league_id != 0 ? database.get_league(player.league_id) : nullptr;
+    line.add(own_league != nullptr ? own_league->league_level : 1);
+    line.add(EXPECTED_AT_BATS);
+    if (player.position == 1) {
+        const pitching_line expected = expected_pitching(player);
+        line.add(decimal_text(expected.avg, 3));
+        line.add(0);
+        line.add(0);
+        line.add(truncated(expected.home_runs));
+        line.add(truncated(expected.walks));
+        line.add(truncated(expected.strikeouts));
+        line.add(truncated(expected.hit_batsmen));
+    } else {
+        const batting_line expected = expected_batting(player);
+        line.add(decimal_text(expected.avg, 3));
+        line.add(truncated(expected.doubles));
+        line.add(truncated(expected.triples));
+        line.add(truncated(expected.home_runs));
+        line.add(truncated(expected.walks));
+        line.add(truncated(expected.strikeouts));
+        line.add(truncated(expected.hit_by_pitch));
+    }
+    for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) line.add(player.contract.salary[y]);
+    for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) line.add(player.contract_extension.salary[y]);
+    for (const NUMBER_COLUMN& column : PERSONALITY_COLUMNS) line.add(column.get(player));
+    line.add(set.pitching_ratings_overall.stuff);
+    line.add(decimal_text(player.ratings.split_ratios.stuff, 4));
+    line.add(set.pitching_ratings_talent.stuff);
+    for (const NUMBER_COLUMN& column : PITCH_COLUMNS_ALL) line.add(column.get(player));
+    text = line.finish().c_str();
+}
+
+ZIRK_STRING make_roster_file_name(const char* typed_name) {
+    std::string name = typed_name != nullptr ? typed_name : "";
+    const size_t cut = name.find_last_of("/\\");
+    if (cut != std::string::npos) name.erase(0, cut + 1);
+    ZIRK_STRING plain(name.c_str());
+    if (plain.get_length() > 0) make_valid_file_name(plain, false);
+    return plain;
+}
+
+ZIRK_STRING export_rosters(DATABASE& database, LEAGUE& league, const char* file_name) {
+    const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    const ZIRK_STRING name = make_roster_file_name(file_name);
+    if (folder == nullptr || name.get_length() == 0) return ZIRK_STRING("ERROR!");
+    const std::string path = folder->get_file_path(name.c_str());
+    FILE* file = folder->open_file(name.c_str(), "wb");
+    if (file == nullptr) return ZIRK_STRING(("Could not create file:\n " + path).c_str());
+
+    const std::vector<TEAM*> teams = league_teams(league);
+    std::string text = std::string("// List of Teams and their ID's:") + LINE_END;
+    for (TEAM* team : teams) {
+        team->list_organization();
+        text += "//" + std::to_string(team->team_id) + " => ID of " + DATABASE::get_team_full_name(team).c_str() +
+                LINE_END;
+    }
+    text += std::string("//") + LINE_END + "//FILE FORMAT:" + LINE_END;
+    text += std::string(make_roster_file_header().c_str()) + LINE_END;
+    text += std::string("//NOTE: Player and team names are purely cosmetical and will not be used when importing "
+                        "rosters from this file!") +
+            LINE_END;
+    bool written = write_text(file, text);
+    ZIRK_STRING player_line;
+    for (TEAM* team : teams) {
+        written = write_text(file, std::string("// ") + DATABASE::get_team_full_name(team).c_str() +
+                                       ", ID = " + std::to_string(team->team_id) + LINE_END) &&
+                  written;
+        team->list_organization();
+        PTRARRAY organization;
+        team->copy_player_list(organization);
+        for (int32_t i = 0; i < organization.get_count(); ++i) {
+            PLAYER* player = organization.get_as<PLAYER>(i);
+            if (player == nullptr) continue;
+            make_roster_line(database, player_line, *player);
+            written = write_text(file, player_line.c_str()) && written;
+        }
+    }
+    written = write_text(file, std::string("// FREE AGENTS") + LINE_END) && written;
+    PTRARRAY list;
+    league.get_free_agents(list);
+    std::vector<PLAYER*> free_agents;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (PLAYER* player = list.get_as<PLAYER>(i); player != nullptr) free_agents.push_back(player);
+    std::stable_sort(free_agents.begin(), free_agents.end(), [](const PLAYER* a, const PLAYER* b) {
+        if (a->values.overall_value != b->values.overall_value)
+            return a->values.overall_value > b->values.overall_value;
+        return a->id > b->id;
+    });
+    for (PLAYER* player : free_agents) {
+        make_roster_line(database, player_line, *player);
+        written = write_text(file, player_line.c_str()) && written;
+    }
+    written = std::fclose(file) == 0 && written;
+    (void)written;
+    return ZIRK_STRING(("Export COMPLETED to file:\n " + path).c_str());
+}
+
+ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& folder, const char* file_name) {
+    const ZIRK_STRING name = make_roster_file_name(file_name);
+    std::vector<std::string> texts;
+    if (name.get_length() == 0 || !read_lines(folder, name.c_str(), texts))
+        return ZIRK_STRING((std::string("ERROR: Could not open file:\n ") + folder.get_file_path(name.c_str())).c_str());
+
+    // Comment lines are passed over; the first empty line ends the file.
+    std::vector<std::string> player_lines;
+    for (const std::string& text : texts) {
+        if (!text.empty() && text[0] == '/') continue;
+        if (text.empty()) break;
+        player_lines.push_back(text);
+    }
+    const uint8_t logs_suspended = database.text_logs_suspended;
+    database.text_logs_suspended = 1;
+    database.initial_setup = 1;
+    UI_SERVICES& dialogs = ui_services();
+    dialogs.show_progress_dialog("Please wait...", "Importing Rosters", static_cast<int32_t>(texts.size() / 50),
+                                 false);
+    for (size_t i = 0; i < player_lines.size(); ++i) {
+        const ROSTER_LINE line(player_lines[i]);
+        import_line(database, league, line);
+        if (i % 50 == 0) dialogs.step_progress_dialog();
+    }
+    dialogs.close_progress_dialog();
+    int32_t team_count = 0;
+    for (int32_t t = 0; t < database.teams.get_count(); ++t) {
+        const TEAM* team = database.teams.get_as<TEAM>(t);
+        if (team != nullptr && team->league_id == league.league_id) ++team_count;
+    }
+    if (database.world != nullptr)
+        compute_league_average_ratings(league, database.players, team_count, database.world->current_date);
+    WORLD_DAY day(database);
+    day.run_roster_management_for_all_teams(0);
+    day.run_roster_management_for_all_teams(0);
+    database.text_logs_suspended = logs_suspended;
+    return ZIRK_STRING("Import COMPLETE!");
+}

@@ -1,0 +1,52 @@
+// A league's rosters as a comma-separated text file the user may edit outside the program, and the
+// reading of such a file back into the players it names.
+//
+// The file lives in the league's import_export folder. Lines starting with
+// "/" are comments; every other line describes one player in 144 columns
+// (each value followed by a comma, then "eol"). The file is 8-bit text as the
+// program holds it, written with CR LF line ends; the reader takes CR LF and
+// LF alike.
+#pragma once
+
+#include <cstdint>
+
+#include "zirk/zirk_string.h"
+
+class DATABASE;
+class FOLDER;
+class LEAGUE;
+class PLAYER;
+
+// Number of values on a player line.
+constexpr int32_t ROSTER_FILE_COLUMNS = 144;
+
+// The header line of the file format, without its line end: "//" and the
+// column labels, separated by ", " (a comma alone between "bunt hit" and
+// "Move vL").
+ZIRK_STRING make_roster_file_header();
+
+// The player's complete line: 144 values, each followed by a comma, then
+// "eol" and the line end.
+void make_roster_line(DATABASE& database, ZIRK_STRING& text, PLAYER& player);
+
+// Keeps the plain file name of what the user typed (no folders) made fit for
+// a file name; empty when nothing is left.
+ZIRK_STRING make_roster_file_name(const char* typed_name);
+
+// Writes every player of the league, team by team (each team's organisation),
+// then the league's free agents, into the file of that name in the league's
+// import_export folder. The message for the user: "Export COMPLETED to
+// file:\n <path>", "Could not create file:\n <path>", or "ERROR!" without
+// the folder (or without a usable file name).
+ZIRK_STRING export_rosters(DATABASE& database, LEAGUE& league, const char* file_name);
+
+// Reads the file of that name in the folder and applies it to the players it
+// names by id: team membership, names, birth data, nation and city, physical
+// data, service time, true ratings, the contract and its extension,
+// personality and pitches; then the rosters of every team are set twice.
+// Hand-edited values are held to their field's range; a team id that names
+// no team leaves the player's membership alone. "Import COMPLETE!", or
+// "ERROR: Could not open file:\n <path>" with nothing changed. The database
+// is marked as being set up, and its logs are suspended, while the import
+// runs (the set-up mark stays until the next simulated day).
+ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& folder, const char* file_name);

@@ -1,0 +1,297 @@
+// The roster file of a league: written and read back unchanged, its format, the cases a hand-edited file
+// brings and a missing file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "creation/roster_files.h"
+#include "farm_world.h"
+#include "model/contracts/contract.h"
+#include "zirk/folder.h"
+
+namespace {
+
+using farm_world::FARM_SETTINGS;
+using farm_world::FARM_WORLD;
+
+FARM_SETTINGS roster_farm(const char* name) {
+    FARM_SETTINGS settings;
+    settings.name = name;
+    settings.seed = 5;
+    settings.teams = 8;
+    settings.games = 20;
+    settings.affiliate_levels = {2};
+    return settings;
+}
+
+std::string folder_file(const FOLDER& folder, const std::string& name) {
+    return std::string(folder.get_path()) + "/" + name;
+}
+
+std::vector<std::string> split_fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, ',')) fields.push_back(field);
+    return fields;
+}
+
+std::string join_fields(const std::vector<std::string>& fields) {
+    std::string line;
+    for (const std::string& field : fields) line += field + ",";
+    line.pop_back();
+    return line;
+}
+
+// What the file carries of a player and must come back unchanged.
+struct PLAYER_PRINT {
+    int32_t organization_id;
+    std::string names;
+    CALENDAR_DATE birth;
+    int32_t nation_id;
+    int32_t city_id;
+    int32_t position;
+    int32_t role;
+    BATTING_RATINGS vsl;
+    BATTING_RATINGS vsr;
+    BATTING_RATINGS talent;
+    FIELDING_RATINGS fielding;
+    RUNNING_RATINGS running;
+    PITCH_RATINGS pitches;
+    int32_t salary[CONTRACT_MAX_YEARS];
+    int32_t years;
+    int32_t extension_years;
+    uint8_t greed;
+
+    // The first part that differs; empty when none does.
+    std::string difference(const PLAYER_PRINT& other) const {
+        if (organization_id != other.organization_id) return "organisation";
+        if (names != other.names) return "names " + names + " / " + other.names;
+        if (birth.day != other.birth.day || birth.month != other.birth.month || birth.year != other.birth.year)
+            return "birth";
+        if (nation_id != other.nation_id || city_id != other.city_id) return "birth place";
+        // (A pitcher's role is the roster routines' to change.)
+        if (position != other.position) return "position";
+        if (!(vsl == other.vsl)) return "batting vL";
+        if (!(vsr == other.vsr)) return "batting vR";
+        if (!(talent == other.talent)) return "batting potential";
+        if (!(fielding == other.fielding)) return "fielding";
+        if (!(running == other.running)) return "running";
+        if (!(pitches == other.pitches)) return "pitches";
+        if (!std::equal(std::begin(salary), std::end(salary), std::begin(other.salary)) || years != other.years)
+            return "contract";
+        if (extension_years != other.extension_years) return "extension";
+        if (greed != other.greed) return "personality";
+        return "";
+    }
+};
+
+PLAYER_PRINT print_of(const PLAYER& p) {
+    PLAYER_PRINT print{};
+    print.organization_id = p.organization_id;
+    print.names = std::string(p.get_first_name().c_str()) + "|" + p.get_last_name().c_str() + "|" +
+                  (p.nick_name != nullptr ? p.get_nick_name().c_str() : "");
+    print.birth = p.date_of_birth;
+    print.nation_id = p.nation_id;
+    print.city_id = p.city_of_birth_id;
+    print.position = p.position;
+    print.role = p.role;
+    const RATING_SET& set = p.ratings.true_ratings;
+    print.vsl = set.batting_ratings_vsl;
+    print.vsr = set.batting_ratings_vsr;
+    print.talent = set.batting_ratings_talent;
+    print.fielding = set.fielding_ratings;
+    print.running = set.running_ratings;
+    print.pitches = set.pitching_ratings_pitches;
+    std::copy(std::begin(p.contract.salary), std::end(p.contract.salary), std::begin(print.salary));
+    print.years = p.contract.years;
+    print.extension_years = p.contract_extension.years;
+    print.greed = p.personality_greed;
+    return print;
+}
+
+std::vector<PLAYER*> organisation_players(FARM_WORLD& w) {
+    std::vector<PLAYER*> players;
+    for (TEAM* team : w.teams_of(*w.top)) {
+        team->list_organization();
+        PTRARRAY list;
+        team->copy_player_list(list);
+        for (int32_t i = 0; i < list.get_count(); ++i) players.push_back(list.get_as<PLAYER>(i));
+    }
+    return players;
+}
+
+TEST(RosterFiles, AnExportedLeagueReadBackUnchangedKeepsItsPlayers) {
+    FARM_WORLD w(roster_farm("Round Trip"));
+    ASSERT_TRUE(w.ready());
+    const FOLDER* folder = w.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    // Folders the user typed stay out: the file lands in the league's folder.
+    const ZIRK_STRING message = export_rosters(*w.database, *w.top, "../../rosters.txt");
+    EXPECT_EQ(std::string(message.c_str()), "Export COMPLETED to file:\n " + folder_file(*folder, "rosters.txt"));
+    const std::string text = test_support::read_file(folder_file(*folder, "rosters.txt"));
+    ASSERT_FALSE(text.empty());
+
+    // The format: CR LF line ends, the team list, the header and 144 values and "eol" a player.
+    EXPECT_EQ(text.rfind("// List of Teams and their ID's:\r\n", 0), 0U);
+    const std::string header = make_roster_file_header().c_str();
+    EXPECT_NE(text.find("\r\n" + header + "\r\n"), std::string::npos);
+    EXPECT_NE(header.find(", sac bunt, bunt hit,Move vL, Control vL, "), std::string::npos);
+    EXPECT_EQ(header.rfind("//Player ID, deleted, Team ID, Team Name, ", 0), 0U);
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), ROSTER_FILE_COLUMNS - 1);
+    EXPECT_NE(text.find("\r\n// FREE AGENTS\r\n"), std::string::npos);
+
+    std::vector<PLAYER*> players = organisation_players(w);
+    ASSERT_GT(players.size(), 100U);
+    std::vector<PLAYER_PRINT> before;
+    for (PLAYER* p : players) before.push_back(print_of(*p));
+    int32_t lines = 0;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        if (line.empty() || line[0] == '/') continue;
+        ++lines;
+        const std::vector<std::string> fields = split_fields(line);
+        ASSERT_EQ(fields.size(), static_cast<size_t>(ROSTER_FILE_COLUMNS + 1)) << line;
+        EXPECT_EQ(fields.back(), "eol");
+        // The expected average with three decimals and no leading 0, the split ratio with four.
+        EXPECT_TRUE(fields[84].size() == 4 && fields[84][0] == '.') << fields[84];
+        EXPECT_EQ(fields[118].size() - fields[118].find('.'), 5U) << fields[118];
+    }
+    EXPECT_GE(lines, static_cast<int32_t>(players.size()));
+
+    EXPECT_EQ(std::string(import_rosters(*w.database, *w.top, *folder, "rosters.txt").c_str()), "Import COMPLETE!");
+    for (size_t i = 0; i < players.size(); ++i) {
+        EXPECT_EQ(before[i].difference(print_of(*players[i])), "") << "player " << players[i]->id;
+    }
+    // The import leaves the rosters set up until the next day.
+    EXPECT_EQ(w.database->initial_setup, 1);
+    EXPECT_EQ(w.database->text_logs_suspended, 0);
+}
+
+TEST(RosterFiles, AShortRatioAndAnAverageAreWrittenWithTheirDigits) {
+    FARM_WORLD w(roster_farm("Digits"));
+    ASSERT_TRUE(w.ready());
+    PLAYER& player = *organisation_players(w).front();
+    player.ratings.split_ratios.stuff = 1.05;
+    ZIRK_STRING line;
+    make_roster_line(*w.database, line, player);
+    const std::vector<std::string> fields = split_fields(line.c_str());
+    EXPECT_EQ(fields[118], "1.0500");
+    EXPECT_EQ(fields[84][0], '.');
+}
+
+// One hand-edited line per case, read in one import.
+TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
+    FARM_WORLD w(roster_farm("Cases"));
+    ASSERT_TRUE(w.ready());
+    LEAGUE& league = *w.top;
+    const FOLDER* folder = w.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    std::vector<PLAYER*> hitters;
+    for (PLAYER* p : organisation_players(w))
+        if (p->position != 1 && p->organization_id != 0) hitters.push_back(p);
+    ASSERT_GE(hitters.size(), 12U);
+
+    struct CASE {
+        const char* name;
+        std::vector<std::pair<int32_t, std::string>> columns;  // 1-based column, value
+    };
+    const std::vector<CASE> cases = {
+        {"team 0", {{3, "0"}}},
+        {"two salaries", {{92, "500000"}, {93, "500000"}, {94, "0"}}},
+        {"first salary 0", {{92, "0"}}},
+        {"31 February", {{9, "31"}, {10, "2"}, {11, "1990"}}},
+        {"month 13", {{9, "5"}, {10, "13"}}},
+        {"position 11", {{21, "11"}}},
+        {"empty nick name", {{7, ""}}},
+        {"unknown team", {{3, "99999"}}},
+        {"ten salaries", {{92, "400000"}, {93, "400000"}, {94, "400000"}, {95, "400000"}, {96, "400000"},
+                          {97, "400000"}, {98, "400000"}, {99, "400000"}, {100, "400000"}, {101, "400000"}}},
+        {"out of range", {{64, "300"}, {65, "-7"}, {17, "99999"}}},
+    };
+    std::string file = "// edited by hand\n";
+    std::vector<int32_t> organisation_before;
+    std::vector<int32_t> team_before;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        PLAYER& p = *hitters[i];
+        organisation_before.push_back(p.organization_id);
+        team_before.push_back(p.team_id);
+        ZIRK_STRING line;
+        make_roster_line(*w.database, line, p);
+        std::string text = line.c_str();
+        text.erase(text.find("\r\n"));
+        std::vector<std::string> fields = split_fields(text);
+        for (const auto& [column, value] : cases[i].columns) fields[column - 1] = value;
+        // LF alone ends a line as well as CR LF does.
+        file += join_fields(fields) + (i % 2 == 0 ? "\n" : "\r\n");
+    }
+    std::ofstream(folder_file(*folder, "edited.txt"), std::ios::binary) << file;
+    EXPECT_EQ(std::string(import_rosters(*w.database, league, *folder, "edited.txt").c_str()), "Import COMPLETE!");
+
+    const PLAYER& released = *hitters[0];
+    EXPECT_EQ(released.organization_id, 0) << cases[0].name;
+    EXPECT_EQ(released.free_agent, 1) << cases[0].name;
+    EXPECT_EQ(released.contract.years, 0) << cases[0].name;
+
+    const PLAYER_CONTRACT& two = hitters[1]->contract;
+    EXPECT_EQ(two.years, 2) << cases[1].name;
+    EXPECT_EQ(two.salary[0], 500000) << cases[1].name;
+    EXPECT_EQ(two.salary[1], 500000) << cases[1].name;
+    EXPECT_EQ(two.salary[2], 0) << cases[1].name;
+    EXPECT_EQ(two.contract_league_id, league.league_id) << cases[1].name;
+    EXPECT_EQ(two.season_year, league.season_year) << cases[1].name;
+
+    EXPECT_EQ(hitters[2]->contract.years, 0) << cases[2].name;
+    EXPECT_EQ(hitters[2]->contract.is_major, 0) << cases[2].name;
+
+    EXPECT_EQ(hitters[3]->date_of_birth.day, 0) << cases[3].name;
+    EXPECT_EQ(hitters[3]->date_of_birth.month, 2) << cases[3].name;
+    EXPECT_EQ(hitters[4]->date_of_birth.month, 0) << cases[4].name;
+
+    // A starter, though the roster routines that end the import may give him another pitcher's role.
+    EXPECT_EQ(hitters[5]->position, 1) << cases[5].name;
+    EXPECT_GE(hitters[5]->role, 11) << cases[5].name;
+    EXPECT_LE(hitters[5]->role, 13) << cases[5].name;
+
+    EXPECT_EQ(hitters[6]->nick_name_id, 0) << cases[6].name;
+    EXPECT_EQ(hitters[6]->nick_name, nullptr) << cases[6].name;
+
+    EXPECT_EQ(hitters[7]->organization_id, organisation_before[7]) << cases[7].name;
+    EXPECT_EQ(hitters[7]->free_agent, 0) << cases[7].name;
+
+    const PLAYER_CONTRACT& ten = hitters[8]->contract;
+    EXPECT_EQ(ten.years, 10) << cases[8].name;
+    EXPECT_EQ(ten.salary[9], 400000) << cases[8].name;
+    EXPECT_EQ(ten.season_year, league.season_year) << cases[8].name;
+    EXPECT_EQ(ten.player_id, hitters[8]->id) << cases[8].name;
+    EXPECT_EQ(ten.contract_team_id, hitters[8]->organization_id) << cases[8].name;
+    EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[8].name;
+
+    const RATING_SET& clamped = hitters[9]->ratings.true_ratings;
+    EXPECT_EQ(clamped.fielding_ratings.infield_range, 255) << cases[9].name;
+    EXPECT_EQ(clamped.fielding_ratings.infield_error, 0) << cases[9].name;
+    EXPECT_EQ(hitters[9]->height, 32767) << cases[9].name;
+}
+
+TEST(RosterFiles, AMissingFileChangesNothing) {
+    FARM_WORLD w(roster_farm("Missing"));
+    ASSERT_TRUE(w.ready());
+    const FOLDER* folder = w.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    w.database->initial_setup = 0;
+    std::vector<PLAYER*> players = organisation_players(w);
+    std::vector<PLAYER_PRINT> before;
+    for (PLAYER* p : players) before.push_back(print_of(*p));
+    EXPECT_EQ(std::string(import_rosters(*w.database, *w.top, *folder, "none.txt").c_str()),
+              "ERROR: Could not open file:\n " + folder_file(*folder, "none.txt"));
+    for (size_t i = 0; i < players.size(); ++i) EXPECT_EQ(before[i].difference(print_of(*players[i])), "");
+    EXPECT_EQ(w.database->initial_setup, 0);
+}
+
+}  // namespace
