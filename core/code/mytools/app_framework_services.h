@@ -43,6 +43,9 @@ struct APP_FRAMEWORK_SETTINGS {
     char my_browser_exe[BROWSER_SETTING_SIZE] = {};
     // Arguments placed before the page's address; may be empty.
     char my_browser_cmd[BROWSER_SETTING_SIZE] = {};
+    // 0 switches off the player involvement caches that speed up the report runs (app.cfg's
+    // "use_player_involvement_caches"); on by default.
+    uint8_t use_player_involvement_caches = 1;
 };
 
 // The one settings record (empty until start-up fills it).

@@ -6,6 +6,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/record_lookups.h"
@@ -157,22 +158,32 @@ bool LEAGUE::has_feeder_leagues() const {
 }
 
 void LEAGUE::get_players_by_initial(const char* filter, PTRARRAY& list) const {
-    // No player index is kept for a league yet: the source is every player
-    // of the loaded world.
+    // The source is the league's player index while the involvement caches exist, else the players of
+    // the world who belong to the league or have a line in it: the same players, in id order both ways.
     empty_borrowed(list);
     std::string wanted;
     for (const char* c = filter != nullptr ? filter : ""; *c != '\0'; ++c) wanted += folded_lower(*c);
+    const auto take = [&](PLAYER* player) {
+        if (!wanted.empty()) {
+            const char* last = player->get_last_name().c_str();
+            const std::string initial = last[0] != '\0' ? folded_lower(last[0]) : std::string();
+            if (!initial_matches(initial, wanted)) return;
+        }
+        list.add(player);
+    };
+    if (PLAYER_ID_LIST* index = league_involved_players(league_id)) {
+        index->reset_cursor();
+        while (index->cursor + 1 < static_cast<int32_t>(index->entries.size())) {
+            PLAYER* player = player_id_list_next_player(*index);
+            if (player != nullptr && player->deleted == 0) take(player);
+        }
+        return;
+    }
     const PTRARRAY* players = lookups().players();
     if (players == nullptr) return;
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);
-        if (player == nullptr) continue;
-        if (!wanted.empty()) {
-            const char* last = player->get_last_name().c_str();
-            const std::string initial = last[0] != '\0' ? folded_lower(last[0]) : std::string();
-            if (!initial_matches(initial, wanted)) continue;
-        }
-        list.add(player);
+        if (player != nullptr && player_involved_in_league(*player, league_id)) take(player);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_involvement.h"
 #include "model/stats/player_stats_queries.h"
 #include "model/stats/player_stats_support.h"
 #include "model/stats/stats_spans.h"
@@ -330,7 +331,12 @@ bool PLAYER::has_line_for_team_year(int32_t team_id, int32_t year) {
 }
 
 bool PLAYER::has_played_for_team_in_year(int32_t team_id, int32_t year) {
-    // The teams' player-id lists of past seasons are not kept yet: the lines decide.
+    // While the involvement caches exist, a pair missing from the team's list answers without loading
+    // the lines; a pair found (it may be his current team's without a line yet) is checked on them.
+    // A deleted player is in no list.
+    if (const PLAYER_ID_LIST* list = deleted == 0 ? team_involved_players(team_id) : nullptr) {
+        if (!player_id_list_find(id, year, *list)) return false;
+    }
     return has_line_for_team_year(team_id, year);
 }
 
@@ -352,7 +358,10 @@ bool PLAYER::has_stats_in_league(int32_t league_id) {
 }
 
 bool PLAYER::has_stats_in_league_record(int32_t league_id) {
-    // The leagues' player-id lists are not kept yet: the lines decide.
+    // As above, through the league's list while the involvement caches exist.
+    if (const PLAYER_ID_LIST* list = deleted == 0 ? league_involved_players(league_id) : nullptr) {
+        if (!player_id_list_find_player(id, *list)) return false;
+    }
     return has_stats_in_league(league_id);
 }
 
