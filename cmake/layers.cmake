@@ -26,21 +26,3 @@ function(fenwold_layer name)
     target_link_libraries(${name} INTERFACE ${L_LIBS})
   endif()
 endfunction()
-
-# A lower layer that still calls a higher one (a back-edge the layer check
-# allows by name): the static libraries then depend on each other in a cycle,
-# which the linker resolves by repeating them.
-function(fenwold_link_back name)
-  get_target_property(kind ${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    return()
-  endif()
-  foreach(upper IN LISTS ARGN)
-    get_target_property(upper_kind ${upper} TYPE)
-    if(NOT upper_kind STREQUAL "INTERFACE_LIBRARY")
-      target_link_libraries(${name} PUBLIC ${upper})
-    endif()
-  endforeach()
-  # A cycle through several libraries needs more than the default two passes.
-  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-endfunction()

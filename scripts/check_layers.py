@@ -8,8 +8,7 @@ utilities and the engine, and never the loaded database. A lower layer that
 needs a higher one asks it through a service the higher layer installs. The
 folders of the source tree must not include each other in a circle either, so
 that no two folders of one layer (or of layers of equal rank) can grow into
-one. The one back-edge older code still has is listed below, file by file,
-with its reason; no file may be added to it.
+one. There are no exceptions.
 
 Usage: check_layers.py [source root]   (exit status 1 on a violation)
 """
@@ -62,21 +61,6 @@ INCLUDE_PREFIXES = [
 
 # The game may see only these besides itself.
 GAME_MAY_INCLUDE = ("zirk_libs/platform/", "core/code/mytools/", "core/code/model/")
-
-# The back-edge left: (including folder, included folder) -> (reason, the
-# files that may keep it).
-BACK_EDGES = {
-    ("core/code/database/", "core/code/news/"): (
-        "the database creates the storyline engine, which holds the storylines and the ongoing "
-        "stories, and reads the news texts on load",
-        [
-            "core/code/database/database_faces.cpp",
-            "core/code/database/database_load.cpp",
-            "core/code/database/database_storylines.cpp",
-            "core/code/database/database_world.cpp",
-        ],
-    ),
-}
 
 def layer_of(path):
     best = None
@@ -134,17 +118,12 @@ def check(root):
                         problems.append(f"{path}:{number}: the game includes \"{include}\" "
                                         "(it may see only model/, mytools/ and the engine)")
                         continue
-                    edge = (own[0], theirs[0])
-                    if edge in BACK_EDGES and path in BACK_EDGES[edge][1]:
-                        continue
                     if theirs[0] != own[0]:
-                        edges.setdefault(edge, f"{path}:{number}")
+                        edges.setdefault((own[0], theirs[0]), f"{path}:{number}")
                     if theirs[1] <= own[1]:
                         continue
-                    reason = BACK_EDGES[edge][0] if edge in BACK_EDGES else None
-                    known = f" (only the files listed in the check may: {reason})" if reason else ""
                     problems.append(f"{path}:{number}: the {own[2]} layer includes \"{include}\" "
-                                    f"of the {theirs[2]} layer above it{known}")
+                                    f"of the {theirs[2]} layer above it")
     problems.extend(circles(edges))
     return problems
 

@@ -19,7 +19,10 @@ if ! command -v clang++ >/dev/null; then
   exit 1
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
+# Optimised, with line tables (all a sanitizer's report needs) rather than full debugging information.
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
   -DFENWOLD_SANITIZE=ON -DFENWOLD_FUZZ=ON -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=OFF >/dev/null
 targets=$(cd "$top/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 # shellcheck disable=SC2086

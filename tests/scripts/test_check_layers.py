@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layer check on small fixture trees: an ordered tree passes; an include
-against the order and two folders that include each other both fail."""
+against the order, two folders of one rank that include each other and a lower
+layer that includes a higher one (both) fail. The check has no exceptions."""
 import os
 import subprocess
 import sys
@@ -29,6 +30,11 @@ class CheckLayersTest(unittest.TestCase):
                            "core/code/framework/ -> core/code/pages/ (core/code/framework/frame.cpp:2)",
                            "core/code/pages/ -> core/code/framework/ (core/code/pages/page.cpp:1)"],
                        ["layer above it"]),
+            # A lower layer that calls a higher one: against the order, and a circle of the two folders.
+            "back_edge": (1, ['core/code/database/database_load.cpp:2: the database layer includes '
+                              '"news/storyline_engine.h" of the news layer above it',
+                              "the folders core/code/database/, core/code/news/ include each other in a circle"],
+                          ["storyline_engine.cpp:1: the"]),
         }
         for tree, (status, present, absent) in cases.items():
             with self.subTest(tree=tree):

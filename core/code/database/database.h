@@ -36,6 +36,7 @@
 #include "zirk/ptrarray.h"
 #include "zirk/zirk_string.h"
 
+class CALENDAR_DATE;
 class CITY;
 class HUMAN_MANAGER;
 class IMAGE;
@@ -44,7 +45,11 @@ class NATION;
 class PERSON;
 class PERSON_NAME;
 class PLAYER;
+class STORYLINE;
+class STORYLINE_ENGINE;
+struct STORYLINE_EFFECTS;
 class TEAM;
+struct TEXT_ARGUMENTS;
 class WORLD;
 
 // The folders of a league's tree, in the order they are created.
@@ -710,11 +715,13 @@ public:
     // --- Storylines (database_storylines.cpp) --------------------------------
     // (storylines)
     // The engine runs only while storylines_enabled is set. Subjects are
-    // TEXT_ARGUMENTS blocks (news/text_arguments.h) whose slot 0 holds the
-    // league; the engine is news/storyline_engine.h.
+    // TEXT_ARGUMENTS blocks (model/news/text_arguments.h) whose slot 0 holds
+    // the league; the engine is the news layer's, which the database reaches
+    // through news_services alone.
     static class STORYLINE_ENGINE* create_storyline_engine(DATABASE* database);
     static void destroy_storyline_engine(class STORYLINE_ENGINE* engine);
-    // Created with the database, told the database and the participant callback.
+    // Created with the database (none while the news layer has installed no
+    // services), told the database and the participant callback.
     std::unique_ptr<class STORYLINE_ENGINE, void (*)(class STORYLINE_ENGINE*)> storyline_engine{
         create_storyline_engine(this), &destroy_storyline_engine};
     // Starts a storyline of the league for the trigger (0 the daily random
@@ -787,6 +794,43 @@ public:
         void (*change_talent)(DATABASE& database, PLAYER& player, bool raise);
     };
     static STORYLINE_SERVICES storyline_services;
+
+    // The last article the storyline engine wrote: its first person (a
+    // PERSON), team and league, its effects and its texts (null: none).
+    struct STORYLINE_ARTICLE_OUTPUT {
+        void* first_person = nullptr;
+        TEAM* first_team = nullptr;
+        LEAGUE* first_league = nullptr;
+        const struct STORYLINE_EFFECTS* effects = nullptr;
+        const ZIRK_STRING* subject = nullptr;
+        const ZIRK_STRING* text = nullptr;
+    };
+    // What the database asks of the news layer: the storyline engine (made
+    // with the database, emptied with its world, running the storylines the
+    // database starts) and the texts every world reads afresh on load. The
+    // news layer installs them (install_news_services); left null, a
+    // database has no storyline engine and reads no texts.
+    struct NEWS_SERVICES {
+        class STORYLINE_ENGINE* (*create_storyline_engine)(DATABASE& database);
+        void (*destroy_storyline_engine)(class STORYLINE_ENGINE* engine);
+        // The definitions and the ongoing stories (STORYLINE*, ONGOING_STORY*), owned by the engine.
+        PTRARRAY& (*storylines)(class STORYLINE_ENGINE& engine);
+        PTRARRAY& (*ongoing_stories)(class STORYLINE_ENGINE& engine);
+        void (*free_storylines)(class STORYLINE_ENGINE& engine);
+        void (*free_ongoing_stories)(class STORYLINE_ENGINE& engine);
+        // Imports the XML storylines of the folder; the number of files imported.
+        int32_t (*import_storyline_folder)(class STORYLINE_ENGINE& engine, const FOLDER& folder);
+        // The storyline the next start takes regardless of its occasion (null: none).
+        void (*force_storyline)(class STORYLINE_ENGINE& engine, class STORYLINE* storyline);
+        bool (*start_storyline)(class STORYLINE_ENGINE& engine, int32_t event, const CALENDAR_DATE& date,
+                                const struct TEXT_ARGUMENTS& subjects);
+        bool (*advance_ongoing_story)(class STORYLINE_ENGINE& engine, const CALENDAR_DATE& date);
+        STORYLINE_ARTICLE_OUTPUT (*last_article)(const class STORYLINE_ENGINE& engine);
+        // Reads the world's texts afresh (its own, else the default ones);
+        // false when none could be read (the program has then been ended).
+        bool (*load_world_texts)(DATABASE& database);
+    };
+    static NEWS_SERVICES news_services;
 
     // --- Faces, freeing, consistency check (database_faces.cpp) --------------
     // (faces and consistency)

@@ -13,7 +13,6 @@
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
-#include "news/storyline_engine.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
 
@@ -185,8 +184,8 @@ void DATABASE::free_database() {
     free_scouting_sets();
     free_messages();
     if (storyline_engine != nullptr) {
-        storyline_engine->free_storylines();
-        storyline_engine->free_ongoing_stories();
+        news_services.free_storylines(*storyline_engine);
+        news_services.free_ongoing_stories(*storyline_engine);
     }
     // The bookmark and recent page links of the application are freed here
     // once they are part of the program.

@@ -19,11 +19,8 @@
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
-#include "news/storyline_engine.h"
-#include "news/text_engine.h"
 #include "zirk/config_file.h"
 #include "zirk/engine_messages.h"
-#include "zirk/game_random.h"
 
 uint8_t gs_load_real_pictures = 1;
 uint8_t gs_load_photofit_files = 1;
@@ -142,7 +139,7 @@ bool DATABASE::load_database_files() {
         }
     }
     if (error_text == nullptr && format_version <= LAST_ONGOING_STORIES_FILE_VERSION &&
-        (storyline_engine == nullptr || storyline_engine->ongoing_stories.get_count() == 0)) {
+        (storyline_engine == nullptr || news_services.ongoing_stories(*storyline_engine).get_count() == 0)) {
         ui_services().set_progress_message("Loading ongoing stories");
         if (!load_ongoing_stories(*this)) error_text = "Could not load ongoing stories file";
     }
@@ -373,40 +370,8 @@ bool DATABASE::load_database(bool check_world) {
     progress("Loading Images");
     progress("Finalizing");
 
-    if (gs_text_engine == nullptr) {
-        gs_text_engine = new (std::nothrow) TEXT_ENGINE;
-        if (gs_text_engine == nullptr) {
-            fatal_error_exit("load_database - could not create text_engine");
-            return false;
-        }
-        add_to_log_file("startup", "text engine loaded", false);
-    }
-    // Every world starts with its texts read afresh. Reading them shuffles them, and the engine keeps its
-    // place in each category and what it has used as texts are chosen; texts left from a world loaded
-    // before would make this world's news, and the draws their tokens make, depend on what was played
-    // earlier in the program. The reading draws from a generator of its own, started where the game's
-    // stands, so that what follows the load does not depend on it either.
-    GAME_RANDOM text_draws(current_random_source().get_state());
-    GAME_RANDOM& game_draws = current_random_source();
-    install_random_source(&text_draws);
-    FOLDER own_text(*get_league_folder());
-    bool own_file_loaded = false;
-    if (own_text.enter_folder("text") && own_text.file_exists("english.xml")) {
-        own_file_loaded = gs_text_engine->my_load_text_file(this);
-        add_to_log_file("load_database",
-                        own_file_loaded ? "Specific text file for database found and loaded"
-                                        : "Error, could not load specific text file for database",
-                        false);
-    }
-    if (!own_file_loaded) {
-        if (!gs_text_engine->my_load_text_file(nullptr)) {
-            install_random_source(&game_draws);
-            fatal_error_exit("load_database - Error, could not load default text file");
-            return false;
-        }
-        add_to_log_file("load_database", "default text file loaded", false);
-    }
-    install_random_source(&game_draws);
+    // Every world starts with its texts read afresh (the news layer's text engine).
+    if (news_services.load_world_texts != nullptr && !news_services.load_world_texts(*this)) return false;
     ui_services().close_progress_dialog();
     // Log lines of days simulated after the last save, left by a crash.
     if (result && world != nullptr && gs_game_database == this) check_date_simulated(*this, world->current_date);

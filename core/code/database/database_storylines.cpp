@@ -13,6 +13,10 @@
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
+#include "model/news/storyline_record_ongoing.h"
+#include "model/news/storyline_records.h"
+#include "model/news/storyline_subject.h"
+#include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -20,12 +24,12 @@
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
-#include "news/storyline_engine.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
 
 DATABASE::STORYLINE_SERVICES DATABASE::storyline_services = {};
+DATABASE::NEWS_SERVICES DATABASE::news_services = {};
 
 namespace {
 
@@ -279,15 +283,23 @@ std::string with_number(const char* text, int32_t number) {
     return result;
 }
 
-void trace_article(const DATABASE& database, const char* name, const STORYLINE_ENGINE& engine) {
+// The engine's last article (nothing without an engine).
+DATABASE::STORYLINE_ARTICLE_OUTPUT last_article(const DATABASE& database) {
+    if (!database.storyline_engine) return {};
+    return DATABASE::news_services.last_article(*database.storyline_engine);
+}
+
+void trace_article(const DATABASE& database, const char* name) {
     if (!get_storyline_trace_mode()) return;
-    const std::string text = std::string(engine.subject.c_str()) + " - " + engine.text.c_str();
+    const DATABASE::STORYLINE_ARTICLE_OUTPUT article = last_article(database);
+    const std::string text = std::string(article.subject != nullptr ? article.subject->c_str() : "") + " - " +
+                             (article.text != nullptr ? article.text->c_str() : "");
     sl_trace(database.world != nullptr ? &database.world->current_date : nullptr, name, text.c_str());
 }
 
-// The engine's first person when he is a player.
-PLAYER* main_player(const STORYLINE_ENGINE& engine) {
-    auto* person = static_cast<PERSON*>(engine.first_person);
+// The first person of the engine's last article when he is a player.
+PLAYER* main_player(const DATABASE::STORYLINE_ARTICLE_OUTPUT& article) {
+    auto* person = static_cast<PERSON*>(article.first_person);
     return person != nullptr && person->person_type == PERSON_TYPE_PLAYER ? static_cast<PLAYER*>(person) : nullptr;
 }
 
@@ -333,15 +345,20 @@ void* find_slot_object(DATABASE& database, int32_t kind, int32_t id, bool& known
 // --- The engine ----------------------------------------------------------------------
 
 STORYLINE_ENGINE* DATABASE::create_storyline_engine(DATABASE* database) {
-    return new STORYLINE_ENGINE(database, &DATABASE::choose_storyline_participants, database);
+    if (database == nullptr || news_services.create_storyline_engine == nullptr) return nullptr;
+    return news_services.create_storyline_engine(*database);
 }
 
-void DATABASE::destroy_storyline_engine(STORYLINE_ENGINE* engine) { delete engine; }
+void DATABASE::destroy_storyline_engine(STORYLINE_ENGINE* engine) {
+    if (engine != nullptr && news_services.destroy_storyline_engine != nullptr)
+        news_services.destroy_storyline_engine(engine);
+}
 
 bool DATABASE::start_storyline(const STORYLINE_SUBJECT& first, DATABASE* database, int32_t trigger,
                                LEAGUE* league, const STORYLINE_SUBJECT& second) {
     if (database == nullptr || database->storylines_enabled == 0 || !database->storyline_engine) return false;
     STORYLINE_ENGINE& engine = *database->storyline_engine;
+    const NEWS_SERVICES& news = news_services;
     const CALENDAR_DATE today = database->world != nullptr ? database->world->current_date : CALENDAR_DATE();
     TEXT_ARGUMENTS subjects;
     subjects.set(0, league, TEXT_ARG_LEAGUE);
@@ -349,8 +366,8 @@ bool DATABASE::start_storyline(const STORYLINE_SUBJECT& first, DATABASE* databas
     subjects.ids[1] = first.id;
     subjects.set(2, second.object, second.kind);
     subjects.ids[2] = second.id;
-    if (!engine.start_storyline_in_engine(trigger, today, subjects)) return false;
-    trace_article(*database, "start_storyline", engine);
+    if (!news.start_storyline(engine, trigger, today, subjects)) return false;
+    trace_article(*database, "start_storyline");
     database->apply_storyline_effects();
     database->post_storyline_message();
     return true;
@@ -393,8 +410,8 @@ int32_t DATABASE::proceed_ongoing_stories(DATABASE& database) {
     if (!database.storyline_engine || database.world == nullptr) return 0;
     STORYLINE_ENGINE& engine = *database.storyline_engine;
     int32_t written = 0;
-    while (engine.advance_ongoing_story(database.world->current_date)) {
-        trace_article(database, "proceed_ongoing_story", engine);
+    while (news_services.advance_ongoing_story(engine, database.world->current_date)) {
+        trace_article(database, "proceed_ongoing_story");
         database.apply_storyline_effects();
         database.post_storyline_message();
         ++written;
@@ -406,8 +423,9 @@ int32_t DATABASE::proceed_ongoing_stories(DATABASE& database) {
 
 void DATABASE::apply_storyline_effects() {
     if (!storyline_engine) return;
-    PLAYER* player = main_player(*storyline_engine);
-    const STORYLINE_EFFECTS* effects = storyline_engine->effects;
+    const STORYLINE_ARTICLE_OUTPUT article = last_article(*this);
+    PLAYER* player = main_player(article);
+    const STORYLINE_EFFECTS* effects = article.effects;
     if (player == nullptr || effects == nullptr || player->retired != 0) return;
     if (storyline_services.is_storyline_exempt != nullptr && storyline_services.is_storyline_exempt(*player))
         return;
@@ -460,17 +478,19 @@ void DATABASE::apply_storyline_effects() {
 
 void DATABASE::post_storyline_message() {
     if (!storyline_engine) return;
-    const STORYLINE_ENGINE& engine = *storyline_engine;
-    if (engine.subject.is_empty() || engine.text.is_empty()) return;
+    const STORYLINE_ARTICLE_OUTPUT article = last_article(*this);
+    if (article.subject == nullptr || article.text == nullptr || article.subject->is_empty() ||
+        article.text->is_empty())
+        return;
     auto* message = new (std::nothrow) MAIL_MESSAGE();
     if (message == nullptr) return;
     if (world != nullptr) message->date = world->current_date;
-    message->subject = engine.subject;
-    message->body = engine.text;
+    message->subject = *article.subject;
+    message->body = *article.text;
     message->scope = MESSAGE_SCOPE_NEWS;
     message->category = MESSAGE_CATEGORY_VIZ_NEWS;
     message->sender_kind = STORYLINE_MESSAGE_SENDER;
-    if (const PLAYER* player = main_player(engine)) {
+    if (const PLAYER* player = main_player(article)) {
         const auto exempt = storyline_services.is_storyline_exempt;
         if (exempt == nullptr || !exempt(*player)) message->add_player_id(player->id);
         // A player the article retired has just left his team.
@@ -478,8 +498,8 @@ void DATABASE::post_storyline_message() {
         message->add_league_id(player->league_id != 0 ? player->league_id : player->last_league_id);
     } else {
         // A story without a player is news of its team and league.
-        if (engine.first_team != nullptr) message->add_team_id(engine.first_team->team_id);
-        if (engine.first_league != nullptr) message->add_league_id(engine.first_league->league_id);
+        if (article.first_team != nullptr) message->add_team_id(article.first_team->team_id);
+        if (article.first_league != nullptr) message->add_league_id(article.first_league->league_id);
     }
     add_message(message, false);
 }
@@ -489,7 +509,8 @@ void DATABASE::post_storyline_message() {
 bool DATABASE::load_storylines(DATABASE& database) {
     if (!database.storyline_engine) return false;
     STORYLINE_ENGINE& engine = *database.storyline_engine;
-    engine.free_storylines();
+    news_services.free_storylines(engine);
+    PTRARRAY& storylines = news_services.storylines(engine);
     const FOLDER* folder = database.get_league_folder();
     if (folder == nullptr) return false;
 
@@ -521,7 +542,7 @@ bool DATABASE::load_storylines(DATABASE& database) {
                 if (storyline == nullptr) break;
                 // A record that cannot be read ends the file: what follows would be read from the wrong
                 // place.
-                sound = io(*storyline) && engine.storylines.add(storyline);
+                sound = io(*storyline) && storylines.add(storyline);
                 if (!sound) delete storyline;
             }
             sound = sound && dat_file_read_to_end(*file, STORYLINES_FILE_NAME, "load_storylines");
@@ -530,26 +551,26 @@ bool DATABASE::load_storylines(DATABASE& database) {
         }
     }
 
-    if (engine.storylines.get_count() == 0) {
+    if (storylines.get_count() == 0) {
         FOLDER xml_folder;
-        if (xml_folder.set_path("$MYCUSTDATA/storylines")) engine.import_folder(xml_folder);
+        if (xml_folder.set_path("$MYCUSTDATA/storylines")) news_services.import_storyline_folder(engine, xml_folder);
     }
     // A Fisher-Yates shuffle on the game's random source.
-    random_shuffle(engine.storylines);
+    random_shuffle(storylines);
     return true;
 }
 
 bool DATABASE::save_storylines(DATABASE& database) {
     if (!database.storyline_engine) return false;
-    const STORYLINE_ENGINE& engine = *database.storyline_engine;
+    const PTRARRAY& storylines = news_services.storylines(*database.storyline_engine);
     const FOLDER* folder = database.get_league_folder();
     if (folder == nullptr) return false;
     DATA_FILE* file = folder->open_data_file(STORYLINES_FILE_NAME, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
 
     std::vector<STORYLINE*> saved;
-    for (int32_t i = 0; i < engine.storylines.get_count(); ++i) {
-        STORYLINE* storyline = engine.storylines.get_as<STORYLINE>(i);
+    for (int32_t i = 0; i < storylines.get_count(); ++i) {
+        STORYLINE* storyline = storylines.get_as<STORYLINE>(i);
         if (storyline != nullptr && storyline->disabled == 0) saved.push_back(storyline);
     }
     const CALENDAR_DATE* today = database.world != nullptr ? &database.world->current_date : nullptr;
@@ -564,7 +585,8 @@ bool DATABASE::save_storylines(DATABASE& database) {
 bool DATABASE::load_ongoing_stories(DATABASE& database) {
     if (!database.storyline_engine) return false;
     STORYLINE_ENGINE& engine = *database.storyline_engine;
-    engine.free_ongoing_stories();
+    news_services.free_ongoing_stories(engine);
+    PTRARRAY& ongoing_stories = news_services.ongoing_stories(engine);
     const FOLDER* folder = database.get_league_folder();
     if (folder == nullptr) return false;
     if (!folder->file_exists(ONGOING_STORIES_FILE_NAME)) return true;
@@ -586,7 +608,7 @@ bool DATABASE::load_ongoing_stories(DATABASE& database) {
     for (int32_t i = 0; sound && i < count; ++i) {
         auto* story = new (std::nothrow) ONGOING_STORY();
         if (story == nullptr) break;
-        sound = io(*story) && engine.ongoing_stories.add(story);
+        sound = io(*story) && ongoing_stories.add(story);
         if (!sound) delete story;
     }
     sound = sound && dat_file_read_to_end(*file, ONGOING_STORIES_FILE_NAME, "load_ongoing_stories");
@@ -596,9 +618,9 @@ bool DATABASE::load_ongoing_stories(DATABASE& database) {
 
 bool DATABASE::link_ongoing_stories(DATABASE& database) {
     if (!database.storyline_engine) return false;
-    STORYLINE_ENGINE& engine = *database.storyline_engine;
-    for (int32_t i = 0; i < engine.ongoing_stories.get_count(); ++i) {
-        ONGOING_STORY* story = engine.ongoing_stories.get_as<ONGOING_STORY>(i);
+    PTRARRAY& ongoing_stories = news_services.ongoing_stories(*database.storyline_engine);
+    for (int32_t i = 0; i < ongoing_stories.get_count(); ++i) {
+        ONGOING_STORY* story = ongoing_stories.get_as<ONGOING_STORY>(i);
         if (story == nullptr) return false;
         TEXT_ARGUMENTS& subjects = story->subjects;
         for (int32_t slot = 0; slot < TEXT_ARGUMENTS::SLOTS; ++slot) {
@@ -625,24 +647,25 @@ int32_t DATABASE::test_storylines(DATABASE& database, bool proceed, const char* 
     const STORYLINE_SUBJECT none;
     // A start re-sorts the list: the storylines to try are taken first.
     std::vector<STORYLINE*> chosen;
-    for (int32_t i = 0; i < engine.storylines.get_count(); ++i) {
-        STORYLINE* storyline = engine.storylines.get_as<STORYLINE>(i);
+    const PTRARRAY& storylines = news_services.storylines(engine);
+    for (int32_t i = 0; i < storylines.get_count(); ++i) {
+        STORYLINE* storyline = storylines.get_as<STORYLINE>(i);
         if (storyline != nullptr && (name_filter == nullptr || storyline->id.equals_text(name_filter)))
             chosen.push_back(storyline);
     }
     for (STORYLINE* storyline : chosen) {
-        engine.forced_storyline = storyline;
+        news_services.force_storyline(engine, storyline);
         if (start_storyline(none, &database, 0, database.get_top_league(), none)) ++started;
         if (proceed) proceed_all_to_end(database);
     }
-    engine.forced_storyline = nullptr;
+    news_services.force_storyline(engine, nullptr);
     return started;
 }
 
 int32_t DATABASE::list_ongoing_stories() {
     if (!storyline_engine) return 0;
     int32_t unfinished = 0;
-    const PTRARRAY& stories = storyline_engine->ongoing_stories;
+    const PTRARRAY& stories = news_services.ongoing_stories(*storyline_engine);
     for (int32_t i = 0; i < stories.get_count(); ++i) {
         const ONGOING_STORY* story = stories.get_as<ONGOING_STORY>(i);
         if (story == nullptr || story->finished != 0) continue;
@@ -664,9 +687,9 @@ int32_t DATABASE::proceed_all_to_end(DATABASE& database) {
     CALENDAR_DATE date = database.world->current_date;  // the world's date stays as it is
     int32_t produced = 0;
     // A story whose articles follow one another in a circle never ends.
-    for (int32_t day = 0; day < PROCEED_DAYS_LIMIT && count_unfinished(engine.ongoing_stories) > 0;) {
-        if (engine.advance_ongoing_story(date)) {
-            trace_article(database, "proceed_ongoing_story", engine);
+    for (int32_t day = 0; day < PROCEED_DAYS_LIMIT && count_unfinished(news_services.ongoing_stories(engine)) > 0;) {
+        if (news_services.advance_ongoing_story(engine, date)) {
+            trace_article(database, "proceed_ongoing_story");
             database.apply_storyline_effects();
             database.post_storyline_message();
             ++produced;

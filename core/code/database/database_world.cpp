@@ -10,7 +10,6 @@
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
-#include "news/storyline_engine.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 
@@ -34,7 +33,8 @@ constexpr int32_t ETHNICITY_TOTAL = 1000;
 // The ongoing stories that world.dat carries: the storyline engine's, or,
 // for a database without engine, a scratch list that the caller empties.
 PTRARRAY* ongoing_stories_of(DATABASE& database, PTRARRAY& scratch) {
-    return database.storyline_engine ? &database.storyline_engine->ongoing_stories : &scratch;
+    return database.storyline_engine ? &DATABASE::news_services.ongoing_stories(*database.storyline_engine)
+                                      : &scratch;
 }
 
 void log_world(const char* text) { add_to_log_file("load_world", text, false); }

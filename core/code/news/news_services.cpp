@@ -1,14 +1,22 @@
 // The records' services answered by the news layer's letters and articles.
 #include "news/news_services.h"
 
+#include <new>
+
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "mytools/log_file.h"
 #include "news/articles.h"
 #include "news/letters.h"
 #include "news/news_composing.h"
+#include "news/storyline_engine.h"
+#include "news/text_engine.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/game_random.h"
 
 void NEWS_PLAYER_SERVICES::send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league,
                                                     CONTRACT_OFFER& offer) {
@@ -243,7 +251,88 @@ void NEWS_COACH_SERVICES::send_scout_shortlist_letter(PLAYER& player, COACH& coa
     ::send_scout_shortlist_letter(player, coach, report);
 }
 
+namespace {
+
+// Every world starts with its texts read afresh. Reading them shuffles them, and the engine keeps its
+// place in each category and what it has used as texts are chosen; texts left from a world loaded
+// before would make this world's news, and the draws their tokens make, depend on what was played
+// earlier in the program. The reading draws from a generator of its own, started where the game's
+// stands, so that what follows the load does not depend on it either.
+bool load_world_texts(DATABASE& database) {
+    if (gs_text_engine == nullptr) {
+        gs_text_engine = new (std::nothrow) TEXT_ENGINE;
+        if (gs_text_engine == nullptr) {
+            fatal_error_exit("load_database - could not create text_engine");
+            return false;
+        }
+        add_to_log_file("startup", "text engine loaded", false);
+    }
+    GAME_RANDOM text_draws(current_random_source().get_state());
+    GAME_RANDOM& game_draws = current_random_source();
+    install_random_source(&text_draws);
+    FOLDER own_text(*database.get_league_folder());
+    bool own_file_loaded = false;
+    if (own_text.enter_folder("text") && own_text.file_exists("english.xml")) {
+        own_file_loaded = gs_text_engine->my_load_text_file(&database);
+        add_to_log_file("load_database",
+                        own_file_loaded ? "Specific text file for database found and loaded"
+                                        : "Error, could not load specific text file for database",
+                        false);
+    }
+    if (!own_file_loaded) {
+        if (!gs_text_engine->my_load_text_file(nullptr)) {
+            install_random_source(&game_draws);
+            fatal_error_exit("load_database - Error, could not load default text file");
+            return false;
+        }
+        add_to_log_file("load_database", "default text file loaded", false);
+    }
+    install_random_source(&game_draws);
+    return true;
+}
+
+DATABASE::STORYLINE_ARTICLE_OUTPUT last_article(const STORYLINE_ENGINE& engine) {
+    DATABASE::STORYLINE_ARTICLE_OUTPUT article;
+    article.first_person = engine.first_person;
+    article.first_team = engine.first_team;
+    article.first_league = engine.first_league;
+    article.effects = engine.effects;
+    article.subject = &engine.subject;
+    article.text = &engine.text;
+    return article;
+}
+
+}  // namespace
+
+void install_database_news_services() {
+    DATABASE::NEWS_SERVICES& news = DATABASE::news_services;
+    news.create_storyline_engine = [](DATABASE& database) {
+        return new STORYLINE_ENGINE(&database, &DATABASE::choose_storyline_participants, &database);
+    };
+    news.destroy_storyline_engine = [](STORYLINE_ENGINE* engine) { delete engine; };
+    news.storylines = [](STORYLINE_ENGINE& engine) -> PTRARRAY& { return engine.storylines; };
+    news.ongoing_stories = [](STORYLINE_ENGINE& engine) -> PTRARRAY& { return engine.ongoing_stories; };
+    news.free_storylines = [](STORYLINE_ENGINE& engine) { engine.free_storylines(); };
+    news.free_ongoing_stories = [](STORYLINE_ENGINE& engine) { engine.free_ongoing_stories(); };
+    news.import_storyline_folder = [](STORYLINE_ENGINE& engine, const FOLDER& folder) {
+        return engine.import_folder(folder);
+    };
+    news.force_storyline = [](STORYLINE_ENGINE& engine, STORYLINE* storyline) {
+        engine.forced_storyline = storyline;
+    };
+    news.start_storyline = [](STORYLINE_ENGINE& engine, int32_t event, const CALENDAR_DATE& date,
+                              const TEXT_ARGUMENTS& subjects) {
+        return engine.start_storyline_in_engine(event, date, subjects);
+    };
+    news.advance_ongoing_story = [](STORYLINE_ENGINE& engine, const CALENDAR_DATE& date) {
+        return engine.advance_ongoing_story(date);
+    };
+    news.last_article = &last_article;
+    news.load_world_texts = &load_world_texts;
+}
+
 void install_news_services() {
+    install_database_news_services();
     DATABASE::storyline_services.send_suspension_letter = [](PLAYER& player) {
         ::send_suspension_letter(player, false);
     };

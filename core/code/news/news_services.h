@@ -85,6 +85,10 @@ public:
     void send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) override;
 };
 
-// Installs what the database asks of the news layer: the storylines'
-// suspension letter (no drug test).
+// Installs what the database asks of the news layer: the storyline engine and
+// the world's texts on load (install_database_news_services), and the
+// storylines' suspension letter (no drug test).
 void install_news_services();
+// The storyline engine and the world's texts alone: what a database that
+// loads and saves whole worlds needs of the news layer.
+void install_database_news_services();

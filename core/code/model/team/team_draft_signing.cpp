@@ -28,9 +28,6 @@ void replace_once(std::string& text, const char* token, const std::string& value
     if (at != std::string::npos) text.replace(at, 2, value);
 }
 
-// The ids of the unsigned picks, in order (a copy: signing a pick changes the list).
-std::vector<int32_t> pick_ids(const ID_LIST& picks) { return {picks.begin(), picks.end()}; }
-
 void remove_pick(ID_LIST& picks, int32_t player_id) {
     const auto found = std::find(picks.begin(), picks.end(), player_id);
     if (found != picks.end()) picks.erase(found);
@@ -96,6 +93,8 @@ bool TEAM::place_signed_draft_pick(PLAYER& player) {
 void TEAM::sign_draft_picks() {
     if (unsigned_draft_picks.empty()) return;
     std::vector<PLAYER*> signed_players;
+    // The ids of the unsigned picks, in order: a copy, since signing a pick changes the list.
+    const ID_LIST picks = unsigned_draft_picks;
     if (computer_handles(ROSTER_TASK_TRANSACTIONS)) {
         int32_t d = 1;
         const WORLD* world = lookups().world();
@@ -104,7 +103,7 @@ void TEAM::sign_draft_picks() {
             d = draft_signing_days_factor(
                 CALENDAR_DATE::get_days_difference(deadline->start_date, world->current_date));
         }
-        for (int32_t id : pick_ids(unsigned_draft_picks)) {
+        for (int32_t id : picks) {
             PLAYER* player = lookups().player(id);
             if (player == nullptr) continue;
             const int32_t k = player->get_signability(team_id);
@@ -119,7 +118,7 @@ void TEAM::sign_draft_picks() {
             if (human_team != 0) player_services().send_bonus_answer_letter(*this, *player, DRAFT_ANSWER_SIGNED);
         }
     } else {
-        for (int32_t id : pick_ids(unsigned_draft_picks)) {
+        for (int32_t id : picks) {
             PLAYER* player = lookups().player(id);
             if (player == nullptr) continue;
             const int32_t answer = player->answer_draft_offer();

@@ -31,7 +31,7 @@ void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services,
     install_player_services(player_services != nullptr ? player_services : &game_model_player_services());
     // A loaded team's missing logo and its scaled copies.
     install_team_logo_services(team_logos);
-    // The storylines' suspension letter.
+    // The database's storyline engine and world texts; the storylines' suspension letter.
     install_news_services();
     // A nation's new players; the storylines' talent changes.
     install_development_services();

@@ -1,0 +1,2 @@
+#include "database/database.h"
+#include "news/storyline_engine.h"
