@@ -15,6 +15,7 @@
 #include "creation/previous_format_league.h"
 #include "creation/previous_format_players.h"
 #include "database/database.h"
+#include "fuzz_collection_league.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "zirk/game_random.h"
@@ -91,7 +92,7 @@ std::vector<std::vector<uint8_t>> sound_league() {
 }
 
 void import_into_scratch(std::vector<std::vector<uint8_t>> files) {
-    DATABASE database("fuzz.lg");
+    DATABASE database("Fuzz.lg");
     database.world = new WORLD;
     zirk_srand(1);
     LEGACY_LEAGUE_FILE league;
@@ -115,6 +116,9 @@ void import_into_scratch(std::vector<std::vector<uint8_t>> files) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QUIET_UI_SERVICES quiet;
     install_ui_services(&quiet);
+    // The folders a database names exist once, in a scratch home of their own.
+    static const bool folders = fuzz_support::make_scratch_league() != nullptr;
+    if (!folders) return 0;
     static const std::vector<std::vector<uint8_t>> sound = sound_league();
 
     // The input as each file on its own.
