@@ -46,6 +46,7 @@ runs_of() {
     fuzz_parks | fuzz_messages) echo 30000 ;;
     fuzz_skin) echo 20000 ;;
     fuzz_world) echo 3000 ;;
+    fuzz_previous_format) echo 8000 ;;
     *) echo 8000 ;;
   esac
 }

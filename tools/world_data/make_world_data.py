@@ -58,6 +58,9 @@ def all_cities():
     for nid in sorted(OTHER):
         for name, pop, lat, lon in OTHER[nid]:
             out.append((name, pop, nid, "", lat, lon))
+    for nid in sorted(PRESET_PLACES):
+        for name, pop, region, lat, lon in PRESET_PLACES[nid]:
+            out.append((name, pop, nid, region, lat, lon))
     return out
 
 

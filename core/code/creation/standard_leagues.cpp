@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "creation/build_lookups.h"
 #include "creation/team_cities.h"
 #include "creation/team_colours.h"
 #include "database/text_lines.h"
@@ -404,34 +405,6 @@ void set_independent_rules(LEAGUE& league, const INDEPENDENT_RULES& rules) {
     league.rules_spring_training = 1;
     league.start_fantasy_draft = 0;
 }
-
-// The records resolve their ids in the database being built while a builder runs, whichever database
-// the game has loaded.
-class BUILD_LOOKUPS final : public RECORD_LOOKUPS {
-public:
-    explicit BUILD_LOOKUPS(DATABASE& database) : database_(database), previous_(&lookups()) {
-        install_record_lookups(this);
-    }
-    ~BUILD_LOOKUPS() override { install_record_lookups(previous_); }
-    BUILD_LOOKUPS(const BUILD_LOOKUPS&) = delete;
-    BUILD_LOOKUPS& operator=(const BUILD_LOOKUPS&) = delete;
-
-    WORLD* world() const override { return database_.world; }
-    PLAYER* player(int32_t id) const override { return database_.get_player(id); }
-    TEAM* team(int32_t id) const override { return database_.get_team(id); }
-    LEAGUE* league(int32_t id) const override { return database_.get_league(id); }
-    COACH* coach(int32_t id) const override { return database_.get_coach(id); }
-    PARK* park(int32_t id) const override { return database_.get_park(id); }
-    HUMAN_MANAGER* human_manager(int32_t id) const override { return database_.get_human_manager(id); }
-    const PTRARRAY* players() const override { return &database_.players; }
-    const PTRARRAY* teams() const override { return &database_.teams; }
-    const PTRARRAY* coaches() const override { return &database_.coaches; }
-    const RECORD_LOOKUPS* setup_lookups() const override { return previous_->setup_lookups(); }
-
-private:
-    DATABASE& database_;
-    const RECORD_LOOKUPS* previous_;
-};
 
 // The clubs of one division, each added to the database, linked to its parent and placed in its city.
 void build_clubs(DATABASE& database, LEAGUE& league, VARIANT variant, const SUB_LEAGUE& sub_league,

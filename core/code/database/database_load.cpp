@@ -21,6 +21,7 @@
 #include "mytools/ui_services.h"
 #include "zirk/config_file.h"
 #include "zirk/engine_messages.h"
+#include "zirk/game_random.h"
 
 uint8_t gs_load_real_pictures = 1;
 uint8_t gs_load_photofit_files = 1;
@@ -149,7 +150,8 @@ bool DATABASE::load_database_files() {
         progress("Initializing Names");
         resolve_person_names(*this);
         progress("Loading Faces");
-        if (required_file_missing(*this, "faces.dat") || lost_check("faces.dat") || !load_faces()) error_text = "Could not load faces file";
+        if (required_file_missing(*this, "faces.dat") || lost_check("faces.dat") || !load_faces())
+            error_text = "Could not load faces file";
     }
     if (error_text == nullptr) {
         progress("Initializing Ongoing Stories");

@@ -128,6 +128,26 @@ TEST(DataDevice, FailedFlagFollowsEachPrimitiveAndShortReadsFail) {
     EXPECT_FALSE(device.failed());
 }
 
+TEST(DataDevice, ReadFloatTakesFourBytesInEitherOrder) {
+    // 1.5f is 3F C0 00 00; -0.15625f is BE 20 00 00.
+    for (const bool swap : {false, true}) {
+        MEMORY_DEVICE device;
+        device.set_bytes(swap ? std::string("\x3f\xc0\x00\x00\xbe\x20\x00\x00\x01", 9)
+                              : std::string("\x00\x00\xc0\x3f\x00\x00\x20\xbe\x01", 9));
+        device.set_swap_bytes(swap);
+        float first = 0.0f;
+        float second = 0.0f;
+        EXPECT_TRUE(device.read_float(first));
+        EXPECT_TRUE(device.read_float(second));
+        EXPECT_EQ(first, 1.5f) << swap;
+        EXPECT_EQ(second, -0.15625f) << swap;
+        // One byte left: the value stays as it was.
+        float rest = 7.0f;
+        EXPECT_FALSE(device.read_float(rest));
+        EXPECT_EQ(rest, 7.0f);
+    }
+}
+
 class DataFileTest : public ::testing::Test {
 protected:
     void TearDown() override { set_data_file_cache_size(DATA_FILE_DEFAULT_CACHE_SIZE); }

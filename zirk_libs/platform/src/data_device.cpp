@@ -76,6 +76,16 @@ bool DATA_DEVICE::read_double(double& value) {
     return !failed_;
 }
 
+bool DATA_DEVICE::read_float(float& value) {
+    uint8_t bytes[4];
+    failed_ = read(bytes, 4) == 4 ? 0 : 1;
+    if (!failed_) {
+        const uint32_t bits = static_cast<uint32_t>(from_bytes(bytes, swap_bytes()));
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return !failed_;
+}
+
 bool DATA_DEVICE::write_double(double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);

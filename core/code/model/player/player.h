@@ -754,6 +754,8 @@ public:
     // A stand-in made to fill a roster or a game ("Joe Unknown"): kept out of
     // accomplishments, player-of-the-game news and in-game injuries.
     uint8_t fill_in = 0;
+    // His 1-based number in a league of the previous format while it is imported; 0 elsewhere.
+    int32_t legacy_player_number = 0;
 
     // --- Statistics queries, spans and position ratings ----------------------------------
     // (player_stats_queries.cpp, player_stats_lookups.cpp, stats_spans.cpp,

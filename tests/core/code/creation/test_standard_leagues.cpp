@@ -117,6 +117,21 @@ TEST_F(StandardLeagues, TheMajorGroupLinksEveryMinorClubToItsParent) {
     EXPECT_NE(club(1, "Cleveland")->city_id, 0);
 }
 
+TEST_F(StandardLeagues, EveryClubOfEveryGroupFindsItsCity) {
+    for (const STANDARD_LEAGUE_GROUP group :
+         {STANDARD_MAJOR, STANDARD_JAPAN, STANDARD_KOREA, STANDARD_TAIWAN, STANDARD_CUBA, STANDARD_MEXICO,
+          STANDARD_DOMINICAN_WINTER, STANDARD_MEXICAN_WINTER, STANDARD_PUERTO_RICAN_WINTER,
+          STANDARD_VENEZUELAN_WINTER, STANDARD_FALL}) {
+        ASSERT_TRUE(create_standard_league_group(*database, group, true)) << group;
+    }
+    ASSERT_GT(database->teams.get_count(), 300);
+    for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+        const TEAM* team = database->teams.get_as<TEAM>(i);
+        EXPECT_NE(team->nation_id, 0) << team->name.c_str();
+        EXPECT_NE(team->city_id, 0) << team->name.c_str() << " of league " << team->league_id;
+    }
+}
+
 TEST_F(StandardLeagues, PlayoffFieldsFollowEachStructure) {
     for (int32_t group = 0; group < STANDARD_GROUPS; ++group)
         ASSERT_TRUE(create_standard_league_group(*database, static_cast<STANDARD_LEAGUE_GROUP>(group), true));

@@ -49,6 +49,8 @@ public:
     bool read_int(int32_t& value);
     bool write_int(int32_t value);
     bool read_double(double& value);
+    // A 32-bit IEEE single, as the files of older programs hold them.
+    bool read_float(float& value);
     bool write_double(double value);
     // Calls the object's get_from_data_device / put_to_data_device with this
     // device; failed is set exactly when the object answered false.
