@@ -37,7 +37,9 @@ std::vector<std::string> pending_moves(const TEAM& team) {
 TEST(RosterMoveTexts, EmptiedForComputerClubsEachDayWhileTheHumanLetterNamesEveryMove) {
     FARM_SETTINGS settings;
     settings.name = "Moves";
-    settings.seed = 5;
+    // A world whose human-run club makes moves after its letter of the day
+    // (its texts then outlive the day and the next letter must name them).
+    settings.seed = 1;
     settings.teams = 8;
     settings.games = 24;
     FARM_WORLD w(settings);
