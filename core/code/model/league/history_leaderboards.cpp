@@ -22,23 +22,8 @@ namespace {
 // Fielding filters above the last position take every position.
 constexpr int32_t ANY_FIELDING_POSITION = 11;
 
-bool is_batting_code(int32_t code) { return code >= 501 && code <= 537; }
-bool is_pitching_code(int32_t code) { return code >= 601 && code <= 669; }
-bool is_fielding_code(int32_t code) { return code >= 701 && code <= 720; }
-
-bool is_batting_rate(int32_t code) { return (code >= 526 && code <= 528) || (code >= 530 && code <= 533); }
-bool is_pitching_rate(int32_t code) { return code == 605 || code == 634 || (code >= 637 && code <= 649); }
 bool is_fielding_rate(int32_t code) {
     return code == 709 || code == 710 || code == 713 || code == 717 || code == 719;
-}
-
-bool has_figure(int32_t code) {
-    switch (code) {
-        case 523: case 537: case 621: case 635: case 636: case 669: case 718:
-            return false;
-        default:
-            return is_batting_code(code) || is_pitching_code(code) || is_fielding_code(code);
-    }
 }
 
 bool regular_season(int32_t split) { return split == 0 || split == 1; }
@@ -57,13 +42,7 @@ double figure_of(int32_t code, const PLAYER& player) {
 template <typename VISIT>
 void for_league_players(const LEAGUE& league, VISIT&& visit) {
     if (PLAYER_ID_LIST* index = league_involved_players(league.league_id)) {
-        int32_t last = -1;
-        for (const PLAYER_ID_ENTRY& entry : index->entries) {
-            if (entry.player_id == last) continue;
-            last = entry.player_id;
-            PLAYER* player = lookups().player(entry.player_id);
-            if (player != nullptr && player->deleted == 0) visit(*player);
-        }
+        for_each_listed_player(*index, visit);
         return;
     }
     const PTRARRAY* players = lookups().players();
@@ -166,13 +145,13 @@ void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON
             if (batting) {
                 if (position != 0 && !player.is_main_position(year, league_id, 0, position)) continue;
                 player.sum_batting_stats(year, league_id, 0, -1, 0);
-                const int32_t needed = round_to_int(games * (is_batting_rate(code) ? 3.1 : 2.0));
+                const int32_t needed = round_to_int(games * (is_batting_rate_code(code) ? 3.1 : 2.0));
                 if (player.batting_stats.pa <= needed) continue;
             } else if (pitching) {
                 player.sum_pitching_stats(year, league_id, 0, -1, 0);
                 const PITCHING_STATS& p = player.pitching_stats;
                 const int32_t pitched = outs(p.ip, p.ipf);
-                if (is_pitching_rate(code) ? pitched < 3 * round_to_int(games)
+                if (is_pitching_rate_code(code) ? pitched < 3 * round_to_int(games)
                                            : pitched <= 3 * round_to_int(games * 0.25))
                     continue;
             } else {
@@ -185,7 +164,7 @@ void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON
             PLAYER_SEASON_LEADER entry;
             entry.player_id = player.id;
             entry.year = year;
-            entry.amount = has_figure(code) || fielding ? figure_of(code, player) : 0.0;
+            entry.amount = stat_code_has_figure(code) || fielding ? figure_of(code, player) : 0.0;
             list.push_back(entry);
         }
     });
@@ -251,11 +230,11 @@ void build_career_leaders(const LEAGUE& league, PTRARRAY& list, int32_t code, in
         if (batting) {
             player.sum_career_batting_stats(league_id, 1, position, 0, 0);
             const BATTING_STATS& b = player.batting_stats;
-            if (b.g <= 0 || (is_batting_rate(code) && b.pa < plate_appearances)) return;
+            if (b.g <= 0 || (is_batting_rate_code(code) && b.pa < plate_appearances)) return;
         } else if (pitching) {
             player.sum_career_pitching_stats(league_id, 1, 0, 0);
             const PITCHING_STATS& p = player.pitching_stats;
-            if (p.g <= 0 || (is_pitching_rate(code) && outs(p.ip, p.ipf) < 3 * innings)) return;
+            if (p.g <= 0 || (is_pitching_rate_code(code) && outs(p.ip, p.ipf) < 3 * innings)) return;
         } else {
             player.sum_career_fielding_stats(league_id, fielding_position, 0);
             const FIELDING_STATS& f = player.fielding_stats;
@@ -263,7 +242,7 @@ void build_career_leaders(const LEAGUE& league, PTRARRAY& list, int32_t code, in
         }
         entries.push_back({&player, figure_of(code, player)});
     });
-    if (has_figure(code)) {
+    if (stat_code_has_figure(code)) {
         sort_by(entries, is_ascending_stat_code(code, false), [](const ENTRY& e) { return e.figure; });
     }
     for (const ENTRY& entry : entries) {

@@ -19,9 +19,6 @@
 
 namespace {
 
-bool is_batting_code(int32_t code) { return code >= 501 && code <= 537; }
-bool is_pitching_code(int32_t code) { return code >= 601 && code <= 669; }
-bool is_fielding_code(int32_t code) { return code >= 701 && code <= 720; }
 bool is_streak_code(int32_t code) { return code >= 800 && code <= 809; }
 
 bool batting_figure(int32_t code, const BATTING_STATS& b, double& value) {

@@ -11,6 +11,25 @@ class TEAM;
 
 constexpr int32_t SEASON_LEADER_CATEGORIES = 58;
 
+// The kind of a code.
+inline bool is_batting_code(int32_t code) { return code >= 501 && code <= 537; }
+inline bool is_pitching_code(int32_t code) { return code >= 601 && code <= 669; }
+inline bool is_fielding_code(int32_t code) { return code >= 701 && code <= 720; }
+// The batting and pitching rates that the team and history lists hold to a minimum of playing time.
+inline bool is_batting_rate_code(int32_t code) { return (code >= 526 && code <= 528) || (code >= 530 && code <= 533); }
+inline bool is_pitching_rate_code(int32_t code) {
+    return code == 605 || code == 634 || (code >= 637 && code <= 649);
+}
+// A code of the three kinds that names a figure of the statistics totals.
+inline bool stat_code_has_figure(int32_t code) {
+    switch (code) {
+        case 523: case 537: case 621: case 635: case 636: case 669: case 718:
+            return false;
+        default:
+            return is_batting_code(code) || is_pitching_code(code) || is_fielding_code(code);
+    }
+}
+
 // Lower is better (sorted ascending); the teams' list adds the counts a pitching staff allows and the
 // batters' strikeouts.
 bool is_ascending_stat_code(int32_t code, bool for_teams);

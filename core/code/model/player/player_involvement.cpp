@@ -278,3 +278,13 @@ bool player_involved_in_league(PLAYER& player, int32_t league_id) {
     if (player.team_id > 0 && player.league_id == league_id && lookups().league(league_id) != nullptr) return true;
     return player.has_stats_in_league(league_id);
 }
+
+void for_each_listed_player(const PLAYER_ID_LIST& list, const std::function<void(PLAYER&)>& visit) {
+    int32_t last = -1;
+    for (const PLAYER_ID_ENTRY& entry : list.entries) {
+        if (entry.player_id == last) continue;
+        last = entry.player_id;
+        PLAYER* player = lookups().player(entry.player_id);
+        if (player != nullptr && player->deleted == 0) visit(*player);
+    }
+}

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class PLAYER;
@@ -74,3 +75,6 @@ PLAYER_ID_LIST* team_involved_players(int32_t team_id);
 // The scan that stands in for a league's list: the player is not deleted and either has a batting or
 // pitching season line in the league or belongs now to a team of it (the league existing).
 bool player_involved_in_league(PLAYER& player, int32_t league_id);
+
+// Calls visit once for each distinct player of the list that exists and is not deleted, in list order.
+void for_each_listed_player(const PLAYER_ID_LIST& list, const std::function<void(PLAYER&)>& visit);

@@ -18,26 +18,11 @@
 namespace {
 
 
-bool is_batting_code(int32_t code) { return code >= 501 && code <= 537; }
-bool is_pitching_code(int32_t code) { return code >= 601 && code <= 669; }
-bool is_fielding_code(int32_t code) { return code >= 701 && code <= 720; }
-
-bool is_batting_rate(int32_t code) { return (code >= 526 && code <= 528) || (code >= 530 && code <= 533); }
-bool is_pitching_rate(int32_t code) { return code == 605 || code == 634 || (code >= 637 && code <= 649); }
 bool is_season_fielding_rate(int32_t code) {
     return code == 709 || code == 710 || code == 713 || code == 717 || code == 719;
 }
 bool is_career_fielding_rate(int32_t code) { return code == 709 || code == 710 || code == 713 || code == 717; }
 
-// The codes of the three kinds that name a figure of the statistics totals.
-bool has_figure(int32_t code) {
-    switch (code) {
-        case 523: case 537: case 621: case 635: case 636: case 669: case 718:
-            return false;
-        default:
-            return is_batting_code(code) || is_pitching_code(code) || is_fielding_code(code);
-    }
-}
 
 // Empties a list of borrowed records without destroying them.
 void empty_borrowed(PTRARRAY& list) {
@@ -54,7 +39,7 @@ struct ENTRY {
 
 // Sorts by the code's figure (stably; a code without one keeps the order) and fills the list.
 void fill(int32_t code, std::vector<ENTRY>& entries, PTRARRAY& list, std::vector<double>* figures) {
-    if (has_figure(code)) {
+    if (stat_code_has_figure(code)) {
         const bool ascending = is_ascending_stat_code(code, false);
         std::stable_sort(entries.begin(), entries.end(), [ascending](const ENTRY& a, const ENTRY& b) {
             return ascending ? a.figure < b.figure : a.figure > b.figure;
@@ -76,13 +61,7 @@ int32_t games_per_team(const TEAM& team) {
 template <typename VISIT>
 void for_team_players(const TEAM& team, VISIT&& visit) {
     if (PLAYER_ID_LIST* involved = team_involved_players(team.team_id)) {
-        int32_t last = -1;
-        for (const PLAYER_ID_ENTRY& entry : involved->entries) {
-            if (entry.player_id == last) continue;
-            last = entry.player_id;
-            PLAYER* player = lookups().player(entry.player_id);
-            if (player != nullptr && player->deleted == 0) visit(*player);
-        }
+        for_each_listed_player(*involved, visit);
         return;
     }
     const PTRARRAY* players = lookups().players();
@@ -116,14 +95,14 @@ void build_team_leader_list(TEAM& team, PTRARRAY& list, int32_t code, int32_t po
             player.sum_batting_stats(year, 0, team.team_id, -1, 0);
             const BATTING_STATS& b = player.batting_stats;
             if (b.g <= 0) return;
-            if (kind != 2 && is_batting_rate(code) && b.pa < round_to_int(3.1 * games)) return;
+            if (kind != 2 && is_batting_rate_code(code) && b.pa < round_to_int(3.1 * games)) return;
         } else if (pitching) {
             if (kind == 2 && !player.is_rookie(league_id)) return;
             player.sum_pitching_stats(year, 0, team.team_id, -1, 0);
             const PITCHING_STATS& p = player.pitching_stats;
             if (p.g <= 0) return;
             if (kind != 3) {
-                if (is_pitching_rate(code) && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games)) return;
+                if (is_pitching_rate_code(code) && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games)) return;
                 if (kind == 1 && p.gs >= p.g / 2) return;
             }
         } else {
@@ -183,11 +162,11 @@ void build_team_career_leader_list(TEAM& team, PTRARRAY& list, int32_t code, std
         if (batting) {
             player.sum_batting_stats_for_team(team.team_id);
             const BATTING_STATS& b = player.batting_stats;
-            if (b.g < 1 || (is_batting_rate(code) && b.pa < plate_appearances)) return;
+            if (b.g < 1 || (is_batting_rate_code(code) && b.pa < plate_appearances)) return;
         } else if (pitching) {
             player.sum_pitching_stats_for_team(team.team_id);
             const PITCHING_STATS& p = player.pitching_stats;
-            if (p.g < 1 || (is_pitching_rate(code) && p.ip < innings)) return;
+            if (p.g < 1 || (is_pitching_rate_code(code) && p.ip < innings)) return;
         } else {
             player.sum_fielding_stats_for_team(team.team_id);
             const FIELDING_STATS& f = player.fielding_stats;
@@ -217,7 +196,7 @@ void build_team_season_leader_list(TEAM& team, std::vector<PLAYER_SEASON_LEADER>
                 const auto* line = lines.get_as<BASIC_BATTING_STATS>(i);
                 if (line == nullptr || line->team_id != team.team_id || (line->split_id != 0 && line->split_id != 1))
                     continue;
-                if (is_batting_rate(code) && line->pa <= plate_appearances) continue;
+                if (is_batting_rate_code(code) && line->pa <= plate_appearances) continue;
                 player.batting_stats = BATTING_STATS();
                 player.batting_stats.accumulate_basic_batting(*line);
                 year = line->year;
@@ -225,7 +204,7 @@ void build_team_season_leader_list(TEAM& team, std::vector<PLAYER_SEASON_LEADER>
                 const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i);
                 if (line == nullptr || line->team_id != team.team_id || (line->split_id != 0 && line->split_id != 1))
                     continue;
-                if (is_pitching_rate(code) && line->ip < innings) continue;
+                if (is_pitching_rate_code(code) && line->ip < innings) continue;
                 player.pitching_stats = PITCHING_STATS();
                 player.pitching_stats.accumulate_basic_pitching(*line);
                 year = line->year;
