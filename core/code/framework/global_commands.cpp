@@ -10,6 +10,7 @@
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
+#include "framework/performance_test.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
@@ -77,7 +78,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {30005, "ADDONS_DIALOG", false},
     {56, "PREFERENCES_DIALOG", false},
     {63, "The start screen", false},
-    {69, "The performance test", false},
     {77, "BOOKMARKS_DIALOG", false},
     {89, "The help", false},
     {93, "The manual", false},
@@ -92,7 +92,7 @@ std::vector<int32_t> all_codes() {
     for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
     for (int32_t c : {-1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
-                      106, 107, 108, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
+                      106, 107, 108, 69, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
 }
@@ -289,6 +289,11 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         const PAGE_LINK link = page_links().starting;
         return open_link(&link, link.page_id != 0, "UPPER_AREA_PAGE::handle - unable to get bookmark page link");
     }
+    case 69:
+        run_performance_test();
+        add_box(new MESSAGE_BOX(skin_holder(), "Performance test", "Performance test complete!", 39, 0,
+                                BUTTON_ACKNOWLEDGE, page_handle_callback));
+        return 0;
     case 85: return 8;
     case 51: return 9;
     case 59: {

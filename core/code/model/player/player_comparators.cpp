@@ -2,6 +2,8 @@
 #include "model/player/player_comparators.h"
 
 #include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
 
 namespace {
 
@@ -67,4 +69,40 @@ int16_t compare_players_by_ai_work_career_value(const PLAYER* a, const PLAYER* b
 int16_t compare_players_by_offensive_value_talent(const PLAYER* a, const PLAYER* b, int32_t ascending) {
     const int16_t by_value = order(a->values.offensive_value_talent, b->values.offensive_value_talent, ascending);
     return by_value != 0 ? by_value : order(a->id, b->id, ascending);
+}
+
+namespace {
+
+// Names compared ignoring case; direction 0 from A to Z.
+int16_t by_text(const ZIRK_STRING& a, const ZIRK_STRING& b, int32_t direction) {
+    const int32_t c = compare_text_folded(a.c_str(), b.c_str(), true);
+    if (c == 0) return 0;
+    return static_cast<int16_t>((c < 0) == (direction == 0) ? -1 : 1);
+}
+
+int32_t team_league_id(const PLAYER& player) {
+    const TEAM* team = player.team_id > 0 ? lookups().team(player.team_id) : nullptr;
+    return team != nullptr ? team->league_id : 0;
+}
+
+}  // namespace
+
+int16_t compare_players_by_first_and_last_name(const PLAYER* a, const PLAYER* b, int32_t direction) {
+    const int16_t by_first = by_text(a->get_first_name(), b->get_first_name(), direction);
+    return by_first != 0 ? by_first : by_text(a->get_last_name(), b->get_last_name(), direction);
+}
+
+int16_t compare_players_by_last_and_first_name(const PLAYER* a, const PLAYER* b, int32_t direction) {
+    const int16_t by_last = by_text(a->get_last_name(), b->get_last_name(), direction);
+    if (by_last != 0) return by_last;
+    const int16_t by_first = by_text(a->get_first_name(), b->get_first_name(), direction);
+    return by_first != 0 ? by_first : order(a->id, b->id, direction == 0 ? 1 : 0);
+}
+
+int16_t compare_players_by_person_id(const PLAYER* a, const PLAYER* b, int32_t direction) {
+    return order(a->id, b->id, direction);
+}
+
+int16_t compare_players_by_team_league_id(const PLAYER* a, const PLAYER* b, int32_t direction) {
+    return order(team_league_id(*a), team_league_id(*b), direction);
 }

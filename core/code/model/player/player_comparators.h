@@ -24,3 +24,11 @@ int16_t compare_players_by_ai_work_pitching_talent(const PLAYER* a, const PLAYER
 int16_t compare_players_by_ai_work_career_value(const PLAYER* a, const PLAYER* b, int32_t ascending);
 // By the stored offensive talent, ties by player id.
 int16_t compare_players_by_offensive_value_talent(const PLAYER* a, const PLAYER* b, int32_t ascending);
+
+// The list panels' orders of names and numbers. By name with direction 0 from A to Z: first name, then
+// last name; or last name, then first name, then player id.
+int16_t compare_players_by_first_and_last_name(const PLAYER* a, const PLAYER* b, int32_t direction);
+int16_t compare_players_by_last_and_first_name(const PLAYER* a, const PLAYER* b, int32_t direction);
+// By number with direction 0 the largest first: the player's id, or the league of his team (0 for none).
+int16_t compare_players_by_person_id(const PLAYER* a, const PLAYER* b, int32_t direction);
+int16_t compare_players_by_team_league_id(const PLAYER* a, const PLAYER* b, int32_t direction);

@@ -1,5 +1,6 @@
 // Every command of the screen frame and of the global call-back, with and without a loaded world and with
 // a null object: none crashes, each answers a frame result its table allows, pages open their placeholder.
+// The performance test's command has its own test (test_performance_test.cpp).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -44,12 +45,17 @@ protected:
     DATABASE* saved_database_ = nullptr;
 };
 
-// Sends every code once and checks what it answered; the frame runs after each.
+// The performance test runs its workloads at their full, fixed sizes, minutes under the sanitisers; its own
+// test sends it.
+constexpr int32_t PERFORMANCE_TEST_COMMAND = 69;
+
+// Sends every code once (but the performance test) and checks what it answered; the frame runs after each.
 void send_every_command(UI_TEST& test, WM_SCREEN_OBJECT* object, bool loaded, int32_t& pages_opened) {
     const std::set<int32_t> allowed = {0, 2, 4, 6, 8, 9, 10, 11};
     int32_t count = 0;
     const int32_t* codes = frame_command_codes(count);
     for (int32_t i = 0; i < count; ++i) {
+        if (codes[i] == PERFORMANCE_TEST_COMMAND) continue;
         const int32_t result = dispatch_frame_command(object, codes[i], 1);
         EXPECT_TRUE(allowed.count(result) == 1) << "command " << codes[i] << " gave " << result;
         if (!loaded && object != nullptr) {

@@ -1,0 +1,111 @@
+// The program menu's performance test: eleven timed lines in the log and the closing message, with and
+// without a loaded game.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/dialog_base.h"
+#include "framework/global_commands.h"
+#include "framework/page_base.h"
+#include "framework/page_links.h"
+#include "framework/screen_frame.h"
+#include "model/world/world.h"
+#include "mytools/log_file.h"
+#include "test_support.h"
+#include "ui_test_fixture.h"
+#include "wm_dialog.h"
+#include "wm_script.h"
+#include "zirk/folder.h"
+
+namespace {
+
+using ui_test::UI_TEST;
+
+class PerformanceTestRun : public UI_TEST {
+protected:
+    void SetUp() override {
+        UI_TEST::SetUp();
+        saved_database_ = gs_game_database;
+        gs_game_database = nullptr;
+        page_requests() = PAGE_REQUESTS{};
+        create_starting_pages();
+        frame(2);
+    }
+    void TearDown() override {
+        wm_close_all_dialogs();
+        gs_game_database = saved_database_;
+        startup_log_text() = ZIRK_STRING();
+        UI_TEST::TearDown();
+    }
+
+    // The text after "Performance Test: " of each line the run wrote.
+    std::vector<std::string> run() {
+        startup_log_text() = "";
+        WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+        EXPECT_EQ(dispatch_frame_command(&sender, 69, 0), 0);
+        frame();
+        std::vector<std::string> lines;
+        std::istringstream log(startup_log_text().c_str() != nullptr ? startup_log_text().c_str() : "");
+        const std::string source = "Performance Test: ";
+        for (std::string line; std::getline(log, line);) {
+            const size_t at = line.find(source);
+            if (at != std::string::npos) lines.push_back(line.substr(at + source.size()));
+        }
+        return lines;
+    }
+
+    static std::string newest_window_title() {
+        auto* dialog = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
+        return dialog != nullptr && dialog->get_title_label() != nullptr
+                   ? dialog->get_title_label()->get_text()
+                   : "";
+    }
+
+    DATABASE* saved_database_ = nullptr;
+};
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST_F(PerformanceTestRun, ElevenTimedLinesWithAGameOfNoPlayers) {
+    test_support::TEMP_FOLDER saved;
+    FOLDER games;
+    ASSERT_TRUE(games.set_absolute_path(saved.path().c_str()));
+    define_folder_macro("$SAVEDGAMES", games);
+    define_folder_macro("$MYCUSTDATA", games);
+    define_folder_macro("$MYAPPDATA", games);
+    DATABASE database("performance");
+    ASSERT_TRUE(database.create_league_folders());
+    database.world = new WORLD;
+    database.loaded = 1;
+    gs_game_database = &database;
+
+    const std::vector<std::string> lines = run();
+    ASSERT_EQ(lines.size(), 11u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(lines[i].rfind("#" + std::to_string(i + 1) + " - ", 0), 0u);
+        EXPECT_TRUE(ends_with(lines[i], " msec."));
+    }
+    EXPECT_EQ(newest_window_title(), "Performance test");
+    gs_game_database = nullptr;
+}
+
+TEST_F(PerformanceTestRun, WithoutAGameItsFilesAndPlayersAreSkipped) {
+    const std::vector<std::string> lines = run();
+    ASSERT_EQ(lines.size(), 11u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        EXPECT_EQ(lines[i].rfind("#" + std::to_string(i + 1) + " - ", 0), 0u);
+        const bool skipped = i + 1 == 6 || i + 1 >= 9;
+        EXPECT_EQ(ends_with(lines[i], " msec."), !skipped);
+        EXPECT_EQ(lines[i].find("skipped") != std::string::npos, skipped);
+    }
+    EXPECT_EQ(newest_window_title(), "Performance test");
+}
+
+}  // namespace
