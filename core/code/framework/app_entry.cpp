@@ -58,6 +58,7 @@ void read_application_settings() {
     frame = APPLICATION_SETTINGS{};
     if (settings.get_byte("enable_performance_tests", value)) frame.enable_performance_tests = value;
     if (settings.get_byte("show_rebuild_skin", value)) frame.show_rebuild_skin = value;
+    if (settings.get_byte("keep_it", value)) frame.keep_it = value == 1 ? 1 : 0;
     if (settings.get_byte("online_mode", value)) frame.online_mode = value;
     if (settings.get_byte("enable_developer_tools", value) && value == 1) set_developer_tools_enabled(true);
 }

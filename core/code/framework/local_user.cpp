@@ -1,6 +1,8 @@
 // The local user and the screen frame's settings.
 #include "framework/local_user.h"
 
+#include "creation/standard_leagues.h"
+
 LOCAL_USER& local_user() {
     static LOCAL_USER user;
     return user;
@@ -9,4 +11,8 @@ LOCAL_USER& local_user() {
 APPLICATION_SETTINGS& application_settings() {
     static APPLICATION_SETTINGS settings;
     return settings;
+}
+
+bool build_standard_league_group(DATABASE& database, STANDARD_LEAGUE_GROUP group) {
+    return create_standard_league_group(database, group, application_settings().keep_it != 0);
 }

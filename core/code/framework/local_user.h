@@ -22,10 +22,21 @@ struct LOCAL_USER {
 };
 LOCAL_USER& local_user();
 
-// The switches of "app.cfg" that the screen frame reads.
+// The switches of "app.cfg" that the screen frame and the pages read.
 struct APPLICATION_SETTINGS {
     uint8_t enable_performance_tests = 0;
     uint8_t show_rebuild_skin = 0;
     uint8_t online_mode = 0;
+    // "keep_it": 1 (or no key) keeps the standard leagues' club nicknames; any other value gives their
+    // clubs random nicknames once the group is built.
+    uint8_t keep_it = 1;
 };
 APPLICATION_SETTINGS& application_settings();
+
+class DATABASE;
+enum STANDARD_LEAGUE_GROUP : int32_t;
+
+// Builds a standard league group into the database as the new game and the league creation wizard build
+// it: the clubs keep their nicknames unless the settings' "keep_it" says otherwise. False when a league
+// could not be built.
+bool build_standard_league_group(DATABASE& database, STANDARD_LEAGUE_GROUP group);

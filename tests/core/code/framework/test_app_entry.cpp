@@ -1,20 +1,30 @@
 // Tests of the application entry: single instance, its window and screen frame, the close request and the
-// quit question, the web pages and a quit played from the browser.
+// quit question, the web pages and a quit played from the browser, and a setting it reads from app.cfg.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "creation/standard_leagues.h"
+#include "database/database.h"
+#include "database/world_text_database.h"
 #include "framework/app_entry.h"
 #include "framework/dialog_base.h"
+#include "framework/local_user.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
 #include "harness.h"
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "simulation/day/game_model_services.h"
 #include "test_support.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
@@ -24,8 +34,10 @@
 #include "wm_system.h"
 #include "zirk/debug_stream.h"
 #include "zirk/command_line.h"
+#include "zirk/config_file.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
+#include "zirk/game_random.h"
 #include "zirk/image.h"
 #include "zirk/input_state.h"
 #include "zirk/main_window.h"
@@ -125,6 +137,51 @@ TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
     EXPECT_EQ(take_single_instance_lock(), SINGLE_INSTANCE_TAKEN);
     EXPECT_EQ(take_single_instance_lock(), SINGLE_INSTANCE_TAKEN);  // held already
     release_single_instance_lock();
+}
+
+// "keep_it" 0 in the settings: the standard league groups the pages build draw their clubs' nicknames.
+TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNicknames) {
+    CONFIG_FILE settings(FOLDER(), "app.cfg", true);
+    ASSERT_TRUE(settings.set_path("$USERPREFS", true, nullptr, true));
+    ASSERT_TRUE(settings.set_byte_value("keep_it", 0));
+    ASSERT_EQ(run_entry({}), 0);
+    EXPECT_EQ(application_settings().keep_it, 0);
+
+    install_game_model_services();
+    std::filesystem::copy(test_support::source_folder() + "/data/database", aliases_.temp.file("database"),
+                          std::filesystem::copy_options::recursive);
+    auto nicknames = [](DATABASE& database) {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < database.teams.get_count(); ++i)
+            names.push_back(database.teams.get_as<TEAM>(i)->nickname.c_str());
+        return names;
+    };
+    auto world_database = [](const char* name) {
+        auto database = std::make_unique<DATABASE>(name);
+        database->world = new WORLD;
+        database->world->world_start_year = 2010;
+        database->world->current_date.set_date(1, 2010, 1);
+        EXPECT_TRUE(load_nations_txt(*database->world));
+        EXPECT_TRUE(load_cities_txt(*database->world));
+        return database;
+    };
+    zirk_srand(3);
+    auto kept = world_database("kept.lg");
+    ASSERT_TRUE(create_standard_league_group(*kept, STANDARD_KOREA, true));
+    auto drawn = world_database("drawn.lg");
+    ASSERT_TRUE(build_standard_league_group(*drawn, STANDARD_KOREA));
+    const std::vector<std::string> table = nicknames(*kept);
+    const std::vector<std::string> random = nicknames(*drawn);
+    ASSERT_EQ(random.size(), table.size());
+    int32_t changed = 0;
+    for (size_t i = 0; i < table.size(); ++i) changed += table[i] != random[i] ? 1 : 0;
+    EXPECT_GT(changed, static_cast<int32_t>(table.size()) / 2);
+
+    application_settings().keep_it = 1;
+    auto again = world_database("again.lg");
+    ASSERT_TRUE(build_standard_league_group(*again, STANDARD_KOREA));
+    EXPECT_EQ(nicknames(*again), table);
+    application_settings() = APPLICATION_SETTINGS{};
 }
 
 // Plays a click of the web front-end at that point, as the browser's picture map sends it.
