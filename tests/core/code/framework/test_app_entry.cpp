@@ -145,6 +145,7 @@ TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNickna
     ASSERT_TRUE(settings.set_path("$USERPREFS", true, nullptr, true));
     ASSERT_TRUE(settings.set_byte_value("keep_it", 0));
     ASSERT_EQ(run_entry({}), 0);
+    EXPECT_EQ(wm_run_frame(), 10);  // the pages registered at the start are switched to
     EXPECT_EQ(application_settings().keep_it, 0);
 
     install_game_model_services();
