@@ -161,4 +161,14 @@ public:
     std::vector<std::string> calls;
 };
 
+// Puts a player's id into the first empty slot of a roster list (a full list is left as it is).
+inline void put_in(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id) {
+    for (int32_t& slot : slots) {
+        if (slot == 0) {
+            slot = id;
+            return;
+        }
+    }
+}
+
 }  // namespace record_world

@@ -1,6 +1,8 @@
 // Shared helpers of the unit tests: scratch folders and the real-data root.
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,5 +56,11 @@ std::string shared_data_folder() {
 }
 
 std::string source_folder() { return FENWOLD_SOURCE_DIR; }
+
+FOLDER folder_at(const std::string& path) {
+    FOLDER folder;
+    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
+    return folder;
+}
 
 }  // namespace test_support

@@ -37,6 +37,8 @@ struct CUSTOM_DATA_ALIASES {
 bool write_file(const std::string& path, const std::string& bytes);
 // The whole content of a file; empty when it cannot be read.
 std::string read_file(const std::string& path);
+// A folder at an absolute path (the test fails when the path is refused).
+FOLDER folder_at(const std::string& path);
 
 // Where the write time lies in a data file's common header (behind the
 // byte-order byte, the initials, five numbers, the name and the game date).

@@ -23,11 +23,7 @@ namespace {
 
 
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str()));
-    return folder;
-}
+using test_support::folder_at;
 
 // The gzip form of some bytes.
 std::string gzip_bytes(const std::string& plain) {

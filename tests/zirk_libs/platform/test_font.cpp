@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "image_pixels.h"
 #include "test_support.h"
 #include "zirk/colour.h"
 #include "zirk/engine_messages.h"
@@ -27,11 +28,7 @@ std::string system_font_path(int32_t id) {
     return std::string(font.system_folder) + "/" + font.file;
 }
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str()));
-    return folder;
-}
+using test_support::folder_at;
 
 // Runs every test with the font system started and "$FONTDATA" an empty
 // scratch folder (so the built-in fonts come from the system folders).
@@ -78,15 +75,7 @@ int32_t count_pixels(const IMAGE& image, uint32_t colour) {
     return n;
 }
 
-bool same_pixels(const IMAGE& a, const IMAGE& b) {
-    if (a.get_width() != b.get_width() || a.get_height() != b.get_height()) return false;
-    for (int32_t y = 0; y < a.get_height(); ++y) {
-        for (int32_t x = 0; x < a.get_width(); ++x) {
-            if (a.row(y)[x] != b.row(y)[x]) return false;
-        }
-    }
-    return true;
-}
+using test_support::same_pixels;
 
 IMAGE_RECT rect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     IMAGE_RECT r;

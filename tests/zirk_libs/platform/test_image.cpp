@@ -4,18 +4,19 @@
 
 #include <vector>
 
+#include "image_pixels.h"
 #include "zirk/engine_messages.h"
 #include "zirk/image.h"
 
 namespace {
 
-constexpr uint32_t RED = 0xFFFF0000u;
+constexpr uint32_t IMAGE_RED = 0xFFFF0000u;
 constexpr uint32_t GREEN = 0xFF00FF00u;
 constexpr uint32_t BLUE = 0xFF0000FFu;
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t BLACK = 0xFF000000u;
+constexpr uint32_t IMAGE_WHITE = 0xFFFFFFFFu;
+constexpr uint32_t IMAGE_BLACK = 0xFF000000u;
 
-uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y) { return image.row(y)[x]; }
+using test_support::pixel_at;
 
 // Pixels of the image that differ from the colour.
 int32_t count_not(const IMAGE& image, uint32_t colour) {
@@ -63,7 +64,7 @@ TEST(ImagePixels, BlendingFollowsTheOpaqueThreshold) {
         blend_pixel(c.source, target);
         EXPECT_EQ(target, c.expected) << std::hex << c.source << " over " << c.target;
     }
-    uint32_t target = BLACK;
+    uint32_t target = IMAGE_BLACK;
     blend_pixel_alpha(0x00FFFFFFu, target, 255);  // the given alpha counts, not the source's
     EXPECT_EQ(target, 0x00FFFFFFu);
 }
@@ -88,13 +89,13 @@ TEST(ImagePixels, ShadeTintAndRecolour) {
         uint32_t pixel, c1, c2, c3, expected;
     };
     const CASE cases[] = {
-        {0x12FF0000u, RED, GREEN, BLUE, RED},                  // red intensity only: opaque colour 1
-        {0xFF000080u, RED, GREEN, BLUE, 0x800000FFu},          // blue 128: colour 3 at alpha 128
-        {0xFF000000u, RED, GREEN, BLUE, 0x00000000u},          // nothing marked: transparent black
+        {0x12FF0000u, IMAGE_RED, GREEN, BLUE, IMAGE_RED},                  // red intensity only: opaque colour 1
+        {0xFF000080u, IMAGE_RED, GREEN, BLUE, 0x800000FFu},          // blue 128: colour 3 at alpha 128
+        {0xFF000000u, IMAGE_RED, GREEN, BLUE, 0x00000000u},          // nothing marked: transparent black
         {0xFF800000u, 0x00FF0000u, GREEN, BLUE, 0x00000000u},  // colour 1 absent
-        {0xFF00FF00u, RED, 0x80FFFFFFu, BLUE, 0x80FFFFFFu},    // colour 2 with its own alpha
+        {0xFF00FF00u, IMAGE_RED, 0x80FFFFFFu, BLUE, 0x80FFFFFFu},    // colour 2 with its own alpha
         // red 255 then green 255 over it: colour 2 wins, the sum is capped
-        {0xFFFFFF00u, RED, GREEN, BLUE, GREEN},
+        {0xFFFFFF00u, IMAGE_RED, GREEN, BLUE, GREEN},
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(recolour_pixel(c.pixel, c.c1, c.c2, c.c3), c.expected) << std::hex << c.pixel;
@@ -112,11 +113,11 @@ TEST(ImageSize, SetSizeKeepsOrReplacesThePixels) {
     ASSERT_TRUE(image.has_pixels());
     EXPECT_EQ(count_not(image, 0), 0);  // new pixels are transparent black
     expect_rect(image.get_clip_rect(), 0, 0, 3, 2);
-    image.clear(RED);
+    image.clear(IMAGE_RED);
     image.mark_clean();
 
     image.set_size(4, 3);
-    EXPECT_EQ(count_not(image, RED), 0);
+    EXPECT_EQ(count_not(image, IMAGE_RED), 0);
     expect_rect(image.get_dirty_rect(), 0, 0, 3, 2);
 
     image.set_size(5, 3);
@@ -167,7 +168,7 @@ TEST(ImageClip, SetIntersectAndRestore) {
     // A rectangle wholly outside the image allows nothing, not its edge.
     image.set_clip_rect(-10, -10, -5, -5);
     EXPECT_TRUE(image.get_clip_rect().is_empty());
-    image.fill_rect(0, 0, 9, 7, RED, false);
+    image.fill_rect(0, 0, 9, 7, IMAGE_RED, false);
     EXPECT_EQ(count_not(image, 0), 0);
 
     image.reset_clip_rect();
@@ -298,14 +299,14 @@ TEST(ImageCopy, BlendCopyMatchesPixelBlendingOnRuns) {
 
 TEST(ImageCopy, DrawToDefaultsToTheScreenImage) {
     screen_image.set_size(16, 16);
-    screen_image.clear(BLACK, true);
+    screen_image.clear(IMAGE_BLACK, true);
     IMAGE picture;
     picture.set_size(4, 4);
-    picture.clear(RED);
+    picture.clear(IMAGE_RED);
 
     picture.draw_to(nullptr, IMAGE_COPY_REPLACE, 14, 14);
-    EXPECT_EQ(count_not(screen_image, BLACK), 4);
-    EXPECT_EQ(pixel_at(screen_image, 15, 15), RED);
+    EXPECT_EQ(count_not(screen_image, IMAGE_BLACK), 4);
+    EXPECT_EQ(pixel_at(screen_image, 15, 15), IMAGE_RED);
 
     // A part from source column 2, row 0.
     fill_with_coordinates(picture);
@@ -332,17 +333,17 @@ TEST(ImageCopy, CopyFromTakesSizeAndPixels) {
 TEST(ImageWhole, OperationsStayInsideTheClip) {
     IMAGE image;
     image.set_size(6, 6);
-    image.clear(WHITE);
+    image.clear(IMAGE_WHITE);
     image.set_clip_rect(1, 1, 2, 2);
-    image.clear(BLACK);
-    EXPECT_EQ(count_not(image, WHITE), 4);
+    image.clear(IMAGE_BLACK);
+    EXPECT_EQ(count_not(image, IMAGE_WHITE), 4);
 
     image.clear(BLUE, true);  // the whole image, then the clip comes back
     EXPECT_EQ(count_not(image, BLUE), 0);
     expect_rect(image.get_clip_rect(), 1, 1, 2, 2);
 
     image.set_drawing_enabled(false);
-    image.clear(RED);
+    image.clear(IMAGE_RED);
     EXPECT_EQ(count_not(image, BLUE), 0);
     image.set_drawing_enabled(true);
 
@@ -361,12 +362,12 @@ TEST(ImageWhole, GreyscaleTintRecolourAndMirror) {
     EXPECT_EQ(pixel_at(image, 0, 0), 0x804C4C4Cu);  // 255 x 30 / 100 = 76
 
     image.clear(0x80FF0000u);
-    image.recolour_channels(GREEN, BLUE, RED, true);
+    image.recolour_channels(GREEN, BLUE, IMAGE_RED, true);
     EXPECT_EQ(pixel_at(image, 0, 0), 0x8000FF00u);  // colour 1 at the old alpha
 
-    image.clear(WHITE);
+    image.clear(IMAGE_WHITE);
     image.tint(0xFF204060u);
-    EXPECT_EQ(pixel_at(image, 2, 0), WHITE);
+    EXPECT_EQ(pixel_at(image, 2, 0), IMAGE_WHITE);
 
     image.row(0)[0] = 1;
     image.row(0)[1] = 2;
@@ -382,81 +383,81 @@ TEST(ImageWhole, GreyscaleTintRecolourAndMirror) {
 TEST(ImageShapes, FillRectBlendsOrReplacesInsideTheClip) {
     IMAGE image;
     image.set_size(10, 10);
-    image.clear(BLACK);
+    image.clear(IMAGE_BLACK);
     image.set_clip_rect(0, 0, 4, 9);
     image.mark_clean();
     image.fill_rect(2, 2, 7, 3, 0x80FFFFFFu, true);
-    EXPECT_EQ(count_not(image, BLACK), 3 * 2);
+    EXPECT_EQ(count_not(image, IMAGE_BLACK), 3 * 2);
     EXPECT_EQ(pixel_at(image, 2, 2), 0xFF7F7F7Fu);
     expect_rect(image.get_dirty_rect(), 2, 2, 4, 3);
 
     image.fill_rect(0, 0, 0, 0, 0x00FFFFFFu, false);  // replacing writes even a transparent colour
     EXPECT_EQ(pixel_at(image, 0, 0), 0x00FFFFFFu);
-    image.fill_rect(3, 0, 2, 0, RED, false);  // right before left: nothing
-    EXPECT_NE(pixel_at(image, 2, 0), RED);
+    image.fill_rect(3, 0, 2, 0, IMAGE_RED, false);  // right before left: nothing
+    EXPECT_NE(pixel_at(image, 2, 0), IMAGE_RED);
 }
 
 TEST(ImageShapes, LinesPlotFromEndToEnd) {
     IMAGE image;
     image.set_size(12, 12);
 
-    image.draw_line(5, 5, 5, 5, RED, 1, false);
+    image.draw_line(5, 5, 5, 5, IMAGE_RED, 1, false);
     EXPECT_EQ(count_not(image, 0), 1);
-    EXPECT_EQ(pixel_at(image, 5, 5), RED);
+    EXPECT_EQ(pixel_at(image, 5, 5), IMAGE_RED);
 
     image.clear(0);
-    image.draw_line(8, 4, 0, 0, RED, 1, false);  // ends in any order
+    image.draw_line(8, 4, 0, 0, IMAGE_RED, 1, false);  // ends in any order
     EXPECT_EQ(count_not(image, 0), 9);
-    EXPECT_EQ(pixel_at(image, 0, 0), RED);
-    EXPECT_EQ(pixel_at(image, 8, 4), RED);
+    EXPECT_EQ(pixel_at(image, 0, 0), IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 8, 4), IMAGE_RED);
 
     image.clear(0);
-    image.draw_line(1, 2, 1, 9, RED, 1, false);
+    image.draw_line(1, 2, 1, 9, IMAGE_RED, 1, false);
     EXPECT_EQ(count_not(image, 0), 8);
 
     // Width 3 of a horizontal line: rows -1, 0 and +1, all marked dirty.
     image.clear(0);
     image.mark_clean();
-    image.draw_line(2, 6, 9, 6, RED, 3, false);
+    image.draw_line(2, 6, 9, 6, IMAGE_RED, 3, false);
     EXPECT_EQ(count_not(image, 0), 8 * 3);
-    EXPECT_EQ(pixel_at(image, 2, 5), RED);
-    EXPECT_EQ(pixel_at(image, 9, 7), RED);
+    EXPECT_EQ(pixel_at(image, 2, 5), IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 9, 7), IMAGE_RED);
     expect_rect(image.get_dirty_rect(), 2, 5, 9, 7);
 
     // Clipped pixels are left out.
     image.clear(0);
     image.set_clip_rect(0, 0, 4, 11);
-    image.draw_line(0, 0, 11, 0, RED, 1, false);
+    image.draw_line(0, 0, 11, 0, IMAGE_RED, 1, false);
     EXPECT_EQ(count_not(image, 0), 5);
 }
 
 TEST(ImageShapes, RectangleOutlinesAndEdgeMask) {
     IMAGE image;
     image.set_size(12, 12);
-    image.draw_rect(8, 7, 2, 2, RED, 1);  // corners in any order
+    image.draw_rect(8, 7, 2, 2, IMAGE_RED, 1);  // corners in any order
     EXPECT_EQ(count_not(image, 0), 2 * 7 + 2 * 4);
-    EXPECT_EQ(pixel_at(image, 2, 2), RED);
-    EXPECT_EQ(pixel_at(image, 8, 7), RED);
+    EXPECT_EQ(pixel_at(image, 2, 2), IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 8, 7), IMAGE_RED);
     EXPECT_EQ(pixel_at(image, 5, 5), 0u);
 
     image.clear(0);
-    image.draw_rect(2, 2, 8, 7, RED, 1, 4);  // the top edge only: the corners belong to the columns
+    image.draw_rect(2, 2, 8, 7, IMAGE_RED, 1, 4);  // the top edge only: the corners belong to the columns
     EXPECT_EQ(count_not(image, 0), 5);
     EXPECT_EQ(pixel_at(image, 2, 2), 0u);
 
     image.clear(0);
-    image.draw_rect(3, 3, 8, 8, RED, 3);  // three nested outlines
-    EXPECT_EQ(pixel_at(image, 2, 2), RED);
-    EXPECT_EQ(pixel_at(image, 4, 4), RED);
+    image.draw_rect(3, 3, 8, 8, IMAGE_RED, 3);  // three nested outlines
+    EXPECT_EQ(pixel_at(image, 2, 2), IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 4, 4), IMAGE_RED);
     EXPECT_EQ(pixel_at(image, 5, 5), 0u);
 
     // An outline cut by the clip keeps its rows up to the clip edge, so a
     // redraw of a clipped area leaves no gap.
     image.clear(0);
     image.set_clip_rect(5, 0, 11, 11);
-    image.draw_rect(2, 2, 8, 7, RED, 1);
-    EXPECT_EQ(pixel_at(image, 5, 2), RED);
-    EXPECT_EQ(pixel_at(image, 5, 7), RED);
+    image.draw_rect(2, 2, 8, 7, IMAGE_RED, 1);
+    EXPECT_EQ(pixel_at(image, 5, 2), IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 5, 7), IMAGE_RED);
     EXPECT_EQ(pixel_at(image, 5, 4), 0u);  // the dropped left edge
     EXPECT_EQ(count_not(image, 0), 2 * 3 + 6);
 }
@@ -483,13 +484,13 @@ TEST(ImageShapes, RoundedRectanglesLeaveTheirCornersOut) {
 
     IMAGE image;
     image.set_size(20, 20);
-    image.fill_rounded_rect(0, 0, 19, 19, 5, 15, 0, RED, 0, 0);
+    image.fill_rounded_rect(0, 0, 19, 19, 5, 15, 0, IMAGE_RED, 0, 0);
     EXPECT_EQ(pixel_at(image, 0, 0), 0u);
     EXPECT_EQ(pixel_at(image, 19, 19), 0u);
-    EXPECT_EQ(pixel_at(image, 0, 10), RED);  // straight edges are full
-    EXPECT_EQ(pixel_at(image, 10, 0), RED);
-    EXPECT_EQ(pixel_at(image, 4, 0), RED);  // the arc meets the edge
-    EXPECT_EQ(pixel_at(image, 10, 10), RED);
+    EXPECT_EQ(pixel_at(image, 0, 10), IMAGE_RED);  // straight edges are full
+    EXPECT_EQ(pixel_at(image, 10, 0), IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 4, 0), IMAGE_RED);  // the arc meets the edge
+    EXPECT_EQ(pixel_at(image, 10, 10), IMAGE_RED);
     // Symmetric corners.
     for (int32_t y = 0; y < 5; ++y) {
         for (int32_t x = 0; x < 5; ++x) {
@@ -498,32 +499,32 @@ TEST(ImageShapes, RoundedRectanglesLeaveTheirCornersOut) {
     }
 
     image.clear(0);
-    image.fill_rounded_rect(0, 0, 19, 19, 5, 1, 0, RED, 0, 0);  // only the top left is round
+    image.fill_rounded_rect(0, 0, 19, 19, 5, 1, 0, IMAGE_RED, 0, 0);  // only the top left is round
     EXPECT_EQ(pixel_at(image, 0, 0), 0u);
-    EXPECT_EQ(pixel_at(image, 19, 0), RED);
+    EXPECT_EQ(pixel_at(image, 19, 0), IMAGE_RED);
 
     image.clear(0);
-    image.fill_rounded_rect(0, 0, 10, 0, 1, 0, 1, BLACK, 0xFFFFFFFFu, 0);  // horizontal gradient
-    EXPECT_EQ(pixel_at(image, 0, 0), BLACK);
-    EXPECT_EQ(pixel_at(image, 10, 0), WHITE);
+    image.fill_rounded_rect(0, 0, 10, 0, 1, 0, 1, IMAGE_BLACK, 0xFFFFFFFFu, 0);  // horizontal gradient
+    EXPECT_EQ(pixel_at(image, 0, 0), IMAGE_BLACK);
+    EXPECT_EQ(pixel_at(image, 10, 0), IMAGE_WHITE);
     EXPECT_EQ(pixel_at(image, 5, 0), 0xFF7F7F7Fu);
 
     image.clear(0);
-    image.fill_rounded_rect(0, 0, 19, 19, 0, 15, 0, RED, 0, 0);  // radius 0 draws nothing
+    image.fill_rounded_rect(0, 0, 19, 19, 0, 15, 0, IMAGE_RED, 0, 0);  // radius 0 draws nothing
     EXPECT_EQ(count_not(image, 0), 0);
 }
 
 TEST(ImageShapes, CirclesAreSymmetricAndBounded) {
     IMAGE image;
     image.set_size(41, 41);
-    image.clear(BLACK);
+    image.clear(IMAGE_BLACK);
     image.mark_clean();
-    image.draw_circle(20, 20, 10, 1, WHITE, 1, false, 0);
-    EXPECT_EQ(pixel_at(image, 20, 20), WHITE);
-    EXPECT_EQ(pixel_at(image, 20, 10), WHITE);
-    EXPECT_EQ(pixel_at(image, 20, 8), BLACK);
-    EXPECT_EQ(pixel_at(image, 13, 13), WHITE);
-    EXPECT_EQ(pixel_at(image, 12, 12), BLACK);
+    image.draw_circle(20, 20, 10, 1, IMAGE_WHITE, 1, false, 0);
+    EXPECT_EQ(pixel_at(image, 20, 20), IMAGE_WHITE);
+    EXPECT_EQ(pixel_at(image, 20, 10), IMAGE_WHITE);
+    EXPECT_EQ(pixel_at(image, 20, 8), IMAGE_BLACK);
+    EXPECT_EQ(pixel_at(image, 13, 13), IMAGE_WHITE);
+    EXPECT_EQ(pixel_at(image, 12, 12), IMAGE_BLACK);
     for (int32_t y = 0; y < 41; ++y) {
         for (int32_t x = 0; x < 41; ++x) {
             ASSERT_EQ(pixel_at(image, x, y), pixel_at(image, 40 - x, y)) << x << "," << y;
@@ -533,21 +534,21 @@ TEST(ImageShapes, CirclesAreSymmetricAndBounded) {
     expect_rect(image.get_dirty_rect(), 10, 10, 30, 30);
 
     // A ring leaves its centre; anti-aliasing gives partial pixels at the rim.
-    image.clear(BLACK);
-    image.draw_circle(20, 20, 10, 2, WHITE, 0, true, 0);
-    EXPECT_EQ(pixel_at(image, 20, 20), BLACK);
-    EXPECT_EQ(pixel_at(image, 20, 10), WHITE);
+    image.clear(IMAGE_BLACK);
+    image.draw_circle(20, 20, 10, 2, IMAGE_WHITE, 0, true, 0);
+    EXPECT_EQ(pixel_at(image, 20, 20), IMAGE_BLACK);
+    EXPECT_EQ(pixel_at(image, 20, 10), IMAGE_WHITE);
     bool partial = false;
     for (int32_t x = 0; x < 41; ++x) {
         const uint32_t p = pixel_at(image, x, 17);
-        partial |= p != WHITE && p != BLACK;
+        partial |= p != IMAGE_WHITE && p != IMAGE_BLACK;
     }
     EXPECT_TRUE(partial);
 
     // Too big for the mask: nothing.
-    image.clear(BLACK);
-    image.draw_circle(20, 20, 300, 1, WHITE, 1, false, 0);
-    EXPECT_EQ(count_not(image, BLACK), 0);
+    image.clear(IMAGE_BLACK);
+    image.draw_circle(20, 20, 300, 1, IMAGE_WHITE, 1, false, 0);
+    EXPECT_EQ(count_not(image, IMAGE_BLACK), 0);
 }
 
 TEST(ImageShapes, TargetImageFillsAndOutline) {
@@ -555,9 +556,9 @@ TEST(ImageShapes, TargetImageFillsAndOutline) {
     image.set_size(11, 4);
     wm_target_image = &image;
 
-    fill_horizontal_gradient(0, 0, 10, 1, BLACK, WHITE);
-    EXPECT_EQ(pixel_at(image, 0, 0), BLACK);
-    EXPECT_EQ(pixel_at(image, 10, 1), WHITE);
+    fill_horizontal_gradient(0, 0, 10, 1, IMAGE_BLACK, IMAGE_WHITE);
+    EXPECT_EQ(pixel_at(image, 0, 0), IMAGE_BLACK);
+    EXPECT_EQ(pixel_at(image, 10, 1), IMAGE_WHITE);
     EXPECT_EQ(pixel_at(image, 5, 0), 0xFF7F7F7Fu);
     EXPECT_EQ(pixel_at(image, 5, 2), 0u);
 
@@ -568,12 +569,12 @@ TEST(ImageShapes, TargetImageFillsAndOutline) {
     image.clear(0);
     fill_vertical_gradient(0, 0, 0, 3, 0x00FF0000u, 0xFFFF0000u);  // alpha runs too
     EXPECT_EQ(pixel_at(image, 0, 0), 0u);
-    EXPECT_EQ(pixel_at(image, 0, 3), RED);
+    EXPECT_EQ(pixel_at(image, 0, 3), IMAGE_RED);
 
     image.set_size(30, 30);
-    draw_rounded_rect(0, 0, 29, 29, RED);
-    EXPECT_EQ(pixel_at(image, 15, 0), RED);
-    EXPECT_EQ(pixel_at(image, 0, 15), RED);
+    draw_rounded_rect(0, 0, 29, 29, IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 15, 0), IMAGE_RED);
+    EXPECT_EQ(pixel_at(image, 0, 15), IMAGE_RED);
     EXPECT_EQ(pixel_at(image, 0, 0), 0u);
     EXPECT_EQ(pixel_at(image, 15, 15), 0u);
     wm_target_image = nullptr;

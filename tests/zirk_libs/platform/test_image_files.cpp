@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "image_pixels.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
@@ -39,7 +40,7 @@ public:
     }
 };
 
-uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y) { return image.row(y)[x]; }
+using test_support::pixel_at;
 
 // A picture with every alpha value and varied colours.
 void fill_pattern(IMAGE& image, int32_t width, int32_t height) {
@@ -61,13 +62,7 @@ void fill_smooth(IMAGE& image, int32_t width, int32_t height) {
     }
 }
 
-bool same_pixels(const IMAGE& a, const IMAGE& b) {
-    if (a.get_width() != b.get_width() || a.get_height() != b.get_height()) return false;
-    for (int32_t y = 0; y < a.get_height(); ++y) {
-        if (std::memcmp(a.row(y), b.row(y), static_cast<size_t>(a.get_width()) * 4) != 0) return false;
-    }
-    return true;
-}
+using test_support::same_pixels;
 
 // The largest difference of any colour channel, and whether every pixel is opaque.
 int32_t largest_difference(const IMAGE& a, const IMAGE& b, bool& all_opaque) {

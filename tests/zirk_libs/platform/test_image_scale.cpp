@@ -3,11 +3,12 @@
 
 #include <cstdlib>
 
+#include "image_pixels.h"
 #include "zirk/image.h"
 
 namespace {
 
-uint32_t pixel_at(const IMAGE& image, int32_t x, int32_t y) { return image.row(y)[x]; }
+using test_support::pixel_at;
 
 int32_t channel(uint32_t pixel, int32_t shift) { return static_cast<int32_t>((pixel >> shift) & 0xFFu); }
 

@@ -45,11 +45,7 @@ public:
     std::vector<std::pair<std::string, int32_t>> fonts;
 };
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
-    return folder;
-}
+using test_support::folder_at;
 
 uint32_t pixel(const IMAGE& image, int32_t x, int32_t y) { return image.row(y)[x]; }
 

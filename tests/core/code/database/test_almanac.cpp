@@ -25,11 +25,7 @@ using test_support::read_file;
 using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
-    return folder;
-}
+using test_support::folder_at;
 
 bool write_jpeg(const std::string& folder, const char* name) {
     IMAGE image;

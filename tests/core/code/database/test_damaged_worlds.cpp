@@ -26,11 +26,7 @@ using test_support::read_file;
 using test_support::write_file;
 using FINGERPRINT = std::map<std::string, std::vector<std::string>>;
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
-    return folder;
-}
+using test_support::folder_at;
 
 // Bytes of a file's byte-order byte and common header.
 constexpr size_t HEADER_BYTES = 173;

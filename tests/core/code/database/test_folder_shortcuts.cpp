@@ -17,11 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::TEMP_FOLDER;
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
-    return folder;
-}
+using test_support::folder_at;
 
 class FolderShortcuts : public ::testing::Test {
 protected:

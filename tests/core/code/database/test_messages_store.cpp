@@ -26,8 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The league of most records below.
-constexpr int32_t LEAGUE = 10;
-constexpr int32_t OTHER_LEAGUE = 11;
+constexpr int32_t LEAGUE_ID = 10;
+constexpr int32_t OTHER_LEAGUE_ID = 11;
 
 // Teams: 1 and 2 in the league, 3 an affiliate of 2 in another league, 4 in
 // the other league.
@@ -35,7 +35,7 @@ struct TEAM_ROW {
     int32_t league_id;
     int32_t parent_team_id;
 };
-const TEAM_ROW TEAMS[] = {{LEAGUE, 0}, {LEAGUE, 0}, {OTHER_LEAGUE, 2}, {OTHER_LEAGUE, 0}};
+const TEAM_ROW TEAMS[] = {{LEAGUE_ID, 0}, {LEAGUE_ID, 0}, {OTHER_LEAGUE_ID, 2}, {OTHER_LEAGUE_ID, 0}};
 
 // Players: 1 on team 1, 2 on team 3 (organization 2), 3 on team 4.
 struct PLAYER_ROW {
@@ -43,7 +43,7 @@ struct PLAYER_ROW {
     int32_t league_id;
     int32_t organization_id;
 };
-const PLAYER_ROW PLAYERS[] = {{1, LEAGUE, 1}, {3, OTHER_LEAGUE, 2}, {4, OTHER_LEAGUE, 4}};
+const PLAYER_ROW PLAYERS[] = {{1, LEAGUE_ID, 1}, {3, OTHER_LEAGUE_ID, 2}, {4, OTHER_LEAGUE_ID, 4}};
 
 class MessagesStore : public league_folders::LEAGUE_FOLDERS {
 protected:
@@ -128,15 +128,15 @@ protected:
 };
 
 TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {
-    const int32_t LEVEL0 = add_manager(1, LEAGUE, 1, 0)->id;       // 1
-    const int32_t TEAM_LEVEL = add_manager(1, LEAGUE, 1, 1)->id;   // 2
-    const int32_t ORG_LEVEL = add_manager(2, LEAGUE, 2, 2)->id;    // 3
-    HUMAN_MANAGER* league_manager = add_manager(2, LEAGUE, 2, 3);  // 4
+    const int32_t LEVEL0 = add_manager(1, LEAGUE_ID, 1, 0)->id;       // 1
+    const int32_t TEAM_LEVEL = add_manager(1, LEAGUE_ID, 1, 1)->id;   // 2
+    const int32_t ORG_LEVEL = add_manager(2, LEAGUE_ID, 2, 2)->id;    // 3
+    HUMAN_MANAGER* league_manager = add_manager(2, LEAGUE_ID, 2, 3);  // 4
     const int32_t LEAGUE_LEVEL = league_manager->id;
-    const int32_t LEAGUE_ORG = add_manager(4, OTHER_LEAGUE, 4, 4)->id;   // 5
-    const int32_t WORLD_LEVEL = add_manager(4, OTHER_LEAGUE, 4, 5)->id;  // 6
-    const int32_t NO_TEAM = add_manager(0, LEAGUE, 0, 3)->id;            // 7
-    HUMAN_MANAGER* on_vacation = add_manager(1, LEAGUE, 1, 1);           // 8
+    const int32_t LEAGUE_ORG = add_manager(4, OTHER_LEAGUE_ID, 4, 4)->id;   // 5
+    const int32_t WORLD_LEVEL = add_manager(4, OTHER_LEAGUE_ID, 4, 5)->id;  // 6
+    const int32_t NO_TEAM = add_manager(0, LEAGUE_ID, 0, 3)->id;            // 7
+    HUMAN_MANAGER* on_vacation = add_manager(1, LEAGUE_ID, 1, 1);           // 8
     on_vacation->on_vacation = 1;
     league_manager->news_categories[MESSAGE_CATEGORY_AWARDS] = 0;
 
@@ -145,7 +145,7 @@ TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {
         MAIL_MESSAGE* message;
         std::vector<int32_t> expected;
     };
-    MAIL_MESSAGE* league_wide = news(0, {}, {}, {LEAGUE});
+    MAIL_MESSAGE* league_wide = news(0, {}, {}, {LEAGUE_ID});
     league_wide->scope = MESSAGE_SCOPE_NEWS;
     league_wide->recipient_manager_id = -1;
     const CASE cases[] = {
@@ -160,13 +160,13 @@ TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {
          news(1, {}, {3}, {}),
          {ORG_LEVEL, LEAGUE_ORG, WORLD_LEVEL}},
         {"major award in the league: the switch is off",
-         news(MESSAGE_CATEGORY_AWARDS, {}, {2}, {LEAGUE}),
+         news(MESSAGE_CATEGORY_AWARDS, {}, {2}, {LEAGUE_ID}),
          {ORG_LEVEL, WORLD_LEVEL, NO_TEAM}},
         {"the same in the general category",
-         news(0, {}, {2}, {LEAGUE}),
+         news(0, {}, {2}, {LEAGUE_ID}),
          {ORG_LEVEL, LEAGUE_LEVEL, WORLD_LEVEL, NO_TEAM}},
         {"second league id",
-         news(0, {}, {}, {OTHER_LEAGUE, LEAGUE}),
+         news(0, {}, {}, {OTHER_LEAGUE_ID, LEAGUE_ID}),
          {LEAGUE_LEVEL, LEAGUE_ORG, WORLD_LEVEL, NO_TEAM}},
         {"league-wide message",
          league_wide,
@@ -180,7 +180,7 @@ TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {
 }
 
 TEST_F(MessagesStore, ShortlistedPlayersGiveOneEntry) {
-    HUMAN_MANAGER* manager = add_manager(4, OTHER_LEAGUE, 4, 1);
+    HUMAN_MANAGER* manager = add_manager(4, OTHER_LEAGUE_ID, 4, 1);
     manager->add_to_shortlist(1);
     manager->add_to_shortlist(2);
     ASSERT_TRUE(manager->is_shortlisted(1) && manager->is_shortlisted(2));
@@ -202,8 +202,8 @@ TEST_F(MessagesStore, ShortlistedPlayersGiveOneEntry) {
 }
 
 TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
-    HUMAN_MANAGER* current = add_manager(2, LEAGUE, 2, 0);
-    HUMAN_MANAGER* other = add_manager(1, LEAGUE, 1, 0);
+    HUMAN_MANAGER* current = add_manager(2, LEAGUE_ID, 2, 0);
+    HUMAN_MANAGER* other = add_manager(1, LEAGUE_ID, 1, 0);
     database->current_human_manager = current;
     auto* trade = new TRADE();
     trade->team_ids[0] = 1;
@@ -252,7 +252,7 @@ TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
 }
 
 TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {
-    const int32_t manager = add_manager(1, LEAGUE, 1, 0)->id;
+    const int32_t manager = add_manager(1, LEAGUE_ID, 1, 0)->id;
     MAIL_MESSAGE* first = personal(manager);
     first->body.assign("a(nl) b\\nc");
     first->subject.assign("Two(nl)(nl)lines");
@@ -288,7 +288,7 @@ TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {
 TEST_F(MessagesStore, PurgeKeepsYearsByTheWorldsOption) {
     const int32_t years[] = {2012, 2011, 2010, 2003, 2002};
     for (int32_t year : years) {
-        MAIL_MESSAGE* message = news(0, {}, {}, {LEAGUE});
+        MAIL_MESSAGE* message = news(0, {}, {}, {LEAGUE_ID});
         message->date.set_date(3, year, 1);
         ASSERT_TRUE(database->store_message(message));
     }
@@ -309,7 +309,7 @@ TEST_F(MessagesStore, PurgeKeepsYearsByTheWorldsOption) {
 }
 
 TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
-    HUMAN_MANAGER* manager = add_manager(1, LEAGUE, 1, 5);
+    HUMAN_MANAGER* manager = add_manager(1, LEAGUE_ID, 1, 5);
     database->current_human_manager = manager;
     struct ROW {
         int32_t category;
@@ -319,7 +319,7 @@ TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
         int32_t league_id;
     };
     const ROW rows[] = {
-        {0, 3, 1, 1, LEAGUE}, {1, 5, 1, 2, OTHER_LEAGUE}, {6, 4, 2, 1, 0}, {1, 5, 0, 1, LEAGUE}};
+        {0, 3, 1, 1, LEAGUE_ID}, {1, 5, 1, 2, OTHER_LEAGUE_ID}, {6, 4, 2, 1, 0}, {1, 5, 0, 1, LEAGUE_ID}};
     for (const ROW& row : rows) {
         MAIL_MESSAGE* message = news(row.category, {row.player_id}, {row.team_id}, {});
         message->league_ids[1] = row.league_id;
@@ -348,7 +348,7 @@ TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
     EXPECT_EQ(ids(list), (std::vector<int32_t>{2, 1}));
     database->list_team_messages(2012, list, 1);
     EXPECT_EQ(ids(list), (std::vector<int32_t>{4}));
-    database->list_league_messages(0, list, LEAGUE);
+    database->list_league_messages(0, list, LEAGUE_ID);
     EXPECT_EQ(ids(list), (std::vector<int32_t>{4, 1}));
 
     // Without a current manager the inbox list is left alone.
@@ -358,9 +358,9 @@ TEST_F(MessagesStore, QueriesFilterAndSortNewestFirst) {
 }
 
 TEST_F(MessagesStore, MessagesFileRoundTrip) {
-    const int32_t manager = add_manager(1, LEAGUE, 1, 5)->id;
+    const int32_t manager = add_manager(1, LEAGUE_ID, 1, 5)->id;
     for (int32_t i = 0; i < 3; ++i) {
-        MAIL_MESSAGE* message = news(i, {1}, {2}, {LEAGUE});
+        MAIL_MESSAGE* message = news(i, {1}, {2}, {LEAGUE_ID});
         message->subject.assign("Subject ");
         message->subject.append_int(i);
         message->body.assign("Line one(nl)Line two");
@@ -398,8 +398,8 @@ TEST_F(MessagesStore, MessagesFileRoundTrip) {
 }
 
 TEST_F(MessagesStore, DamagedMessagesFilesFailTheLoad) {
-    add_manager(1, LEAGUE, 1, 5);
-    ASSERT_TRUE(DATABASE::add_message(news(0, {}, {}, {LEAGUE}), false));
+    add_manager(1, LEAGUE_ID, 1, 5);
+    ASSERT_TRUE(DATABASE::add_message(news(0, {}, {}, {LEAGUE_ID}), false));
     ASSERT_TRUE(DATABASE::save_messages(*database));
     const std::string path = temp.file("saved/Mail.lg/messages.dat");
     const std::string good = test_support::read_file(path);

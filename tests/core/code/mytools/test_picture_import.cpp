@@ -22,11 +22,7 @@ using test_support::read_file;
 using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
-    return folder;
-}
+using test_support::folder_at;
 
 class PictureImport : public ::testing::Test {
 protected:

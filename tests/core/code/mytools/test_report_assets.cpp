@@ -17,11 +17,7 @@ using test_support::TEMP_FOLDER;
 using test_support::read_file;
 using test_support::write_file;
 
-FOLDER folder_at(const std::string& path) {
-    FOLDER folder;
-    EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;
-    return folder;
-}
+using test_support::folder_at;
 
 TEST(ReportAssets, ListHoldsSeventyOneDistinctPictures) {
     std::set<std::string> names(report_asset_files, report_asset_files + REPORT_ASSET_COUNT);

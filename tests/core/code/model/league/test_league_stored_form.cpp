@@ -46,7 +46,7 @@ bool read_league(LEAGUE& league, const std::string& bytes, int32_t version = LEA
     return ok;
 }
 
-CALENDAR_DATE date(int32_t month, int32_t year, int32_t day, int32_t hour = 0) {
+CALENDAR_DATE month_date(int32_t month, int32_t year, int32_t day, int32_t hour = 0) {
     CALENDAR_DATE d;
     d.set_date_time(month, year, day, hour, 7, 9);
     return d;
@@ -312,13 +312,13 @@ void fill_every_field(LEAGUE& l) {
         l.evolution_item_year[item] = 1990 + item;
     }
 
-    l.allstar_date = date(7, 2031, 14);
-    l.draft_date = date(6, 2031, 5);
-    l.rule_5_draft_date = date(12, 2031, 9);
-    l.roster_expand_date = date(9, 2031, 2);
-    l.trade_deadline_date = date(7, 2031, 31);
-    l.start_date = date(4, 2031, 1, 13);
-    l.preferred_start_date = date(4, 2031, 3);
+    l.allstar_date = month_date(7, 2031, 14);
+    l.draft_date = month_date(6, 2031, 5);
+    l.rule_5_draft_date = month_date(12, 2031, 9);
+    l.roster_expand_date = month_date(9, 2031, 2);
+    l.trade_deadline_date = month_date(7, 2031, 31);
+    l.start_date = month_date(4, 2031, 1, 13);
+    l.preferred_start_date = month_date(4, 2031, 3);
     l.custom_award_name = "Custom";
     l.historical_import_path = "/nonexistent/history";
     l.schedule_file_1 = "a.lsdl";
@@ -401,7 +401,7 @@ void fill_every_field(LEAGUE& l) {
     LEAGUE_ACCOMPLISHMENT* accomplishment = new LEAGUE_ACCOMPLISHMENT();
     accomplishment->player_id = 77;
     accomplishment->team_id = 5;
-    accomplishment->date = date(8, 2030, 17);
+    accomplishment->date = month_date(8, 2030, 17);
     accomplishment->type = 4;
     accomplishment->year = 2030;
     accomplishment->values[4] = 9;
@@ -419,7 +419,7 @@ void fill_every_field(LEAGUE& l) {
     l.histories.add(history);
     for (int32_t i = 0; i < 2; ++i) {
         LEAGUE_HISTORY_NOTE* note = new LEAGUE_HISTORY_NOTE();
-        note->date = date(5, 2030, 10 + i);
+        note->date = month_date(5, 2030, 10 + i);
         note->text = "Expansion";
         note->flag1 = 1;
         note->flag2 = static_cast<uint8_t>(i);
@@ -430,7 +430,7 @@ void fill_every_field(LEAGUE& l) {
         bool is_tie = false;
         l.single_game_records[book].owner_id = l.league_id;
         l.single_game_records[book].submit_value(10 + book, 2, RECORD_HITS, 5, RECORD_GAME{9, 0, 9},
-                                                 date(6, 2030, 1, 19), is_record, is_tie);
+                                                 month_date(6, 2030, 1, 19), is_record, is_tie);
     }
     l.amateur_draft.rounds = 3;
     l.amateur_draft.add_pick(1, 1, 4);
@@ -532,7 +532,7 @@ TEST_F(LeagueStoredForm, ElementFormsAreByteExact) {
 
     LEAGUE_HISTORY_NOTE note;
     note.text = "Hi";
-    note.date = date(4, 2011, 3, 10);
+    note.date = month_date(4, 2011, 3, 10);
     note.flag1 = 1;
     EXPECT_EQ(written(note), "02 00 00 00 48 69 03 04 DB 07 0A 07 09 01 00");
 

@@ -12,7 +12,7 @@ PITCH_RATINGS pitches_of(std::initializer_list<std::pair<int32_t, uint8_t>> kind
 }
 
 // A pitcher (by experience and stamina) with the given velocity grade.
-PLAYER_RATINGS pitcher(uint8_t velocity) {
+PLAYER_RATINGS pitcher_throwing(uint8_t velocity) {
     PLAYER_RATINGS ratings;
     ratings.fielding_experience[1] = 120;
     ratings.true_ratings.pitching_ratings_misc.velocity = velocity;
@@ -72,7 +72,7 @@ TEST(StuffFromPitches, FollowsTheWeightsBoostsAndCountFactor) {
 }
 
 TEST(StuffFromPitches, PlayerFormUsesTheTrueVelocity) {
-    const PLAYER_RATINGS ratings = pitcher(12);
+    const PLAYER_RATINGS ratings = pitcher_throwing(12);
     const PITCH_RATINGS pitches = pitches_of({{1, 170}, {2, 150}, {3, 100}});
     EXPECT_EQ(compute_stuff_from_pitches(ratings, pitches, false), 116);
 }
@@ -127,7 +127,7 @@ TEST(ChooseRepertoire, ANonPitcherGetsAFastballOnly) {
 TEST(ChooseRepertoire, PicksPitchesAndSharesFromThePersonalNumbers) {
     // Starter with c mod 100 = 89: five pitches; fastball first (m mod 5 = 2),
     // then slider, changeup, curveball and forkball by the two pickers.
-    PLAYER_RATINGS ratings = pitcher(10);
+    PLAYER_RATINGS ratings = pitcher_throwing(10);
     PITCH_RATINGS pitches;
     choose_pitch_repertoire(ratings, profile(1234567, 2345678, 3456789, 1990, 11), pitches, true, 0, false,
                             100);
@@ -146,7 +146,7 @@ TEST(ChooseRepertoire, PicksPitchesAndSharesFromThePersonalNumbers) {
     EXPECT_EQ(ratings.true_ratings.pitching_ratings_misc.velocity, 10);
 
     // The same numbers as a short reliever: two pitches.
-    PLAYER_RATINGS reliever = pitcher(10);
+    PLAYER_RATINGS reliever = pitcher_throwing(10);
     choose_pitch_repertoire(reliever, profile(1234567, 2345678, 3456789, 1990, 12), pitches, true, 0, true,
                             80);
     EXPECT_EQ(pitch_count(pitches), 2);
@@ -155,7 +155,7 @@ TEST(ChooseRepertoire, PicksPitchesAndSharesFromThePersonalNumbers) {
 
 TEST(ChooseRepertoire, AKnuckleballerLeadsWithTheKnuckleballAtLowVelocity) {
     // b + c = 3211 = 10 x 321 + 1; velocity becomes 3210 mod 3 + 2 = 2.
-    PLAYER_RATINGS ratings = pitcher(14);
+    PLAYER_RATINGS ratings = pitcher_throwing(14);
     PITCH_RATINGS pitches;
     choose_pitch_repertoire(ratings, profile(5, 3210, 1, 1990, 11), pitches, true, 0, false, 90);
     EXPECT_EQ(ratings.true_ratings.pitching_ratings_misc.velocity, 2);
@@ -166,7 +166,7 @@ TEST(ChooseRepertoire, AKnuckleballerLeadsWithTheKnuckleballAtLowVelocity) {
     EXPECT_GT(pitches.knuckleball, pitches.changeup);
 
     for (int32_t b : {321 * 3, 321 * 4, 321 * 5}) {
-        PLAYER_RATINGS other = pitcher(14);
+        PLAYER_RATINGS other = pitcher_throwing(14);
         choose_pitch_repertoire(other, profile(77, b, 1, 1985, 12), pitches, true, 0, false, 60);
         const int32_t velocity = other.true_ratings.pitching_ratings_misc.velocity;
         EXPECT_TRUE(velocity >= 2 && velocity <= 4) << velocity;
@@ -179,7 +179,7 @@ TEST(ChooseRepertoire, ReachesTheWantedStuffOrStopsAtTheTop) {
         const int32_t a = seed * 7919 + 13, b = seed * 104729 + 5, c = seed * 1299709 + 71;
         for (uint8_t role : {uint8_t{11}, uint8_t{12}, uint8_t{13}}) {
             for (double wanted : {40.0, 120.0, 400.0}) {
-                PLAYER_RATINGS ratings = pitcher(static_cast<uint8_t>(4 + seed % 16));
+                PLAYER_RATINGS ratings = pitcher_throwing(static_cast<uint8_t>(4 + seed % 16));
                 PITCH_RATINGS pitches;
                 choose_pitch_repertoire(ratings, profile(a, b, c, 1980 + seed % 20, role), pitches, true, 0,
                                         seed % 3 == 0, wanted);
@@ -196,7 +196,7 @@ TEST(ChooseRepertoire, ReachesTheWantedStuffOrStopsAtTheTop) {
 }
 
 TEST(ChooseRepertoire, ALowTargetReachedAtTheFirstStepRatesEveryPitch1) {
-    PLAYER_RATINGS ratings = pitcher(20);
+    PLAYER_RATINGS ratings = pitcher_throwing(20);
     PITCH_RATINGS pitches;
     choose_pitch_repertoire(ratings, profile(1234567, 2345678, 3456789, 1990, 11), pitches, true, 0, false,
                             1);
@@ -205,7 +205,7 @@ TEST(ChooseRepertoire, ALowTargetReachedAtTheFirstStepRatesEveryPitch1) {
 }
 
 TEST(ChooseRepertoire, RerateKeepsThePitchesAndTheirProportions) {
-    PLAYER_RATINGS ratings = pitcher(11);
+    PLAYER_RATINGS ratings = pitcher_throwing(11);
     PITCH_RATINGS pitches = pitches_of({{1, 100}, {3, 50}, {7, 25}});
     choose_pitch_repertoire(ratings, profile(3, 4, 5, 1990, 11), pitches, false, 0, false, 110);
     EXPECT_EQ(pitch_count(pitches), 3);
@@ -230,7 +230,7 @@ TEST(ChooseRepertoire, RerateKeepsThePitchesAndTheirProportions) {
 
 TEST(ChooseRepertoire, AnUnreachableTargetStopsWhenEveryPitchIsCapped) {
     // A lone changeup at velocity 1 gives at most 34 stuff.
-    PLAYER_RATINGS ratings = pitcher(1);
+    PLAYER_RATINGS ratings = pitcher_throwing(1);
     PITCH_RATINGS pitches = pitches_of({{6, 10}});
     choose_pitch_repertoire(ratings, profile(3, 4, 5, 1990, 11), pitches, false, 0, false, 200);
     EXPECT_EQ(pitches, pitches_of({{6, 255}}));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t SEASON = 2030;
+constexpr int32_t VALUE_SEASON = 2030;
 
 // A game database with one league in its season: 100 games, par 1000 at every
 // position except relievers (600).
@@ -25,10 +25,10 @@ protected:
         define_folder_macro("$MYAPPDATA", custom);
         database = new DATABASE("values_test.lg");
         database->world = new WORLD;
-        database->world->current_date.set_date(6, SEASON, 15);
+        database->world->current_date.set_date(6, VALUE_SEASON, 15);
         league = new LEAGUE;
         league->league_id = 1;
-        league->season_year = SEASON;
+        league->season_year = VALUE_SEASON;
         league->league_state = 2;
         league->rules_schedule_games_per_team = 100;
         for (int16_t& par : league->position_rating_levels[0]) par = 1000;
@@ -137,19 +137,19 @@ TEST_F(StatsValueWorld, HalfASeasonPassesHalfItsWeightOn) {
     // 150 of the 300 plate appearances: w0 40 -> 20, the other 20 go to the
     // empty seasons before and on to the ratings. R = 5 / 150 x 600 = 20 %,
     // level value 750 + 150 = 900, part 180, slot round(1.1 x 180) = 198.
-    add_batting_line(player, SEASON, 150, 5.0);
+    add_batting_line(player, VALUE_SEASON, 150, 5.0);
     EXPECT_EQ(player.compute_stats_value(1000, true, true), 198 + 800);
     EXPECT_EQ(player.values.stats_mod, 20);
     EXPECT_EQ(player.values.stats_value, 198);
 
     // Until forced again the cached part is used.
-    add_batting_line(player, SEASON - 1, 300, 30.0);
+    add_batting_line(player, VALUE_SEASON - 1, 300, 30.0);
     EXPECT_EQ(player.compute_stats_value(1000, false, true), 998);
     EXPECT_EQ(player.compute_stats_value(0, false, true), 198);
     // Forced again in the spring of the next season: the base season is still
     // the last one, and the full season before it (R 60 %, value 1200) keeps
     // its weight 15 plus the 20 passed on. Parts 180 and 420, stats_mod 55.
-    league->season_year = SEASON + 1;
+    league->season_year = VALUE_SEASON + 1;
     league->league_state = 1;
     EXPECT_EQ(player.compute_stats_value(1000, true, true), 660 + 450);
     EXPECT_EQ(player.values.stats_mod, 55);
@@ -162,7 +162,7 @@ TEST_F(StatsValueWorld, PitcherParByRole) {
     player.league_id = 1;
     player.ratings.true_ratings.pitching_ratings_misc.stamina = 10;  // no starter
     BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS;
-    line->year = SEASON;
+    line->year = VALUE_SEASON;
     line->league_id = 1;
     line->level_id = 1;
     line->split_id = STATS_SPLIT_OVERALL;
@@ -185,7 +185,7 @@ TEST_F(StatsValueWorld, SeasonPerformanceAgainstTheLeague) {
     player.league_id = 1;
     league->rules_schedule_games_per_team = 162;  // 502 plate appearances qualify
     BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS;
-    line->year = SEASON;
+    line->year = VALUE_SEASON;
     line->league_id = 1;
     line->level_id = 1;
     line->split_id = STATS_SPLIT_OVERALL;
@@ -199,15 +199,15 @@ TEST_F(StatsValueWorld, SeasonPerformanceAgainstTheLeague) {
     player.season_batting_lines.add(line);
     // obp 187 / 502, slg 225 / 450, against the default league OPS 0.74.
     const double expected = (187.0 / 502 + 0.5 - 0.74) * 75;
-    EXPECT_NEAR(player.compute_season_performance(SEASON, 0), expected, 1e-9);
-    EXPECT_NEAR(player.compute_season_performance(SEASON, 2), 0.0, 1e-12);
+    EXPECT_NEAR(player.compute_season_performance(VALUE_SEASON, 0), expected, 1e-9);
+    EXPECT_NEAR(player.compute_season_performance(VALUE_SEASON, 2), 0.0, 1e-12);
     league->season_batting_totals[3].ops = 0.8725;
-    EXPECT_NEAR(player.compute_season_performance(SEASON, 1), (187.0 / 502 + 0.5 - 0.8725) * 75, 1e-9);
+    EXPECT_NEAR(player.compute_season_performance(VALUE_SEASON, 1), (187.0 / 502 + 0.5 - 0.8725) * 75, 1e-9);
 
     player.update_season_performance();
     EXPECT_NEAR(player.values.season_performance,
                 shrink_season_performance(2 * (187.0 / 502 + 0.5 - 0.8725) * 75 / 3), 1e-9);
 
     player.position = POSITION_PITCHER;
-    EXPECT_EQ(player.compute_season_performance(SEASON, 0), 0.0);
+    EXPECT_EQ(player.compute_season_performance(VALUE_SEASON, 0), 0.0);
 }

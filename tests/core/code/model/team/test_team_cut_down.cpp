@@ -19,14 +19,7 @@ namespace {
 
 using record_world::RECORD_WORLD;
 
-void put_in(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id) {
-    for (int32_t& slot : slots) {
-        if (slot == 0) {
-            slot = id;
-            return;
-        }
-    }
-}
+using record_world::put_in;
 
 class CUT_DOWN : public ::testing::Test {
 protected:

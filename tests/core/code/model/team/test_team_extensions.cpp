@@ -24,14 +24,7 @@ public:
     PTRARRAY offers;
 };
 
-void put_in(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id) {
-    for (int32_t& slot : slots) {
-        if (slot == 0) {
-            slot = id;
-            return;
-        }
-    }
-}
+using record_world::put_in;
 
 class EXTENSIONS : public ::testing::Test {
 protected:

@@ -18,9 +18,9 @@ namespace {
 using record_world::RECORD_WORLD;
 
 // Offers of the world, through the player services.
-class OFFERS : public record_world::RECORDED_PLAYER_SERVICES {
+class FINANCE_OFFERS : public record_world::RECORDED_PLAYER_SERVICES {
 public:
-    ~OFFERS() override {
+    ~FINANCE_OFFERS() override {
         for (int32_t i = 0; i < offers.get_count(); ++i) delete offers.get_as<CONTRACT_OFFER>(i);
     }
     PTRARRAY* get_contract_offers() override { return &offers; }
@@ -72,7 +72,7 @@ protected:
         return offer;
     }
 
-    OFFERS services;
+    FINANCE_OFFERS services;
     RECORD_WORLD world;
     LEAGUE* league = nullptr;
     TEAM* team = nullptr;

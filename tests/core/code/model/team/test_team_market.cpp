@@ -20,9 +20,9 @@ namespace {
 
 using record_world::RECORD_WORLD;
 
-class OFFERS : public record_world::RECORDED_PLAYER_SERVICES {
+class MARKET_OFFERS : public record_world::RECORDED_PLAYER_SERVICES {
 public:
-    ~OFFERS() override {
+    ~MARKET_OFFERS() override {
         for (int32_t i = 0; i < offers.get_count(); ++i) delete offers.get_as<CONTRACT_OFFER>(i);
     }
     PTRARRAY* get_contract_offers() override { return &offers; }
@@ -121,7 +121,7 @@ protected:
         p.organization_id = 0;
     }
 
-    OFFERS services;
+    MARKET_OFFERS services;
     RECORD_WORLD world;
     LEAGUE* league = nullptr;
     TEAM* team = nullptr;

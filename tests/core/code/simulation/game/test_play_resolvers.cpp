@@ -441,7 +441,7 @@ struct TALLY {
     int32_t chances = 0;  // plate appearances with a runner on first and fewer than two outs
 };
 
-TALLY play_games(int32_t games, uint32_t seed) {
+TALLY play_resolved_games(int32_t games, uint32_t seed) {
     FIXTURE fixture;
     TALLY tally;
     for (int32_t n = 0; n < games; ++n) {
@@ -469,7 +469,7 @@ TEST(PlayWeights, ErrorWeightsOfZeroMakeNoErrors) {
     gs_engine.throwing_error_frequency = 0;
     // The throws over (whose errors have a fixed weight) are not called.
     gs_engine.pickoff_frequency = 0;
-    const TALLY tally = play_games(300, 5000);
+    const TALLY tally = play_resolved_games(300, 5000);
     gs_engine = saved;
     EXPECT_EQ(tally.errors, 0);
     EXPECT_GT(tally.double_plays, 0);
