@@ -1,15 +1,20 @@
 // BLOCK_POOL: equal-sized blocks handed out from a free list carved from chunks, for the small records a
 // game makes by the thousand (a plate appearance's record each) and a season drops by the thousand: a
 // block costs a few instructions instead of a trip through the general allocator, and carries no
-// allocator header. Chunks are kept for the life of the program; a released block is the next one handed
-// out. Not for use from more than one thread.
+// allocator header. A released block is the next one handed out. Chunks stay until the owner of the
+// records, once it has dropped many of them (a season's game-level records at the season's turn), asks
+// every pool to give back the chunks none of whose blocks is in use, so that one season's peak does not
+// stay as the floor of the next. Not for use from more than one thread.
 //
 // A record class routes its own operator new/delete here (see BLOCK_POOLED); a class derived from it,
 // whose size differs, falls back to the general allocator. Under AddressSanitizer a released block is
 // poisoned until it is handed out again, so a use after delete is still caught.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -25,8 +30,31 @@
 #define FENWOLD_POOL_UNPOISON(address, size) ((void)(address), (void)(size))
 #endif
 
+// What every pool answers whatever its block size: the pools made through block_pool_of() are listed, so
+// that their emptied chunks can be given back at once.
+class BLOCK_POOL_BASE {
+public:
+    virtual ~BLOCK_POOL_BASE() = default;
+    // Frees every chunk none of whose blocks is in use and answers how many went. The blocks still free
+    // in the chunks kept are handed out in the order they would have been.
+    virtual std::size_t give_back_empty_chunks() = 0;
+};
+
+// The pools of the record classes, in the order they were first used.
+inline std::vector<BLOCK_POOL_BASE*>& record_block_pools() {
+    static auto* pools = new std::vector<BLOCK_POOL_BASE*>;
+    return *pools;
+}
+
+// Every record class's pool gives back its empty chunks; the count of chunks freed.
+inline std::size_t give_back_empty_pool_chunks() {
+    std::size_t freed = 0;
+    for (BLOCK_POOL_BASE* pool : record_block_pools()) freed += pool->give_back_empty_chunks();
+    return freed;
+}
+
 template <std::size_t SIZE, std::size_t ALIGN>
-class BLOCK_POOL {
+class BLOCK_POOL final : public BLOCK_POOL_BASE {
 public:
     static constexpr std::size_t BLOCKS_PER_CHUNK = 1024;
 
@@ -75,6 +103,67 @@ public:
     std::size_t blocks_in_use() const { return in_use; }
     std::size_t chunk_count() const { return chunks.size(); }
 
+    // A walk of the free list (once a season: a few hundred thousand blocks at most) counts each chunk's
+    // free blocks, the newest chunk's untouched ones with them; the chunks all free go and the free list
+    // is linked again without their blocks.
+    std::size_t give_back_empty_chunks() override {
+        const std::size_t count = chunks.size();
+        if (count == 0) return 0;
+        std::vector<std::size_t> by_address(count);
+        for (std::size_t i = 0; i < count; ++i) by_address[i] = i;
+        const std::less<const BLOCK*> before;
+        std::sort(by_address.begin(), by_address.end(),
+                  [&](std::size_t a, std::size_t b) { return before(chunks[a].get(), chunks[b].get()); });
+        auto chunk_of = [&](const BLOCK* block) {
+            auto after = std::upper_bound(by_address.begin(), by_address.end(), block,
+                                          [&](const BLOCK* at, std::size_t i) { return before(at, chunks[i].get()); });
+            return *(after - 1);
+        };
+        std::vector<std::size_t> free_in(count, 0);
+        free_in[count - 1] = static_cast<std::size_t>(untouched_end - untouched);
+        std::vector<BLOCK*> free_blocks;
+        std::vector<std::size_t> owners;
+        for (BLOCK* block = free_list; block != nullptr;) {
+            FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
+            BLOCK* next = block->next;
+            FENWOLD_POOL_POISON(block, sizeof(BLOCK));
+            const std::size_t owner = chunk_of(block);
+            ++free_in[owner];
+            free_blocks.push_back(block);
+            owners.push_back(owner);
+            block = next;
+        }
+        auto empty = [&](std::size_t chunk) { return free_in[chunk] == BLOCKS_PER_CHUNK; };
+        std::size_t freed = 0;
+        for (std::size_t i = 0; i < count; ++i) freed += empty(i) ? 1 : 0;
+        if (freed == 0) return 0;
+
+        // The free list again, in its order, without the blocks of the chunks that go.
+        BLOCK* head = nullptr;
+        for (std::size_t i = free_blocks.size(); i-- > 0;) {
+            if (empty(owners[i])) continue;
+            BLOCK* block = free_blocks[i];
+            FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
+            block->next = head;
+            FENWOLD_POOL_POISON(block, sizeof(BLOCK));
+            head = block;
+        }
+        free_list = head;
+        if (empty(count - 1)) untouched = untouched_end = nullptr;
+        std::vector<std::unique_ptr<BLOCK[]>> kept;
+        kept.reserve(count - freed);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (empty(i)) {
+                FENWOLD_POOL_UNPOISON(chunks[i].get(), sizeof(BLOCK) * BLOCKS_PER_CHUNK);
+                chunks[i].reset();
+            } else {
+                kept.push_back(std::move(chunks[i]));
+            }
+        }
+        chunks.swap(kept);
+        return freed;
+    }
+
 private:
     union BLOCK {
         BLOCK* next;
@@ -101,7 +190,11 @@ private:
 // exits (a world torn down by a static) still find it.
 template <typename RECORD>
 BLOCK_POOL<sizeof(RECORD), alignof(RECORD)>& block_pool_of() {
-    static auto* pool = new BLOCK_POOL<sizeof(RECORD), alignof(RECORD)>;
+    static auto* pool = [] {
+        auto* made = new BLOCK_POOL<sizeof(RECORD), alignof(RECORD)>;
+        record_block_pools().push_back(made);
+        return made;
+    }();
     return *pool;
 }
 

@@ -8,6 +8,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/block_pool.h"
 #include "mytools/developer_tools.h"
 #include "mytools/enum_codes.h"
 
@@ -178,6 +179,9 @@ void LEAGUE::reset_for_new_season() {
     archive_text_log(TXT_LEAGUE_INJURIES, league_id, season_year, settings.injuries);
     archive_text_log(TXT_LEAGUE_NEWS, league_id, season_year, settings.news);
     clear_option_flags();
+    // The season's game-level records are gone: the pools' chunks they leave empty go back to the heap
+    // instead of staying as the floor of the next season.
+    give_back_empty_pool_chunks();
 }
 
 void LEAGUE::clear_option_flags() {

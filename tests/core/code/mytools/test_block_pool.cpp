@@ -1,12 +1,15 @@
 // Tests of the block pool: blocks handed out distinct and aligned across chunks, a released block handed out
 // next, the block named as the next one being the one handed out, and a pooled record class deleted through
-// its base returning its block, a derived class of another size left to the general allocator.
+// its base returning its block, a derived class of another size left to the general allocator, and the
+// chunks none of whose blocks is in use given back, the free blocks of the others handed out as before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "mytools/block_pool.h"
@@ -89,6 +92,71 @@ TEST(BlockPool, TheNextBlockNamedIsTheOneHandedOut) {
     EXPECT_EQ(pool.blocks_in_use(), 0u);
 }
 
+TEST(BlockPool, EmptiedChunksAreGivenBackAndTheOthersKeepTheirFreeBlocksInOrder) {
+    using POOL = BLOCK_POOL<16, 8>;
+    const size_t per_chunk = POOL::BLOCKS_PER_CHUNK;
+    POOL pool;
+    EXPECT_EQ(pool.give_back_empty_chunks(), 0u) << "no chunk yet";
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < 4 * per_chunk + 10; ++i) blocks.push_back(pool.allocate());  // five chunks
+    ASSERT_EQ(pool.chunk_count(), 5u);
+    EXPECT_EQ(pool.give_back_empty_chunks(), 0u) << "every chunk has blocks in use";
+
+    // Chunk 1 emptied whole, chunk 3 all but one block, chunk 4 (the newest, with untouched blocks) whole;
+    // a few blocks of chunk 0 released between them.
+    std::vector<void*> released;
+    auto release = [&](size_t i) {
+        pool.release(blocks[i]);
+        released.push_back(blocks[i]);
+    };
+    release(3);
+    for (size_t i = per_chunk; i < 2 * per_chunk; ++i) release(i);
+    release(7);
+    for (size_t i = 3 * per_chunk + 1; i < 4 * per_chunk; ++i) release(i);
+    for (size_t i = 4 * per_chunk; i < blocks.size(); ++i) release(i);
+    release(11);
+    const size_t in_use = pool.blocks_in_use();
+
+    EXPECT_EQ(pool.give_back_empty_chunks(), 2u);
+    EXPECT_EQ(pool.chunk_count(), 3u);
+    EXPECT_EQ(pool.blocks_in_use(), in_use);
+    EXPECT_EQ(pool.give_back_empty_chunks(), 0u) << "nothing more to give back";
+
+    // The free blocks of the kept chunks come back last released first, as before; then a new chunk.
+    std::vector<void*> expected;
+    for (size_t i = released.size(); i-- > 0;) {
+        const auto at = std::find(blocks.begin(), blocks.end(), released[i]) - blocks.begin();
+        const size_t chunk = static_cast<size_t>(at) / per_chunk;
+        if (chunk != 1 && chunk != 4) expected.push_back(released[i]);
+    }
+    ASSERT_EQ(expected.size(), 3u + (per_chunk - 1));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        void* block = pool.allocate();
+        ASSERT_EQ(block, expected[i]) << "step " << i;
+        std::memset(block, 0x3c, 16);  // handed out whole: writable under the address checker
+    }
+    EXPECT_EQ(pool.chunk_count(), 3u);
+    void* fresh = pool.allocate();
+    std::memset(fresh, 0x3c, 16);
+    EXPECT_EQ(pool.chunk_count(), 4u) << "the free blocks used up, a chunk is added again";
+
+    // Everything released: every chunk goes, and the pool starts over.
+    pool.release(fresh);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (std::find(released.begin(), released.end(), blocks[i]) == released.end() ||
+            std::find(expected.begin(), expected.end(), blocks[i]) != expected.end())
+            pool.release(blocks[i]);
+    }
+    EXPECT_EQ(pool.blocks_in_use(), 0u);
+    EXPECT_EQ(pool.give_back_empty_chunks(), 4u);
+    EXPECT_EQ(pool.chunk_count(), 0u);
+    EXPECT_EQ(pool.next_block(), nullptr);
+    void* again = pool.allocate();
+    std::memset(again, 0x3c, 16);
+    EXPECT_EQ(pool.chunk_count(), 1u);
+    pool.release(again);
+}
+
 class POOLED_BASE {
 public:
     virtual ~POOLED_BASE() = default;
@@ -123,6 +191,15 @@ TEST(BlockPool, ARecordClassTakesAndReturnsItsBlocks) {
     EXPECT_EQ(pool.blocks_in_use(), before + 1);
     owned.reset();
     EXPECT_EQ(pool.blocks_in_use(), before);
+
+    // The class's pool is among those every pool's giving back reaches.
+    std::vector<POOLED_RECORD*> many;
+    for (size_t i = 0; i < 3 * std::remove_reference_t<decltype(pool)>::BLOCKS_PER_CHUNK; ++i)
+        many.push_back(new POOLED_RECORD);
+    const size_t chunks = pool.chunk_count();
+    for (POOLED_RECORD* made : many) delete made;
+    EXPECT_GE(give_back_empty_pool_chunks(), 2u);
+    EXPECT_LE(pool.chunk_count(), chunks - 2);
 }
 
 }  // namespace

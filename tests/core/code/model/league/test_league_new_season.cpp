@@ -1,7 +1,10 @@
 // The new-season reset at the preseason: counters of the league's family, the teams' season, the league's
 // totals and the regular-season results start again; waivers still running and minor leagues' own players
-// are left alone; a retired player lets go of what only a player still playing needs.
+// are left alone; a retired player lets go of what only a player still playing needs; the pools' chunks the
+// dropped game lines emptied go back to the heap.
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 #include "model/league/league.h"
 #include "model/player/awards.h"
@@ -9,6 +12,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/block_pool.h"
 #include "player_test_support.h"
 #include "season_world.h"
 #include "stored_bytes.h"
@@ -172,6 +176,35 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
     EXPECT_EQ(active.individual_batting_lines.get_count(), 2);
     retired.add_batter_vs_pitcher(102, AT_BAT_RESULT_SINGLE, false);
     EXPECT_EQ(retired.individual_batting_lines.get_count(), 3);
+}
+
+TEST(LeagueNewSeason, TheChunksTheDroppedGameLinesEmptiedGoBack) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{2}, {2}});
+    league.season_year = 2031;
+    PLAYER& player = veteran_batter(records, league, {101});
+    player.league_id = league.league_id;
+    auto& pool = block_pool_of<BASIC_BATTING_STATS>();
+    give_back_empty_pool_chunks();
+    const size_t chunks_before = pool.chunk_count();
+    // A season of game lines for several chunks.
+    for (size_t i = 0; i < 4 * std::remove_reference_t<decltype(pool)>::BLOCKS_PER_CHUNK; ++i) {
+        auto* game_line = new BASIC_BATTING_STATS;
+        game_line->year = static_cast<int16_t>(league.season_year);
+        game_line->league_id = league.league_id;
+        game_line->game_id = static_cast<int32_t>(i + 1);
+        player.game_batting_lines.add(game_line);
+    }
+    ASSERT_GE(pool.chunk_count(), chunks_before + 3);
+
+    league.reset_for_new_season();
+
+    EXPECT_EQ(player.game_batting_lines.get_count(), 0);
+    EXPECT_LE(pool.chunk_count(), chunks_before) << "every chunk the game lines took is empty again";
+    ASSERT_EQ(player.season_batting_lines.get_count(), 1);
+    EXPECT_EQ(player.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h, 160);
+    EXPECT_EQ(player.individual_batting_lines.get_count(), 1);
 }
 
 }  // namespace
