@@ -33,6 +33,7 @@
 #include "mytools/utility_functions.h"
 #include "news/text_engine.h"
 #include "news/text_game_view.h"
+#include "news/text_grammar.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -205,6 +206,7 @@ void TEXT_CATEGORY::expand_tokens(ZIRK_STRING& text) {
     }
     output.append(source);
     --ring.depth;
+    if (ring.depth == 0) news::tidy_english(output);
     text.assign(output.c_str());
 }
 
@@ -719,10 +721,22 @@ void expand_general_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING
 // --- Injury family -----------------------------------------------------------------------------
 
 void expand_injury_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& value) {
-    enum : int32_t { EVENT = 1, NAME, NAME_CAPITAL, DESCRIPTION, DESCRIPTION_CAPITAL, TIME, TIME_CAPITAL };
+    enum : int32_t {
+        EVENT = 1,
+        NAME,
+        NAME_CAPITAL,
+        NAME_ARTICLE,
+        NAME_ARTICLE_CAPITAL,
+        DESCRIPTION,
+        DESCRIPTION_CAPITAL,
+        TIME,
+        TIME_CAPITAL
+    };
     static const NAME_TABLE table = {{"injuryevent", EVENT},
                                      {"injury", NAME},
                                      {"injury capital", NAME_CAPITAL},
+                                     {"injury article", NAME_ARTICLE},
+                                     {"injury article capital", NAME_ARTICLE_CAPITAL},
                                      {"injurydescription", DESCRIPTION},
                                      {"injurydescription capital", DESCRIPTION_CAPITAL},
                                      {"injurytime", TIME},
@@ -743,6 +757,15 @@ void expand_injury_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING&
             value.to_lower();
             if (code == NAME_CAPITAL) capitalise_all_words(value);
             break;
+        case NAME_ARTICLE:
+        case NAME_ARTICLE_CAPITAL: {
+            // "a broken ankle", "elbow tendinitis": the name as it follows "suffered" or "with".
+            std::string lower_name(player->get_injury_name().c_str());
+            for (char& c : lower_name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            value.assign(news::injury_with_article(lower_name).c_str());
+            if (code == NAME_ARTICLE_CAPITAL) capitalise_all_words(value);
+            break;
+        }
         case DESCRIPTION:
         case DESCRIPTION_CAPITAL:
             value.assign(player->get_injury_description().c_str());
