@@ -149,6 +149,8 @@ bool start_new_world(DATABASE& database, bool populate) {
         if (league.historical_year == 0) league.historical_year = static_cast<int16_t>(world.world_start_year);
     }
     generate_fictional_teams(database);
+    // A world made without a human manager stays without one: the loader's default manager is no one's.
+    const bool without_managers = database.human_managers.get_count() == 0;
     database.loaded = 1;
     if (!database.save_database(false)) {
         error_msgbox("The new world could not be saved.");
@@ -157,6 +159,11 @@ bool start_new_world(DATABASE& database, bool populate) {
     if (!database.load_database(true)) {
         error_msgbox("The new world could not be loaded again.");
         return false;
+    }
+    if (without_managers) {
+        for (int32_t i = 0; i < database.human_managers.get_count(); ++i)
+            if (auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i)) manager->deleted = 1;
+        database.current_human_manager = nullptr;
     }
     WORLD& loaded = *database.world;
     create_all_logos(database, false);

@@ -57,14 +57,30 @@ void set_texts(MAIL_MESSAGE& message, const std::string& subject, const std::str
     message.body = text.c_str();
 }
 
+// A personal letter to a manager who is not (or no longer) in the world: nobody would read it. (A letter
+// to no manager, 0, is a club's letter the rules write even without one; it reaches no inbox.)
+bool addressed_to_nobody(const MAIL_MESSAGE& message) {
+    if (message.scope != MESSAGE_SCOPE_PERSONAL || message.recipient_manager_id == 0) return false;
+    const HUMAN_MANAGER* manager = find_manager(message.recipient_manager_id);
+    return manager == nullptr || manager->deleted != 0;
+}
+
 }  // namespace
 
 void post(MAIL_MESSAGE* message, const std::string& subject, const std::string& body, bool response_needed) {
+    if (addressed_to_nobody(*message)) {
+        delete message;
+        return;
+    }
     set_texts(*message, subject, body);
     DATABASE::add_message(message, response_needed);
 }
 
 MAIL_MESSAGE* post_and_keep(MAIL_MESSAGE* message, const std::string& subject, const std::string& body) {
+    if (addressed_to_nobody(*message)) {
+        delete message;
+        return nullptr;
+    }
     set_texts(*message, subject, body);
     return DATABASE::post_message(message, false);
 }

@@ -1,11 +1,13 @@
 // A new world's first season as its reader sees it: every message, article, history and log line the
 // season writes reads as English (articles before words and numbers, "1 run", "18-year-old", an injury with
-// its article) and shows no raw link token.
+// its article) and shows no raw link token; the fielding award names a player at each of the nine
+// positions; and a world without a human manager receives no letter meant for one.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -13,6 +15,8 @@
 
 #include "farm_world.h"
 #include "model/news/mail_message.h"
+#include "model/player/awards.h"
+#include "model/staff/human_manager.h"
 #include "model/world/text_log_services.h"
 #include "mytools/link_tokens.h"
 #include "news/text_engine.h"
@@ -66,7 +70,7 @@ std::string fault_of(const std::string& raw, bool html_log) {
     return "";
 }
 
-TEST(NewWorldSeasonTexts, ASeasonReadsAsEnglish) {
+TEST(NewWorldSeasonTexts, ASeasonReadsAsEnglishNamesNineFieldersAndWritesNoLetterToNobody) {
     FARM_SETTINGS settings;
     settings.name = "Texts";
     settings.seed = 3;
@@ -95,11 +99,15 @@ TEST(NewWorldSeasonTexts, ASeasonReadsAsEnglish) {
         const std::string fault = fault_of(text, html_log);
         if (!fault.empty() && faults[fault].size() < 5) faults[fault].push_back(where + ": " + text);
     };
+    int32_t job_offers = 0;
+    int32_t letters_to_nobody = 0;
     for (int32_t i = 0; i < w.database->messages.get_count(); ++i) {
         const auto* message = w.database->messages.get_as<MAIL_MESSAGE>(i);
         if (message == nullptr) continue;
         check("subject", message->subject.c_str(), false);
         check("message", message->body.c_str(), false);
+        if (message->action == MESSAGE_ACTION_JOB_OFFER) ++job_offers;
+        if (message->scope == MESSAGE_SCOPE_PERSONAL && message->recipient_manager_id != 0) ++letters_to_nobody;
     }
     // The text logs as they are stored: each line after its date key.
     for (int32_t kind = TXT_LEAGUE_TRANSACTIONS; kind <= TXT_PLAYER_HISTORY; ++kind) {
@@ -116,6 +124,28 @@ TEST(NewWorldSeasonTexts, ASeasonReadsAsEnglish) {
         ADD_FAILURE() << fault << ":" << shown;
     }
 
+    // The world was made without a human manager and none came in with its loading.
+    for (int32_t i = 0; i < w.database->human_managers.get_count(); ++i)
+        EXPECT_NE(w.database->human_managers.get_as<HUMAN_MANAGER>(i)->deleted, 0);
+    EXPECT_EQ(job_offers, 0);
+    EXPECT_EQ(letters_to_nobody, 0);
+
+    // The fielding award of each sub-league of each league: one player at each of the nine positions.
+    std::map<std::pair<int32_t, int32_t>, std::set<int32_t>> positions;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        const auto* player = w.database->players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        for (int32_t a = 0; a < player->awards.get_count(); ++a) {
+            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+            if (award->award_id == AWARD_DEFENSE)
+                positions[{award->league_id, award->sub_league_id}].insert(award->position);
+        }
+    }
+    ASSERT_FALSE(positions.empty());
+    const std::set<int32_t> nine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (const auto& [league_and_sub_league, won] : positions)
+        EXPECT_EQ(won, nine) << "league " << league_and_sub_league.first << ", sub-league "
+                             << league_and_sub_league.second;
 }
 
 }  // namespace
