@@ -2,8 +2,8 @@
 # the flag file's stem), nationality, continent (1 Africa, 2 Asia, 3 Europe,
 # 4 North America, 5 Oceania, 6 South America), baseball quality 0-5, up to
 # four (name set, percent) pairs, five per-mille ethnic shares (African,
-# Asian, East Indian, Caucasian, Hispanic) and the flag: orientation and
-# stripe colours (a simple drawing of our own, not the real flag's detail).
+# Asian, East Indian, Caucasian, Hispanic) and a flag design no longer drawn
+# (the flags are rasterised from vector flags by make_nation_flags.py).
 NATIONS = [
     (1, "The United States", "", "USA", "American", 4, 5, [(0, 100)], (130, 50, 10, 640, 170), ("h", "B22234", "FFFFFF", "B22234", "FFFFFF", "3C3B6E")),
     (2, "Canada", "", "CAN", "Canadian", 4, 3, [(0, 80), (8, 20)], (30, 150, 40, 760, 20), ("v", "D52B1E", "FFFFFF", "D52B1E")),

@@ -24,6 +24,7 @@
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"
+#include "zirk/font.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -166,6 +167,8 @@ bool start_new_world(DATABASE& database, bool populate) {
         database.current_human_manager = nullptr;
     }
     WORLD& loaded = *database.world;
+    // Composed logos letter their clubs in the fonts the program installs, with or without a window.
+    if (!is_font_system_started()) start_font_system();
     create_all_logos(database, false);
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);

@@ -1,6 +1,7 @@
 // A new world's clubs and leagues as a reader meets them: no city holds more clubs than its size allows,
 // across every level and league; nicknames are unique within an organisation of leagues and never make
-// the name of a real professional club; and every sub-league and division has a name.
+// the name of a real professional club; every sub-league and division has a name; and the composed logos
+// letter their clubs.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -16,6 +17,7 @@
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/world/nation.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -33,12 +35,13 @@ const LEAGUE* top_of(DATABASE& database, const LEAGUE* league) {
     return league;
 }
 
-TEST(NewWorldIdentity, CitiesNicknamesAndLeagueNamesReadRight) {
+TEST(NewWorldIdentity, CitiesNicknamesLeagueNamesAndLogosReadRight) {
     FARM_SETTINGS settings;
     settings.name = "Identity";
     settings.seed = 5;
     settings.teams = 24;
     settings.affiliate_levels = {2, 3, 4, 5};
+    settings.logo_templates = true;
     FARM_WORLD w(settings);
     ASSERT_TRUE(w.ready());
     DATABASE& database = *w.database;
@@ -81,6 +84,29 @@ TEST(NewWorldIdentity, CitiesNicknamesAndLeagueNamesReadRight) {
         for (const std::string& holder : holders) names += " " + holder;
         EXPECT_EQ(holders.size(), 1u) << key.second << ":" << names;
     }
+
+    // Ten logos: the club's letters stand in the middle of each, in their colour.
+    int32_t lettered = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        const TEAM& team = *clubs[i * clubs.size() / 10];
+        const IMAGE& logo = team.logo;
+        ASSERT_TRUE(logo.has_pixels()) << team.name.c_str();
+        const auto text = static_cast<uint32_t>(team.text_color) | 0xFF000000u;
+        const auto background = static_cast<uint32_t>(team.background_color) | 0xFF000000u;
+        uint32_t letters = text;
+        if (text == 0xFFFFFFFFu) letters = 0xFF000000u;
+        else if (text == 0xFF000000u && background == 0xFFFFFFFFu) letters = 0xFFFFFFFFu;
+        int32_t pixels = 0;
+        const int32_t centre = logo.get_width() / 2;
+        for (int32_t y = centre - 45; y < centre + 45; ++y)
+            for (int32_t x = centre - 45; x < centre + 45; ++x)
+                if ((x - centre) * (x - centre) + (y - centre) * (y - centre) < 45 * 45 &&
+                    (logo.row(y)[x] | 0xFF000000u) == letters)
+                    ++pixels;
+        EXPECT_GT(pixels, 20) << team.name.c_str() << " " << team.nickname.c_str();
+        lettered += pixels > 20 ? 1 : 0;
+    }
+    EXPECT_EQ(lettered, 10);
 }
 
 }  // namespace
