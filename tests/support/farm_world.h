@@ -48,6 +48,10 @@ struct FARM_SETTINGS {
     // Affiliated levels below the major league (2 Triple A .. 6 Rookie League), one league each.
     std::vector<int32_t> affiliate_levels{2};
     bool populate_nations = false;
+    // The shipped logo templates in the world's custom data, as an installed program has them.
+    bool logo_templates = false;
+    // The shipped storylines in the world's custom data, which the world's loading reads.
+    bool storylines = false;
 };
 
 // The world, the game database (gs_game_database) while it lives. Its user folders ($MYCUSTDATA with the
@@ -61,6 +65,10 @@ public:
         for (const char* name : {"custom", "saved"}) fs::create_directories(temp_.file(name));
         fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
                  fs::copy_options::recursive);
+        if (settings.logo_templates)
+            fs::copy(test_support::source_folder() + "/data/logo_templates", temp_.file("custom/logo_templates"));
+        if (settings.storylines)
+            fs::copy(test_support::source_folder() + "/data/storylines", temp_.file("custom/storylines"));
         for (const auto& [alias, name] :
              {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
               std::pair{"$SAVEDGAMES", "saved"}}) {

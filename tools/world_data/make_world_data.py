@@ -3,14 +3,12 @@
 
 The nations, cities, names and nicknames are the tables of this folder,
 written for this program; schools and weather are derived from the cities
-with seeded draws and a seasonal approximation (below); the flags are simple
-stripe drawings of our own. Run from anywhere: python3 make_world_data.py
+with seeded draws and a seasonal approximation (below). The flags are made
+by make_nation_flags.py. Run from anywhere: python3 make_world_data.py
 """
 import math
 import os
 import random
-import struct
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "data", "database")
@@ -112,6 +110,7 @@ ETHNICITY_ROWS = {
     2: ("Japanese", (0, 1000, 0, 0, 0)), 3: ("Korean", (0, 1000, 0, 0, 0)), 4: ("Chinese", (0, 1000, 0, 0, 0)),
     5: ("Portugese", (100, 0, 0, 700, 200)), 6: ("Dutch", (200, 0, 0, 700, 100)), 7: ("German", (10, 10, 0, 980, 0)),
     8: ("French", (60, 10, 10, 910, 10)), 9: ("Italian", (10, 0, 0, 990, 0)), 10: ("Scandinavien", (0, 0, 0, 1000, 0)),
+    11: ("Taiwanese", (0, 1000, 0, 0, 0)), 12: ("South African", (800, 0, 30, 170, 0)),
     19: ("African", (1000, 0, 0, 0, 0)), 20: ("UK", (40, 20, 60, 880, 0)), 39: ("U.S. (Historical)", (20, 0, 0, 960, 20)),
 }
 
@@ -204,48 +203,6 @@ def weather_file(cities):
     write_lines("weather.txt", lines)
 
 
-def png(width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 3:(y + 1) * width * 3]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def rgb(hex_text):
-    return [int(hex_text[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def flag_pixels(design, width, height):
-    """design: the pattern letter, then the colours (hex)."""
-    kind, colours = design[0], [rgb(c) for c in design[1:]]
-    pixels = []
-    for y in range(height):
-        for x in range(width):
-            if kind == "h":
-                c = colours[min(len(colours) - 1, y * len(colours) // height)]
-            elif kind == "v":
-                c = colours[min(len(colours) - 1, x * len(colours) // width)]
-            elif kind == "d":  # a disc on a field
-                inside = (x - width / 2) ** 2 + (y - height / 2) ** 2 < (height * 0.3) ** 2
-                c = colours[1] if inside else colours[0]
-            else:  # "c": a cross on a field
-                on = abs(x - width * 0.38) < height * 0.1 or abs(y - height / 2) < height * 0.1
-                c = colours[1] if on else colours[0]
-            pixels += c
-    return pixels
-
-
-def flags():
-    folder = os.path.join(OUT, "nation_flags")
-    os.makedirs(folder, exist_ok=True)
-    for n in NATIONS:
-        with open(os.path.join(folder, n[3].lower() + ".png"), "wb") as f:
-            f.write(png(30, 20, flag_pixels(n[9], 30, 20)))
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     rng = random.Random(2010)
@@ -256,7 +213,6 @@ def main():
     ethnicities_file()
     schools_file(cities, rng)
     weather_file(cities)
-    flags()
 
 
 if __name__ == "__main__":

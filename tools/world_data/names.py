@@ -45,8 +45,14 @@ Stefano Antonio Paolo Roberto Fabio Massimo Salvatore Nicola Emanuele Gabriele T
 Mattia Alex Daniele""",
     10: """Erik Lars Anders Johan Nils Per Magnus Karl Sven Oskar Henrik Mikael Jonas Mattias Fredrik Emil Gustav
 Axel Olof Bjorn Jari Mikko Juha Timo Antti Jesper Rasmus Mads Soren Kristian Ole Morten Lasse Viktor""",
-    19: """Chinedu Emeka Oluwaseun Tunde Kwame Kofi Sipho Thabo Bongani Themba Ade Chidi Ikenna Obinna Babajide
-Segun Femi Lwazi Mandla Sizwe Tendai Kagiso Musa Uche Nnamdi Gift Blessing Precious Samuel Daniel""",
+    11: """Chih-wei Chien-ming Wei-yin Po-yu Yu-chang Tzu-wei Chun-hsiu Kuo-hui Chin-lung Hong-chih Yen-cheng
+Sheng-hsiung Wen-hsiung Tsung-che Shao-ching Chia-hao Yu-cheng Cheng-han Po-hsun Yi-chuan Kuan-yu Chun-yen
+Tsung-han Hao-yu Wei-chen Chih-hao Ping-hsuan Chieh-hsien Kai-wei Yen-ting""",
+    12: """Sipho Thabo Bongani Themba Lwazi Mandla Sizwe Kagiso Siyabonga Lungile Johan Pieter Willem Jacques
+Francois Hendrik Gerhard Ruan Dewald Jaco Wian Stephan Christo Riaan Ryan Jason Michael Dean Craig Brendan
+Shaun Grant Wayne Bradley Tumelo Lerato Tshepo Kabelo""",
+    19: """Chinedu Emeka Oluwaseun Tunde Ade Chidi Ikenna Obinna Babajide Segun Femi Uche Nnamdi Musa Ibrahim
+Chukwuemeka Ifeanyi Olumide Ayodele Kayode Abubakar Yusuf Emmanuel Chinonso Gift Blessing Samuel Daniel""",
     20: """Oliver Harry George Jack Charlie Thomas James William Joshua Daniel Alfie Samuel Joseph Henry Liam
 Callum Connor Lewis Ryan Jamie Ben Sam Tom Matt Chris Liam Aiden Rhys Owen Gareth Ian Neil Stuart Graham
 Alistair Angus Hamish Declan Sean Patrick Ciaran Cormac Niall""",
@@ -109,8 +115,13 @@ Leone Longo Gentile Martinelli Vitale Lombardo Serra Coppola De Santis D'Angelo 
     10: """Andersson Johansson Karlsson Nilsson Eriksson Larsson Olsson Persson Svensson Gustafsson Pettersson
 Jonsson Jansen Hansen Johansen Olsen Larsen Andersen Pedersen Nielsen Kristiansen Jensen Korhonen Virtanen
 Makinen Nieminen Makela Hamalainen Laine Heikkinen Koskinen Jarvinen Lehtonen Lindqvist Berg Lund Dahl""",
-    19: """Okafor Okonkwo Adeyemi Okoro Eze Nwosu Chukwu Obi Adebayo Balogun Mensah Boateng Asante Owusu Nkosi Dlamini
-Ndlovu Khumalo Mokoena Zulu Mthembu Sithole Moyo Banda Phiri Mwangi Otieno Kamau Abiodun Olatunji""",
+    11: """Chen Lin Huang Chang Lee Wang Wu Liu Tsai Yang Hsu Cheng Hsieh Kuo Hung Tseng Chiu Liao Lai Chou Yeh
+Su Chuang Lu Chiang Ho Kao Lo Chien Pan Peng Tsao Yu Wen Hsiao Chung Fang Tu Shih Hou""",
+    12: """Nkosi Dlamini Ndlovu Khumalo Mokoena Zulu Mthembu Sithole Mahlangu Mkhize Ngcobo Nel Botha Pretorius
+Steyn Venter Coetzee Fourie Smith Naidoo Jacobs Williams Petersen Adams Mokoena Molefe Nkosi Radebe Mabuza
+Kruger Swanepoel Erasmus Joubert Marais Baloyi Maluleke van der Merwe du Plessis van Wyk du Toit""",
+    19: """Okafor Okonkwo Adeyemi Okoro Eze Nwosu Chukwu Obi Adebayo Balogun Okeke Nwachukwu Ogunleye Bello
+Ibrahim Mohammed Abdullahi Ogundipe Akinwale Afolabi Nnadi Abiodun Olatunji Oyelaran Ojo Adewale Usman""",
     20: """Smith Jones Williams Taylor Brown Davies Evans Wilson Thomas Johnson Roberts Robinson Thompson Wright
 Walker White Edwards Hughes Green Hall Lewis Harris Clarke Patel Jackson Wood Turner Martin Cooper Hill Ward
 Morris Moore Clark Lee King Baker Harrison Morgan Allen James Scott Phillips Watson Davis Parker Price Bennett
@@ -129,4 +140,5 @@ Kennedy Wells Woods Webb Tucker Burns Crawford Hunt Porter Mason Shaw Gordon Wag
 # Multi-word last names of the Dutch set are joined with a blank in the text.
 MULTI_WORD = {6: ["de Jong", "de Vries", "van den Berg", "van Dijk", "de Boer", "de Groot", "de Wit",
                   "de Graaf", "van der Meer", "de Haan", "van den Heuvel", "van der Veen", "van Leeuwen"],
-              9: ["De Luca", "De Santis"]}
+              9: ["De Luca", "De Santis"],
+              12: ["van der Merwe", "du Plessis", "van Wyk", "du Toit"]}

@@ -2,14 +2,14 @@
 # the flag file's stem), nationality, continent (1 Africa, 2 Asia, 3 Europe,
 # 4 North America, 5 Oceania, 6 South America), baseball quality 0-5, up to
 # four (name set, percent) pairs, five per-mille ethnic shares (African,
-# Asian, East Indian, Caucasian, Hispanic) and the flag: orientation and
-# stripe colours (a simple drawing of our own, not the real flag's detail).
+# Asian, East Indian, Caucasian, Hispanic) and a flag design no longer drawn
+# (the flags are rasterised from vector flags by make_nation_flags.py).
 NATIONS = [
     (1, "The United States", "", "USA", "American", 4, 5, [(0, 100)], (130, 50, 10, 640, 170), ("h", "B22234", "FFFFFF", "B22234", "FFFFFF", "3C3B6E")),
     (2, "Canada", "", "CAN", "Canadian", 4, 3, [(0, 80), (8, 20)], (30, 150, 40, 760, 20), ("v", "D52B1E", "FFFFFF", "D52B1E")),
     (3, "Japan", "", "JPN", "Japanese", 2, 5, [(2, 100)], (0, 990, 0, 10, 0), ("d", "FFFFFF", "BC002D")),
     (4, "South Korea", "", "KOR", "Korean", 2, 4, [(3, 100)], (0, 990, 0, 10, 0), ("d", "FFFFFF", "003478")),
-    (5, "Taiwan", "", "TWN", "Taiwanese", 2, 4, [(4, 100)], (0, 990, 0, 10, 0), ("h", "FE0000", "000095")),
+    (5, "Taiwan", "", "TWN", "Taiwanese", 2, 4, [(11, 100)], (0, 990, 0, 10, 0), ("h", "FE0000", "000095")),
     (6, "Cuba", "", "CUB", "Cuban", 4, 5, [(1, 100)], (350, 0, 0, 250, 400), ("h", "002A8F", "FFFFFF", "002A8F", "FFFFFF", "002A8F")),
     (7, "Mexico", "", "MEX", "Mexican", 4, 4, [(1, 100)], (0, 0, 0, 100, 900), ("v", "006847", "FFFFFF", "CE1126")),
     (8, "Dominican Republic", "", "DOM", "Dominican", 4, 5, [(1, 100)], (300, 0, 0, 100, 600), ("h", "002D62", "FFFFFF", "CE1126")),
@@ -34,7 +34,7 @@ NATIONS = [
     (31, "Finland", "", "FIN", "Finnish", 3, 0, [(10, 100)], (0, 0, 0, 1000, 0), ("c", "FFFFFF", "002F6C")),
     (32, "Denmark", "", "DNK", "Danish", 3, 0, [(10, 100)], (0, 0, 0, 1000, 0), ("c", "C60C30", "FFFFFF")),
     (33, "Austria", "", "AUT", "Austrian", 3, 1, [(7, 100)], (0, 0, 0, 1000, 0), ("h", "ED2939", "FFFFFF", "ED2939")),
-    (36, "South Africa", "", "ZAF", "South African", 1, 1, [(19, 80), (20, 20)], (800, 20, 30, 150, 0), ("h", "DE3831", "FFFFFF", "007A4D", "FFFFFF", "002395")),
+    (36, "South Africa", "", "ZAF", "South African", 1, 1, [(12, 100)], (800, 20, 30, 150, 0), ("h", "DE3831", "FFFFFF", "007A4D", "FFFFFF", "002395")),
     (37, "Nigeria", "", "NGA", "Nigerian", 1, 0, [(19, 100)], (1000, 0, 0, 0, 0), ("v", "008751", "FFFFFF", "008751")),
     (40, "Philippines", "", "PHL", "Filipino", 2, 1, [(1, 60), (0, 40)], (0, 900, 0, 0, 100), ("h", "0038A8", "CE1126")),
     (43, "New Zealand", "", "NZL", "New Zealander", 5, 1, [(20, 100)], (0, 100, 0, 700, 0), ("h", "00247D", "00247D", "CC142B")),

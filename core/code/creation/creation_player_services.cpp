@@ -22,7 +22,7 @@ bool CREATION_PLAYER_SERVICES::expand_league_by_two_teams(LEAGUE& league) {
 bool CREATION_PLAYER_SERVICES::give_team_new_nickname(TEAM& team) {
     if (gs_game_database == nullptr) return false;
     ZIRK_STRING nickname;
-    assign_random_team_nicknames(*gs_game_database, team.league_id, &nickname);
+    assign_random_team_nicknames(*gs_game_database, team.league_id, &nickname, team.name.c_str(), &team);
     if (nickname.is_empty()) return false;
     team.nickname = nickname;
     // The colours-not-chosen marker: the colours follow the new nickname.

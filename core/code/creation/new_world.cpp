@@ -24,6 +24,7 @@
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"
+#include "zirk/font.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -149,6 +150,8 @@ bool start_new_world(DATABASE& database, bool populate) {
         if (league.historical_year == 0) league.historical_year = static_cast<int16_t>(world.world_start_year);
     }
     generate_fictional_teams(database);
+    // A world made without a human manager stays without one: the loader's default manager is no one's.
+    const bool without_managers = database.human_managers.get_count() == 0;
     database.loaded = 1;
     if (!database.save_database(false)) {
         error_msgbox("The new world could not be saved.");
@@ -158,7 +161,14 @@ bool start_new_world(DATABASE& database, bool populate) {
         error_msgbox("The new world could not be loaded again.");
         return false;
     }
+    if (without_managers) {
+        for (int32_t i = 0; i < database.human_managers.get_count(); ++i)
+            if (auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i)) manager->deleted = 1;
+        database.current_human_manager = nullptr;
+    }
     WORLD& loaded = *database.world;
+    // Composed logos letter their clubs in the fonts the program installs, with or without a window.
+    if (!is_font_system_started()) start_font_system();
     create_all_logos(database, false);
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);

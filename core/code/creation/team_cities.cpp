@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "creation/team_colours.h"
 #include "database/database.h"
@@ -38,6 +40,12 @@ CITY* find_city(const NATION& nation, int32_t city_id) {
     return nullptr;
 }
 
+// Cities of at least these populations hold one more professional club each: one in a small city, two
+// from a million, three from two and a half million, four from five million.
+constexpr int32_t CLUB_POPULATION_STEPS[] = {1000000, 2500000, 5000000};
+
+bool is_professional_level(int32_t level) { return level != 9 && level != 10; }
+
 bool read_nickname_lines(std::vector<std::string>& lines) {
     lines.clear();
     FOLDER folder;
@@ -52,7 +60,98 @@ bool read_nickname_lines(std::vector<std::string>& lines) {
     return true;
 }
 
+// The leagues a nickname must be unique in: the league's top league and every league below it.
+int32_t root_league_id(DATABASE& database, int32_t league_id) {
+    for (int32_t guard = 0; guard < 32; ++guard) {
+        const LEAGUE* league = database.get_league(league_id);
+        if (league == nullptr || league->parent_league_id == 0) return league_id;
+        league_id = league->parent_league_id;
+    }
+    return league_id;
+}
+
+// The nicknames the other clubs of the league's organisation of leagues carry.
+std::set<std::string> nicknames_in_use(DATABASE& database, int32_t league_id, const std::set<const TEAM*>& except) {
+    std::set<std::string> used;
+    if (database.world == nullptr) return used;
+    const int32_t root = root_league_id(database, league_id);
+    for (int32_t i = 0; i < database.world->leagues.get_count(); ++i) {
+        const auto* league = database.world->leagues.get_as<LEAGUE>(i);
+        if (league == nullptr || root_league_id(database, league->league_id) != root) continue;
+        for (const TEAM* team : league_teams(database, *league))
+            if (except.count(team) == 0 && !team->nickname.is_empty()) used.insert(team->nickname.c_str());
+    }
+    return used;
+}
+
+// The key of a club's place and nickname as reserved_club_names.txt writes it: the 64-bit FNV-1a hash of
+// both, lower-cased, joined by a blank.
+uint64_t club_name_key(const std::string& place, const std::string& nickname) {
+    uint64_t value = 0xCBF29CE484222325ULL;
+    const std::string text = place + " " + nickname;
+    for (const char c : text) {
+        value ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+        value *= 0x100000001B3ULL;
+    }
+    return value;
+}
+
+// The keys of the real professional clubs no club of ours may be named; empty without the file.
+std::set<uint64_t> read_reserved_club_keys() {
+    std::set<uint64_t> keys;
+    FOLDER folder;
+    if (!enter_world_database_folder(folder, "assign_random_team_nicknames")) return keys;
+    std::unique_ptr<TEXT_FILE> file(
+        open_world_text_file(folder, "reserved_club_names.txt", "assign_random_team_nicknames"));
+    if (!file) return keys;
+    std::string line;
+    bool too_long = false;
+    while (read_whole_line(*file, line, too_long, "assign_random_team_nicknames")) {
+        if (too_long || line.size() < 16) continue;
+        keys.insert(std::strtoull(line.substr(0, 16).c_str(), nullptr, 16));
+    }
+    return keys;
+}
+
+// The index of a random line that neither another club of the organisation carries nor names a real club
+// with the place; -1 when none is left.
+int32_t draw_nickname(const std::vector<std::string>& lines, const std::set<std::string>& used,
+                      const std::set<uint64_t>& reserved, const std::string& place) {
+    std::vector<int32_t> candidates;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (used.count(lines[i]) != 0) continue;
+        if (!place.empty() && reserved.count(club_name_key(place, lines[i])) != 0) continue;
+        candidates.push_back(static_cast<int32_t>(i));
+    }
+    if (candidates.empty()) return -1;
+    return candidates[static_cast<size_t>(uniform_index(static_cast<int32_t>(candidates.size())))];
+}
+
 }  // namespace
+
+bool is_reserved_club_name(const char* place, const char* nickname) {
+    return read_reserved_club_keys().count(club_name_key(place != nullptr ? place : "", nickname != nullptr ? nickname : "")) != 0;
+}
+
+int32_t club_capacity_of_city(const CITY& city) {
+    int32_t capacity = 1;
+    for (const int32_t step : CLUB_POPULATION_STEPS)
+        if (city.population >= step) ++capacity;
+    return capacity;
+}
+
+int32_t professional_clubs_in_city(const DATABASE& database, int32_t nation_id, int32_t city_id,
+                                   const TEAM* except) {
+    int32_t clubs = 0;
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const auto* team = database.teams.get_as<TEAM>(i);
+        if (team == nullptr || team == except || team->allstar_team != 0 || team->inactive != 0) continue;
+        if (team->city_id != city_id || team->nation_id != nation_id || !is_professional_level(team->level))
+            continue;
+        ++clubs;
+    }
+    return clubs;
+}
 
 std::string abbreviation_of_name(const char* name) {
     const std::string text = name != nullptr ? name : "";
@@ -106,7 +205,11 @@ void assign_random_team_cities(int32_t league_id, DATABASE& database) {
     LEAGUE* league = database.get_league(league_id);
     if (league == nullptr || nation_of(database, league->nation_id) == nullptr) return;
     const bool affiliated = league->parent_league_id != 0;
+    const bool professional = is_professional_level(league->league_level);
     const std::vector<TEAM*> teams = league_teams(database, *league);
+    // The league's clubs draw their cities anew: those they had are no one's until drawn again.
+    for (TEAM* team : teams)
+        if (team->sort_key != TEAM_IDENTITY_MARKER) team->city_id = 0;
     const int32_t team_count = static_cast<int32_t>(teams.size());
     for (TEAM* team : teams) {
         if (team->nation_id == 0) team->nation_id = league->nation_id;
@@ -140,8 +243,21 @@ void assign_random_team_cities(int32_t league_id, DATABASE& database) {
             if (city == nullptr) continue;
             if (attempt < CITY_ATTEMPTS - 1 && count_a > team_count) {
                 bool taken = false;
-                for (const TEAM* other : teams) taken = taken || other->city_id == city->city_id;
+                for (const TEAM* other : teams) taken = taken || (other != team && other->city_id == city->city_id);
                 if (taken) continue;
+            }
+            if (professional && professional_clubs_in_city(database, team->nation_id, city->city_id, team) >=
+                                    club_capacity_of_city(*city)) {
+                if (attempt < CITY_ATTEMPTS - 1) continue;
+                // No draw found room: the largest city that still has some.
+                for (int32_t i = 0; i < total; ++i) {
+                    const CITY* roomy = nation->cities.get_as<CITY>(i);
+                    if (roomy != nullptr && professional_clubs_in_city(database, team->nation_id, roomy->city_id,
+                                                                       team) < club_capacity_of_city(*roomy)) {
+                        city = roomy;
+                        break;
+                    }
+                }
             }
             place_team_in_city(*team, *league, *city);
             break;
@@ -149,24 +265,39 @@ void assign_random_team_cities(int32_t league_id, DATABASE& database) {
     }
 }
 
-void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_STRING* out) {
+void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_STRING* out, const char* place,
+                                  const TEAM* for_team) {
     std::vector<std::string> lines;
     if (!read_nickname_lines(lines)) return;
+    const std::set<uint64_t> reserved = read_reserved_club_keys();
     if (out != nullptr) {
-        if (!lines.empty()) *out = lines[static_cast<size_t>(uniform_index(static_cast<int32_t>(lines.size())))].c_str();
+        std::set<const TEAM*> except;
+        if (for_team != nullptr) except.insert(for_team);
+        std::set<std::string> used = nicknames_in_use(database, league_id, except);
+        int32_t at = draw_nickname(lines, used, reserved, place != nullptr ? place : "");
+        // Every line taken: any line that names no real club.
+        if (at < 0) at = draw_nickname(lines, {}, reserved, place != nullptr ? place : "");
+        if (at >= 0) *out = lines[static_cast<size_t>(at)].c_str();
         return;
     }
     LEAGUE* league = database.get_league(league_id);
     if (league == nullptr) return;
-    for (TEAM* team : league_teams(database, *league)) {
+    const std::vector<TEAM*> teams = league_teams(database, *league);
+    std::set<const TEAM*> drawing;
+    for (TEAM* team : teams)
+        if (team->sort_key != TEAM_IDENTITY_MARKER) drawing.insert(team);
+    std::set<std::string> used = nicknames_in_use(database, league_id, drawing);
+    for (TEAM* team : teams) {
         if (team->sort_key == TEAM_IDENTITY_MARKER) {
             team->sort_key = 0;
             continue;
         }
-        if (lines.empty()) continue;
-        const auto at = static_cast<size_t>(uniform_index(static_cast<int32_t>(lines.size())));
-        team->nickname = lines[at].c_str();
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+        int32_t at = draw_nickname(lines, used, reserved, team->name.c_str());
+        if (at < 0) at = draw_nickname(lines, {}, reserved, team->name.c_str());
+        if (at < 0) continue;
+        team->nickname = lines[static_cast<size_t>(at)].c_str();
+        used.insert(lines[static_cast<size_t>(at)]);
+        lines.erase(lines.begin() + at);
     }
 }
 
@@ -200,7 +331,7 @@ bool pick_random_team_identity(DATABASE& database, int32_t league_id, ZIRK_STRIN
     city_name = chosen->name;
     if (city_id != nullptr) *city_id = chosen->city_id;
     abbreviation = abbreviation_of_name(chosen->name.c_str()).c_str();
-    assign_random_team_nicknames(database, league_id, &nickname);
+    assign_random_team_nicknames(database, league_id, &nickname, chosen->name.c_str());
     return true;
 }
 
@@ -217,13 +348,16 @@ bool relocate_team_to_new_city(DATABASE& database, int32_t league_id, TEAM& team
         if (city == nullptr || city->city_id == team.city_id) continue;
         bool taken = false;
         for (const TEAM* other : teams) taken = taken || other->city_id == city->city_id;
+        if (is_professional_level(league->league_level) &&
+            professional_clubs_in_city(database, team.nation_id, city->city_id, &team) >= club_capacity_of_city(*city))
+            taken = true;
         if (!taken) free_cities.push_back(city);
     }
     if (free_cities.empty()) return false;
     const CITY* city = free_cities[static_cast<size_t>(uniform_index(static_cast<int32_t>(free_cities.size())))];
     place_team_in_city(team, *league, *city);
     ZIRK_STRING nickname;
-    assign_random_team_nicknames(database, league_id, &nickname);
+    assign_random_team_nicknames(database, league_id, &nickname, team.name.c_str(), &team);
     if (!nickname.is_empty()) team.nickname = nickname;
     // New colours: the team is made colourless, then coloured from its nickname or at random.
     team.background_color = 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CITY;
 class DATABASE;
 class LEAGUE;
 class TEAM;
@@ -20,6 +21,12 @@ constexpr int64_t TEAM_IDENTITY_MARKER = 100;
 // than two without, the first three; else the whole name.
 std::string abbreviation_of_name(const char* name);
 
+// How many professional clubs a city of its population holds (one in a small city, up to four in the
+// largest), and how many clubs of every professional league of the world, active and not all-stars, play
+// in it (the one team left out).
+int32_t club_capacity_of_city(const CITY& city);
+int32_t professional_clubs_in_city(const DATABASE& database, int32_t nation_id, int32_t city_id, const TEAM* except);
+
 // The league's teams in sub-league, division and slot order, looked up in
 // the database.
 std::vector<TEAM*> league_teams(DATABASE& database, const LEAGUE& league);
@@ -28,14 +35,25 @@ std::vector<TEAM*> league_teams(DATABASE& database, const LEAGUE& league);
 // takes the league's): mostly the 50 largest (list A), now and then the next
 // 50 (B) or, in an affiliated league, the rest (C); a city another team of
 // the league has is refused for 100 draws when list A holds more cities than
-// the league has teams. College and high-school teams add " College" and
-// " HS". Teams carrying the identity marker keep theirs.
+// the league has teams, and so is one that holds as many professional clubs
+// of the world as its size allows (after 100 draws, the largest city with
+// room). College and high-school teams add " College" and " HS". Teams
+// carrying the identity marker keep theirs.
 void assign_random_team_cities(int32_t league_id, DATABASE& database);
 // team_nick_names.txt read line by line; with out, one random line written
 // into it (when there is one); without, every team of the league takes a
 // line that no other team takes (marked teams keep theirs and lose the
-// marker). Nothing when the file is missing.
-void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_STRING* out);
+// marker). A line another club of the league's top league or of a league
+// below it carries is passed over while others are left, and so, always, is
+// one that with the club's place (place, else the team's name) makes the name
+// of a real professional club (reserved_club_names.txt). for_team: the team
+// the one line is for, whose own nickname is free. Nothing when the file is
+// missing.
+void assign_random_team_nicknames(DATABASE& database, int32_t league_id, ZIRK_STRING* out,
+                                  const char* place = nullptr, const TEAM* for_team = nullptr);
+// Whether the place and nickname make the name of a real professional club of a major North American
+// league (reserved_club_names.txt of the world's data; never, without the file).
+bool is_reserved_club_name(const char* place, const char* nickname);
 // City name, abbreviation and nickname for a new team of the league, away
 // from the league's cities when its nation has more than 50; false (outputs
 // unchanged) without league, nation or cities. The city's id goes to

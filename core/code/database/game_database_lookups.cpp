@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "database/database.h"
 #include "database/text_logs.h"
@@ -13,6 +14,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/link_tokens.h"
 
 namespace {
 
@@ -92,7 +94,10 @@ public:
         if (gs_txt_file_cache == nullptr) gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE();
         if (gs_txt_file_cache == nullptr) return;
         const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
-        gs_txt_file_cache->add_line_to_txt_file(text, kind, entity_id,
+        // The logs keep their links as the reports' anchors; a line written with link tokens is stored so.
+        std::string line(text);
+        link_tokens_to_anchors(line);
+        gs_txt_file_cache->add_line_to_txt_file(line.c_str(), kind, entity_id,
                                                 world != nullptr ? &world->current_date : nullptr);
     }
     void remove_player_history(int32_t player_id) const override {

@@ -143,3 +143,46 @@ void html_links_to_link_tokens(ZIRK_STRING& text) {
     }
     text.assign(work.c_str());
 }
+
+bool link_tokens_to_anchors(std::string& text) {
+    if (text.find('<') == std::string::npos) return false;
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    bool changed = false;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const size_t close = text.find('>', i + 1);
+            const std::string_view content =
+                close == std::string::npos ? std::string_view() : std::string_view(text).substr(i + 1, close - i - 1);
+            const LINK_KIND* kind = nullptr;
+            size_t at = std::string_view::npos;
+            for (const LINK_KIND& candidate : link_kinds) {
+                const size_t found = content.find(candidate.token);
+                if (found < at) {
+                    at = found;
+                    kind = &candidate;
+                }
+            }
+            if (kind != nullptr && content.find('<') == std::string_view::npos &&
+                is_number_text(content.substr(at + std::string_view(kind->token).size()))) {
+                const std::string_view shown = content.substr(0, at);
+                if (kind->anchor_prefix != nullptr) {
+                    out += kind->anchor_prefix;
+                    out += content.substr(at + std::string_view(kind->token).size());
+                    out += anchor_middle;
+                    out += shown;
+                    out += anchor_end;
+                } else {
+                    out += shown;
+                }
+                i = close + 1;
+                changed = true;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    if (changed) text.swap(out);
+    return changed;
+}

@@ -8,6 +8,8 @@
 // help "../../../../../help/help_"); a manager has no report page.
 #pragma once
 
+#include <string>
+
 #include "zirk/zirk_string.h"
 
 // Turns a log text into report HTML, in place: line feeds and "(nl)" become
@@ -19,3 +21,8 @@ void link_tokens_to_html(ZIRK_STRING& text);
 // Turns the player, team, coach and help anchors of a text back into link
 // tokens, in place (a coach anchor always gives a coach token).
 void html_links_to_link_tokens(ZIRK_STRING& text);
+
+// Turns the link tokens with a numeric id of a text into their anchors (a manager token into its shown
+// text), in place, leaving everything else as it is: the form in which a text log keeps its links, whatever
+// form its writer gave them. True when something changed.
+bool link_tokens_to_anchors(std::string& text);

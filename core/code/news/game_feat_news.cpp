@@ -14,6 +14,7 @@
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
 #include "news/news_composing.h"
+#include "news/text_grammar.h"
 
 using namespace news;
 
@@ -115,6 +116,7 @@ std::string fill_line(std::string text, const PLAYER& player, const TEAM& oppone
     fill_count(text, "%ab", c.ab);
     fill_count(text, "%bi", c.bi);
     fill_count(text, "%r", c.r);
+    tidy_english(text);
     return text;
 }
 
@@ -388,6 +390,7 @@ void post_club_line(const char* text, PLAYER& player, TEAM& team, const TEAM& op
                     bool to_league, int32_t streak = 0) {
     std::string line = fill_line(text, player, opponent, counts);
     replace_first(line, "%g", number(streak));
+    tidy_english(line);
     team.add_news(line.c_str(), to_league);
 }
 
@@ -569,6 +572,7 @@ void streak_feats(const GAME_FEAT_FACTS& facts, bool before_update) {
             std::string history = fill_line("Goes %h-%ab against the %ot, ending his hitting streak at %g games.",
                                             batter, *opponent, counts_of(line));
             replace_first(history, "%g", number(streak));
+            tidy_english(history);
             batter.add_history_line(history.c_str());
             if (LEAGUE* league = league_of(*team))
                 league->add_accomplishment(ACCOMPLISHMENT_STREAK_ENDED, batter.id, team->team_id, league->season_year,

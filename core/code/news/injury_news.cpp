@@ -14,6 +14,7 @@
 #include "news/articles.h"
 #include "news/letters.h"
 #include "news/news_composing.h"
+#include "news/text_grammar.h"
 
 using namespace news;
 
@@ -125,7 +126,7 @@ void send_injury_setback_news(PLAYER& player, TEAM& team) {
 
 void send_injury_setback_letter(PLAYER& player, TEAM& team) {
     std::string injury = injury_record_name(player);
-    if (injury.empty()) injury = "injury";
+    injury = injury.empty() ? "injury" : injury_with_article(injury);
     std::string body = "You have just been informed by your team trainer that " + tag(player, true) +
                        " has suffered a setback in his recovery from " + injury;
     body += player.injury_career_ending != 0 ? ". Unfortunately, the chances for a full recovery are so "

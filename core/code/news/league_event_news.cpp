@@ -121,7 +121,7 @@ std::string drawn_players(const std::vector<PLAYER*>& ranked, bool with_schoolin
         PLAYER* player = places[r - 1];
         places.erase(places.begin() + (r - 1));
         if (player == nullptr) continue;
-        text += "(nl)" + number(k) + ". " + tag(*player, true) + ", " + number(player->age) + " year-old " +
+        text += "(nl)" + number(k) + ". " + tag(*player, true) + ", " + number(player->age) + "-year-old " +
                 position_noun(*player);
         if (with_schooling) text += player->college != 0 ? " out of college." : " out of high-school.";
     }

@@ -18,6 +18,7 @@
 #include "mytools/number_texts.h"
 #include "news/message_summaries.h"
 #include "news/text_engine.h"
+#include "news/text_grammar.h"
 
 namespace news {
 
@@ -43,15 +44,44 @@ std::string category_text(int32_t category, ARG a1, ARG a2, ARG a3, ARG a4, ARG 
         .c_str();
 }
 
+namespace {
+
+// The message's texts after the grammar pass (the composers' own "%" templates fill numbers into
+// sentences written for any count).
+void set_texts(MAIL_MESSAGE& message, const std::string& subject, const std::string& body) {
+    std::string text = subject;
+    tidy_english(text);
+    message.subject = text.c_str();
+    text = body;
+    tidy_english(text);
+    message.body = text.c_str();
+}
+
+// A personal letter to a manager who is not (or no longer) in the world: nobody would read it. (A letter
+// to no manager, 0, is a club's letter the rules write even without one; it reaches no inbox.)
+bool addressed_to_nobody(const MAIL_MESSAGE& message) {
+    if (message.scope != MESSAGE_SCOPE_PERSONAL || message.recipient_manager_id == 0) return false;
+    const HUMAN_MANAGER* manager = find_manager(message.recipient_manager_id);
+    return manager == nullptr || manager->deleted != 0;
+}
+
+}  // namespace
+
 void post(MAIL_MESSAGE* message, const std::string& subject, const std::string& body, bool response_needed) {
-    message->subject = subject.c_str();
-    message->body = body.c_str();
+    if (addressed_to_nobody(*message)) {
+        delete message;
+        return;
+    }
+    set_texts(*message, subject, body);
     DATABASE::add_message(message, response_needed);
 }
 
 MAIL_MESSAGE* post_and_keep(MAIL_MESSAGE* message, const std::string& subject, const std::string& body) {
-    message->subject = subject.c_str();
-    message->body = body.c_str();
+    if (addressed_to_nobody(*message)) {
+        delete message;
+        return nullptr;
+    }
+    set_texts(*message, subject, body);
     return DATABASE::post_message(message, false);
 }
 

@@ -33,6 +33,7 @@
 #include "mytools/utility_functions.h"
 #include "news/text_engine.h"
 #include "news/text_game_view.h"
+#include "news/text_grammar.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -147,6 +148,18 @@ TEXT_GAME_VIEW* token_game(const TEXT_CATEGORY& category) {
 int64_t get_unknown_token_count() { return unknown_tokens; }
 void reset_unknown_token_count() { unknown_tokens = 0; }
 
+// Whether another active club of the world carries the team's nickname.
+static bool nickname_is_shared(const TEAM& team) {
+    if (gs_game_database == nullptr) return false;
+    const PTRARRAY& teams = gs_game_database->teams;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const auto* other = teams.get_as<TEAM>(i);
+        if (other == nullptr || other == &team || other->allstar_team != 0 || other->inactive != 0) continue;
+        if (std::strcmp(other->nickname.c_str(), team.nickname.c_str()) == 0) return true;
+    }
+    return false;
+}
+
 void expand_unknown_token(const char* name, ZIRK_STRING& value) {
     ++unknown_tokens;
     value.assign(name);
@@ -205,6 +218,7 @@ void TEXT_CATEGORY::expand_tokens(ZIRK_STRING& text) {
     }
     output.append(source);
     --ring.depth;
+    if (ring.depth == 0) news::tidy_english(output);
     text.assign(output.c_str());
 }
 
@@ -433,7 +447,16 @@ void expand_team_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
             }
             break;
         case NICKNAME:
-            value.assign(team->nickname.is_empty() ? team->name.c_str() : team->nickname.c_str());
+            if (team->nickname.is_empty()) {
+                value.assign(team->name.c_str());
+            } else if (nickname_is_shared(*team)) {
+                // Two clubs of the world answer to it: the reader is told which.
+                value.assign(team->name.c_str());
+                value.append(" ");
+                value.append(team->nickname.c_str());
+            } else {
+                value.assign(team->nickname.c_str());
+            }
             break;
         case LINK:
             value.assign(get_link_tag(*team, false, false).c_str());
@@ -719,10 +742,22 @@ void expand_general_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING
 // --- Injury family -----------------------------------------------------------------------------
 
 void expand_injury_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& value) {
-    enum : int32_t { EVENT = 1, NAME, NAME_CAPITAL, DESCRIPTION, DESCRIPTION_CAPITAL, TIME, TIME_CAPITAL };
+    enum : int32_t {
+        EVENT = 1,
+        NAME,
+        NAME_CAPITAL,
+        NAME_ARTICLE,
+        NAME_ARTICLE_CAPITAL,
+        DESCRIPTION,
+        DESCRIPTION_CAPITAL,
+        TIME,
+        TIME_CAPITAL
+    };
     static const NAME_TABLE table = {{"injuryevent", EVENT},
                                      {"injury", NAME},
                                      {"injury capital", NAME_CAPITAL},
+                                     {"injury article", NAME_ARTICLE},
+                                     {"injury article capital", NAME_ARTICLE_CAPITAL},
                                      {"injurydescription", DESCRIPTION},
                                      {"injurydescription capital", DESCRIPTION_CAPITAL},
                                      {"injurytime", TIME},
@@ -743,6 +778,15 @@ void expand_injury_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING&
             value.to_lower();
             if (code == NAME_CAPITAL) capitalise_all_words(value);
             break;
+        case NAME_ARTICLE:
+        case NAME_ARTICLE_CAPITAL: {
+            // "a broken ankle", "elbow tendinitis": the name as it follows "suffered" or "with".
+            std::string lower_name(player->get_injury_name().c_str());
+            for (char& c : lower_name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            value.assign(news::injury_with_article(lower_name).c_str());
+            if (code == NAME_ARTICLE_CAPITAL) capitalise_all_words(value);
+            break;
+        }
         case DESCRIPTION:
         case DESCRIPTION_CAPITAL:
             value.assign(player->get_injury_description().c_str());

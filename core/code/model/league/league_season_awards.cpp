@@ -174,20 +174,35 @@ void LEAGUE::give_defense_awards() {
             const int32_t threshold = defense_threshold(*this, position);
             PLAYER* winner = nullptr;
             double best = 0.0;
+            // Every position that was fielded has its winner: when no regular has a score above 0, the
+            // regular with the best score; without a regular, the player who started there most often.
+            PLAYER* best_regular = nullptr;
+            double best_regular_score = 0.0;
+            PLAYER* most_starts = nullptr;
+            int32_t most_starts_count = 0;
             for (int32_t i = 0; i < candidates.get_count(); ++i) {
                 PLAYER* player = candidates.get_as<PLAYER>(i);
                 player->award_vote_score = 0.0;
                 player->sum_fielding_stats(season_year, league_id, 0, position, s);
                 if (lookups().team(player->get_last_team_id(league_id, -1)) == nullptr) continue;
                 const FIELDING_STATS& f = player->fielding_stats;
+                if (f.gs > 0 && f.gs >= most_starts_count) {
+                    most_starts = player;
+                    most_starts_count = f.gs;
+                }
                 if (f.gs <= threshold) continue;
                 const double score = (f.eff + f.pct) * f.zr;
                 player->award_vote_score = score;
+                if (best_regular == nullptr || score >= best_regular_score) {
+                    best_regular = player;
+                    best_regular_score = score;
+                }
                 if (score > 0.0 && (winner == nullptr || score >= best)) {
                     winner = player;
                     best = score;
                 }
             }
+            if (winner == nullptr) winner = best_regular != nullptr ? best_regular : most_starts;
             if (winner == nullptr) continue;
             const TEAM* team = lookups().team(winner->get_last_team_id(league_id, -1));
             winners += get_position_name_string(position, true, false).c_str();

@@ -173,10 +173,11 @@ TEST_F(NewWorld, AFictionalWorldIsCreatedAndStarted) {
     }
     EXPECT_TRUE(fs::exists(league("Alpha.lg", "world.dat")));
     // Headless, without templates: every team has the circle logo and its
-    // copies; the leagues have their colours but no logo (no skin fonts).
+    // copies; the leagues have their colours and a logo lettered in the
+    // engine's fonts, which the new world started.
     for (LEAGUE* level : {&top, &aaa}) {
         EXPECT_TRUE(level->bg_color != 0 || level->text_color != 0);
-        EXPECT_TRUE(level->logo_file.is_empty());
+        EXPECT_FALSE(level->logo_file.is_empty());
         for (TEAM* team : league_teams(*database, *level)) {
             SCOPED_TRACE(team->name.c_str());
             const std::string logo = team->logo_file.c_str();

@@ -64,6 +64,21 @@ TEST_F(ShippedWorldData, LoadsIntoANewWorld) {
             EXPECT_LT(world.nations.get_as<NATION>(i - 1)->nation_id, nation.nation_id);
         }
     }
+    // Nations whose names no other region's set fits draw from a set of their own.
+    for (const char* own : {"Taiwan", "South Africa", "Japan", "South Korea"}) {
+        const NATION* nation = database->find_nation(database->get_nation_id(own));
+        ASSERT_NE(nation, nullptr) << own;
+        for (int32_t i = 0; i < world.nations.get_count(); ++i) {
+            const NATION& other = *world.nations.get_as<NATION>(i);
+            if (&other == nation) continue;
+            for (int32_t l = 0; l < 4; ++l) {
+                if (other.language_ids_pct[l] > 0) {
+                    EXPECT_NE(other.language_ids[l], nation->language_ids[0])
+                        << own << " shares with " << other.name.c_str();
+                }
+            }
+        }
+    }
     for (int32_t set : languages) {
         SCOPED_TRACE(set);
         EXPECT_GT(database->first_name_lists[set].get_count(), 0);

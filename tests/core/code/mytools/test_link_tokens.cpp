@@ -86,4 +86,29 @@ TEST(LinkTokens, PlainTokensSurviveARoundTrip) {
     EXPECT_STREQ(s.c_str(), text);
 }
 
+TEST(LinkTokens, ALogLineKeepsItsAnchorsAndGetsAnchorsForItsTokens) {
+    const struct {
+        const char* text;
+        const char* stored;
+        bool changed;
+    } cases[] = {
+        {"Got claimed off waivers by <Charlotte:team#15> while with <a href=\"../teams/team_2.html\">Reno</a>.",
+         "Got claimed off waivers by <a href=\"../teams/team_15.html\">Charlotte</a> while with "
+         "<a href=\"../teams/team_2.html\">Reno</a>.",
+         true},
+        {"Drafted RF <J. Young:player#613> & <Joe Coach:coach#4> cheered",
+         "Drafted RF <a href=\"../players/player_613.html\">J. Young</a> & "
+         "<a href=\"../coaches/coach_4.html\">Joe Coach</a> cheered",
+         true},
+        {"a < b and <not a token> and <Bad:team#x>", "a < b and <not a token> and <Bad:team#x>", false},
+        {"no links at all", "no links at all", false},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(link_tokens_to_anchors(text), c.changed) << c.text;
+        EXPECT_EQ(text, c.stored) << c.text;
+        EXPECT_EQ(to_tokens(text.c_str()), to_tokens(c.text)) << "the page reads the same links back";
+    }
+}
+
 }  // namespace

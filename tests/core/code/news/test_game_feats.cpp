@@ -270,10 +270,10 @@ TEST_F(GameFeats, ClubLinesOfGamesWithoutAnArticle) {
     const std::vector<CASE> cases = {
         {"two homers and seven RBI", FEAT_GAME_REGULAR, false, 4, 2, 2, 7, 3,
          " hits 2 home runs against the %ot, going 2-4 with 7 RBI and 3 runs scored.", false},
-        {"four hits", FEAT_GAME_PLAYOFF, false, 5, 4, 0, 2, 1, " goes 4-5 against the %ot, with 2 RBI and 1 runs scored.",
+        {"four hits", FEAT_GAME_PLAYOFF, false, 5, 4, 0, 2, 1, " goes 4-5 against the %ot, with 2 RBI and 1 run scored.",
          false},
         {"four hits and six RBI", FEAT_GAME_REGULAR, false, 5, 4, 1, 6, 1,
-         " goes 4-5 against the %ot, with 6 RBI and 1 runs scored.", false},
+         " goes 4-5 against the %ot, with 6 RBI and 1 run scored.", false},
         {"six RBI", FEAT_GAME_REGULAR, false, 4, 3, 1, 6, 2, " drives in 6 runs against the %ot, going 3-4 with 1 HR.",
          false},
         {"eight RBI", FEAT_GAME_REGULAR, false, 4, 2, 0, 8, 1, " drives in 8 runs against the %ot, going 2-4 with 0 HR.",

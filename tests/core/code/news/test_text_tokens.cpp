@@ -94,6 +94,8 @@ TEST_F(TextTokens, PersonTeamLeagueAndOtherTokens) {
         {"[%month] after [%month previous]", {}, "June after May"},
         {"[%injury capital] ([%injury]), [%injurytime]", joe,
          "Sprained Left Ankle (sprained left ankle), " + injury_time},
+        {"He suffered [%injury article]. Out With [%injury article capital]", joe,
+         "He suffered a sprained left ankle. Out With A Sprained Left Ankle"},
         {"[%help=trades=Trade Rules]", {}, "<trade rules:help#trades>"},
         {"[%help]x", {}, " x"},
         {"[%coach name] [%human_manager x]", joe, "coach name human_manager x"},
@@ -105,6 +107,13 @@ TEST_F(TextTokens, PersonTeamLeagueAndOtherTokens) {
         {"[%personname l] / [%personname#2 l]", {{player(2), TEXT_ARG_STORY_PLAYER}, person(1)}, "Smith / Brown"},
     };
     for (const auto& c : cases) EXPECT_EQ(expand(c.text, c.args), c.expected) << c.text;
+}
+
+TEST_F(TextTokens, ANicknameAnotherClubSharesIsGivenWithItsPlace) {
+    EXPECT_EQ(expand("[%teamnickname] beat the [%team#2nickname]", {club(1), club(2)}), "Owls beat the Hawks");
+    team(2)->nickname = "Owls";
+    EXPECT_EQ(expand("[%teamnickname] beat the [%team#2nickname]", {club(1), club(2)}),
+              "Carlow Owls beat the Harbor Owls");
 }
 
 TEST_F(TextTokens, NamesHoldingTokensAreNotExpandedAgain) {

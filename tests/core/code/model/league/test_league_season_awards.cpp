@@ -208,28 +208,46 @@ TEST(LeagueSeasonAwards, EachSubLeagueNamesItsOwnPitcherAndRookieAndATopLeaguePa
     EXPECT_EQ(r.records.team(1)->finances.player_expenses, 0);
 }
 
-TEST(LeagueSeasonAwards, AFieldingAwardNeedsMoreStartsThanTheThresholdAndAScoreAboveZero) {
-    // 162 games: more than 97 starts at a position, more than 24 for a pitcher.
+TEST(LeagueSeasonAwards, AFieldingAwardGoesToTheBestRegularAtEachPositionThatWasFielded) {
+    // 162 games: a regular has more than 97 starts at a position, a pitcher more than 24. The best regular
+    // with a score above 0 wins; else the best regular; else the player with the most starts there.
     AWARD_WORLD w;
     AWARD_NEWS news;
-    w.fielder(1, 6, 97);
+    PLAYER& part_time = w.fielder(1, 6, 97);
     PLAYER& shortstop = w.fielder(2, 6, 98);
     w.fielder(1, 1, 24);
     PLAYER& pitcher = w.fielder(2, 1, 25);
     PLAYER& negative = w.fielder(1, 2, 150);
     w.records.player(negative.id)->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->plays = 40;
+    PLAYER& worse = w.fielder(2, 2, 150);
+    w.records.player(worse.id)->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->plays = 30;
     w.league->give_defense_awards();
     EXPECT_EQ(AWARD_WORLD::award_kinds(shortstop), std::vector<int32_t>{AWARD_DEFENSE});
     EXPECT_EQ(shortstop.awards.get_as<PLAYER_AWARD>(0)->position, 6);
+    EXPECT_TRUE(AWARD_WORLD::award_kinds(part_time).empty());
     EXPECT_EQ(pitcher.awards.get_as<PLAYER_AWARD>(0)->position, 1);
-    EXPECT_TRUE(AWARD_WORLD::award_kinds(negative).empty());  // fewer plays than balls: a score below 0
-    ASSERT_EQ(news.defense_news.size(), 2u);                  // one per sub-league, the second empty
+    // Two regular catchers below 0: the less bad one.
+    EXPECT_EQ(AWARD_WORLD::award_kinds(negative), std::vector<int32_t>{AWARD_DEFENSE});
+    EXPECT_TRUE(AWARD_WORLD::award_kinds(worse).empty());
+    ASSERT_EQ(news.defense_news.size(), 2u);  // one per sub-league, the second empty
     const std::string& text = news.defense_news[0];
     EXPECT_EQ(text.rfind("0:\nPitcher: ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nCatcher: "), std::string::npos) << text;
     EXPECT_NE(text.find("\nShortstop: "), std::string::npos) << text;
-    EXPECT_EQ(text.find("Catcher"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Second Baseman"), std::string::npos) << text;  // nobody played there
     EXPECT_EQ(news.defense_news[1], "1:\n");
     EXPECT_EQ(w.league->awards_announced, 1);
+}
+
+TEST(LeagueSeasonAwards, APositionWithoutARegularGoesToThePlayerWhoStartedThereMostOften) {
+    AWARD_WORLD w;
+    AWARD_NEWS news;
+    w.fielder(1, 4, 40);
+    PLAYER& most = w.fielder(2, 4, 60);
+    w.league->give_defense_awards();
+    EXPECT_EQ(AWARD_WORLD::award_kinds(most), std::vector<int32_t>{AWARD_DEFENSE});
+    EXPECT_EQ(most.awards.get_as<PLAYER_AWARD>(0)->position, 4);
+    EXPECT_NE(news.defense_news[0].find("\nSecond Baseman: "), std::string::npos) << news.defense_news[0];
 }
 
 TEST(LeagueSeasonAwards, TheManagerOfTheYearComesFromTheBestSeasonWhoseManagerSawItThrough) {
