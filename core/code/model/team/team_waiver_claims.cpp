@@ -6,6 +6,7 @@
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/player_upkeep.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/number_helpers.h"
@@ -83,11 +84,9 @@ bool TEAM::withdraw_claimed_players() {
         TEAM* claiming = lookups().team(p->claimed_team_id);
         if (claiming != nullptr && claiming->human_team != 0)
             player_services().send_claim_withdrawn_letter(*this, *claiming, *p);
-        p->is_on_waivers = 0;
+        clear_waiver_claim(*p);
         p->days_on_waivers_left = 0;
         p->days_on_waivers = 0;
-        p->claimed_team_id = 0;
-        p->irrevocable_waivers = 0;
         withdrawn = true;
     }
     return withdrawn;
