@@ -1,5 +1,5 @@
 // TEAM: the computer general manager on the waiver wire: claims on the players it wants, and its own
-// claimed players pulled back from revocable waivers.
+// claimed players pulled back from revocable waivers; the unclaimed players off waivers at the deadline.
 #include "model/contracts/contract.h"
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
@@ -90,4 +90,13 @@ bool TEAM::withdraw_claimed_players() {
         withdrawn = true;
     }
     return withdrawn;
+}
+
+void TEAM::take_unclaimed_players_off_waivers() {
+    visit_organization(
+        [](PLAYER& player, void*) {
+            if (player.is_on_waivers != 0 && player.days_on_waivers_left == 0 && player.claimed_team_id == 0)
+                player.is_on_waivers = 0;
+        },
+        nullptr);
 }
