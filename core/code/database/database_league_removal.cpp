@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -41,10 +42,7 @@ void delete_league(DATABASE& database, int32_t league_id, bool remove) {
             player->organization_id = 0;
             player->free_agent = 1;
             player->void_contract_offers();
-            if (setup) {
-                player->deleted = 1;
-                player->delete_face();
-            }
+            if (setup) mark_deleted(*player);
         }
         if (player->last_league_id == league_id) player->last_league_id = 0;
     }

@@ -13,6 +13,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/stored_forms.h"
@@ -345,8 +346,7 @@ void DATABASE::delete_player(PLAYER* player) {
     if (player == nullptr) return;
     discard_player_history(*this, player->id);
     if (player->retired != 0 && player->stats_loaded == 0) load_retired_player(player);
-    player->deleted = 1;
-    player->delete_face();
+    mark_deleted(*player);
     forget_player(player);
 }
 

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "development/coach_generator.h"
 #include "model/league/league.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "mytools/enum_codes.h"
@@ -42,8 +43,7 @@ COACH* hand_team_to_successor(DATABASE& database, TEAM& team, COACH& old_owner) 
     database.add_coach(son);
     seat_owner(team, *son);
     old_owner.retired = 1;
-    old_owner.deleted = 1;
     old_owner.team_changed = 1;
-    old_owner.delete_face();
+    mark_deleted(old_owner);
     return son;
 }

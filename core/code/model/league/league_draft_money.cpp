@@ -9,6 +9,7 @@
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/player/player_services.h"
+#include "model/player/player_upkeep.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -218,8 +219,7 @@ void LEAGUE::lose_unsigned_pick(TEAM& team, PLAYER& player, const std::vector<TE
             // He leaves the game with his history.
             player.draft_eligible = 0;
             player.retired = 1;
-            player.delete_face();
-            player.deleted = 1;
+            mark_deleted(player);
             text_logs().remove_player_history(player.id);
         }
         return;

@@ -3,6 +3,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/player_upkeep.h"
 #include "model/player/retirement_year.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -37,9 +38,7 @@ void LEAGUE::induct_hall_of_fame() {
         if (player_retirement_year(*player) + hof_waiting_period != year) continue;
         if (!is_hall_of_famer(*player)) continue;
         player_services().send_honour_news(HONOUR_HALL_OF_FAME, *player, nullptr, this, 0);
-        player->hall_of_fame = 1;
-        player->inducted = static_cast<int16_t>(year);
-        player->team_changed = 1;
+        induct_into_hall_of_fame(*player, year);
         player->add_history_line("Was inducted to the Hall of Fame!");
     }
 }

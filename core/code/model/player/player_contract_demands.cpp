@@ -13,6 +13,7 @@
 #include "model/player/contract_demands.h"
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
+#include "model/player/player_upkeep.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -46,14 +47,14 @@ int64_t cut_to_step(int64_t amount, int64_t step) { return step > 0 ? amount / s
 
 int32_t to_salary(int64_t amount) { return clamp_to_int32(amount); }
 
-// The awards of the kinds won in the league in one of the seasons (0: any season).
-int32_t count_awards(const PLAYER& player, int32_t league_id, int32_t kind, int32_t first_season,
-                     int32_t last_season) {
+// The awards of the kind won in the league in one of the seasons first..last.
+int32_t count_awards_in_seasons(const PLAYER& player, int32_t league_id, int32_t kind, int32_t first_season,
+                                int32_t last_season) {
     int32_t count = 0;
     for (int32_t i = 0; i < player.awards.get_count(); ++i) {
         const auto* award = player.awards.get_as<PLAYER_AWARD>(i);
         if (award == nullptr || award->league_id != league_id || award->award_id != kind) continue;
-        if (first_season != 0 && (award->season < first_season || award->season > last_season)) continue;
+        if (award->season < first_season || award->season > last_season) continue;
         ++count;
     }
     return count;
@@ -261,10 +262,10 @@ void add_demand_clauses(const PLAYER& player, const LEAGUE& league, int32_t tier
     if (player.values.overall_value > base_value(league, code) &&
         player.mlb_service_years > league.rules_fa_minimum_years) {
         if (code == PITCHER_ROLE_STARTER) {
-            const bool won = count_awards(player, league.league_id, AWARD_PITCHER_OF_THE_YEAR, 0, 0) > 0;
+            const bool won = count_awards(player, league.league_id, AWARD_PITCHER_OF_THE_YEAR) > 0;
             if (award_rule || (won && n >= 5)) demand.top_pitcher_award_bonus = bonus_amount(player, league);
         } else if (code < PITCHER_ROLE_STARTER) {
-            const bool won = count_awards(player, league.league_id, AWARD_HITTER_OF_THE_YEAR, 0, 0) > 0;
+            const bool won = count_awards(player, league.league_id, AWARD_HITTER_OF_THE_YEAR) > 0;
             if (award_rule || (won && n >= 5)) demand.mvp_bonus = bonus_amount(player, league);
         }
     } else if ((n == 3 || n == 4) && r1 % 4 == 1 && a >= 32) {
@@ -377,10 +378,10 @@ PLAYER_CONTRACT PLAYER_CONTRACT::make_contract_demand(int32_t player_id, int32_t
     trend = std::clamp(trend >= 0.0 ? trend / 50.0 : trend / 100.0, -0.7, 0.5);
     double award_factor = 1.0;
     for (int32_t kind : {AWARD_PITCHER_OF_THE_YEAR, AWARD_HITTER_OF_THE_YEAR, AWARD_ROOKIE_OF_THE_YEAR}) {
-        award_factor += 0.1 * count_awards(*player, league_id, kind, year - 1, year);
+        award_factor += 0.1 * count_awards_in_seasons(*player, league_id, kind, year - 1, year);
     }
     for (int32_t kind : {AWARD_DEFENSE, AWARD_ALL_STAR}) {
-        award_factor += 0.05 * count_awards(*player, league_id, kind, year - 1, year);
+        award_factor += 0.05 * count_awards_in_seasons(*player, league_id, kind, year - 1, year);
     }
     const int32_t priced = round_to_int(award_factor * value);
 

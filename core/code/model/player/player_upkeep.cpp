@@ -1,6 +1,7 @@
 // Small upkeep of the person and player records (see player_upkeep.h).
 #include "model/player/player_upkeep.h"
 
+#include "model/league/league_season_services.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
 
@@ -13,7 +14,7 @@ void induct_into_hall_of_fame(PLAYER& player, int32_t year) {
     player.hall_of_fame = 1;
     player.inducted = static_cast<int16_t>(year);
     player.team_changed = 1;
-    player.add_history_line("Inducted to Hall of Fame");
+    league_season_services().create_bb_card(year, player, "Inducted to Hall of Fame", "hof");
 }
 
 int32_t count_awards(const PLAYER& player, int32_t league_id, int32_t award_id) {

@@ -11,7 +11,8 @@ class PLAYER;
 // Sets the person's deleted flag and frees his face (the face becomes null).
 void mark_deleted(PERSON& person);
 
-// hall_of_fame 1, inducted = the year, and his history line.
+// hall_of_fame 1, inducted = the year, and his Hall of Fame baseball card
+// ("Inducted to Hall of Fame", kind "hof").
 void induct_into_hall_of_fame(PLAYER& player, int32_t year);
 
 // His awards of that kind (AWARD_KIND) won in that league; other leagues'

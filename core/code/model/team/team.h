@@ -888,6 +888,9 @@ public:
     // Pulls back its own players claimed off revocable waivers when they are
     // worth keeping (and cannot refuse an assignment). True when it did.
     bool withdraw_claimed_players();
+    // At the trading deadline: the organisation's players whose waiver days
+    // are used up without a claim come off waivers.
+    void take_unclaimed_players_off_waivers();
 
     // --- Team focus and the trading block (team_focus.cpp) -----------------------------------
     // A computer team's focus from the standings, once a season at most,

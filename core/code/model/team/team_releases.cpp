@@ -8,6 +8,7 @@
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
 #include "model/player/player_services.h"
+#include "model/player/player_upkeep.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -300,10 +301,8 @@ bool TEAM::claim_player_off_waivers(PLAYER& player) {
         return false;
     }
     if (player.is_on_waivers != 0 && player.irrevocable_waivers == 0 && player.waiver_recall != 0) {
-        player.is_on_waivers = 0;
-        player.claimed_team_id = 0;
+        clear_waiver_claim(player);
         player.days_on_waivers = player.days_on_waivers_left = 0;
-        player.waiver_recall = 0;
         player.recalled_from_waivers_today = 1;
         return false;
     }

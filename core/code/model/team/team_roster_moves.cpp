@@ -7,6 +7,7 @@
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
 #include "model/player/player_services.h"
+#include "model/player/player_upkeep.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -538,11 +539,9 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
     player.injury_dl_left = 0;
     if (player.is_on_waivers != 0 && player.irrevocable_waivers == 0 && player.claimed_team_id != 0) {
         TEAM* claiming = lookups().team(player.claimed_team_id);
-        player.is_on_waivers = 0;
+        clear_waiver_claim(player);
         player.days_on_waivers_left = 0;
         player.days_on_waivers = 0;
-        player.claimed_team_id = 0;
-        player.irrevocable_waivers = 0;
         if (claiming != nullptr && claiming->human_team != 0)
             player_services().send_claim_withdrawn_letter(*this, *claiming, player);
     }

@@ -1,11 +1,12 @@
 // TEAM: the computer general manager on the waiver wire: claims on the players it wants, and its own
-// claimed players pulled back from revocable waivers.
+// claimed players pulled back from revocable waivers; the unclaimed players off waivers at the deadline.
 #include "model/contracts/contract.h"
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/player_upkeep.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/number_helpers.h"
@@ -83,12 +84,19 @@ bool TEAM::withdraw_claimed_players() {
         TEAM* claiming = lookups().team(p->claimed_team_id);
         if (claiming != nullptr && claiming->human_team != 0)
             player_services().send_claim_withdrawn_letter(*this, *claiming, *p);
-        p->is_on_waivers = 0;
+        clear_waiver_claim(*p);
         p->days_on_waivers_left = 0;
         p->days_on_waivers = 0;
-        p->claimed_team_id = 0;
-        p->irrevocable_waivers = 0;
         withdrawn = true;
     }
     return withdrawn;
+}
+
+void TEAM::take_unclaimed_players_off_waivers() {
+    visit_organization(
+        [](PLAYER& player, void*) {
+            if (player.is_on_waivers != 0 && player.days_on_waivers_left == 0 && player.claimed_team_id == 0)
+                player.is_on_waivers = 0;
+        },
+        nullptr);
 }

@@ -165,13 +165,12 @@ void WORLD_DAY::start_preseason(LEAGUE& league) {
     services_.prune_text_logs(league);
     league.season_year = world.current_date.year;
     league.league_state = LEAGUE_STATE_PRESEASON;
-    if (services_.evolve_league(league)) run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
     if (league.rules_historical_import_rookies != 0 && league.rules_amateur_draft == 0)
         services_.import_historical_rookies(league);
     move_to_next_year(league.roster_expand_date);
     move_to_next_year(league.trade_deadline_date);
     if (league.draft_date.is_earlier_than(world.current_date)) move_to_next_year(league.draft_date);
-    services_.reset_season_settings(league);
+    if (services_.evolve_league(league)) run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
     services_.alter_schedule(league);
     services_.create_season_events(league);
     run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
@@ -208,7 +207,8 @@ void WORLD_DAY::start_regular_season(LEAGUE& league) {
     league.season_year = today.year;
     league.rosters_expanded = 0;
     if (league.trade_deadline_date.is_later_than(today)) league.trading_deadline = 0;
-    services_.update_team_budgets(league);
+    // Spring training set the budgets already.
+    if (league.rules_spring_training == 0) services_.update_team_budgets(league);
     services_.update_human_scouting_reports(league);
     run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
     PTRARRAY teams{0, 0};
@@ -237,7 +237,6 @@ void WORLD_DAY::start_offseason(LEAGUE& league) {
         league.schedule_needs_rebuild = 0;
     }
     if (league.historical_league != 0) services_.import_historical_season(league);
-    services_.reset_season_settings(league);
     if (services_.evolve_league(league)) run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
     services_.run_scouting_association_pass(league);
     services_.update_human_scouting_reports(league);

@@ -121,7 +121,8 @@ void DAY_SERVICES::recall_optioned_players(TEAM& team) {
     team.recall_secondary_roster_players();
 }
 
-void DAY_SERVICES::clear_spring_list(TEAM&) { record_stand_in("clear_spring_list"); }
+// Spring training starts the team's game results afresh.
+void DAY_SERVICES::clear_spring_list(TEAM& team) { team.clear_game_results(); }
 
 void DAY_SERVICES::set_opening_day_mark(TEAM&) { record_stand_in("set_opening_day_mark"); }
 
@@ -257,7 +258,12 @@ void DAY_SERVICES::auto_draft(LEAGUE& league, int32_t event_type) {
 
 void DAY_SERVICES::expire_draft_pick_rights(LEAGUE& league) { league.process_unsigned_draft_picks(); }
 
-void DAY_SERVICES::clear_waivers_at_deadline(LEAGUE&) { record_stand_in("clear_waivers_at_deadline"); }
+void DAY_SERVICES::clear_waivers_at_deadline(LEAGUE& league) {
+    PTRARRAY teams{0, 0};
+    league.get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        teams.get_as<TEAM>(i)->take_unclaimed_players_off_waivers();
+}
 
 // --- Leagues: season and off-season events --------------------------------------------------
 
@@ -296,15 +302,14 @@ void DAY_SERVICES::prune_text_logs(LEAGUE&) {}
 
 void DAY_SERVICES::import_historical_rookies(LEAGUE&) { record_stand_in("import_historical_rookies"); }
 
-void DAY_SERVICES::reset_season_settings(LEAGUE&) { record_stand_in("reset_season_settings"); }
-
 bool DAY_SERVICES::evolve_league(LEAGUE& league) { return ::evolve_league(league); }
 
 void DAY_SERVICES::alter_schedule(LEAGUE& league) { league.alter_schedule(true, false); }
 
 void DAY_SERVICES::create_season_events(LEAGUE& league) { league.create_season_events(false); }
 
-void DAY_SERVICES::update_team_budgets(LEAGUE&) { record_stand_in("update_team_budgets"); }
+// The teams' budget upkeep of the season: their scouting budgets.
+void DAY_SERVICES::update_team_budgets(LEAGUE& league) { league.set_scouting_budgets(); }
 
 void DAY_SERVICES::create_spring_schedule(LEAGUE& league) { league.create_spring_training_schedule(); }
 

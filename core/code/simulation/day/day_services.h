@@ -74,6 +74,7 @@ public:
     virtual void make_protection_list(TEAM& team);
     virtual void update_scouting_reports(TEAM& team);
     virtual void recall_optioned_players(TEAM& team);
+    // Empties the team's game results at spring training.
     virtual void clear_spring_list(TEAM& team);
     virtual void set_opening_day_mark(TEAM& team);
 
@@ -123,11 +124,12 @@ public:
     // Nothing more: the new-season reset archived the league's and teams' logs by the world's settings.
     virtual void prune_text_logs(LEAGUE& league);
     virtual void import_historical_rookies(LEAGUE& league);
-    virtual void reset_season_settings(LEAGUE& league);
-    // The league's yearly evolution; true when every roster is to be managed again.
+    // The league's yearly evolution of its season's settings (run at the new season and the off-season);
+    // true when every roster is to be managed again.
     virtual bool evolve_league(LEAGUE& league);
     virtual void alter_schedule(LEAGUE& league);
     virtual void create_season_events(LEAGUE& league);
+    // The scouting budgets of the league's teams (financial rules only).
     virtual void update_team_budgets(LEAGUE& league);
     virtual void create_spring_schedule(LEAGUE& league);
     virtual void update_human_scouting_reports(LEAGUE& league);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "creation/creation_player_services.h"
 #include "creation/league_expansion.h"
 #include "development/development_player_services.h"
 #include "farm_world.h"
@@ -15,6 +16,7 @@
 #include "model/league/league_records.h"
 #include "model/league/league_structure_edits.h"
 #include "model/team/team_identity.h"
+#include "simulation/day/world_day.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -253,6 +255,97 @@ TEST(LeagueEvolution, OnlyATopLeagueWithAFinishedSeasonEvolvesAndTheHittingItems
         }
         EXPECT_EQ(top.evolution_item_year[12], top.season_year) << state;
     }
+}
+
+// The game's own player services, expansion, relocation and new nicknames included, with the evolution's
+// news noted by item.
+class EVOLUTION_NEWS : public CREATION_PLAYER_SERVICES {
+public:
+    EVOLUTION_NEWS() { install_game_model_services(this); }
+    ~EVOLUTION_NEWS() override { install_game_model_services(); }
+    EVOLUTION_NEWS(const EVOLUTION_NEWS&) = delete;
+    EVOLUTION_NEWS& operator=(const EVOLUTION_NEWS&) = delete;
+    void send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value) override {
+        news.push_back(change);
+        CREATION_PLAYER_SERVICES::send_league_evolution_news(league, change, increase, value);
+    }
+    std::vector<int32_t> news;
+};
+
+// Thirty years of a league with every evolution item on, a short season between the two yearly steps: the
+// rules of each year, its team count and the items of its news, one line a year.
+std::vector<std::string> evolve_for_thirty_years(std::string& faults) {
+    FARM_WORLD w(growing_farm("Thirty years"));
+    if (!w.ready()) return {"no world"};
+    EVOLUTION_NEWS watch;
+    LEAGUE& top = *w.top;
+    top.enable_all_evolution();
+    top.histories.add(new LEAGUE_HISTORY(&top));
+    zirk_srand(2024);
+    std::vector<std::string> years;
+    const auto dated = [&](int32_t year) {
+        std::set<int32_t> items;
+        for (int32_t item = 0; item < LEAGUE_EVOLUTION_ITEMS; ++item)
+            if (top.evolution_item_year[item] == year) items.insert(item);
+        return items;
+    };
+    const int32_t first_year = top.season_year + 1;
+    for (int32_t year = first_year; year < first_year + 30; ++year) {
+        std::string line = std::to_string(year) + ":";
+        for (const uint8_t state : {uint8_t{0}, uint8_t{4}}) {
+            top.season_year = year;
+            top.league_state = state;
+            const std::set<int32_t> before = dated(year);
+            watch.news.clear();
+            const bool manage = evolve_league(top);
+            WORLD_DAY day(*w.database);
+            if (manage) day.run_roster_management_for_all_teams(1);
+            // Each applied change is dated this year and told once; the relocation tells its own news, and
+            // more offence dates more pitching with it (and the other way round).
+            std::set<int32_t> changed;
+            for (int32_t item : dated(year))
+                if (before.count(item) == 0) changed.insert(item);
+            size_t untold = changed.count(1);
+            for (int32_t item : watch.news) {
+                if (changed.count(item) == 0)
+                    faults += line + " news of item " + std::to_string(item) + " unchanged\n";
+                if (item == 15 || item == 16) ++untold;
+                line += " " + std::to_string(item);
+            }
+            if (changed.size() != watch.news.size() + untold)
+                faults += line + " " + std::to_string(changed.size()) + " changes\n";
+            if (state != 0) continue;
+            // Opening day: the rosters are managed and must fit the year's limits.
+            day.run_roster_management_for_all_teams(1);
+            for (const TEAM* team : w.teams_of(top)) {
+                if (team->get_active_roster_count() > top.rules_active_roster_limit ||
+                    (top.rules_secondary_roster_limit > 0 &&
+                     team->get_secondary_roster_count() > top.rules_secondary_roster_limit))
+                    faults += line + " team " + std::to_string(team->team_id) + " over its limits\n";
+            }
+            const std::string misplaced = farm_world::find_misplaced_players(*w.database);
+            if (!misplaced.empty()) faults += line + "\n" + misplaced;
+        }
+        line += " | games " + std::to_string(top.rules_schedule_games_per_team) + ", rosters " +
+                std::to_string(top.rules_active_roster_limit) + "/" +
+                std::to_string(top.rules_secondary_roster_limit) + "/" +
+                std::to_string(top.rules_expanded_roster_limit) + ", DL " +
+                std::to_string(top.rules_disabled_list_days) + ", teams " +
+                std::to_string(top.get_team_count(-1));
+        years.push_back(line);
+    }
+    return years;
+}
+
+TEST(LeagueEvolution, ThirtyYearsKeepTheRostersLegalTellEachChangeOnceAndRepeat) {
+    std::string faults;
+    const std::vector<std::string> first = evolve_for_thirty_years(faults);
+    EXPECT_EQ(faults, "");
+    ASSERT_EQ(first.size(), 30u);
+    // Something happened over thirty years.
+    EXPECT_NE(first.front().substr(first.front().find('|')), first.back().substr(first.back().find('|')));
+    std::string again_faults;
+    EXPECT_EQ(evolve_for_thirty_years(again_faults), first);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
+#include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -119,6 +120,7 @@ protected:
 
 TEST_F(LeagueRemoval, TheMajorLeagueLeavesTheSetupWorldWithEveryLinkToIt) {
     gs_setup_database = &database;
+    for (const int32_t id : {1, 3, 4}) player(id).face = new PERSON_FACE(id, PERSON_TYPE_PLAYER);
     delete_league(database, 1, true);
 
     ASSERT_EQ(database.world->leagues.get_count(), 2);
@@ -145,10 +147,12 @@ TEST_F(LeagueRemoval, TheMajorLeagueLeavesTheSetupWorldWithEveryLinkToIt) {
         EXPECT_EQ(player(id).organization_id, 0);
         EXPECT_EQ(player(id).free_agent, 1);
         EXPECT_EQ(player(id).deleted, 1);
+        EXPECT_EQ(player(id).face, nullptr);
     }
     EXPECT_EQ(player(4).league_id, 3);
     EXPECT_EQ(player(4).last_league_id, 0);
     EXPECT_EQ(player(4).deleted, 0);
+    EXPECT_NE(player(4).face, nullptr);
     EXPECT_EQ(coach(1).league_id, 0);
     EXPECT_EQ(coach(1).team_id, 0);
     EXPECT_EQ(coach(1).free_agent, 1);

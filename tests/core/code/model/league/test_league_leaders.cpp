@@ -8,6 +8,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_records.h"
+#include "model/league/league_season_services.h"
 #include "model/league/league_stat_codes.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
@@ -247,6 +248,19 @@ TEST(LeagueLeaders, SeasonLeadersSharePlacesAndATripleCrownIsRecordedOnce) {
     EXPECT_EQ(titles.news, std::vector<HONOURS::NEWS>{title});
 }
 
+// The baseball cards the league asks for, as (year, caption, kind).
+class CARDS final : public LEAGUE_SEASON_SERVICES {
+public:
+    CARDS() { install_league_season_services(this); }
+    ~CARDS() override { install_league_season_services(nullptr); }
+    CARDS(const CARDS&) = delete;
+    CARDS& operator=(const CARDS&) = delete;
+    void create_bb_card(int32_t year, PLAYER&, const char* caption, const char* kind) override {
+        made.push_back(std::to_string(year) + " " + caption + " " + kind);
+    }
+    std::vector<std::string> made;
+};
+
 TEST(LeagueLeaders, TheHallOfFameTakesTheStrictThresholdsInTheOneYearAfterTheWaitingPeriod) {
     struct CASE {
         const char* name;
@@ -263,6 +277,7 @@ TEST(LeagueLeaders, TheHallOfFameTakesTheStrictThresholdsInTheOneYearAfterTheWai
     for (const CASE& c : cases) {
         SEASON_RECORDS records;
         HONOURS honours;
+        CARDS cards;
         LEAGUE& league = records.add_league();
         league.hof_hits = 3000;
         league.hof_wins = 250;
@@ -295,6 +310,8 @@ TEST(LeagueLeaders, TheHallOfFameTakesTheStrictThresholdsInTheOneYearAfterTheWai
         EXPECT_EQ(player.hall_of_fame, c.passes ? 1 : 0) << c.name;
         EXPECT_EQ(player.inducted, c.passes ? 2030 : 0) << c.name;
         EXPECT_EQ(honours.news.size(), c.passes ? 1u : 0u) << c.name;
+        const std::vector<std::string> card{"2030 Inducted to Hall of Fame hof"};
+        EXPECT_EQ(cards.made, c.passes ? card : std::vector<std::string>{}) << c.name;
     }
 }
 

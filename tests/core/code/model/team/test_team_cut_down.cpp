@@ -202,6 +202,27 @@ TEST_F(WAIVERS, AClaimOnIrrevocableWaiversStands) {
     EXPECT_EQ(irrevocable.claimed_team_id, other->team_id);
 }
 
+TEST_F(WAIVERS, AtTheDeadlineOnlyThePlayersWhoseWaiversRanOutUnclaimedComeOff) {
+    const struct {
+        const char* what;
+        uint8_t days_left;
+        bool claimed;
+        uint8_t stays_on;
+    } cases[] = {{"ran out unclaimed", 0, false, 0}, {"days left", 2, false, 1}, {"claimed", 0, true, 1}};
+    for (const auto& c : cases) {
+        PLAYER& p = waived(*team, 30, 10);
+        p.days_on_waivers_left = c.days_left;
+        if (c.claimed) p.claimed_team_id = other->team_id;
+        team->take_unclaimed_players_off_waivers();
+        EXPECT_EQ(p.is_on_waivers, c.stays_on) << c.what;
+    }
+    // Another organisation's player is left to his own.
+    PLAYER& stranger = waived(*other, 30, 10);
+    stranger.days_on_waivers_left = 0;
+    team->take_unclaimed_players_off_waivers();
+    EXPECT_EQ(stranger.is_on_waivers, 1);
+}
+
 // Who hears what of a claim: each letter as "<kind> to <team>", with the claim standing when it was written.
 class CLAIM_LETTERS final : public record_world::RECORDED_PLAYER_SERVICES {
 public:

@@ -1,6 +1,6 @@
 // The daily upkeep and the league events: who develops on which weekday, the re-rating days, the leagues
 // that wait for their inaugural draft, the computer's team work in a random order, the draft pick signing
-// deadline and the free agents of the off-season.
+// deadline, the free agents of the off-season and the teams' scouting budgets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,6 +161,33 @@ TEST_F(DayUpkeep, TheSigningDeadlineRunsOnceAndAFeederLeagueCreatesItsFreeAgents
         EXPECT_EQ(w.league->league_state, LEAGUE_STATE_OFFSEASON);
         EXPECT_EQ(services.count("free agents"), c.free_agent_runs) << c.feeding_league_id;
     }
+}
+
+TEST_F(DayUpkeep, TheBudgetUpkeepSetsTheComputersScoutingBudgetsAndCapsAHumanOnlyWhenShort) {
+    w.world().scouting_system_enabled = 1;
+    w.league->rules_financials = 1;
+    w.league->rules_average_scouting_budget = 2000000;
+    w.league->money_round_step = 100000;
+    TEAM& rich = *w.database->get_team(1);
+    TEAM& poor = *w.database->get_team(2);
+    TEAM& human = *w.database->get_team(3);
+    TEAM& short_human = *w.database->get_team(4);
+    rich.finances.budget = 2000000000;
+    poor.finances.budget = 0;
+    human.human_team = 1;
+    human.finances.budget = 2000000000;
+    short_human.human_team = 1;
+    short_human.finances.budget = -1000000;  // overspent
+    for (TEAM* team : {&human, &short_human}) team->finances.scouting_budget = 3000000;
+    DAY_SERVICES plain;
+    plain.update_team_budgets(*w.league);
+    EXPECT_EQ(rich.finances.scouting_budget, 10000000);  // a quarter of what is left, at most five averages
+    EXPECT_EQ(poor.finances.scouting_budget, 1000000);   // at least half the average
+    EXPECT_EQ(rich.finances.scouting_major + rich.finances.scouting_minor + rich.finances.scouting_amateur +
+                  rich.finances.scouting_international,
+              100);
+    EXPECT_EQ(human.finances.scouting_budget, 3000000);
+    EXPECT_EQ(short_human.finances.scouting_budget, 1000000);
 }
 
 }  // namespace
