@@ -328,8 +328,8 @@ void create_affiliates_for_new_teams(DATABASE& database, LEAGUE& league, const s
 
 // --- A roster filled with generated players -----------------------------------------------
 
-ROSTER_TEMPLATE make_roster_template(const LEAGUE& league, bool designated_hitter) {
-    ROSTER_TEMPLATE places;
+ROSTER_PLACES make_roster_template(const LEAGUE& league, bool designated_hitter) {
+    ROSTER_PLACES places;
     const int32_t limit = league.rules_active_roster_limit > 0 ? league.rules_active_roster_limit : 25;
     places.positions[2] = 2;
     for (int32_t position = 3; position <= 9; ++position) places.positions[position] = 1;
@@ -380,7 +380,7 @@ int32_t fill_roster_with_generated_players(DATABASE& database, TEAM& team) {
     LEAGUE* league = database.get_league(team.league_id);
     if (league == nullptr) return 0;
     team.list_roster();
-    ROSTER_TEMPLATE left = make_roster_template(*league, league->sub_league_uses_dh(team.sub_league_id));
+    ROSTER_PLACES left = make_roster_template(*league, league->sub_league_uses_dh(team.sub_league_id));
     // An amateur league judges its starters for the league it feeds.
     const int32_t judged_league = league->feeding_league_id != 0 ? league->feeding_league_id : league->league_id;
     for (int32_t i = 0; i < team.player_list.get_count(); ++i) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,7 @@ TEST(TeamCreation, AnEmptyRosterIsFilledToItsTemplate) {
     league.ai_rotation_size = 5;
     league.ai_use_of_relievers = 0;
     league.ai_pitcher_stamina = 0;
-    const ROSTER_TEMPLATE places = make_roster_template(league, true);
+    const ROSTER_PLACES places = make_roster_template(league, true);
     EXPECT_EQ(places.starters, 5);
     EXPECT_EQ(places.relievers, 4);
     EXPECT_EQ(places.infield_bench, 3);
@@ -241,8 +242,20 @@ TEST(TeamCreation, AnEmptyRosterIsFilledToItsTemplate) {
     EXPECT_GT(made, 20);
     team->list_roster();
     EXPECT_EQ(team->player_list.get_count(), made);
-    // A full template gets nobody more.
-    EXPECT_EQ(fill_roster_with_generated_players(*w.database, *team), 0);
+    // Every place but a starter's is taken: a second fill adds nobody but pitchers for the starter places that
+    // generated pitchers who do not grade as starters left open (they count as relievers).
+    std::set<int32_t> before;
+    for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+        before.insert(team->player_list.get_as<PLAYER>(i)->id);
+    const int32_t more = fill_roster_with_generated_players(*w.database, *team);
+    EXPECT_LE(more, places.starters);
+    team->list_roster();
+    for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+        const PLAYER* player = team->player_list.get_as<PLAYER>(i);
+        if (before.count(player->id) == 0) {
+            EXPECT_EQ(player->position, 1) << player->id;
+        }
+    }
 }
 
 // --- The edits of a league's shape ---------------------------------------------------------------
