@@ -51,6 +51,20 @@ bool is_number_text(std::string_view text) {
     return true;
 }
 
+// The kind whose token comes first in a token's content, with where it starts; nullptr when none is there.
+const LINK_KIND* first_link_kind(std::string_view content, size_t& at) {
+    const LINK_KIND* kind = nullptr;
+    at = std::string_view::npos;
+    for (const LINK_KIND& candidate : link_kinds) {
+        const size_t found = content.find(candidate.token);
+        if (found < at) {
+            at = found;
+            kind = &candidate;
+        }
+    }
+    return kind;
+}
+
 // The token that runs from text[start] ('<') to the first '>' after it,
 // written as HTML into out; false when there is no token there (no '>', a
 // nearer '<' in between, or no kind).
@@ -60,15 +74,8 @@ bool convert_token(std::string_view text, size_t start, std::string& out, size_t
     const std::string_view content = text.substr(start + 1, close - start - 1);
     if (content.find('<') != std::string_view::npos) return false;
 
-    const LINK_KIND* kind = nullptr;
-    size_t at = std::string_view::npos;
-    for (const LINK_KIND& candidate : link_kinds) {
-        const size_t found = content.find(candidate.token);
-        if (found < at) {
-            at = found;
-            kind = &candidate;
-        }
-    }
+    size_t at = 0;
+    const LINK_KIND* kind = first_link_kind(content, at);
     if (kind == nullptr) return false;
 
     const std::string_view shown = content.substr(0, at);
@@ -155,15 +162,8 @@ bool link_tokens_to_anchors(std::string& text) {
             const size_t close = text.find('>', i + 1);
             const std::string_view content =
                 close == std::string::npos ? std::string_view() : std::string_view(text).substr(i + 1, close - i - 1);
-            const LINK_KIND* kind = nullptr;
-            size_t at = std::string_view::npos;
-            for (const LINK_KIND& candidate : link_kinds) {
-                const size_t found = content.find(candidate.token);
-                if (found < at) {
-                    at = found;
-                    kind = &candidate;
-                }
-            }
+            size_t at = 0;
+            const LINK_KIND* kind = first_link_kind(content, at);
             if (kind != nullptr && content.find('<') == std::string_view::npos &&
                 is_number_text(content.substr(at + std::string_view(kind->token).size()))) {
                 const std::string_view shown = content.substr(0, at);
