@@ -1,0 +1,25 @@
+// Installation of the customisable game data: the archives of the program's "default_data" folder copied
+// into the user's folders after a fresh installation, and patch archives installed again whenever they change.
+#pragma once
+
+#include <string>
+
+class FOLDER;
+
+// Set by the start-up when the user's customisable data folder has to be filled; the basic data loading
+// installs it and clears the flag.
+extern bool request_install_basic_user_data;
+// Lines of the failed archive installations ("\nPatch installation failed: ..."), shown once by the
+// start screen and then emptied.
+extern std::string g_patch_report;
+
+// Unpacks every ".tar" archive of the source folder into the target; failures are logged and appended to
+// g_patch_report, so the answer is always true.
+bool install_game_files(FOLDER& source, FOLDER& target, bool show_progress);
+// kind "app_data" or "cust_data": installs that patch archive of "default_data/patches" when its time
+// differs from the one recorded in "app.cfg"; any other kind does nothing.
+void install_patches(const char* kind);
+// The basic user data installation of the basic game data loading (only while the request flag is set).
+void install_basic_user_data();
+// Ends the program with the start-up log (when not null) above the message.
+[[noreturn]] void fatal_startup_error(const char* log_text, const char* message);
