@@ -16,3 +16,7 @@ APPLICATION_SETTINGS& application_settings() {
 bool build_standard_league_group(DATABASE& database, STANDARD_LEAGUE_GROUP group) {
     return create_standard_league_group(database, group, application_settings().keep_it != 0);
 }
+
+// The profile file is not kept yet: the defaults hold for every run.
+bool read_local_user_file() { return false; }
+bool write_local_user_file() { return false; }

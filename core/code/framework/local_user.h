@@ -21,6 +21,9 @@ struct LOCAL_USER {
     bool is_signed_in() const { return signed_in_manager >= 0; }
 };
 LOCAL_USER& local_user();
+// "user.dat" in the preferences folder: a missing or short file leaves the defaults of what it lacks.
+bool read_local_user_file();
+bool write_local_user_file();
 
 // The switches of "app.cfg" that the screen frame and the pages read.
 struct APPLICATION_SETTINGS {

@@ -215,6 +215,8 @@ int32_t WEXO_PROGRESS_BAR_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intp
 
 void set_progress_hint(const char* hint) { progress_hint = hint != nullptr ? hint : ""; }
 
+void load_hints() {}
+
 namespace {
 
 // The rotating hint goes into the open window before each change.

@@ -72,3 +72,6 @@ void close_progress_dialog();
 bool progress_dialog_cancel_requested();
 // The rotating hint the progress window shows (empty: none).
 void set_progress_hint(const char* hint);
+// Fills the hint list the progress window rotates from "hints.txt" of the customisable data and shows
+// the first hint.
+void load_hints();
