@@ -17,6 +17,8 @@
 #include "zirk/window_cursor.h"
 
 namespace {
+// The text of an unskinned tick box, unticked and ticked.
+const char* const TICK_MARKS[2] = {" ", "X"};
 
 const char* const STATE_SUFFIXES[WM_STATE_COUNT] = {
     "_up",          "_down",        "_disabled", "_over",    "_active_up", "_active_down", "_active_disabled",
@@ -875,7 +877,7 @@ bool WM_CHECK_BOX::can_take_focus() {
 
 void WM_CHECK_BOX::set_checked(bool on) {
     checked = on ? 1 : 0;
-    if (!tick_button->is_skinned()) tick_button->set_text(on ? "X" : " ");
+    if (!tick_button->is_skinned()) tick_button->set_text(TICK_MARKS[checked]);
     if (visible != 0) show();
 }
 

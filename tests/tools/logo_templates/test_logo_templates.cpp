@@ -17,7 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string templates_folder() { return test_support::source_folder() + "/data/logo_templates"; }
+std::string templates_folder() {
+    std::string folder = test_support::source_folder();
+    folder.append("/data/logo_templates");
+    return folder;
+}
 
 bool load(const std::string& name, IMAGE& image) {
     FOLDER folder;

@@ -375,9 +375,14 @@ TEST(WebRequestParsing, PostParametersComeFromTheBody) {
 TEST(WebRequestParsing, MoreParametersThanTheArraysHoldAreRefused) {
     for (int32_t n : {WEB_MAX_PARAMETERS, WEB_MAX_PARAMETERS + 1, 500}) {
         std::string query;
-        for (int32_t i = 0; i < n; ++i) query += (i > 0 ? "&p" : "p") + std::to_string(i) + "=v";
-        const std::string request =
-            "GET /a?" + query + " HTTP/1.1\r\nAccept: a\r\nUser-Agent: b\r\nHost: h\r\n\r\n";
+        for (int32_t i = 0; i < n; ++i) {
+            query.append(i > 0 ? "&p" : "p");
+            query.append(std::to_string(i));
+            query.append("=v");
+        }
+        std::string request = "GET /a?";
+        request.append(query);
+        request.append(" HTTP/1.1\r\nAccept: a\r\nUser-Agent: b\r\nHost: h\r\n\r\n");
         WEB_REQUEST r;
         const WEB_REQUEST_STATUS status =
             parse_web_request(request.data(), static_cast<int32_t>(request.size()), r);

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 class ShippedWorldData : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(test_support::source_folder() + "/data/database", aliases.temp.file("database"),
+        fs::copy(fs::path(test_support::source_folder()) / "data" / "database", aliases.temp.file("database"),
                  fs::copy_options::recursive);
         database = std::make_unique<DATABASE>("shipped.lg");
         database->world = new WORLD;
