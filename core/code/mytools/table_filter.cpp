@@ -146,14 +146,12 @@ bool TABLE_FILTER_CONDITION::serialize(DATA_IO& io) {
 
 bool TABLE_FILTER_CONDITION::get_from_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::READING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }
 
 bool TABLE_FILTER_CONDITION::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }
 
 TABLE_FILTER::TABLE_FILTER() {
@@ -294,12 +292,10 @@ bool TABLE_FILTER::serialize(DATA_IO& io) {
 
 bool TABLE_FILTER::get_from_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::READING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }
 
 bool TABLE_FILTER::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }

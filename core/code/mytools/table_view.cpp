@@ -101,6 +101,12 @@ TABLE_VIEW_COLUMN* TABLE_VIEW::get_displayed_column(int32_t d) const {
     return columns.at(displayed_columns[static_cast<size_t>(d)]);
 }
 
+int32_t TABLE_VIEW::get_displayed_index_of_heading(int32_t heading) const {
+    const int32_t displayed = get_displayed_count();
+    if (heading < 0 || displayed == 0 || heading >= get_heading_count()) return -1;
+    return heading % displayed;
+}
+
 TABLE_VIEW_COLUMN* TABLE_VIEW::get_sort_column(int32_t i) const {
     if (i < 0 || i >= get_sort_key_count()) return nullptr;
     return columns.at(sort_columns[static_cast<size_t>(i)]);
@@ -162,7 +168,6 @@ void TABLE_VIEW::apply_saved_view(const TABLE_VIEW& catalogue) {
             }
         }
         TABLE_VIEW_COLUMN& target = *columns.at(index);
-        if ((target.flags & TABLE_COLUMN_ALWAYS_SHOWN) != 0) continue;  // keeps the catalogue's state
         target.shown = stored.shown;
         target.position = stored.position;
     }
@@ -265,12 +270,10 @@ bool TABLE_VIEW::serialize(DATA_IO& io) {
 
 bool TABLE_VIEW::get_from_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::READING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }
 
 bool TABLE_VIEW::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }

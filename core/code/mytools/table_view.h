@@ -58,6 +58,8 @@ public:
     TABLE_VIEW_COLUMN* get_sort_column(int32_t i) const;
     // Grid columns of the heading row: the shown columns once per repeat.
     int32_t get_heading_count() const { return get_displayed_count() * get_repeat_count(); }
+    // The display index of the column under heading h of the heading row; -1 outside the row.
+    int32_t get_displayed_index_of_heading(int32_t heading) const;
     // repeat_columns taken into 1..8.
     int16_t get_repeat_count() const;
     void set_repeat_columns(int16_t repeat);

@@ -127,14 +127,12 @@ bool TABLE_VIEW_COLUMN::serialize(DATA_IO& io) {
 
 bool TABLE_VIEW_COLUMN::get_from_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::READING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }
 
 bool TABLE_VIEW_COLUMN::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }
 
 TABLE_VIEW_CATEGORY::TABLE_VIEW_CATEGORY() : TABLE_VIEW_CATEGORY(nullptr, -1) {}
@@ -166,12 +164,10 @@ bool TABLE_VIEW_CATEGORY::serialize(DATA_IO& io) {
 
 bool TABLE_VIEW_CATEGORY::get_from_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::READING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }
 
 bool TABLE_VIEW_CATEGORY::put_to_data_device(DATA_DEVICE& device) {
     DATA_IO io(device, DATA_IO::WRITING, STORED_VERSION);
-    serialize(io);
-    return true;
+    return serialize(io);
 }

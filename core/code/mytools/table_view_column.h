@@ -3,6 +3,10 @@
 //
 // Column catalogues (table_catalogues.h) are constant tables of TABLE_COLUMN_ENTRY; a view copies each entry
 // into a TABLE_VIEW_COLUMN of its own and changes only its copies.
+//
+// Every table record (columns, categories, views, filters and their conditions) has one serialize for both
+// directions and begins with its own version byte; get_from_data_device and put_to_data_device answer
+// whether the whole record went through. A read that fails keeps what it read before the failure.
 #pragma once
 
 #include <cstdint>

@@ -305,6 +305,8 @@ TEST(TableViews, DisplayAndSortOrders) {
     // Four shown columns three times over: twelve headings.
     view.set_repeat_columns(3);
     EXPECT_EQ(view.get_heading_count(), 12);
+    EXPECT_EQ(view.get_displayed_index_of_heading(5), 1);
+    EXPECT_EQ(view.get_displayed_index_of_heading(12), -1);
     view.set_repeat_columns(30000);
     EXPECT_EQ(view.repeat_columns, TABLE_VIEW_MAX_REPEAT);
 
@@ -432,6 +434,13 @@ TEST(TableStoredForms, FiltersAndConditions) {
     EXPECT_FALSE(io(read));
     EXPECT_STREQ(read.name, "Before");
     EXPECT_EQ(damaged.position, 5);
+
+    // A count of conditions that the bytes left cannot hold: the read fails and says so; the name read
+    // before stays.
+    MEMORY_DEVICE short_filter(BYTES().u8(1).text("ab").i32(1).s);
+    EXPECT_FALSE(read.get_from_data_device(short_filter));
+    EXPECT_STREQ(read.name, "ab");
+    EXPECT_EQ(read.get_condition_count(), 0);
 }
 
 std::string records_fixture(const char* name) {
