@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "mytools/display_units.h"
 #include "mytools/enum_person_texts.h"
 #include "mytools/number_texts.h"
 
@@ -267,7 +268,7 @@ bool player_filter_default_value(int32_t attribute_id, bool first_of_between, do
 bool filter_height_choices(uint8_t height_unit, std::vector<FILTER_CHOICE>& choices) {
     choices.assign(1, FILTER_CHOICE{"0", -1});
     switch (height_unit) {
-        case 0:
+        case HEIGHT_UNIT_FEET_INCHES:
             choices.insert(choices.end(), {{"5' 0\"", 152},
                                            {"5' 4\"", 162},
                                            {"5' 8\"", 173},
@@ -275,7 +276,7 @@ bool filter_height_choices(uint8_t height_unit, std::vector<FILTER_CHOICE>& choi
                                            {"6' 4\"", 194},
                                            {"6' 8\"", 204}});
             return true;
-        case 1:
+        case HEIGHT_UNIT_INCHES:
             choices.insert(choices.end(), {{"60 inches", 152},
                                            {"64 inches", 162},
                                            {"68 inches", 173},
@@ -283,7 +284,7 @@ bool filter_height_choices(uint8_t height_unit, std::vector<FILTER_CHOICE>& choi
                                            {"76 inches", 194},
                                            {"80 inches", 204}});
             return true;
-        case 2:
+        case HEIGHT_UNIT_METRES:
             choices.insert(choices.end(), {{"1.5 m", 150},
                                            {"1.6 m", 160},
                                            {"1.7 m", 170},
@@ -291,7 +292,7 @@ bool filter_height_choices(uint8_t height_unit, std::vector<FILTER_CHOICE>& choi
                                            {"1.9 m", 190},
                                            {"2.0 m", 200}});
             return true;
-        case 3:
+        case HEIGHT_UNIT_CENTIMETRES:
             choices.insert(choices.end(), {{"150 cm", 150},
                                            {"160 cm", 160},
                                            {"170 cm", 170},
@@ -307,20 +308,20 @@ bool filter_height_choices(uint8_t height_unit, std::vector<FILTER_CHOICE>& choi
 bool filter_weight_choices(uint8_t weight_unit, std::vector<FILTER_CHOICE>& choices) {
     choices.assign(1, FILTER_CHOICE{"0", -1});
     switch (weight_unit) {
-        case 0: {
+        case WEIGHT_UNIT_KILOGRAMS: {
             static const char* const texts[] = {"40 kg", "50 kg", "60 kg",  "70 kg",
                                                 "80 kg", "90 kg", "100 kg", "110 kg"};
             for (int32_t i = 0; i < 8; ++i)
                 choices.push_back({texts[i], (40 + 10 * i) * POUNDS_PER_KILOGRAM});
             return true;
         }
-        case 1: {
+        case WEIGHT_UNIT_STONES_POUNDS: {
             static const char* const texts[] = {"6 stone",  "8 stone",  "10 stone", "12 stone",
                                                 "14 stone", "16 stone", "18 stone"};
             for (int32_t i = 0; i < 7; ++i) choices.push_back({texts[i], (6 + 2 * i) * POUNDS_PER_STONE});
             return true;
         }
-        case 2: {
+        case WEIGHT_UNIT_POUNDS: {
             static const char* const texts[] = {"90 Lb",  "110 Lb", "130 Lb", "150 Lb",
                                                 "170 Lb", "190 Lb", "210 Lb", "230 Lb"};
             for (int32_t i = 0; i < 8; ++i) choices.push_back({texts[i], 90.0 + 20 * i});
@@ -329,6 +330,14 @@ bool filter_weight_choices(uint8_t weight_unit, std::vector<FILTER_CHOICE>& choi
         default:
             return false;
     }
+}
+
+bool filter_height_choices(std::vector<FILTER_CHOICE>& choices) {
+    return filter_height_choices(get_height_unit(), choices);
+}
+
+bool filter_weight_choices(std::vector<FILTER_CHOICE>& choices) {
+    return filter_weight_choices(get_weight_unit(), choices);
 }
 
 ZIRK_STRING player_filter_number_text(int32_t attribute_id, double value) {

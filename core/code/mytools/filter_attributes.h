@@ -64,6 +64,9 @@ bool player_filter_default_value(int32_t attribute_id, bool first_of_between, do
 // item (value -1) that both lists begin with. False (only the "0" item) for a unit outside the lists.
 bool filter_height_choices(uint8_t height_unit, std::vector<FILTER_CHOICE>& choices);
 bool filter_weight_choices(uint8_t weight_unit, std::vector<FILTER_CHOICE>& choices);
+// The same by the units in force (display_units.h).
+bool filter_height_choices(std::vector<FILTER_CHOICE>& choices);
+bool filter_weight_choices(std::vector<FILTER_CHOICE>& choices);
 
 // The text of a condition's number in a value field of the player filter dialog: empty for exactly -1;
 // AVG, OBP, SLG and OPS with three decimals and no leading "0" (".300"), the VORPs, ERA and K/9 with two

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mytools/display_units.h"
 #include "mytools/filter_attributes.h"
 #include "mytools/table_catalogues.h"
 #include "mytools/table_filter.h"
@@ -218,6 +219,12 @@ TEST(FilterAttributes, ValueChoicesAndShownNumbers) {
     EXPECT_STREQ(choices[1].text, "6 stone");
     EXPECT_EQ(choices[1].value, 84);
     EXPECT_FALSE(filter_weight_choices(3, choices));
+    // By the units in force.
+    const uint8_t height_unit = get_height_unit();
+    set_height_unit(HEIGHT_UNIT_CENTIMETRES);
+    ASSERT_TRUE(filter_height_choices(choices));
+    EXPECT_EQ(choices[4].value, 180);
+    set_height_unit(height_unit);
 
     double value = -1;
     ASSERT_TRUE(player_filter_default_value(17, false, value));
