@@ -286,6 +286,11 @@ int32_t TAR_FILE::unpack_file(const FOLDER& target) {
     const std::string folder_part = slash == std::string::npos ? std::string() : name.substr(0, slash);
     const std::string file_part = slash == std::string::npos ? name : name.substr(slash + 1);
 
+    // Members of one folder usually follow each other: the folder reached last is taken again.
+    if (folder_cache_valid_ != 0 && folder_part == cached_folder_part_ &&
+        std::strcmp(cached_target_.get_path(), target.get_path()) == 0) {
+        return write_member(target, cached_folder_, file_part);
+    }
     FOLDER folder(target);
     size_t start = 0;
     while (start < folder_part.size()) {
@@ -303,6 +308,15 @@ int32_t TAR_FILE::unpack_file(const FOLDER& target) {
             return TAR_MEMBER_SKIPPED;
         }
     }
+    cached_folder_part_ = folder_part;
+    cached_folder_ = folder;
+    cached_target_ = target;
+    folder_cache_valid_ = 1;
+    return write_member(target, folder, file_part);
+}
+
+int32_t TAR_FILE::write_member(const FOLDER& target, const FOLDER& folder, const std::string& file_part) {
+    const std::string cut_text = "TAR_FILE::unpack_file - the archive ends inside member " + member_name_;
     if (file_part.empty()) {
         if (!skip_member_data()) {
             report(cut_text);
@@ -368,6 +382,7 @@ int32_t TAR_FILE::unpack_file(const FOLDER& target) {
 bool TAR_FILE::unpack_all(const FOLDER& target) {
     file_count_ = 0;
     error_text_.clear();
+    folder_cache_valid_ = 0;
     if (archive_ == nullptr || writing_ != 0) return false;
     if (fseeko(archive_, 0, SEEK_SET) != 0) return false;
     while (read_header()) {

@@ -97,6 +97,8 @@ private:
     // Passes over the data blocks of the current member; false when the archive ends first.
     bool skip_member_data();
     void record_folders(const FOLDER& folder, const FOLDER& target);
+    // Writes the current member as file_part of folder (a folder member for an empty name).
+    int32_t write_member(const FOLDER& target, const FOLDER& folder, const std::string& file_part);
 
     std::string error_text_;
     uint8_t uninstall_recording_ = 0;
@@ -118,6 +120,11 @@ private:
     int32_t callback_step_ = 1;
     uint32_t last_call_time_ = 0;
     uint32_t callback_interval_ = 0;
+    // The folder the last member's folder part led to, below which target.
+    uint8_t folder_cache_valid_ = 0;
+    std::string cached_folder_part_;
+    FOLDER cached_folder_;
+    FOLDER cached_target_;
 };
 
 // Writes name + ".gz" in the folder, the gzip-compressed copy of the file (the file stays). False when
