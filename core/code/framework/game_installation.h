@@ -4,6 +4,7 @@
 
 #include <string>
 
+class CONFIG_FILE;
 class FOLDER;
 
 // Set by the start-up when the user's customisable data folder has to be filled; the basic data loading
@@ -13,12 +14,21 @@ extern bool request_install_basic_user_data;
 // start screen and then emptied.
 extern std::string g_patch_report;
 
+// The settings file ("app.cfg") that keeps the installation dates; the start-up hands over its own so
+// that one cache holds every key. Until then (and with null) "app.cfg" in "$MYPREFDATA" is read and
+// written directly.
+void set_installation_config(CONFIG_FILE* config);
+
 // Unpacks every ".tar" archive of the source folder into the target; failures are logged and appended to
 // g_patch_report, so the answer is always true.
 bool install_game_files(FOLDER& source, FOLDER& target, bool show_progress);
 // kind "app_data" or "cust_data": installs that patch archive of "default_data/patches" when its time
 // differs from the one recorded in "app.cfg"; any other kind does nothing.
 void install_patches(const char* kind);
+// The same, answering whether the patch was installed now (its date is written only then).
+bool install_patch_archive(const char* kind);
+// The progress title of an archive: "league_files_update.tar" is "League files update".
+std::string archive_progress_title(const char* archive_name);
 // The basic user data installation of the basic game data loading (only while the request flag is set).
 void install_basic_user_data();
 // Ends the program with the start-up log (when not null) above the message.

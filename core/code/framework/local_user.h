@@ -1,27 +1,120 @@
-// The local user of this machine, in memory: who is signed in, which league and team are active and the
+// The local user of this machine, kept in "user.dat": who is signed in, which league and team are active and the
 // display choices the bars and pages read; and the "app.cfg" switches of the screen frame.
 #pragma once
 
 #include <cstdint>
 
-struct LOCAL_USER {
+#include "zirk/calendar_date.h"
+#include "zirk/data_device.h"
+#include "zirk/zirk_string.h"
+
+class DATA_IO;
+
+// One "Ratings Scouted by: " choice of a player table (5 bytes stored).
+struct SCOUTING_CHOICE {
+    int16_t scout = 0;
+    uint8_t source = 0;
+    int16_t option = 0;
+};
+
+// Where a widget of the live game screen sits.
+struct WIDGET_POSITION {
+    int16_t x = 0;
+    int16_t y = 0;
+};
+
+constexpr int32_t LOCAL_USER_WIDGETS = 12;
+constexpr int32_t LOCAL_USER_TEAM_SCOUTING = 100;
+
+// The person using the program on this machine, independent of any saved world: kept in "user.dat"
+// across runs (the fields from view_mode to database_base_year, in that order), with a few remembered
+// views that pages hand to each other during a run.
+struct LOCAL_USER : public DATA_DEVICE_CLIENT {
+    LOCAL_USER();
+
+    // --- Stored, in file order -------------------------------------------------------------------
+    int32_t view_mode = 1;  // negative: the upper bar builds no recent-page and bookmark menus
+    ZIRK_STRING spare_texts[3];
+    uint8_t spare_flag_1 = 0;
+    uint8_t spare_flag_2 = 0;
+    int16_t spare_short = 0;
+    int32_t spare_int = 0;
+    uint8_t spare_flag_3 = 0;
+    int32_t active_league_id = 1;
+    ZIRK_STRING last_world_name;
+    uint8_t pitching_lines_option = 0;
+    uint8_t auto_play_display = 1;  // 1: simulations run on the simulation page; 0: a simple dialog
+    int32_t pbp_delay_mode = 1;     // 0 per line, 1 per character
+    int32_t pbp_speed = 2;          // 0 very fast .. 4 very slow, 5 custom
+    int32_t pbp_custom_delay = 30;  // milliseconds
+    uint8_t news_ticker = 1;
+    uint8_t spare_flag_4 = 1;
+    uint8_t list_page_selectors = 0;  // player and coach lists: 0 scroll bars, 1 page selectors
+    uint8_t live_game_pauses = 1;
+    uint8_t always_open_wizard = 1;  // "Always open wizard when creating a new game"
+    uint8_t show_field_header = 1;
+    uint8_t pbp_header = 1;
+    uint8_t warmup_rule = 1;
+    uint8_t player_page_option = 0;
+    SCOUTING_CHOICE team_scouting[LOCAL_USER_TEAM_SCOUTING];
+    SCOUTING_CHOICE team_scouting_b[4];
+    SCOUTING_CHOICE team_scouting_c[2];
+    SCOUTING_CHOICE team_scouting_d[2];
+    SCOUTING_CHOICE team_scouting_e[4];
+    SCOUTING_CHOICE trade_scouting[2];
+    SCOUTING_CHOICE lineup_scouting;
+    SCOUTING_CHOICE draft_scouting;
+    SCOUTING_CHOICE shop_scouting;
+    uint8_t pbp_detail = 0;  // 0 full detail, 1 short
+    uint8_t pbp_box = 0;     // 0 normal, 1 play-by-play detail
+    CALENDAR_DATE manager_birth_date;  // offered to a new human manager
+    int32_t manager_nation_id = 206;
+    ZIRK_STRING manager_last_name;
+    ZIRK_STRING manager_first_name;
+    ZIRK_STRING player_list_texts[4];
+    uint8_t in_game_sound = 1;
+    uint8_t spare_flag_5 = 1;
+    uint8_t game_setup_option = 1;
+    uint8_t show_start_dialog = 1;
+    uint8_t spare_flag_6 = 1;
+    uint8_t ball_animation = 1;
+    uint8_t hide_scores = 0;
+    uint8_t rating_bars = 1;  // 1 bars, 0 numbers only
+    WIDGET_POSITION widget_positions[LOCAL_USER_WIDGETS];
+    int16_t widget_states[LOCAL_USER_WIDGETS] = {};  // -1: not shown
+    uint8_t widget_option = 1;
+    int16_t widget_alignment = 1;
+    int16_t icon_bar = 0;  // 0 shows the lower bar, anything else hides it
+    uint8_t single_season_replay = 0;  // game kind of the new-game wizard: 1 replay, 0 career
+    int16_t standings_view = 0;
+    uint8_t season_timeline = 1;
+    int32_t database_base_year = 1977;  // copied into each new database
+
+    // --- Kept for the run only -------------------------------------------------------------------
     int32_t signed_in_manager = -1;  // index of the signed-in manager, -1 none
-    int32_t active_league_id = 0;
     int32_t active_team_id = 0;
     int32_t team_page_tab = 1;
     int32_t league_report = 0;
     int32_t team_report = 0;
     int32_t league_stats_selection[2] = {0, 0};
     int32_t draft_league_id = 0;
-    uint8_t auto_play_display = 1;  // simulations run on the simulation page
-    uint8_t hide_scores = 0;
     uint8_t opened_from_team_page = 0;
-    int16_t icon_bar = 0;  // 0 shows the lower bar, anything else hides it
 
     bool is_signed_in() const { return signed_in_manager >= 0; }
+    // Every field to its default.
+    void set_defaults();
+
+    // The stored fields; reading stops at the first that fails, the rest keep what they held.
+    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
 };
 LOCAL_USER& local_user();
-// "user.dat" in the preferences folder: a missing or short file leaves the defaults of what it lacks.
+// The version byte that follows the byte-order byte of "user.dat".
+constexpr uint8_t LOCAL_USER_FILE_VERSION = 1;
+// "user.dat" in the preferences folder ("$MYPREFDATA"): a missing file, or one of an unknown version,
+// leaves the record as it is; a short file leaves the fields it lacks. True when the whole record was
+// read (or written).
 bool read_local_user_file();
 bool write_local_user_file();
 

@@ -2,7 +2,9 @@
 #include "framework/progress_dialog.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "framework/game_installation.h"
 #include "framework/text_box.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
@@ -11,11 +13,15 @@
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_system.h"
+#include "zirk/folder.h"
 #include "zirk/image.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/main_window.h"
+#include "zirk/mersenne_twister.h"
+#include "zirk/platform_clock.h"
+#include "zirk/text_file.h"
 #include "zirk/text_draw.h"
 
 WEXO_PROGRESS_BAR_DIALOG* current_progress_dialog = nullptr;
@@ -23,7 +29,25 @@ WEXO_PROGRESS_BAR_DIALOG* current_progress_dialog = nullptr;
 namespace {
 
 constexpr int32_t CANCEL_EXTRA_HEIGHT = 40;
+// A hint stays at least this long per character before the next one is taken.
+constexpr uint32_t HINT_MILLISECONDS_PER_CHARACTER = 80;
+constexpr int32_t HINT_LINE_SIZE = 1024;
+
+// The hint shown now, the list the hints rotate through, where the rotation stands and when the shown
+// hint last changed.
 std::string progress_hint;
+std::vector<std::string> hint_list;
+size_t next_hint_index = 0;
+uint32_t last_hint_change = 0;
+
+// Fisher-Yates on the engine's generator: the user interface never draws from the game's generator, so a
+// seeded world does not depend on how often a progress window opened.
+void shuffle_hints() {
+    for (size_t i = hint_list.size(); i > 1; --i) {
+        const size_t j = static_cast<size_t>(random_below(static_cast<int32_t>(i)));
+        std::swap(hint_list[i - 1], hint_list[j]);
+    }
+}
 
 uint32_t label_flags_of(const WM_STYLE_SET& client) {
     const int32_t text = client.get_text_draw_flags();
@@ -215,12 +239,52 @@ int32_t WEXO_PROGRESS_BAR_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intp
 
 void set_progress_hint(const char* hint) { progress_hint = hint != nullptr ? hint : ""; }
 
-void load_hints() {}
+void next_progress_hint() {
+    const uint32_t now = get_tick_count();
+    if (!progress_hint.empty() &&
+        now - last_hint_change <= HINT_MILLISECONDS_PER_CHARACTER * static_cast<uint32_t>(progress_hint.size()))
+        return;
+    if (next_hint_index >= hint_list.size()) {
+        next_hint_index = 0;
+        shuffle_hints();
+    }
+    progress_hint = next_hint_index < hint_list.size() ? hint_list[next_hint_index++] : std::string();
+    last_hint_change = now;
+}
+
+const std::string& current_progress_hint() { return progress_hint; }
+
+const std::vector<std::string>& progress_hints() { return hint_list; }
+
+void load_hints() {
+    hint_list.clear();
+    next_hint_index = 0;
+    const bool first_start = request_install_basic_user_data;
+    if (first_start)
+        hint_list.emplace_back(
+            "Welcome to Fenwold Baseball 11! Please wait while the program installs the customizable data files "
+            "to your personal Fenwold Baseball folder.");
+    FOLDER misc;
+    TEXT_FILE* file = nullptr;
+    if (is_known_folder_path("$MYCUSTDATA") && misc.set_path("$MYCUSTDATA/misc"))
+        file = open_text_file(misc, "hints.txt", TEXT_FILE::MODE_READ);
+    if (file != nullptr) {
+        char line[HINT_LINE_SIZE];
+        while (file->read_line(line, HINT_LINE_SIZE))
+            if (line[0] != 0) hint_list.emplace_back(line);
+        close_text_file(&file);
+        if (!first_start) shuffle_hints();
+    }
+    // The first hint shows at once.
+    progress_hint.clear();
+    next_progress_hint();
+}
 
 namespace {
 
-// The rotating hint goes into the open window before each change.
-void next_progress_hint() {
+// The rotation's hint goes into the open window before each change.
+void show_next_hint() {
+    next_progress_hint();
     if (current_progress_dialog == nullptr || progress_hint.empty()) return;
     if (current_progress_dialog->hint_text == progress_hint) return;
     current_progress_dialog->hint_text = progress_hint;
@@ -238,7 +302,7 @@ void make_visible(WEXO_PROGRESS_BAR_DIALOG& dialog) {
 
 void show_progress_dialog(const char* title, const char* message, int32_t steps, bool cancel_allowed) {
     if (current_progress_dialog != nullptr) {
-        next_progress_hint();
+        show_next_hint();
         current_progress_dialog->set_title(title);
         current_progress_dialog->set_message(message);
         make_visible(*current_progress_dialog);
@@ -248,6 +312,7 @@ void show_progress_dialog(const char* title, const char* message, int32_t steps,
         }
         return;
     }
+    next_progress_hint();
     const int32_t w = get_skin_constant("PROGRESS_BAR_DIALOG_WIDTH") + 100;
     const int32_t h = get_skin_constant("PROGRESS_BAR_DIALOG_HEIGHT") + 100;
     current_progress_dialog = new WEXO_PROGRESS_BAR_DIALOG(
@@ -260,13 +325,13 @@ void show_progress_dialog(const char* title, const char* message, int32_t steps,
 
 void set_progress_message(const char* message) {
     if (current_progress_dialog == nullptr) return;
-    next_progress_hint();
+    show_next_hint();
     current_progress_dialog->set_message(message);
 }
 
 void set_progress_position(int32_t position) {
     if (current_progress_dialog == nullptr) return;
-    next_progress_hint();
+    show_next_hint();
     make_visible(*current_progress_dialog);
     if (current_progress_dialog->bar != nullptr)
         current_progress_dialog->bar->set_position(current_progress_dialog->immediate != 0, position);
@@ -274,7 +339,7 @@ void set_progress_position(int32_t position) {
 
 void step_progress_dialog() {
     if (current_progress_dialog == nullptr) return;
-    next_progress_hint();
+    show_next_hint();
     make_visible(*current_progress_dialog);
     if (current_progress_dialog->bar != nullptr) current_progress_dialog->bar->step(current_progress_dialog->immediate != 0);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "wm_dialog.h"
 
@@ -73,5 +74,11 @@ bool progress_dialog_cancel_requested();
 // The rotating hint the progress window shows (empty: none).
 void set_progress_hint(const char* hint);
 // Fills the hint list the progress window rotates from "hints.txt" of the customisable data and shows
-// the first hint.
+// the first hint. On a first start a welcome hint comes first and the list keeps the file's order;
+// otherwise it is shuffled.
 void load_hints();
+// Takes the next hint of the list once the shown one has stood 80 ms per character (an empty one is
+// replaced at once); after the last hint the list is shuffled and starts again.
+void next_progress_hint();
+const std::string& current_progress_hint();
+const std::vector<std::string>& progress_hints();

@@ -1,0 +1,343 @@
+// Tests of TAR_FILE (the stored layout, extraction, refused and damaged members) and of gzip_file /
+// gunzip_file, with the system's tar, gzip and Python's tarfile as outside readers and writers.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "zirk/folder.h"
+#include "zirk/tar_file.h"
+#include "zirk/text_file.h"
+
+using test_support::folder_at;
+using test_support::read_file;
+using test_support::TEMP_FOLDER;
+using test_support::write_file;
+
+namespace {
+
+// A ustar header with a correct checksum (size in octal, type "0" unless told).
+std::string tar_test_header(const std::string& name, size_t size, char type = '0') {
+    std::string h(512, '\0');
+    std::memcpy(&h[0], name.data(), std::min<size_t>(name.size(), 100));
+    std::memcpy(&h[100], "000644 ", 7);
+    std::memcpy(&h[108], "000000 ", 7);
+    std::memcpy(&h[116], "000000 ", 7);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%011o ", static_cast<unsigned>(size));
+    std::memcpy(&h[124], digits, 12);
+    std::memcpy(&h[136], "00000000000 ", 12);
+    std::memset(&h[148], ' ', 8);
+    h[156] = type;
+    std::memcpy(&h[257], "ustar", 6);
+    std::memcpy(&h[263], "00", 2);
+    unsigned sum = 0;
+    for (unsigned char c : h) sum += c;
+    std::snprintf(digits, sizeof digits, "%06o", sum);
+    std::memcpy(&h[148], digits, 6);
+    h[154] = '\0';
+    return h;
+}
+
+// A member: its header and its data padded to whole blocks.
+std::string tar_test_member(const std::string& name, const std::string& data) {
+    std::string padded = data;
+    padded.resize((data.size() + 511) / 512 * 512, '\0');
+    return tar_test_header(name, data.size()) + padded;
+}
+
+const std::string tar_test_end(1024, '\0');
+
+bool tar_test_tool(const char* name) {
+    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+int tar_test_run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+// Writes an archive "out.tar" in the folder from files of that folder.
+bool tar_test_write(const FOLDER& folder, const std::vector<std::string>& names) {
+    TAR_FILE tar;
+    if (!tar.open_for_writing("out.tar", folder)) return false;
+    bool ok = true;
+    for (const std::string& name : names) ok = tar.add_file("", name.c_str(), folder) && ok;
+    ok = tar.write_end() && ok;
+    return tar.close() && ok;
+}
+
+struct TAR_TEST_UNPACKED {
+    bool ok = false;
+    int32_t files = 0;
+    std::string errors;
+};
+
+TAR_TEST_UNPACKED tar_test_unpack(const FOLDER& archive_folder, const char* name, const FOLDER& target,
+                                  std::vector<std::string>* folders = nullptr) {
+    TAR_TEST_UNPACKED result;
+    TAR_FILE tar;
+    if (!tar.open_for_reading(name, archive_folder)) return result;
+    tar.set_folder_list(folders);
+    result.ok = tar.unpack_all(target);
+    result.files = tar.get_file_count();
+    result.errors = tar.get_error_text();
+    tar.close();
+    return result;
+}
+
+}  // namespace
+
+// The stored layout of a file's member: header, data blocks, padding, and the header's fields.
+TEST(TarFile, MembersTakeAHeaderAndWholeDataBlocks) {
+    struct CASE {
+        size_t size;
+        size_t blocks;  // data blocks after the header
+    };
+    const CASE cases[] = {{1024, 2}, {1, 1}, {0, 0}, {513, 2}};
+    for (const CASE& c : cases) {
+        TEMP_FOLDER temp;
+        const FOLDER folder = folder_at(temp.path());
+        std::string data(c.size, 'x');
+        for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>('a' + i % 26);
+        ASSERT_TRUE(write_file(temp.file("f.bin"), data));
+        ASSERT_TRUE(tar_test_write(folder, {"f.bin"}));
+        const std::string bytes = read_file(temp.file("out.tar"));
+        ASSERT_EQ(bytes.size(), 512 * (1 + c.blocks) + 1024) << c.size;
+        EXPECT_EQ(bytes.substr(0, 6), std::string("f.bin\0", 6));
+        char size_field[13];
+        std::snprintf(size_field, sizeof size_field, "%011o ", static_cast<unsigned>(c.size));
+        EXPECT_EQ(bytes.substr(124, 12), size_field);
+        EXPECT_EQ(bytes.substr(100, 8), std::string("000644 \0", 8));
+        EXPECT_EQ(bytes.substr(257, 8), std::string("ustar\0" "00", 8));
+        EXPECT_EQ(bytes[156], '0');
+        EXPECT_EQ(bytes.substr(154, 2), std::string("\0 ", 2));
+        EXPECT_EQ(bytes.substr(512, c.size), data);
+        EXPECT_EQ(bytes.find_first_not_of('\0', 512 + c.size), std::string::npos) << "padding and end are zeros";
+    }
+}
+
+// Names: the prefix joins with "/", and a member name that would not fit the name field is refused.
+TEST(TarFile, AddFileRefusesNamesLongerThanTheNameField) {
+    TEMP_FOLDER temp;
+    const FOLDER folder = folder_at(temp.path());
+    ASSERT_TRUE(write_file(temp.file("a.txt"), "abc"));
+    TAR_FILE tar;
+    EXPECT_FALSE(tar.add_file("", "a.txt", folder)) << "no archive open";
+    ASSERT_TRUE(tar.open_for_writing("out.tar", folder));
+    EXPECT_TRUE(tar.add_file(std::string(94, 'p').c_str(), "a.txt", folder)) << "exactly 100 bytes";
+    EXPECT_FALSE(tar.add_file(std::string(95, 'p').c_str(), "a.txt", folder)) << "101 bytes";
+    EXPECT_FALSE(tar.add_file("", "missing.txt", folder));
+    EXPECT_TRUE(tar.write_end());
+    EXPECT_TRUE(tar.close());
+    const std::string bytes = read_file(temp.file("out.tar"));
+    ASSERT_EQ(bytes.size(), 512u * 2 + 1024) << "only the fitting member was written";
+    EXPECT_EQ(bytes.substr(0, 100), std::string(94, 'p') + "/a.txt");
+}
+
+// Extraction of our own archives: folders made from the names, files byte-identical, the empty file
+// at the end written but not counted, the folder list recording each folder once.
+TEST(TarFile, UnpackAllMakesFoldersAndRecordsThemOnce) {
+    TEMP_FOLDER temp;
+    const FOLDER folder = folder_at(temp.path());
+    std::string archive = tar_test_member("a/b/c.txt", "hello") + tar_test_member("a\\b\\d.txt", std::string(1024, 'd')) +
+                          tar_test_member("top.txt", "t") + tar_test_member("e/", "") + tar_test_member("empty.txt", "") +
+                          tar_test_end;
+    ASSERT_TRUE(write_file(temp.file("in.tar"), archive));
+    mkdir(temp.file("out").c_str(), 0777);
+    std::vector<std::string> folders;
+    const TAR_TEST_UNPACKED result = tar_test_unpack(folder, "in.tar", folder_at(temp.file("out")), &folders);
+    EXPECT_TRUE(result.ok) << result.errors;
+    EXPECT_EQ(result.files, 3) << "three files; the folder and the last empty file are not counted";
+    EXPECT_EQ(read_file(temp.file("out/a/b/c.txt")), "hello");
+    EXPECT_EQ(read_file(temp.file("out/a/b/d.txt")), std::string(1024, 'd'));
+    EXPECT_EQ(read_file(temp.file("out/top.txt")), "t");
+    struct stat st {};
+    EXPECT_EQ(stat(temp.file("out/e").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(stat(temp.file("out/empty.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 0);
+    EXPECT_EQ(folders, (std::vector<std::string>{temp.file("out/a/b"), temp.file("out/a")}));
+}
+
+// An empty file followed by another member counts; the member after it is read from the right place.
+TEST(TarFile, EmptyFileBeforeAnotherMemberCounts) {
+    TEMP_FOLDER temp;
+    const FOLDER folder = folder_at(temp.path());
+    ASSERT_TRUE(write_file(temp.file("in.tar"), tar_test_member("e.txt", "") + tar_test_member("f.txt", "ff") + tar_test_end));
+    const TAR_TEST_UNPACKED result = tar_test_unpack(folder, "in.tar", folder_at(temp.path()));
+    EXPECT_TRUE(result.ok) << result.errors;
+    EXPECT_EQ(result.files, 2);
+    EXPECT_EQ(read_file(temp.file("f.txt")), "ff");
+}
+
+// Members that would leave the target folder, damaged headers and cut archives: refused and reported,
+// nothing written outside the target, and the members that can be extracted still are.
+TEST(TarFile, UnsafeAndDamagedMembersAreRefusedAndReported) {
+    std::string bad_sum = tar_test_member("bad.txt", "x");
+    bad_sum[0] = 'B';  // the checksum no longer matches
+    std::string no_magic = tar_test_member("old.txt", "x");
+    std::memset(&no_magic[257], 0, 8);
+    const std::string good = tar_test_member("good.txt", "ok");
+    const std::string cut_member = tar_test_member("cut.txt", std::string(2000, 'c'));
+    struct CASE {
+        const char* what;
+        std::string archive;
+        bool good_extracted;  // the "good.txt" member still came out
+        const char* error;    // part of the error text
+        const char* outside;  // a path (below the temp folder) that must not exist
+    };
+    const CASE cases[] = {
+        {"parent folder", tar_test_member("../escape.txt", "x") + good + tar_test_end, true, "../escape.txt",
+         "escape.txt"},
+        {"parent inside", tar_test_member("a/../../escape.txt", "x") + good + tar_test_end, true, "escape.txt",
+         "escape.txt"},
+        {"absolute", tar_test_member("/etc/evil.txt", "x") + good + tar_test_end, true, "/etc/evil.txt", nullptr},
+        {"backslash parent", tar_test_member("..\\escape.txt", "x") + good + tar_test_end, true, "../escape.txt",
+         "escape.txt"},
+        {"drive letter", tar_test_member("C:\\evil.txt", "x") + good + tar_test_end, true, "C:/evil.txt", nullptr},
+        {"bad checksum", bad_sum + tar_test_end, false, "checksum", nullptr},
+        {"no magic", good + no_magic + tar_test_end, true, "checksum or magic", nullptr},
+        {"cut inside a member", good + cut_member.substr(0, 512 + 1024), true, "inside member cut.txt", nullptr},
+        {"cut inside a header", good + cut_member.substr(0, 100), true, "inside a header", nullptr},
+    };
+    for (const CASE& c : cases) {
+        TEMP_FOLDER temp;
+        mkdir(temp.file("out").c_str(), 0777);
+        ASSERT_TRUE(write_file(temp.file("in.tar"), c.archive));
+        const TAR_TEST_UNPACKED result = tar_test_unpack(folder_at(temp.path()), "in.tar", folder_at(temp.file("out")));
+        EXPECT_FALSE(result.ok) << c.what;
+        EXPECT_NE(result.errors.find(c.error), std::string::npos) << c.what << ": " << result.errors;
+        EXPECT_EQ(read_file(temp.file("out/good.txt")) == "ok", c.good_extracted) << c.what;
+        EXPECT_EQ(result.files, c.good_extracted ? 1 : 0) << c.what;
+        EXPECT_FALSE(read_file(temp.file("out/cut.txt")).size() > 0) << c.what << ": no partial file stays";
+        if (c.outside != nullptr) {
+            struct stat st {};
+            EXPECT_NE(stat(temp.file(c.outside).c_str(), &st), 0) << c.what;
+        }
+    }
+}
+
+// A member whose folder cannot be made is passed over whole: the next member comes out intact.
+TEST(TarFile, MemberWhoseFolderCannotBeMadeIsSkippedWhole) {
+    TEMP_FOLDER temp;
+    mkdir(temp.file("out").c_str(), 0777);
+    ASSERT_TRUE(write_file(temp.file("out/x"), "a file where a folder should be"));
+    ASSERT_TRUE(write_file(temp.file("in.tar"), tar_test_member("x/y.txt", std::string(1500, 'y')) +
+                                                    tar_test_member("z.txt", "zz") + tar_test_end));
+    const TAR_TEST_UNPACKED result = tar_test_unpack(folder_at(temp.path()), "in.tar", folder_at(temp.file("out")));
+    EXPECT_TRUE(result.ok) << result.errors;
+    EXPECT_EQ(result.files, 1);
+    EXPECT_EQ(read_file(temp.file("out/z.txt")), "zz");
+}
+
+// The uninstall recording and the progress call-back of an extraction.
+TEST(TarFile, RecordsExtractedFilesAndCallsBackByStep) {
+    TEMP_FOLDER temp;
+    const FOLDER folder = folder_at(temp.path());
+    std::string archive;
+    for (int i = 0; i < 5; ++i) archive += tar_test_member("d/f" + std::to_string(i), "x");
+    ASSERT_TRUE(write_file(temp.file("in.tar"), archive + tar_test_end));
+    mkdir(temp.file("out").c_str(), 0777);
+    TEXT_FILE* script = open_text_file(folder, "uninstall.txt", TEXT_FILE::MODE_APPEND);
+    ASSERT_NE(script, nullptr);
+    static std::vector<int32_t> calls;
+    calls.clear();
+    TAR_FILE tar;
+    ASSERT_TRUE(tar.open_for_reading("in.tar", folder));
+    tar.set_uninstall_recording(script, "del \"", "\"");
+    tar.set_progress_callback([](int32_t count) { calls.push_back(count); }, 2, 0);
+    EXPECT_TRUE(tar.unpack_all(folder_at(temp.file("out"))));
+    tar.close();
+    close_text_file(&script);
+    EXPECT_EQ(calls, (std::vector<int32_t>{2, 4}));
+    const std::string lines = read_file(temp.file("uninstall.txt"));
+    EXPECT_NE(lines.find("del \"" + temp.file("out/d/f0") + "\"\r\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("del \"" + temp.file("out/d/f4") + "\"\r\n"), std::string::npos) << lines;
+}
+
+// Our archives read with the system's tar and Python's tarfile; archives of "tar --format=ustar" and
+// of Python's tarfile extract byte-identical.
+TEST(TarFile, ExchangesArchivesWithTarAndPython) {
+    if (!tar_test_tool("tar") || !tar_test_tool("python3")) {
+        GTEST_SKIP() << "tar or python3 missing";
+    }
+    TEMP_FOLDER temp;
+    const FOLDER folder = folder_at(temp.path());
+    std::string big(70000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+    ASSERT_TRUE(write_file(temp.file("big.bin"), big));
+    ASSERT_TRUE(write_file(temp.file("one.txt"), "1"));
+    ASSERT_TRUE(write_file(temp.file("empty.txt"), ""));
+    ASSERT_TRUE(tar_test_write(folder, {"big.bin", "one.txt", "empty.txt"}));
+    const std::string dir = "'" + temp.path() + "'";
+    EXPECT_EQ(tar_test_run("tar -tvf " + dir + "/out.tar"), 0);
+    EXPECT_EQ(tar_test_run("mkdir " + dir + "/t && tar -xf " + dir + "/out.tar -C " + dir + "/t"), 0);
+    EXPECT_EQ(read_file(temp.file("t/big.bin")), big);
+    const std::string python_check =
+        "python3 -c \"import tarfile,sys; t=tarfile.open(sys.argv[1]); "
+        "n=[(m.name,m.size) for m in t.getmembers()]; "
+        "sys.exit(0 if n==[('big.bin',70000),('one.txt',1),('empty.txt',0)] and "
+        "t.extractfile('big.bin').read()==open(sys.argv[2],'rb').read() else 1)\" " +
+        dir + "/out.tar " + dir + "/big.bin";
+    EXPECT_EQ(tar_test_run(python_check), 0);
+
+    // The other way round.
+    mkdir(temp.file("src").c_str(), 0777);
+    mkdir(temp.file("src/sub").c_str(), 0777);
+    mkdir(temp.file("src/sub/deeper").c_str(), 0777);
+    ASSERT_TRUE(write_file(temp.file("src/sub/deeper/big.bin"), big));
+    ASSERT_TRUE(write_file(temp.file("src/sub/a.txt"), "a text\n"));
+    ASSERT_TRUE(write_file(temp.file("src/top.txt"), std::string(512, 'q')));
+    ASSERT_EQ(tar_test_run("cd " + dir + "/src && tar --format=ustar -cf ../gnu.tar sub top.txt"), 0);
+    ASSERT_EQ(tar_test_run("cd " + dir + "/src && python3 -c \"import tarfile; t=tarfile.open('../py.tar','w',"
+                           "format=tarfile.USTAR_FORMAT); t.add('sub'); t.add('top.txt'); t.close()\""),
+              0);
+    for (const char* name : {"gnu.tar", "py.tar"}) {
+        const std::string out = temp.file(std::string("x_") + name);
+        mkdir(out.c_str(), 0777);
+        const TAR_TEST_UNPACKED result = tar_test_unpack(folder, name, folder_at(out));
+        EXPECT_TRUE(result.ok) << name << ": " << result.errors;
+        EXPECT_EQ(result.files, 3) << name;
+        EXPECT_EQ(read_file(out + "/sub/deeper/big.bin"), big) << name;
+        EXPECT_EQ(read_file(out + "/sub/a.txt"), "a text\n") << name;
+        EXPECT_EQ(read_file(out + "/top.txt"), std::string(512, 'q')) << name;
+    }
+}
+
+// gzip_file writes a valid gzip copy beside the file, gunzip_file reads it back; equal names, missing
+// and damaged sources are refused.
+TEST(TarFile, GzipAndGunzipRoundTrip) {
+    TEMP_FOLDER temp;
+    const FOLDER folder = folder_at(temp.path());
+    std::string data;
+    for (int i = 0; i < 20000; ++i) data += "line " + std::to_string(i) + "\n";
+    ASSERT_TRUE(write_file(temp.file("a.tar"), data));
+    ASSERT_TRUE(gzip_file("a.tar", folder));
+    EXPECT_EQ(read_file(temp.file("a.tar")), data) << "the plain file stays";
+    const std::string compressed = read_file(temp.file("a.tar.gz"));
+    ASSERT_GE(compressed.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(compressed[0]), 0x1F);
+    EXPECT_EQ(static_cast<unsigned char>(compressed[1]), 0x8B);
+    if (tar_test_tool("gzip")) {
+        EXPECT_EQ(tar_test_run("gzip -t '" + temp.file("a.tar.gz") + "'"), 0);
+    }
+
+    EXPECT_TRUE(gunzip_file("b.tar", "a.tar.gz", folder));
+    EXPECT_EQ(read_file(temp.file("b.tar")), data);
+
+    EXPECT_FALSE(gunzip_file("a.tar.gz", "a.tar.gz", folder));
+    EXPECT_EQ(read_file(temp.file("a.tar.gz")), compressed) << "equal names leave the file alone";
+    EXPECT_FALSE(gunzip_file(nullptr, "a.tar.gz", folder));
+    EXPECT_FALSE(gunzip_file("c.tar", "missing.gz", folder));
+    EXPECT_FALSE(gzip_file("missing", folder));
+
+    ASSERT_TRUE(write_file(temp.file("cut.gz"), compressed.substr(0, compressed.size() / 2)));
+    EXPECT_FALSE(gunzip_file("d.tar", "cut.gz", folder));
+    struct stat st {};
+    EXPECT_NE(stat(temp.file("d.tar").c_str(), &st), 0) << "no partial target stays";
+}
