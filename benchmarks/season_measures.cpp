@@ -242,6 +242,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
         const int32_t games = team->w + team->l;
         f.team_games += games;
         if (games > 0) win_pcts.push_back(static_cast<double>(team->w) / games);
+        f.best_team_wins = f.teams == 1 ? team->w : std::max<int32_t>(f.best_team_wins, team->w);
+        f.worst_team_wins = f.teams == 1 ? team->w : std::min<int32_t>(f.worst_team_wins, team->w);
         int64_t scored = 0;
         int64_t allowed = 0;
         for (int32_t g = 0; g < team->game_results.get_count(); ++g) {
@@ -274,12 +276,13 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     int64_t outs = 0, er = 0, cg = 0, gs = 0, pitcher_games = 0, dp = 0;
     int64_t po = 0, a = 0, e = 0;
     int64_t starter_outs = 0, starts = 0;
-    std::vector<double> qualified_era, qualified_k9, qualified_avg;
+    std::vector<double> qualified_era, qualified_k9, qualified_avg, qualified_ops, qualified_ip_per_start;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
-        int32_t player_outs = 0, player_er = 0, player_k = 0;
+        int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0;
+        int32_t player_outs = 0, player_er = 0, player_k = 0, player_gs = 0;
         for (int32_t j = 0; j < player->season_batting_lines.get_count(); ++j) {
             const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
             if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
@@ -301,6 +304,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_h += line->h;
             player_hr += line->hr;
             player_pa += line->pa;
+            player_bases += line->h + line->d + 2 * line->t + 3 * line->hr;
+            player_on_base += line->h + line->bb + line->hp;
+            player_obp_divisor += line->ab + line->bb + line->hp + line->sf;
         }
         for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
             const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
@@ -317,6 +323,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_outs += line_outs;
             player_er += line->er;
             player_k += line->k;
+            player_gs += line->gs;
         }
         for (int32_t j = 0; j < player->season_fielding_lines.get_count(); ++j) {
             const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(j);
@@ -339,12 +346,17 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
         }
         if (player_pa >= 3.1 * per_team_game_qualifier && player_ab > 0) {
             qualified_avg.push_back(static_cast<double>(player_h) / player_ab);
+            qualified_ops.push_back(ratio(player_on_base, player_obp_divisor) +
+                                    static_cast<double>(player_bases) / player_ab);
         }
         f.max_hr = std::max(f.max_hr, player_hr);
+        if (player_hr >= 40) ++f.hitters_40_hr;
+        if (player_hr >= 48) ++f.hitters_48_hr;
         if (player_outs >= 3.0 * per_team_game_qualifier && player_outs > 0) {
             const double innings = player_outs / 3.0;
             qualified_era.push_back(9.0 * player_er / innings);
             qualified_k9.push_back(9.0 * player_k / innings);
+            if (player_gs > 0) qualified_ip_per_start.push_back(innings / player_gs);
         }
     }
     const double pa = static_cast<double>(ab + bb + hp + sf);
@@ -378,7 +390,46 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.qualified_avg_p10 = quantile(qualified_avg, 0.1);
     f.qualified_avg_median = quantile(qualified_avg, 0.5);
     f.qualified_avg_p90 = quantile(qualified_avg, 0.9);
+    std::sort(qualified_ops.begin(), qualified_ops.end());
+    std::sort(qualified_ip_per_start.begin(), qualified_ip_per_start.end());
+    f.qualified_pitchers = static_cast<int32_t>(qualified_era.size());
+    f.qualified_hitters = static_cast<int32_t>(qualified_avg.size());
+    f.era_leader = qualified_era.empty() ? 0.0 : qualified_era.front();
+    for (double era : qualified_era) {
+        if (era < 2.0) ++f.qualified_era_under_200;
+        if (era < 2.5) ++f.qualified_era_under_250;
+    }
+    f.qualified_k9_p10 = quantile(qualified_k9, 0.1);
+    f.qualified_k9_p90 = quantile(qualified_k9, 0.9);
+    f.qualified_ip_per_start_p10 = quantile(qualified_ip_per_start, 0.1);
+    f.qualified_ip_per_start_median = quantile(qualified_ip_per_start, 0.5);
+    f.qualified_ip_per_start_p90 = quantile(qualified_ip_per_start, 0.9);
+    f.batting_champion = qualified_avg.empty() ? 0.0 : qualified_avg.back();
+    f.qualified_ops_p90 = quantile(qualified_ops, 0.9);
     return f;
+}
+
+std::vector<std::string> spread_faults(const LEAGUE_SEASON_FIGURES& f) {
+    std::vector<std::string> faults;
+    const auto check = [&faults](bool holds, const char* name) {
+        if (!holds) faults.emplace_back(name);
+    };
+    // Real ERA leaders of 1995-2014 ran from 1.63 to 2.77; no season had two qualified ERAs under 2.00.
+    check(f.era_leader >= 1.60 && f.era_leader <= 2.90, "era_leader");
+    check(f.qualified_era_under_200 <= 1, "qualified_era_under_200");
+    // Batting champions of the same years hit about .335 to .380.
+    check(f.batting_champion >= 0.320 && f.batting_champion <= 0.385, "batting_champion");
+    // A season at 2009's home-run rate leads in the 40s; two at 48 or more is an extreme season already.
+    check(f.max_hr >= 35 && f.max_hr <= 60, "max_hr");
+    check(f.hitters_48_hr <= 2, "hitters_48_hr");
+    // 2009: 103 wins at best, 59 at worst, the winning percentages' deviation about .069.
+    check(f.best_team_wins <= 110, "best_team_wins");
+    check(f.worst_team_wins >= 50, "worst_team_wins");
+    check(f.team_win_pct_sd >= 0.055 && f.team_win_pct_sd <= 0.085, "team_win_pct_sd");
+    // The qualified ERAs' tails within a tenth of 2009's.
+    check(std::fabs(f.qualified_era_p10 / REAL_2009_PITCHING.era_p10 - 1.0) <= 0.1, "qualified_era_p10");
+    check(std::fabs(f.qualified_era_p90 / REAL_2009_PITCHING.era_p90 - 1.0) <= 0.1, "qualified_era_p90");
+    return faults;
 }
 
 // --- The census ---------------------------------------------------------------------------------
@@ -597,6 +648,44 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("qualified_avg_median", f.qualified_avg_median, 4);
     json.add("qualified_avg_p90", f.qualified_avg_p90, 4);
     json.add("max_hr", static_cast<int64_t>(f.max_hr));
+    JSON_LINE leaders;
+    leaders.add("qualified_pitchers", static_cast<int64_t>(f.qualified_pitchers));
+    leaders.add("era_leader", f.era_leader, 2);
+    leaders.add("qualified_era_under_200", static_cast<int64_t>(f.qualified_era_under_200));
+    leaders.add("qualified_era_under_250", static_cast<int64_t>(f.qualified_era_under_250));
+    leaders.add("qualified_era_p10", f.qualified_era_p10, 2);
+    leaders.add("qualified_era_median", f.qualified_era_median, 2);
+    leaders.add("qualified_era_p90", f.qualified_era_p90, 2);
+    leaders.add("qualified_k9_p10", f.qualified_k9_p10, 2);
+    leaders.add("qualified_k9_median", f.qualified_k9_median, 2);
+    leaders.add("qualified_k9_p90", f.qualified_k9_p90, 2);
+    leaders.add("qualified_ip_per_start_p10", f.qualified_ip_per_start_p10, 2);
+    leaders.add("qualified_ip_per_start_median", f.qualified_ip_per_start_median, 2);
+    leaders.add("qualified_ip_per_start_p90", f.qualified_ip_per_start_p90, 2);
+    leaders.add("qualified_hitters", static_cast<int64_t>(f.qualified_hitters));
+    leaders.add("batting_champion", f.batting_champion, 3);
+    leaders.add("max_hr", static_cast<int64_t>(f.max_hr));
+    leaders.add("hitters_40_hr", static_cast<int64_t>(f.hitters_40_hr));
+    leaders.add("hitters_48_hr", static_cast<int64_t>(f.hitters_48_hr));
+    leaders.add("qualified_ops_p90", f.qualified_ops_p90, 3);
+    leaders.add("best_team_wins", static_cast<int64_t>(f.best_team_wins));
+    leaders.add("worst_team_wins", static_cast<int64_t>(f.worst_team_wins));
+    leaders.add("team_win_pct_sd", f.team_win_pct_sd, 4);
+    std::string faults = "[";
+    for (const std::string& name : spread_faults(f)) faults += (faults.size() > 1 ? ",\"" : "\"") + name + "\"";
+    leaders.add("outside_real_spread", faults + "]");
+    json.add("leaders", leaders.close());
+    JSON_LINE real;
+    real.add("qualified_era_p10", REAL_2009_PITCHING.era_p10, 2);
+    real.add("qualified_era_median", REAL_2009_PITCHING.era_median, 2);
+    real.add("qualified_era_p90", REAL_2009_PITCHING.era_p90, 2);
+    real.add("qualified_k9_p10", REAL_2009_PITCHING.k9_p10, 2);
+    real.add("qualified_k9_median", REAL_2009_PITCHING.k9_median, 2);
+    real.add("qualified_k9_p90", REAL_2009_PITCHING.k9_p90, 2);
+    real.add("qualified_ip_per_start_p10", REAL_2009_PITCHING.ip_per_start_p10, 2);
+    real.add("qualified_ip_per_start_median", REAL_2009_PITCHING.ip_per_start_median, 2);
+    real.add("qualified_ip_per_start_p90", REAL_2009_PITCHING.ip_per_start_p90, 2);
+    json.add("real_2009", real.close());
     JSON_LINE target;
     target.add("avg", run.target.avg, 4);
     target.add("hr_per_ab", run.target.hr_per_ab, 4);

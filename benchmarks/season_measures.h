@@ -59,7 +59,33 @@ struct LEAGUE_SEASON_FIGURES {
     double qualified_k9_median = 0.0;
     double qualified_avg_p10 = 0.0, qualified_avg_median = 0.0, qualified_avg_p90 = 0.0;
     int32_t max_hr = 0;
+    // The leaders and the tails: qualified pitchers have an inning per team game, qualified hitters 3.1
+    // plate appearances.
+    int32_t qualified_pitchers = 0, qualified_hitters = 0;
+    double era_leader = 0.0;  // the lowest qualified ERA
+    int32_t qualified_era_under_200 = 0, qualified_era_under_250 = 0;
+    double qualified_k9_p10 = 0.0, qualified_k9_p90 = 0.0;
+    // Innings per start of the qualified pitchers who started.
+    double qualified_ip_per_start_p10 = 0.0, qualified_ip_per_start_median = 0.0,
+           qualified_ip_per_start_p90 = 0.0;
+    double batting_champion = 0.0;  // the highest qualified average
+    int32_t hitters_40_hr = 0, hitters_48_hr = 0;
+    double qualified_ops_p90 = 0.0;
+    int32_t best_team_wins = 0, worst_team_wins = 0;
 };
+
+// The spread of the 2009 major leagues' qualified pitchers (162 innings), which the default league totals
+// stand for: tools/pitching_quantiles.py computes it from the Baseball Databank's pitching lines.
+struct REAL_PITCHING_SPREAD {
+    double era_p10, era_median, era_p90;
+    double k9_p10, k9_median, k9_p90;
+    double ip_per_start_p10, ip_per_start_median, ip_per_start_p90;
+};
+inline constexpr REAL_PITCHING_SPREAD REAL_2009_PITCHING{2.85, 3.93, 4.73, 4.76, 6.98, 9.49, 5.76, 6.27, 6.86};
+
+// Whether a season's leaders and tails look like a real season's (the best and worst of the major
+// leagues of 1995-2014 at about 2009's level of play): the names of the checks it fails, empty when none.
+std::vector<std::string> spread_faults(const LEAGUE_SEASON_FIGURES& figures);
 LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& league);
 
 // One kind of record the world holds: how many there are and the bytes they take (the records' own

@@ -1,6 +1,7 @@
 // A new player's talent band and true batting ratings: an expected season line over 550 plate appearances
 // drawn from percentile tables by position and band, turned into ratings at two levels.
 #include <algorithm>
+#include <cmath>
 
 #include "development/generator_steps.h"
 #include "model/player/player.h"
@@ -149,6 +150,94 @@ DRAWN_BATTING_LINE draw_pitcher_batting_line() {
     line.strikeouts = 90 + random_1_to_n(70);
     line.hit_by_pitch = random_1_to_n(3);
     return line;
+}
+
+// The tables hold the lines of real seasons by percentile, and a season's line lies off its batter's talent by
+// the chance of the season's 550 at bats as well: the spread of the lines is the talent's spread and the
+// chance's together. A new player's line is his talent, so his distance from the table's mean is narrowed
+// to the talent's share of the spread, sqrt(1 - chance's variance / the table's variance), the chance's
+// variance that of a count over 550 at bats at the table's mean rate (the game's own draws add the season's
+// chance back).
+struct TABLE_SPREAD {
+    double mean = 0.0;
+    double talent_share = 1.0;
+    double talent(double value) const { return mean + (value - mean) * talent_share; }
+};
+
+// The spread of a table of rows 1..rows, each row's share of 10000 and its values (uniform over width from
+// its lowest), measured as counts out of trials (thousandths of one when per_mille).
+template <typename SHARE, typename LOWEST>
+TABLE_SPREAD measure_table(int32_t rows, SHARE share, LOWEST lowest, int32_t width, double trials, bool per_mille) {
+    double sum = 0.0, squares = 0.0, total = 0.0;
+    const double within = (static_cast<double>(width) * width - 1.0) / 12.0;
+    for (int32_t row = 1; row <= rows; ++row) {
+        const double weight = share(row);
+        if (weight <= 0.0) continue;
+        const double value = lowest(row) + (width - 1) / 2.0;
+        total += weight;
+        sum += weight * value;
+        squares += weight * (value * value + within);
+    }
+    TABLE_SPREAD spread;
+    if (total <= 0.0) return spread;
+    spread.mean = sum / total;
+    const double variance = squares / total - spread.mean * spread.mean;
+    const double scale = per_mille ? 1000.0 : trials;
+    const double rate = std::clamp(spread.mean / scale, 0.0, 1.0);
+    const double chance = rate * (1.0 - rate) / trials * scale * scale;
+    if (variance > 0.0) spread.talent_share = std::sqrt(std::max(0.0, 1.0 - chance / variance));
+    return spread;
+}
+
+// A row's share of 10000 from a list of count bounds (the row after the last runs to 10000).
+double row_share(const int32_t* bounds, int32_t count, int32_t row) {
+    const int32_t low = row == 1 ? 0 : bounds[row - 2];
+    const int32_t high = row <= count ? bounds[row - 1] : 10000;
+    return std::max(0, high - low);
+}
+
+int32_t bounds_count(const int32_t* bounds, int32_t size) {
+    int32_t count = 0;
+    while (count < size && bounds[count] != 0) ++count;
+    return count;
+}
+
+struct BATTING_SPREADS {
+    TABLE_SPREAD avg[8], doubles[8], home_runs[8], walks, strikeouts;
+};
+
+const BATTING_SPREADS& batting_spreads() {
+    static const BATTING_SPREADS spreads = [] {
+        BATTING_SPREADS s;
+        for (int32_t t = 0; t < 8; ++t) {
+            const int32_t* avg = AVERAGE_BOUNDS[t];
+            s.avg[t] = measure_table(
+                16, [avg](int32_t row) { return row_share(avg, 15, row); },
+                [](int32_t row) { return 190.0 + 10 * row; }, 10, 550, true);
+            const int32_t* doubles = DOUBLES_BOUNDS[t];
+            s.doubles[t] = measure_table(
+                16, [doubles](int32_t row) { return row_share(doubles, 15, row); },
+                [](int32_t row) { return 7.0 + 3 * row; }, 3, 550, false);
+            const int32_t* hr = HOME_RUN_BOUNDS[t];
+            const int32_t count = bounds_count(hr, 15);
+            // Second base's row after its last bound is row 16.
+            s.home_runs[t] = measure_table(
+                16,
+                [hr, count](int32_t row) {
+                    if (row <= count) return row_share(hr, count, row);
+                    return row == 16 ? row_share(hr, count, count + 1) : 0.0;
+                },
+                [](int32_t row) { return row == 1 ? 0.0 : 3.0 * row - 3; }, 3, 550, false);
+        }
+        s.walks = measure_table(
+            15, [](int32_t row) { return row_share(WALK_BOUNDS, 14, row); },
+            [](int32_t row) { return 10.0 * row; }, 10, 550, false);
+        s.strikeouts = measure_table(
+            14, [](int32_t row) { return row_share(STRIKEOUT_BOUNDS, 13, row); },
+            [](int32_t row) { return 10.0 * row + 10; }, 10, 550, false);
+        return s;
+    }();
+    return spreads;
 }
 
 }  // namespace
@@ -354,7 +443,17 @@ void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs
     double walks = drawn.walks;
     double strikeouts = drawn.strikeouts;
     double hit_by_pitch = drawn.hit_by_pitch;
-    const double h0 = drawn.home_runs;
+    const int32_t position = state.two_way != 0 ? state.second_position : player.position;
+    if (position != POSITION_PITCHER) {
+        const BATTING_SPREADS& spreads = batting_spreads();
+        const int32_t t = table_index(position);
+        avg = spreads.avg[t].talent(avg);
+        doubles = spreads.doubles[t].talent(doubles);
+        home_runs = spreads.home_runs[t].talent(home_runs);
+        walks = spreads.walks.talent(walks);
+        strikeouts = spreads.strikeouts.talent(strikeouts);
+    }
+    const double h0 = home_runs;
 
     if (player.bats == HANDEDNESS_SWITCH) {
         if (percent_below(50)) avg -= 22;

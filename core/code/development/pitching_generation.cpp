@@ -2,6 +2,7 @@
 // by role and band, the pitch repertoire, ground-ball tendency and velocity, turned into ratings at two
 // levels.
 #include <algorithm>
+#include <cmath>
 
 #include "development/generator_steps.h"
 #include "model/player/pitch_repertoire.h"
@@ -63,6 +64,55 @@ int32_t table_row(const ROLE_TABLE& table, int32_t percentile) {
 int32_t table_value(const ROLE_TABLE& table, int32_t percentile) {
     const int32_t row = table_row(table, percentile);
     return table.first_value + table.width * (row - 1) - 1 + random_1_to_n(table.width);
+}
+
+// The tables hold the lines of real seasons by percentile, and a season's line lies off its pitcher's talent
+// by the chance of the season's 550 at bats as well: the spread of the lines is the talent's spread and the
+// chance's together. A new pitcher's line is his talent, so his distance from the table's mean is narrowed to
+// the talent's share of the spread, sqrt(1 - chance's variance / the table's variance), the chance's
+// variance that of a count over 550 at bats at the table's mean rate (the game's own draws add the season's
+// chance back).
+struct TABLE_SPREAD {
+    double mean = 0.0;
+    double talent_share = 1.0;
+    double talent(double value) const { return mean + (value - mean) * talent_share; }
+};
+
+TABLE_SPREAD measure_role_table(const ROLE_TABLE& table) {
+    double sum = 0.0, squares = 0.0;
+    const double within = (static_cast<double>(table.width) * table.width - 1.0) / 12.0;
+    for (int32_t row = 1; row <= table.count + 1; ++row) {
+        const int32_t low = row == 1 ? 0 : table.bounds[row - 2];
+        const int32_t high = row <= table.count ? table.bounds[row - 1] : 10000;
+        const double weight = std::max(0, high - low) / 10000.0;
+        const double value = table.first_value + table.width * (row - 1) - 1 + (table.width + 1) / 2.0;
+        sum += weight * value;
+        squares += weight * (value * value + within);
+    }
+    TABLE_SPREAD spread;
+    spread.mean = sum;
+    const double variance = squares - sum * sum;
+    const double rate = std::clamp(sum / 550.0, 0.0, 1.0);
+    const double chance = 550.0 * rate * (1.0 - rate);
+    if (variance > 0.0) spread.talent_share = std::sqrt(std::max(0.0, 1.0 - chance / variance));
+    return spread;
+}
+
+struct PITCHING_SPREADS {
+    TABLE_SPREAD strikeouts[3], walks[3], home_runs[3];
+};
+
+const PITCHING_SPREADS& pitching_spreads() {
+    static const PITCHING_SPREADS spreads = [] {
+        PITCHING_SPREADS s;
+        for (int32_t r = 0; r < 3; ++r) {
+            s.strikeouts[r] = measure_role_table(STRIKEOUT_TABLES[r]);
+            s.walks[r] = measure_role_table(WALK_TABLES[r]);
+            s.home_runs[r] = measure_role_table(HOME_RUN_TABLES[r]);
+        }
+        return s;
+    }();
+    return spreads;
 }
 
 // The hit batsmen of a pitcher from his walk percentile.
@@ -209,13 +259,16 @@ void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& input
 
     double strikeouts, walks, home_runs, hit_batsmen, wild_pitches, balks;
     if (as_pitcher) {
-        strikeouts = pitcher_strikeouts_from_table(player.role, percentiles.k_percentile);
-        walks = pitcher_walks_from_table(player.role, percentiles.bb_percentile);
+        const PITCHING_SPREADS& spreads = pitching_spreads();
+        const int32_t r = role_index(player.role);
+        strikeouts =
+            spreads.strikeouts[r].talent(pitcher_strikeouts_from_table(player.role, percentiles.k_percentile));
+        walks = spreads.walks[r].talent(pitcher_walks_from_table(player.role, percentiles.bb_percentile));
         int32_t hr = pitcher_home_runs_from_table(player.role, percentiles.hr_percentile);
         if (hr < 4) hr = 4;
         if (hr < 6 && percent_below(50)) hr = 6;
         if (percent_below(50)) hr += 3;
-        home_runs = hr;
+        home_runs = spreads.home_runs[r].talent(hr);
         hit_batsmen = draw_hit_batsmen(percentiles.bb_percentile);
         balks = percent_below(50) ? random_1_to_n(2) - 1 : random_1_to_n(3) - 1;
         wild_pitches = draw_wild_pitches(percentiles.bb_percentile);

@@ -130,6 +130,15 @@ TEST(RosterFiles, AnExportedLeagueReadBackUnchangedKeepsItsPlayers) {
     ASSERT_TRUE(w.ready());
     const FOLDER* folder = w.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     ASSERT_NE(folder, nullptr);
+    // The import ends with the computer's roster routine, which may move a regular to the position his club
+    // plays him at: the world is first taken to where that routine leaves it, so that the round trip
+    // measures the file alone.
+    w.database->initial_setup = 1;
+    {
+        WORLD_DAY day(*w.database);
+        day.run_roster_management_for_all_teams(0);
+        day.run_roster_management_for_all_teams(0);
+    }
     // Folders the user typed stay out: the file lands in the league's folder.
     const ZIRK_STRING message = export_rosters(*w.database, *w.top, "../../rosters.txt");
     EXPECT_EQ(std::string(message.c_str()), "Export COMPLETED to file:\n " + folder_file(*folder, "rosters.txt"));
