@@ -28,6 +28,7 @@
 #include "wm_style_set.h"
 #include "wm_system.h"
 #include "zirk/data_file.h"
+#include "zirk/debug_stream.h"
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
@@ -116,6 +117,8 @@ std::string read_path_setting(const std::string& from_command_line, const char* 
 DATABASE* run_database = nullptr;
 DATABASE* run_setup_database = nullptr;
 bool deferred_done = false;
+// Set by the start-up: a run that ended before it (--help) has nothing to save or free.
+bool startup_ran = false;
 
 void copy_hint_file_from_program() {
     FOLDER source("$MYAPP");
@@ -321,6 +324,7 @@ bool set_full_screen(bool on) {
 
 void app_startup(const APP_COMMAND_LINE& options) {
     startup_log.clear();
+    startup_ran = true;
     deferred_done = false;
     skin_rebuilt = 0;
     app_command_line() = options;
@@ -559,7 +563,16 @@ void load_basic_game_data() {
     }
 }
 
+bool set_trace_stream_output(DEBUG_STREAM* stream, bool on) {
+    if (stream == nullptr) return false;
+    stream->set_flags(on ? static_cast<uint16_t>(DEBUG_STREAM::WRITE_TO_FILE | DEBUG_STREAM::TRUNCATE_FILE_ON_FIRST_WRITE)
+                         : 0);
+    return true;
+}
+
 void app_shutdown() {
+    if (!startup_ran) return;
+    startup_ran = false;
     auto step = [](const char* text) { add_to_log_file("shutdown", text, false); };
     if (gs_text_engine != nullptr && get_trace_mode()) {
         step("text_engine->write_debug_info() started");

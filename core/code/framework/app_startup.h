@@ -66,6 +66,10 @@ void run_deferred_startup();
 // The basic game data: hints, the user data installation when requested, the patches of the customisable
 // data and the long-lived databases.
 void load_basic_game_data();
+class DEBUG_STREAM;
+// Switches a trace stream's file output on (write its file in "$USERPREFS/debug", emptied by the run's first
+// entry) or off; false for a null stream. The preferences use it when the user switches a trace mode.
+bool set_trace_stream_output(DEBUG_STREAM* stream, bool on);
 // Set once a "build_skin=" rebuild succeeded: the program ends without its start screen.
 extern uint8_t skin_rebuilt;
 

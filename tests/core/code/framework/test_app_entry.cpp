@@ -448,6 +448,14 @@ TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForI
     for (const char* name : {"saved_games", "tables", "misc", "debug"})
         EXPECT_TRUE(std::filesystem::is_directory(user_data.get_os_path(name))) << name;
     EXPECT_FALSE(request_install_basic_user_data);  // the installation took the request
+
+    // The deferred start-up runs once, however often its hook is called.
+    DATABASE* const database = gs_game_database;
+    ASSERT_NE(database, nullptr);
+    ASSERT_TRUE(std::filesystem::remove(user_config_folder() / "app.cfg"));
+    run_deferred_startup();
+    EXPECT_EQ(gs_game_database, database);
+    EXPECT_FALSE(std::filesystem::exists(user_config_folder() / "app.cfg"));  // nothing written again
 }
 
 TEST_F(AppEntryTest, TheProgramsDataWithItsNamesIsTheCustomisableDataAndAQuotedPathLosesItsQuotes) {
@@ -599,6 +607,13 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     last = last.substr(last.find_last_of('\n') + 1);
     EXPECT_NE(last.find("shutdown: shutdown() completed"), std::string::npos) << last;
     EXPECT_STREQ(get_version_string(), "11.2.28");
+
+    DEBUG_STREAM stream("test_switch");
+    EXPECT_TRUE(set_trace_stream_output(&stream, true));
+    EXPECT_EQ(stream.get_flags(), DEBUG_STREAM::WRITE_TO_FILE | DEBUG_STREAM::TRUNCATE_FILE_ON_FIRST_WRITE);
+    EXPECT_TRUE(set_trace_stream_output(&stream, false));
+    EXPECT_EQ(stream.get_flags(), 0);
+    EXPECT_FALSE(set_trace_stream_output(nullptr, true));
 }
 
 }  // namespace
