@@ -34,3 +34,11 @@ mkdir -p "$skin_fonts"
 for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
   [ -s "$skin_fonts/$font" ] || cp "/usr/share/fonts/truetype/dejavu/$font" "$skin_fonts/$font"
 done
+
+# The program's own fonts folder ("$FONTDATA", which the start-up requires): the same DejaVu fonts,
+# copied into data/fonts (not kept in the repository).
+program_fonts="$top/data/fonts"
+mkdir -p "$program_fonts"
+for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
+  [ -s "$program_fonts/$font" ] || cp "/usr/share/fonts/truetype/dejavu/$font" "$program_fonts/$font"
+done

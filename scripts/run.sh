@@ -9,4 +9,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target fenwold
 cd "$top"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no display; fenwold serves its screen to a browser and prints the address (see README)" >&2
+fi
 exec "$build/fenwold" "$@"

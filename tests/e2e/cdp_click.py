@@ -123,7 +123,7 @@ def page_path(port, deadline):
             with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=5) as reply:
                 targets = json.load(reply)
             for target in targets:
-                if target.get("type") == "page" and ":8008/" in target.get("url", ""):
+                if target.get("type") == "page" and "/index.html" in target.get("url", ""):
                     return target["webSocketDebuggerUrl"].split(f":{port}", 1)[1]
         except (OSError, ValueError):
             pass

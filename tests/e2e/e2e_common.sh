@@ -76,10 +76,16 @@ NO_DISPLAY=(env -u DISPLAY -u WAYLAND_DISPLAY)
 # request that finds the door shut is tried again.
 CURL=(curl -sS -m 10 --retry 5 --retry-delay 1 --retry-all-errors)
 
-# Waits until the web front-end answers on 127.0.0.1:8008.
+# Waits until the program started with "web_server_port=0" prints the address of its web front-end (in
+# the log of start_background) and that address answers; WEB is then "http://127.0.0.1:<port>".
 wait_for_web_front_end() {
   local pid="$1"
-  wait_until 300 bash -c "curl -s -o /dev/null -m 2 http://127.0.0.1:8008/index.html || ! kill -0 $pid 2>/dev/null" ||
+  local log="$SCRATCH/fenwold.log"
+  wait_until 300 bash -c "grep -q 'open http://127.0.0.1:[0-9]*/index.html' '$log' || ! kill -0 $pid 2>/dev/null" ||
+    fail "the web front-end never printed its address"
+  kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(cat "$log")"
+  WEB=$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -1)
+  wait_until 300 bash -c "curl -s -o /dev/null -m 2 $WEB/index.html || ! kill -0 $pid 2>/dev/null" ||
     fail "the web front-end never answered"
-  kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(cat "$SCRATCH/fenwold.log")"
+  kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(cat "$log")"
 }

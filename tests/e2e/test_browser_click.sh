@@ -15,7 +15,7 @@ PROGRAM_MENU=181,95
 QUIT_ITEM=200,366
 YES_BUTTON=675,479
 
-start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode --zirk-showdebug=all
+start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 --zirk-showdebug=all
 FENWOLD_PID=$LAST_PID
 wait_for_web_front_end "$FENWOLD_PID"
 
@@ -24,7 +24,7 @@ mkdir -p "$profile"
 start_background "$SCRATCH/chromium.log" "${NO_DISPLAY[@]}" "$CHROMIUM" --headless --no-sandbox --disable-gpu \
   --disable-quic --no-first-run --disable-background-networking --disable-component-update --disable-sync \
   --user-data-dir="$profile" --remote-debugging-port=0 --window-size=1280,1024 \
-  http://127.0.0.1:8008/index.html
+  $WEB/index.html
 CHROMIUM_PID=$LAST_PID
 wait_until 300 test -s "$profile/DevToolsActivePort" || fail "Chromium never opened DevTools: $(tail -5 "$SCRATCH/chromium.log")"
 devtools_port=$(head -1 "$profile/DevToolsActivePort")

@@ -6,7 +6,7 @@ set -u
 need_tool flock
 setup_run "$@"
 
-start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" tracemode
+start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" tracemode web_server_port=0
 FIRST=$LAST_PID
 lock="$FENWOLD_HOME/config/fenwold/instance.lock"
 held() { [ -e "$lock" ] && ! flock -n "$lock" true; }

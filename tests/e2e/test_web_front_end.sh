@@ -6,13 +6,13 @@ set -u
 need_tool curl
 setup_run "$@"
 
-start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode --zirk-showdebug=all
+start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 --zirk-showdebug=all
 FENWOLD_PID=$LAST_PID
 wait_for_web_front_end "$FENWOLD_PID"
 
 # The page, with the headers that keep it out of caches.
 status=$("${CURL[@]}" -D "$SCRATCH/index.headers" -o "$SCRATCH/index.html" -w '%{http_code}' \
-  http://127.0.0.1:8008/index.html) || fail "index.html did not answer"
+  $WEB/index.html) || fail "index.html did not answer"
 [ "$status" = 200 ] || fail "index.html answered $status"
 grep -qi '^Content-Type: text/html' "$SCRATCH/index.headers" || fail "index.html is not text/html"
 grep -qi '^Cache-Control: no-cache, must-revalidate' "$SCRATCH/index.headers" || fail "index.html may be cached"
@@ -20,7 +20,7 @@ grep -q '<IMG SRC="/screen.jpg" ISMap>' "$SCRATCH/index.html" || fail "index.htm
 
 # The screen picture: a JPEG of 1024 x 768 below 716,800 bytes.
 status=$("${CURL[@]}" -D "$SCRATCH/screen.headers" -o "$SCRATCH/screen.jpg" -w '%{http_code}' \
-  http://127.0.0.1:8008/screen.jpg) || fail "screen.jpg did not answer"
+  $WEB/screen.jpg) || fail "screen.jpg did not answer"
 [ "$status" = 200 ] || fail "screen.jpg answered $status"
 grep -qi '^Content-Type: image/jpg' "$SCRATCH/screen.headers" || fail "screen.jpg is not image/jpg"
 grep -qi '^Accept-Ranges: bytes' "$SCRATCH/screen.headers" || fail "screen.jpg lacks Accept-Ranges"
@@ -38,11 +38,11 @@ fi
 [ "$dimensions" = 1024x768 ] || fail "screen.jpg is $dimensions"
 
 # Paths ignore case and a trailing slash.
-status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' http://127.0.0.1:8008/INDEX.HTML/)
+status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' $WEB/INDEX.HTML/)
 [ "$status" = 200 ] || fail "/INDEX.HTML/ answered $status"
 
 # An unknown name: 404 with the name escaped.
-status=$("${CURL[@]}" -o "$SCRATCH/missing.html" -w '%{http_code}' 'http://127.0.0.1:8008/no%3Cscript%3Ehere')
+status=$("${CURL[@]}" -o "$SCRATCH/missing.html" -w '%{http_code}' "$WEB/no%3Cscript%3Ehere")
 [ "$status" = 404 ] || fail "an unknown page answered $status"
 grep -q '"no&lt;script&gt;here" was not found on this server' "$SCRATCH/missing.html" ||
   fail "the 404 page does not name the path escaped: $(cat "$SCRATCH/missing.html")"
@@ -52,7 +52,7 @@ grep -q '<script>' "$SCRATCH/missing.html" && fail "the 404 page carries the pat
 # skin's screen, as in test_browser_click.sh): the program ends with status 0.
 for point in 181,95 200,366 675,479; do
   kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before the click at $point"
-  status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' "http://127.0.0.1:8008/index.html?$point")
+  status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' "$WEB/index.html?$point")
   [ "$status" = 200 ] || fail "the click page at $point answered $status"
 done
 wait_until 100 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""

@@ -1194,6 +1194,10 @@ bool background_drawn = false;
 
 }  // namespace
 
+// The start screen's opener (pages/entry_page.h): the pages sit above the frame, so the frame names the one
+// function it calls instead of including their headers.
+void open_entry_page();
+
 bool draw_background_image(bool force) {
     if (!force && background_drawn) return true;
     const IMAGE& picture = get_skin_image("BACKGROUND_IMAGE");
@@ -1214,5 +1218,6 @@ void create_starting_pages() {
     draw_background_image(true);
     new UPPER_AREA_PAGE();
     new LOWER_AREA_PAGE();
-    open_placeholder_page(5, 0, 0);
+    // The start screen shows itself alone; the bars wait hidden until a world is loaded.
+    open_entry_page();
 }

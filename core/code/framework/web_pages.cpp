@@ -21,7 +21,23 @@ const char* const INDEX_PAGE =
     ">\n<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>\n<TABLE width=800><TR><TD "
     "align=left>"
     "Fenwold Baseball 11</TD><TD align=right>Built with the ZIRK Development Libraries"
-    "</TD></TR></TABLE></CENTER></BODY>\n</HTML>\n";
+    "</TD></TR></TABLE></CENTER>\n"
+    // A click is the picture map's; the right button, a drag and the keys are sent by this script as
+    // queries of their own, after which the picture is fetched again.
+    "<SCRIPT>\n"
+    "(function(){var i=document.images[0],held=null,dragged=0;\n"
+    "function send(q){fetch('/index.html?'+q,{cache:'no-store'}).then(function(){i.src='/screen.jpg?'+Date.now();});}\n"
+    "function at(e){var r=i.getBoundingClientRect();return Math.round(e.clientX-r.left)+','+Math.round(e.clientY-r.top);}\n"
+    "i.addEventListener('contextmenu',function(e){e.preventDefault();send('right='+at(e));});\n"
+    "i.addEventListener('dragstart',function(e){e.preventDefault();});\n"
+    "i.addEventListener('mousedown',function(e){if(e.button==0){held=at(e);dragged=0;}});\n"
+    "document.addEventListener('mousemove',function(e){if(held===null)return;"
+    "if(!dragged){dragged=1;send('press='+held);}send('move='+at(e));});\n"
+    "document.addEventListener('mouseup',function(e){if(held!==null&&dragged)send('release='+at(e));held=null;});\n"
+    "i.parentNode.addEventListener('click',function(e){if(dragged){e.preventDefault();dragged=0;}});\n"
+    "document.addEventListener('keydown',function(e){if(e.key.length!=1){e.preventDefault();send('key='+e.keyCode);}});\n"
+    "document.addEventListener('keypress',function(e){if(e.charCode>0)send('char='+e.charCode);});\n"
+    "})();\n</SCRIPT>\n</BODY>\n</HTML>\n";
 
 }  // namespace
 
@@ -35,9 +51,46 @@ void play_web_click(int16_t x, int16_t y) {
     if (quit) application_quit_flag = 1;
 }
 
-bool web_index_page(const char* const* names, const char* const*, int32_t parameter_count, char* content,
+void play_web_input(const WEB_INPUT& input) {
+    bool quit = false;
+    auto frame = [&quit]() { quit = wm_run_frame() == -1 || quit; };
+    switch (input.kind) {
+        case WEB_INPUT_RIGHT_CLICK:
+            on_mouse_move(input.x, input.y);
+            on_mouse_button(MOUSE_BUTTON_RIGHT, true);
+            frame();
+            on_mouse_button(MOUSE_BUTTON_RIGHT, false);
+            frame();
+            break;
+        case WEB_INPUT_PRESS:
+            on_mouse_move(input.x, input.y);
+            on_mouse_button(MOUSE_BUTTON_LEFT, true);
+            frame();
+            break;
+        case WEB_INPUT_MOVE:
+            on_mouse_move(input.x, input.y);
+            frame();
+            break;
+        case WEB_INPUT_RELEASE:
+            on_mouse_move(input.x, input.y);
+            on_mouse_button(MOUSE_BUTTON_LEFT, false);
+            frame();
+            break;
+        case WEB_INPUT_KEY:
+            on_key_down(input.code);
+            frame();
+            break;
+        case WEB_INPUT_CHARACTER:
+            on_typed_character(input.code, false, false);
+            frame();
+            break;
+    }
+    if (quit) application_quit_flag = 1;
+}
+
+bool web_index_page(const char* const* names, const char* const* values, int32_t parameter_count, char* content,
                     int32_t content_size, int32_t& content_length) {
-    hand_web_click(names, parameter_count);
+    hand_web_input(names, values, parameter_count);
     const auto length = static_cast<int32_t>(std::strlen(INDEX_PAGE));
     if (content == nullptr || length >= content_size) return false;
     std::memcpy(content, INDEX_PAGE, static_cast<size_t>(length) + 1);

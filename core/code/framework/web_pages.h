@@ -21,3 +21,8 @@ bool web_screen_page(const char* const* names, const char* const* values, int32_
 // When either frame answers -1 (the program ends) the quit flag is set, so the
 // main loop stops before its next frame.
 void play_web_click(int16_t x, int16_t y);
+
+struct WEB_INPUT;
+// The browser's other input (web_front_end.h): a right click (down, frame, up, frame), the steps of a drag
+// (press, move and release, each followed by a frame), a key or a typed character (then a frame).
+void play_web_input(const WEB_INPUT& input);

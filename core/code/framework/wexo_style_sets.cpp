@@ -2,6 +2,7 @@
 #include "framework/wexo_style_sets.h"
 
 #include "mytools/log_file.h"
+#include "wm_script.h"
 #include "wm_skin_access.h"
 
 // Defined in one place so they are built in this order and destroyed in the reverse one.
@@ -675,4 +676,45 @@ void load_wexo_style_sets() {
 
 void release_wexo_style_set_pictures() {
     for (const WEXO_STYLE_ENTRY& entry : style_entries) entry.style->free_skin_images();
+}
+
+namespace {
+
+WM_SCRIPT* create_background_script(const char* style, const char* text, int32_t x1, int32_t y1, int32_t x2,
+                                    int32_t y2) {
+    return new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text);
+}
+
+}  // namespace
+
+WM_SCRIPT* create_white_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return create_background_script("WHITE_BACKGROUND", text, x1, y1, x2, y2);
+}
+
+WM_SCRIPT* create_black_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return create_background_script("BLACK_BACKGROUND", text, x1, y1, x2, y2);
+}
+
+WM_SCRIPT* create_grey_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return create_background_script("GREY_BACKGROUND", text, x1, y1, x2, y2);
+}
+
+WM_SCRIPT* create_light_grey_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return create_background_script("LIGHT_GREY_BACKGROUND", text, x1, y1, x2, y2);
+}
+
+WM_SCRIPT* create_blue_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return create_background_script("BLUE_BACKGROUND", text, x1, y1, x2, y2);
+}
+
+const uint32_t* get_team_colour(int32_t number) {
+    static const char* const COLOURS[] = {
+        "TEAM_COLOR_BLACK",    "TEAM_COLOR_WHITE",    "TEAM_COLOR_BLUE_1",   "TEAM_COLOR_BLUE_2",
+        "TEAM_COLOR_BLUE_3",   "TEAM_COLOR_CYAN_1",   "TEAM_COLOR_CYAN_2",   "TEAM_COLOR_GREEN_1",
+        "TEAM_COLOR_GREEN_2",  "TEAM_COLOR_PURPLE_1", "TEAM_COLOR_RED_1",    "TEAM_COLOR_RED_2",
+        "TEAM_COLOR_RED_3",    "TEAM_COLOR_RED_4",    "TEAM_COLOR_ORANGE_1", "TEAM_COLOR_YELLOW_1",
+        "TEAM_COLOR_YELLOW_2", "TEAM_COLOR_GOLD_1",   "TEAM_COLOR_SILVER_1"};
+    constexpr uint32_t COUNT = sizeof COLOURS / sizeof COLOURS[0];
+    const auto index = static_cast<uint32_t>(number);  // negatives fall past the table too
+    return get_skin_colour(index < COUNT ? COLOURS[index] : "DEFAULT_TITLE_BACKGROUND_COLOUR");
 }

@@ -338,6 +338,19 @@ extern uint16_t sc_profile_panel_picture_image_border_size;
 
 // Fills every global from the current skin (after each skin load).
 void load_wexo_style_sets();
+
+class WM_SCRIPT;
+// A new text object in the skin's "WHITE_BACKGROUND", "BLACK_BACKGROUND", "GREY_BACKGROUND",
+// "LIGHT_GREY_BACKGROUND" or "BLUE_BACKGROUND" style (looked up by name at each call) with the given corners
+// (x2 below x1 or y2 below y1 sizes it to its text); the caller's page or panel takes it over.
+WM_SCRIPT* create_white_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+WM_SCRIPT* create_black_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+WM_SCRIPT* create_grey_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+WM_SCRIPT* create_light_grey_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+WM_SCRIPT* create_blue_background_script(const char* text, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The skin colour of a team colour number 0 to 18 ("TEAM_COLOR_BLACK" ... "TEAM_COLOR_SILVER_1"); any other
+// number "DEFAULT_TITLE_BACKGROUND_COLOUR". Never null (a colour the skin lacks reads 0).
+const uint32_t* get_team_colour(int32_t number);
 // Lets go of every global's skin pictures (at shutdown, while the image cache still exists).
 void release_wexo_style_set_pictures();
 

@@ -6,6 +6,7 @@
 #include "zirk/command_line.h"
 #include "zirk/data_file.h"
 #include "zirk/debug_stream.h"
+#include "zirk/display_state.h"
 #include "zirk/folder.h"
 #include "zirk/font.h"
 #include "zirk/heap_pages.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     FOLDER application_data;
     if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
     // The SDL window with a display, the headless screen image without one.
-    start_sdl_platform();
+    if (!start_sdl_platform()) no_display = 1;
     start_font_system();
 
     int32_t count = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "zirk/deferred_delete.h"
+#include "zirk/display_state.h"
 #include "zirk/engine_messages.h"
 #include "zirk/image.h"
 #include "zirk/socket.h"
@@ -15,6 +16,7 @@ bool (*close_request_hook)(int32_t) = nullptr;
 uint8_t close_quit_flag = 0;
 void (*exit_hook)() = nullptr;
 uint8_t pointer_shown = 1;
+uint8_t no_display = 0;
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <new>
@@ -22,6 +23,7 @@ struct SERVER_STATE {
     std::vector<char> content_buffer;
     WEB_REQUEST request;
     WEB_CLICK_FUNCTION click_function = nullptr;
+    WEB_INPUT_FUNCTION input_function = nullptr;
     bool polling = false;
     bool shutdown_pending = false;
 };
@@ -41,6 +43,7 @@ void free_server()
     std::vector<char>().swap(s.content_buffer);
     s.request.clear();
     s.click_function = nullptr;
+    s.input_function = nullptr;
     s.shutdown_pending = false;
 }
 
@@ -326,5 +329,46 @@ bool hand_web_click(const char* const* names, int32_t parameter_count)
     if (!read_web_click(names, parameter_count, x, y)) return false;
     if (server().click_function == nullptr) return false;
     server().click_function(x, y);
+    return true;
+}
+
+void set_web_input_function(WEB_INPUT_FUNCTION function)
+{
+    server().input_function = function;
+}
+
+bool read_web_input(const char* const* names, const char* const* values, int32_t parameter_count, WEB_INPUT& input)
+{
+    if (names == nullptr || values == nullptr || parameter_count < 1 || names[0] == nullptr || values[0] == nullptr)
+        return false;
+    static const struct {
+        const char* name;
+        WEB_INPUT_KIND kind;
+    } KINDS[] = {{"right", WEB_INPUT_RIGHT_CLICK}, {"press", WEB_INPUT_PRESS}, {"move", WEB_INPUT_MOVE},
+                 {"release", WEB_INPUT_RELEASE},   {"key", WEB_INPUT_KEY},     {"char", WEB_INPUT_CHARACTER}};
+    for (const auto& entry : KINDS) {
+        if (std::strcmp(names[0], entry.name) != 0) continue;
+        const char* p = values[0];
+        WEB_INPUT read;
+        read.kind = entry.kind;
+        if (entry.kind == WEB_INPUT_KEY || entry.kind == WEB_INPUT_CHARACTER) {
+            int16_t code = 0;
+            if (!read_short(p, code) || *p != '\0' || code <= 0) return false;
+            read.code = code;
+        } else if (!read_short(p, read.x) || *p++ != ',' || !read_short(p, read.y) || *p != '\0') {
+            return false;
+        }
+        input = read;
+        return true;
+    }
+    return false;
+}
+
+bool hand_web_input(const char* const* names, const char* const* values, int32_t parameter_count)
+{
+    if (hand_web_click(names, parameter_count)) return true;
+    WEB_INPUT input;
+    if (!read_web_input(names, values, parameter_count, input) || server().input_function == nullptr) return false;
+    server().input_function(input);
     return true;
 }

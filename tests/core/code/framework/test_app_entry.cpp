@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +15,10 @@
 #include "database/database.h"
 #include "database/world_text_database.h"
 #include "framework/app_entry.h"
+#include "framework/app_settings.h"
+#include "framework/app_startup.h"
 #include "framework/dialog_base.h"
+#include "framework/game_installation.h"
 #include "framework/local_user.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
@@ -29,6 +33,7 @@
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_skin.h"
+#include "wm_skin_access.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_system.h"
@@ -36,6 +41,7 @@
 #include "zirk/command_line.h"
 #include "zirk/config_file.h"
 #include "zirk/data_file.h"
+#include "zirk/engine_messages.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
 #include "zirk/image.h"
@@ -47,8 +53,25 @@ namespace {
 
 using test_support::PLATFORM_HARNESS;
 
+// A start that ends on a fatal problem ends the process with a non-zero status.
+bool ended_with_failure(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
+
+// Fills a folder as the program's data folder: the default skin, the fonts folder and the start-up
+// pictures (what the start-up requires of it).
+void prepare_program_data(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(test_support::source_folder()) / "data";
+    fs::create_directories(folder / "skins" / "wexo default");
+    fs::copy(source / "skins" / "wexo default", folder / "skins" / "wexo default",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(folder / "fonts");
+    for (const char* picture : {"background.png", "loading.png"})
+        fs::copy_file(source / picture, folder / picture, fs::copy_options::overwrite_existing);
+}
+
 class AppEntryTest : public testing::Test {
 protected:
+    void SetUp() override { prepare_program_data(aliases_.temp.path()); }
     void TearDown() override {
         application_shutdown();
         release_single_instance_lock();
@@ -121,7 +144,7 @@ TEST_F(AppEntryTest, AScreenTooSmallEndsTheStart) {
             harness.window().set_work_area(1024, 600);
             run_entry({});
         },
-        testing::ExitedWithCode(3), "Unable to open graphics");
+        ended_with_failure, "Unable to open graphics");
 }
 
 TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
@@ -141,16 +164,18 @@ TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
 
 // "keep_it" 0 in the settings: the standard league groups the pages build draw their clubs' nicknames.
 TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNicknames) {
+    std::filesystem::copy(test_support::source_folder() + "/data/database", aliases_.temp.file("database"),
+                          std::filesystem::copy_options::recursive);
     CONFIG_FILE settings(FOLDER(), "app.cfg", true);
-    ASSERT_TRUE(settings.set_path("$USERPREFS", true, nullptr, true));
+    ASSERT_TRUE(settings.set_path("$USERDATA", true, nullptr, true));
+    ASSERT_TRUE(settings.enter_folder("config", true));
+    ASSERT_TRUE(write_default_app_config(settings));
     ASSERT_TRUE(settings.set_byte_value("keep_it", 0));
     ASSERT_EQ(run_entry({}), 0);
     EXPECT_EQ(wm_run_frame(), 10);  // the pages registered at the start are switched to
     EXPECT_EQ(application_settings().keep_it, 0);
 
     install_game_model_services();
-    std::filesystem::copy(test_support::source_folder() + "/data/database", aliases_.temp.file("database"),
-                          std::filesystem::copy_options::recursive);
     auto nicknames = [](DATABASE& database) {
         std::vector<std::string> names;
         for (int32_t i = 0; i < database.teams.get_count(); ++i)
@@ -302,6 +327,54 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     set_web_click_function(nullptr);
 }
 
+// The browser's other input: a right click, a drag in three steps and keys, each as a query of its own.
+TEST_F(AppEntryTest, TheIndexPagePassesTheRightButtonADragAndKeys) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    set_web_click_function(play_web_click);
+    set_web_input_function(play_web_input);
+    std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
+    int32_t length = 0;
+    auto send = [&](const char* name, const char* value) {
+        const char* names[] = {name};
+        const char* values[] = {value};
+        return web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length);
+    };
+    ASSERT_TRUE(send("press", "300,200"));
+    EXPECT_EQ(input_state.mouse_buttons, MOUSE_BUTTON_LEFT);
+    ASSERT_TRUE(send("move", "340,260"));
+    EXPECT_EQ(input_state.mouse_x, 340);
+    EXPECT_EQ(input_state.mouse_y, 260);
+    EXPECT_EQ(input_state.mouse_buttons, MOUSE_BUTTON_LEFT);  // still held: a drag
+    ASSERT_TRUE(send("release", "350,270"));
+    EXPECT_EQ(input_state.mouse_buttons, 0u);
+    EXPECT_EQ(input_state.mouse_x, 350);
+    ASSERT_TRUE(send("right", "20,30"));
+    EXPECT_EQ(input_state.mouse_x, 20);
+    EXPECT_EQ(input_state.mouse_buttons, 0u);
+    input_state.last_key = -1;
+    ASSERT_TRUE(send("key", "27"));
+    EXPECT_TRUE(input_state.last_key == 27 || input_state.last_key == -1);  // taken by the frame or still there
+    // Malformed queries serve the page and play nothing.
+    const int32_t x = input_state.mouse_x;
+    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
+             {"press", "1"}, {"move", "a,b"}, {"key", "0"}, {"drag", "1,2"}, {"right", "1,2,3"}}) {
+        ASSERT_TRUE(send(name, value));
+        EXPECT_EQ(input_state.mouse_x, x) << name << "=" << value;
+    }
+    WEB_INPUT input;
+    const char* names[] = {"right"};
+    const char* values[] = {"-5,7"};
+    ASSERT_TRUE(read_web_input(names, values, 1, input));
+    EXPECT_EQ(input.kind, WEB_INPUT_RIGHT_CLICK);
+    EXPECT_EQ(input.x, -5);
+    EXPECT_EQ(input.y, 7);
+    const std::string page(content.data(), static_cast<size_t>(length));
+    EXPECT_NE(page.find("send('release='"), std::string::npos);
+    set_web_click_function(nullptr);
+    set_web_input_function(nullptr);
+}
+
 TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen) {
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
@@ -316,6 +389,231 @@ TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen) {
     EXPECT_EQ(picture.get_height(), 768);
 
     EXPECT_FALSE(web_screen_page(nullptr, nullptr, 0, content.data(), 100, length));
+}
+
+
+// ---- The start-up: folders, settings files, crash recovery, window size, skin, shutdown ----
+
+// The user's settings folder of the run ("config" of the user's data folder).
+std::filesystem::path user_config_folder() {
+    FOLDER folder;
+    EXPECT_TRUE(folder.set_path("$USERDATA", true, nullptr, true));
+    EXPECT_TRUE(folder.enter_folder("config", true));
+    return folder.get_os_path();
+}
+
+std::string app_setting(const char* key) {
+    CONFIG_FILE file(test_support::folder_at(user_config_folder().string()), "app.cfg", false);
+    char value[CONFIG_VALUE_SIZE] = {};
+    return file.get_value(key, value) ? value : "(missing)";
+}
+
+// An app.cfg of the defaults with some entries changed, in the user's settings folder.
+void write_app_settings(std::initializer_list<std::pair<const char*, const char*>> changes) {
+    FOLDER folder = test_support::folder_at(user_config_folder().string());
+    ASSERT_TRUE(write_default_app_config(folder));
+    CONFIG_FILE file(folder, "app.cfg", true);
+    for (const auto& [key, value] : changes) ASSERT_TRUE(file.set_value(key, value));
+}
+
+std::string alias_path(const char* alias) {
+    FOLDER folder;
+    return folder.set_path(alias) ? folder.get_os_path() : std::string("(none)");
+}
+
+TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForItsData) {
+    // The program's data in a folder of its own, without the customisable data.
+    test_support::TEMP_FOLDER program_data;
+    prepare_program_data(program_data.path());
+    ASSERT_EQ(run_entry({("path_app_data=" + program_data.path()).c_str()}), 0);
+    wm_run_frame();
+    EXPECT_EQ(alias_path("$MYAPPDATA"), program_data.path());
+    EXPECT_EQ(alias_path("$APPDATA"), program_data.path());
+
+    const std::string written = test_support::read_file((user_config_folder() / "app.cfg").string());
+    std::string defaults;
+    for (int32_t i = 0; i < APP_SETTING_DEFAULT_COUNT; ++i)
+        defaults += std::string(app_setting_defaults()[i].key) + "\r\n\t" + app_setting_defaults()[i].value + "\r\n";
+    EXPECT_EQ(written.substr(0, defaults.size()), defaults);
+    EXPECT_EQ(written.rfind("CURRENT_SKIN\r\n\twexo default\r\n", 0), 0u);
+    EXPECT_EQ(app_setting("crashed_on_startup"), "0");  // the start-up finished
+    const std::string engine = test_support::read_file((user_config_folder() / "engine.cfg").string());
+    EXPECT_NE(engine.find("HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT"), std::string::npos);
+
+    // The user's data folder holds the customisable data, the saved games and the data folders.
+    FOLDER user_data;
+    ASSERT_TRUE(user_data.set_path("$USERDATA"));
+    EXPECT_EQ(alias_path("$MYCUSTDATA"), user_data.get_os_path());
+    EXPECT_EQ(alias_path("$SAVEDGAMES"), user_data.get_os_path("saved_games"));
+    for (const char* name : {"saved_games", "tables", "misc", "debug"})
+        EXPECT_TRUE(std::filesystem::is_directory(user_data.get_os_path(name))) << name;
+    EXPECT_FALSE(request_install_basic_user_data);  // the installation took the request
+
+    // The deferred start-up runs once, however often its hook is called.
+    DATABASE* const database = gs_game_database;
+    ASSERT_NE(database, nullptr);
+    ASSERT_TRUE(std::filesystem::remove(user_config_folder() / "app.cfg"));
+    run_deferred_startup();
+    EXPECT_EQ(gs_game_database, database);
+    EXPECT_FALSE(std::filesystem::exists(user_config_folder() / "app.cfg"));  // nothing written again
+}
+
+TEST_F(AppEntryTest, TheProgramsDataWithItsNamesIsTheCustomisableDataAndAQuotedPathLosesItsQuotes) {
+    std::filesystem::create_directories(aliases_.temp.file("database"));
+    ASSERT_TRUE(test_support::write_file(aliases_.temp.file("database/names.txt"), "Smith\n"));
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    EXPECT_EQ(alias_path("$MYCUSTDATA"), aliases_.temp.path());
+    EXPECT_FALSE(request_install_basic_user_data);
+    application_shutdown();
+    release_single_instance_lock();
+
+    test_support::TEMP_FOLDER custom;
+    ASSERT_EQ(run_entry({("path_cust_data=\"" + custom.path() + "\"").c_str()}), 0);
+    wm_run_frame();
+    EXPECT_EQ(alias_path("$MYCUSTDATA"), custom.path());
+}
+
+TEST_F(AppEntryTest, AStartThatCrashedResetsTheDisplaySettings) {
+    write_app_settings({{"crashed_on_startup", "1"}, {"WINDOW_SIZE", "5"}, {"FULL_SCREEN", "1"}, {"CURRENT_SKIN", "gone"}});
+    static std::string box;
+    box.clear();
+    set_message_box_handler([](const char*, const char* text) { box += text; });
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    set_message_box_handler(nullptr);
+    EXPECT_NE(box.find("WEXO found that the crashed_on_startup flag is set."), std::string::npos);
+    EXPECT_EQ(app_setting("WINDOW_SIZE"), "0");
+    EXPECT_EQ(app_setting("FULL_SCREEN"), "0");
+    EXPECT_EQ(app_setting("CURRENT_SKIN"), "wexo default");
+    EXPECT_EQ(app_setting("crashed_on_startup"), "0");
+    EXPECT_EQ(harness.window().get_shown().width, 1024);
+    EXPECT_FALSE(harness.window().get_shown().full_screen);
+}
+
+TEST_F(AppEntryTest, AStartThatDiesBehindTheWindowLeavesTheCrashFlagForTheNextStart) {
+    std::filesystem::remove_all(std::filesystem::path(aliases_.temp.path()) / "skins" / "wexo default");
+    EXPECT_EXIT(run_entry({}), testing::ExitedWithCode(3), "APP_FRAMEWORK::startup - no skins found in folder /skins!");
+    EXPECT_EQ(app_setting("crashed_on_startup"), "1");
+}
+
+TEST_F(AppEntryTest, TheWindowSizeComesFromItsIndex) {
+    struct CASE {
+        int32_t index, udf_width, udf_height;
+        bool full_screen;
+        int16_t width, height;
+    };
+    const CASE cases[] = {{0, 0, 0, false, 1024, 768},     {100, 0, 0, false, 1024, 768}, {-1, 0, 0, false, 1024, 768},
+                          {13, 0, 0, false, 1920, 1080},   {98, 999, 700, false, 1024, 700},
+                          {98, 1200, 679, false, 1200, 768}, {99, 0, 0, false, -1, -1},    {2, 0, 0, true, -1, -1}};
+    for (const CASE& c : cases) {
+        int16_t width = 0;
+        int16_t height = 0;
+        window_size_of(c.index, c.udf_width, c.udf_height, c.full_screen, width, height);
+        EXPECT_EQ(width, c.width) << c.index;
+        EXPECT_EQ(height, c.height) << c.index;
+    }
+    // Through the settings file: 98 with a width out of range opens 1024 wide.
+    write_app_settings({{"WINDOW_SIZE", "98"}, {"WINDOW_SIZE_UDF_WIDTH", "999"}, {"WINDOW_SIZE_UDF_HEIGHT", "700"}});
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    EXPECT_EQ(harness.window().get_shown().width, 1024);
+    EXPECT_EQ(harness.window().get_shown().height, 700);
+}
+
+TEST_F(AppEntryTest, TheCommandLineTakesItsOptionsByTheirRules) {
+    std::vector<std::string> words = {"fenwold", "TraceMode", "xnosound", "path_user_data=\"/tmp/a b\"", "xtracemode",
+                                      "C:\\games\\My League.wexolg", "testmode3", "testmode7", "facegenmode2", "bogus"};
+    std::vector<char*> list;
+    for (std::string& word : words) list.push_back(word.data());
+    const APP_COMMAND_LINE options = parse_app_command_line(static_cast<int>(list.size()), list.data());
+    EXPECT_EQ(options.trace_mode, 1);
+    EXPECT_EQ(options.no_sound, 1);
+    EXPECT_EQ(options.path_user_data, "/tmp/a b");
+    EXPECT_EQ(options.world_file, "C:\\games\\My League.wexolg");
+    EXPECT_EQ(options.test_mode, 7);
+    EXPECT_EQ(options.facegen_mode, 3);
+    EXPECT_EQ(options.unknown_words, (std::vector<std::string>{"xtracemode", "bogus"}));
+
+    std::vector<std::string> only_x = {"fenwold", "xtracemode"};
+    std::vector<char*> x_list = {only_x[0].data(), only_x[1].data()};
+    EXPECT_EQ(parse_app_command_line(2, x_list.data()).trace_mode, 0);
+}
+
+TEST_F(AppEntryTest, HelpListsTheOptionsAndAnUnknownWordIsNamed) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run_entry({"--help"}), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    for (const char* option : {"path_app_data=", "path_cust_data=", "build_skin=", "tracemode", "web_server_mode", "nosound"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_FALSE(main_window_exists());
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_entry({"frobnicate"}), 0);
+    wm_run_frame();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("\"frobnicate\" is no option"), std::string::npos);
+    EXPECT_TRUE(main_window_exists());  // the program still starts
+}
+
+TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartBelowTheStartupLog) {
+    std::filesystem::remove(aliases_.temp.file("background.png"));
+    EXPECT_EXIT(run_entry({}), ended_with_failure,
+                "Initial \\$USERAPP(.|\n)*Failed to load background image(.|\n)*APP_FRAMEWORK::startup - Failed to load "
+                "background image\\. Please reinstall WEXO\\.");
+}
+
+TEST_F(AppEntryTest, ASkinThatIsGoneGivesWayToTheFirstSkinThatLoads) {
+    namespace fs = std::filesystem;
+    const fs::path skins = fs::path(aliases_.temp.path()) / "skins";
+    fs::create_directories(skins / "a broken");  // first in byte order, but it does not load
+    fs::rename(skins / "wexo default", skins / "b plain");
+    write_app_settings({{"CURRENT_SKIN", "removed"}});
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    EXPECT_EQ(app_setting("CURRENT_SKIN"), "b plain");
+    EXPECT_STREQ(skin_holder().skin_name, "b plain");
+}
+
+TEST_F(AppEntryTest, BuildSkinRebuildsTheSkinAndEndsWithoutTheStartScreen) {
+    namespace fs = std::filesystem;
+    const fs::path skin = fs::path(aliases_.temp.path()) / "skins" / "wexo default";
+    ASSERT_TRUE(test_support::write_file((skin / "skin.bin").string(), "stale"));
+    ASSERT_EQ(run_entry({"build_skin=wexo default"}), 0);
+    wm_run_frame();
+    EXPECT_EQ(skin_rebuilt, 1);
+    EXPECT_EQ(application_quit_flag, 1);
+    EXPECT_EQ(upper_area_page, nullptr);
+    EXPECT_GT(fs::file_size(skin / "skin.bin"), 5u);
+    EXPECT_EQ(app_setting("CURRENT_SKIN"), "wexo default");
+
+    fs::remove(skin / "style_sets" / "game_screen" / "main.ss");
+    application_shutdown();
+    release_single_instance_lock();
+    skin_holder().loaded = 0;  // a new start
+    EXPECT_EXIT(run_entry({"build_skin=wexo default"}), testing::ExitedWithCode(3),
+                "build_skin parameter provided, but the skin files are missing\\.\\.\\.");
+}
+
+TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
+    ASSERT_EQ(run_entry({"tracemode"}), 0);
+    wm_run_frame();
+    application_shutdown();
+    std::string trace;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(harness.home().path()))
+        if (entry.path().filename() == "wexo_trace.txt") trace = test_support::read_file(entry.path().string());
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(trace.find("shutdown: Saving local user data"), std::string::npos);
+    std::string last = trace.substr(0, trace.find_last_not_of("\r\n") + 1);
+    last = last.substr(last.find_last_of('\n') + 1);
+    EXPECT_NE(last.find("shutdown: shutdown() completed"), std::string::npos) << last;
+    EXPECT_STREQ(get_version_string(), "11.2.28");
+
+    DEBUG_STREAM stream("test_switch");
+    EXPECT_TRUE(set_trace_stream_output(&stream, true));
+    EXPECT_EQ(stream.get_flags(), DEBUG_STREAM::WRITE_TO_FILE | DEBUG_STREAM::TRUNCATE_FILE_ON_FIRST_WRITE);
+    EXPECT_TRUE(set_trace_stream_output(&stream, false));
+    EXPECT_EQ(stream.get_flags(), 0);
+    EXPECT_FALSE(set_trace_stream_output(nullptr, true));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/wexo_style_sets.h"
 #include "wm_image_set.h"
+#include "wm_script.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
@@ -95,6 +96,31 @@ TEST_F(StyleSetTest, EachGlobalOwnsItsPicturesAndAFillingTwiceChangesNothing) {
     EXPECT_EQ(ss_grid_entry.fg_colour, colour);
     EXPECT_EQ(sc_upper_area_menu_bar_height, height);
     EXPECT_STREQ(ss_grid_entry.get_name(), "GRID_ENTRY");
+}
+
+TEST_F(StyleSetTest, TeamColoursAndBackgroundTextsComeFromTheSkinByName) {
+    const std::pair<const char*, uint32_t> colours[] = {
+        {"TEAM_COLOR_BLACK", 0xFF000001u}, {"TEAM_COLOR_SILVER_1", 0xFF000019u}, {"DEFAULT_TITLE_BACKGROUND_COLOUR", 0xFF0000EEu}};
+    for (const auto& [name, value] : colours) {
+        WM_PTM_COLOUR_INFO* colour = skin_holder().skin->add_colour();
+        colour->name.set(name);
+        colour->colour = value;
+    }
+    skin_holder().skin->sort_lists();
+    EXPECT_EQ(*get_team_colour(0), 0xFF000001u);
+    EXPECT_EQ(*get_team_colour(18), 0xFF000019u);
+    for (int32_t outside : {19, -1, 1000}) EXPECT_EQ(*get_team_colour(outside), 0xFF0000EEu) << outside;
+    EXPECT_EQ(*get_team_colour(3), 0u);  // not in the skin
+
+    // Each background text takes its style from the skin at the call, not from the globals.
+    const WM_STYLE_SET& grey = get_style_set("GREY_BACKGROUND");
+    WM_SCRIPT* script = create_grey_background_script("Bench", 10, 20, 110, 40);
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->x, 10);
+    EXPECT_EQ(script->y, 20);
+    EXPECT_EQ(script->text_colour, grey.fg_colour);
+    EXPECT_STREQ(script->get_text(), "Bench");
+    delete script;
 }
 
 }  // namespace

@@ -93,3 +93,30 @@ bool read_web_click(const char* const* names, int32_t parameter_count, int16_t& 
 // read_web_click, then hands the click to the installed click function.
 // True when a click was handed over.
 bool hand_web_click(const char* const* names, int32_t parameter_count);
+
+// The other input a browser's page sends as a query, so that whatever a user
+// does with mouse and keyboard reaches the program: "right=x,y" (a right
+// click), "press=x,y", "move=x,y" and "release=x,y" (the left button held
+// while moving: a drag), "key=n" (a virtual key code pressed) and "char=n" (a
+// typed character code).
+enum WEB_INPUT_KIND : int32_t {
+    WEB_INPUT_RIGHT_CLICK,
+    WEB_INPUT_PRESS,
+    WEB_INPUT_MOVE,
+    WEB_INPUT_RELEASE,
+    WEB_INPUT_KEY,
+    WEB_INPUT_CHARACTER,
+};
+struct WEB_INPUT {
+    WEB_INPUT_KIND kind = WEB_INPUT_MOVE;
+    int16_t x = 0;
+    int16_t y = 0;
+    int32_t code = 0;  // key or character code
+};
+using WEB_INPUT_FUNCTION = void (*)(const WEB_INPUT& input);
+void set_web_input_function(WEB_INPUT_FUNCTION function);
+// Reads the first parameter as one of the inputs above; false when it is none.
+bool read_web_input(const char* const* names, const char* const* values, int32_t parameter_count, WEB_INPUT& input);
+// A click ("x,y") goes to the click function, any other input to the input
+// function; true when something was handed over.
+bool hand_web_input(const char* const* names, const char* const* values, int32_t parameter_count);

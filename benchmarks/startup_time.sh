@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Time to the start screen: starts fenwold without a display (it then serves its screen to a browser and
+# prints the address once its starting pages exist) in a fresh FENWOLD_HOME, first as a first start (the
+# folders, the settings files, the installation) and then again in the same home as a later start.
+# Usage: benchmarks/startup_time.sh [<fenwold program>] [<runs, default 5>]
+# Prints one JSON line per kind of start: the median and the fastest of the runs in milliseconds.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$top/build/release/fenwold}
+runs=${2:-5}
+[ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/fenwold_startup_XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+# Milliseconds from the start until the address line; the program is then stopped.
+time_one() {
+  local home="$1" log="$scratch/run.log"
+  local start end pid
+  start=$(date +%s%N)
+  FENWOLD_HOME="$home" env -u DISPLAY -u WAYLAND_DISPLAY "$program" web_server_port=0 >"$log" 2>&1 &
+  pid=$!
+  until grep -q 'open http://127.0.0.1:' "$log" 2>/dev/null; do
+    kill -0 "$pid" 2>/dev/null || { echo "fenwold ended: $(cat "$log")" >&2; exit 1; }
+    sleep 0.005
+  done
+  end=$(date +%s%N)
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true
+  echo $(((end - start) / 1000000))
+}
+
+first=()
+later=()
+for ((i = 0; i < runs; i++)); do
+  home="$scratch/home$i"
+  mkdir -p "$home"
+  first+=("$(time_one "$home")")
+  later+=("$(time_one "$home")")
+done
+
+report() {
+  local kind="$1"
+  shift
+  local sorted
+  sorted=$(printf '%s\n' "$@" | sort -n)
+  local median fastest
+  median=$(echo "$sorted" | sed -n "$((($# + 1) / 2))p")
+  fastest=$(echo "$sorted" | head -1)
+  echo "{\"start\": \"$kind\", \"runs\": $#, \"median_ms\": $median, \"fastest_ms\": $fastest}"
+}
+report first "${first[@]}"
+report later "${later[@]}"
