@@ -398,6 +398,8 @@ void app_startup(const APP_COMMAND_LINE& options) {
         startup_failure("Unable to create the config file /config/app.cfg in your application data folder! Please "
                         "reinstall Fenwold Baseball.");
     app_file.set_file("app.cfg", true);  // read the file as written
+    // The installation keeps its dates in the same cached file, so one save never undoes the other.
+    set_installation_config(&app_file);
     if (!engine_config_file().file_exists("engine.cfg") && !write_default_engine_config(engine_config_file()))
         startup_failure("Unable to create the config file /config/engine.cfg in your application data folder! "
                         "Please reinstall Fenwold Baseball.");
