@@ -42,3 +42,15 @@ mkdir -p "$program_fonts"
 for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
   [ -s "$program_fonts/$font" ] || cp "/usr/share/fonts/truetype/dejavu/$font" "$program_fonts/$font"
 done
+
+# The start screen's preset game, data/quickstart_games/Majors.quick (not kept in the repository): a new
+# world made from the shipped world data by the make_quickstart_game tool of a build, once one is built.
+quick="$top/data/quickstart_games/Majors.quick"
+if [ ! -s "$quick/world.dat" ]; then
+  tool=$(ls -t "$top"/build/*/make_quickstart_game 2>/dev/null | head -n 1 || true)
+  if [ -n "$tool" ]; then
+    ASAN_OPTIONS=detect_leaks=0 "$tool" "$top/data" || echo "The preset game could not be made ($tool)."
+  else
+    echo "The preset game is made by scripts/install_deps.sh once a build holds make_quickstart_game."
+  fi
+fi

@@ -103,6 +103,8 @@ PANEL_FRAME_TAB_MID PANEL_FRAME_TAB_MID_SELECTED
 PANEL_FRAME_TOP_FIRST PANEL_FRAME_TOP_LAST PANEL_FRAME_TOP_MID PANEL_FRAME_TOP_MID_SELECTED
 PANEL_FRAME_TOP_NO_TABS_FIRST PANEL_FRAME_TOP_NO_TABS_LAST PANEL_FRAME_TOP_NO_TABS_MID
 FLOATING_MENU_ITEM FLOATING_MENU_ITEM_ALTERNATE FLOATING_MENU_POPUP FLOATING_MENU_SEPARATOR FLOATING_MENU_TITLE
+ENTRY_SCREEN_FRAME ENTRY_SCREEN_BUTTON ENTRY_SCREEN_SMALL_BUTTON ENTRY_SCREEN_EXIT_BUTTON ENTRY_SCREEN_VERSION_SCRIPT
+WEBSITE_BUTTON COMMUNITY_BUTTON ONLINE_MANUAL_BUTTON CREDITS_BUTTON
 """.split()
 
 PAGE_SELECTOR_PARTS = ["CURRENT_PAGE_LABEL", "FIRST_PAGE_BUTTON", "LAST_PAGE_BUTTON", "NUM_PAGES_LABEL",
@@ -331,6 +333,23 @@ def look_of(name):
         look["with_buttons"] = 0
     if name.endswith("_PASSWORD"):
         look["password"] = 1
+    # The start screen: a frame that lets its picture show, large buttons on the left, small link buttons
+    # with a coloured icon square each, and the version line in white on the picture.
+    if name == "ENTRY_SCREEN_FRAME":
+        look.update(bg=NONE, draw_border=0, shading_type=1)
+    if name == "ENTRY_SCREEN_BUTTON":
+        look.update(font=17, bold=1, gap=6)
+    if name == "ENTRY_SCREEN_SMALL_BUTTON":
+        look.update(left=1, gap=38)
+    icon_colours = {"WEBSITE_BUTTON": ("#FF3E6FB0", "#FF1C3561"), "COMMUNITY_BUTTON": ("#FF2E7D32", "#FF14502C"),
+                    "ONLINE_MANUAL_BUTTON": ("#FFE8C020", "#FFB8912F"), "CREDITS_BUTTON": ("#FFC62828", "#FF8E1B1B")}
+    if name in icon_colours:
+        look.update(bg=icon_colours[name][0], fading=icon_colours[name][1], mouse_over=icon_colours[name][0])
+    if name == "ENTRY_SCREEN_EXIT_BUTTON":
+        look.update(bg="#FFB3261E", fading="#FF7A1812", fg="#FFFFFFFF", mouse_over="#FFD0382E",
+                    mouse_over_text="#FFFFFFFF", bold=1)
+    if name == "ENTRY_SCREEN_VERSION_SCRIPT":
+        look.update(fg="#FFFFFFFF", bg=NONE, font=11)
     return look
 
 
@@ -510,6 +529,60 @@ def magnifier(size):
     return pixel
 
 
+def start_screen(width, height):
+    """The start screen's picture: an evening sky over the outfield grass, with the infield diamond (base
+    paths of dirt, white lines, the pitcher's mound) at the lower right, clear of the buttons on the left."""
+    horizon = height * 0.45
+    home_x, home_y = width * 0.72, height * 0.95
+    reach = height * 0.22
+
+    def pixel(x, y):
+        if y < horizon:
+            t = y / horizon
+            return (int(18 + 40 * t), int(30 + 60 * t), int(70 + 80 * t), 255)
+        # Mown stripes in the grass.
+        stripe = 6 if (x // 64) % 2 == 0 else 0
+        grass = (31 + stripe, 74 + stripe, 44 + stripe, 255)
+        dx, dy = abs(x - home_x), home_y - y
+        # Inside the diamond every side is at 45 degrees: the distance to the nearest side.
+        lower = (dy - dx) / 1.4142
+        upper = (2 * reach - dy - dx) / 1.4142
+        edge = min(lower, upper)
+        if abs(lower) <= 1.5 and upper >= -1.5 or abs(upper) <= 1.5 and lower >= -1.5:
+            return (232, 226, 210, 255)
+        if ((x - home_x) ** 2 + (dy - reach) ** 2) ** 0.5 < 13:
+            return (160, 112, 70, 255)
+        if 0 < edge < 16:
+            return (150, 104, 64, 255)
+        return grass
+
+    return pixel
+
+
+def baseball(size):
+    """The program's logo: a baseball with its two red seams."""
+    centre = (size - 1) / 2.0
+    radius = size * 0.46
+
+    def pixel(x, y):
+        dx, dy = x - centre, y - centre
+        distance = (dx * dx + dy * dy) ** 0.5
+        if distance > radius:
+            return (0, 0, 0, 0)
+        if distance > radius - 2:
+            return (120, 120, 112, 255)
+        # Each seam is an arc of a circle centred outside the ball, left and right.
+        for side in (-1, 1):
+            cx = centre + side * size * 0.62
+            seam = ((x - cx) ** 2 + dy * dy) ** 0.5
+            if abs(seam - size * 0.40) <= 1.4:
+                return (196, 32, 32, 255)
+        shade = int(245 - 40 * distance / radius)
+        return (shade, shade, shade - 8, 255)
+
+    return pixel
+
+
 IMAGES = [
     ("MENU_ARROW_RIGHT_BLACK", "menu_arrow_right_black.png", 9, triangle("right", 9, (16, 16, 16))),
     ("MENU_ARROW_UP", "menu_arrow_up.png", 9, triangle("up", 9, (16, 16, 16))),
@@ -517,6 +590,8 @@ IMAGES = [
     ("GLOBAL_FIND", "global_find.png", 16, magnifier(16)),
     # The screen's background under the pages: the field's green, scaled to the screen.
     ("BACKGROUND_IMAGE", "background.png", 8, lambda x, y: (31, 74, 44, 255)),
+    ("BG_STARTSCREEN", "bg_startscreen.png", (1024, 768), start_screen(1024, 768)),
+    ("BIG_LOGO", "big_logo.png", 160, baseball(160)),
 ]
 
 DEFAULTS = [("font_name", FONT), ("font_x_sz", "13"), ("font_y_sz", "13")]
@@ -556,7 +631,8 @@ def main():
     write(os.path.join(skin, "colours", "colours.cfg"), config_text(COLOURS))
     write(os.path.join(skin, "images", "images.cfg"), config_text([(name, file) for name, file, _, _ in IMAGES]))
     for _, file, size, pixel in IMAGES:
-        write(os.path.join(skin, "images", file), png_bytes(size, size, pixel))
+        width, height = size if isinstance(size, tuple) else (size, size)
+        write(os.path.join(skin, "images", file), png_bytes(width, height, pixel))
     print(f"{skin}: {written} style files, {len(DIALOG_CONSTANTS) + len(LAYOUT_CONSTANTS)} constants, "
           f"{len(COLOURS)} colours, {len(IMAGES)} pictures")
 

@@ -77,7 +77,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {-1016, "SELECT_MANAGER_DIALOG", true},
     {30005, "ADDONS_DIALOG", false},
     {56, "PREFERENCES_DIALOG", false},
-    {63, "The start screen", false},
     {77, "BOOKMARKS_DIALOG", false},
     {89, "The help", false},
     {93, "The manual", false},
@@ -91,7 +90,7 @@ std::vector<int32_t> all_codes() {
     for (const PAGE_COMMAND& c : page_commands) codes.push_back(c.command);
     for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
-    for (int32_t c : {-1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
+    for (int32_t c : {63, -1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
                       106, 107, 108, 69, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
@@ -168,6 +167,14 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     }
     for (int32_t c : closing_commands)
         if (c == command) return 4;
+    if (command == 63) {
+        // Back to a new start screen; the world stays loaded for "Continue".
+        if (!open_start_screen()) {
+            open_not_available_box("The start screen");
+            return 0;
+        }
+        return 10;
+    }
     if (command >= 501 && command <= 526) return world_is_loaded() && open_placeholder_page(14, 4, command) ? 10 : 0;
     if (command >= 100000 && command < 110000) {
         if (!world_is_loaded()) return 0;

@@ -89,3 +89,22 @@ PLACEHOLDER_PAGE* shown_placeholder_page() {
     auto* page = static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN));
     return dynamic_cast<PLACEHOLDER_PAGE*>(page);
 }
+
+namespace {
+
+START_SCREEN_OPENER start_screen_opener = nullptr;
+
+}  // namespace
+
+void set_start_screen_opener(START_SCREEN_OPENER opener) { start_screen_opener = opener; }
+
+bool open_start_screen() {
+    if (start_screen_opener == nullptr) return false;
+    start_screen_opener();
+    return true;
+}
+
+START_SCREEN_REQUESTS& start_screen_requests() {
+    static START_SCREEN_REQUESTS requests;
+    return requests;
+}

@@ -1,0 +1,458 @@
+// Tests of the start screen: its buttons and their places, the quit question and F1, the world files of
+// the command line, the roads into a world (continue, the preset major-league game with its name checks
+// and its failures), the data folder write check, and its look in the default skin.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "database/load_save_options.h"
+#include "framework/dialog_base.h"
+#include "framework/game_installation.h"
+#include "framework/global_commands.h"
+#include "framework/local_user.h"
+#include "framework/page_base.h"
+#include "framework/page_links.h"
+#include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
+#include "framework/text_box.h"
+#include "model/world/world.h"
+#include "news/text_engine.h"
+#include "pages/entry_page.h"
+#include "recording_ui.h"
+#include "small_world.h"
+#include "test_support.h"
+#include "../framework/ui_test_fixture.h"
+#include "wm_button.h"
+#include "wm_dialog.h"
+#include "wm_script.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/folder.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui_test::UI_TEST;
+
+constexpr const char* LOAD_FAILED =
+    "The loading of the database failed. It is either corrupt or a save-game from an old version.";
+
+// Every caption of buttons and labels under the object.
+void collect_entry_texts(const WM_SCREEN_OBJECT& parent, std::vector<std::string>& texts) {
+    for (const WM_SCREEN_OBJECT* child : parent.get_children()) {
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(child)) texts.emplace_back(button->get_text());
+        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(child)) texts.emplace_back(label->get_text());
+        collect_entry_texts(*child, texts);
+    }
+}
+
+bool area_shown(int32_t index) { return wm_area(index)->visible != 0; }
+
+class EntryPageTest : public UI_TEST {
+protected:
+    void SetUp() override {
+        UI_TEST::SetUp();
+        // The roads into a world switch the screens with a cross-fade: none in the tests' clock.
+        wm_system().transition_time = 0;
+        saved_animation_ = wm_dialog_default_animation;
+        wm_dialog_default_animation.flags = 0;
+        wm_dialog_default_animation.duration = 0;
+        wm_dialog_default_animation.fade_duration = 0;
+        saved_database_ = gs_game_database;
+        gs_game_database = nullptr;
+        reset_globals();
+        skin_holder().skin->reset();
+        add_dialog_constants();
+        for (const char* name : {"custom/database/nation_flags", "saved", "user", "prefs"})
+            fs::create_directories(temp_.file(name));
+        // A catalogue heading without injuries is a sound catalogue.
+        ASSERT_TRUE(test_support::write_file(temp_.file("custom/database/injuries.txt"), "heading\r\n"));
+        define("$MYCUSTDATA", "custom");
+        define("$MYAPPDATA", "custom");
+        define("$SAVEDGAMES", "saved");
+        define("$MYUSERDATA", "user");
+        define("$MYPREFDATA", "prefs");
+        gs_dat_file_mode = DAT_FILE_MODE_AUTO_SAVE;
+        install_ui_services(&ui_);
+    }
+    void TearDown() override {
+        wm_close_all_dialogs();
+        UI_TEST::TearDown();
+        if (gs_game_database != saved_database_) delete gs_game_database;
+        gs_game_database = saved_database_;
+        install_ui_services(nullptr);
+        delete gs_text_engine;
+        gs_text_engine = nullptr;
+        wm_dialog_default_animation = saved_animation_;
+        skin_holder().skin->reset();
+        reset_globals();
+    }
+    static void reset_globals() {
+        local_user() = LOCAL_USER{};
+        application_settings() = APPLICATION_SETTINGS{};
+        page_links() = PAGE_LINK_LISTS{};
+        page_requests() = PAGE_REQUESTS{};
+        start_screen_requests() = START_SCREEN_REQUESTS{};
+        g_patch_report.clear();
+        reset_recorded_history_title();
+    }
+    void define(const char* alias, const char* name) {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str())) << name;
+        define_folder_macro(alias, folder);
+    }
+    // The fixture world saved as that league folder of the saved games.
+    static void save_fixture_world(const char* folder_name) {
+        DATABASE database(folder_name);
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(database, 0));
+        ASSERT_TRUE(database.save_database(false));
+        database.free_database();
+    }
+    // The bars and the start screen, as the start-up makes them, and the first frames (the write check).
+    void start() {
+        apply_screen_area_layout();
+        new UPPER_AREA_PAGE();
+        open_entry_page();
+        new LOWER_AREA_PAGE();
+        frame(2);
+        ASSERT_NE(entry_page, nullptr);
+    }
+    // The start screen again, as the upper bar's command makes it.
+    void back_to_start_screen() {
+        WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+        ASSERT_EQ(dispatch_frame_command(&sender, 63, 0), 10);
+        wm_switch_pages(wm_system(), WM_AREA_ENTRY);
+        frame(2);
+    }
+    // Clicks the object; the frame results of the click.
+    std::vector<int32_t> click(WM_SCREEN_OBJECT& object) {
+        const int32_t x = object.x + object.width / 2;
+        const int32_t y = object.y + object.height / 2;
+        harness.window().move(x, y);
+        std::vector<int32_t> results{frame()};
+        harness.window().click(x, y);
+        results.push_back(frame());
+        results.push_back(frame());
+        // What the click asked for shows on the next frame.
+        results.push_back(frame());
+        return results;
+    }
+    static std::string newest_title() {
+        auto* dialog = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
+        return dialog != nullptr && dialog->get_title_label() != nullptr ? dialog->get_title_label()->get_text() : "";
+    }
+    static std::string newest_message() {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
+    }
+    std::string path(const std::string& name) const { return temp_.file(name); }
+
+    test_support::TEMP_FOLDER temp_;
+    test_support::RECORDING_UI ui_;
+    DATABASE* saved_database_ = nullptr;
+    WM_DIALOG_ANIMATION saved_animation_;
+};
+
+TEST_F(EntryPageTest, TheStartScreenShowsAloneWithItsButtonsInPlace) {
+    start();
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER, WM_AREA_MAIN}) EXPECT_FALSE(area_shown(index)) << index;
+
+    std::vector<std::string> captions;
+    for (WM_BUTTON* button : entry_page->main_buttons) captions.emplace_back(button->get_text());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Continue", "Load Game", "New 2010 Major League Game",
+                                                  "New Historical Game", "New Custom Game", "Quick-Start Game",
+                                                  "Import WEXO 10 Game", "Game Preferences"}));
+    // Without a world there is nothing to continue.
+    EXPECT_EQ(entry_page->main_buttons[0]->enabled, 0);
+    // A page of 768 pixels: the first button spans 216 to 262, the eighth 552 to 598.
+    const WM_BUTTON& first = *entry_page->main_buttons[0];
+    const WM_BUTTON& last = *entry_page->main_buttons[7];
+    EXPECT_EQ(first.y, 216);
+    EXPECT_EQ(first.y + first.height - 1, 262);
+    EXPECT_EQ(last.y, 552);
+    EXPECT_EQ(last.y + last.height - 1, 598);
+    EXPECT_EQ(first.x, 16);
+
+    std::vector<std::string> texts;
+    collect_entry_texts(*wm_area(WM_AREA_ENTRY), texts);
+    auto shows = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    EXPECT_TRUE(shows("Open the Online Manual"));
+    EXPECT_TRUE(shows("View Game Credits"));
+    EXPECT_TRUE(shows("Exit Game"));
+    EXPECT_TRUE(shows("Version 11.2.28 WEXO Developments"));
+    // The program has no web site and no forum.
+    EXPECT_FALSE(shows("Visit the Official Website"));
+    EXPECT_FALSE(shows("Visit the Forums"));
+
+    // An idle start screen keeps the same widgets frame after frame.
+    const size_t children = wm_area(WM_AREA_ENTRY)->get_children().size();
+    frame(5);
+    EXPECT_EQ(wm_area(WM_AREA_ENTRY)->get_children().size(), children);
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(EntryPageTest, ExitAsksTheQuitQuestionAndF1WaitsForTheBox) {
+    start();
+    // F1 alone: the help's placeholder.
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_EQ(newest_title(), "Not available yet");
+    wm_close_all_dialogs();
+    frame();
+
+    click(*entry_page->exit_button);
+    ASSERT_EQ(newest_title(), "Quit Program");
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> captions;
+    for (const STANDARD_BUTTON& button : box->buttons) captions.emplace_back(button.text);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Help", "Yes", "No"}));
+    // F1 with the box open does nothing: the box stays the newest window.
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_EQ(wm_newest_visible_top_level(), box);
+
+    const int32_t saves = page_links().saves;
+    const std::vector<int32_t> results = click(*box->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_NE(std::find(results.begin(), results.end(), -1), results.end());
+    EXPECT_EQ(page_links().saves, saves + 1);
+}
+
+TEST_F(EntryPageTest, WorldFilesOfTheCommandLine) {
+    start();
+    // "continue_current_league" without a world falls through to the world file in the same frame.
+    START_SCREEN_REQUESTS& requests = start_screen_requests();
+    requests.continue_current_league = true;
+    open_world_file_from_command_line("C:\\games\\My League.wexolg");
+    frame();
+    EXPECT_FALSE(requests.continue_current_league);
+    EXPECT_TRUE(requests.world_file.empty());
+    ASSERT_EQ(ui_.errors.size(), 1u);
+    EXPECT_TRUE(ui_.saw("Error", "Could not find league folder.\n\nRequested database name is My League.lg"));
+
+    // A league folder whose world does not load: the half-loaded database is freed.
+    fs::create_directories(path("saved/Broken.lg"));
+    open_world_file_from_command_line("/home/user/Broken.wexolg");
+    frame();
+    EXPECT_TRUE(ui_.saw("Error", LOAD_FAILED));
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_EQ(gs_game_database->loaded, 0);
+    EXPECT_EQ(gs_game_database->world, nullptr);
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
+
+    // A saved world opens with the game frame.
+    save_fixture_world("My League.lg");
+    open_world_file_from_command_line("C:\\games\\My League.wexolg");
+    int32_t result = 0;
+    for (int32_t i = 0; i < 3 && result == 0; ++i) result = frame();
+    EXPECT_EQ(result, 11);
+    frame(2);
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_EQ(gs_game_database->loaded, 1);
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My League");
+    EXPECT_FALSE(area_shown(WM_AREA_ENTRY));
+    EXPECT_TRUE(area_shown(WM_AREA_MAIN));
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 5);
+}
+
+TEST_F(EntryPageTest, ContinueLoadsTheWorldOnceAndShowsTheGameFrame) {
+    save_fixture_world("Town.lg");
+    gs_game_database = new DATABASE("Town.lg");
+    start();
+    WM_BUTTON& continue_button = *entry_page->main_buttons[0];
+    EXPECT_STREQ(continue_button.get_text(), "Continue (Town)");
+    EXPECT_EQ(continue_button.enabled, 1);
+    std::vector<int32_t> results = click(continue_button);
+    EXPECT_NE(std::find(results.begin(), results.end(), 11), results.end());
+    frame(2);
+    ASSERT_EQ(gs_game_database->loaded, 1);
+    EXPECT_FALSE(area_shown(WM_AREA_ENTRY));
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER, WM_AREA_MAIN}) EXPECT_TRUE(area_shown(index)) << index;
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 5);
+    ASSERT_NE(upper_area_page, nullptr);
+    EXPECT_GT(upper_area_page->widgets, 0);
+
+    // Back on the start screen, "Continue" opens the loaded world without loading it again; with the
+    // lower bar set to stay hidden it does.
+    const WORLD* world = gs_game_database->world;
+    ASSERT_NO_FATAL_FAILURE(back_to_start_screen());
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
+    EXPECT_FALSE(area_shown(WM_AREA_UPPER));
+    local_user().icon_bar = 2;
+    results = click(*entry_page->main_buttons[0]);
+    EXPECT_NE(std::find(results.begin(), results.end(), 11), results.end());
+    frame(2);
+    EXPECT_EQ(gs_game_database->world, world);
+    EXPECT_TRUE(area_shown(WM_AREA_UPPER));
+    EXPECT_TRUE(area_shown(WM_AREA_MAIN));
+    EXPECT_FALSE(area_shown(WM_AREA_LOWER));
+    EXPECT_TRUE(ui_.errors.empty());
+}
+
+TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
+    // The quick-start world and the world the user had.
+    save_fixture_world("Majors.lg");
+    const fs::path quick = path("custom/quickstart_games/Majors.quick");
+    fs::create_directories(quick.parent_path());
+    fs::copy(path("saved/Majors.lg"), quick, fs::copy_options::recursive);
+    fs::remove_all(path("saved/Majors.lg"));
+    save_fixture_world("Old.lg");
+    gs_game_database = new DATABASE("Old.lg");
+    ASSERT_TRUE(gs_game_database->load_database(true));
+    ASSERT_GT(gs_game_database->human_managers.get_count(), 0);
+    start();
+
+    click(*entry_page->main_buttons[2]);
+    ASSERT_EQ(newest_title(), "Enter a name for the game...");
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    // Names that would leave the saved games or hide there keep "OK" disabled.
+    struct NAME_CASE {
+        const char* name;
+        bool accepted;
+    };
+    for (const NAME_CASE& c : {NAME_CASE{"a/b", false}, NAME_CASE{"a\\b", false}, NAME_CASE{"..", false},
+                               NAME_CASE{".hidden", false}, NAME_CASE{"up..here", false}, NAME_CASE{"tab\there", false},
+                               NAME_CASE{"   ", false}, NAME_CASE{"  My Game  ", true}}) {
+        dialog->get_field()->set_text(c.name);
+        frame();
+        EXPECT_EQ(dialog->is_positive_enabled(), c.accepted) << c.name;
+    }
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    frame();
+    EXPECT_TRUE(fs::exists(path("saved/My Game.lg/world.dat")));
+    EXPECT_TRUE(fs::exists(path("saved/Old.lg/world.dat")));
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
+    EXPECT_EQ(gs_game_database->loaded, 1);
+    EXPECT_EQ(gs_game_database->human_managers.get_count(), 0);
+    ASSERT_EQ(newest_title(), "Set Up Your Manager");
+    auto* set_up = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    const std::vector<int32_t> results = click(*set_up->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_NE(std::find(results.begin(), results.end(), 11), results.end());
+    frame(2);
+    EXPECT_FALSE(area_shown(WM_AREA_ENTRY));
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 5);
+
+    // The same name again.
+    ASSERT_NO_FATAL_FAILURE(back_to_start_screen());
+    click(*entry_page->main_buttons[2]);
+    dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    dialog->get_field()->set_text("My Game");
+    frame();
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_EQ(newest_message(), "This game name already exists!");
+    wm_close_all_dialogs();
+    frame();
+
+    // A copy that fails leaves the loaded world as it was and no new folder.
+    fs::create_symlink(path("nowhere/world.dat"), quick / "lost.dat");
+    click(*entry_page->main_buttons[2]);
+    dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    dialog->get_field()->set_text("Second");
+    frame();
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_FALSE(fs::exists(path("saved/Second.lg")));
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
+    EXPECT_EQ(gs_game_database->loaded, 1);
+    EXPECT_FALSE(ui_.errors.empty());
+    fs::remove(quick / "lost.dat");
+    wm_close_all_dialogs();
+    frame();
+
+    // A copy whose world does not load is removed, and the previous world is loaded again.
+    fs::remove(quick / "world.dat");
+    click(*entry_page->main_buttons[2]);
+    dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    dialog->get_field()->set_text("Third");
+    frame();
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_FALSE(fs::exists(path("saved/Third.lg")));
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
+    EXPECT_EQ(gs_game_database->loaded, 1);
+    EXPECT_EQ(newest_message(), LOAD_FAILED);
+}
+
+TEST_F(EntryPageTest, TheWriteCheckProvesTheDataFolderOrCopiesIt) {
+    ASSERT_TRUE(test_support::write_file(path("custom/database/names.txt"), "names"));
+    const std::string probe = path("custom/help/temp/check.txt");
+    ENTRY_PAGE* page = nullptr;
+    {
+        // A writable data folder gets its probe silently.
+        start();
+        page = entry_page;
+        EXPECT_EQ(test_support::read_file(probe), "Successfully written to file");
+        EXPECT_TRUE(ui_.boxes.empty());
+        // An existing probe counts as proof.
+        EXPECT_FALSE(page->check_write_permissions());
+        EXPECT_TRUE(ui_.boxes.empty());
+    }
+    // A data folder that cannot be written: "temp" cannot be made.
+    fs::remove_all(path("custom/help"));
+    fs::create_directories(path("custom/help"));
+    ASSERT_TRUE(test_support::write_file(path("custom/help/temp"), ""));
+
+    ui_.answers = {MSGBOX_RESULT_NO};
+    EXPECT_FALSE(page->check_write_permissions());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].title, "Problem");
+    EXPECT_NE(ui_.boxes[0].text.find("Current data folder: " + path("custom")), std::string::npos);
+    EXPECT_FALSE(fs::exists(path("user/database")));
+    EXPECT_FALSE(fs::exists(path("prefs/paths.cfg")));
+
+    // The user data folder is the data folder up to letter case.
+    fs::create_directories(path("CUSTOM"));
+    define("$MYUSERDATA", "CUSTOM");
+    ui_.answers = {MSGBOX_RESULT_YES};
+    EXPECT_FALSE(page->check_write_permissions());
+    EXPECT_TRUE(ui_.saw("Error", "ENTRY_PAGE::check_write_permissions - target folder and source folder are identical"));
+    EXPECT_FALSE(fs::exists(path("prefs/paths.cfg")));
+
+    // Yes: the data is copied, both paths point at the user folder and the program ends on the next start.
+    define("$MYUSERDATA", "user");
+    ui_.answers = {MSGBOX_RESULT_YES};
+    ui_.boxes.clear();
+    auto* fresh = new ENTRY_PAGE();
+    wm_switch_pages(wm_system(), WM_AREA_ENTRY);
+    int32_t result = 0;
+    for (int32_t i = 0; i < 3 && result == 0; ++i) result = frame();
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(fresh->check_write_pending);
+    EXPECT_EQ(test_support::read_file(path("user/database/names.txt")), "names");
+    const std::string paths = test_support::read_file(path("prefs/paths.cfg"));
+    FOLDER user;
+    ASSERT_TRUE(user.set_absolute_path(path("user").c_str()));
+    for (const char* key : {"path_user_data", "path_cust_data"})
+        EXPECT_NE(paths.find(std::string(key) + "\r\n\t" + user.get_path()), std::string::npos) << key;
+    EXPECT_TRUE(ui_.saw("Success", "Please restart the game to load the data from the new folder."));
+}
+
+TEST_F(EntryPageTest, TheDefaultSkinHasEveryNameTheStartScreenLooksUp) {
+    const fs::path skin = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
+    if (!fs::exists(skin / "fonts")) GTEST_SKIP() << "the skin's fonts are not installed";
+    const fs::path target = fs::path(path("custom")) / "skins" / "wexo default";
+    fs::create_directories(target);
+    fs::copy(skin, target, fs::copy_options::recursive);
+    fs::remove(target / "skin.bin");
+    ASSERT_TRUE(load_skin("wexo default", true));
+    add_dialog_constants();
+    clear_skin_misses();
+    start();
+    for (int32_t i = 0; i < get_skin_miss_count(); ++i) ADD_FAILURE() << get_skin_miss(i);
+    EXPECT_EQ(get_skin_image("BG_STARTSCREEN").get_width(), 1024);
+    EXPECT_TRUE(get_skin_image("BIG_LOGO").has_pixels());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Makes the preset game that "New 2010 Major League Game" copies: a new fictional world of one major
+// league of 30 clubs with an affiliate at each minor level (Triple A to Rookie League), starting in 2010,
+// saved as the folder "quickstart_games/Majors.quick" of a customisable data folder with its
+// "description.txt". The world is made from the shipped world data (the data folder's "database").
+//
+// Usage: make_quickstart_game <customisable data folder> [seed]
+// scripts/install_deps.sh runs it for data/ of the source tree once the program is built; an existing
+// "Majors.quick" is left as it is.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "creation/creation_player_services.h"
+#include "creation/new_world.h"
+#include "creation/team_logos.h"
+#include "database/database.h"
+#include "mytools/ui_services.h"
+#include "news/news_services.h"
+#include "simulation/day/game_model_services.h"
+#include "zirk/folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* DESCRIPTION =
+    "A new fictional world of 2010: one major league of 30 clubs in three divisions of ten,\r\n"
+    "each club with a farm system of five affiliates (Triple A, Double A, Single A, Short Season A and\r\n"
+    "Rookie League). Every roster is filled; choose a club and take over its front office.\r\n";
+
+// The boxes of the making go to standard error, answered with their default.
+class ERROR_OUTPUT : public QUIET_UI_SERVICES {
+public:
+    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                              int32_t auto_close_seconds) override {
+        std::fprintf(stderr, "%s: %s\n", title != nullptr ? title : "", text != nullptr ? text : "");
+        return QUIET_UI_SERVICES::message_box(title, text, buttons, auto_close_seconds);
+    }
+    void error_box(const char* text, const char* detail) override {
+        std::fprintf(stderr, "Error: %s %s\n", text != nullptr ? text : "", detail != nullptr ? detail : "");
+    }
+};
+
+int fail(const std::string& text) {
+    std::fprintf(stderr, "make_quickstart_game: %s\n", text.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "Usage: make_quickstart_game <customisable data folder> [seed]\n");
+        return 2;
+    }
+    std::error_code failed;
+    const fs::path data = fs::absolute(argv[1], failed);
+    if (failed || !fs::exists(data / "database")) return fail("no \"database\" folder in " + std::string(argv[1]));
+    const uint32_t seed = argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2010u;
+    const fs::path target = data / "quickstart_games" / "Majors.quick";
+    if (fs::exists(target / "world.dat")) {
+        std::printf("%s exists\n", target.string().c_str());
+        return 0;
+    }
+
+    // The world is made in a scratch home: its saved games, and the shipped data as customisable data.
+    char pattern[] = "/tmp/fenwold_quickstart_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) return fail("no temporary folder");
+    const fs::path root = made;
+    fs::create_directories(root / "saved", failed);
+    if (!failed) fs::create_directories(root / "custom", failed);
+    if (!failed) fs::copy(data / "database", root / "custom" / "database", fs::copy_options::recursive, failed);
+    if (failed) return fail("the scratch folders cannot be made: " + failed.message());
+    setenv("FENWOLD_HOME", root.c_str(), 1);
+    for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                      std::pair{"$SAVEDGAMES", "saved"}}) {
+        FOLDER folder;
+        folder.set_absolute_path((root / name).c_str());
+        define_folder_macro(alias, folder);
+    }
+    static ERROR_OUTPUT output;
+    install_ui_services(&output);
+    install_database_news_services();
+    install_game_model_services(&creation_player_services(), &creation_team_logo_services());
+
+    NEW_WORLD_SETTINGS settings;
+    settings.game_name = "Majors";
+    settings.start_year = 2010;
+    settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
+    settings.affiliate_levels = {2, 3, 4, 5, 6};
+    settings.inaugural_draft = false;
+    DATABASE* database = create_new_fictional_world(settings, seed);
+    if (database == nullptr) return fail("the world could not be made");
+    const bool saved = database->save_database(false);
+    if (gs_game_database == database) gs_game_database = nullptr;
+    delete database;
+    if (!saved) return fail("the world could not be saved");
+
+    fs::remove_all(target, failed);
+    fs::create_directories(target.parent_path(), failed);
+    if (!failed) fs::copy(root / "saved" / "Majors.lg", target, fs::copy_options::recursive, failed);
+    if (failed) return fail("the world could not be copied to " + target.string() + ": " + failed.message());
+    std::ofstream(target / "description.txt", std::ios::binary) << DESCRIPTION;
+    fs::remove_all(root, failed);
+    std::printf("%s written\n", target.string().c_str());
+    return 0;
+}
