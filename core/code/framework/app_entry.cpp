@@ -10,6 +10,7 @@
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
+#include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
@@ -67,6 +68,12 @@ void start_application(const APP_COMMAND_LINE& options) {
         application_quit_flag = 1;
         return;
     }
+    // What the command line asks of the start screen, read on its first frames.
+    START_SCREEN_REQUESTS& requests = start_screen_requests();
+    requests.continue_current_league = options.continue_current_league != 0;
+    requests.show_debug_dialog = options.show_debug_dialog != 0;
+    requests.world_file = options.world_file;
+    requests.test_mode = options.test_mode;
     create_starting_pages();
     // The front-end lets whoever reaches it watch and click the program, so it
     // listens on this machine alone unless the user asks for every address.

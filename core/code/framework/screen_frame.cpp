@@ -1194,10 +1194,6 @@ bool background_drawn = false;
 
 }  // namespace
 
-// The start screen's opener (pages/entry_page.h): the pages sit above the frame, so the frame names the one
-// function it calls instead of including their headers.
-void open_entry_page();
-
 bool draw_background_image(bool force) {
     if (!force && background_drawn) return true;
     const IMAGE& picture = get_skin_image("BACKGROUND_IMAGE");
@@ -1217,7 +1213,7 @@ void create_starting_pages() {
     apply_screen_area_layout();
     draw_background_image(true);
     new UPPER_AREA_PAGE();
-    new LOWER_AREA_PAGE();
     // The start screen shows itself alone; the bars wait hidden until a world is loaded.
-    open_entry_page();
+    open_start_screen();
+    new LOWER_AREA_PAGE();
 }

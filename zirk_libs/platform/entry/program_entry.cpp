@@ -1,6 +1,7 @@
 // Program entry: engine start-up, the window layer, the application, the main loop and the shutdown.
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
+#include "pages/entry_page.h"
 #include "sdl_platform.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // Before anything is made, so that the program's records land in huge pages where the system has them.
     start_heap_huge_pages();
     start_debug_streams();
+    // The start screen becomes the frame's first page.
+    install_entry_page();
     FOLDER program_folder("$APP");
     // The program's own data folder is the installed data folder until the
     // start-up reads the user's choice of folders.
