@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end test of the web front-end in a browser: headless Chromium opens the program menu of the upper
-# bar, chooses "Quit" and answers "Yes" to the quit question; the program ends with status 0.
+# End-to-end test of the web front-end in a browser: headless Chromium clicks "Exit Game" on the start screen
+# and answers "Yes" to the quit question; the program ends with status 0.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 CHROMIUM=/usr/bin/chromium
@@ -9,10 +9,9 @@ need_tool python3
 need_tool curl
 setup_run "$@"
 
-# Points of the default skin's screen: the program menu and its "Quit" item (the application-entry tests
-# check that they lie there), and "Yes" of the quit question in the program's fonts.
-PROGRAM_MENU=181,95
-QUIT_ITEM=200,366
+# Points of the default skin's screen: the start screen's "Exit Game" and "Yes" of the quit question in the
+# program's fonts.
+EXIT_GAME=950,750
 YES_BUTTON=675,479
 
 start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 --zirk-showdebug=all
@@ -30,7 +29,7 @@ wait_until 300 test -s "$profile/DevToolsActivePort" || fail "Chromium never ope
 devtools_port=$(head -1 "$profile/DevToolsActivePort")
 
 step=0
-for point in "$PROGRAM_MENU" "$QUIT_ITEM" "$YES_BUTTON"; do
+for point in "$EXIT_GAME" "$YES_BUTTON"; do
   step=$((step + 1))
   kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before click $step: $(tail -20 "$SCRATCH/fenwold.log")"
   timeout 90 python3 "$(dirname "$0")/cdp_click.py" "$devtools_port" "${point%,*}" "${point#*,}" 80 \
@@ -45,4 +44,4 @@ status=$?
 [ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
 
 stop_process "$CHROMIUM_PID"
-echo "browser: program menu, \"Quit\" and \"Yes\" clicked; the program ended with status 0"
+echo "browser: \"Exit Game\" and \"Yes\" clicked; the program ended with status 0"

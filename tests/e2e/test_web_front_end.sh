@@ -48,9 +48,9 @@ grep -q '"no&lt;script&gt;here" was not found on this server' "$SCRATCH/missing.
   fail "the 404 page does not name the path escaped: $(cat "$SCRATCH/missing.html")"
 grep -q '<script>' "$SCRATCH/missing.html" && fail "the 404 page carries the path as markup"
 
-# Clicks on the picture choose the program menu, its "Quit" and the question's "Yes" (points of the default
-# skin's screen, as in test_browser_click.sh): the program ends with status 0.
-for point in 181,95 200,366 675,479; do
+# Clicks on the picture choose the start screen's "Exit Game" and the quit question's "Yes" (points of the
+# default skin's screen, as in test_browser_click.sh): the program ends with status 0.
+for point in 950,750 675,479; do
   kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before the click at $point"
   status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' "$WEB/index.html?$point")
   [ "$status" = 200 ] || fail "the click page at $point answered $status"

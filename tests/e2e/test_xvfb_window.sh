@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End-to-end test of the window: fenwold on a virtual X display shows the screen frame of the default skin.
+# End-to-end test of the window: fenwold on a virtual X display shows the start screen of the default skin.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_tool xvfb-run
@@ -17,7 +17,7 @@ for i in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || { echo "fenwold ended"; exit 1; }
   import -window root -depth 8 "rgb:$SCRATCH/screen.rgb" 2>/dev/null || continue
   # The navy of the bars' buttons (1C 35 61) marks the picture.
-  LC_ALL=C grep -qaP '\x1C\x35\x61' "$SCRATCH/screen.rgb" && break
+  LC_ALL=C grep -qaP '\x12\x1E\x46' "$SCRATCH/screen.rgb" && break
 done
 root_size=$(import -window root -format '%wx%h' info: 2>/dev/null)
 echo "$root_size" >"$SCRATCH/root.size"
@@ -32,12 +32,12 @@ timeout 100 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$SCRATCH
 root_width=$(cut -dx -f1 "$SCRATCH/root.size")
 [ "$root_width" = 1280 ] || fail "the root window is $(cat "$SCRATCH/root.size")"
 
-# The first navy pixel is the top left corner of the upper bar's schedule button, at (279, 0) of the window.
-offset=$(LC_ALL=C grep -obaP '\x1C\x35\x61' "$SCRATCH/screen.rgb" | while IFS=: read -r at _; do
+# The first pixel of the start screen's night sky is the top left corner of the window.
+offset=$(LC_ALL=C grep -obaP '\x12\x1E\x46' "$SCRATCH/screen.rgb" | while IFS=: read -r at _; do
   [ $((at % 3)) -eq 0 ] && { echo "$at"; break; }
 done)
-[ -n "$offset" ] || fail "the screen frame is not on the screen: $(cat "$SCRATCH/fenwold.log")"
-left=$(((offset / 3) % root_width - 279))
+[ -n "$offset" ] || fail "the start screen is not on the screen: $(cat "$SCRATCH/fenwold.log")"
+left=$(((offset / 3) % root_width))
 top=$(((offset / 3) / root_width))
 echo "window at $left,$top"
 
@@ -51,9 +51,7 @@ near() {  # pixel x y red green blue
   [ "${dr#-}" -le 8 ] && [ "${dg#-}" -le 8 ] && [ "${db#-}" -le 8 ] ||
     fail "pixel $1,$2 is $r $g $b, not $3 $4 $5"
 }
-# The upper bar's program menu, the main area below it and the lower bar's bookmark menu (the default
-# skin's navy buttons, its green background under the pages).
-near $((left + 181)) $((top + 95)) 28 53 97
-near $((left + 100)) $((top + 400)) 31 74 44
-near $((left + 20)) $((top + 752)) 28 53 97
-echo "window: the screen frame is on the virtual display"
+# The start screen's sky beside the logo and its grass beside the diamond.
+near $((left + 700)) $((top + 100)) 29 47 93
+near $((left + 600)) $((top + 700)) 31 74 44
+echo "window: the start screen is on the virtual display"

@@ -1213,7 +1213,8 @@ void create_starting_pages() {
     apply_screen_area_layout();
     draw_background_image(true);
     new UPPER_AREA_PAGE();
-    // The start screen shows itself alone; the bars wait hidden until a world is loaded.
-    open_start_screen();
+    // The start screen shows itself alone; the bars wait hidden until a world is loaded. A frame built
+    // without the pages shows the manager home under both bars instead.
+    if (!open_start_screen()) open_placeholder_page(5, 0, 0);
     new LOWER_AREA_PAGE();
 }

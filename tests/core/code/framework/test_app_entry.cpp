@@ -67,11 +67,20 @@ void prepare_program_data(const std::filesystem::path& folder) {
     fs::create_directories(folder / "fonts");
     for (const char* picture : {"background.png", "loading.png"})
         fs::copy_file(source / picture, folder / picture, fs::copy_options::overwrite_existing);
+    // A small "default_data" beside the program: the tips and an empty schedules folder to install.
+    fs::create_directories(folder / "default_data" / "misc");
+    fs::create_directories(folder / "default_data" / "schedules");
+    fs::copy_file(source / "misc" / "hints.txt", folder / "default_data" / "misc" / "hints.txt",
+                  fs::copy_options::overwrite_existing);
 }
 
 class AppEntryTest : public testing::Test {
 protected:
-    void SetUp() override { prepare_program_data(aliases_.temp.path()); }
+    void SetUp() override {
+        prepare_program_data(aliases_.temp.path());
+        // The scratch folder stands for the program's folder too, so its "default_data" is the one installed.
+        define_folder_macro("$APP", aliases_.folder);
+    }
     void TearDown() override {
         application_shutdown();
         release_single_instance_lock();
