@@ -12,6 +12,7 @@
 #include "database/load_save_options.h"
 #include "database/names_database.h"
 #include "database/save_transaction.h"
+#include "database/world_text_database.h"
 #include "model/league/league.h"
 #include "model/team/league_logo.h"
 #include "model/team/team.h"
@@ -363,6 +364,7 @@ bool DATABASE::load_database(bool check_world) {
         NATION* nation = world->nations.get_as<NATION>(i);
         if (nation != nullptr) nation->import_flag_image();
     }
+    load_nation_shares_txt(*world);
     loaded = 1;
 
     progress("Update Almanac List...");

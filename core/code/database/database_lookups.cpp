@@ -300,12 +300,30 @@ int32_t DATABASE::pick_random_nation(int32_t excluded_nation_id) const {
     return last != nullptr ? last->nation_id : 0;
 }
 
+namespace {
+
+// A nation's weight in the pick of a new player's nation from abroad: its share of professional players,
+// or, for a nation not listed there, the least weight its baseball programme gives (a nation without one
+// turns up about once in a thousand picks); a world without shares weighs the programmes alone.
+int64_t foreign_pick_weight(const NATION& nation, bool shares_known) {
+    if (!shares_known) return nation.quality_total;
+    if (nation.player_share > 0) return nation.player_share;
+    return nation.quality_total > 0 ? 1 : 0;
+}
+
+}  // namespace
+
 int32_t DATABASE::pick_foreign_nation(int32_t home_nation_id) const {
     const int32_t count = nation_count(world);
+    bool shares_known = false;
+    for (int32_t i = 0; i < count && !shares_known; ++i) {
+        const NATION* nation = nation_at(world, i);
+        shares_known = nation != nullptr && nation->player_share >= 0;
+    }
     int64_t total = 0;
     for (int32_t i = 0; i < count; ++i) {
         const NATION* nation = nation_at(world, i);
-        if (nation != nullptr && nation->nation_id != home_nation_id) total += nation->quality_total;
+        if (nation != nullptr && nation->nation_id != home_nation_id) total += foreign_pick_weight(*nation, shares_known);
     }
     const int64_t x = total > 0 ? std::min<int64_t>(total, static_cast<int64_t>(zirk_rand() / 32767.0 *
                                                                                 static_cast<double>(total)) +
@@ -317,8 +335,9 @@ int32_t DATABASE::pick_foreign_nation(int32_t home_nation_id) const {
         const NATION* nation = nation_at(world, i);
         if (nation == nullptr || nation->nation_id == home_nation_id) continue;
         last_seen = nation->nation_id;
-        if (sum < x && x <= sum + nation->quality_total) return nation->nation_id;
-        sum += nation->quality_total;
+        const int64_t weight = foreign_pick_weight(*nation, shares_known);
+        if (sum < x && x <= sum + weight) return nation->nation_id;
+        sum += weight;
     }
     return last_seen;
 }

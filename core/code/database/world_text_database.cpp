@@ -148,7 +148,31 @@ bool load_nations_txt(WORLD& world) {
     sort_list<NATION>(world.nations, [](const NATION* a, const NATION* b) {
         return std::strcmp(a->short_name.c_str(), b->short_name.c_str()) < 0;
     });
+    if (read) load_nation_shares_txt(world);
     return read;
+}
+
+bool load_nation_shares_txt(WORLD& world) {
+    std::vector<std::string> fields;
+    std::vector<std::pair<std::string, int32_t>> shares;
+    const bool read = for_each_line("nation_shares.txt", "load_nation_shares_txt",
+                                    [&](const std::string& line, int32_t number, TEXT_FILE_PROBLEMS& problems) {
+                                        if (number == 0) return;  // the header
+                                        split_fields(line, fields);
+                                        if (!has_fields(fields, 3, line, number, problems)) return;
+                                        shares.emplace_back(fields[0], int_field(fields[2], 0, 10000, 0,
+                                                                                 "the share", number + 1, problems));
+                                    });
+    if (!read) return false;
+    for (int32_t i = 0; i < world.nations.get_count(); ++i) {
+        NATION* nation = world.nations.get_as<NATION>(i);
+        if (nation == nullptr) continue;
+        nation->player_share = 0;
+        for (const auto& [abbreviation, share] : shares) {
+            if (abbreviation == nation->abbreviation.c_str()) nation->player_share = share;
+        }
+    }
+    return true;
 }
 
 bool load_cities_txt(WORLD& world) {

@@ -18,6 +18,10 @@ class WORLD;
 // byte order (stable: equal names keep file order). False when the file is
 // missing.
 bool load_nations_txt(WORLD& world);
+// nation_shares.txt (a header, then abbreviation, name, players per ten
+// thousand): each nation of the world takes its share, 0 when not listed.
+// False (the shares left unknown) when the file is missing.
+bool load_nation_shares_txt(WORLD& world);
 // cities.txt (no header; name, population, nation id, region, latitude,
 // longitude): the nations sorted by id once (the order a new world keeps),
 // each accepted city given the next id of one running count over the file,

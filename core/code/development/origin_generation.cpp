@@ -127,7 +127,9 @@ int32_t nation_of_league_team(const DATABASE& database, const LEAGUE& league) {
     std::vector<const TEAM*> teams;
     for (int32_t i = 0; i < database.teams.get_count(); ++i) {
         const TEAM* team = database.teams.get_as<TEAM>(i);
-        if (team != nullptr && team->league_id == league.league_id) teams.push_back(team);
+        // The league's all-star teams have no nation: a player drawn from one would have none either.
+        if (team != nullptr && team->league_id == league.league_id && team->allstar_team == 0 && team->nation_id != 0)
+            teams.push_back(team);
     }
     if (teams.empty()) return league.nation_id;
     return teams[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(teams.size())) - 1)]->nation_id;

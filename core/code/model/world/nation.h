@@ -117,6 +117,10 @@ public:
     int32_t language_ids_pct[NATION_LANGUAGES] = {};
     int32_t language_pct_total = 0;
     int32_t quality_total = 0;                                         // weight in random nation picks
+    // Players per ten thousand of professional baseball born in the nation (nation_shares.txt), the weight
+    // of a new player's pick from abroad; 0 for a nation not listed, -1 while the world has no share table.
+    // Not stored: read again with the world.
+    int32_t player_share = -1;
     int32_t ethnicity_pct[NATION_ETHNIC_GROUPS] = {0, 0, 0, 0, 1000};  // thousandths
     int32_t nation_id = 0;
 };

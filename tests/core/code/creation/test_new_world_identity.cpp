@@ -1,11 +1,12 @@
 // A new world's clubs and leagues as a reader meets them: no city holds more clubs than its size allows,
 // across every level and league; nicknames are unique within an organisation of leagues and never make
 // the name of a real professional club; every sub-league and division has a name; and the composed logos
-// letter their clubs.
+// letter their clubs; and the players come from the nations of professional baseball in their shares.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "creation/team_cities.h"
+#include "model/player/player.h"
 #include "farm_world.h"
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
@@ -107,6 +109,62 @@ TEST(NewWorldIdentity, CitiesNicknamesLeagueNamesAndLogosReadRight) {
         lettered += pixels > 20 ? 1 : 0;
     }
     EXPECT_EQ(lettered, 10);
+}
+
+// The shipped share table (abbreviation, name, players per ten thousand), read as the program reads it.
+std::map<std::string, int32_t> shipped_nation_shares() {
+    std::map<std::string, int32_t> shares;
+    std::ifstream file(std::string(FENWOLD_SOURCE_DIR) + "/data/database/nation_shares.txt");
+    std::string line;
+    std::getline(file, line);  // the header
+    while (std::getline(file, line)) {
+        const size_t first = line.find(',');
+        const size_t last = line.rfind(',');
+        if (first == std::string::npos || last == first) continue;
+        shares[line.substr(0, first)] = std::stoi(line.substr(last + 1));
+    }
+    return shares;
+}
+
+TEST(NewWorldIdentity, PlayersComeFromNationsInTheirProfessionalShares) {
+    const std::map<std::string, int32_t> shares = shipped_nation_shares();
+    ASSERT_GT(shares.size(), 10u);
+    FARM_SETTINGS settings;
+    settings.name = "Origins";
+    settings.seed = 11;
+    settings.teams = 20;
+    settings.affiliate_levels = {2, 3, 4};
+    FARM_WORLD w(settings);
+    ASSERT_TRUE(w.ready());
+    DATABASE& database = *w.database;
+
+    std::map<std::string, int32_t> players_of;
+    int32_t total = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        const NATION* nation = database.find_nation(player->nation_id);
+        ASSERT_NE(nation, nullptr) << player->get_first_name().c_str() << " " << player->get_last_name().c_str();
+        EXPECT_GE(nation->player_share, 0) << nation->name.c_str();
+        ++players_of[nation->abbreviation.c_str()];
+        ++total;
+    }
+    ASSERT_GT(total, 2000);
+    // Each nation of at least one player in a hundred comes within a factor of 1.5 of its share, and a
+    // nation half as large again as another supplies more players.
+    for (const auto& [abbreviation, share] : shares) {
+        const double expected = total * share / 10000.0;
+        const double found = players_of[abbreviation];
+        if (share >= 100) {
+            EXPECT_GT(found, expected / 1.5) << abbreviation;
+            EXPECT_LT(found, expected * 1.5) << abbreviation;
+        }
+        for (const auto& [smaller, smaller_share] : shares) {
+            if (share >= 100 && share >= smaller_share * 3 / 2) {
+                EXPECT_GT(found, players_of[smaller]) << abbreviation << " against " << smaller;
+            }
+        }
+    }
 }
 
 }  // namespace
