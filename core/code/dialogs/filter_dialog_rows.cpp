@@ -35,15 +35,16 @@ void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widg
     if (grid.set_cell(column, row, widget) == nullptr) delete widget;
 }
 
-WM_LIST_BOX* make_list_box(const WM_STYLE_SET& item, const WM_STYLE_SET& alternate, const WM_STYLE_SET& readout,
-                           intptr_t dialog, intptr_t value) {
+WM_LIST_BOX* make_list_box(const WM_STYLE_SET& item, const WM_STYLE_SET& alternate,
+                           const WM_STYLE_SET& readout, intptr_t dialog, intptr_t value) {
     return new WM_LIST_BOX(item, ss_dialog_list_box_popup, readout, &alternate, 0, 0, 99, row_height() - 1,
                            FILTER_DIALOG::handle_callback, dialog, value);
 }
 
 WM_TEXT_EDIT* make_edit(const WM_STYLE_SET& style, intptr_t dialog, int32_t max_length, const char* text,
                         intptr_t value) {
-    auto* edit = new WM_TEXT_EDIT(style, dialog, FILTER_DIALOG::handle_callback, 0, 0, 100, max_length, text, value);
+    auto* edit =
+        new WM_TEXT_EDIT(style, dialog, FILTER_DIALOG::handle_callback, 0, 0, 100, max_length, text, value);
     // Every change of the text is reported, not only Return.
     edit->notify_changes = 1;
     return edit;
@@ -101,7 +102,8 @@ bool FILTER_DIALOG::chosen_value(int32_t id, const WM_LIST_BOX& box, double& val
     if (!value_choices(id, choices)) return false;
     // An item carries its place in the list: the values (pounds of a kilogram item) need not be whole.
     const intptr_t index = box.selected_value;
-    if (box.get_selected_index() < 0 || index < 0 || index >= static_cast<intptr_t>(choices.size())) return false;
+    if (box.get_selected_index() < 0 || index < 0 || index >= static_cast<intptr_t>(choices.size()))
+        return false;
     value = choices[static_cast<size_t>(index)].value;
     return true;
 }
@@ -138,20 +140,25 @@ bool FILTER_DIALOG::create_condition_controls(int32_t first, int32_t last, bool 
             put_cell(*condition_grid, 1, i, join);
         }
 
-        const WM_STYLE_SET& readout = highlight ? ss_dialog_list_box_readout_highlighted : ss_dialog_list_box_readout;
-        WM_LIST_BOX* attribute_box = make_list_box(ss_dialog_list_box_item, ss_dialog_list_box_item_alternate,
-                                                   readout, self, filter_dialog_value(i, FILTER_CONTROL_ATTRIBUTE));
+        const WM_STYLE_SET& readout =
+            highlight ? ss_dialog_list_box_readout_highlighted : ss_dialog_list_box_readout;
+        WM_LIST_BOX* attribute_box =
+            make_list_box(ss_dialog_list_box_item, ss_dialog_list_box_item_alternate, readout, self,
+                          filter_dialog_value(i, FILTER_CONTROL_ATTRIBUTE));
         for (int32_t a = 0; a < attribute_count; ++a)
-            if (attributes[a].caption != nullptr) attribute_box->add_item(attributes[a].caption, attributes[a].id, false);
+            if (attributes[a].caption != nullptr)
+                attribute_box->add_item(attributes[a].caption, attributes[a].id, false);
         attribute_box->select_value(c.id, true);
         put_cell(*condition_grid, 2, i, attribute_box);
 
         const FILTER_ATTRIBUTE* attribute = find_filter_attribute(attributes, attribute_count, c.id);
         if (attribute != nullptr && attribute->kind != FILTER_KIND_NONE) {
             c.type = filter_effective_operator(attribute->kind, c.id, c.type);
-            WM_LIST_BOX* operators = make_list_box(ss_dialog_list_box_item, ss_dialog_list_box_item_alternate,
-                                                   readout, self, filter_dialog_value(i, FILTER_CONTROL_OPERATOR));
-            for (uint8_t type : filter_kind_operators(attribute->kind)) operators->add_item(filter_operator_text(type), type, false);
+            WM_LIST_BOX* operators =
+                make_list_box(ss_dialog_list_box_item, ss_dialog_list_box_item_alternate, readout, self,
+                              filter_dialog_value(i, FILTER_CONTROL_OPERATOR));
+            for (uint8_t type : filter_kind_operators(attribute->kind))
+                operators->add_item(filter_operator_text(type), type, false);
             operators->select_value(c.type, true);
             put_cell(*condition_grid, 3, i, operators);
             if (!build_value_controls(i, c, *attribute, highlight)) return false;
@@ -160,18 +167,18 @@ bool FILTER_DIALOG::create_condition_controls(int32_t first, int32_t last, bool 
         filter.set_condition(i, c);
 
         put_cell(*condition_grid, 5, i,
-                 new WM_BUTTON(ss_dialog_button_no_border, self, handle_callback, 0, 0, 19, row_height() - 1, "-",
-                               nullptr, filter_dialog_value(i, FILTER_CONTROL_DELETE), WM_BUTTON_CLICK));
+                 new WM_BUTTON(ss_dialog_button_no_border, self, handle_callback, 0, 0, 19, row_height() - 1,
+                               "-", nullptr, filter_dialog_value(i, FILTER_CONTROL_DELETE), WM_BUTTON_CLICK));
         put_cell(*condition_grid, 6, i,
-                 new WM_BUTTON(ss_dialog_button_no_border, self, handle_callback, 0, 0, 19, row_height() - 1, "+",
-                               nullptr, filter_dialog_value(i, FILTER_CONTROL_ADD), WM_BUTTON_CLICK));
+                 new WM_BUTTON(ss_dialog_button_no_border, self, handle_callback, 0, 0, 19, row_height() - 1,
+                               "+", nullptr, filter_dialog_value(i, FILTER_CONTROL_ADD), WM_BUTTON_CLICK));
     }
     if (condition_grid->visible != 0) condition_grid->show();
     return true;
 }
 
-bool FILTER_DIALOG::build_value_controls(int32_t row, TABLE_FILTER_CONDITION& c, const FILTER_ATTRIBUTE& attribute,
-                                         bool highlight) {
+bool FILTER_DIALOG::build_value_controls(int32_t row, TABLE_FILTER_CONDITION& c,
+                                         const FILTER_ATTRIBUTE& attribute, bool highlight) {
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const bool between = c.type == FILTER_OPERATOR_IS_BETWEEN;
     const WM_STYLE_SET& edit_style = highlight ? ss_dialog_text_edit_highlighted : ss_dialog_text_edit;
@@ -187,12 +194,13 @@ bool FILTER_DIALOG::build_value_controls(int32_t row, TABLE_FILTER_CONDITION& c,
             if (operand == -1.0 && !coach && player_filter_default_value(c.id, first_box && between, preset))
                 operand = preset;
             const WM_STYLE_SET& readout =
-                flags ? (highlight ? ss_dialog_list_box_readout_with_icon_highlighted : ss_dialog_list_box_readout_with_icon)
+                flags ? (highlight ? ss_dialog_list_box_readout_with_icon_highlighted
+                                   : ss_dialog_list_box_readout_with_icon)
                       : (highlight ? ss_dialog_list_box_readout_highlighted : ss_dialog_list_box_readout);
-            WM_LIST_BOX* box = make_list_box(flags ? ss_dialog_list_box_item_with_icon : ss_dialog_list_box_item,
-                                             flags ? ss_dialog_list_box_item_alternate_with_icon
-                                                   : ss_dialog_list_box_item_alternate,
-                                             readout, self, filter_dialog_value(row, control));
+            WM_LIST_BOX* box = make_list_box(
+                flags ? ss_dialog_list_box_item_with_icon : ss_dialog_list_box_item,
+                flags ? ss_dialog_list_box_item_alternate_with_icon : ss_dialog_list_box_item_alternate,
+                readout, self, filter_dialog_value(row, control));
             for (size_t k = 0; k < choices.size(); ++k) {
                 WM_BUTTON* item = box->add_item(choices[k].text.c_str(), static_cast<intptr_t>(k), false);
                 if (item != nullptr && choices[k].picture != nullptr && choices[k].picture->get_width() > 0)
@@ -210,7 +218,8 @@ bool FILTER_DIALOG::build_value_controls(int32_t row, TABLE_FILTER_CONDITION& c,
         first = make_box(c.value, true, FILTER_CONTROL_CHOICE);
         if (between) second = make_box(c.secondary_value, false, FILTER_CONTROL_SECOND_CHOICE);
     } else if (attribute.kind == FILTER_KIND_TEXT || attribute.kind == FILTER_KIND_NATIONALITY) {
-        first = make_edit(edit_style, self, TEXT_EDIT_LENGTH, c.string, filter_dialog_value(row, FILTER_CONTROL_TEXT));
+        first = make_edit(edit_style, self, TEXT_EDIT_LENGTH, c.string,
+                          filter_dialog_value(row, FILTER_CONTROL_TEXT));
     } else if (attribute.kind == FILTER_KIND_NUMBER) {
         const auto shown = [&](double number) {
             return coach ? whole_filter_number_text(number) : player_filter_number_text(c.id, number);

@@ -68,20 +68,21 @@ void drop_picture(TABLE_FILTER& filter) {
 // A drop-down of the dialog's menus with the arrow picture beside its caption, sized to both.
 WM_MENU* make_menu(const char* caption, bool with_icons, bool with_arrow) {
     const IMAGE& arrow = get_skin_image("MENU_ARROW_DOWN");
-    const int32_t width = get_style_text_box_width(ss_dialog_menu_button, caption, 0) + arrow.get_width() + 16;
-    auto* menu = new WM_MENU(0, 0, width - 1, control_height() - 1, ss_dialog_menu_button, caption, WM_PLACE_BELOW,
-                             ss_dialog_menu_popup,
-                             with_icons ? &ss_dialog_menu_item_with_icon : &ss_dialog_menu_item,
-                             with_icons ? &ss_dialog_menu_item_alternate_with_icon : &ss_dialog_menu_item_alternate,
-                             &ss_dialog_menu_separator, &ss_dialog_menu_scroll_up, &ss_dialog_menu_scroll_down,
-                             nullptr);
+    const int32_t width =
+        get_style_text_box_width(ss_dialog_menu_button, caption, 0) + arrow.get_width() + 16;
+    auto* menu = new WM_MENU(
+        0, 0, width - 1, control_height() - 1, ss_dialog_menu_button, caption, WM_PLACE_BELOW,
+        ss_dialog_menu_popup, with_icons ? &ss_dialog_menu_item_with_icon : &ss_dialog_menu_item,
+        with_icons ? &ss_dialog_menu_item_alternate_with_icon : &ss_dialog_menu_item_alternate,
+        &ss_dialog_menu_separator, &ss_dialog_menu_scroll_up, &ss_dialog_menu_scroll_down, nullptr);
     if (with_arrow && arrow.has_pixels()) menu->set_image(arrow);
     return menu;
 }
 
 }  // namespace
 
-void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open, ACTION_ATTRIBUTE_FILTER_DIALOG action) {
+void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open,
+                                        ACTION_ATTRIBUTE_FILTER_DIALOG action) {
     attribute_dialog_opener = open;
     attribute_dialog_action = action;
 }
@@ -89,7 +90,8 @@ void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open, ACTIO
 FILTER_DIALOG::FILTER_DIALOG(bool coach_list, TABLE& table_, uint8_t options_, WM_CALLBACK callback,
                              int32_t ok_data, int32_t cancel_data)
     : DIALOG_BASE(skin_holder(), -1, -1, get_skin_constant("PLAYER_FILTER_DIALOG_WIDTH"),
-                  get_skin_constant("PLAYER_FILTER_DIALOG_HEIGHT"), coach_list ? "Coach Filter" : "Player Filter",
+                  get_skin_constant("PLAYER_FILTER_DIALOG_HEIGHT"),
+                  coach_list ? "Coach Filter" : "Player Filter",
                   BUTTON_CHOICE{"OK", ok_data, RESULT_OK, BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", cancel_data, RESULT_CANCEL, BUTTON_NEGATIVE},
                   callback != nullptr ? callback : handle_result),
@@ -102,7 +104,8 @@ FILTER_DIALOG::~FILTER_DIALOG() {
     auto& dialogs = live_dialogs();
     dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
     // An attribute dialog still open works on this dialog's filter: it goes with it.
-    if (attribute_dialog != nullptr && wm_is_top_level_object(attribute_dialog)) wm_destroy_object(attribute_dialog);
+    if (attribute_dialog != nullptr && wm_is_top_level_object(attribute_dialog))
+        wm_destroy_object(attribute_dialog);
     attribute_dialog = nullptr;
 }
 
@@ -140,12 +143,13 @@ bool FILTER_DIALOG::setup(TABLE& table_, uint8_t options_) {
 
     template_menu = make_menu("Template", false, true);
     for (int32_t t = 0; t < filter_template_count(coach); ++t)
-        template_menu->add_item(filter_template_name(coach, t), filter_dialog_value(t, FILTER_CONTROL_TEMPLATE),
-                                handle_callback, reinterpret_cast<intptr_t>(this), false);
+        template_menu->add_item(filter_template_name(coach, t),
+                                filter_dialog_value(t, FILTER_CONTROL_TEMPLATE), handle_callback,
+                                reinterpret_cast<intptr_t>(this), false);
     template_menu->move_to(import_menu->x - xs - template_menu->width, 0);
 
-    clear_button = new WM_BUTTON(ss_dialog_button, reinterpret_cast<intptr_t>(this), handle_callback, 0, 0, -1, -1,
-                                 "Clear", nullptr, 0, WM_BUTTON_CLICK);
+    clear_button = new WM_BUTTON(ss_dialog_button, reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
+                                 -1, -1, "Clear", nullptr, 0, WM_BUTTON_CLICK);
     clear_button->move_to(0, client_height - clear_button->height);
 
     show_filter_columns_box = new WM_CHECK_BOX(ss_dialog_check_box, reinterpret_cast<intptr_t>(this),
@@ -153,16 +157,18 @@ bool FILTER_DIALOG::setup(TABLE& table_, uint8_t options_) {
     show_filter_columns_box->move_to(0, clear_button->y - ys - show_filter_columns_box->height);
 
     if ((options & OPTION_ATTRIBUTES) != 0) {
-        attributes_button = new WM_BUTTON(ss_dialog_button, reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                          -1, -1, "Attributes...", nullptr, 0, WM_BUTTON_CLICK);
+        attributes_button = new WM_BUTTON(ss_dialog_button, reinterpret_cast<intptr_t>(this), handle_callback,
+                                          0, 0, -1, -1, "Attributes...", nullptr, 0, WM_BUTTON_CLICK);
         attributes_button->move_to(client_width - attributes_button->width, show_filter_columns_box->y);
     }
 
     static const int16_t weights[7] = {1, 3, 6, 4, 8, 1, 1};
     const int32_t grid_top = std::max<int32_t>(label->height, import_menu->height) + ys;
-    const int32_t rows_shown = coach ? sc_coach_filter_dialog_number_of_rows : sc_player_filter_dialog_number_of_rows;
-    condition_grid = new WM_GRID(ss_dialog_list_grid_big_border, 0, grid_top, client_width - 1,
-                                 show_filter_columns_box->y - ys - 1, 7, weights, rows_shown, ss_dialog_list_scrollbar);
+    const int32_t rows_shown =
+        coach ? sc_coach_filter_dialog_number_of_rows : sc_player_filter_dialog_number_of_rows;
+    condition_grid =
+        new WM_GRID(ss_dialog_list_grid_big_border, 0, grid_top, client_width - 1,
+                    show_filter_columns_box->y - ys - 1, 7, weights, rows_shown, ss_dialog_list_scrollbar);
     // Every condition keeps its row, however many the filter holds.
     condition_grid->max_rows = -1;
 
@@ -296,7 +302,8 @@ int32_t FILTER_DIALOG::handle(WM_SCREEN_OBJECT* widget, intptr_t value) {
         const auto index = static_cast<int32_t>(code / FILTER_CONTROL_KINDS);
         const auto control = static_cast<int32_t>(code % FILTER_CONTROL_KINDS);
         if (control == FILTER_CONTROL_TEMPLATE) {
-            const int32_t rating = UTILITY_FUNCTIONS::get_rating_value(101, rating_scales[RATING_SCALE_COACH]);
+            const int32_t rating =
+                UTILITY_FUNCTIONS::get_rating_value(101, rating_scales[RATING_SCALE_COACH]);
             if (apply_filter_template(coach, index, rating, filter))
                 request_rebuild(0, filter.get_condition_count() - 1, true);
             return 0;

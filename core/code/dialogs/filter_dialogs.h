@@ -27,19 +27,19 @@ class WM_MENU;
 
 // The controls of a condition row, and the other items that report a value with an index.
 enum FILTER_DIALOG_CONTROL : int32_t {
-    FILTER_CONTROL_ENABLED = 0,   // check box: the condition takes part
-    FILTER_CONTROL_JOIN,          // "And" 0 / "Or" 1, rows 1 and later
-    FILTER_CONTROL_ATTRIBUTE,     // the attribute list box
-    FILTER_CONTROL_OPERATOR,      // the operators of the attribute's kind
-    FILTER_CONTROL_TEXT,          // text edit: the condition's text
-    FILTER_CONTROL_NUMBER,        // number edit: value
-    FILTER_CONTROL_SECOND_NUMBER, // number edit: secondary value ("Is Between")
-    FILTER_CONTROL_CHOICE,        // value list box: value
-    FILTER_CONTROL_SECOND_CHOICE, // value list box: secondary value
-    FILTER_CONTROL_DELETE,        // "-"
-    FILTER_CONTROL_ADD,           // "+"
-    FILTER_CONTROL_IMPORT,        // "Import" item: the index is the saved filter's
-    FILTER_CONTROL_TEMPLATE,      // "Template" item: the index is the preset's
+    FILTER_CONTROL_ENABLED = 0,    // check box: the condition takes part
+    FILTER_CONTROL_JOIN,           // "And" 0 / "Or" 1, rows 1 and later
+    FILTER_CONTROL_ATTRIBUTE,      // the attribute list box
+    FILTER_CONTROL_OPERATOR,       // the operators of the attribute's kind
+    FILTER_CONTROL_TEXT,           // text edit: the condition's text
+    FILTER_CONTROL_NUMBER,         // number edit: value
+    FILTER_CONTROL_SECOND_NUMBER,  // number edit: secondary value ("Is Between")
+    FILTER_CONTROL_CHOICE,         // value list box: value
+    FILTER_CONTROL_SECOND_CHOICE,  // value list box: secondary value
+    FILTER_CONTROL_DELETE,         // "-"
+    FILTER_CONTROL_ADD,            // "+"
+    FILTER_CONTROL_IMPORT,         // "Import" item: the index is the saved filter's
+    FILTER_CONTROL_TEMPLATE,       // "Template" item: the index is the preset's
     FILTER_CONTROL_KINDS
 };
 
@@ -63,7 +63,8 @@ constexpr intptr_t filter_dialog_value(int32_t index, int32_t control) {
 using OPEN_ATTRIBUTE_FILTER_DIALOG = DIALOG_BASE* (*)(bool coach, TABLE_FILTER& filter, WM_CALLBACK callback);
 using ACTION_ATTRIBUTE_FILTER_DIALOG = bool (*)(DIALOG_BASE* dialog);
 // Null for either: "Attributes..." shows the "Not available yet" box.
-void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open, ACTION_ATTRIBUTE_FILTER_DIALOG action);
+void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open,
+                                        ACTION_ATTRIBUTE_FILTER_DIALOG action);
 
 // One item of a value list box: its text, the value a condition takes from it and its picture (a flag).
 struct FILTER_VALUE_CHOICE {
@@ -136,8 +137,8 @@ private:
     bool uses_value_list(int32_t attribute_id, uint8_t type) const;
     // The value of the item chosen in a value list box of a row testing that attribute.
     bool chosen_value(int32_t attribute_id, const WM_LIST_BOX& box, double& value) const;
-    bool build_value_controls(int32_t row, TABLE_FILTER_CONDITION& condition, const FILTER_ATTRIBUTE& attribute,
-                              bool highlight);
+    bool build_value_controls(int32_t row, TABLE_FILTER_CONDITION& condition,
+                              const FILTER_ATTRIBUTE& attribute, bool highlight);
     int32_t handle(WM_SCREEN_OBJECT* widget, intptr_t value);
     int32_t handle_row(WM_SCREEN_OBJECT* widget, int32_t row, int32_t control);
     void open_attribute_dialog();
@@ -145,12 +146,14 @@ private:
 
 class PLAYER_FILTER_DIALOG : public FILTER_DIALOG {
 public:
-    PLAYER_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, int32_t ok_data, int32_t cancel_data)
+    PLAYER_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, int32_t ok_data,
+                         int32_t cancel_data)
         : FILTER_DIALOG(false, table, options, callback, ok_data, cancel_data) {}
 };
 
 class COACH_FILTER_DIALOG : public FILTER_DIALOG {
 public:
-    COACH_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, int32_t ok_data, int32_t cancel_data)
+    COACH_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, int32_t ok_data,
+                        int32_t cancel_data)
         : FILTER_DIALOG(true, table, options, callback, ok_data, cancel_data) {}
 };

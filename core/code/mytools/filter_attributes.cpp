@@ -365,7 +365,8 @@ double filter_number_from_text(const char* text) {
     for (; *at >= '0' && *at <= '9'; ++at, digits = true) number = number * 10.0 + (*at - '0');
     if (*at == '.') {
         double scale = 0.1;
-        for (++at; *at >= '0' && *at <= '9'; ++at, scale /= 10.0, digits = true) number += (*at - '0') * scale;
+        for (++at; *at >= '0' && *at <= '9'; ++at, scale /= 10.0, digits = true)
+            number += (*at - '0') * scale;
     }
     if (!digits) return 0.0;
     return negative ? -number : number;
@@ -395,7 +396,8 @@ void make_blank_filter_condition(TABLE_FILTER_CONDITION& condition) {
 namespace {
 
 const char* const PLAYER_TEMPLATES[] = {"Pitcher", "Starter", "Reliever", "Closer"};
-const char* const COACH_TEMPLATES[] = {"Experienced Coaches", "Experienced Scouts", "Experienced Team Trainers"};
+const char* const COACH_TEMPLATES[] = {"Experienced Coaches", "Experienced Scouts",
+                                       "Experienced Team Trainers"};
 
 // An enabled condition of a preset, joined by And.
 void add_template_condition(TABLE_FILTER& filter, int16_t id, uint8_t type, double value) {
@@ -411,7 +413,8 @@ void add_template_condition(TABLE_FILTER& filter, int16_t id, uint8_t type, doub
 }  // namespace
 
 int32_t filter_template_count(bool coach) {
-    return coach ? static_cast<int32_t>(std::size(COACH_TEMPLATES)) : static_cast<int32_t>(std::size(PLAYER_TEMPLATES));
+    return coach ? static_cast<int32_t>(std::size(COACH_TEMPLATES))
+                 : static_cast<int32_t>(std::size(PLAYER_TEMPLATES));
 }
 
 const char* filter_template_name(bool coach, int32_t index) {
@@ -433,6 +436,7 @@ bool apply_filter_template(bool coach, int32_t index, int32_t rating_at_least, T
     static const std::vector<int16_t> groups[] = {
         {1301, 1302, 1303, 1304, 1305, 1306}, {1201, 1202, 1203, 1204}, {1402, 1401, 1403, 1405}};
     add_template_condition(filter, 1101, FILTER_OPERATOR_IS_AT_LEAST, 11);
-    for (int16_t id : groups[index]) add_template_condition(filter, id, FILTER_OPERATOR_IS_AT_LEAST, rating_at_least);
+    for (int16_t id : groups[index])
+        add_template_condition(filter, id, FILTER_OPERATOR_IS_AT_LEAST, rating_at_least);
     return true;
 }

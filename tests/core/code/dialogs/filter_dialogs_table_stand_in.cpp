@@ -6,9 +6,9 @@
 
 #include "framework/table.h"
 
-TABLE::TABLE(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TABLE_VIEW& default_view, TABLE_CALLBACK owner,
-             intptr_t owner_data, int32_t table_options, int32_t height_of_rows, const char*, const char*,
-             const char*)
+TABLE::TABLE(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TABLE_VIEW& default_view,
+             TABLE_CALLBACK owner, intptr_t owner_data, int32_t table_options, int32_t height_of_rows,
+             const char*, const char*, const char*)
     : WM_SCREEN_OBJECT(false, nullptr, 0, 0),
       callback(owner),
       user_data(owner_data),

@@ -45,11 +45,16 @@ public:
 
 // A player list of a few columns; Age and CON are hidden.
 const TABLE_COLUMN_ENTRY filter_dialog_columns[] = {
-    {"Name", "Name", "", 4, -1, 0, 0, 1, 0, -1, 1},       {"Age", "Age", "", 7, -1, 0, 0, 0, 1, -1, 1},
-    {"Height", "Ht", "", 10, -1, 0, 0, 1, 2, -1, 1},      {"Weight", "Wt", "", 11, -1, 0, 0, 1, 3, -1, 1},
-    {"Position", "Pos", "", 16, -1, 0, 0, 1, 4, -1, 1},   {"Role", "Role", "", 17, -1, 0, 0, 1, 5, -1, 1},
-    {"CON", "CON", "", 101, -1, 0, 0, 0, 6, -1, 1},       {"HR", "HR", "", 511, -1, 0, 0, 1, 7, -1, 1},
-    {"AVG", "AVG", "", 526, -1, 0, 0, 1, 8, -1, 1},       {"ERA", "ERA", "", 634, -1, 0, 0, 1, 9, -1, 1},
+    {"Name", "Name", "", 4, -1, 0, 0, 1, 0, -1, 1},
+    {"Age", "Age", "", 7, -1, 0, 0, 0, 1, -1, 1},
+    {"Height", "Ht", "", 10, -1, 0, 0, 1, 2, -1, 1},
+    {"Weight", "Wt", "", 11, -1, 0, 0, 1, 3, -1, 1},
+    {"Position", "Pos", "", 16, -1, 0, 0, 1, 4, -1, 1},
+    {"Role", "Role", "", 17, -1, 0, 0, 1, 5, -1, 1},
+    {"CON", "CON", "", 101, -1, 0, 0, 0, 6, -1, 1},
+    {"HR", "HR", "", 511, -1, 0, 0, 1, 7, -1, 1},
+    {"AVG", "AVG", "", 526, -1, 0, 0, 1, 8, -1, 1},
+    {"ERA", "ERA", "", 634, -1, 0, 0, 1, 9, -1, 1},
     {"Experience", "Exp", "", 1101, -1, 0, 0, 1, 10, -1, 1},
     {nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0},
 };
@@ -72,11 +77,11 @@ bool attribute_dialog_succeeds = true;
 
 DIALOG_BASE* open_fake_attribute_dialog(bool, TABLE_FILTER& filter, WM_CALLBACK callback) {
     attribute_dialog_filter = &filter;
-    return new DIALOG_BASE(skin_holder(), -1, -1, 300, 200, "Attribute Filter",
-                           BUTTON_CHOICE{"OK", 0, static_cast<int32_t>(FILTER_DIALOG_ATTRIBUTES_OK), BUTTON_POSITIVE},
-                           BUTTON_CHOICE{"Cancel", 0, static_cast<int32_t>(FILTER_DIALOG_ATTRIBUTES_CANCEL),
-                                         BUTTON_NEGATIVE},
-                           callback);
+    return new DIALOG_BASE(
+        skin_holder(), -1, -1, 300, 200, "Attribute Filter",
+        BUTTON_CHOICE{"OK", 0, static_cast<int32_t>(FILTER_DIALOG_ATTRIBUTES_OK), BUTTON_POSITIVE},
+        BUTTON_CHOICE{"Cancel", 0, static_cast<int32_t>(FILTER_DIALOG_ATTRIBUTES_CANCEL), BUTTON_NEGATIVE},
+        callback);
 }
 
 bool action_fake_attribute_dialog(DIALOG_BASE*) {
@@ -124,8 +129,8 @@ protected:
         set_attribute_filter_dialog_opener(nullptr, nullptr);
         attribute_dialog_succeeds = true;
         TABLE_VIEW view(filter_dialog_columns, nullptr, "Default");
-        table = new TABLE(0, 0, 599, 399, view, filter_dialog_test_owner, 0, TABLE_NO_FIRST_FILL, -1, nullptr, nullptr,
-                          nullptr);
+        table = new TABLE(0, 0, 599, 399, view, filter_dialog_test_owner, 0, TABLE_NO_FIRST_FILL, -1, nullptr,
+                          nullptr, nullptr);
     }
     void TearDown() override {
         delete table;
@@ -152,8 +157,12 @@ protected:
     }
     bool dialog_open() const { return wm_is_top_level_object(dialog); }
 
-    WM_SCREEN_OBJECT* cell(int32_t row, int32_t column) const { return dialog->condition_grid->get_cell(row, column); }
-    WM_LIST_BOX* list_box(int32_t row, int32_t column) const { return dynamic_cast<WM_LIST_BOX*>(cell(row, column)); }
+    WM_SCREEN_OBJECT* cell(int32_t row, int32_t column) const {
+        return dialog->condition_grid->get_cell(row, column);
+    }
+    WM_LIST_BOX* list_box(int32_t row, int32_t column) const {
+        return dynamic_cast<WM_LIST_BOX*>(cell(row, column));
+    }
     // The first or second control of a row's value column (the second only with "Is Between").
     WM_SCREEN_OBJECT* value_control(int32_t row, int32_t part) const {
         WM_SCREEN_OBJECT* value = cell(row, 4);
@@ -545,7 +554,8 @@ TEST_F(FilterDialogTest, CancelAndOkWithoutTheBoxLeaveTheViewAlone) {
 // --- Any number of rows and saved filters --------------------------------------------------------------
 
 TEST_F(FilterDialogTest, RowsBeyondAHundredAndTheHundredAndFirstSavedFilterKeepTheirOwnControls) {
-    for (int32_t i = 0; i < 102; ++i) add_test_condition(table->current_filter, 511, FILTER_OPERATOR_IS_AT_LEAST, i);
+    for (int32_t i = 0; i < 102; ++i)
+        add_test_condition(table->current_filter, 511, FILTER_OPERATOR_IS_AT_LEAST, i);
     for (int32_t k = 0; k < 101; ++k) {
         auto saved = std::make_unique<TABLE_FILTER>();
         saved->set_name(("Saved " + std::to_string(k)).c_str());
@@ -637,7 +647,8 @@ TEST_F(FilterDialogTest, AttributesOpensTheInstalledDialogWhoseOkRebuildsTheRows
     attribute_dialog_succeeds = false;
     click_on(attributes->button_of_kind(BUTTON_POSITIVE));
     EXPECT_TRUE(wm_is_top_level_object(attributes));
-    EXPECT_EQ(filter_dialog_errors.back(), "PLAYER_FILTER_DIALOG::handle_callback - unable to action changes");
+    EXPECT_EQ(filter_dialog_errors.back(),
+              "PLAYER_FILTER_DIALOG::handle_callback - unable to action changes");
     attribute_dialog_succeeds = true;
     // The dialog base takes its buttons back once another dialog has run; the fake has no such dialog.
     attributes->set_button_enabled(true, BUTTON_POSITIVE);
