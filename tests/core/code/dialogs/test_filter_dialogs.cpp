@@ -203,8 +203,8 @@ protected:
         harness.window().click(x, y);
         frame(3);
     }
-    // A row's tick, as its click reports it (in the scripted window the first click on a check box inside a
-    // grid row is not seen).
+    // A row's tick, as its click reports it (in the scripted window a first click on a check box inside a
+    // grid row can be lost, depending on the frames' timing).
     void tick(int32_t row) {
         static_cast<WM_CHECK_BOX*>(cell(row, 0))->tick_button->fire_callback();
         frame(2);
