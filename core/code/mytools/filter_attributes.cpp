@@ -1,12 +1,15 @@
 // The filter attribute lists, the operators of each kind and the value choices of the filter dialogs.
 #include "mytools/filter_attributes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "mytools/display_units.h"
 #include "mytools/enum_person_texts.h"
 #include "mytools/number_texts.h"
+#include "mytools/table_filter.h"
 
 namespace {
 
@@ -350,4 +353,90 @@ ZIRK_STRING player_filter_number_text(int32_t attribute_id, double value) {
 ZIRK_STRING whole_filter_number_text(double value) {
     if (static_cast<int32_t>(value) == -1) return ZIRK_STRING();
     return whole_part_text(value);
+}
+
+double filter_number_from_text(const char* text) {
+    if (text == nullptr) return 0.0;
+    const char* at = text;
+    bool negative = false;
+    if (*at == '-' || *at == '+') negative = *at++ == '-';
+    double number = 0.0;
+    bool digits = false;
+    for (; *at >= '0' && *at <= '9'; ++at, digits = true) number = number * 10.0 + (*at - '0');
+    if (*at == '.') {
+        double scale = 0.1;
+        for (++at; *at >= '0' && *at <= '9'; ++at, scale /= 10.0, digits = true)
+            number += (*at - '0') * scale;
+    }
+    if (!digits) return 0.0;
+    return negative ? -number : number;
+}
+
+int32_t filter_whole_number_from_text(const char* text) {
+    if (text == nullptr) return 0;
+    const char* at = text;
+    bool negative = false;
+    if (*at == '-' || *at == '+') negative = *at++ == '-';
+    int64_t number = 0;
+    // An edit holds at most 8 characters; a longer text stops growing at the int32 range.
+    for (; *at >= '0' && *at <= '9'; ++at) number = std::min<int64_t>(number * 10 + (*at - '0'), INT32_MAX);
+    return static_cast<int32_t>(negative ? -number : number);
+}
+
+void make_blank_filter_condition(TABLE_FILTER_CONDITION& condition) {
+    condition.id = -1;
+    condition.type = FILTER_OPERATOR_UNCHOSEN;
+    condition.set_string("");
+    condition.value = -1.0;
+    condition.secondary_value = -1.0;
+    condition.enabled = 0;
+    condition.logical_or = 0;
+}
+
+namespace {
+
+const char* const PLAYER_TEMPLATES[] = {"Pitcher", "Starter", "Reliever", "Closer"};
+const char* const COACH_TEMPLATES[] = {"Experienced Coaches", "Experienced Scouts",
+                                       "Experienced Team Trainers"};
+
+// An enabled condition of a preset, joined by And.
+void add_template_condition(TABLE_FILTER& filter, int16_t id, uint8_t type, double value) {
+    TABLE_FILTER_CONDITION condition;
+    make_blank_filter_condition(condition);
+    condition.id = id;
+    condition.type = type;
+    condition.value = value;
+    condition.enabled = 1;
+    filter.add_condition(condition);
+}
+
+}  // namespace
+
+int32_t filter_template_count(bool coach) {
+    return coach ? static_cast<int32_t>(std::size(COACH_TEMPLATES))
+                 : static_cast<int32_t>(std::size(PLAYER_TEMPLATES));
+}
+
+const char* filter_template_name(bool coach, int32_t index) {
+    if (index < 0 || index >= filter_template_count(coach)) return "";
+    return coach ? COACH_TEMPLATES[index] : PLAYER_TEMPLATES[index];
+}
+
+bool apply_filter_template(bool coach, int32_t index, int32_t rating_at_least, TABLE_FILTER& filter) {
+    if (index < 0 || index >= filter_template_count(coach)) return false;
+    filter.clear();
+    filter.set_name(filter_template_name(coach, index));
+    if (!coach) {
+        if (index == 0)
+            add_template_condition(filter, 16, FILTER_OPERATOR_IS, 1);
+        else
+            add_template_condition(filter, 17, FILTER_OPERATOR_IS, 10 + index);
+        return true;
+    }
+    static const std::vector<int16_t> groups[] = {
+        {1301, 1302, 1303, 1304, 1305, 1306}, {1201, 1202, 1203, 1204}, {1402, 1401, 1403, 1405}};
+    add_template_condition(filter, 1101, FILTER_OPERATOR_IS_AT_LEAST, 11);
+    for (int16_t id : groups[index])
+        add_template_condition(filter, id, FILTER_OPERATOR_IS_AT_LEAST, rating_at_least);
+    return true;
 }

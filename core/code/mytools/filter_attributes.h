@@ -8,6 +8,9 @@
 
 #include "zirk/zirk_string.h"
 
+class TABLE_FILTER;
+class TABLE_FILTER_CONDITION;
+
 enum FILTER_KIND : int32_t {
     FILTER_KIND_NONE = 0,
     FILTER_KIND_TEXT = 1,
@@ -74,3 +77,23 @@ bool filter_weight_choices(std::vector<FILTER_CHOICE>& choices);
 ZIRK_STRING player_filter_number_text(int32_t attribute_id, double value);
 // The same for the coach and attribute filter dialogs: the whole part, empty when that is -1.
 ZIRK_STRING whole_filter_number_text(double value);
+
+// The number a value field's text begins with: an optional sign, digits and a decimal part ("12abc" is 12,
+// "-2.5" is -2.5); 0 when the text begins with none.
+double filter_number_from_text(const char* text);
+// The whole number in base 10 that the text begins with; 0 when none.
+int32_t filter_whole_number_from_text(const char* text);
+
+// A filter dialog's empty row: no attribute (id -1), no operator chosen (255), empty text, values -1,
+// disabled, joined by And.
+void make_blank_filter_condition(TABLE_FILTER_CONDITION& condition);
+
+// The presets of the filter dialogs' "Template" menu: "Pitcher", "Starter", "Reliever", "Closer" for
+// players; "Experienced Coaches", "Experienced Scouts", "Experienced Team Trainers" for coaches.
+int32_t filter_template_count(bool coach);
+// The preset's name; "" outside the list.
+const char* filter_template_name(bool coach, int32_t index);
+// Replaces the filter by the preset, named after it: a player preset is one condition (Position Is
+// Pitcher, or Role Is Starter, Reliever or Closer); a coach preset is Experience at least 11 and each rating
+// of its group at least rating_at_least, all joined by And. False (the filter untouched) outside the list.
+bool apply_filter_template(bool coach, int32_t index, int32_t rating_at_least, TABLE_FILTER& filter);
