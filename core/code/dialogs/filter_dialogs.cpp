@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs/attribute_filter_dialogs.h"
 #include "framework/placeholder_page.h"
 #include "framework/table.h"
 #include "framework/wexo_style_sets.h"
@@ -24,8 +25,19 @@
 
 namespace {
 
-OPEN_ATTRIBUTE_FILTER_DIALOG attribute_dialog_opener = nullptr;
-ACTION_ATTRIBUTE_FILTER_DIALOG attribute_dialog_action = nullptr;
+// The program's attribute filter dialogs over a filter dialog's working filter.
+DIALOG_BASE* open_attribute_filter_dialog(bool coach, TABLE_FILTER& filter, WM_CALLBACK callback) {
+    if (coach) return new ATTRIBUTE_COACH_FILTER_DIALOG(filter, callback, 0, 0);
+    return new ATTRIBUTE_PLAYER_FILTER_DIALOG(filter, callback, 0, 0);
+}
+
+bool action_attribute_filter_dialog(DIALOG_BASE* dialog) {
+    auto* attributes = dynamic_cast<ATTRIBUTE_FILTER_DIALOG*>(dialog);
+    return attributes != nullptr && attributes->action_changes();
+}
+
+OPEN_ATTRIBUTE_FILTER_DIALOG attribute_dialog_opener = open_attribute_filter_dialog;
+ACTION_ATTRIBUTE_FILTER_DIALOG attribute_dialog_action = action_attribute_filter_dialog;
 
 // The filter dialogs alive: a call-back's user data is taken only when it names one of them.
 std::vector<FILTER_DIALOG*>& live_dialogs() {
@@ -85,6 +97,11 @@ void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open,
                                         ACTION_ATTRIBUTE_FILTER_DIALOG action) {
     attribute_dialog_opener = open;
     attribute_dialog_action = action;
+}
+
+void reset_attribute_filter_dialog_opener() {
+    attribute_dialog_opener = open_attribute_filter_dialog;
+    attribute_dialog_action = action_attribute_filter_dialog;
 }
 
 FILTER_DIALOG::FILTER_DIALOG(bool coach_list, TABLE& table_, uint8_t options_, WM_CALLBACK callback,

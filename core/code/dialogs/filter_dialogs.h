@@ -54,7 +54,7 @@ constexpr intptr_t filter_dialog_value(int32_t index, int32_t control) {
     return FILTER_DIALOG_INDEXED_VALUES + static_cast<intptr_t>(index) * FILTER_CONTROL_KINDS + control;
 }
 
-// The attribute filter dialog, which the program installs: `open` builds it over a filter dialog's working
+// The attribute filter dialog (the program's own unless another is set): `open` builds it over a filter dialog's working
 // filter (the coach attributes when coach is true) with its "Cancel" and "OK" calling `callback` with the
 // values FILTER_DIALOG_ATTRIBUTES_CANCEL and FILTER_DIALOG_ATTRIBUTES_OK (its user data is not used: the
 // filter dialog knows its attribute dialog). The filter dialog adds it as a top-level object and shows
@@ -65,6 +65,8 @@ using ACTION_ATTRIBUTE_FILTER_DIALOG = bool (*)(DIALOG_BASE* dialog);
 // Null for either: "Attributes..." shows the "Not available yet" box.
 void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open,
                                         ACTION_ATTRIBUTE_FILTER_DIALOG action);
+// The program's own attribute filter dialogs again.
+void reset_attribute_filter_dialog_opener();
 
 // One item of a value list box: its text, the value a condition takes from it and its picture (a flag).
 struct FILTER_VALUE_CHOICE {

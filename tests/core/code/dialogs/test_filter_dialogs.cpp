@@ -134,7 +134,7 @@ protected:
     }
     void TearDown() override {
         delete table;
-        set_attribute_filter_dialog_opener(nullptr, nullptr);
+        reset_attribute_filter_dialog_opener();
         install_ui_services(nullptr);
         set_height_unit(saved_height_unit_);
         set_weight_unit(saved_weight_unit_);
