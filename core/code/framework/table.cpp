@@ -183,6 +183,7 @@ void TABLE::forget_closed_dialogs() {
 
 FOLDER TABLE::tables_folder() {
     FOLDER tables;
+    if (!is_folder_macro_defined("$MYCUSTDATA")) return tables;
     if (tables.set_path("$MYCUSTDATA") && tables.enter_folder("tables", false)) return tables;
     return FOLDER();
 }
