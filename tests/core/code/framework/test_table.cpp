@@ -37,7 +37,7 @@ const TABLE_COLUMN_ENTRY table_test_catalogue[] = {
     {"Position", "POS", "", 2, 2, -18, 0, 1, 1, 0, 1},
     {"Uniform Number", "#", "", 3, 2, -18, 0, 1, 2, 1, 0},
     {"Team", "", "", 4, 3, 1, TABLE_COLUMN_NOT_SORTABLE, 1, 3, -1, 1},
-    {"Age", "", "", 5, 3, 1, 0, 0, 4, -1, 1},
+    {"Age", "AG", "", 5, 3, -1, TABLE_COLUMN_NO_HEADING, 0, 4, -1, 1},
     {nullptr, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
@@ -111,6 +111,11 @@ public:
                     style_colours.emplace_back(name, colour++);
                 }
             }
+        }
+        for (const auto& [name, colour] : {std::make_pair("TABLE_BACKGROUND", 0xFF112233u), std::make_pair("BLANK", 0xFF445566u)}) {
+            WM_STYLE_SET* style = skin_holder().skin->add_style_set();
+            style->set_name(name);
+            style->bg_colour = colour;
         }
         skin_holder().skin->sort_lists();
         FOLDER tables(aliases.folder);
@@ -244,7 +249,7 @@ TEST_F(TableTest, PagesMapRecordsToCellsAndFollowTheCount) {
     wm_destroy_object(table);
 }
 
-TEST_F(TableTest, WheelTurnsPagesAndHeadingsOnlyWithoutTheFirstFill) {
+TEST_F(TableTest, WheelTurnsPagesHeadingsOnlyWithoutTheFirstFillAndTheBackground) {
     TABLE_TEST_OWNER owner;
     owner.count = 250;
     TABLE* table = make_eleven_row_table(*this, owner, TABLE_PAGED, 2);
@@ -264,7 +269,11 @@ TEST_F(TableTest, WheelTurnsPagesAndHeadingsOnlyWithoutTheFirstFill) {
     EXPECT_TRUE(later.asks.empty());
     ASSERT_NE(waiting->grid, nullptr);
     EXPECT_EQ(waiting->grid->get_row_count(), 1);
+    EXPECT_EQ(waiting->frame->background_colour, 0xFF112233u);
     wm_destroy_object(waiting);
+    TABLE* blank = make_table(later, TABLE_BLANK_BACKGROUND);
+    EXPECT_EQ(blank->frame->background_colour, 0xFF445566u);
+    wm_destroy_object(blank);
 }
 
 TEST_F(TableTest, HeadingsTakeTheStyleOfTheirPlaceAndShortTextsWhenNarrow) {
@@ -285,6 +294,8 @@ TEST_F(TableTest, HeadingsTakeTheStyleOfTheirPlaceAndShortTextsWhenNarrow) {
          {"TABLE_HEADING_FIRST", "TABLE_HEADING_MIDDLE_SORTING", "TABLE_HEADING_MIDDLE_SORTING",
           "TABLE_HEADING_LAST_NON_SORTABLE"},
          {"Name", "Position", "Uniform Number", "Team"}},
+        // A column without heading stays blank, even too narrow for its name.
+        {{1, 5}, 1, 0, {"TABLE_HEADING_FIRST", "TABLE_HEADING_LAST"}, {"Name", ""}},
     };
     for (const CASE& c : cases) {
         for (int16_t id = 1; id <= 5; ++id) {
