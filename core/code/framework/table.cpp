@@ -133,11 +133,12 @@ TABLE::TABLE(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TABLE_VIEW& d
     filters_file = name_of(filters_name);
     add_default_view(default_view);
     current_view.apply_saved_view(get_default_view());
-    folder = tables_folder();
-
-    if (!views_file.empty()) read_table_views_file(folder, views_file.c_str(), saved_views);
-    if (!filters_file.empty()) read_table_filters_file(folder, filters_file.c_str(), saved_filters);
-    if (!state_file.empty()) read_state();
+    folder_found = tables_folder(folder);
+    if (folder_found) {
+        if (!views_file.empty()) read_table_views_file(folder, views_file.c_str(), saved_views);
+        if (!filters_file.empty()) read_table_filters_file(folder, filters_file.c_str(), saved_filters);
+        if (!state_file.empty()) read_state();
+    }
 
     if ((options & TABLE_PAGED) != 0) {
         page_selector = new PAGE_SELECTOR(width - 1, page, page, handle_callback, reinterpret_cast<intptr_t>(this));
@@ -181,11 +182,12 @@ void TABLE::forget_closed_dialogs() {
     if (question != nullptr && !in_top_level_list(question)) question = nullptr;
 }
 
-FOLDER TABLE::tables_folder() {
-    FOLDER tables;
-    if (!is_folder_macro_defined("$MYCUSTDATA")) return tables;
-    if (tables.set_path("$MYCUSTDATA") && tables.enter_folder("tables", false)) return tables;
-    return FOLDER();
+bool TABLE::tables_folder(FOLDER& tables) {
+    if (!is_folder_macro_defined("$MYCUSTDATA")) return false;
+    FOLDER found;
+    if (!found.set_path("$MYCUSTDATA") || !found.enter_folder("tables", false)) return false;
+    tables = found;
+    return true;
 }
 
 // --- Layout --------------------------------------------------------------------------------------------------
@@ -810,6 +812,7 @@ void TABLE::read_state() {
 }
 
 void TABLE::write_files() {
+    if (!folder_found) return;
     if (!state_file.empty()) {
         TABLE_STATE state;
         state.view.assign(current_view);

@@ -201,8 +201,8 @@ public:
     static bool is_live(const TABLE* table);
     // The table whose dialog or question holds the object, or null.
     static TABLE* owner_of_dialog(const WM_SCREEN_OBJECT* sender);
-    // "$MYCUSTDATA" / "tables"; an unset folder when there is none.
-    static FOLDER tables_folder();
+    // "$MYCUSTDATA" / "tables" into the folder; false (the folder unchanged) when there is none.
+    static bool tables_folder(FOLDER& tables);
 
     // Not paged: the scroll bar over the records and the records whose rows the grid holds.
     WM_SCROLLBAR* record_bar = nullptr;
@@ -242,6 +242,7 @@ private:
     std::string typed_name() const;
 
     PARAMETER record_position{0, 0, 0};
+    bool folder_found = false;  // without the tables folder no file is read or written
     int32_t bar_value = 0;
     int32_t shown_offset = 0;
 };
