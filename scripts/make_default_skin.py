@@ -633,6 +633,34 @@ IMAGES = [
 DEFAULTS = [("font_name", FONT), ("font_x_sz", "13"), ("font_y_sz", "13")]
 
 
+# --- The list table's styles, pictures and constant ---------------------------------
+
+TABLE_HEADING_STYLES = [f"TABLE_HEADING_{place}{size}{kind}" for kind in ("_NON_SORTABLE", "_SORTING", "")
+                        for size in ("", "_SMALL") for place in ("ONLY", "FIRST", "MIDDLE", "LAST")]
+TABLE_WIDGET_STYLES = TABLE_HEADING_STYLES + ["TABLE_UPPER_TITLE", "TABLE_LOWER_TITLE", "TABLE_GRID",
+                                              "PANEL_MENU_SCROLL_UP", "PANEL_MENU_SCROLL_DOWN"]
+OTHER_STYLES.extend(name for name in TABLE_WIDGET_STYLES if name not in GLOBAL_STYLES and name not in OTHER_STYLES)
+FAMILIES["table_heading"] = dict(FAMILIES["cell_title"], highlight="#FF33445E", mouse_over="#FF5A7196",
+                                 mouse_over_text="#FFFFFFFF", left=1)
+FAMILIES["table_sorting"] = dict(FAMILIES["table_heading"], bg=SKY, fading="#FF2E5A94")
+FAMILIES["table_small_heading"] = dict(FAMILIES["table_heading"], font=11, gap=2)
+FAMILIES["table_small_sorting"] = dict(FAMILIES["table_sorting"], font=11, gap=2)
+FAMILIES["table_title"] = dict(FAMILIES["text"], bold=1, left=1)
+FAMILY_RULES[0:0] = [
+    (lambda n: n.startswith("TABLE_HEADING") and "_SMALL" in n and n.endswith("_SORTING") and "NON" not in n,
+     "table_small_sorting"),
+    (lambda n: n.startswith("TABLE_HEADING") and n.endswith("_SORTING") and "NON" not in n, "table_sorting"),
+    (lambda n: n.startswith("TABLE_HEADING") and "_SMALL" in n, "table_small_heading"),
+    (lambda n: n.startswith("TABLE_HEADING"), "table_heading"),
+    (lambda n: n in ("TABLE_UPPER_TITLE", "TABLE_LOWER_TITLE"), "table_title"),
+]
+IMAGES.extend([
+    ("SORT_ASCENDING", "sort_ascending.png", 9, triangle("up", 9, (255, 255, 255))),
+    ("SORT_DESCENDING", "sort_descending.png", 9, triangle("down", 9, (255, 255, 255))),
+])
+LAYOUT_CONSTANTS.extend([("TABLE_DEFAULT_ROW_HEIGHT", 20)])
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     mode = "wb" if isinstance(data, bytes) else "w"

@@ -19,6 +19,7 @@
 #include "mytools/table_view.h"
 #include "zirk/folder.h"
 #include "zirk/typed_lists.h"
+#include "wm_parameter.h"
 #include "wm_screen_object.h"
 
 class DATA_FILE;
@@ -32,6 +33,8 @@ class TABLE_VIEWS_DIALOG;
 class TABLE_FILTERS_DIALOG;
 class ENTER_TEXT_DIALOG;
 class MESSAGE_BOX;
+class WM_SCROLLBAR;
+struct TABLE_STATE;
 
 // Option bits given to the constructor.
 enum TABLE_OPTION : int32_t {
@@ -75,6 +78,24 @@ enum TABLE_EVENT : int32_t {
 // The owner's call-back: (table, code, first, last, user data, file, menu); unused arguments are 0.
 using TABLE_CALLBACK = void (*)(TABLE* table, int32_t code, int32_t first, int32_t last, intptr_t user_data,
                                 DATA_FILE* file, WM_MENU* menu);
+
+// The dialogs of the menus ("Customize View", "Edit Views", "Edit Filters") belong to the dialogs above the
+// framework, which install how a table opens them and takes their results (install_table_dialogs). A maker
+// returns the new dialog (not yet shown), or null.
+struct TABLE_DIALOG_MAKERS {
+    WM_SCREEN_OBJECT* (*columns)(TABLE& table, int32_t cancel_value, int32_t ok_value, uint8_t options) = nullptr;
+    WM_SCREEN_OBJECT* (*views)(TABLE& table, int32_t cancel_value, int32_t ok_value) = nullptr;
+    WM_SCREEN_OBJECT* (*filters)(TABLE& table, int32_t cancel_value, int32_t ok_value) = nullptr;
+    // The "Customize View" dialog's working view.
+    const TABLE_VIEW* (*working_view)(WM_SCREEN_OBJECT* columns_dialog) = nullptr;
+    // "Edit Views" and "Edit Filters" hand their lists back to their table.
+    void (*apply_views)(WM_SCREEN_OBJECT* views_dialog) = nullptr;
+    void (*apply_filters)(WM_SCREEN_OBJECT* filters_dialog) = nullptr;
+};
+void set_table_dialog_makers(const TABLE_DIALOG_MAKERS& makers);
+const TABLE_DIALOG_MAKERS& table_dialog_makers();
+// Defined with the dialogs; the program's entry and the tests call it once.
+void install_table_dialogs();
 
 class TABLE : public WM_SCREEN_OBJECT {
 public:
@@ -159,10 +180,69 @@ public:
     uint8_t pending = 0;
     uint8_t mouse_inside = 0;
 
-    // The dialogs and questions this table opened (each closes with the table).
-    TABLE_VIEW_COLUMNS_DIALOG* columns_dialog = nullptr;
-    TABLE_VIEWS_DIALOG* views_dialog = nullptr;
-    TABLE_FILTERS_DIALOG* filters_dialog = nullptr;
+    // The dialogs and questions this table opened (each closes with the table). The three list dialogs live
+    // above the framework: a TABLE_VIEW_COLUMNS_DIALOG, a TABLE_VIEWS_DIALOG and a TABLE_FILTERS_DIALOG.
+    WM_SCREEN_OBJECT* columns_dialog = nullptr;
+    WM_SCREEN_OBJECT* views_dialog = nullptr;
+    WM_SCREEN_OBJECT* filters_dialog = nullptr;
     ENTER_TEXT_DIALOG* name_dialog = nullptr;
     MESSAGE_BOX* question = nullptr;
+
+    // Rows of the grid's height, heading row included (R).
+    int32_t get_visible_rows() const;
+    // Data rows in view: R less the heading row, at least 1.
+    int32_t get_data_rows() const;
+    bool is_paged() const { return (options & TABLE_PAGED) != 0; }
+    // Not paged: the first record shown of the last screenful.
+    int32_t get_last_first_record() const;
+    // Not paged: shows the record's row first (kept within the list), asking the owner for rows when needed.
+    void scroll_to_record(int32_t record);
+    // A table that was built and not yet destroyed.
+    static bool is_live(const TABLE* table);
+    // The table whose dialog or question holds the object, or null.
+    static TABLE* owner_of_dialog(const WM_SCREEN_OBJECT* sender);
+    // "$MYCUSTDATA" / "tables" into the folder; false (the folder unchanged) when there is none.
+    static bool tables_folder(FOLDER& tables);
+
+    // Not paged: the scroll bar over the records and the records whose rows the grid holds.
+    WM_SCROLLBAR* record_bar = nullptr;
+    int32_t built_first = 0;
+    int32_t built_last = -1;
+
+private:
+    void lay_out();
+    void build_headings();
+    void set_title_text(WM_SCRIPT* title, const char* text);
+    int32_t current_page() const;
+    int32_t page_first_record() const;
+    bool cell_place(int32_t record, int16_t column, int32_t& grid_row, int32_t& grid_column) const;
+    void clamp_scroll_row();
+    bool view_is_built() const;
+    void show_first_record();
+    void update_record_bar();
+    void place_record_bar();
+    void follow_record_bar();
+    static int32_t on_record_bar(WM_SCREEN_OBJECT* bar, intptr_t table, intptr_t value);
+    void after_children(bool inside);
+    int32_t current_scroll_position() const;
+    void restart_filtering();
+    void apply_state(TABLE_STATE& state);
+    void read_state();
+    void write_files();
+    void close_dialogs();
+    void forget_closed_dialogs();
+    void open_dialog(WM_SCREEN_OBJECT* dialog);
+    int32_t handle_views_item(int32_t value);
+    int32_t handle_filter_item(int32_t value);
+    int32_t handle_other(int32_t value);
+    int32_t save_view(bool overwrite);
+    int32_t save_filter(bool overwrite);
+    void choose_view(int32_t index);
+    void choose_filter(int32_t index);
+    std::string typed_name() const;
+
+    PARAMETER record_position{0, 0, 0};
+    bool folder_found = false;  // without the tables folder no file is read or written
+    int32_t bar_value = 0;
+    int32_t shown_offset = 0;
 };
