@@ -497,3 +497,23 @@ int32_t TABLE_VIEW_COLUMNS_DIALOG::monitor() {
     }
     return DIALOG_BASE::monitor();
 }
+
+// How a table opens its menus' dialogs and takes their results.
+void install_table_dialogs() {
+    TABLE_DIALOG_MAKERS makers;
+    makers.columns = [](TABLE& table, int32_t cancel_value, int32_t ok_value, uint8_t option_bits) -> WM_SCREEN_OBJECT* {
+        return new TABLE_VIEW_COLUMNS_DIALOG(cancel_value, skin_holder(), table.current_view, option_bits, ok_value, &table);
+    };
+    makers.views = [](TABLE& table, int32_t cancel_value, int32_t ok_value) -> WM_SCREEN_OBJECT* {
+        return new TABLE_VIEWS_DIALOG(cancel_value, skin_holder(), table, ok_value);
+    };
+    makers.filters = [](TABLE& table, int32_t cancel_value, int32_t ok_value) -> WM_SCREEN_OBJECT* {
+        return new TABLE_FILTERS_DIALOG(cancel_value, skin_holder(), table, ok_value);
+    };
+    makers.working_view = [](WM_SCREEN_OBJECT* dialog) -> const TABLE_VIEW* {
+        return &static_cast<TABLE_VIEW_COLUMNS_DIALOG*>(dialog)->working_view;
+    };
+    makers.apply_views = [](WM_SCREEN_OBJECT* dialog) { static_cast<TABLE_VIEWS_DIALOG*>(dialog)->apply_changes(); };
+    makers.apply_filters = [](WM_SCREEN_OBJECT* dialog) { static_cast<TABLE_FILTERS_DIALOG*>(dialog)->apply_changes(); };
+    set_table_dialog_makers(makers);
+}

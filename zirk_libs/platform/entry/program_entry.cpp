@@ -1,6 +1,7 @@
 // Program entry: engine start-up, the window layer, the application, the main loop and the shutdown.
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
+#include "framework/table.h"
 #include "pages/entry_page.h"
 #include "sdl_platform.h"
 #include "wm_system.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     start_debug_streams();
     // The start screen becomes the frame's first page.
     install_entry_page();
+    // The list tables open their menus' dialogs.
+    install_table_dialogs();
     FOLDER program_folder("$APP");
     // The program's own data folder is the installed data folder until the
     // start-up reads the user's choice of folders.

@@ -26,11 +26,6 @@
 #include "wm_text_edit.h"
 #include "zirk/input_keys.h"
 
-// The list table is built beside these dialogs; until it joins the program a stand-in gives the tests the
-// table members the dialogs use.
-#if __has_include("filter_dialogs_table_stand_in.cpp")
-#include "filter_dialogs_table_stand_in.cpp"
-#endif
 
 namespace {
 

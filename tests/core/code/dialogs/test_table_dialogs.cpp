@@ -22,9 +22,6 @@
 #include "wm_system.h"
 #include "zirk/input_keys.h"
 
-// Test-only: the table's handler for the linker (see the file).
-#include "table_link_stand_in.cpp"
-
 namespace {
 
 using ui_test::UI_TEST;
