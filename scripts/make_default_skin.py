@@ -363,7 +363,7 @@ def look_of(name):
 
 def list_panel_look(name, look):
     """The list panels' rating cells take the rating colours (bold in the sorted column); the panel slider
-    is a horizontal bar."""
+    is a horizontal bar; the message panel's body (the black hyper text) breaks its lines."""
     if name.startswith("TABLE_CELL") and name.endswith("_VALUE"):
         for level in ("VERY_LOW", "VERY_HIGH", "LOW", "HIGH", "MEDIUM"):
             if name.endswith("_" + level + "_VALUE") and not name.endswith("_VERY_" + level + "_VALUE"):
@@ -373,6 +373,8 @@ def list_panel_look(name, look):
             look["bold"] = 1
     if name == "PANEL_SLIDER":
         look = dict(FAMILIES["bar"], horizontal=1, with_buttons=0)
+    if name == "BLACK_HYPER_TEXT_BACKGROUND":
+        look["wrap"] = 1
     return look
 
 

@@ -135,7 +135,8 @@ TEST_F(SmallPlayerListTest, RatingsWithoutAScoutShowDashesAndPickingAKindRebuild
     EXPECT_EQ(panel->players.get_count(), 0);
     EXPECT_EQ(panel->mode_list, nullptr);
     // A separator keeps the list.
-    panel->kind_list->selected_value = 0;
+    panel->kind_list->select_value(0, true);
+    ASSERT_EQ(panel->kind_list->selected_value, 0);
     SMALL_PLAYER_LIST_PANEL::handle_callback(panel->kind_list, reinterpret_cast<intptr_t>(panel), 1);
     EXPECT_EQ(state.list_kind, SMALL_LIST_DISABLED_LIST);
     EXPECT_EQ(panel->kind_list->selected_value, SMALL_LIST_DISABLED_LIST);
