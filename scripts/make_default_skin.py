@@ -129,6 +129,12 @@ HYPER_TEXT_PREFIXES = ["TOP", "WHITE", "BLACK"]
 LIST_BOX_PREFIXES = ["DIALOG", "PANEL_FRAME"]
 LIST_BOX_PARTS = ["ITEM", "ITEM_ALTERNATE", "POPUP", "READOUT", "SCROLL_DOWN", "SCROLL_UP", "BUTTON", "SCROLLBAR"]
 
+# The list panels: the rating cells' value ladder (plain and in the sorted column) and the panel slider.
+LIST_PANEL_VALUE_LEVELS = ["VERY_LOW", "LOW", "MEDIUM", "HIGH", "VERY_HIGH", "NO"]
+LIST_PANEL_STYLES = (["TABLE_CELL_" + level + "_VALUE" for level in LIST_PANEL_VALUE_LEVELS]
+                     + ["TABLE_CELL_HIGHLIGHTED_" + level + "_VALUE" for level in LIST_PANEL_VALUE_LEVELS]
+                     + ["PANEL_SLIDER"])
+
 
 def all_style_names():
     names = list(GLOBAL_STYLES) + list(OTHER_STYLES)
@@ -139,6 +145,7 @@ def all_style_names():
         names += [prefix + "_HYPER_TEXT_BUTTON", prefix + "_HYPER_TEXT_BACKGROUND", prefix + "_HYPER_TEXT_SCRIPT"]
     for prefix in LIST_BOX_PREFIXES:
         names += [prefix + "_LIST_BOX_" + part for part in LIST_BOX_PARTS]
+    names += LIST_PANEL_STYLES
     seen = set()
     unique = []
     for name in names:
@@ -373,6 +380,24 @@ def look_of(name):
                     mouse_over_text="#FFFFFFFF", bold=1)
     if name == "ENTRY_SCREEN_VERSION_SCRIPT":
         look.update(fg="#FFFFFFFF", bg=NONE, font=11)
+    look = list_panel_look(name, look)
+    return look
+
+
+def list_panel_look(name, look):
+    """The list panels' rating cells take the rating colours (bold in the sorted column); the panel slider
+    is a horizontal bar; the message panel's body (the black hyper text) breaks its lines."""
+    if name.startswith("TABLE_CELL") and name.endswith("_VALUE"):
+        for level in ("VERY_LOW", "VERY_HIGH", "LOW", "HIGH", "MEDIUM"):
+            if name.endswith("_" + level + "_VALUE") and not name.endswith("_VERY_" + level + "_VALUE"):
+                look["bg"] = RATING_COLOURS[level]
+                break
+        if "HIGHLIGHTED" in name.split("_"):
+            look["bold"] = 1
+    if name == "PANEL_SLIDER":
+        look = dict(FAMILIES["bar"], horizontal=1, with_buttons=0)
+    if name == "BLACK_HYPER_TEXT_BACKGROUND":
+        look["wrap"] = 1
     return look
 
 
@@ -415,6 +440,8 @@ def style_entries(name, look, images_path):
         "ssef_grid_two_tone": look.get("two_tone", 0),
         "ssef_grid_type_lines": look.get("grid_lines", 0),
     }
+    if look.get("horizontal"):
+        extended["ssef_sb_horizontal"] = 1
     entries = [
         ("name", name),
         ("image_filename", ""),
@@ -629,6 +656,145 @@ IMAGES = [
     ("BG_STARTSCREEN", "bg_startscreen.png", (1024, 768), start_screen(1024, 768)),
     ("BIG_LOGO", "big_logo.png", 160, baseball(160)),
 ]
+
+
+# --- The list panels' pictures: rating bars, stars, the trading card, status and mood icons, the unread
+# marks of messages and the photo of a player without one.
+
+def rating_bar(index):
+    """A 102 x 20 bar filled index / 20 of its inside, from red over yellow to green."""
+    fill = round(100 * index / 20)
+    red, green = (min(255, 2 * 255 * (20 - index) // 20), min(255, 2 * 200 * index // 20))
+
+    def pixel(x, y):
+        if x == 0 or y == 0 or x == 101 or y == 19:
+            return (90, 90, 90, 255)
+        if x - 1 < fill:
+            return (red, green, 40, 255)
+        return (235, 235, 230, 255)
+
+    return pixel
+
+
+def star(size, colour, half):
+    """A five-pointed star; the half star keeps its left half."""
+    import math
+    centre = (size - 1) / 2.0
+    outer, inner = size * 0.48, size * 0.2
+    corners = []
+    for k in range(10):
+        angle = -math.pi / 2 + k * math.pi / 5
+        radius = outer if k % 2 == 0 else inner
+        corners.append((centre + radius * math.cos(angle), centre + radius * math.sin(angle)))
+
+    def inside(px, py):
+        crossings = 0
+        for k in range(10):
+            (x1, y1), (x2, y2) = corners[k], corners[(k + 1) % 10]
+            if (y1 > py) != (y2 > py) and px < x1 + (py - y1) * (x2 - x1) / (y2 - y1):
+                crossings += 1
+        return crossings % 2 == 1
+
+    def pixel(x, y):
+        if half and x > centre:
+            return (0, 0, 0, 0)
+        return colour + (255,) if inside(x + 0.5, y + 0.5) else (0, 0, 0, 0)
+
+    return pixel
+
+
+def trading_card(width, height):
+    """The card's artwork: a cream card with a navy frame and the photo's window on the left."""
+    def pixel(x, y):
+        if x < 6 or y < 6 or x >= width - 6 or y >= height - 6:
+            return (28, 53, 97, 255)
+        if 18 <= x < 112 and 20 <= y < 159 and not (20 <= x < 110 and 22 <= y < 157):
+            return (184, 145, 47, 255)
+        return (246, 240, 222, 255)
+
+    return pixel
+
+
+def disc(size, colour, mark=None):
+    """A round icon in the colour with an optional white mark: a cross, a bar, a dot, arrows or a face."""
+    centre = (size - 1) / 2.0
+    radius = size * 0.45
+
+    def pixel(x, y):
+        dx, dy = x - centre, y - centre
+        if dx * dx + dy * dy > radius * radius:
+            return (0, 0, 0, 0)
+        white = (255, 255, 255, 255)
+        if mark == "cross" and (abs(dx) <= 1 or abs(dy) <= 1) and abs(dx) < radius * 0.6 and abs(dy) < radius * 0.6:
+            return white
+        if mark == "bar" and abs(dy) <= 1 and abs(dx) < radius * 0.6:
+            return white
+        if mark == "up" and dy >= -radius * 0.5 and abs(dx) <= (dy + radius * 0.5) * 0.8 and dy < radius * 0.4:
+            return white
+        if mark == "down" and dy <= radius * 0.5 and abs(dx) <= (radius * 0.5 - dy) * 0.8 and dy > -radius * 0.4:
+            return white
+        if mark and mark.startswith("face"):
+            eyes = abs(abs(dx) - radius * 0.35) <= 0.8 and abs(dy + radius * 0.3) <= 0.8
+            bend = {"face+": 1, "face": 0, "face-": -1}[mark]
+            mouth_y = radius * 0.35 + bend * (radius * 0.25) * (1 - (dx / (radius * 0.55)) ** 2)
+            mouth = abs(dx) <= radius * 0.55 and abs(dy - mouth_y) <= 0.8
+            if eyes or mouth:
+                return (20, 20, 20, 255)
+        return colour + (255,)
+
+    return pixel
+
+
+def envelope(size, colour):
+    """A letter: a coloured envelope with its flap drawn in white."""
+    top, bottom = size * 0.2, size * 0.8
+
+    def pixel(x, y):
+        if not (1 <= x < size - 1 and top <= y < bottom):
+            return (0, 0, 0, 0)
+        flap = abs((y - top) - x * 0.5 * (bottom - top) / (size / 2.0)) <= 0.8 or \
+            abs((y - top) - (size - 1 - x) * 0.5 * (bottom - top) / (size / 2.0)) <= 0.8
+        return (255, 255, 255, 255) if flap else colour + (255,)
+
+    return pixel
+
+
+def silhouette(width, height):
+    """The photo of a player without one: a grey head and shoulders on a light background."""
+    def pixel(x, y):
+        head = ((x - width / 2.0) / (width * 0.22)) ** 2 + ((y - height * 0.36) / (height * 0.17)) ** 2 <= 1
+        shoulders = y > height * 0.58 and ((x - width / 2.0) / (width * 0.46)) ** 2 + \
+            ((y - height * 1.0) / (height * 0.4)) ** 2 <= 1
+        return (120, 124, 130, 255) if head or shoulders else (214, 218, 222, 255)
+
+    return pixel
+
+
+LIST_PANEL_IMAGES = (
+    [("RATING_BAR_%d" % i, "rating_bar_%d.png" % i, (102, 20), rating_bar(i)) for i in range(21)]
+    + [("STAR_GOLD", "star_gold.png", 20, star(20, (232, 180, 30), False)),
+       ("STAR_HALF_GOLD", "star_half_gold.png", 20, star(20, (232, 180, 30), True)),
+       ("STAR_SILVER", "star_silver.png", 20, star(20, (170, 174, 180), False)),
+       ("STAR_HALF_SILVER", "star_half_silver.png", 20, star(20, (170, 174, 180), True)),
+       ("PLAYER_TRADING_CARD", "player_trading_card.png", (480, 180), trading_card(480, 180)),
+       ("PLAYER_STATUS_HOT", "player_status_hot.png", 16, disc(16, (214, 60, 30), "up")),
+       ("PLAYER_STATUS_COLD", "player_status_cold.png", 16, disc(16, (40, 110, 200), "down")),
+       ("PLAYER_STATUS_INJURED", "player_status_injured.png", 16, disc(16, (200, 30, 30), "cross")),
+       ("PLAYER_STATUS_LIGHTLY_INJURED", "player_status_lightly_injured.png", 16, disc(16, (230, 130, 30), "cross")),
+       ("PLAYER_STATUS_TIRED", "player_status_tired.png", 16, disc(16, (230, 200, 40), "bar")),
+       ("PLAYER_STATUS_EXHAUSTED", "player_status_exhausted.png", 16, disc(16, (150, 110, 30), "bar")),
+       ("PLAYER_STATUS_SUSPENDED", "player_status_suspended.png", 16, disc(16, (60, 60, 60), "bar")),
+       ("PLAYER_MOOD_GREAT", "player_mood_great.png", 16, disc(16, (60, 180, 70), "face+")),
+       ("PLAYER_MOOD_VERY_GOOD", "player_mood_very_good.png", 16, disc(16, (130, 200, 90), "face+")),
+       ("PLAYER_MOOD_GOOD", "player_mood_good.png", 16, disc(16, (190, 220, 120), "face+")),
+       ("PLAYER_MOOD_UNDECIDED", "player_mood_undecided.png", 16, disc(16, (235, 220, 120), "face")),
+       ("PLAYER_MOOD_UNHAPPY", "player_mood_unhappy.png", 16, disc(16, (240, 170, 90), "face-")),
+       ("PLAYER_MOOD_VERY_UNHAPPY", "player_mood_very_unhappy.png", 16, disc(16, (230, 120, 70), "face-")),
+       ("PLAYER_MOOD_ANGRY", "player_mood_angry.png", 16, disc(16, (210, 50, 40), "face-")),
+       ("NIS_UNREAD", "nis_unread.png", 16, envelope(16, (62, 111, 176))),
+       ("NIS_UNREAD_HIGH_PRIORITY", "nis_unread_high_priority.png", 16, envelope(16, (198, 40, 40))),
+       ("DEFAULT_PLAYER_PHOTO", "default_player_photo.png", (90, 135), silhouette(90, 135))])
+IMAGES.extend(LIST_PANEL_IMAGES)
 
 DEFAULTS = [("font_name", FONT), ("font_x_sz", "13"), ("font_y_sz", "13")]
 

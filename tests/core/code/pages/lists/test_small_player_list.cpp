@@ -1,0 +1,145 @@
+// Tests of the compact roster list: the lists its drop-down offers a parent club and an affiliate, the
+// players of a list kind, the status texts of waivers, the statistics and ratings cells, and picking
+// list kinds through the toolkit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "lists_test_fixture.h"
+#include "lists_world.h"
+#include "model/stats/statistics_lines.h"
+#include "pages/lists/small_player_list.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+
+namespace {
+
+using lists_test::LISTS_TEST;
+using lists_test::LISTS_WORLD;
+
+class SmallPlayerListTest : public LISTS_TEST {
+protected:
+    // The texts of the drop-down's items (separator lines left out).
+    static std::vector<std::string> items_of(const WM_LIST_BOX& list) {
+        std::vector<std::string> items;
+        for (int32_t row = 0; row < 200; ++row)
+            if (const WM_BUTTON* item = list.popup->get_item(row)) items.emplace_back(item->get_text());
+        return items;
+    }
+    // The text of a cell (a label's or a button's), "" for none.
+    static std::string cell_text(const WM_GRID& grid, int32_t row, int32_t column) {
+        WM_SCREEN_OBJECT* cell = grid.get_cell(row, column);
+        if (auto* button = dynamic_cast<WM_BUTTON*>(cell)) return button->get_text();
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(cell)) return label->get_text();
+        return "";
+    }
+    LISTS_WORLD world;
+    // The states of panels the screen area keeps until the fixture ends.
+    SMALL_LIST_STATE kept_state;
+};
+
+TEST_F(SmallPlayerListTest, AParentClubOffersItsListsAndAnAffiliateOnlyTwo) {
+    world.add_player("Ned", "Rowe", world.parent, 6, true);
+    SMALL_LIST_STATE& state = kept_state;
+    state.list_kind = 0;
+    auto* panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 399, 299, world.parent, &state, 0);
+    wm_area(WM_AREA_MAIN)->add_child(panel, true);
+    EXPECT_EQ(state.list_kind, SMALL_LIST_ACTIVE_ROSTER);
+    ASSERT_NE(panel->kind_list, nullptr);
+    EXPECT_EQ(panel->kind_list->selected_value, SMALL_LIST_ACTIVE_ROSTER);
+    EXPECT_EQ(panel->players.get_count(), 1);
+    // The major league's own rules: no reserve roster beside the 40-man roster.
+    const std::vector<std::string> items = items_of(*panel->kind_list);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0], "Avon Active Roster (1/25 Players)");
+    EXPECT_EQ(items[1], "Avon 40-Man Roster (0/40 Players)");
+    EXPECT_EQ(items[2], "Disabled List");
+    EXPECT_NE(std::find(items.begin(), items.end(), "Brill Bats (FTA, Triple A, 0/24 Players)"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "Waivers"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "Players Designated for Assignment"), items.end());
+    EXPECT_EQ(items.back(), "Untouchable Players");
+
+    SMALL_LIST_STATE farm_state;
+    SMALL_PLAYER_LIST_PANEL farm(0, 0, 399, 299, world.affiliate, &farm_state, 0);
+    EXPECT_EQ(items_of(*farm.kind_list),
+              (std::vector<std::string>{"Brill Active Roster (0/24 Players)", "Disabled List"}));
+
+    // Without a waiver period there is no "Waivers" item.
+    world.major->rules_waiver_period_length = 0;
+    SMALL_LIST_STATE other;
+    SMALL_PLAYER_LIST_PANEL no_waivers(0, 0, 399, 299, world.parent, &other, 0);
+    const std::vector<std::string> fewer = items_of(*no_waivers.kind_list);
+    EXPECT_EQ(std::find(fewer.begin(), fewer.end(), "Waivers"), fewer.end());
+    EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(SmallPlayerListTest, WaiverStatusTextsAndStatisticsCells) {
+    PLAYER& claimed = world.add_player("Ned", "Rowe", world.parent, 6, false);
+    claimed.is_on_waivers = 1;
+    claimed.days_on_waivers_left = 1;
+    claimed.waiver_recall = 1;
+    claimed.claimed_team_id = world.affiliate->team_id;
+    PLAYER& cleared = world.add_player("Al", "Clear", world.parent, 4, false);
+    cleared.is_on_waivers = 1;
+    world.add_player("Bo", "Kept", world.parent, 5, true);
+    SMALL_LIST_STATE state;
+    state.list_kind = SMALL_LIST_WAIVERS;
+    SMALL_PLAYER_LIST_PANEL panel(0, 0, 499, 299, world.parent, &state, 0);
+    ASSERT_EQ(panel.players.get_count(), 2);
+    EXPECT_EQ(panel.mode_list, nullptr);
+    // Ordered by position: the second baseman first.
+    EXPECT_EQ(cell_text(*panel.grid, 1, 1), "Al Clear");
+    EXPECT_EQ(cell_text(*panel.grid, 1, 2), "CLEARED Waivers");
+    EXPECT_EQ(cell_text(*panel.grid, 2, 2), "1 Day left, pull back if claimed, Claimed by BRI");
+
+    // A pitcher without saves shows no saves in his statistics.
+    PLAYER& pitcher = world.add_player("Cy", "Arm", world.parent, 1, true);
+    auto* line = new BASIC_PITCHING_STATS;
+    line->year = 2010;
+    line->league_id = world.major->league_id;
+    line->team_id = world.parent->team_id;
+    line->split_id = 1;
+    line->w = 3;
+    line->l = 2;
+    line->ip = 20;
+    line->er = 5;
+    pitcher.season_pitching_lines.add(line);
+    SMALL_LIST_STATE stats_state;
+    SMALL_PLAYER_LIST_PANEL stats(0, 0, 599, 299, world.parent, &stats_state, 0);
+    std::string text;
+    for (int32_t row = 1; row < stats.grid->get_row_count(); ++row)
+        if (cell_text(*stats.grid, row, 1).rfind("Cy Arm", 0) == 0) text = cell_text(*stats.grid, row, 3);
+    EXPECT_EQ(text.rfind("3-2, ", 0), 0u) << text;
+    EXPECT_EQ(text.find(" SV"), std::string::npos) << text;
+}
+
+TEST_F(SmallPlayerListTest, RatingsWithoutAScoutShowDashesAndPickingAKindRebuilds) {
+    world.add_player("Ned", "Rowe", world.parent, 6, true);
+    world.db.world->scouting_system_enabled = 1;
+    SMALL_LIST_STATE& state = kept_state;
+    state.show_statistics = 0;
+    auto* panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 599, 299, world.parent, &state, 1);
+    wm_area(WM_AREA_MAIN)->add_child(panel, true);
+    // Check box, position, name, age, three ratings, overall and potential.
+    EXPECT_EQ(cell_text(*panel->grid, 1, 7), "-");
+    EXPECT_EQ(cell_text(*panel->grid, 1, 8), "-");
+    // Picking the disabled list through the drop-down's call-back rebuilds on the next frame.
+    panel->kind_list->select_value(SMALL_LIST_DISABLED_LIST, true);
+    SMALL_PLAYER_LIST_PANEL::handle_callback(panel->kind_list, reinterpret_cast<intptr_t>(panel), 1);
+    EXPECT_EQ(state.list_kind, SMALL_LIST_DISABLED_LIST);
+    frame(2);
+    EXPECT_EQ(panel->players.get_count(), 0);
+    EXPECT_EQ(panel->mode_list, nullptr);
+    // A separator keeps the list.
+    panel->kind_list->select_value(0, true);
+    ASSERT_EQ(panel->kind_list->selected_value, 0);
+    SMALL_PLAYER_LIST_PANEL::handle_callback(panel->kind_list, reinterpret_cast<intptr_t>(panel), 1);
+    EXPECT_EQ(state.list_kind, SMALL_LIST_DISABLED_LIST);
+    EXPECT_EQ(panel->kind_list->selected_value, SMALL_LIST_DISABLED_LIST);
+}
+
+}  // namespace
