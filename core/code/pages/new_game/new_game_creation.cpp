@@ -258,7 +258,7 @@ bool create_game() {
     if (gs_current_league_id == 0 && world.leagues.get_count() > 0)
         gs_current_league_id = world.leagues.get_as<LEAGUE>(0)->league_id;
     // The game on disk is the game the user now plays.
-    database->save_database(false);
+    if (!database->save_database(false)) error_msgbox("The new game could not be saved.");
     if (upper_area_page != nullptr) enable_menu_strip_buttons(upper_area_page, true);
     if (lower_area_page != nullptr) enable_info_bar_buttons(lower_area_page, true);
     return true;
