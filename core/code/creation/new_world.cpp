@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "creation/fictional_rosters.h"
@@ -32,45 +33,13 @@ namespace {
 constexpr int32_t FIRST_START_YEAR = 1800;
 constexpr int32_t LAST_START_YEAR = 3000;
 
-bool check_world(DATABASE& database) {
-    WORLD& world = *database.world;
-    if (world.world_start_year < FIRST_START_YEAR || world.world_start_year > LAST_START_YEAR) {
-        world.world_start_year = FIRST_START_YEAR;
-        error_msgbox("The world's start year must lie between 1800 and 3000.");
-        return false;
-    }
-    if (world.leagues.get_count() == 0) {
-        error_msgbox("The world has no league.");
-        return false;
-    }
-    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
-        LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
-        for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
-            if (league.get_team_count(s) % 2 != 0) {
-                error_msgbox("Every sub-league needs an even number of teams.", league.name.c_str());
-                return false;
-            }
-        }
-        if (league.sub_leagues.get_count() == 2 &&
-            league.sub_leagues.get_as<SUB_LEAGUE>(0)->divisions.get_count() !=
-                league.sub_leagues.get_as<SUB_LEAGUE>(1)->divisions.get_count()) {
-            error_msgbox("Both sub-leagues of a league need the same number of divisions.", league.name.c_str());
-            return false;
-        }
-    }
-    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
-        LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
-        CALENDAR_DATE& start = league.preferred_start_date;
-        if (start.month < 1 || start.month > 12) start.month = 0;
-        if (start.year < 0) start.year = 0;
-        if (start.month != 0 && (start.day < 1 || start.day > get_days_in_month(start.year, start.month))) start.day = 0;
-        if (start.is_set()) league.apply_start_date();
-        if (league.start_date.is_set() && league.start_date.month == 1 && league.start_date.day < 7) {
-            error_msgbox("No league may start before 7 January.", league.name.c_str());
-            return false;
-        }
-    }
-    return true;
+// The league's checks 5 to 7 are worded with its name.
+std::string in_league(const char* text, const LEAGUE& league) {
+    return std::string(text) + "\nThe error occurred in this league: " + league.name.c_str();
+}
+
+std::string manager_name(const HUMAN_MANAGER& manager) {
+    return std::string(manager.get_first_name().c_str()) + " " + manager.get_last_name().c_str();
 }
 
 void set_league_season_settings(DATABASE& database) {
@@ -123,8 +92,73 @@ DATABASE* create_new_game_database() {
     return database;
 }
 
+bool check_new_world(DATABASE& database, bool with_managers, NEW_WORLD_CHECK& failure) {
+    auto fail = [&failure](std::string text, int32_t help_id) {
+        failure.text = std::move(text);
+        failure.help_id = help_id;
+        return false;
+    };
+    if (database.world == nullptr) return fail("No leagues have been included!", 30000025);
+    WORLD& world = *database.world;
+    if (world.world_start_year < FIRST_START_YEAR || world.world_start_year > LAST_START_YEAR) {
+        world.world_start_year = FIRST_START_YEAR;
+        return fail("No start years before 1800 or after 3000 are allowed!", 30000024);
+    }
+    if (world.leagues.get_count() == 0) return fail("No leagues have been included!", 30000025);
+    if (with_managers) {
+        if (database.human_managers.get_count() == 0) return fail("No human managers have been added!", 30000026);
+        for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
+            auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
+            if (manager == nullptr || manager->use_password == 0) continue;
+            if (manager->pending_password.is_empty())
+                return fail("This manager wants to use a password but has not entered one: " + manager_name(*manager),
+                            30000027);
+            if (std::strcmp(manager->pending_password.c_str(), manager->pending_confirmation.c_str()) != 0) {
+                manager->pending_password = "";
+                manager->pending_confirmation = "";
+                return fail("This manager wants to use a password but the confirmation password does not match: " +
+                                manager_name(*manager),
+                            30000027);
+            }
+        }
+    }
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        const LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
+        if (league.deleted != 0) continue;
+        for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+            if (league.get_team_count(s) % 2 != 0)
+                return fail(in_league("An uneven number of teams has been found in a sub-league.\nOnly an even number "
+                                      "of teams is allowed within a sub-leagues!",
+                                      league),
+                            30000010);
+        }
+    }
+    // One pass over the leagues: each start date is normalised (deleted leagues too), then checked.
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
+        CALENDAR_DATE& start = league.preferred_start_date;
+        start.year = static_cast<int16_t>(world.world_start_year);
+        if (start.month < 1 || start.month > 12) start.month = 0;
+        if (start.day < 1 || start.month == 0 || start.day > get_days_in_month(start.year, start.month)) start.day = 0;
+        if (start.is_set()) league.apply_start_date();
+        if (league.deleted != 0) continue;
+        if (league.start_date.month == 1 && league.start_date.day < 7)
+            return fail(in_league("A league cannot have a start date before January the 7th!", league), 30000012);
+        if (league.sub_leagues.get_count() == 2 &&
+            league.sub_leagues.get_as<SUB_LEAGUE>(0)->divisions.get_count() !=
+                league.sub_leagues.get_as<SUB_LEAGUE>(1)->divisions.get_count())
+            return fail(in_league("Both subleagues have to have the same number of divisions!", league), 30000013);
+    }
+    return true;
+}
+
 bool start_new_world(DATABASE& database, bool populate) {
-    if (database.world == nullptr || !check_world(database)) return false;
+    if (database.world == nullptr) return false;
+    NEW_WORLD_CHECK failure;
+    if (!check_new_world(database, false, failure)) {
+        error_msgbox(failure.text.c_str());
+        return false;
+    }
     WORLD& world = *database.world;
     // The setup world becomes the game.
     world.secondary_date = world.current_date;

@@ -22,6 +22,20 @@ std::string first_free_game_name();
 // gs_setup_database and is returned.
 DATABASE* create_new_game_database();
 
+// The first failed check of a new world: its message and help id.
+struct NEW_WORLD_CHECK {
+    std::string text;
+    int32_t help_id = 0;
+};
+// The checks of a world before it starts, in this order: the start year
+// (1800 .. 3000; else it becomes 1800), a league, with_managers: a human
+// manager and, for each manager who wants a password, one typed and its
+// confirmation equal (a mismatch empties both), even team counts in every
+// sub-league, then league by league: the start date normalised to the start
+// year (deleted leagues too) and not before 7 January, and two sub-leagues of
+// as many divisions. False with the first failure.
+bool check_new_world(DATABASE& database, bool with_managers, NEW_WORLD_CHECK& failure);
+
 // Starts the setup database's world: the checks (false, with an error box,
 // leaving it unchanged), then it becomes the game database with its league
 // folders, its leagues' season settings, weather, parks, schedules and

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/dialog_base.h"
 
@@ -32,6 +33,44 @@ public:
     // the new-manager mark cleared).
     void commit_new_managers();
 
+    // The form and the list, rebuilt from the managers (create_objects builds both).
+    bool create_objects();
+    void create_manager_form();
+    void update_manager_list();
+    // The widget ids of the dialog.
+    enum : int32_t {
+        ID_FIRST_NAME = 1,
+        ID_LAST_NAME = 2,
+        ID_USE_PASSWORD = 3,
+        ID_PASSWORD = 4,
+        ID_CONFIRMATION = 5,
+        ID_COMMISSIONER = 7,
+        ID_ADD_ASKING = 8,
+        ID_DELETE_ASKING = 9,
+        ID_ADD_PASSWORD_OK = 10,
+        ID_DELETE_PASSWORD_OK = 12,
+        ID_CLOSE_BOX = 13,
+        ID_ADD_PASSWORD_CANCEL = -14,
+        ID_ADD = 14,
+        ID_DELETE_AT_ONCE = 15,
+        ID_DELETE_ASKS = 16,
+        ID_DELETE_YES = 17,
+        ID_CANNOT_BE_FIRED = 18,
+        ID_EMAIL = 19,
+        ID_UNEMPLOYED = 20,
+        ID_FIRST_TEAM = 21,
+        ID_LAST_TEAM = 10019,
+        ID_FIRST_MANAGER = 20000,
+        ID_LAST_MANAGER = 20999,
+        ID_NATION = 40000,
+    };
+    // Handles one of the ids above (the widgets' call-back and the boxes' buttons end here).
+    int32_t handle_id(WM_SCREEN_OBJECT* widget, int32_t id);
+    // The world edited is the one being set up (not a loaded game).
+    bool is_setup_world() const;
+    // The owned managers that are not deleted, in list order.
+    int32_t active_manager_count() const;
+
     HUMAN_MANAGER* selected_manager = nullptr;
     std::string first_name;
     std::string last_name;
@@ -39,4 +78,19 @@ public:
     SKIN_HOLDER* skin = nullptr;
     bool setup_mode = false;
     bool list_refresh = false;
+    // Set by a call-back that changed what the form shows: it is built again on the next frame.
+    bool form_refresh = false;
+
+    // Widgets of the last build (null when absent).
+    DATE_SELECTOR* birth_date_selector = nullptr;
+    WM_MENU* team_menu = nullptr;
+    WM_BUTTON* add_button = nullptr;
+    WM_BUTTON* delete_button = nullptr;
+    WM_SCREEN_OBJECT* first_name_field = nullptr;
+    WM_SCREEN_OBJECT* last_name_field = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> form_widgets;
+    std::vector<WM_SCREEN_OBJECT*> list_widgets;
+    std::vector<WM_BUTTON*> manager_buttons;
+    std::vector<std::string> hint_lines;  // the form's lines without a selected manager
+    std::vector<int32_t> offered_team_ids;  // the team menu's teams, league by league, in menu order
 };

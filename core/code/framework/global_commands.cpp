@@ -73,7 +73,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {30002, "The almanac", true},
     {49, "The online league files", true},
     {36, "FTP_INFO_DIALOG", true},
-    {34, "ADD_MANAGER_DIALOG", true},
     {-1016, "SELECT_MANAGER_DIALOG", true},
     {30005, "ADDONS_DIALOG", false},
     {56, "PREFERENCES_DIALOG", false},
@@ -83,7 +82,7 @@ constexpr MISSING_COMMAND missing_commands[] = {
 };
 
 // Commands that only close the box that sent them.
-constexpr int32_t closing_commands[] = {39, 32, 45, 48, 72, 75, 78, 81, -4, 30004, 101, 30006, -14};
+constexpr int32_t closing_commands[] = {39, 32, 45, 48, 72, 75, 78, 81, -4, 30004, 101, 30006};
 
 std::vector<int32_t> all_codes() {
     std::vector<int32_t> codes;
@@ -91,7 +90,7 @@ std::vector<int32_t> all_codes() {
     for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
     for (int32_t c : {63, -1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
-                      106, 107, 108, 69, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, 38, 31, 50, 64, 65, 111})
+                      106, 107, 108, 69, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, -14, 34, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
 }
@@ -103,6 +102,8 @@ const ENTER_TEXT_DIALOG* enclosing_name_dialog(const WM_SCREEN_OBJECT* object) {
             return dialog->get_field() != nullptr ? dialog : nullptr;
     return nullptr;
 }
+
+MANAGER_DIALOG_COMMANDS manager_dialog_commands;
 
 // A box of the upper bar's area, whose buttons come back to the dispatcher.
 void add_box(WM_DIALOG* box) {
@@ -134,6 +135,8 @@ int32_t open_link(const PAGE_LINK* link, bool found, const char* missing) {
 }
 
 }  // namespace
+
+void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands) { manager_dialog_commands = commands; }
 
 bool world_is_loaded() {
     return gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr;
@@ -206,6 +209,15 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         return 0;
     }
     switch (command) {
+    case 34:
+        if (!world_is_loaded()) return 0;
+        if (manager_dialog_commands.open == nullptr) {
+            open_not_available_box("ADD_MANAGER_DIALOG");
+            return 0;
+        }
+        return manager_dialog_commands.open();
+    case -15: return manager_dialog_commands.confirm != nullptr ? manager_dialog_commands.confirm(object) : 4;
+    case -14: return manager_dialog_commands.cancel != nullptr ? manager_dialog_commands.cancel() : 4;
     case -1024: {
         // Act as the manager of a team (0: of none), for temporary control.
         if (!world_is_loaded() || gs_game_database->current_human_manager == nullptr) return 0;

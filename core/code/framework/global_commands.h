@@ -13,5 +13,14 @@ bool world_is_loaded();
 // Runs a command of the bars; returns the frame result.
 int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t argument);
 
+// The bars' human managers dialog: its opening (command 34), its "OK" (-15) and its "Cancel" (-14), each
+// answering the frame result. The dialog installs them; until then command 34 opens the "Not available yet" box.
+struct MANAGER_DIALOG_COMMANDS {
+    int32_t (*open)() = nullptr;
+    int32_t (*confirm)(WM_SCREEN_OBJECT* sender) = nullptr;
+    int32_t (*cancel)() = nullptr;
+};
+void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands);
+
 // Every command code the dispatcher has a case for (the tests send each).
 const int32_t* frame_command_codes(int32_t& count);

@@ -7,6 +7,7 @@
 
 #include "creation/new_world.h"
 #include "database/database.h"
+#include "dialogs/add_manager_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/local_user.h"
@@ -14,6 +15,7 @@
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
@@ -68,6 +70,13 @@ void open_load_error_box() {
     add_entry_box(new MESSAGE_BOX(skin_holder(), "Error!", LOAD_FAILED_TEXT,
                                   BUTTON_CHOICE{"Help", 20000000, 0, BUTTON_HELP},
                                   BUTTON_CHOICE{"OK", ENTRY_ERROR_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
+}
+
+// The managers dialog that holds the button, or null.
+ADD_MANAGER_DIALOG* enclosing_manager_dialog(WM_SCREEN_OBJECT* object) {
+    for (; object != nullptr; object = object->get_parent())
+        if (auto* dialog = dynamic_cast<ADD_MANAGER_DIALOG*>(object)) return dialog;
+    return nullptr;
 }
 
 bool world_present() { return gs_game_database != nullptr && !gs_game_database->get_game_name().is_empty(); }
@@ -402,7 +411,7 @@ int32_t ENTRY_PAGE::open_world_file() {
     return 0;
 }
 
-int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, intptr_t event, intptr_t) {
+int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
     if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) return 0;  // no help engine yet
     switch (event) {
     case ENTRY_CONTINUE:
@@ -447,13 +456,36 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, intptr_t event, intptr_t) {
         name_dialog = nullptr;
         return preset_game_named(name);
     }
-    case ENTRY_MANAGER_OK:
+    case ENTRY_MANAGER_OK: {
+        // The managers set up in the dialog take their teams in the copied world.
+        if (ADD_MANAGER_DIALOG* dialog = enclosing_manager_dialog(object); dialog != nullptr && world_present()) {
+            dialog->commit_new_managers();
+            DATABASE& database = *gs_game_database;
+            for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
+                auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
+                if (manager == nullptr || manager->deleted != 0 || manager->team_id <= 0 || manager->league_id != 0)
+                    continue;
+                if (TEAM* team = database.get_team(manager->team_id)) manager->take_over_team(*team);
+            }
+            database.update_current_manager_globals();
+        }
         wm_close_all_dialogs();
         show_game_frame();
         open_placeholder_page(5, 1, 0);
         wm_refresh_all_areas();
         return 11;
+    }
     case ENTRY_MANAGER_CANCEL:
+        // A team chosen in the dialog but never taken over is let go again.
+        if (gs_game_database != nullptr) {
+            DATABASE& database = *gs_game_database;
+            for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
+                auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
+                if (manager != nullptr && manager->deleted == 0 && manager->team_id > 0 && manager->league_id == 0)
+                    manager->team_id = 0;
+            }
+        }
+        return 4;
     case ENTRY_PRESET_CANCEL:
     case ENTRY_CLOSE_BOX:
     case ENTRY_ERROR_OK:
@@ -530,10 +562,8 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
         if (TEAM* team = database.get_team(id)) team->human_id = 0;
     database.free_human_managers();
 
-    add_entry_box(new MESSAGE_BOX(skin_holder(), "Set Up Your Manager", "ADD_MANAGER_DIALOG is not available yet.",
-                                  BUTTON_CHOICE{"OK", ENTRY_MANAGER_OK, 0, BUTTON_POSITIVE},
-                                  BUTTON_CHOICE{"Cancel", ENTRY_MANAGER_CANCEL, 0, BUTTON_CANCEL},
-                                  page_handle_callback));
+    add_entry_box(new ADD_MANAGER_DIALOG(skin_holder(), true, database, "Set Up Your Manager", "OK", ENTRY_MANAGER_OK,
+                                         ENTRY_MANAGER_CANCEL, page_handle_callback, 0));
     return 0;
 }
 

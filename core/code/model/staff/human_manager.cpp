@@ -31,7 +31,7 @@ MANAGER_NOTE::MANAGER_NOTE() : title(""), text(MANAGER_NOTE_DEFAULT_TEXT) { date
 
 // --- Construction -------------------------------------------------------------------
 
-HUMAN_MANAGER::HUMAN_MANAGER() : email_address(""), pending_password("") {
+HUMAN_MANAGER::HUMAN_MANAGER() : email_address(""), pending_password(""), pending_confirmation("") {
     person_type = PERSON_TYPE_MANAGER;
     height = 183;
     weight = 190;

@@ -190,6 +190,11 @@ public:
     int32_t dtd_drop_percent = 20;  // 0 no limit, 5 .. 30
     PASSWORD_HASH password;         // the log-in password's hash; none by default
     ZIRK_STRING pending_password;   // a new password waiting to be applied; never stored
+    // The confirmation of pending_password typed with it; never stored.
+    ZIRK_STRING pending_confirmation;
+    // Made in the managers dialog and not yet committed by its owner (his
+    // commissioner mode, team and password may still be chosen); never stored.
+    uint8_t new_in_dialog = 0;
     uint8_t manager_flag_b = 0;
     uint8_t password_pending =
         0;                        // pending_password is to be applied; stored as 0 (the text is never stored)

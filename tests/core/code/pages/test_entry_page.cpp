@@ -10,6 +10,7 @@
 
 #include "database/database.h"
 #include "database/load_save_options.h"
+#include "dialogs/add_manager_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/global_commands.h"
@@ -19,6 +20,7 @@
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
+#include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "news/text_engine.h"
 #include "pages/entry_page.h"
@@ -333,14 +335,35 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     ASSERT_NE(gs_game_database, nullptr);
     EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
     EXPECT_EQ(gs_game_database->loaded, 1);
-    EXPECT_EQ(gs_game_database->human_managers.get_count(), 0);
     ASSERT_EQ(newest_title(), "Set Up Your Manager");
-    auto* set_up = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    auto* set_up = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(set_up, nullptr);
+    // The copied world's managers are gone; the dialog made the user's own.
+    ASSERT_EQ(gs_game_database->human_managers.get_count(), 1);
+    HUMAN_MANAGER* manager = gs_game_database->human_managers.get_as<HUMAN_MANAGER>(0);
+    EXPECT_EQ(set_up->selected_manager, manager);
+    EXPECT_EQ(manager->new_in_dialog, 1);
+    ASSERT_FALSE(set_up->offered_team_ids.empty());
+    const int32_t team_id = set_up->offered_team_ids.front();
+    // "Cancel" lets a chosen team go again.
+    manager->team_id = team_id;
+    EXPECT_EQ(entry_page->handle(nullptr, ENTRY_MANAGER_CANCEL, 0), 4);
+    EXPECT_EQ(manager->team_id, 0);
+    ADD_MANAGER_DIALOG::handle_callback(set_up->add_button, reinterpret_cast<intptr_t>(set_up), team_id + 20);
+    frame(2);
+    EXPECT_EQ(manager->team_id, team_id);
+    EXPECT_EQ(manager->league_id, 0);
     const std::vector<int32_t> results = click(*set_up->button_of_kind(BUTTON_POSITIVE));
     EXPECT_NE(std::find(results.begin(), results.end(), 11), results.end());
     frame(2);
     EXPECT_FALSE(area_shown(WM_AREA_ENTRY));
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 5);
+    // "OK": the new manager runs the chosen team.
+    EXPECT_EQ(manager->team_id, team_id);
+    EXPECT_NE(manager->league_id, 0);
+    EXPECT_EQ(manager->new_in_dialog, 0);
+    ASSERT_NE(gs_game_database->get_team(team_id), nullptr);
+    EXPECT_EQ(gs_game_database->get_team(team_id)->human_id, manager->id);
 
     // The same name again.
     ASSERT_NO_FATAL_FAILURE(back_to_start_screen());
