@@ -124,6 +124,10 @@ void waiting_period_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
     out.push_back({"1 Year", 1});
     numbers(out, 2, 10, " Years");
 }
+void weekday_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    static const char* const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int32_t d = 0; d < 7; ++d) out.push_back({days[d], d + 1});
+}
 void frequency_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
     out.push_back({"Very Rarely", -2});
     out.push_back({"Rarely", -1});
@@ -178,6 +182,13 @@ bool scouting_budget_shown(const LEAGUE& league) {
            database->world->scouting_system_enabled != 0;
 }
 bool is_feeder(const LEAGUE& league) { return league.feeding_league_id > 0; }
+bool force_start_on(const LEAGUE& league) { return league.rules_schedule_force_start_day != 0; }
+bool allstar_held(const LEAGUE& league) { return league.allstar_game != 0; }
+bool allstar_by_hand(const LEAGUE& league) { return league.allstar_game != 0 && league.auto_schedule_allstar == 0; }
+bool not_historical(const LEAGUE& league) { return league.historical_league == 0; }
+bool not_historical_with_financials(const LEAGUE& league) {
+    return league.historical_league == 0 && league.rules_financials != 0;
+}
 bool top_level(const LEAGUE& league) { return league.parent_league_id == 0; }
 
 // --- The table ---------------------------------------------------------------------------------------
@@ -399,8 +410,17 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         heading(O, "Tracked Statistics Detail"),
         bind(O, "stats_detail", "Select Stats Detail", SETTING_LIST, 2000, FIELD(stats_detail), 0, nullptr,
              stats_detail_choices),
+        heading(O, "Spring Training Options", top_level),
+        check(O, "rules_spring_training", nullptr, "Schedule Spring Training", 1044, FIELD(rules_spring_training), 0,
+              top_level),
         heading(O, "Schedule Options"),
         bind(O, "preferred_start_date", "Season Start Date", SETTING_DATE, 0, nullptr),
+        check(O, "rules_schedule_force_start_day", nullptr, "Force Start on Certain Weekday", 2009,
+              FIELD(rules_schedule_force_start_day), REFRESH),
+        bind(O, "rules_schedule_preferred_start_day", "Weekday", SETTING_LIST, 2010,
+             FIELD(rules_schedule_preferred_start_day), 0, force_start_on, weekday_choices),
+        check(O, "rules_schedule_auto_adjust_dates", nullptr, "Auto adjust date if matching XML schedule found", 2008,
+              FIELD(rules_schedule_auto_adjust_dates)),
         bind(O, "rules_schedule_games_per_team", "Number of Games per Team", SETTING_INTEGER, 2003,
              FIELD(rules_schedule_games_per_team), 0, nullptr, nullptr, 0, 32767),
         check(O, "rules_schedule_balanced", "Schedule Balance", "Use Balanced Schedule Format", 2004,
@@ -409,6 +429,20 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
              FIELD(rules_schedule_typical_series), 0, nullptr, series_choices),
         check(O, "rules_schedule_inter_league", "Interleague Play", "Enabled", 2006, FIELD(rules_schedule_inter_league),
               0, two_sub_leagues),
+        heading(O, "All-Star Game Options"),
+        check(O, "allstar_game", nullptr, "Hold All-Star Game", 2011, FIELD(allstar_game), REFRESH),
+        check(O, "auto_schedule_allstar", nullptr, "Automatically Schedule All-Star Game", 2012,
+              FIELD(auto_schedule_allstar), REFRESH, allstar_held),
+        bind(O, "allstar_date", "All-Star Game Date", SETTING_DATE, 0, nullptr, 0, allstar_by_hand),
+        heading(O, "Playoff Options"),
+        note(O, "NOTE: Custom Playoff Options are only available after league creation."),
+        check(O, "Disable Playoffs", nullptr, "Disable Playoffs", 2313, FIELD(playoffs_disabled), REFRESH),
+        heading(O, "League Progressing Options (apply when league year is pre-2010)", not_historical),
+        check(O, "Automatically adjust League Strategy", nullptr, "Automatically adjust League Strategy", 3066,
+              FIELD(auto_adjust_league_strategy), 0, not_historical),
+        check(O, "Import adjusted financial settings after each year", nullptr,
+              "Import adjusted financial settings after each year", 3067, FIELD(import_adjusted_financials), 0,
+              not_historical_with_financials),
         heading(O, "Hall of Fame Requirements for automatic Induction"),
         bind(O, "Waiting Period prior to Induction", "Waiting Period prior to Induction", SETTING_LIST, 1059,
              FIELD(hof_waiting_period), REFRESH, nullptr, waiting_period_choices),
@@ -675,6 +709,8 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
     case 2001:
         league.next_draft_type = value != 0 ? 1 : 0;
         break;
+    case 2009:
+    case 2010: league.apply_start_date(); break;
     case 3015:
     case 3020:
     case 3021: league.league_totals_pa = league.league_totals_ab + league.league_totals_bb + league.league_totals_hp; break;

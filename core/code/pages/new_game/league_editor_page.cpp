@@ -493,6 +493,9 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
             } else if (setting == "draft_date") {
                 date = &league.draft_date;
                 keep = &draft_date_selector;
+            } else if (setting == "allstar_date") {
+                date = &league.allstar_date;
+                keep = &allstar_date_selector;
             } else if (setting == "preferred_start_date") {
                 date = &league.preferred_start_date;
                 keep = &preferred_start_date_selector;

@@ -363,6 +363,40 @@ TEST_F(LeagueEditorTest, RulesRowsFollowTheLeague) {
     EXPECT_EQ(page()->league_grid->get_row_count(), 8);  // two sub-leagues
 }
 
+TEST_F(LeagueEditorTest, OptionsRowsFollowTheLeague) {
+    const int32_t id = add_fictional_league();
+    LEAGUE& top = *league(id);
+    top.allstar_game = 1;
+    top.auto_schedule_allstar = 1;
+    top.rules_schedule_force_start_day = 0;
+    select(id, LEAGUE_TAB_OPTIONS);
+    EXPECT_EQ(page()->allstar_date_selector, nullptr);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 2010), nullptr);
+    // The season starts in the starting year only.
+    ASSERT_NE(page()->preferred_start_date_selector, nullptr);
+    EXPECT_EQ(page()->preferred_start_date_selector->first_year, setup().world->world_start_year);
+    EXPECT_EQ(page()->preferred_start_date_selector->last_year, setup().world->world_start_year);
+
+    WM_CHECK_BOX* force = control<WM_CHECK_BOX>(page()->league_grid, 2009);
+    ASSERT_NE(force, nullptr);
+    force->tick_button->callback(force->tick_button, force->tick_button->user_data, force->tick_button->value);
+    frame(2);
+    EXPECT_EQ(top.rules_schedule_force_start_day, 1);
+    WM_LIST_BOX* weekday = control<WM_LIST_BOX>(page()->league_grid, 2010);
+    ASSERT_NE(weekday, nullptr);
+    EXPECT_EQ(items(*weekday).front(), "Sunday");
+    EXPECT_EQ(items(*weekday).back(), "Saturday");
+
+    top.auto_schedule_allstar = 0;
+    select(id, LEAGUE_TAB_OPTIONS);
+    ASSERT_NE(page()->allstar_date_selector, nullptr);
+    EXPECT_NE(page()->allstar_date_selector, page()->preferred_start_date_selector);
+    page()->allstar_date_selector->date.set_date(7, setup().world->world_start_year, 14);
+    EXPECT_EQ(page()->handle(page()->allstar_date_selector, 0, 0), 0);
+    EXPECT_EQ(top.allstar_date.month, 7);
+    EXPECT_EQ(top.allstar_date.day, 14);
+}
+
 TEST_F(LeagueEditorTest, TemplateNamesStayInsideTheTemplatesFolder) {
     const struct {
         const char* name;
