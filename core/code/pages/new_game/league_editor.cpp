@@ -128,6 +128,32 @@ void weekday_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
     static const char* const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     for (int32_t d = 0; d < 7; ++d) out.push_back({days[d], d + 1});
 }
+void expansion_mode_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Hold Expansion Draft", 1});
+    out.push_back({"No Expansion Draft", 0});
+}
+void protected_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"None", 0});
+    numbers(out, 1, 60, "");
+}
+void roles_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"AI evaluation", 0});
+    out.push_back({"Real life stats", 1});
+}
+void recalc_base_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"1 year", 0});
+    out.push_back({"3 years", 1});
+    out.push_back({"5 years", 2});
+}
+void ratings_base_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Real stats", 0});
+    out.push_back({"Neutralized Stats", 1});
+}
+void career_span_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Current Season", 0});
+    out.push_back({"3-Year Period", 1});
+    out.push_back({"Entire Career", 2});
+}
 void frequency_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
     out.push_back({"Very Rarely", -2});
     out.push_back({"Rarely", -1});
@@ -182,6 +208,11 @@ bool scouting_budget_shown(const LEAGUE& league) {
            database->world->scouting_system_enabled != 0;
 }
 bool is_feeder(const LEAGUE& league) { return league.feeding_league_id > 0; }
+bool expansion_on(const LEAGUE& league) { return league.auto_expand_league != 0; }
+bool expansion_draft_held(const LEAGUE& league) {
+    return league.auto_expand_league != 0 && league.expansion_draft_mode != 0;
+}
+bool recalculating(const LEAGUE& league) { return league.recalc_ratings_from_stats != 0; }
 bool force_start_on(const LEAGUE& league) { return league.rules_schedule_force_start_day != 0; }
 bool allstar_held(const LEAGUE& league) { return league.allstar_game != 0; }
 bool allstar_by_hand(const LEAGUE& league) { return league.allstar_game != 0 && league.auto_schedule_allstar == 0; }
@@ -234,6 +265,11 @@ LEAGUE_SETTING_BINDING check(uint8_t tab, const char* setting, const char* capti
     return row;
 }
 
+LEAGUE_SETTING_BINDING with_enabled(LEAGUE_SETTING_BINDING row, SETTING_SHOWN enabled) {
+    row.enabled = enabled;
+    return row;
+}
+
 LEAGUE_FIELD designated_hitter(LEAGUE& league, int32_t index) {
     SUB_LEAGUE* sub_league = league.get_sub_league(index);
     return sub_league != nullptr ? field_of(sub_league->designated_hitter) : LEAGUE_FIELD{};
@@ -244,6 +280,7 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
     constexpr uint8_t A = SETTING_TAB_RULES_AFFILIATED;
     constexpr uint8_t O = SETTING_TAB_OPTIONS;
     constexpr uint8_t S = SETTING_TAB_STRATEGY;
+    constexpr uint8_t H = SETTING_TAB_HISTORICAL;
     constexpr uint8_t REFRESH = SETTING_REFRESH;
     const auto dh1 = [](LEAGUE& league) { return designated_hitter(league, 0); };
     const auto dh2 = [](LEAGUE& league) { return designated_hitter(league, 1); };
@@ -458,6 +495,54 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(O, "hof_era", "Maximum ERA", SETTING_REAL, 2311, FIELD(hof_era), 0, nullptr, nullptr, 0, 100),
         bind(O, "hof_era_wins", "Minimum Wins for ERA above", SETTING_INTEGER, 2312, FIELD(hof_era_wins), 0, nullptr,
              nullptr, 0, 32767),
+
+        // Historical settings.
+        heading(H, "Historical Progressing Options"),
+        check(H, "Automatically expand league", nullptr, "Automatically expand league", 3060, FIELD(auto_expand_league),
+              REFRESH),
+        bind(H, "Expansion Mode", "Expansion Mode", SETTING_FLAG_LIST, 3061, FIELD(expansion_draft_mode), REFRESH,
+             expansion_on, expansion_mode_choices),
+        bind(H, "Protected Players per Team", "Protected Players per Team", SETTING_LIST, 3062,
+             FIELD(expansion_protected_players), REFRESH, expansion_draft_held, protected_choices),
+        bind(H, "Base roles/positions on", "Base roles/positions on", SETTING_FLAG_LIST, 3071, FIELD(roles_base_real_stats),
+             0, nullptr, roles_choices),
+        check(H, "Automatically adjust League Strategy", nullptr, "Automatically adjust League Strategy", 3066,
+              FIELD(auto_adjust_league_strategy)),
+        check(H, "Import adjusted financial settings after each year", nullptr,
+              "Import adjusted financial settings after each year", 3067, FIELD(import_adjusted_financials), 0,
+              financials_on),
+        check(H, "Retire players according to history", nullptr, "Retire players according to history", 3072,
+              FIELD(retire_by_history)),
+        check(H, "Players miss seasons according to history", nullptr, "Players miss seasons according to history", 1058,
+              FIELD(miss_seasons_by_history)),
+        heading(H, "Historical Rookies Options"),
+        check(H, "rules_historical_import_rookies", nullptr, "Automatically Import Historical Rookies", 1045,
+              FIELD(rules_historical_import_rookies), REFRESH),
+        note(H, "(Disable Amateur Draft in order to assign imported rookies to original teams)"),
+        note(H, "Database Path: Please set after game has been created!"),
+        heading(H, "Player Ratings"),
+        check(H, "Recalc player ratings based on real stats after each year", nullptr,
+              "Recalc player ratings based on real stats after each year", 3063, FIELD(recalc_ratings_from_stats), REFRESH),
+        with_enabled(check(H, "Prevent recalculation of potential ratings", nullptr,
+                           "Prevent recalculation of potential ratings", 4095, FIELD(prevent_potential_recalc)),
+                     recalculating),
+        with_enabled(bind(H, "Ratings recalculation base", "Ratings recalculation base", SETTING_LIST, 3064,
+                          FIELD(ratings_recalc_base), REFRESH, nullptr, recalc_base_choices),
+                     recalculating),
+        with_enabled(check(H, "Double weight of current year stats", nullptr, "Double weight of current year stats", 3070,
+                           FIELD(double_weight_current_year)),
+                     recalculating),
+        with_enabled(bind(H, "Base Ratings on...", "Base Ratings on...", SETTING_FLAG_LIST, 2318,
+                          FIELD(ratings_base_neutralized), 0, nullptr, ratings_base_choices),
+                     recalculating),
+        bind(H, "Base Rookie Fielding Ratings on...", "Base Rookie Fielding Ratings on...", SETTING_LIST, 2319,
+             FIELD(rookie_fielding_base), 0, nullptr, career_span_choices),
+        bind(H, "Base Pitcher Stamina on...", "Base Pitcher Stamina on...", SETTING_LIST, 2320, FIELD(pitcher_stamina_base),
+             0, nullptr, career_span_choices),
+        heading(H, "Statistical Accuracy"),
+        check(H, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
+              "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
+              FIELD(auto_adjust_totals_modifiers), REFRESH),
 
         // Strategy and equivalencies.
         heading(S, "League Strategy, AI and Modifier Settings"),
@@ -711,6 +796,7 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
         break;
     case 2009:
     case 2010: league.apply_start_date(); break;
+    case 3063: league.auto_adjust_totals_modifiers = value != 0 ? 0 : 1; break;
     case 3015:
     case 3020:
     case 3021: league.league_totals_pa = league.league_totals_ab + league.league_totals_bb + league.league_totals_hp; break;

@@ -59,6 +59,7 @@ enum LEAGUE_SETTING_TAB : uint8_t {
     SETTING_TAB_RULES_AFFILIATED = 103,  // affiliated and feeder leagues
     SETTING_TAB_OPTIONS = 4,
     SETTING_TAB_STRATEGY = 5,
+    SETTING_TAB_HISTORICAL = 13,
 };
 
 struct LEAGUE_SETTING_BINDING {
@@ -74,6 +75,7 @@ struct LEAGUE_SETTING_BINDING {
     double maximum = 0;
     LEAGUE_FIELD_OF field = nullptr;
     SETTING_SHOWN shown = nullptr;  // null: always
+    SETTING_SHOWN enabled = nullptr;  // null: always; else the control is shown disabled while false
 };
 
 // Every bound setting, in the order of its tab's rows.

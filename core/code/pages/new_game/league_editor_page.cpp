@@ -105,7 +105,8 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_editor() {
     case LEAGUE_TAB_NAMES: build_names_tab(*league); break;
     case LEAGUE_TAB_RULES:
     case LEAGUE_TAB_OPTIONS:
-    case LEAGUE_TAB_STRATEGY: build_settings_tab(*league, league_tab_item_id); break;
+    case LEAGUE_TAB_STRATEGY:
+    case LEAGUE_TAB_HISTORICAL: build_settings_tab(*league, league_tab_item_id); break;
     default: break;
     }
     if (league_grid != nullptr && league_grid_scroll != -1) league_grid->set_scroll_value(league_grid_scroll);
@@ -447,6 +448,8 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
             if (league.rules_trading != 0 && league.rules_amateur_draft == 0) league.rules_draft_pick_trading = 0;
         }
     }
+    // The yearly financial import needs financials.
+    if (tab == LEAGUE_TAB_HISTORICAL && league.rules_financials == 0) league.import_adjusted_financials = 0;
     WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, std::max(h - 1, 10), 2, equal2, rows_in(h),
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     league_panel->add_child(grid, true);
@@ -467,12 +470,14 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
             WM_LIST_BOX* list = list_box(handle_callback, self, binding.code, w / 2);
             const auto value = static_cast<int32_t>(league_setting_value(league, binding));
             fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
+            if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
             rows.setting(binding.caption, list);
             break;
         }
         case SETTING_CHECK: {
             WM_CHECK_BOX* box = check_box(handle_callback, self, binding.code, binding.check_text,
                                           league_setting_value(league, binding) != 0);
+            if (binding.enabled != nullptr && !binding.enabled(league)) box->set_enabled(false);
             if (binding.caption != nullptr) {
                 rows.setting(binding.caption, box);
             } else {

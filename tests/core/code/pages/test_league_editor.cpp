@@ -397,6 +397,48 @@ TEST_F(LeagueEditorTest, OptionsRowsFollowTheLeague) {
     EXPECT_EQ(top.allstar_date.day, 14);
 }
 
+TEST_F(LeagueEditorTest, HistoricalSettingsFollowTheirSwitches) {
+    const int32_t id = add_fictional_league();
+    LEAGUE& top = *league(id);
+    top.historical_league = 1;
+    top.rules_financials = 0;
+    top.import_adjusted_financials = 1;
+    top.auto_expand_league = 0;
+    top.recalc_ratings_from_stats = 0;
+    select(id, LEAGUE_TAB_HISTORICAL);
+    WM_GRID* grid = page()->league_grid;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(top.import_adjusted_financials, 0);
+    EXPECT_EQ(control<WM_CHECK_BOX>(grid, 3067), nullptr);
+    EXPECT_EQ(control<WM_LIST_BOX>(grid, 3061), nullptr);
+    EXPECT_EQ(control<WM_LIST_BOX>(grid, 3062), nullptr);
+    // Without the recalculation its four controls are disabled; the two bases stay enabled.
+    EXPECT_EQ(control<WM_CHECK_BOX>(grid, 4095)->tick_button->enabled, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(grid, 3064)->enabled, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(grid, 2319)->enabled, 1);
+
+    top.auto_expand_league = 1;
+    top.expansion_draft_mode = 0;
+    select(id, LEAGUE_TAB_HISTORICAL);
+    ASSERT_NE(control<WM_LIST_BOX>(page()->league_grid, 3061), nullptr);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3062), nullptr);
+    choose(*control<WM_LIST_BOX>(page()->league_grid, 3061), 1);
+    EXPECT_EQ(top.expansion_draft_mode, 1);
+    WM_LIST_BOX* protected_players = control<WM_LIST_BOX>(page()->league_grid, 3062);
+    ASSERT_NE(protected_players, nullptr);
+    EXPECT_EQ(items(*protected_players).front(), "None");
+    EXPECT_EQ(item_values(*protected_players).back(), 60);
+
+    // Recalculating from real stats turns the totals adjustment the other way.
+    top.auto_adjust_totals_modifiers = 1;
+    WM_CHECK_BOX* recalc = control<WM_CHECK_BOX>(page()->league_grid, 3063);
+    recalc->tick_button->callback(recalc->tick_button, recalc->tick_button->user_data, recalc->tick_button->value);
+    frame(2);
+    EXPECT_EQ(top.recalc_ratings_from_stats, 1);
+    EXPECT_EQ(top.auto_adjust_totals_modifiers, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3064)->enabled, 1);
+}
+
 TEST_F(LeagueEditorTest, TemplateNamesStayInsideTheTemplatesFolder) {
     const struct {
         const char* name;
