@@ -213,6 +213,10 @@ bool expansion_draft_held(const LEAGUE& league) {
     return league.auto_expand_league != 0 && league.expansion_draft_mode != 0;
 }
 bool recalculating(const LEAGUE& league) { return league.recalc_ratings_from_stats != 0; }
+bool evolution_offered(const LEAGUE& league) {
+    return league.parent_league_id == 0 && league.feeding_league_id <= 0 &&
+           (league.historical_league == 0 || league.historical_year >= 2010);
+}
 bool force_start_on(const LEAGUE& league) { return league.rules_schedule_force_start_day != 0; }
 bool allstar_held(const LEAGUE& league) { return league.allstar_game != 0; }
 bool allstar_by_hand(const LEAGUE& league) { return league.allstar_game != 0 && league.auto_schedule_allstar == 0; }
@@ -436,6 +440,7 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         heading(O, "Team Rosters / Draft", top_level),
         check(O, "start_fantasy_draft", "Inaugural Fantasy Draft", "Hold Draft", 2001, FIELD(start_fantasy_draft), 0,
               top_level),
+        bind(O, "evolution_enabled", nullptr, SETTING_EVOLUTION, 0, nullptr, 0, evolution_offered),
         heading(O, "Player Options"),
         bind(O, "foreigner_percentage", "Foreigner Percentage", SETTING_INTEGER, 2303, FIELD(foreigner_percentage), 0,
              nullptr, nullptr, 0, 100),
@@ -638,6 +643,13 @@ bool is_number_text(const char* text, bool real) {
 }
 
 }  // namespace
+
+const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS] = {
+    "Expansion",          "Team relocation",       "Team nickname change",  "Schedule length",
+    "Active roster size", "Expanded roster size",  "40-man roster size",    "DL length",
+    "Designated hitter rule", "Refuse demotion right", "Options years",     "DFA period length",
+    "Waiver period length", "FA minimum service",  "Arbitr. minimum service", "More/Less offense",
+    "More/less pitching"};
 
 const std::vector<LEAGUE_SETTING_BINDING>& league_setting_bindings() {
     static const std::vector<LEAGUE_SETTING_BINDING> rows = make_bindings();

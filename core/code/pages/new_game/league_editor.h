@@ -25,7 +25,12 @@ enum LEAGUE_SETTING_CONTROL : uint8_t {
     SETTING_MONEY_CENTS, // a text field read as a money amount with cents
     SETTING_REAL,        // a text field read as a real number
     SETTING_DATE,        // a date selector, reporting to the page handler
+    SETTING_EVOLUTION,   // the league evolution block: its master switch and its topics (page handler)
 };
+
+// The topics of a league's evolution, by index.
+constexpr int32_t LEAGUE_EVOLUTION_TOPICS = 17;
+extern const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS];
 
 enum LEAGUE_SETTING_RULE : uint8_t {
     SETTING_REFRESH = 0x1,  // the page is rebuilt after the store: other rows depend on the value

@@ -485,6 +485,24 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
             }
             break;
         }
+        case SETTING_EVOLUTION: {
+            rows.heading("Dynamically Evolving League");
+            rows.alone(check_box(page_handle_callback, NEW_GAME_EVOLUTION, 0, "Enable automatic evolution of the league",
+                                 league.evolution_enabled != 0));
+            if (league.evolution_enabled == 0) break;
+            rows.alone(GRID_ROWS::label("Select the things you want to change/happen from time to time:",
+                                        "PANEL_PROFILE_LABEL"));
+            static const int16_t three[3] = {1, 1, 1};
+            for (int32_t first = 0; first < LEAGUE_EVOLUTION_TOPICS; first += 3) {
+                std::vector<WM_SCREEN_OBJECT*> cells;
+                for (int32_t k = first; k < first + 3 && k < LEAGUE_EVOLUTION_TOPICS; ++k)
+                    cells.push_back(check_box(page_handle_callback, NEW_GAME_EVOLUTION_TOPIC, k,
+                                              league_evolution_topics[k], league.evolution_item_enabled[k] != 0));
+                while (cells.size() < 3) cells.push_back(nullptr);
+                rows.cells(cells, three);
+            }
+            break;
+        }
         case SETTING_DATE: {
             CALENDAR_DATE* date = nullptr;
             DATE_SELECTOR** keep = nullptr;

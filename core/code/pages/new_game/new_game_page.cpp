@@ -746,6 +746,20 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
         if (selected_league() != nullptr) assign_random_team_nicknames(database, league_id, nullptr);
         request_refresh();
         return 5;
+    case NEW_GAME_EVOLUTION:
+    case NEW_GAME_EVOLUTION_TOPIC: {
+        LEAGUE* league = selected_league();
+        auto* box = dynamic_cast<WM_CHECK_BOX*>(object);
+        if (league == nullptr || box == nullptr) return 0;
+        if (event == NEW_GAME_EVOLUTION) {
+            league->evolution_enabled = box->is_checked() ? 1 : 0;
+            if (league->evolution_enabled != 0) league->enable_all_evolution();
+            request_refresh();
+        } else if (value >= 0 && value < LEAGUE_EVOLUTION_TOPICS) {
+            league->evolution_item_enabled[value] = box->is_checked() ? 1 : 0;
+        }
+        return 0;
+    }
     case NEW_GAME_TEAM_NATION: {
         TEAM* team = database.get_team(static_cast<int32_t>(value));
         auto* list = dynamic_cast<WM_LIST_BOX*>(object);

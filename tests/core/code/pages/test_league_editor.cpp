@@ -397,6 +397,44 @@ TEST_F(LeagueEditorTest, OptionsRowsFollowTheLeague) {
     EXPECT_EQ(top.allstar_date.day, 14);
 }
 
+TEST_F(LeagueEditorTest, TheEvolutionBlockSwitchesTheLeaguesTopics) {
+    const int32_t id = add_fictional_league();
+    LEAGUE& top = *league(id);
+    top.evolution_enabled = 0;
+    select(id, LEAGUE_TAB_OPTIONS);
+    const auto evolution_boxes = [&](int32_t event) {
+        std::vector<WM_CHECK_BOX*> boxes;
+        for (const WM_GRID_ROW* row : page()->league_grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (auto* box = dynamic_cast<WM_CHECK_BOX*>(cell); box != nullptr && box->user_data == event)
+                    boxes.push_back(box);
+        return boxes;
+    };
+    ASSERT_EQ(evolution_boxes(NEW_GAME_EVOLUTION).size(), 1u);
+    EXPECT_TRUE(evolution_boxes(NEW_GAME_EVOLUTION_TOPIC).empty());
+    WM_CHECK_BOX* master = evolution_boxes(NEW_GAME_EVOLUTION).front();
+    click(*master->tick_button);
+    frame(2);
+    EXPECT_EQ(top.evolution_enabled, 1);
+    const std::vector<WM_CHECK_BOX*> topics = evolution_boxes(NEW_GAME_EVOLUTION_TOPIC);
+    ASSERT_EQ(topics.size(), static_cast<size_t>(LEAGUE_EVOLUTION_TOPICS));
+    for (int32_t k = 0; k < LEAGUE_EVOLUTION_TOPICS; ++k) EXPECT_EQ(top.evolution_item_enabled[k], 1) << k;
+    WM_CHECK_BOX* fourth = topics[4];
+    EXPECT_EQ(fourth->value, 4);
+    click(*fourth->tick_button);
+    EXPECT_EQ(top.evolution_item_enabled[4], 0);
+    EXPECT_EQ(top.evolution_item_enabled[5], 1);
+
+    // A historical league of 1950 has no evolution block; one of 2012 has.
+    top.historical_league = 1;
+    top.historical_year = 1950;
+    select(id, LEAGUE_TAB_OPTIONS);
+    EXPECT_TRUE(evolution_boxes(NEW_GAME_EVOLUTION).empty());
+    top.historical_year = 2012;
+    select(id, LEAGUE_TAB_OPTIONS);
+    EXPECT_EQ(evolution_boxes(NEW_GAME_EVOLUTION).size(), 1u);
+}
+
 TEST_F(LeagueEditorTest, HistoricalSettingsFollowTheirSwitches) {
     const int32_t id = add_fictional_league();
     LEAGUE& top = *league(id);
