@@ -10,6 +10,7 @@
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "new_game_page_fixture.h"
 #include "pages/new_game/league_editor.h"
 #include "wm_date_selector.h"
@@ -121,6 +122,17 @@ TEST_F(LeagueEditorTest, TheNamesGridNamesEveryPartAndListsNationsAndParents) {
     const TEAM& team = *setup().get_team(first_team);
     EXPECT_EQ(nation_lists[0]->selected_value, team.nation_id);
     EXPECT_STREQ(nation_lists[0]->get_text(), setup().get_nation_abbreviation(team.nation_id).c_str());
+
+    // Another nation for the team: its nation and a city of it.
+    const NATION* other = nullptr;
+    for (int32_t i = 0; i < setup().world->nations.get_count() && other == nullptr; ++i) {
+        const NATION* n = setup().world->nations.get_as<NATION>(i);
+        if (n->nation_id != team.nation_id && n->cities.get_count() > 0) other = n;
+    }
+    ASSERT_NE(other, nullptr);
+    choose(*nation_lists[0], other->nation_id);
+    EXPECT_EQ(setup().get_team(first_team)->nation_id, other->nation_id);
+    EXPECT_EQ(setup().get_team(first_team)->city_id, setup().get_city_id(team.name.c_str(), other->nation_id));
 
     // A typed nickname and division name go straight into the records.
     type_into(*control<WM_TEXT_EDIT>(names, 20000 + first_team), "Owls");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "creation/fictional_league.h"
+#include "framework/global_commands.h"
 #include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league_records.h"
@@ -56,6 +57,27 @@ TEST_F(NewGamePageTest, AFreshPageShowsNoLeagueTheCreateGameTabAndTheDefaultStru
     PAGE_LINK link;
     EXPECT_TRUE(p.write_to_page_link(link));
     EXPECT_TRUE(link.bytes.empty());
+}
+
+TEST_F(NewGamePageTest, TheBarsCommandOpensThePageOnAFreshSetupDatabase) {
+    add_fictional_league();
+    DATABASE* old_setup = gs_setup_database;
+    ASSERT_GT(old_setup->world->leagues.get_count(), 0);
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    EXPECT_EQ(dispatch_frame_command(&sender, 40, 0), 10);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->league_id, 0);
+    EXPECT_NE(gs_setup_database, nullptr);
+    EXPECT_EQ(gs_setup_database->world->leagues.get_count(), 0);
+    // With "Always open wizard" on, the wizard's stand-in box opens at the first frame.
+    local_user().always_open_wizard = 1;
+    EXPECT_EQ(dispatch_frame_command(&sender, 40, 0), 10);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(page()->wizard_requested, 0);
 }
 
 TEST_F(NewGamePageTest, TheStructureBufferFollowsTheSelectedLeague) {
