@@ -41,6 +41,8 @@
 #include "wm_system.h"
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
 
 using namespace new_game_widgets;
 
@@ -825,6 +827,14 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::extra_monitor() {
     if (wizard_requested != 0) {
         wizard_requested = 0;
         open_not_available_box("WIZARD_DIALOG");
+        return 0;
+    }
+    PAGE_REQUESTS& requests = page_requests();
+    if ((input_state.last_key == VK_F1 || requests.help) && wm_newest_visible_top_level() == nullptr) {
+        // The help of this page's tab: none is written yet.
+        input_state.last_key = -1;
+        requests.help = false;
+        open_not_available_box("The help");
         return 0;
     }
     if (league_grid != nullptr) league_grid_scroll = league_grid->scroll_position.to_int();

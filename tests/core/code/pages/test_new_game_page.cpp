@@ -80,6 +80,16 @@ TEST_F(NewGamePageTest, TheBarsCommandOpensThePageOnAFreshSetupDatabase) {
     EXPECT_EQ(page()->wizard_requested, 0);
 }
 
+TEST_F(NewGamePageTest, F1AsksForTheHelpOnlyWithoutAnOpenBox) {
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_EQ(newest_title(), "Not available yet");
+    auto* box = wm_newest_visible_top_level();
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_EQ(wm_newest_visible_top_level(), box);
+}
+
 TEST_F(NewGamePageTest, TheStructureBufferFollowsTheSelectedLeague) {
     GAME_CREATE_NEW_GAME_PAGE& p = *page();
     const int32_t id = create_fictional_league(setup(), LEAGUE_STRUCTURE::uniform(1, 3, 6), 0, 1, 0, nullptr);
