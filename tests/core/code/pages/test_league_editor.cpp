@@ -489,6 +489,28 @@ TEST_F(LeagueEditorTest, HistoricalSettingsFollowTheirSwitches) {
     EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3064)->enabled, 1);
 }
 
+TEST_F(LeagueEditorTest, ARefreshKeepsTheEditorGridsScrollPosition) {
+    const int32_t id = add_fictional_league();
+    league(id)->rules_financials = 1;
+    select(id, LEAGUE_TAB_RULES);
+    WM_GRID* grid = page()->league_grid;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->needs_scrolling());
+    grid->scroll_to_row(grid->get_row_count() - 1);
+    frame(2);
+    const int32_t scrolled = grid->scroll_position.to_int();
+    // A change that rebuilds the tab: the new grid stands where the old one was.
+    WM_CHECK_BOX* trading = control<WM_CHECK_BOX>(grid, 1020);
+    ASSERT_NE(trading, nullptr);
+    const size_t rows_before = grid->rows.size();
+    page()->request_refresh();
+    frame(2);
+    ASSERT_NE(page()->league_grid, nullptr);
+    EXPECT_EQ(page()->league_grid->rows.size(), rows_before);
+    EXPECT_EQ(page()->league_grid->scroll_position.to_int(), scrolled);
+    EXPECT_EQ(page()->league_grid_scroll, scrolled);
+}
+
 TEST_F(LeagueEditorTest, TemplateNamesStayInsideTheTemplatesFolder) {
     const struct {
         const char* name;
