@@ -138,6 +138,15 @@ int32_t open_link(const PAGE_LINK* link, bool found, const char* missing) {
 
 void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands) { manager_dialog_commands = commands; }
 
+namespace {
+
+// The new game page belongs to the pages above the frame, which install its opener.
+NEW_GAME_PAGE_OPENER new_game_page_opener = nullptr;
+
+}  // namespace
+
+void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener) { new_game_page_opener = opener; }
+
 bool world_is_loaded() {
     return gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr;
 }
@@ -161,6 +170,11 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         if (needs_world && !world_is_loaded()) return 0;
         if (c.page_id == 21 && !world_is_loaded()) return 0;
         return open_placeholder_page(c.page_id, c.first, c.second) ? (command == 68 ? 11 : 10) : 0;
+    }
+    if (command == 40 && new_game_page_opener != nullptr) {
+        // A fresh setup database and the new game page.
+        new_game_page_opener();
+        return 10;
     }
     for (const MISSING_COMMAND& c : missing_commands) {
         if (c.command != command) continue;

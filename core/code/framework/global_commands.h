@@ -21,6 +21,10 @@ struct MANAGER_DIALOG_COMMANDS {
     int32_t (*cancel)() = nullptr;
 };
 void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands);
+// The upper bar's new-game command (40) opens the new game page through this opener, which the page
+// installs; until then the command opens the "Not available yet" box.
+using NEW_GAME_PAGE_OPENER = void (*)();
+void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener);
 
 // Every command code the dispatcher has a case for (the tests send each).
 const int32_t* frame_command_codes(int32_t& count);

@@ -20,6 +20,7 @@
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "pages/new_game/new_game_page.h"
 #include "wm_button.h"
 #include "wm_debug_dialog.h"
 #include "wm_script.h"
@@ -232,7 +233,10 @@ void open_entry_page() {
     show_entry_area_alone();
 }
 
-void install_entry_page() { set_start_screen_opener(open_entry_page); }
+void install_entry_page() {
+    set_start_screen_opener(open_entry_page);
+    install_new_game_page();
+}
 
 // The program that links the start screen has it as its opener from the start.
 [[maybe_unused]] const bool entry_page_installed = (install_entry_page(), true);
@@ -431,8 +435,8 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
     case ENTRY_NEW_HISTORICAL_GAME_DIRECT:
     case ENTRY_NEW_HISTORICAL_GAME:
         leave_start_screen(true);
-        // The new-game page keeps its league tab (Structure) and whether the start screen opened it.
-        open_placeholder_page(22, 1, event == ENTRY_NEW_CUSTOM_GAME ? 0 : 1);
+        // The historical roads open the page with its wizard on the historical league road.
+        open_new_game_page(event != ENTRY_NEW_CUSTOM_GAME, true);
         show_game_frame();
         return 11;
     case ENTRY_CREDITS:

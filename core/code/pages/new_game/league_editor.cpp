@@ -1,0 +1,827 @@
+// The league settings editor's binding table and the stores of its reports.
+#include "pages/new_game/league_editor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/league/sub_league.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/number_texts.h"
+#include "mytools/text_fields.h"
+
+namespace {
+
+LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
+LEAGUE_FIELD field_of(int16_t& value) { return {FIELD_INT16, &value}; }
+LEAGUE_FIELD field_of(int32_t& value) { return {FIELD_INT32, &value}; }
+LEAGUE_FIELD field_of(double& value) { return {FIELD_DOUBLE, &value}; }
+
+#define FIELD(member) [](LEAGUE& league) { return field_of(league.member); }
+
+// Ranges of typed numbers.
+constexpr double NO_TOP = 2147483647.0;
+constexpr double REAL_TOP = 1000000000.0;
+
+// --- Choices -----------------------------------------------------------------------------------------
+
+void numbers(std::vector<SETTING_CHOICE>& out, int32_t first, int32_t last, const char* unit) {
+    for (int32_t n = first; n <= last; ++n) out.push_back({std::to_string(n) + unit, n});
+}
+
+void active_roster_choices(const LEAGUE& league, std::vector<SETTING_CHOICE>& out) {
+    if (!league_has_affiliates(league)) out.push_back({"No Limit", 0});
+    numbers(out, 15, 50, " Players");
+}
+void reserve_roster_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No Limit", 0});
+    numbers(out, 15, 50, " Players");
+}
+void affiliated_roster_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No Limit", 0});
+    numbers(out, 15, 50, " Players");
+}
+void foreigner_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No Limit", 0});
+    out.push_back({"No Foreigners allowed", -1});
+    out.push_back({"1 Player", 1});
+    numbers(out, 2, 10, " Players");
+}
+void foreigner_base_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"League Nationality", 0});
+    out.push_back({"Team Nationality", 1});
+}
+void foreigner_part_choices(const LEAGUE& league, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No Limit", 0});
+    out.push_back({"1 Player", 1});
+    numbers(out, 2, league.rules_foreigner_limit, " Players");
+}
+void expanded_roster_choices(const LEAGUE& league, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Rule Disabled", 0});
+    numbers(out, league.rules_active_roster_limit, 70, " Players");
+}
+void secondary_roster_choices(const LEAGUE& league, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Rule Disabled", 0});
+    numbers(out, std::max<int32_t>(15, league.rules_active_roster_limit), 70, " Players");
+}
+void waiver_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Waiver Rule Disabled", 0});
+    numbers(out, 1, 50, " Days");
+}
+void dfa_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 2, 50, " Days"); }
+void disabled_list_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 1, 30, " Days"); }
+void draft_round_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 1, 50, ""); }
+void generated_round_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 0, 150, ""); }
+void reveal_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 5, 19, " days prior to draft"); }
+void feeding_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Feeder League + Additional Players", 1});
+    out.push_back({"Feeder League Players only", 0});
+}
+void free_agency_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No Free Agency", 0});
+    out.push_back({"1 Year", 1});
+    numbers(out, 2, 25, " Years");
+}
+void arbitration_choices(const LEAGUE& league, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No Arbitration", 0});
+    out.push_back({"1 Year", 1});
+    if (league.rules_fa_minimum_years >= 3) numbers(out, 2, league.rules_fa_minimum_years - 1, " Years");
+}
+void minor_free_agency_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No Minor League Free Agency", 0});
+    out.push_back({"1 Year", 1});
+    numbers(out, 2, 12, " Years");
+}
+void media_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No, based on team market size", 0});
+    out.push_back({"Yes, same contract for every team", 1});
+}
+void budget_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No, entire revenue available", 0});
+    out.push_back({"Yes, owner decides over budget", 1});
+}
+void sharing_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"No revenue sharing", 0});
+    out.push_back({"Luxury Tax", 1});
+    out.push_back({"Set Percentage of Income", 2});
+}
+void stats_detail_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Low Detail", 0});
+    out.push_back({"Normal Detail", 1});
+    out.push_back({"High Detail", 2});
+    out.push_back({"Very High Detail", 3});
+}
+void series_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"1 Game", 1});
+    numbers(out, 2, 5, " Games");
+}
+void waiting_period_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"None", 0});
+    out.push_back({"1 Year", 1});
+    numbers(out, 2, 10, " Years");
+}
+void weekday_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    static const char* const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    for (int32_t d = 0; d < 7; ++d) out.push_back({days[d], d + 1});
+}
+void expansion_mode_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Hold Expansion Draft", 1});
+    out.push_back({"No Expansion Draft", 0});
+}
+void protected_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"None", 0});
+    numbers(out, 1, 60, "");
+}
+void roles_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"AI evaluation", 0});
+    out.push_back({"Real life stats", 1});
+}
+void recalc_base_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"1 year", 0});
+    out.push_back({"3 years", 1});
+    out.push_back({"5 years", 2});
+}
+void ratings_base_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Real stats", 0});
+    out.push_back({"Neutralized Stats", 1});
+}
+void career_span_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Current Season", 0});
+    out.push_back({"3-Year Period", 1});
+    out.push_back({"Entire Career", 2});
+}
+void frequency_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Very Rarely", -2});
+    out.push_back({"Rarely", -1});
+    out.push_back({"Normal", 0});
+    out.push_back({"Often", 1});
+    out.push_back({"Very Often", 2});
+}
+void stamina_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Very Low", -2});
+    out.push_back({"Low", -1});
+    out.push_back({"Normal", 0});
+    out.push_back({"High", 1});
+    out.push_back({"Very High", 2});
+}
+void rotation_size_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 1, 6, " Man Rotation"); }
+void rotation_mode_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Default", 0});
+    out.push_back({"Start Highest-Rested", 1});
+    out.push_back({"Strict Rotation", 2});
+    out.push_back({"Strict Rotation, occasionally highest rested", 3});
+}
+
+// --- Conditions --------------------------------------------------------------------------------------
+
+bool two_sub_leagues(const LEAGUE& league) { return league.sub_leagues.get_count() >= 2; }
+bool no_affiliates(const LEAGUE& league) { return !league_has_affiliates(league); }
+bool foreigner_limit_set(const LEAGUE& league) { return league.rules_foreigner_limit != 0; }
+bool foreigner_limit_positive(const LEAGUE& league) { return league.rules_foreigner_limit >= 1; }
+bool active_limit_set(const LEAGUE& league) { return league.rules_active_roster_limit != 0; }
+bool waivers_apply(const LEAGUE& league) {
+    return league.rules_active_roster_limit != 0 && league.rules_secondary_roster_limit != 0;
+}
+bool trading_on(const LEAGUE& league) { return league.rules_trading != 0; }
+bool pick_trading_possible(const LEAGUE& league) { return league.rules_trading != 0 && league.rules_amateur_draft != 0; }
+bool draft_on(const LEAGUE& league) { return league.rules_amateur_draft != 0; }
+bool historical_draft_on(const LEAGUE& league) { return league.rules_amateur_draft != 0 && league.historical_league != 0; }
+bool generated_rounds_shown(const LEAGUE& league) {
+    return league.rules_amateur_draft != 0 && league.rules_historical_import_rookies == 0;
+}
+bool draft_with_feeder(const LEAGUE& league) { return league.rules_amateur_draft != 0 && league_has_feeder(league); }
+bool slot_bonus_shown(const LEAGUE& league) {
+    return league.rules_amateur_draft != 0 && league.advanced_draftee_signing != 0;
+}
+bool financials_on(const LEAGUE& league) { return league.rules_financials != 0; }
+bool free_agency_on(const LEAGUE& league) { return league.rules_financials != 0 && league.rules_fa_minimum_years != 0; }
+bool minor_free_agency_shown(const LEAGUE& league) { return league.rules_financials != 0 && league_has_affiliates(league); }
+bool luxury_tax(const LEAGUE& league) { return league.rules_financials != 0 && league.rules_revenue_sharing == 1; }
+bool shared_income(const LEAGUE& league) { return league.rules_financials != 0 && league.rules_revenue_sharing == 2; }
+bool scouting_budget_shown(const LEAGUE& league) {
+    const DATABASE* database = gs_setup_database;
+    return league.rules_financials != 0 && database != nullptr && database->world != nullptr &&
+           database->world->scouting_system_enabled != 0;
+}
+bool is_feeder(const LEAGUE& league) { return league.feeding_league_id > 0; }
+bool expansion_on(const LEAGUE& league) { return league.auto_expand_league != 0; }
+bool expansion_draft_held(const LEAGUE& league) {
+    return league.auto_expand_league != 0 && league.expansion_draft_mode != 0;
+}
+bool recalculating(const LEAGUE& league) { return league.recalc_ratings_from_stats != 0; }
+bool evolution_offered(const LEAGUE& league) {
+    return league.parent_league_id == 0 && league.feeding_league_id <= 0 &&
+           (league.historical_league == 0 || league.historical_year >= 2010);
+}
+bool force_start_on(const LEAGUE& league) { return league.rules_schedule_force_start_day != 0; }
+bool allstar_held(const LEAGUE& league) { return league.allstar_game != 0; }
+bool allstar_by_hand(const LEAGUE& league) { return league.allstar_game != 0 && league.auto_schedule_allstar == 0; }
+bool not_historical(const LEAGUE& league) { return league.historical_league == 0; }
+bool not_historical_with_financials(const LEAGUE& league) {
+    return league.historical_league == 0 && league.rules_financials != 0;
+}
+bool top_level(const LEAGUE& league) { return league.parent_league_id == 0; }
+
+// --- The table ---------------------------------------------------------------------------------------
+
+LEAGUE_SETTING_BINDING heading(uint8_t tab, const char* text, SETTING_SHOWN shown = nullptr) {
+    LEAGUE_SETTING_BINDING row;
+    row.tab = tab;
+    row.setting = text;
+    row.caption = text;
+    row.control = SETTING_HEADING;
+    row.shown = shown;
+    return row;
+}
+
+LEAGUE_SETTING_BINDING note(uint8_t tab, const char* text) {
+    LEAGUE_SETTING_BINDING row = heading(tab, text);
+    row.control = SETTING_NOTE;
+    return row;
+}
+
+LEAGUE_SETTING_BINDING bind(uint8_t tab, const char* setting, const char* caption, uint8_t control, int32_t code,
+                            LEAGUE_FIELD_OF field, uint8_t rules = 0, SETTING_SHOWN shown = nullptr,
+                            SETTING_CHOICES_OF choices = nullptr, double minimum = 0, double maximum = NO_TOP) {
+    LEAGUE_SETTING_BINDING row;
+    row.tab = tab;
+    row.setting = setting;
+    row.caption = caption;
+    row.control = control;
+    row.code = code;
+    row.field = field;
+    row.rules = rules;
+    row.shown = shown;
+    row.choices = choices;
+    row.minimum = minimum;
+    row.maximum = maximum;
+    return row;
+}
+
+LEAGUE_SETTING_BINDING check(uint8_t tab, const char* setting, const char* caption, const char* text, int32_t code,
+                             LEAGUE_FIELD_OF field, uint8_t rules = 0, SETTING_SHOWN shown = nullptr) {
+    LEAGUE_SETTING_BINDING row = bind(tab, setting, caption, SETTING_CHECK, code, field, rules, shown);
+    row.check_text = text;
+    return row;
+}
+
+LEAGUE_SETTING_BINDING with_enabled(LEAGUE_SETTING_BINDING row, SETTING_SHOWN enabled) {
+    row.enabled = enabled;
+    return row;
+}
+
+LEAGUE_FIELD designated_hitter(LEAGUE& league, int32_t index) {
+    SUB_LEAGUE* sub_league = league.get_sub_league(index);
+    return sub_league != nullptr ? field_of(sub_league->designated_hitter) : LEAGUE_FIELD{};
+}
+
+std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
+    constexpr uint8_t R = SETTING_TAB_RULES;
+    constexpr uint8_t A = SETTING_TAB_RULES_AFFILIATED;
+    constexpr uint8_t O = SETTING_TAB_OPTIONS;
+    constexpr uint8_t S = SETTING_TAB_STRATEGY;
+    constexpr uint8_t H = SETTING_TAB_HISTORICAL;
+    constexpr uint8_t REFRESH = SETTING_REFRESH;
+    const auto dh1 = [](LEAGUE& league) { return designated_hitter(league, 0); };
+    const auto dh2 = [](LEAGUE& league) { return designated_hitter(league, 1); };
+    std::vector<LEAGUE_SETTING_BINDING> rows = {
+        // Rules of a top-level league.
+        heading(R, "League Rules"),
+        heading(R, "Designated Hitter Rule"),
+        check(R, "Sub League 1 Designated Hitter Rule", "Sub League 1 Designated Hitter Rule", "Enabled", 1040, dh1, REFRESH),
+        check(R, "Sub League 2 Designated Hitter Rule", "Sub League 2 Designated Hitter Rule", "Enabled", 1041, dh2, REFRESH,
+              two_sub_leagues),
+        heading(R, "Roster Rules"),
+        bind(R, "Age Minimum (0 = None)", "Age Minimum (0 = None)", SETTING_INTEGER, 2317, FIELD(age_minimum), 0, nullptr,
+             nullptr, 0, 255),
+        bind(R, "Age Maximum (0 = None)", "Age Maximum (0 = None)", SETTING_INTEGER, 2316, FIELD(age_maximum), 0, nullptr,
+             nullptr, 0, 255),
+        bind(R, "rules_active_roster_limit", "Active Roster Size", SETTING_LIST, 1000, FIELD(rules_active_roster_limit),
+             REFRESH, nullptr, active_roster_choices),
+        bind(R, "Reserve Roster Size", "Reserve Roster Size", SETTING_LIST, 1001, FIELD(rules_reserve_roster_limit), 0,
+             no_affiliates, reserve_roster_choices),
+        bind(R, "rules_foreigner_limit", "Foreign Players Limit", SETTING_LIST, 1005, FIELD(rules_foreigner_limit),
+             REFRESH, nullptr, foreigner_choices),
+        bind(R, "Base Limit on", "Base Limit on", SETTING_FLAG_LIST, 1008, FIELD(foreign_limit_by_team_nation), REFRESH,
+             foreigner_limit_set, foreigner_base_choices),
+        bind(R, "rules_foreigner_pitcher_limit", "Foreign Pitcher Limit", SETTING_LIST, 1007,
+             FIELD(rules_foreigner_pitcher_limit), REFRESH, foreigner_limit_positive, foreigner_part_choices),
+        bind(R, "rules_foreigner_hitter_limit", "Foreign Hitter Limit", SETTING_LIST, 1006,
+             FIELD(rules_foreigner_hitter_limit), REFRESH, foreigner_limit_positive, foreigner_part_choices),
+        bind(R, "rules_expanded_roster_limit", "Expanded Roster Size", SETTING_LIST, 1002,
+             FIELD(rules_expanded_roster_limit), 0, active_limit_set, expanded_roster_choices),
+        bind(R, "roster_expand_date", "Roster Expansion Date", SETTING_DATE, 0, nullptr, 0, active_limit_set),
+        bind(R, "rules_secondary_roster_limit", "Secondary (40-Man) Roster Size", SETTING_LIST, 1004,
+             FIELD(rules_secondary_roster_limit), REFRESH, active_limit_set, secondary_roster_choices),
+        bind(R, "rules_min_service_days", "Min. Days of Service for one Service Year", SETTING_INTEGER, 1024,
+             FIELD(rules_min_service_days), 0, active_limit_set, nullptr, 0, 32767),
+        bind(R, "rules_waiver_period_length", "Waiver Period Length", SETTING_LIST, 1014,
+             FIELD(rules_waiver_period_length), REFRESH, waivers_apply, waiver_choices),
+        bind(R, "rules_dfa_period_length", "DFA Period Length", SETTING_LIST, 1015, FIELD(rules_dfa_period_length),
+             REFRESH, waivers_apply, dfa_choices),
+        check(R, "rules_minor_league_options", "Minor League Option Years", "Enable Option Years", 1016,
+              FIELD(rules_minor_league_options), 0, waivers_apply),
+        check(R, "Disable right to refuse minor league assignment", nullptr,
+              "Disable right to refuse minor league assignment", 1051, FIELD(refuse_assignment_disabled), 0,
+              waivers_apply),
+        check(R, "rules_rule_5", "Rule 5 Draft", "Enable Rule 5 Draft", 1023, FIELD(rules_rule_5), REFRESH, waivers_apply),
+        bind(R, "Disabled List Length", "Disabled List Length", SETTING_LIST, 1054, FIELD(rules_disabled_list_days), 0,
+             nullptr, disabled_list_choices),
+        heading(R, "Trade Rules"),
+        check(R, "rules_trading", "Player Trades", "Enable Trading", 1020, FIELD(rules_trading), REFRESH),
+        bind(R, "trade_deadline_date", "Trading Deadline Date", SETTING_DATE, 0, nullptr, 0, trading_on),
+        check(R, "rules_trades_other_leagues", "Trades with other Major Leagues", "Enabled", 1017,
+              FIELD(rules_trades_other_leagues), 0, trading_on),
+        check(R, "Allow trading of recently drafted players", nullptr, "Allow trading of recently drafted players", 1055,
+              FIELD(allow_trading_recent_draftees), REFRESH, trading_on),
+        check(R, "10/5 rule (veterans have right to veto trades)", nullptr,
+              "10/5 rule (veterans have right to veto trades)", 1060, FIELD(ten_five_rule), REFRESH, trading_on),
+        check(R, "rules_draft_pick_trading", nullptr, "Allow draft pick trading", 1021, FIELD(rules_draft_pick_trading),
+              0, pick_trading_possible),
+        heading(R, "Amateur Draft Rules"),
+        check(R, "rules_amateur_draft", "Amateur Draft", "Enable Amateur Draft", 1009, FIELD(rules_amateur_draft), REFRESH),
+        check(R, "Use pre-defined draft value for AI", nullptr, "Use pre-defined draft value for AI", 3077,
+              FIELD(use_predefined_draft_values), REFRESH, historical_draft_on),
+        bind(R, "draft_date", "Amateur Draft Date", SETTING_DATE, 0, nullptr, 0, draft_on),
+        bind(R, "rules_amateur_draft_rounds", "Amateur Draft Number of Rounds", SETTING_LIST, 1011,
+             FIELD(rules_amateur_draft_rounds), REFRESH, draft_on, draft_round_choices),
+        bind(R, "Generate Players for X Rounds", "Generate Players for X Rounds", SETTING_LIST, 1012,
+             FIELD(draft_generated_rounds), REFRESH, generated_rounds_shown, generated_round_choices),
+        bind(R, "Amateur Draft Pool Reveal Date", "Amateur Draft Pool Reveal Date", SETTING_LIST, 1013,
+             FIELD(draft_pool_reveal_days), 0, draft_on, reveal_choices),
+        bind(R, "Draft Feeding Mode", "Draft Feeding Mode", SETTING_FLAG_LIST, 1049, FIELD(draft_feeding_mode), 0,
+             draft_with_feeder, feeding_choices),
+        check(R, "Enable Advanced Draftee Signing (Signing Bonus Negotiations)", nullptr,
+              "Enable Advanced Draftee Signing (Signing Bonus Negotiations)", 1056, FIELD(advanced_draftee_signing),
+              REFRESH, draft_on),
+        bind(R, "Slot Bonus Baseline", "Slot Bonus Baseline", SETTING_MONEY, 1500, FIELD(slot_bonus_baseline), 0,
+             slot_bonus_shown),
+        heading(R, "Financial Rules"),
+        bind(R, "rules_average_attendance", "Average Attendance per Game", SETTING_INTEGER, 1025,
+             FIELD(rules_average_attendance)),
+        bind(R, "rules_average_ticket_price", "Average Ticket Price", SETTING_MONEY_CENTS, 1032,
+             FIELD(rules_average_ticket_price), 0, financials_on, nullptr, 0, REAL_TOP),
+        bind(R, "Away team's gate share (%)", "Away team's gate share (%)", SETTING_INTEGER, 1033,
+             FIELD(visitor_gate_share), 0, financials_on, nullptr, 0, NO_TOP),
+        check(R, "rules_financials", "Financial System", "Enable Financials", 1026, FIELD(rules_financials), REFRESH),
+        bind(R, "rules_fa_minimum_years", "Minimum Service Years for Free Agency", SETTING_LIST, 1027,
+             FIELD(rules_fa_minimum_years), REFRESH, financials_on, free_agency_choices),
+        check(R, "rules_free_agents_from_other_leagues", "Allow Free Agents from other Leagues", "Enabled", 1018,
+              FIELD(rules_free_agents_from_other_leagues), 0, financials_on),
+        check(R, "rules_free_agents_leave_other_leagues", "Allow Free Agents to leave League", "Enabled", 1019,
+              FIELD(rules_free_agents_leave_other_leagues), 0, free_agency_on),
+        check(R, "rules_fa_compensation", "Draft Pick Compensation for lost FA's", "Enable Compensation", 1028,
+              FIELD(rules_fa_compensation), 0, free_agency_on),
+        bind(R, "rules_salary_arbitration_minimum_years", "Service Years Required for Arbitration", SETTING_LIST, 1029,
+             FIELD(rules_salary_arbitration_minimum_years), 0, financials_on, arbitration_choices),
+        bind(R, "rules_minor_league_fa_minimum_years", "Minimum Service Years for Minor League FA", SETTING_LIST, 1030,
+             FIELD(rules_minor_league_fa_minimum_years), REFRESH, minor_free_agency_shown, minor_free_agency_choices),
+        bind(R, "rules_average_media_contract", "Average Media Contract", SETTING_MONEY, 1031,
+             FIELD(rules_average_media_contract), 0, financials_on),
+        bind(R, "rules_media_contract_fixed", "Media Contract fixed?", SETTING_FLAG_LIST, 1034,
+             FIELD(rules_media_contract_fixed), 0, financials_on, media_choices),
+        bind(R, "rules_salary_cap", "Salary Cap", SETTING_MONEY, 1038, FIELD(rules_salary_cap), 0, financials_on),
+        bind(R, "rules_owner_decides_budget", "Team Owner controls Budget?", SETTING_FLAG_LIST, 1035,
+             FIELD(rules_owner_decides_budget), 0, financials_on, budget_choices),
+        bind(R, "rules_revenue_sharing", "Revenue Sharing", SETTING_LIST, 1036, FIELD(rules_revenue_sharing), REFRESH,
+             financials_on, sharing_choices),
+        bind(R, "Soft Cap (% of average payroll):", "Soft Cap (% of average payroll):", SETTING_INTEGER, 1052,
+             FIELD(soft_cap_percent), 0, luxury_tax, nullptr, 0, 100),
+        bind(R, "Shared Percentage of Income:", "Tax above Soft Cap (%):", SETTING_INTEGER, 1053,
+             FIELD(luxury_tax_percent), 0, luxury_tax, nullptr, 0, 100),
+        bind(R, "Shared Percentage of Income:", "Shared Percentage of Income:", SETTING_INTEGER, 1053,
+             FIELD(luxury_tax_percent), 0, shared_income, nullptr, 0, 100),
+        bind(R, "rules_cash_maximum", "Cash Maximum", SETTING_MONEY, 1037, FIELD(rules_cash_maximum), 0, financials_on),
+        bind(R, "Average Scouting Budget", "Average Scouting Budget", SETTING_MONEY, 1043,
+             FIELD(rules_average_scouting_budget), 0, scouting_budget_shown),
+        bind(R, "rules_average_coach_salary", "Average Coach Salary", SETTING_MONEY, 1042,
+             FIELD(rules_average_coach_salary), 0, financials_on),
+        bind(R, "rules_minimum_salary", "Minimum Player Salary", SETTING_MONEY, 1039, FIELD(rules_minimum_salary), 0,
+             financials_on),
+        bind(R, "rules_player_salary7", "Super Star Quality Player typical Salary", SETTING_MONEY, 467,
+             FIELD(rules_player_salary[7]), 0, financials_on),
+        bind(R, "rules_player_salary6", "Star Quality Player typical Salary", SETTING_MONEY, 466,
+             FIELD(rules_player_salary[6]), 0, financials_on),
+        bind(R, "rules_player_salary5", "Good Quality Player typical Salary", SETTING_MONEY, 465,
+             FIELD(rules_player_salary[5]), 0, financials_on),
+        bind(R, "rules_player_salary4", "Above Average Quality Player typical Salary", SETTING_MONEY, 464,
+             FIELD(rules_player_salary[4]), 0, financials_on),
+        bind(R, "rules_player_salary3", "Average Quality Player typical Salary", SETTING_MONEY, 463,
+             FIELD(rules_player_salary[3]), 0, financials_on),
+        bind(R, "rules_player_salary2", "Below Average Quality Player typical Salary", SETTING_MONEY, 462,
+             FIELD(rules_player_salary[2]), 0, financials_on),
+        bind(R, "rules_player_salary1", "Fair Quality Player typical Salary", SETTING_MONEY, 461,
+             FIELD(rules_player_salary[1]), 0, financials_on),
+        bind(R, "rules_player_salary0", "Poor Quality Player typical Salary", SETTING_MONEY, 460,
+             FIELD(rules_player_salary[0]), 0, financials_on),
+
+        // Rules of an affiliated or feeder league: the rest comes from the parent league.
+        heading(A, "Designated Hitter Rule"),
+        check(A, "Sub League 1 Designated Hitter Rule", "Sub League 1 Designated Hitter Rule", "Enabled", 1040, dh1, REFRESH),
+        check(A, "Sub League 2 Designated Hitter Rule", "Sub League 2 Designated Hitter Rule", "Enabled", 1041, dh2, REFRESH,
+              two_sub_leagues),
+        heading(A, "Roster Rules"),
+        bind(A, "Age Minimum (0 = None)", "Age Minimum (0 = None)", SETTING_INTEGER, 2317, FIELD(age_minimum), 0,
+             is_feeder, nullptr, 0, 255),
+        bind(A, "Age Maximum (0 = None)", "Age Maximum (0 = None)", SETTING_INTEGER, 2316, FIELD(age_maximum), 0,
+             is_feeder, nullptr, 0, 255),
+        bind(A, "rules_active_roster_limit", "Roster Size", SETTING_LIST, 1000, FIELD(rules_active_roster_limit),
+             REFRESH, nullptr, affiliated_roster_choices),
+        note(A, "NOTE: Do not set the roster limit of the lowest minor league level below 35."),
+        bind(A, "Disabled List Length", "Disabled List Length", SETTING_LIST, 1054, FIELD(rules_disabled_list_days), 0,
+             nullptr, disabled_list_choices),
+        heading(A, "Other Roster & Financial Rules from Parent League apply!"),
+
+        // Options.
+        heading(O, "Team Rosters / Draft", top_level),
+        check(O, "start_fantasy_draft", "Inaugural Fantasy Draft", "Hold Draft", 2001, FIELD(start_fantasy_draft), 0,
+              top_level),
+        bind(O, "evolution_enabled", nullptr, SETTING_EVOLUTION, 0, nullptr, 0, evolution_offered),
+        heading(O, "Player Options"),
+        bind(O, "foreigner_percentage", "Foreigner Percentage", SETTING_INTEGER, 2303, FIELD(foreigner_percentage), 0,
+             nullptr, nullptr, 0, 100),
+        bind(O, "Created Age Min. (0 = Default)", "Created Age Min. (0 = Default)", SETTING_INTEGER, 2314,
+             FIELD(created_age_min), 0, nullptr, nullptr, 0, 255),
+        bind(O, "Created Age Max. (0 = Default)", "Created Age Max. (0 = Default)", SETTING_INTEGER, 2315,
+             FIELD(created_age_max), 0, nullptr, nullptr, 0, 255),
+        note(O, "(Please set both age values! Otherwise they will be ignored.)"),
+        heading(O, "Tracked Statistics Detail"),
+        bind(O, "stats_detail", "Select Stats Detail", SETTING_LIST, 2000, FIELD(stats_detail), 0, nullptr,
+             stats_detail_choices),
+        heading(O, "Spring Training Options", top_level),
+        check(O, "rules_spring_training", nullptr, "Schedule Spring Training", 1044, FIELD(rules_spring_training), 0,
+              top_level),
+        heading(O, "Schedule Options"),
+        bind(O, "preferred_start_date", "Season Start Date", SETTING_DATE, 0, nullptr),
+        check(O, "rules_schedule_force_start_day", nullptr, "Force Start on Certain Weekday", 2009,
+              FIELD(rules_schedule_force_start_day), REFRESH),
+        bind(O, "rules_schedule_preferred_start_day", "Weekday", SETTING_LIST, 2010,
+             FIELD(rules_schedule_preferred_start_day), 0, force_start_on, weekday_choices),
+        check(O, "rules_schedule_auto_adjust_dates", nullptr, "Auto adjust date if matching XML schedule found", 2008,
+              FIELD(rules_schedule_auto_adjust_dates)),
+        bind(O, "rules_schedule_games_per_team", "Number of Games per Team", SETTING_INTEGER, 2003,
+             FIELD(rules_schedule_games_per_team), 0, nullptr, nullptr, 0, 32767),
+        check(O, "rules_schedule_balanced", "Schedule Balance", "Use Balanced Schedule Format", 2004,
+              FIELD(rules_schedule_balanced)),
+        bind(O, "rules_schedule_typical_series", "Select Typical Series Length", SETTING_LIST, 2005,
+             FIELD(rules_schedule_typical_series), 0, nullptr, series_choices),
+        check(O, "rules_schedule_inter_league", "Interleague Play", "Enabled", 2006, FIELD(rules_schedule_inter_league),
+              0, two_sub_leagues),
+        heading(O, "All-Star Game Options"),
+        check(O, "allstar_game", nullptr, "Hold All-Star Game", 2011, FIELD(allstar_game), REFRESH),
+        check(O, "auto_schedule_allstar", nullptr, "Automatically Schedule All-Star Game", 2012,
+              FIELD(auto_schedule_allstar), REFRESH, allstar_held),
+        bind(O, "allstar_date", "All-Star Game Date", SETTING_DATE, 0, nullptr, 0, allstar_by_hand),
+        heading(O, "Playoff Options"),
+        note(O, "NOTE: Custom Playoff Options are only available after league creation."),
+        check(O, "Disable Playoffs", nullptr, "Disable Playoffs", 2313, FIELD(playoffs_disabled), REFRESH),
+        heading(O, "League Progressing Options (apply when league year is pre-2010)", not_historical),
+        check(O, "Automatically adjust League Strategy", nullptr, "Automatically adjust League Strategy", 3066,
+              FIELD(auto_adjust_league_strategy), 0, not_historical),
+        check(O, "Import adjusted financial settings after each year", nullptr,
+              "Import adjusted financial settings after each year", 3067, FIELD(import_adjusted_financials), 0,
+              not_historical_with_financials),
+        heading(O, "Hall of Fame Requirements for automatic Induction"),
+        bind(O, "Waiting Period prior to Induction", "Waiting Period prior to Induction", SETTING_LIST, 1059,
+             FIELD(hof_waiting_period), REFRESH, nullptr, waiting_period_choices),
+        bind(O, "hof_hits", "Minimum Hits", SETTING_INTEGER, 2304, FIELD(hof_hits), 0, nullptr, nullptr, 0, 32767),
+        bind(O, "hof_homeruns", "Minimum Home Runs", SETTING_INTEGER, 2305, FIELD(hof_homeruns), 0, nullptr, nullptr, 0,
+             32767),
+        bind(O, "hof_avg", "Minimum AVG", SETTING_REAL, 2307, FIELD(hof_avg), 0, nullptr, nullptr, 0, 1),
+        bind(O, "hof_avg_hits", "Hits minimum for AVG above", SETTING_INTEGER, 2308, FIELD(hof_avg_hits), 0, nullptr,
+             nullptr, 0, 32767),
+        bind(O, "hof_vorp", "Minimum VORP", SETTING_INTEGER, 2306, FIELD(hof_vorp), 0, nullptr, nullptr, 0, 32767),
+        bind(O, "hof_wins", "Minimum Wins", SETTING_INTEGER, 2309, FIELD(hof_wins), 0, nullptr, nullptr, 0, 32767),
+        bind(O, "hof_saves", "Minimum Saves", SETTING_INTEGER, 2310, FIELD(hof_saves), 0, nullptr, nullptr, 0, 32767),
+        bind(O, "hof_era", "Maximum ERA", SETTING_REAL, 2311, FIELD(hof_era), 0, nullptr, nullptr, 0, 100),
+        bind(O, "hof_era_wins", "Minimum Wins for ERA above", SETTING_INTEGER, 2312, FIELD(hof_era_wins), 0, nullptr,
+             nullptr, 0, 32767),
+
+        // Historical settings.
+        heading(H, "Historical Progressing Options"),
+        check(H, "Automatically expand league", nullptr, "Automatically expand league", 3060, FIELD(auto_expand_league),
+              REFRESH),
+        bind(H, "Expansion Mode", "Expansion Mode", SETTING_FLAG_LIST, 3061, FIELD(expansion_draft_mode), REFRESH,
+             expansion_on, expansion_mode_choices),
+        bind(H, "Protected Players per Team", "Protected Players per Team", SETTING_LIST, 3062,
+             FIELD(expansion_protected_players), REFRESH, expansion_draft_held, protected_choices),
+        bind(H, "Base roles/positions on", "Base roles/positions on", SETTING_FLAG_LIST, 3071, FIELD(roles_base_real_stats),
+             0, nullptr, roles_choices),
+        check(H, "Automatically adjust League Strategy", nullptr, "Automatically adjust League Strategy", 3066,
+              FIELD(auto_adjust_league_strategy)),
+        check(H, "Import adjusted financial settings after each year", nullptr,
+              "Import adjusted financial settings after each year", 3067, FIELD(import_adjusted_financials), 0,
+              financials_on),
+        check(H, "Retire players according to history", nullptr, "Retire players according to history", 3072,
+              FIELD(retire_by_history)),
+        check(H, "Players miss seasons according to history", nullptr, "Players miss seasons according to history", 1058,
+              FIELD(miss_seasons_by_history)),
+        heading(H, "Historical Rookies Options"),
+        check(H, "rules_historical_import_rookies", nullptr, "Automatically Import Historical Rookies", 1045,
+              FIELD(rules_historical_import_rookies), REFRESH),
+        note(H, "(Disable Amateur Draft in order to assign imported rookies to original teams)"),
+        note(H, "Database Path: Please set after game has been created!"),
+        heading(H, "Player Ratings"),
+        check(H, "Recalc player ratings based on real stats after each year", nullptr,
+              "Recalc player ratings based on real stats after each year", 3063, FIELD(recalc_ratings_from_stats), REFRESH),
+        with_enabled(check(H, "Prevent recalculation of potential ratings", nullptr,
+                           "Prevent recalculation of potential ratings", 4095, FIELD(prevent_potential_recalc)),
+                     recalculating),
+        with_enabled(bind(H, "Ratings recalculation base", "Ratings recalculation base", SETTING_LIST, 3064,
+                          FIELD(ratings_recalc_base), REFRESH, nullptr, recalc_base_choices),
+                     recalculating),
+        with_enabled(check(H, "Double weight of current year stats", nullptr, "Double weight of current year stats", 3070,
+                           FIELD(double_weight_current_year)),
+                     recalculating),
+        with_enabled(bind(H, "Base Ratings on...", "Base Ratings on...", SETTING_FLAG_LIST, 2318,
+                          FIELD(ratings_base_neutralized), 0, nullptr, ratings_base_choices),
+                     recalculating),
+        bind(H, "Base Rookie Fielding Ratings on...", "Base Rookie Fielding Ratings on...", SETTING_LIST, 2319,
+             FIELD(rookie_fielding_base), 0, nullptr, career_span_choices),
+        bind(H, "Base Pitcher Stamina on...", "Base Pitcher Stamina on...", SETTING_LIST, 2320, FIELD(pitcher_stamina_base),
+             0, nullptr, career_span_choices),
+        heading(H, "Statistical Accuracy"),
+        check(H, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
+              "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
+              FIELD(auto_adjust_totals_modifiers), REFRESH),
+
+        // Strategy and equivalencies.
+        heading(S, "League Strategy, AI and Modifier Settings"),
+        heading(S, "General Strategic Tendencies"),
+        bind(S, "Use of Relievers", "Use of Relievers", SETTING_LIST, 3000, FIELD(ai_use_of_relievers), REFRESH, nullptr,
+             frequency_choices),
+        bind(S, "Use of Closers", "Use of Closers", SETTING_LIST, 3001, FIELD(ai_use_of_closers), REFRESH, nullptr,
+             frequency_choices),
+        bind(S, "Pitcher Stamina", "Pitcher Stamina", SETTING_LIST, 3002, FIELD(ai_pitcher_stamina), REFRESH, nullptr,
+             stamina_choices),
+        bind(S, "Typical Starting Rotation Size", "Typical Starting Rotation Size", SETTING_LIST, 3003,
+             FIELD(ai_rotation_size), REFRESH, nullptr, rotation_size_choices),
+        bind(S, "Starting Rotation Mode", "Starting Rotation Mode", SETTING_LIST, 3078, FIELD(ai_rotation_mode), 0,
+             nullptr, rotation_mode_choices),
+        bind(S, "Pinch Hit for Pitchers", "Pinch Hit for Pitchers", SETTING_LIST, 3004, FIELD(ai_pinch_hit_for_pitchers),
+             REFRESH, nullptr, frequency_choices),
+        bind(S, "Pinch Hit for Position Players", "Pinch Hit for Position Players", SETTING_LIST, 3005,
+             FIELD(ai_pinch_hit_for_position_players), REFRESH, nullptr, frequency_choices),
+        bind(S, "Defensive Substitutions", "Defensive Substitutions", SETTING_LIST, 3006,
+             FIELD(ai_defensive_substitutions), REFRESH, nullptr, frequency_choices),
+        bind(S, "Stealing Bases", "Stealing Bases", SETTING_LIST, 3007, FIELD(ai_stealing_bases), REFRESH, nullptr,
+             frequency_choices),
+        bind(S, "Hit & Run", "Hit & Run", SETTING_LIST, 3008, FIELD(ai_hit_and_run), REFRESH, nullptr, frequency_choices),
+        bind(S, "Bunting", "Bunting", SETTING_LIST, 3009, FIELD(ai_bunting), REFRESH, nullptr, frequency_choices),
+        heading(S, "Traditional WEXO Player Creation Modifiers (1.000 equals Modern-Day Performance)", top_level),
+        bind(S, "player_creation_modifier_contact", "Batting Contact", SETTING_REAL, 3046,
+             FIELD(player_creation_modifier_contact), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_gap", "Batting Gap Power", SETTING_REAL, 3047,
+             FIELD(player_creation_modifier_gap), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_power", "Batting Power", SETTING_REAL, 3048,
+             FIELD(player_creation_modifier_power), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_eye", "Batting Eye", SETTING_REAL, 3049, FIELD(player_creation_modifier_eye), 0,
+             top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_strikeouts", "Batting Avoid K's", SETTING_REAL, 3050,
+             FIELD(player_creation_modifier_strikeouts), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_stuff", "Pitching Stuff", SETTING_REAL, 3051,
+             FIELD(player_creation_modifier_stuff), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_movement", "Pitching Movement", SETTING_REAL, 3054,
+             FIELD(player_creation_modifier_movement), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_control", "Pitching Control", SETTING_REAL, 3052,
+             FIELD(player_creation_modifier_control), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "Pitching Stamina", "Pitching Stamina", SETTING_REAL, 3053, FIELD(player_creation_modifier_stamina), 0,
+             top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_speed", "Running Speed", SETTING_REAL, 3055,
+             FIELD(player_creation_modifier_speed), 0, top_level, nullptr, 0, REAL_TOP),
+        bind(S, "player_creation_modifier_fielding", "Fielding Ratings", SETTING_REAL, 3056,
+             FIELD(player_creation_modifier_fielding), 0, top_level, nullptr, 0, REAL_TOP),
+        heading(S, "Sabermetric Player Creation Modifiers"),
+        bind(S, "ml_equivalencies_avg", "Batting Average", SETTING_REAL, 3010, FIELD(ml_equivalencies_avg), 0, nullptr,
+             nullptr, 0, REAL_TOP),
+        bind(S, "ml_equivalencies_eb", "Extra-Base Hits", SETTING_REAL, 3011, FIELD(ml_equivalencies_eb), 0, nullptr,
+             nullptr, 0, REAL_TOP),
+        bind(S, "ml_equivalencies_hr", "Home Runs", SETTING_REAL, 3012, FIELD(ml_equivalencies_hr), 0, nullptr, nullptr, 0,
+             REAL_TOP),
+        bind(S, "ml_equivalencies_bb", "Walks", SETTING_REAL, 3013, FIELD(ml_equivalencies_bb), 0, nullptr, nullptr, 0,
+             REAL_TOP),
+        bind(S, "ml_equivalencies_k", "Strikeouts", SETTING_REAL, 3014, FIELD(ml_equivalencies_k), 0, nullptr, nullptr, 0,
+             REAL_TOP),
+        heading(S, "League Totals"),
+        bind(S, "league_totals_ab", "At Bats", SETTING_INTEGER, 3015, FIELD(league_totals_ab)),
+        bind(S, "league_totals_h", "Hits", SETTING_INTEGER, 3016, FIELD(league_totals_h)),
+        bind(S, "league_totals_d", "Doubles", SETTING_INTEGER, 3017, FIELD(league_totals_d)),
+        bind(S, "league_totals_t", "Triples", SETTING_INTEGER, 3018, FIELD(league_totals_t)),
+        bind(S, "league_totals_hr", "Home Runs", SETTING_INTEGER, 3019, FIELD(league_totals_hr)),
+        bind(S, "league_totals_bb", "Bases On Balls", SETTING_INTEGER, 3020, FIELD(league_totals_bb)),
+        bind(S, "league_totals_hp", "Hit by Pitches", SETTING_INTEGER, 3021, FIELD(league_totals_hp)),
+        bind(S, "league_totals_k", "Strikeouts", SETTING_INTEGER, 3022, FIELD(league_totals_k)),
+        bind(S, "league_totals_babip", "BABIP", SETTING_REAL, 3023, FIELD(league_totals_babip), 0, nullptr, nullptr, 0, 1),
+    };
+    return rows;
+}
+
+// A typed money amount with cents: the "$" and the grouping commas dropped, the rest read as a number.
+double parse_money_cents(const char* text) {
+    std::string digits;
+    for (const char* c = text; c != nullptr && *c != '\0'; ++c)
+        if (*c != '$' && *c != ',') digits += *c;
+    return std::atof(digits.c_str());
+}
+
+// The text is a number at all (blanks around it allowed).
+bool is_number_text(const char* text, bool real) {
+    if (text == nullptr) return false;
+    char* end = nullptr;
+    if (real) {
+        (void)std::strtod(text, &end);
+    } else {
+        (void)std::strtol(text, &end, 10);
+    }
+    if (end == text) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0';
+}
+
+}  // namespace
+
+const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS] = {
+    "Expansion",          "Team relocation",       "Team nickname change",  "Schedule length",
+    "Active roster size", "Expanded roster size",  "40-man roster size",    "DL length",
+    "Designated hitter rule", "Refuse demotion right", "Options years",     "DFA period length",
+    "Waiver period length", "FA minimum service",  "Arbitr. minimum service", "More/Less offense",
+    "More/less pitching"};
+
+const std::vector<LEAGUE_SETTING_BINDING>& league_setting_bindings() {
+    static const std::vector<LEAGUE_SETTING_BINDING> rows = make_bindings();
+    return rows;
+}
+
+const LEAGUE_SETTING_BINDING* find_league_setting(int32_t code) {
+    if (code == 0) return nullptr;
+    for (const LEAGUE_SETTING_BINDING& row : league_setting_bindings())
+        if (row.code == code && row.field != nullptr) return &row;
+    return nullptr;
+}
+
+double read_league_field(const LEAGUE_FIELD& field) {
+    switch (field.width) {
+    case FIELD_BYTE: return *static_cast<const uint8_t*>(field.address);
+    case FIELD_INT16: return *static_cast<const int16_t*>(field.address);
+    case FIELD_INT32: return *static_cast<const int32_t*>(field.address);
+    case FIELD_DOUBLE: return *static_cast<const double*>(field.address);
+    default: return 0;
+    }
+}
+
+void write_league_field(const LEAGUE_FIELD& field, double value) {
+    switch (field.width) {
+    case FIELD_BYTE: *static_cast<uint8_t*>(field.address) = static_cast<uint8_t>(static_cast<int32_t>(value)); break;
+    case FIELD_INT16: *static_cast<int16_t*>(field.address) = static_cast<int16_t>(value); break;
+    case FIELD_INT32: *static_cast<int32_t*>(field.address) = static_cast<int32_t>(value); break;
+    case FIELD_DOUBLE: *static_cast<double*>(field.address) = value; break;
+    default: break;
+    }
+}
+
+double league_setting_value(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding) {
+    if (binding.field == nullptr) return 0;
+    return read_league_field(binding.field(league));
+}
+
+std::string league_setting_text(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding) {
+    const double value = league_setting_value(league, binding);
+    switch (binding.control) {
+    case SETTING_MONEY: return database.get_money_string(static_cast<int32_t>(value)).c_str();
+    case SETTING_MONEY_CENTS: return database.get_money_string_cents(value).c_str();
+    case SETTING_REAL: return double_to_string(value, binding.code == 2311 ? 2 : 3).c_str();
+    default: return std::to_string(static_cast<int64_t>(value));
+    }
+}
+
+bool league_has_affiliates(const LEAGUE& league) {
+    const DATABASE* database = gs_setup_database;
+    if (database == nullptr || database->world == nullptr) return false;
+    const PTRARRAY& leagues = database->world->leagues;
+    for (int32_t i = 0; i < leagues.get_count(); ++i) {
+        const LEAGUE* other = leagues.get_as<LEAGUE>(i);
+        if (other != nullptr && other != &league && other->deleted == 0 && other->parent_league_id == league.league_id &&
+            other->feeding_league_id <= 0)
+            return true;
+    }
+    return false;
+}
+
+bool league_has_feeder(const LEAGUE& league) {
+    const DATABASE* database = gs_setup_database;
+    if (database == nullptr || database->world == nullptr) return false;
+    const PTRARRAY& leagues = database->world->leagues;
+    for (int32_t i = 0; i < leagues.get_count(); ++i) {
+        const LEAGUE* other = leagues.get_as<LEAGUE>(i);
+        if (other != nullptr && other != &league && other->feeding_league_id == league.league_id) return true;
+    }
+    return false;
+}
+
+int32_t suggested_draft_rounds(DATABASE& database, const LEAGUE& league) {
+    PTRARRAY own;
+    league.get_teams_in_setup_database(own);
+    const int32_t n = own.get_count();
+    if (n == 0) return 5;  // nothing to divide by: the smallest suggestion
+    int32_t k = 0;
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const TEAM* team = database.teams.get_as<TEAM>(i);
+        if (team == nullptr || team->parent_team_id <= 0) continue;
+        const TEAM* parent = database.get_team(team->parent_team_id);
+        if (parent != nullptr && parent->league_id == league.league_id) ++k;
+    }
+    int32_t rounds = 5 * (static_cast<int32_t>(std::lround(static_cast<double>(k) / n)) + 1);
+    if (k > 0) rounds -= 5;
+    return rounds;
+}
+
+bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, int32_t value,
+                          const char* text, std::string* warning) {
+    if (warning != nullptr) warning->clear();
+    if (binding.field == nullptr) return false;
+    const LEAGUE_FIELD field = binding.field(league);
+    if (field.width == FIELD_NONE) return false;
+    double stored = value;
+    switch (binding.control) {
+    case SETTING_FLAG_LIST: stored = value == 1 ? 1 : 0; break;
+    case SETTING_CHECK: stored = value != 0 ? 1 : 0; break;
+    case SETTING_INTEGER:
+        if (!is_number_text(text, false)) return false;
+        stored = std::atoi(text);
+        break;
+    case SETTING_MONEY: stored = parse_money_text(text); break;
+    case SETTING_MONEY_CENTS: stored = parse_money_cents(text); break;
+    case SETTING_REAL:
+        if (!is_number_text(text, true)) return false;
+        stored = std::atof(text);
+        break;
+    default: break;
+    }
+    const bool typed = binding.control >= SETTING_INTEGER && binding.control <= SETTING_REAL;
+    // The gate share is a percentage that a larger number fills.
+    if (binding.code == 1033 && stored > 100) stored = 100;
+    if (typed && (stored < binding.minimum || stored > binding.maximum)) return false;
+    write_league_field(field, stored);
+
+    switch (binding.code) {
+    case 1000:
+        if (value == 0) {
+            league.rules_secondary_roster_limit = 0;
+            league.rules_expanded_roster_limit = 0;
+            league.rules_foreigner_limit = 0;
+            league.rules_foreigner_pitcher_limit = 0;
+            league.rules_foreigner_hitter_limit = 0;
+        }
+        [[fallthrough]];
+    case 1004:
+        if (value == 0) {
+            league.rules_waiver_period_length = 0;
+            league.rules_dfa_period_length = 1;
+            league.rules_minor_league_options = 0;
+            league.rules_rule_5 = 0;
+        }
+        break;
+    case 1005:
+        if (value == -1) league.foreigner_percentage = 0;
+        break;
+    case 1011: league.amateur_draft.rounds = static_cast<int16_t>(value); break;
+    case 1012: {
+        const int32_t suggested = suggested_draft_rounds(database, league);
+        if (value < suggested && warning != nullptr) {
+            *warning = "The size of the player draft pool is very low. This may result in the league running out of "
+                       "players in the long term. The suggested number of rounds is " +
+                       std::to_string(suggested) + "!";
+        }
+        break;
+    }
+    case 1027:
+        if (league.rules_salary_arbitration_minimum_years >= value)
+            league.rules_salary_arbitration_minimum_years = static_cast<int16_t>(value - 1);
+        if (league.rules_salary_arbitration_minimum_years > 100) league.rules_salary_arbitration_minimum_years = 0;
+        break;
+    case 2001:
+        league.next_draft_type = value != 0 ? 1 : 0;
+        break;
+    case 2009:
+    case 2010: league.apply_start_date(); break;
+    case 3063: league.auto_adjust_totals_modifiers = value != 0 ? 0 : 1; break;
+    case 3015:
+    case 3020:
+    case 3021: league.league_totals_pa = league.league_totals_ab + league.league_totals_bb + league.league_totals_hp; break;
+    default: break;
+    }
+    return true;
+}
+
+bool is_acceptable_template_name(const char* name) {
+    if (name == nullptr || *name == '\0') return false;
+    const std::string text = name;
+    if (text.find("..") != std::string::npos) return false;
+    for (const char c : text)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
+    return true;
+}

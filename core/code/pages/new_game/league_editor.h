@@ -1,0 +1,115 @@
+// The league settings editor's bindings: one table row per setting of the settings tabs (rules, options,
+// strategy), with the league setting it shows (the league record's column name, or the caption of its
+// control for a setting without one), the kind of control, the code it reports, its choices, the rule of
+// its store (range of typed numbers, refresh after the store) and when the row is shown. The new game
+// page builds its tabs from the table and stores every report through it; the game setup page's league
+// tabs edit the same settings by the same names and can take the table over with codes of their own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DATABASE;
+class LEAGUE;
+class ZIRK_STRING;
+
+enum LEAGUE_SETTING_CONTROL : uint8_t {
+    SETTING_HEADING,     // a heading row of one column
+    SETTING_NOTE,        // a label row of one column
+    SETTING_LIST,        // a list box: the selected value is stored as is
+    SETTING_FLAG_LIST,   // a list box: 1 when the selected value is 1, else 0
+    SETTING_CHECK,       // a check box: its checked state
+    SETTING_INTEGER,     // a text field read as a whole number
+    SETTING_MONEY,       // a text field read as a money amount
+    SETTING_MONEY_CENTS, // a text field read as a money amount with cents
+    SETTING_REAL,        // a text field read as a real number
+    SETTING_DATE,        // a date selector, reporting to the page handler
+    SETTING_EVOLUTION,   // the league evolution block: its master switch and its topics (page handler)
+};
+
+// The topics of a league's evolution, by index.
+constexpr int32_t LEAGUE_EVOLUTION_TOPICS = 17;
+extern const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS];
+
+enum LEAGUE_SETTING_RULE : uint8_t {
+    SETTING_REFRESH = 0x1,  // the page is rebuilt after the store: other rows depend on the value
+};
+
+// Where a setting lives in the league record and how wide it is.
+enum LEAGUE_FIELD_WIDTH : uint8_t { FIELD_NONE, FIELD_BYTE, FIELD_INT16, FIELD_INT32, FIELD_DOUBLE };
+struct LEAGUE_FIELD {
+    uint8_t width = FIELD_NONE;
+    void* address = nullptr;
+};
+using LEAGUE_FIELD_OF = LEAGUE_FIELD (*)(LEAGUE& league);
+
+// The field's value as a number, and a number stored into it (cut to the field's width).
+double read_league_field(const LEAGUE_FIELD& field);
+void write_league_field(const LEAGUE_FIELD& field, double value);
+
+// A list box's item.
+struct SETTING_CHOICE {
+    std::string text;
+    int32_t value = 0;
+};
+// The items a list offers for the league as it stands.
+using SETTING_CHOICES_OF = void (*)(const LEAGUE& league, std::vector<SETTING_CHOICE>& choices);
+// Whether a row is built for the league as it stands.
+using SETTING_SHOWN = bool (*)(const LEAGUE& league);
+
+// The tabs the table's rows belong to.
+enum LEAGUE_SETTING_TAB : uint8_t {
+    SETTING_TAB_RULES = 3,          // top-level leagues
+    SETTING_TAB_RULES_AFFILIATED = 103,  // affiliated and feeder leagues
+    SETTING_TAB_OPTIONS = 4,
+    SETTING_TAB_STRATEGY = 5,
+    SETTING_TAB_HISTORICAL = 13,
+};
+
+struct LEAGUE_SETTING_BINDING {
+    uint8_t tab = 0;
+    const char* setting = nullptr;  // column name, or the caption of the control
+    const char* caption = nullptr;  // first column; null for a check box alone in its row
+    const char* check_text = nullptr;  // a check box's own caption
+    uint8_t control = SETTING_HEADING;
+    int32_t code = 0;
+    SETTING_CHOICES_OF choices = nullptr;
+    uint8_t rules = 0;
+    double minimum = 0;  // typed numbers outside minimum..maximum leave the setting unchanged
+    double maximum = 0;
+    LEAGUE_FIELD_OF field = nullptr;
+    SETTING_SHOWN shown = nullptr;  // null: always
+    SETTING_SHOWN enabled = nullptr;  // null: always; else the control is shown disabled while false
+};
+
+// Every bound setting, in the order of its tab's rows.
+const std::vector<LEAGUE_SETTING_BINDING>& league_setting_bindings();
+// The row that reports the code, or null.
+const LEAGUE_SETTING_BINDING* find_league_setting(int32_t code);
+
+// The setting's value as a number (0 for a setting without a number field).
+double league_setting_value(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding);
+// The text a text field shows for the setting: plain numbers, money text, or a real number as ".950".
+std::string league_setting_text(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding);
+
+// Stores a reported value into the league: a list's value, a check box's state (1/0), or a typed text,
+// read by the control's kind and kept within the setting's range (out of range: unchanged, false). Runs
+// the effects that go with the code (limits that a change clears, totals that are a sum, the playoff
+// structure or the start date that depend on it). *warning receives the text of a message to show
+// (empty for none). True when the setting was stored.
+bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, int32_t value,
+                          const char* text, std::string* warning);
+
+// The rounds the amateur draft should fill with generated players: 5 x (round(k / n) + 1), minus 5 when
+// k is above 0, k the teams of the database whose parent team plays in the league, n the league's
+// teams; 5 for a league without teams.
+int32_t suggested_draft_rounds(DATABASE& database, const LEAGUE& league);
+
+// The league has an affiliated (not feeder) league that is not deleted.
+bool league_has_affiliates(const LEAGUE& league);
+// Some league of the setup database feeds this one.
+bool league_has_feeder(const LEAGUE& league);
+
+// A template name that stays inside the templates folder: not empty, no path separator, no "..".
+bool is_acceptable_template_name(const char* name);
