@@ -29,6 +29,7 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
@@ -485,6 +486,27 @@ void GAME_CREATE_NEW_GAME_PAGE::build_bottom_bar() {
 
 // --- The call-back --------------------------------------------------------------------------------------
 
+namespace {
+
+// The human managers dialog's "Start Game" and "Cancel": the standard buttons give their id. "Start Game" gives
+// the typed names to the selected manager (the typed passwords stay with the managers for the creation's
+// checks, which store only their hashes) and asks the page's next frame to create the game.
+int32_t on_managers_dialog_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
+    ADD_MANAGER_DIALOG*& dialog = new_game_managers_dialog();
+    if (id == NEW_GAME_MANAGERS_CONFIRM && dialog != nullptr && setup() != nullptr) {
+        if (HUMAN_MANAGER* manager = dialog->selected_manager) {
+            if (!dialog->first_name.empty()) manager->set_first_name(dialog->first_name.c_str(), setup());
+            if (!dialog->last_name.empty()) manager->set_last_name(dialog->last_name.c_str(), setup());
+        }
+        new_game_create_requested() = true;
+    }
+    // Result 4 closes the dialog.
+    dialog = nullptr;
+    return 4;
+}
+
+}  // namespace
+
 int32_t GAME_CREATE_NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page_value, intptr_t code_value) {
     auto* page = reinterpret_cast<GAME_CREATE_NEW_GAME_PAGE*>(page_value);
     if (object == nullptr || page == nullptr) {
@@ -493,21 +515,6 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, int
     }
     if (setup() == nullptr || setup()->world == nullptr) return 0;
     const auto code = static_cast<int32_t>(code_value);
-    if (code == NEW_GAME_MANAGERS_CONFIRM || code == NEW_GAME_MANAGERS_CANCEL) {
-        ADD_MANAGER_DIALOG*& dialog = new_game_managers_dialog();
-        if (code == NEW_GAME_MANAGERS_CONFIRM && dialog != nullptr) {
-            // The names typed for the selected manager become his; the typed passwords stay with the
-            // managers for the creation's checks, which store only their hashes.
-            if (HUMAN_MANAGER* manager = dialog->selected_manager) {
-                if (!dialog->first_name.empty()) manager->set_first_name(dialog->first_name.c_str(), setup());
-                if (!dialog->last_name.empty()) manager->set_last_name(dialog->last_name.c_str(), setup());
-            }
-            new_game_create_requested() = true;
-        }
-        // Result 4 closes the dialog.
-        dialog = nullptr;
-        return 4;
-    }
     if (code >= 4000 && code < 4100 && find_world_option(code) != nullptr) return page->on_game_option_code(object, code);
     if (code >= 25 && code <= 150 && code != 100 && (code <= 29 || code >= 50)) {
         if (code >= 25 && code <= 26) return page->on_names_code(object, code);
@@ -801,8 +808,8 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::start_game() {
         return 0;
     }
     auto* dialog = new ADD_MANAGER_DIALOG(skin_holder(), false, database, "Add Human Manager to Game", "Start Game",
-                                          NEW_GAME_MANAGERS_CONFIRM, NEW_GAME_MANAGERS_CANCEL, handle_callback,
-                                          reinterpret_cast<intptr_t>(this));
+                                          NEW_GAME_MANAGERS_CONFIRM, NEW_GAME_MANAGERS_CANCEL, on_managers_dialog_button,
+                                          0);
     new_game_managers_dialog() = dialog;
     add_top_level_object(dialog, false);
     dialog->show();

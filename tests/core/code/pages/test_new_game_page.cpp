@@ -425,6 +425,8 @@ TEST_F(NewGamePageTest, StartGameOpensTheManagersDialogWhoseConfirmCreatesTheGam
     EXPECT_NE(page(), nullptr);
     EXPECT_EQ(gs_game_database, nullptr);
 
+    wm_close_all_dialogs();
+    frame(1);
     setup().human_managers.get_as<HUMAN_MANAGER>(0)->use_password = 0;
     click(*static_cast<WM_BUTTON*>(page()->start_button));
     ASSERT_NE(new_game_managers_dialog(), nullptr);
