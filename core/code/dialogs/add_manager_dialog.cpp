@@ -646,13 +646,7 @@ int32_t confirm_from_bars(WM_SCREEN_OBJECT* sender) {
 
 // "Cancel": a team chosen but not taken over is let go.
 int32_t cancel_from_bars() {
-    if (!world_is_loaded()) return 4;
-    DATABASE& database = *gs_game_database;
-    for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
-        auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
-        if (manager != nullptr && manager->deleted == 0 && manager->team_id > 0 && manager->league_id == 0)
-            manager->team_id = 0;
-    }
+    if (world_is_loaded()) release_untaken_manager_teams(*gs_game_database);
     return 4;
 }
 
@@ -662,3 +656,11 @@ int32_t cancel_from_bars() {
      true);
 
 }  // namespace
+
+void release_untaken_manager_teams(DATABASE& database) {
+    for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
+        auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
+        if (manager != nullptr && manager->deleted == 0 && manager->team_id > 0 && manager->league_id == 0)
+            manager->team_id = 0;
+    }
+}

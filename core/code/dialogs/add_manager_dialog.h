@@ -94,3 +94,6 @@ public:
     std::vector<std::string> hint_lines;  // the form's lines without a selected manager
     std::vector<int32_t> offered_team_ids;  // the team menu's teams, league by league, in menu order
 };
+
+// The managers' teams chosen in the dialog but never taken over (no league yet) are let go again.
+void release_untaken_manager_teams(DATABASE& database);

@@ -481,14 +481,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
     }
     case ENTRY_MANAGER_CANCEL:
         // A team chosen in the dialog but never taken over is let go again.
-        if (gs_game_database != nullptr) {
-            DATABASE& database = *gs_game_database;
-            for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
-                auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
-                if (manager != nullptr && manager->deleted == 0 && manager->team_id > 0 && manager->league_id == 0)
-                    manager->team_id = 0;
-            }
-        }
+        if (gs_game_database != nullptr) release_untaken_manager_teams(*gs_game_database);
         return 4;
     case ENTRY_PRESET_CANCEL:
     case ENTRY_CLOSE_BOX:
