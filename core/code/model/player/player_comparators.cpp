@@ -104,7 +104,9 @@ int16_t by_club_text(const char* ta, const char* tb, const PLAYER* a, const PLAY
     return static_cast<int16_t>(flag != 0 ? -by_name : by_name);
 }
 
-const TEAM* team_of(const PERSON& person) { return person.team_id > 0 ? lookups().team(person.team_id) : nullptr; }
+const TEAM* team_of(const PERSON& person) {
+    return person.team_id > 0 ? lookups().team(person.team_id) : nullptr;
+}
 const LEAGUE* league_of(const PERSON& person) {
     return person.league_id > 0 ? lookups().league(person.league_id) : nullptr;
 }
@@ -133,7 +135,9 @@ int16_t compare_players_by_nickname(const PLAYER* a, const PLAYER* b, int32_t fl
     return text_order(compare_text_folded(ta, tb, true), flag);
 }
 
-int16_t compare_persons_by_id(const PERSON* a, const PERSON* b, int32_t flag) { return order(a->id, b->id, flag); }
+int16_t compare_persons_by_id(const PERSON* a, const PERSON* b, int32_t flag) {
+    return order(a->id, b->id, flag);
+}
 
 int16_t compare_players_by_team_id(const PLAYER* a, const PLAYER* b, int32_t flag) {
     return order(a->team_id, b->team_id, flag);
@@ -202,7 +206,8 @@ int16_t compare_persons_by_intelligence(const PERSON* a, const PERSON* b, int32_
 
 int32_t get_person_team_league_level(const PERSON& person) {
     const TEAM* team = team_of(person);
-    const LEAGUE* league = team != nullptr && team->league_id > 0 ? lookups().league(team->league_id) : nullptr;
+    const LEAGUE* league =
+        team != nullptr && team->league_id > 0 ? lookups().league(team->league_id) : nullptr;
     return league != nullptr ? league->league_level : 0;
 }
 
@@ -246,14 +251,15 @@ int16_t compare_players_by_team_name(const PLAYER* a, const PLAYER* b, int32_t f
     return by_club_text(get_player_team_name_text(*a), get_player_team_name_text(*b), a, b, flag);
 }
 int16_t compare_players_by_team_abbreviation(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_club_text(get_player_team_abbreviation_text(*a), get_player_team_abbreviation_text(*b), a, b, flag);
+    return by_club_text(get_player_team_abbreviation_text(*a), get_player_team_abbreviation_text(*b), a, b,
+                        flag);
 }
 int16_t compare_players_by_league_name(const PLAYER* a, const PLAYER* b, int32_t flag) {
     return by_club_text(get_player_league_name_text(*a), get_player_league_name_text(*b), a, b, flag);
 }
 int16_t compare_players_by_league_abbreviation(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_club_text(get_player_league_abbreviation_text(*a), get_player_league_abbreviation_text(*b), a, b,
-                        flag);
+    return by_club_text(get_player_league_abbreviation_text(*a), get_player_league_abbreviation_text(*b), a,
+                        b, flag);
 }
 
 int16_t compare_players_by_status(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -292,7 +298,8 @@ int32_t get_player_rating_at(const PLAYER& player, int32_t position) {
 }
 
 int16_t compare_players_by_contact(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_overall.contact, shown(b).batting_ratings_overall.contact, a, b, flag);
+    return by_number(shown(a).batting_ratings_overall.contact, shown(b).batting_ratings_overall.contact, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_gap(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -300,7 +307,8 @@ int16_t compare_players_by_gap(const PLAYER* a, const PLAYER* b, int32_t flag) {
 }
 
 int16_t compare_players_by_power(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_overall.power, shown(b).batting_ratings_overall.power, a, b, flag);
+    return by_number(shown(a).batting_ratings_overall.power, shown(b).batting_ratings_overall.power, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_eye(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -308,7 +316,8 @@ int16_t compare_players_by_eye(const PLAYER* a, const PLAYER* b, int32_t flag) {
 }
 
 int16_t compare_players_by_avoid_k(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_overall.strikeouts, shown(b).batting_ratings_overall.strikeouts, a, b, flag);
+    return by_number(shown(a).batting_ratings_overall.strikeouts, shown(b).batting_ratings_overall.strikeouts,
+                     a, b, flag);
 }
 
 int16_t compare_players_by_contact_vs_lhp(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -328,7 +337,8 @@ int16_t compare_players_by_eye_vs_lhp(const PLAYER* a, const PLAYER* b, int32_t 
 }
 
 int16_t compare_players_by_avoid_k_vs_lhp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_vsl.strikeouts, shown(b).batting_ratings_vsl.strikeouts, a, b, flag);
+    return by_number(shown(a).batting_ratings_vsl.strikeouts, shown(b).batting_ratings_vsl.strikeouts, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_contact_vs_rhp(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -348,11 +358,13 @@ int16_t compare_players_by_eye_vs_rhp(const PLAYER* a, const PLAYER* b, int32_t 
 }
 
 int16_t compare_players_by_avoid_k_vs_rhp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_vsr.strikeouts, shown(b).batting_ratings_vsr.strikeouts, a, b, flag);
+    return by_number(shown(a).batting_ratings_vsr.strikeouts, shown(b).batting_ratings_vsr.strikeouts, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_contact_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_talent.contact, shown(b).batting_ratings_talent.contact, a, b, flag);
+    return by_number(shown(a).batting_ratings_talent.contact, shown(b).batting_ratings_talent.contact, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_gap_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -360,7 +372,8 @@ int16_t compare_players_by_gap_potential(const PLAYER* a, const PLAYER* b, int32
 }
 
 int16_t compare_players_by_power_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_talent.power, shown(b).batting_ratings_talent.power, a, b, flag);
+    return by_number(shown(a).batting_ratings_talent.power, shown(b).batting_ratings_talent.power, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_eye_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -368,19 +381,23 @@ int16_t compare_players_by_eye_potential(const PLAYER* a, const PLAYER* b, int32
 }
 
 int16_t compare_players_by_avoid_k_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).batting_ratings_talent.strikeouts, shown(b).batting_ratings_talent.strikeouts, a, b, flag);
+    return by_number(shown(a).batting_ratings_talent.strikeouts, shown(b).batting_ratings_talent.strikeouts,
+                     a, b, flag);
 }
 
 int16_t compare_players_by_stuff(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_overall.stuff, shown(b).pitching_ratings_overall.stuff, a, b, flag);
+    return by_number(shown(a).pitching_ratings_overall.stuff, shown(b).pitching_ratings_overall.stuff, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_movement(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_overall.movement, shown(b).pitching_ratings_overall.movement, a, b, flag);
+    return by_number(shown(a).pitching_ratings_overall.movement, shown(b).pitching_ratings_overall.movement,
+                     a, b, flag);
 }
 
 int16_t compare_players_by_control(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_overall.control, shown(b).pitching_ratings_overall.control, a, b, flag);
+    return by_number(shown(a).pitching_ratings_overall.control, shown(b).pitching_ratings_overall.control, a,
+                     b, flag);
 }
 
 int16_t compare_players_by_stuff_vs_lhb(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -388,11 +405,13 @@ int16_t compare_players_by_stuff_vs_lhb(const PLAYER* a, const PLAYER* b, int32_
 }
 
 int16_t compare_players_by_movement_vs_lhb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_vsl.movement, shown(b).pitching_ratings_vsl.movement, a, b, flag);
+    return by_number(shown(a).pitching_ratings_vsl.movement, shown(b).pitching_ratings_vsl.movement, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_control_vs_lhb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_vsl.control, shown(b).pitching_ratings_vsl.control, a, b, flag);
+    return by_number(shown(a).pitching_ratings_vsl.control, shown(b).pitching_ratings_vsl.control, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_stuff_vs_rhb(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -400,35 +419,43 @@ int16_t compare_players_by_stuff_vs_rhb(const PLAYER* a, const PLAYER* b, int32_
 }
 
 int16_t compare_players_by_movement_vs_rhb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_vsr.movement, shown(b).pitching_ratings_vsr.movement, a, b, flag);
+    return by_number(shown(a).pitching_ratings_vsr.movement, shown(b).pitching_ratings_vsr.movement, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_control_vs_rhb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_vsr.control, shown(b).pitching_ratings_vsr.control, a, b, flag);
+    return by_number(shown(a).pitching_ratings_vsr.control, shown(b).pitching_ratings_vsr.control, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_stuff_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_talent.stuff, shown(b).pitching_ratings_talent.stuff, a, b, flag);
+    return by_number(shown(a).pitching_ratings_talent.stuff, shown(b).pitching_ratings_talent.stuff, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_movement_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_talent.movement, shown(b).pitching_ratings_talent.movement, a, b, flag);
+    return by_number(shown(a).pitching_ratings_talent.movement, shown(b).pitching_ratings_talent.movement, a,
+                     b, flag);
 }
 
 int16_t compare_players_by_control_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_talent.control, shown(b).pitching_ratings_talent.control, a, b, flag);
+    return by_number(shown(a).pitching_ratings_talent.control, shown(b).pitching_ratings_talent.control, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_velocity(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_misc.velocity, shown(b).pitching_ratings_misc.velocity, a, b, flag);
+    return by_number(shown(a).pitching_ratings_misc.velocity, shown(b).pitching_ratings_misc.velocity, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_stamina(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_misc.stamina, shown(b).pitching_ratings_misc.stamina, a, b, flag);
+    return by_number(shown(a).pitching_ratings_misc.stamina, shown(b).pitching_ratings_misc.stamina, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_ground_fly(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).pitching_ratings_misc.ground_fly, shown(b).pitching_ratings_misc.ground_fly, a, b, flag);
+    return by_number(shown(a).pitching_ratings_misc.ground_fly, shown(b).pitching_ratings_misc.ground_fly, a,
+                     b, flag);
 }
 
 int16_t compare_players_by_hold(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -436,135 +463,168 @@ int16_t compare_players_by_hold(const PLAYER* a, const PLAYER* b, int32_t flag) 
 }
 
 int16_t compare_players_by_fastball(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.fastball, shown(b).pitching_ratings_pitches.fastball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.fastball, shown(b).pitching_ratings_pitches.fastball, a,
+                    b, flag);
 }
 
 int16_t compare_players_by_slider(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.slider, shown(b).pitching_ratings_pitches.slider, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.slider, shown(b).pitching_ratings_pitches.slider, a, b,
+                    flag);
 }
 
 int16_t compare_players_by_curveball(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.curveball, shown(b).pitching_ratings_pitches.curveball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.curveball, shown(b).pitching_ratings_pitches.curveball,
+                    a, b, flag);
 }
 
 int16_t compare_players_by_screwball(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.screwball, shown(b).pitching_ratings_pitches.screwball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.screwball, shown(b).pitching_ratings_pitches.screwball,
+                    a, b, flag);
 }
 
 int16_t compare_players_by_forkball(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.forkball, shown(b).pitching_ratings_pitches.forkball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.forkball, shown(b).pitching_ratings_pitches.forkball, a,
+                    b, flag);
 }
 
 int16_t compare_players_by_changeup(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.changeup, shown(b).pitching_ratings_pitches.changeup, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.changeup, shown(b).pitching_ratings_pitches.changeup, a,
+                    b, flag);
 }
 
 int16_t compare_players_by_sinker(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.sinker, shown(b).pitching_ratings_pitches.sinker, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.sinker, shown(b).pitching_ratings_pitches.sinker, a, b,
+                    flag);
 }
 
 int16_t compare_players_by_splitter(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.splitter, shown(b).pitching_ratings_pitches.splitter, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.splitter, shown(b).pitching_ratings_pitches.splitter, a,
+                    b, flag);
 }
 
 int16_t compare_players_by_knuckleball(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.knuckleball, shown(b).pitching_ratings_pitches.knuckleball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.knuckleball,
+                    shown(b).pitching_ratings_pitches.knuckleball, a, b, flag);
 }
 
 int16_t compare_players_by_cutter(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.cutter, shown(b).pitching_ratings_pitches.cutter, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.cutter, shown(b).pitching_ratings_pitches.cutter, a, b,
+                    flag);
 }
 
 int16_t compare_players_by_circle_change(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.circlechange, shown(b).pitching_ratings_pitches.circlechange, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.circlechange,
+                    shown(b).pitching_ratings_pitches.circlechange, a, b, flag);
 }
 
 int16_t compare_players_by_knuckle_curve(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches.knucklecurve, shown(b).pitching_ratings_pitches.knucklecurve, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches.knucklecurve,
+                    shown(b).pitching_ratings_pitches.knucklecurve, a, b, flag);
 }
 
 int16_t compare_players_by_fastball_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.fastball, shown(b).pitching_ratings_pitches_talent.fastball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.fastball,
+                    shown(b).pitching_ratings_pitches_talent.fastball, a, b, flag);
 }
 
 int16_t compare_players_by_slider_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.slider, shown(b).pitching_ratings_pitches_talent.slider, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.slider,
+                    shown(b).pitching_ratings_pitches_talent.slider, a, b, flag);
 }
 
 int16_t compare_players_by_curveball_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.curveball, shown(b).pitching_ratings_pitches_talent.curveball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.curveball,
+                    shown(b).pitching_ratings_pitches_talent.curveball, a, b, flag);
 }
 
 int16_t compare_players_by_screwball_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.screwball, shown(b).pitching_ratings_pitches_talent.screwball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.screwball,
+                    shown(b).pitching_ratings_pitches_talent.screwball, a, b, flag);
 }
 
 int16_t compare_players_by_forkball_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.forkball, shown(b).pitching_ratings_pitches_talent.forkball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.forkball,
+                    shown(b).pitching_ratings_pitches_talent.forkball, a, b, flag);
 }
 
 int16_t compare_players_by_changeup_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.changeup, shown(b).pitching_ratings_pitches_talent.changeup, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.changeup,
+                    shown(b).pitching_ratings_pitches_talent.changeup, a, b, flag);
 }
 
 int16_t compare_players_by_sinker_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.sinker, shown(b).pitching_ratings_pitches_talent.sinker, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.sinker,
+                    shown(b).pitching_ratings_pitches_talent.sinker, a, b, flag);
 }
 
 int16_t compare_players_by_splitter_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.splitter, shown(b).pitching_ratings_pitches_talent.splitter, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.splitter,
+                    shown(b).pitching_ratings_pitches_talent.splitter, a, b, flag);
 }
 
 int16_t compare_players_by_knuckleball_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.knuckleball, shown(b).pitching_ratings_pitches_talent.knuckleball, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.knuckleball,
+                    shown(b).pitching_ratings_pitches_talent.knuckleball, a, b, flag);
 }
 
 int16_t compare_players_by_cutter_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.cutter, shown(b).pitching_ratings_pitches_talent.cutter, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.cutter,
+                    shown(b).pitching_ratings_pitches_talent.cutter, a, b, flag);
 }
 
 int16_t compare_players_by_circle_change_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.circlechange, shown(b).pitching_ratings_pitches_talent.circlechange, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.circlechange,
+                    shown(b).pitching_ratings_pitches_talent.circlechange, a, b, flag);
 }
 
 int16_t compare_players_by_knuckle_curve_potential(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_pitch(shown(a).pitching_ratings_pitches_talent.knucklecurve, shown(b).pitching_ratings_pitches_talent.knucklecurve, a, b, flag);
+    return by_pitch(shown(a).pitching_ratings_pitches_talent.knucklecurve,
+                    shown(b).pitching_ratings_pitches_talent.knucklecurve, a, b, flag);
 }
 
 int16_t compare_players_by_infield_range(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.infield_range, shown(b).fielding_ratings.infield_range, a, b, flag);
+    return by_number(shown(a).fielding_ratings.infield_range, shown(b).fielding_ratings.infield_range, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_infield_arm(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.infield_arm, shown(b).fielding_ratings.infield_arm, a, b, flag);
+    return by_number(shown(a).fielding_ratings.infield_arm, shown(b).fielding_ratings.infield_arm, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_turn_dp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.turn_doubleplay, shown(b).fielding_ratings.turn_doubleplay, a, b, flag);
+    return by_number(shown(a).fielding_ratings.turn_doubleplay, shown(b).fielding_ratings.turn_doubleplay, a,
+                     b, flag);
 }
 
 int16_t compare_players_by_infield_error(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.infield_error, shown(b).fielding_ratings.infield_error, a, b, flag);
+    return by_number(shown(a).fielding_ratings.infield_error, shown(b).fielding_ratings.infield_error, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_outfield_range(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.outfield_range, shown(b).fielding_ratings.outfield_range, a, b, flag);
+    return by_number(shown(a).fielding_ratings.outfield_range, shown(b).fielding_ratings.outfield_range, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_outfield_arm(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.outfield_arm, shown(b).fielding_ratings.outfield_arm, a, b, flag);
+    return by_number(shown(a).fielding_ratings.outfield_arm, shown(b).fielding_ratings.outfield_arm, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_outfield_error(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.outfield_error, shown(b).fielding_ratings.outfield_error, a, b, flag);
+    return by_number(shown(a).fielding_ratings.outfield_error, shown(b).fielding_ratings.outfield_error, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_catcher_arm(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.catcher_arm, shown(b).fielding_ratings.catcher_arm, a, b, flag);
+    return by_number(shown(a).fielding_ratings.catcher_arm, shown(b).fielding_ratings.catcher_arm, a, b,
+                     flag);
 }
 
 int16_t compare_players_by_catcher_ability(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(shown(a).fielding_ratings.catcher_ability, shown(b).fielding_ratings.catcher_ability, a, b, flag);
+    return by_number(shown(a).fielding_ratings.catcher_ability, shown(b).fielding_ratings.catcher_ability, a,
+                     b, flag);
 }
 
 int16_t compare_players_by_speed(const PLAYER* a, const PLAYER* b, int32_t flag) {

@@ -384,7 +384,7 @@ PLAYER_COMPARATOR get_player_column_comparator(int32_t column_id);
 // (set: smallest, earliest, Z..A for the team and league texts) except for
 // the name columns 1 to 5, whose order runs A..Z with the direction set.
 // A column without member leaves the order. The members that compute their
-// value (morale, position ratings, contract totals, league level, team and
+// value (morale, position ratings, contract totals, the draft demand, league level, team and
 // league texts) compute it once per player for the sort, in the order the
 // member gives.
 void sort_players_by_column(PTRARRAY& players, int32_t column_id, int32_t direction);

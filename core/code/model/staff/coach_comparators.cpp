@@ -43,7 +43,9 @@ int16_t by_club_text(const char* ta, const char* tb, const COACH* a, const COACH
     return static_cast<int16_t>(flag != 0 ? -by_name : by_name);
 }
 
-const TEAM* team_of(const COACH& coach) { return coach.team_id > 0 ? lookups().team(coach.team_id) : nullptr; }
+const TEAM* team_of(const COACH& coach) {
+    return coach.team_id > 0 ? lookups().team(coach.team_id) : nullptr;
+}
 const LEAGUE* league_of(const COACH& coach) {
     return coach.league_id > 0 ? lookups().league(coach.league_id) : nullptr;
 }
@@ -79,10 +81,12 @@ int16_t by_name_bytes(const COACH* a, const COACH* b, int32_t flag, bool first_n
 
 int16_t compare_coaches_by_name(const COACH* a, const COACH* b, int32_t flag) {
     if (a->last_name == nullptr || b->last_name == nullptr) return 0;
-    int16_t c = sign_of(compare_text_folded(a->last_name->get_name().c_str(), b->last_name->get_name().c_str(), true));
+    int16_t c = sign_of(
+        compare_text_folded(a->last_name->get_name().c_str(), b->last_name->get_name().c_str(), true));
     if (c != 0) return static_cast<int16_t>(flag != 0 ? -c : c);
     if (a->first_name == nullptr || b->first_name == nullptr) return 0;
-    c = sign_of(compare_text_folded(a->first_name->get_name().c_str(), b->first_name->get_name().c_str(), true));
+    c = sign_of(
+        compare_text_folded(a->first_name->get_name().c_str(), b->first_name->get_name().c_str(), true));
     if (c != 0) return static_cast<int16_t>(flag != 0 ? -c : c);
     return order(a->id, b->id, 0);
 }
@@ -104,7 +108,9 @@ int16_t compare_coaches_by_nickname(const COACH* a, const COACH* b, int32_t flag
     return static_cast<int16_t>(flag != 0 ? -by_name : by_name);
 }
 
-int16_t compare_coaches_by_id(const COACH* a, const COACH* b, int32_t flag) { return order(a->id, b->id, flag); }
+int16_t compare_coaches_by_id(const COACH* a, const COACH* b, int32_t flag) {
+    return order(a->id, b->id, flag);
+}
 
 int16_t compare_coaches_by_position(const COACH* a, const COACH* b, int32_t flag) {
     return by_number(a->position, b->position, a, b, flag);
@@ -118,22 +124,26 @@ int16_t compare_coaches_by_nationality(const COACH* a, const COACH* b, int32_t f
 int16_t compare_coaches_by_team_name(const COACH* a, const COACH* b, int32_t flag) {
     const TEAM* ta = team_of(*a);
     const TEAM* tb = team_of(*b);
-    return by_club_text(ta != nullptr ? ta->name.c_str() : "", tb != nullptr ? tb->name.c_str() : "", a, b, flag);
+    return by_club_text(ta != nullptr ? ta->name.c_str() : "", tb != nullptr ? tb->name.c_str() : "", a, b,
+                        flag);
 }
 int16_t compare_coaches_by_team_abbreviation(const COACH* a, const COACH* b, int32_t flag) {
     const TEAM* ta = team_of(*a);
     const TEAM* tb = team_of(*b);
-    return by_club_text(ta != nullptr ? ta->abbr.c_str() : "", tb != nullptr ? tb->abbr.c_str() : "", a, b, flag);
+    return by_club_text(ta != nullptr ? ta->abbr.c_str() : "", tb != nullptr ? tb->abbr.c_str() : "", a, b,
+                        flag);
 }
 int16_t compare_coaches_by_league_name(const COACH* a, const COACH* b, int32_t flag) {
     const LEAGUE* la = league_of(*a);
     const LEAGUE* lb = league_of(*b);
-    return by_club_text(la != nullptr ? la->name.c_str() : "", lb != nullptr ? lb->name.c_str() : "", a, b, flag);
+    return by_club_text(la != nullptr ? la->name.c_str() : "", lb != nullptr ? lb->name.c_str() : "", a, b,
+                        flag);
 }
 int16_t compare_coaches_by_league_abbreviation(const COACH* a, const COACH* b, int32_t flag) {
     const LEAGUE* la = league_of(*a);
     const LEAGUE* lb = league_of(*b);
-    return by_club_text(la != nullptr ? la->abbr.c_str() : "", lb != nullptr ? lb->abbr.c_str() : "", a, b, flag);
+    return by_club_text(la != nullptr ? la->abbr.c_str() : "", lb != nullptr ? lb->abbr.c_str() : "", a, b,
+                        flag);
 }
 
 int16_t compare_coaches_by_age(const COACH* a, const COACH* b, int32_t flag) {

@@ -26,7 +26,9 @@ int16_t name_order(const TEAM& a, const TEAM& b) {
 
 }  // namespace
 
-int16_t compare_teams_by_id(const TEAM* a, const TEAM* b, int32_t flag) { return order(a->team_id, b->team_id, flag); }
+int16_t compare_teams_by_id(const TEAM* a, const TEAM* b, int32_t flag) {
+    return order(a->team_id, b->team_id, flag);
+}
 
 int16_t compare_teams_by_name(const TEAM* a, const TEAM* b, int32_t flag) {
     const int16_t c = name_order(*a, *b);

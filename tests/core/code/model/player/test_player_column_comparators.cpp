@@ -55,12 +55,13 @@ private:
 
 TEST(PlayerColumnComparators, NamesNumbersAndTheirTies) {
     COLUMN_SORT_WORLD w;
-    PLAYER& smith = w.add("Al", "Smith");    // 1
-    PLAYER& adams = w.add("Bo", "adams");    // 2
-    PLAYER& twin_a = w.add("Cy", "Baker");   // 3
-    PLAYER& twin_b = w.add("Cy", "Baker");   // 4
-    PLAYER& upper = w.add("Al", "ADAMS");    // 5
-    for (PLAYER* p : {&smith, &adams, &twin_a, &twin_b, &upper}) p->ratings.shown_ratings.batting_ratings_overall.contact = 50;
+    PLAYER& smith = w.add("Al", "Smith");   // 1
+    PLAYER& adams = w.add("Bo", "adams");   // 2
+    PLAYER& twin_a = w.add("Cy", "Baker");  // 3
+    PLAYER& twin_b = w.add("Cy", "Baker");  // 4
+    PLAYER& upper = w.add("Al", "ADAMS");   // 5
+    for (PLAYER* p : {&smith, &adams, &twin_a, &twin_b, &upper})
+        p->ratings.shown_ratings.batting_ratings_overall.contact = 50;
     smith.ratings.shown_ratings.batting_ratings_overall.contact = 60;
 
     struct CASE {
@@ -148,10 +149,10 @@ TEST(PlayerColumnComparators, OneClubsPlayersStayAToZ) {
     boston.name = "Boston";
     TEAM& atlanta = w.world.add_team();
     atlanta.name = "Atlanta";
-    w.add("Al", "Zeller").team_id = boston.team_id;   // 1
-    w.add("Bo", "Adler").team_id = boston.team_id;    // 2
-    w.add("Cy", "Moss").team_id = atlanta.team_id;    // 3
-    w.add("Di", "Free");                              // 4, no team: equal to everyone
+    w.add("Al", "Zeller").team_id = boston.team_id;  // 1
+    w.add("Bo", "Adler").team_id = boston.team_id;   // 2
+    w.add("Cy", "Moss").team_id = atlanta.team_id;   // 3
+    w.add("Di", "Free");                             // 4, no team: equal to everyone
     EXPECT_EQ(w.sorted(compare_players_by_team_name, 0).size(), 4u);
     PTRARRAY clubs(0, 0);
     for (int32_t id = 1; id <= 3; ++id) clubs.add(w.world.player(id));
@@ -160,6 +161,24 @@ TEST(PlayerColumnComparators, OneClubsPlayersStayAToZ) {
     for (int32_t id = 1; id <= 3; ++id) clubs.add(w.world.player(id));
     clubs.sort<PLAYER>(compare_players_by_team_name, 1);
     EXPECT_EQ(COLUMN_SORT_WORLD::ids_of(clubs), (std::vector<int32_t>{2, 1, 3}));
+}
+
+// The value and key orders: equal values by id in the flag's direction, the sort keys falling to the
+// talent value before the id.
+TEST(PlayerValueComparators, ValuesAndKeysBreakTiesByTalentThenId) {
+    COLUMN_SORT_WORLD w;
+    for (int32_t i = 0; i < 4; ++i) {
+        PLAYER& p = w.add("Ed", "Ames");
+        p.values.overall_value = 50;
+        p.sort_key_a = 7;
+        p.sort_key_b = 3;
+        p.values.talent_value = static_cast<int16_t>(i == 1 ? 90 : 60);
+    }
+    EXPECT_EQ(w.sorted(compare_players_by_overall_value, 0), (std::vector<int32_t>{4, 3, 2, 1}));
+    EXPECT_EQ(w.sorted(compare_players_by_overall_value, 1), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(w.sorted(compare_players_by_overall_value_only, 0), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(w.sorted(compare_players_by_sort_keys, 0), (std::vector<int32_t>{2, 4, 3, 1}));
+    EXPECT_EQ(w.sorted(compare_players_by_sort_keys, 1), (std::vector<int32_t>{1, 3, 4, 2}));
 }
 
 // The sort by column: the direction byte's sense, the columns without member, and the computed keys
@@ -178,7 +197,8 @@ TEST(PlayerListSortByColumn, DirectionsAndComputedKeys) {
     for (int32_t i = 0; i < 8; ++i) {
         PLAYER& p = w.add("Ed", lasts[i]);
         p.team_id = i % 3 == 0 ? 0 : (i % 3 == 1 ? high.team_id : low.team_id);
-        p.league_id = p.team_id == high.team_id ? majors.league_id : (p.team_id == low.team_id ? minors.league_id : 0);
+        p.league_id =
+            p.team_id == high.team_id ? majors.league_id : (p.team_id == low.team_id ? minors.league_id : 0);
         p.contract.years = static_cast<uint8_t>(1 + i % 2);
         p.contract.salary[0] = 100 * (i % 4);
         p.ratings.shown_ratings.fielding_ratings.infield_range = static_cast<uint8_t>(60 + 10 * (i % 2));
@@ -187,6 +207,7 @@ TEST(PlayerListSortByColumn, DirectionsAndComputedKeys) {
         p.ratings.shown_ratings.fielding_ratings.infield_error = 70;
         p.ratings.true_ratings = p.ratings.shown_ratings;
         p.morale_player_role = static_cast<int16_t>(i % 3);
+        p.bonus_demand = 1000 * (i % 3);
     }
     auto by_column = [&](int32_t column, int32_t direction) {
         PTRARRAY list(0, 0);
@@ -207,7 +228,7 @@ TEST(PlayerListSortByColumn, DirectionsAndComputedKeys) {
     for (int32_t column : {39, 215, 310, 523, 718, 41}) EXPECT_EQ(by_column(column, 0), untouched) << column;
 
     // The columns sorted through computed keys give their member's own order, in both directions.
-    for (int32_t column : {19, 20, 21, 22, 23, 24, 26, 311, 313, 316, 803, 805}) {
+    for (int32_t column : {19, 20, 21, 22, 23, 24, 26, 311, 313, 316, 803, 805, 813}) {
         for (int32_t direction : {0, 1}) {
             EXPECT_EQ(by_column(column, direction), w.sorted(get_player_column_comparator(column), direction))
                 << column << " " << direction;

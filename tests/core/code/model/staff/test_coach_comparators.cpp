@@ -51,10 +51,10 @@ TEST(CoachComparators, RatingsNamesAndClubs) {
     boston.name = "Boston";
     TEAM& atlanta = w.world.add_team();
     atlanta.name = "Atlanta";
-    COACH& a = w.add("Al", "Moss");    // 1
-    COACH& b = w.add("Bo", "Adams");   // 2
-    COACH& c = w.add("Cy", "Young");   // 3
-    COACH& d = w.add("Al", "Moss");    // 4, 1's namesake
+    COACH& a = w.add("Al", "Moss");   // 1
+    COACH& b = w.add("Bo", "Adams");  // 2
+    COACH& c = w.add("Cy", "Young");  // 3
+    COACH& d = w.add("Al", "Moss");   // 4, 1's namesake
     a.heal_legs = 80;
     b.heal_legs = 120;
     c.heal_legs = 80;

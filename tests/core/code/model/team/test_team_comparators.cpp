@@ -14,7 +14,8 @@ namespace {
 using record_world::RECORD_WORLD;
 using TEAM_COMPARATOR = int16_t (*)(const TEAM*, const TEAM*, int32_t);
 
-std::vector<int32_t> team_comparator_order(RECORD_WORLD& world, int32_t count, TEAM_COMPARATOR comparator, int32_t flag) {
+std::vector<int32_t> team_comparator_order(RECORD_WORLD& world, int32_t count, TEAM_COMPARATOR comparator,
+                                           int32_t flag) {
     PTRARRAY list(0, 0);
     for (int32_t id = 1; id <= count; ++id) list.add(world.team(id));
     list.sort<TEAM>(comparator, flag);
@@ -61,7 +62,8 @@ TEST(TeamComparators, NamesWinsAndStandings) {
         {"games behind, fewest first", compare_teams_by_games_behind, 1, {1, 4, 2, 3, 5}},
         {"games behind, most first", compare_teams_by_games_behind, 0, {5, 4, 2, 3, 1}},
     };
-    for (const CASE& c : cases) EXPECT_EQ(team_comparator_order(world, 5, c.comparator, c.flag), c.ids) << c.what;
+    for (const CASE& c : cases)
+        EXPECT_EQ(team_comparator_order(world, 5, c.comparator, c.flag), c.ids) << c.what;
 
     // A team whose name has no text sorts before the named ones with the flag set.
     world.add_team().name = ZIRK_STRING();

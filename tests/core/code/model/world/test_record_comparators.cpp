@@ -15,7 +15,7 @@ namespace {
 
 template <typename T>
 std::vector<T*> record_comparator_sorted(std::vector<std::unique_ptr<T>>& records,
-                               int16_t (*comparator)(const T*, const T*, int32_t), int32_t flag) {
+                                         int16_t (*comparator)(const T*, const T*, int32_t), int32_t flag) {
     PTRARRAY list(0, 0);
     for (auto& record : records) list.add(record.get());
     list.sort<T>(comparator, flag);
@@ -32,7 +32,8 @@ TEST(RecordComparators, NationsByTheBytesOfTheirShortNames) {
         nations.back()->short_name = name;
     }
     std::vector<std::string> names;
-    for (NATION* n : record_comparator_sorted(nations, compare_nations_by_short_name, 0)) names.push_back(n->short_name.c_str());
+    for (NATION* n : record_comparator_sorted(nations, compare_nations_by_short_name, 0))
+        names.push_back(n->short_name.c_str());
     // Upper case before lower case, an accented capital (code page 1252) after every plain letter.
     EXPECT_EQ(names, (std::vector<std::string>{"Angola", "Ireland", "Zambia", "iceland", "\xC5land"}));
     NATION unnamed;
@@ -50,7 +51,8 @@ TEST(RecordComparators, EventsAndMessagesByDay) {
     messages[0]->date.hour = 20;  // a later hour on the same day does not count
     auto ids = [&](int32_t flag) {
         std::vector<int32_t> out;
-        for (MAIL_MESSAGE* m : record_comparator_sorted(messages, compare_messages_by_date, flag)) out.push_back(m->id);
+        for (MAIL_MESSAGE* m : record_comparator_sorted(messages, compare_messages_by_date, flag))
+            out.push_back(m->id);
         return out;
     };
     EXPECT_EQ(ids(0), (std::vector<int32_t>{12, 11, 10, 13}));
