@@ -109,12 +109,6 @@ void read_switch(CONFIG_FILE& settings, const char* key, uint8_t& value) {
     }
 }
 
-int16_t compare_nations_by_short_name(const NATION* a, const NATION* b, int32_t context) {
-    (void)context;
-    const int32_t order = a->short_name.compare(b->short_name, true);
-    return static_cast<int16_t>(order < 0 ? -1 : (order > 0 ? 1 : 0));
-}
-
 }  // namespace
 
 bool DATABASE::load_database_files() {

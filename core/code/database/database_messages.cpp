@@ -51,15 +51,8 @@ bool passes_filter(const MAIL_MESSAGE& message, int32_t filter_code) {
     return true;
 }
 
-// Newest first: by date, then by id, both descending.
-int16_t compare_messages_newest_first(const MAIL_MESSAGE* a, const MAIL_MESSAGE* b, int32_t) {
-    if (a->date.is_later_than(b->date)) return -1;
-    if (b->date.is_later_than(a->date)) return 1;
-    if (a->id != b->id) return a->id > b->id ? -1 : 1;
-    return 0;
-}
-
-void sort_newest_first(PTRARRAY& list) { list.sort<MAIL_MESSAGE>(compare_messages_newest_first, 0); }
+// Newest first: by day, then by id, both descending.
+void sort_newest_first(PTRARRAY& list) { list.sort<MAIL_MESSAGE>(compare_messages_by_date, 0); }
 
 // The organization a team belongs to: its parent club's id, or its own.
 int32_t organization_of_team(const TEAM& team) {

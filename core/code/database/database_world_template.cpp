@@ -91,11 +91,6 @@ void move_birth_date(PERSON& person, int32_t diff, const WORLD& world) {
         static_cast<int16_t>(CALENDAR_DATE::get_years_between(person.date_of_birth, world.current_date));
 }
 
-int16_t compare_nations_by_short_name(const NATION* a, const NATION* b, int32_t) {
-    const int32_t order = compare_text_folded(a->short_name.c_str(), b->short_name.c_str(), true);
-    return static_cast<int16_t>(order < 0 ? -1 : (order > 0 ? 1 : 0));
-}
-
 // Reads the whole template behind its version word: the world record, then
 // every further record under the stored forms that record carried (a
 // template's own, which leave those of the loaded world alone).

@@ -30,6 +30,8 @@ const ZIRK_STRING& get_gm_experience_string(int32_t level);
 
 // A personality value 0..255 in steps of 40: "Very Low" ... "Very High"; default "-".
 const ZIRK_STRING& get_personality_level_string(int32_t value);
+// The same text under the name the player lists use.
+inline const ZIRK_STRING& get_personality_string(int32_t value) { return get_personality_level_string(value); }
 // Popularity 0..7: "Unknown" ... "Extremely Popular", 7 "Disliked"; default " ".
 const ZIRK_STRING& get_popularity_string(int32_t popularity);
 // SIGNING_DIFFICULTY: "Extremely Hard" ... "Very Easy"; default empty.

@@ -7,6 +7,7 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/position_ratings.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -88,7 +89,7 @@ void compute_league_average_ratings(LEAGUE& league, const PTRARRAY& players, int
         candidates.push_back(p);
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const PLAYER* a, const PLAYER* b) {
-        return a->values.overall_value > b->values.overall_value;
+        return compare_players_by_overall_value_only(a, b, 0) < 0;
     });
 
     GROUP_SUMS groups[GROUP_COUNT];

@@ -54,7 +54,7 @@ void sort_by_record(TEAM_LIST& list) {
 
 void sort_by_games_behind(TEAM_LIST& list) {
     std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 0) < 0; });
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 1) < 0; });
 }
 
 void sort_by_key(TEAM_LIST& list) {

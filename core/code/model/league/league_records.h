@@ -107,6 +107,10 @@ public:
     int32_t event_id = 0;  // 1-based slot in the world's list
 };
 
+// The events by date (day, month and year): flag 0 the latest first, set the
+// earliest; events of one day compare equal.
+int16_t compare_league_events_by_date(const LEAGUE_EVENT* a, const LEAGUE_EVENT* b, int32_t flag);
+
 constexpr int32_t LEAGUE_ACCOMPLISHMENT_VALUES = 5;
 
 // A player's accomplishment recorded by the league; the values mean what

@@ -32,7 +32,7 @@ void sort_by_record(TEAM_LIST& list) {
 // Order B: games behind ascending, then order A.
 void sort_by_games_behind(TEAM_LIST& list) {
     std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 0) < 0; });
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 1) < 0; });
 }
 
 // The resolved teams of a division's slots.

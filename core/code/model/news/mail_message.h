@@ -140,6 +140,10 @@ public:
     int32_t id = 0;
 };
 
+// The messages by date (day, month and year): flag 0 the newest first, set
+// the oldest; messages of one day by id, the higher first whatever the flag.
+int16_t compare_messages_by_date(const MAIL_MESSAGE* a, const MAIL_MESSAGE* b, int32_t flag);
+
 // The category's name ("General News" ... "Injury News"); empty for codes outside 0..8.
 ZIRK_STRING get_message_category_name(int32_t category);
 

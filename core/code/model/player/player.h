@@ -212,6 +212,9 @@ public:
     int32_t get_signability(int32_t team_id) const;
     // He would sign for the slot value of his pick (the page shows "Slot").
     bool signs_for_slot_bonus(int32_t team_id) const;
+    // The lists' name of the same test: where it holds they show "Slot" for
+    // his demand.
+    bool is_hard_to_sign(int32_t team_id) const { return signs_for_slot_bonus(team_id); }
     // A greedy early first-round pick of 20 or older asks a major-league contract too.
     bool wants_major_league_contract() const;
     // The years and yearly salary of that contract; false without a draft league.
@@ -563,6 +566,10 @@ public:
     int32_t similarity_score = 0;
     int32_t most_played_position = 0;
     int32_t list_sort_value = 0;
+    // The scouted grades (20..80) of current ability and of potential that a
+    // player list stores when it prepares him; its two rating columns sort by them.
+    int32_t list_overall_grade = 0;
+    int32_t list_potential_grade = 0;
     uint8_t roster_move_code = 0;
     int32_t roster_score = 0;
     double award_vote_score = 0.0;
@@ -641,8 +648,13 @@ public:
     // Not in the game (nor been in it), not tired (when asked), not injured
     // beyond a light day-to-day injury, not suspended.
     bool is_available(bool check_fatigue) const;
-    // status_code from injuries, readiness, status_extra and the hot and cold flags.
-    void update_list_status();
+    // status_code from injuries, readiness, status_extra and the hot and cold
+    // flags (LIST_STATUS): injured, day-to-day, very tired below 40 percent
+    // readiness, tired below 80, else the extra mark, hot, cold or none. The
+    // lists read it as the player's status and as his condition, so both
+    // names refresh the one code.
+    void update_condition();
+    void update_status() { update_condition(); }
     // A foreigner under the league's limits: against the league's nation, or
     // with the limit by team nation against the team's; false for an unknown league.
     bool is_foreigner_for(int32_t team_id, int32_t league_id) const;

@@ -153,7 +153,7 @@ bool PLAYER::is_available(bool check_fatigue) const {
     return suspended == 0;
 }
 
-void PLAYER::update_list_status() {
+void PLAYER::update_condition() {
     FATIGUE_STATE state;
     get_fatigue_state(state, false);
     if (injury_is_injured != 0 && injury_dtd_injury == 0)

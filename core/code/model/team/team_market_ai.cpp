@@ -12,6 +12,7 @@
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player_services.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -417,9 +418,7 @@ bool TEAM::sign_free_agents_ai() {
             slots.reliever_slots = std::max(0, slots.reliever_slots - 2);
         }
         std::stable_sort(pool.begin(), pool.end(), [](const PLAYER* a, const PLAYER* b) {
-            if (a->working_values.overall_value != b->working_values.overall_value)
-                return a->working_values.overall_value > b->working_values.overall_value;
-            return a->id > b->id;
+            return compare_players_by_ai_work_value_c(a, b, 0) < 0;
         });
         if (state == LEAGUE_STATE_REGULAR_SEASON)
             pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left >= 30; }),

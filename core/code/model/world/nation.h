@@ -124,3 +124,7 @@ public:
     int32_t ethnicity_pct[NATION_ETHNIC_GROUPS] = {0, 0, 0, 0, 1000};  // thousandths
     int32_t nation_id = 0;
 };
+
+// The nations by short name, byte by byte (case and accents count): flag 0
+// A..Z, set Z..A; a nation whose short name has no text compares equal to any.
+int16_t compare_nations_by_short_name(const NATION* a, const NATION* b, int32_t flag);

@@ -14,12 +14,6 @@ constexpr int32_t FIRST_AWARD_ANNOUNCEMENT_TYPE = 27;
 constexpr int32_t FIRST_YEAR_PLAYER_DRAFT_TYPE = 2;
 constexpr int32_t CUSTOM_EVENT_TYPE = 0;
 
-int16_t compare_events_by_date(const LEAGUE_EVENT* a, const LEAGUE_EVENT* b, int32_t) {
-    if (a->start_date.is_earlier_than(b->start_date)) return -1;
-    if (a->start_date.is_later_than(b->start_date)) return 1;
-    return 0;
-}
-
 }  // namespace
 
 LEAGUE_EVENT* WORLD::find_league_event(int32_t league_id, int32_t type) const {
@@ -90,7 +84,7 @@ void WORLD::collect_league_events(int32_t league_id, const CALENDAR_DATE& from, 
         const bool to_on = date.is_same_day(to) || date.is_earlier_than(to);
         if (from_on && to_on) list.add(event);
     }
-    list.sort<LEAGUE_EVENT>(compare_events_by_date, 0);
+    list.sort<LEAGUE_EVENT>(compare_league_events_by_date, 1);
 }
 
 void WORLD::mark_league_event_over(int32_t league_id, int32_t type) {

@@ -208,7 +208,7 @@ TEST_F(FATIGUE, ListStatusTakesTheFirstThatHolds) {
         player.status_extra = c.extra;
         player.stretch_flag_a = c.hot;
         player.stretch_flag_b = c.cold;
-        player.update_list_status();
+        player.update_condition();
         EXPECT_EQ(player.status_code, c.status);
     }
 }

@@ -1,0 +1,73 @@
+// The orders of the smaller records: nations by the bytes of their short names, league events by day,
+// messages by day with the higher id first on one day in both directions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/league/league_records.h"
+#include "model/news/mail_message.h"
+#include "model/world/nation.h"
+#include "zirk/ptrarray.h"
+
+namespace {
+
+template <typename T>
+std::vector<T*> record_comparator_sorted(std::vector<std::unique_ptr<T>>& records,
+                                         int16_t (*comparator)(const T*, const T*, int32_t), int32_t flag) {
+    PTRARRAY list(0, 0);
+    for (auto& record : records) list.add(record.get());
+    list.sort<T>(comparator, flag);
+    std::vector<T*> out;
+    for (int32_t i = 0; i < list.get_count(); ++i) out.push_back(list.get_as<T>(i));
+    list.remove_all();
+    return out;
+}
+
+TEST(RecordComparators, NationsByTheBytesOfTheirShortNames) {
+    std::vector<std::unique_ptr<NATION>> nations;
+    for (const char* name : {"iceland", "Zambia", "\xC5land", "Angola", "Ireland"}) {
+        nations.push_back(std::make_unique<NATION>());
+        nations.back()->short_name = name;
+    }
+    std::vector<std::string> names;
+    for (NATION* n : record_comparator_sorted(nations, compare_nations_by_short_name, 0))
+        names.push_back(n->short_name.c_str());
+    // Upper case before lower case, an accented capital (code page 1252) after every plain letter.
+    EXPECT_EQ(names, (std::vector<std::string>{"Angola", "Ireland", "Zambia", "iceland", "\xC5land"}));
+    NATION unnamed;
+    EXPECT_EQ(compare_nations_by_short_name(&unnamed, nations[0].get(), 0), 0);
+}
+
+TEST(RecordComparators, EventsAndMessagesByDay) {
+    std::vector<std::unique_ptr<MAIL_MESSAGE>> messages;
+    const int32_t days[][2] = {{3, 10}, {3, 11}, {4, 12}, {2, 13}};  // day, id
+    for (const auto& row : days) {
+        messages.push_back(std::make_unique<MAIL_MESSAGE>());
+        messages.back()->date.set_date(5, 2010, row[0]);
+        messages.back()->id = row[1];
+    }
+    messages[0]->date.hour = 20;  // a later hour on the same day does not count
+    auto ids = [&](int32_t flag) {
+        std::vector<int32_t> out;
+        for (MAIL_MESSAGE* m : record_comparator_sorted(messages, compare_messages_by_date, flag))
+            out.push_back(m->id);
+        return out;
+    };
+    EXPECT_EQ(ids(0), (std::vector<int32_t>{12, 11, 10, 13}));
+    EXPECT_EQ(ids(1), (std::vector<int32_t>{13, 11, 10, 12}));
+
+    LEAGUE_EVENT early;
+    LEAGUE_EVENT later;
+    LEAGUE_EVENT same_day;
+    early.start_date.set_date(4, 2010, 1);
+    later.start_date.set_date(4, 2010, 2);
+    same_day.start_date.set_date(4, 2010, 1);
+    same_day.start_date.hour = 9;
+    EXPECT_LT(compare_league_events_by_date(&early, &later, 1), 0);
+    EXPECT_GT(compare_league_events_by_date(&early, &later, 0), 0);
+    EXPECT_EQ(compare_league_events_by_date(&early, &same_day, 1), 0);
+}
+
+}  // namespace
