@@ -75,20 +75,6 @@ std::string team_with_league(const TEAM& team) {
     return text;
 }
 
-// Position (a pitcher by his role), then role, then last and first name.
-int16_t compare_small_list_positions(const PLAYER* a, const PLAYER* b, int32_t) {
-    const int32_t pa = a->position == 1 ? 0 : a->position;
-    const int32_t pb = b->position == 1 ? 0 : b->position;
-    if (pa != pb) return pa < pb ? -1 : 1;
-    if (a->get_position_or_role() != b->get_position_or_role())
-        return a->get_position_or_role() < b->get_position_or_role() ? -1 : 1;
-    return compare_players_by_last_and_first_name(a, b, 0);
-}
-int16_t compare_small_list_teams(const PLAYER* a, const PLAYER* b, int32_t) {
-    if (a->team_id != b->team_id) return a->team_id < b->team_id ? -1 : 1;
-    return 0;
-}
-
 // The roster moves by drag and drop come with the roster pages; a drop tells so.
 int32_t roster_drop_stand_in(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t event, intptr_t, intptr_t) {
     if (event == 4) open_not_available_box("Moving players by drag and drop");
@@ -215,7 +201,7 @@ void SMALL_PLAYER_LIST_PANEL::collect_players() {
         }
         break;
     }
-    for (int32_t i = 0; i < players.get_count(); ++i) players.get_as<PLAYER>(i)->update_list_status();
+    for (int32_t i = 0; i < players.get_count(); ++i) players.get_as<PLAYER>(i)->update_condition();
 }
 
 void SMALL_PLAYER_LIST_PANEL::add_kind_items() {
@@ -358,8 +344,8 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects() {
         grid->set_cell(static_cast<int32_t>(c), 0, head);
     }
 
-    if (kind == SMALL_LIST_DISABLED_LIST) players.sort<PLAYER>(compare_small_list_teams, 1);
-    else players.sort<PLAYER>(compare_small_list_positions, 1);
+    if (kind == SMALL_LIST_DISABLED_LIST) players.sort<PLAYER>(compare_players_by_team_id, 1);
+    else players.sort<PLAYER>(compare_players_by_position, 1);
     int32_t row = 1;
     bool gap_left = false;
     for (int32_t i = 0; i < players.get_count(); ++i) {
