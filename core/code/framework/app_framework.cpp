@@ -9,6 +9,7 @@
 #include "framework/global_commands.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
+#include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
@@ -80,10 +81,10 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t value)
         // The day driver needs a loaded world.
         if (world_is_loaded()) open_not_available_box("Simulating days");
         return 0;
-    case GLOBAL_OPEN_TEAM: return open_placeholder_page(3, static_cast<int32_t>(value), 1) ? 10 : 0;
-    case GLOBAL_OPEN_PLAYER: return open_placeholder_page(4, static_cast<int32_t>(value), 1) ? 10 : 0;
-    case GLOBAL_OPEN_COACH: return open_placeholder_page(27, static_cast<int32_t>(value), 1) ? 10 : 0;
-    case GLOBAL_OPEN_MANAGER_HOME: return open_placeholder_page(5, 0, 0) ? 10 : 0;
+    case GLOBAL_OPEN_TEAM: return open_page(3, static_cast<int32_t>(value), 1) ? 10 : 0;
+    case GLOBAL_OPEN_PLAYER: return open_page(4, static_cast<int32_t>(value), 1) ? 10 : 0;
+    case GLOBAL_OPEN_COACH: return open_page(27, static_cast<int32_t>(value), 1) ? 10 : 0;
+    case GLOBAL_OPEN_MANAGER_HOME: return open_page(5, 0, 0) ? 10 : 0;
     case GLOBAL_PLAYER_ACTIONS: open_not_available_box("The player action menu"); return 0;
     case GLOBAL_COACH_ACTIONS: open_not_available_box("The coach action menu"); return 0;
     case GLOBAL_OPEN_HELP: open_not_available_box("The help"); return 0;

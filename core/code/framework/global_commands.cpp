@@ -11,6 +11,7 @@
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/performance_test.h"
+#include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
@@ -169,7 +170,7 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         const bool needs_world = c.page_id != 1 && c.page_id != 40 && c.page_id != 21;
         if (needs_world && !world_is_loaded()) return 0;
         if (c.page_id == 21 && !world_is_loaded()) return 0;
-        return open_placeholder_page(c.page_id, c.first, c.second) ? (command == 68 ? 11 : 10) : 0;
+        return open_page(c.page_id, c.first, c.second) ? (command == 68 ? 11 : 10) : 0;
     }
     if (command == 40 && new_game_page_opener != nullptr) {
         // A fresh setup database and the new game page.
@@ -192,7 +193,7 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         }
         return 10;
     }
-    if (command >= 501 && command <= 526) return world_is_loaded() && open_placeholder_page(14, 4, command) ? 10 : 0;
+    if (command >= 501 && command <= 526) return world_is_loaded() && open_page(14, 4, command) ? 10 : 0;
     if (command >= 100000 && command < 110000) {
         if (!world_is_loaded()) return 0;
         local_user().active_league_id = command - 100000;
@@ -211,7 +212,7 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
             user.team_report = static_cast<int32_t>(argument);
         }
         if (command != 105) user.opened_from_team_page = get_area_current_page_id(WM_AREA_MAIN) == 3 ? 1 : 0;
-        if (!open_placeholder_page(3, user.active_team_id, user.team_page_tab)) return 0;
+        if (!open_page(3, user.active_team_id, user.team_page_tab)) return 0;
         // Both bars show the new active team.
         for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER})
             if (WM_SCREEN_AREA* area = wm_area(index)) area->refresh_requested = 1;

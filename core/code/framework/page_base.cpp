@@ -7,6 +7,7 @@
 #include "framework/dialog_base.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
+#include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/window_ui_services.h"
@@ -276,14 +277,14 @@ int32_t PAGE_BASE::open_pending_page() {
     case 19:
     case 35:
     case 6:
-    case 5: notice.page_id = 0; open_placeholder_page(id, 0, 0); return 10;
-    case 4: notice.page_id = 0; open_placeholder_page(id, subject, 1); return 10;
+    case 5: notice.page_id = 0; open_page(id, 0, 0); return 10;
+    case 4: notice.page_id = 0; open_page(id, subject, 1); return 10;
     case 3: {
         notice.page_id = 0;
         int32_t tab = notice.page_argument == 0 ? 5 : notice.page_argument;
         const TEAM* team = lookups().team(subject);
         if (team != nullptr && team->parent_team_id > 0) tab = 5;
-        open_placeholder_page(id, subject, tab);
+        open_page(id, subject, tab);
         return 10;
     }
     default: return 0;

@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/global_commands.h"
+#include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
 #include "mytools/ui_services.h"
 #include "zirk/data_file.h"
@@ -26,7 +27,7 @@ bool PAGE_LINK::read_int(size_t& cursor, int32_t& value) const {
     return true;
 }
 
-bool PAGE_LINK::create_page() const { return open_placeholder_page_from_link(*this); }
+bool PAGE_LINK::create_page() const { return create_page_from_link(*this); }
 
 PAGE_LINK_LISTS& page_links() {
     static PAGE_LINK_LISTS lists;

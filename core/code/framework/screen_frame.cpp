@@ -12,6 +12,7 @@
 #include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/page_links.h"
+#include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
@@ -826,7 +827,7 @@ int32_t UPPER_AREA_PAGE::monitor() {
     }
     if (credits_request) {
         credits_request = false;
-        if (!open_placeholder_page(40, 0, 0)) fatal_error_exit("%s", "UPPER_AREA_PAGE::handle - unable to create page");
+        if (!open_page(40, 0, 0)) fatal_error_exit("%s", "UPPER_AREA_PAGE::handle - unable to create page");
         return 11;
     }
     if (select_manager_pending) {
@@ -1106,7 +1107,7 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr
     };
     for (const TARGET& target : targets) {
         if (target.command != command) continue;
-        return open_placeholder_page(target.page_id, target.first, target.second) ? 10 : 0;
+        return open_page(target.page_id, target.first, target.second) ? 10 : 0;
     }
     return 0;
 }
@@ -1215,6 +1216,6 @@ void create_starting_pages() {
     new UPPER_AREA_PAGE();
     // The start screen shows itself alone; the bars wait hidden until a world is loaded. A frame built
     // without the pages shows the manager home under both bars instead.
-    if (!open_start_screen()) open_placeholder_page(5, 0, 0);
+    if (!open_start_screen()) open_page(5, 0, 0);
     new LOWER_AREA_PAGE();
 }

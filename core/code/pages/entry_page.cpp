@@ -12,6 +12,7 @@
 #include "framework/game_installation.h"
 #include "framework/local_user.h"
 #include "framework/page_links.h"
+#include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
@@ -185,7 +186,7 @@ namespace {
 void open_starting_page() {
     const PAGE_LINK& link = page_links().starting;
     if (link.page_id == 0) {
-        open_placeholder_page(5, 1, 0);
+        open_page(5, 1, 0);
     } else if (!link.create_page()) {
         add_to_log_file("error_msgbox", "APP_FRAMEWORK::create_starting_pages - unable to create starting page", false);
     }
@@ -441,7 +442,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
         return 11;
     case ENTRY_CREDITS:
         leave_start_screen(false);
-        open_placeholder_page(40, 0, 0);
+        open_page(40, 0, 0);
         show_game_frame();
         return 11;
     case ENTRY_EXIT: page_requests().quit = true; return 0;
@@ -475,7 +476,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
         }
         wm_close_all_dialogs();
         show_game_frame();
-        open_placeholder_page(5, 1, 0);
+        open_page(5, 1, 0);
         wm_refresh_all_areas();
         return 11;
     }

@@ -3,6 +3,7 @@
 #include "framework/single_instance.h"
 #include "framework/table.h"
 #include "pages/entry_page.h"
+#include "pages/page_makers.h"
 #include "sdl_platform.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     start_debug_streams();
     // The start screen becomes the frame's first page.
     install_entry_page();
+    // Pages are built again from their links through their makers.
+    install_page_makers();
     // The list tables open their menus' dialogs.
     install_table_dialogs();
     FOLDER program_folder("$APP");

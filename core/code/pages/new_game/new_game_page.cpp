@@ -22,6 +22,7 @@
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
@@ -722,7 +723,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
     case NEW_GAME_CANCEL:
         enable_info_bar_buttons(lower_area_page, true);
         enable_menu_strip_buttons(upper_area_page, true);
-        open_placeholder_page(1, 0, 0);
+        open_page(1, 0, 0);
         return 10;
     case NEW_GAME_LOAD_TEMPLATE: open_not_available_box("LOAD_TEMPLATE_DIALOG"); return 0;
     case NEW_GAME_SAVE_TEMPLATE: {
@@ -821,9 +822,9 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::extra_monitor() {
         new_game_create_requested() = false;
         if (create_game()) {
             if (current_app_settings().enable_developer_tools != 0) {
-                open_placeholder_page(1, 0, 0);
+                open_page(1, 0, 0);
             } else {
-                open_placeholder_page(5, 1, 0);
+                open_page(5, 1, 0);
             }
             clear_recent_page_links();
             history_clear();

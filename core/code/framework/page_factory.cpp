@@ -1,0 +1,46 @@
+// The page factory.
+#include "framework/page_factory.h"
+
+#include <array>
+
+#include "framework/placeholder_page.h"
+
+namespace {
+
+constexpr int32_t PAGE_MAKER_SLOTS = 64;
+std::array<PAGE_MAKER, PAGE_MAKER_SLOTS> page_makers{};
+SIM_PAGE_OPENER sim_page_opener = nullptr;
+
+}  // namespace
+
+void set_page_maker(int32_t page_id, PAGE_MAKER maker) {
+    if (page_id < 0 || page_id >= PAGE_MAKER_SLOTS) return;
+    page_makers[static_cast<size_t>(page_id)] = maker;
+}
+
+PAGE_MAKER page_maker(int32_t page_id) {
+    if (page_id < 0 || page_id >= PAGE_MAKER_SLOTS) return nullptr;
+    return page_makers[static_cast<size_t>(page_id)];
+}
+
+bool create_page_from_link(const PAGE_LINK& link) {
+    if (PAGE_MAKER maker = page_maker(link.page_id)) return maker(link);
+    return open_placeholder_page_from_link(link);
+}
+
+bool open_page(int32_t page_id, int32_t first, int32_t second) {
+    PAGE_MAKER maker = page_maker(page_id);
+    if (maker == nullptr) return open_placeholder_page(page_id, first, second);
+    PAGE_LINK link;
+    link.page_id = page_id;
+    link.write_int(first);
+    link.write_int(second);
+    return maker(link);
+}
+
+void set_sim_page_opener(SIM_PAGE_OPENER opener) { sim_page_opener = opener; }
+
+bool open_sim_page(int32_t command, int32_t argument) {
+    if (sim_page_opener != nullptr) return sim_page_opener(command, argument);
+    return open_placeholder_page(33, command, argument);
+}
