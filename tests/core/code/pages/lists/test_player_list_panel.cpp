@@ -1,0 +1,278 @@
+// Tests of the player list panel on a small world: the tables and views each list type gets, the rows and
+// the information line, the filter with a condition it cannot test, the position menu's view swaps, the
+// split menus, the cell texts of statistics and contracts, a name click and the tag boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/app_framework.h"
+#include "framework/panel_frame.h"
+#include "framework/table.h"
+#include "lists_test_fixture.h"
+#include "lists_world.h"
+#include "model/player/player.h"
+#include "mytools/table_filter.h"
+#include "pages/lists/player_list_panel.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin.h"
+
+namespace {
+
+using lists_test::LISTS_TEST;
+using lists_test::LISTS_WORLD;
+
+class PlayerListPanelTest : public LISTS_TEST {
+protected:
+    void SetUp() override {
+        LISTS_TEST::SetUp();
+        reset_player_list_state();
+    }
+    void TearDown() override {
+        reset_player_list_state();
+        LISTS_TEST::TearDown();
+    }
+    // Players on the parent club, alternately pitchers and batters.
+    void add_players(int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            const std::string last = "Last" + std::to_string(1000 + i);
+            PLAYER& player = world.add_player("First", last.c_str(), world.parent, i % 2 == 0 ? 1 : 6, false);
+            players.add(&player);
+        }
+    }
+    PLAYER_LIST_PANEL* make_panel(uint8_t type, uint8_t no_double_split = 0, int32_t slot = 0) {
+        frame_ = new PANEL_FRAME(skin_holder(), 0, 0, 1000, 700, "Players", nullptr, 0, 0, 0, nullptr, nullptr, 0);
+        wm_area(WM_AREA_MAIN)->add_child(frame_, true);
+        auto* panel = new PLAYER_LIST_PANEL(players, 990, 640, type, 0, frame_, no_double_split, slot);
+        frame_->add_child(panel, true);
+        frame(3);
+        return panel;
+    }
+    static std::vector<std::string> view_names(const TABLE& table) {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < table.saved_views.count(); ++i) names.emplace_back(table.saved_views.at(i)->name);
+        return names;
+    }
+    static std::string title_of(const TABLE& table) {
+        return table.lower_title != nullptr ? table.lower_title->get_text() : "";
+    }
+    static int32_t item_count(const WM_MENU* menu) {
+        return menu != nullptr && menu->popup != nullptr ? menu->popup->get_row_count() : 0;
+    }
+    static std::string last_item(const WM_MENU& menu) {
+        for (int32_t row = menu.popup->get_row_count() - 1; row >= 0; --row)
+            if (const WM_BUTTON* item = menu.popup->get_item(row)) return item->get_text();
+        return "";
+    }
+    void choose_view(PLAYER_LIST_PANEL& panel, const char* name) {
+        panel.table->select_saved_view(name);
+        frame(2);
+    }
+
+    LISTS_WORLD world;
+    PTRARRAY players{100, 100};
+    PANEL_FRAME* frame_ = nullptr;
+};
+
+TEST_F(PlayerListPanelTest, EachListTypeGetsItsTableDefaultViewAndStandardViews) {
+    add_players(4);
+    {
+        PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_FREE_AGENTS);
+        ASSERT_NE(panel->table, nullptr);
+        EXPECT_EQ(panel->table->state_file, "fa_players");
+        EXPECT_EQ(panel->table->views_file, "fa_players_views");
+        EXPECT_GE(panel->table->current_view.find_column(813), 0);  // Demand
+        wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    }
+    for (uint8_t type : {PLAYER_LIST_TEAM, PLAYER_LIST_TEAM_CONTRACTS}) {
+        PLAYER_LIST_PANEL* panel = make_panel(type);
+        EXPECT_EQ(panel->table->state_file, "team_players");
+        wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    }
+    {
+        PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_RETIRED);
+        const std::vector<std::string> names = view_names(*panel->table);
+        for (const std::string& name : names) {
+            EXPECT_EQ(name.find("Ratings"), std::string::npos) << name;
+            EXPECT_NE(name, "Popularity Info");
+        }
+        wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    }
+    {
+        PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_DRAFT);
+        const std::vector<std::string> names = view_names(*panel->table);
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.front(), "HS / College Stats");
+        for (const std::string& name : names) EXPECT_EQ(name.find("Stats "), std::string::npos) << name;
+    }
+}
+
+TEST_F(PlayerListPanelTest, AThousandPlayersScrollAndOneMorePage) {
+    add_players(1000);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    EXPECT_FALSE(panel->table->is_paged());
+    wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    add_players(1);
+    panel = make_panel(PLAYER_LIST_ALL);
+    EXPECT_TRUE(panel->table->is_paged());
+}
+
+TEST_F(PlayerListPanelTest, TheDefaultViewReadsItsInformationLineAndAnEmptyListBuildsNoRow) {
+    add_players(250);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    EXPECT_EQ(title_of(*panel->table),
+              "Default View - No Filter - Position: All Players - Scouting by: ZSB - 250 Players found");
+    EXPECT_GT(panel->rows_built, 0);
+    wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+
+    players.remove_all();
+    panel = make_panel(PLAYER_LIST_ALL);
+    EXPECT_EQ(panel->rows_built, 0);
+    EXPECT_NE(title_of(*panel->table).find("No Players found"), std::string::npos);
+}
+
+TEST_F(PlayerListPanelTest, MoraleReadsAsItsMood) {
+    const struct {
+        int32_t morale;
+        const char* mood;
+    } cases[] = {{91, "Ecstatic"}, {90, "Very Happy"}, {56, "Happy"}, {41, "Normal"}, {31, "Unhappy"},
+                 {11, "Very Unhappy"}, {10, "Angry"}};
+    for (const auto& c : cases) EXPECT_STREQ(player_mood_text(c.morale), c.mood) << c.morale;
+}
+
+TEST_F(PlayerListPanelTest, AConditionOnAnUnknownColumnIsReportedOnceAndKeepsNobody) {
+    add_players(40);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    ui.errors.clear();
+    TABLE_FILTER filter;
+    TABLE_FILTER_CONDITION condition;
+    condition.id = 9999;
+    condition.type = FILTER_OPERATOR_IS;
+    condition.value = 1.0;
+    condition.enabled = 1;
+    filter.add_condition(condition);
+    panel->filter_players(filter);
+    EXPECT_EQ(player_list_state().displayed_players.get_count(), 0);
+    int32_t unknown = 0;
+    for (const std::string& error : ui.errors)
+        if (error.find("unknown condition.get_id()") != std::string::npos) ++unknown;
+    EXPECT_EQ(unknown, 1);
+
+    // A known column with an Or on the unknown one keeps those who pass the known one.
+    TABLE_FILTER_CONDITION position;
+    position.id = 16;
+    position.type = FILTER_OPERATOR_IS;
+    position.value = 1.0;
+    position.enabled = 1;
+    position.logical_or = 1;
+    filter.add_condition(position);
+    panel->filter_players(filter);
+    EXPECT_EQ(player_list_state().displayed_players.get_count(), 20);
+}
+
+TEST_F(PlayerListPanelTest, PositionChoicesSwapBattingAndPitchingViews) {
+    add_players(6);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    const struct {
+        const char* view_before;
+        int32_t first_choice;
+        int32_t choice;
+        const char* view_after;
+    } cases[] = {
+        {"Individual Pitch Potential", 801, 814, "Batting Potential"},
+        {"Fielding Ratings", 800, 802, "Fielding Ratings"},
+        {"Batting Stats 2", 800, 801, "Pitching Stats 2"},
+        {"Pitching Stats 2", 801, 800, "Pitching Stats 2"},
+    };
+    for (const auto& c : cases) {
+        PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), c.first_choice);
+        choose_view(*panel, c.view_before);
+        PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), c.choice);
+        EXPECT_STREQ(panel->table->current_view.name, c.view_after) << c.view_before << " " << c.choice;
+    }
+    const int32_t position = player_list_state().position_filter;
+    PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), 850);
+    EXPECT_EQ(player_list_state().position_filter, position);
+}
+
+TEST_F(PlayerListPanelTest, TheSplitMenuEndsAt30WithPitchingStatsAndDoubleSplitsNeedNoRatings) {
+    add_players(6);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    choose_view(*panel, "Pitching Stats 1");
+    ASSERT_NE(panel->split_menu, nullptr);
+    EXPECT_EQ(item_count(panel->split_menu), 30);
+    ASSERT_NE(panel->double_split_menu, nullptr);
+    choose_view(*panel, "Batting Stats 1");
+    EXPECT_EQ(item_count(panel->split_menu), 72);
+    // Default view shows ratings and no statistics: neither split menu, but the scouting menu.
+    choose_view(*panel, "Batting Ratings");
+    EXPECT_EQ(panel->split_menu, nullptr);
+    EXPECT_EQ(panel->double_split_menu, nullptr);
+    ASSERT_NE(panel->scouting_menu, nullptr);
+    EXPECT_EQ(last_item(*panel->scouting_menu), "WEXO Scouting Association ");
+}
+
+TEST_F(PlayerListPanelTest, StatisticsAndContractCellsReadAsTheListWritesThem) {
+    PLAYER& player = world.add_player("Abe", "Moss", world.parent, 6, true);
+    const struct {
+        double zr;
+        const char* text;
+    } zones[] = {{0.0, "0.0"}, {1.5, "+1.5"}, {-2.0, "-2.0"}};
+    for (const auto& z : zones) {
+        player.fielding_stats.zr = z.zr;
+        EXPECT_EQ(player_stat_text(player, 720), z.text);
+    }
+    player.pitching_stats.era_plus = 123.7;
+    player.batting_stats.ops_plus = 98.2;
+    EXPECT_EQ(player_stat_text(player, 669), "123");
+    EXPECT_EQ(player_stat_text(player, 537), "98");
+    player.pitching_stats.ip = 45;
+    player.pitching_stats.ipf = 2;
+    EXPECT_EQ(player_stat_text(player, 612), "45.2");
+    player.batting_stats.avg = 0.3;
+    EXPECT_EQ(player_stat_text(player, 526), ".300");
+
+    player.contract.years = 3;
+    player.contract.current_year = 2;
+    EXPECT_EQ(player_contract_text(player, 802), "1");
+    player.contract.current_year = 4;
+    EXPECT_EQ(player_contract_text(player, 802), "-");
+}
+
+TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSelection) {
+    add_players(3);
+    PLAYER& elsewhere = world.add_player("Other", "List", world.affiliate, 6, true);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    auto* first = players.get_as<PLAYER>(0);
+    PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_PLAYER + first->id);
+    EXPECT_EQ(last_global_command().code, GLOBAL_OPEN_PLAYER);
+    EXPECT_EQ(last_global_command().value, first->id);
+
+    world.db.select_player(&elsewhere);
+    ASSERT_NE(panel->tag_all_box, nullptr);
+    panel->tag_all_box->set_checked(true);
+    PLAYER_LIST_PANEL::handle_callback(panel->tag_all_box, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_TAG_ALL);
+    EXPECT_TRUE(world.db.is_player_selected(first));
+    panel->tag_all_box->set_checked(false);
+    PLAYER_LIST_PANEL::handle_callback(panel->tag_all_box, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_TAG_ALL);
+    EXPECT_FALSE(world.db.is_player_selected(first));
+    EXPECT_FALSE(world.db.is_player_selected(&elsewhere));
+}
+
+TEST_F(PlayerListPanelTest, AListTypeWithoutATableIsReportedAndLeftEmpty) {
+    add_players(2);
+    for (uint8_t type : {0, 2, 12}) {
+        ui.errors.clear();
+        PLAYER_LIST_PANEL* panel = make_panel(type);
+        EXPECT_EQ(panel->table, nullptr);
+        ASSERT_FALSE(ui.errors.empty());
+        EXPECT_EQ(ui.errors.front(), "PLAYER_LIST_PANEL::PLAYER_LIST_PANEL - invalid type");
+        wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    }
+}
+
+}  // namespace
