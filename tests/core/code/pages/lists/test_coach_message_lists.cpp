@@ -1,0 +1,237 @@
+// Tests of the coach and message list panels on a small world: paging, the occupation menu and its caption,
+// the cells of a coach without a club, the league condition, the order by last name, the counts of empty
+// lists, and the message rows' styles and icons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/local_user.h"
+#include "framework/panel_frame.h"
+#include "framework/table.h"
+#include "lists_test_fixture.h"
+#include "lists_world.h"
+#include "model/news/mail_message.h"
+#include "model/news/message_recipient.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "mytools/table_filter.h"
+#include "pages/lists/coach_list_panel.h"
+#include "pages/lists/message_list_panel.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+
+namespace {
+
+using lists_test::LISTS_TEST;
+using lists_test::LISTS_WORLD;
+
+class CoachMessageListsTest : public LISTS_TEST {
+protected:
+    void SetUp() override {
+        LISTS_TEST::SetUp();
+        coach_list_occupation_filter() = 0;
+        manager.id = 1;
+        manager.league_id = world.major->league_id;
+        world.db.current_human_manager = &manager;
+    }
+    void TearDown() override {
+        world.db.current_human_manager = nullptr;
+        coach_list_occupation_filter() = 0;
+        LISTS_TEST::TearDown();
+    }
+    COACH& add_coach(const char* first, const char* last, uint8_t job, TEAM* team, LEAGUE* league) {
+        auto* coach = new COACH;
+        coach->first_name = world.db.add_first_name(first);
+        coach->first_name_id = coach->first_name->id;
+        coach->last_name = world.db.add_last_name(last);
+        coach->last_name_id = coach->last_name->id;
+        coach->position = job;
+        coach->team_id = team != nullptr ? team->team_id : 0;
+        coach->league_id = league != nullptr ? league->league_id : 0;
+        world.db.add_coach(coach);
+        coaches.add(coach);
+        return *coach;
+    }
+    PANEL_FRAME* new_frame() {
+        auto* frame = new PANEL_FRAME(skin_holder(), 0, 0, 900, 600, "Staff", nullptr, 0, 0, 0, nullptr, nullptr, 0);
+        wm_area(WM_AREA_MAIN)->add_child(frame, true);
+        frames.push_back(frame);
+        return frame;
+    }
+    COACH_LIST_PANEL* coach_panel(uint8_t type = COACH_LIST_ALL) {
+        PANEL_FRAME* frame = new_frame();
+        auto* panel = new COACH_LIST_PANEL(880, 560, type, &coaches, 0, frame);
+        frame->add_child(panel, true);
+        this->frame(3);
+        return panel;
+    }
+    MESSAGE_LIST_PANEL* message_panel(uint8_t type, int32_t current = 0) {
+        PANEL_FRAME* frame = new_frame();
+        auto* panel = new MESSAGE_LIST_PANEL(&messages, 600, 400, type, 0, frame, current);
+        frame->add_child(panel, true);
+        this->frame(3);
+        return panel;
+    }
+    void close_frames() {
+        for (PANEL_FRAME* frame : frames) wm_area(WM_AREA_MAIN)->remove_child(frame, true);
+        frames.clear();
+    }
+    static std::string text_of(WM_SCREEN_OBJECT* cell) {
+        if (auto* button = dynamic_cast<WM_BUTTON*>(cell)) return button->get_text();
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(cell)) return label->get_text();
+        return "";
+    }
+    MAIL_MESSAGE& add_message(const char* subject, uint8_t read, uint8_t owed) {
+        auto* message = new MAIL_MESSAGE;
+        message->id = static_cast<int32_t>(owned_messages.size()) + 1;
+        message->subject = subject;
+        message->scope = 1;
+        message->date.set_date(5, 2010, 3);
+        owned_messages.emplace_back(message);
+        messages.add(message);
+        auto* recipient = new MESSAGE_RECIPIENT;
+        recipient->message_id = message->id;
+        recipient->manager_id = manager.id;
+        recipient->read = read;
+        recipient->response_needed = owed;
+        world.db.add_message_recipient(recipient);
+        return *message;
+    }
+
+    LISTS_WORLD world;
+    HUMAN_MANAGER manager;
+    PTRARRAY coaches{100, 100};
+    PTRARRAY messages{20, 20};
+    std::vector<std::unique_ptr<MAIL_MESSAGE>> owned_messages;
+    std::vector<PANEL_FRAME*> frames;
+};
+
+TEST_F(CoachMessageListsTest, FourHundredCoachesScrollAndOneMorePagesWithThePagePreference) {
+    local_user().list_page_selectors = 1;
+    for (int32_t i = 0; i < 400; ++i) add_coach("Cal", ("Coach" + std::to_string(i)).c_str(), 7, nullptr, nullptr);
+    COACH_LIST_PANEL* panel = coach_panel();
+    ASSERT_NE(panel->table, nullptr);
+    EXPECT_FALSE(panel->table->is_paged());
+    close_frames();
+    add_coach("Cal", "Extra", 7, nullptr, nullptr);
+    panel = coach_panel();
+    EXPECT_TRUE(panel->table->is_paged());
+}
+
+TEST_F(CoachMessageListsTest, TheOccupationMenuKeepsScoutsAndItsCaptionFollowsTheRebuild) {
+    add_coach("Sam", "Scout", 7, world.parent, world.major);
+    add_coach("Mo", "Manager", 1, world.parent, world.major);
+    add_coach("Tia", "Trainer", 8, nullptr, nullptr);
+    COACH_LIST_PANEL* panel = coach_panel();
+    ASSERT_NE(panel->occupation_menu, nullptr);
+    EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred Occupation: ");
+    COACH_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), 857);
+    EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred occupation: Scout");
+    frame(2);
+    EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred Occupation: Scout");
+    ASSERT_EQ(panel->rows.get_count(), 1);
+    EXPECT_EQ(panel->rows.get_as<COACH>(0)->position, 7);
+}
+
+TEST_F(CoachMessageListsTest, ACoachWithoutAClubShowsDashesAndTheLeagueConditionTestsHisOwnLeague) {
+    // A coach of no club who belongs to the minor league, and one of the parent club in the major league.
+    COACH& free = add_coach("Fred", "Free", 4, nullptr, world.minor);
+    add_coach("Paul", "Club", 4, world.parent, world.major);
+    COACH_LIST_PANEL* panel = coach_panel();
+    const TABLE_VIEW& view = panel->table->current_view;
+    int32_t free_row = -1;
+    for (int32_t i = 0; i < panel->rows.get_count(); ++i)
+        if (panel->rows.get(i) == &free) free_row = i;
+    ASSERT_GE(free_row, 0);
+    int32_t checked = 0;
+    for (int32_t d = 0; d < view.get_displayed_count(); ++d) {
+        const int32_t id = view.get_displayed_column(d)->id;
+        if (id == 1013 || id == 1015 || id == 1017) {
+            EXPECT_EQ(text_of(panel->table->get_cell(free_row, static_cast<int16_t>(d))), "-") << id;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 3);
+
+    TABLE_FILTER filter;
+    TABLE_FILTER_CONDITION league;
+    league.id = 1014;
+    league.type = FILTER_OPERATOR_IS;
+    league.set_string("Fenwold Triple A");
+    league.enabled = 1;
+    filter.add_condition(league);
+    panel->filter_coaches(filter);
+    ASSERT_EQ(panel->rows.get_count(), 1);
+    EXPECT_EQ(panel->rows.get(0), &free);
+}
+
+TEST_F(CoachMessageListsTest, LastNameWithDirectionZeroRunsZToAAndAnEmptyListFindsNoPersons) {
+    add_coach("A", "Adams", 1, nullptr, nullptr);
+    add_coach("B", "Young", 1, nullptr, nullptr);
+    add_coach("C", "Mills", 1, nullptr, nullptr);
+    COACH_LIST_PANEL* panel = coach_panel();
+    panel->sort_coaches(1006, 0);
+    ASSERT_EQ(panel->rows.get_count(), 3);
+    EXPECT_EQ(std::string(panel->rows.get_as<COACH>(0)->get_last_name().c_str()), "Young");
+    EXPECT_EQ(std::string(panel->rows.get_as<COACH>(2)->get_last_name().c_str()), "Adams");
+    close_frames();
+
+    coaches.remove_all();
+    panel = coach_panel();
+    EXPECT_EQ(panel->rows_built, 0);
+    ASSERT_NE(panel->table->upper_title, nullptr);
+    EXPECT_EQ(std::string(panel->table->upper_title->get_text()), "No Persons found");
+}
+
+TEST_F(CoachMessageListsTest, AnEmptyMessageListFindsNoMessages) {
+    MESSAGE_LIST_PANEL* panel = message_panel(MESSAGE_LIST_INBOX);
+    ASSERT_NE(panel->table, nullptr);
+    EXPECT_EQ(panel->rows_built, 0);
+    ASSERT_NE(panel->table->lower_title, nullptr);
+    EXPECT_EQ(std::string(panel->table->lower_title->get_text()), "No messages found");
+    // The home page's list has no caption line for its count.
+    close_frames();
+    panel = message_panel(MESSAGE_LIST_HOME);
+    EXPECT_EQ(panel->table->lower_title, nullptr);
+}
+
+TEST_F(CoachMessageListsTest, MessageRowsShowTheirUnreadStyleAndIcons) {
+    add_message("Unread news", 0, 0);
+    add_message("Read but owed", 1, 1);
+    add_message("Read", 1, 0);
+    MESSAGE_LIST_PANEL* inbox = message_panel(MESSAGE_LIST_INBOX);
+    const WM_STYLE_SET& high = get_style_set("TABLE_CELL_HIGH_VALUE");
+    const auto subject = [](MESSAGE_LIST_PANEL& panel, int32_t row) -> WM_SCRIPT* {
+        const TABLE_VIEW& view = panel.table->current_view;
+        for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+            if (view.get_displayed_column(d)->id == 1) return dynamic_cast<WM_SCRIPT*>(panel.table->get_cell(row, static_cast<int16_t>(d)));
+        return nullptr;
+    };
+    const auto icon_width = [](MESSAGE_LIST_PANEL& panel, int32_t row) {
+        const TABLE_VIEW& view = panel.table->current_view;
+        for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+            if (view.get_displayed_column(d)->id == 0)
+                if (auto* label = dynamic_cast<WM_SCRIPT*>(panel.table->get_cell(row, static_cast<int16_t>(d))))
+                    return label->icon.get_width();
+        return -1;
+    };
+    ASSERT_NE(subject(*inbox, 0), nullptr);
+    EXPECT_TRUE(has_style(*subject(*inbox, 0), high));
+    EXPECT_FALSE(has_style(*subject(*inbox, 2), high));
+    EXPECT_GT(icon_width(*inbox, 0), 0);
+    EXPECT_GT(icon_width(*inbox, 1), 0);  // read, but a response is still owed
+    EXPECT_EQ(icon_width(*inbox, 2), 0);
+    close_frames();
+
+    MESSAGE_LIST_PANEL* league = message_panel(MESSAGE_LIST_LEAGUE);
+    ASSERT_NE(subject(*league, 0), nullptr);
+    EXPECT_FALSE(has_style(*subject(*league, 0), high));
+}
+
+}  // namespace
