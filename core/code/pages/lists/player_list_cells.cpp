@@ -499,21 +499,30 @@ PLAYER_LIST_PANEL::FILTER_CELL PLAYER_LIST_PANEL::filter_cell(PLAYER& player, in
 
 // --- Statistics --------------------------------------------------------------------------------------------
 
+uint8_t PLAYER_LIST_PANEL::wanted_stats() const {
+    uint8_t wanted = 0;
+    if (table == nullptr) return wanted;
+    const TABLE_VIEW& view = table->current_view;
+    for (int32_t d = 0; d < view.get_displayed_count(); ++d) {
+        const int32_t id = view.get_displayed_column(d)->id;
+        if (id >= 501 && id <= 537) wanted |= 1;
+        if (id == 537) wanted |= 2;
+        if (id >= 601 && id <= 669) wanted |= 4;
+        if (id == 669) wanted |= 8;
+        if (id >= 701 && id <= 720) wanted |= 16;
+    }
+    return wanted;
+}
+
 void PLAYER_LIST_PANEL::populate_player_stats() {
     if (table == nullptr) {
         error_msgbox("PLAYER_LIST_PANEL::populate_player_stats - invalid table");
         return;
     }
-    bool batting = false, ops_plus = false, pitching = false, era_plus = false, fielding = false;
-    const TABLE_VIEW& view = table->current_view;
-    for (int32_t d = 0; d < view.get_displayed_count(); ++d) {
-        const int32_t id = view.get_displayed_column(d)->id;
-        batting = batting || (id >= 501 && id <= 537);
-        ops_plus = ops_plus || id == 537;
-        pitching = pitching || (id >= 601 && id <= 669);
-        era_plus = era_plus || id == 669;
-        fielding = fielding || (id >= 701 && id <= 720);
-    }
+    const uint8_t wanted = wanted_stats();
+    const bool batting = (wanted & 1) != 0, ops_plus = (wanted & 2) != 0, pitching = (wanted & 4) != 0,
+               era_plus = (wanted & 8) != 0, fielding = (wanted & 16) != 0;
+    gathered_stats = wanted;
     needs_stats_refresh = 0;
     if (!batting && !pitching && !fielding) return;
     const PLAYER_LIST_STATE& state = player_list_state();
@@ -712,7 +721,7 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
 bool player_list_has_cell_rule(int32_t id) {
     if (id >= 1 && id <= 40) return true;
     if (id == 213 || id == 216) return true;
-    PLAYER probe;
+    static const PLAYER probe;
     if (rating_of(probe, id).kind >= 0) return true;
     if (stat_of(probe, id).form != STAT_NONE) return true;
     return id >= 801 && id <= 813;
@@ -789,7 +798,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
         for (int32_t j = 0; j < filter.get_condition_count(); ++j) named = named || filter.get_condition(j)->id >= 0;
         if (!named) table->clear_filter();
     }
-    if (needs_stats_refresh != 0) populate_player_stats();
+    // A view showing statistics not gathered for the present state gathers them too.
+    if (needs_stats_refresh != 0 || (wanted_stats() & ~gathered_stats) != 0) populate_player_stats();
     filter_players(table->current_filter);
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t n = state.displayed_players.get_count();

@@ -156,6 +156,10 @@ public:
     WM_MENU* scouting_menu = nullptr;
     WM_MENU* show_menu = nullptr;
     DIALOG_BASE* filter_dialog = nullptr;
+    // The statistics groups gathered for the current state (bits: batting, OPS+, pitching, ERA+, fielding); a
+    // view that shows a group not gathered yet gathers again.
+    uint8_t gathered_stats = 0;
+    uint8_t wanted_stats() const;
     // Rows built and players filtered since the panel was made (for the tests and the benchmark).
     int32_t rows_built = 0;
 
