@@ -138,19 +138,18 @@ void sort_by(benchmark::State& state, const PTRARRAY& players, const char* view,
     OPEN_LIST list = open_list(players);
     TABLE& table = *list.panel->table;
     table.select_saved_view(view);
-    if (table.current_view.find_column(column_id) < 0) {
-        state.SkipWithError("the view lacks the column");
-        close_list(list);
-        return;
-    }
-    table.current_view.set_column_shown(true, column_id);
     wm_run_frame();
     int32_t shown = -1;
     for (int32_t d = 0; d < table.current_view.get_displayed_count(); ++d)
         if (table.current_view.get_displayed_column(d)->id == column_id) shown = d;
+    if (shown < 0) {
+        state.SkipWithError("the view does not show the column");
+        close_list(list);
+        return;
+    }
+    // A click on the heading: the column becomes the sort key, or turns its direction.
     for (auto _ : state) {
-        table.current_view.sort_by_column(shown, false);
-        table.request_rebuild();
+        TABLE::handle_callback(table.grid->get_cell(0, shown), reinterpret_cast<intptr_t>(&table), shown);
         wm_run_frame();
     }
     close_list(list);

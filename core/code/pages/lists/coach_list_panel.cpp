@@ -428,7 +428,7 @@ void COACH_LIST_PANEL::create_coach_list(TABLE* list_table, int32_t first, int32
             WM_SCREEN_OBJECT* cell = make_cell(*coach, column->id, column->id == sort_id);
             if (cell == nullptr) continue;
             table->set_cell(row, static_cast<int16_t>(d), cell);
-            if (cell->get_parent() == nullptr) delete cell;
+            if (table->get_cell(row, static_cast<int16_t>(d)) != cell) delete cell;
         }
         ++rows_built;
     }

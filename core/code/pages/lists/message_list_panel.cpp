@@ -130,7 +130,7 @@ void MESSAGE_LIST_PANEL::create_message_list(TABLE* list_table, int32_t first, i
                 }
                 if (cell == nullptr) continue;
                 table->set_cell(row, static_cast<int16_t>(d), cell);
-                if (cell->get_parent() == nullptr) delete cell;
+                if (table->get_cell(row, static_cast<int16_t>(d)) != cell) delete cell;
             }
             ++rows_built;
         }

@@ -833,7 +833,7 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
             WM_SCREEN_OBJECT* cell = make_cell(*player, column->id, column->id == sort_id);
             if (cell == nullptr) continue;
             table->set_cell(row, static_cast<int16_t>(d), cell);
-            if (cell->get_parent() == nullptr) delete cell;
+            if (table->get_cell(row, static_cast<int16_t>(d)) != cell) delete cell;
         }
         ++rows_built;
     }

@@ -130,7 +130,7 @@ TEST_F(CoachMessageListsTest, TheOccupationMenuKeepsScoutsAndItsCaptionFollowsTh
     add_coach("Tia", "Trainer", 8, nullptr, nullptr);
     COACH_LIST_PANEL* panel = coach_panel();
     ASSERT_NE(panel->occupation_menu, nullptr);
-    EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred Occupation: ");
+    EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred Occupation: All Coaches");
     COACH_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), 857);
     EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred occupation: Scout");
     frame(2);

@@ -236,9 +236,19 @@ TEST_F(PlayerListPanelTest, StatisticsAndContractCellsReadAsTheListWritesThem) {
     player.batting_stats.avg = 0.3;
     EXPECT_EQ(player_stat_text(player, 526), ".300");
 
+    // One year left: "(auto.)" before arbitration, "(arbitr.)" while eligible, nothing once past both.
+    world.major->rules_fa_minimum_years = 6;
+    world.major->rules_salary_arbitration_minimum_years = 3;
     player.contract.years = 3;
     player.contract.current_year = 2;
-    EXPECT_EQ(player_contract_text(player, 802), "1");
+    const struct {
+        uint8_t service_years;
+        const char* text;
+    } years_left[] = {{1, "1 (auto.)"}, {4, "1 (arbitr.)"}, {7, "1"}};
+    for (const auto& y : years_left) {
+        player.mlb_service_years = y.service_years;
+        EXPECT_EQ(player_contract_text(player, 802), y.text) << int(y.service_years);
+    }
     player.contract.current_year = 4;
     EXPECT_EQ(player_contract_text(player, 802), "-");
 }
@@ -248,10 +258,6 @@ TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSel
     PLAYER& elsewhere = world.add_player("Other", "List", world.affiliate, 6, true);
     PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
     auto* first = players.get_as<PLAYER>(0);
-    PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_PLAYER + first->id);
-    EXPECT_EQ(last_global_command().code, GLOBAL_OPEN_PLAYER);
-    EXPECT_EQ(last_global_command().value, first->id);
-
     world.db.select_player(&elsewhere);
     ASSERT_NE(panel->tag_all_box, nullptr);
     panel->tag_all_box->set_checked(true);
@@ -261,6 +267,10 @@ TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSel
     PLAYER_LIST_PANEL::handle_callback(panel->tag_all_box, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_TAG_ALL);
     EXPECT_FALSE(world.db.is_player_selected(first));
     EXPECT_FALSE(world.db.is_player_selected(&elsewhere));
+
+    PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_PLAYER + first->id);
+    EXPECT_EQ(last_global_command().code, GLOBAL_OPEN_PLAYER);
+    EXPECT_EQ(last_global_command().value, first->id);
 }
 
 TEST_F(PlayerListPanelTest, AListTypeWithoutATableIsReportedAndLeftEmpty) {
