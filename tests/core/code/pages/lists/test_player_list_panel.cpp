@@ -273,6 +273,53 @@ TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSel
     EXPECT_EQ(last_global_command().value, first->id);
 }
 
+TEST_F(PlayerListPanelTest, DraftPoolMarksHighSchoolPlayersAndRatingsMayShowNoCell) {
+    add_players(2);
+    players.get_as<PLAYER>(1)->college = 1;
+    world.db.world->scouting_system_enabled = 0;
+    world.db.world->overall_rating_display = 2;  // neither stars nor numbers
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_DRAFT);
+    const TABLE_VIEW& view = panel->table->current_view;
+    const int32_t status = [&view]() {
+        for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+            if (view.get_displayed_column(d)->id == 25) return d;
+        return -1;
+    }();
+    const int32_t overall = [&view]() {
+        for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+            if (view.get_displayed_column(d)->id == 29) return d;
+        return -1;
+    }();
+    ASSERT_GE(status, 0);
+    ASSERT_GE(overall, 0);
+    const auto text = [panel](int32_t row, int32_t d) {
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->table->get_cell(row, static_cast<int16_t>(d)));
+        return label != nullptr ? std::string(label->get_text()) : std::string("(none)");
+    };
+    const auto& shown = player_list_state().displayed_players;
+    for (int32_t row = 0; row < shown.get_count(); ++row) {
+        const bool college = shown.get_as<PLAYER>(row)->college != 0;
+        if (!college) EXPECT_EQ(text(row, status), "*");
+        else EXPECT_NE(text(row, status), "*");
+        EXPECT_EQ(panel->table->get_cell(row, static_cast<int16_t>(overall)), nullptr);
+    }
+    EXPECT_NE(title_of(*panel->table).find("(* High-School Player)"), std::string::npos);
+}
+
+TEST_F(PlayerListPanelTest, ScopeLevelSixReadsNoStatsScope) {
+    add_players(4);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    choose_view(*panel, "Batting Stats 1");
+    PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), 406);
+    frame(2);
+    EXPECT_NE(title_of(*panel->table).find("Batting Stats 1 View - No Filter - Position: All Players - No Stats Scope - "),
+              std::string::npos)
+        << title_of(*panel->table);
+    PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), 401);
+    frame(2);
+    EXPECT_NE(title_of(*panel->table).find("Stats Scope: Majors"), std::string::npos);
+}
+
 TEST_F(PlayerListPanelTest, AListTypeWithoutATableIsReportedAndLeftEmpty) {
     add_players(2);
     for (uint8_t type : {0, 2, 12}) {
