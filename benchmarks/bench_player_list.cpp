@@ -4,38 +4,32 @@
 // filter and sort the list, make the cells of the page shown.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "database/database.h"
 #include "framework/page_selector.h"
 #include "framework/panel_frame.h"
 #include "framework/table.h"
+#include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/table_filter.h"
 #include "pages/lists/player_list_panel.h"
+#include "test_support.h"
 #include "wm_grid.h"
 #include "wm_skin.h"
+#include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/main_window.h"
 
 namespace {
 
-void open_screen() {
-    static bool opened = false;
-    if (opened) return;
-    opened = true;
-    WINDOW_SETTINGS settings;
-    settings.width = 1024;
-    settings.height = 768;
-    open_main_window(settings);
-    wm_system_build();
-}
-
 // A world of 30 clubs in one league; players with seeded ratings, ages, positions and a season line each.
 struct BENCH_WORLD {
+    test_support::CUSTOM_DATA_ALIASES aliases;
     DATABASE db{nullptr};
     PTRARRAY all{20000, 1000};
     PTRARRAY thousand{1000, 100};
@@ -94,6 +88,26 @@ struct BENCH_WORLD {
 BENCH_WORLD& bench_world() {
     static BENCH_WORLD world;
     return world;
+}
+
+// A 1024 x 768 window with the program's default skin, copied into the world's scratch data folder.
+void open_screen() {
+    static bool opened = false;
+    if (opened) return;
+    opened = true;
+    WINDOW_SETTINGS settings;
+    settings.width = 1024;
+    settings.height = 768;
+    open_main_window(settings);
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
+    const fs::path target = fs::path(bench_world().aliases.temp.path()) / "skins" / "wexo default";
+    fs::create_directories(target);
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove(target / "skin.bin");
+    wm_system_build();
+    load_skin("wexo default", true);
+    load_wexo_style_sets();
 }
 
 struct OPEN_LIST {

@@ -230,6 +230,11 @@ void COACH_LIST_PANEL::create_report_menu() {
     report_menu->add_item("Write report to disk", REPORT_TO_DISK, handle_callback, reinterpret_cast<intptr_t>(this), false);
     report_menu->add_item("Open report", OPEN_REPORT, handle_callback, reinterpret_cast<intptr_t>(this), false);
     frame->add_bottom_object(report_menu);
+    // A frame without a bottom bar takes no menu.
+    if (report_menu->get_parent() == nullptr) {
+        delete report_menu;
+        report_menu = nullptr;
+    }
 }
 
 void COACH_LIST_PANEL::create_occupation_menu() {

@@ -384,6 +384,11 @@ void PLAYER_LIST_PANEL::create_report_menu() {
     add_item(report_menu, "Write report to disk", PLAYER_LIST_REPORT_TO_DISK, this, false);
     add_item(report_menu, "Open report", PLAYER_LIST_OPEN_REPORT, this, false);
     frame->add_bottom_object(report_menu);
+    // A frame without a bottom bar takes no menu.
+    if (report_menu->get_parent() == nullptr) {
+        delete report_menu;
+        report_menu = nullptr;
+    }
 }
 
 void PLAYER_LIST_PANEL::remove_menu(WM_MENU*& menu) {
