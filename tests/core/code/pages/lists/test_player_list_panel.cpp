@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/panel_frame.h"
+#include "framework/placeholder_page.h"
 #include "framework/table.h"
 #include "lists_test_fixture.h"
 #include "lists_world.h"
@@ -271,6 +272,9 @@ TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSel
     PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_PLAYER + first->id);
     EXPECT_EQ(last_global_command().code, GLOBAL_OPEN_PLAYER);
     EXPECT_EQ(last_global_command().value, first->id);
+    frame(2);  // the placeholder page takes the page area
+    ASSERT_NE(shown_placeholder_page(), nullptr);
+    EXPECT_EQ(shown_placeholder_page()->page_id, 4);
 }
 
 TEST_F(PlayerListPanelTest, DraftPoolMarksHighSchoolPlayersAndRatingsMayShowNoCell) {
