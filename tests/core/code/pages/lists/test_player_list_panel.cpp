@@ -14,6 +14,7 @@
 #include "lists_test_fixture.h"
 #include "lists_world.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "mytools/table_filter.h"
 #include "pages/lists/player_list_panel.h"
 #include "wm_button.h"
@@ -308,6 +309,45 @@ TEST_F(PlayerListPanelTest, DraftPoolMarksHighSchoolPlayersAndRatingsMayShowNoCe
         EXPECT_EQ(panel->table->get_cell(row, static_cast<int16_t>(overall)), nullptr);
     }
     EXPECT_NE(title_of(*panel->table).find("(* High-School Player)"), std::string::npos);
+}
+
+TEST_F(PlayerListPanelTest, TheDraftPoolSumsSchoolLinesAndStartersShowPitcherFielding) {
+    PLAYER& prospect = world.add_player("Hal", "School", nullptr, 6, false);
+    players.add(&prospect);
+    for (const auto& [level, hr] : {std::pair<uint8_t, uint8_t>{9, 3}, {10, 4}, {1, 20}}) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2010;
+        line->level_id = level;
+        line->split_id = 1;
+        line->hr = hr;
+        line->ab = 10;
+        prospect.season_batting_lines.add(line);
+    }
+    PLAYER_LIST_PANEL* draft = make_panel(PLAYER_LIST_DRAFT);
+    ASSERT_STREQ(draft->table->current_view.name, "Default");
+    choose_view(*draft, "HS / College Stats");
+    EXPECT_EQ(player_stat_text(prospect, 511), "7");  // college and high school, not the majors' line
+    wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+
+    players.remove_all();
+    PLAYER& starter = world.add_player("Sid", "Starter", world.parent, 1, true);
+    players.add(&starter);
+    for (const auto& [position, games] : {std::pair<int16_t, int16_t>{1, 5}, {6, 7}}) {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = 2010;
+        line->league_id = world.major->league_id;
+        line->team_id = world.parent->team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->position = position;
+        line->g = games;
+        starter.season_fielding_lines.add(line);
+    }
+    PLAYER_LIST_PANEL* list = make_panel(PLAYER_LIST_ALL);
+    choose_view(*list, "Fielding Stats");
+    PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(list), 811);
+    frame(2);
+    EXPECT_EQ(player_stat_text(starter, 701), "5");
 }
 
 TEST_F(PlayerListPanelTest, ScopeLevelSixReadsNoStatsScope) {
