@@ -409,10 +409,19 @@ WM_MENU* PLAYER_LIST_PANEL::add_header_menu(const char* caption, int32_t& next_x
 void PLAYER_LIST_PANEL::create_filter_menus() {
     if (table == nullptr) return;
     PLAYER_LIST_STATE& state = player_list_state();
-    remove_menu(show_menu);
-    remove_menu(position_menu);
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     table->get_header_space(x1, y1, x2, y2);
+    // Scrolling asks for rows again and again: menus that would come out the same are kept.
+    const WORLD* world_now = lookups().world();
+    const std::string signature = std::to_string(x1) + "/" + std::to_string(stats_are_displayed()) + "/" +
+                                  std::to_string(ratings_are_displayed()) + "/" +
+                                  std::to_string(pitching_stats_are_displayed()) + "/" +
+                                  std::to_string(state.position_filter) + "/" + std::to_string(state.show_filter) + "/" +
+                                  std::to_string(world_now != nullptr ? world_now->leagues.get_count() : 0);
+    if (position_menu != nullptr && signature == menu_signature) return;
+    menu_signature = signature;
+    remove_menu(show_menu);
+    remove_menu(position_menu);
     int32_t next_x = (x1 < 300 || x1 > 800) ? 320 : x1;
     if (list_type == PLAYER_LIST_DRAFT) {
         show_menu = add_header_menu(show_caption(state.show_filter).c_str(), next_x, 1);

@@ -159,6 +159,8 @@ public:
     // The statistics groups gathered for the current state (bits: batting, OPS+, pitching, ERA+, fielding); a
     // view that shows a group not gathered yet gathers again.
     uint8_t gathered_stats = 0;
+    // What the header menus were last built from.
+    std::string menu_signature;
     uint8_t wanted_stats() const;
     // Rows built and players filtered since the panel was made (for the tests and the benchmark).
     int32_t rows_built = 0;
