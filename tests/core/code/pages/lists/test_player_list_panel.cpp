@@ -113,6 +113,24 @@ TEST_F(PlayerListPanelTest, EachListTypeGetsItsTableDefaultViewAndStandardViews)
     }
 }
 
+TEST_F(PlayerListPanelTest, ViewSlotsRememberTheViewShownLast) {
+    add_players(4);
+    // A slot-2 panel whose table has just received the standard views starts on "Pitching Stats 1".
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL, 0, 2);
+    EXPECT_STREQ(panel->table->current_view.name, "Pitching Stats 1");
+    choose_view(*panel, "Fielding Stats");
+    wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    frame();  // the removed panel is freed
+    EXPECT_EQ(player_list_state().remembered_views[1], "Fielding Stats");
+    panel = make_panel(PLAYER_LIST_ALL, 0, 2);
+    EXPECT_STREQ(panel->table->current_view.name, "Fielding Stats");
+    wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    frame();
+    // Slot 1 looks for "Batting Stats Set 1", which no standard view is: the default view stays.
+    panel = make_panel(PLAYER_LIST_ALL, 0, 1);
+    EXPECT_STREQ(panel->table->current_view.name, "Default");
+}
+
 TEST_F(PlayerListPanelTest, AThousandPlayersScrollAndOneMorePage) {
     add_players(1000);
     PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
