@@ -3,6 +3,8 @@
 #include "pages/page_makers.h"
 
 #include "framework/page_factory.h"
+#include "pages/info/info_pages.h"
 
 void install_page_makers() {
+    install_info_pages();
 }
