@@ -10,6 +10,7 @@
 #include "../info/info_pages_fixture.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
+#include "pages/entry_page.h"
 #include "pages/game_import/game_import.h"
 #include "simulation/day/game_model_services.h"
 
@@ -123,6 +124,30 @@ TEST_F(GameImportTest, ASourceThatDoesNotLoadLeavesThePreviousWorldAndNoNewFolde
     EXPECT_EQ(import_previous_version_game("Other"), 0);
     EXPECT_FALSE(fs::exists(league("Other.lg")));
     EXPECT_EQ(std::string(gs_game_database->get_league_folder_name().c_str()), "Previous.lg");
+}
+
+TEST_F(GameImportTest, TheNameDialogOfTheStartScreenImportsAndOpensTheStartingPage) {
+    save_old_world("Old.lg", false);
+    ASSERT_NO_FATAL_FAILURE(load_previous_world());
+    open_entry_page();
+    frame(3);
+    ASSERT_NE(entry_page, nullptr);
+
+    choose_game_import_source(test_support::folder_at(league("Old.lg")));
+    frame(2);
+    ASSERT_EQ(newest_window_title(), "Destination Game Name");
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    click(*dialog->get_field());
+    type_text(" Imported ");
+    ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_EQ(std::string(gs_game_database->get_league_folder_name().c_str()), "Imported.lg");
+    // Without a kept starting page the manager's home page opens.
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 5);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr) << newest_window_title() << ": " << newest_window_text();
 }
 
 }  // namespace
