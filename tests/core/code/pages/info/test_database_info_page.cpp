@@ -203,6 +203,8 @@ TEST_F(DatabaseInfoPageTest, DefaultModifiersPlayIntoTheRegularSeasonAndWriteBot
     app_command_line().enable_developer_tools = 1;
     day_world::DAY_WORLD season(14, 5);
     ASSERT_TRUE(season.schedule_2030_season(20));
+    // A new world in its pre-season.
+    season.league->league_state = 0;
     season.database->loaded = 1;
     WORLD& world = season.world();
     const int32_t import_year = gs_import_start_year;
@@ -211,7 +213,8 @@ TEST_F(DatabaseInfoPageTest, DefaultModifiersPlayIntoTheRegularSeasonAndWriteBot
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->create_ltm_button, nullptr);
     ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create default modifiers"));
-    EXPECT_GE(season.league->league_state, 3);
+    EXPECT_EQ(season.league->league_state, 3);
+    EXPECT_EQ(world.current_date.month, 4) << "opening day is 1 April";
     EXPECT_EQ(world.scouting_system_enabled, 0);
     EXPECT_EQ(world.coaching_system_enabled, 0);
     EXPECT_EQ(world.injuries_enabled, 0);
@@ -228,6 +231,21 @@ TEST_F(DatabaseInfoPageTest, DefaultModifiersPlayIntoTheRegularSeasonAndWriteBot
     gs_import_start_year = import_year;
     clear_pending_notice();
     season.database->loaded = 0;
+    gs_game_database = empty_game.get();
+}
+
+TEST_F(DatabaseInfoPageTest, DefaultModifiersStopWhileANoticeIsPending) {
+    day_world::DAY_WORLD season(14, 5);
+    ASSERT_TRUE(season.schedule_2030_season(20));
+    season.league->league_state = 0;
+    const CALENDAR_DATE start = season.world().current_date;
+    ASSERT_TRUE(post_pending_notice("A human must act first.", 0, 0));
+    std::string failure;
+    EXPECT_FALSE(create_default_modifiers(*season.database, failure));
+    EXPECT_EQ(failure, "The days could not be simulated into the regular season.");
+    EXPECT_EQ(CALENDAR_DATE::get_days_difference(season.world().current_date, start), 0);
+    EXPECT_EQ(season.league->league_state, 0);
+    clear_pending_notice();
     gs_game_database = empty_game.get();
 }
 
