@@ -827,6 +827,58 @@ IMAGES.extend([
 LAYOUT_CONSTANTS.extend([("TABLE_DEFAULT_ROW_HEIGHT", 20)])
 
 
+# --- The credits page: the engine's 200 x 80 logo, a dark plate with the engine's name in block letters
+# under a ring. Clicking it on the credits page asks for the engine maker's site.
+
+ENGINE_LOGO_GLYPHS = {
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01110"],
+    " ": ["00000"] * 7,
+}
+
+
+def engine_logo(width, height):
+    """The engine's logo: "ZIRK" large and "ENGINE" small in block letters beside an orange ring."""
+    def text_mask(text, scale, left, top):
+        cells = set()
+        for index, letter in enumerate(text):
+            for row, bits in enumerate(ENGINE_LOGO_GLYPHS[letter]):
+                for column, bit in enumerate(bits):
+                    if bit == "1":
+                        cells.add((left + index * 6 * scale + column * scale, top + row * scale))
+        return cells, scale
+
+    big, big_scale = text_mask("ZIRK", 5, 74, 8)
+    small, small_scale = text_mask("ENGINE", 2, 84, 56)
+    big_lookup = {(cx + dx, cy + dy) for cx, cy in big for dx in range(big_scale) for dy in range(big_scale)}
+    small_lookup = {(cx + dx, cy + dy) for cx, cy in small for dx in range(small_scale) for dy in range(small_scale)}
+
+    def pixel(x, y):
+        if x == 0 or y == 0 or x == width - 1 or y == height - 1:
+            return (90, 104, 128, 255)
+        if (x, y) in big_lookup:
+            return (240, 240, 236, 255)
+        if (x, y) in small_lookup:
+            return (232, 140, 40, 255)
+        distance = ((x - 38) ** 2 + (y - 40) ** 2) ** 0.5
+        if 18 <= distance <= 27:
+            return (232, 140, 40, 255)
+        if distance < 10:
+            return (240, 240, 236, 255)
+        shade = int(34 + 20 * y / height)
+        return (shade, shade + 6, shade + 20, 255)
+
+    return pixel
+
+
+IMAGES.extend([("ENGINE_LOGO", "engine_logo.png", (200, 80), engine_logo(200, 80))])
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     mode = "wb" if isinstance(data, bytes) else "w"

@@ -21,6 +21,7 @@
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "pages/game_import/game_import.h"
 #include "pages/new_game/new_game_page.h"
 #include "wm_button.h"
 #include "wm_debug_dialog.h"
@@ -430,6 +431,11 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
     case ENTRY_QUICK_START: open_missing_box("LOAD_QUICKSTART_DIALOG"); return 0;
     case ENTRY_PREFERENCES: open_missing_box("PREFERENCES_DIALOG"); return 0;
     case ENTRY_IMPORT: open_missing_box("SELECT_FILE_DIALOG"); return 0;
+    case GAME_IMPORT_NOW:
+        if (import_game_from_dialog(object) != 11) return 0;
+        show_starting_page();
+        return 11;
+    case GAME_IMPORT_HELP: open_missing_box("The help"); return 0;
     case ENTRY_MANUAL:
     case -1026: open_missing_box("The help"); return 0;
     case ENTRY_NEW_CUSTOM_GAME:

@@ -3,6 +3,10 @@
 #include "pages/page_makers.h"
 
 #include "framework/page_factory.h"
+#include "pages/info/info_pages.h"
+#include "pages/schedule_editor/schedule_editor_page.h"
 
 void install_page_makers() {
+    install_info_pages();
+    install_schedule_editor_page();
 }

@@ -1,0 +1,433 @@
+// "Database Info": the loaded world's status and counts, and its "Tools" menu.
+#include <algorithm>
+#include <string>
+
+#include "database/database.h"
+#include "database/import_settings.h"
+#include "framework/app_startup.h"
+#include "framework/dialog_base.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "framework/placeholder_page.h"
+#include "framework/text_box.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/log_file.h"
+#include "mytools/pending_notice.h"
+#include "mytools/program_launch.h"
+#include "mytools/ui_services.h"
+#include "news/text_engine.h"
+#include "pages/info/info_pages.h"
+#include "pages/lists/profile_panel.h"
+#include "simulation/day/world_day.h"
+#include "simulation/game/engine_values.h"
+#include "wm_button.h"
+#include "wm_menu.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/folder.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+
+namespace {
+
+// The events of the page's widgets and dialogs.
+enum DATABASE_INFO_EVENT : int32_t {
+    EVENT_CONVERT_HISTORICAL = 6,
+    EVENT_ROSTER_EXPORT = 7,
+    EVENT_ROSTER_IMPORT = 8,
+    EVENT_ROSTER_IMPORT_OK = 9,
+    EVENT_ROSTER_IMPORT_CANCEL = 10,
+    EVENT_MODEL_SCRIPT = 11,
+    EVENT_MODEL_SCRIPTS_ALL = 12,
+    EVENT_BUILD_MANUAL = 14,
+    EVENT_STORYLINES_COMPLETE = 15,
+    EVENT_STORYLINES_START = 16,
+    EVENT_STORYLINES_PROCEED = 17,
+    EVENT_STORYLINES_LIST = 18,
+    EVENT_DEFAULT_MODIFIERS = 19,
+    EVENT_PROJECTIONS = 20,
+    EVENT_CHOOSER_CLOSE = 22,
+    EVENT_STORYLINE_IMPORT = 24,
+    EVENT_CHOOSER_SELECT = 25,
+    EVENT_CHOOSER_CANCEL = 26,
+    EVENT_CHOOSER_HELP = 27,
+    EVENT_STORYLINES_OPEN_LIST = 28,
+    EVENT_DUMP_ACCESS = 5040,
+    EVENT_DUMP_MYSQL = 5041,
+    EVENT_EXPORT_CSV = 5042,
+    EVENT_PASSWORD_DUMP_ACCESS = 5043,
+    EVENT_PASSWORD_DUMP_MYSQL = 5044,
+    EVENT_PASSWORD_EXPORT_CSV = 5045,
+    EVENT_PROFILE_ACCESS = 5046,
+    EVENT_PASSWORD_PROFILE_ACCESS = 5047,
+    EVENT_PROFILE_MYSQL = 5048,
+    EVENT_PASSWORD_PROFILE_MYSQL = 5049,
+    EVENT_PROFILE_CSV = 5050,
+    EVENT_PASSWORD_PROFILE_CSV = 5051,
+    EVENT_PASSWORD_CANCEL = 5052,
+    EVENT_OPEN_IMPORT_EXPORT = 5053,
+    EVENT_PROFILE_SAVE = -1102,
+    EVENT_PROFILE_CANCEL = -1103,
+};
+
+struct TOOLS_ITEM {
+    const char* caption;
+    int32_t event;
+    bool separator;
+    bool developer;
+};
+constexpr TOOLS_ITEM tools_items[] = {
+    {"Create SQL dump for MS Access", EVENT_DUMP_ACCESS, false, false},
+    {"Create SQL dump for MySQL", EVENT_DUMP_MYSQL, false, false},
+    {"Export data to CSV files", EVENT_EXPORT_CSV, false, false},
+    {"Configure SQL dump for MS Access", EVENT_PROFILE_ACCESS, true, false},
+    {"Configure SQL dump for MySQL", EVENT_PROFILE_MYSQL, false, false},
+    {"Configure data export to CSV files", EVENT_PROFILE_CSV, false, false},
+    {"Open import/export folder", EVENT_OPEN_IMPORT_EXPORT, true, false},
+    {"Create historical_database.odb", EVENT_CONVERT_HISTORICAL, true, true},
+    {"Create default modifiers", EVENT_DEFAULT_MODIFIERS, false, true},
+    {"Export DB for roster editor", EVENT_ROSTER_EXPORT, true, true},
+    {"Import DB from roster editor", EVENT_ROSTER_IMPORT, false, true},
+    {"Import 2010 projections", EVENT_PROJECTIONS, true, true},
+    {"Export SQL code to create model league data", EVENT_MODEL_SCRIPT, true, true},
+    {"Export SQL code to create model of all historical league data", EVENT_MODEL_SCRIPTS_ALL, false, true},
+    {"Storyline engine: start", EVENT_STORYLINES_START, true, true},
+    {"Storyline engine: proceed", EVENT_STORYLINES_PROCEED, false, true},
+    {"Storyline engine: complete", EVENT_STORYLINES_COMPLETE, false, true},
+    {"Storyline engine: list ongoing", EVENT_STORYLINES_LIST, false, true},
+    {"Storyline engine: open list", EVENT_STORYLINES_OPEN_LIST, false, true},
+    {"Import storylines from XML file", EVENT_STORYLINE_IMPORT, true, false},
+};
+
+// The password dialog's follow-up event of each gated item.
+int32_t follow_up_of(int32_t event) {
+    switch (event) {
+    case EVENT_DUMP_ACCESS: return EVENT_PASSWORD_DUMP_ACCESS;
+    case EVENT_DUMP_MYSQL: return EVENT_PASSWORD_DUMP_MYSQL;
+    case EVENT_EXPORT_CSV: return EVENT_PASSWORD_EXPORT_CSV;
+    case EVENT_PROFILE_ACCESS: return EVENT_PASSWORD_PROFILE_ACCESS;
+    case EVENT_PROFILE_MYSQL: return EVENT_PASSWORD_PROFILE_MYSQL;
+    case EVENT_PROFILE_CSV: return EVENT_PASSWORD_PROFILE_CSV;
+    default: return 0;
+    }
+}
+
+// What a gated item does; the dump engine and the profile editor come with the database exports.
+void run_gated_action(int32_t event) {
+    switch (event) {
+    case EVENT_DUMP_ACCESS:
+    case EVENT_DUMP_MYSQL:
+    case EVENT_EXPORT_CSV:
+    case EVENT_PASSWORD_DUMP_ACCESS:
+    case EVENT_PASSWORD_DUMP_MYSQL:
+    case EVENT_PASSWORD_EXPORT_CSV: open_not_available_box("DB_DUMP_ENGINE"); break;
+    default: open_not_available_box("EDIT_PROFILE_DIALOG"); break;
+    }
+}
+
+bool developer_tools() { return app_command_line().enable_developer_tools != 0; }
+
+DATABASE* loaded_database() {
+    return gs_game_database != nullptr && gs_game_database->loaded != 0 ? gs_game_database : nullptr;
+}
+
+// The password dialog that holds the widget, or null.
+ENTER_TEXT_DIALOG* enclosing_password_dialog(WM_SCREEN_OBJECT* object) {
+    for (; object != nullptr; object = object->get_parent())
+        if (auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(object)) return dialog;
+    return nullptr;
+}
+
+std::string without_trailing_separator(std::string path) {
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+DATABASE_INFO_PAGE::DATABASE_INFO_PAGE() : PAGE_BASE(1) {}
+
+DATABASE_INFO_PAGE::DATABASE_INFO_PAGE(const PAGE_LINK& link) : PAGE_BASE(1) {
+    size_t cursor = 0;
+    if (!link.read_int(cursor, user_id))
+        error_msgbox("DATABASE_INFO_PAGE::DATABASE_INFO_PAGE - unable to read user id from page link");
+}
+
+bool DATABASE_INFO_PAGE::write_to_page_link(PAGE_LINK& link) {
+    link.write_int(user_id);
+    return true;
+}
+
+void DATABASE_INFO_PAGE::create_page() {
+    tools_menu = nullptr;
+    details = nullptr;
+    create_ltm_button = nullptr;
+    DATABASE* database = loaded_database();
+    const WORLD* world = database != nullptr ? database->world : nullptr;
+    const std::string name = database != nullptr ? database->get_game_name().c_str() : "";
+    panel_frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
+                                  name.c_str(), nullptr, 0, -1, PANEL_FRAME_BOTTOM_HOLDERS, nullptr,
+                                  page_handle_callback, 0);
+    add_child(panel_frame, true);
+
+    const int32_t w = panel_frame->get_centre_width();
+    const int32_t h = panel_frame->get_centre_height();
+    const int32_t pitch = std::max(1, get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"));
+    details = new WEXO_PROFILE_PANEL_GRID(0, 0, w - 1, h - 1, std::max(2, h / pitch), "Database Details");
+    int32_t row = 1;
+    const auto text_row = [this, &row](const std::string& label, const std::string& value) {
+        details->set_text_row(value.c_str(), row++, label.c_str(), 0);
+    };
+
+    int32_t leagues = 0, teams = 0, players = 0;
+    if (world != nullptr) {
+        for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+            const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+            if (league != nullptr && league->deleted == 0) ++leagues;
+        }
+    }
+    if (database != nullptr) {
+        for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+            const TEAM* team = database->teams.get_as<TEAM>(i);
+            if (team != nullptr && team->inactive == 0 && team->allstar_team == 0) ++teams;
+        }
+        for (int32_t i = 0; i < database->players.get_count(); ++i) {
+            const PLAYER* player = database->players.get_as<PLAYER>(i);
+            if (player != nullptr && player->deleted == 0 && player->hidden == 0) ++players;
+        }
+    }
+    text_row("Database Status", database != nullptr ? "LOADED" : "NOT Loaded");
+    text_row("Number of Leagues", std::to_string(leagues));
+    text_row("Number of Teams", std::to_string(teams));
+    text_row("Number of Ballparks", std::to_string(database != nullptr ? database->parks.get_count() : 0));
+    text_row("Number of Players", std::to_string(players));
+    text_row("Number of Coaches", std::to_string(database != nullptr ? database->coaches.get_count() : 0));
+    text_row("Number of Human Managers", std::to_string(database != nullptr ? database->human_managers.get_count() : 0));
+    if (world != nullptr) text_row("Number of Scheduled Games", std::to_string(world->scheduled_games.get_count()));
+    text_row("", "");
+
+    FOLDER* folder = database != nullptr ? database->get_league_folder() : nullptr;
+    if (folder != nullptr) {
+        const std::string path = without_trailing_separator(folder->get_path());
+        text_row("Database name: " + name, "");
+        text_row("Path to database folder: " + path, "");
+        text_row(folder->file_exists("injuries.txt")
+                     ? "The database folder contains a file injuries.txt which will be used instead of the global "
+                       "injuries.txt file."
+                     : "The database folder does not contain a file injuries.txt, so the global injuries.txt file "
+                       "will be used.",
+                 "");
+        const bool own_texts = gs_text_engine != nullptr && gs_text_engine->custom_file_loaded != 0;
+        text_row(own_texts ? "A file " + path + "/text/english.xml exists and has been loaded."
+                           : "There is no league specific text file " + path +
+                                 "/text/english.xml, so this league uses the global text file.",
+                 "");
+        text_row(std::string("The version string of the currently loaded text file english.xml is ") +
+                     (gs_text_engine != nullptr ? gs_text_engine->file_version.c_str() : ""),
+                 "");
+        FOLDER templates = *folder;
+        text_row(templates.enter_folder("templates", false)
+                     ? "A folder " + path + "/templates exists and the report template files will be loaded from there."
+                     : "There is no league specific folder " + path +
+                           "/templates, so this league will use the global report template files.",
+                 "");
+        text_row("", "");
+    }
+
+    if (database != nullptr && (get_trace_mode() || developer_tools())) {
+        int32_t with_face = 0, without_face = 0, sources[4] = {};
+        for (int32_t i = 0; i < database->players.get_count(); ++i) {
+            const PLAYER* player = database->players.get_as<PLAYER>(i);
+            if (player == nullptr || player->deleted != 0) continue;
+            ++(player->face != nullptr ? with_face : without_face);
+            if (player->stat_flags >= 0 && player->stat_flags <= 3) ++sources[player->stat_flags];
+        }
+        text_row("Player records with FaceGen data: " + std::to_string(with_face), "");
+        text_row("Player records without FaceGen data: " + std::to_string(without_face), "");
+        text_row("Player records where picture source is not set: " + std::to_string(sources[0]), "");
+        text_row("Player records where picture source is set to 'photo file': " + std::to_string(sources[3]), "");
+        text_row("Player records where picture source is set to 'FaceGen PhotoFit file': " + std::to_string(sources[2]), "");
+        text_row("Player records where picture source is set to 'FaceGen fictional': " + std::to_string(sources[1]), "");
+        text_row("", "");
+    }
+    panel_frame->add_child(details, true);
+
+    // In an online league the tools are the commissioner's.
+    const HUMAN_MANAGER* manager = database != nullptr ? database->current_human_manager : nullptr;
+    const bool commissioner_only = world != nullptr && world->online_league_mode != 0;
+    if (database != nullptr && (!commissioner_only || (manager != nullptr && manager->is_commissioner()))) {
+        if (developer_tools()) {
+            auto* button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), EVENT_DEFAULT_MODIFIERS,
+                                         page_handle_callback, 0, 0, 119, 21, "Create LTM DB", nullptr,
+                                         EVENT_DEFAULT_MODIFIERS, WM_BUTTON_CLICK);
+            panel_frame->add_bottom_object(button);
+            create_ltm_button = button;
+        }
+        tools_menu = new WM_MENU(0, 0, -1, -1, get_style_set("PANEL_BUTTON_MENU"), "Tools", WM_PLACE_ABOVE,
+                                 get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                                 &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                                 &get_style_set("PANEL_MENU_SCROLL_UP"), &get_style_set("PANEL_MENU_SCROLL_DOWN"),
+                                 nullptr);
+        tools_menu->set_image(get_skin_image("MENU_ARROW_UP"));
+        for (const TOOLS_ITEM& item : tools_items) {
+            if (item.developer && !developer_tools()) continue;
+            tools_menu->add_item(item.caption, item.event, page_handle_callback, item.event, item.separator);
+        }
+        tools_menu->place_popup();
+        panel_frame->add_bottom_object(tools_menu);
+    }
+    if (!set_title("Database Info", "Database Info", "Database Info"))
+        error_msgbox("DATABASE_INFO_PAGE::create_page - unable to set title");
+}
+
+bool DATABASE_INFO_PAGE::pass_password_gate(int32_t follow_up_event) {
+    DATABASE* database = loaded_database();
+    WORLD* world = database != nullptr ? database->world : nullptr;
+    // Only a password that is set and not yet given this session is asked for; a world password of any
+    // text (a blank among them) counts.
+    if (world == nullptr || world->online_league_mode == 0 || !world->password.is_set() ||
+        world->password.password_given != 0)
+        return true;
+    auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Enter Commish Password", nullptr, "Password:", "", 32, 0,
+                                         BUTTON_CHOICE{"OK", follow_up_event, 0, BUTTON_POSITIVE},
+                                         BUTTON_CHOICE{"Cancel", EVENT_PASSWORD_CANCEL, 0, BUTTON_CANCEL},
+                                         page_handle_callback);
+    add_top_level_object(dialog, false);
+    dialog->show();
+    return false;
+}
+
+int32_t DATABASE_INFO_PAGE::check_typed_password(WM_SCREEN_OBJECT* object) {
+    DATABASE* database = loaded_database();
+    ENTER_TEXT_DIALOG* dialog = enclosing_password_dialog(object);
+    const std::string typed = dialog != nullptr && dialog->get_field() != nullptr ? dialog->get_field()->get_text() : "";
+    if (database == nullptr || database->world == nullptr || !database->world->password.check_password(typed.c_str())) {
+        open_message_box(0, "Error!", "Wrong Commish Password entered!");
+        request_refresh();
+        return 0;
+    }
+    return 1;
+}
+
+int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
+    const auto code = static_cast<int32_t>(event);
+    switch (code) {
+    case EVENT_DUMP_ACCESS:
+    case EVENT_DUMP_MYSQL:
+    case EVENT_EXPORT_CSV:
+    case EVENT_PROFILE_ACCESS:
+    case EVENT_PROFILE_MYSQL:
+    case EVENT_PROFILE_CSV:
+        if (pass_password_gate(follow_up_of(code))) run_gated_action(code);
+        return 0;
+    case EVENT_PASSWORD_DUMP_ACCESS:
+    case EVENT_PASSWORD_DUMP_MYSQL:
+    case EVENT_PASSWORD_EXPORT_CSV:
+    case EVENT_PASSWORD_PROFILE_ACCESS:
+    case EVENT_PASSWORD_PROFILE_MYSQL:
+    case EVENT_PASSWORD_PROFILE_CSV:
+        if (check_typed_password(object) != 0) run_gated_action(code);
+        return 4;
+    case EVENT_PASSWORD_CANCEL: request_refresh(); return 4;
+    case EVENT_OPEN_IMPORT_EXPORT:
+        if (DATABASE* database = loaded_database()) {
+            if (FOLDER* folder = database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)) open_folder_with_shell(*folder);
+        }
+        return 0;
+    case EVENT_STORYLINE_IMPORT: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case EVENT_CHOOSER_CLOSE:
+    case EVENT_CHOOSER_CANCEL:
+    case EVENT_PROFILE_CANCEL:
+    case EVENT_PROFILE_SAVE:
+    case EVENT_CHOOSER_SELECT: return 4;
+    case EVENT_CHOOSER_HELP: open_not_available_box("The help"); return 0;
+    case EVENT_ROSTER_IMPORT_CANCEL: return 2;
+    case EVENT_DEFAULT_MODIFIERS: {
+        DATABASE* database = loaded_database();
+        std::string failure;
+        if (database == nullptr || !create_default_modifiers(*database, failure)) {
+            open_message_box(0, "Attention", failure.empty() ? "There is no loaded world." : failure.c_str());
+            return 0;
+        }
+        return 6;
+    }
+    case EVENT_CONVERT_HISTORICAL:
+    case EVENT_ROSTER_EXPORT:
+    case EVENT_ROSTER_IMPORT:
+    case EVENT_MODEL_SCRIPT:
+    case EVENT_MODEL_SCRIPTS_ALL:
+    case EVENT_BUILD_MANUAL:
+    case EVENT_STORYLINES_COMPLETE:
+    case EVENT_STORYLINES_START:
+    case EVENT_STORYLINES_PROCEED:
+    case EVENT_STORYLINES_LIST:
+    case EVENT_STORYLINES_OPEN_LIST:
+    case EVENT_PROJECTIONS:
+        if (!developer_tools()) return 0;
+        open_not_available_box("This developer tool");
+        return 0;
+    default: return 0;
+    }
+}
+
+int32_t DATABASE_INFO_PAGE::monitor() {
+    PAGE_REQUESTS& requests = page_requests();
+    if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
+        input_state.last_key = -1;
+        requests.help = false;
+        open_not_available_box("The help");
+        return 0;
+    }
+    return PAGE_BASE::monitor();
+}
+
+// --- The default simulation modifiers ------------------------------------------------------------------
+
+bool create_default_modifiers(DATABASE& database, std::string& failure) {
+    WORLD* world = database.world;
+    LEAGUE* league = world != nullptr ? world->leagues.get_as<LEAGUE>(0) : nullptr;
+    if (league == nullptr) {
+        failure = "This world has no league: no default modifiers were made.";
+        return false;
+    }
+    if (database.current_human_manager != nullptr) database.current_human_manager->set_commissioner_rights(true);
+    world->scouting_system_enabled = 0;
+    world->coaching_system_enabled = 0;
+    world->injuries_enabled = 0;
+    world->morale_system_enabled = 0;
+    world->player_development_disabled = 1;
+    world->save_box_scores_from = 5;  // "None"
+    world->save_game_logs_from = 5;
+    league->rules_trading = 0;
+    league->rules_amateur_draft = 0;
+    league->rules_historical_import_rookies = 0;
+    for (int32_t type : {2, 3})
+        if (LEAGUE_EVENT* event = world->find_league_event(100, type)) event->deleted = 1;
+
+    // Into the regular season; a day the driver refuses, a stop request or a season that never starts
+    // ends the loop.
+    constexpr int32_t DAY_LIMIT = 800;
+    int32_t days = 0;
+    WORLD_DAY driver(database);
+    while (league->league_state < 3) {
+        if (is_notice_pending() || days >= DAY_LIMIT || !driver.simulate_day(false)) {
+            failure = "The days could not be simulated into the regular season.";
+            return false;
+        }
+        ++days;
+    }
+    league->adjust_total_modifiers(gs_engine.historical_sp_stamina_ipgs_weight, gs_engine.historical_sp_stamina_cgp_weight);
+    const uint8_t neutralized = league->ratings_base_neutralized;
+    for (uint8_t mode : {uint8_t{0}, uint8_t{1}}) {
+        league->ratings_base_neutralized = mode;
+        league->export_total_modifiers();
+    }
+    league->ratings_base_neutralized = neutralized;
+    ++gs_import_start_year;
+    return true;
+}

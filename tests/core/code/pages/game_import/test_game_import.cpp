@@ -1,0 +1,153 @@
+// Tests of the previous-version game import: the name checks before anything is copied, the copied and
+// converted world, and the way back to the previous world when the copy does not load.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../info/info_pages_fixture.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
+#include "pages/entry_page.h"
+#include "pages/game_import/game_import.h"
+#include "simulation/day/game_model_services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using info_pages_test::INFO_PAGES_TEST;
+
+class GameImportTest : public INFO_PAGES_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(INFO_PAGES_TEST::SetUp());
+        install_game_model_services();
+    }
+    void TearDown() override {
+        if (gs_game_database != empty_game.get() && gs_game_database != world.get() && gs_game_database != nullptr) {
+            gs_game_database->loaded = 0;
+            delete gs_game_database;
+        }
+        gs_game_database = nullptr;
+        INFO_PAGES_TEST::TearDown();
+    }
+    // Saves a small world into the saved games as that folder; historical leagues as asked.
+    void save_old_world(const char* folder, bool historical) {
+        DATABASE db(folder);
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(db, 0, 2));
+        if (historical) {
+            for (int32_t i = 0; i < db.world->leagues.get_count(); ++i) db.world->leagues.get_as<LEAGUE>(i)->historical_league = 1;
+            db.world->leagues.get_as<LEAGUE>(1)->historical_import_path = "/kept/path";
+        }
+        ASSERT_TRUE(db.save_database(false));
+        db.free_database();
+    }
+    void use_source(const char* folder) {
+        game_import_source_folder() = test_support::folder_at(league(folder));
+    }
+    // The previous game, saved and loaded as the current world.
+    void load_previous_world() {
+        save_old_world("Previous.lg", false);
+        auto* previous = new DATABASE("Previous.lg");
+        ASSERT_TRUE(previous->load_database(true));
+        gs_game_database = previous;
+    }
+};
+
+TEST_F(GameImportTest, NamesThatExistOrMakeNoSafeFolderAreRefusedBeforeAnythingIsCopied) {
+    save_old_world("Old.lg", false);
+    use_source("Old.lg");
+    fs::create_directories(league("Old League.lg"));
+    EXPECT_EQ(import_previous_version_game("  Old League  "), 0);
+    EXPECT_EQ(newest_window_text(), "This game name already exists!");
+    EXPECT_TRUE(fs::is_empty(league("Old League.lg")));
+    EXPECT_STREQ(game_import_source_folder().get_path(), test_support::folder_at(league("Old.lg")).get_path());
+    wm_close_all_dialogs();
+
+    for (const char* name : {"a/b", "..", "../up", ".hidden", "tab\there", "   "}) {
+        EXPECT_EQ(import_previous_version_game(name), 0) << name;
+        wm_close_all_dialogs();
+    }
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(temp.file("saved")))
+        if (entry.path().extension() == ".lg") folders.push_back(entry.path().filename().string());
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, (std::vector<std::string>{"Old League.lg", "Old.lg"}));
+    EXPECT_FALSE(fs::exists(temp.file("up.lg")));
+}
+
+TEST_F(GameImportTest, ASavedWorldIsCopiedWithoutItsPageLinksLoadedAndConverted) {
+    save_old_world("Old.lg", true);
+    fs::create_directories(league("Old.lg", "page_links"));
+    ASSERT_TRUE(test_support::write_file(league("Old.lg", "page_links/recent_page_links"), "old"));
+    use_source("Old.lg");
+    ASSERT_NO_FATAL_FAILURE(load_previous_world());
+
+    EXPECT_EQ(import_previous_version_game("  Old League  "), 11);
+    ASSERT_TRUE(fs::exists(league("Old League.lg", "world.dat")));
+    EXPECT_FALSE(fs::exists(league("Old League.lg", "page_links")));
+    EXPECT_TRUE(fs::exists(league("Old.lg", "page_links")));
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_EQ(std::string(gs_game_database->get_league_folder_name().c_str()), "Old League.lg");
+    WORLD* imported = gs_game_database->world;
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->leagues.get_count(), 2);
+    EXPECT_EQ(imported->other_ratings_scale, 2);
+    EXPECT_EQ(imported->secondary_date.day, imported->current_date.day);
+    // A historical league without an import path takes the statistics folder; one with a path keeps it.
+    EXPECT_STREQ(imported->leagues.get_as<LEAGUE>(0)->historical_import_path.c_str(),
+                 gs_game_database->statistics_folder.get_path());
+    EXPECT_STREQ(imported->leagues.get_as<LEAGUE>(1)->historical_import_path.c_str(), "/kept/path");
+    // The previous world was saved and let go.
+    EXPECT_TRUE(fs::exists(league("Previous.lg", "world.dat")));
+}
+
+TEST_F(GameImportTest, ASourceThatDoesNotLoadLeavesThePreviousWorldAndNoNewFolder) {
+    fs::create_directories(league("Broken.lg"));
+    ASSERT_TRUE(test_support::write_file(league("Broken.lg", "world.dat"), "not a world"));
+    use_source("Broken.lg");
+    ASSERT_NO_FATAL_FAILURE(load_previous_world());
+
+    EXPECT_EQ(import_previous_version_game("New"), 0);
+    EXPECT_FALSE(fs::exists(league("New.lg")));
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_EQ(std::string(gs_game_database->get_league_folder_name().c_str()), "Previous.lg");
+    EXPECT_NE(gs_game_database->loaded, 0);
+    EXPECT_EQ(newest_window_text(),
+              "The loading of the database failed. It is either corrupt or a save-game from an old version.");
+
+    // A source without a world file is not even loaded.
+    fs::create_directories(league("Empty.lg"));
+    use_source("Empty.lg");
+    EXPECT_EQ(import_previous_version_game("Other"), 0);
+    EXPECT_FALSE(fs::exists(league("Other.lg")));
+    EXPECT_EQ(std::string(gs_game_database->get_league_folder_name().c_str()), "Previous.lg");
+}
+
+TEST_F(GameImportTest, TheNameDialogOfTheStartScreenImportsAndOpensTheStartingPage) {
+    save_old_world("Old.lg", false);
+    ASSERT_NO_FATAL_FAILURE(load_previous_world());
+    open_entry_page();
+    frame(3);
+    ASSERT_NE(entry_page, nullptr);
+
+    choose_game_import_source(test_support::folder_at(league("Old.lg")));
+    frame(2);
+    ASSERT_EQ(newest_window_title(), "Destination Game Name");
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    click(*dialog->get_field());
+    type_text(" Imported ");
+    ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_EQ(std::string(gs_game_database->get_league_folder_name().c_str()), "Imported.lg");
+    // Without a kept starting page the manager's home page opens.
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 5);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr) << newest_window_title() << ": " << newest_window_text();
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// Tests of the database information page: the status and count rows, the league folder's sentences, the
+// "Tools" menu in an online league with its password gate, and the default modifiers tool.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "day_world.h"
+#include "framework/app_startup.h"
+#include "info_pages_fixture.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
+#include "mytools/pending_notice.h"
+#include "news/text_engine.h"
+#include "pages/lists/profile_panel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using info_pages_test::INFO_PAGES_TEST;
+
+class DatabaseInfoPageTest : public INFO_PAGES_TEST {
+protected:
+    void TearDown() override {
+        app_command_line().enable_developer_tools = 0;
+        INFO_PAGES_TEST::TearDown();
+    }
+    DATABASE_INFO_PAGE* open_info_page() {
+        EXPECT_TRUE(open_page(1, 0, 0));
+        switch_to_opened_page();
+        return shown<DATABASE_INFO_PAGE>();
+    }
+    // The label and the value of each line of the details box, from row 1 on.
+    static std::vector<std::pair<std::string, std::string>> detail_lines(const DATABASE_INFO_PAGE& page) {
+        std::vector<std::pair<std::string, std::string>> lines;
+        if (page.details == nullptr) return lines;
+        for (int32_t row = 1; row < page.details->row_count; ++row) {
+            auto* value = dynamic_cast<WM_SCRIPT*>(page.details->grid->get_cell(row, 0));
+            if (value == nullptr) break;
+            std::string label;
+            if (!value->get_children().empty())
+                if (auto* text = dynamic_cast<WM_SCRIPT*>(value->get_children().front())) label = text->get_text();
+            lines.emplace_back(label, value->get_text());
+        }
+        return lines;
+    }
+    static std::vector<std::string> labels_of(const DATABASE_INFO_PAGE& page) {
+        std::vector<std::string> labels;
+        for (const auto& [label, value] : detail_lines(page)) labels.push_back(label);
+        return labels;
+    }
+    // Makes the world's manager the current one, with or without commissioner rights, in online mode.
+    void go_online(bool commissioner) {
+        DATABASE& database = *gs_game_database;
+        database.world->online_league_mode = 1;
+        auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(0);
+        ASSERT_NE(manager, nullptr);
+        manager->set_commissioner_rights(commissioner);
+        database.current_human_manager = manager;
+    }
+};
+
+TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSentences) {
+    ASSERT_NO_FATAL_FAILURE(use_small_world(2));
+    const std::string folder = world->get_league_folder()->get_path();
+    const std::string path = folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
+    ASSERT_TRUE(test_support::write_file(path + "/injuries.txt", "heading\r\n"));
+    fs::create_directories(path + "/templates");
+    gs_text_engine = new TEXT_ENGINE;
+    gs_text_engine->custom_file_loaded = 1;
+    gs_text_engine->file_version = "7.1";
+
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(upper_area_page->title_text, "Database Info");
+    EXPECT_STREQ(page->panel_frame->title_label->get_text(), "Small");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Database Status", "LOADED"},
+        {"Number of Leagues", "2"},
+        {"Number of Teams", "4"},
+        {"Number of Ballparks", "1"},
+        {"Number of Players", "60"},
+        {"Number of Coaches", "2"},
+        {"Number of Human Managers", "1"},
+        {"Number of Scheduled Games", "0"},
+        {"", ""},
+        {"Database name: Small", ""},
+        {"Path to database folder: " + path, ""},
+        {"The database folder contains a file injuries.txt which will be used instead of the global injuries.txt file.", ""},
+        {"A file " + path + "/text/english.xml exists and has been loaded.", ""},
+        {"The version string of the currently loaded text file english.xml is 7.1", ""},
+        {"A folder " + path + "/templates exists and the report template files will be loaded from there.", ""},
+        {"", ""},
+    };
+    std::vector<std::pair<std::string, std::string>> lines = detail_lines(*page);
+    ASSERT_GE(lines.size(), expected.size());
+    lines.resize(expected.size());
+    EXPECT_EQ(lines, expected);
+
+    // Without the files the sentences say so.
+    fs::remove(path + "/injuries.txt");
+    fs::remove_all(path + "/templates");
+    gs_text_engine->custom_file_loaded = 0;
+    page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    lines = detail_lines(*page);
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(lines[11].first,
+              "The database folder does not contain a file injuries.txt, so the global injuries.txt file will be used.");
+    EXPECT_EQ(lines[12].first, "There is no league specific text file " + path +
+                                   "/text/english.xml, so this league uses the global text file.");
+    EXPECT_EQ(lines[14].first, "There is no league specific folder " + path +
+                                   "/templates, so this league will use the global report template files.");
+    EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(DatabaseInfoPageTest, WithoutAWorldTheScheduledGamesRowAndTheToolsAreAbsent) {
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> labels = labels_of(*page);
+    ASSERT_GE(labels.size(), 8u);
+    EXPECT_EQ(labels[0], "Database Status");
+    EXPECT_EQ(detail_lines(*page)[0].second, "NOT Loaded");
+    EXPECT_EQ(labels[6], "Number of Human Managers");
+    EXPECT_EQ(labels[7], "");
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "Number of Scheduled Games"), 0);
+    EXPECT_EQ(page->tools_menu, nullptr);
+}
+
+TEST_F(DatabaseInfoPageTest, InAnOnlineLeagueOnlyTheCommissionerHasTheToolsAndNoPasswordIsAskedWithoutOne) {
+    ASSERT_NO_FATAL_FAILURE(use_small_world(1));
+    ASSERT_NO_FATAL_FAILURE(go_online(false));
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->details, nullptr);
+    EXPECT_EQ(page->tools_menu, nullptr);
+    EXPECT_EQ(page->create_ltm_button, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(go_online(true));
+    page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->tools_menu, nullptr);
+    // Without developer tools only the database's own items.
+    EXPECT_EQ(menu_captions(page->tools_menu),
+              (std::vector<std::string>{"Create SQL dump for MS Access", "Create SQL dump for MySQL",
+                                        "Export data to CSV files", "Configure SQL dump for MS Access",
+                                        "Configure SQL dump for MySQL", "Configure data export to CSV files",
+                                        "Open import/export folder", "Import storylines from XML file"}));
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create SQL dump for MySQL"));
+    EXPECT_EQ(newest_window_title(), "Not available yet");
+    EXPECT_EQ(newest_window_text(), "DB_DUMP_ENGINE is not available yet.");
+}
+
+TEST_F(DatabaseInfoPageTest, ASetPasswordIsAskedForUntilItWasGivenOnceEvenAOneBlankPassword) {
+    for (const char* password : {"secret", " "}) {
+        SCOPED_TRACE(std::string("password \"") + password + "\"");
+        ASSERT_NO_FATAL_FAILURE(use_small_world(1));
+        ASSERT_NO_FATAL_FAILURE(go_online(true));
+        WORLD_PASSWORD& lock = world->world->password;
+        ASSERT_TRUE(lock.set_password(password));
+        lock.password_given = 0;
+        DATABASE_INFO_PAGE* page = open_info_page();
+        ASSERT_NE(page, nullptr);
+
+        ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Export data to CSV files"));
+        ASSERT_EQ(newest_window_title(), "Enter Commish Password");
+        type_text("nope");
+        ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+        EXPECT_EQ(newest_window_title(), "Error!");
+        EXPECT_EQ(newest_window_text(), "Wrong Commish Password entered!");
+        EXPECT_EQ(lock.password_given, 0);
+        wm_close_all_dialogs();
+        frame(3);
+
+        page = shown<DATABASE_INFO_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Configure data export to CSV files"));
+        ASSERT_EQ(newest_window_title(), "Enter Commish Password");
+        type_text(password);
+        ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+        EXPECT_EQ(newest_window_text(), "EDIT_PROFILE_DIALOG is not available yet.");
+        EXPECT_EQ(lock.password_given, 1);
+        wm_close_all_dialogs();
+        frame(3);
+
+        // Given once, it is not asked again.
+        page = shown<DATABASE_INFO_PAGE>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create SQL dump for MS Access"));
+        EXPECT_EQ(newest_window_text(), "DB_DUMP_ENGINE is not available yet.");
+        wm_close_all_dialogs();
+        frame(2);
+        gs_game_database = empty_game.get();
+        world->loaded = 0;
+        world.reset();
+    }
+}
+
+TEST_F(DatabaseInfoPageTest, DefaultModifiersPlayIntoTheRegularSeasonAndWriteBothFiles) {
+    app_command_line().enable_developer_tools = 1;
+    day_world::DAY_WORLD season(14, 5);
+    ASSERT_TRUE(season.schedule_2030_season(20));
+    // A new world in its pre-season.
+    season.league->league_state = 0;
+    season.database->loaded = 1;
+    WORLD& world = season.world();
+    const int32_t import_year = gs_import_start_year;
+
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->create_ltm_button, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create default modifiers"));
+    EXPECT_EQ(season.league->league_state, 3);
+    EXPECT_EQ(world.current_date.month, 4) << "opening day is 1 April";
+    EXPECT_EQ(world.scouting_system_enabled, 0);
+    EXPECT_EQ(world.coaching_system_enabled, 0);
+    EXPECT_EQ(world.injuries_enabled, 0);
+    EXPECT_EQ(world.morale_system_enabled, 0);
+    EXPECT_EQ(world.player_development_disabled, 1);
+    EXPECT_EQ(world.save_box_scores_from, 5);
+    EXPECT_EQ(world.save_game_logs_from, 5);
+    EXPECT_EQ(season.league->rules_trading, 0);
+    EXPECT_EQ(season.league->rules_amateur_draft, 0);
+    const std::string folder = season.aliases.temp.file("database");
+    EXPECT_TRUE(fs::exists(folder + "/total_modifiers.txt"));
+    EXPECT_TRUE(fs::exists(folder + "/total_modifiers_neutralized.txt"));
+    EXPECT_EQ(gs_import_start_year, import_year + 1);
+    gs_import_start_year = import_year;
+    clear_pending_notice();
+    season.database->loaded = 0;
+    gs_game_database = empty_game.get();
+}
+
+TEST_F(DatabaseInfoPageTest, DefaultModifiersStopWhileANoticeIsPending) {
+    day_world::DAY_WORLD season(14, 5);
+    ASSERT_TRUE(season.schedule_2030_season(20));
+    season.league->league_state = 0;
+    const CALENDAR_DATE start = season.world().current_date;
+    ASSERT_TRUE(post_pending_notice("A human must act first.", 0, 0));
+    std::string failure;
+    EXPECT_FALSE(create_default_modifiers(*season.database, failure));
+    EXPECT_EQ(failure, "The days could not be simulated into the regular season.");
+    EXPECT_EQ(CALENDAR_DATE::get_days_difference(season.world().current_date, start), 0);
+    EXPECT_EQ(season.league->league_state, 0);
+    clear_pending_notice();
+    gs_game_database = empty_game.get();
+}
+
+TEST_F(DatabaseInfoPageTest, DefaultModifiersInAWorldWithoutLeaguesDoNothing) {
+    app_command_line().enable_developer_tools = 1;
+    empty_game->world = new WORLD;
+    empty_game->loaded = 1;
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create default modifiers"));
+    EXPECT_EQ(newest_window_title(), "Attention");
+    EXPECT_EQ(newest_window_text(), "This world has no league: no default modifiers were made.");
+    EXPECT_EQ(empty_game->world->scouting_system_enabled, 1);
+    empty_game->loaded = 0;
+}
+
+}  // namespace
