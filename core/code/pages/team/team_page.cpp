@@ -181,7 +181,8 @@ TEAM_PAGE::TEAM_PAGE(const PAGE_LINK& link) : PAGE_BASE(TEAM_PAGE_ID) {
     bool read = true;
     for (size_t i = 0; i < 6 && read; ++i) {
         read = link.read_int(cursor, *fields[i]);
-        if (!read && i < 4) {
+        // The frame, the bars and the notices open the page with the team and the tab alone.
+        if (!read && i < 2) {
             const std::string text = std::string("TEAM_PAGE::TEAM_PAGE - unable to read ") + names[i] + " from page link";
             error_msgbox(text.c_str());
         }
@@ -267,6 +268,8 @@ void TEAM_PAGE::clear_tab_widgets() {
     std::fill(&seven_day_starter_buttons[0], &seven_day_starter_buttons[0] + TEAM_DAYS_OF_WEEK, nullptr);
     std::fill(&seven_day_paste_buttons[0], &seven_day_paste_buttons[0] + TEAM_DAYS_OF_WEEK, nullptr);
     seven_day_settings_grid = nullptr;
+    strategy_grid = roster_strategy_grid = nullptr;
+    strategy_time_menu = strategy_situation_menu = nullptr;
 }
 
 void TEAM_PAGE::create_page() {
@@ -335,6 +338,10 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
         build_list_holder("the active roster");
         break;
     case TEAM_TAB_SEVEN_DAY: build_seven_day_tab(); break;
+    case TEAM_TAB_STRATEGY:
+        build_strategy_tab();
+        if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
+        break;
     case TEAM_TAB_NEWS: build_list_holder("the team's messages"); break;
     default: build_not_available(tab_caption(shown_tab)); break;
     }

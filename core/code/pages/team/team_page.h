@@ -95,6 +95,16 @@ enum TEAM_PAGE_EVENT : int32_t {
     TEAM_EVENT_PASTE_CHART = 199,
     TEAM_EVENT_STARTS = 300,  // 300 + position code; value: utility entry 0 or 1
     TEAM_EVENT_MANAGER_ALL_LINEUPS = 410,
+    TEAM_EVENT_MANAGER_STRATEGY = 162,
+    TEAM_EVENT_RESET_STRATEGY = 163,
+    TEAM_EVENT_STRATEGY_TO_ALL = 164,
+    TEAM_EVENT_STRATEGY_TO_TIMES = 165,
+    TEAM_EVENT_STRATEGY_TO_SITUATIONS = 166,
+    TEAM_EVENT_COACH_STRATEGY = 167,
+    TEAM_EVENT_COPY_STRATEGY = 419,
+    TEAM_EVENT_PASTE_STRATEGY = 420,
+    TEAM_EVENT_IMPORT_STRATEGY = 421,
+    TEAM_EVENT_EXPORT_STRATEGY = 423,
     TEAM_EVENT_SIT_TIRED_STARTER = 186,
     TEAM_EVENT_USE_DAY_LINEUPS = 401,
     TEAM_EVENT_ALTERNATIVE_LINEUP = 402,
@@ -184,6 +194,14 @@ public:
     WM_BUTTON* seven_day_paste_buttons[TEAM_DAYS_OF_WEEK] = {};
     uint8_t seven_day_has_game[TEAM_DAYS_OF_WEEK] = {};
     WM_GRID* seven_day_settings_grid = nullptr;
+    // The overall strategy: the grid of the chosen cell, the roster preferences, the two view menus, and
+    // the clipboard of one cell that lives with this page.
+    WM_GRID* strategy_grid = nullptr;
+    WM_GRID* roster_strategy_grid = nullptr;
+    WM_MENU* strategy_time_menu = nullptr;
+    WM_MENU* strategy_situation_menu = nullptr;
+    STRATEGY_SETTINGS strategy_clipboard;
+    uint8_t strategy_clipboard_filled = 0;
 
 private:
     void construct_common(int32_t team_id);
@@ -195,6 +213,8 @@ private:
     void build_depth_charts_tab(int32_t lineup);
     void build_pitching_staff_tab();
     void build_seven_day_tab();
+    void build_strategy_tab();
+    int32_t handle_strategy_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
     void build_not_available(const char* caption);
     void build_list_holder(const char* what);

@@ -133,6 +133,11 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
         handle_seven_day_event(object, event, value);
         return 0;
     }
+    if ((event >= TEAM_EVENT_MANAGER_STRATEGY && event <= TEAM_EVENT_COACH_STRATEGY) ||
+        (event >= TEAM_EVENT_COPY_STRATEGY && event <= TEAM_EVENT_EXPORT_STRATEGY)) {
+        const int32_t result = handle_strategy_event(event);
+        return result < 0 ? 0 : result;
+    }
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
     // A change the next build shows, with the player list kept as it is.
     auto changed = [&]() {

@@ -3,11 +3,11 @@
 // refused, with a message and no change, to a manager without rights over the club.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "memory_device.h"
+#include "pages/lists/profile_panel.h"
 #include "model/league/sub_league.h"
 #include "model/world/scheduled_game.h"
 #include "team_page_fixture.h"
@@ -40,6 +40,11 @@ protected:
         game->month = 6;
         game->year = 2010;
         db.world->scheduled_games.add(game);
+    }
+    static bool same_slots(const LINEUP_SLOT* a, const LINEUP_SLOT* b) {
+        for (int32_t s = 0; s < TEAM_LINEUP_SLOTS; ++s)
+            if (a[s].player_id != b[s].player_id || a[s].position != b[s].position) return false;
+        return true;
     }
     // The team's stored form.
     static std::string stored(TEAM& team) {
@@ -325,7 +330,7 @@ TEST_F(TeamPageTest, ChangesSurviveTheStoredForm) {
     test_support::MEMORY_DEVICE device(bytes);
     TEAM copy;
     ASSERT_TRUE(copy.get_from_data_device(device));
-    EXPECT_EQ(std::memcmp(copy.lineups, head->lineups, sizeof head->lineups), 0);
+    for (int32_t l = 0; l < TEAM_LINEUPS; ++l) EXPECT_TRUE(same_slots(copy.lineups[l], head->lineups[l])) << l;
     EXPECT_NE(copy.lineups[1][0].player_id, 0);
     EXPECT_EQ(copy.depth_charts[1][POSITION_CATCHER].backups[1].player_id, ids[13]);
     EXPECT_EQ(copy.rotation_size, 4);
@@ -383,12 +388,63 @@ TEST_F(TeamPageTest, SevenDayLineupsPlanTheWeek) {
     std::copy(head->day_lineups[3], head->day_lineups[3] + TEAM_LINEUP_SLOTS, before);
     drag(*shown->seven_day_starter_buttons[3], shown->seven_day_slot_labels[3][8]);
     EXPECT_EQ(head->day_starters[3], ids[10]);
-    EXPECT_EQ(std::memcmp(before, head->day_lineups[3], sizeof before), 0);
+    EXPECT_TRUE(same_slots(before, head->day_lineups[3]));
     // The same drop on Friday, with the designated hitter, fills the slot and leaves Wednesday's start.
     for (int32_t s = 0; s < 8; ++s) head->day_lineups[5][s] = {ids[s], static_cast<uint8_t>(POSITION_CATCHER + s)};
     shown = &open(head, TEAM_TAB_SEVEN_DAY);
     drag(*shown->seven_day_starter_buttons[3], shown->seven_day_slot_labels[5][8]);
     EXPECT_EQ(head->day_lineups[5][8].player_id, ids[10]);
+}
+
+// The strategy cell is chosen program-wide; sliders are bound to the cell's fields by name; Copy and Paste
+// carry a cell, and the copy items fill only the cells they name.
+TEST_F(TeamPageTest, TheStrategyGridEditsTheChosenCell) {
+    auto heading = [](const TEAM_PAGE& shown) {
+        auto* cell = dynamic_cast<WM_SCRIPT*>(shown.strategy_grid->get_cell(0, 0));
+        return cell != nullptr ? std::string(cell->get_text()) : std::string();
+    };
+    TEAM_PAGE* shown = &open(head, TEAM_TAB_STRATEGY);
+    EXPECT_EQ(heading(*shown), "Game Strategy for Inning 1 - 3; Tied Ballgame");
+    auto* slider = dynamic_cast<PANEL_SLIDER*>(shown->strategy_grid->get_cell(1, 2));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->target, &head->strategy[0][0].stealing);
+    EXPECT_EQ(dynamic_cast<PANEL_SLIDER*>(shown->strategy_grid->get_cell(21, 2))->target, &head->strategy[0][0].hook_relief);
+
+    // The choice of the cell stays when another club's page opens.
+    ASSERT_TRUE(choose_item(shown->strategy_time_menu, "Inning 9 & Extra Innings"));
+    shown = &open(low, TEAM_TAB_STRATEGY);
+    EXPECT_EQ(heading(*shown), "Game Strategy for Inning 9 & Extra Innings; Tied Ballgame");
+
+    shown = &open(head, TEAM_TAB_STRATEGY);
+    head->strategy[3][0].stealing = 4;
+    ASSERT_TRUE(choose_item(shown->clear_menu, "Copy"));
+    ASSERT_TRUE(choose_item(page()->strategy_situation_menu, "Leading by 2 Runs"));
+    ASSERT_TRUE(choose_item(page()->clear_menu, "Paste"));
+    EXPECT_EQ(head->strategy[3][6].stealing, 4);
+    ASSERT_TRUE(choose_item(page()->clear_menu, "Copy current strategy to all situations"));
+    for (int32_t s = 0; s < TEAM_STRATEGY_SITUATIONS; ++s) EXPECT_EQ(head->strategy[3][s].stealing, 4) << s;
+    EXPECT_EQ(head->strategy[0][6].stealing, 0);
+    head->strategy[3][6].bunt = -3;
+    ASSERT_TRUE(choose_item(page()->clear_menu, "Copy current strategy to all times"));
+    for (int32_t t = 0; t < TEAM_STRATEGY_INNING_GROUPS; ++t) EXPECT_EQ(head->strategy[t][6].bunt, -3) << t;
+    EXPECT_EQ(head->strategy[0][5].bunt, 0);
+
+    head->num_pitchers = 11;
+    head->num_hitters = 14;
+    head->favor_avg_to_obp = 7;
+    ASSERT_TRUE(choose_item(page()->action_menu, "Reset Strategy"));
+    EXPECT_EQ(head->num_pitchers, 0);
+    EXPECT_EQ(head->num_hitters, 0);
+    EXPECT_EQ(head->favor_avg_to_obp, 0);
+    EXPECT_EQ(head->strategy[3][6].stealing, 0);
+    // Without a bench coach the request says so.
+    ASSERT_TRUE(choose_item(page()->action_menu, "Ask Bench Coach for Strategy "));
+    EXPECT_EQ(newest_message(), "You have no bench coach!");
+
+    // A manager without rights over the club sees the refusal alone.
+    shown = &open(rival, TEAM_TAB_STRATEGY);
+    EXPECT_EQ(heading(*shown), "You cannot see the strategy of a team you have no control over!");
+    EXPECT_EQ(shown->action_menu, nullptr);
 }
 
 }  // namespace
