@@ -270,6 +270,10 @@ void TEAM_PAGE::clear_tab_widgets() {
     seven_day_settings_grid = nullptr;
     strategy_grid = roster_strategy_grid = nullptr;
     strategy_time_menu = strategy_situation_menu = nullptr;
+    player_strategy_area = nullptr;
+    player_offence_grid = player_pitching_grid = nullptr;
+    player_force_box = nullptr;
+    player_pitch_count_field = nullptr;
 }
 
 void TEAM_PAGE::create_page() {
@@ -342,6 +346,13 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
         build_strategy_tab();
         if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
         break;
+    case TEAM_TAB_PLAYER_STRATEGY:
+        if (has_rights()) {
+            if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
+            build_list_holder("the active roster");
+        }
+        build_player_strategy_tab();
+        break;
     case TEAM_TAB_NEWS: build_list_holder("the team's messages"); break;
     default: build_not_available(tab_caption(shown_tab)); break;
     }
@@ -361,7 +372,7 @@ void TEAM_PAGE::build_not_available(const char* caption) {
 void TEAM_PAGE::build_list_holder(const char* what) {
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
-    const bool beside_tables = tab_item_id >= TEAM_TAB_PITCHING && tab_item_id <= TEAM_TAB_DEPTH_LAST;
+    const bool beside_tables = tab_item_id >= TEAM_TAB_PITCHING && tab_item_id <= TEAM_TAB_PLAYER_STRATEGY;
     const int32_t list_height =
         beside_tables ? h - get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP") - 226 : h - 1;
     // PLAYER_LIST_PANEL (or MESSAGE_LIST_PANEL on the news tab) goes here.

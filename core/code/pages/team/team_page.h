@@ -14,6 +14,8 @@
 class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
+class WM_LIST_BOX;
+class WM_TEXT_EDIT;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -95,6 +97,11 @@ enum TEAM_PAGE_EVENT : int32_t {
     TEAM_EVENT_PASTE_CHART = 199,
     TEAM_EVENT_STARTS = 300,  // 300 + position code; value: utility entry 0 or 1
     TEAM_EVENT_MANAGER_ALL_LINEUPS = 410,
+    TEAM_EVENT_NO_PINCH_IF_TIRED = 171,
+    TEAM_EVENT_NEVER_PINCH_HIT = 172,
+    TEAM_EVENT_PITCH_COUNT = 173,
+    TEAM_EVENT_PLAYER_MODE = 174,
+    TEAM_EVENT_FORCE_POSITION = 185,
     TEAM_EVENT_MANAGER_STRATEGY = 162,
     TEAM_EVENT_RESET_STRATEGY = 163,
     TEAM_EVENT_STRATEGY_TO_ALL = 164,
@@ -202,6 +209,12 @@ public:
     WM_MENU* strategy_situation_menu = nullptr;
     STRATEGY_SETTINGS strategy_clipboard;
     uint8_t strategy_clipboard_filled = 0;
+    // The player strategy: the strip a name is dropped on, its two grids and the boxes of the chosen player.
+    WM_SCRIPT* player_strategy_area = nullptr;
+    WM_GRID* player_offence_grid = nullptr;
+    WM_GRID* player_pitching_grid = nullptr;
+    WM_LIST_BOX* player_force_box = nullptr;
+    WM_TEXT_EDIT* player_pitch_count_field = nullptr;
 
 private:
     void construct_common(int32_t team_id);
@@ -214,6 +227,8 @@ private:
     void build_pitching_staff_tab();
     void build_seven_day_tab();
     void build_strategy_tab();
+    void build_player_strategy_tab();
+    int32_t handle_player_strategy_event(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t handle_strategy_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
     void build_not_available(const char* caption);

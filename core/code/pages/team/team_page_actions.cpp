@@ -138,6 +138,8 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
         const int32_t result = handle_strategy_event(event);
         return result < 0 ? 0 : result;
     }
+    if ((event >= TEAM_EVENT_NO_PINCH_IF_TIRED && event <= TEAM_EVENT_PLAYER_MODE) || event == TEAM_EVENT_FORCE_POSITION)
+        return handle_player_strategy_event(object, event);
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
     // A change the next build shows, with the player list kept as it is.
     auto changed = [&]() {

@@ -187,7 +187,7 @@ void drop_on_seven_days(TEAM_PAGE& page, WM_BUTTON* dragged, WM_SCREEN_OBJECT* u
 
 }  // namespace
 
-int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t, int32_t, int32_t event,
+int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
                                       intptr_t player_id, intptr_t) {
     if (event != 4 || player_id <= 0) return 0;
     auto* page = dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
@@ -204,6 +204,12 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
         drop_on_lineups(*page, tab - TEAM_TAB_DEPTH_FIRST, button, under, id);
     } else if (tab == TEAM_TAB_SEVEN_DAY) {
         drop_on_seven_days(*page, button, under, id);
+    } else if (tab == TEAM_TAB_PLAYER_STRATEGY) {
+        // A name dropped on the strip (its drop area or the grids over it) chooses the player.
+        const WM_SCRIPT* area = page->player_strategy_area;
+        if (area == nullptr || x < area->x || x >= area->x + area->width || y < area->y || y >= area->y + area->height)
+            return 0;
+        page->selected_player_id = id;
     } else if (tab == TEAM_TAB_PITCHING) {
         drop_on_staff(*page, button, under, id);
     } else if (tab >= TEAM_TAB_TRANSACTIONS && tab <= TEAM_TAB_TRADE_STATUS) {

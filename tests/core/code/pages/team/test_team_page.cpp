@@ -447,4 +447,35 @@ TEST_F(TeamPageTest, TheStrategyGridEditsTheChosenCell) {
     EXPECT_EQ(shown->action_menu, nullptr);
 }
 
+// A name dropped on the strip chooses the player; a pitcher is forced into pitching roles alone, and the
+// limit field stores the number typed, 0 for an empty field.
+TEST_F(TeamPageTest, PlayerStrategyOfTheDroppedPlayer) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    TEAM_PAGE* shown = &open(head, TEAM_TAB_PLAYER_STRATEGY);
+    ASSERT_NE(shown->player_strategy_area, nullptr);
+    EXPECT_EQ(shown->player_force_box, nullptr);
+    drag(*roster_name(ids[9]), page()->player_offence_grid);
+    shown = page();
+    EXPECT_EQ(shown->selected_player_id, ids[9]);
+    ASSERT_NE(shown->player_force_box, nullptr);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < shown->player_force_box->item_count; ++i)
+        names.emplace_back(shown->player_force_box->popup->get_item(i)->get_text());
+    EXPECT_EQ(names, (std::vector<std::string>{"None", "Starting Pitcher", "Reliever", "Closer"}));
+    choose(*shown->player_force_box, 12);
+    PLAYER* pitcher = db.get_player(ids[9]);
+    EXPECT_EQ(pitcher->force_start_position, 12);
+    for (const auto& [typed, stored] : {std::pair<const char*, int32_t>{"150", 150}, {"", 0}}) {
+        WM_TEXT_EDIT* field = page()->player_pitch_count_field;
+        ASSERT_NE(field, nullptr);
+        field->set_text(typed);
+        page_handle_callback(field, TEAM_EVENT_PITCH_COUNT, 0);
+        EXPECT_EQ(pitcher->strategy_pitch_count, stored) << typed;
+    }
+    // A second name replaces the first; a fielder's list runs from catcher to designated hitter.
+    drag(*roster_name(ids[0]), page()->player_pitching_grid);
+    EXPECT_EQ(page()->selected_player_id, ids[0]);
+    EXPECT_EQ(page()->player_force_box->item_count, 10);
+}
+
 }  // namespace
