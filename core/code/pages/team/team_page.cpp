@@ -301,13 +301,14 @@ void TEAM_PAGE::create_page() {
                                   nullptr, frame_tabs.data(), count, t, bottom_bar ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr,
                                   page_handle_callback, 0);
     if (panel_frame == nullptr) fatal_error_exit("TEAM_PAGE::create_page - unable to create panel frame");
+    // On the page first, so that the tab builders place their widgets in the frame where it stands.
+    add_child(panel_frame, true);
 
     // The All-Star list has the roster alone: its frame selects the roster whatever was asked.
     const int32_t shown_tab = team->allstar_team != 0 ? TEAM_TAB_ROSTER : t;
     build_content(shown_tab);
     set_page_title();
     if (t != TEAM_TAB_NEWS && team->allstar_team == 0) create_additional_holder_area_menus();
-    add_child(panel_frame, true);
 }
 
 void TEAM_PAGE::build_content(int32_t shown_tab) {

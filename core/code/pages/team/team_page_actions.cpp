@@ -36,8 +36,11 @@ bool changes_team(int32_t event) {
     case TEAM_EVENT_EXPORT_TEAM:
     case TEAM_EVENT_IMPORT_TEAM:
     case TEAM_EVENT_EXPORT_FTP:
-    case TEAM_EVENT_IMPORT_FTP: return false;
-    default: return true;
+    case TEAM_EVENT_IMPORT_FTP:
+    case TEAM_EVENT_MINOR_SYSTEM_REPORT:
+    case TEAM_EVENT_SALARY_REPORT:
+    case TEAM_EVENT_EDIT_FINANCIALS: return false;
+    default: return event < TEAM_EVENT_FIRST_REPORT || event > TEAM_EVENT_LAST_REPORT;
     }
 }
 
@@ -218,8 +221,19 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
         team->reorganize_organization(false);
         return changed();
     }
+    case TEAM_EVENT_MINOR_SYSTEM_REPORT:
+    case TEAM_EVENT_SALARY_REPORT:
+        local_user().team_report = event == TEAM_EVENT_SALARY_REPORT ? 39 : 47;
+        return open_team_page(user_id, TEAM_TAB_REPORTS);
+    case TEAM_EVENT_EDIT_FINANCIALS: return open_team_page(user_id, TEAM_TAB_OPTIONS);
     case TEAM_EVENT_FICTIONAL_PLAYERS: open_not_available_box("Filling the team with fictional players"); return 0;
     default: break;
+    }
+    if (event >= TEAM_EVENT_FIRST_REPORT && event <= TEAM_EVENT_LAST_REPORT) {
+        local_user().team_report = event;
+        team_report_id = event;
+        request_refresh();
+        return RESULT_CHANGED;
     }
     if (event >= int32_t{TEAM_EVENT_STARTS} + POSITION_CATCHER &&
         event <= int32_t{TEAM_EVENT_STARTS} + POSITION_DESIGNATED_HITTER) {
