@@ -164,6 +164,7 @@ protected:
     }
     TEAM_PAGE& open(TEAM* team, int32_t tab) {
         EXPECT_TRUE(open_page(TEAM_PAGE_ID, team->team_id, tab));
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
         frame(3);
         EXPECT_NE(page(), nullptr);
         return *page();
@@ -173,6 +174,8 @@ protected:
         for (int32_t i = 0; i < count; ++i) {
             harness.pump();
             result = wm_run_frame();
+            // A new page takes the area as the program's frame loop lets it.
+            if (result == 10) wm_switch_pages(wm_system(), WM_AREA_MAIN);
         }
         return result;
     }
@@ -212,12 +215,19 @@ protected:
         for (int32_t row = 0; row < menu->popup->get_row_count(); ++row) {
             WM_BUTTON* item = menu->popup->get_item(row);
             if (item != nullptr && caption == item->get_text()) {
-                item->callback(item, item->user_data, item->value);
+                wm_system().set_current_area(WM_AREA_MAIN);
+                if (item->callback(item, item->user_data, item->value) == 10) wm_switch_pages(wm_system(), WM_AREA_MAIN);
                 frame(3);
                 return true;
             }
         }
         return false;
+    }
+    // A widget's report to the page, as the frame step of the page's area sends it.
+    void report(WM_SCREEN_OBJECT* widget, int32_t event, int32_t value) {
+        wm_system().set_current_area(WM_AREA_MAIN);
+        page_handle_callback(widget, event, value);
+        frame(3);
     }
     static std::vector<std::string> item_texts(WM_MENU* menu) {
         std::vector<std::string> texts;

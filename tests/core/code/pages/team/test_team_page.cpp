@@ -129,9 +129,9 @@ TEST_F(TeamPageTest, TheRosterScopeAndTheAffiliatedTeams) {
 }
 
 TEST_F(TeamPageTest, TabsStillToComeSayTheyAreNotAvailable) {
-    TEAM_PAGE& shown = open(head, TEAM_TAB_STRATEGY);
+    TEAM_PAGE& shown = open(head, TEAM_TAB_FINANCES);
     ASSERT_NE(shown.not_available_label, nullptr);
-    EXPECT_STREQ(shown.not_available_label->get_text(), "Overall Strategy is not available yet");
+    EXPECT_STREQ(shown.not_available_label->get_text(), "Finances is not available yet");
     // The news tab leaves the frame of its message list.
     TEAM_PAGE& news = open(head, TEAM_TAB_NEWS);
     EXPECT_NE(news.list_holder, nullptr);
@@ -264,8 +264,7 @@ TEST_F(TeamPageTest, SpotStarterPercentagesAreTyped) {
         auto* field = dynamic_cast<WM_TEXT_EDIT*>(shown.staff_grids[1]->get_cell(1, 3));
         ASSERT_NE(field, nullptr);
         field->set_text(test.typed);
-        page_handle_callback(field, TEAM_EVENT_SPOT_STARTER_PCT, 0);
-        frame(3);
+        report(field, TEAM_EVENT_SPOT_STARTER_PCT, 0);
         EXPECT_EQ(head->spot_starters[0].days, test.stored);
     }
 }
@@ -469,7 +468,7 @@ TEST_F(TeamPageTest, PlayerStrategyOfTheDroppedPlayer) {
         WM_TEXT_EDIT* field = page()->player_pitch_count_field;
         ASSERT_NE(field, nullptr);
         field->set_text(typed);
-        page_handle_callback(field, TEAM_EVENT_PITCH_COUNT, 0);
+        report(field, TEAM_EVENT_PITCH_COUNT, 0);
         EXPECT_EQ(pitcher->strategy_pitch_count, stored) << typed;
     }
     // A second name replaces the first; a fielder's list runs from catcher to designated hitter.
