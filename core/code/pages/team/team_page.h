@@ -97,6 +97,10 @@ enum TEAM_PAGE_EVENT : int32_t {
     TEAM_EVENT_PASTE_CHART = 199,
     TEAM_EVENT_STARTS = 300,  // 300 + position code; value: utility entry 0 or 1
     TEAM_EVENT_MANAGER_ALL_LINEUPS = 410,
+    TEAM_EVENT_SCOUT_TEAM_OK = 20,  // 20..23: the scouting question's "OK": team, organisation, quick team,
+    TEAM_EVENT_SCOUT_LAST_OK = 23,  // quick organisation
+    TEAM_EVENT_SCOUT_TEAM = 3000000,  // + the scout's coach id; 4000000 quick, 5000000 organisation,
+    TEAM_EVENT_SCOUT_LAST = 6999999,  // 6000000 quick organisation
     TEAM_EVENT_FIRST_REPORT = 31,  // 31..51: the report chosen on the reports tab
     TEAM_EVENT_LAST_REPORT = 51,
     TEAM_EVENT_MINOR_SYSTEM_REPORT = 196,
@@ -172,6 +176,7 @@ public:
     int32_t user_id = -1;  // the shown team
     int32_t tab_item_id = 0;
     int32_t selected_player_id = 0;
+    int32_t scouting_coach_id = 0;  // the scout of the pending scouting question
     int32_t team_report_id = 0;
     int32_t development_time_frame = 0;
     int32_t development_rating_kind = 0;
@@ -235,6 +240,7 @@ private:
     void build_player_strategy_tab();
     int32_t handle_player_strategy_event(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t handle_strategy_event(int32_t event);
+    int32_t handle_scouting_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
     void build_not_available(const char* caption);
     void build_list_holder(const char* what);

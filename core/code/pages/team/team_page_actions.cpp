@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "framework/local_user.h"
 #include "framework/placeholder_page.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -40,6 +41,10 @@ bool changes_team(int32_t event) {
     case TEAM_EVENT_MINOR_SYSTEM_REPORT:
     case TEAM_EVENT_SALARY_REPORT:
     case TEAM_EVENT_EDIT_FINANCIALS: return false;
+    case TEAM_EVENT_SCOUT_TEAM_OK:
+    case TEAM_EVENT_SCOUT_TEAM_OK + 1:
+    case TEAM_EVENT_SCOUT_TEAM_OK + 2:
+    case TEAM_EVENT_SCOUT_LAST_OK: return false;  // the manager's scouts may scout any club
     default: return event < TEAM_EVENT_FIRST_REPORT || event > TEAM_EVENT_LAST_REPORT;
     }
 }
@@ -127,6 +132,9 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
 }
 
 int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value) {
+    if ((event >= TEAM_EVENT_SCOUT_TEAM_OK && event <= TEAM_EVENT_SCOUT_LAST_OK) ||
+        (event > TEAM_EVENT_SCOUT_TEAM && event <= TEAM_EVENT_SCOUT_LAST))
+        return handle_scouting_event(event);
     if (changes_team(event) && !has_rights()) {
         open_message_box(0, "Information", "You are not allowed to control this team.");
         request_refresh();
@@ -313,5 +321,57 @@ int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page_point
     }
     if (code == 528) open_not_available_box("The team colours dialog");
     if (code == 101 || code == 102) return 9;
+    return 0;
+}
+
+// --- Scouting the shown club ---------------------------------------------------------------------------
+
+int32_t TEAM_PAGE::handle_scouting_event(int32_t event) {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr) return 0;
+    if (event >= TEAM_EVENT_SCOUT_TEAM_OK && event <= TEAM_EVENT_SCOUT_LAST_OK) {
+        const bool quick = event >= TEAM_EVENT_SCOUT_TEAM_OK + 2;
+        if (event == TEAM_EVENT_SCOUT_TEAM_OK || event == TEAM_EVENT_SCOUT_TEAM_OK + 2) {
+            COACH::assign_team_scouting(scouting_coach_id, team->team_id, quick);
+        } else {
+            COACH::assign_organization_scouting(scouting_coach_id, quick, team->team_id);
+        }
+        request_refresh();
+        return 4;
+    }
+    // The kind of assignment by the million of the code: team, quick team, organisation, quick organisation.
+    struct KIND {
+        int32_t task, tested, ok;
+        bool quick, organisation;
+    };
+    static const KIND kinds[4] = {{SCOUTING_TASK_TEAM, SCOUTING_TASK_TEAM, TEAM_EVENT_SCOUT_TEAM_OK, false, false},
+                                  {SCOUTING_TASK_QUICK_TEAM, SCOUTING_TASK_TEAM, TEAM_EVENT_SCOUT_TEAM_OK + 2, true, false},
+                                  {SCOUTING_TASK_ORGANIZATION, SCOUTING_TASK_ORGANIZATION, TEAM_EVENT_SCOUT_TEAM_OK + 1,
+                                   false, true},
+                                  {SCOUTING_TASK_QUICK_ORGANIZATION, SCOUTING_TASK_ORGANIZATION,
+                                   TEAM_EVENT_SCOUT_TEAM_OK + 3, true, true}};
+    const int32_t index = event / 1000000 - 3;
+    if (index < 0 || index > 3) return 0;
+    const KIND& kind = kinds[index];
+    COACH* coach = db->get_coach(event % 1000000);
+    if (coach == nullptr) return 0;
+    scouting_coach_id = coach->id;
+    const std::string scout = coach->get_full_name(false).c_str();
+    if (coach->current_task.type == kind.tested && coach->current_task.data == team->team_id) {
+        const std::string text = std::string(team->name.c_str()) + " is already being scouted by " + scout + "!";
+        open_message_box(30000030, "Information", text.c_str());
+        return 0;
+    }
+    std::string text;
+    if (coach->current_task.busy != 0) {
+        ZIRK_STRING status;
+        coach->get_scouting_status_text(status, *db);
+        text = std::string(status.c_str()) + " ";
+    }
+    text += "Send " + scout + (kind.quick ? " to quick-scout the " : " to scout the ") +
+            db->get_team_name(team->team_id, true).c_str() + (kind.organisation ? " organization?" : "?");
+    text += " This would take " + std::to_string(COACH::compute_scouting_days(coach->id, kind.task, team->team_id)) +
+            " day(s).";
+    open_question_box(0, PAGE_EVENT_NO, kind.ok, "Question", text.c_str());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "memory_device.h"
+#include "model/staff/coach.h"
 #include "pages/lists/profile_panel.h"
 #include "model/league/sub_league.h"
 #include "model/world/scheduled_game.h"
@@ -475,6 +476,38 @@ TEST_F(TeamPageTest, PlayerStrategyOfTheDroppedPlayer) {
     drag(*roster_name(ids[0]), page()->player_pitching_grid);
     EXPECT_EQ(page()->selected_player_id, ids[0]);
     EXPECT_EQ(page()->player_force_box->item_count, 10);
+}
+
+// Sending a scout to the shown club: a question first, the assignment on "OK", and a second request for
+// the same club answered by the message that he is already on it.
+TEST_F(TeamPageTest, AScoutIsSentToAClubOnce) {
+    auto* scout = new COACH;
+    scout->first_name = db.add_first_name("Sid");
+    scout->first_name_id = scout->first_name->id;
+    scout->last_name = db.add_last_name("Scout");
+    scout->last_name_id = scout->last_name->id;
+    db.add_coach(scout);
+    ASSERT_GT(scout->id, 0);
+    open(rival, TEAM_TAB_ROSTER);
+    report(nullptr, TEAM_EVENT_SCOUT_TEAM + scout->id, 0);
+    EXPECT_EQ(newest_message().rfind("Send Sid Scout to scout the Carrow Crows? This would take ", 0), 0u)
+        << newest_message();
+    EXPECT_EQ(page()->scouting_coach_id, scout->id);
+    wm_close_all_dialogs();
+    report(nullptr, TEAM_EVENT_SCOUT_TEAM_OK, 0);
+    EXPECT_EQ(scout->current_task.type, SCOUTING_TASK_TEAM);
+    EXPECT_EQ(scout->current_task.data, rival->team_id);
+    report(nullptr, TEAM_EVENT_SCOUT_TEAM + scout->id, 0);
+    EXPECT_EQ(newest_message(), "Carrow is already being scouted by Sid Scout!");
+    // A quick-scout in progress does not count as scouting the club: the full request asks again.
+    wm_close_all_dialogs();
+    report(nullptr, TEAM_EVENT_SCOUT_TEAM + 1000000 + scout->id, 0);
+    EXPECT_EQ(newest_message(), "Carrow is already being scouted by Sid Scout!");
+    wm_close_all_dialogs();
+    report(nullptr, TEAM_EVENT_SCOUT_TEAM_OK + 2, 0);
+    EXPECT_EQ(scout->current_task.type, SCOUTING_TASK_QUICK_TEAM);
+    report(nullptr, TEAM_EVENT_SCOUT_TEAM + scout->id, 0);
+    EXPECT_NE(newest_message().find("to scout the Carrow Crows?"), std::string::npos) << newest_message();
 }
 
 }  // namespace
