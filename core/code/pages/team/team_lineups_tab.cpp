@@ -75,13 +75,15 @@ WM_LIST_BOX* lineup_position_box(TEAM_PAGE& page, int32_t lineup, int32_t slot, 
     for (int32_t q = POSITION_CATCHER; q <= (dh ? POSITION_DESIGNATED_HITTER : POSITION_RIGHT_FIELD); ++q)
         box->add_item(get_position_string(q, false, false).c_str(), q, false);
     box->select_value(position, true);
+    box->set_enabled(page.has_rights());
     return box;
 }
 
-WM_LIST_BOX* starts_box(int32_t position, int32_t entry, int32_t usage) {
+WM_LIST_BOX* starts_box(int32_t position, int32_t entry, int32_t usage, bool enabled) {
     WM_LIST_BOX* box = choice_box(page_handle_callback, TEAM_EVENT_STARTS + position, entry);
     for (const STARTS_CHOICE& choice : starts_choices) box->add_item(choice.text, choice.code, false);
     box->select_value(usage, true);
+    box->set_enabled(enabled);
     return box;
 }
 
@@ -156,7 +158,7 @@ void TEAM_PAGE::build_depth_chart_table(int32_t lineup, int32_t x1, int32_t y1, 
             if (cell == 1 || cell == 2) {
                 const DEPTH_CHART_BACKUP& backup = entry.backups[cell - 1];
                 if (shown_player(backup.player_id) != nullptr) {
-                    grid->set_cell(columns[cell] + 1, row, starts_box(q, cell - 1, backup.setting_a));
+                    grid->set_cell(columns[cell] + 1, row, starts_box(q, cell - 1, backup.setting_a, has_rights()));
                 } else {
                     grid->set_cell(columns[cell] + 1, row, label("GRID_ENTRY_CYAN", ""));
                 }
@@ -292,7 +294,7 @@ void TEAM_PAGE::build_depth_charts_tab(int32_t lineup) {
                 WM_BUTTON* button = player_button("GRID_ENTRY_BUTTON", *player, player->get_full_name(false).c_str(), q);
                 grid->set_cell(column, row, button);
                 depth_chart_buttons[lineup][q][cell] = button;
-                if (cell > 0) grid->set_cell(column + 1, row, starts_box(q, cell - 1, entry.backups[cell - 1].setting_a));
+                if (cell > 0) grid->set_cell(column + 1, row, starts_box(q, cell - 1, entry.backups[cell - 1].setting_a, has_rights()));
             } else {
                 WM_SCRIPT* empty = label("GRID_ENTRY", "");
                 grid->set_cell(column, row, empty);

@@ -187,6 +187,7 @@ void TEAM_PAGE::build_pitching_staff_tab() {
     const char* const captions[3] = {"Rotation Size", "Next Starter", "Rotation Mode"};
     WM_LIST_BOX* boxes[3] = {size, next, mode};
     for (int32_t i = 0; i < 3; ++i) {
+        boxes[i]->set_enabled(rights);
         settings->set_cell(0, i + 1, label("PANEL_PROFILE_LABEL", captions[i]));
         settings->set_cell(1, i + 1, boxes[i]);
     }

@@ -304,14 +304,28 @@ TEST_F(TeamPageTest, AViewerWithoutRightsChangesNothing) {
 
     TEAM_PAGE* shown = &open(head, 12);
     EXPECT_EQ(shown->action_menu, nullptr);
-    choose(*list_box_in(shown->lineup_grids[0], 1, 3), POSITION_SHORTSTOP);
+    // The boxes are disabled; a report that reaches the page all the same is refused.
+    WM_LIST_BOX* position = list_box_in(shown->lineup_grids[0], 1, 3);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->enabled, 0);
+    position->selected_value = POSITION_SHORTSTOP;
+    TEAM_PAGE::handle_callback(position, reinterpret_cast<intptr_t>(shown), 1);
+    frame(3);
     EXPECT_EQ(newest_message(), "You are not allowed to control this team.");
+    wm_close_all_dialogs();
     drag(*page()->lineup_slot_buttons[0][0], page()->lineup_slot_buttons[0][1]);
-    choose(*list_box_in(page()->depth_chart_grids[0], 1, 3), 5);
+    EXPECT_EQ(newest_message(), "You are not allowed to control this team.");
+    wm_close_all_dialogs();
+    WM_LIST_BOX* starts = list_box_in(page()->depth_chart_grids[0], 1, 3);
+    ASSERT_NE(starts, nullptr);
+    starts->selected_value = 5;
+    report(starts, int32_t{TEAM_EVENT_STARTS} + POSITION_CATCHER, 0);
     shown = &open(head, TEAM_TAB_PITCHING);
-    choose(*list_box_in(shown->rotation_settings_grid, 1, 1), 3);
+    WM_LIST_BOX* size = list_box_in(shown->rotation_settings_grid, 1, 1);
+    size->selected_value = 3;
+    report(size, TEAM_EVENT_ROTATION_SIZE, 0);
     drag(*page()->staff_buttons[0][0], nullptr);
-    page()->handle_page(nullptr, TEAM_EVENT_CLEAR_STAFF, 0);
+    report(nullptr, TEAM_EVENT_CLEAR_STAFF, 0);
     EXPECT_EQ(stored(*head), before);
 }
 
