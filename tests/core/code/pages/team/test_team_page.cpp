@@ -524,4 +524,27 @@ TEST_F(TeamPageTest, AScoutIsSentToAClubOnce) {
     EXPECT_NE(newest_message().find("to scout the Carrow Crows?"), std::string::npos) << newest_message();
 }
 
+// A click on a tab builds the page again on that tab; the lineup tabs set the list's category 14, the
+// pitching tab 1, and the choice is the program-wide last tab.
+TEST_F(TeamPageTest, ATabClickOpensThePageOnThatTab) {
+    open(head, TEAM_TAB_ROSTER);
+    auto click_tab = [&](int32_t id) {
+        WM_BUTTON* found = nullptr;
+        for (WM_BUTTON* tab : page()->panel_frame->tab_buttons)
+            if (tab->value == id && found == nullptr) found = tab;
+        ASSERT_NE(found, nullptr) << id;
+        click(*found);
+        frame(2);
+    };
+    click_tab(TEAM_TAB_PITCHING);
+    EXPECT_EQ(page()->tab_item_id, TEAM_TAB_PITCHING);
+    EXPECT_EQ(team_page_settings().player_list_category, 1);
+    EXPECT_NE(page()->rotation_settings_grid, nullptr);
+    click_tab(TEAM_TAB_LINEUP_FIRST);
+    EXPECT_EQ(page()->tab_item_id, TEAM_TAB_LINEUP_FIRST);
+    EXPECT_EQ(team_page_settings().player_list_category, 14);
+    EXPECT_EQ(local_user().team_page_tab, TEAM_TAB_LINEUP_FIRST);
+    EXPECT_NE(page()->lineup_grids[0], nullptr);
+}
+
 }  // namespace
