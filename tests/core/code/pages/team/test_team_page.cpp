@@ -408,6 +408,24 @@ TEST_F(TeamPageTest, SevenDayLineupsPlanTheWeek) {
     shown = &open(head, TEAM_TAB_SEVEN_DAY);
     drag(*shown->seven_day_starter_buttons[3], shown->seven_day_slot_labels[5][8]);
     EXPECT_EQ(head->day_lineups[5][8].player_id, ids[10]);
+
+    // "Auto-fill all lineups": the matching lineup and the probable starter on game days, nothing on the
+    // off-days.
+    head->day_lineups[4][0] = {ids[5], POSITION_LEFT_FIELD};
+    head->rotation[0] = ids[11];
+    head->rotation_mode = 1;
+    head->next_starter = 1;
+    shown = &open(head, TEAM_TAB_SEVEN_DAY);
+    ASSERT_NE(shown->seven_day_settings_grid, nullptr);
+    auto* fill = dynamic_cast<WM_BUTTON*>(shown->seven_day_settings_grid->get_cell(7, 0));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_STREQ(fill->get_text(), "Auto-fill all lineups");
+    click(*fill);
+    EXPECT_TRUE(same_slots(head->day_lineups[3], head->lineups[1]));
+    EXPECT_TRUE(same_slots(head->day_lineups[5], head->lineups[3]));
+    EXPECT_EQ(head->day_starters[3], ids[11]);
+    EXPECT_EQ(head->day_lineups[4][0].player_id, 0);
+    EXPECT_EQ(head->day_starters[4], 0);
 }
 
 // The strategy cell is chosen program-wide; sliders are bound to the cell's fields by name; Copy and Paste
