@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_chart_edits.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -674,4 +675,76 @@ bool TEAM::fill_all_lineups_from_depth_charts() {
     bool complete = true;
     for (int32_t c = 0; c < TEAM_LINEUPS; ++c) complete = fill_lineup_from_depth_chart(blend, c) && complete;
     return complete;
+}
+
+// --- Drag and drop in a depth chart ------------------------------------------------------------------
+
+bool move_depth_chart_entry(TEAM& team, int32_t c, int32_t target_position, int32_t target_entry,
+                            int32_t source_position, int32_t player_id) {
+    auto valid_position = [](int32_t q) { return q >= FIRST_FIELD_POSITION && q <= DH; };
+    if (!valid_context(c) || !valid_position(target_position) || !valid_position(source_position) ||
+        target_entry < 0 || target_entry > 3 || player_id == 0)
+        return false;
+    DEPTH_CHART_ENTRY& source = team.depth_charts[c][source_position];
+    DEPTH_CHART_ENTRY& target = team.depth_charts[c][target_position];
+    // Entries 1, 2 and 3 are the backups utility 1, utility 2 and defensive substitute.
+    int32_t* target_slot = target_entry == 0 ? &target.starter_id : &target.backups[target_entry - 1].player_id;
+    const int32_t holder = *target_slot;
+    if (source.starter_id == player_id) {
+        if (target_entry == 0) {
+            std::swap(source.starter_id, target.starter_id);
+            return true;
+        }
+        team.remove_from_depth_starters(player_id, c);
+        team.remove_from_depth_starters(holder, c);
+        source.starter_id = holder;
+        *target_slot = player_id;
+        return true;
+    }
+    int32_t source_backup = -1;
+    for (int32_t b = BACKUP_UTILITY_1; b <= BACKUP_DEFENSIVE_SUB && source_backup < 0; ++b)
+        if (source.backups[b].player_id == player_id) source_backup = b;
+    if (source_backup < 0) return false;
+    if (target_entry == 0) {
+        source.backups[source_backup].player_id = holder;
+        team.remove_from_depth_starters(player_id, c);
+        target.starter_id = player_id;
+        return true;
+    }
+    if (target_entry != 3) source.backups[source_backup].player_id = holder;
+    *target_slot = player_id;
+    return true;
+}
+
+// --- The seven-day lineups --------------------------------------------------------------------------
+
+namespace {
+
+bool valid_day(int32_t day) { return day >= 0 && day < TEAM_DAYS_OF_WEEK; }
+
+// The context whose depth chart a day's lineup takes its positions from.
+int32_t day_context(const TEAM& team, int32_t day) {
+    return (team.day_lineup_vs_rhp[day] != 0 ? 0 : 1) + (team.day_lineup_uses_dh[day] != 0 ? 2 : 0);
+}
+
+}  // namespace
+
+void remove_from_day_lineup(TEAM& team, int32_t day, int32_t player_id) {
+    if (!valid_day(day) || player_id == 0) return;
+    remove_from(team.day_lineups[day], player_id);
+    if (team.day_starters[day] == player_id) team.day_starters[day] = 0;
+}
+
+bool set_day_lineup_spot(TEAM& team, int32_t day, int32_t player_id, int32_t spot) {
+    return valid_day(day) && put_into_spot(team.day_lineups[day], team.depth_charts[day_context(team, day)],
+                                           team.day_lineup_uses_dh[day] != 0, player_id, spot);
+}
+
+bool swap_day_lineup_spots(TEAM& team, int32_t day, int32_t player_id, int32_t spot) {
+    return valid_day(day) && swap_spots(team.day_lineups[day], player_id, spot);
+}
+
+bool set_day_lineup_position(TEAM& team, int32_t day, int32_t position, int32_t player_id) {
+    return valid_day(day) &&
+           give_position(team.day_lineups[day], team.day_lineup_uses_dh[day] != 0, position, player_id);
 }

@@ -10,6 +10,7 @@
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_chart_edits.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
 
@@ -318,3 +319,95 @@ TEST_F(LINEUPS, TheNextGamesLineupIsEditedLikeTheOthers) {
 }
 
 }  // namespace
+
+// Drag and drop within a depth chart: starters swap, a starter and a substitute trade places, the
+// defensive substitute keeps his utility entry, and only the ids move.
+TEST_F(LINEUPS, DepthChartDropsMoveOnlyTheIds) {
+    constexpr int32_t SS = POSITION_SHORTSTOP;
+    constexpr int32_t B2 = POSITION_SECOND_BASE;
+    struct DROP_CASE {
+        const char* name;
+        int32_t target_position, target_entry, source_position, dragged;  // dragged: 1 starter a, 2 utility u
+        int32_t ss_starter, b2_starter, ss_utility_1, b2_utility_2, b2_defensive_sub;  // ids by letter, 0 none
+        bool moved;
+    };
+    // a starts at SS, b at 2B, u is SS's Utility 1 with starts code 5, d 2B's defensive substitute.
+    enum { NONE = 0, A = 1, B = 2, U = 3, D = 4 };
+    const DROP_CASE cases[] = {
+        {"starter onto a starter swaps", B2, 0, SS, A, B, A, U, NONE, D, true},
+        {"starter onto a utility entry trades", B2, 2, SS, A, NONE, B, U, A, D, true},
+        {"utility onto a starter trades", B2, 0, SS, U, A, U, B, NONE, D, true},
+        {"utility onto the defensive substitute stays in both", B2, 3, SS, U, A, B, U, NONE, U, true},
+        {"utility onto a utility entry swaps", B2, 2, SS, U, A, B, NONE, U, D, true},
+        {"a player in neither place", B2, 0, SS, B, A, B, U, NONE, D, false},
+    };
+    for (const DROP_CASE& test : cases) {
+        SCOPED_TRACE(test.name);
+        int32_t ids[5] = {0};
+        for (int32_t i = 1; i < 5; ++i) ids[i] = world.add_player().id;
+        team->clear_depth_chart(0);
+        DEPTH_CHART_ENTRY(&chart)[TEAM_DEPTH_CHART_POSITIONS] = team->depth_charts[0];
+        chart[SS].starter_id = ids[A];
+        chart[B2].starter_id = ids[B];
+        chart[SS].backups[0] = {ids[U], 5, 7};
+        chart[B2].backups[2].player_id = ids[D];
+        EXPECT_EQ(test.moved, move_depth_chart_entry(*team, 0, test.target_position, test.target_entry,
+                                                            test.source_position, ids[test.dragged]));
+        EXPECT_EQ(ids[test.ss_starter], chart[SS].starter_id);
+        EXPECT_EQ(ids[test.b2_starter], chart[B2].starter_id);
+        EXPECT_EQ(ids[test.ss_utility_1], chart[SS].backups[0].player_id);
+        EXPECT_EQ(ids[test.b2_utility_2], chart[B2].backups[1].player_id);
+        EXPECT_EQ(ids[test.b2_defensive_sub], chart[B2].backups[2].player_id);
+        // The starts code stays with the slot.
+        EXPECT_EQ(5, chart[SS].backups[0].setting_a);
+        EXPECT_EQ(7, chart[SS].backups[0].setting_b);
+    }
+    EXPECT_FALSE(move_depth_chart_entry(*team, 4, B2, 0, SS, 1));
+    EXPECT_FALSE(move_depth_chart_entry(*team, 0, 11, 0, SS, 1));
+    EXPECT_FALSE(move_depth_chart_entry(*team, 0, B2, 4, SS, 1));
+}
+
+// The seven-day lineups: the day's DH flag and starter hand stand for the context, removal also takes
+// the day's starting pitcher, and the days do not touch each other.
+TEST_F(LINEUPS, SevenDayLineupsAreEditedPerDay) {
+    build_roster();
+    team->auto_set_depth_chart(1, false);
+    team->auto_set_depth_chart(3, false);
+    const int32_t shortstop = team->depth_charts[1][POSITION_SHORTSTOP].starter_id;
+    const int32_t hitter = team->depth_charts[3][POSITION_DESIGNATED_HITTER].starter_id;
+    ASSERT_NE(0, shortstop);
+    ASSERT_NE(0, hitter);
+    // Wednesday against a left-hander without the DH: positions from chart 1.
+    team->day_lineup_vs_rhp[3] = 0;
+    team->day_lineup_uses_dh[3] = 0;
+    ASSERT_TRUE(set_day_lineup_spot(*team, 3, shortstop, 1));
+    EXPECT_EQ(POSITION_SHORTSTOP, team->day_lineups[3][0].position);
+    EXPECT_FALSE(set_day_lineup_position(*team, 3, POSITION_DESIGNATED_HITTER, shortstop));
+    ASSERT_TRUE(set_day_lineup_position(*team, 3, POSITION_CATCHER, shortstop));
+    EXPECT_EQ(POSITION_CATCHER, team->day_lineups[3][0].position);
+    // Without the DH the last empty spot stays the pitcher's.
+    for (int32_t s = 2; s <= 8; ++s) team->day_lineups[3][s - 1].player_id = world.add_player().id;
+    const int32_t extra = world.add_player().id;
+    EXPECT_FALSE(set_day_lineup_spot(*team, 3, extra, 9));
+    // Thursday with the DH: chart 3, and the last spot may be filled.
+    team->day_lineup_uses_dh[4] = 1;
+    for (int32_t s = 1; s <= 8; ++s) team->day_lineups[4][s - 1].player_id = world.add_player().id;
+    ASSERT_TRUE(set_day_lineup_spot(*team, 4, hitter, 9));
+    EXPECT_EQ(POSITION_DESIGNATED_HITTER, team->day_lineups[4][8].position);
+    ASSERT_TRUE(swap_day_lineup_spots(*team, 4, hitter, 1));
+    EXPECT_EQ(hitter, team->day_lineups[4][0].player_id);
+    // Removing takes him off the day's lineup and off its starter, nowhere else.
+    team->day_starters[4] = hitter;
+    team->day_starters[3] = hitter;
+    remove_from_day_lineup(*team, 4, hitter);
+    EXPECT_EQ(0, team->day_starters[4]);
+    EXPECT_EQ(hitter, team->day_starters[3]);
+    EXPECT_EQ(0, team->day_lineups[4][0].player_id);
+    EXPECT_EQ(shortstop, team->day_lineups[3][0].player_id);
+    for (int32_t day : {-1, 7}) {
+        EXPECT_FALSE(set_day_lineup_spot(*team, day, shortstop, 1));
+        EXPECT_FALSE(swap_day_lineup_spots(*team, day, shortstop, 1));
+        EXPECT_FALSE(set_day_lineup_position(*team, day, POSITION_CATCHER, shortstop));
+        remove_from_day_lineup(*team, day, shortstop);
+    }
+}

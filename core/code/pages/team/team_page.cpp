@@ -1,0 +1,520 @@
+// The team page: its link, the tab lists and the one a team gets, the frame every tab is built into, the
+// roster tab, the holder-area menus and the title.
+#include "pages/team/team_page.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/local_user.h"
+#include "framework/page_factory.h"
+#include "framework/page_links.h"
+#include "framework/placeholder_page.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/enum_stats_texts.h"
+#include "mytools/ui_services.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "zirk/engine_messages.h"
+
+namespace {
+
+// The height of the menu buttons of the title and bottom bars.
+constexpr int32_t MENU_BAR_HEIGHT = 20;
+
+// The five tab lists, filled once for the program's life.
+struct TEAM_TAB_LISTS {
+    std::vector<PANEL_FRAME_TAB> full, no_waivers, no_minors, affiliate, all_star;
+};
+
+void add_tab(std::vector<PANEL_FRAME_TAB>& list, const char* caption, bool sub, int32_t id) {
+    PANEL_FRAME_TAB tab;
+    init_panel_frame_tab(tab, caption, sub, id);
+    tab.second_id = -1;
+    tab.flashing = 0;
+    list.push_back(tab);
+}
+
+// List A, or list A without the tabs of the minor leagues and of the waivers.
+void fill_full_list(std::vector<PANEL_FRAME_TAB>& list, bool minors, bool waivers) {
+    add_tab(list, "Home", false, TEAM_TAB_HOME);
+    add_tab(list, "Home Page", true, TEAM_TAB_HOME);
+    add_tab(list, "Options & Ballpark", true, TEAM_TAB_OPTIONS);
+    add_tab(list, "Roster", false, TEAM_TAB_ROSTER);
+    add_tab(list, "Transactions", false, TEAM_TAB_TRANSACTIONS);
+    add_tab(list, "Overview", true, TEAM_TAB_TRANSACTIONS);
+    add_tab(list, "Disabled List", true, TEAM_TAB_DISABLED_LIST);
+    if (minors) add_tab(list, "Minor Leagues", true, TEAM_TAB_MINOR_LEAGUES);
+    if (waivers) add_tab(list, "Waivers & DFA", true, TEAM_TAB_WAIVERS);
+    add_tab(list, "Player Trade Status", true, TEAM_TAB_TRADE_STATUS);
+    add_tab(list, "Transactions Log", true, TEAM_TAB_TRANSACTIONS_LOG);
+}
+
+void add_lineup_tabs(std::vector<PANEL_FRAME_TAB>& list) {
+    add_tab(list, "Pitching", false, TEAM_TAB_PITCHING);
+    add_tab(list, "Lineups", false, TEAM_TAB_LINEUP_FIRST);
+    add_tab(list, "Versus RHP", true, 12);
+    add_tab(list, "Versus LHP", true, 13);
+    add_tab(list, "Versus RHP + DH", true, 14);
+    add_tab(list, "Versus LHP + DH", true, 15);
+    add_tab(list, "Overview", true, TEAM_TAB_LINEUPS_OVERVIEW);
+    add_tab(list, "7-Day Lineups", true, TEAM_TAB_SEVEN_DAY);
+    add_tab(list, "Strategy", false, TEAM_TAB_STRATEGY);
+    add_tab(list, "Overall Strategy", true, TEAM_TAB_STRATEGY);
+    add_tab(list, "Player Strategy", true, TEAM_TAB_PLAYER_STRATEGY);
+}
+
+void add_closing_tabs(std::vector<PANEL_FRAME_TAB>& list) {
+    add_tab(list, "Schedule", false, TEAM_TAB_SCHEDULE);
+    add_tab(list, "Stats", false, TEAM_TAB_RANKINGS);
+    add_tab(list, "Team Total Rankings", true, TEAM_TAB_RANKINGS);
+    add_tab(list, "Batting Leaders", true, TEAM_TAB_BATTING_LEADERS);
+    add_tab(list, "Pitching Leaders", true, TEAM_TAB_PITCHING_LEADERS);
+    add_tab(list, "Fielding Leaders", true, TEAM_TAB_FIELDING_LEADERS);
+    add_tab(list, "Reports", false, TEAM_TAB_REPORTS);
+    add_tab(list, "History & News", false, TEAM_TAB_HISTORY);
+    add_tab(list, "Team History", true, TEAM_TAB_HISTORY);
+    add_tab(list, "News", true, TEAM_TAB_NEWS);
+}
+
+void fill_organisation_list(std::vector<PANEL_FRAME_TAB>& list, bool minors, bool waivers) {
+    fill_full_list(list, minors, waivers);
+    add_lineup_tabs(list);
+    add_tab(list, "Front Office", false, TEAM_TAB_FINANCES);
+    add_tab(list, "Finances", true, TEAM_TAB_FINANCES);
+    add_tab(list, "Advanced Info", true, TEAM_TAB_ADVANCED);
+    add_tab(list, "Possible Free Agents", true, TEAM_TAB_FREE_AGENTS);
+    add_tab(list, "Salary Report", true, TEAM_TAB_SALARY_REPORT);
+    add_tab(list, "Scouting & Personnel", false, TEAM_TAB_SCOUTING);
+    add_tab(list, "Scouting", true, TEAM_TAB_SCOUTING);
+    add_tab(list, "Team Personnel", true, TEAM_TAB_PERSONNEL);
+    add_closing_tabs(list);
+}
+
+const TEAM_TAB_LISTS& tab_lists() {
+    static const TEAM_TAB_LISTS lists = [] {
+        TEAM_TAB_LISTS made;
+        fill_organisation_list(made.full, true, true);
+        fill_organisation_list(made.no_waivers, true, false);
+        fill_organisation_list(made.no_minors, false, false);
+        std::vector<PANEL_FRAME_TAB>& d = made.affiliate;
+        add_tab(d, "Home", false, TEAM_TAB_HOME);
+        add_tab(d, "Home Page", true, TEAM_TAB_HOME);
+        add_tab(d, "Options & Ballpark", true, TEAM_TAB_OPTIONS);
+        add_tab(d, "Roster", false, TEAM_TAB_ROSTER);
+        add_tab(d, "Transactions", false, TEAM_TAB_TRANSACTIONS);
+        add_tab(d, "Overview", true, TEAM_TAB_TRANSACTIONS);
+        add_tab(d, "Transactions Log", true, TEAM_TAB_TRANSACTIONS_LOG);
+        add_lineup_tabs(d);
+        add_tab(d, "Front Office", false, TEAM_TAB_FINANCES);
+        add_tab(d, "Finances", true, TEAM_TAB_FINANCES);
+        add_tab(d, "Possible Free Agents", true, TEAM_TAB_FREE_AGENTS);
+        add_tab(d, "Salary Report", true, TEAM_TAB_SALARY_REPORT);
+        add_tab(d, "Personnel", false, TEAM_TAB_PERSONNEL);
+        add_closing_tabs(d);
+        add_tab(made.all_star, "Roster", false, TEAM_TAB_ROSTER);
+        return made;
+    }();
+    return lists;
+}
+
+bool has_affiliates(const TEAM& team) {
+    for (int32_t id : team.affiliates)
+        if (id > 0) return true;
+    return false;
+}
+
+DATABASE* database() { return gs_game_database; }
+
+TEAM* find_team(int32_t team_id) {
+    DATABASE* db = database();
+    if (db == nullptr || team_id < 1 || team_id > db->teams.get_count()) return nullptr;
+    return db->get_team(team_id);
+}
+
+LEAGUE* find_league(int32_t league_id) {
+    DATABASE* db = database();
+    return db != nullptr && league_id > 0 ? db->get_league(league_id) : nullptr;
+}
+
+// The caption of a tab item in the tab lists; the team page's own name when no list has it.
+const char* tab_caption(int32_t id) {
+    for (const PANEL_FRAME_TAB& tab : tab_lists().full)
+        if (tab.id == id && (tab.is_sub_tab != 0 || id == TEAM_TAB_ROSTER || id == TEAM_TAB_PITCHING ||
+                             id == TEAM_TAB_SCHEDULE || id == TEAM_TAB_REPORTS))
+            return tab.caption.c_str();
+    switch (id) {
+    case 18: return "Depth Chart Versus RHP";
+    case 19: return "Depth Chart Versus LHP";
+    case 20: return "Depth Chart Versus RHP + DH";
+    case 21: return "Depth Chart Versus LHP + DH";
+    default: return "Team";
+    }
+}
+
+bool make_team_page(const PAGE_LINK& link) {
+    new TEAM_PAGE(link);
+    return true;
+}
+
+}  // namespace
+
+// --- Construction and the link ---------------------------------------------------------------------
+
+TEAM_PAGE::TEAM_PAGE(int32_t team_id, int32_t tab, int32_t player_id)
+    : PAGE_BASE(TEAM_PAGE_ID), user_id(team_id), tab_item_id(tab), selected_player_id(player_id) {
+    construct_common(team_id);
+}
+
+TEAM_PAGE::TEAM_PAGE(const PAGE_LINK& link) : PAGE_BASE(TEAM_PAGE_ID) {
+    user_id = -1;
+    size_t cursor = 0;
+    int32_t* const fields[] = {&user_id, &tab_item_id, &selected_player_id, &team_report_id, &development_time_frame,
+                               &development_rating_kind};
+    const char* const names[] = {"user id", "tab item id", "selected player id", "team report id",
+                                 "development time frame", "development rating kind"};
+    bool read = true;
+    for (size_t i = 0; i < 6 && read; ++i) {
+        read = link.read_int(cursor, *fields[i]);
+        // The frame, the bars and the notices open the page with the team and the tab alone.
+        if (!read && i < 2) {
+            const std::string text = std::string("TEAM_PAGE::TEAM_PAGE - unable to read ") + names[i] + " from page link";
+            error_msgbox(text.c_str());
+        }
+    }
+    if (read && cursor < link.bytes.size()) show_last_year = static_cast<uint8_t>(link.bytes[cursor]);
+    // A link of two fields (the frame's and the bars' links) keeps the program-wide report.
+    if (cursor <= 8) team_report_id = local_user().team_report;
+    local_user().team_page_tab = tab_item_id;
+    construct_common(user_id);
+}
+
+void TEAM_PAGE::construct_common(int32_t team_id) {
+    team = find_team(team_id);
+    if (team != nullptr) team_page_settings().team_level_hint = team->level;
+}
+
+bool TEAM_PAGE::write_to_page_link(PAGE_LINK& link) {
+    link.write_int(user_id);
+    link.write_int(tab_item_id);
+    link.write_int(selected_player_id);
+    link.write_int(team_report_id);
+    link.write_int(development_time_frame);
+    link.write_int(development_rating_kind);
+    link.bytes.push_back(static_cast<char>(show_last_year));
+    return true;
+}
+
+bool TEAM_PAGE::has_rights() const {
+    const DATABASE* db = database();
+    return team != nullptr && db != nullptr && db->current_human_manager != nullptr &&
+           db->current_human_manager->has_team_rights(team->team_id);
+}
+
+// --- The tab lists ---------------------------------------------------------------------------------
+
+const PANEL_FRAME_TAB* TEAM_PAGE::choose_tab_list(const TEAM& team, int32_t tab, int32_t& count) {
+    const TEAM_TAB_LISTS& lists = tab_lists();
+    const LEAGUE* league = find_league(team.league_id);
+    const std::vector<PANEL_FRAME_TAB>* list = &lists.no_minors;
+    if (team.allstar_team != 0) {
+        list = &lists.all_star;
+    } else if (team.parent_team_id > 0 || (league != nullptr && league->feeding_league_id != 0)) {
+        list = &lists.affiliate;
+    } else if (tab == TEAM_TAB_REPORTS || tab == TEAM_TAB_HOME) {
+        list = &lists.full;
+    } else if (has_affiliates(team)) {
+        list = league != nullptr && league->rules_waiver_period_length != 0 ? &lists.full : &lists.no_waivers;
+    }
+    count = static_cast<int32_t>(list->size());
+    return list->data();
+}
+
+int32_t TEAM_PAGE::correct_tab_item(const TEAM& team, int32_t tab) {
+    if (tab == TEAM_TAB_MINOR_LEAGUES && !has_affiliates(team)) return TEAM_TAB_TRANSACTIONS;
+    if (tab == TEAM_TAB_DISABLED_LIST && team.parent_team_id > 0) return TEAM_TAB_TRANSACTIONS;
+    return tab;
+}
+
+// --- Building ----------------------------------------------------------------------------------------
+
+void TEAM_PAGE::clear_tab_widgets() {
+    panel_frame = nullptr;
+    holder_area_menu = roster_scope_menu = action_menu = clear_menu = nullptr;
+    list_holder = not_available_label = nullptr;
+    std::fill(&lineup_grids[0], &lineup_grids[0] + TEAM_LINEUPS, nullptr);
+    std::fill(&depth_chart_grids[0], &depth_chart_grids[0] + TEAM_LINEUPS, nullptr);
+    std::fill(&lineup_slot_labels[0][0], &lineup_slot_labels[0][0] + TEAM_LINEUPS * TEAM_LINEUP_SLOTS, nullptr);
+    std::fill(&lineup_slot_buttons[0][0], &lineup_slot_buttons[0][0] + TEAM_LINEUPS * TEAM_LINEUP_SLOTS, nullptr);
+    std::fill(&depth_chart_labels[0][0][0], &depth_chart_labels[0][0][0] + TEAM_LINEUPS * TEAM_DEPTH_CHART_POSITIONS * 4,
+              nullptr);
+    std::fill(&depth_chart_buttons[0][0][0],
+              &depth_chart_buttons[0][0][0] + TEAM_LINEUPS * TEAM_DEPTH_CHART_POSITIONS * 4, nullptr);
+    std::fill(&staff_grids[0], &staff_grids[0] + 6, nullptr);
+    std::fill(&staff_labels[0][0], &staff_labels[0][0] + 36, nullptr);
+    std::fill(&staff_buttons[0][0], &staff_buttons[0][0] + 36, nullptr);
+    rotation_settings_grid = nullptr;
+    std::fill(&seven_day_titles[0], &seven_day_titles[0] + TEAM_DAYS_OF_WEEK, nullptr);
+    std::fill(&seven_day_grids[0], &seven_day_grids[0] + TEAM_DAYS_OF_WEEK, nullptr);
+    std::fill(&seven_day_slot_labels[0][0], &seven_day_slot_labels[0][0] + TEAM_DAYS_OF_WEEK * TEAM_LINEUP_SLOTS, nullptr);
+    std::fill(&seven_day_slot_buttons[0][0], &seven_day_slot_buttons[0][0] + TEAM_DAYS_OF_WEEK * TEAM_LINEUP_SLOTS,
+              nullptr);
+    std::fill(&seven_day_starter_labels[0], &seven_day_starter_labels[0] + TEAM_DAYS_OF_WEEK, nullptr);
+    std::fill(&seven_day_starter_buttons[0], &seven_day_starter_buttons[0] + TEAM_DAYS_OF_WEEK, nullptr);
+    std::fill(&seven_day_paste_buttons[0], &seven_day_paste_buttons[0] + TEAM_DAYS_OF_WEEK, nullptr);
+    seven_day_settings_grid = nullptr;
+    strategy_grid = roster_strategy_grid = nullptr;
+    strategy_time_menu = strategy_situation_menu = nullptr;
+    player_strategy_area = nullptr;
+    player_offence_grid = player_pitching_grid = nullptr;
+    player_force_box = nullptr;
+    player_pitch_count_field = nullptr;
+}
+
+void TEAM_PAGE::create_page() {
+    clear_tab_widgets();
+    if (team == nullptr) return;
+    TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    if (settings.keep_player_list_state == 0) settings.player_list_position = 0;
+
+    tab_item_id = correct_tab_item(*team, tab_item_id);
+    local_user().team_page_tab = tab_item_id;
+
+    const bool organisation = has_affiliates(*team) || team->parent_team_id > 0;
+    const DATABASE* db = database();
+    const bool online = db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
+    const int32_t t = tab_item_id;
+    bool bottom_bar = !(t == TEAM_TAB_SALARY_REPORT || (t >= TEAM_TAB_SCHEDULE && t <= TEAM_TAB_HISTORY) ||
+                        (t == TEAM_TAB_HOME && !organisation && !online));
+    if (organisation) bottom_bar = true;
+
+    int32_t count = 0;
+    const PANEL_FRAME_TAB* list = choose_tab_list(*team, t, count);
+    // The frame works on the records it is given: the page keeps them while the frame lives.
+    frame_tabs.assign(list, list + count);
+    panel_frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
+                                  nullptr, frame_tabs.data(), count, t, bottom_bar ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr,
+                                  page_handle_callback, 0);
+    if (panel_frame == nullptr) fatal_error_exit("TEAM_PAGE::create_page - unable to create panel frame");
+    // On the page first, so that the tab builders place their widgets in the frame where it stands.
+    add_child(panel_frame, true);
+
+    // The All-Star list has the roster alone: its frame selects the roster whatever was asked.
+    const int32_t shown_tab = team->allstar_team != 0 ? TEAM_TAB_ROSTER : t;
+    build_content(shown_tab);
+    set_page_title();
+    if (t != TEAM_TAB_NEWS && team->allstar_team == 0) create_additional_holder_area_menus();
+}
+
+void TEAM_PAGE::build_content(int32_t shown_tab) {
+    TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    if (shown_tab >= TEAM_TAB_PITCHING && shown_tab <= TEAM_TAB_PLAYER_STRATEGY) team->list_active_roster();
+    switch (shown_tab) {
+    case TEAM_TAB_ROSTER: build_roster_tab(); break;
+    case TEAM_TAB_PITCHING:
+        build_pitching_staff_tab();
+        if (settings.keep_player_list_state == 0) settings.player_list_category = 1;
+        build_list_holder("the active roster");
+        break;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        build_lineups_tab(shown_tab - TEAM_TAB_LINEUP_FIRST);
+        if (settings.keep_player_list_state == 0) settings.player_list_category = 14;
+        build_list_holder("the active roster");
+        break;
+    case TEAM_TAB_LINEUPS_OVERVIEW:
+        build_lineups_overview_tab();
+        if (settings.keep_player_list_state == 0) settings.player_list_category = 14;
+        build_list_holder("the active roster");
+        break;
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        build_depth_charts_tab(shown_tab - TEAM_TAB_DEPTH_FIRST);
+        if (settings.keep_player_list_state == 0) settings.player_list_category = 14;
+        build_list_holder("the active roster");
+        break;
+    case TEAM_TAB_SEVEN_DAY: build_seven_day_tab(); break;
+    case TEAM_TAB_STRATEGY:
+        build_strategy_tab();
+        if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
+        break;
+    case TEAM_TAB_PLAYER_STRATEGY:
+        if (has_rights()) {
+            if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
+            build_list_holder("the active roster");
+        }
+        build_player_strategy_tab();
+        break;
+    case TEAM_TAB_NEWS: build_list_holder("the team's messages"); break;
+    default: build_not_available(tab_caption(shown_tab)); break;
+    }
+    settings.keep_player_list_state = 0;
+}
+
+// A tab that later parts of the program bring: its caption and "is not available yet" in the holder.
+void TEAM_PAGE::build_not_available(const char* caption) {
+    const std::string text = std::string(caption) + " is not available yet";
+    not_available_label = new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), 0, 40,
+                                        std::max(panel_frame->get_centre_width() - 1, 10), 140, text.c_str());
+    panel_frame->add_child(not_available_label, true);
+}
+
+// The frame of the team's player list above the tab's tables (or filling the holder on the roster and
+// news tabs): the list panel is put into it where the page is wired to the list panels.
+void TEAM_PAGE::build_list_holder(const char* what) {
+    const int32_t w = panel_frame->get_centre_width();
+    const int32_t h = panel_frame->get_centre_height();
+    const bool beside_tables = tab_item_id >= TEAM_TAB_PITCHING && tab_item_id <= TEAM_TAB_PLAYER_STRATEGY;
+    const int32_t list_height =
+        beside_tables ? h - get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP") - 226 : h - 1;
+    // PLAYER_LIST_PANEL (or MESSAGE_LIST_PANEL on the news tab) goes here.
+    const std::string text = std::string("List of ") + what;
+    list_holder = new WM_SCRIPT(get_style_set("GRID_ENTRY"), 0, 0, std::max(w - 2, 10), std::max(list_height, 10),
+                                text.c_str());
+    panel_frame->add_child(list_holder, true);
+}
+
+void TEAM_PAGE::build_roster_tab() {
+    TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    if (has_rights()) {
+        WM_MENU* menu = new_bottom_menu("Action", 340);
+        const bool head = team->parent_team_id == 0 && has_affiliates(*team);
+        menu->add_item(head ? "Ask AI to set up complete Organization, Lineups etc."
+                            : "Ask AI to set up complete Team, Lineups etc.",
+                       0, page_handle_callback, TEAM_EVENT_AI_SET_UP_TEAM, false);
+        if (has_affiliates(*team))
+            menu->add_item("Ask AI to set up complete Minor League System", 0, page_handle_callback,
+                           TEAM_EVENT_AI_MINOR_SYSTEM, false);
+        holder_area_menu = menu;
+        action_menu = menu;
+    }
+    const int32_t scope = settings.roster_scope;
+    if (has_affiliates(*team)) {
+        if (scope == 2) {
+            team->list_organization();
+        } else if (scope == 1) {
+            team->list_secondary_roster();
+        } else {
+            team->list_active_roster();
+        }
+    } else if (team->parent_team_id == 0) {
+        if (scope == 0) {
+            team->list_active_roster();
+        } else if (scope == 1) {
+            team->list_reserve_players();
+        } else {
+            team->list_roster();
+        }
+    } else {
+        team->list_active_roster();
+    }
+    if (team->parent_team_id == 0) {
+        const char* second = has_affiliates(*team) ? "40-Man Roster" : "Reserve Roster";
+        const std::string caption = std::string("Listed Players: ") +
+                                    (scope == 0   ? "Active Roster    "
+                                     : scope == 1 ? std::string(second) + "    "
+                                                  : "Entire Organization    ");
+        const int32_t bar = MENU_BAR_HEIGHT;
+        auto* menu = new WM_MENU(0, 0, 259, bar, get_style_set("PANEL_BUTTON_MENU"), caption.c_str(), WM_PLACE_BELOW,
+                                 get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                                 &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                                 nullptr, nullptr, nullptr);
+        if (menu == nullptr) fatal_error_exit("TABLE::create_position_menu - unable to create filter menu");
+        menu->set_image(get_skin_image("MENU_ARROW_DOWN"));
+        menu->add_item("Active Roster", 0, page_handle_callback, TEAM_EVENT_SCOPE_ACTIVE, false);
+        const LEAGUE* league = find_league(team->league_id);
+        if (!has_affiliates(*team) || (league != nullptr && league->rules_secondary_roster_limit != 0))
+            menu->add_item(second, 0, page_handle_callback, TEAM_EVENT_SCOPE_SECOND, false);
+        menu->add_item("All Players in Organization", 0, page_handle_callback, TEAM_EVENT_SCOPE_ALL, false);
+        panel_frame->add_title_object(menu);
+        roster_scope_menu = menu;
+    }
+    if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
+    build_list_holder("the listed players");
+}
+
+WM_MENU* TEAM_PAGE::new_bottom_menu(const char* caption, int32_t width) {
+    const int32_t bar = MENU_BAR_HEIGHT;
+    auto* menu = new WM_MENU(0, 0, width - 1, bar, get_style_set("PANEL_ACTION_BUTTON"), caption, WM_PLACE_ABOVE,
+                             get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                             nullptr, nullptr, nullptr);
+    if (menu == nullptr)
+        fatal_error_exit("TEAM_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
+    menu->set_image(get_skin_image("MENU_ARROW_UP"));
+    if ((panel_frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0) {
+        panel_frame->add_bottom_object(menu);
+    } else {
+        panel_frame->add_title_object(menu);
+    }
+    return menu;
+}
+
+void TEAM_PAGE::create_additional_holder_area_menus() {
+    const DATABASE* db = database();
+    const bool online = db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
+    if (online && has_rights() && (team->parent_team_id == 0 || team->human_team != 0)) {
+        WM_MENU* menu = new_bottom_menu("Import/Export", 140);
+        menu->add_item("Export Team", 0, page_handle_callback, TEAM_EVENT_EXPORT_TEAM, false);
+        menu->add_item("Import Team", 0, page_handle_callback, TEAM_EVENT_IMPORT_TEAM, false);
+        menu->add_item("Export Team via FTP", 0, page_handle_callback, TEAM_EVENT_EXPORT_FTP, true);
+        menu->add_item("Import Team via FTP", 0, page_handle_callback, TEAM_EVENT_IMPORT_FTP, false);
+        holder_area_menu = menu;
+    }
+    if (!has_affiliates(*team) && team->parent_team_id == 0) return;
+    TEAM* head = team->parent_team_id > 0 ? find_team(team->parent_team_id) : team;
+    if (head == nullptr) return;
+    WM_MENU* menu = new_bottom_menu("Affiliated Teams", 160);
+    auto item_text = [](const TEAM& t) {
+        const LEAGUE* league = find_league(t.league_id);
+        return std::string(t.name.c_str()) + " " + t.nickname.c_str() + " (" +
+               get_league_level_string(league != nullptr ? league->league_level : 0, false).c_str() + ")";
+    };
+    if (head != team) menu->add_item(item_text(*head).c_str(), head->team_id, page_handle_callback, TEAM_EVENT_AFFILIATE, false);
+    std::vector<TEAM*> affiliates;
+    for (int32_t id : head->affiliates)
+        if (TEAM* affiliate = id > 0 ? find_team(id) : nullptr) affiliates.push_back(affiliate);
+    std::stable_sort(affiliates.begin(), affiliates.end(), [](const TEAM* a, const TEAM* b) {
+        const LEAGUE* la = find_league(a->league_id);
+        const LEAGUE* lb = find_league(b->league_id);
+        return (la != nullptr ? la->league_level : 0) < (lb != nullptr ? lb->league_level : 0);
+    });
+    for (TEAM* affiliate : affiliates)
+        menu->add_item(item_text(*affiliate).c_str(), affiliate->team_id, page_handle_callback, TEAM_EVENT_AFFILIATE,
+                       false);
+    holder_area_menu = menu;
+}
+
+void TEAM_PAGE::set_page_title() {
+    std::string main = std::string(team->name.c_str()) + " " + team->nickname.c_str();
+    if (team->parent_team_id > 0) {
+        const LEAGUE* league = find_league(team->league_id);
+        const TEAM* parent = find_team(team->parent_team_id);
+        main += std::string(" (") + get_league_level_string(league != nullptr ? league->league_level : 0, false).c_str() +
+                ", " + (parent != nullptr ? parent->abbr.c_str() : "") + ")";
+    }
+    const std::string link_title = std::string(team->abbr.c_str()) + " " + panel_frame->tab_title;
+    const TEAM* organisation = team->parent_team_id > 0 ? find_team(team->parent_team_id) : team;
+    auto picture = [](const TEAM* owner) { return owner != nullptr && owner->logo.has_pixels() ? &owner->logo : nullptr; };
+    if (!set_title(main.c_str(), "", link_title.c_str(), static_cast<uint32_t>(team->text_color),
+                   static_cast<uint32_t>(team->background_color), nullptr, picture(team), picture(organisation)))
+        error_msgbox("TEAM_PAGE::create_page - unable to set title");
+}
+
+// --- Registration --------------------------------------------------------------------------------------
+
+TEAM_PAGE_SETTINGS& team_page_settings() {
+    static TEAM_PAGE_SETTINGS settings;
+    return settings;
+}
+
+void install_team_page() { set_page_maker(TEAM_PAGE_ID, make_team_page); }

@@ -1,0 +1,268 @@
+// TEAM_PAGE: one team under a tree of tabs - roster, pitching staff, the four lineups with their depth
+// charts, the seven-day lineups, strategy, front office, reports and news. The page is rebuilt from the
+// team on every change; every handler that changes the team first asks whether the current human
+// manager may run it. The tab builders live in their own files beside this one.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/page_base.h"
+#include "framework/panel_frame.h"
+#include "model/team/team.h"
+
+class PANEL_FRAME;
+class WM_BUTTON;
+class WM_GRID;
+class WM_LIST_BOX;
+class WM_TEXT_EDIT;
+class WM_MENU;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
+
+constexpr int32_t TEAM_PAGE_ID = 3;
+
+// Tab item ids of the team page.
+enum TEAM_TAB : int32_t {
+    TEAM_TAB_HOME = 1,
+    TEAM_TAB_OPTIONS = 3,
+    TEAM_TAB_ROSTER = 4,
+    TEAM_TAB_TRANSACTIONS = 5,
+    TEAM_TAB_DISABLED_LIST = 6,
+    TEAM_TAB_MINOR_LEAGUES = 7,
+    TEAM_TAB_WAIVERS = 8,
+    TEAM_TAB_TRADE_STATUS = 9,
+    TEAM_TAB_TRANSACTIONS_LOG = 10,
+    TEAM_TAB_PITCHING = 11,
+    TEAM_TAB_LINEUP_FIRST = 12,  // 12..15: the four lineups
+    TEAM_TAB_LINEUP_LAST = 15,
+    TEAM_TAB_LINEUPS_OVERVIEW = 16,
+    TEAM_TAB_SEVEN_DAY = 17,
+    TEAM_TAB_DEPTH_FIRST = 18,  // 18..21: the four depth charts
+    TEAM_TAB_DEPTH_LAST = 21,
+    TEAM_TAB_STRATEGY = 22,
+    TEAM_TAB_PLAYER_STRATEGY = 23,
+    TEAM_TAB_FINANCES = 24,
+    TEAM_TAB_FREE_AGENTS = 25,
+    TEAM_TAB_SALARY_REPORT = 26,
+    TEAM_TAB_SCOUTING = 27,
+    TEAM_TAB_PERSONNEL = 28,
+    TEAM_TAB_SCHEDULE = 29,
+    TEAM_TAB_BATTING_LEADERS = 30,
+    TEAM_TAB_PITCHING_LEADERS = 31,
+    TEAM_TAB_FIELDING_LEADERS = 32,
+    TEAM_TAB_RANKINGS = 33,
+    TEAM_TAB_NEWS = 34,
+    TEAM_TAB_REPORTS = 35,
+    TEAM_TAB_HISTORY = 36,
+    TEAM_TAB_ADVANCED = 38,
+};
+
+// The page's events (menu codes and widget ids) that the handler answers.
+enum TEAM_PAGE_EVENT : int32_t {
+    TEAM_EVENT_MANAGER_LINEUP = 54,        // 54..57: ask the manager for lineup L
+    TEAM_EVENT_MANAGER_ALL_CHARTS = 59,
+    TEAM_EVENT_MANAGER_CHART = 60,         // 60..63
+    TEAM_EVENT_MANAGER_STAFF = 70,
+    TEAM_EVENT_CLEAR_LINEUP = 90,          // 90..93
+    TEAM_EVENT_CLEAR_ALL_LINEUPS = 95,
+    TEAM_EVENT_COACH_ALL_LINEUPS = 96,
+    TEAM_EVENT_COACH_LINEUP = 100,         // 100..103
+    TEAM_EVENT_CLEAR_CHART = 110,          // 110..113
+    TEAM_EVENT_CLEAR_ALL_CHARTS = 115,
+    TEAM_EVENT_COACH_ALL_CHARTS = 116,
+    TEAM_EVENT_COACH_CHART = 120,          // 120..123
+    TEAM_EVENT_CLEAR_STAFF = 130,
+    TEAM_EVENT_COACH_STAFF = 140,
+    TEAM_EVENT_ROTATION_SIZE = 150,
+    TEAM_EVENT_ROTATION_MODE = 151,
+    TEAM_EVENT_NEXT_STARTER = 152,
+    TEAM_EVENT_SCOPE_ACTIVE = 160,
+    TEAM_EVENT_SCOPE_ALL = 161,
+    TEAM_EVENT_AI_SET_UP_TEAM = 168,
+    TEAM_EVENT_SCOPE_SECOND = 169,
+    TEAM_EVENT_AI_MINOR_SYSTEM = 170,
+    TEAM_EVENT_SPOT_STARTER_PCT = 175,
+    TEAM_EVENT_FICTIONAL_PLAYERS = 176,
+    TEAM_EVENT_AFFILIATE = 178,
+    TEAM_EVENT_EXPORT_TEAM = 180,
+    TEAM_EVENT_IMPORT_TEAM = 181,
+    TEAM_EVENT_EXPORT_FTP = 182,
+    TEAM_EVENT_IMPORT_FTP = 183,
+    TEAM_EVENT_CHART_FROM_LINEUP = 191,
+    TEAM_EVENT_CHARTS_FROM_LINEUPS = 192,
+    TEAM_EVENT_COPY_LINEUP = 194,
+    TEAM_EVENT_PASTE_LINEUP = 195,
+    TEAM_EVENT_COPY_CHART = 198,
+    TEAM_EVENT_PASTE_CHART = 199,
+    TEAM_EVENT_STARTS = 300,  // 300 + position code; value: utility entry 0 or 1
+    TEAM_EVENT_MANAGER_ALL_LINEUPS = 410,
+    TEAM_EVENT_SCOUT_TEAM_OK = 20,  // 20..23: the scouting question's "OK": team, organisation, quick team,
+    TEAM_EVENT_SCOUT_LAST_OK = 23,  // quick organisation
+    TEAM_EVENT_SCOUT_TEAM = 3000000,  // + the scout's coach id; 4000000 quick, 5000000 organisation,
+    TEAM_EVENT_SCOUT_LAST = 6999999,  // 6000000 quick organisation
+    TEAM_EVENT_FIRST_REPORT = 31,  // 31..51: the report chosen on the reports tab
+    TEAM_EVENT_LAST_REPORT = 51,
+    TEAM_EVENT_MINOR_SYSTEM_REPORT = 196,
+    TEAM_EVENT_SALARY_REPORT = 197,
+    TEAM_EVENT_EDIT_FINANCIALS = 531,
+    TEAM_EVENT_NO_PINCH_IF_TIRED = 171,
+    TEAM_EVENT_NEVER_PINCH_HIT = 172,
+    TEAM_EVENT_PITCH_COUNT = 173,
+    TEAM_EVENT_PLAYER_MODE = 174,
+    TEAM_EVENT_FORCE_POSITION = 185,
+    TEAM_EVENT_MANAGER_STRATEGY = 162,
+    TEAM_EVENT_RESET_STRATEGY = 163,
+    TEAM_EVENT_STRATEGY_TO_ALL = 164,
+    TEAM_EVENT_STRATEGY_TO_TIMES = 165,
+    TEAM_EVENT_STRATEGY_TO_SITUATIONS = 166,
+    TEAM_EVENT_COACH_STRATEGY = 167,
+    TEAM_EVENT_COPY_STRATEGY = 419,
+    TEAM_EVENT_PASTE_STRATEGY = 420,
+    TEAM_EVENT_IMPORT_STRATEGY = 421,
+    TEAM_EVENT_EXPORT_STRATEGY = 423,
+    TEAM_EVENT_SIT_TIRED_STARTER = 186,
+    TEAM_EVENT_USE_DAY_LINEUPS = 401,
+    TEAM_EVENT_ALTERNATIVE_LINEUP = 402,
+    TEAM_EVENT_DEPTH_CHART_STARTS = 403,
+    TEAM_EVENT_CLEAR_AFTER_USE = 404,
+    TEAM_EVENT_CLEAR_DAY_LINEUPS = 405,
+    TEAM_EVENT_FILL_DAY_LINEUPS = 406,
+    TEAM_EVENT_CLEAR_DAY_LINEUP = 407,   // value: weekday + 1
+    TEAM_EVENT_PASTE_DAY_LINEUP = 408,   // value: weekday + 1
+    TEAM_EVENT_DAY_POSITION = 409,       // value: weekday x 10 + slot + 1
+};
+
+// The team pages' program-wide choices, not saved: they start with these values at program start and
+// are shared by every team page (the lead moves them into LOCAL_USER with the list panels).
+struct TEAM_PAGE_SETTINGS {
+    int32_t roster_scope = 0;  // 0 active roster, 1 40-man (or reserve) roster, 2 organisation
+    int32_t player_list_category = 0;
+    uint8_t keep_player_list_state = 0;  // one-shot: the next list keeps its category and position
+    int32_t player_list_position = 0;
+    int32_t team_level_hint = 0;
+    int32_t selected_strategy_time = 0;
+    int32_t selected_score_situation = 0;
+};
+TEAM_PAGE_SETTINGS& team_page_settings();
+
+// The drag source values of the page's player buttons: 0 from outside (a roster list), lineup + 1 from a
+// lineup slot, the position code from a depth chart cell, the role code from a staff slot.
+constexpr int32_t TEAM_DROP_FROM_OUTSIDE = 0;
+
+class TEAM_PAGE : public PAGE_BASE {
+public:
+    // By value: the team, the tab item and the player shown on the player strategy tab.
+    TEAM_PAGE(int32_t team_id, int32_t tab_item_id, int32_t selected_player_id);
+    // From a link: its fields in order; a field that does not read stops the reading with an error box.
+    explicit TEAM_PAGE(const PAGE_LINK& link);
+
+    int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
+    bool write_to_page_link(PAGE_LINK& link) override;
+    void create_page() override;
+
+    // The call-back of the lineup position boxes (codes 1..40) and the strategy cell menus.
+    static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t code);
+
+    // May the current human manager change this team?
+    bool has_rights() const;
+    // The tab list the team gets for the tab item (lists A to E), with its record count.
+    static const PANEL_FRAME_TAB* choose_tab_list(const TEAM& team, int32_t tab_item_id, int32_t& count);
+    // The requested tab item corrected for the team: the minor leagues tab without affiliates and the
+    // disabled list of an affiliate become the transactions overview.
+    static int32_t correct_tab_item(const TEAM& team, int32_t tab_item_id);
+
+    // --- Fields ----------------------------------------------------------------------------------
+    int32_t user_id = -1;  // the shown team
+    int32_t tab_item_id = 0;
+    int32_t selected_player_id = 0;
+    int32_t scouting_coach_id = 0;  // the scout of the pending scouting question
+    int32_t team_report_id = 0;
+    int32_t development_time_frame = 0;
+    int32_t development_rating_kind = 0;
+    uint8_t show_last_year = 0;
+    TEAM* team = nullptr;
+    std::vector<PANEL_FRAME_TAB> frame_tabs;  // the records of the frame's tab list
+    PANEL_FRAME* panel_frame = nullptr;
+    WM_MENU* holder_area_menu = nullptr;
+    WM_MENU* roster_scope_menu = nullptr;
+    WM_MENU* action_menu = nullptr;  // the tab's "Action" menu
+    WM_MENU* clear_menu = nullptr;   // the lineup tab's "Clear" menu
+    WM_SCRIPT* list_holder = nullptr;  // the frame where the team's player list goes
+    WM_SCRIPT* not_available_label = nullptr;
+    // The lineup, depth chart and staff widgets; for a shown slot one of label and button is set.
+    WM_GRID* lineup_grids[TEAM_LINEUPS] = {};
+    WM_GRID* depth_chart_grids[TEAM_LINEUPS] = {};
+    WM_SCRIPT* lineup_slot_labels[TEAM_LINEUPS][TEAM_LINEUP_SLOTS] = {};
+    WM_BUTTON* lineup_slot_buttons[TEAM_LINEUPS][TEAM_LINEUP_SLOTS] = {};
+    WM_SCRIPT* depth_chart_labels[TEAM_LINEUPS][TEAM_DEPTH_CHART_POSITIONS][4] = {};
+    WM_BUTTON* depth_chart_buttons[TEAM_LINEUPS][TEAM_DEPTH_CHART_POSITIONS][4] = {};
+    WM_GRID* staff_grids[6] = {};
+    WM_SCRIPT* staff_labels[6][6] = {};
+    WM_BUTTON* staff_buttons[6][6] = {};
+    WM_GRID* rotation_settings_grid = nullptr;
+    // The seven-day lineups: per weekday (0 Sunday) its title, lineup table, slots, starter cell and buttons.
+    WM_SCRIPT* seven_day_titles[TEAM_DAYS_OF_WEEK] = {};
+    WM_GRID* seven_day_grids[TEAM_DAYS_OF_WEEK] = {};
+    WM_SCRIPT* seven_day_slot_labels[TEAM_DAYS_OF_WEEK][TEAM_LINEUP_SLOTS] = {};
+    WM_BUTTON* seven_day_slot_buttons[TEAM_DAYS_OF_WEEK][TEAM_LINEUP_SLOTS] = {};
+    WM_SCRIPT* seven_day_starter_labels[TEAM_DAYS_OF_WEEK] = {};
+    WM_BUTTON* seven_day_starter_buttons[TEAM_DAYS_OF_WEEK] = {};
+    WM_BUTTON* seven_day_paste_buttons[TEAM_DAYS_OF_WEEK] = {};
+    uint8_t seven_day_has_game[TEAM_DAYS_OF_WEEK] = {};
+    WM_GRID* seven_day_settings_grid = nullptr;
+    // The overall strategy: the grid of the chosen cell, the roster preferences, the two view menus, and
+    // the clipboard of one cell that lives with this page.
+    WM_GRID* strategy_grid = nullptr;
+    WM_GRID* roster_strategy_grid = nullptr;
+    WM_MENU* strategy_time_menu = nullptr;
+    WM_MENU* strategy_situation_menu = nullptr;
+    STRATEGY_SETTINGS strategy_clipboard;
+    uint8_t strategy_clipboard_filled = 0;
+    // The player strategy: the strip a name is dropped on, its two grids and the boxes of the chosen player.
+    WM_SCRIPT* player_strategy_area = nullptr;
+    WM_GRID* player_offence_grid = nullptr;
+    WM_GRID* player_pitching_grid = nullptr;
+    WM_LIST_BOX* player_force_box = nullptr;
+    WM_TEXT_EDIT* player_pitch_count_field = nullptr;
+
+private:
+    void construct_common(int32_t team_id);
+    void clear_tab_widgets();
+    void build_content(int32_t shown_tab);
+    void build_roster_tab();
+    void build_lineups_tab(int32_t lineup);
+    void build_lineups_overview_tab();
+    void build_depth_charts_tab(int32_t lineup);
+    void build_pitching_staff_tab();
+    void build_seven_day_tab();
+    void build_strategy_tab();
+    void build_player_strategy_tab();
+    int32_t handle_player_strategy_event(WM_SCREEN_OBJECT* object, int32_t event);
+    int32_t handle_strategy_event(int32_t event);
+    int32_t handle_scouting_event(int32_t event);
+    int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
+    void build_not_available(const char* caption);
+    void build_list_holder(const char* what);
+    void build_depth_chart_table(int32_t lineup, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void build_lineup_table(int32_t lineup, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool small);
+    void create_additional_holder_area_menus();
+    WM_MENU* new_bottom_menu(const char* caption, int32_t width);
+    void set_page_title();
+    int32_t handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
+    int32_t open_team_page(int32_t team_id, int32_t tab);
+    void ask_staff_for_lineups(int32_t event, int32_t value);
+};
+
+// The drop handler of the page's player buttons (lineups, depth charts, staff): what the dragged player
+// (value1: his id, value2: the source value) does where he is dropped.
+int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
+                                      intptr_t player_id, intptr_t source);
+
+// Puts the player into the slot (1..9) of the weekday's lineup, from wherever he stood that day (slot or
+// starter). A refused put - the last free slot of a day without the designated hitter stays the
+// pitcher's - leaves the day as it was.
+bool put_into_day_lineup(TEAM& team, int32_t day, int32_t player_id, int32_t spot);
+
+// Puts the team page's maker into the page factory.
+void install_team_page();

@@ -1,0 +1,43 @@
+// What the team page's tab builders share: the versus texts, the Starts choices, the table and widget
+// makers in the page's styles, and the band along the bottom of the holder that carries the tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "wm_screen_object.h"
+
+class PANEL_FRAME;
+class PLAYER;
+class TEAM;
+class WM_BUTTON;
+class WM_GRID;
+class WM_LIST_BOX;
+class WM_SCRIPT;
+
+namespace team_page_parts {
+
+// The height of the band that carries the lineup, depth chart and staff tables.
+constexpr int32_t BAND_HEIGHT = 225;
+
+extern const char* const versus_texts[4];
+
+struct STARTS_CHOICE {
+    const char* text;
+    int32_t code;
+};
+extern const STARTS_CHOICE starts_choices[11];
+
+// The player of the id, or null for 0 or an id that names nobody.
+PLAYER* shown_player(int32_t player_id);
+WM_SCRIPT* label(const char* style, const std::string& text);
+// A player's name: his page on a click, his action menu on the right button, dragged with the source value.
+WM_BUTTON* player_button(const char* style, const PLAYER& player, const std::string& caption, int32_t source);
+WM_LIST_BOX* choice_box(WM_CALLBACK callback, intptr_t user_data, intptr_t value);
+WM_GRID* framed_table(PANEL_FRAME& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t columns,
+                      const int16_t* weights, int32_t rows, const char* style);
+int32_t band_top(PANEL_FRAME& frame);
+// The team has a manager and the world runs the complete coaching system: the manager may be asked.
+bool manager_asked(const TEAM& team);
+
+}  // namespace team_page_parts
