@@ -3,6 +3,8 @@
 #include "pages/page_makers.h"
 
 #include "framework/page_factory.h"
+#include "pages/simulation/season_pages.h"
 
 void install_page_makers() {
+    install_season_pages();
 }
