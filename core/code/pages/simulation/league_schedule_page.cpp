@@ -159,7 +159,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page() {
 
     const std::string name = league->name.c_str();
     frame = new PANEL_FRAME(skin_holder(), 0, 0, page_w - 1, page_h - 1, (name + " Schedule").c_str(), nullptr, 0, -1,
-                            0, nullptr, nullptr, 0);
+                            PANEL_FRAME_BOTTOM_HOLDERS, nullptr, nullptr, 0);
     add_child(frame, true);
     const std::string main =
         std::string(league->abbr.c_str()) + " Schedule: " + date_to_string(shown_date, 8).c_str();

@@ -121,6 +121,16 @@ protected:
         }
         return result;
     }
+    // What the window manager does with a handler's or opener's frame result: a new page (10, 11) is
+    // shown, 5 and 6 rebuild the page; then a few frames.
+    void act(int32_t result) {
+        if (result >= 10) {
+            wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+        } else if (result == 5 || result == 6) {
+            if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) area->refresh_requested = 1;
+        }
+        frame(3);
+    }
     void click(WM_SCREEN_OBJECT& object) {
         const int32_t x = object.x + object.width / 2;
         const int32_t y = object.y + object.height / 2;
@@ -180,6 +190,16 @@ protected:
         for (WM_BUTTON* button : main_objects_of<WM_BUTTON>())
             if (caption == button->get_text()) return button;
         return nullptr;
+    }
+    // The items of a menu's pop-up, in order.
+    static std::vector<WM_BUTTON*> popup_items(WM_MENU& menu) {
+        std::vector<WM_BUTTON*> items;
+        WM_FLOATING_MENU* popup = menu.get_popup();
+        if (popup == nullptr) return items;
+        walk(popup, [&](WM_SCREEN_OBJECT* object) {
+            if (auto* item = dynamic_cast<WM_BUTTON*>(object)) items.push_back(item);
+        });
+        return items;
     }
     static bool bars_enabled() {
         return upper_area_page != nullptr && upper_area_page->league_menu != nullptr &&

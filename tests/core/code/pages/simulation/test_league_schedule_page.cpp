@@ -29,7 +29,7 @@ protected:
         link.page_id = LEAGUE_SCHEDULE_PAGE_ID;
         write_schedule_link(link, league().league_id, date != nullptr, date != nullptr ? *date : CALENDAR_DATE{});
         EXPECT_TRUE(link.create_page());
-        frame(3);
+        act(10);
         return dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page());
     }
     static CALENDAR_DATE days_from_today(int32_t days) {
@@ -41,10 +41,8 @@ protected:
     // The menu item of that caption prefix in the page's bottom menus; null when none.
     static WM_BUTTON* menu_item(const std::string& prefix) {
         for (WM_MENU* menu : main_objects_of<WM_MENU>()) {
-            if (menu->get_popup() == nullptr) continue;
-            for (WM_SCREEN_OBJECT* object : menu->get_popup()->get_children())
-                if (auto* item = dynamic_cast<WM_BUTTON*>(object))
-                    if (std::string(item->get_text()).rfind(prefix, 0) == 0) return item;
+            for (WM_BUTTON* item : popup_items(*menu))
+                if (std::string(item->get_text()).rfind(prefix, 0) == 0) return item;
         }
         return nullptr;
     }
@@ -131,8 +129,7 @@ TEST_F(SCHEDULE_PAGE_TEST, EventMenuListsComingEventsLatestFirst) {
         if (std::string(menu->get_text()) == "Auto-Play until Event...") events = menu;
     ASSERT_NE(events, nullptr);
     std::vector<WM_BUTTON*> items;
-    for (WM_SCREEN_OBJECT* object : events->get_popup()->get_children())
-        if (auto* item = dynamic_cast<WM_BUTTON*>(object)) items.push_back(item);
+    for (WM_BUTTON* item : popup_items(*events)) items.push_back(item);
     ASSERT_EQ(items.size(), coming.size());
     for (const WM_BUTTON* item : items) EXPECT_EQ(item->user_data, AUTO_PLAY_EVENT);
     // Latest first: every item's date is not earlier than the next one's.
@@ -170,8 +167,9 @@ TEST_F(SCHEDULE_PAGE_TEST, BoxAndLogOpenTheBrowserStandIn) {
     ASSERT_NE(open_schedule(&day), nullptr);
     WM_BUTTON* box = button_captioned("Box ");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(shown_page()->handle(box, box->user_data, box->value), 10);
-    frame(3);
+    const int32_t opened = shown_page()->handle(box, box->user_data, box->value);
+    EXPECT_EQ(opened, 10);
+    act(opened);
     EXPECT_EQ(shown_page()->page_id, 26);
     ASSERT_NE(open_schedule(&day), nullptr);
     WM_BUTTON* recap = button_captioned("Write Recap ");
@@ -192,7 +190,7 @@ TEST_F(SCHEDULE_PAGE_TEST, QuickPlayShowsTheResultHereAndInTheStandings) {
     const int32_t decided = home->w + home->l;
     EXPECT_FALSE(has_text("FINAL"));
     EXPECT_EQ(page->handle(nullptr, GAME_QUICK_PLAY + game.game_id, 0), 5);
-    frame(3);
+    act(5);
     EXPECT_NE(game.played, 0);
     EXPECT_TRUE(has_text("FINAL"));
     EXPECT_TRUE(has_text(std::to_string(game.runs1)));
@@ -204,7 +202,7 @@ TEST_F(SCHEDULE_PAGE_TEST, QuickPlayShowsTheResultHereAndInTheStandings) {
     EXPECT_EQ(page->handle(nullptr, SCHEDULE_PLAY_TODAY, 0), 5);
     for (const SCHEDULED_GAME* g : page->games) EXPECT_NE(g->played, 0);
     EXPECT_TRUE(world().current_date.is_same_day(today));
-    frame(3);
+    act(5);
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, EightHitlessInningsEarnTenPoints) {
@@ -243,7 +241,7 @@ TEST_F(SCHEDULE_PAGE_TEST, SimpleLoopRunsToTheShownDate) {
     EXPECT_EQ(page->handle(nullptr, SCHEDULE_SIMULATE_TO_DATE, 0), 6);
     EXPECT_TRUE(world().current_date.is_same_day(target));
     EXPECT_TRUE(page->shown_date.is_same_day(target));
-    frame(3);
+    act(6);
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, UntilDateWithTheDisplayOpensTheSimulationPage) {
@@ -251,7 +249,8 @@ TEST_F(SCHEDULE_PAGE_TEST, UntilDateWithTheDisplayOpensTheSimulationPage) {
     LEAGUE_SCHEDULE_PAGE* page = open_schedule(&target);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->handle(nullptr, SCHEDULE_SIMULATE_TO_DATE, 0), 10);
-    frame(2);
+    wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+    frame(1);
     auto* sim = dynamic_cast<SIM_PAGE*>(shown_page());
     ASSERT_NE(sim, nullptr);
     EXPECT_FALSE(bars_enabled());

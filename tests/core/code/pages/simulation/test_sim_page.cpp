@@ -27,10 +27,11 @@ protected:
         enable_menu_strip_buttons(upper_area_page, false);
         enable_info_bar_buttons(lower_area_page, false);
         EXPECT_TRUE(open_sim_page(command, argument));
+        wm_apply_area_page(wm_system(), WM_AREA_MAIN);
         for (int32_t i = 0; i < 3; ++i) {
-            frame();
             auto* page = dynamic_cast<SIM_PAGE*>(shown_page());
             if (page != nullptr && page->frame != nullptr) return page;
+            frame();
         }
         return nullptr;
     }
@@ -72,7 +73,7 @@ TEST_F(SIM_PAGE_TEST, RunToTodayEndsAtOnceWithTheBarsBack) {
 
 TEST_F(SIM_PAGE_TEST, NaturalEndReturnsToThePageItStartedFrom) {
     ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
-    frame(3);
+    act(10);
     ASSERT_NE(dynamic_cast<LEAGUE_STANDINGS_PAGE*>(shown_page()), nullptr);
     ASSERT_NE(start(AUTO_PLAY_TO_DATE, 0), nullptr);
     frame(4);
@@ -83,12 +84,12 @@ TEST_F(SIM_PAGE_TEST, NaturalEndReturnsToThePageItStartedFrom) {
 
 TEST_F(SIM_PAGE_TEST, StopButtonOpensTheSchedulePage) {
     ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
-    frame(3);
+    act(10);
     SIM_PAGE* page = start(AUTO_PLAY_MONTH);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->stop_button, nullptr);
     EXPECT_EQ(page->handle(page->stop_button, 0, 0), 10);
-    frame(3);
+    act(10);
     EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
     EXPECT_TRUE(bars_enabled());
 }
@@ -101,6 +102,7 @@ TEST_F(SIM_PAGE_TEST, DayOfGamesTakesAStepPerGameAndOneToCloseIt) {
     ASSERT_GE(n, 2);
     SIM_PAGE* page = start(AUTO_PLAY_YEAR);
     ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->day_games.empty());
     ASSERT_EQ(page->monitor(), 0);  // collects the day's games
     EXPECT_EQ(page->games_of_day, n);
     const int32_t builds = page->panel_builds;
@@ -121,8 +123,7 @@ TEST_F(SIM_PAGE_TEST, DayOfGamesTakesAStepPerGameAndOneToCloseIt) {
     EXPECT_FALSE(world().current_date.is_same_day(day));
     EXPECT_EQ(page->panel_builds, builds + 1);
     EXPECT_EQ(page->days_closed, 1);
-    page->handle(page->stop_button, 0, 0);
-    frame(2);
+    act(page->handle(page->stop_button, 0, 0));
 }
 
 TEST_F(SIM_PAGE_TEST, EscapeFinishesTheDaysGamesAndLeavesTheDayOpen) {
@@ -138,7 +139,7 @@ TEST_F(SIM_PAGE_TEST, EscapeFinishesTheDaysGamesAndLeavesTheDayOpen) {
     EXPECT_EQ(run_to_end(*page, 200), static_cast<int32_t>(games.size()) - 1);
     for (const SCHEDULED_GAME* game : games) EXPECT_NE(game->played, 0);
     EXPECT_TRUE(world().current_date.is_same_day(day));
-    frame(3);
+    act(10);
     // The next run closes that day without playing its games again.
     std::vector<std::pair<int32_t, int32_t>> results;
     for (const SCHEDULED_GAME* game : games) results.emplace_back(game->runs0, game->runs1);
@@ -149,8 +150,7 @@ TEST_F(SIM_PAGE_TEST, EscapeFinishesTheDaysGamesAndLeavesTheDayOpen) {
     EXPECT_FALSE(world().current_date.is_same_day(day));
     for (size_t i = 0; i < games.size(); ++i)
         EXPECT_EQ(std::make_pair(int32_t{games[i]->runs0}, int32_t{games[i]->runs1}), results[i]);
-    next->handle(next->stop_button, 0, 0);
-    frame(2);
+    act(next->handle(next->stop_button, 0, 0));
 }
 
 TEST_F(SIM_PAGE_TEST, ANoticeEndsTheRunAfterTheGameThatPostedIt) {
@@ -164,6 +164,7 @@ TEST_F(SIM_PAGE_TEST, ANoticeEndsTheRunAfterTheGameThatPostedIt) {
     ASSERT_TRUE(post_pending_notice("A player wants to talk", 3, 1));
     EXPECT_EQ(page->monitor(), 10);
     clear_pending_notice();
+    act(10);
     EXPECT_NE(games[0]->played, 0);
     EXPECT_NE(games[1]->played, 0);
     EXPECT_EQ(games[2]->played, 0);
@@ -181,7 +182,7 @@ TEST_F(SIM_PAGE_TEST, WeekFromAMondayEndsOnTheNextMonday) {
     ASSERT_GT(run_to_end(*page, 2000), 0);
     EXPECT_TRUE(world().current_date.is_same_day(next_monday));
     EXPECT_EQ(page->days_closed, 7);
-    frame(3);
+    act(10);
     EXPECT_TRUE(bars_enabled());
 }
 
