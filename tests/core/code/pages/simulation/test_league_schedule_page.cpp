@@ -3,15 +3,19 @@
 // quick-play and the simple loop up to a date.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "database/database.h"
 #include "framework/page_factory.h"
+#include "framework/hyper_text.h"
+#include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "pages/simulation/league_schedule_page.h"
@@ -261,6 +265,103 @@ TEST_F(SCHEDULE_PAGE_TEST, UntilDateWithTheDisplayOpensTheSimulationPage) {
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->shown_date.is_same_day(target));
     EXPECT_TRUE(bars_enabled());
+}
+
+}  // namespace
+}  // namespace season_pages_test
+
+namespace season_pages_test {
+namespace {
+
+class GAME_BOX_TEST : public SEASON_PAGE_TEST {
+protected:
+    // The texts of the box's labels on the row at that height inside the box.
+    static std::vector<std::string> row_texts(WM_SCREEN_OBJECT& box, int32_t y) {
+        std::vector<std::string> texts;
+        for (WM_SCREEN_OBJECT* child : box.get_children()) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(child);
+            if (label != nullptr && label->y - box.y == y && label->get_text() != nullptr && *label->get_text() != 0)
+                texts.push_back(label->get_text());
+        }
+        return texts;
+    }
+    static std::string hyper_text(WM_SCREEN_OBJECT& box) {
+        for (WM_SCREEN_OBJECT* child : box.get_children())
+            if (auto* text = dynamic_cast<HYPER_TEXT*>(child)) return text->get_text();
+        return "";
+    }
+};
+
+TEST_F(GAME_BOX_TEST, LongGameShowsItsLastNineInningsAndAWalkOffSkip) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    game.game_id = 999998;
+    game.league_id = league().league_id;
+    game.away_team = teams[0]->team_id;
+    game.home_team = teams[1]->team_id;
+    game.played = 1;
+    game.innings = 12;
+    for (int32_t i = 0; i < 12; ++i) game.line_score[0][i] = game.line_score[1][i] = 0;
+    game.line_score[0][0] = 2;
+    game.line_score[1][10] = 3;  // the home side wins in the 11th... and the 12th is a stored, skipped half
+    game.runs0 = 2;
+    game.runs1 = 3;
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> innings = row_texts(*box, 22);
+    std::vector<std::string> expected;
+    for (int32_t n = 4; n <= 12; ++n) expected.push_back(std::to_string(n));
+    expected.insert(expected.end(), {"R", "H", "E"});
+    EXPECT_EQ(innings, expected);
+    const std::vector<std::string> home = row_texts(*box, 50);
+    ASSERT_GE(home.size(), 9u);
+    EXPECT_EQ(home[7], "3");
+    EXPECT_EQ(home[8], "X");
+
+    // A seven-inning game shows innings 1 to 7.
+    game.innings = 7;
+    game.line_score[1][10] = 0;
+    game.line_score[1][5] = 3;
+    std::unique_ptr<WM_SCRIPT> short_box(page.create_game_box(game));
+    const std::vector<std::string> seven = row_texts(*short_box, 22);
+    ASSERT_GE(seven.size(), 7u);
+    EXPECT_EQ(seven.front(), "1");
+    EXPECT_EQ(seven[6], "7");
+}
+
+TEST_F(GAME_BOX_TEST, PlayoffSeriesLineNamesTheLeader) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    auto* series = new PLAYOFF_FIXTURE;
+    series->team_id0 = teams[2]->team_id;
+    series->team_id1 = teams[3]->team_id;
+    series->best_of = 7;
+    series->result0 = 3;
+    series->result1 = 2;
+    league().playoff_fixtures.add(series);
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    game.game_id = 999997;
+    game.league_id = league().league_id;
+    game.away_team = teams[3]->team_id;
+    game.home_team = teams[2]->team_id;
+    game.game_type = GT_PLAYOFF;
+    game.played = 1;
+    game.innings = 9;
+    game.runs1 = 4;
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    std::string text = hyper_text(*box);
+    EXPECT_NE(text.find(std::string(get_link_tag(*teams[2], false, false).c_str()) + " leads series, 3 to 2. "),
+              std::string::npos)
+        << text;
+    series->result0 = 4;
+    box.reset(page.create_game_box(game));
+    text = hyper_text(*box);
+    EXPECT_NE(text.find(" wins series, 4 to 2. "), std::string::npos) << text;
+    series->result0 = 2;
+    box.reset(page.create_game_box(game));
+    EXPECT_NE(hyper_text(*box).find("Series is tied at 2."), std::string::npos);
+    league().playoff_fixtures.remove_at(league().playoff_fixtures.get_count() - 1);
 }
 
 }  // namespace
