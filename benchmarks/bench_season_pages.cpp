@@ -129,6 +129,30 @@ void BM_WeekThroughSimulationPage(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekThroughSimulationPage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same week through the page's own steps alone, without the window manager's frames around them.
+void BM_WeekThroughSimulationPageSteps(benchmark::State& state) {
+    for (auto _ : state) {
+        SEASON_PAGES_WORLD w;
+        if (!w.world.ready() || !open_sim_page(AUTO_PLAY_WEEK, 0)) {
+            state.SkipWithError("no world");
+            return;
+        }
+        w.frames(1);
+        auto* page = dynamic_cast<SIM_PAGE*>(SEASON_PAGES_WORLD::shown());
+        if (page == nullptr) {
+            state.SkipWithError("no simulation page");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        int32_t steps = 1;
+        while (page->monitor() != 10 && steps < 100000) ++steps;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["steps"] = steps;
+        state.counters["panel_builds"] = page->panel_builds;
+    }
+}
+BENCHMARK(BM_WeekThroughSimulationPageSteps)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_WeekThroughDayDriver(benchmark::State& state) {
     for (auto _ : state) {
         SEASON_PAGES_WORLD w;

@@ -203,7 +203,12 @@ void SIM_PAGE::show_progress(const SCHEDULED_GAME* game, int32_t played, int32_t
         progress_text += gs_game_database->get_team_name(game->home_team, true).c_str();
         progress_text += "...";
     }
-    if (frame != nullptr && frame->title_label != nullptr) frame->set_title_text(progress_text.c_str());
+    if (frame == nullptr || frame->title_label == nullptr) return;
+    // One draw per game: the frame's own title setter draws the label three times.
+    WM_SCRIPT& label = *frame->title_label;
+    label.text.set_from_text(progress_text.c_str());
+    if (label.icon.get_width() > 0) label.icon.set_size(0, 0);
+    if (label.visible != 0) label.show();
 }
 
 // --- Openers -------------------------------------------------------------------------------------------------
