@@ -152,7 +152,8 @@ int32_t SIM_PAGE::monitor() {
     {
         KEY_QUEUE keys;
         if (day_games.empty()) {
-            if (!finished && (end_rule_holds(day) || is_notice_pending() || input_state.last_key == VK_ESCAPE)) {
+            if (!finished && (end_rule_holds(day) || is_notice_pending() || input_state.last_key == VK_ESCAPE ||
+                              state.stop_requested)) {
                 finished = true;
                 input_state.last_key = -1;
             }
@@ -168,6 +169,7 @@ int32_t SIM_PAGE::monitor() {
 int32_t SIM_PAGE::end_run(bool from_monitor) {
     finished = true;
     auto_play_state().running = false;
+    auto_play_state().stop_requested = false;
     enable_bars(true);
     for (const int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER})
         if (WM_SCREEN_AREA* bar = wm_area(index)) bar->refresh_requested = 1;

@@ -37,6 +37,8 @@ struct AUTO_PLAY_STATE {
     bool running = false;
     // The run went back to the page it started from (the schedule page then shows today).
     bool returned = false;
+    // Set by the play menu's commands while a run is going: the run ends as on ESC (cleared when it ends).
+    bool stop_requested = false;
 };
 AUTO_PLAY_STATE& auto_play_state();
 

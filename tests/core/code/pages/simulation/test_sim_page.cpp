@@ -153,6 +153,25 @@ TEST_F(SIM_PAGE_TEST, EscapeFinishesTheDaysGamesAndLeavesTheDayOpen) {
     act(next->handle(next->stop_button, 0, 0));
 }
 
+TEST_F(SIM_PAGE_TEST, AStopRequestEndsTheRunAsEscapeDoes) {
+    to_a_day_with_games();
+    const CALENDAR_DATE day = world().current_date;
+    const std::vector<SCHEDULED_GAME*> games = unplayed_today();
+    ASSERT_GE(games.size(), 2u);
+    SIM_PAGE* page = start(AUTO_PLAY_YEAR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->monitor(), 0);
+    EXPECT_TRUE(auto_play_state().running);
+    auto_play_state().stop_requested = true;
+    EXPECT_EQ(run_to_end(*page, 200), static_cast<int32_t>(games.size()));
+    for (const SCHEDULED_GAME* game : games) EXPECT_NE(game->played, 0);
+    EXPECT_TRUE(world().current_date.is_same_day(day));
+    EXPECT_FALSE(auto_play_state().stop_requested);
+    EXPECT_FALSE(auto_play_state().running);
+    act(10);
+    EXPECT_TRUE(bars_enabled());
+}
+
 TEST_F(SIM_PAGE_TEST, ANoticeEndsTheRunAfterTheGameThatPostedIt) {
     to_a_day_with_games();
     const std::vector<SCHEDULED_GAME*> games = unplayed_today();
