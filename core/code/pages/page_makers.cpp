@@ -5,10 +5,12 @@
 #include "framework/page_factory.h"
 #include "pages/info/info_pages.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
+#include "pages/simulation/season_pages.h"
 #include "pages/team/team_page.h"
 
 void install_page_makers() {
     install_info_pages();
     install_schedule_editor_page();
     install_team_page();
+    install_season_pages();
 }

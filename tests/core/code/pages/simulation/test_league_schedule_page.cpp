@@ -1,0 +1,368 @@
+// The league schedule page on a generated world two weeks into its season: its link, the day navigator
+// and the menus, the game boxes of played and coming games, "Hide Scores", the performances of the day,
+// quick-play and the simple loop up to a date.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/page_factory.h"
+#include "framework/hyper_text.h"
+#include "model/league/league_playoffs.h"
+#include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/schedule_store.h"
+#include "model/world/scheduled_game.h"
+#include "pages/simulation/league_schedule_page.h"
+#include "pages/simulation/sim_page.h"
+#include "season_page_fixture.h"
+#include "wm_menu.h"
+
+namespace season_pages_test {
+namespace {
+
+class SCHEDULE_PAGE_TEST : public SEASON_PAGE_TEST {
+protected:
+    LEAGUE_SCHEDULE_PAGE* open_schedule(const CALENDAR_DATE* date = nullptr) {
+        PAGE_LINK link;
+        link.page_id = LEAGUE_SCHEDULE_PAGE_ID;
+        write_schedule_link(link, league().league_id, date != nullptr, date != nullptr ? *date : CALENDAR_DATE{});
+        EXPECT_TRUE(link.create_page());
+        act(10);
+        return dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page());
+    }
+    static CALENDAR_DATE days_from_today(int32_t days) {
+        CALENDAR_DATE date = world().current_date;
+        if (days >= 0) date.add_days(days);
+        else date.subtract_days(-days);
+        return date;
+    }
+    // The menu item of that caption prefix in the page's bottom menus; null when none.
+    static WM_BUTTON* menu_item(const std::string& prefix) {
+        for (WM_MENU* menu : main_objects_of<WM_MENU>()) {
+            for (WM_BUTTON* item : popup_items(*menu))
+                if (std::string(item->get_text()).rfind(prefix, 0) == 0) return item;
+        }
+        return nullptr;
+    }
+    // A day before today on which the league played.
+    static CALENDAR_DATE a_played_day() {
+        for (int32_t back = 1; back < 10; ++back) {
+            const CALENDAR_DATE date = days_from_today(-back);
+            if (count_games_on_date(world().scheduled_games, date, league().league_id) > 0) return date;
+        }
+        return days_from_today(-1);
+    }
+};
+
+TEST_F(SCHEDULE_PAGE_TEST, LinkIsByteExactAndRebuildsTheShownDay) {
+    CALENDAR_DATE date;
+    date.set_date_time(12, 2010, 31, 19, 5, 0);
+    PAGE_LINK link;
+    write_schedule_link(link, 0x01020304, true, date);
+    EXPECT_EQ(link.bytes, std::string("\x04\x03\x02\x01\x01\x1f\x0c\xda\x07\x13\x05\x00", 12));
+    PAGE_LINK without;
+    write_schedule_link(without, 7, false, date);
+    EXPECT_EQ(without.bytes, std::string("\x07\x00\x00\x00\x00", 5));
+
+    const CALENDAR_DATE shown = days_from_today(3);
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule(&shown);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->shown_date.is_same_day(shown));
+    PAGE_LINK again;
+    ASSERT_TRUE(page->write_to_page_link(again));
+    PAGE_LINK expected;
+    write_schedule_link(expected, league().league_id, true, page->shown_date);
+    EXPECT_EQ(again.bytes, expected.bytes);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, DayButtonsCrossMonthAndYearEnds) {
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule();
+    ASSERT_NE(page, nullptr);
+    page->shown_date.set_date(12, 2010, 31);
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_NEXT_DAY, 0), 5);
+    EXPECT_EQ(page->shown_date.day, 1);
+    EXPECT_EQ(page->shown_date.month, 1);
+    EXPECT_EQ(page->shown_date.year, 2011);
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_PREVIOUS_DAY, 0), 5);
+    EXPECT_EQ(page->shown_date.day, 31);
+    EXPECT_EQ(page->shown_date.year, 2010);
+    page->shown_date.set_date(3, 2012, 1);
+    page->handle(nullptr, SCHEDULE_PREVIOUS_DAY, 0);
+    EXPECT_EQ(page->shown_date.day, 29);
+    EXPECT_EQ(page->shown_date.month, 2);
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_TODAY, 0), 5);
+    EXPECT_TRUE(page->shown_date.is_same_day(world().current_date));
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, TodayAndUntilDateAreOfferedOnlyOnTheirDays) {
+    struct CASE {
+        int32_t days;
+        bool today;
+        bool until;
+    };
+    for (const CASE& c : {CASE{0, true, false}, CASE{2, false, true}, CASE{-2, false, false}}) {
+        const CALENDAR_DATE date = days_from_today(c.days);
+        ASSERT_NE(open_schedule(&date), nullptr);
+        WM_BUTTON* today = menu_item("Today");
+        WM_BUTTON* until = menu_item("... until selected Date: ");
+        ASSERT_NE(today, nullptr);
+        ASSERT_NE(until, nullptr);
+        EXPECT_EQ(today->enabled != 0, c.today) << c.days;
+        EXPECT_EQ(until->enabled != 0, c.until) << c.days;
+    }
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, EventMenuListsComingEventsLatestFirst) {
+    ASSERT_NE(open_schedule(), nullptr);
+    std::vector<const LEAGUE_EVENT*> coming;
+    for (int32_t i = 0; i < world().league_events.get_count(); ++i) {
+        const auto* event = world().league_events.get_as<LEAGUE_EVENT>(i);
+        if (event != nullptr && event->deleted == 0 && event->event_over == 0 && event->league_id == league().league_id &&
+            event->type < 27 && event->start_date.is_later_than(world().current_date))
+            coming.push_back(event);
+    }
+    ASSERT_FALSE(coming.empty());
+    WM_MENU* events = nullptr;
+    for (WM_MENU* menu : main_objects_of<WM_MENU>())
+        if (std::string(menu->get_text()) == "Auto-Play until Event...") events = menu;
+    ASSERT_NE(events, nullptr);
+    std::vector<WM_BUTTON*> items;
+    for (WM_BUTTON* item : popup_items(*events)) items.push_back(item);
+    ASSERT_EQ(items.size(), coming.size());
+    for (const WM_BUTTON* item : items) EXPECT_EQ(item->user_data, AUTO_PLAY_EVENT);
+    // Latest first: every item's date is not earlier than the next one's.
+    const auto date_of = [&](const WM_BUTTON* item) {
+        for (const LEAGUE_EVENT* event : coming)
+            if (item->value == event->type &&
+                std::string(item->get_text()).find(event->name.c_str()) != std::string::npos)
+                return event->start_date;
+        return CALENDAR_DATE{};
+    };
+    for (size_t i = 1; i < items.size(); ++i) EXPECT_FALSE(date_of(items[i]).is_later_than(date_of(items[i - 1])));
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, PlayedDayShowsFinalScoresAndHideScoresKeepsTheButtons) {
+    const CALENDAR_DATE day = a_played_day();
+    ASSERT_NE(open_schedule(&day), nullptr);
+    EXPECT_TRUE(has_text("FINAL"));
+    EXPECT_TRUE(has_text("R"));
+    EXPECT_TRUE(has_text("#1 Performance of the Day"));
+    const size_t boxes = main_objects_of<WM_BUTTON>().size();
+    EXPECT_NE(button_captioned("Box "), nullptr);
+    local_user().hide_scores = 1;
+    ASSERT_NE(open_schedule(&day), nullptr);
+    EXPECT_TRUE(has_text("FINAL"));
+    EXPECT_FALSE(has_text("R"));
+    EXPECT_FALSE(has_text("#1 Performance of the Day"));
+    EXPECT_NE(button_captioned("Box "), nullptr);
+    EXPECT_NE(button_captioned("Log "), nullptr);
+    EXPECT_NE(button_captioned("Write Recap "), nullptr);
+    EXPECT_LT(main_objects_of<WM_BUTTON>().size(), boxes);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, BoxAndLogOpenTheBrowserStandIn) {
+    const CALENDAR_DATE day = a_played_day();
+    ASSERT_NE(open_schedule(&day), nullptr);
+    WM_BUTTON* box = button_captioned("Box ");
+    ASSERT_NE(box, nullptr);
+    const int32_t opened = shown_page()->handle(box, box->user_data, box->value);
+    EXPECT_EQ(opened, 10);
+    act(opened);
+    EXPECT_EQ(shown_page()->page_id, 26);
+    ASSERT_NE(open_schedule(&day), nullptr);
+    WM_BUTTON* recap = button_captioned("Write Recap ");
+    ASSERT_NE(recap, nullptr);
+    EXPECT_EQ(shown_page()->handle(recap, recap->user_data, recap->value), 0);
+    frame(2);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, QuickPlayShowsTheResultHereAndInTheStandings) {
+    for (int32_t i = 0; i < 10 && count_games_on_date(world().scheduled_games, world().current_date, league().league_id) == 0; ++i)
+        w().next_day();
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->games.empty());
+    SCHEDULED_GAME& game = *page->games.front();
+    ASSERT_EQ(game.played, 0);
+    TEAM* home = w().database->get_team(game.home_team);
+    const int32_t decided = home->w + home->l;
+    EXPECT_FALSE(has_text("FINAL"));
+    EXPECT_EQ(page->handle(nullptr, GAME_QUICK_PLAY + game.game_id, 0), 5);
+    act(5);
+    EXPECT_NE(game.played, 0);
+    EXPECT_TRUE(has_text("FINAL"));
+    EXPECT_TRUE(has_text(std::to_string(game.runs1)));
+    EXPECT_EQ(home->w + home->l, decided + 1);
+    // The rest of the day at once: every game played, the date kept.
+    const CALENDAR_DATE today = world().current_date;
+    page = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_PLAY_TODAY, 0), 5);
+    for (const SCHEDULED_GAME* g : page->games) EXPECT_NE(g->played, 0);
+    EXPECT_TRUE(world().current_date.is_same_day(today));
+    act(5);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, EightHitlessInningsEarnTenPoints) {
+    PLAYER* pitcher = nullptr;
+    for (int32_t i = 0; i < w().database->players.get_count() && pitcher == nullptr; ++i) {
+        auto* player = w().database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->position == 1 && player->league_id == league().league_id) pitcher = player;
+    }
+    ASSERT_NE(pitcher, nullptr);
+    SCHEDULED_GAME game;
+    game.game_id = 999999;
+    game.league_id = league().league_id;
+    auto* line = new BASIC_PITCHING_STATS;
+    line->game_id = game.game_id;
+    line->league_id = league().league_id;
+    line->ip = 8;
+    line->ha = 0;
+    line->w = 1;
+    line->k = 5;
+    pitcher->game_pitching_lines.add(line);
+    std::vector<SCHEDULED_GAME*> day{&game};
+    std::vector<DAY_PERFORMANCE> scored = score_day_performances(league().league_id, day);
+    ASSERT_EQ(scored.size(), 1u);
+    EXPECT_DOUBLE_EQ(scored[0].score, 8 + 1 + 0.5 + 10);
+    line->ha = 1;
+    scored = score_day_performances(league().league_id, day);
+    EXPECT_DOUBLE_EQ(scored[0].score, 8 + 1 - 0.2 + 0.5);
+    pitcher->game_pitching_lines.remove_at(pitcher->game_pitching_lines.get_count() - 1);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, SimpleLoopRunsToTheShownDate) {
+    local_user().auto_play_display = 0;
+    const CALENDAR_DATE target = days_from_today(10);
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule(&target);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_SIMULATE_TO_DATE, 0), 6);
+    EXPECT_TRUE(world().current_date.is_same_day(target));
+    EXPECT_TRUE(page->shown_date.is_same_day(target));
+    act(6);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, UntilDateWithTheDisplayOpensTheSimulationPage) {
+    const CALENDAR_DATE target = days_from_today(2);
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule(&target);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_SIMULATE_TO_DATE, 0), 10);
+    wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+    frame(1);
+    auto* sim = dynamic_cast<SIM_PAGE*>(shown_page());
+    ASSERT_NE(sim, nullptr);
+    EXPECT_FALSE(bars_enabled());
+    for (int32_t i = 0; i < 400 && dynamic_cast<SIM_PAGE*>(shown_page()) != nullptr; ++i) frame();
+    EXPECT_TRUE(world().current_date.is_same_day(target));
+    // The run returns to the schedule, which now shows the new day.
+    auto* back = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page());
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->shown_date.is_same_day(target));
+    EXPECT_TRUE(bars_enabled());
+}
+
+}  // namespace
+}  // namespace season_pages_test
+
+namespace season_pages_test {
+namespace {
+
+class GAME_BOX_TEST : public SEASON_PAGE_TEST {
+protected:
+    // The texts of the box's labels on the row at that height inside the box.
+    static std::vector<std::string> row_texts(WM_SCREEN_OBJECT& box, int32_t y) {
+        std::vector<std::string> texts;
+        for (WM_SCREEN_OBJECT* child : box.get_children()) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(child);
+            if (label != nullptr && label->y - box.y == y && label->get_text() != nullptr && *label->get_text() != 0)
+                texts.push_back(label->get_text());
+        }
+        return texts;
+    }
+    static std::string hyper_text(WM_SCREEN_OBJECT& box) {
+        for (WM_SCREEN_OBJECT* child : box.get_children())
+            if (auto* text = dynamic_cast<HYPER_TEXT*>(child)) return text->get_text();
+        return "";
+    }
+};
+
+TEST_F(GAME_BOX_TEST, LongGameShowsItsLastNineInningsAndAWalkOffSkip) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    game.game_id = 999998;
+    game.league_id = league().league_id;
+    game.away_team = teams[0]->team_id;
+    game.home_team = teams[1]->team_id;
+    game.played = 1;
+    game.innings = 12;
+    for (int32_t i = 0; i < 12; ++i) game.line_score[0][i] = game.line_score[1][i] = 0;
+    game.line_score[0][0] = 2;
+    game.line_score[1][10] = 3;  // the home side wins in the 11th... and the 12th is a stored, skipped half
+    game.runs0 = 2;
+    game.runs1 = 3;
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> innings = row_texts(*box, 22);
+    std::vector<std::string> expected;
+    for (int32_t n = 4; n <= 12; ++n) expected.push_back(std::to_string(n));
+    expected.insert(expected.end(), {"R", "H", "E"});
+    EXPECT_EQ(innings, expected);
+    const std::vector<std::string> home = row_texts(*box, 50);
+    ASSERT_GE(home.size(), 9u);
+    EXPECT_EQ(home[7], "3");
+    EXPECT_EQ(home[8], "X");
+
+    // A seven-inning game shows innings 1 to 7.
+    game.innings = 7;
+    game.line_score[1][10] = 0;
+    game.line_score[1][5] = 3;
+    std::unique_ptr<WM_SCRIPT> short_box(page.create_game_box(game));
+    const std::vector<std::string> seven = row_texts(*short_box, 22);
+    ASSERT_GE(seven.size(), 7u);
+    EXPECT_EQ(seven.front(), "1");
+    EXPECT_EQ(seven[6], "7");
+}
+
+TEST_F(GAME_BOX_TEST, PlayoffSeriesLineNamesTheLeader) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    auto* series = new PLAYOFF_FIXTURE;
+    series->team_id0 = teams[2]->team_id;
+    series->team_id1 = teams[3]->team_id;
+    series->best_of = 7;
+    series->result0 = 3;
+    series->result1 = 2;
+    league().playoff_fixtures.add(series);
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    game.game_id = 999997;
+    game.league_id = league().league_id;
+    game.away_team = teams[3]->team_id;
+    game.home_team = teams[2]->team_id;
+    game.game_type = GT_PLAYOFF;
+    game.played = 1;
+    game.innings = 9;
+    game.runs1 = 4;
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    std::string text = hyper_text(*box);
+    EXPECT_NE(text.find(std::string(get_link_tag(*teams[2], false, false).c_str()) + " leads series, 3 to 2. "),
+              std::string::npos)
+        << text;
+    series->result0 = 4;
+    box.reset(page.create_game_box(game));
+    text = hyper_text(*box);
+    EXPECT_NE(text.find(" wins series, 4 to 2. "), std::string::npos) << text;
+    series->result0 = 2;
+    box.reset(page.create_game_box(game));
+    EXPECT_NE(hyper_text(*box).find("Series is tied at 2."), std::string::npos);
+    league().playoff_fixtures.remove_at(league().playoff_fixtures.get_count() - 1);
+}
+
+}  // namespace
+}  // namespace season_pages_test

@@ -1,0 +1,209 @@
+// The simulation page on a generated world two weeks into its season: how its runs end, a day's steps
+// and their titles, ESC and notices in the middle of a day, and where it leaves to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/page_factory.h"
+#include "model/world/schedule_store.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/date_texts.h"
+#include "mytools/number_texts.h"
+#include "pages/simulation/league_schedule_page.h"
+#include "pages/simulation/sim_page.h"
+#include "pages/standings/league_standings_page.h"
+#include "season_page_fixture.h"
+#include "zirk/input_keys.h"
+
+namespace season_pages_test {
+namespace {
+
+class SIM_PAGE_TEST : public SEASON_PAGE_TEST {
+protected:
+    // Opens a run as the dispatch does (the bars off first) and lets the frame build the page.
+    SIM_PAGE* start(int32_t command, int32_t argument = 0) {
+        enable_menu_strip_buttons(upper_area_page, false);
+        enable_info_bar_buttons(lower_area_page, false);
+        EXPECT_TRUE(open_sim_page(command, argument));
+        wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+        for (int32_t i = 0; i < 3; ++i) {
+            auto* page = dynamic_cast<SIM_PAGE*>(shown_page());
+            if (page != nullptr && page->frame != nullptr) return page;
+            frame();
+        }
+        return nullptr;
+    }
+    // Steps the page until its run ends (monitor 10); the steps taken, or -1 past the limit.
+    static int32_t run_to_end(SIM_PAGE& page, int32_t limit) {
+        for (int32_t step = 1; step <= limit; ++step)
+            if (page.monitor() == 10) return step;
+        return -1;
+    }
+    static std::vector<SCHEDULED_GAME*> unplayed_today() {
+        PTRARRAY list;
+        get_games_on_date(world().scheduled_games, list, 0, world().current_date);
+        std::vector<SCHEDULED_GAME*> games;
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            auto* game = list.get_as<SCHEDULED_GAME>(i);
+            if (game != nullptr && game->played == 0) games.push_back(game);
+        }
+        list.remove_all();
+        return games;
+    }
+    // Moves the world to a day with games still to play.
+    static void to_a_day_with_games() {
+        for (int32_t i = 0; i < 10 && unplayed_today().size() < 2; ++i) w().next_day();
+    }
+};
+
+TEST_F(SIM_PAGE_TEST, RunToTodayEndsAtOnceWithTheBarsBack) {
+    const CALENDAR_DATE today = world().current_date;
+    SIM_PAGE* page = start(AUTO_PLAY_TO_DATE, 0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(bars_enabled());
+    frame(4);
+    EXPECT_EQ(dynamic_cast<SIM_PAGE*>(shown_page()), nullptr);
+    EXPECT_TRUE(world().current_date.is_same_day(today));
+    EXPECT_TRUE(bars_enabled());
+    // Without a page to go back to, the run ends on the schedule page.
+    EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
+}
+
+TEST_F(SIM_PAGE_TEST, NaturalEndReturnsToThePageItStartedFrom) {
+    ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
+    act(10);
+    ASSERT_NE(dynamic_cast<LEAGUE_STANDINGS_PAGE*>(shown_page()), nullptr);
+    ASSERT_NE(start(AUTO_PLAY_TO_DATE, 0), nullptr);
+    frame(4);
+    EXPECT_NE(dynamic_cast<LEAGUE_STANDINGS_PAGE*>(shown_page()), nullptr);
+    EXPECT_TRUE(auto_play_state().returned);
+    auto_play_state().returned = false;
+}
+
+TEST_F(SIM_PAGE_TEST, StopButtonOpensTheSchedulePage) {
+    ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
+    act(10);
+    SIM_PAGE* page = start(AUTO_PLAY_MONTH);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->stop_button, nullptr);
+    EXPECT_EQ(page->handle(page->stop_button, 0, 0), 10);
+    act(10);
+    EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
+    EXPECT_TRUE(bars_enabled());
+}
+
+TEST_F(SIM_PAGE_TEST, DayOfGamesTakesAStepPerGameAndOneToCloseIt) {
+    to_a_day_with_games();
+    const CALENDAR_DATE day = world().current_date;
+    const std::vector<SCHEDULED_GAME*> games = unplayed_today();
+    const int32_t n = static_cast<int32_t>(games.size());
+    ASSERT_GE(n, 2);
+    SIM_PAGE* page = start(AUTO_PLAY_YEAR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->day_games.empty());
+    ASSERT_EQ(page->monitor(), 0);  // collects the day's games
+    EXPECT_EQ(page->games_of_day, n);
+    const int32_t builds = page->panel_builds;
+    for (int32_t k = 1; k <= n; ++k) {
+        ASSERT_EQ(page->monitor(), 0);
+        const SCHEDULED_GAME& game = *games[static_cast<size_t>(k - 1)];
+        EXPECT_NE(game.played, 0);
+        const std::string expected = std::string("SIMULATING... ") + date_to_string(day, 8).c_str() + " (" +
+                                     double_to_string(k * 100.0 / n, 1).c_str() + "%) - " +
+                                     w().database->get_league_name(game.league_id).c_str() + ": " +
+                                     w().database->get_team_name(game.away_team, true).c_str() + " @ " +
+                                     w().database->get_team_name(game.home_team, true).c_str() + "...";
+        EXPECT_EQ(page->progress_text, expected);
+        EXPECT_TRUE(world().current_date.is_same_day(day));
+        EXPECT_EQ(page->panel_builds, builds);  // a game changes only the title
+    }
+    ASSERT_EQ(page->monitor(), 0);  // closes the day
+    EXPECT_FALSE(world().current_date.is_same_day(day));
+    EXPECT_EQ(page->panel_builds, builds + 1);
+    EXPECT_EQ(page->days_closed, 1);
+    act(page->handle(page->stop_button, 0, 0));
+}
+
+TEST_F(SIM_PAGE_TEST, EscapeFinishesTheDaysGamesAndLeavesTheDayOpen) {
+    to_a_day_with_games();
+    const CALENDAR_DATE day = world().current_date;
+    const std::vector<SCHEDULED_GAME*> games = unplayed_today();
+    ASSERT_GE(games.size(), 2u);
+    SIM_PAGE* page = start(AUTO_PLAY_YEAR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->monitor(), 0);
+    ASSERT_EQ(page->monitor(), 0);
+    input_state.last_key = VK_ESCAPE;
+    EXPECT_EQ(run_to_end(*page, 200), static_cast<int32_t>(games.size()) - 1);
+    for (const SCHEDULED_GAME* game : games) EXPECT_NE(game->played, 0);
+    EXPECT_TRUE(world().current_date.is_same_day(day));
+    act(10);
+    // The next run closes that day without playing its games again.
+    std::vector<std::pair<int32_t, int32_t>> results;
+    for (const SCHEDULED_GAME* game : games) results.emplace_back(game->runs0, game->runs1);
+    SIM_PAGE* next = start(AUTO_PLAY_YEAR);
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->monitor(), 0);
+    EXPECT_EQ(next->games_of_day, 0);
+    EXPECT_FALSE(world().current_date.is_same_day(day));
+    for (size_t i = 0; i < games.size(); ++i)
+        EXPECT_EQ(std::make_pair(int32_t{games[i]->runs0}, int32_t{games[i]->runs1}), results[i]);
+    act(next->handle(next->stop_button, 0, 0));
+}
+
+TEST_F(SIM_PAGE_TEST, AStopRequestEndsTheRunAsEscapeDoes) {
+    to_a_day_with_games();
+    const CALENDAR_DATE day = world().current_date;
+    const std::vector<SCHEDULED_GAME*> games = unplayed_today();
+    ASSERT_GE(games.size(), 2u);
+    SIM_PAGE* page = start(AUTO_PLAY_YEAR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->monitor(), 0);
+    EXPECT_TRUE(auto_play_state().running);
+    auto_play_state().stop_requested = true;
+    EXPECT_EQ(run_to_end(*page, 200), static_cast<int32_t>(games.size()));
+    for (const SCHEDULED_GAME* game : games) EXPECT_NE(game->played, 0);
+    EXPECT_TRUE(world().current_date.is_same_day(day));
+    EXPECT_FALSE(auto_play_state().stop_requested);
+    EXPECT_FALSE(auto_play_state().running);
+    act(10);
+    EXPECT_TRUE(bars_enabled());
+}
+
+TEST_F(SIM_PAGE_TEST, ANoticeEndsTheRunAfterTheGameThatPostedIt) {
+    to_a_day_with_games();
+    const std::vector<SCHEDULED_GAME*> games = unplayed_today();
+    ASSERT_GE(games.size(), 3u);
+    SIM_PAGE* page = start(AUTO_PLAY_YEAR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->monitor(), 0);
+    ASSERT_EQ(page->monitor(), 0);
+    ASSERT_TRUE(post_pending_notice("A player wants to talk", 3, 1));
+    EXPECT_EQ(page->monitor(), 10);
+    clear_pending_notice();
+    act(10);
+    EXPECT_NE(games[0]->played, 0);
+    EXPECT_NE(games[1]->played, 0);
+    EXPECT_EQ(games[2]->played, 0);
+    frame(3);
+    EXPECT_TRUE(bars_enabled());
+}
+
+TEST_F(SIM_PAGE_TEST, WeekFromAMondayEndsOnTheNextMonday) {
+    for (int32_t i = 0; i < 7 && world().current_date.get_day_of_week() != 2; ++i) w().next_day();
+    ASSERT_EQ(world().current_date.get_day_of_week(), 2);
+    CALENDAR_DATE next_monday = world().current_date;
+    next_monday.add_days(7);
+    SIM_PAGE* page = start(AUTO_PLAY_WEEK);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(run_to_end(*page, 2000), 0);
+    EXPECT_TRUE(world().current_date.is_same_day(next_monday));
+    EXPECT_EQ(page->days_closed, 7);
+    act(10);
+    EXPECT_TRUE(bars_enabled());
+}
+
+}  // namespace
+}  // namespace season_pages_test

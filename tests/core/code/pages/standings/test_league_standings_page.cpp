@@ -1,0 +1,334 @@
+// The league standings page on a generated world two weeks into its season: its figures against the
+// model, its texts, its views and their memory, its link, the leader lists and the playoff bracket.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../simulation/season_page_fixture.h"
+#include "database/database.h"
+#include "framework/page_factory.h"
+#include "model/league/league_playoffs.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "mytools/number_texts.h"
+#include "pages/standings/league_standings_page.h"
+#include "pages/standings/standings_tables.h"
+#include "wm_menu.h"
+
+namespace season_pages_test {
+namespace {
+
+const std::string HALF(1, static_cast<char>(189));
+
+class STANDINGS_PAGE_TEST : public SEASON_PAGE_TEST {
+protected:
+    LEAGUE_STANDINGS_PAGE* open_standings() {
+        EXPECT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
+        act(10);
+        return dynamic_cast<LEAGUE_STANDINGS_PAGE*>(shown_page());
+    }
+    // The standings rows of the shown page: the grid, the row and the team of each team button (code -1004)
+    // in column 2.
+    struct TEAM_ROW {
+        WM_GRID* grid;
+        int32_t row;
+        TEAM* team;
+    };
+    std::vector<TEAM_ROW> team_rows() {
+        std::vector<TEAM_ROW> rows;
+        for (WM_GRID* grid : main_objects_of<WM_GRID>()) {
+            for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+                WM_BUTTON* button = cell_button(*grid, r, 2);
+                if (button == nullptr || button->user_data != -1004) continue;
+                if (TEAM* team = w().database->get_team(static_cast<int32_t>(button->value))) rows.push_back({grid, r, team});
+            }
+        }
+        return rows;
+    }
+};
+
+TEST(STANDINGS_TEXTS, GamesBehindAndExpandedTexts) {
+    const std::pair<double, std::string> behind[] = {{0.0, "-"}, {3.5, "3" + HALF}, {0.5, HALF}, {10.0, "10"},
+                                                      {2.5, "2" + HALF}, {-1.5, "-1" + HALF}, {-0.5, "-" + HALF}};
+    for (const auto& [value, text] : behind) EXPECT_EQ(standings_gb_text(value), text) << value;
+    EXPECT_EQ(winning_pct_text(0.5634), ".563");
+    EXPECT_EQ(winning_pct_text(1.0), "1.000");
+
+    EXPECT_EQ(pythagorean_wins(400, 400, 100), 50);
+    EXPECT_EQ(pythagorean_wins(50, 0, 12), 12);
+    EXPECT_EQ(pythagorean_wins(0, 30, 12), 0);
+    const std::tuple<int32_t, std::string, std::string> differences[] = {
+        {60 - 50, "+10", "GRID_ENTRY_GREEN_RIGHT"}, {45 - 50, "-5", "GRID_ENTRY_RED_RIGHT"}, {0, "0", "GRID_ENTRY_SMALL_RIGHT"}};
+    for (const auto& [d, text, style] : differences) {
+        EXPECT_EQ(pythagorean_difference_text(d), text);
+        EXPECT_EQ(std::string(pythagorean_difference_style(d)), style);
+    }
+    EXPECT_EQ(streak_text(4), "W4");
+    EXPECT_EQ(streak_text(-2), "L2");
+    EXPECT_EQ(streak_text(0), " ");
+    EXPECT_EQ(magic_number_text(0), "X");
+    EXPECT_EQ(magic_number_text(-3), "X");
+    EXPECT_EQ(magic_number_text(1000), " ");
+    EXPECT_EQ(magic_number_text(7), "7");
+}
+
+TEST(STANDINGS_TEXTS, LeaderPlacesFollowTheInnerHeight) {
+    EXPECT_EQ(leader_places(500), 3);
+    EXPECT_EQ(leader_places(528), 3);
+    EXPECT_EQ(leader_places(529), 4);
+    EXPECT_EQ(leader_places(700), 5);
+    EXPECT_EQ(leader_places(10), 3);
+}
+
+TEST_F(STANDINGS_PAGE_TEST, DivisionRowsEqualTheStandingsRecords) {
+    LEAGUE_STANDINGS_PAGE* page = open_standings();
+    ASSERT_NE(page, nullptr);
+    league().update_standings();
+    const std::vector<TEAM_ROW> rows = team_rows();
+    EXPECT_EQ(rows.size(), 8u);
+    for (const TEAM_ROW& row : rows) {
+        const TEAM& team = *row.team;
+        SCOPED_TRACE(team.name.c_str());
+        EXPECT_EQ(cell_text(*row.grid, row.row, 3), std::to_string(team.w));
+        EXPECT_EQ(cell_text(*row.grid, row.row, 4), std::to_string(team.l));
+        EXPECT_EQ(cell_text(*row.grid, row.row, 5), std::string(double_to_string(team.pct, 3).c_str()));
+        EXPECT_EQ(cell_text(*row.grid, row.row, 6), standings_gb_text(team.gb));
+        EXPECT_EQ(cell_text(*row.grid, row.row, 2),
+                  std::string(team.standings_marker.c_str()) + team.name.c_str() + " " + team.nickname.c_str());
+    }
+    // Each division lists its teams by games behind, the place in column 0.
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].grid != rows[i - 1].grid || rows[i].row != rows[i - 1].row + 1) continue;
+        EXPECT_LE(rows[i - 1].team->gb, rows[i].team->gb);
+        EXPECT_EQ(std::stoi(cell_text(*rows[i].grid, rows[i].row, 0)),
+                  std::stoi(cell_text(*rows[i - 1].grid, rows[i - 1].row, 0)) + 1);
+    }
+}
+
+TEST_F(STANDINGS_PAGE_TEST, LeaderRowsEqualTheLeaderLists) {
+    ASSERT_NE(open_standings(), nullptr);
+    // The leader grids: one per sub-league, in the order the columns were built.
+    std::vector<WM_GRID*> grids;
+    for (WM_GRID* grid : main_objects_of<WM_GRID>())
+        if (cell_text(*grid, 0, 0) == "Batting AVG") grids.push_back(grid);
+    ASSERT_EQ(grids.size(), 2u);
+    for (int32_t s = 0; s < 2; ++s) {
+        WM_GRID& grid = *grids[static_cast<size_t>(s)];
+        int32_t row = 0;
+        std::vector<std::pair<int32_t, int32_t>> shown_and_listed;
+        for (const LEADER_CATEGORY& category : leader_categories) {
+            ASSERT_EQ(cell_text(grid, row, 0), category.title);
+            ++row;
+            PTRARRAY list;
+            std::vector<double> figures;
+            const int32_t season = category.code == 800 ? league().season_year : 0;
+            league().build_leader_list(list, category.code, s, 0, category.kind, season, false, &figures);
+            int32_t k = 0;
+            for (; row < grid.get_row_count() && cell_button(grid, row, 0) != nullptr; ++row, ++k) {
+                ASSERT_LT(k, list.get_count()) << category.title;
+                const PLAYER* player = list.get_as<PLAYER>(k);
+                EXPECT_EQ(cell_button(grid, row, 0)->value, player->id) << category.title;
+                EXPECT_EQ(cell_text(grid, row, 0).rfind(player->get_short_name(true).c_str(), 0), 0u);
+                EXPECT_EQ(cell_text(grid, row, 1), leader_value_text(category, figures[static_cast<size_t>(k)]));
+            }
+            shown_and_listed.emplace_back(k, list.get_count());
+            list.remove_all();
+        }
+        // Every category shows its first places - 1 leaders, or all of a shorter list.
+        int32_t most = 0;
+        for (const auto& [shown, listed] : shown_and_listed) most = std::max(most, shown);
+        EXPECT_GE(most, 2);
+        for (const auto& [shown, listed] : shown_and_listed) EXPECT_EQ(shown, std::min(listed, most));
+    }
+}
+
+TEST_F(STANDINGS_PAGE_TEST, AThreeAtBatHitterIsNoAverageLeaderButLeadsHomeRuns) {
+    // A batter's season line becomes three hits in three plate appearances, all of them home runs, with as
+    // many home runs listed as no one else has.
+    PLAYER* hitter = nullptr;
+    BASIC_BATTING_STATS* line = nullptr;
+    for (int32_t i = 0; i < w().database->players.get_count() && line == nullptr; ++i) {
+        auto* player = w().database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->position == 1 || player->league_id != league().league_id) continue;
+        for (int32_t k = 0; k < player->season_batting_lines.get_count() && line == nullptr; ++k) {
+            auto* season = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            if (season != nullptr && season->league_id == league().league_id && season->year == league().season_year) {
+                hitter = player;
+                line = season;
+            }
+        }
+    }
+    ASSERT_NE(line, nullptr);
+    line->pa = 3;
+    line->ab = 3;
+    line->h = 3;
+    line->d = line->t = 0;
+    line->hr = 99;
+    line->bb = line->hp = line->sf = line->sh = 0;
+    ASSERT_NE(open_standings(), nullptr);
+    const auto listed_under = [&](const char* title) {
+        for (WM_GRID* grid : main_objects_of<WM_GRID>()) {
+            bool in_category = false;
+            for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+                WM_BUTTON* name = cell_button(*grid, r, 0);
+                if (name == nullptr) {
+                    in_category = cell_text(*grid, r, 0) == title;
+                } else if (in_category && name->value == hitter->id) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(listed_under("Batting AVG"));
+    EXPECT_TRUE(listed_under("Home Runs"));
+}
+
+TEST_F(STANDINGS_PAGE_TEST, ViewsAreOfferedByTheLeagueAndTheChoiceIsRemembered) {
+    ASSERT_NE(open_standings(), nullptr);
+    std::vector<WM_MENU*> menus = main_objects_of<WM_MENU>();
+    WM_MENU* menu = nullptr;
+    for (WM_MENU* m : menus)
+        if (std::string(m->get_text()).rfind("Selected View: ", 0) == 0) menu = m;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(std::string(menu->get_text()), "Selected View: Basic Standings & Leaders");
+    const auto items = [&]() {
+        std::vector<std::string> captions;
+        for (WM_BUTTON* item : popup_items(*menu)) captions.push_back(item->get_text());
+        return captions;
+    };
+    const std::vector<std::string> offered = items();
+    const bool wild_cards = league().league_playoffs.num_wild_cards > 0 && league().playoffs_disabled == 0;
+    const auto has = [&](const char* caption) {
+        for (const std::string& c : offered)
+            if (c == caption) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Basic Standings & Leaders"));
+    EXPECT_TRUE(has("Standings by Subleague"));  // two divisions in the first sub-league
+    EXPECT_EQ(has("Wild Card Standings"), wild_cards);
+    EXPECT_TRUE(has("Expanded Standings"));
+
+    // The menu's choice rebuilds the page in that view; it survives leaving the page and user.dat.
+    shown_page()->handle(menu, STANDINGS_VIEW_CODE, STANDINGS_VIEW_EXPANDED);
+    frame(3);
+    EXPECT_TRUE(has_text("Expanded Standings"));
+    ASSERT_TRUE(open_page(16, 0, 0));
+    act(10);
+    ASSERT_NE(open_standings(), nullptr);
+    EXPECT_TRUE(has_text("Expanded Standings"));
+    test_support::TEMP_FOLDER preferences;
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_absolute_path(preferences.path().c_str()));
+    define_folder_macro("$MYPREFDATA", folder);
+    ASSERT_TRUE(write_local_user_file());
+    local_user().standings_view = 0;
+    ASSERT_TRUE(read_local_user_file());
+    EXPECT_EQ(local_user().standings_view, STANDINGS_VIEW_EXPANDED);
+}
+
+TEST_F(STANDINGS_PAGE_TEST, ExpandedSplitsEqualTheSplitRecords) {
+    local_user().standings_view = STANDINGS_VIEW_EXPANDED;
+    ASSERT_NE(open_standings(), nullptr);
+    const int32_t splits[9] = {1, 2, 3, 4, 17, 18, 19, 20, 21};
+    const std::vector<TEAM_ROW> rows = team_rows();
+    ASSERT_EQ(rows.size(), 8u);
+    for (const TEAM_ROW& row : rows) {
+        for (int32_t k = 0; k < 9; ++k) {
+            WON_LOST_RECORD record;
+            row.team->get_split_record(record, 0, splits[k], 0);
+            EXPECT_EQ(cell_text(*row.grid, row.row, 10 + k), std::to_string(record.w) + "-" + std::to_string(record.l));
+        }
+        EXPECT_EQ(cell_text(*row.grid, row.row, 7), std::to_string(row.team->w + row.team->l));
+        EXPECT_EQ(cell_text(*row.grid, row.row, 19), streak_text(row.team->streak));
+    }
+}
+
+TEST_F(STANDINGS_PAGE_TEST, SubLeagueAndWildCardViewsListEveryTeam) {
+    for (const int16_t view : {STANDINGS_VIEW_SUB_LEAGUE, STANDINGS_VIEW_WILD_CARD}) {
+        local_user().standings_view = view;
+        ASSERT_NE(open_standings(), nullptr);
+        const std::vector<TEAM_ROW> rows = team_rows();
+        if (view == STANDINGS_VIEW_SUB_LEAGUE) {
+            ASSERT_EQ(rows.size(), 8u);
+            for (size_t i = 1; i < rows.size(); ++i) {
+                if (rows[i].grid == rows[i - 1].grid) {
+                    EXPECT_GE(rows[i - 1].team->pct, rows[i].team->pct);
+                }
+            }
+        } else {
+            EXPECT_LE(rows.size(), 8u);
+        }
+    }
+}
+
+TEST_F(STANDINGS_PAGE_TEST, LinkHoldsTheLeagueAndMakesItCurrent) {
+    LEAGUE_STANDINGS_PAGE* page = open_standings();
+    ASSERT_NE(page, nullptr);
+    PAGE_LINK link;
+    ASSERT_TRUE(page->write_to_page_link(link));
+    const int32_t id = league().league_id;
+    EXPECT_EQ(link.bytes, std::string({static_cast<char>(id & 0xFF), static_cast<char>((id >> 8) & 0xFF),
+                                       static_cast<char>((id >> 16) & 0xFF), static_cast<char>((id >> 24) & 0xFF)}));
+    local_user().active_league_id = 999;
+    link.page_id = LEAGUE_STANDINGS_PAGE_ID;
+    ASSERT_TRUE(link.create_page());
+    act(10);
+    EXPECT_EQ(local_user().active_league_id, id);
+    // A stale league id takes the top league instead of ending the program.
+    local_user().active_league_id = 999;
+    ASSERT_NE(open_standings(), nullptr);
+    EXPECT_EQ(local_user().active_league_id, id);
+    // A link whose bytes end early keeps the current league.
+    PAGE_LINK short_link;
+    short_link.page_id = LEAGUE_STANDINGS_PAGE_ID;
+    ASSERT_TRUE(short_link.create_page());
+    act(10);
+    EXPECT_EQ(local_user().active_league_id, id);
+}
+
+TEST_F(STANDINGS_PAGE_TEST, PlayoffBracketHasPlacesPerRoundAndAnEmptyWinner) {
+    LEAGUE& l = league();
+    const uint8_t saved_state = l.league_state;
+    const int16_t saved_rounds = l.league_playoffs.max_round;
+    const int32_t saved_winner = l.league_playoffs.winner;
+    l.league_state = 3;
+    l.league_playoffs.max_round = 3;
+    l.league_playoffs.winner = 0;
+    std::vector<TEAM*> teams = w().teams_of(l);
+    auto* fixture = new PLAYOFF_FIXTURE;
+    fixture->team_id0 = teams[0]->team_id;
+    fixture->team_id1 = teams[1]->team_id;
+    fixture->result0 = 4;
+    fixture->result1 = 1;
+    l.playoff_fixtures.add(fixture);
+    ASSERT_NE(open_standings(), nullptr);
+    std::vector<WM_GRID*> columns;
+    for (WM_GRID* grid : main_objects_of<WM_GRID>())
+        if (grid->get_row_count() > 0 && cell_text(*grid, 0, 0) == "WINNER") columns.push_back(grid);
+    ASSERT_EQ(columns.size(), 1u);
+    int32_t round_columns = 0;
+    for (WM_GRID* grid : main_objects_of<WM_GRID>()) {
+        const int32_t rows = grid->get_row_count();
+        if (rows == 9 && cell_button(*grid, 1, 1) != nullptr) {
+            ++round_columns;
+            EXPECT_EQ(cell_text(*grid, 1, 2), "4");
+            EXPECT_EQ(cell_text(*grid, 2, 2), "1");
+        }
+        if (rows == 5 || rows == 3) ++round_columns;
+    }
+    EXPECT_EQ(round_columns, 3);
+    EXPECT_EQ(cell_text(*columns[0], 1, 0), "");
+    EXPECT_EQ(cell_text(*columns[0], 1, 1), "");
+    l.playoff_fixtures.remove_at(l.playoff_fixtures.get_count() - 1);
+    l.league_state = saved_state;
+    l.league_playoffs.max_round = saved_rounds;
+    l.league_playoffs.winner = saved_winner;
+}
+
+}  // namespace
+}  // namespace season_pages_test
