@@ -7,6 +7,7 @@
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/local_user.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -262,6 +263,8 @@ bool create_game() {
         if (manager != nullptr && manager->deleted == 0) database->current_human_manager = manager;
     }
     database->update_current_manager_globals();
+    // The name of the current game: the next start offers this world to continue.
+    local_user().last_world_name.assign(database->get_league_folder_name().c_str());
     gs_current_league_id = 0;
     if (database->current_human_manager != nullptr) gs_current_league_id = database->current_human_manager->league_id;
     if (gs_current_league_id == 0 && world.leagues.get_count() > 0)
