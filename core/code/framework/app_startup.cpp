@@ -115,7 +115,6 @@ std::string read_path_setting(const std::string& from_command_line, const char* 
 
 // The database objects of the run, made by the basic game data loading and freed by the shutdown.
 DATABASE* run_database = nullptr;
-DATABASE* run_setup_database = nullptr;
 bool deferred_done = false;
 // Set by the start-up: a run that ended before it (--help) has nothing to save or free.
 bool startup_ran = false;
@@ -560,7 +559,9 @@ void load_basic_game_data() {
     // Face pictures are not made by this program yet: no face kit is started.
     trace("startup", "loading facegen & opengl...");
     if (gs_game_database == nullptr) {
-        run_database = new DATABASE(nullptr);
+        // The world the local user played last, offered by "Continue" (loaded only when asked).
+        const ZIRK_STRING& last = local_user().last_world_name;
+        run_database = new DATABASE(last.is_empty() ? nullptr : last.c_str());
         gs_game_database = run_database;
     }
 }
@@ -596,18 +597,17 @@ void app_shutdown() {
         step("Saving database db_new");
         gs_setup_database->save_database(true);
     }
+    // The current databases own themselves: a world that replaced the run's first database (a load, a
+    // new game) deleted it, so only what is current now is deleted.
+    DATABASE* game = gs_game_database;
+    DATABASE* setup = gs_setup_database;
+    gs_game_database = nullptr;
+    gs_setup_database = nullptr;
+    run_database = nullptr;
     step("Deleting db object");
-    if (run_database != nullptr) {
-        if (gs_game_database == run_database) gs_game_database = nullptr;
-        delete run_database;
-        run_database = nullptr;
-    }
+    delete game;
     step("Deleting db_new object");
-    if (run_setup_database != nullptr) {
-        if (gs_setup_database == run_setup_database) gs_setup_database = nullptr;
-        delete run_setup_database;
-        run_setup_database = nullptr;
-    }
+    if (setup != game) delete setup;
     step("shutdown() completed");
     close_log_streams();
 }

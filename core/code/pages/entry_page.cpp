@@ -98,7 +98,11 @@ void drop_current_world() {
 // freed and it stays current (the caller decides what follows).
 bool load_world(const char* folder_name) {
     gs_game_database = new DATABASE(folder_name);
-    if (gs_game_database->load_database(true)) return true;
+    if (gs_game_database->load_database(true)) {
+        // The next start offers this world to continue.
+        local_user().last_world_name.assign(gs_game_database->get_league_folder_name().c_str());
+        return true;
+    }
     gs_game_database->free_database();
     return false;
 }

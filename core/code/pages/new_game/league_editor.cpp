@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
 #include "mytools/text_fields.h"
+#include "simulation/game/engine_values.h"
 
 namespace {
 
@@ -176,6 +177,17 @@ void rotation_mode_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
     out.push_back({"Strict Rotation, occasionally highest rested", 3});
 }
 
+void playoff_mode_choices(const LEAGUE& league, std::vector<SETTING_CHOICE>& out) {
+    const int32_t d = league.get_sub_league(0) != nullptr ? league.get_sub_league(0)->divisions.get_count() : 0;
+    const bool power_of_two = d > 0 && (d & (d - 1)) == 0;
+    if (d <= 2 || (d >= 4 && power_of_two)) out.push_back({"No Wildcards, Division Winners qualify", 0});
+    out.push_back({"Division Winners plus Wildcard(s) qualify", 1});
+}
+void import_year_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    out.push_back({"Select Year", 0});
+    for (int32_t year = LAST_IMPORT_YEAR; year >= FIRST_IMPORT_YEAR; --year) out.push_back({std::to_string(year) + " settings", year});
+}
+
 // --- Conditions --------------------------------------------------------------------------------------
 
 bool two_sub_leagues(const LEAGUE& league) { return league.sub_leagues.get_count() >= 2; }
@@ -225,6 +237,26 @@ bool not_historical_with_financials(const LEAGUE& league) {
     return league.historical_league == 0 && league.rules_financials != 0;
 }
 bool top_level(const LEAGUE& league) { return league.parent_league_id == 0; }
+bool top_level_historical(const LEAGUE& league) { return league.parent_league_id == 0 && league.historical_league != 0; }
+bool no_ghost_players(const LEAGUE& league) { return league.allow_ghost_players == 0; }
+bool playoff_rows_shown(const LEAGUE& league) {
+    return league.playoffs_disabled == 0 && league.league_playoffs.use_custom_playoffs == 0;
+}
+bool split_season_offered(const LEAGUE& league) {
+    const int32_t d = league.get_sub_league(0) != nullptr ? league.get_sub_league(0)->divisions.get_count() : 0;
+    return playoff_rows_shown(league) && d > 0 && d <= 32 && (d & (d - 1)) == 0;
+}
+bool playoff_mode_shown(const LEAGUE& league) {
+    return playoff_rows_shown(league) && league.league_playoffs.split_season == 0;
+}
+bool not_feeder(const LEAGUE& league) { return league.feeding_league_id <= 0; }
+// The engine control follows the totals unless the parent league adjusts its modifiers itself.
+bool engine_control_free(const LEAGUE& league) {
+    const DATABASE* database = gs_setup_database;
+    if (league.parent_league_id <= 0 || database == nullptr) return true;
+    const LEAGUE* parent = const_cast<DATABASE*>(database)->get_league(league.parent_league_id);
+    return parent == nullptr || parent->auto_adjust_totals_modifiers == 0;
+}
 
 // --- The table ---------------------------------------------------------------------------------------
 
@@ -238,8 +270,8 @@ LEAGUE_SETTING_BINDING heading(uint8_t tab, const char* text, SETTING_SHOWN show
     return row;
 }
 
-LEAGUE_SETTING_BINDING note(uint8_t tab, const char* text) {
-    LEAGUE_SETTING_BINDING row = heading(tab, text);
+LEAGUE_SETTING_BINDING note(uint8_t tab, const char* text, SETTING_SHOWN shown = nullptr) {
+    LEAGUE_SETTING_BINDING row = heading(tab, text, shown);
     row.control = SETTING_NOTE;
     return row;
 }
@@ -272,6 +304,26 @@ LEAGUE_SETTING_BINDING check(uint8_t tab, const char* setting, const char* capti
 LEAGUE_SETTING_BINDING with_enabled(LEAGUE_SETTING_BINDING row, SETTING_SHOWN enabled) {
     row.enabled = enabled;
     return row;
+}
+
+// A second heading beside the first (a row of 2 columns weighted 2 and 1).
+LEAGUE_SETTING_BINDING with_second_heading(LEAGUE_SETTING_BINDING row, const char* second) {
+    row.control = SETTING_HEADING_PAIR;
+    row.check_text = second;
+    return row;
+}
+
+// A league total: its caption, its field and the modifier row that follows it, in one row of 3 columns.
+LEAGUE_SETTING_BINDING total(uint8_t tab, const char* setting, const char* caption, uint8_t control, int32_t code,
+                             LEAGUE_FIELD_OF field, double maximum = NO_TOP) {
+    return bind(tab, setting, caption, control, code, field, SETTING_TOTAL, nullptr, nullptr, 0, maximum);
+}
+
+// A modifier (a real number) in the third column: beside the preceding total, or with a caption in a row of
+// its own.
+LEAGUE_SETTING_BINDING modifier(uint8_t tab, const char* setting, const char* caption, int32_t code,
+                                LEAGUE_FIELD_OF field) {
+    return bind(tab, setting, caption, SETTING_REAL, code, field, SETTING_BESIDE, nullptr, nullptr, 0, REAL_TOP);
 }
 
 LEAGUE_FIELD designated_hitter(LEAGUE& league, int32_t index) {
@@ -444,6 +496,12 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         heading(O, "Player Options"),
         bind(O, "foreigner_percentage", "Foreigner Percentage", SETTING_INTEGER, 2303, FIELD(foreigner_percentage), 0,
              nullptr, nullptr, 0, 100),
+        check(O, "Allow incomplete minor league rosters (ghost players)", nullptr,
+              "Allow incomplete minor league rosters (ghost players)", 1047, FIELD(allow_ghost_players), 0, top_level),
+        with_enabled(check(O, "Block fictional player from reaching majors", nullptr,
+                           "Block fictional player from reaching majors", 1048, FIELD(block_fictional_players), 0,
+                           top_level_historical),
+                     no_ghost_players),
         bind(O, "Created Age Min. (0 = Default)", "Created Age Min. (0 = Default)", SETTING_INTEGER, 2314,
              FIELD(created_age_min), 0, nullptr, nullptr, 0, 255),
         bind(O, "Created Age Max. (0 = Default)", "Created Age Max. (0 = Default)", SETTING_INTEGER, 2315,
@@ -479,12 +537,30 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         heading(O, "Playoff Options"),
         note(O, "NOTE: Custom Playoff Options are only available after league creation."),
         check(O, "Disable Playoffs", nullptr, "Disable Playoffs", 2313, FIELD(playoffs_disabled), REFRESH),
+        check(O, "split_season", "Split Season Format", "Enabled", 2007, FIELD(league_playoffs.split_season), REFRESH,
+              split_season_offered),
+        bind(O, "play_off_mode", "Play-Off Mode", SETTING_LIST, 2014, FIELD(league_playoffs.play_off_mode), REFRESH,
+             playoff_mode_shown, playoff_mode_choices),
+        bind(O, "num_wild_cards", "Number of Wildcard Teams per Sub-League", SETTING_VALUE, 0,
+             FIELD(league_playoffs.num_wild_cards), 0, playoff_mode_shown),
+        bind(O, "max_round", "Number of Playoff Rounds", SETTING_VALUE, 0, FIELD(league_playoffs.max_round), 0,
+             playoff_rows_shown),
+        bind(O, "round_names", nullptr, SETTING_PLAYOFFS, 0, nullptr, 0, playoff_rows_shown),
         heading(O, "League Progressing Options (apply when league year is pre-2010)", not_historical),
         check(O, "Automatically adjust League Strategy", nullptr, "Automatically adjust League Strategy", 3066,
               FIELD(auto_adjust_league_strategy), 0, not_historical),
         check(O, "Import adjusted financial settings after each year", nullptr,
               "Import adjusted financial settings after each year", 3067, FIELD(import_adjusted_financials), 0,
               not_historical_with_financials),
+        check(O, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
+              "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
+              FIELD(auto_adjust_totals_modifiers), REFRESH, not_historical),
+        note(O, "(Intended for fictional historical leagues)", not_historical),
+        check(O, "Automatically import historical player-creation modifiers", nullptr,
+              "Automatically import historical player-creation modifiers", 3057, FIELD(auto_import_creation_modifiers),
+              REFRESH, not_historical),
+        check(O, "rules_historical_import_rookies", nullptr, "Automatically import real historical rookies", 1045,
+              FIELD(rules_historical_import_rookies), REFRESH, not_historical),
         heading(O, "Hall of Fame Requirements for automatic Induction"),
         bind(O, "Waiting Period prior to Induction", "Waiting Period prior to Induction", SETTING_LIST, 1059,
              FIELD(hof_waiting_period), REFRESH, nullptr, waiting_period_choices),
@@ -551,6 +627,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
 
         // Strategy and equivalencies.
         heading(S, "League Strategy, AI and Modifier Settings"),
+        heading(S, "IMPORT SETTINGS"),
+        bind(S, "Select which settings to import", "Select which settings to import", SETTING_YEAR_IMPORT, 5106, nullptr,
+             0, nullptr, import_year_choices),
         heading(S, "General Strategic Tendencies"),
         bind(S, "Use of Relievers", "Use of Relievers", SETTING_LIST, 3000, FIELD(ai_use_of_relievers), REFRESH, nullptr,
              frequency_choices),
@@ -572,6 +651,13 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
              frequency_choices),
         bind(S, "Hit & Run", "Hit & Run", SETTING_LIST, 3008, FIELD(ai_hit_and_run), REFRESH, nullptr, frequency_choices),
         bind(S, "Bunting", "Bunting", SETTING_LIST, 3009, FIELD(ai_bunting), REFRESH, nullptr, frequency_choices),
+        heading(S, "Historical Modifier & Totals Options"),
+        check(S, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
+              "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
+              FIELD(auto_adjust_totals_modifiers), REFRESH),
+        check(S, "Automatically import historical player-creation modifiers", nullptr,
+              "Automatically import historical player-creation modifiers", 3057, FIELD(auto_import_creation_modifiers),
+              REFRESH, top_level),
         heading(S, "Traditional WEXO Player Creation Modifiers (1.000 equals Modern-Day Performance)", top_level),
         bind(S, "player_creation_modifier_contact", "Batting Contact", SETTING_REAL, 3046,
              FIELD(player_creation_modifier_contact), 0, top_level, nullptr, 0, REAL_TOP),
@@ -606,16 +692,43 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
              REAL_TOP),
         bind(S, "ml_equivalencies_k", "Strikeouts", SETTING_REAL, 3014, FIELD(ml_equivalencies_k), 0, nullptr, nullptr, 0,
              REAL_TOP),
-        heading(S, "League Totals"),
-        bind(S, "league_totals_ab", "At Bats", SETTING_INTEGER, 3015, FIELD(league_totals_ab)),
-        bind(S, "league_totals_h", "Hits", SETTING_INTEGER, 3016, FIELD(league_totals_h)),
-        bind(S, "league_totals_d", "Doubles", SETTING_INTEGER, 3017, FIELD(league_totals_d)),
-        bind(S, "league_totals_t", "Triples", SETTING_INTEGER, 3018, FIELD(league_totals_t)),
-        bind(S, "league_totals_hr", "Home Runs", SETTING_INTEGER, 3019, FIELD(league_totals_hr)),
-        bind(S, "league_totals_bb", "Bases On Balls", SETTING_INTEGER, 3020, FIELD(league_totals_bb)),
-        bind(S, "league_totals_hp", "Hit by Pitches", SETTING_INTEGER, 3021, FIELD(league_totals_hp)),
-        bind(S, "league_totals_k", "Strikeouts", SETTING_INTEGER, 3022, FIELD(league_totals_k)),
-        bind(S, "league_totals_babip", "BABIP", SETTING_REAL, 3023, FIELD(league_totals_babip), 0, nullptr, nullptr, 0, 1),
+        with_second_heading(heading(S, "League Totals"), "Modifiers"),
+        total(S, "league_totals_ab", "At Bats", SETTING_INTEGER, 3015, FIELD(league_totals_ab)),
+        total(S, "league_totals_h", "Hits", SETTING_INTEGER, 3016, FIELD(league_totals_h)),
+        modifier(S, "league_totals_mod_h", nullptr, 3024, FIELD(league_totals_mod_h)),
+        total(S, "league_totals_d", "Doubles", SETTING_INTEGER, 3017, FIELD(league_totals_d)),
+        modifier(S, "league_totals_mod_d", nullptr, 3025, FIELD(league_totals_mod_d)),
+        total(S, "league_totals_t", "Triples", SETTING_INTEGER, 3018, FIELD(league_totals_t)),
+        modifier(S, "league_totals_mod_t", nullptr, 3026, FIELD(league_totals_mod_t)),
+        total(S, "league_totals_hr", "Home Runs", SETTING_INTEGER, 3019, FIELD(league_totals_hr)),
+        modifier(S, "league_totals_mod_hr", nullptr, 3027, FIELD(league_totals_mod_hr)),
+        total(S, "league_totals_bb", "Bases On Balls", SETTING_INTEGER, 3020, FIELD(league_totals_bb)),
+        modifier(S, "league_totals_mod_bb", nullptr, 3028, FIELD(league_totals_mod_bb)),
+        total(S, "league_totals_hp", "Hit by Pitches", SETTING_INTEGER, 3021, FIELD(league_totals_hp)),
+        modifier(S, "league_totals_mod_hp", nullptr, 3029, FIELD(league_totals_mod_hp)),
+        total(S, "league_totals_k", "Strikeouts", SETTING_INTEGER, 3022, FIELD(league_totals_k)),
+        modifier(S, "league_totals_mod_k", nullptr, 3030, FIELD(league_totals_mod_k)),
+        total(S, "league_totals_babip", "BABIP", SETTING_REAL, 3023, FIELD(league_totals_babip), 1),
+        with_enabled(check(S, "Automatically control in-game engine to match league totals (only recommended for minors)",
+                           nullptr,
+                           "Automatically control in-game engine to match league totals (only recommended for minors)",
+                           3045, FIELD(auto_control_engine), 0, not_feeder),
+                     engine_control_free),
+        modifier(S, "Starting Pitcher Stamina", "Starting Pitcher Stamina", 3033, FIELD(engine_mod_sp_stamina)),
+        modifier(S, "Relief Pitcher Stamina", "Relief Pitcher Stamina", 3034, FIELD(engine_mod_rp_stamina)),
+        modifier(S, "Groundball Percentage", "Groundball Percentage", 3035, FIELD(engine_mod_groundball)),
+        modifier(S, "Wild Pitches", "Wild Pitches", 3036, FIELD(engine_mod_wild_pitch)),
+        modifier(S, "Balks", "Balks", 3038, FIELD(engine_mod_balk)),
+        modifier(S, "Passed Balls", "Passed Balls", 3037, FIELD(engine_mod_passed_ball)),
+        modifier(S, "Sac Flies", "Sac Flies", 3040, FIELD(engine_mod_sac_fly)),
+        modifier(S, "Sac Bunts", "Sac Bunts", 3039, FIELD(engine_mod_sac_bunt)),
+        modifier(S, "Stolen Base Attempts", "Stolen Base Attempts", 3041, FIELD(engine_mod_sb_attempts)),
+        modifier(S, "Stolen Base Success %", "Stolen Base Success %", 3042, FIELD(engine_mod_sb_success)),
+        modifier(S, "Fielding Grounder Double-Plays", "Fielding Grounder Double-Plays", 3043, FIELD(engine_mod_ground_dp)),
+        modifier(S, "Fielding Line Drive Double-Plays", "Fielding Line Drive Double-Plays", 3044,
+                 FIELD(engine_mod_line_dp)),
+        modifier(S, "Outfield Assists", "Outfield Assists", 3076, FIELD(engine_mod_outfield_assists)),
+        bind(S, "Position Modifiers", nullptr, SETTING_POSITIONS, 0, nullptr),
     };
     return rows;
 }
@@ -808,6 +921,16 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
         break;
     case 2009:
     case 2010: league.apply_start_date(); break;
+    case 2007:
+    case 2014: league.setup_playoff_structure(); break;
+    case 3057:
+        if (value != 0) league.import_historical_creation_modifiers(false);
+        break;
+    case 3059:
+        if (value != 0)
+            league.adjust_total_modifiers(gs_engine.historical_sp_stamina_ipgs_weight,
+                                          gs_engine.historical_sp_stamina_cgp_weight);
+        break;
     case 3063: league.auto_adjust_totals_modifiers = value != 0 ? 0 : 1; break;
     case 3015:
     case 3020:
@@ -815,6 +938,32 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
     default: break;
     }
     return true;
+}
+
+bool store_playoff_round(LEAGUE& league, int32_t code, int32_t value, const char* text, bool* refresh) {
+    if (refresh != nullptr) *refresh = false;
+    LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
+    if (code >= PLAYOFF_BEST_OF_CODE && code < PLAYOFF_BEST_OF_CODE + PLAYOFF_ROUND_COUNT) {
+        if (value < 1 || value > 9 || value % 2 == 0) return false;
+        playoffs.best_of[code - PLAYOFF_BEST_OF_CODE] = static_cast<int16_t>(value);
+        if (refresh != nullptr) *refresh = true;
+        return true;
+    }
+    if (code >= PLAYOFF_ROUND_NAME_CODE && code < PLAYOFF_ROUND_NAME_CODE + PLAYOFF_ROUND_COUNT) {
+        playoffs.round_names[code - PLAYOFF_ROUND_NAME_CODE].assign(text != nullptr ? text : "");
+        return true;
+    }
+    return false;
+}
+
+void import_year_settings(LEAGUE& league, int32_t year) {
+    if (year <= 0) return;
+    const int16_t kept = league.historical_year;
+    league.historical_year = static_cast<int16_t>(year);
+    league.set_era_settings();
+    league.import_historical_creation_modifiers(false);
+    league.import_historical_financials(true);
+    league.historical_year = kept;
 }
 
 bool is_acceptable_template_name(const char* name) {

@@ -26,6 +26,11 @@ enum LEAGUE_SETTING_CONTROL : uint8_t {
     SETTING_REAL,        // a text field read as a real number
     SETTING_DATE,        // a date selector, reporting to the page handler
     SETTING_EVOLUTION,   // the league evolution block: its master switch and its topics (page handler)
+    SETTING_VALUE,       // the setting's number as plain text
+    SETTING_PLAYOFFS,    // the name and best-of rows of each round of the league's playoffs
+    SETTING_HEADING_PAIR,  // two headings in a row of 2 columns weighted 2 and 1 (caption, check_text)
+    SETTING_YEAR_IMPORT,   // the list of years whose historical settings can be imported (page handler)
+    SETTING_POSITIONS,     // the range and error modifiers of the nine fielding positions (page handler)
 };
 
 // The topics of a league's evolution, by index.
@@ -34,6 +39,9 @@ extern const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS];
 
 enum LEAGUE_SETTING_RULE : uint8_t {
     SETTING_REFRESH = 0x1,  // the page is rebuilt after the store: other rows depend on the value
+    SETTING_TOTAL = 0x2,    // a row of 3 columns: caption, this field and the modifier that follows it
+    SETTING_BESIDE = 0x4,   // a field of the third column: the preceding total's modifier, or with a
+                            // caption a row of its own with the middle column empty
 };
 
 // Where a setting lives in the league record and how wide it is.
@@ -100,6 +108,20 @@ std::string league_setting_text(DATABASE& database, LEAGUE& league, const LEAGUE
 // (empty for none). True when the setting was stored.
 bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, int32_t value,
                           const char* text, std::string* warning);
+
+// The playoff rows' reports, whose codes carry the round: 2100 + r the best-of length of round r (a list,
+// the page is rebuilt), 2200 + r its name (a text field). True when the code is one of them and was stored;
+// *refresh tells whether the page is to be rebuilt.
+bool store_playoff_round(LEAGUE& league, int32_t code, int32_t value, const char* text, bool* refresh);
+constexpr int32_t PLAYOFF_BEST_OF_CODE = 2100;
+constexpr int32_t PLAYOFF_ROUND_NAME_CODE = 2200;
+
+// The years whose historical settings the strategy tab offers to import, latest first.
+constexpr int32_t FIRST_IMPORT_YEAR = 1871;
+constexpr int32_t LAST_IMPORT_YEAR = 2009;
+// Imports the era's strategy, player creation modifiers and financial settings of that year into the
+// league; its historical year is that year only while they are read. Nothing for a year of 0 or less.
+void import_year_settings(LEAGUE& league, int32_t year);
 
 // The rounds the amateur draft should fill with generated players: 5 x (round(k / n) + 1), minus 5 when
 // k is above 0, k the teams of the database whose parent team plays in the league, n the league's

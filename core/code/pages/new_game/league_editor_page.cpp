@@ -11,10 +11,13 @@
 #include "database/database.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/league_playoffs.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "mytools/number_texts.h"
+#include "mytools/enum_position_texts.h"
 #include "mytools/ui_services.h"
 #include "pages/new_game/league_editor.h"
 #include "pages/new_game/new_game_page.h"
@@ -449,7 +452,13 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
         }
     }
     // The yearly financial import needs financials.
-    if (tab == LEAGUE_TAB_HISTORICAL && league.rules_financials == 0) league.import_adjusted_financials = 0;
+    if ((tab == LEAGUE_TAB_HISTORICAL || tab == LEAGUE_TAB_OPTIONS) && league.rules_financials == 0)
+        league.import_adjusted_financials = 0;
+    if (tab == LEAGUE_TAB_OPTIONS) {
+        // The playoff layout follows the structure; ghost players keep fictional players out of nothing.
+        league.setup_playoff_structure();
+        if (league.allow_ghost_players != 0) league.block_fictional_players = 0;
+    }
     WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, std::max(h - 1, 10), 2, equal2, rows_in(h),
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     league_panel->add_child(grid, true);
@@ -457,11 +466,84 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
     GRID_ROWS rows(grid);
     const int32_t first_year = database.world->world_start_year;
     std::vector<SETTING_CHOICE> choices;
-    for (const LEAGUE_SETTING_BINDING& binding : league_setting_bindings()) {
+    static const int16_t three[3] = {1, 1, 1};
+    const std::vector<LEAGUE_SETTING_BINDING>& table = league_setting_bindings();
+    const auto number_field = [&](const LEAGUE_SETTING_BINDING& binding, int32_t width) {
+        WM_TEXT_EDIT* field = text_field(handle_callback, self, binding.code,
+                                         league_setting_text(database, league, binding).c_str(), width);
+        last_number_field = field;
+        return field;
+    };
+    for (size_t index = 0; index < table.size(); ++index) {
+        const LEAGUE_SETTING_BINDING& binding = table[index];
         if (binding.tab != table_tab) continue;
         if (binding.shown != nullptr && !binding.shown(league)) continue;
+        if ((binding.rules & SETTING_TOTAL) != 0) {
+            // Caption, total and the modifier of the next row when it stands beside this one.
+            WM_SCREEN_OBJECT* beside = nullptr;
+            if (index + 1 < table.size() && (table[index + 1].rules & SETTING_BESIDE) != 0 &&
+                table[index + 1].caption == nullptr) {
+                beside = number_field(table[index + 1], w / 3);
+                ++index;
+            }
+            rows.cells({GRID_ROWS::label(binding.caption), number_field(binding, w / 3), beside}, three);
+            continue;
+        }
+        if ((binding.rules & SETTING_BESIDE) != 0) {
+            rows.cells({GRID_ROWS::label(binding.caption), nullptr, number_field(binding, w / 3)}, three);
+            continue;
+        }
         switch (binding.control) {
         case SETTING_HEADING: rows.heading(binding.caption); break;
+        case SETTING_HEADING_PAIR: {
+            static const int16_t two_one[2] = {2, 1};
+            rows.cells({GRID_ROWS::label(binding.caption, "GRID_TITLE_LEFT"), GRID_ROWS::label(binding.check_text, "GRID_TITLE_LEFT")},
+                       two_one);
+            break;
+        }
+        case SETTING_VALUE:
+            rows.setting(binding.caption,
+                         GRID_ROWS::label(std::to_string(static_cast<int64_t>(league_setting_value(league, binding))).c_str()));
+            break;
+        case SETTING_PLAYOFFS: {
+            const LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
+            static const std::vector<SETTING_CHOICE> best_of = {{"Best Of One", 1},
+                                                                {"Best Of Three", 3},
+                                                                {"Best Of Five", 5},
+                                                                {"Best Of Seven", 7},
+                                                                {"Best Of Nine", 9}};
+            for (int32_t r = 1; r <= playoffs.max_round && r <= PLAYOFF_ROUND_COUNT; ++r) {
+                rows.setting(("Name of Round " + std::to_string(r)).c_str(),
+                             text_field(handle_callback, self, PLAYOFF_ROUND_NAME_CODE + r - 1,
+                                        playoffs.round_names[r - 1].c_str(), w / 2));
+                WM_LIST_BOX* list = list_box(handle_callback, self, PLAYOFF_BEST_OF_CODE + r - 1, w / 2);
+                fill_list(*list, best_of, playoffs.best_of[r - 1]);
+                rows.setting(("Best Of in Round " + std::to_string(r)).c_str(), list);
+            }
+            break;
+        }
+        case SETTING_YEAR_IMPORT: {
+            choices.clear();
+            binding.choices(league, choices);
+            WM_LIST_BOX* list = list_box(page_handle_callback, NEW_GAME_IMPORT_YEAR, 0, w / 2);
+            fill_list(*list, choices, 0);
+            rows.setting(binding.caption, list);
+            break;
+        }
+        case SETTING_POSITIONS: {
+            rows.cells({GRID_ROWS::label("Position Modifiers", "GRID_TITLE_LEFT"), GRID_ROWS::label("Range", "GRID_TITLE_LEFT"),
+                        GRID_ROWS::label("Errors", "GRID_TITLE_LEFT")},
+                       three);
+            for (int32_t p = 1; p <= 9; ++p) {
+                rows.cells({GRID_ROWS::label(get_position_string(p, true, false).c_str()),
+                            text_field(page_handle_callback, NEW_GAME_POSITION_RANGE, p,
+                                       double_to_string(league.position_range_modifier[p], 3).c_str(), w / 3),
+                            text_field(page_handle_callback, NEW_GAME_POSITION_ERRORS, p,
+                                       double_to_string(league.position_error_modifier[p], 3).c_str(), w / 3)},
+                           three);
+            }
+            break;
+        }
         case SETTING_NOTE: rows.note(binding.caption); break;
         case SETTING_LIST:
         case SETTING_FLAG_LIST: {
@@ -492,7 +574,6 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
             if (league.evolution_enabled == 0) break;
             rows.alone(GRID_ROWS::label("Select the things you want to change/happen from time to time:",
                                         "PANEL_PROFILE_LABEL"));
-            static const int16_t three[3] = {1, 1, 1};
             for (int32_t first = 0; first < LEAGUE_EVOLUTION_TOPICS; first += 3) {
                 std::vector<WM_SCREEN_OBJECT*> cells;
                 for (int32_t k = first; k < first + 3 && k < LEAGUE_EVOLUTION_TOPICS; ++k)
@@ -532,13 +613,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
             rows.setting(binding.caption, selector);
             break;
         }
-        default: {
-            WM_TEXT_EDIT* field = text_field(handle_callback, self, binding.code,
-                                             league_setting_text(database, league, binding).c_str(), w / 2);
-            last_number_field = field;
-            rows.setting(binding.caption, field);
-            break;
-        }
+        default: rows.setting(binding.caption, number_field(binding, w / 2)); break;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/local_user.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -84,6 +85,14 @@ void scout_for_association(DATABASE& database, PLAYER& player) {
         report->evaluate(player.id, ASSOCIATION_SCOUT, false, record_scouting_services());
 }
 
+// His role or field position from his season's statistics in his league; a pitcher still without a role
+// takes it from his starter grade.
+void update_role(PLAYER& player) {
+    if (player.league_id > 0) player.update_season_position(player.league_id);
+    if (player.position == 1 && (player.role < 11 || player.role > 13))
+        player.role = player.get_starter_grade(player.league_id, false) >= 3 ? 11 : 12;
+}
+
 void prepare_players(DATABASE& database) {
     const CALENDAR_DATE today = database.world->current_date;
     const int32_t count = database.players.get_count();
@@ -99,6 +108,7 @@ void prepare_players(DATABASE& database) {
             if (player->role != 11 && !(player->role == 13 && grade <= 2)) player->role = grade >= 3 ? 11 : 12;
         }
         if (player->hidden == 0) scout_for_association(database, *player);
+        update_role(*player);
         player->update_national_popularity();
         player->update_local_popularity();
     }
@@ -253,6 +263,8 @@ bool create_game() {
         if (manager != nullptr && manager->deleted == 0) database->current_human_manager = manager;
     }
     database->update_current_manager_globals();
+    // The name of the current game: the next start offers this world to continue.
+    local_user().last_world_name.assign(database->get_league_folder_name().c_str());
     gs_current_league_id = 0;
     if (database->current_human_manager != nullptr) gs_current_league_id = database->current_human_manager->league_id;
     if (gs_current_league_id == 0 && world.leagues.get_count() > 0)

@@ -526,6 +526,18 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, int
     if ((code >= 200 && code <= 202) || (code >= 250 && code <= 350) || (code >= 400 && code <= 402) ||
         (code >= 500 && code <= 503) || code == 514 || (code >= 10000 && code < 50000))
         return page->on_names_code(object, code);
+    if ((code >= PLAYOFF_BEST_OF_CODE && code < PLAYOFF_BEST_OF_CODE + PLAYOFF_ROUND_COUNT) ||
+        (code >= PLAYOFF_ROUND_NAME_CODE && code < PLAYOFF_ROUND_NAME_CODE + PLAYOFF_ROUND_COUNT)) {
+        LEAGUE* league = page->selected_league();
+        if (league == nullptr) return 0;
+        int32_t value = 0;
+        const char* text = nullptr;
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) value = static_cast<int32_t>(list->selected_value);
+        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) text = field->get_text();
+        bool refresh = false;
+        if (store_playoff_round(*league, code, value, text, &refresh) && refresh) page->request_refresh();
+        return 0;
+    }
     if (const LEAGUE_SETTING_BINDING* binding = find_league_setting(code)) {
         LEAGUE* league = page->selected_league();
         if (league == nullptr) return 0;
@@ -770,6 +782,37 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
         } else if (value >= 0 && value < LEAGUE_EVOLUTION_TOPICS) {
             league->evolution_item_enabled[value] = box->is_checked() ? 1 : 0;
         }
+        return 0;
+    }
+    case NEW_GAME_IMPORT_YEAR: {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+        if (list == nullptr || selected_league() == nullptr) return 0;
+        import_year = static_cast<int32_t>(list->selected_value);
+        open_question_box(0, PAGE_EVENT_NO, NEW_GAME_IMPORT_YEAR_OK, "Question",
+                          "ARE YOU SURE?\nThis will import historical strategy-, financial- and player creation "
+                          "modifier-settings!");
+        return 0;
+    }
+    case NEW_GAME_IMPORT_YEAR_OK: {
+        LEAGUE* league = selected_league();
+        if (league == nullptr || import_year <= 0) return 4;
+        import_year_settings(*league, import_year);
+        import_year = 0;
+        open_message_box(0, "Information", "Operation complete!");
+        request_refresh();
+        return 4;
+    }
+    case NEW_GAME_POSITION_RANGE:
+    case NEW_GAME_POSITION_ERRORS: {
+        LEAGUE* league = selected_league();
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
+        if (league == nullptr || field == nullptr || value < 1 || value > 9) return 0;
+        // A text that is no number, or a negative one, leaves the modifier as it is.
+        char* end = nullptr;
+        const double read = std::strtod(field->get_text(), &end);
+        if (end == field->get_text() || read < 0) return 0;
+        double* modifiers = event == NEW_GAME_POSITION_RANGE ? league->position_range_modifier : league->position_error_modifier;
+        modifiers[value] = read;
         return 0;
     }
     case NEW_GAME_TEAM_NATION: {

@@ -46,6 +46,10 @@ enum NEW_GAME_EVENT : int32_t {
     NEW_GAME_EVOLUTION = 2321,
     NEW_GAME_EVOLUTION_TOPIC = 2322,
     NEW_GAME_TEAM_NATION = 50000,
+    NEW_GAME_IMPORT_YEAR = 5106,
+    NEW_GAME_IMPORT_YEAR_OK = 5107,
+    NEW_GAME_POSITION_RANGE = 3075,
+    NEW_GAME_POSITION_ERRORS = 3074,
 };
 
 // The call-back codes of the managers dialog's two buttons.
@@ -88,6 +92,7 @@ public:
     int32_t league_tab_item_id = LEAGUE_TAB_STRUCTURE;
     int32_t setup_tab_item_id = SETUP_TAB_CREATE_GAME;
     int32_t league_grid_scroll = -1;
+    int32_t import_year = 0;  // the year chosen in the strategy tab's import list, until its question is answered
     WM_GRID* league_grid = nullptr;
     WM_CHECK_BOX* standard_league_boxes[NEW_GAME_PRESET_BOXES + 1] = {};
     WM_TEXT_EDIT* last_number_field = nullptr;

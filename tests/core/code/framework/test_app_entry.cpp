@@ -603,6 +603,27 @@ TEST_F(AppEntryTest, BuildSkinRebuildsTheSkinAndEndsWithoutTheStartScreen) {
                 "build_skin parameter provided, but the skin files are missing\\.\\.\\.");
 }
 
+TEST_F(AppEntryTest, TheLastWorldIsOfferedAtTheNextStartAndAWorldThatReplacedTheFirstIsTheOneFreed) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_TRUE(gs_game_database->get_game_name().is_empty());
+    // A new game or a load lets the run's first database go and makes its own current.
+    delete gs_game_database;
+    gs_game_database = new DATABASE("Later.lg");
+    local_user().last_world_name.assign("Later.lg");
+    application_shutdown();
+    EXPECT_EQ(gs_game_database, nullptr);
+    release_single_instance_lock();
+
+    local_user() = LOCAL_USER{};  // the next start reads it from "user.dat"
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "Later");
+    EXPECT_STREQ(gs_game_database->get_league_folder_name().c_str(), "Later.lg");
+}
+
 TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     ASSERT_EQ(run_entry({"tracemode"}), 0);
     wm_run_frame();

@@ -29,6 +29,23 @@ protected:
         frame(2);
         if (page()->league_tab_item_id != tab) open_league_tab(tab);
     }
+    // Adds a Triple A league under the top-level league through its menu.
+    void load_minor_league(int32_t top) {
+        select(top, LEAGUE_TAB_STRUCTURE);
+        auto* minors = dynamic_cast<WM_MENU*>(page()->add_minor_league_menu);
+        ASSERT_NE(minors, nullptr);
+        WM_BUTTON* triple_a = menu_item(*minors, "Triple A");
+        ASSERT_NE(triple_a, nullptr);
+        triple_a->callback(triple_a, triple_a->user_data, triple_a->value);
+        frame(2);
+    }
+    int32_t affiliated_of(int32_t top) {
+        for (int32_t i = 0; i < setup().world->leagues.get_count(); ++i) {
+            const LEAGUE* l = setup().world->leagues.get_as<LEAGUE>(i);
+            if (l->parent_league_id == top) return l->league_id;
+        }
+        return 0;
+    }
     std::vector<std::string> tab_captions() {
         std::vector<std::string> out;
         for (WM_BUTTON* button : page()->league_panel->tab_buttons) out.emplace_back(button->get_text());
@@ -212,6 +229,10 @@ TEST_F(LeagueEditorTest, EachKindOfControlShowsAndWritesItsSetting) {
         {LEAGUE_TAB_OPTIONS, 2307, ".300", ".285", 0, 0.285, [](const LEAGUE& l) { return l.hof_avg; }},
         {LEAGUE_TAB_STRATEGY, 3007, nullptr, nullptr, 2, 2, [](const LEAGUE& l) { return double(l.ai_stealing_bases); }},
         {LEAGUE_TAB_STRATEGY, 3010, ".950", ".9", 0, 0.9, [](const LEAGUE& l) { return l.ml_equivalencies_avg; }},
+        {LEAGUE_TAB_OPTIONS, 1047, nullptr, nullptr, 1, 1, [](const LEAGUE& l) { return double(l.allow_ghost_players); }},
+        {LEAGUE_TAB_STRATEGY, 3027, nullptr, "1.1", 0, 1.1, [](const LEAGUE& l) { return l.league_totals_mod_hr; }},
+        {LEAGUE_TAB_STRATEGY, 3076, nullptr, ".8", 0, 0.8, [](const LEAGUE& l) { return l.engine_mod_outfield_assists; }},
+        {LEAGUE_TAB_STRATEGY, 3045, nullptr, nullptr, 1, 1, [](const LEAGUE& l) { return double(l.auto_control_engine); }},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.code);
@@ -509,6 +530,195 @@ TEST_F(LeagueEditorTest, ARefreshKeepsTheEditorGridsScrollPosition) {
     EXPECT_EQ(page()->league_grid->rows.size(), rows_before);
     EXPECT_EQ(page()->league_grid->scroll_position.to_int(), scrolled);
     EXPECT_EQ(page()->league_grid_scroll, scrolled);
+}
+
+TEST_F(LeagueEditorTest, PlayoffRowsFollowTheStructureAndStoreEachRound) {
+    const int32_t id = add_fictional_league();
+    LEAGUE& top = *league(id);
+    top.playoffs_disabled = 0;
+    top.league_playoffs.split_season = 0;
+    top.league_playoffs.play_off_mode = 0;
+    select(id, LEAGUE_TAB_OPTIONS);
+    // Two divisions: a split season is offered and both modes; the layout is derived at the build.
+    ASSERT_NE(control<WM_CHECK_BOX>(page()->league_grid, 2007), nullptr);
+    WM_LIST_BOX* mode = control<WM_LIST_BOX>(page()->league_grid, 2014);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(items(*mode), (std::vector<std::string>{"No Wildcards, Division Winners qualify",
+                                                      "Division Winners plus Wildcard(s) qualify"}));
+    const int32_t rounds = top.league_playoffs.max_round;
+    ASSERT_GE(rounds, 2);
+    EXPECT_TRUE(has_row(page()->league_grid, "Number of Playoff Rounds|" + std::to_string(rounds)));
+    EXPECT_TRUE(has_row(page()->league_grid, "Number of Wildcard Teams per Sub-League|0"));
+    for (int32_t r = 0; r < rounds; ++r) {
+        EXPECT_NE(control<WM_TEXT_EDIT>(page()->league_grid, 2200 + r), nullptr) << r;
+        EXPECT_NE(control<WM_LIST_BOX>(page()->league_grid, 2100 + r), nullptr) << r;
+    }
+    EXPECT_EQ(control<WM_TEXT_EDIT>(page()->league_grid, 2200 + rounds), nullptr);
+    EXPECT_TRUE(has_row(page()->league_grid, "Name of Round 1"));
+    EXPECT_TRUE(has_row(page()->league_grid, "Best Of in Round 2"));
+
+    // Each round keeps its name and its series length.
+    WM_LIST_BOX* second = control<WM_LIST_BOX>(page()->league_grid, 2101);
+    EXPECT_EQ(items(*second).back(), "Best Of Nine");
+    choose(*second, 7);
+    EXPECT_EQ(league(id)->league_playoffs.best_of[1], 7);
+    WM_TEXT_EDIT* name = control<WM_TEXT_EDIT>(page()->league_grid, 2200);
+    ASSERT_NE(name, nullptr);
+    name->set_text("Semi-Finals");
+    name->callback(name, name->user_data, name->value);
+    EXPECT_STREQ(league(id)->league_playoffs.round_names[0].c_str(), "Semi-Finals");
+    bool refresh = true;
+    EXPECT_FALSE(store_playoff_round(*league(id), 2100, 4, nullptr, &refresh));  // no series of four games
+    EXPECT_EQ(league(id)->league_playoffs.best_of[0], top.league_playoffs.best_of[0]);
+
+    // A split season hides the mode and the wild cards but keeps the rounds.
+    WM_CHECK_BOX* split = control<WM_CHECK_BOX>(page()->league_grid, 2007);
+    split->tick_button->callback(split->tick_button, split->tick_button->user_data, split->tick_button->value);
+    frame(2);
+    EXPECT_EQ(league(id)->league_playoffs.split_season, 1);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 2014), nullptr);
+    EXPECT_FALSE(has_row(page()->league_grid, "Number of Wildcard Teams per Sub-League"));
+    EXPECT_NE(control<WM_TEXT_EDIT>(page()->league_grid, 2200), nullptr);
+
+    // Disabled playoffs show none of the rows.
+    league(id)->playoffs_disabled = 1;
+    select(id, LEAGUE_TAB_OPTIONS);
+    EXPECT_EQ(control<WM_CHECK_BOX>(page()->league_grid, 2007), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(page()->league_grid, 2200), nullptr);
+    EXPECT_FALSE(has_row(page()->league_grid, "Number of Playoff Rounds"));
+
+    // Three divisions: no split season, and only the wild-card mode.
+    league(id)->playoffs_disabled = 0;
+    league(id)->league_playoffs.split_season = 0;
+    select(id, LEAGUE_TAB_STRUCTURE);
+    choose(*control<WM_LIST_BOX>(page()->structure_grid, 28), 3);
+    select(id, LEAGUE_TAB_OPTIONS);
+    EXPECT_EQ(control<WM_CHECK_BOX>(page()->league_grid, 2007), nullptr);
+    mode = control<WM_LIST_BOX>(page()->league_grid, 2014);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(items(*mode), std::vector<std::string>{"Division Winners plus Wildcard(s) qualify"});
+}
+
+TEST_F(LeagueEditorTest, GhostPlayersAndHistoricalImportsByKindOfLeague) {
+    const int32_t id = add_fictional_league();
+    LEAGUE& top = *league(id);
+    top.allow_ghost_players = 0;
+    top.block_fictional_players = 1;
+    select(id, LEAGUE_TAB_OPTIONS);
+    // A fictional league: ghost players and the progressing imports, but no block of fictional players.
+    EXPECT_NE(control<WM_CHECK_BOX>(page()->league_grid, 1047), nullptr);
+    EXPECT_EQ(control<WM_CHECK_BOX>(page()->league_grid, 1048), nullptr);
+    for (const int32_t code : {3059, 3057, 1045}) EXPECT_NE(control<WM_CHECK_BOX>(page()->league_grid, code), nullptr) << code;
+    EXPECT_TRUE(has_row(page()->league_grid, "(Intended for fictional historical leagues)"));
+
+    // A historical league: the block is offered, off and disabled while ghost players are allowed.
+    top.historical_league = 1;
+    select(id, LEAGUE_TAB_OPTIONS);
+    WM_CHECK_BOX* block = control<WM_CHECK_BOX>(page()->league_grid, 1048);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->tick_button->enabled, 1);
+    EXPECT_TRUE(block->is_checked());
+    EXPECT_EQ(control<WM_CHECK_BOX>(page()->league_grid, 3057), nullptr);
+    top.allow_ghost_players = 1;
+    select(id, LEAGUE_TAB_OPTIONS);
+    block = control<WM_CHECK_BOX>(page()->league_grid, 1048);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->tick_button->enabled, 0);
+    EXPECT_FALSE(block->is_checked());
+    EXPECT_EQ(top.block_fictional_players, 0);
+}
+
+TEST_F(LeagueEditorTest, TheStrategyTabImportsAYearAndLaysOutItsModifiers) {
+    const int32_t id = add_fictional_league();
+    LEAGUE& top = *league(id);
+    select(id, LEAGUE_TAB_STRATEGY);
+    WM_GRID* grid = page()->league_grid;
+    // The import list: "Select Year", then 2009 down to 1871.
+    WM_LIST_BOX* years = nullptr;
+    for (const WM_GRID_ROW* row : grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(cell); list != nullptr && list->change_user_data == NEW_GAME_IMPORT_YEAR)
+                years = list;
+    ASSERT_NE(years, nullptr);
+    const std::vector<std::string> year_items = items(*years);
+    ASSERT_EQ(year_items.size(), 140u);
+    EXPECT_EQ(year_items[0], "Select Year");
+    EXPECT_EQ(year_items[1], "2009 settings");
+    EXPECT_EQ(year_items.back(), "1871 settings");
+    EXPECT_EQ(years->selected_value, 0);
+
+    // Choosing a year asks first; "OK" imports under that year and gives the league its own year back.
+    top.historical_year = 2010;
+    years->select_value(1950, false);
+    frame(2);
+    EXPECT_EQ(page()->import_year, 1950);
+    EXPECT_EQ(newest_title(), "Question");
+    EXPECT_EQ(page()->handle(nullptr, NEW_GAME_IMPORT_YEAR_OK, 0), 4);
+    EXPECT_EQ(top.historical_year, 2010);
+    EXPECT_EQ(newest_message(), "Operation complete!");
+    EXPECT_EQ(page()->import_year, 0);
+    wm_close_all_dialogs();
+    frame(2);
+
+    // Totals and their modifiers share a row; the engine modifiers stand in the third column.
+    select(id, LEAGUE_TAB_STRATEGY);
+    grid = page()->league_grid;
+    const auto column_of = [&](int32_t code, int32_t* row_index) {
+        for (size_t r = 0; r < grid->rows.size(); ++r)
+            for (size_t c = 0; c < grid->rows[r]->cells.size(); ++c) {
+                auto* field = dynamic_cast<WM_TEXT_EDIT*>(grid->rows[r]->cells[c]);
+                if (field != nullptr && field->user_data == reinterpret_cast<intptr_t>(page()) && field->value == code) {
+                    *row_index = static_cast<int32_t>(r);
+                    return static_cast<int32_t>(c);
+                }
+            }
+        return -1;
+    };
+    int32_t hits_row = -1, modifier_row = -2, balks_row = -1;
+    EXPECT_EQ(column_of(3016, &hits_row), 1);
+    EXPECT_EQ(column_of(3024, &modifier_row), 2);
+    EXPECT_EQ(hits_row, modifier_row);
+    EXPECT_EQ(column_of(3038, &balks_row), 2);
+    EXPECT_TRUE(has_row(grid, "League Totals|Modifiers"));
+    EXPECT_TRUE(has_row(grid, "Balks"));
+
+    // The position rows report range and errors with the position; a text that is no number changes nothing.
+    top.position_range_modifier[6] = 1.0;
+    top.position_error_modifier[6] = 1.0;
+    WM_TEXT_EDIT* range = nullptr;
+    WM_TEXT_EDIT* errors = nullptr;
+    for (const WM_GRID_ROW* row : grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(cell); field != nullptr && field->value == 6) {
+                if (field->user_data == NEW_GAME_POSITION_RANGE) range = field;
+                if (field->user_data == NEW_GAME_POSITION_ERRORS) errors = field;
+            }
+    ASSERT_NE(range, nullptr);
+    ASSERT_NE(errors, nullptr);
+    EXPECT_TRUE(has_row(grid, "Shortstop"));
+    range->set_text(".9");
+    range->callback(range, range->user_data, range->value);
+    errors->set_text("abc");
+    errors->callback(errors, errors->user_data, errors->value);
+    EXPECT_DOUBLE_EQ(top.position_range_modifier[6], 0.9);
+    EXPECT_DOUBLE_EQ(top.position_error_modifier[6], 1.0);
+
+    // An affiliated league: no creation modifiers; its engine control is locked while the parent adjusts.
+    load_minor_league(id);
+    const int32_t minor = affiliated_of(id);
+    ASSERT_GT(minor, 0);
+    top.auto_adjust_totals_modifiers = 1;
+    select(minor, LEAGUE_TAB_STRATEGY);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(page()->league_grid, 3046), nullptr);
+    EXPECT_EQ(control<WM_CHECK_BOX>(page()->league_grid, 3057), nullptr);
+    EXPECT_NE(control<WM_TEXT_EDIT>(page()->league_grid, 3010), nullptr);
+    WM_CHECK_BOX* engine = control<WM_CHECK_BOX>(page()->league_grid, 3045);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->tick_button->enabled, 0);
+    // A feeder league has no engine control at all.
+    league(minor)->feeding_league_id = static_cast<int16_t>(id);
+    select(minor, LEAGUE_TAB_STRATEGY);
+    EXPECT_EQ(control<WM_CHECK_BOX>(page()->league_grid, 3045), nullptr);
 }
 
 TEST_F(LeagueEditorTest, TemplateNamesStayInsideTheTemplatesFolder) {

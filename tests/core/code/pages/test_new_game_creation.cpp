@@ -18,6 +18,7 @@
 #include "framework/text_box.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/league_records.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -290,6 +291,34 @@ TEST_F(NewGameCreationTest, TheSetupBecomesTheGameAndLoadsBack) {
     EXPECT_EQ(setup.world->current_date.year, 1950);
     EXPECT_EQ(setup.world->current_date.month, 4);
     EXPECT_EQ(setup.world->current_date.day, 4);
+}
+
+TEST_F(NewGameCreationTest, ALeagueStartingWithItsInauguralDraftGoesOnToItsDraftDay) {
+    // Two setups with the draft: for the manager who runs a team of the league the first days are played
+    // until the draft, which waits for him; a world whose manager has no team stays on its first day.
+    CALENDAR_DATE dates[2];
+    CALENDAR_DATE draft_day;
+    for (const int32_t with_team : {0, 1}) {
+        DATABASE& setup = make_setup(with_team != 0 ? "Draft" : "Waiting", LEAGUE_STRUCTURE::uniform(1, 1, 4), 33);
+        LEAGUE& league = *setup.get_league(league_id_);
+        league.start_fantasy_draft = 1;
+        league.next_draft_type = 1;
+        if (with_team == 0) setup.human_managers.get_as<HUMAN_MANAGER>(0)->team_id = 0;
+        const bool created = create_game();
+        for (const std::string& error : ui_.errors) ADD_FAILURE() << error;
+        ASSERT_TRUE(created) << newest_message();
+        const WORLD& world = *gs_game_database->world;
+        dates[with_team] = world.current_date;
+        const LEAGUE_EVENT* draft = world.find_league_event(league_id_, 1);  // the inaugural draft
+        ASSERT_NE(draft, nullptr);
+        draft_day = draft->start_date;
+        delete gs_game_database;
+        gs_game_database = nullptr;
+    }
+    CALENDAR_DATE next = dates[0];
+    next.add_days(1);
+    EXPECT_TRUE(dates[1].is_same_day(next));
+    EXPECT_TRUE(dates[1].is_same_day(draft_day));
 }
 
 TEST_F(NewGameCreationTest, TheSameSeedGivesTheSameFiles) {
