@@ -21,20 +21,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The world's generated report folders, never backed up.
+// The world's generated report folders (the database's folders of "news/html"), never backed up; the text
+// logs of "news/txt/leagues" and the like are kept.
 constexpr const char* REPORT_FOLDERS[] = {"players", "teams", "coaches", "leagues", "reports", "temp", "history"};
-
-bool is_report_folder(const std::string& name) {
-    for (const char* report : REPORT_FOLDERS)
-        if (strcasecmp(name.c_str(), report) == 0) return true;
-    return false;
-}
 
 struct TREE_COPY {
     int64_t threshold = 0;
-    bool skip_reports = false;
+    std::vector<std::string> skipped;  // folder paths left out, compared ignoring case
     BACKUP_COUNTS* counts = nullptr;
     fs::path root;
+
+    bool is_skipped(const fs::path& folder) const {
+        for (const std::string& path : skipped)
+            if (strcasecmp(folder.c_str(), path.c_str()) == 0) return true;
+        return false;
+    }
 };
 
 // Copies one file over the target, which ends writable by its owner.
@@ -64,8 +65,7 @@ bool copy_tree(const TREE_COPY& copy, const fs::path& source, const fs::path& ta
         // A symbolic link is neither followed nor copied.
         if (lstat(entry.path().c_str(), &facts) != 0 || S_ISLNK(facts.st_mode)) continue;
         if (S_ISDIR(facts.st_mode)) {
-            const std::string name = entry.path().filename().string();
-            if (copy.skip_reports && is_report_folder(name)) continue;
+            if (copy.is_skipped(entry.path())) continue;
             const fs::path sub = target / entry.path().filename();
             fs::create_directories(sub, error);
             if (error || !fs::is_directory(sub)) return false;
@@ -113,9 +113,10 @@ bool copy_backup_tree(const FOLDER& source, const FOLDER& target, int64_t thresh
                       BACKUP_COUNTS& counts) {
     TREE_COPY copy;
     copy.threshold = threshold;
-    copy.skip_reports = skip_reports;
     copy.counts = &counts;
     copy.root = source.get_os_path();
+    if (skip_reports)
+        for (const char* report : REPORT_FOLDERS) copy.skipped.push_back((copy.root / "news/html" / report).string());
     return copy_tree(copy, copy.root, fs::path(target.get_os_path()));
 }
 

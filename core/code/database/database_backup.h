@@ -18,7 +18,7 @@ struct BACKUP_COUNTS {
 // Copies the folder tree under source into target (created as needed): every file whose modification time
 // (whole seconds) is later than the threshold, over the target file, which is then writable. Symbolic links
 // are neither followed nor copied; with skip_reports the world's seven report folders ("players", "teams",
-// "coaches", "leagues", "reports", "temp", "history", any letter case) are left out. Each folder's first
+// "coaches", "leagues", "reports", "temp", "history" of "news/html", any letter case) are left out. Each folder's first
 // file sets the progress message "Copying <relative path>...". False when a folder or file could not be
 // read, made or copied (what was copied stays).
 bool copy_backup_tree(const FOLDER& source, const FOLDER& target, int64_t threshold, bool skip_reports,

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ protected:
         write("news/html/box_scores/game_1.html", "box");
         for (const char* report : {"players", "teams", "coaches", "leagues", "reports", "temp", "history"})
             write(std::string("news/html/") + report + "/page.html", "report");
+        write("news/html/Temp/other_case.html", "report");
+        write("news/txt/leagues/league_log.txt", "a text log, not a report");
         install_ui_services(&ui_);
     }
     void TearDown() override {
@@ -85,14 +88,15 @@ protected:
 };
 
 TEST_F(DatabaseBackup, IncrementalBackupsCopyOnlyWhatChangedAndFullOnesCopyAll) {
-    // Every file but those of the report folders, wherever they lie.
+    // Every file but those of the report folders of "news/html" (any letter case).
     int32_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(world_)) {
         if (!entry.is_regular_file()) continue;
+        std::string relative = fs::relative(entry.path(), world_).generic_string();
+        for (char& c : relative) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         bool report = false;
-        for (const fs::path& part : fs::relative(entry.path(), world_))
-            for (const char* name : {"players", "teams", "coaches", "leagues", "reports", "temp", "history"})
-                report = report || part == name;
+        for (const char* name : {"players", "teams", "coaches", "leagues", "reports", "temp", "history"})
+            report = report || relative.rfind(std::string("news/html/") + name + "/", 0) == 0;
         if (!report) ++files;
     }
     ASSERT_TRUE(make_backup_of_database(false, -1));
@@ -118,8 +122,10 @@ TEST_F(DatabaseBackup, IncrementalBackupsCopyOnlyWhatChangedAndFullOnesCopyAll) 
     EXPECT_NE(last_box_text().find("Number of changed or new files: " + std::to_string(files)), std::string::npos);
     EXPECT_GT(world.reserved_option_a, 1);
     EXPECT_TRUE(world.reserved_date_a.is_same_day(world.current_date));
-    // Report folders are left out, box scores kept.
+    // Report folders are left out, box scores and text logs kept.
     EXPECT_TRUE(fs::exists(backup_path() + "/news/html/box_scores/game_1.html"));
+    EXPECT_TRUE(fs::exists(backup_path() + "/news/txt/leagues/league_log.txt"));
+    EXPECT_FALSE(fs::exists(backup_path() + "/news/html/Temp"));
     for (const char* report : {"players", "teams", "coaches", "leagues", "reports", "temp", "history"})
         EXPECT_FALSE(fs::exists(backup_path() + "/news/html/" + report)) << report;
     EXPECT_EQ(ui_.auto_close, (std::vector<int32_t>{-1, -1, -1}));
