@@ -371,6 +371,23 @@ TEST_F(DispatchTest, EveryCodeWithAndWithoutAWorldAndANullObject) {
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 33);
 }
 
+TEST_F(DispatchTest, LinkTagsRebuildTheirPageOrAreRefused) {
+    start(true);
+    const std::string team = page_link_to_text(dispatch_link(3, {7, 5}, "Team"));
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_LINK, reinterpret_cast<intptr_t>(team.c_str())), 10);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->page_id, 3);
+    EXPECT_EQ(shown()->arguments[1], 5);
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_LINK, reinterpret_cast<intptr_t>("0000")), 0);
+    EXPECT_TRUE(saw_error("APP_FRAMEWORK::global_handle_callback - unable to set from string"));
+    // A page id the factory refuses is reported, not fatal.
+    const std::string simulation = page_link_to_text(dispatch_link(33, {}, "Simulation"));
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_LINK, reinterpret_cast<intptr_t>(simulation.c_str())), 0);
+    EXPECT_TRUE(saw_error("PAGE_LINK::create_page - invalid page id"));
+    EXPECT_TRUE(saw_error("APP_FRAMEWORK::global_handle_callback - unable to create page"));
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_LINK, 0), 0);
+}
+
 // A stand-in of the live game screen in its own area.
 class DISPATCH_GAME_SCREEN : public WM_PAGE_BASE {
 public:
