@@ -41,9 +41,11 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WORLD_FOLDERS::SetUp());
         fs::create_directories(temp.file("user"));
-        fs::create_directories(temp.file("prefs"));
         ASSERT_NO_FATAL_FAILURE(define("$MYUSERDATA", "user"));
-        ASSERT_NO_FATAL_FAILURE(define("$USERPREFS", "prefs"));
+        // The preferences folder stays the platform's (the log lives there); only its "paths.cfg" is ours.
+        ASSERT_TRUE(preferences_.set_path("$USERPREFS", true, nullptr, true));
+        owns_preferences_ = std::string(preferences_.get_os_path()).rfind(temp.path(), 0) == 0;
+        if (owns_preferences_) preferences_.delete_file("paths.cfg");
         database_ = std::make_unique<DATABASE>("Backed Up");
         ASSERT_NO_FATAL_FAILURE(small_world::build_world(*database_, 0));
         gs_game_database = database_.get();
@@ -61,6 +63,7 @@ protected:
     }
     void TearDown() override {
         install_ui_services(nullptr);
+        if (owns_preferences_) preferences_.delete_file("paths.cfg");
         WORLD_FOLDERS::TearDown();
     }
     void write(const std::string& relative, const std::string& text) {
@@ -85,6 +88,8 @@ protected:
     std::unique_ptr<DATABASE> database_;
     std::string world_;
     BACKUP_RECORDING_UI ui_;
+    FOLDER preferences_;
+    bool owns_preferences_ = false;  // the preferences folder lies in the scratch folder
 };
 
 TEST_F(DatabaseBackup, IncrementalBackupsCopyOnlyWhatChangedAndFullOnesCopyAll) {
@@ -150,8 +155,9 @@ TEST_F(DatabaseBackup, AFileAtTheThresholdIsNotCopiedOneSecondLaterIs) {
 }
 
 TEST_F(DatabaseBackup, AnImpossibleConfiguredRootIsReportedOnceAndTheUserFolderTakesTheBackup) {
+    if (!owns_preferences_) GTEST_SKIP() << "the preferences folder is not the scratch folder's";
     ASSERT_TRUE(test_support::write_file(temp.file("a_file"), "x"));
-    CONFIG_FILE paths(test_support::folder_at(temp.file("prefs")), "paths.cfg", false);
+    CONFIG_FILE paths(preferences_, "paths.cfg", false);
     ASSERT_TRUE(paths.set_value("path_backups", (temp.file("a_file") + "/backups").c_str()));
     ASSERT_TRUE(make_backup_of_database(false, -1));
     EXPECT_EQ(ui_.errors, (std::vector<std::string>{

@@ -46,8 +46,7 @@ protected:
         skin_holder().skin->reset();
         add_dialog_constants();
         for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"},
-                                          std::pair{"$USERPREFS", "prefs"}}) {
+                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"}}) {
             fs::create_directories(temp_.file(name));
             FOLDER folder;
             ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str()));
