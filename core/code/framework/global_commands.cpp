@@ -148,6 +148,14 @@ NEW_GAME_PAGE_OPENER new_game_page_opener = nullptr;
 
 void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener) { new_game_page_opener = opener; }
 
+namespace {
+
+BACKUP_DIALOG_OPENER backup_dialog_opener = nullptr;
+
+}  // namespace
+
+void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener) { backup_dialog_opener = opener; }
+
 bool world_is_loaded() {
     return gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr;
 }
@@ -171,6 +179,10 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         if (needs_world && !world_is_loaded()) return 0;
         if (c.page_id == 21 && !world_is_loaded()) return 0;
         return open_page(c.page_id, c.first, c.second) ? (command == 68 ? 11 : 10) : 0;
+    }
+    if (command == 43 && backup_dialog_opener != nullptr) {
+        if (world_is_loaded()) backup_dialog_opener();
+        return 0;
     }
     if (command == 40 && new_game_page_opener != nullptr) {
         // A fresh setup database and the new game page.

@@ -26,5 +26,10 @@ void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands);
 using NEW_GAME_PAGE_OPENER = void (*)();
 void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener);
 
+// The upper bar's "Database Backup" (command 43) opens the backup dialog through this opener, which the
+// dialog installs; until then the command opens the "Not available yet" box.
+using BACKUP_DIALOG_OPENER = bool (*)();
+void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
+
 // Every command code the dispatcher has a case for (the tests send each).
 const int32_t* frame_command_codes(int32_t& count);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
@@ -108,6 +109,12 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     bool serialize(DATA_IO& io) override;
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
+
+    // --- Remembered views of the global commands (run only) --------------------------------------
+    int32_t player_page_view = 0;   // the player page's view; a player link opens the first
+    int32_t league_news_view = 0;   // the league news page's view a message link asks for
+    std::string last_html_folder;   // the folder and file of the html page a browser showed last
+    std::string last_html_file;
 };
 LOCAL_USER& local_user();
 // The version byte that follows the byte-order byte of "user.dat".

@@ -13,6 +13,7 @@
 #include "framework/window_ui_services.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/ui_services.h"
@@ -103,6 +104,37 @@ bool page_compare_callback(void* page, void* other) {
 }
 
 int32_t ignore_event(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 0; }
+
+void set_pending_question(int32_t code, const char* text) {
+    PAGE_REQUESTS& requests = page_requests();
+    const uint8_t kind = static_cast<uint8_t>(code & 0xFF);
+    requests.action_kind = kind;
+    requests.question = kind != 0;
+    requests.question_text = text != nullptr ? text : "";
+}
+
+uint8_t pending_question_code() {
+    const PAGE_REQUESTS& requests = page_requests();
+    return requests.question ? static_cast<uint8_t>(requests.action_kind) : 0;
+}
+
+COACH_ACTION_CONTEXT coach_action_context(int32_t coach_id, int32_t team_id, int32_t page_id) {
+    COACH_ACTION_CONTEXT context;
+    context.coach_id = coach_id;
+    context.page_id = page_id;
+    context.coach = lookups().coach(coach_id);
+    if (team_id == 0 && context.coach != nullptr) team_id = context.coach->team_id;
+    context.team_id = team_id;
+    context.team = team_id != 0 ? lookups().team(team_id) : nullptr;
+    if (context.team != nullptr) {
+        const int32_t parent = context.team->parent_team_id;
+        context.organisation_team_id = parent != 0 ? parent : team_id;
+        // A parent that names no team leaves the organisation without a league.
+        const TEAM* organisation = parent != 0 ? lookups().team(parent) : context.team;
+        context.organisation_league = organisation != nullptr ? lookups().league(organisation->league_id) : nullptr;
+    }
+    return context;
+}
 
 // --- PAGE_BASE -------------------------------------------------------------------------------------------
 

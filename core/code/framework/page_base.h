@@ -72,6 +72,29 @@ struct PAGE_REQUESTS {
 };
 PAGE_REQUESTS& page_requests();
 
+// The pending question: an action that needs the user's answer posts its code and text, and the page's
+// monitor asks it on its next pass. The low byte of the code is kept (0: none pending); a second question
+// replaces the first.
+void set_pending_question(int32_t code, const char* text);
+uint8_t pending_question_code();
+
+class COACH;
+class TEAM;
+class LEAGUE;
+// What a coach action concerns: the coach, his team (the coach's own when none is given), the organisation
+// team (the team's parent, else the team) and its league, and the page the action was started from.
+// Records that do not resolve stay null.
+struct COACH_ACTION_CONTEXT {
+    COACH* coach = nullptr;
+    TEAM* team = nullptr;
+    LEAGUE* organisation_league = nullptr;
+    int32_t coach_id = 0;
+    int32_t team_id = 0;
+    int32_t organisation_team_id = 0;
+    int32_t page_id = 0;
+};
+COACH_ACTION_CONTEXT coach_action_context(int32_t coach_id, int32_t team_id, int32_t page_id);
+
 class PAGE_BASE : public WM_PAGE_BASE {
 public:
     explicit PAGE_BASE(int32_t page_id);

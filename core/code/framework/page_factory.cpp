@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/placeholder_page.h"
+#include "mytools/ui_services.h"
 
 namespace {
 
@@ -12,6 +13,12 @@ std::array<PAGE_MAKER, PAGE_MAKER_SLOTS> page_makers{};
 SIM_PAGE_OPENER sim_page_opener = nullptr;
 
 }  // namespace
+
+bool is_page_link_id(int32_t page_id) {
+    if (page_id < 1 || page_id > LAST_PAGE_ID) return false;
+    // The simulation page is opened by its command only; the others were never pages.
+    return page_id != 2 && page_id != 29 && page_id != SIM_PAGE_ID && page_id != 42;
+}
 
 void set_page_maker(int32_t page_id, PAGE_MAKER maker) {
     if (page_id < 0 || page_id >= PAGE_MAKER_SLOTS) return;
@@ -24,23 +31,27 @@ PAGE_MAKER page_maker(int32_t page_id) {
 }
 
 bool create_page_from_link(const PAGE_LINK& link) {
+    if (!is_page_link_id(link.page_id)) {
+        error_msgbox("PAGE_LINK::create_page - invalid page id");
+        return false;
+    }
+    // Every build reads the link from its first byte, so the same link builds the same page again.
+    link.rewind();
     if (PAGE_MAKER maker = page_maker(link.page_id)) return maker(link);
     return open_placeholder_page_from_link(link);
 }
 
 bool open_page(int32_t page_id, int32_t first, int32_t second) {
-    PAGE_MAKER maker = page_maker(page_id);
-    if (maker == nullptr) return open_placeholder_page(page_id, first, second);
     PAGE_LINK link;
     link.page_id = page_id;
     link.write_int(first);
     link.write_int(second);
-    return maker(link);
+    return create_page_from_link(link);
 }
 
 void set_sim_page_opener(SIM_PAGE_OPENER opener) { sim_page_opener = opener; }
 
 bool open_sim_page(int32_t command, int32_t argument) {
     if (sim_page_opener != nullptr) return sim_page_opener(command, argument);
-    return open_placeholder_page(33, command, argument);
+    return open_placeholder_page(SIM_PAGE_ID, command, argument);
 }

@@ -7,12 +7,19 @@
 
 #include "framework/page_links.h"
 
+// Page ids run from 1 to 44; 2, 29 and 42 were never pages and the simulation page (33) is not built
+// from links, so the factory refuses them (as any id outside) with "PAGE_LINK::create_page - invalid page id".
+constexpr int32_t LAST_PAGE_ID = 44;
+constexpr int32_t SIM_PAGE_ID = 33;
+bool is_page_link_id(int32_t page_id);
+
 // Builds the page from its link; the maker reads the link's fields from the start of its bytes.
 using PAGE_MAKER = bool (*)(const PAGE_LINK& link);
 void set_page_maker(int32_t page_id, PAGE_MAKER maker);
 // The installed maker of a page id, or null.
 PAGE_MAKER page_maker(int32_t page_id);
-// Builds the page a link names: its maker, else its placeholder.
+// Builds the page a link names from the link's first byte: its maker, else its placeholder; false (reported)
+// for an id the factory refuses.
 bool create_page_from_link(const PAGE_LINK& link);
 // Opens a page whose link is two int32 values (most pages: the subject's id and the tab); the caller
 // returns frame result 10. False when no page could be built.

@@ -53,7 +53,7 @@ bool history_get_page_link(PAGE_LINK& link) {
     const PAGE_HISTORY& history = page_history();
     if (history.current < 0 || history.current >= static_cast<int32_t>(history.entries.size())) return false;
     const PAGE_HISTORY_ENTRY& entry = history.entries[static_cast<size_t>(history.current)];
-    if (!page_link_from_text(entry.link_text.c_str(), link)) return false;
+    if (!page_link_from_text_quietly(entry.link_text.c_str(), link)) return false;
     link.page_id = entry.page_id;
     link.title = entry.title;
     return true;

@@ -13,10 +13,33 @@
 #include "zirk/folder.h"
 #include "zirk/message.h"
 
-void PAGE_LINK::write_int(int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int32_t i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFFu);
+bool PAGE_LINK::seek(int32_t position, bool from_end) {
+    const int32_t size = static_cast<int32_t>(bytes.size());
+    int32_t target = from_end ? size + position : position;
+    if (target < 0) return false;
+    position_ = target > size ? size : target;
+    return true;
 }
+
+int32_t PAGE_LINK::read(void* buffer, int32_t count) {
+    const int32_t size = static_cast<int32_t>(bytes.size());
+    if (count <= 0 || position_ >= size) return 0;
+    const int32_t taken = count < size - position_ ? count : size - position_;
+    std::memcpy(buffer, bytes.data() + position_, static_cast<size_t>(taken));
+    position_ += taken;
+    return taken;
+}
+
+int32_t PAGE_LINK::write(const void* buffer, int32_t count) {
+    if (count < 0 || (count > 0 && buffer == nullptr)) return 0;
+    const size_t end = static_cast<size_t>(position_) + static_cast<size_t>(count);
+    if (end > bytes.size()) bytes.resize(end);
+    if (count > 0) std::memcpy(bytes.data() + position_, buffer, static_cast<size_t>(count));
+    position_ += count;
+    return count;
+}
+
+int64_t PAGE_LINK::bytes_remaining() { return static_cast<int64_t>(bytes.size()) - position_; }
 
 bool PAGE_LINK::read_int(size_t& cursor, int32_t& value) const {
     if (cursor + 4 > bytes.size()) return false;
@@ -24,6 +47,77 @@ bool PAGE_LINK::read_int(size_t& cursor, int32_t& value) const {
     for (int32_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[cursor + i])) << (8 * i);
     cursor += 4;
     value = static_cast<int32_t>(v);
+    return true;
+}
+
+bool PAGE_LINK::READER::seek(int32_t position, bool from_end) {
+    const int32_t size = static_cast<int32_t>(bytes_.size());
+    int32_t target = from_end ? size + position : position;
+    if (target < 0) return false;
+    position_ = target > size ? size : target;
+    return true;
+}
+
+int32_t PAGE_LINK::READER::read(void* buffer, int32_t count) {
+    const int32_t size = static_cast<int32_t>(bytes_.size());
+    if (count <= 0 || position_ >= size) return 0;
+    const int32_t taken = count < size - position_ ? count : size - position_;
+    std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(taken));
+    position_ += taken;
+    return taken;
+}
+
+namespace {
+
+// Reads count bytes in pieces, so a damaged length ends at the data's end instead of allocating what it
+// claims.
+bool read_piecewise(DATA_DEVICE& device, int32_t count, std::string& out) {
+    out.clear();
+    char piece[4096];
+    while (count > 0) {
+        const int32_t want = count < static_cast<int32_t>(sizeof piece) ? count : static_cast<int32_t>(sizeof piece);
+        if (device.read(piece, want) != want) return false;
+        out.append(piece, static_cast<size_t>(want));
+        count -= want;
+    }
+    return true;
+}
+
+bool report(const char* message) {
+    error_msgbox(message);
+    return false;
+}
+
+}  // namespace
+
+bool PAGE_LINK::get_from_data_device(DATA_DEVICE& device) {
+    uint8_t order = 0;
+    int32_t length = 0;
+    std::string data;
+    if (!device.read_byte(order) || !device.read_int(length) || length < 0 || !read_piecewise(device, length, data))
+        return report("PAGE_LINK::get_from_data_device - unable to get from data device");
+    bytes = std::move(data);
+    position_ = 0;
+    set_swap_bytes(order != 0);
+    if (!device.read_int(page_id)) return report("PAGE_LINK::get_from_data_device - unable to read page id from data device");
+    int32_t title_length = 0;
+    std::string text;
+    if (!device.read_int(title_length) || title_length < 0 || !read_piecewise(device, title_length, text))
+        return report("PAGE_LINK::get_from_data_device - unable to read title string from data device");
+    // A title keeps its first 255 characters; the rest was read past.
+    if (text.size() > 255) text.resize(255);
+    title = std::move(text);
+    return true;
+}
+
+bool PAGE_LINK::put_to_data_device(DATA_DEVICE& device) {
+    if (!device.write_byte(swap_bytes() ? 1 : 0) || !device.write_int(static_cast<int32_t>(bytes.size())) ||
+        device.write(bytes.data(), static_cast<int32_t>(bytes.size())) != static_cast<int32_t>(bytes.size()))
+        return report("PAGE_LINK::put_to_data_device - unable to put to data device");
+    if (!device.write_int(page_id)) return report("PAGE_LINK::put_to_data_device - unable to write page id to data device");
+    if (!device.write_int(static_cast<int32_t>(title.size())) ||
+        device.write(title.data(), static_cast<int32_t>(title.size())) != static_cast<int32_t>(title.size()))
+        return report("PAGE_LINK::put_to_data_device - unable to write title string to data device");
     return true;
 }
 
@@ -96,36 +190,11 @@ void clear_current_page_link() { page_links().current.page_id = 0; }
 namespace {
 
 bool write_link(DATA_DEVICE& device, const PAGE_LINK& link) {
-    const std::string bytes = page_link_stored_bytes(link);
-    return device.write(bytes.data(), static_cast<int32_t>(bytes.size())) == static_cast<int32_t>(bytes.size());
+    PAGE_LINK copy(link);
+    return copy.put_to_data_device(device);
 }
 
-// Reads count bytes in pieces, so a damaged length ends at the file's end
-// instead of allocating what it claims.
-bool read_bytes(DATA_DEVICE& device, int32_t count, std::string& out) {
-    out.clear();
-    char piece[4096];
-    while (count > 0) {
-        const int32_t want = count < static_cast<int32_t>(sizeof piece) ? count : static_cast<int32_t>(sizeof piece);
-        if (device.read(piece, want) != want) return false;
-        out.append(piece, static_cast<size_t>(want));
-        count -= want;
-    }
-    return true;
-}
-
-bool read_link(DATA_DEVICE& device, PAGE_LINK& link) {
-    uint8_t order = 0;
-    int32_t length = 0, title_length = 0;
-    if (!device.read_byte(order) || !device.read_int(length) || length < 0) return false;
-    if (!read_bytes(device, length, link.bytes) || !device.read_int(link.page_id)) return false;
-    if (!device.read_int(title_length) || title_length < 0) return false;
-    std::string title;
-    if (!read_bytes(device, title_length, title)) return false;
-    // Titles keep their first 255 characters.
-    link.title = title.substr(0, 255);
-    return true;
-}
+bool read_link(DATA_DEVICE& device, PAGE_LINK& link) { return link.get_from_data_device(device); }
 
 // The "page_links" folder of the loaded world; false without a world (or a folder, unless created).
 bool page_links_folder(FOLDER& folder, bool create) {
@@ -237,23 +306,11 @@ void save_page_links() {
     save_bookmark_page_links();
 }
 
-namespace {
-
-void append_int(std::string& bytes, int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int32_t i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFFu);
-}
-
-}  // namespace
-
 std::string page_link_stored_bytes(const PAGE_LINK& link) {
-    std::string bytes(1, '\0');
-    append_int(bytes, static_cast<int32_t>(link.bytes.size()));
-    bytes += link.bytes;
-    append_int(bytes, link.page_id);
-    append_int(bytes, static_cast<int32_t>(link.title.size()));
-    bytes += link.title;
-    return bytes;
+    PAGE_LINK out;
+    PAGE_LINK copy(link);
+    copy.put_to_data_device(out);
+    return out.bytes;
 }
 
 std::string page_link_to_text(const PAGE_LINK& link) {
@@ -267,31 +324,52 @@ std::string page_link_to_text(const PAGE_LINK& link) {
     return text;
 }
 
+namespace {
+
+// The stored form of a link inside a message (its text form decoded).
+bool link_from_message(const MESSAGE& message, PAGE_LINK& link) {
+    PAGE_LINK stored;
+    if (message.get_length() > 0)
+        stored.bytes.assign(reinterpret_cast<const char*>(message.get_buffer()), static_cast<size_t>(message.get_length()));
+    return link.get_from_data_device(stored);
+}
+
+}  // namespace
+
 bool page_link_from_text(const char* text, PAGE_LINK& link) {
-    if (text == nullptr) return false;
     MESSAGE message;
-    if (!message.from_text(text)) return false;
-    const uint8_t* bytes = message.get_buffer();
-    const size_t length = static_cast<size_t>(message.get_length());
-    size_t at = 0;
-    const auto next_int = [&](int32_t& value) {
-        if (at + 4 > length) return false;
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
-        at += 4;
-        value = static_cast<int32_t>(v);
-        return true;
-    };
-    if (bytes == nullptr || length < 1) return false;
-    at = 1;
-    int32_t data_length = 0;
-    if (!next_int(data_length) || data_length < 0 || at + static_cast<size_t>(data_length) > length) return false;
-    link.bytes.assign(reinterpret_cast<const char*>(bytes + at), static_cast<size_t>(data_length));
-    at += static_cast<size_t>(data_length);
-    int32_t title_length = 0;
-    if (!next_int(link.page_id) || !next_int(title_length) || title_length < 0 ||
-        at + static_cast<size_t>(title_length) > length)
+    if (text == nullptr || std::strlen(text) <= 8 || !message.from_text(text)) {
+        error_msgbox("PAGE_DEFINITION::set_from_string - unable to get from string");
         return false;
-    link.title.assign(reinterpret_cast<const char*>(bytes + at), static_cast<size_t>(title_length));
+    }
+    if (!link_from_message(message, link)) {
+        error_msgbox("PAGE_DEFINITION::set_from_string - unable to get from data device");
+        return false;
+    }
+    return true;
+}
+
+bool page_link_from_text_quietly(const char* text, PAGE_LINK& link) {
+    MESSAGE message;
+    if (text == nullptr || std::strlen(text) <= 8 || !message.from_text(text)) return false;
+    PAGE_LINK stored;
+    if (message.get_length() > 0)
+        stored.bytes.assign(reinterpret_cast<const char*>(message.get_buffer()), static_cast<size_t>(message.get_length()));
+    // Reads the record without its reports.
+    uint8_t order = 0;
+    int32_t length = 0, title_length = 0;
+    std::string data, title;
+    if (!stored.read_byte(order) || !stored.read_int(length) || length < 0 || !read_piecewise(stored, length, data))
+        return false;
+    int32_t id = 0;
+    if (!stored.read_int(id) || !stored.read_int(title_length) || title_length < 0 ||
+        !read_piecewise(stored, title_length, title))
+        return false;
+    if (title.size() > 255) title.resize(255);
+    link.bytes = std::move(data);
+    link.page_id = id;
+    link.title = std::move(title);
+    link.rewind();
+    link.set_swap_bytes(order != 0);
     return true;
 }

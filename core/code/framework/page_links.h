@@ -5,22 +5,73 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-struct PAGE_LINK {
+#include "zirk/data_device.h"
+
+// A link is the byte device through which its page writes its own fields (ints, texts, FOLDER and
+// ZIRK_STRING records, DATA_IO records) and reads them back, one position for both like a MESSAGE; and
+// a stored record itself (byte-order flag, data length and data, page id, title length and title).
+// Two links denote the same page when page id and data agree; the title is not compared.
+struct PAGE_LINK : public DATA_DEVICE, public DATA_DEVICE_CLIENT {
     int32_t page_id = 0;
     std::string title;
     std::string bytes;
 
+    PAGE_LINK() = default;
+    PAGE_LINK(int32_t id, std::string text, std::string data = {})
+        : page_id(id), title(std::move(text)), bytes(std::move(data)) {}
+    PAGE_LINK(const PAGE_LINK&) = default;
+    PAGE_LINK& operator=(const PAGE_LINK&) = default;
+    ~PAGE_LINK() override = default;
+
+    // Null clears the title.
     void set_title_string(const char* text) { title = text != nullptr ? text : ""; }
-    void write_int(int32_t value);
-    // Reads the next int32 at the cursor; false when the bytes end first.
+
+    // --- The device over the link's bytes ----------------------------------------------------------
+    int32_t tell() override { return position_; }
+    // Clamped to the data; false for a position before the start.
+    bool seek(int32_t position, bool from_end) override;
+    int32_t read(void* buffer, int32_t count) override;
+    // Writes at the position, growing the data.
+    int32_t write(const void* buffer, int32_t count) override;
+    int64_t bytes_remaining() override;
+    using DATA_DEVICE::read_int;
+    using DATA_DEVICE::write_int;
+    // Reads the next int32 at the cursor without moving the link's own position; false when the bytes
+    // end first.
     bool read_int(size_t& cursor, int32_t& value) const;
+    // Moves the read position to the first byte (the factory does before each build).
+    void rewind() const { position_ = 0; }
+    // A device reading the link's bytes from the first, for makers handed a const link.
+    class READER : public DATA_DEVICE {
+    public:
+        explicit READER(const PAGE_LINK& link) : bytes_(link.bytes) { set_swap_bytes(link.swap_bytes()); }
+        int32_t tell() override { return position_; }
+        bool seek(int32_t position, bool from_end) override;
+        int32_t read(void* buffer, int32_t count) override;
+        int32_t write(const void*, int32_t) override { return 0; }
+        int64_t bytes_remaining() override { return static_cast<int64_t>(bytes_.size()) - position_; }
+
+    private:
+        const std::string& bytes_;
+        int32_t position_ = 0;
+    };
+    READER reader() const { return READER(*this); }
+
+    // --- The stored form ---------------------------------------------------------------------------
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+
     bool operator==(const PAGE_LINK& other) const {
         return page_id == other.page_id && bytes == other.bytes;
     }
     // Builds the page the link describes; false for a page id without a case.
     bool create_page() const;
+
+private:
+    mutable int32_t position_ = 0;
 };
 
 // The stored form of a link (byte-order flag 0, data length and data, page
@@ -30,8 +81,10 @@ std::string page_link_to_text(const PAGE_LINK& link);
 
 // Rebuilds a link from its text form (the hex form of its stored bytes:
 // byte-order flag, data length and data, page id, title length and title);
-// false for a text that does not read.
+// false for a text that does not read (reported).
 bool page_link_from_text(const char* text, PAGE_LINK& link);
+// The same without reports (the history's own entries).
+bool page_link_from_text_quietly(const char* text, PAGE_LINK& link);
 
 constexpr int32_t RECENT_PAGE_LINK_LIMIT = 15;
 // The new-game page: never recent, never the starting page.

@@ -2,8 +2,10 @@
 // placeholder.
 #include "pages/page_makers.h"
 
+#include "dialogs/backup_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/info/info_pages.h"
+#include "pages/new_game/new_game_page.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
 #include "pages/simulation/season_pages.h"
 #include "pages/team/team_page.h"
@@ -13,4 +15,5 @@ void install_page_makers() {
     install_schedule_editor_page();
     install_team_page();
     install_season_pages();
+    install_backup_dialog();
 }
