@@ -3,6 +3,8 @@
 #include "pages/page_makers.h"
 
 #include "framework/page_factory.h"
+#include "pages/manager/manager_home_page.h"
 
 void install_page_makers() {
+    install_manager_pages();
 }
