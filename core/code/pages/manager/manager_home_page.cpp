@@ -32,6 +32,7 @@
 #include "pages/manager/available_jobs_page.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_texts.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -703,6 +704,20 @@ bool make_general_manager_stats_page(const PAGE_LINK& link) {
     return true;
 }
 
+// A two-value link is the frame's (tab, note index); a longer one the page's own.
+bool make_news_page(const PAGE_LINK& link) {
+    if (link.bytes.size() == 2 * sizeof(int32_t)) {
+        size_t cursor = 0;
+        int32_t tab = 1, note = 0;
+        (void)link.read_int(cursor, tab);
+        (void)link.read_int(cursor, note);
+        new MANAGER_NEWS_PAGE(tab, note);
+    } else {
+        new MANAGER_NEWS_PAGE(link);
+    }
+    return true;
+}
+
 bool make_owner_confidence_page(const PAGE_LINK& link) {
     new MANAGER_OWNER_CONFIDENCE_PAGE(link);
     return true;
@@ -713,6 +728,7 @@ bool make_owner_confidence_page(const PAGE_LINK& link) {
 void install_manager_pages() {
     set_page_maker(MANAGER_HOME_PAGE_ID, make_manager_home_page);
     set_page_maker(OWNER_CONFIDENCE_PAGE_ID, make_owner_confidence_page);
+    set_page_maker(MANAGER_NEWS_PAGE_ID, make_news_page);
     set_page_maker(AVAILABLE_JOBS_PAGE_ID, make_available_jobs_page);
     set_page_maker(MANAGER_HISTORY_PAGE_ID, make_history_page);
     set_page_maker(GENERAL_MANAGER_STATS_PAGE_ID, make_general_manager_stats_page);

@@ -190,6 +190,12 @@ protected:
         return rows;
     }
 
+    static bool any_text(const std::vector<std::string>& rows, const std::string& text) {
+        for (const std::string& row : rows)
+            if (row == text) return true;
+        return false;
+    }
+
     test_support::TEMP_FOLDER temp_;
     test_support::RECORDING_UI ui_;
     DATABASE* database_ = nullptr;
