@@ -134,6 +134,7 @@ TEST_F(ManagerHomePage, PlayButtonsSimulateDays) {
     next->day = 1;
     next->month = 1;
     next->year = static_cast<uint16_t>(before.year);
+    local_user().auto_play_display = 0;
     EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 6);
     expected = before;
     expected.add_days(1);
@@ -141,6 +142,19 @@ TEST_F(ManagerHomePage, PlayButtonsSimulateDays) {
     next->day = day;
     next->month = month;
     next->year = year;
+
+    // With the simulation page preferred, that page opens with the game's date.
+    local_user().auto_play_display = 1;
+    open_home(MANAGER_TAB_HOME);
+    before = world().current_date;
+    EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 10);
+    apply_pages();
+    EXPECT_TRUE(world().current_date.is_same_day(before));
+    PLACEHOLDER_PAGE* simulation = shown_placeholder_page();
+    ASSERT_NE(simulation, nullptr);
+    EXPECT_EQ(simulation->page_id, 33);
+    EXPECT_EQ(simulation->arguments[0], 3);
+    EXPECT_EQ(simulation->arguments[1], year * 10000 + month * 100 + day);
 }
 
 TEST_F(ManagerHomePage, NextGameButtonsFollowTheDateAndTheLeague) {
