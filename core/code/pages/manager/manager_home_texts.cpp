@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/league/division.h"
+#include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
 #include "model/staff/human_manager.h"
@@ -201,6 +202,39 @@ private:
     void season_events();
     void phase_text();
     std::string league_name() const { return league_.name.c_str(); }
+    // The sentence of the last series of the league that the team plays in.
+    std::string playoff_series_text(const TEAM& team) const {
+        const PLAYOFF_FIXTURE* series = nullptr;
+        for (int32_t i = 0; i < league_.playoff_fixtures.get_count(); ++i) {
+            const auto* fixture = league_.playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
+            if (fixture != nullptr && (fixture->team_id0 == team.team_id || fixture->team_id1 == team.team_id))
+                series = fixture;
+        }
+        if (series == nullptr) return "Your team did not qualify for the playoffs. Better luck next year!";
+        const bool first_side = series->team_id0 == team.team_id;
+        const int32_t own = first_side ? series->result0 : series->result1;
+        const int32_t other = first_side ? series->result1 : series->result0;
+        std::string text;
+        if (series->finished != 0) {
+            text = own > other ? "You have won the %c against the %o, %r in the %g-game series! Congratulations!"
+                               : "You have lost the %c against the %o, %r in the %g-game series.";
+        } else if (own + other == 0) {
+            text = "The %g-game series in the %c against the %o is about to start! Good luck!";
+        } else if (own > other) {
+            text = "You are leading in the %c against the %o, %r in the %g-game series.";
+        } else if (own < other) {
+            text = "You are trailing in the %c against the %o, %r in the %g-game series.";
+        } else {
+            text = "The %g-game series in the %c against the %o is currently tied at %r.";
+        }
+        const int32_t round = std::clamp<int32_t>(series->round, 0, PLAYOFF_ROUND_COUNT - 1);
+        replace_first(text, "%c", league_.league_playoffs.round_names[round].c_str());
+        if (const TEAM* opponent = database_.get_team(first_side ? series->team_id1 : series->team_id0))
+            replace_first(text, "%o", get_link_tag(*opponent, true, false).c_str());
+        replace_first(text, "%r", number(own) + "-" + number(other));
+        replace_first(text, "%g", number(series->best_of));
+        return text;
+    }
     // The name of the division that lists the team ("" when none does).
     std::string division_name(const TEAM& team) const {
         for (int32_t s = 0; s < league_.sub_leagues.get_count(); ++s) {
@@ -476,7 +510,7 @@ void ADVICE_BUILDER::phase_text() {
         if (!league_.is_playoff_team(team.team_id)) {
             add("", "Your team did not qualify for the playoffs. Better luck next year!");
         } else {
-            add("", "The playoffs are underway!");
+            add("", playoff_series_text(team));
         }
         break;
     case LEAGUE_STATE_OFFSEASON:

@@ -8,7 +8,9 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world_state.h"
 #include "pages/manager/available_jobs_page.h"
+#include "model/league/league_playoffs.h"
 #include "model/team/team_history.h"
+#include "model/team/team_identity.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_texts.h"
 #include "pages/manager/owner_confidence_page.h"
@@ -269,6 +271,38 @@ TEST_F(ManagerHomePage, AdviceForUnsignedPicksAndTheRegularSeason) {
     for (const auto& item : manager_home::make_advice(database(), *manager()))
         half = half || item.text.find(", .5 games out of the division lead.") != std::string::npos;
     EXPECT_TRUE(half);
+}
+
+TEST_F(ManagerHomePage, AdviceForThePlayoffs) {
+    LEAGUE* league = database().get_league(manager()->league_id);
+    ASSERT_NE(league, nullptr);
+    league->league_state = 3;
+    league->league_playoffs.round_names[1] = "Final";
+    TEAM* opponent = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && opponent == nullptr; ++i) {
+        auto* t = database().teams.get_as<TEAM>(i);
+        if (t != nullptr && t->league_id == league->league_id && t->team_id != manager()->team_id) opponent = t;
+    }
+    ASSERT_NE(opponent, nullptr);
+    const auto playoff_text = [&]() {
+        for (const auto& item : manager_home::make_advice(database(), *manager()))
+            if (item.text.find("series") != std::string::npos || item.text.find("qualify") != std::string::npos)
+                return item.text;
+        return std::string();
+    };
+    EXPECT_EQ(playoff_text(), "Your team did not qualify for the playoffs. Better luck next year!");
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = opponent->team_id;
+    series->team_id1 = manager()->team_id;
+    series->best_of = 7;
+    series->round = 1;
+    league->playoff_fixtures.add(series);
+    const std::string versus = get_link_tag(*opponent, true, false).c_str();
+    EXPECT_EQ(playoff_text(), "The 7-game series in the Final against the " + versus + " is about to start! Good luck!");
+    series->result0 = 2;
+    series->result1 = 4;
+    series->finished = 1;
+    EXPECT_EQ(playoff_text(), "You have won the Final against the " + versus + ", 4-2 in the 7-game series! Congratulations!");
 }
 
 TEST_F(ManagerHomePage, TimelineToggleShowsLeadersAndProspects) {
