@@ -305,6 +305,53 @@ TEST_F(ManagerHomePage, AdviceForThePlayoffs) {
     EXPECT_EQ(playoff_text(), "You have won the Final against the " + versus + ", 4-2 in the 7-game series! Congratulations!");
 }
 
+TEST_F(ManagerHomePage, InauguralDraftDaySuppressesEventAndPhaseTexts) {
+    LEAGUE* league = database().get_league(manager()->league_id);
+    ASSERT_NE(league, nullptr);
+    gs_current_league_id = league->league_id;
+    league->league_state = 2;
+    world().add_league_event(world().current_date, 1, league->league_id, "Inaugural Draft");
+    const std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
+    ASSERT_FALSE(advice.empty());
+    EXPECT_EQ(advice[0].icon, "ICON_ATTENTION");
+    EXPECT_EQ(advice[0].text.rfind("Today is the inaugural draft, which will go a long way to determining who will be "
+                                   "successful in the " + std::string(league->name.c_str()) + ". Please visit the <draft "
+                                   "screen:page#1>. Good luck!", 0),
+              0u);
+    for (const auto& item : advice) EXPECT_EQ(item.text.find("regular season"), std::string::npos) << item.text;
+}
+
+TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
+    SCHEDULED_GAME* game = manager_home::next_game_of(database(), manager()->team_id);
+    ASSERT_NE(game, nullptr);
+    game->played = 1;
+    game->innings = 12;
+    for (int32_t i = 0; i < 12; ++i) {
+        game->line_score[0][i] = 0;
+        game->line_score[1][i] = i == 11 ? 1 : 0;
+    }
+    game->runs0 = 0;
+    game->runs1 = 1;
+    game->hits0 = 5;
+    game->hits1 = 9;
+    open_home(MANAGER_TAB_HOME);
+    std::vector<std::string> rows = rows_of(home()->line_score_grid);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "4|5|6|7|8|9|10|11|12|R|H|E");
+    EXPECT_NE(rows[1].find("|0|0|0|0|0|0|0|0|0|0|5|0"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find("|0|0|0|0|0|0|0|0|1|1|9|0"), std::string::npos) << rows[2];
+    EXPECT_NE(button(home()->play_box, "Box "), nullptr);
+    EXPECT_NE(button(home()->play_box, "Log "), nullptr);
+    EXPECT_EQ(home()->user_id, manager()->league_id);
+    // Hidden scores: the team buttons alone.
+    local_user().hide_scores = 1;
+    open_home(MANAGER_TAB_HOME);
+    rows = rows_of(home()->line_score_grid);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const std::string& row : rows) EXPECT_EQ(row.find('|'), std::string::npos) << row;
+    EXPECT_NE(button(home()->play_box, "Box "), nullptr);
+}
+
 TEST_F(ManagerHomePage, TimelineToggleShowsLeadersAndProspects) {
     ASSERT_NE(home(), nullptr);
     WM_BUTTON* show_stats = button(home()->timeline_box, "Show Stats");
