@@ -671,7 +671,7 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_
     case MANAGER_EVENT_CHECK_LEAGUE_FILES: open_not_available_box("Check for updated League Files"); return 0;
     default: break;
     }
-    if ((event >= 19 && event <= 20) || (event >= 23 && event <= 32) || event == 34) {
+    if ((event >= 19 && event <= 20) || (event >= 23 && event <= 32) || event == 34 || (event >= 226 && event <= 228)) {
         const int32_t result = handle_password_event(object, event);
         if (result >= 0) return result;
     }

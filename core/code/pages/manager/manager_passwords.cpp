@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/page_factory.h"
 #include "framework/text_box.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -191,6 +192,23 @@ int32_t MANAGER_HOME_PAGE::handle_password_event(WM_SCREEN_OBJECT* object, int32
         password_dialogs[0] = password_dialogs[1] = nullptr;
         request_refresh();
         return 4;
+    case 226:
+        // The game setup page of an online league asks once for the commissioner password after each load.
+        if (world.online_league_mode != 0 && commissioner_password_pending(world)) {
+            open_password_dialog(1, "Enter Commish Password", "Enter Password:", 227, 228);
+            return 0;
+        }
+        return open_page(21, 0, 8) ? 10 : 0;
+    case 227: {
+        const std::string text = typed_password(1);
+        if (world.password.check_password(text.c_str())) {
+            wm_close_all_dialogs();
+            return open_page(21, 0, 8) ? 10 : 0;
+        }
+        open_message_box(0, "Error!", "You have entered the wrong password.");
+        return 4;
+    }
+    case 228: password_dialogs[0] = password_dialogs[1] = nullptr; return 4;
     default: return -1;
     }
 }

@@ -188,6 +188,33 @@ TEST_F(ManagerOptionsTab, CommissionerModeAppliesTheStateAsked) {
     EXPECT_EQ(manager()->team_id, own);
 }
 
+TEST_F(ManagerOptionsTab, GameSetupAsksForTheCommissionerPasswordOnce) {
+    world().online_league_mode = 1;
+    ASSERT_TRUE(world().password.set_password("setup"));
+    world().password.password_given = 0;
+    open_home(MANAGER_TAB_HOME);
+    EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 0);
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter Commish Password");
+    answer_password("wrong");
+    EXPECT_EQ(newest_message(), "You have entered the wrong password.");
+    ASSERT_NE(home(), nullptr);
+    wm_close_all_dialogs();
+    EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 0);
+    frame(2);
+    answer_password("setup");
+    PLACEHOLDER_PAGE* setup = shown_placeholder_page();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->page_id, 21);
+    EXPECT_EQ(setup->arguments[1], 8);
+    // Given once, the link opens the page at once.
+    open_home(MANAGER_TAB_HOME);
+    EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 10);
+    apply_pages();
+    ASSERT_NE(shown_placeholder_page(), nullptr);
+    EXPECT_EQ(shown_placeholder_page()->page_id, 21);
+}
+
 TEST_F(ManagerOptionsTab, SettingsSurviveSaveAndLoad) {
     set_box(74, false);
     set_box(12, false);
