@@ -115,6 +115,29 @@ std::string team_weaknesses_text(const int32_t (&ratings)[14]) {
     return text + ".";
 }
 
+int32_t rating_from_rank(int32_t rank, int32_t teams) {
+    if (rank <= 0 || teams <= 1) return 0;
+    const int32_t clamped = std::min(rank, teams);
+    // 3 at the top, -3 at the bottom, rounded half away from zero.
+    const double value = 3.0 - 6.0 * (clamped - 1) / (teams - 1);
+    return std::clamp(static_cast<int32_t>(std::lround(value)), -3, 3);
+}
+
+void rate_team_positions(const LEAGUE& league, const TEAM& team, int32_t (&ratings)[14]) {
+    for (int32_t& rating : ratings) rating = 0;
+    int32_t teams = 0;
+    for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+        const SUB_LEAGUE* sub_league = league.get_sub_league(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d)
+            if (const DIVISION* division = sub_league->get_division(d)) teams += division->get_team_count();
+    }
+    for (int32_t position = 2; position <= 13; ++position) {
+        if (position == 10) continue;
+        bool tied = false;
+        ratings[position] = rating_from_rank(league.get_team_strength_rank(0, team.team_id, position, tied), teams);
+    }
+}
+
 LEAGUE* home_league(DATABASE& database, const HUMAN_MANAGER& manager) {
     if (manager.team_id != 0) {
         if (LEAGUE* league = database.get_league(manager.league_id)) return league;
@@ -401,8 +424,9 @@ void ADVICE_BUILDER::phase_text() {
             replace_first(part, "%pf", "11");
             replace_first(part, "%n", database_.get_team_nickname(team.team_id).c_str());
             text += part;
-            const int32_t no_ratings[14] = {};
-            text += team_weaknesses_text(no_ratings);
+            int32_t ratings[14] = {};
+            rate_team_positions(league_, team, ratings);
+            text += team_weaknesses_text(ratings);
             if (league_.rules_trading != 0) {
                 std::string trade = " Or maybe you should consider <initiating a trade:page#%pf>, which is another way "
                                     "of improving your team for the upcoming season.";
@@ -527,8 +551,9 @@ void ADVICE_BUILDER::phase_text() {
             replace_first(part, "%p", "11");
             replace_first(part, "%o", "12");
             replace_first(part, "%t", get_full_name(team, true).c_str());
-            const int32_t no_ratings[14] = {};
-            text += part + team_weaknesses_text(no_ratings);
+            int32_t ratings[14] = {};
+            rate_team_positions(league_, team, ratings);
+            text += part + team_weaknesses_text(ratings);
         } else if (league_.parent_league_id == 0) {
             text += "Finances are disabled in your league. You may still sign players from the <free agents "
                     "list:page#%p> though.";

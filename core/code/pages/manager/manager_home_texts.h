@@ -33,6 +33,11 @@ std::string fan_interest_text(int32_t interest_plus_modifier);
 // The owner's view of the weak positions: ratings of positions 2..13 (index = position; below 0 weak,
 // the designated hitter's skipped); "no weaknesses at all." when none.
 std::string team_weaknesses_text(const int32_t (&ratings)[14]);
+// A position's rating -3..3 from the team's rank (1 the best) among the league's teams: the best 3, the
+// worst -3, evenly between; 0 for a rank of 0 (not ranked) or a league of one team.
+int32_t rating_from_rank(int32_t rank, int32_t teams);
+// The ratings of the team's positions 2..13 (the designated hitter's 0) by its strength rank in its league.
+void rate_team_positions(const LEAGUE& league, const TEAM& team, int32_t (&ratings)[14]);
 
 // One row of the advice list: the icon's skin name ("" for a text row) and the tagged text.
 struct ADVICE_ITEM {

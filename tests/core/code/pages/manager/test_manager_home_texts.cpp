@@ -54,6 +54,15 @@ TEST(ManagerHomeTexts, WeaknessesListTheWeakPositions) {
               "a gaping hole at catcher, a slight weakness in left field and a weakness with their closer.");
 }
 
+TEST(ManagerHomeTexts, RatingsFollowTheStrengthRank) {
+    const struct {
+        int32_t rank;
+        int32_t teams;
+        int32_t rating;
+    } cases[] = {{1, 7, 3}, {4, 7, 0}, {7, 7, -3}, {6, 7, -2}, {2, 7, 2}, {0, 7, 0}, {1, 1, 0}, {9, 7, -3}};
+    for (const auto& c : cases) EXPECT_EQ(mh::rating_from_rank(c.rank, c.teams), c.rating) << c.rank << "/" << c.teams;
+}
+
 TEST(ManagerHomeTexts, ReputationAndExpectationWords) {
     EXPECT_STREQ(mh::reputation_text(5), "Average GM");
     EXPECT_STREQ(mh::reputation_text(0), "Greenhorn");
