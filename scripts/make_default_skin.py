@@ -878,6 +878,19 @@ def engine_logo(width, height):
 
 IMAGES.extend([("ENGINE_LOGO", "engine_logo.png", (200, 80), engine_logo(200, 80))])
 
+# --- The manager home page's pictures: the advice marks and the season timeline's phases ---------------
+
+MANAGER_HOME_IMAGES = [
+    ("ICON_ATTENTION", "icon_attention.png", 20, disc(20, (214, 60, 30), "bar")),
+    ("ICON_IDEA", "icon_idea.png", 20, disc(20, (232, 180, 30), "up")),
+    ("ICON_PRESEASON", "icon_preseason.png", 40, disc(40, (90, 140, 200), "face")),
+    ("ICON_SPRING_TRAINING", "icon_spring_training.png", 40, disc(40, (110, 180, 90), "face+")),
+    ("ICON_REGULAR_SEASON", "icon_regular_season.png", 40, disc(40, (31, 79, 154), "cross")),
+    ("ICON_PLAYOFFS", "icon_playoffs.png", 40, disc(40, (200, 150, 30), "up")),
+    ("ICON_OFFSEASON", "icon_offseason.png", 40, disc(40, (150, 150, 150), "bar")),
+]
+IMAGES.extend(MANAGER_HOME_IMAGES)
+
 
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -5,6 +5,7 @@
 #include "dialogs/backup_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/info/info_pages.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
 #include "pages/simulation/season_pages.h"
@@ -16,4 +17,6 @@ void install_page_makers() {
     install_team_page();
     install_season_pages();
     install_backup_dialog();
+    install_manager_pages();
+    set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

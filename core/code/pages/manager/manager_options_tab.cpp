@@ -1,0 +1,293 @@
+// The "Manager Options" tab of the manager home page: the manager's profile, his news subscription, what stops
+// auto-play and which team tasks the computer does for him, each stored in his record at once.
+#include <algorithm>
+#include <string>
+
+#include "database/database.h"
+#include "framework/app_framework.h"
+#include "framework/panel_frame.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_page.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_text_edit.h"
+
+namespace {
+
+constexpr int32_t OPTIONS_ROW_PITCH = 20;
+
+struct TASK_ROW {
+    const char* caption;
+    const char* vacation_caption;
+    int32_t event;
+    int32_t vacation_event;
+    int32_t area;
+    bool minor_league_task;
+};
+constexpr TASK_ROW TASK_ROWS[] = {
+    {"Setting Lineups/Depth/Pitching Staff", "Setting Lineups/Depth/Pitching Staff", 2, 7, CONTROL_LINEUPS, false},
+    {"Roster Moves (Demotions, Promotions etc)", "Roster moves (Demotions, Promotions etc)", 1, 6, CONTROL_ROSTER_MOVES,
+     false},
+    {"Transactions (Signing, Releasing Players etc)", "Transactions (Signing, Releasing Players)", 4, 9,
+     CONTROL_TRANSACTIONS, false},
+    {"Minor League Signings/Releases", "Minor League Signings/Releases", 3, 8, CONTROL_MINOR_SIGNINGS, true},
+    {"Minor League Promotions/Demotions", "Minor League Promotions/Demotions", 60, 61, CONTROL_MINOR_PROMOTIONS, true},
+    {"Minor League Lineups/Depth/Pitching", "Minor League Lineups/Depth/Pitching", 36, 35, CONTROL_MINOR_LINEUPS, true},
+    {"Initiate and react to trades", "Initiate and react to trades", 5, 10, CONTROL_TRADES, false},
+};
+
+struct NEWS_BOX {
+    const char* caption;
+    int32_t event;
+};
+constexpr NEWS_BOX NEWS_BOXES[10] = {
+    {"General league news", 70}, {"Trades & transactions", 71},   {"Contract news", 72},
+    {"VIZ news stories", 73},    {"Game performances", 74},       {"Special accomplishments", 75},
+    {"Major awards", 76},        {"Minor awards", 77},            {"Injury news", 78},
+    {"News involving shortlisted players", 18},
+};
+
+WM_SCRIPT* option_label(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
+    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
+}
+
+WM_CHECK_BOX* option_box(int32_t event, const char* caption, bool checked, bool enabled = true) {
+    auto* box = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), event, page_handle_callback, 0, 0, caption, event);
+    box->set_checked(checked);
+    if (!enabled) box->set_enabled(false);
+    return box;
+}
+
+WM_LIST_BOX* option_list(int32_t event, int32_t width) {
+    return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                           get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0,
+                           0, std::max(width, 20) - 1, OPTIONS_ROW_PITCH - 3, page_handle_callback, event, event);
+}
+
+void options_row(WM_GRID& grid, std::initializer_list<WM_SCREEN_OBJECT*> cells, const int16_t* weights = nullptr) {
+    const int32_t row = grid.get_row_count();
+    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
+    bool any = false;
+    int32_t column = 0;
+    for (WM_SCREEN_OBJECT* cell : cells) {
+        if (cell != nullptr) {
+            if (grid.set_cell(column, row, cell) == nullptr) {
+                delete cell;
+            } else {
+                any = true;
+            }
+        }
+        ++column;
+    }
+    if (!any) grid.add_empty_row(row);
+}
+
+}  // namespace
+
+// The forcing of the minor league tasks while the tab is built: with roster moves left to the computer, the
+// minor league signings and promotions are the computer's too.
+void apply_minor_league_forcing(HUMAN_MANAGER& manager) {
+    if (manager.control[CONTROL_ROSTER_MOVES] != 0) {
+        manager.control[CONTROL_MINOR_SIGNINGS] = 1;
+        manager.control[CONTROL_MINOR_PROMOTIONS] = 1;
+    }
+    if (manager.vacation_control[CONTROL_ROSTER_MOVES] != 0) {
+        manager.vacation_control[CONTROL_MINOR_SIGNINGS] = 1;
+        manager.vacation_control[CONTROL_MINOR_PROMOTIONS] = 1;
+    }
+}
+
+void MANAGER_HOME_PAGE::create_options_tab() {
+    DATABASE* database = gs_game_database;
+    HUMAN_MANAGER* manager = database != nullptr ? database->current_human_manager : nullptr;
+    if (database == nullptr || database->world == nullptr || manager == nullptr) return;
+    WORLD& world = *database->world;
+    const bool may_change_mode = world.online_league_mode == 0 || manager->is_commissioner();
+    const int32_t w = panel->get_centre_width();
+    const int32_t h = panel->get_centre_height();
+    const int32_t half = w / 2;
+    static const int16_t two[2] = {1, 1};
+
+    WM_GRID* profile = add_framed_grid_with_rows(panel, 0, 0, half - 5, std::max(h - 1, 40), 2, two,
+                                                 std::max(1, h / OPTIONS_ROW_PITCH), get_style_set("GRID_BLUE_FILL_LINES"),
+                                                 get_style_set("TABLE_SCROLLBAR"));
+    panel->add_child(profile, true);
+    options_frame = profile;
+    options_grid = profile;
+    options_row(*profile, {option_label("Profile", "GRID_TITLE_LEFT")});
+    options_row(*profile, {option_label("First Name"), option_label(manager->get_first_name().c_str())}, two);
+    options_row(*profile, {option_label("Last Name"), option_label(manager->get_last_name().c_str())}, two);
+    auto* email = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), MANAGER_EVENT_EMAIL, page_handle_callback, 0, 0,
+                                   half / 2, 100, manager->email_address.c_str(), MANAGER_EVENT_EMAIL);
+    options_row(*profile, {option_label("E-mail Address"), email}, two);
+    const TEAM* team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
+    WM_SCREEN_OBJECT* team_cell =
+        team != nullptr ? static_cast<WM_SCREEN_OBJECT*>(new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_TEAM,
+                                                                        global_handle_callback, 0, 0, 10, 10,
+                                                                        get_full_name(*team, true).c_str(), nullptr,
+                                                                        team->team_id, WM_BUTTON_CLICK))
+                        : option_label("Unemployed");
+    options_row(*profile, {option_label("Current Team"), team_cell}, two);
+    options_row(*profile, {option_label("Password"), option_box(19, "Use password for login", manager->use_password != 0)},
+                two);
+    options_row(*profile, {option_label("Play Mode"),
+                           option_box(30, "Commissioner Mode", manager->is_commissioner(), may_change_mode)},
+                two);
+    options_row(*profile, {nullptr, option_box(37, "Cannot be fired", manager->cannot_be_fired != 0, may_change_mode)},
+                two);
+    options_row(*profile, {option_label("News Subscription Settings", "GRID_TITLE_LEFT")});
+    WM_LIST_BOX* level = option_list(17, half / 2);
+    static const char* const levels[6] = {"No news, only personal messages",   "News from your team only",
+                                          "News from your entire organization", "News from your league",
+                                          "News from your league & organization", "News from the entire world"};
+    for (int32_t i = 0; i < 6; ++i) level->add_item(levels[i], i, false);
+    level->select_value(manager->news_level, true);
+    options_row(*profile, {option_label("Subscribe to:"), level}, two);
+    options_row(*profile, {option_label("Subscriptions include:")});
+    for (int32_t i = 0; i < 10; i += 2) {
+        const auto box_of = [&](int32_t index) {
+            const NEWS_BOX& news = NEWS_BOXES[index];
+            if (news.event == 18) return option_box(18, news.caption, manager->news_shortlisted != 0);
+            return option_box(news.event, news.caption, manager->news_categories[news.event - 70] != 0,
+                              manager->news_level != 0);
+        };
+        options_row(*profile, {box_of(i), box_of(i + 1)}, two);
+    }
+    if (may_change_mode) {
+        options_row(*profile, {option_label("Exit Auto-Play...", "GRID_TITLE_LEFT")});
+        WM_LIST_BOX* injury = option_list(11, half / 2);
+        static const std::pair<const char*, int32_t> lengths[8] = {
+            {"No Injury Limit", 0},           {"Out for at least 3 days", 3},  {"Out for at least 5 days", 5},
+            {"Out for at least 1 week", 7},   {"Out for at least 2 weeks", 14}, {"Out for at least 3 weeks", 21},
+            {"Out for at least 1 month", 30}, {"Out 2 months or more", 60}};
+        for (const auto& [text, value] : lengths) injury->add_item(text, value, false);
+        injury->select_value(manager->injury_limit_days, true);
+        if (manager->exit_on_injury == 0) injury->set_enabled(false);
+        options_row(*profile, {option_box(12, "When a player is injured:", manager->exit_on_injury != 0), injury}, two);
+        WM_LIST_BOX* drop = option_list(14, half / 2);
+        static const std::pair<const char*, int32_t> drops[7] = {
+            {"No Limit", 0},                  {"Min. 5% performance drop", 5},  {"Min. 10% performance drop", 10},
+            {"Min. 15% performance drop", 15}, {"Min. 20% performance drop", 20}, {"Min. 25% performance drop", 25},
+            {"30% or more performance drop", 30}};
+        for (const auto& [text, value] : drops) drop->add_item(text, value, false);
+        drop->select_value(manager->dtd_drop_percent, true);
+        if (manager->exit_on_dtd_injury == 0) drop->set_enabled(false);
+        options_row(*profile,
+                    {option_box(13, "When a player suffers a DTD injury:", manager->exit_on_dtd_injury != 0), drop}, two);
+        options_row(*profile, {option_box(33, "When a player is eligible to come off the DL", manager->exit_on_dl_eligible != 0)});
+        options_row(*profile, {option_box(15, "When you receive a personal message", manager->exit_on_personal_message != 0)});
+        options_row(*profile, {option_box(16, "When you receive a trade proposal", manager->exit_on_trade_offer != 0)});
+    }
+
+    create_options_bottom_bar();
+
+    // Team control.
+    apply_minor_league_forcing(*manager);
+    WM_GRID* control = add_framed_grid_with_rows(panel, half, 0, w - 1, std::max(h - 1, 40), 2, two,
+                                                 std::max(1, h / OPTIONS_ROW_PITCH), get_style_set("GRID_BLUE_FILL_LINES"),
+                                                 get_style_set("TABLE_SCROLLBAR"));
+    panel->add_child(control, true);
+    control_grid = control;
+    const TEAM* parent = team != nullptr && team->parent_team_id != 0 ? database->get_team(team->parent_team_id) : nullptr;
+    std::string computer = "Manager (Computer)";
+    if (team != nullptr && world.coaching_system_enabled != 0) {
+        if (const COACH* coach = database->get_coach(team->staff[TEAM_STAFF_MANAGER]))
+            computer = std::string(coach->get_short_name(true).c_str()) + " (Computer)";
+    }
+    const std::string own_name = manager->get_full_name(false).c_str();
+    for (int32_t vacation = 0; vacation < 2; ++vacation) {
+        options_row(*control, {option_label(vacation == 0 ? "Team Control Settings" : "Settings if on Vacation",
+                                            "GRID_TITLE_LEFT")});
+        const uint8_t* values = vacation == 0 ? manager->control : manager->vacation_control;
+        for (const TASK_ROW& task : TASK_ROWS) {
+            const char* caption = vacation == 0 ? task.caption : task.vacation_caption;
+            const int32_t event = vacation == 0 ? task.event : task.vacation_event;
+            if (task.minor_league_task && parent != nullptr) continue;
+            const bool gm_of_parent = parent != nullptr && (task.area == CONTROL_ROSTER_MOVES ||
+                                                            task.area == CONTROL_TRANSACTIONS || task.area == CONTROL_TRADES);
+            if (gm_of_parent) {
+                options_row(*control, {option_label(caption), option_label(std::string("GM of ") + parent->name.c_str())}, two);
+                continue;
+            }
+            WM_LIST_BOX* list = option_list(event, half / 2);
+            list->add_item(vacation == 0 ? own_name.c_str() : "Use Current Settings", 0, false);
+            list->add_item(task.minor_league_task ? "Minor League Managers" : computer.c_str(), 1, false);
+            list->select_value(values[task.area] != 0 ? 1 : 0, true);
+            const bool forced = (task.area == CONTROL_MINOR_SIGNINGS || task.area == CONTROL_MINOR_PROMOTIONS) &&
+                                values[CONTROL_ROSTER_MOVES] != 0;
+            if (forced) list->set_enabled(false);
+            options_row(*control, {option_label(caption), list}, two);
+        }
+    }
+}
+
+void MANAGER_HOME_PAGE::create_options_bottom_bar() {
+    HUMAN_MANAGER* manager = gs_game_database->current_human_manager;
+    const WORLD& world = *gs_game_database->world;
+    const auto bar_button = [this](const char* caption, int32_t event, int32_t width, bool enabled) {
+        auto* button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), event, page_handle_callback, 0, 0, width,
+                                     OPTIONS_ROW_PITCH, caption, nullptr, 0, WM_BUTTON_CLICK);
+        if (!enabled) button->set_enabled(false);
+        panel->add_bottom_object(button);
+    };
+    bar_button("Set Commish Password", 29, 159, manager->is_commissioner());
+    bar_button("Set Password", 20, 109, manager->use_password != 0);
+    bar_button(manager->on_vacation != 0 ? "Return from Vacation" : "Go on Vacation", 21, 149, true);
+    if (world.online_league_mode == 0 || manager->is_commissioner())
+        bar_button("Resign from Team", 22, 129, manager->team_id != 0);
+    panel->arrange_bottom_objects();
+}
+
+// The options tab's setting events; -1 for an event that is none of them.
+int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t event) {
+    DATABASE* database = gs_game_database;
+    HUMAN_MANAGER* manager = database != nullptr ? database->current_human_manager : nullptr;
+    if (manager == nullptr) return -1;
+    auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+    auto* box = dynamic_cast<WM_CHECK_BOX*>(object);
+    const auto list_value = [&]() { return list != nullptr ? static_cast<int32_t>(list->selected_value) : 0; };
+    const auto checked = [&]() -> uint8_t { return box != nullptr && box->is_checked() ? 1 : 0; };
+    for (const TASK_ROW& task : TASK_ROWS) {
+        if (event == task.event) {
+            manager->control[task.area] = list_value() != 0 ? 1 : 0;
+            request_refresh();
+            return 0;
+        }
+        if (event == task.vacation_event) {
+            manager->vacation_control[task.area] = list_value() != 0 ? 1 : 0;
+            return 0;
+        }
+    }
+    if (event >= 70 && event <= 78) {
+        manager->news_categories[event - 70] = checked();
+        return 0;
+    }
+    switch (event) {
+    case 11: manager->injury_limit_days = list_value(); return 0;
+    case 12: manager->exit_on_injury = checked(); request_refresh(); return 0;
+    case 13: manager->exit_on_dtd_injury = checked(); request_refresh(); return 0;
+    case 14: manager->dtd_drop_percent = list_value(); return 0;
+    case 15: manager->exit_on_personal_message = checked(); return 0;
+    case 16: manager->exit_on_trade_offer = checked(); return 0;
+    case 33: manager->exit_on_dl_eligible = checked(); return 0;
+    case 17: manager->news_level = std::clamp(list_value(), 0, 5); request_refresh(); return 0;
+    case 18: manager->news_shortlisted = checked(); return 0;
+    case 37: manager->cannot_be_fired = checked(); return 0;
+    case 21:
+        manager->on_vacation = manager->on_vacation != 0 ? 0 : 1;
+        request_refresh();
+        return 0;
+    case 22: page_requests().resign = true; return 0;
+    case MANAGER_EVENT_EMAIL:
+        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) manager->email_address = field->get_text();
+        return 0;
+    default: return -1;
+    }
+}

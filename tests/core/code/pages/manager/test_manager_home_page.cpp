@@ -1,0 +1,473 @@
+// Tests of the manager home page on a generated world: its tabs, link and title, the pages its navigation
+// events open, the play buttons and what they simulate, and the advice, team, owner and play boxes.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "manager_home_fixture.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world_state.h"
+#include "pages/manager/available_jobs_page.h"
+#include "model/league/league_playoffs.h"
+#include "model/team/team_history.h"
+#include "model/team/team_identity.h"
+#include "pages/manager/manager_history_page.h"
+#include "pages/manager/manager_home_texts.h"
+#include "pages/manager/owner_confidence_page.h"
+
+namespace manager_home_test {
+namespace {
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool any_row_starts_with(const std::vector<std::string>& rows, const std::string& start) {
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(start, 0) == 0; });
+}
+
+using ManagerHomePage = MANAGER_HOME_TEST;
+
+TEST_F(ManagerHomePage, FrameTabsTitleAndLink) {
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->main_title, "Ada Gray Home");
+    ASSERT_NE(home()->panel, nullptr);
+    EXPECT_EQ(home()->panel->tab_count, 2);
+    EXPECT_NE(home()->welcome_box, nullptr);
+    EXPECT_NE(home()->team_box, nullptr);
+    EXPECT_NE(home()->owner_box, nullptr);
+    EXPECT_NE(home()->play_box, nullptr);
+    EXPECT_NE(home()->timeline_box, nullptr);
+
+    // A commissioner in a world that is not an online league gets two tabs; tab 3 shows the home tab.
+    manager()->set_commissioner_rights(true);
+    open_home(MANAGER_TAB_COMMISSIONER);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_HOME);
+    EXPECT_EQ(home()->panel->tab_count, 2);
+    // In an online league he gets the third tab.
+    world().online_league_mode = 1;
+    open_home(MANAGER_TAB_COMMISSIONER);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_COMMISSIONER);
+    EXPECT_EQ(home()->panel->tab_count, 3);
+    EXPECT_NE(home()->commissioner_notice, nullptr);
+
+    // A link without a user id opens the home tab; the link holds the user id and the tab.
+    PAGE_LINK empty;
+    empty.page_id = MANAGER_HOME_PAGE_ID;
+    ASSERT_TRUE(create_page_from_link(empty));
+    apply_pages();
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_HOME);
+    PAGE_LINK written;
+    ASSERT_TRUE(home()->write_to_page_link(written));
+    size_t cursor = 0;
+    int32_t user = 0, tab = 0;
+    ASSERT_TRUE(written.read_int(cursor, user));
+    ASSERT_TRUE(written.read_int(cursor, tab));
+    EXPECT_EQ(tab, MANAGER_TAB_HOME);
+}
+
+TEST_F(ManagerHomePage, TabClickOpensANewPageForThatTab) {
+    ASSERT_NE(home(), nullptr);
+    WM_BUTTON* options = nullptr;
+    for (WM_BUTTON* tab : home()->panel->tab_buttons)
+        if (tab->value == MANAGER_TAB_OPTIONS) options = tab;
+    ASSERT_NE(options, nullptr);
+    click(*options);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_OPTIONS);
+    EXPECT_EQ(home()->welcome_box, nullptr);
+    EXPECT_NE(home()->options_frame, nullptr);
+}
+
+TEST_F(ManagerHomePage, NavigationEventsOpenTheirPages) {
+    const int32_t own = manager()->team_id;
+    const struct {
+        int32_t event;
+        int32_t page_id;
+        int32_t first;
+        int32_t second;
+    } cases[] = {
+        {200, 3, own, 4},   {201, 3, own, 11},  {204, 18, 0, 8},  {210, 3, own, 5},   {213, 28, 0, 1},
+        {214, 41, 0, 1},    {216, 39, 0, 1},    {217, 35, 0, 1},  {218, 12, 0, 0},    {219, 8, 0, 1},
+        {220, 9, 0, 1},     {224, 11, 0, 0},    {225, 31, 0, 0},  {226, 21, 0, 8},    {233, 17, 0, 1},
+        {235, 19, 0, 1},    {236, 3, own, 36},  {237, 15, 0, 0},  {293, 43, 0, 0},    {1000 + 7, 3, 7, 1},
+        {20000 + 5, 3, 5, 8}, {-1009, 6, 44, 0}, {600000 + 12, 26, 12, 0}, {800000 + 12, 26, 12, 1},
+    };
+    for (const auto& c : cases) {
+        open_home(MANAGER_TAB_HOME);
+        ASSERT_NE(home(), nullptr);
+        EXPECT_EQ(home()->handle_page(nullptr, c.event, c.event == -1009 ? 44 : 0), 10) << c.event;
+        apply_pages();
+        auto* shown = static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN));
+        ASSERT_NE(shown, nullptr) << c.event;
+        EXPECT_EQ(shown->page_id, c.page_id) << c.event;
+        // Pages built already carry their own link; the others' placeholders show the arguments given.
+        if (page_maker(c.page_id) != nullptr) continue;
+        PLACEHOLDER_PAGE* placeholder = shown_placeholder_page();
+        ASSERT_NE(placeholder, nullptr) << c.event;
+        EXPECT_EQ(placeholder->arguments[0], c.first) << c.event;
+        EXPECT_EQ(placeholder->arguments[1], c.second) << c.event;
+    }
+    // Codes between the ranges reach no handler.
+    open_home(MANAGER_TAB_HOME);
+    for (int32_t event : {999, 8999, 19999, 28999, 599999}) EXPECT_EQ(home()->handle_page(nullptr, event, 0), 0) << event;
+}
+
+TEST_F(ManagerHomePage, PlayButtonsSimulateDays) {
+    ASSERT_NE(home(), nullptr);
+    // Auto-Play Today, clicked: one day.
+    CALENDAR_DATE before = world().current_date;
+    WM_BUTTON* today = button(home()->play_box, "Auto-Play Today");
+    ASSERT_NE(today, nullptr);
+    click(*today);
+    CALENDAR_DATE expected = before;
+    expected.add_days(1);
+    EXPECT_TRUE(world().current_date.is_same_day(expected));
+
+    // Auto-Play until next Game for a game of the past simulates one day too.
+    SCHEDULED_GAME* next = manager_home::next_game_of(database(), manager()->team_id);
+    ASSERT_NE(next, nullptr);
+    open_home(MANAGER_TAB_HOME);
+    before = world().current_date;
+    const int32_t past_id = next->game_id;
+    const uint8_t day = next->day, month = next->month;
+    const uint16_t year = next->year;
+    next->day = 1;
+    next->month = 1;
+    next->year = static_cast<uint16_t>(before.year);
+    local_user().auto_play_display = 0;
+    EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 6);
+    expected = before;
+    expected.add_days(1);
+    EXPECT_TRUE(world().current_date.is_same_day(expected));
+    next->day = day;
+    next->month = month;
+    next->year = year;
+
+    // With the simulation page preferred, that page opens with the game's date.
+    local_user().auto_play_display = 1;
+    open_home(MANAGER_TAB_HOME);
+    before = world().current_date;
+    EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 10);
+    apply_pages();
+    EXPECT_TRUE(world().current_date.is_same_day(before));
+    PLACEHOLDER_PAGE* simulation = shown_placeholder_page();
+    ASSERT_NE(simulation, nullptr);
+    EXPECT_EQ(simulation->page_id, 33);
+    EXPECT_EQ(simulation->arguments[0], 3);
+    EXPECT_EQ(simulation->arguments[1], year * 10000 + month * 100 + day);
+}
+
+TEST_F(ManagerHomePage, NextGameButtonsFollowTheDateAndTheLeague) {
+    SCHEDULED_GAME* next = manager_home::next_game_of(database(), manager()->team_id);
+    ASSERT_NE(next, nullptr);
+    // A game of today: "Today" and "PLAY BALL!".
+    next->day = world().current_date.day;
+    next->month = world().current_date.month;
+    next->year = world().current_date.year;
+    open_home(MANAGER_TAB_HOME);
+    std::vector<std::string> texts;
+    texts_under(home()->play_box, texts);
+    EXPECT_TRUE(contains(texts, "Next Game: Today"));
+    EXPECT_TRUE(contains(texts, "PLAY BALL!"));
+    EXPECT_FALSE(contains(texts, "Auto-Play until next Game"));
+    // A later game: its date and the auto-play button.
+    CALENDAR_DATE later = world().current_date;
+    later.add_days(3);
+    next->day = later.day;
+    next->month = later.month;
+    next->year = later.year;
+    open_home(MANAGER_TAB_HOME);
+    texts.clear();
+    texts_under(home()->play_box, texts);
+    EXPECT_TRUE(contains(texts, "Next Game: " + std::to_string(later.month) + "/" + std::to_string(later.day) + "/" +
+                                    std::to_string(later.year)));
+    EXPECT_TRUE(contains(texts, "Auto-Play until next Game"));
+    EXPECT_TRUE(contains(texts, "Auto-Play Today"));
+    // In an online league a manager who is not the commissioner gets no play buttons.
+    world().online_league_mode = 1;
+    manager()->set_commissioner_rights(false);
+    open_home(MANAGER_TAB_HOME);
+    texts.clear();
+    texts_under(home()->play_box, texts);
+    EXPECT_FALSE(contains(texts, "Auto-Play until next Game"));
+    EXPECT_FALSE(contains(texts, "Auto-Play Today"));
+    EXPECT_FALSE(contains(texts, "PLAY BALL!"));
+}
+
+TEST_F(ManagerHomePage, TeamAndOwnerBoxes) {
+    TEAM& own = *team();
+    own.w = 10;
+    own.l = 7;
+    own.pct = 10.0 / 17.0;
+    own.gb = 3.5;
+    own.pos = 2;
+    own.finances.fan_interest = 110;
+    own.finances.fan_modifier = 10;
+    open_home(MANAGER_TAB_HOME);
+    const std::vector<std::string> team_rows = rows_of(home()->team_grid);
+    ASSERT_GE(team_rows.size(), 2u);
+    EXPECT_EQ(team_rows[0], "Record|10-7, .588, 3" + std::string(1, static_cast<char>(189)) + " GB");
+    EXPECT_EQ(team_rows[1], "Position|2nd place");
+    EXPECT_TRUE(any_row_starts_with(team_rows, "Runs Scored|"));
+    const std::vector<std::string> owner_rows = rows_of(home()->owner_grid);
+    EXPECT_TRUE(any_row_starts_with(owner_rows, "Season Expectation|"));
+    EXPECT_TRUE(any_row_starts_with(owner_rows, "Owner Mood|"));
+    EXPECT_TRUE(contains(owner_rows, "Fan Interest||100 / 100"));
+}
+
+TEST_F(ManagerHomePage, AdviceForAManagerWithoutATeam) {
+    ASSERT_NE(team(), nullptr);
+    const int32_t league_id = manager()->league_id;
+    manager()->set_commissioner_rights(false);
+    manager()->team_id = 0;
+    gs_current_league_id = league_id;
+    std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
+    ASSERT_FALSE(advice.empty());
+    EXPECT_NE(advice[0].text.find("Currently, you do not manage a team. Please take a look at the <available jobs "
+                                  "screen:page#10>. You reputation at the moment rates as '"),
+              std::string::npos);
+    manager()->set_commissioner_rights(true);
+    manager()->team_id = 0;
+    advice = manager_home::make_advice(database(), *manager());
+    ASSERT_FALSE(advice.empty());
+    EXPECT_NE(advice[0].text.find("As the commish, you can take control of any team now"), std::string::npos);
+    // The box says "No Team!" and shows no play buttons.
+    open_home(MANAGER_TAB_HOME);
+    std::vector<std::string> texts;
+    texts_under(home()->team_box, texts);
+    EXPECT_TRUE(contains(texts, "No Team!"));
+    EXPECT_EQ(button(home()->play_box, "Auto-Play Today"), nullptr);
+}
+
+TEST_F(ManagerHomePage, AdviceForUnsignedPicksAndTheRegularSeason) {
+    TEAM& own = *team();
+    own.unsigned_draft_picks.push_back(12345);
+    LEAGUE* league = database().get_league(manager()->league_id);
+    ASSERT_NE(league, nullptr);
+    league->league_state = 2;
+    own.g = 17;
+    own.w = 10;
+    own.l = 7;
+    own.pos = 2;
+    own.gb = 3.5;
+    own.pct = 10.0 / 17.0;
+    const std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
+    bool unsigned_pick = false, standing = false;
+    for (const auto& item : advice) {
+        if (item.text.find("You still have not signed 1 of your draft picks") != std::string::npos) {
+            unsigned_pick = true;
+            EXPECT_EQ(item.icon, "ICON_ATTENTION");
+        }
+        if (item.text.find("You are in 2nd place in the ") != std::string::npos &&
+            item.text.find(", 3.5 games out of the division lead.") != std::string::npos)
+            standing = true;
+    }
+    EXPECT_TRUE(unsigned_pick);
+    EXPECT_TRUE(standing);
+    own.gb = 0.5;
+    bool half = false;
+    for (const auto& item : manager_home::make_advice(database(), *manager()))
+        half = half || item.text.find(", .5 games out of the division lead.") != std::string::npos;
+    EXPECT_TRUE(half);
+}
+
+TEST_F(ManagerHomePage, AdviceForThePlayoffs) {
+    LEAGUE* league = database().get_league(manager()->league_id);
+    ASSERT_NE(league, nullptr);
+    league->league_state = 3;
+    league->league_playoffs.round_names[1] = "Final";
+    TEAM* opponent = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && opponent == nullptr; ++i) {
+        auto* t = database().teams.get_as<TEAM>(i);
+        if (t != nullptr && t->league_id == league->league_id && t->team_id != manager()->team_id) opponent = t;
+    }
+    ASSERT_NE(opponent, nullptr);
+    const auto playoff_text = [&]() {
+        for (const auto& item : manager_home::make_advice(database(), *manager()))
+            if (item.text.find("series") != std::string::npos || item.text.find("qualify") != std::string::npos)
+                return item.text;
+        return std::string();
+    };
+    EXPECT_EQ(playoff_text(), "Your team did not qualify for the playoffs. Better luck next year!");
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = opponent->team_id;
+    series->team_id1 = manager()->team_id;
+    series->best_of = 7;
+    series->round = 1;
+    league->playoff_fixtures.add(series);
+    const std::string versus = get_link_tag(*opponent, true, false).c_str();
+    EXPECT_EQ(playoff_text(), "The 7-game series in the Final against the " + versus + " is about to start! Good luck!");
+    series->result0 = 2;
+    series->result1 = 4;
+    series->finished = 1;
+    EXPECT_EQ(playoff_text(), "You have won the Final against the " + versus + ", 4-2 in the 7-game series! Congratulations!");
+}
+
+TEST_F(ManagerHomePage, InauguralDraftDaySuppressesEventAndPhaseTexts) {
+    LEAGUE* league = database().get_league(manager()->league_id);
+    ASSERT_NE(league, nullptr);
+    gs_current_league_id = league->league_id;
+    league->league_state = 2;
+    world().add_league_event(world().current_date, 1, league->league_id, "Inaugural Draft");
+    const std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
+    ASSERT_FALSE(advice.empty());
+    EXPECT_EQ(advice[0].icon, "ICON_ATTENTION");
+    EXPECT_EQ(advice[0].text.rfind("Today is the inaugural draft, which will go a long way to determining who will be "
+                                   "successful in the " + std::string(league->name.c_str()) + ". Please visit the <draft "
+                                   "screen:page#1>. Good luck!", 0),
+              0u);
+    for (const auto& item : advice) EXPECT_EQ(item.text.find("regular season"), std::string::npos) << item.text;
+}
+
+TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
+    SCHEDULED_GAME* game = manager_home::next_game_of(database(), manager()->team_id);
+    ASSERT_NE(game, nullptr);
+    game->played = 1;
+    game->innings = 12;
+    for (int32_t i = 0; i < 12; ++i) {
+        game->line_score[0][i] = 0;
+        game->line_score[1][i] = i == 11 ? 1 : 0;
+    }
+    game->runs0 = 0;
+    game->runs1 = 1;
+    game->hits0 = 5;
+    game->hits1 = 9;
+    open_home(MANAGER_TAB_HOME);
+    std::vector<std::string> rows = rows_of(home()->line_score_grid);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "4|5|6|7|8|9|10|11|12|R|H|E");
+    EXPECT_NE(rows[1].find("|0|0|0|0|0|0|0|0|0|0|5|0"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find("|0|0|0|0|0|0|0|0|1|1|9|0"), std::string::npos) << rows[2];
+    EXPECT_NE(button(home()->play_box, "Box "), nullptr);
+    EXPECT_NE(button(home()->play_box, "Log "), nullptr);
+    EXPECT_EQ(home()->user_id, manager()->league_id);
+    // Hidden scores: the team buttons alone.
+    local_user().hide_scores = 1;
+    open_home(MANAGER_TAB_HOME);
+    rows = rows_of(home()->line_score_grid);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const std::string& row : rows) EXPECT_EQ(row.find('|'), std::string::npos) << row;
+    EXPECT_NE(button(home()->play_box, "Box "), nullptr);
+}
+
+TEST_F(ManagerHomePage, TimelineToggleShowsLeadersAndProspects) {
+    ASSERT_NE(home(), nullptr);
+    WM_BUTTON* show_stats = button(home()->timeline_box, "Show Stats");
+    ASSERT_NE(show_stats, nullptr);
+    click(*show_stats);
+    frame(2);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(local_user().season_timeline, 0);
+    EXPECT_EQ(home()->timeline_box, nullptr);
+    ASSERT_NE(home()->leaders_box, nullptr);
+    ASSERT_NE(home()->prospects_grid, nullptr);
+    const std::vector<std::string> rows = rows_of(home()->prospects_grid);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], "Top Prospects|Age|Level|Stats");
+    EXPECT_LE(rows.size(), 9u);
+}
+
+TEST_F(ManagerHomePage, JobsPageHandsTheOldTeamBackAndOffersCommissionerMode) {
+    // No team offers a job: the switch to commissioner mode.
+    for (int32_t i = 0; i < database().teams.get_count(); ++i)
+        if (auto* t = database().teams.get_as<TEAM>(i)) t->inactive = 1;
+    manager()->set_commissioner_rights(false);
+    ASSERT_TRUE(open_page(AVAILABLE_JOBS_PAGE_ID, -1, 0));
+    apply_pages();
+    auto* jobs = dynamic_cast<MANAGER_AVAILABLE_JOBS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_EQ(jobs->main_title, "Manager Jobs");
+    WM_BUTTON* commish = button(jobs->panel, "Switch to commish mode now");
+    ASSERT_NE(commish, nullptr);
+    click(*commish);
+    EXPECT_TRUE(manager()->is_commissioner());
+    for (int32_t i = 0; i < database().teams.get_count(); ++i)
+        if (auto* t = database().teams.get_as<TEAM>(i)) t->inactive = 0;
+
+    // A commissioner may take any team; the team he ran goes back to the computer first.
+    TEAM* old = team();
+    ASSERT_NE(old, nullptr);
+    old->human_team = 1;
+    old->human_id = manager()->id;
+    const std::vector<TEAM*> offers = job_offering_teams(database(), *manager());
+    ASSERT_FALSE(offers.empty());
+    for (size_t i = 1; i < offers.size(); ++i) EXPECT_LE(offers[i - 1]->level, offers[i]->level);
+    TEAM* target = nullptr;
+    for (TEAM* offer : offers)
+        if (offer->parent_team_id != 0 && offer->team_id != old->team_id) target = offer;
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(open_page(AVAILABLE_JOBS_PAGE_ID, -1, 0));
+    apply_pages();
+    jobs = dynamic_cast<MANAGER_AVAILABLE_JOBS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_NE(button(jobs->panel, "Apply as Manager"), nullptr);
+    EXPECT_EQ(jobs->handle_page(nullptr, JOBS_EVENT_APPLY, target->team_id), 0);
+    EXPECT_EQ(jobs->handle_page(nullptr, JOBS_EVENT_CONFIRM, 0), 11);
+    apply_pages();
+    EXPECT_EQ(old->human_team, 0);
+    EXPECT_EQ(old->human_id, 0);
+    EXPECT_EQ(old->new_general_manager_wanted, 1);
+    EXPECT_EQ(manager()->team_id, target->team_id);
+    ASSERT_NE(home(), nullptr);
+}
+
+TEST_F(ManagerHomePage, HistoryRowsAndTotals) {
+    EXPECT_EQ(history_games_behind_text(3.5), "3.5");
+    EXPECT_EQ(history_games_behind_text(0.5), ".5");
+    EXPECT_EQ(history_games_behind_text(0.0), "-");
+    EXPECT_EQ(history_games_behind_text(4.0), "4");
+    ptrarray_delete_all<TEAM_HISTORY>(manager()->team_histories);
+    // A season of no games has no row.
+    TEAM_HISTORY* empty = manager()->get_team_history(manager()->team_id, world().current_date.year - 1, true);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_TRUE(open_page(MANAGER_HISTORY_PAGE_ID, -1, 0));
+    apply_pages();
+    auto* history = dynamic_cast<MANAGER_HISTORY_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->main_title, "Ada Gray History");
+    std::vector<std::string> rows = rows_of(history->grid);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Year|Team|Record|AVG|Runs|ERA|Runs allowed|Position|Playoffs|Score");
+    EXPECT_EQ(rows[1].rfind("TOTAL||0-0, .000 PCT|", 0), 0u) << rows[1];
+    EXPECT_NE(rows[1].find("|0 time(s) qualified|"), std::string::npos) << rows[1];
+    // A past season made the playoffs and is the manager of the year's.
+    empty->g = 10;
+    empty->w = 6;
+    empty->l = 4;
+    empty->pct = 0.6;
+    empty->gb = 0.5;
+    empty->pos = 2;
+    empty->made_playoffs = 1;
+    empty->manager_of_the_year = 1;
+    ASSERT_TRUE(open_page(MANAGER_HISTORY_PAGE_ID, -1, 0));
+    apply_pages();
+    history = dynamic_cast<MANAGER_HISTORY_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(history, nullptr);
+    rows = rows_of(history->grid);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_NE(rows[1].find("*|"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find("|6-4, .600 PCT, .5 GB|"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find("|2nd|Made Playoffs|"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find("1 time(s) qualified"), std::string::npos) << rows[2];
+    EXPECT_EQ(rows[3].rfind("* Won Manager of the Year Award in ", 0), 0u) << rows[3];
+}
+
+TEST_F(ManagerHomePage, OwnerConfidencePageIgnoresEveryEvent) {
+    ASSERT_TRUE(open_page(OWNER_CONFIDENCE_PAGE_ID, 3, 0));
+    apply_pages();
+    auto* page = dynamic_cast<MANAGER_OWNER_CONFIDENCE_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->main_title, "Owner Confidence");
+    EXPECT_EQ(page->user_id, 3);
+    const CALENDAR_DATE before = world().current_date;
+    for (int32_t event : {-1008, 200, 1007, 291, 294, 19})
+        EXPECT_EQ(page->handle_page(nullptr, event, 0), 0) << event;
+    EXPECT_TRUE(world().current_date.is_same_day(before));
+    EXPECT_EQ(get_area_current_page(WM_AREA_MAIN), static_cast<void*>(static_cast<WM_PAGE_BASE*>(page)));
+}
+
+}  // namespace
+}  // namespace manager_home_test

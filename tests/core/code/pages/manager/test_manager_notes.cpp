@@ -1,0 +1,155 @@
+// Tests of the manager notes tab on a generated world: creating, selecting and deleting notes, the reminder's
+// days typed into their field (text and negative numbers refused), the daily countdown, and the notes kept
+// through a save and a load.
+#include <string>
+
+#include "database/database.h"
+#include "framework/dialog_base.h"
+#include "framework/text_box.h"
+#include "manager_home_fixture.h"
+#include "model/staff/human_manager_note.h"
+#include "pages/manager/manager_news_page.h"
+#include "wm_text_edit.h"
+#include "zirk/input_keys.h"
+
+namespace manager_home_test {
+namespace {
+
+class ManagerNotes : public MANAGER_HOME_TEST {
+protected:
+    void SetUp() override {
+        MANAGER_HOME_TEST::SetUp();
+        ptrarray_delete_all<MANAGER_NOTE>(manager()->notes);
+        open_notes(0);
+    }
+    void open_notes(int32_t note) {
+        ASSERT_TRUE(open_page(MANAGER_NEWS_PAGE_ID, 2, note));
+        apply_pages();
+        ASSERT_NE(news(), nullptr);
+    }
+    static MANAGER_NEWS_PAGE* news() {
+        return dynamic_cast<MANAGER_NEWS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    MANAGER_NOTE* note(int32_t index) { return manager()->notes.get_as<MANAGER_NOTE>(index); }
+    void create_note() {
+        WM_BUTTON* create = button(news()->panel, "Create Note");
+        ASSERT_NE(create, nullptr);
+        click(*create);
+        frame(2);
+    }
+    WM_TEXT_EDIT* days_field() {
+        for (const WM_GRID_ROW* row : news()->note_grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(cell); field != nullptr && field->value == NOTES_EVENT_REMIND_DAYS)
+                    return field;
+        return nullptr;
+    }
+    // Types the text into the days field and presses Return.
+    void type_days(const std::string& text) {
+        WM_TEXT_EDIT* field = days_field();
+        ASSERT_NE(field, nullptr);
+        field->set_text("");
+        click(*field);
+        for (const char c : text) {
+            harness.window().type_text(std::string(1, c).c_str());
+            frame();
+        }
+        harness.window().tap_key(VK_RETURN);
+        frame(3);
+    }
+    static std::string newest_message() {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
+    }
+};
+
+TEST_F(ManagerNotes, CreateSelectAndDelete) {
+    EXPECT_TRUE(any_text(rows_of(news()->note_grid), "Please select a note from the list on the left..."));
+    for (int32_t i = 0; i < 3; ++i) create_note();
+    ASSERT_EQ(manager()->notes.get_count(), 3);
+    note(2)->title = "Note 4";
+    create_note();
+    ASSERT_EQ(manager()->notes.get_count(), 4);
+    EXPECT_STREQ(note(3)->title.c_str(), "Note 4");
+    EXPECT_STREQ(note(3)->text.c_str(), "Please enter text here...");
+    EXPECT_TRUE(note(3)->date.is_same_day(world().current_date));
+    EXPECT_EQ(news()->note_index, 3);
+    // Another note chosen from the list, then the newest deleted: the one before it is selected.
+    WM_BUTTON* first = button(news()->panel, "Note 1");
+    ASSERT_NE(first, nullptr);
+    click(*first);
+    frame(2);
+    EXPECT_EQ(news()->note_index, 0);
+    open_notes(3);
+    WM_BUTTON* remove = button(news()->panel, "Delete Note");
+    ASSERT_NE(remove, nullptr);
+    click(*remove);
+    frame(2);
+    EXPECT_EQ(manager()->notes.get_count(), 3);
+    EXPECT_EQ(news()->note_index, 2);
+}
+
+TEST_F(ManagerNotes, RemindDaysRefuseTextAndNegativeNumbers) {
+    create_note();
+    ASSERT_EQ(manager()->notes.get_count(), 1);
+    // The field takes days while the reminder is enabled.
+    note(0)->reminder_active = 1;
+    open_notes(0);
+    const struct {
+        const char* typed;
+        bool accepted;
+        int32_t days;
+    } cases[] = {{"abc", false, 7}, {"-3", false, 7}, {"99999999999", false, 7}, {"2", true, 2}, {"0", true, 0}};
+    for (const auto& c : cases) {
+        wm_close_all_dialogs();
+        frame();
+        type_days(c.typed);
+        EXPECT_EQ(note(0)->repeat_days, c.days) << c.typed;
+        EXPECT_EQ(note(0)->days_left, c.accepted ? c.days : 0) << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(newest_message(), "") << c.typed;
+        } else {
+            EXPECT_EQ(newest_message().rfind("Remind me in X days: ", 0), 0u) << c.typed;
+        }
+        // A refused entry leaves the note as it was before it.
+        if (!c.accepted) note(0)->days_left = 0;
+    }
+}
+
+TEST_F(ManagerNotes, RecurringReminderFallsDueEveryDayAndSurvivesSaveAndLoad) {
+    create_note();
+    int32_t parsed = 0;
+    std::string message;
+    EXPECT_TRUE(parse_remind_days(" 12 ", parsed, message));
+    EXPECT_EQ(parsed, 12);
+    note(0)->reminder_active = 1;
+    note(0)->repeat_days = 1;
+    note(0)->reminder_repeats = 1;
+    note(0)->days_left = 1;
+    for (int32_t day = 0; day < 3; ++day) {
+        manager()->count_down_reminders();
+        EXPECT_EQ(note(0)->days_left, 1) << day;
+    }
+    note(0)->repeat_days = 5;
+    note(0)->days_left = 4;
+    const int32_t id = manager()->id;
+    ASSERT_TRUE(database().save_database(false));
+    DATABASE loaded("Home.lg");
+    DATABASE* saved = gs_game_database;
+    gs_game_database = &loaded;
+    ASSERT_TRUE(loaded.load_database(true));
+    HUMAN_MANAGER* again = loaded.get_human_manager(id);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->notes.get_count(), 1);
+    const auto* kept = again->notes.get_as<MANAGER_NOTE>(0);
+    EXPECT_STREQ(kept->title.c_str(), "Note 1");
+    EXPECT_EQ(kept->days_left, 4);
+    EXPECT_EQ(kept->repeat_days, 5);
+    EXPECT_EQ(kept->reminder_repeats, 1);
+    loaded.loaded = 0;
+    loaded.free_database();
+    gs_game_database = saved;
+}
+
+}  // namespace
+}  // namespace manager_home_test

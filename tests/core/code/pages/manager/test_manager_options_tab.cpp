@@ -1,0 +1,247 @@
+// Tests of the manager options tab and the password events on a generated world: what the tab enables, the
+// forcing of the minor league tasks, the password dialogs with right and wrong entries (the commissioner
+// password in place of the manager's), commissioner mode, and the settings kept through a save and a load.
+#include <string>
+
+#include "database/database.h"
+#include "framework/dialog_base.h"
+#include "framework/text_box.h"
+#include "manager_home_fixture.h"
+#include "wm_menu.h"
+
+namespace manager_home_test {
+namespace {
+
+class ManagerOptionsTab : public MANAGER_HOME_TEST {
+protected:
+    void SetUp() override {
+        MANAGER_HOME_TEST::SetUp();
+        open_home(MANAGER_TAB_OPTIONS);
+        ASSERT_NE(home(), nullptr);
+        ASSERT_EQ(home()->shown_tab(), MANAGER_TAB_OPTIONS);
+    }
+    // The control of the grids that reports the event, or null.
+    template <typename T>
+    T* control(int32_t event) {
+        for (WM_GRID* grid : {home()->options_grid, home()->control_grid}) {
+            if (grid == nullptr) continue;
+            for (const WM_GRID_ROW* row : grid->rows)
+                for (WM_SCREEN_OBJECT* cell : row->cells) {
+                    auto* found = dynamic_cast<T*>(cell);
+                    if (found == nullptr) continue;
+                    const intptr_t reported =
+                        dynamic_cast<WM_LIST_BOX*>(cell) != nullptr ? static_cast<WM_LIST_BOX*>(cell)->change_value : cell->value;
+                    if (reported == event) return found;
+                }
+        }
+        return nullptr;
+    }
+    void set_box(int32_t event, bool checked) {
+        WM_CHECK_BOX* box = control<WM_CHECK_BOX>(event);
+        ASSERT_NE(box, nullptr) << event;
+        if (box->is_checked() != checked) click(*box->tick_button);
+        frame(2);
+    }
+    void choose(int32_t event, int32_t value) {
+        WM_LIST_BOX* list = control<WM_LIST_BOX>(event);
+        ASSERT_NE(list, nullptr) << event;
+        list->select_value(value, false);
+        frame(3);
+    }
+    // Types the text into the newest password dialog and presses its positive button.
+    void answer_password(const std::string& text) {
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->get_field(), nullptr);
+        EXPECT_NE(dialog->get_field()->flags & TEXT_BOX_PASSWORD, 0);
+        dialog->get_field()->set_text(text.c_str());
+        WM_BUTTON* ok = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+            if (dialog->get_button(i).kind == BUTTON_POSITIVE) ok = dialog->get_button(i).button;
+        ASSERT_NE(ok, nullptr);
+        click(*ok);
+    }
+    static std::string newest_title() {
+        auto* dialog = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
+        return dialog != nullptr && dialog->get_title_label() != nullptr ? dialog->get_title_label()->get_text() : "";
+    }
+    static std::string newest_message() {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
+    }
+};
+
+TEST_F(ManagerOptionsTab, NewsLevelZeroDisablesTheCategoriesButNotTheShortlist) {
+    choose(17, 0);
+    EXPECT_EQ(manager()->news_level, 0);
+    frame(2);
+    ASSERT_NE(home(), nullptr);
+    for (int32_t event = 70; event <= 78; ++event) {
+        WM_CHECK_BOX* box = control<WM_CHECK_BOX>(event);
+        ASSERT_NE(box, nullptr) << event;
+        EXPECT_EQ(box->tick_button->enabled, 0) << event;
+        EXPECT_TRUE(box->is_checked()) << event;
+    }
+    ASSERT_NE(control<WM_CHECK_BOX>(18), nullptr);
+    EXPECT_NE(control<WM_CHECK_BOX>(18)->tick_button->enabled, 0);
+}
+
+TEST_F(ManagerOptionsTab, RosterMovesToTheComputerForceBothMinorLeagueTasks) {
+    choose(1, 1);
+    frame(2);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(manager()->control[CONTROL_ROSTER_MOVES], 1);
+    EXPECT_EQ(manager()->control[CONTROL_MINOR_SIGNINGS], 1);
+    EXPECT_EQ(manager()->control[CONTROL_MINOR_PROMOTIONS], 1);
+    for (int32_t event : {3, 60}) {
+        WM_LIST_BOX* list = control<WM_LIST_BOX>(event);
+        ASSERT_NE(list, nullptr) << event;
+        EXPECT_EQ(list->selected_value, 1) << event;
+        EXPECT_EQ(list->enabled, 0) << event;
+    }
+}
+
+TEST_F(ManagerOptionsTab, AffiliateManagerIsTheParentsGm) {
+    TEAM* affiliate = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && affiliate == nullptr; ++i) {
+        auto* candidate = database().teams.get_as<TEAM>(i);
+        if (candidate != nullptr && candidate->parent_team_id == manager()->team_id) affiliate = candidate;
+    }
+    ASSERT_NE(affiliate, nullptr);
+    manager()->team_id = affiliate->team_id;
+    open_home(MANAGER_TAB_OPTIONS);
+    const std::vector<std::string> rows = rows_of(home()->control_grid);
+    const std::string gm = "GM of " + std::string(database().get_team(affiliate->parent_team_id)->name.c_str());
+    EXPECT_TRUE(std::find(rows.begin(), rows.end(), "Roster Moves (Demotions, Promotions etc)|" + gm) != rows.end());
+    EXPECT_TRUE(std::find(rows.begin(), rows.end(), "Initiate and react to trades|" + gm) != rows.end());
+    for (const std::string& row : rows) EXPECT_EQ(row.find("Minor League"), std::string::npos) << row;
+}
+
+TEST_F(ManagerOptionsTab, PasswordsRightWrongAndTheCommissioners) {
+    // A manager without a password is asked for the new one at once.
+    set_box(19, true);
+    EXPECT_EQ(newest_title(), "Enter new Password");
+    answer_password("secret");
+    EXPECT_TRUE(manager()->check_password("secret"));
+    EXPECT_FALSE(manager()->check_password("other"));
+    EXPECT_EQ(manager()->use_password, 1);
+
+    // Turning the box off with a wrong password keeps both.
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(19, false);
+    EXPECT_EQ(newest_title(), "Enter old Password or Commish Password");
+    answer_password("wrong");
+    EXPECT_EQ(newest_message(), "Wrong Password entered!");
+    EXPECT_EQ(manager()->use_password, 1);
+    EXPECT_TRUE(manager()->password.is_set());
+    wm_close_all_dialogs();
+
+    // The commissioner password opens in place of the manager's old one.
+    ASSERT_TRUE(world().password.set_password("commish"));
+    world().password.password_given = 0;
+    open_home(MANAGER_TAB_OPTIONS);
+    EXPECT_EQ(home()->handle_page(nullptr, 20, 0), 0);
+    frame(2);
+    answer_password("commish");
+    EXPECT_EQ(newest_title(), "Enter new Password");
+    answer_password("fresh");
+    EXPECT_TRUE(manager()->check_password("fresh"));
+    EXPECT_FALSE(manager()->check_password("secret"));
+}
+
+TEST_F(ManagerOptionsTab, CommissionerModeAppliesTheStateAsked) {
+    // Online league, two commissioners: the second may give his rights up and keeps his team.
+    world().online_league_mode = 1;
+    manager()->set_commissioner_rights(true);
+    const int32_t own = manager()->team_id;
+    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+        auto* team = database().teams.get_as<TEAM>(i);
+        if (team != nullptr && team->team_id == own) {
+            team->human_team = 1;
+            team->human_id = manager()->id;
+        }
+    }
+    // He is the only commissioner: the box cannot be turned off.
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(30, false);
+    EXPECT_EQ(newest_message(), "You are the only commish in online league mode.");
+    EXPECT_TRUE(manager()->is_commissioner());
+    wm_close_all_dialogs();
+
+    // A password not given yet is asked for; a wrong one changes nothing, the right one applies the box.
+    auto* second = new HUMAN_MANAGER();
+    second->set_commissioner_rights(true);
+    database().add_human_manager(second);
+    ASSERT_TRUE(world().password.set_password(" "));
+    world().password.password_given = 0;
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(30, false);
+    EXPECT_EQ(newest_title(), "Enter Commish Password");
+    answer_password("nope");
+    EXPECT_EQ(newest_message(), "Wrong Commish Password entered!");
+    EXPECT_TRUE(manager()->is_commissioner());
+    wm_close_all_dialogs();
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(30, false);
+    answer_password(" ");
+    EXPECT_FALSE(manager()->is_commissioner());
+    EXPECT_EQ(manager()->team_id, own);
+}
+
+TEST_F(ManagerOptionsTab, GameSetupAsksForTheCommissionerPasswordOnce) {
+    world().online_league_mode = 1;
+    ASSERT_TRUE(world().password.set_password("setup"));
+    world().password.password_given = 0;
+    open_home(MANAGER_TAB_HOME);
+    EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 0);
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter Commish Password");
+    answer_password("wrong");
+    EXPECT_EQ(newest_message(), "You have entered the wrong password.");
+    ASSERT_NE(home(), nullptr);
+    wm_close_all_dialogs();
+    EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 0);
+    frame(2);
+    answer_password("setup");
+    PLACEHOLDER_PAGE* setup = shown_placeholder_page();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->page_id, 21);
+    EXPECT_EQ(setup->arguments[1], 8);
+    // Given once, the link opens the page at once.
+    open_home(MANAGER_TAB_HOME);
+    EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 10);
+    apply_pages();
+    ASSERT_NE(shown_placeholder_page(), nullptr);
+    EXPECT_EQ(shown_placeholder_page()->page_id, 21);
+}
+
+TEST_F(ManagerOptionsTab, SettingsSurviveSaveAndLoad) {
+    set_box(74, false);
+    set_box(12, false);
+    set_box(19, true);
+    answer_password("kept");
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(30, true);
+    EXPECT_TRUE(manager()->is_commissioner());
+    const int32_t id = manager()->id;
+    ASSERT_TRUE(database().save_database(false));
+
+    DATABASE loaded("Home.lg");
+    DATABASE* saved = gs_game_database;
+    gs_game_database = &loaded;
+    ASSERT_TRUE(loaded.load_database(true));
+    HUMAN_MANAGER* again = loaded.get_human_manager(id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->news_categories[4], 0);
+    EXPECT_EQ(again->news_categories[3], 1);
+    EXPECT_EQ(again->exit_on_injury, 0);
+    EXPECT_TRUE(again->is_commissioner());
+    EXPECT_TRUE(again->check_password("kept"));
+    EXPECT_FALSE(again->check_password("other"));
+    loaded.loaded = 0;
+    loaded.free_database();
+    gs_game_database = saved;
+}
+
+}  // namespace
+}  // namespace manager_home_test
