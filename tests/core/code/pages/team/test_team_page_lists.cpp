@@ -29,7 +29,8 @@ void collect_team_list_names(WM_SCREEN_OBJECT* object, std::vector<WM_BUTTON*>& 
     }
     if (auto* grid = dynamic_cast<WM_GRID*>(object)) {
         for (int32_t row = 0; row < grid->get_row_count(); ++row)
-            for (int32_t column = 0; column < 40; ++column) collect_team_list_names(grid->get_cell(row, column), names);
+            for (int32_t column = 0; column < 40; ++column)
+                collect_team_list_names(grid->get_cell(row, column), names);
     }
     for (WM_SCREEN_OBJECT* child : object->get_children()) collect_team_list_names(child, names);
 }
@@ -108,9 +109,9 @@ TEST_F(TeamPageListsTest, TheTabsListTheTeamsPlayers) {
         int32_t mode;
         int32_t category;
     };
-    for (const CASE& test : {CASE{TEAM_TAB_ROSTER, 0, 0}, CASE{TEAM_TAB_PITCHING, 2, 1}, CASE{12, 1, 14},
-                             CASE{TEAM_TAB_LINEUPS_OVERVIEW, 1, 14}, CASE{19, 1, 14},
-                             CASE{TEAM_TAB_PLAYER_STRATEGY, 0, 0}}) {
+    for (const CASE& test :
+         {CASE{TEAM_TAB_ROSTER, 0, 0}, CASE{TEAM_TAB_PITCHING, 2, 1}, CASE{12, 1, 14},
+          CASE{TEAM_TAB_LINEUPS_OVERVIEW, 1, 14}, CASE{19, 1, 14}, CASE{TEAM_TAB_PLAYER_STRATEGY, 0, 0}}) {
         TEAM_PAGE& shown = open(head, test.tab);
         ASSERT_NE(shown.list_panel, nullptr) << test.tab;
         EXPECT_EQ(shown.list_panel->list_type, PLAYER_LIST_TEAM) << test.tab;
@@ -160,7 +161,8 @@ TEST_F(TeamPageListsTest, NamesOfTheListsReachThePage) {
     EXPECT_EQ(shown->seven_day_roster_list->kind_list->enabled, 0);
     // The list stays left of the settings table.
     ASSERT_NE(shown->seven_day_settings_grid, nullptr);
-    EXPECT_LE(shown->seven_day_roster_list->x + shown->seven_day_roster_list->width, shown->seven_day_settings_grid->x);
+    EXPECT_LE(shown->seven_day_roster_list->x + shown->seven_day_roster_list->width,
+              shown->seven_day_settings_grid->x);
     // The first name of the list (the list scrolls; the first is in view).
     WM_BUTTON* listed = top_name_in(shown->seven_day_roster_list);
     ASSERT_NE(listed, nullptr);
