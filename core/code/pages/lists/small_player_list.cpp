@@ -75,10 +75,16 @@ std::string team_with_league(const TEAM& team) {
     return text;
 }
 
-// The roster moves by drag and drop come with the roster pages; a drop tells so.
-int32_t roster_drop_stand_in(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t event, intptr_t, intptr_t) {
+// The drop of a name while no page has installed its roster moves: a drop tells so.
+int32_t roster_drop_without_handler(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t event, intptr_t,
+                                    intptr_t) {
     if (event == 4) open_not_available_box("Moving players by drag and drop");
     return 0;
+}
+
+WM_DRAG_CALLBACK& installed_drop_handler() {
+    static WM_DRAG_CALLBACK handler = nullptr;
+    return handler;
 }
 
 WM_SCRIPT* cell_label(const WM_STYLE_SET& style, const std::string& text) {
@@ -110,6 +116,13 @@ std::string stats_text(PLAYER& player, bool short_form) {
 
 }  // namespace
 
+void set_small_list_drop_handler(WM_DRAG_CALLBACK handler) { installed_drop_handler() = handler; }
+
+WM_DRAG_CALLBACK small_list_drop_handler() {
+    WM_DRAG_CALLBACK handler = installed_drop_handler();
+    return handler != nullptr ? handler : roster_drop_without_handler;
+}
+
 SMALL_PLAYER_LIST_PANEL::SMALL_PLAYER_LIST_PANEL(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TEAM* shown_team,
                                                  SMALL_LIST_STATE* list_state, uint8_t with_check_boxes)
     : WM_SCREEN_OBJECT(true, nullptr, 0, 0),
@@ -135,6 +148,11 @@ SMALL_PLAYER_LIST_PANEL::SMALL_PLAYER_LIST_PANEL(int32_t x1, int32_t y1, int32_t
 SMALL_PLAYER_LIST_PANEL::~SMALL_PLAYER_LIST_PANEL() {
     if (state != nullptr && grid != nullptr) state->scroll_position = static_cast<int16_t>(grid->get_first_visible_row());
     players.clear();
+}
+
+void SMALL_PLAYER_LIST_PANEL::lock_kind() {
+    kind_locked = 1;
+    if (kind_list != nullptr) kind_list->set_enabled(false);
 }
 
 int32_t SMALL_PLAYER_LIST_PANEL::monitor() {
@@ -281,6 +299,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects() {
                                 reinterpret_cast<intptr_t>(this), LIST_KIND);
     add_kind_items();
     kind_list->select_value(kind, true);
+    if (kind_locked != 0) kind_list->set_enabled(false);
     background->add_child(kind_list, true);
     if (kind != SMALL_LIST_DISABLED_LIST && kind != SMALL_LIST_WAIVERS && kind != SMALL_LIST_DESIGNATED) {
         mode_list = new WM_LIST_BOX(ss_dialog_list_box_item, ss_dialog_list_box_popup, ss_dialog_list_box_readout,
@@ -403,7 +422,7 @@ void SMALL_PLAYER_LIST_PANEL::add_row(int32_t row, PLAYER& player) {
     link->right_click_callback = global_handle_callback;
     link->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
     link->right_click_value = player.id;
-    link->set_drag_callback(roster_drop_stand_in, player.id, kind, 4);
+    link->set_drag_callback(small_list_drop_handler(), player.id, kind, 4);
     grid->set_cell(column++, row, link);
 
     if (kind == SMALL_LIST_DISABLED_LIST) {

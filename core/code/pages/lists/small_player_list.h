@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "wm_button.h"
 #include "wm_screen_object.h"
 #include "zirk/ptrarray.h"
 
@@ -32,6 +33,12 @@ enum SMALL_LIST_KIND : int16_t {
     SMALL_LIST_LAST_AFFILIATE = 28,
 };
 
+// The drop call-back of the listed names, installed by the pages that take roster moves (the list cannot
+// see them); the names carry the player id and the list kind. Without one a drop only tells that roster
+// moves are not available here.
+void set_small_list_drop_handler(WM_DRAG_CALLBACK handler);
+WM_DRAG_CALLBACK small_list_drop_handler();
+
 // Kept by the creator (normally a static of its page).
 struct SMALL_LIST_STATE {
     int16_t list_kind = SMALL_LIST_ACTIVE_ROSTER;
@@ -51,6 +58,8 @@ public:
     void collect_players();
     bool create_objects();
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t panel, intptr_t user_value);
+    // Keeps the list on the state's kind: its selection box stays disabled, also over rebuilds.
+    void lock_kind();
 
     WM_LIST_BOX* kind_list = nullptr;
     WM_LIST_BOX* mode_list = nullptr;
@@ -64,6 +73,7 @@ public:
     uint8_t rebuild_requested = 0;
     uint8_t all_selected = 0;
     uint8_t selectable = 0;
+    uint8_t kind_locked = 0;  // set: the list kind box is disabled (call lock_kind after construction)
     WM_SCRIPT* background = nullptr;
     PTRARRAY players{50, 50};
     TEAM* team = nullptr;

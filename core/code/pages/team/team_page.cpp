@@ -12,11 +12,15 @@
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
+#include "pages/lists/message_list_panel.h"
+#include "pages/lists/message_panel.h"
+#include "pages/lists/player_list_panel.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -246,7 +250,11 @@ int32_t TEAM_PAGE::correct_tab_item(const TEAM& team, int32_t tab) {
 void TEAM_PAGE::clear_tab_widgets() {
     panel_frame = nullptr;
     holder_area_menu = roster_scope_menu = action_menu = clear_menu = nullptr;
-    list_holder = not_available_label = nullptr;
+    not_available_label = nullptr;
+    list_panel = nullptr;
+    seven_day_roster_list = nullptr;
+    message_list_panel = nullptr;
+    message_panel = nullptr;
     std::fill(&lineup_grids[0], &lineup_grids[0] + TEAM_LINEUPS, nullptr);
     std::fill(&depth_chart_grids[0], &depth_chart_grids[0] + TEAM_LINEUPS, nullptr);
     std::fill(&lineup_slot_labels[0][0], &lineup_slot_labels[0][0] + TEAM_LINEUPS * TEAM_LINEUP_SLOTS, nullptr);
@@ -279,8 +287,8 @@ void TEAM_PAGE::clear_tab_widgets() {
 void TEAM_PAGE::create_page() {
     clear_tab_widgets();
     if (team == nullptr) return;
-    TEAM_PAGE_SETTINGS& settings = team_page_settings();
-    if (settings.keep_player_list_state == 0) settings.player_list_position = 0;
+    PLAYER_LIST_STATE& list_state = player_list_state();
+    if (list_state.keep_position_filter == 0) list_state.position_filter = 0;
 
     tab_item_id = correct_tab_item(*team, tab_item_id);
     local_user().team_page_tab = tab_item_id;
@@ -313,51 +321,55 @@ void TEAM_PAGE::create_page() {
 
 void TEAM_PAGE::build_content(int32_t shown_tab) {
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    PLAYER_LIST_STATE& list_state = player_list_state();
+    // Set by the actions that change the team in place: the list keeps its category and position filter.
+    const bool keep = list_state.keep_position_filter != 0;
     if (shown_tab >= TEAM_TAB_PITCHING && shown_tab <= TEAM_TAB_PLAYER_STRATEGY) team->list_active_roster();
     switch (shown_tab) {
     case TEAM_TAB_ROSTER: build_roster_tab(); break;
     case TEAM_TAB_PITCHING:
         build_pitching_staff_tab();
-        if (settings.keep_player_list_state == 0) settings.player_list_category = 1;
-        build_list_holder("the active roster");
+        if (!keep) settings.player_list_category = 1;
+        build_player_list(keep ? 0 : 2);
         break;
     case 12:
     case 13:
     case 14:
     case 15:
         build_lineups_tab(shown_tab - TEAM_TAB_LINEUP_FIRST);
-        if (settings.keep_player_list_state == 0) settings.player_list_category = 14;
-        build_list_holder("the active roster");
+        if (!keep) settings.player_list_category = 14;
+        build_player_list(keep ? 0 : 1);
         break;
     case TEAM_TAB_LINEUPS_OVERVIEW:
         build_lineups_overview_tab();
-        if (settings.keep_player_list_state == 0) settings.player_list_category = 14;
-        build_list_holder("the active roster");
+        if (!keep) settings.player_list_category = 14;
+        build_player_list(keep ? 0 : 1);
         break;
     case 18:
     case 19:
     case 20:
     case 21:
         build_depth_charts_tab(shown_tab - TEAM_TAB_DEPTH_FIRST);
-        if (settings.keep_player_list_state == 0) settings.player_list_category = 14;
-        build_list_holder("the active roster");
+        if (!keep) settings.player_list_category = 14;
+        build_player_list(keep ? 0 : 1);
         break;
     case TEAM_TAB_SEVEN_DAY: build_seven_day_tab(); break;
     case TEAM_TAB_STRATEGY:
         build_strategy_tab();
-        if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
+        if (!keep) settings.player_list_category = 0;
         break;
     case TEAM_TAB_PLAYER_STRATEGY:
         if (has_rights()) {
-            if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
-            build_list_holder("the active roster");
+            if (!keep) settings.player_list_category = 0;
+            build_player_list(0);
         }
         build_player_strategy_tab();
         break;
-    case TEAM_TAB_NEWS: build_list_holder("the team's messages"); break;
+    case TEAM_TAB_NEWS: build_news_tab(); break;
     default: build_not_available(tab_caption(shown_tab)); break;
     }
-    settings.keep_player_list_state = 0;
+    // A tab without a list uses the flag up as well.
+    list_state.keep_position_filter = 0;
 }
 
 // A tab that later parts of the program bring: its caption and "is not available yet" in the holder.
@@ -368,19 +380,77 @@ void TEAM_PAGE::build_not_available(const char* caption) {
     panel_frame->add_child(not_available_label, true);
 }
 
-// The frame of the team's player list above the tab's tables (or filling the holder on the roster and
-// news tabs): the list panel is put into it where the page is wired to the list panels.
-void TEAM_PAGE::build_list_holder(const char* what) {
+// The team's player list as last filled, above the tab's tables (or filling the holder on the roster
+// tab); mode: the value the panel keeps for the page.
+void TEAM_PAGE::build_player_list(int32_t mode) {
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
     const bool beside_tables = tab_item_id >= TEAM_TAB_PITCHING && tab_item_id <= TEAM_TAB_PLAYER_STRATEGY;
     const int32_t list_height =
         beside_tables ? h - get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP") - 226 : h - 1;
-    // PLAYER_LIST_PANEL (or MESSAGE_LIST_PANEL on the news tab) goes here.
-    const std::string text = std::string("List of ") + what;
-    list_holder = new WM_SCRIPT(get_style_set("GRID_ENTRY"), 0, 0, std::max(w - 2, 10), std::max(list_height, 10),
-                                text.c_str());
-    panel_frame->add_child(list_holder, true);
+    list_panel = new PLAYER_LIST_PANEL(team->player_list, std::max(w - 2, 10), std::max(list_height, 10),
+                                       PLAYER_LIST_TEAM, mode, panel_frame, 0, team_page_settings().list_view_setting);
+    panel_frame->add_child(list_panel, true);
+}
+
+// The News tab: the team's messages of the chosen filter on the left, the chosen one on the right.
+void TEAM_PAGE::build_news_tab() {
+    DATABASE* db = database();
+    news_messages.remove_all();
+    if (db != nullptr) db->list_team_messages(news_filter, news_messages, team->team_id);
+    if (news_messages.get_count() == 0) {
+        selected_message_id = -1;
+    } else if (selected_message_id == 0) {
+        const auto* first = static_cast<const MAIL_MESSAGE*>(news_messages.get(0));
+        selected_message_id = first != nullptr ? first->id : -1;
+    }
+    const int32_t w = panel_frame->get_centre_width();
+    const int32_t h = panel_frame->get_centre_height();
+    message_list_panel = new MESSAGE_LIST_PANEL(&news_messages, std::max(w / 2 - 4, 10), std::max(h - 1, 10),
+                                                MESSAGE_LIST_LEAGUE, 0, panel_frame, selected_message_id);
+    message_list_panel->create_filter_menu();
+    if (message_list_panel->filter_menu != nullptr) {
+        static const char* const filter_names[MESSAGE_FILTER_LAST - MESSAGE_FILTER_ALL + 1] = {
+            "All Messages",     "Unread Messages", "Transactions", "General Messages", "Contract News", "VIZ News",
+            "Game Performances", "Accomplishments", "Major Awards", "Minor Awards",     "Injury News"};
+        const int32_t filter = std::clamp(news_filter, MESSAGE_FILTER_ALL, MESSAGE_FILTER_LAST);
+        const std::string caption = std::string("Filter: ") + filter_names[filter - MESSAGE_FILTER_ALL];
+        message_list_panel->filter_menu->set_text(caption.c_str());
+    }
+    message_list_panel->page_callback = handle_news_callback;
+    message_list_panel->page_data = reinterpret_cast<intptr_t>(this);
+    panel_frame->add_child(message_list_panel, true);
+    show_selected_message();
+}
+
+void TEAM_PAGE::show_selected_message() {
+    if (message_panel != nullptr) {
+        panel_frame->remove_child(message_panel, true);
+        message_panel = nullptr;
+    }
+    DATABASE* db = database();
+    MAIL_MESSAGE* message = db != nullptr && selected_message_id > 0 ? db->get_message(selected_message_id) : nullptr;
+    if (message == nullptr) return;
+    const int32_t w = panel_frame->get_centre_width();
+    const int32_t h = panel_frame->get_centre_height();
+    message_panel = new MESSAGE_PANEL(w / 2, 0, std::max(w - 1, w / 2 + 10), std::max(h - 1, 10), message, nullptr);
+    panel_frame->add_child(message_panel, true);
+}
+
+// The news list's subject clicks show the message beside it; a filter choice lists that filter's messages.
+int32_t TEAM_PAGE::handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t data, intptr_t value) {
+    auto* page = reinterpret_cast<TEAM_PAGE*>(data);
+    auto* list = dynamic_cast<MESSAGE_LIST_PANEL*>(object);
+    if (page == nullptr || list == nullptr) return 0;
+    if (value == MESSAGE_LIST_OPEN_MESSAGE) {
+        page->selected_message_id = list->last_choice;
+        page->request_refresh();
+    } else if (value >= MESSAGE_FILTER_ALL && value <= MESSAGE_FILTER_LAST) {
+        page->news_filter = static_cast<int32_t>(value);
+        page->selected_message_id = 0;
+        page->request_refresh();
+    }
+    return 0;
 }
 
 void TEAM_PAGE::build_roster_tab() {
@@ -438,8 +508,8 @@ void TEAM_PAGE::build_roster_tab() {
         panel_frame->add_title_object(menu);
         roster_scope_menu = menu;
     }
-    if (settings.keep_player_list_state == 0) settings.player_list_category = 0;
-    build_list_holder("the listed players");
+    if (player_list_state().keep_position_filter == 0) settings.player_list_category = 0;
+    build_player_list(0);
 }
 
 WM_MENU* TEAM_PAGE::new_bottom_menu(const char* caption, int32_t width) {
@@ -517,4 +587,9 @@ TEAM_PAGE_SETTINGS& team_page_settings() {
     return settings;
 }
 
-void install_team_page() { set_page_maker(TEAM_PAGE_ID, make_team_page); }
+void keep_team_player_list_state() { player_list_state().keep_position_filter = 1; }
+
+void install_team_page() {
+    set_page_maker(TEAM_PAGE_ID, make_team_page);
+    set_small_list_drop_handler(roster_drag_and_drop_callback);
+}

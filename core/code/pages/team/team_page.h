@@ -10,8 +10,13 @@
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
 #include "model/team/team.h"
+#include "pages/lists/small_player_list.h"
+#include "zirk/ptrarray.h"
 
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
 class PANEL_FRAME;
+class PLAYER_LIST_PANEL;
 class WM_BUTTON;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -134,17 +139,21 @@ enum TEAM_PAGE_EVENT : int32_t {
 };
 
 // The team pages' program-wide choices, not saved: they start with these values at program start and
-// are shared by every team page (the lead moves them into LOCAL_USER with the list panels).
+// are shared by every team page. The list's position filter and the one-shot flag that keeps it (and the
+// category) over the next rebuild are the player lists' shared state (player_list_state()).
 struct TEAM_PAGE_SETTINGS {
     int32_t roster_scope = 0;  // 0 active roster, 1 40-man (or reserve) roster, 2 organisation
     int32_t player_list_category = 0;
-    uint8_t keep_player_list_state = 0;  // one-shot: the next list keeps its category and position
-    int32_t player_list_position = 0;
+    int32_t list_view_setting = 1;  // the view slot of every player list of the page
     int32_t team_level_hint = 0;
     int32_t selected_strategy_time = 0;
     int32_t selected_score_situation = 0;
+    SMALL_LIST_STATE seven_day_roster;  // the compact roster list of the seven-day tab
 };
 TEAM_PAGE_SETTINGS& team_page_settings();
+
+// Asks the next rebuild of a team page to keep its player list's category and position filter.
+void keep_team_player_list_state();
 
 // The drag source values of the page's player buttons: 0 from outside (a roster list), lineup + 1 from a
 // lineup slot, the position code from a depth chart cell, the role code from a staff slot.
@@ -188,7 +197,14 @@ public:
     WM_MENU* roster_scope_menu = nullptr;
     WM_MENU* action_menu = nullptr;  // the tab's "Action" menu
     WM_MENU* clear_menu = nullptr;   // the lineup tab's "Clear" menu
-    WM_SCRIPT* list_holder = nullptr;  // the frame where the team's player list goes
+    PLAYER_LIST_PANEL* list_panel = nullptr;  // the team's player list
+    SMALL_PLAYER_LIST_PANEL* seven_day_roster_list = nullptr;
+    // The news tab: the team's messages of the chosen filter, the list and the message shown beside it.
+    int32_t news_filter = 2010;
+    int32_t selected_message_id = 0;
+    PTRARRAY news_messages{50, 50};
+    MESSAGE_LIST_PANEL* message_list_panel = nullptr;
+    MESSAGE_PANEL* message_panel = nullptr;
     WM_SCRIPT* not_available_label = nullptr;
     // The lineup, depth chart and staff widgets; for a shown slot one of label and button is set.
     WM_GRID* lineup_grids[TEAM_LINEUPS] = {};
@@ -243,7 +259,10 @@ private:
     int32_t handle_scouting_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
     void build_not_available(const char* caption);
-    void build_list_holder(const char* what);
+    void build_player_list(int32_t mode);
+    void build_news_tab();
+    void show_selected_message();
+    static int32_t handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t value);
     void build_depth_chart_table(int32_t lineup, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void build_lineup_table(int32_t lineup, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool small);
     void create_additional_holder_area_menus();

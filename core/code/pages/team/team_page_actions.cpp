@@ -154,7 +154,7 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
     // A change the next build shows, with the player list kept as it is.
     auto changed = [&]() {
-        settings.keep_player_list_state = 1;
+        keep_team_player_list_state();
         request_refresh();
         return RESULT_CHANGED;
     };
@@ -169,7 +169,7 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
         return 0;
     }
     case TEAM_EVENT_AFFILIATE:
-        settings.keep_player_list_state = 1;
+        keep_team_player_list_state();
         return open_team_page(value, local_user().team_page_tab);
     case TEAM_EVENT_EXPORT_TEAM:
     case TEAM_EVENT_IMPORT_TEAM:
@@ -305,7 +305,7 @@ int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page_point
         } else if (chosen > 0) {
             page->team->set_lineup_position(lineup, chosen, spot.player_id);
         }
-        settings.keep_player_list_state = 1;
+        keep_team_player_list_state();
         page->request_refresh();
         return 0;
     }

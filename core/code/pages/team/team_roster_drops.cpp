@@ -218,7 +218,7 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
     } else {
         return 0;
     }
-    team_page_settings().keep_player_list_state = 1;
+    keep_team_player_list_state();
     page->request_refresh();
     return 0;
 }

@@ -94,11 +94,13 @@ void TEAM_PAGE::build_seven_day_tab() {
     const int32_t h = panel_frame->get_centre_height();
     const int32_t upper = std::max(h / 2 - 60, 40);
 
-    // The list of the active roster on the left (its frame: the list panel is put in where the page is wired
-    // to the list panels), the settings on the right.
-    list_holder = label("GRID_ENTRY", "List of the active roster");
-    list_holder->resize(w / 2 - 2, upper);
-    panel_frame->add_child(list_holder, true);
+    // The compact list of the active roster on the left (its kind fixed), the settings on the right.
+    SMALL_LIST_STATE& roster_state = team_page_settings().seven_day_roster;
+    roster_state.list_kind = SMALL_LIST_ACTIVE_ROSTER;
+    seven_day_roster_list =
+        new SMALL_PLAYER_LIST_PANEL(0, 0, std::max(w / 2 - 3, 10), std::max(upper - 1, 10), team, &roster_state, 0);
+    seven_day_roster_list->lock_kind();
+    panel_frame->add_child(seven_day_roster_list, true);
     const int16_t halves[2] = {1, 1};
     WM_GRID* settings = framed_table(*panel_frame, w / 2, 0, w - 1, upper - 1, 2, halves, 8, "GRID_BLUE_LINES_FILL_LINES");
     seven_day_settings_grid = settings;
@@ -289,7 +291,7 @@ int32_t TEAM_PAGE::handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t even
     }
     default: return -1;
     }
-    team_page_settings().keep_player_list_state = 1;
+    keep_team_player_list_state();
     request_refresh();
     return 0;
 }

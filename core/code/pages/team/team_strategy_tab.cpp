@@ -221,7 +221,7 @@ int32_t TEAM_PAGE::handle_strategy_event(int32_t event) {
     case TEAM_EVENT_EXPORT_STRATEGY: open_not_available_box("The strategy file exchange"); return 0;
     default: return -1;
     }
-    team_page_settings().keep_player_list_state = 1;
+    keep_team_player_list_state();
     request_refresh();
     return 5;
 }

@@ -142,4 +142,40 @@ TEST_F(SmallPlayerListTest, RatingsWithoutAScoutShowDashesAndPickingAKindRebuild
     EXPECT_EQ(panel->kind_list->selected_value, SMALL_LIST_DISABLED_LIST);
 }
 
+// The names drag to the handler a page installed, with the player and the list kind; without one a drop
+// only tells that roster moves are not available. A locked kind box stays disabled over a rebuild.
+int32_t small_list_test_drops = 0;
+int32_t small_list_test_drop(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t event, intptr_t, intptr_t) {
+    if (event == 4) ++small_list_test_drops;
+    return 0;
+}
+
+TEST_F(SmallPlayerListTest, NamesDragToTheInstalledHandlerAndALockedKindStaysLocked) {
+    const PLAYER& ned = world.add_player("Ned", "Rowe", world.parent, 6, true);
+    SMALL_LIST_STATE& state = kept_state;
+    set_small_list_drop_handler(nullptr);
+    const WM_DRAG_CALLBACK fallback = small_list_drop_handler();
+    ASSERT_NE(fallback, nullptr);
+    set_small_list_drop_handler(small_list_test_drop);
+    auto* panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 599, 299, world.parent, &state, 0);
+    wm_area(WM_AREA_MAIN)->add_child(panel, true);
+    auto* name = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell(1, 1));
+    set_small_list_drop_handler(nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->drag_callback, small_list_test_drop);
+    EXPECT_EQ(name->drag_value1, ned.id);
+    EXPECT_EQ(name->drag_value2, SMALL_LIST_ACTIVE_ROSTER);
+    small_list_test_drops = 0;
+    name->drag_callback(name, nullptr, 0, 0, 4, name->drag_value1, name->drag_value2);
+    EXPECT_EQ(small_list_test_drops, 1);
+    EXPECT_EQ(small_list_drop_handler(), fallback);
+
+    panel->lock_kind();
+    EXPECT_EQ(panel->kind_list->enabled, 0);
+    panel->rebuild_requested = 1;
+    frame(2);
+    ASSERT_NE(panel->kind_list, nullptr);
+    EXPECT_EQ(panel->kind_list->enabled, 0);
+}
+
 }  // namespace

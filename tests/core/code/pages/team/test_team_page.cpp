@@ -85,7 +85,7 @@ TEST_F(TeamPageTest, EachClubGetsItsTabListAndTab) {
     }
     // The All-Star team shows its roster whatever was asked, and no holder-area menu.
     EXPECT_EQ(page()->lineup_grids[0], nullptr);
-    EXPECT_NE(page()->list_holder, nullptr);
+    EXPECT_NE(page()->list_panel, nullptr);
     EXPECT_EQ(page()->holder_area_menu, nullptr);
 }
 
@@ -133,9 +133,9 @@ TEST_F(TeamPageTest, TabsStillToComeSayTheyAreNotAvailable) {
     TEAM_PAGE& shown = open(head, TEAM_TAB_FINANCES);
     ASSERT_NE(shown.not_available_label, nullptr);
     EXPECT_STREQ(shown.not_available_label->get_text(), "Finances is not available yet");
-    // The news tab leaves the frame of its message list.
+    // The news tab has its message list.
     TEAM_PAGE& news = open(head, TEAM_TAB_NEWS);
-    EXPECT_NE(news.list_holder, nullptr);
+    EXPECT_NE(news.message_list_panel, nullptr);
     EXPECT_EQ(news.not_available_label, nullptr);
 }
 
