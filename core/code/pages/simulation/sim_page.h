@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/page_base.h"
+#include "framework/page_factory.h"
 #include "simulation/day/game_runner.h"
 #include "zirk/calendar_date.h"
 
@@ -18,7 +19,6 @@ class SCHEDULED_GAME;
 class WM_BUTTON;
 class WM_SCRIPT;
 
-constexpr int32_t SIM_PAGE_ID = 33;
 
 // The auto-play commands (the play menu's item codes) and the run up to a date.
 enum AUTO_PLAY_COMMAND : int32_t {
