@@ -32,6 +32,7 @@
 #include "pages/manager/available_jobs_page.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_texts.h"
+#include "pages/simulation/sim_page.h"
 #include "pages/manager/manager_news_page.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "wm_button.h"
@@ -625,9 +626,8 @@ int32_t MANAGER_HOME_PAGE::auto_play_to_game(int32_t game_id) {
     }
     if (game == nullptr) return 0;
     const CALENDAR_DATE target = game->get_date();
-    // With the simulation page preferred, that page plays up to the game's date (yyyymmdd).
-    if (local_user().auto_play_display != 0)
-        return open_sim_page(3, target.year * 10000 + target.month * 100 + target.day) ? 10 : 0;
+    // With the simulation page preferred, that page plays up to the game's date.
+    if (local_user().auto_play_display != 0) return open_sim_page_to_date(target) ? 10 : 0;
     // A game of today or of the past plays today's games and stops on the next day.
     for (bool first = true;; first = false) {
         const CALENDAR_DATE& today = database->world->current_date;

@@ -64,13 +64,19 @@ protected:
         manager_ = database_->human_managers.get_as<HUMAN_MANAGER>(0);
         database_->current_human_manager = manager_;
         local_user().active_league_id = 1;
+        // The dispatch is tested against placeholders: only the new game page (id 22), which is always
+        // built fresh, gets its maker; every other page and the simulation page open their placeholders.
         install_page_makers();
+        for (int32_t id = 0; id < 64; ++id)
+            if (id != NEW_GAME_PAGE_ID) set_page_maker(id, nullptr);
+        set_sim_page_opener(nullptr);
         install_ui_services(&ui_);
     }
     void TearDown() override {
         install_ui_services(nullptr);
         wm_close_all_dialogs();
         UI_TEST::TearDown();
+        for (int32_t id = 0; id < 64; ++id) set_page_maker(id, nullptr);
         gs_game_database = saved_database_;
         local_user() = LOCAL_USER{};
         page_links() = PAGE_LINK_LISTS{};

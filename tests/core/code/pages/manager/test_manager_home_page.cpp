@@ -14,6 +14,7 @@
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_texts.h"
 #include "pages/manager/owner_confidence_page.h"
+#include "pages/simulation/sim_page.h"
 
 namespace manager_home_test {
 namespace {
@@ -151,12 +152,12 @@ TEST_F(ManagerHomePage, PlayButtonsSimulateDays) {
     before = world().current_date;
     EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 10);
     apply_pages();
-    EXPECT_TRUE(world().current_date.is_same_day(before));
-    PLACEHOLDER_PAGE* simulation = shown_placeholder_page();
+    auto* simulation = dynamic_cast<SIM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     ASSERT_NE(simulation, nullptr);
-    EXPECT_EQ(simulation->page_id, 33);
-    EXPECT_EQ(simulation->arguments[0], 3);
-    EXPECT_EQ(simulation->arguments[1], year * 10000 + month * 100 + day);
+    EXPECT_EQ(simulation->command, 3);
+    EXPECT_EQ(simulation->target_date.year, year);
+    EXPECT_EQ(simulation->target_date.month, month);
+    EXPECT_EQ(simulation->target_date.day, day);
 }
 
 TEST_F(ManagerHomePage, NextGameButtonsFollowTheDateAndTheLeague) {
