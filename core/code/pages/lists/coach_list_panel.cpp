@@ -24,6 +24,7 @@
 #include "mytools/table_catalogues.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
+#include "pages/lists/filter_chain.h"
 #include "pages/lists/table_cell_styles.h"
 #include "wm_button.h"
 #include "wm_menu.h"
@@ -310,30 +311,15 @@ void COACH_LIST_PANEL::filter_coaches(const TABLE_FILTER& filter) {
             rows.add(coach);
             continue;
         }
-        bool result = false;
-        bool rejected = false;
-        for (int32_t j = 0; j < conditions; ++j) {
-            const TABLE_FILTER_CONDITION& condition = *filter.get_condition(j);
-            if (condition.enabled == 0) continue;
-            if (j > 0) {
-                if (condition.logical_or == 0 && !result) {
-                    rejected = true;
-                    break;
-                }
-                if (condition.logical_or != 0 && result) continue;
-            }
-            result = false;
-            if (faulty[static_cast<size_t>(j)] != 0) continue;
+        const bool holds = filter_chain_holds(filter, conditions, faulty, [&](const TABLE_FILTER_CONDITION& condition) {
             const COACH_CELL_VALUE cell = coach_filter_value(*coach, condition);
-            if (cell.kind == 1) {
-                // An empty text on either side holds for no text condition.
-                result = !cell.text.empty() && condition.string[0] != '\0' &&
-                         condition.test(TABLE_CELL::of_text(cell.text.c_str()));
-            } else {
-                result = condition.test(TABLE_CELL::of_number(cell.number));
-            }
-        }
-        if (!rejected && result) rows.add(coach);
+            // An empty text on either side holds for no text condition.
+            if (cell.kind == 1)
+                return !cell.text.empty() && condition.string[0] != '\0' &&
+                       condition.test(TABLE_CELL::of_text(cell.text.c_str()));
+            return condition.test(TABLE_CELL::of_number(cell.number));
+        });
+        if (holds) rows.add(coach);
     }
 }
 

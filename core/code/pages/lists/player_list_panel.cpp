@@ -23,6 +23,7 @@
 #include "mytools/enum_stats_texts.h"
 #include "mytools/table_catalogues.h"
 #include "mytools/ui_services.h"
+#include "pages/lists/filter_chain.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -349,25 +350,12 @@ void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER& filter) {
             state.displayed_players.add(player);
             continue;
         }
-        bool result = false;
-        bool rejected = false;
-        for (int32_t j = 0; j < conditions; ++j) {
-            const TABLE_FILTER_CONDITION& condition = *filter.get_condition(j);
-            if (condition.enabled == 0) continue;
-            if (j > 0) {
-                if (condition.logical_or == 0 && !result) {
-                    rejected = true;
-                    break;
-                }
-                if (condition.logical_or != 0 && result) continue;
-            }
-            result = false;
-            if (faulty[static_cast<size_t>(j)] != 0) continue;
+        const bool holds = filter_chain_holds(filter, conditions, faulty, [&](const TABLE_FILTER_CONDITION& condition) {
             const FILTER_CELL cell = condition_cell(*player, condition);
-            result = cell.kind == 1 ? condition.test(TABLE_CELL::of_text(cell.text.c_str()))
-                                    : condition.test(TABLE_CELL::of_number(cell.number));
-        }
-        if (!rejected && result) state.displayed_players.add(player);
+            return cell.kind == 1 ? condition.test(TABLE_CELL::of_text(cell.text.c_str()))
+                                  : condition.test(TABLE_CELL::of_number(cell.number));
+        });
+        if (holds) state.displayed_players.add(player);
     }
 }
 
