@@ -13,6 +13,7 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"

@@ -23,7 +23,6 @@ namespace manager_home {
 
 namespace {
 
-constexpr char HALF_SIGN = static_cast<char>(189);
 
 std::string number(int32_t value) { return std::to_string(value); }
 
@@ -36,15 +35,6 @@ bool league_event_today(const WORLD& world, int32_t league_id, int32_t type) {
 void replace_first(std::string& text, const char* placeholder, const std::string& value) {
     const size_t at = text.find(placeholder);
     if (at != std::string::npos) text.replace(at, std::char_traits<char>::length(placeholder), value);
-}
-
-std::string games_behind_text(double games_behind) {
-    if (games_behind <= 0.0) return "-";
-    const double whole = std::floor(games_behind);
-    const bool half = games_behind - whole >= 0.25;
-    if (!half) return number(static_cast<int32_t>(whole));
-    if (whole == 0.0) return std::string(1, HALF_SIGN);
-    return number(static_cast<int32_t>(whole)) + HALF_SIGN;
 }
 
 const char* owner_mood_text(int32_t m) {

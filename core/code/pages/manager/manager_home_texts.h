@@ -18,9 +18,6 @@ namespace manager_home {
 // Replaces the first occurrence of the placeholder (nothing when it does not occur).
 void replace_first(std::string& text, const char* placeholder, const std::string& value);
 
-// The games-behind text: "-" for 0, the whole number, the half sign alone for a half game, else the whole
-// part and the half sign (code page 1252).
-std::string games_behind_text(double games_behind);
 // The owner's satisfaction (1..100) in words, and the mood picture's skin name ("" below 1).
 const char* owner_mood_text(int32_t satisfaction);
 const char* owner_mood_picture(int32_t satisfaction);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/screen_frame.h"
 #include "model/world/scheduled_game.h"
 #include "pages/manager/manager_home_texts.h"
 
@@ -18,7 +19,7 @@ TEST(ManagerHomeTexts, GamesBehindShowTheHalfSign) {
         double gb;
         std::string text;
     } cases[] = {{0.0, "-"}, {0.5, HALF}, {3.5, "3" + HALF}, {3.0, "3"}, {12.5, "12" + HALF}};
-    for (const auto& c : cases) EXPECT_EQ(mh::games_behind_text(c.gb), c.text) << c.gb;
+    for (const auto& c : cases) EXPECT_EQ(games_behind_text(c.gb), c.text) << c.gb;
 }
 
 TEST(ManagerHomeTexts, OwnerMoodWordsAndPictures) {
