@@ -8,7 +8,6 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
-#include "framework/placeholder_page.h"
 #include "framework/table.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
@@ -32,6 +31,7 @@
 #include "mytools/utility_functions.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/rating_panels.h"
+#include "pages/lists/small_player_list.h"
 #include "pages/lists/table_cell_styles.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -426,12 +426,6 @@ WM_BUTTON* image_button(const WM_STYLE_SET& style, const char* image, const char
     return button;
 }
 
-// The drag data of a name; the roster moves that take it come with the roster pages.
-int32_t name_drag_stand_in(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t event, intptr_t, intptr_t) {
-    if (event == 4) open_not_available_box("Moving players by drag and drop");
-    return 0;
-}
-
 }  // namespace
 
 const char* player_mood_text(int32_t morale) { return mood_of(morale).text; }
@@ -594,7 +588,7 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
         button->right_click_callback = global_handle_callback;
         button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
         button->right_click_value = player.id;
-        button->set_drag_callback(name_drag_stand_in, player.id, list_type, 4);
+        button->set_drag_callback(small_list_drop_handler(), player.id, list_type, 4);
         return button;
     }
     const TEAM* team = nullptr;

@@ -33,9 +33,9 @@ enum SMALL_LIST_KIND : int16_t {
     SMALL_LIST_LAST_AFFILIATE = 28,
 };
 
-// The drop call-back of the listed names, installed by the pages that take roster moves (the list cannot
-// see them); the names carry the player id and the list kind. Without one a drop only tells that roster
-// moves are not available here.
+// The drop call-back of the names in this list and in the player list panel, installed by the pages that
+// take roster moves (the lists cannot see them); the names carry the player id and the list kind. Without
+// one a drop only tells that roster moves are not available here.
 void set_small_list_drop_handler(WM_DRAG_CALLBACK handler);
 WM_DRAG_CALLBACK small_list_drop_handler();
 

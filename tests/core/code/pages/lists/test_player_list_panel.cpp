@@ -17,6 +17,7 @@
 #include "model/stats/statistics_lines.h"
 #include "mytools/table_filter.h"
 #include "pages/lists/player_list_panel.h"
+#include "pages/lists/small_player_list.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -294,6 +295,34 @@ TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSel
     frame(2);  // the placeholder page takes the page area
     ASSERT_NE(shown_placeholder_page(), nullptr);
     EXPECT_EQ(shown_placeholder_page()->page_id, 4);
+}
+
+int32_t player_list_test_drops = 0;
+int32_t player_list_test_drop(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t, intptr_t, intptr_t) {
+    ++player_list_test_drops;
+    return 0;
+}
+
+// A name dragged out of the list goes to the roster drop handler the pages install, carrying the player and
+// the list type, as the compact roster list's names do.
+TEST_F(PlayerListPanelTest, NamesDragToTheInstalledRosterDropHandler) {
+    add_players(2);
+    set_small_list_drop_handler(player_list_test_drop);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    set_small_list_drop_handler(nullptr);
+    const TABLE_VIEW& view = panel->table->current_view;
+    int32_t name_column = -1;
+    for (int32_t d = 0; d < view.get_displayed_count() && name_column < 0; ++d)
+        if (view.get_displayed_column(d)->id >= 1 && view.get_displayed_column(d)->id <= 5) name_column = d;
+    ASSERT_GE(name_column, 0);
+    auto* name = dynamic_cast<WM_BUTTON*>(panel->table->get_cell(0, static_cast<int16_t>(name_column)));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->drag_callback, player_list_test_drop);
+    EXPECT_EQ(name->drag_value1, player_list_state().displayed_players.get_as<PLAYER>(0)->id);
+    EXPECT_EQ(name->drag_value2, PLAYER_LIST_ALL);
+    player_list_test_drops = 0;
+    name->drag_callback(name, nullptr, 0, 0, 4, name->drag_value1, name->drag_value2);
+    EXPECT_EQ(player_list_test_drops, 1);
 }
 
 TEST_F(PlayerListPanelTest, DraftPoolMarksHighSchoolPlayersAndRatingsMayShowNoCell) {
