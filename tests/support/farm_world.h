@@ -52,6 +52,8 @@ struct FARM_SETTINGS {
     bool logo_templates = false;
     // The shipped storylines in the world's custom data, which the world's loading reads.
     bool storylines = false;
+    // A human manager of the world's first team (none: every club is the computer's).
+    bool human_manager = false;
 };
 
 // The world, the game database (gs_game_database) while it lives. Its user folders ($MYCUSTDATA with the
@@ -84,8 +86,8 @@ public:
         world.affiliate_levels = settings.affiliate_levels;
         world.inaugural_draft = false;
         world.games_per_team = settings.games;
-        world.manager_first_name.clear();
-        world.manager_last_name.clear();
+        world.manager_first_name = settings.human_manager ? "Ada" : "";
+        world.manager_last_name = settings.human_manager ? "Gray" : "";
         world.populate_nations = settings.populate_nations;
         database = create_new_fictional_world(world, settings.seed);
         if (database == nullptr || database->world == nullptr) return;

@@ -34,6 +34,13 @@ MESSAGE_RECIPIENT* manager_recipient(const MAIL_MESSAGE& message) {
 
 }  // namespace
 
+const char* message_filter_name(int32_t filter) {
+    static const char* const NAMES[MESSAGE_FILTER_LAST - MESSAGE_FILTER_ALL + 1] = {
+        "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", "VIZ News",
+        "Game Performances", "Accomplishments", "Major Awards", "Minor Awards",     "Injury News"};
+    return filter >= MESSAGE_FILTER_ALL && filter <= MESSAGE_FILTER_LAST ? NAMES[filter - MESSAGE_FILTER_ALL] : "";
+}
+
 MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL(PTRARRAY* source, int32_t panel_width, int32_t panel_height, uint8_t type,
                                        int32_t value, PANEL_FRAME* page_frame, int32_t current_id)
     : WM_SCREEN_OBJECT(true, nullptr, 0, 0),

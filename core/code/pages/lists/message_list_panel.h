@@ -33,6 +33,8 @@ constexpr int32_t MESSAGE_LIST_OPEN_MESSAGE = -1009;
 // The "Select Filter" choices.
 constexpr int32_t MESSAGE_FILTER_ALL = 2010;
 constexpr int32_t MESSAGE_FILTER_LAST = 2020;
+// The name of a filter as the list's caption shows it after "Filter: " (empty outside 2010..2020).
+const char* message_filter_name(int32_t filter);
 
 class MESSAGE_LIST_PANEL : public WM_SCREEN_OBJECT {
 public:

@@ -23,6 +23,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/team/team_leaders.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
@@ -422,13 +423,12 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
     leaders_grid = make_grid(*leaders_box, 0, 20, w - 1, 20 + leaders_height, 4, leader_weights);
     struct LEADER_STAT {
         int32_t code;
-        int32_t kind;
         int32_t decimals;
         const char* suffix;
     };
     static const LEADER_STAT stats[2][3] = {
-        {{526, 0, 3, " AVG"}, {511, 2, 0, " HR"}, {514, 2, 0, " RBI"}},
-        {{603, 3, 0, " W"}, {634, 0, 2, " ERA"}, {625, 3, 0, " K's"}},
+        {{526, 3, " AVG"}, {511, 0, " HR"}, {514, 0, " RBI"}},
+        {{603, 0, " W"}, {634, 2, " ERA"}, {625, 0, " K's"}},
     };
     for (int32_t group = 0; group < 3; ++group) {
         std::vector<std::pair<PLAYER*, double>> halves[2];
@@ -436,10 +436,10 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
             const LEADER_STAT& stat = stats[half][group];
             PTRARRAY list;
             std::vector<double> figures;
-            league->build_leader_list(list, stat.code, -1, 0, stat.kind, 0, false, &figures);
+            build_team_leader_list(*team, list, stat.code, 0, 0, 0, &figures);
             for (int32_t i = 0; i < list.get_count() && static_cast<int32_t>(halves[half].size()) < n; ++i) {
                 auto* player = list.get_as<PLAYER>(i);
-                if (player == nullptr || player->team_id != team->team_id) continue;
+                if (player == nullptr) continue;
                 halves[half].emplace_back(player, static_cast<size_t>(i) < figures.size() ? figures[static_cast<size_t>(i)] : 0.0);
             }
         }
@@ -493,7 +493,8 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
                                  " " + player->get_full_name(false).c_str(),
                              GLOBAL_OPEN_PLAYER, player->id),
                  label(std::to_string(player->age)),
-                 label(his_team != nullptr ? get_league_level_string(his_team->level, false).c_str() : ""), label("")},
+                 label(his_team != nullptr ? get_league_level_string(his_team->level, false).c_str() : ""),
+                 label(manager_home::prospect_stats_text(*player))},
                 prospect_weights);
     }
 }

@@ -10,12 +10,14 @@
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "model/world/world_state.h"
+#include "mytools/enum_codes.h"
 #include "mytools/number_texts.h"
 #include "simulation/day/world_day.h"
 
@@ -577,6 +579,24 @@ std::vector<ADVICE_ITEM> make_advice(DATABASE& database, const HUMAN_MANAGER& ma
     if (league == nullptr) return {};
     ADVICE_BUILDER builder(database, manager, *league, home_team(database, manager));
     return builder.build();
+}
+
+std::string prospect_stats_text(PLAYER& player) {
+    const auto three = [](double value) { return std::string(double_to_string(value, 3).c_str()); };
+    const auto one = [](double value) { return std::string(double_to_string(value, 1).c_str()); };
+    if (player.position == POSITION_PITCHER) {
+        player.sum_season_pitching_stats(player.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+        const PITCHING_STATS& p = player.pitching_stats;
+        std::string text = std::to_string(p.g) + " G, ";
+        text += p.s > 0 ? std::to_string(p.s) + " SV" : std::to_string(p.w) + "-" + std::to_string(p.l);
+        text += std::string(", ") + double_to_string(p.era, 2).c_str() + " ERA, " + std::to_string(p.ip) + "." +
+                std::to_string(p.ipf) + " IP, " + one(p.bb9) + " BB/9, " + one(p.k9) + " K/9";
+        return text;
+    }
+    player.sum_season_batting_stats(player.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+    const BATTING_STATS& b = player.batting_stats;
+    return std::to_string(b.g) + " G, " + three(b.avg) + "/" + three(b.obp) + "/" + three(b.slg) + ", " +
+           std::to_string(b.ab) + " AB, " + std::to_string(b.hr) + " HR, " + std::to_string(b.sb) + " SB";
 }
 
 }  // namespace manager_home

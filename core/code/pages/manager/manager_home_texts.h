@@ -13,6 +13,8 @@ class LEAGUE;
 class SCHEDULED_GAME;
 class TEAM;
 
+class PLAYER;
+
 namespace manager_home {
 
 // Replaces the first occurrence of the placeholder (nothing when it does not occur).
@@ -64,5 +66,9 @@ struct LINE_SCORE {
     std::string cells[2][9];
 };
 LINE_SCORE make_line_score(const SCHEDULED_GAME& game);
+
+// A prospect's line of the current regular season in his league: batters "G, avg/obp/slg, AB, HR, SB",
+// pitchers "G, saves or won-lost, ERA, IP, BB/9, K/9" (sums into the player's scratch statistics).
+std::string prospect_stats_text(PLAYER& player);
 
 }  // namespace manager_home

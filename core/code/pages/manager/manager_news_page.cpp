@@ -93,7 +93,12 @@ bool MANAGER_NEWS_PAGE::write_to_page_link(PAGE_LINK& link) {
 
 void MANAGER_NEWS_PAGE::create_page() {
     panel = nullptr;
-    notes_grid = note_grid = message_list_frame = nullptr;
+    notes_grid = note_grid = subscription_grid = nullptr;
+    message_list = nullptr;
+    message_panel = nullptr;
+    respond_menu = nullptr;
+    trade = nullptr;
+    expired_notice.clear();
     DATABASE* database = gs_game_database;
     HUMAN_MANAGER* manager = database != nullptr && database->world != nullptr ? database->current_human_manager : nullptr;
     if (manager == nullptr) return;
@@ -107,7 +112,7 @@ void MANAGER_NEWS_PAGE::create_page() {
     const std::string name = manager->get_full_name(false).c_str();
     const TEAM* team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
     const IMAGE* logo = team != nullptr && team->logo.get_width() > 0 ? &team->logo : nullptr;
-    const std::string title = name + (tab_item_id == 1 ? " News & Mail" : " Notes");
+    const std::string title = name + (tab_item_id == 1 ? " News" : " Notes");
     if (!set_title(title.c_str(), " ", title.c_str(), 0, 0, logo)) {
         error_msgbox("MANAGER_NEWS_PAGE::create_page - unable to set title");
         return;
@@ -116,13 +121,7 @@ void MANAGER_NEWS_PAGE::create_page() {
         create_notes_tab(*manager);
         return;
     }
-    // The message list panel and the message view take this frame when the list panels are wired in.
-    const int32_t w = panel->get_centre_width();
-    const int32_t h = panel->get_centre_height();
-    static const int16_t one[1] = {1};
-    message_list_frame = add_framed_grid_with_rows(panel, 0, 0, w / 2 - 1, std::max(h - 161, 40), 1, one, 1,
-                                                   get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
-    panel->add_child(message_list_frame, true);
+    create_mail_tab(*manager);
 }
 
 void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
@@ -277,5 +276,5 @@ int32_t MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event,
     if (manager == nullptr) return 0;
     if (event >= NOTES_EVENT_SELECT && event <= NOTES_EVENT_RECURRING)
         return handle_note_event(*manager, object, static_cast<int32_t>(event), static_cast<int32_t>(value));
-    return 0;
+    return handle_mail_event(*manager, object, static_cast<int32_t>(event), static_cast<int32_t>(value));
 }

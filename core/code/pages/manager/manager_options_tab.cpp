@@ -12,6 +12,7 @@
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/news_subscription.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -41,17 +42,6 @@ constexpr TASK_ROW TASK_ROWS[] = {
     {"Minor League Promotions/Demotions", "Minor League Promotions/Demotions", 60, 61, CONTROL_MINOR_PROMOTIONS, true},
     {"Minor League Lineups/Depth/Pitching", "Minor League Lineups/Depth/Pitching", 36, 35, CONTROL_MINOR_LINEUPS, true},
     {"Initiate and react to trades", "Initiate and react to trades", 5, 10, CONTROL_TRADES, false},
-};
-
-struct NEWS_BOX {
-    const char* caption;
-    int32_t event;
-};
-constexpr NEWS_BOX NEWS_BOXES[10] = {
-    {"General league news", 70}, {"Trades & transactions", 71},   {"Contract news", 72},
-    {"VIZ news stories", 73},    {"Game performances", 74},       {"Special accomplishments", 75},
-    {"Major awards", 76},        {"Minor awards", 77},            {"Injury news", 78},
-    {"News involving shortlisted players", 18},
 };
 
 WM_SCRIPT* option_label(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
@@ -142,24 +132,7 @@ void MANAGER_HOME_PAGE::create_options_tab() {
                 two);
     options_row(*profile, {nullptr, option_box(37, "Cannot be fired", manager->cannot_be_fired != 0, may_change_mode)},
                 two);
-    options_row(*profile, {option_label("News Subscription Settings", "GRID_TITLE_LEFT")});
-    WM_LIST_BOX* level = option_list(17, half / 2);
-    static const char* const levels[6] = {"No news, only personal messages",   "News from your team only",
-                                          "News from your entire organization", "News from your league",
-                                          "News from your league & organization", "News from the entire world"};
-    for (int32_t i = 0; i < 6; ++i) level->add_item(levels[i], i, false);
-    level->select_value(manager->news_level, true);
-    options_row(*profile, {option_label("Subscribe to:"), level}, two);
-    options_row(*profile, {option_label("Subscriptions include:")});
-    for (int32_t i = 0; i < 10; i += 2) {
-        const auto box_of = [&](int32_t index) {
-            const NEWS_BOX& news = NEWS_BOXES[index];
-            if (news.event == 18) return option_box(18, news.caption, manager->news_shortlisted != 0);
-            return option_box(news.event, news.caption, manager->news_categories[news.event - 70] != 0,
-                              manager->news_level != 0);
-        };
-        options_row(*profile, {box_of(i), box_of(i + 1)}, two);
-    }
+    add_news_subscription_rows(*profile, *manager, 17, 18, half / 2);
     if (may_change_mode) {
         options_row(*profile, {option_label("Exit Auto-Play...", "GRID_TITLE_LEFT")});
         WM_LIST_BOX* injury = option_list(11, half / 2);
@@ -265,8 +238,9 @@ int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t
             return 0;
         }
     }
-    if (event >= 70 && event <= 78) {
-        manager->news_categories[event - 70] = checked();
+    bool refresh = false;
+    if (apply_news_subscription_event(*manager, object, event, 17, 18, refresh)) {
+        if (refresh) request_refresh();
         return 0;
     }
     switch (event) {
@@ -277,8 +251,6 @@ int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t
     case 15: manager->exit_on_personal_message = checked(); return 0;
     case 16: manager->exit_on_trade_offer = checked(); return 0;
     case 33: manager->exit_on_dl_eligible = checked(); return 0;
-    case 17: manager->news_level = std::clamp(list_value(), 0, 5); request_refresh(); return 0;
-    case 18: manager->news_shortlisted = checked(); return 0;
     case 37: manager->cannot_be_fired = checked(); return 0;
     case 21:
         manager->on_vacation = manager->on_vacation != 0 ? 0 : 1;

@@ -9,6 +9,9 @@
 #include "model/world/world_state.h"
 #include "pages/manager/available_jobs_page.h"
 #include "model/league/league_playoffs.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "mytools/enum_codes.h"
 #include "model/team/team_history.h"
 #include "model/team/team_identity.h"
 #include "pages/manager/manager_history_page.h"
@@ -368,6 +371,65 @@ TEST_F(ManagerHomePage, TimelineToggleShowsLeadersAndProspects) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], "Top Prospects|Age|Level|Stats");
     EXPECT_LE(rows.size(), 9u);
+}
+
+// The leaders come from the club's own season lines (a batting average needs 3.1 plate appearances per game
+// the club played); a prospect's cell reads his season line.
+TEST_F(ManagerHomePage, LeadersAndProspectLinesReadTheSeason) {
+    TEAM& club = *team();
+    LEAGUE* league = database().get_league(club.league_id);
+    ASSERT_NE(league, nullptr);
+    club.g = 10;
+    std::vector<PLAYER*> batters, pitchers;
+    for (int32_t i = 0; i < database().players.get_count(); ++i) {
+        auto* player = database().players.get_as<PLAYER>(i);
+        if (player == nullptr || player->team_id != club.team_id) continue;
+        (player->position == POSITION_PITCHER ? pitchers : batters).push_back(player);
+    }
+    ASSERT_GE(batters.size(), 2u);
+    ASSERT_FALSE(pitchers.empty());
+    const auto batting_line = [&](PLAYER& player, int16_t pa, int16_t hits, int16_t hr, int16_t sb) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
+        line->league_id = club.league_id;
+        line->team_id = club.team_id;
+        line->level_id = club.level;
+        line->split_id = STATS_SPLIT_OVERALL;
+        line->g = 10;
+        line->pa = line->ab = pa;
+        line->h = hits;
+        line->hr = hr;
+        line->sb = sb;
+        player.season_batting_lines.add(line);
+    };
+    batting_line(*batters[0], 40, 12, 2, 3);  // qualified
+    batting_line(*batters[1], 30, 15, 0, 0);  // one plate appearance short
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->year = static_cast<int16_t>(league->season_year);
+    pitching->league_id = club.league_id;
+    pitching->team_id = club.team_id;
+    pitching->level_id = club.level;
+    pitching->split_id = STATS_SPLIT_OVERALL;
+    pitching->g = 5;
+    pitching->s = 4;
+    pitching->ip = 27;
+    pitching->er = 6;
+    pitching->bb = 9;
+    pitching->k = 27;
+    pitchers[0]->season_pitching_lines.add(pitching);
+
+    EXPECT_EQ(manager_home::prospect_stats_text(*batters[0]), "10 G, .300/.300/.450, 40 AB, 2 HR, 3 SB");
+    EXPECT_EQ(manager_home::prospect_stats_text(*pitchers[0]), "5 G, 4 SV, 2.00 ERA, 27.0 IP, 3.0 BB/9, 9.0 K/9");
+
+    local_user().season_timeline = 0;
+    open_home(MANAGER_TAB_HOME);
+    ASSERT_NE(home()->leaders_grid, nullptr);
+    const std::vector<std::string> rows = rows_of(home()->leaders_grid);
+    ASSERT_FALSE(rows.empty());
+    const std::string first = std::string(batters[0]->get_short_name(true).c_str()) + "|.300 AVG";
+    EXPECT_EQ(rows[0].substr(0, first.size()), first);
+    for (const std::string& row : rows)
+        EXPECT_EQ(row.find(batters[1]->get_short_name(true).c_str() + std::string("|.500 AVG")), std::string::npos);
 }
 
 TEST_F(ManagerHomePage, JobsPageHandsTheOldTeamBackAndOffersCommissionerMode) {
