@@ -410,11 +410,8 @@ void TEAM_PAGE::build_news_tab() {
                                                 MESSAGE_LIST_LEAGUE, 0, panel_frame, selected_message_id);
     message_list_panel->create_filter_menu();
     if (message_list_panel->filter_menu != nullptr) {
-        static const char* const filter_names[MESSAGE_FILTER_LAST - MESSAGE_FILTER_ALL + 1] = {
-            "All Messages",     "Unread Messages", "Transactions", "General Messages", "Contract News", "VIZ News",
-            "Game Performances", "Accomplishments", "Major Awards", "Minor Awards",     "Injury News"};
         const int32_t filter = std::clamp(news_filter, MESSAGE_FILTER_ALL, MESSAGE_FILTER_LAST);
-        const std::string caption = std::string("Filter: ") + filter_names[filter - MESSAGE_FILTER_ALL];
+        const std::string caption = std::string("Filter: ") + message_filter_name(filter);
         message_list_panel->filter_menu->set_text(caption.c_str());
     }
     message_list_panel->page_callback = handle_news_callback;
