@@ -100,6 +100,26 @@ TEST_F(VOTE_PAGE_TEST, AwardTabShowsItsClosingMessagesOutsideTheVote) {
     EXPECT_EQ(std::string(page->defense_slot_buttons[0][5]->get_text()), "Drag & drop the #SS here!");
 }
 
+TEST_F(VOTE_PAGE_TEST, UpperBarOffersTheAwardVoteInTheOffSeasonUntilTheAwardsAreGiven) {
+    const auto offered = [&]() {
+        new UPPER_AREA_PAGE();
+        wm_apply_area_page(wm_system(), WM_AREA_UPPER);
+        frame(2);
+        if (upper_area_page == nullptr || upper_area_page->league_menu == nullptr) return false;
+        for (WM_BUTTON* item : popup_items(*upper_area_page->league_menu))
+            if (std::string(item->get_text()) == "Manual Award Voting") return true;
+        return false;
+    };
+    league().league_state = 4;
+    league().awards_announced = 0;
+    EXPECT_TRUE(offered());
+    league().awards_announced = 1;
+    EXPECT_FALSE(offered());
+    league().league_state = 2;
+    league().awards_announced = 0;
+    EXPECT_FALSE(offered());
+}
+
 TEST_F(VOTE_PAGE_TEST, AskComputerFillsFourBallotsTheSameWayTwice) {
     league().league_state = 4;
     league().awards_announced = 0;
