@@ -115,6 +115,15 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     int32_t league_news_view = 0;   // the league news page's view a message link asks for
     std::string last_html_folder;   // the folder and file of the html page a browser showed last
     std::string last_html_file;
+
+    // --- League statistics, spring training and voting views (run only) -------------------------
+    int32_t qualify_type = 0;         // sortable statistics: 0 all, 1 batting, 2 pitching qualifiers
+    uint8_t rookies_only = 0;
+    int32_t leader_scope = 0;         // -1 the whole league, 0 or 1 a sub-league
+    int32_t team_pitching_split = 0;  // 0 all pitchers, 1 starters, 2 bullpen
+    int32_t leader_players = 0;       // the players choice of the leader tabs, 0 to 3
+    int32_t leader_position = 0;      // 0 all positions, else a position number
+    int32_t vote_sub_league = -1;     // the voting page's sub-league, -1 none chosen yet
 };
 LOCAL_USER& local_user();
 // The version byte that follows the byte-order byte of "user.dat".

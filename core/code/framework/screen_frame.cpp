@@ -527,6 +527,7 @@ void UPPER_AREA_PAGE::fill_league_menu() {
     }
     if (league->rules_spring_training != 0 && (league->league_state == 1 || (today(12) && spring_games_begun(id))))
         add("Spring Training", 29, false);
+    if (control && league->league_state == 4 && league->awards_announced == 0) add("Manual Award Voting", 86, false);
     CALENDAR_DATE voting_opens = league->allstar_date;
     voting_opens.subtract_days(30);
     if (control && world->current_date.is_later_than(voting_opens) && world->has_pending_league_event(14, id))

@@ -5,11 +5,14 @@
 #include "dialogs/backup_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/info/info_pages.h"
+#include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
 #include "pages/simulation/season_pages.h"
+#include "pages/spring_training/spring_training_page.h"
 #include "pages/team/team_page.h"
+#include "pages/voting/vote_page.h"
 
 void install_page_makers() {
     install_info_pages();
@@ -18,5 +21,8 @@ void install_page_makers() {
     install_season_pages();
     install_backup_dialog();
     install_manager_pages();
+    install_league_stats_page();
+    install_vote_page();
+    install_spring_training_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

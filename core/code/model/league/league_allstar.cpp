@@ -7,6 +7,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_season_services.h"
+#include "model/league/league_voting.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -172,8 +173,10 @@ void pick_roster(const LEAGUE& league, TEAM& allstars, std::vector<CANDIDATE>& c
     }
 }
 
+}  // namespace
+
 // The selections' texts, awards, logs and cards.
-void announce_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
+void announce_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
     LEAGUE_SEASON_SERVICES& services = league_season_services();
     const bool logs = !text_logs().logs_suspended();
     const std::string header =
@@ -215,8 +218,6 @@ void announce_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
     }
     league.allstar_selection_text[team_index].assign(selections.c_str());
 }
-
-}  // namespace
 
 void LEAGUE::set_scouting_budgets() {
     if (rules_financials == 0) return;
@@ -433,7 +434,7 @@ void LEAGUE::select_allstars(bool announce) {
             }
         }
         pick_roster(*this, *allstars, candidates);
-        if (announce) announce_roster(*this, *allstars, m);
+        if (announce) announce_allstar_roster(*this, *allstars, m);
         league_season_services().prepare_team_for_game(*allstars);
     }
 }

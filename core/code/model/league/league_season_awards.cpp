@@ -6,6 +6,7 @@
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
 #include "model/league/league_season_services.h"
+#include "model/league/league_voting.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
@@ -106,6 +107,27 @@ bool is_candidate(SEASON_AWARD award, PLAYER& player, int32_t league_id) {
     return player.is_rookie(league_id);
 }
 
+// The steps of one winner: the contract award bonus of a top league with finances, the news, the award
+// record, the storyline and the card.
+void give_season_award_to(LEAGUE& league, SEASON_AWARD award, PLAYER& winner_record, int32_t s) {
+    PLAYER* winner = &winner_record;
+    const AWARD_FACTS facts = facts_of(award);
+    if (award != SEASON_AWARD::ROOKIE && league.parent_league_id == 0 && league.rules_financials != 0) {
+        const int32_t bonus = award == SEASON_AWARD::HITTER ? winner->contract.mvp_bonus
+                                                            : winner->contract.top_pitcher_award_bonus;
+        TEAM* team = lookups().team(winner->team_id);
+        if (bonus > 0 && team != nullptr)
+            team->finances.player_expenses =
+                clamp_to_int32(int64_t{team->finances.player_expenses} + bonus);
+    }
+    TEAM* last_team = lookups().team(winner->get_last_team_id(league.league_id, -1));
+    player_services().send_honour_news(facts.honour, *winner, last_team, &league, s);
+    winner->add_award(league.league_id, s, facts.kind, 0);
+    player_services().start_storyline(facts.storyline, last_team, &league, winner);
+    league_season_services().create_bb_card(league.season_year, *winner,
+                                            award_name(league, award).c_str(), facts.card);
+}
+
 void give_season_award(LEAGUE& league, SEASON_AWARD award) {
     PTRARRAY candidates{0, 0};
     list_season_players(league, candidates);
@@ -133,20 +155,7 @@ void give_season_award(LEAGUE& league, SEASON_AWARD award) {
             }
         }
         if (winner == nullptr) continue;
-        if (award != SEASON_AWARD::ROOKIE && league.parent_league_id == 0 && league.rules_financials != 0) {
-            const int32_t bonus = award == SEASON_AWARD::HITTER ? winner->contract.mvp_bonus
-                                                                : winner->contract.top_pitcher_award_bonus;
-            TEAM* team = lookups().team(winner->team_id);
-            if (bonus > 0 && team != nullptr)
-                team->finances.player_expenses =
-                    clamp_to_int32(int64_t{team->finances.player_expenses} + bonus);
-        }
-        TEAM* last_team = lookups().team(winner->get_last_team_id(league.league_id, -1));
-        player_services().send_honour_news(facts.honour, *winner, last_team, &league, s);
-        winner->add_award(league.league_id, s, facts.kind, 0);
-        player_services().start_storyline(facts.storyline, last_team, &league, winner);
-        league_season_services().create_bb_card(league.season_year, *winner,
-                                                award_name(league, award).c_str(), facts.card);
+        give_season_award_to(league, award, *winner, s);
     }
     league.awards_announced = 1;
 }
@@ -158,6 +167,28 @@ int32_t defense_threshold(const LEAGUE& league, int32_t position) {
 }
 
 }  // namespace
+
+void give_season_award_winner(LEAGUE& league, int32_t award_kind, PLAYER& winner, int32_t sub_league_index) {
+    const SEASON_AWARD award = award_kind == AWARD_HITTER_OF_THE_YEAR    ? SEASON_AWARD::HITTER
+                               : award_kind == AWARD_PITCHER_OF_THE_YEAR ? SEASON_AWARD::PITCHER
+                                                                         : SEASON_AWARD::ROOKIE;
+    give_season_award_to(league, award, winner, sub_league_index);
+}
+
+void give_defense_award_winner(LEAGUE& league, PLAYER& winner, int32_t sub_league_index, int32_t position,
+                               std::string& winners) {
+    const TEAM* team = lookups().team(winner.get_last_team_id(league.league_id, -1));
+    winners += get_position_name_string(position, true, false).c_str();
+    winners += ": ";
+    winners += winner.get_link_tag(true).c_str();
+    winners += " (";
+    if (team != nullptr) winners += get_link_tag(*team, true, false).c_str();
+    winners += ")\n";
+    player_services().start_storyline(STORYLINE_DEFENSE_AWARD, lookups().team(winner.team_id), &league, &winner);
+    winner.add_award(league.league_id, sub_league_index, AWARD_DEFENSE, position);
+    league_season_services().create_bb_card(league.season_year, winner, league.defense_award_name.c_str(),
+                                            "defense_award");
+}
 
 void LEAGUE::give_hitter_award() { give_season_award(*this, SEASON_AWARD::HITTER); }
 
@@ -204,18 +235,7 @@ void LEAGUE::give_defense_awards() {
             }
             if (winner == nullptr) winner = best_regular != nullptr ? best_regular : most_starts;
             if (winner == nullptr) continue;
-            const TEAM* team = lookups().team(winner->get_last_team_id(league_id, -1));
-            winners += get_position_name_string(position, true, false).c_str();
-            winners += ": ";
-            winners += winner->get_link_tag(true).c_str();
-            winners += " (";
-            if (team != nullptr) winners += get_link_tag(*team, true, false).c_str();
-            winners += ")\n";
-            player_services().start_storyline(STORYLINE_DEFENSE_AWARD, lookups().team(winner->team_id), this,
-                                              winner);
-            winner->add_award(league_id, s, AWARD_DEFENSE, position);
-            league_season_services().create_bb_card(season_year, *winner, defense_award_name.c_str(),
-                                                    "defense_award");
+            give_defense_award_winner(*this, *winner, s, position, winners);
         }
         player_services().send_defense_awards_news(winners.c_str(), this, s);
     }

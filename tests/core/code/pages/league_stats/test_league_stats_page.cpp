@@ -1,0 +1,494 @@
+// The league statistics page on a generated world two weeks into its season: every leader box against the
+// model's leader list, the rank labels and number texts, the grid, the menus and the view values they
+// change, the tabs a league gets and the page's link.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../simulation/season_page_fixture.h"
+#include "database/database.h"
+#include "framework/app_framework.h"
+#include "framework/page_factory.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "mytools/developer_tools.h"
+#include "pages/league_stats/leader_boxes.h"
+#include "pages/league_stats/league_stats_page.h"
+#include "pages/lists/player_sort_comparators.h"
+#include "wm_menu.h"
+#include "zirk/folder.h"
+
+namespace season_pages_test {
+namespace {
+
+TEST(LEADER_BOX_TEXTS, RankLabelsShareTheFirstTiedPlace) {
+    const std::tuple<std::vector<double>, bool, std::vector<int32_t>> cases[] = {
+        {{0.400, 0.350, 0.350, 0.300}, false, {1, 2, 2, 4}},
+        {{0.350, 0.350, 0.300}, false, {1, 1, 3}},
+        {{9.0, 8.0, 8.0, 8.0, 7.0}, false, {1, 2, 2, 2, 5}},
+        {{0.0, 0.0, 1.5, 2.0}, true, {1, 1, 3, 4}},
+        {{1200.0, 1200.0, 1100.0}, false, {1, 1, 3}},
+        {{leader_rank_key(LEADER_INNINGS, 201.2), leader_rank_key(LEADER_INNINGS, 201.1),
+          leader_rank_key(LEADER_INNINGS, 200.2)},
+         false,
+         {1, 1, 3}},
+    };
+    for (const auto& [keys, low_first, labels] : cases) EXPECT_EQ(leader_rank_labels(keys, low_first), labels);
+}
+
+TEST(LEADER_BOX_TEXTS, FiguresAreWrittenAsTheCategorySays) {
+    const std::tuple<int8_t, double, std::string> cases[] = {
+        {3, 0.345, ".345"},   {3, 1.0, "1.000"},        {3, 0.0, ".000"},   {2, 2.25, "2.25"},
+        {2, 0.0, "0.00"},     {1, 0.5, ".5"},           {1, -0.4, "-0.4"},  {1, 12.0, "12.0"},
+        {LEADER_INTEGER, 30.0, "30"}, {LEADER_INNINGS, 201.2, "201.2"}, {LEADER_INNINGS, 201.0, "201.0"},
+        {LEADER_ZONE, 4.27, "+4.3"}, {LEADER_ZONE, 0.04, "+0.0"}, {LEADER_ZONE, 0.0, "0.0"},
+        {LEADER_ZONE, -3.2, "-3.2"}, {LEADER_PERCENT, 0.452, "45.2"}, {LEADER_PERCENT, 0.005, ".5"},
+        {LEADER_PERCENT, 0.0, ".0"},
+    };
+    for (const auto& [format, figure, text] : cases) EXPECT_EQ(leader_figure_text(format, figure, nullptr), text) << figure;
+}
+
+TEST(LEADER_BOX_TEXTS, GridOfBoxesAndPlaces) {
+    const LEADER_GRID grid = leader_grid(1000, 600, 10, 6, 3, 28);
+    EXPECT_EQ(grid.box_width, 158);
+    EXPECT_EQ(grid.box_height, 184);
+    EXPECT_EQ(grid.places, 9);
+    // The leader block alone from 80 to 100 pixels, the first row at 101, nothing below 80.
+    const std::pair<int32_t, int32_t> places[] = {{79, 0}, {60, 0}, {80, 1}, {100, 1}, {101, 2}, {184, 9}};
+    for (const auto& [height, count] : places) EXPECT_EQ(leader_box_places(height), count) << height;
+}
+
+class LEAGUE_STATS_PAGE_TEST : public SEASON_PAGE_TEST {
+protected:
+    void SetUp() override {
+        SEASON_PAGE_TEST::SetUp();
+        install_league_stats_page();
+    }
+    void TearDown() override {
+        set_developer_tools_enabled(false);
+        SEASON_PAGE_TEST::TearDown();
+    }
+    LEAGUE_STATS_PAGE* open_stats(int32_t tab) {
+        EXPECT_TRUE(open_page(LEAGUE_STATS_PAGE_ID, 0, tab));
+        act(10);
+        return dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    }
+    static WM_MENU* menu_starting(const std::string& label) {
+        for (WM_MENU* menu : main_objects_of<WM_MENU>())
+            if (std::string(menu->get_text()).rfind(label, 0) == 0) return menu;
+        return nullptr;
+    }
+    // Every box of the shown board equals the model's list for the same code and view values.
+    void expect_boxes_equal_model(LEAGUE_STATS_PAGE& page, bool projected) {
+        const LOCAL_USER& user = local_user();
+        const bool streaks = page.tab_item_id == STATS_TAB_STREAKS;
+        const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+        const bool fielding = page.tab_item_id == STATS_TAB_FIELDING_LEADERS;
+        const LEADER_GRID grid = leader_grid(page.frame->get_centre_width(), page.frame->get_centre_height(), gap,
+                                             streaks ? 4 : 6, fielding ? 2 : 3, streaks ? 0 : 28);
+        const int32_t capacity = grid.places;
+        EXPECT_GT(capacity, 1);
+        for (size_t k = 0; k < page.boxes.size(); ++k) {
+            const LEADER_BOX_WIDGETS& box = page.boxes[k];
+            const LEADER_CATEGORY_ROW& category = *box.category;
+            SCOPED_TRACE(category.title);
+            ASSERT_NE(box.title, nullptr);
+            EXPECT_EQ(std::string(box.title->get_text()), category.title);
+            PTRARRAY list;
+            std::vector<double> figures;
+            if (streaks) {
+                league().build_leader_list(list, category.code, -1, 0, 0, k < 8 ? league().season_year : 0, false,
+                                           &figures);
+            } else {
+                const bool pitching = page.tab_item_id == STATS_TAB_PITCHING_LEADERS ||
+                                      page.tab_item_id == STATS_TAB_PROJECTED_PITCHING;
+                league().build_leader_list(list, category.code, user.leader_scope, pitching ? 0 : user.leader_position,
+                                           user.leader_players, 0, projected, &figures);
+            }
+            const int32_t places = static_cast<int32_t>(box.names.size());
+            // Every place of a short list, else as many as the box holds.
+            EXPECT_EQ(places, std::min(list.get_count(), capacity));
+            for (int32_t p = 0; p < places && p < list.get_count(); ++p) {
+                auto* player = list.get_as<PLAYER>(p);
+                EXPECT_EQ(box.names[static_cast<size_t>(p)]->value, player->id) << p;
+                if (streaks) continue;
+                std::string value = leader_figure_text(category.format, figures[static_cast<size_t>(p)], player);
+                if (p == 0) value += category.caption;
+                EXPECT_EQ(std::string(box.values[static_cast<size_t>(p)]->get_text()), value) << p;
+            }
+            list.remove_all();
+        }
+    }
+};
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, EveryLeaderBoxEqualsTheModelsList) {
+    const std::tuple<int32_t, size_t, bool> tabs[] = {
+        {STATS_TAB_BATTING_LEADERS, 18, false},    {STATS_TAB_PITCHING_LEADERS, 18, false},
+        {STATS_TAB_PROJECTED_BATTING, 18, true},   {STATS_TAB_PROJECTED_PITCHING, 18, true},
+        {STATS_TAB_FIELDING_LEADERS, 12, false},   {STATS_TAB_STREAKS, 12, false},
+    };
+    for (int32_t players : {0, 2}) {
+        for (const auto& [tab, count, projected] : tabs) {
+            SCOPED_TRACE(tab);
+            local_user().leader_players = players;
+            local_user().leader_scope = 1;
+            LEAGUE_STATS_PAGE* page = open_stats(tab);
+            ASSERT_NE(page, nullptr);
+            ASSERT_EQ(page->boxes.size(), count);
+            expect_boxes_equal_model(*page, projected);
+            // The projected boards have no scope menu and leave the scope at "Combined".
+            EXPECT_EQ(page->scope_menu == nullptr, projected || tab == STATS_TAB_STREAKS);
+            if (projected) {
+                EXPECT_EQ(local_user().leader_scope, -1);
+            }
+        }
+    }
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, LeaderBlockShowsTheLeadersSeasonAndTheRowsTheirRanks) {
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_PITCHING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->boxes.empty());
+    const LEADER_BOX_WIDGETS& era = page->boxes[0];
+    EXPECT_EQ(std::string(era.title->get_text()), "Earned Run Average");
+    ASSERT_FALSE(era.names.empty());
+    PLAYER* leader = w().database->get_player(static_cast<int32_t>(era.names[0]->value));
+    ASSERT_NE(leader, nullptr);
+    // The leader's season in the league, as the list sums it.
+    PTRARRAY list;
+    league().build_leader_list(list, 634, local_user().leader_scope, 0, 0, 0, false);
+    list.remove_all();
+    const auto lines = pitching_summary_lines(*leader);
+    ASSERT_NE(era.summary[0], nullptr);
+    EXPECT_EQ(std::string(era.summary[0]->get_text()), lines.first);
+    EXPECT_EQ(std::string(era.summary[1]->get_text()), lines.second);
+    // Rank labels follow the values shown, low first.
+    std::vector<double> keys;
+    for (WM_SCRIPT* value : era.values) keys.push_back(std::stod(value->get_text()));
+    const std::vector<int32_t> labels = leader_rank_labels(keys, true);
+    ASSERT_EQ(era.rank_labels.size() + 1, era.values.size());
+    for (size_t p = 1; p < labels.size(); ++p)
+        EXPECT_EQ(std::string(era.rank_labels[p - 1]->get_text()), std::to_string(labels[p]) + ".");
+    // A name opens the player's page.
+    EXPECT_EQ(era.names[0]->user_data, GLOBAL_OPEN_PLAYER);
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, MenusChangeTheViewValuesAndRebuildTheBoard) {
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_PITCHING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(std::string(page->boxes[4].title->get_text()), "Games Started");
+    ASSERT_NE(page->players_menu, nullptr);
+    std::vector<std::string> items;
+    for (WM_BUTTON* item : popup_items(*page->players_menu)) items.push_back(item->get_text());
+    EXPECT_EQ(items, (std::vector<std::string>{"Qualified Starting Pitchers", "Qualified Relievers",
+                                               "Qualified Rookies", "All Pitchers"}));
+    // "Qualified Relievers" turns box 5 into the games pitched.
+    act(page->handle(page->players_menu, LEADER_MENU_CODE, 11));
+    page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(local_user().leader_players, 1);
+    EXPECT_EQ(std::string(page->boxes[4].title->get_text()), "Games Pitched");
+    EXPECT_EQ(std::string(page->players_menu->get_text()), "Players: Qualified Relievers");
+    expect_boxes_equal_model(*page, false);
+    // The batting board sets the pitchers' "All Pitchers" back to its first choice.
+    local_user().leader_players = 3;
+    page = open_stats(STATS_TAB_BATTING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(local_user().leader_players, 0);
+    EXPECT_EQ(std::string(page->players_menu->get_text()), "Players: Qualified Players");
+    // The scope and position items; a tab change puts the position back to "Combined".
+    act(page->handle(nullptr, LEADER_MENU_CODE, 1));
+    EXPECT_EQ(local_user().leader_scope, 0);
+    act(page->handle(nullptr, LEADER_MENU_CODE, 3));
+    EXPECT_EQ(local_user().leader_scope, -1);
+    page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    act(page->handle(nullptr, LEADER_MENU_CODE, 26));
+    page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(local_user().leader_position, 6);
+    EXPECT_EQ(std::string(page->position_menu->get_text()), "Position: SS");
+    expect_boxes_equal_model(*page, false);
+    EXPECT_EQ(page->handle(nullptr, LEADER_MENU_CODE, 99), 0);
+    page->frame->selected_id = STATS_TAB_FIELDING_LEADERS;
+    act(page->handle(page->frame, 0, 0));
+    EXPECT_EQ(local_user().leader_position, 0);
+    page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, STATS_TAB_FIELDING_LEADERS);
+    EXPECT_EQ(page->players_menu, nullptr);
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, AFewPlateAppearancesKeepAPerfectHitterOutOfTheRateBoxes) {
+    // A batter's season line becomes three hits in three plate appearances, all of them home runs, with as
+    // many home runs as no one else has.
+    PLAYER* hitter = nullptr;
+    for (int32_t i = 0; i < w().database->players.get_count() && hitter == nullptr; ++i) {
+        auto* player = w().database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->position == 1 || player->league_id != league().league_id) continue;
+        for (int32_t k = 0; k < player->season_batting_lines.get_count(); ++k) {
+            auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            if (line == nullptr || line->league_id != league().league_id || line->year != league().season_year)
+                continue;
+            line->pa = line->ab = line->h = 3;
+            line->d = line->t = 0;
+            line->hr = 99;
+            line->bb = line->hp = line->sf = line->sh = 0;
+            hitter = player;
+            break;
+        }
+    }
+    ASSERT_NE(hitter, nullptr);
+    local_user().leader_scope = -1;
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_BATTING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    const auto listed = [&](const LEADER_BOX_WIDGETS& box) {
+        for (WM_BUTTON* name : box.names)
+            if (name->value == hitter->id) return true;
+        return false;
+    };
+    for (size_t k : {0u, 1u, 2u, 3u, 4u, 15u}) EXPECT_FALSE(listed(page->boxes[k])) << page->boxes[k].category->title;
+    EXPECT_TRUE(listed(page->boxes[9]));  // home runs
+    EXPECT_EQ(std::string(page->boxes[9].values[0]->get_text()), "99 HR");
+    local_user().leader_players = 2;
+    page = open_stats(STATS_TAB_BATTING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(std::string(page->boxes[0].values[0]->get_text()), "1.000 AVG");
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, TabsOfTheLeagueAndTheSortableStatistics) {
+    const auto tab_count = [&]() {
+        LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_SORTABLE);
+        return page != nullptr && page->frame != nullptr ? page->frame->tab_count : -1;
+    };
+    EXPECT_EQ(tab_count(), 13);
+    set_developer_tools_enabled(true);
+    EXPECT_EQ(tab_count(), 14);
+    auto* page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->player_list_panel, nullptr);
+    PTRARRAY qualified;
+    league().get_qualified_players(qualified, 0, false, -1);
+    EXPECT_EQ(page->player_list.get_count(), qualified.get_count());
+    qualified.remove_all();
+    ASSERT_NE(menu_starting("Qualify: All Players"), nullptr);
+    act(page->handle(nullptr, STATS_QUALIFY_CODE, 1));
+    EXPECT_EQ(local_user().qualify_type, 1);
+    page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    league().get_qualified_players(qualified, 1, false, -1);
+    EXPECT_EQ(page->player_list.get_count(), qualified.get_count());
+    qualified.remove_all();
+    EXPECT_NE(menu_starting("Qualify: Batting Qualifiers"), nullptr);
+    act(page->handle(nullptr, STATS_ROOKIES_CODE, 1));
+    EXPECT_NE(menu_starting("Players: Only Rookies"), nullptr);
+}
+
+TEST(HOT_COLD_TEXTS, StretchTotalsAreWrittenAsTheTableSays) {
+    PLAYER pitcher;
+    pitcher.position = 1;
+    pitcher.pitching_stats.ip = 7;
+    pitcher.pitching_stats.ipf = 1;
+    pitcher.pitching_stats.whip = 0.95;
+    const std::vector<std::string> pitching = hot_cold_values(pitcher);
+    ASSERT_EQ(pitching.size(), 16u);
+    EXPECT_EQ(pitching[5], "7.1");
+    EXPECT_EQ(pitching[14], "0.95");
+    PLAYER hitter;
+    hitter.position = 2;
+    hitter.batting_stats.avg = 0.3127;
+    const std::vector<std::string> batting = hot_cold_values(hitter);
+    ASSERT_EQ(batting.size(), 16u);
+    EXPECT_EQ(batting[12], ".313");
+    EXPECT_EQ(hot_cold_since_text(0), "");
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, HotAndColdTablesListTheStretchesByClubAndName) {
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_HOT_COLD);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->hot_cold_tables.size(), 4u);
+    const char* const titles[4] = {"HOT Hitters", "COLD Hitters", "HOT Pitchers", "COLD Pitchers"};
+    // The model's stretches, in the tables' order.
+    PTRARRAY players;
+    league().get_qualified_players(players, 0, false, -1);
+    std::vector<PLAYER*> expected[4];
+    std::vector<PLAYER*> all;
+    for (int32_t i = 0; i < players.get_count(); ++i) all.push_back(players.get_as<PLAYER>(i));
+    players.remove_all();
+    std::stable_sort(all.begin(), all.end(), [](const PLAYER* a, const PLAYER* b) { return compare_players_by_team(a, b, 0) < 0; });
+    for (PLAYER* player : all) {
+        player->find_hot_cold_stretch(league().league_id);
+        const int32_t base = player->position == 1 ? 2 : 0;
+        if (player->stretch_flag_a != 0) expected[base].push_back(player);
+        if (player->stretch_flag_b != 0) expected[base + 1].push_back(player);
+    }
+    for (int32_t k = 0; k < 4; ++k) {
+        WM_GRID& grid = *page->hot_cold_tables[static_cast<size_t>(k)];
+        EXPECT_EQ(cell_text(grid, 0, 0), titles[k]);
+        EXPECT_EQ(cell_text(grid, 0, 2), "Since");
+        EXPECT_EQ(cell_text(grid, 0, 18), k < 2 ? "OPS" : "ERA");
+        for (size_t r = 0; r < expected[k].size(); ++r) {
+            WM_BUTTON* name = cell_button(grid, static_cast<int32_t>(r + 1), 0);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->value, expected[k][r]->id);
+            EXPECT_EQ(name->user_data, GLOBAL_OPEN_PLAYER);
+        }
+        EXPECT_EQ(cell_button(grid, static_cast<int32_t>(expected[k].size() + 1), 0), nullptr);
+    }
+}
+
+TEST(TEAM_TABLE_TEXTS, TotalsAddTheTeamsRecords) {
+    PITCHING_STATS first, second, total;
+    first.ip = 100;
+    first.ipf = 2;
+    second.ip = 50;
+    second.ipf = 2;
+    total.accumulate_pitching(first);
+    total.accumulate_pitching(second);
+    EXPECT_EQ(team_pitching_values(total)[4], "151.1");
+    // Before any game: zero rates, the zone rating of the TOTAL row "-".
+    const std::vector<std::string> batting = team_batting_values(BATTING_STATS());
+    EXPECT_EQ(batting[17], ".000");
+    const std::vector<std::string> pitching = team_pitching_values(PITCHING_STATS());
+    EXPECT_EQ(pitching[14], ".0");
+    EXPECT_EQ(pitching[22], "0.00");
+    const std::vector<std::string> fielding = team_fielding_values(FIELDING_STATS(), PITCHING_STATS(), "-");
+    ASSERT_EQ(fielding.size(), 15u);
+    EXPECT_EQ(fielding[7], ".000");
+    EXPECT_EQ(fielding[8], "0.00");
+    EXPECT_EQ(fielding[9], ".000");
+    EXPECT_EQ(fielding[10], "-");
+    EXPECT_EQ(fielding[13], ".0");
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, TeamRowsAreTheTeamsRecordsAndTheSplitStaysChosen) {
+    local_user().leader_scope = -1;
+    for (int32_t tab : {STATS_TAB_TEAM_BATTING, STATS_TAB_TEAM_PITCHING, STATS_TAB_TEAM_FIELDING}) {
+        LEAGUE_STATS_PAGE* page = open_stats(tab);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->team_table, nullptr);
+        EXPECT_EQ(local_user().leader_scope, -1);
+        WM_GRID& grid = *page->team_table;
+        int32_t teams = 0;
+        for (int32_t r = 0; r < grid.get_row_count(); ++r) {
+            WM_BUTTON* name = cell_button(grid, r, 1);
+            if (name == nullptr) continue;
+            TEAM* team = w().database->get_team(static_cast<int32_t>(name->value));
+            ASSERT_NE(team, nullptr);
+            EXPECT_EQ(team->sub_league_id, 0);
+            ++teams;
+            const std::vector<std::string> values =
+                tab == STATS_TAB_TEAM_BATTING    ? team_batting_values(team->batting_stats)
+                : tab == STATS_TAB_TEAM_PITCHING ? team_pitching_values(team->pitching_stats)
+                                                 : team_fielding_values(team->fielding_stats, team->pitching_stats, "");
+            for (size_t c = 0; c < values.size(); ++c) {
+                if (tab == STATS_TAB_TEAM_FIELDING && c == 10) continue;  // the zone rating
+                EXPECT_EQ(cell_text(grid, r, static_cast<int32_t>(c) + 2), values[c]) << team->name.c_str() << " " << c;
+            }
+        }
+        EXPECT_EQ(teams, 4);
+        EXPECT_EQ(cell_text(grid, grid.get_row_count() - 1, 1), "TOTAL");
+    }
+    // "Bullpen" stays chosen after a change of tab.
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_TEAM_PITCHING);
+    act(page->handle(page->split_menu, LEADER_MENU_CODE, 8));
+    EXPECT_EQ(local_user().team_pitching_split, 2);
+    open_stats(STATS_TAB_BATTING_LEADERS);
+    page = open_stats(STATS_TAB_TEAM_PITCHING);
+    ASSERT_NE(page->split_menu, nullptr);
+    EXPECT_EQ(std::string(page->split_menu->get_text()), "Split: Bullpen");
+}
+
+TEST(ACCURACY_TEXTS, DeviationsAgainstTheRealTotals) {
+    BATTING_STATS season;
+    season.ab = 1000;
+    season.h = 265;
+    season.t = 10;
+    season.accumulate_batting(BATTING_STATS());
+    std::vector<double> real(19, 0.0);
+    real[1] = 1000;
+    real[2] = 260;
+    real[4] = 11.78;  // 3B/AB .01178: -15.1%
+    std::vector<ACCURACY_CELL> cells = accuracy_cells(season, FIELDING_STATS(), &real);
+    ASSERT_EQ(cells.size(), 11u);
+    EXPECT_EQ(cells[0].value, ".265");
+    EXPECT_EQ(cells[0].deviation, "+1.9%");
+    EXPECT_EQ(std::string(cells[0].style), "GRID_ENTRY_GREEN_RIGHT");
+    EXPECT_EQ(cells[2].deviation, "-15.1%");
+    EXPECT_EQ(std::string(cells[2].style), "GRID_ENTRY_RED_RIGHT");
+    real[4] = 11.75;  // -14.9%
+    cells = accuracy_cells(season, FIELDING_STATS(), &real);
+    EXPECT_EQ(cells[2].deviation, "-14.9%");
+    EXPECT_EQ(std::string(cells[2].style), "GRID_ENTRY_GREEN_RIGHT");
+    // A real value of 0 (home runs) and a season without a line show "-".
+    EXPECT_EQ(cells[3].deviation, "-");
+    for (const ACCURACY_CELL& cell : accuracy_cells(season, FIELDING_STATS(), nullptr)) EXPECT_EQ(cell.deviation, "-");
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, AccuracyTabReadsTheEraFileOrStaysEmpty) {
+    set_developer_tools_enabled(true);
+    namespace fs = std::filesystem;
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));
+    const fs::path target = fs::path(custom.get_os_path()) / "database" / "era_stats.txt";
+    fs::remove(target);
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_ACCURACY);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->accuracy_table, nullptr);
+    EXPECT_TRUE(read_era_stats_file().empty());
+    // The committed fixture of real totals: a season of its years is compared, others show "-".
+    fs::create_directories(target.parent_path());
+    fs::copy_file(fs::path(test_support::source_folder()) / "tests" / "data" / "league_stats" / "era_stats.txt", target,
+                  fs::copy_options::overwrite_existing);
+    const auto era = read_era_stats_file();
+    ASSERT_EQ(era.size(), 3u);
+    EXPECT_EQ(era.at(2009)[1], 165849.0);
+    EXPECT_DOUBLE_EQ(era.at(2009)[17], 4.613);
+    page = open_stats(STATS_TAB_ACCURACY);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->accuracy_table, nullptr);
+    WM_GRID& grid = *page->accuracy_table;
+    EXPECT_EQ(cell_text(grid, 1, 1), "AVG");
+    EXPECT_EQ(cell_text(grid, 2, 0), std::to_string(league().season_year));
+    BATTING_STATS season;
+    season.accumulate_batting(league().season_batting_totals[0]);
+    const auto expected = accuracy_cells(season, FIELDING_STATS(),
+                                         era.count(league().season_year) != 0 ? &era.at(league().season_year) : nullptr);
+    EXPECT_EQ(cell_text(grid, 2, 1), expected[0].value);
+    EXPECT_EQ(cell_text(grid, 2, 2), expected[0].deviation);
+    fs::remove(target);
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, LinkHoldsTheLeagueAndTheTab) {
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_FIELDING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    PAGE_LINK link;
+    ASSERT_TRUE(page->write_to_page_link(link));
+    const int32_t id = league().league_id;
+    EXPECT_EQ(link.bytes, std::string({static_cast<char>(id & 0xFF), static_cast<char>((id >> 8) & 0xFF),
+                                       static_cast<char>((id >> 16) & 0xFF), static_cast<char>((id >> 24) & 0xFF),
+                                       7, 0, 0, 0}));
+    local_user().active_league_id = 999;
+    link.page_id = LEAGUE_STATS_PAGE_ID;
+    ASSERT_TRUE(link.create_page());
+    act(10);
+    EXPECT_EQ(local_user().active_league_id, id);
+    page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, STATS_TAB_FIELDING_LEADERS);
+    EXPECT_EQ(page->boxes.size(), 12u);
+    // The bars' command gives the tab alone.
+    ASSERT_TRUE(open_page(LEAGUE_STATS_PAGE_ID, STATS_TAB_BATTING_LEADERS, 0));
+    act(10);
+    page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, STATS_TAB_BATTING_LEADERS);
+    EXPECT_EQ(std::string(page->boxes[0].title->get_text()), "Batting Average");
+    EXPECT_EQ(local_user().active_league_id, id);
+}
+
+}  // namespace
+}  // namespace season_pages_test

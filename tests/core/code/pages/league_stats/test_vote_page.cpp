@@ -1,0 +1,370 @@
+// The voting page on a generated world in its season, turned to the off-season for the award vote and to
+// the days before the All-Star game for the rosters: the closing messages, the computer's ballots, the
+// drops, what "FINISH" gives and refuses, and the page's link.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../simulation/season_page_fixture.h"
+#include "database/database.h"
+#include "framework/page_factory.h"
+#include "model/league/league.h"
+#include "model/player/awards.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/text_log_services.h"
+#include "model/world/world.h"
+#include "pages/voting/vote_page.h"
+
+namespace season_pages_test {
+namespace {
+
+class VOTE_LOG final : public TEXT_LOG_SERVICES {
+public:
+    bool logs_suspended() const override { return false; }
+    void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
+        lines.push_back({kind, entity_id, text});
+    }
+    struct LINE {
+        int32_t kind, id;
+        std::string text;
+    };
+    mutable std::vector<LINE> lines;
+};
+
+class VOTE_PAGE_TEST : public SEASON_PAGE_TEST {
+protected:
+    void SetUp() override {
+        SEASON_PAGE_TEST::SetUp();
+        install_vote_page();
+        saved_state = league().league_state;
+        saved_announced = league().awards_announced;
+    }
+    void TearDown() override {
+        league().league_state = saved_state;
+        league().awards_announced = saved_announced;
+        SEASON_PAGE_TEST::TearDown();
+    }
+    VOTE_PAGE* open_vote(int32_t tab) {
+        EXPECT_TRUE(open_page(VOTE_PAGE_ID, 0, tab));
+        act(10);
+        return dynamic_cast<VOTE_PAGE*>(shown_page());
+    }
+    static std::vector<PLAYER*> season_players(bool pitchers) {
+        std::vector<PLAYER*> found;
+        for (int32_t i = 0; i < w().database->players.get_count(); ++i) {
+            auto* player = w().database->players.get_as<PLAYER>(i);
+            if (player != nullptr && player->deleted == 0 && player->retired == 0 && player->team_id != 0 &&
+                player->league_id == league().league_id && (player->position == 1) == pitchers)
+                found.push_back(player);
+        }
+        return found;
+    }
+    static size_t award_count(const PLAYER& player, int32_t kind) {
+        size_t count = 0;
+        for (int32_t i = 0; i < player.awards.get_count(); ++i) {
+            auto* award = player.awards.get_as<PLAYER_AWARD>(i);
+            if (award != nullptr && award->award_id == kind) ++count;
+        }
+        return count;
+    }
+    uint8_t saved_state = 0;
+    uint8_t saved_announced = 0;
+};
+
+TEST_F(VOTE_PAGE_TEST, AwardTabShowsItsClosingMessagesOutsideTheVote) {
+    league().league_state = 2;
+    league().awards_announced = 0;
+    VOTE_PAGE* page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message, "The award voting is only available in the offseason!");
+    EXPECT_TRUE(has_text("The award voting is only available in the offseason!"));
+    EXPECT_EQ(page->list_panel, nullptr);
+    EXPECT_EQ(page->award_slot_buttons[0][0][0], nullptr);
+    EXPECT_EQ(button_captioned("FINISH"), nullptr);
+    league().league_state = 4;
+    league().awards_announced = 1;
+    page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message, "The award voting is over!");
+    league().awards_announced = 0;
+    page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->message.empty());
+    EXPECT_NE(page->list_panel, nullptr);
+    EXPECT_NE(button_captioned("FINISH"), nullptr);
+    EXPECT_NE(button_captioned("Ask Computer"), nullptr);
+    EXPECT_EQ(std::string(page->award_slot_buttons[1][1][2]->get_text()), "Drag & drop the #3 here!");
+    EXPECT_EQ(std::string(page->defense_slot_buttons[0][5]->get_text()), "Drag & drop the #SS here!");
+}
+
+TEST_F(VOTE_PAGE_TEST, UpperBarOffersTheAwardVoteInTheOffSeasonUntilTheAwardsAreGiven) {
+    const auto offered = [&]() {
+        new UPPER_AREA_PAGE();
+        wm_apply_area_page(wm_system(), WM_AREA_UPPER);
+        frame(2);
+        if (upper_area_page == nullptr || upper_area_page->league_menu == nullptr) return false;
+        for (WM_BUTTON* item : popup_items(*upper_area_page->league_menu))
+            if (std::string(item->get_text()) == "Manual Award Voting") return true;
+        return false;
+    };
+    league().league_state = 4;
+    league().awards_announced = 0;
+    EXPECT_TRUE(offered());
+    league().awards_announced = 1;
+    EXPECT_FALSE(offered());
+    league().league_state = 2;
+    league().awards_announced = 0;
+    EXPECT_FALSE(offered());
+}
+
+TEST_F(VOTE_PAGE_TEST, AskComputerFillsFourBallotsTheSameWayTwice) {
+    league().league_state = 4;
+    league().awards_announced = 0;
+    VOTE_PAGE* page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    PLAYER* custom = season_players(false).front();
+    page->ballots.custom[0][0] = custom;
+    act(page->handle(button_captioned("Ask Computer"), VOTE_ASK_AWARDS, 0));
+    page = dynamic_cast<VOTE_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    const AWARD_BALLOTS first = page->ballots;
+    for (int32_t s = 0; s < 2; ++s) {
+        for (int32_t place = 0; place < 3; ++place) {
+            ASSERT_NE(first.hitter[s][place], nullptr);
+            ASSERT_NE(first.pitcher[s][place], nullptr);
+            EXPECT_NE(first.hitter[s][place]->position, 1);
+            EXPECT_EQ(first.pitcher[s][place]->position, 1);
+        }
+    }
+    EXPECT_EQ(first.custom[0][0], custom);
+    EXPECT_EQ(first.custom[1][0], nullptr);
+    // The slot reads the place, the name and the club.
+    const PLAYER& leader = *first.hitter[0][0];
+    EXPECT_EQ(std::string(page->award_slot_buttons[0][0][0]->get_text()),
+              std::string("1) ") + leader.get_full_name(false).c_str() + ", " +
+                  w().database->get_team_abbreviation(leader.team_id).c_str());
+    EXPECT_EQ(page->award_slot_buttons[0][0][0]->value, leader.id);
+    page->compute_award_ballots();
+    for (int32_t s = 0; s < 2; ++s) {
+        for (int32_t place = 0; place < 3; ++place) {
+            EXPECT_EQ(page->ballots.hitter[s][place], first.hitter[s][place]);
+            EXPECT_EQ(page->ballots.pitcher[s][place], first.pitcher[s][place]);
+            EXPECT_EQ(page->ballots.rookie[s][place], first.rookie[s][place]);
+        }
+        for (int32_t p = 0; p < 9; ++p) EXPECT_EQ(page->ballots.defense[s][p], first.defense[s][p]);
+    }
+}
+
+TEST_F(VOTE_PAGE_TEST, DropsFillSwapAndCopySlots) {
+    league().league_state = 4;
+    league().awards_announced = 0;
+    VOTE_PAGE* page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    const std::vector<PLAYER*> hitters = season_players(false);
+    ASSERT_GE(hitters.size(), 2u);
+    PLAYER* a = hitters[0];
+    PLAYER* b = hitters[1];
+    // From the list into a slot, then a filled slot onto an empty place of its ballot: place 1 empties.
+    EXPECT_TRUE(page->drop_player(page->award_slot_buttons[0][0][0], a->id, 0, nullptr));
+    EXPECT_TRUE(page->drop_player(page->award_slot_buttons[0][0][2], a->id, 1, page->award_slot_buttons[0][0][0]));
+    EXPECT_EQ(page->ballots.hitter[0][0], nullptr);
+    EXPECT_EQ(page->ballots.hitter[0][2], a);
+    // A swap across the sub-leagues of one ballot.
+    page->ballots.hitter[1][0] = b;
+    EXPECT_TRUE(page->drop_player(page->award_slot_buttons[0][1][0], a->id, 1, page->award_slot_buttons[0][0][2]));
+    EXPECT_EQ(page->ballots.hitter[1][0], a);
+    EXPECT_EQ(page->ballots.hitter[0][2], b);
+    // Onto another ballot the player is copied.
+    EXPECT_TRUE(page->drop_player(page->defense_slot_buttons[0][3], a->id, 1, page->award_slot_buttons[0][1][0]));
+    EXPECT_EQ(page->ballots.defense[0][3], a);
+    EXPECT_EQ(page->ballots.hitter[1][0], a);
+    EXPECT_FALSE(page->drop_player(page->frame, a->id, 0, nullptr));
+}
+
+TEST_F(VOTE_PAGE_TEST, LinkCarriesTheBallotsAndRefusesACountBeyondItsBytes) {
+    league().league_state = 4;
+    league().awards_announced = 0;
+    VOTE_PAGE* page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    const std::vector<PLAYER*> hitters = season_players(false);
+    page->ballots.hitter[0][0] = hitters[0];
+    page->ballots.custom[1][2] = hitters[1];
+    page->ballots.defense[1][8] = hitters[2];
+    page->carried_player_lists[1].add(hitters[3]);
+    PAGE_LINK link;
+    ASSERT_TRUE(page->write_to_page_link(link));
+    page->carried_player_lists[1].remove_all();
+    ASSERT_EQ(link.bytes.size(), 4u * (2 + 24 + 18 + 1 + 1 + 1));
+    const auto int_at = [&](size_t index) {
+        int32_t value = 0;
+        size_t cursor = index * 4;
+        EXPECT_TRUE(link.read_int(cursor, value));
+        return value;
+    };
+    EXPECT_EQ(int_at(0), league().league_id);
+    EXPECT_EQ(int_at(1), VOTE_TAB_AWARDS);
+    EXPECT_EQ(int_at(2), hitters[0]->id);                   // sub-league 0, place 1, hitter
+    EXPECT_EQ(int_at(2 + 12 + 2 * 4 + 3), hitters[1]->id);  // sub-league 1, place 3, custom
+    EXPECT_EQ(int_at(2 + 24 + 17), hitters[2]->id);         // sub-league 1, right field
+    EXPECT_EQ(int_at(2 + 42), 0);
+    EXPECT_EQ(int_at(2 + 43), 1);
+    EXPECT_EQ(int_at(2 + 44), hitters[3]->id);
+    link.page_id = VOTE_PAGE_ID;
+    ASSERT_TRUE(link.create_page());
+    act(10);
+    page = dynamic_cast<VOTE_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ballots.hitter[0][0], hitters[0]);
+    EXPECT_EQ(page->ballots.custom[1][2], hitters[1]);
+    EXPECT_EQ(page->ballots.defense[1][8], hitters[2]);
+    EXPECT_EQ(page->ballots.pitcher[0][0], nullptr);
+    EXPECT_EQ(page->carried_player_lists[1].get_count(), 1);
+    EXPECT_EQ(page->award_slot_buttons[0][0][0]->value, hitters[0]->id);
+
+    // An id naming nobody leaves its slot empty; a count beyond the bytes is refused.
+    PAGE_LINK bad;
+    bad.page_id = VOTE_PAGE_ID;
+    bad.write_int(league().league_id);
+    bad.write_int(VOTE_TAB_AWARDS);
+    bad.write_int(999999);
+    for (int32_t i = 1; i < 42; ++i) bad.write_int(0);
+    bad.write_int(0x7FFFFFFF);
+    bad.write_int(hitters[0]->id);
+    VOTE_PAGE from_bad(bad);
+    EXPECT_EQ(from_bad.ballots.hitter[0][0], nullptr);
+    EXPECT_EQ(from_bad.carried_player_lists[0].get_count(), 0);
+    EXPECT_EQ(from_bad.carried_player_lists[1].get_count(), 0);
+}
+
+TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeaguesSteps) {
+    LEAGUE& l = league();
+    l.league_state = 4;
+    l.awards_announced = 0;
+    VOTE_PAGE* page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    const std::vector<PLAYER*> hitters = season_players(false);
+    const std::vector<PLAYER*> pitchers = season_players(true);
+    for (int32_t s = 0; s < 2; ++s) {
+        page->ballots.hitter[s][0] = hitters[static_cast<size_t>(s)];
+        page->ballots.pitcher[s][0] = pitchers[static_cast<size_t>(s)];
+        page->ballots.rookie[s][0] = hitters[static_cast<size_t>(2 + s)];
+        for (int32_t p = 0; p < 9; ++p) page->ballots.defense[s][p] = hitters[static_cast<size_t>(4 + p)];
+    }
+    PLAYER& winner = *hitters[0];
+    TEAM* club = w().database->get_team(winner.team_id);
+    ASSERT_NE(club, nullptr);
+    const int32_t saved_bonus = winner.contract.mvp_bonus;
+    const uint8_t saved_financials = l.rules_financials;
+    winner.contract.mvp_bonus = 12345;
+    l.rules_financials = 1;
+    const int32_t expenses = club->finances.player_expenses;
+    VOTE_LOG log;
+    const TEXT_LOG_SERVICES* previous = &text_logs();
+    install_text_log_services(&log);
+
+    // Place 1 of the pitcher ballot empty: refused, nothing given.
+    page->ballots.pitcher[1][0] = nullptr;
+    act(page->handle(nullptr, VOTE_CONFIRM_AWARDS, 0));
+    EXPECT_EQ(l.awards_announced, 0);
+    EXPECT_EQ(award_count(winner, AWARD_HITTER_OF_THE_YEAR), 0u);
+    EXPECT_EQ(club->finances.player_expenses, expenses);
+    frame(2);
+    wm_close_all_dialogs();
+
+    page = dynamic_cast<VOTE_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    page->ballots.pitcher[1][0] = pitchers[1];
+    EXPECT_TRUE(finish_award_voting(l, page->ballots));
+    install_text_log_services(previous);
+    winner.contract.mvp_bonus = saved_bonus;
+    l.rules_financials = saved_financials;
+    EXPECT_EQ(l.awards_announced, 1);
+    EXPECT_EQ(award_count(winner, AWARD_HITTER_OF_THE_YEAR), 1u);
+    EXPECT_EQ(award_count(*pitchers[1], AWARD_PITCHER_OF_THE_YEAR), 1u);
+    EXPECT_EQ(award_count(*hitters[3], AWARD_ROOKIE_OF_THE_YEAR), 1u);
+    EXPECT_EQ(award_count(*hitters[8], AWARD_DEFENSE), 2u);  // the third baseman of both sub-leagues
+    // The contract's award bonus is paid as the league's own award pays it.
+    EXPECT_EQ(club->finances.player_expenses, expenses + 12345);
+    EXPECT_FALSE(log.lines.empty());
+    // Afterwards the tab says the vote is over.
+    page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message, "The award voting is over!");
+}
+
+TEST_F(VOTE_PAGE_TEST, AllStarVoteOpensBeforeTheGameAndFinishNeedsTwentyOnEachRoster) {
+    LEAGUE& l = league();
+    WORLD& world_record = world();
+    const CALENDAR_DATE saved_date = l.allstar_date;
+    // Thirty days ahead exactly: the window is not yet open; a day later it is.
+    l.allstar_date = world_record.current_date;
+    l.allstar_date.add_days(30);
+    world_record.delete_league_events(l.league_id, 14);
+    CALENDAR_DATE announced = world_record.current_date;
+    announced.add_days(5);
+    world_record.add_league_event(announced, 14, l.league_id, "All-Star Teams announced");
+    EXPECT_FALSE(all_star_voting_open(l));
+    l.allstar_date.subtract_days(1);
+    EXPECT_TRUE(all_star_voting_open(l));
+    VOTE_PAGE* page = open_vote(VOTE_TAB_ALL_STARS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->message.empty()) << page->message;
+    ASSERT_NE(page->all_star_drop_areas[0], nullptr);
+    act(page->handle(nullptr, VOTE_ASK_ALL_STARS, 0));
+    TEAM* teams[2] = {w().database->get_team(l.allstar_team_id0), w().database->get_team(l.allstar_team_id1)};
+    ASSERT_NE(teams[0], nullptr);
+    ASSERT_NE(teams[1], nullptr);
+    // Nineteen on the first roster: refused.
+    teams[0]->list_roster();
+    std::vector<PLAYER*> first;
+    for (int32_t i = 0; i < teams[0]->player_list.get_count(); ++i) first.push_back(teams[0]->player_list.get_as<PLAYER>(i));
+    teams[0]->player_list.remove_all();
+    ASSERT_GE(first.size(), 20u);
+    page = dynamic_cast<VOTE_PAGE*>(shown_page());
+    for (size_t i = 19; i < first.size(); ++i)
+        act(page->handle(nullptr, VOTE_REMOVE_ALL_STAR, first[i]->id)), page = dynamic_cast<VOTE_PAGE*>(shown_page());
+    const CALENDAR_DATE before = l.allstar_date;
+    EXPECT_FALSE(announce_all_star_selections(l));
+    EXPECT_TRUE(world_record.has_pending_league_event(14, l.league_id));
+    // With the roster array full and the active roster not, he joins neither list.
+    int32_t saved_roster[TEAM_ROSTER_SLOTS];
+    std::copy(std::begin(teams[0]->roster), std::end(teams[0]->roster), saved_roster);
+    for (int32_t& slot : teams[0]->roster)
+        if (slot == 0) slot = first[0]->id;
+    ASSERT_NE(page->all_star_drop_areas[0], nullptr);
+    EXPECT_FALSE(page->drop_player(page->all_star_drop_areas[0], first[19]->id, 0, nullptr));
+    EXPECT_FALSE(roster_slots_hold(teams[0]->active_roster, first[19]->id));
+    std::copy(std::begin(saved_roster), std::end(saved_roster), teams[0]->roster);
+    EXPECT_FALSE(roster_slots_hold(teams[0]->roster, first[19]->id));
+    wm_close_all_dialogs();
+    // A candidate dropped on the box joins both of its lists.
+    EXPECT_TRUE(page->drop_player(page->all_star_drop_areas[0], first[19]->id, 0, nullptr));
+    EXPECT_TRUE(roster_slots_hold(teams[0]->roster, first[19]->id));
+    EXPECT_TRUE(roster_slots_hold(teams[0]->active_roster, first[19]->id));
+    // Twenty: the rosters are announced, the event goes and the game's date moves a year on.
+    ASSERT_TRUE(announce_all_star_selections(l));
+    EXPECT_EQ(award_count(*first[0], AWARD_ALL_STAR), first[0]->team_id != 0 ? 1u : 0u);
+    EXPECT_FALSE(std::string(l.allstar_selection_text[0].c_str()).empty());
+    EXPECT_FALSE(std::string(l.allstar_selection_text[1].c_str()).empty());
+    EXPECT_FALSE(world_record.has_pending_league_event(14, l.league_id));
+    EXPECT_EQ(l.allstar_date.year, before.year + 1);
+    EXPECT_FALSE(all_star_voting_open(l));
+    l.allstar_date = saved_date;
+}
+
+TEST(VOTE_TEXTS, PositionAbbreviationsUseThePitchersRole) {
+    PLAYER player;
+    const std::tuple<int32_t, int32_t, std::string> cases[] = {
+        {1, 11, "SP"}, {1, 12, "MR"}, {1, 13, "CL"}, {1, 0, "-"}, {6, 0, "SS"}, {10, 0, "DH"}, {0, 0, "-"}};
+    for (const auto& [position, role, text] : cases) {
+        player.position = static_cast<uint8_t>(position);
+        player.role = static_cast<uint8_t>(role);
+        EXPECT_EQ(vote_position_abbreviation(player), text);
+    }
+}
+
+}  // namespace
+}  // namespace season_pages_test
