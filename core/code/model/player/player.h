@@ -123,8 +123,6 @@ public:
     // --- Small operations -----------------------------------------------------
     // On waivers, no claim, no day left.
     bool has_cleared_waivers() const;
-    // Off waivers: no waiver days, no claim, revocable again; a designation stays (team_roster_rules.cpp).
-    void clear_waiver_status();
     // The name of injury injury_id in the game database's injuries list when
     // it names one, else injury_text; " " when that is empty. A ring of three.
     const ZIRK_STRING& get_injury_name() const;
@@ -286,9 +284,6 @@ public:
     bool wants_no_trade_clause() const;
     // He would refuse to be taken off his organisation's 40-man roster.
     bool refuses_outright_removal() const;
-    // He refuses to be sent down by the team (0: his own): a veteran who may refuse an assignment
-    // (team_roster_rules.cpp).
-    bool refuses_demotion(int32_t team_id) const;
     // He has broken off with the team, or as a free agent in the season he
     // turns down the team he played for this season that he cares little for.
     bool refuses_to_negotiate(int32_t team_id);

@@ -498,9 +498,6 @@ public:
     // for one without); a designation ends once he is active, disabled or gone.
     // The caller's player_list is left as it was.
     void update_roster_status();
-    // False while the team is in the middle of a playoff series: a series of its league that has begun
-    // and is not over (team_roster_rules.cpp).
-    bool roster_moves_allowed() const;
 
     // --- Ghost players (team_ghost_players.cpp) -----------------------------------------
     // For one game of a league that allows incomplete minor-league rosters: every place of the roster

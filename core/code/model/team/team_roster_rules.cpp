@@ -66,23 +66,23 @@ ROSTER_RULE foreigner_rule(const ROSTER_MOVE& move) {
 
 }  // namespace
 
-void PLAYER::clear_waiver_status() {
-    is_on_waivers = 0;
-    irrevocable_waivers = 0;
-    days_on_waivers = 0;
-    days_on_waivers_left = 0;
-    claimed_team_id = 0;
+void clear_waiver_status(PLAYER& player) {
+    player.is_on_waivers = 0;
+    player.irrevocable_waivers = 0;
+    player.days_on_waivers = 0;
+    player.days_on_waivers_left = 0;
+    player.claimed_team_id = 0;
 }
 
-bool PLAYER::refuses_demotion(int32_t team_id) const { return can_refuse_assignment(team_id); }
+bool player_refuses_demotion(const PLAYER& player, int32_t team_id) { return player.can_refuse_assignment(team_id); }
 
-bool TEAM::roster_moves_allowed() const {
-    const LEAGUE* league = lookups().league(league_id);
+bool team_roster_moves_allowed(const TEAM& team) {
+    const LEAGUE* league = lookups().league(team.league_id);
     if (league == nullptr) return true;
     for (int32_t i = 0; i < league->playoff_fixtures.get_count(); ++i) {
         const auto* series = league->playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
         if (series == nullptr || series->finished != 0 || series->played == 0) continue;
-        if (series->team_id0 == team_id || series->team_id1 == team_id) return false;
+        if (series->team_id0 == team.team_id || series->team_id1 == team.team_id) return false;
     }
     return true;
 }
@@ -98,7 +98,7 @@ bool active_roster_has_room(const TEAM& team, int32_t player_id) {
 
 ROSTER_RULE roster_rule_playoff_series(const ROSTER_MOVE& move, bool organisation_move) {
     if (!complete(move)) return ROSTER_RULE_MISSING_RECORD;
-    if (organisation_move || move.organisation->roster_moves_allowed()) return ROSTER_RULE_OK;
+    if (organisation_move || team_roster_moves_allowed(*move.organisation)) return ROSTER_RULE_OK;
     if (move.player->designated_for_assignment != 0 && move.player->days_on_dfa_left == 0) return ROSTER_RULE_OK;
     return ROSTER_RULE_PLAYOFF_SERIES;
 }
@@ -135,7 +135,7 @@ ROSTER_RULE roster_rule_remove_from_waivers(const ROSTER_MOVE& move) {
     if (p.is_on_waivers == 0) return ROSTER_RULE_NOT_ON_WAIVERS;
     if (p.designated_for_assignment != 0 && !cleared(move)) return ROSTER_RULE_DESIGNATED_NOT_CLEARED;
     if (p.irrevocable_waivers != 0 && p.claimed_team_id != 0) return ROSTER_RULE_IRREVOCABLE_CLAIMED;
-    if (move.apply) move.player->clear_waiver_status();
+    if (move.apply) clear_waiver_status(*move.player);
     return ROSTER_RULE_OK;
 }
 
@@ -273,7 +273,7 @@ ROSTER_RULE roster_rule_organisation_move(const ROSTER_MOVE& move, int32_t entry
         if (has_waiver_period(move) && p.is_on_waivers != 0 && !cleared(move))
             return ROSTER_RULE_DEMOTION_CLEAR_WAIVERS;
         // Only a move down can be refused.
-        if (demotion && p.refuses_demotion(0)) return ROSTER_RULE_REFUSES_DEMOTION;
+        if (demotion && player_refuses_demotion(p, 0)) return ROSTER_RULE_REFUSES_DEMOTION;
     }
     if (!move.apply) return ROSTER_RULE_OK;
     if (p.team_id != org.team_id && p.is_on_dl != 0) own->activate_from_disabled_list(p);

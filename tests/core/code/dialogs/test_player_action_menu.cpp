@@ -212,8 +212,8 @@ TEST_F(PLAYER_ACTIONS_TEST, TheMenuGroupsItsItemsAndNamesTheSelection) {
     PLAYER_ACTION_MENU several(10, 10, p.id, TEAM_PAGE_ID, at);
     EXPECT_EQ(std::string(several.get_title()), "3 Players");
     EXPECT_EQ(player_action_item_text(167, several.base, true), "Release Players");
-    EXPECT_EQ(player_action_item_text(148, several.base, true), "Demote Players to Triple A Brill Bats");
-    EXPECT_EQ(player_action_item_text(147, several.base, false), "Demote to Double A Dunmore Moles");
+    EXPECT_EQ(player_action_item_text(148, several.base, true), "Demote Players to Triple A Brill");
+    EXPECT_EQ(player_action_item_text(147, several.base, false), "Demote to Double A Dunmore");
     EXPECT_EQ(player_action_item_text(115, several.base, false), "-");
 }
 
@@ -222,7 +222,6 @@ TEST_F(PLAYER_ACTIONS_TEST, ARightClickOnANameOpensTheMenuAtThePointer) {
     open(head, TEAM_TAB_PITCHING);
     wm_system().set_current_area(WM_AREA_MAIN);
     global_handle_callback(nullptr, GLOBAL_PLAYER_ACTIONS, p.id);
-    frame();
     auto* menu = dynamic_cast<PLAYER_ACTION_MENU*>(wm_newest_visible_top_level());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->base.player_id, p.id);

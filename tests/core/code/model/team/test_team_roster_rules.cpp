@@ -285,7 +285,7 @@ TEST_F(ROSTER_RULES, APlayoffSeriesUnderWayStopsMovesButThoseWithinTheOrganisati
     series->played = 1;
     major->playoff_fixtures.add(series);
     PLAYER& p = reserve();
-    EXPECT_FALSE(parent->roster_moves_allowed());
+    EXPECT_FALSE(team_roster_moves_allowed(*parent));
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), false), ROSTER_RULE_PLAYOFF_SERIES);
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), true), ROSTER_RULE_OK);
     p.designated_for_assignment = 1;
@@ -293,7 +293,7 @@ TEST_F(ROSTER_RULES, APlayoffSeriesUnderWayStopsMovesButThoseWithinTheOrganisati
     p.days_on_dfa_left = 2;
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), false), ROSTER_RULE_PLAYOFF_SERIES);
     series->finished = 1;
-    EXPECT_TRUE(parent->roster_moves_allowed());
+    EXPECT_TRUE(team_roster_moves_allowed(*parent));
 }
 
 TEST_F(ROSTER_RULES, TheReleaseExpenseIsNeverNegativeNorDividesByZero) {
