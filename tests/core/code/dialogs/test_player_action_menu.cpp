@@ -201,9 +201,12 @@ TEST_F(PLAYER_ACTIONS_TEST, TheMenuGroupsItsItemsAndNamesTheSelection) {
     PLAYER_ACTION_SITUATION at = at_page(TEAM_PAGE_ID, 11);
     PLAYER_ACTION_MENU single(10, 10, p.id, TEAM_PAGE_ID, at);
     EXPECT_EQ(std::string(single.get_title()), "Solo Tester");
+    // The top level's items and sub-menu entries (separators hold no button).
     std::vector<std::string> top;
-    for (int32_t row = 0; row < single.get_row_count(); ++row)
-        if (WM_BUTTON* item = single.get_item(row)) top.emplace_back(item->get_text());
+    for (int32_t row = 0; row < single.get_row_count(); ++row) {
+        if (auto* entry = dynamic_cast<WM_BUTTON*>(single.get_grid()->get_cell(row, 0)))
+            top.emplace_back(entry->get_text());
+    }
     for (const char* entry : {"Open Player Profile", "Insert into Rotation", "Trade Options", "Transaction"})
         EXPECT_NE(std::find(top.begin(), top.end(), entry), top.end()) << entry;
     EXPECT_EQ(std::find(top.begin(), top.end(), "Release Player"), top.end());  // inside "Transaction"
@@ -295,11 +298,13 @@ TEST_F(PLAYER_ACTIONS_TEST, RetiringAndUnretiringGivesAFreeAgentOfHisAge) {
 }
 
 TEST_F(PLAYER_ACTIONS_TEST, SigningIntoAFullOrganisationSaysTheRosterIsFull) {
-    for (int32_t& slot : head->roster) slot = slot == 0 ? 90000 : slot;
     PLAYER& p = add_player(lonely, "Free", "Agent", POSITION_CATCHER);
     lonely->remove_player_id_from_all_lists(p.id);
     p.make_free_agent();
     open(head, TEAM_TAB_ROSTER);
+    // Every roster slot taken by a player of the team.
+    PLAYER& filler = head_player("Filler");
+    for (int32_t& slot : head->roster) slot = slot == 0 ? filler.id : slot;
     act(p, 7);
     EXPECT_EQ(p.free_agent, 1);
     EXPECT_EQ(newest_message(), "Your roster is full!");
