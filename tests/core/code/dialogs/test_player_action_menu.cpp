@@ -100,7 +100,6 @@ protected:
         page()->handle(nullptr, event, 0);
         frame(2);
     }
-    static std::string pending_text() { return page_requests().question_text; }
 };
 
 // --- The items offered ------------------------------------------------------------------------------
@@ -342,9 +341,9 @@ TEST_F(PLAYER_ACTIONS_TEST, WaivingAsksThePullBackAndTheAnswerSetsIt) {
     open(head, TEAM_TAB_ROSTER);
     act(p, 132);
     EXPECT_EQ(p.is_on_waivers, 0);  // asked first
-    EXPECT_EQ(pending_question_code(), 134);
-    EXPECT_EQ(pending_text(), "Do you really want to place Waived Tester on  waivers?");
-    frame(2);
+    // The page asks the pull-back question on its next pass.
+    EXPECT_EQ(page_requests().action_kind, 134);
+    EXPECT_EQ(newest_message(), "Do you want the player to be automatically removed from waivers if claimed?");
     answer(PAGE_EVENT_WAIVER_PULL_BACK);
     EXPECT_EQ(p.is_on_waivers, 1);
     EXPECT_EQ(p.irrevocable_waivers, 0);
@@ -359,17 +358,16 @@ TEST_F(PLAYER_ACTIONS_TEST, ReleasingAsksWithTheExpenseUnlessTheInjuryEndsHisCar
     p.contract.salary[1] = 1000000;
     open(head, TEAM_TAB_ROSTER);
     act(p, 167);
-    EXPECT_EQ(pending_question_code(), 167);
-    const std::string asked = pending_text();
+    EXPECT_EQ(page_requests().action_kind, 167);
+    const std::string asked = newest_message();
     EXPECT_EQ(asked.rfind("Do you really want to release Paid Tester? This will add ", 0), 0u) << asked;
     EXPECT_NE(asked.find(" to your player expenses!"), std::string::npos);
-    frame(2);
+    EXPECT_EQ(p.free_agent, 0);
     wm_close_all_dialogs();
 
     p.injury_career_ending = 1;
     act(p, 167);
-    EXPECT_EQ(pending_text(), "Do you really want to release Paid Tester?");
-    frame(2);
+    EXPECT_EQ(newest_message(), "Do you really want to release Paid Tester?");
     const int64_t expenses = head->finances.player_expenses;
     answer(PAGE_EVENT_ACTION_OK);
     EXPECT_EQ(p.free_agent, 1);
