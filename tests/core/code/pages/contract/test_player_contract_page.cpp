@@ -44,6 +44,7 @@ TEST_F(CONTRACT_PAGE_TEST, AnOfferMadeThroughThePageWaitsForTheAnswer) {
     open(head, TEAM_TAB_ROSTER);
     wm_system().set_current_area(WM_AREA_MAIN);
     EXPECT_EQ(handle_player_action(PLAYER_ACTION_BASE(p.id, 0, TEAM_PAGE_ID), 6), 10);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
     frame(3);
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->page_id, 34);
@@ -66,6 +67,7 @@ TEST_F(CONTRACT_PAGE_TEST, AnOfferMadeThroughThePageWaitsForTheAnswer) {
     ASSERT_TRUE(shown()->write_to_page_link(link));
     EXPECT_EQ(link.bytes.size(), 9u);
     ASSERT_TRUE(link.create_page());
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
     frame(3);
     EXPECT_EQ(shown()->page_id, 34);
 }
