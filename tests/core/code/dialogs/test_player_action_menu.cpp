@@ -112,6 +112,7 @@ struct MENU_CASE {
 };
 
 TEST_F(PLAYER_ACTIONS_TEST, TheMenuOffersWhatTheManagerMayDoFromWhereHeStands) {
+    open(head, TEAM_TAB_ROSTER);
     const MENU_CASE cases[] = {
         {"own player on the pitching tab",
          [](PLAYER_ACTIONS_TEST&, PLAYER&, PLAYER_ACTION_SITUATION& at) {
@@ -197,6 +198,7 @@ TEST_F(PLAYER_ACTIONS_TEST, TheMenuOffersWhatTheManagerMayDoFromWhereHeStands) {
 
 TEST_F(PLAYER_ACTIONS_TEST, TheMenuGroupsItsItemsAndNamesTheSelection) {
     PLAYER& p = head_player("Solo");
+    open(head, TEAM_TAB_PITCHING);
     PLAYER_ACTION_SITUATION at = at_page(TEAM_PAGE_ID, 11);
     PLAYER_ACTION_MENU single(10, 10, p.id, TEAM_PAGE_ID, at);
     EXPECT_EQ(std::string(single.get_title()), "Solo Tester");
