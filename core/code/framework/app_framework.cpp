@@ -11,6 +11,7 @@
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
+#include "framework/person_action_openers.h"
 #include "framework/page_factory.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
@@ -117,7 +118,13 @@ int32_t play_days(int32_t command, int32_t argument) {
     return 6;
 }
 
+PERSON_ACTION_MENU_OPENER player_action_menu_opener = nullptr;
+PERSON_ACTION_MENU_OPENER coach_action_menu_opener = nullptr;
+
 }  // namespace
+
+void set_player_action_menu_opener(PERSON_ACTION_MENU_OPENER opener) { player_action_menu_opener = opener; }
+void set_coach_action_menu_opener(PERSON_ACTION_MENU_OPENER opener) { coach_action_menu_opener = opener; }
 
 const GLOBAL_COMMAND_RECORD& last_global_command() { return last_command; }
 
@@ -284,10 +291,18 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
     case GLOBAL_OPEN_NATION: return opened(open_page(30, number, 0));
     case GLOBAL_OPEN_MANAGER_HOME: return opened(open_page(5, 1, 0));
     case GLOBAL_PLAYER_ACTIONS:
-        if (world_is_loaded()) open_not_available_box("The player action menu");
+        if (!world_is_loaded()) return 0;
+        if (player_action_menu_opener != nullptr)
+            player_action_menu_opener(number);
+        else
+            open_not_available_box("The player action menu");
         return 0;
     case GLOBAL_COACH_ACTIONS:
-        if (world_is_loaded()) open_not_available_box("The coach action menu");
+        if (!world_is_loaded()) return 0;
+        if (coach_action_menu_opener != nullptr)
+            coach_action_menu_opener(number);
+        else
+            open_not_available_box("The coach action menu");
         return 0;
     case GLOBAL_OPEN_HELP:
         if (value != 0) open_not_available_box("The help");

@@ -1,5 +1,6 @@
 // Pages: registration, creation, the common events, the questions and notices, titles.
 #include "framework/page_base.h"
+#include "framework/person_action_openers.h"
 
 #include <cstring>
 
@@ -105,6 +106,16 @@ bool page_compare_callback(void* page, void* other) {
 
 int32_t ignore_event(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 0; }
 
+namespace {
+PENDING_ANSWER_HANDLER pending_answer_handler = nullptr;
+COACH_CONTRACT_QUESTION_OPENER coach_contract_question_opener = nullptr;
+}  // namespace
+
+void set_pending_answer_handler(PENDING_ANSWER_HANDLER handler) { pending_answer_handler = handler; }
+void set_coach_contract_question_opener(COACH_CONTRACT_QUESTION_OPENER opener) {
+    coach_contract_question_opener = opener;
+}
+
 void set_pending_question(int32_t code, const char* text) {
     PAGE_REQUESTS& requests = page_requests();
     const uint8_t kind = static_cast<uint8_t>(code & 0xFF);
@@ -192,7 +203,10 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t val
     case PAGE_EVENT_WAIVER_PULL_BACK:
     case PAGE_EVENT_WAIVER2_NO:
     case PAGE_EVENT_WAIVER2_PULL_BACK:
-        open_not_available_box("The player and coach actions");
+        if (pending_answer_handler != nullptr)
+            pending_answer_handler(*this, static_cast<int32_t>(event));
+        else
+            open_not_available_box("The player and coach actions");
         request_refresh();
         return 4;
     case PAGE_EVENT_DL_CANCEL: request_refresh(); return 4;
@@ -290,7 +304,10 @@ int32_t PAGE_BASE::serve_pending_question() {
                                     BUTTON_CHOICE{"NO", no, 0, BUTTON_NEGATIVE}, page_handle_callback);
         add_box(*this, box);
     } else if (kind == 204 || kind == 205) {
-        open_not_available_box("COACH_CONTRACT_DIALOG");
+        if (coach_contract_question_opener != nullptr)
+            coach_contract_question_opener(*this, kind);
+        else
+            open_not_available_box("COACH_CONTRACT_DIALOG");
     } else {
         open_question_box(25000000 + kind, PAGE_EVENT_NO, PAGE_EVENT_ACTION_OK, "Question",
                           requests.question_text.c_str());

@@ -4,6 +4,7 @@
 
 #include "dialogs/backup_dialog.h"
 #include "framework/page_factory.h"
+#include "pages/contract/player_contract_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
@@ -24,5 +25,6 @@ void install_page_makers() {
     install_league_stats_page();
     install_vote_page();
     install_spring_training_page();
+    install_player_contract_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

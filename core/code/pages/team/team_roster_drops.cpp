@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "database/database.h"
-#include "framework/placeholder_page.h"
+#include "dialogs/player_actions.h"
+#include "pages/lists/small_player_list.h"
 #include "model/team/team.h"
 #include "model/team/team_chart_edits.h"
 #include "mytools/enum_codes.h"
@@ -213,7 +214,16 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
     } else if (tab == TEAM_TAB_PITCHING) {
         drop_on_staff(*page, button, under, id);
     } else if (tab >= TEAM_TAB_TRANSACTIONS && tab <= TEAM_TAB_TRADE_STATUS) {
-        open_not_available_box("Moving players between the rosters");
+        // Between the roster lists: the list the name came from and the one it was released over.
+        if (button == nullptr || button->drag_value2 == 0 || under == nullptr) return 0;
+        int32_t target = -1;
+        for (WM_SCREEN_OBJECT* object = under; object != nullptr; object = object->get_parent()) {
+            if (auto* list = dynamic_cast<SMALL_PLAYER_LIST_PANEL*>(object); list != nullptr && list->state != nullptr) {
+                target = list->state->list_kind;
+                break;
+            }
+        }
+        run_roster_drop(id, page->team->team_id, static_cast<int32_t>(button->drag_value2), target);
         return 0;
     } else {
         return 0;

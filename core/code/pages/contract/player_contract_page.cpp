@@ -1,0 +1,356 @@
+// The player contract page (page id 34): the player's contract on the left, the offer form or the reason
+// why no offer can be made, and the negotiation summary below it.
+#include "pages/contract/player_contract_page.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "database/database.h"
+#include "dialogs/player_actions.h"
+#include "framework/app_framework.h"
+#include "framework/hyper_text.h"
+#include "framework/page_base.h"
+#include "framework/page_factory.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/record_lookups.h"
+#include "model/world/world.h"
+#include "mytools/ui_services.h"
+#include "pages/contract/contract_negotiation.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_text_edit.h"
+
+namespace {
+
+constexpr int32_t CONTRACT_PAGE_ID = 34;
+constexpr int32_t GRID_ROWS = 18;
+
+WM_SCRIPT* text_label(const char* style, const std::string& text) {
+    return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
+}
+
+WM_LIST_BOX* list_box(int32_t code) {
+    return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                           get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0,
+                           0, 159, 17, page_handle_callback, code, 0);
+}
+
+WM_TEXT_EDIT* text_field(int32_t code, const std::string& text) {
+    auto* field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), code, page_handle_callback, 0, 0, 90, 50,
+                                   text.c_str(), 0);
+    field->notify_changes = 0;
+    return field;
+}
+
+std::string money(int32_t amount) {
+    return gs_game_database != nullptr ? gs_game_database->get_money_string(amount).c_str() : std::to_string(amount);
+}
+
+HUMAN_MANAGER* current_manager() {
+    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+}
+
+const LEAGUE* top_league_of(const TEAM& team) {
+    const LEAGUE* league = lookups().league(team.league_id);
+    if (league != nullptr && league->parent_league_id > 0) {
+        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
+    }
+    return league;
+}
+
+class PLAYER_CONTRACT_PAGE : public PAGE_BASE {
+public:
+    PLAYER_CONTRACT_PAGE(int32_t player, uint8_t type, int32_t tab)
+        : PAGE_BASE(CONTRACT_PAGE_ID), player_id(player), tab_item_id(tab), offer_type(type) {}
+
+    bool write_to_page_link(PAGE_LINK& link) override {
+        link.write_int(player_id);
+        link.write(&offer_type, 1);
+        link.write_int(1);
+        return true;
+    }
+
+    void create_page() override;
+    int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
+
+private:
+    PLAYER* player() const { return gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr; }
+    void build_offer_tab(PLAYER& p);
+    void build_form(PLAYER& p, WM_GRID& grid);
+    void build_summary();
+
+    int32_t player_id = 0;
+    int32_t tab_item_id = 1;
+    uint8_t offer_type = 0;
+    PANEL_FRAME* panel_frame = nullptr;
+    PANEL_FRAME_TAB tabs[2];
+    CONTRACT_OFFER* open_offer = nullptr;
+    CONTRACT_OFFER counter_offer;
+    bool has_counter_offer = false;
+    WM_SCRIPT* summary_area = nullptr;
+    WM_BUTTON* submit_button = nullptr;
+    WM_BUTTON* meet_button = nullptr;
+    int32_t main_left = 0;
+    int32_t column_width = 0;
+};
+
+void PLAYER_CONTRACT_PAGE::create_page() {
+    PLAYER* p = player();
+    panel_frame = nullptr;
+    summary_area = nullptr;
+    open_offer = nullptr;
+    if (p == nullptr) return;
+    init_panel_frame_tab(tabs[0], "Contract Offer", false, 1);
+    init_panel_frame_tab(tabs[1], "Scouting Reports", false, 2);
+    panel_frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
+                                  nullptr, tabs, 2, tab_item_id, PANEL_FRAME_BOTTOM_HOLDERS, nullptr,
+                                  page_handle_callback, 0);
+    add_child(panel_frame, true);
+    const std::string sub = std::string(p->get_short_name(true).c_str()) + " " + tabs[tab_item_id == 2 ? 1 : 0].caption;
+    set_title(p->get_full_name(true).c_str(), sub.c_str(), p->get_full_name(true).c_str());
+    submit_button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), CONTRACT_EVENT_SUBMIT, page_handle_callback, 0,
+                                  0, 119, 19, "Submit Offer", nullptr, 0, WM_BUTTON_CLICK);
+    meet_button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), CONTRACT_EVENT_MEET_DEMAND, page_handle_callback,
+                                0, 0, 119, 19, "Meet Demand", nullptr, 0, WM_BUTTON_CLICK);
+    submit_button->set_enabled(false);
+    meet_button->set_enabled(false);
+    panel_frame->add_bottom_object(submit_button);
+    panel_frame->add_bottom_object(meet_button);
+    panel_frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_OPEN_PLAYER,
+                                                 global_handle_callback, 0, 0, 139, 19, "Go to Player Profile", nullptr,
+                                                 player_id, WM_BUTTON_CLICK));
+    if (tab_item_id == 2) {
+        panel_frame->add_child(text_label("VERDANA_WHITE_BIG", "Scouting Reports is not available yet"), true);
+        return;
+    }
+    build_offer_tab(*p);
+}
+
+void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {
+    HUMAN_MANAGER* manager = current_manager();
+    if (manager == nullptr || manager->team_id == 0 || gs_game_database == nullptr) return;
+    const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
+    const int32_t width = panel_frame->get_centre_width();
+    // The left column: the player's contract.
+    column_width = std::max(width / 3, 60);
+    WM_GRID* details = add_framed_grid_with_rows(panel_frame, 0, 0, column_width - 2, GRID_ROWS * pitch, 2, nullptr,
+                                                 GRID_ROWS, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
+                                                 get_style_set("TABLE_SCROLLBAR"));
+    panel_frame->add_child(details, true);
+    build_contract_information_grid(*details, 0, p, true);
+    main_left = column_width + 4;
+    const int32_t main_width = std::max(width - main_left - 1, 60);
+    WM_GRID* grid = add_framed_grid_with_rows(panel_frame, main_left, 0, main_left + main_width, GRID_ROWS * pitch, 1,
+                                              nullptr, GRID_ROWS, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
+                                              get_style_set("TABLE_SCROLLBAR"));
+    panel_frame->add_child(grid, true);
+    const bool online = gs_game_database->world != nullptr && gs_game_database->world->online_league_mode != 0;
+    const CONTRACT_OFFER_VIEW view =
+        choose_contract_offer(p, manager->team_id, offer_type, online, gs_game_database->contract_offers);
+    open_offer = view.offer;
+    if (view.message != nullptr) {
+        grid->add_label_row(0, "Information", get_style_set("GRID_TITLE_LEFT"));
+        grid->add_label_row(1, view.message, get_style_set("PANEL_PROFILE_LABEL"));
+    } else if (open_offer != nullptr) {
+        meet_button->set_enabled(true);
+        build_form(p, *grid);
+    }
+    build_summary();
+}
+
+void PLAYER_CONTRACT_PAGE::build_form(PLAYER& p, WM_GRID& grid) {
+    CONTRACT_OFFER& offer = *open_offer;
+    const TEAM* team = lookups().team(current_manager()->team_id);
+    const LEAGUE* league = team != nullptr ? top_league_of(*team) : nullptr;
+    grid.add_label_row(0, "Define your Contract Offer", get_style_set("GRID_TITLE_LEFT"));
+    int32_t row = 1;
+    grid.set_row_layout(2, nullptr);
+    grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", "Contract Type"));
+    WM_LIST_BOX* type = list_box(CONTRACT_EVENT_TYPE);
+    const bool affiliates = team != nullptr && std::any_of(std::begin(team->affiliates), std::end(team->affiliates),
+                                                           [](int32_t id) { return id != 0; });
+    const LEAGUE* own = team != nullptr ? lookups().league(team->league_id) : nullptr;
+    if (affiliates || (own != nullptr && own->parent_league_id > 0)) type->add_item("Minor League Contract", 0, false);
+    type->add_item("Major League Contract", 1, false);
+    type->select_value(offer.is_major, true);
+    grid.set_cell(1, row++, type);
+    if (offer.is_major == 0) return;
+    fill_contract_offer_defaults(offer, league != nullptr ? league->rules_minimum_salary : 0);
+    grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", "Select the total Number of Years"));
+    WM_LIST_BOX* years = list_box(CONTRACT_EVENT_YEARS);
+    for (int32_t y = 1; y <= 10; ++y) years->add_item((std::to_string(y) + " Year" + (y >= 2 ? "s" : "")).c_str(), y, false);
+    years->select_value(offer.years, true);
+    grid.set_cell(1, row++, years);
+    grid.add_label_row(row++, "Year-by-Year Salary:", get_style_set("PANEL_PROFILE_LABEL"));
+    static const int16_t weights[] = {3, 3, 2, 2, 2, 2, 2, 2};
+    static const struct {
+        const char* caption;
+        int32_t base;
+    } steps[] = {{"+ $1m", 500}, {"+ $100k", 400}, {"+ $10k", 300}, {"- $10k", 600}, {"- $100k", 700}, {"- $1m", 800}};
+    for (int32_t y = 1; y <= offer.years && y <= 10; ++y, ++row) {
+        grid.set_row_layout(8, weights);
+        grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", std::to_string(offer.season_year + y - 1) + " Season:"));
+        grid.set_cell(1, row, text_field(CONTRACT_EVENT_SALARY + y, money(offer.salary[y - 1])));
+        for (int32_t s = 0; s < 6; ++s) {
+            auto* button = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), steps[s].base + y, page_handle_callback,
+                                         0, 0, 39, 15, steps[s].caption, nullptr, 0, WM_BUTTON_CLICK);
+            if (s >= 3 && !contract_minus_enabled(offer.salary[y - 1], steps[s].base + y)) button->set_enabled(false);
+            grid.set_cell(2 + s, row, button);
+        }
+    }
+    grid.set_row_layout(2, nullptr);
+    grid.add_empty_row(row++);
+    grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", "No-Trade Clause"));
+    WM_LIST_BOX* no_trade = list_box(CONTRACT_EVENT_NO_TRADE);
+    no_trade->add_item("Not included", 0, false);
+    no_trade->add_item("Include No-Trade Clause", 1, false);
+    no_trade->select_value(offer.no_trade, true);
+    grid.set_cell(1, row++, no_trade);
+    if (offer.years >= 2) {
+        grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", "Last Contract Year Optional?"));
+        WM_LIST_BOX* option = list_box(CONTRACT_EVENT_OPTION);
+        option->add_item("No Option", 0, false);
+        option->add_item("Team Option", 1, false);
+        option->add_item("Player Option", 2, false);
+        option->add_item("Mutual Option", 3, false);
+        const int32_t chosen = offer.last_year_team_option != 0 && offer.last_year_player_option != 0 ? 3
+                               : offer.last_year_team_option != 0                                   ? 1
+                               : offer.last_year_player_option != 0                                 ? 2
+                                                                                                     : 0;
+        option->select_value(chosen, true);
+        grid.set_cell(1, row++, option);
+    }
+    grid.set_row_layout(1, nullptr);
+    grid.add_empty_row(row++);
+    grid.add_label_row(row++, "Incentives", get_style_set("GRID_TITLE_LEFT"));
+    static const int16_t incentive_weights[] = {3, 1, 1, 1};
+    grid.set_row_layout(4, incentive_weights);
+    const bool pitcher = p.position == 1;
+    grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", pitcher ? "Minimum Innings for Bonus:"
+                                                                     : "Minimum Plate Appearances for Bonus:"));
+    grid.set_cell(1, row, text_field(pitcher ? CONTRACT_EVENT_MINIMUM_IP : CONTRACT_EVENT_MINIMUM_PA,
+                                     std::to_string(pitcher ? offer.minimum_ip : offer.minimum_pa)));
+    grid.set_cell(2, row, text_label("PANEL_PROFILE_LABEL", "Bonus:"));
+    grid.set_cell(3, row++, text_field(pitcher ? CONTRACT_EVENT_MINIMUM_IP_BONUS : CONTRACT_EVENT_MINIMUM_PA_BONUS,
+                                       money(pitcher ? offer.minimum_ip_bonus : offer.minimum_pa_bonus)));
+    grid.set_row_layout(2, nullptr);
+    const std::string award = league != nullptr ? (pitcher ? league->pitcher_award_name : league->hitter_award_name).c_str()
+                                                : "";
+    grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", "Bonus for " + award + ":"));
+    grid.set_cell(1, row, text_field(pitcher ? CONTRACT_EVENT_PITCHER_AWARD_BONUS : CONTRACT_EVENT_HITTER_AWARD_BONUS,
+                                     money(pitcher ? offer.top_pitcher_award_bonus : offer.mvp_bonus)));
+}
+
+void PLAYER_CONTRACT_PAGE::build_summary() {
+    PLAYER* p = player();
+    HUMAN_MANAGER* manager = current_manager();
+    TEAM* team = manager != nullptr ? lookups().team(manager->team_id) : nullptr;
+    if (p == nullptr || panel_frame == nullptr || team == nullptr || gs_game_database == nullptr) return;
+    if (summary_area != nullptr) panel_frame->remove_child(summary_area, true, true);
+    const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
+    const int32_t top = GRID_ROWS * pitch + 6;
+    const int32_t right = std::max(panel_frame->get_centre_width() - 1, main_left + 40);
+    const int32_t bottom = std::max(panel_frame->get_centre_height() - 1, top + 40);
+    summary_area = new WM_SCRIPT(get_style_set("BOX_STATS"), main_left, top, right, bottom, "");
+    panel_frame->add_child(summary_area, true);
+    summary_area->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 4, 4, 200, 24, "Summary"), true);
+    has_counter_offer = false;
+    if (open_offer == nullptr) return;
+    const NEGOTIATION_SUMMARY summary = build_negotiation_summary(*p, open_offer, offer_type, *team,
+                                                                  manager->is_commissioner(),
+                                                                  gs_game_database->contract_offers);
+    if (summary.has_counter_offer) {
+        counter_offer = summary.counter_offer;
+        has_counter_offer = true;
+    }
+    if (open_offer->is_submitted == 0 || open_offer->is_answered == 0) submit_button->set_enabled(summary.submit_enabled);
+    auto* text = new HYPER_TEXT(4, 24, std::max(right - main_left - 4, 20), std::max(bottom - top - 4, 30), "BLACK");
+    text->parse_tagged_text(summary.text.c_str());
+    summary_area->add_child(text, true);
+}
+
+int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
+    (void)value;
+    if (panel_frame != nullptr && object == panel_frame) {
+        new PLAYER_CONTRACT_PAGE(player_id, offer_type, panel_frame->selected_id == 2 ? 2 : 1);
+        return 10;
+    }
+    PLAYER* p = player();
+    HUMAN_MANAGER* manager = current_manager();
+    if (p == nullptr || manager == nullptr) return 0;
+    const int32_t code = static_cast<int32_t>(event);
+    if (code == CONTRACT_EVENT_SUBMIT) {
+        if (open_offer != nullptr && open_offer->is_submitted == 0) p->submit_contract_offer(*open_offer);
+        request_refresh();
+        return 0;
+    }
+    if (code == CONTRACT_EVENT_MEET_DEMAND) {
+        if (open_offer == nullptr) return 0;
+        meet_contract_demand(*open_offer, *p, manager->team_id, offer_type, has_counter_offer ? &counter_offer : nullptr);
+        request_refresh();
+        return 0;
+    }
+    if (open_offer == nullptr || open_offer->is_submitted != 0) return 0;
+    int32_t selected = 0;
+    const char* text = nullptr;
+    if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) selected = static_cast<int32_t>(box->selected_value);
+    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) text = field->get_text();
+    const CONTRACT_EDIT edit = apply_contract_edit(*open_offer, code, selected, text, manager->team_id, offer_type);
+    if (!edit.handled) return 0;
+    if (!edit.error.empty()) {
+        open_message_box(0, "Error!", edit.error.c_str());
+        request_refresh();
+        return 0;
+    }
+    p->team_changed = 1;
+    if (edit.refresh) request_refresh();
+    else if (edit.summary) build_summary();
+    return 0;
+}
+
+bool make_player_contract_page(const PAGE_LINK& link) {
+    int32_t player_id = 0;
+    const int32_t tab = 1;
+    uint8_t type = 0;
+    if (link.bytes.size() >= 4) std::memcpy(&player_id, link.bytes.data(), 4);
+    if (link.bytes.size() >= 5) type = static_cast<uint8_t>(link.bytes[4]);
+    // A stored link always opens the offer tab.
+    new PLAYER_CONTRACT_PAGE(player_id, type > 1 ? 0 : type, tab);
+    return true;
+}
+
+}  // namespace
+
+void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, bool with_extension) {
+    int32_t row = first_row;
+    grid.add_label_row(row++, "Contract Information", get_style_set("GRID_TITLE_LEFT"));
+    grid.set_row_layout(2, nullptr);
+    const PLAYER_CONTRACT& c = player.contract;
+    const auto line = [&](const char* caption, const std::string& entry) {
+        grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", caption));
+        grid.set_cell(1, row++, text_label("PANEL_PROFILE_ENTRY", entry));
+    };
+    line("Contract Type", c.is_major != 0 ? "Major League" : "Minor League");
+    line("Years", std::to_string(c.years));
+    line("Current Year", std::to_string(c.current_year + 1));
+    if (c.is_major != 0 && c.current_year < c.years && c.current_year < 10) line("Salary", money(c.salary[c.current_year]));
+    line("No-Trade Clause", c.no_trade != 0 ? "Yes" : "No");
+    if (with_extension && player.contract_extension.years > 0) {
+        line("Extension Years", std::to_string(player.contract_extension.years));
+        line("Extension Total", money(player.contract_extension.get_total_salary()));
+    }
+}
+
+void install_player_contract_page() {
+    install_player_actions();
+    set_page_maker(CONTRACT_PAGE_ID, make_player_contract_page);
+}

@@ -1,0 +1,192 @@
+// The negotiation behind the player contract page: when an offer may be made, the form's edits with their
+// checked amounts and step buttons, the contract type's round trip, and the summary's structure checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "model/contracts/offer_list.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "mytools/enum_codes.h"
+#include "pages/contract/contract_negotiation.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+class CONTRACT_NEGOTIATION : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_forty_man_major_league();
+        league->rules_minimum_salary = 400000;
+        league->rules_player_salary[2] = 5000000;
+        team = &world.add_team(league->league_id);
+        team->level = 1;
+    }
+    void TearDown() override {
+        for (int32_t i = 0; i < offers.get_count(); ++i) delete offers.get_as<CONTRACT_OFFER>(i);
+    }
+    // A player of the team in the given season of a contract of that many years.
+    PLAYER& signed_player(int32_t years, int32_t current_year, int16_t age) {
+        PLAYER& p = world.add_player();
+        p.position = POSITION_SHORTSTOP;
+        p.age = age;
+        p.team_id = p.organization_id = team->team_id;
+        p.league_id = league->league_id;
+        p.contract.is_major = 1;
+        p.contract.years = static_cast<uint8_t>(years);
+        p.contract.current_year = static_cast<uint8_t>(current_year);
+        for (int32_t y = 0; y < years; ++y) p.contract.salary[y] = 1000000;
+        return p;
+    }
+    static bool same_terms(const CONTRACT_OFFER& a, const CONTRACT_OFFER& b) {
+        return a.is_major == b.is_major && a.years == b.years && a.season_year == b.season_year &&
+               std::equal(std::begin(a.salary), std::end(a.salary), std::begin(b.salary)) &&
+               a.minimum_pa == b.minimum_pa && a.minimum_pa_bonus == b.minimum_pa_bonus &&
+               a.minimum_ip == b.minimum_ip && a.minimum_ip_bonus == b.minimum_ip_bonus &&
+               a.mvp_bonus == b.mvp_bonus && a.top_pitcher_award_bonus == b.top_pitcher_award_bonus &&
+               a.no_trade == b.no_trade && a.last_year_team_option == b.last_year_team_option;
+    }
+
+    RECORD_WORLD world;
+    record_world::RECORDED_PLAYER_SERVICES services;
+    PTRARRAY offers{10, 10};
+    LEAGUE* league = nullptr;
+    TEAM* team = nullptr;
+};
+
+TEST_F(CONTRACT_NEGOTIATION, TheOfferTabSaysWhyNoOfferCanBeMade) {
+    struct CASE {
+        const char* name;
+        int32_t years, current_year;
+        int16_t age;
+        uint8_t offer_type;
+        const char* message;  // null: the form
+    };
+    const CASE cases[] = {
+        {"extension with three seasons left", 4, 1, 30, 1, "The player is not in his last or next to last contract year."},
+        {"extension with two seasons left at 33", 3, 1, 33, 1,
+         "This player will not listen to offers until he is in his last contract year."},
+        {"extension with two seasons left at 34", 3, 1, 34, 1, nullptr},
+        {"extension in the last season", 3, 2, 25, 1, nullptr},
+        {"new contract with three seasons left", 4, 1, 30, 0, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER& p = signed_player(c.years, c.current_year, c.age);
+        const CONTRACT_OFFER_VIEW view = choose_contract_offer(p, team->team_id, c.offer_type, false, offers);
+        if (c.message == nullptr) {
+            EXPECT_EQ(view.message, nullptr);
+            ASSERT_NE(view.offer, nullptr);
+            EXPECT_EQ(view.offer->offer_type, c.offer_type);
+        } else {
+            ASSERT_NE(view.message, nullptr);
+            EXPECT_EQ(std::string(view.message), c.message);
+            EXPECT_EQ(view.offer, nullptr);
+        }
+    }
+
+    // A signed extension, a career-ending injury and a submitted offer stop the form too.
+    PLAYER& extended = signed_player(2, 1, 30);
+    extended.contract_extension.years = 2;
+    EXPECT_EQ(std::string(choose_contract_offer(extended, team->team_id, 1, false, offers).message),
+              "The player is not in his last or next to last contract year.");
+    PLAYER& hurt = signed_player(1, 0, 30);
+    hurt.injury_is_injured = hurt.injury_career_ending = 1;
+    EXPECT_EQ(std::string(choose_contract_offer(hurt, team->team_id, 0, false, offers).message),
+              "The player will never play again because of an injury.");
+    PLAYER& asked = signed_player(1, 0, 30);
+    CONTRACT_OFFER* open = choose_contract_offer(asked, team->team_id, 0, false, offers).offer;
+    ASSERT_NE(open, nullptr);
+    asked.submit_contract_offer(*open);
+    const CONTRACT_OFFER_VIEW waiting = choose_contract_offer(asked, team->team_id, 0, false, offers);
+    EXPECT_EQ(std::string(waiting.message),
+              "You have recently submitted an offer. Please wait for the response before you make a new offer.");
+    EXPECT_EQ(waiting.offer, open);
+}
+
+TEST_F(CONTRACT_NEGOTIATION, TypedAmountsAreCheckedAndStepsStayInRange) {
+    PLAYER& p = signed_player(1, 0, 28);
+    CONTRACT_OFFER& offer = *choose_contract_offer(p, team->team_id, 0, false, offers).offer;
+    offer.years = 2;
+    fill_contract_offer_defaults(offer, league->rules_minimum_salary);
+    EXPECT_EQ(offer.salary[0], 400000);
+    EXPECT_EQ(offer.salary[1], 400000);
+
+    const CONTRACT_OFFER before = offer;
+    for (const char* text : {"abc", "-5", "99999999999", "12abc", "", "1.5e6"}) {
+        SCOPED_TRACE(text);
+        const CONTRACT_EDIT edit = apply_contract_edit(offer, 202, 0, text, team->team_id, 0);
+        EXPECT_NE(edit.error.find("contract year 2"), std::string::npos);
+        EXPECT_TRUE(same_terms(offer, before));
+        EXPECT_FALSE(apply_contract_edit(offer, 901, 0, text, team->team_id, 0).error.empty());
+        EXPECT_TRUE(same_terms(offer, before));
+    }
+    EXPECT_FALSE(apply_contract_edit(offer, 900, 0, "40000", team->team_id, 0).error.empty());
+    EXPECT_TRUE(same_terms(offer, before));
+
+    EXPECT_TRUE(apply_contract_edit(offer, 202, 0, "$1,500,000", team->team_id, 0).error.empty());
+    EXPECT_EQ(offer.salary[1], 1500000);
+    EXPECT_TRUE(apply_contract_edit(offer, 900, 0, "550", team->team_id, 0).error.empty());
+    EXPECT_EQ(offer.minimum_pa, 550);
+
+    // The minus buttons need the whole step; a plus stops at the largest amount.
+    EXPECT_FALSE(contract_minus_enabled(9999, 601));
+    EXPECT_TRUE(contract_minus_enabled(10000, 601));
+    EXPECT_FALSE(contract_minus_enabled(999999, 801));
+    offer.salary[0] = 9999;
+    apply_contract_edit(offer, 601, 0, nullptr, team->team_id, 0);
+    EXPECT_EQ(offer.salary[0], 9999);
+    offer.salary[0] = INT32_MAX - 5;
+    apply_contract_edit(offer, 501, 0, nullptr, team->team_id, 0);
+    EXPECT_EQ(offer.salary[0], INT32_MAX);
+    // Codes outside the ten years are not the form's.
+    EXPECT_FALSE(apply_contract_edit(offer, 200, 0, "5", team->team_id, 0).handled);
+    EXPECT_FALSE(apply_contract_edit(offer, 311, 0, nullptr, team->team_id, 0).handled);
+}
+
+TEST_F(CONTRACT_NEGOTIATION, BackToAMajorLeagueContractRestoresTheFirstSeason) {
+    PLAYER& p = signed_player(1, 0, 28);
+    CONTRACT_OFFER& offer = *choose_contract_offer(p, team->team_id, 0, false, offers).offer;
+    const int32_t first_season = offer.season_year;
+    ASSERT_GT(first_season, 0);
+    apply_contract_edit(offer, CONTRACT_EVENT_TYPE, 0, nullptr, team->team_id, 0);
+    EXPECT_EQ(offer.is_major, 0);
+    EXPECT_EQ(offer.years, 0);
+    apply_contract_edit(offer, CONTRACT_EVENT_TYPE, 1, nullptr, team->team_id, 0);
+    EXPECT_EQ(offer.is_major, 1);
+    EXPECT_EQ(offer.season_year, first_season);
+}
+
+TEST_F(CONTRACT_NEGOTIATION, TheSummaryStopsAtABadStructureAndNamesTheDraftPick) {
+    PLAYER& p = signed_player(1, 0, 28);
+    CONTRACT_OFFER& offer = *choose_contract_offer(p, team->team_id, 0, false, offers).offer;
+    offer.years = 2;
+    offer.salary[0] = 1000000;
+    offer.salary[1] = 100;
+    NEGOTIATION_SUMMARY low = build_negotiation_summary(p, &offer, 0, *team, true, offers);
+    EXPECT_NE(low.text.find("One year has a salary below the minimum."), std::string::npos);
+    EXPECT_EQ(low.text.find("You are offering"), std::string::npos);
+    EXPECT_FALSE(low.submit_enabled);
+
+    offer.salary[1] = 9000000;
+    NEGOTIATION_SUMMARY uneven = build_negotiation_summary(p, &offer, 0, *team, true, offers);
+    EXPECT_NE(uneven.text.find("distribute the total salary more evenly"), std::string::npos);
+    EXPECT_FALSE(uneven.submit_enabled);
+
+    offer.salary[1] = 1000000;
+    p.free_agent = 1;
+    p.free_agent_type = 3;
+    league->rules_fa_compensation = 1;
+    NEGOTIATION_SUMMARY fine = build_negotiation_summary(p, &offer, 0, *team, true, offers);
+    EXPECT_NE(fine.text.find("The total value of the contract is "), std::string::npos);
+    EXPECT_NE(fine.text.find("The player is a type-A free agent. Signing him may result in a loss of a draft pick."),
+              std::string::npos);
+    EXPECT_TRUE(fine.submit_enabled);  // the commissioner approves
+}
+
+}  // namespace
