@@ -3,6 +3,7 @@
 #include "pages/page_makers.h"
 
 #include "dialogs/backup_dialog.h"
+#include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/info/info_pages.h"
 #include "pages/manager/manager_home_page.h"
@@ -17,6 +18,7 @@ void install_page_makers() {
     install_team_page();
     install_season_pages();
     install_backup_dialog();
+    install_load_game_dialogs();
     install_manager_pages();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }
