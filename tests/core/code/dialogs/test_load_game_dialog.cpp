@@ -13,6 +13,7 @@
 #include "database/load_save_options.h"
 #include "database/saved_games_list.h"
 #include "dialogs/load_game_dialog.h"
+#include "dialogs/restore_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/screen_frame.h"
@@ -143,6 +144,11 @@ TEST_F(LoadGameDialogTest, AnEmptyFolderLeavesOnlyTheRestoreAndSaysSoOnTheFirstF
     EXPECT_FALSE(ui_.saw("Attention", "There are no league folders"));
     frame();
     EXPECT_TRUE(ui_.saw("Attention", "There are no league folders in your Saved Games folder."));
+
+    // "Restore from backup" closes the dialog and opens the restore dialog.
+    dialog->handle_code(LOAD_GAME_DIALOG::ID_RESTORE);
+    frame(3);
+    EXPECT_NE(dynamic_cast<RESTORE_DIALOG*>(wm_newest_visible_top_level()), nullptr);
 }
 
 TEST_F(LoadGameDialogTest, ASingleGameIsSelectedAtOnceAndTheListsFollowTheFavourites) {
