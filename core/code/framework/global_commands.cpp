@@ -156,6 +156,24 @@ BACKUP_DIALOG_OPENER backup_dialog_opener = nullptr;
 
 void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener) { backup_dialog_opener = opener; }
 
+namespace {
+
+// The dialogs of saved games and quick-starts, by command; the three of them that save or restore the loaded
+// world need one.
+struct FRAME_DIALOG {
+    int32_t command;
+    bool needs_world;
+    FRAME_DIALOG_OPENER opener;
+};
+FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, true, nullptr}};
+
+}  // namespace
+
+void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener) {
+    for (FRAME_DIALOG& dialog : frame_dialogs)
+        if (dialog.command == command) dialog.opener = opener;
+}
+
 bool world_is_loaded() {
     return gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr;
 }
@@ -182,6 +200,11 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     }
     if (command == 43 && backup_dialog_opener != nullptr) {
         if (world_is_loaded()) backup_dialog_opener();
+        return 0;
+    }
+    for (const FRAME_DIALOG& dialog : frame_dialogs) {
+        if (dialog.command != command || dialog.opener == nullptr) continue;
+        if (!dialog.needs_world || world_is_loaded()) dialog.opener();
         return 0;
     }
     if (command == 40 && new_game_page_opener != nullptr) {

@@ -31,5 +31,11 @@ void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener);
 using BACKUP_DIALOG_OPENER = bool (*)();
 void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
 
+// The upper bar's load game (41), load quick-start (55), save quick-start (52) and restore (46) commands open
+// their dialogs through these openers, which the dialogs install; until then each opens the "Not available yet"
+// box.
+using FRAME_DIALOG_OPENER = void (*)();
+void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
+
 // Every command code the dispatcher has a case for (the tests send each).
 const int32_t* frame_command_codes(int32_t& count);

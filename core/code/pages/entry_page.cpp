@@ -8,6 +8,8 @@
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "dialogs/add_manager_dialog.h"
+#include "dialogs/load_game_dialog.h"
+#include "dialogs/quickstart_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/local_user.h"
@@ -431,8 +433,13 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
         }
         open_load_error_box();
         return 0;
-    case ENTRY_LOAD_GAME: open_missing_box("LOAD_GAME_DIALOG"); return 0;
-    case ENTRY_QUICK_START: open_missing_box("LOAD_QUICKSTART_DIALOG"); return 0;
+    case ENTRY_LOAD_GAME: open_load_game_dialog_on_start_screen(show_starting_page_after_load); return 0;
+    case ENTRY_QUICK_START:
+        open_load_quickstart_dialog(WM_AREA_ENTRY, [] {
+            show_game_frame();
+            open_page(5, 1, 0);
+        });
+        return 0;
     case ENTRY_PREFERENCES: open_missing_box("PREFERENCES_DIALOG"); return 0;
     case ENTRY_IMPORT: open_missing_box("SELECT_FILE_DIALOG"); return 0;
     case GAME_IMPORT_NOW:

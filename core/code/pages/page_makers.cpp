@@ -3,6 +3,7 @@
 #include "pages/page_makers.h"
 
 #include "dialogs/backup_dialog.h"
+#include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/contract/player_contract_page.h"
 #include "pages/info/info_pages.h"
@@ -21,6 +22,7 @@ void install_page_makers() {
     install_team_page();
     install_season_pages();
     install_backup_dialog();
+    install_load_game_dialogs();
     install_manager_pages();
     install_league_stats_page();
     install_vote_page();
