@@ -1,0 +1,227 @@
+// The play-by-play's line record and the dispatcher's gate: cleaning and cutting texts, the crowd's cues,
+// the short play-by-play, the dump and the games nobody watches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "news/text_engine.h"
+#include "news_test_world.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_codes.h"
+#include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/pitch_commentary.h"
+#include "test_support.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+// A started fixture game handed the commentary presentation, shown (not in the background).
+std::unique_ptr<GAME> commentary_test_game(FIXTURE& fixture) {
+    zirk_srand(8);
+    GAME_SETUP setup = fixture.setup();
+    setup.game_log_setting = 0;
+    auto game = std::make_unique<GAME>(fixture.options(), setup);
+    hand_presentation(*game, commentary_presentation());
+    if (!game->prepare_game()) return nullptr;
+    game->start_game();
+    game->quick_mode = 0;
+    game->sound_events.clear();
+    return game;
+}
+
+std::vector<std::string> commentary_texts(const GAME& game) {
+    std::vector<std::string> texts;
+    for (const GAME_PBP& line : commentary_presentation().watch(game)->commentary) texts.push_back(line.text);
+    return texts;
+}
+
+TEST(CommentaryStream, TextsAreCleanedAndCutIntoLines) {
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+    struct CASE {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const CASE cases[] = {
+        {"  high  fly   ball  ", {"high fly ball..."}},
+        {"Foul ball!", {"Foul ball!"}},
+        {"foul ball...", {"foul ball..."}},
+        {"x", {}},
+        {"   ", {}},
+        {"there's miscommunication out there...(nl)and...", {"there's miscommunication out there...", "and..."}},
+        {"one(nl) two(nl)three", {"one", "two", "three..."}},
+        {"he is out(nl)", {"he is out", "..."}},
+        {"(nl)rest.", {"", "rest."}},
+        {"upper(NL)case", {"upper(NL)case..."}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        watch.commentary.clear();
+        add_commentary_line(watch, *game, c.text);
+        EXPECT_EQ(commentary_texts(*game), c.lines);
+    }
+    add_commentary_line(watch, *game, nullptr);
+}
+
+TEST(CommentaryStream, QueuedCuesGoWithTheFirstLineOnly) {
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+    watch.commentary.clear();
+    game->queue_sound(10, 85);
+    game->queue_sound(9, 80);
+    add_commentary_line(watch, *game, "there's miscommunication out there...(nl)and...");
+    ASSERT_EQ(watch.commentary.size(), 2u);
+    ASSERT_EQ(watch.commentary[0].sounds.size(), 2u);
+    EXPECT_EQ(watch.commentary[0].sounds[0].kind, 10);
+    EXPECT_EQ(watch.commentary[0].sounds[0].intensity, 85);
+    EXPECT_TRUE(watch.commentary[1].sounds.empty());
+    EXPECT_TRUE(game->sound_events.empty());
+
+    // An unattended game keeps no line, and its cues wait.
+    watch.commentary.clear();
+    game->quick_mode = 1;
+    game->detailed_game = 0;
+    game->user_call_running = 0;
+    game->queue_sound(10, 85);
+    add_commentary_line(watch, *game, "Nobody hears this.");
+    EXPECT_TRUE(watch.commentary.empty());
+    EXPECT_EQ(game->sound_events.size(), 1u);
+}
+
+TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
+    const int32_t detail = gs_pbp_detail;
+    const uint8_t dump = gs_dump_in_game_commentary;
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    const GAME_WATCH& watch = *commentary_presentation().watch(*game);
+    GAME_WATCH& editable = const_cast<GAME_WATCH&>(watch);
+    game->balls = 1;
+    game->strikes = 2;
+
+    // The short play-by-play tells a pitch by its game-log line; the log keeps its own.
+    gs_pbp_detail = PBP_SHORT;
+    gs_dump_in_game_commentary = 0;
+    editable.commentary.clear();
+    const size_t log_lines = watch.log.lines.size();
+    game->announce_event(EVENT_CALLED_STRIKE);
+    EXPECT_EQ(commentary_texts(*game), std::vector<std::string>{"1-2 Pitch: Called Strike, count goes to 1-3..."});
+    ASSERT_EQ(watch.log.lines.size(), log_lines + 1);
+    EXPECT_EQ(watch.log.lines.back(), "[%N]\t1-2: Called Strike");
+    // A substitution keeps its full commentary (none of its own here) and no game-log line from the pitch writer.
+    editable.commentary.clear();
+    game->announce_event(EVENT_DEFENSIVE_CHANGE, 0, GP_SHORTSTOP);
+    EXPECT_TRUE(watch.commentary.empty());
+    EXPECT_EQ(watch.log.lines.size(), log_lines + 1) << "the commentary's introductions are not logged";
+
+    // In the background the log goes on and nothing is told; the cues stay queued.
+    game->quick_mode = 1;
+    game->detailed_game = 0;
+    game->queue_sound(9, 80);
+    game->announce_event(EVENT_BALL);
+    EXPECT_TRUE(watch.commentary.empty());
+    EXPECT_EQ(watch.log.lines.size(), log_lines + 2);
+    EXPECT_EQ(game->sound_events.size(), 1u);
+
+    // The dump tells even a background game, writes the separator first, and keeps no lines.
+    gs_dump_in_game_commentary = 1;
+    game->announce_event(EVENT_BALL);
+    game->announce_event(EVENT_SWINGING_STRIKE);
+    EXPECT_TRUE(watch.commentary.empty());
+    std::string dumped = test_support::read_file(aliases.temp.file("in_game.txt"));
+    dumped.erase(std::remove(dumped.begin(), dumped.end(), '\r'), dumped.end());
+    EXPECT_EQ(dumped,
+              "-----------\n1-2 Pitch: Ball, count goes to 2-2...\n"
+              "-----------\n1-2 Pitch: Swinging Strike, count goes to 1-3...\n");
+    gs_pbp_detail = detail;
+    gs_dump_in_game_commentary = dump;
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped text file loaded into the text engine of a small news world.
+class PitchCommentaryTexts : public news_test::NEWS_WORLD {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(NEWS_WORLD::SetUp());
+        std::filesystem::create_directories(temp.file("custom/text"));
+        std::filesystem::copy_file(test_support::source_folder() + "/data/english.xml",
+                                   temp.file("custom/text/english.xml"));
+        ASSERT_TRUE(engine->my_load_text_file(nullptr));
+    }
+};
+
+TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
+    // The delivery and the results of a pitch are said on nearly every pitch.
+    const std::set<int32_t> frequent = {185, 186, 187, 188, 189, 190, 191, 194};
+    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id) {
+        SCOPED_TRACE(*id);
+        const TEXT_CATEGORY* category = engine->find_category(*id);
+        ASSERT_NE(category, nullptr);
+        bool plain = false;
+        for (int32_t i = 0; i < category->texts.get_count(); ++i) {
+            const TEXT_OBJECT* text = category->texts.get_as<TEXT_OBJECT>(i);
+            plain = plain || (text->conditions.empty() && !text->has_usage_chance());
+        }
+        EXPECT_TRUE(plain);
+        const bool rare = *id == 394 || *id == 659;
+        const bool every_pitch = frequent.count(*id) != 0 || (*id >= 326 && *id <= 349) ||
+                                 (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237);
+        EXPECT_GE(category->texts.get_count(), every_pitch ? 5 : rare ? 2 : 3);
+    }
+}
+
+std::vector<std::string> shown_game_commentary_of(uint32_t seed) {
+    FIXTURE fixture;
+    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+    GAME_SETUP setup = fixture.setup(scheduled);
+    zirk_srand(seed);
+    GAME game(fixture.options(), setup);
+    hand_presentation(game, commentary_presentation());
+    std::vector<std::string> texts;
+    if (!game.prepare_game()) return texts;
+    game.start_game();
+    // Shown: every line is told.
+    game.detailed_game = 1;
+    for (int32_t guard = 0; !game.game_over && guard < 200000; ++guard) game.play_next_step(0);
+    for (const GAME_PBP& line : commentary_presentation().watch(game)->commentary) texts.push_back(line.text);
+    game.finish_game();
+    return texts;
+}
+
+// The fixture's record lookups stand in for the world's while the game is played.
+std::vector<std::string> shown_game_commentary(uint32_t seed) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    std::vector<std::string> texts = shown_game_commentary_of(seed);
+    install_record_lookups(world_lookups);
+    return texts;
+}
+
+TEST_F(PitchCommentaryTexts, TheSameSeedTellsTheSameGame) {
+    const std::vector<std::string> first = shown_game_commentary(77);
+    const std::vector<std::string> second = shown_game_commentary(77);
+    ASSERT_GT(first.size(), 300u);
+    EXPECT_EQ(first, second);
+    for (const std::string& line : first) {
+        EXPECT_EQ(line.find("#ERROR"), std::string::npos) << line;
+        EXPECT_EQ(line.find("#Error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("[%"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
