@@ -1,7 +1,8 @@
 // Benchmarks of a game told to its watchers: whole seeded games of the fixture teams with the silent
 // presentation, with the commentary presentation keeping the game log alone (an unattended game of a
-// league that logs every game), and with the commentary presentation of a shown game (time per game,
-// game-log lines and bytes, play-by-play lines).
+// league that logs every game), and with the commentary presentation of a game followed in the short
+// play-by-play, whose lines the game log's writers make (time per game, game-log lines and bytes,
+// play-by-play lines).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,6 +24,8 @@ enum PRESENTED : int32_t { PRESENTED_SILENT = 0, PRESENTED_LOG_ONLY = 1, PRESENT
 
 void BM_PresentedGame(benchmark::State& state) {
     const auto presented = static_cast<int32_t>(state.range(0));
+    const int32_t detail = gs_pbp_detail;
+    gs_pbp_detail = PBP_SHORT;
     FIXTURE fixture;
     int64_t games = 0, log_lines = 0, log_bytes = 0, commentary_lines = 0;
     uint32_t seed = 1;
@@ -44,8 +47,8 @@ void BM_PresentedGame(benchmark::State& state) {
         if (presented != PRESENTED_SILENT) hand_presentation(game, commentary_presentation());
         game.prepare_game();
         game.start_game();
-        // A shown game: every line is told, as on the live game screen.
-        if (presented == PRESENTED_SHOWN) game.quick_mode = 0;
+        // A followed game: every pitch and play is told.
+        if (presented == PRESENTED_SHOWN) game.detailed_game = 1;
         while (!game.game_over) game.play_next_step(0);
         state.PauseTiming();
         if (const GAME_WATCH* watch = commentary_presentation().watch(game)) {
@@ -57,6 +60,7 @@ void BM_PresentedGame(benchmark::State& state) {
         game.finish_game();
         ++games;
     }
+    gs_pbp_detail = detail;
     state.counters["log_lines"] = static_cast<double>(log_lines) / games;
     state.counters["log_bytes"] = static_cast<double>(log_bytes) / games;
     state.counters["pbp_lines"] = static_cast<double>(commentary_lines) / games;
