@@ -225,3 +225,70 @@ TEST_F(PitchCommentaryTexts, TheSameSeedTellsTheSameGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// How often the texts of a category were said.
+int32_t category_uses(const TEXT_ENGINE& engine, int32_t id) {
+    const TEXT_CATEGORY* category = engine.find_category(id);
+    int32_t uses = 0;
+    for (int32_t i = 0; category != nullptr && i < category->texts.get_count(); ++i)
+        uses += category->texts.get_as<TEXT_OBJECT>(i)->total_use_count;
+    return uses;
+}
+
+TEST_F(PitchCommentaryTexts, ThePitchWritersEdgeCases) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    {
+        FIXTURE fixture;
+        auto game = commentary_test_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->detailed_game = 1;
+        game->quick_mode = 1;
+        GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+        for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
+        for (uint8_t& going : game->runner_going) going = 0;
+        for (uint8_t& stealing : game->steal) stealing = 0;
+
+        // A 2-1 pitchout.
+        game->balls = 2;
+        game->strikes = 1;
+        game->defense_call = DEFENSE_PITCH_OUT;
+        watch.commentary.clear();
+        game->announce_event(EVENT_BALL);
+        ASSERT_FALSE(watch.commentary.empty());
+        EXPECT_EQ(watch.commentary.back().text, "it's a pitchout, ball 3...");
+        game->defense_call = DEFENSE_PITCH;
+
+        // An intentional walk: one line and no cue.
+        watch.commentary.clear();
+        game->sound_events.clear();
+        game->announce_event(EVENT_WALK, 0, 1);
+        ASSERT_EQ(watch.commentary.size(), 1u);
+        EXPECT_TRUE(watch.commentary[0].sounds.empty());
+        EXPECT_TRUE(game->sound_events.empty());
+
+        // The first pitch with a runner on opens with the situation; with the bases empty and nobody out
+        // it does not.
+        struct CASE {
+            bool runner;
+            int16_t outs;
+            int32_t situation_lines;
+        };
+        const CASE cases[] = {{true, 0, 1}, {false, 1, 1}, {false, 0, 0}};
+        for (const CASE& c : cases) {
+            game->balls = 0;
+            game->strikes = 0;
+            game->outs = c.outs;
+            game->runner_on(0) = c.runner ? game->sides[game->batting_side].order[3].player
+                                          : static_cast<int16_t>(NO_GAME_PLAYER);
+            const int32_t before = category_uses(*engine, 292);
+            game->announce_event(EVENT_CALLED_STRIKE);
+            EXPECT_EQ(category_uses(*engine, 292) - before, c.situation_lines) << c.runner << " " << c.outs;
+        }
+        game->runner_on(0) = NO_GAME_PLAYER;
+    }
+    install_record_lookups(world_lookups);
+}
+
+}  // namespace
