@@ -6,6 +6,7 @@
 #include "news/text_engine.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
+#include "simulation/presentation/inning_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -159,6 +160,14 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
             for (const std::string& line : log.short_lines) add_commentary_line(watch, game, line.c_str());
             log.short_lines.clear();
         }
+    } else if (id == EVENT_SIDE_RETIRED) {
+        if (game.is_game_ending()) {
+            comment_game_over(watch, game);
+        } else {
+            comment_side_retired(watch, game);
+        }
+    } else if (id == EVENT_GAME_OVER) {
+        comment_game_over(watch, game);
     } else {
         comment_pitch_event(watch, game, id, a2);
     }

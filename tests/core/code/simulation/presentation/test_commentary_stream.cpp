@@ -15,6 +15,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/inning_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
@@ -289,6 +290,138 @@ TEST_F(PitchCommentaryTexts, ThePitchWritersEdgeCases) {
         game->runner_on(0) = NO_GAME_PLAYER;
     }
     install_record_lookups(world_lookups);
+}
+
+}  // namespace
+
+namespace {
+
+// The closing lines of a half-inning or a game told from a set situation; the rolls are the
+// presentation's own, so the texts that depend on them are checked for being one of their forms.
+class InningEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = commentary_test_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->detailed_game = 1;
+        game->quick_mode = 1;
+        watch = const_cast<GAME_WATCH*>(commentary_presentation().watch(*game));
+        game->batting_side = 0;
+        game->fielding_side = 1;
+        game->scorers.clear();
+        game->half_inning_hits = 0;
+        game->half_inning_errors = 0;
+        game->half_inning_lob = 0;
+    }
+    void score(int32_t away, int32_t home, int32_t half_start) {
+        game->scheduled_game->runs0 = static_cast<uint8_t>(away);
+        game->scheduled_game->runs1 = static_cast<uint8_t>(home);
+        watch->log.half_start_runs = half_start;
+    }
+    std::vector<std::string> side_retired() {
+        watch->commentary.clear();
+        comment_side_retired(*watch, *game);
+        return commentary_texts(*game);
+    }
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+    GAME_WATCH* watch = nullptr;
+};
+
+TEST_F(InningEnd, TheHalfInningSummary) {
+    const std::string away = game->sides[0].team->name.c_str();
+    struct CASE {
+        int32_t away, home, half_start, hits, errors, left;
+        std::vector<std::string> summary;  // the lines after the retired phrase, before the score line
+    };
+    const CASE cases[] = {
+        {0, 0, 0, 1, 2, 1, {"No runs, one hit, 2 errors...", "a runner left on."}},
+        {0, 0, 0, 0, 0, 3, {"No runs, no hits, no errors...", "they leave the bases loaded."}},
+        {5, 1, 0, 4, 0, 1, {"BIG inning!", away + " scores 5 runs on 4 hits."}},
+        {7, 1, 0, 1, 0, 0, {"What a huge inning!", away + " scores 7 runs on one hit."}},
+        {4, 1, 0, 3, 0, 0, {away + " scores 4 runs on 3 hits."}},
+    };
+    for (const CASE& c : cases) {
+        score(c.away, c.home, c.half_start);
+        game->half_inning_hits = static_cast<int16_t>(c.hits);
+        game->half_inning_errors = static_cast<int16_t>(c.errors);
+        game->half_inning_lob = static_cast<int16_t>(c.left);
+        const std::vector<std::string> lines = side_retired();
+        ASSERT_GE(lines.size(), c.summary.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + c.summary.size()), c.summary);
+        // A scoreless 0-0 half-inning has no score line.
+        if (c.away == 0 && c.home == 0) {
+            EXPECT_EQ(lines.size(), c.summary.size() + 1);
+        }
+    }
+    // The first run of the game, and a tie at one and at two.
+    score(1, 0, 0);
+    std::vector<std::string> lines = side_retired();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(lines[2] == away + " scores the first run of this game." || lines[2] == away + " gets on the board first.")
+        << lines[2];
+    bool apiece[2] = {false, false};
+    for (int32_t n = 0; n < 60; ++n) {
+        score(1, 1, 0);
+        for (const std::string& line : side_retired()) apiece[0] = apiece[0] || line == "And the game is now tied at 1 run apiece.";
+        score(2, 2, 1);
+        for (const std::string& line : side_retired()) apiece[1] = apiece[1] || line == "And the game is now tied at 2 runs apiece.";
+    }
+    EXPECT_TRUE(apiece[0]);
+    EXPECT_TRUE(apiece[1]);
+}
+
+TEST_F(InningEnd, TheGameOverShutoutStories) {
+    const std::string home = game->sides[1].team->name.c_str();
+    const std::string away = game->sides[0].team->name.c_str();
+    GAME_SIDE& winners = game->sides[1];
+    const int16_t pitcher = winners.pitchers_used.front();
+    winners.pitchers_used.assign(1, pitcher);
+    BASIC_PITCHING_STATS& line = game->players[pitcher].pitching;
+    PERSON_NAME first;
+    first.name.assign("Abel");
+    PERSON_NAME last;
+    last.name.assign("Roane");
+    PLAYER* winner = game->player_of(pitcher);
+    winner->first_name = &first;
+    winner->last_name = &last;
+    const std::string name = "Abel Roane";
+    score(0, 9, 0);
+    game->scheduled_game->hits0 = 3;
+    line.ha = 3;
+    line.k = 11;
+    watch->commentary.clear();
+    comment_game_over(*watch, *game);
+    std::vector<std::string> lines = commentary_texts(*game);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], home + " destroys " + away + ", 9 to 0.");
+    EXPECT_EQ(lines[2], name + " has a 3-hit shutout,");
+    EXPECT_EQ(lines[3], "striking out 11!");
+
+    // A no-hitter with a walk is not a perfect game.
+    score(0, 2, 0);
+    game->scheduled_game->hits0 = 0;
+    line.ha = 0;
+    line.bb = 1;
+    line.bf = 28;
+    line.k = 4;
+    watch->commentary.clear();
+    comment_game_over(*watch, *game);
+    lines = commentary_texts(*game);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], name + " HAS PITCHED A NO-HITTER!");
+    EXPECT_EQ(lines[5], "striking out 4!");
+
+    // Three pitchers: the shutout line alone.
+    winners.pitchers_used.assign(3, pitcher);
+    score(0, 5, 0);
+    watch->commentary.clear();
+    comment_game_over(*watch, *game);
+    lines = commentary_texts(*game);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], home + " shuts out " + away + ", 5 to 0.");
+    winner->first_name = nullptr;
+    winner->last_name = nullptr;
 }
 
 }  // namespace
