@@ -163,6 +163,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     } else if (id == EVENT_SIDE_RETIRED) {
         if (game.is_game_ending()) {
             comment_game_over(watch, game);
+            comment_series_standing(watch, game);
         } else {
             comment_side_retired(watch, game);
         }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/league/league.h"
 #include "model/person/person.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -223,5 +224,58 @@ void comment_game_over(GAME_WATCH& watch, GAME& game) {
     fill(text, "%wt", winner_name);
     fill(text, "%lt", loser_name);
     fill(text, "%s", won + "-" + std::to_string(scores[loser]));
+    say(watch, game, text);
+}
+
+void comment_series_standing(GAME_WATCH& watch, GAME& game) {
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    const LEAGUE* league = game.league;
+    if (scheduled == nullptr || league == nullptr || scheduled->game_type != GT_PLAYOFF) return;
+    const TEAM* teams[2] = {game.sides[0].team, game.sides[1].team};
+    if (teams[0] == nullptr || teams[1] == nullptr) return;
+    const PLAYOFF_FIXTURE* found = league->find_playoff_series(teams[0]->team_id, teams[1]->team_id);
+    if (found == nullptr) return;
+    // This game counted on a copy of the series.
+    const int32_t winner = scheduled->runs1 > scheduled->runs0 ? 1 : 0;
+    const int32_t winner_id = teams[winner]->team_id;
+    int32_t wins0 = found->result0;
+    int32_t wins1 = found->result1;
+    if (found->team_id0 == winner_id) ++wins0;
+    if (found->team_id1 == winner_id) ++wins1;
+    const int32_t winner_wins = found->team_id0 == winner_id ? wins0 : wins1;
+    const int32_t loser_wins = found->team_id0 == winner_id ? wins1 : wins0;
+    const std::string name = team_name(game, winner);
+    const LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
+    const int32_t round = std::clamp<int32_t>(found->round, 0, PLAYOFF_ROUND_COUNT - 1);
+    const std::string round_name = playoffs.round_names[round].c_str();
+    const std::string wins = std::to_string(winner_wins) + "-" + std::to_string(loser_wins);
+    std::string text;
+    if (winner_wins >= found->best_of / 2 + 1) {
+        if (found->round == playoffs.max_round - 1) {
+            text = "%n wins the %c!";
+            fill(text, "%n", name);
+            fill(text, "%c", round_name);
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+            for (int32_t i = 0; i < 3; ++i) say(watch, game, text);
+            text = "Another WEXO season in the books. And this year %n is the winner! Congratulations!";
+            fill(text, "%n", name);
+            say(watch, game, text);
+            return;
+        }
+        text = "So %n wins the %c and advances to the %d!";
+        fill(text, "%n", name);
+        fill(text, "%c", round_name);
+        fill(text, "%d", playoffs.round_names[std::min<int32_t>(round + 1, PLAYOFF_ROUND_COUNT - 1)].c_str());
+        say(watch, game, text);
+        say(watch, game, "Congratulations!");
+        return;
+    }
+    text = winner_wins == loser_wins ? "%n ties up the %c, it's %r now!"
+           : winner_wins < loser_wins ? "%n is still trailing in the %c, %r!"
+                                      : "%n is now leading the %c, %r!";
+    fill(text, "%n", name);
+    fill(text, "%c", round_name);
+    fill(text, "%r", wins);
     say(watch, game, text);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -422,6 +423,51 @@ TEST_F(InningEnd, TheGameOverShutoutStories) {
     EXPECT_EQ(lines[1], home + " shuts out " + away + ", 5 to 0.");
     winner->first_name = nullptr;
     winner->last_name = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InningEnd, TheSeriesStandingAfterAPlayoffGame) {
+    LEAGUE& league = *fixture.league;
+    league.league_playoffs.max_round = 2;
+    league.league_playoffs.round_names[0] = "Semifinal";
+    league.league_playoffs.round_names[1] = "Final";
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = game->sides[0].team->team_id;
+    series->team_id1 = game->sides[1].team->team_id;
+    series->best_of = 7;
+    league.playoff_fixtures.add(series);
+    const std::string home = game->sides[1].team->name.c_str();
+    std::string upper = home + " WINS THE FINAL!";
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    struct CASE {
+        uint8_t round, away_wins, home_wins;
+        std::vector<std::string> lines;
+    };
+    const CASE cases[] = {
+        {1, 2, 3, {upper, upper, upper, "Another WEXO season in the books. And this year " + home + " is the winner! Congratulations!"}},
+        {0, 2, 1, {home + " ties up the Semifinal, it's 2-2 now!"}},
+        {0, 1, 2, {home + " is now leading the Semifinal, 3-1!"}},
+        {0, 3, 0, {home + " is still trailing in the Semifinal, 1-3!"}},
+        {0, 0, 3, {"So " + home + " wins the Semifinal and advances to the Final!", "Congratulations!"}},
+    };
+    score(2, 4, 0);
+    for (const CASE& c : cases) {
+        series->round = c.round;
+        series->result0 = c.away_wins;
+        series->result1 = c.home_wins;
+        game->scheduled_game->game_type = GT_PLAYOFF;
+        watch->commentary.clear();
+        comment_series_standing(*watch, *game);
+        EXPECT_EQ(commentary_texts(*game), c.lines);
+    }
+    // Not a playoff game: nothing.
+    game->scheduled_game->game_type = GT_REGULAR;
+    watch->commentary.clear();
+    comment_series_standing(*watch, *game);
+    EXPECT_TRUE(watch->commentary.empty());
 }
 
 }  // namespace
