@@ -14,6 +14,7 @@
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
+#include "simulation/presentation/commentary_presentation.h"
 #include "wm_settings.h"
 #include "zirk/text_file.h"
 
@@ -265,6 +266,7 @@ void apply_app_settings(const APP_SETTINGS& settings) {
     wm_menu_mode = settings.menu_mode;
     set_max_txt_file_cache_size(settings.max_txt_file_cache_size);
     gs_add_debug_info_to_in_game_commentary = settings.add_debug_info_to_in_game_commentary == 1 ? 1 : 0;
+    gs_dump_in_game_commentary = settings.dump_in_game_commentary_to_file != 0 ? 1 : 0;
     gs_dat_file_mode = settings.dat_file_mode;
     gs_facegen_female_faces = settings.facegen_female_faces == 1 ? 1 : 0;
     APP_FRAMEWORK_SETTINGS& framework = app_framework_settings();

@@ -339,6 +339,30 @@ void TEXT_ENGINE::start_new_half_inning() {
     }
 }
 
+void TEXT_ENGINE::reset_categories_for_new_game(const int32_t* ids) {
+    for (const int32_t* id = ids; *id != 0; ++id) {
+        TEXT_CATEGORY* category = find_category(*id);
+        if (category == nullptr) continue;
+        // From the file's order, so that a game's draws give its texts whatever games came before.
+        if (category->indexed == 0) {
+            category->texts.sort<TEXT_OBJECT>(
+                [](const TEXT_OBJECT* a, const TEXT_OBJECT* b, int32_t) -> int16_t {
+                    return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+                },
+                0);
+        }
+        category->reset_for_new_game();
+    }
+}
+
+void TEXT_ENGINE::start_new_half_inning(const int32_t* ids) {
+    for (const int32_t* id = ids; *id != 0; ++id) {
+        const TEXT_CATEGORY* category = find_category(*id);
+        for (int32_t t = 0; category != nullptr && t < category->texts.get_count(); ++t)
+            category->texts.get_as<TEXT_OBJECT>(t)->used_in_x1 = 0;
+    }
+}
+
 bool TEXT_ENGINE::write_debug_info() {
     TEXT_FILE* file =
         open_news_report_file("text_engine.txt", "TEXT_ENGINE::write_debug_info - could not create text file");

@@ -159,6 +159,10 @@ public:
     void reset_for_new_game();
     // A new half-inning: every text may be used again in it.
     void start_new_half_inning();
+    // The same two resets for the categories of a list (ended by 0) alone, so that a game's play-by-play
+    // leaves the other categories as they were.
+    void reset_categories_for_new_game(const int32_t* ids);
+    void start_new_half_inning(const int32_t* ids);
     // Writes the statistics report "text_engine.txt" into "$MYCUSTDATA/debug"
     // ("$MYCUSTDATA" itself when that folder is missing). Sorts the
     // categories by id and their texts by use; run only before the engine goes.

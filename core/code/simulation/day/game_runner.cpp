@@ -13,7 +13,8 @@
 #include "news/articles.h"
 #include "news/game_feat_news.h"
 #include "news/letters.h"
-#include "simulation/day/game_text_view.h"
+#include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_text_view.h"
 #include "zirk/heap_pages.h"
 
 namespace {
@@ -226,6 +227,7 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* cou
     if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;
     if (services != nullptr) setup.services = services;
     GAME game(options, setup);
+    if (wants_commentary(game)) hand_presentation(game, commentary_presentation());
     // Nobody reads the league's totals until the game is over.
     game.defer_league_rates = 1;
     if (!game.prepare_game()) {
@@ -260,6 +262,7 @@ std::unique_ptr<GAME> start_live_game(SCHEDULED_GAME& scheduled) {
         options.human_substitutions[side] = 1;
         options.human_baserunning[side] = 1;
     }
+    setup.presentation = &commentary_presentation();
     auto game = std::make_unique<GAME>(options, setup);
     game->live_screen = 1;
     if (!game->prepare_game()) return nullptr;
@@ -298,6 +301,7 @@ void start_side_games(GAME& live) {
         GAME_SETUP setup;
         if (!make_game_setup(*database, *candidate, true, options, setup)) continue;
         auto side = std::make_unique<GAME>(options, setup);
+        if (wants_commentary(*side)) hand_presentation(*side, commentary_presentation());
         if (!side->prepare_game()) continue;
         side->start_game();
         const int32_t behind = start_minutes(live_game) - start_minutes(*candidate);

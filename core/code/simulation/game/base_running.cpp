@@ -32,6 +32,8 @@ void GAME::advance_runner(int32_t base, int32_t bases, bool silent) {
     int32_t target = base + bases;
     if (base == 0 && bases == 1) advance_runner(1, 1, false);
     if (base == 0 && bases == 2) advance_runner(1, 2, false);
+    // Told while he still stands on his base, after the runners ahead of him.
+    if (!silent) announce_event(EVENT_RUNNER_ADVANCE, bases, base);
     runners[base] = NO_GAME_PLAYER;
     if (target >= 3) {
         scorers.push_back(runner);
@@ -43,10 +45,6 @@ void GAME::advance_runner(int32_t base, int32_t bases, bool silent) {
             runners[base] = NO_GAME_PLAYER;
         }
         runners[target] = runner;
-    }
-    if (!silent) {
-        if (keep_game_log) presentation->game_log(*this, GAME_LOG_RUNNER_MOVED, 0, base, bases);
-        presentation->commentary(*this, GAME_LOG_RUNNER_MOVED, base, bases);
     }
 }
 
@@ -68,7 +66,7 @@ void GAME::doubled_off(int32_t base) {
 void GAME::finish_tag_up(int32_t base, int16_t runner, bool safe, const char* question,
                          int32_t throw_target) {
     if (sides[batting_side].human_baserunning && !quick_mode && !ask_manager_question(question)) return;
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, base, 1);
+    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, base + 1, 1, 1);
     if (throw_target >= 0 && check_outfield_throw_error(ball_fielder, throw_target)) return;
     if (safe) {
         runners[base + 1] = runner;
@@ -195,7 +193,7 @@ void GAME::close_tag_up_from_second() {
     if (ball_depth == 4) p = (ball_sector > 3 ? 75000 : 50000) + 100 * (x.s - x.a);
     if (p >= 30000 &&
         (ball_depth == 4 || (ball_depth == 3 && (ball_sector >= 3 || fielding_difficulty >= 3)))) {
-        if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, 0, 1, 1);
+        announce_event(EVENT_EXTRA_BASE_THROW, 0, 2, 0, 0);
         runners[2] = runner;
         runners[1] = NO_GAME_PLAYER;
         return;
@@ -251,7 +249,7 @@ void GAME::close_first_to_third() {
                               "The ball is %b and %p has a %a arm.")) {
         return;
     }
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, 1, 1);
+    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 2, 0, 1);
     if (check_outfield_throw_error(ball_fielder, 2)) return;
     if (ball_sector == 3 && runners[2] == NO_GAME_PLAYER && check_rare_play(3)) return;
     const int16_t batter_runner = runners[0];
@@ -300,7 +298,7 @@ void GAME::close_tag_up_from_third() {
             (ball_depth == 3 && r(150) <= round_to_int(2.0 * x.sp * frequency / 100.0 * q)) ||
             (ball_depth == 2 && r(400) <= big_x);
         if (automatic) {
-            if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, 0, 2, 1);
+            announce_event(EVENT_EXTRA_BASE_THROW, 0, 3, 1, 0);
             advance_runner(2, 1, false);
             sacrifice_fly = 1;
             trailing_runner_on_sacrifice_fly();
@@ -328,7 +326,7 @@ void GAME::close_tag_up_from_third() {
     if (check_outfield_throw_error(ball_fielder, 3)) return;
     if (ball_depth == 2 && r(30) == 1) close_play = 1;
     const bool safe = s > 0 && random_chance_scaled(s, TAG_FROM_THIRD_RANGE, gs_engine.tagup_third_success);
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, 2, 1);
+    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 1, 1);
     if (safe) {
         advance_runner(2, 1, false);
         sacrifice_fly = 1;
@@ -383,7 +381,7 @@ void GAME::close_second_to_home() {
                               "The ball is %b and %p has a %a arm.")) {
         return;
     }
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, 2, 1);
+    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
     covering_fielder = GP_CATCHER;
     if (r(4) == 1 && check_outfield_throw_error(ball_fielder, 3)) return;
     if (safe && !hold) {
@@ -473,7 +471,7 @@ void GAME::close_first_to_home() {
                               "The ball is %b and %p has a %a arm.")) {
         return;
     }
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_EXTRA_BASE_TRY, safe ? 0 : 1, 2, 2);
+    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
     if (r(4) == 1 && relay_fielder == 0 && check_outfield_throw_error(ball_fielder, 3)) return;
     const int16_t batter_runner = runners[1];
     if (safe) {

@@ -118,7 +118,7 @@ int32_t GAME::resolve_bunt() {
     if (offense_call != OFFENSE_SQUEEZE_BUNT &&
         (pitch_out || (pitch_is_ball && r(400) < 100 + batter_ratings.strikeouts))) {
         current_pitch.result = PITCH_BALL;
-        announce_event(GAME_LOG_BUNT, 0, 0, 0, 0, 0);
+        announce_event(EVENT_BUNT);
         if (balls < 3) return -1;
         outcome = PA_WALK;
     } else {
@@ -140,20 +140,20 @@ int32_t GAME::resolve_bunt() {
                 runner_moved = !runner_out && runners[2] != on_third;
             }
             if (outs >= 3 || strikes < 2) {
-                presentation->commentary(*this, COMMENTARY_BUNT, 1, 0);
+                announce_event(EVENT_BUNT, 0, 1);
                 new_pa = 1;
                 return 1;
             }
             outcome = PA_STRIKEOUT;
             if (runner_out) {
                 ball_fielder = GP_CATCHER;
-                announce_event(GAME_LOG_BUNT, 2, 0, 0, 1, 2);
+                announce_event(EVENT_BUNT, 2, 1, 2);
                 append_double_play_fielders(GP_CATCHER, 0, 0);
                 credit_double_play(GP_CATCHER);
                 ++sides[fielding_side].double_plays;
                 if (half_inning_lob > 0) --half_inning_lob;
             } else {
-                announce_event(GAME_LOG_BUNT, runner_moved ? 3 : 1, 0, 0, 1, runner_moved ? 3 : 0);
+                announce_event(EVENT_BUNT, runner_moved ? 3 : 1, 1, runner_moved ? 3 : 0);
             }
         } else if (g > 0 && chance(g, std::max(m, 2 * g), 100)) {
             // Bunted foul: the spot behind the plate while no commentary tells it.
@@ -163,12 +163,12 @@ int32_t GAME::resolve_bunt() {
             ball_redraw_pending = 1;
             hit_location = HIT_LOCATION_2F;
             if (outs >= 3 || strikes < 2) {
-                presentation->commentary(*this, COMMENTARY_BUNT, 2, 0);
+                announce_event(EVENT_BUNT, 0, 2);
                 new_pa = 1;
                 return 0;
             }
             outcome = PA_STRIKEOUT;
-            presentation->commentary(*this, COMMENTARY_BUNT, 2, 1);
+            announce_event(EVENT_BUNT, 1, 2);
         } else if (250 - b > 0 && chance(250 - b, 5000, 100)) {
             // Popped up.
             current_pitch.result = PITCH_IN_PLAY;
@@ -179,7 +179,7 @@ int32_t GAME::resolve_bunt() {
                 covering_fielder = GP_THIRD_BASE;
                 hit_location = location_code(fielder == GP_PITCHER ? "15" : "25");
                 ball_fielder = fielder;
-                announce_event(GAME_LOG_BUNT, 5, 0, 0, 3, 1);
+                announce_event(EVENT_BUNT, 5, 3, 1);
                 record_out();
                 credit_putout(fielder);
                 credit_assist(fielder);
@@ -208,7 +208,7 @@ int32_t GAME::resolve_bunt() {
                 static const char* const spots[] = {"", "15", "25", "3S", "", "5S"};
                 hit_location = location_code(spots[fielder]);
                 ball_fielder = fielder;
-                announce_event(GAME_LOG_BUNT, 5, 0, 0, 3, 0);
+                announce_event(EVENT_BUNT, 5, 3);
                 credit_putout(fielder);
             }
             credit_zone_play(2);
@@ -276,13 +276,13 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
         v = round_to_int(v * (batter_left_side ? 1.2 : 0.8));
         if (s == GP_PITCHER || in(s)) v /= 2;
         if (chance(v, 1000, hit_weight)) {
-            announce_event(GAME_LOG_BUNT, 4, 0, 0, 3, 0);
+            announce_event(EVENT_BUNT, 4, 3);
             advance_runner(2, 1, false);
             credit_zone_play(0);
             resolve_single(true);
             return static_cast<int32_t>(PA_SINGLE);
         }
-        announce_event(GAME_LOG_BUNT, 4, 0, 0, 3, 1);
+        announce_event(EVENT_BUNT, 4, 3, 1);
         credit_zone_play(1);
         credit_assist(s);
         credit_putout(c);
@@ -315,7 +315,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
         }
         covering_fielder = GP_CATCHER;
         if (e > 0 && chance(e, 1000, gs_engine.bunting_success)) {
-            announce_event(GAME_LOG_BUNT, 4, 0, 0, 3, 2);
+            announce_event(EVENT_BUNT, 4, 3, 2);
             advance_runner(2, 1, false);
             move_up_second_and_first();
             runners[0] = batter;
@@ -323,7 +323,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
             settle_unearned_runners(1);
             return PA_GROUND_OUT;
         }
-        announce_event(GAME_LOG_BUNT, 4, 0, 0, 3, 3);
+        announce_event(EVENT_BUNT, 4, 3, 3);
         credit_assist(s);
         credit_putout(GP_CATCHER);
         record_out();
@@ -348,12 +348,12 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
         if (get_lineup_player(s) != NO_GAME_PLAYER)
             v += round_to_int((100 - rating_at(*this, s)) * (v / 100.0) / 5);
         if (chance(v, 1000, hit_weight)) {
-            announce_event(GAME_LOG_BUNT, 0, 0, 0, 3, 0);
+            announce_event(EVENT_BUNT, 0, 3);
             credit_zone_play(0);
             resolve_single(true);
             return PA_SINGLE;
         }
-        announce_event(GAME_LOG_BUNT, 0, 0, 0, 3, 1);
+        announce_event(EVENT_BUNT, 0, 3, 1);
         credit_zone_play(1);
         credit_assist(s);
         credit_putout(c);
@@ -381,7 +381,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
         }
         const int32_t rating = rating_at(*this, s);
         if (rating < 200 && chance(200 - rating, 1000, 100)) {
-            announce_event(GAME_LOG_BUNT, index, 0, 0, 3, 0);
+            announce_event(EVENT_BUNT, index, 3);
             credit_zone_play(0);
             advance_runner(lead_base, 1, true);
             if (lead_base == 1) advance_runner(0, 1, false);
@@ -394,7 +394,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
                               batter_speed >= 100 || r(200) > 100 - batter_speed;
         remove_runner(lead_base);
         if (lead_out) {
-            announce_event(GAME_LOG_BUNT, index, 0, 0, 3, 1);
+            announce_event(EVENT_BUNT, index, 3, 1);
             credit_zone_play(2);
             record_out();
             credit_assist(s);
@@ -403,7 +403,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
             runners[0] = batter;
             return PA_GROUND_OUT;
         }
-        announce_event(GAME_LOG_BUNT, index, 0, 0, 3, 2);
+        announce_event(EVENT_BUNT, index, 3, 2);
         record_out();
         record_out();
         credit_zone_play(2);
@@ -439,13 +439,13 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
         return PA_GROUND_OUT;
     }
     if (chance(v, 1000, hit_weight)) {
-        announce_event(GAME_LOG_BUNT, 1, 0, 0, 3, 0);
+        announce_event(EVENT_BUNT, 1, 3);
         credit_zone_play(0);
         move_up_second_and_first();
         resolve_single(true);
         return PA_SINGLE;
     }
-    announce_event(GAME_LOG_BUNT, 1, 0, 0, 3, 1);
+    announce_event(EVENT_BUNT, 1, 3, 1);
     move_up_second_and_first();
     credit_zone_play(r(10) == 1 ? 2 : 1);
     if (s != c) credit_assist(s);

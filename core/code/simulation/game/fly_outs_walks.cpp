@@ -14,7 +14,7 @@ void GAME::resolve_fly_out() {
     sacrifice_fly = 0;
     if (check_fielding_error(f)) return;
     if (!resolve_line_drive_triple_play()) {
-        announce_event(GAME_LOG_FLY_OUT, 1, f, 0, 0, 0);
+        announce_event(EVENT_FLY_OUT);
         credit_putout(f);
         record_out();
         if (!resolve_fly_double_play() && outs < 3) {
@@ -50,7 +50,7 @@ void GAME::resolve_fly_out() {
 
 void GAME::resolve_walk(bool intentional, bool silent) {
     pa_outcome = PA_WALK;
-    if (!silent) announce_event(GAME_LOG_WALK, intentional ? 1 : 0, 0, 0, intentional ? 1 : 0, 0);
+    if (!silent) announce_event(EVENT_WALK, 0, intentional ? 1 : 0);
     // The forced runners are no longer running or stealing.
     if (runners[0] != NO_GAME_PLAYER) {
         runner_going[0] = steal[0] = 0;
@@ -81,5 +81,5 @@ void GAME::resolve_walk(bool intentional, bool silent) {
         int16_t& today = block.player->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1];
         today = static_cast<int16_t>(std::min<int32_t>(today + added, INT16_MAX));
     }
-    if (!silent && !intentional) announce_event(GAME_LOG_BATTING_RESULT, 2, 0, 0, 2, 0);
+    if (!silent && !intentional) announce_event(EVENT_PLAY_REMARK, 0, 2);
 }

@@ -85,7 +85,7 @@ void GAME::resolve_foul_ball_flight() {
         // Behind or beside the field; without commentary texts to place it, behind the plate.
         ball_type = BALL_GROUND;
         hit_location = HIT_LOCATION_2F;
-        announce_event(GAME_LOG_FOUL, 0, 0, 0, 0, 0);
+        announce_event(EVENT_FOUL);
         if (!quiet) compute_batted_ball(hit_location, false);
     } else {
         const int32_t zone = current_pitch.zone_x;
@@ -109,7 +109,7 @@ void GAME::resolve_foul_ball_flight() {
         set_ball_speed();
         set_fielding_difficulty();
         assign_outfielders();
-        announce_event(GAME_LOG_FOUL, 0, 0, 0, 1, 0);
+        announce_event(EVENT_FOUL, 0, 1);
     }
     // The plate appearance's ball as it was.
     before.restore(*this);

@@ -636,10 +636,8 @@ public:
     // the versus-pitcher record when asked, with its sacrifice flag.
     void commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BASIC_PITCHING_STATS& pitching,
                                  bool versus_record, bool sacrifice = false);
-    // A play told to the watchers: the game-log event with its variant and
-    // arguments, and the commentary of the event with its kind and detail.
-    void announce_event(int32_t event, int32_t variant, int32_t argument1, int32_t argument2, int32_t kind,
-                        int32_t detail);
+    // A play told to the watchers: the event (GAME_EVENT or GAME_LOG_EVENT) with its arguments.
+    void announce_event(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0, int32_t a5 = 0);
     // After an error: the runners' bases to earn, the runner on third scores,
     // the others move the bases, the batter on first or second when placed.
     void put_batter_on_after_error(int32_t bases, bool place_batter);
@@ -858,6 +856,8 @@ public:
     int32_t runs_of(int32_t side) const;
     int32_t inning() const;
     bool is_regular_season() const;
+    // The world's game-log setting takes this game in (its log is kept even when nobody watches it).
+    bool game_log_setting_covers() const { return setting_covers_game(setup.game_log_setting); }
     // An error the user would see: a box in a watched game; in an unattended
     // game it is logged under "error_msgbox" and counted for the summary
     // after the run (unattended_game_error_count).

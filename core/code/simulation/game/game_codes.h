@@ -114,64 +114,56 @@ enum GAME_POSITION : int32_t {
 // The ball speed (`GAME::ball_speed`).
 enum BALL_SPEED : int32_t { BALL_SOFT = 0, BALL_MEDIUM = 1, BALL_HARD = 2 };
 
-// Events of the game log (the presentation's event ids) that the game itself sends.
+// The events a game reports to its presentation (GAME_PRESENTATION::event). The ids 1000..1037 are the
+// play-by-play's: the presentation writes their commentary and, where the event has one, their game-log
+// line (the game-log event is the id less 1000). The ids 0..36 (GAME_LOG_EVENT) reach the game log alone.
+enum GAME_EVENT : int32_t {
+    EVENT_CALLED_STRIKE = 1000,
+    EVENT_SWINGING_STRIKE = 1001,
+    EVENT_BALL = 1002,
+    EVENT_FOUL = 1003,              // a2 1 hit into foul ground, 0 fouled off
+    EVENT_STRIKEOUT = 1004,         // a2 0 plain, 1 wild pitch, 2 passed ball, 3 out at first, 4 argued, 5 ejected
+    EVENT_WALK = 1005,              // a2 1 intentional
+    EVENT_CATCHER_INTERFERENCE = 1006,
+    EVENT_HIT_BY_PITCH = 1007,      // a1 1 a bench-clearing brawl follows
+    EVENT_SINGLE = 1008,            // a2 0 plain, 1 out stretching, 2 and 3 a runner struck by the ball
+    EVENT_DOUBLE = 1009,            // a2 1 out at third stretching, 2 off an infielder
+    EVENT_DOUBLE_ARRIVAL = 1010,    // a2 1 no play at second
+    EVENT_TRIPLE = 1011,
+    EVENT_HOME_RUN = 1012,          // a2 1 inside the park
+    EVENT_GROUND_BALL = 1013,       // a1 runner of the play (1 batter .. 4), a2 kind, a3 safe, a4 tag
+    EVENT_FLY_OUT = 1014,
+    EVENT_DOUBLE_PLAY = 1015,       // a1 base, a2 play kind, a3 runner back, a4 one out only
+    EVENT_TRIPLE_PLAY = 1016,       // a1 1 only two outs made, a2 play kind
+    EVENT_ERROR = 1017,             // a1 the position charged, a2 kind (ERROR_KIND), a3 bases, a4 target
+    EVENT_RUNNER_ADVANCE = 1018,    // a1 bases moved, a2 base started from (0 first .. 2 third)
+    EVENT_EXTRA_BASE_TRY = 1019,
+    EVENT_EXTRA_BASE_THROW = 1020,  // a1 0 safe 1 out, a2 base 1..3, a3 tag-up, a4 the throw, a5 trailer's base
+    EVENT_STEAL = 1021,             // a1 0 safe 1 out 2 held, a2 base stolen 1..3, a3 no throw, a4 on a strikeout
+    EVENT_BALK = 1022,
+    EVENT_WILD_PITCH = 1023,
+    EVENT_PASSED_BALL = 1024,
+    EVENT_PICKOFF = 1025,           // a1 0 nothing 1 out 2 error, a2 base 0..2
+    EVENT_CATCHER_PICKOFF = 1026,   // a1 0 back safely 1 out 2 error, a2 0
+    EVENT_BUNT = 1027,              // a1 strikeout flag or bunt kind, a2 pitch result, a3 outcome
+    EVENT_BATTER_UP = 1028,         // a2 0 the batter, 1..3 a pinch runner on that base
+    EVENT_PITCHER_ENTRY = 1029,
+    EVENT_DEFENSIVE_CHANGE = 1030,  // a2 the position
+    EVENT_GAME_START = 1031,
+    EVENT_GAME_OVER = 1032,
+    EVENT_SIDE_RETIRED = 1033,
+    EVENT_HALF_INNING_START = 1034,
+    EVENT_PLAY_REMARK = 1035,       // a2 the kind of remark
+    EVENT_SPECIAL_PLAY = 1036,      // a1 outcome, a2 kind (RARE_PLAY)
+    EVENT_SINGLE_GAME_RECORD = 1037,
+};
+
+// The game-log events (0..36, the play-by-play id less 1000) the game sends to the game log alone.
 enum GAME_LOG_EVENT : int32_t {
-    GAME_LOG_CALLED_STRIKE = 0,
-    GAME_LOG_SWINGING_STRIKE = 1,
-    GAME_LOG_BALL = 2,
-    GAME_LOG_FOUL = 3,
-    GAME_LOG_WALK = 5,
-    GAME_LOG_CATCHER_INTERFERENCE = 6,
-    GAME_LOG_HIT_BY_PITCH = 7,
-    GAME_LOG_SINGLE = 8,
-    GAME_LOG_DOUBLE = 9,
-    GAME_LOG_TRIPLE = 11,
-    GAME_LOG_HOME_RUN = 12,
-    GAME_LOG_GROUND_OUT = 13,
-    GAME_LOG_FLY_OUT = 14,
-    GAME_LOG_DOUBLE_PLAY = 15,
-    GAME_LOG_TRIPLE_PLAY = 16,
-    GAME_LOG_ERROR = 17,
-    GAME_LOG_RUNNER_MOVED = 18,
-    GAME_LOG_EXTRA_BASE_TRY = 19,
-    GAME_LOG_STEAL = 21,
-    GAME_LOG_BALK = 22,
-    GAME_LOG_WILD_PITCH = 23,
-    GAME_LOG_PASSED_BALL = 24,
-    GAME_LOG_PICKOFF = 25,
-    GAME_LOG_CATCHER_THROW = 26,
-    GAME_LOG_BUNT = 27,
-    // Introductions, argument 2 the player: a runner (argument 1 his base
-    // 1..3) or the batter (0), the pitcher, a fielder (argument 1 his position).
-    GAME_LOG_NEW_PLAYER = 28,
+    GAME_LOG_BATTER_UP = 28,      // a2 0 the batter, 1..3 a runner on that base
     GAME_LOG_NEW_PITCHER = 29,
-    GAME_LOG_NEW_FIELDER = 30,
-    GAME_LOG_BATTING_RESULT = 35,
-    GAME_LOG_END_OF_GAME = 32,
-    GAME_LOG_END_OF_HALF = 33,
+    GAME_LOG_NEW_FIELDER = 30,    // a2 the position
     GAME_LOG_HALF_INNING = 34,
-    GAME_LOG_RARE_PLAY = 36,
-};
-
-// What the commentary introduces (GAME_PRESENTATION::introduce_player).
-enum GAME_INTRODUCTION : int32_t {
-    INTRODUCTION_WELCOME = 0,
-    INTRODUCTION_PITCHER = 1,
-    INTRODUCTION_FIELDER = 2,
-    INTRODUCTION_RUNNER = 3,
-    INTRODUCTION_BATTER = 4,
-};
-
-// Commentary events without a game-log line of their own.
-enum COMMENTARY_EVENT : int32_t {
-    COMMENTARY_STRIKEOUT = 1004,
-    COMMENTARY_DOUBLE_NO_TRY = 1010,
-    COMMENTARY_DEFLECTED_GROUND_OUT = 1013,
-    COMMENTARY_DOUBLE_PLAY_SITUATION = 1015,
-    COMMENTARY_STEAL = 1021,
-    COMMENTARY_BUNT = 1027,
-    COMMENTARY_CATCHER_THROW_BACK = 1026,
-    COMMENTARY_AFTER_PLAY = 1035,
 };
 
 // The kinds of the error commentary.

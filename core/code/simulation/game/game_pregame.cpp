@@ -299,7 +299,7 @@ void GAME::start_game() {
     }
 
     keep_game_log = !quick_mode || setting_covers_game(setup.game_log_setting) ? 1 : 0;
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_HALF_INNING, 0, 0, 0);
+    announce_event(EVENT_HALF_INNING_START);
     presentation->game_started(*this);
 }
 

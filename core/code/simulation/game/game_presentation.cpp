@@ -3,9 +3,7 @@
 
 void GAME_PRESENTATION::game_built(GAME&) {}
 void GAME_PRESENTATION::game_started(GAME&) {}
-void GAME_PRESENTATION::game_log(GAME&, int32_t, int32_t, int32_t, int32_t) {}
-void GAME_PRESENTATION::commentary(GAME&, int32_t, int32_t, int32_t) {}
-void GAME_PRESENTATION::introduce_player(GAME&, int32_t, int16_t, int32_t) {}
+void GAME_PRESENTATION::event(GAME&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void GAME_PRESENTATION::injury_comment(GAME&, int16_t) {}
 void GAME_PRESENTATION::half_inning_started(GAME&) {}
 void GAME_PRESENTATION::single_game_record(GAME&, int32_t, int32_t, int32_t, bool, int32_t) {}

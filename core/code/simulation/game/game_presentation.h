@@ -18,15 +18,10 @@ public:
     virtual void game_built(GAME& game);
     // The first pitch is near (crowd sounds, the game-start event).
     virtual void game_started(GAME& game);
-    // An event of the game log (GAME_LOG_EVENT) with its variant (0 safe, 1
-    // out, 2 error) and two arguments.
-    virtual void game_log(GAME& game, int32_t event, int32_t variant, int32_t argument1, int32_t argument2);
-    // A commentary line of an event: the event's game-log id, a kind and a detail.
-    virtual void commentary(GAME& game, int32_t event, int32_t kind, int32_t detail);
-    // The commentary's introduction of a player new to it (GAME_INTRODUCTION;
-    // where: the position of a fielder, the base of a runner, else 0), or the
-    // welcome of the game (no player).
-    virtual void introduce_player(GAME& game, int32_t kind, int16_t player, int32_t where);
+    // An event of the game (GAME_EVENT, 1000..1037) for the play-by-play and the game log, or of the
+    // game log alone (GAME_LOG_EVENT, 0..36), with its five arguments (0 where the event defines none).
+    // The game has updated what the event tells (count, outs, runners, fielders) before it calls.
+    virtual void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     // The commentary's two lines on a player hurt on the play (a watched game).
     virtual void injury_comment(GAME& game, int16_t player);
     // A new half-inning began.

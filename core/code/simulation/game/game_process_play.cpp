@@ -49,8 +49,7 @@ bool GAME::process_play() {
             if (bunt >= 0) {
                 if (outs >= 3) {
                     half_inning_runs = static_cast<int16_t>(half_inning_runs + scorers.size());
-                    if (keep_game_log) presentation->game_log(*this, GAME_LOG_END_OF_HALF, 0, 0, 0);
-                    presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
+                    announce_event(EVENT_SIDE_RETIRED);
                 }
                 return bunt != 0;
             }
@@ -107,21 +106,17 @@ bool GAME::process_play() {
 
             if (!ends_plate_appearance(pa_outcome, result, balls, strikes)) {
                 if (result == PITCH_SWINGING_STRIKE) {
-                    if (keep_game_log) presentation->game_log(*this, GAME_LOG_SWINGING_STRIKE, 0, 0, 0);
-                    presentation->commentary(*this, GAME_LOG_SWINGING_STRIKE, 0, 0);
+                    announce_event(EVENT_SWINGING_STRIKE);
                 } else if (result == PITCH_CALLED_STRIKE) {
-                    if (keep_game_log) presentation->game_log(*this, GAME_LOG_CALLED_STRIKE, 0, 0, 0);
-                    presentation->commentary(*this, GAME_LOG_CALLED_STRIKE, 0, 0);
+                    announce_event(EVENT_CALLED_STRIKE);
                 } else if (result == PITCH_BALL) {
-                    if (keep_game_log) presentation->game_log(*this, GAME_LOG_BALL, 0, 0, 0);
-                    presentation->commentary(*this, GAME_LOG_BALL, 0, 0);
+                    announce_event(EVENT_BALL);
                 } else if (result == PITCH_FOUL) {
                     resolve_foul_ball();
                 }
                 if (!resolve_stolen_base() && !resolve_wild_pitch_or_passed_ball()) return false;
                 no_rbi = 1;
-                if (outs >= 3)
-                    presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
+                if (outs >= 3) announce_event(EVENT_SIDE_RETIRED);
                 return true;
             }
 
@@ -145,7 +140,7 @@ bool GAME::process_play() {
     }
 
     end_plate_appearance();
-    if (outs >= 3) presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
+    if (outs >= 3) announce_event(EVENT_SIDE_RETIRED);
     return true;
 }
 

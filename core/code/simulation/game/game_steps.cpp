@@ -85,8 +85,7 @@ bool GAME::play_next_step(int32_t phase) {
         if (resolve_balk_or_pickoff()) {
             if (outs >= 3) {
                 half_inning_runs = static_cast<int16_t>(half_inning_runs + scorers.size());
-                if (keep_game_log) presentation->game_log(*this, GAME_LOG_END_OF_HALF, 0, 0, 0);
-                presentation->commentary(*this, GAME_LOG_END_OF_HALF, is_game_ending() ? 1 : 0, 0);
+                announce_event(EVENT_SIDE_RETIRED);
             }
             no_rbi = 1;
             stop = true;
@@ -118,8 +117,7 @@ bool GAME::play_next_step(int32_t phase) {
             // The players hurt on the play leave now that it is over.
             if (pending_removed_count > 0) replace_injured_players();
         } else if (outs < 3) {
-            if (keep_game_log) presentation->game_log(*this, GAME_LOG_END_OF_GAME, 0, 0, 0);
-            presentation->commentary(*this, GAME_LOG_END_OF_GAME, 0, 0);
+            announce_event(EVENT_GAME_OVER);
             if (detailed_game) presentation->record_replay_entry(*this);
         }
         check_game_over();
@@ -313,7 +311,7 @@ void GAME::start_half_inning() {
     // The one after him, and the side now in the field's first batter of its next half-inning.
     prefetch_coming_batter(*this, batting_side, 1);
     prefetch_coming_batter(*this, fielding_side, 0);
-    if (keep_game_log) presentation->game_log(*this, GAME_LOG_HALF_INNING, 0, 0, 0);
+    announce_event(EVENT_HALF_INNING_START);
 
     reset_ball_values(true);
     first_batter_of_half = 1;

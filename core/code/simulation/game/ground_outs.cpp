@@ -226,7 +226,7 @@ bool GAME::resolve_routine_ground_out(int32_t kind) {
         credit_assist(GP_PITCHER);
         credit_assist(p);
         credit_putout(GP_FIRST_BASE);
-        presentation->commentary(*this, COMMENTARY_DEFLECTED_GROUND_OUT, 1, 4);
+        announce_event(EVENT_GROUND_BALL, 1, 4);
         record_out();
         book_ground_out(false);
         return false;
@@ -236,7 +236,7 @@ bool GAME::resolve_routine_ground_out(int32_t kind) {
         if (misplay_on_throw(p, 0, GP_FIRST_BASE)) return true;
         credit_assist(p);
         credit_putout(GP_FIRST_BASE);
-        announce_event(GAME_LOG_GROUND_OUT, 1, p, 0, GROUND_OUT_ROUTINE, 0);
+        announce_event(EVENT_GROUND_BALL, 1, GROUND_OUT_ROUTINE);
         check_in_game_injury(get_lineup_player(p), INJURY_CAUSE_THROWING);
     } else if (infield_lane < 8 || infield_depth >= 3 || (infield_depth == 2 && r(8) == 1) ||
                fielding_difficulty > 3) {
@@ -244,11 +244,11 @@ bool GAME::resolve_routine_ground_out(int32_t kind) {
         if (misplay_on_throw(p, 0, GP_PITCHER)) return true;
         credit_assist(GP_FIRST_BASE);
         credit_putout(GP_PITCHER);
-        announce_event(GAME_LOG_GROUND_OUT, 1, p, 0, GROUND_OUT_PITCHER_COVERS, 0);
+        announce_event(EVENT_GROUND_BALL, 1, GROUND_OUT_PITCHER_COVERS);
     } else {
         if (check_fielding_error(p)) return true;
         credit_putout(GP_FIRST_BASE);
-        announce_event(GAME_LOG_GROUND_OUT, 1, p, 0, GROUND_OUT_UNASSISTED,
+        announce_event(EVENT_GROUND_BALL, 1, GROUND_OUT_UNASSISTED, 0,
                        infield_lane == 9 && infield_depth < 2 ? 1 : 0);
     }
     record_out();
@@ -261,13 +261,13 @@ void GAME::resolve_force_at_bag(int32_t code) {
     if (check_fielding_error(p)) return;
     if (code <= 13) {
         credit_putout(p);
-        announce_event(GAME_LOG_GROUND_OUT, 1, p, code == 12 ? 3 : 2, GROUND_OUT_UNASSISTED, 0);
+        announce_event(EVENT_GROUND_BALL, 2, GROUND_OUT_UNASSISTED);
     } else {
         covering_fielder = code == 14 ? GP_SECOND_BASE : GP_SHORTSTOP;
         if (check_throwing_error(p, 1, true) || check_receiving_error(covering_fielder, p, 1)) return;
         credit_assist(p);
         credit_putout(covering_fielder);
-        announce_event(GAME_LOG_GROUND_OUT, 1, p, 2, GROUND_OUT_FORCE, 0);
+        announce_event(EVENT_GROUND_BALL, 2, GROUND_OUT_FORCE);
     }
     remove_runner(0);
     record_out();
@@ -281,11 +281,11 @@ void GAME::resolve_lead_runner_at_third() {
     const int32_t safe = 2 * runner_speed_value(*this, runners[1]) - position_rating(*this, p) + 200;
     const bool first_empty = runners[0] == NO_GAME_PLAYER;
     if (r(1000) < safe) {
-        announce_event(GAME_LOG_GROUND_OUT, 0, 3, first_empty ? 1 : 0, GROUND_OUT_FORCE, 1);
+        announce_event(EVENT_GROUND_BALL, 3, GROUND_OUT_FORCE, 1, first_empty ? 1 : 0);
         advance_runner(1, 1, true);
         advance_runner(0, 1, true);
     } else {
-        announce_event(GAME_LOG_GROUND_OUT, 1, 3, first_empty ? 1 : 0, GROUND_OUT_FORCE, 0);
+        announce_event(EVENT_GROUND_BALL, 3, GROUND_OUT_FORCE, 0, first_empty ? 1 : 0);
         credit_assist(p);
         credit_putout(GP_THIRD_BASE);
         remove_runner(1);
@@ -324,13 +324,13 @@ bool GAME::resolve_play_at_plate() {
         if (runner_going[2]) a += 400;
     }
     if (r(1000) < a) {
-        announce_event(GAME_LOG_GROUND_OUT, 0, 4, bases_loaded() ? 0 : 1, GROUND_OUT_FORCE, 1);
+        announce_event(EVENT_GROUND_BALL, 4, GROUND_OUT_FORCE, 1, bases_loaded() ? 0 : 1);
         scorers.push_back(runners[2]);
         remove_runner(2);
     } else {
         if (p != GP_CATCHER) credit_assist(p);
         credit_putout(GP_CATCHER);
-        announce_event(GAME_LOG_GROUND_OUT, 1, 4, 0, p == GP_CATCHER ? GROUND_OUT_UNASSISTED : GROUND_OUT_FORCE, 0);
+        announce_event(EVENT_GROUND_BALL, 4, p == GP_CATCHER ? GROUND_OUT_UNASSISTED : GROUND_OUT_FORCE);
         remove_runner(2);
         record_out();
     }
@@ -436,13 +436,13 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[0] = p;
                 fielders[1] = GP_CATCHER;
                 fielders[2] = GP_FIRST_BASE;
-                announce_event(GAME_LOG_DOUBLE_PLAY, 4, p, 0, 17, 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 17);
             } else {
                 relay_fielder = p == GP_FIRST_BASE ? GP_SECOND_BASE : GP_FIRST_BASE;
                 advance_runner(1, 1, true);
                 advance_runner(0, 1, true);
                 if (runners[0] == NO_GAME_PLAYER) runners[0] = batter;
-                announce_event(GAME_LOG_DOUBLE_PLAY, 1, p, r(3) == 1 ? 1 : 0, 17, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 17, r(3) == 1 ? 1 : 0, 1);
             }
             break;
         }
@@ -475,12 +475,10 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[0] = p;
                 fielders[1] = covers_himself ? GP_FIRST_BASE : covering_fielder;
                 fielders[2] = covers_himself ? 0 : GP_FIRST_BASE;
-                announce_event(GAME_LOG_DOUBLE_PLAY, variant, p, covering_fielder, COMMENTARY_DOUBLE_PLAY_SITUATION,
-                               0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, variant);
             } else {
                 const bool close = r(500) < speed_of(*this, runner_from_first) + bs;
-                announce_event(GAME_LOG_DOUBLE_PLAY, variant, p, covering_fielder, COMMENTARY_DOUBLE_PLAY_SITUATION,
-                               close ? 1 : 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, variant, close ? 1 : 0, 1);
                 const int16_t covering = get_lineup_player(covering_fielder);
                 if (!check_in_game_injury(covering, INJURY_CAUSE_BASE_COLLISION)) {
                     check_in_game_injury(runner_from_first, INJURY_CAUSE_BASE_COLLISION);
@@ -514,7 +512,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[0] = p;
                 fielders[1] = covering_fielder;
                 fielders[2] = relay_fielder;
-                announce_event(GAME_LOG_DOUBLE_PLAY, 20, p, relay_fielder, 20, 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 20);
             } else {
                 if (infield_lane >= 8) {
                     relay_fielder = GP_FIRST_BASE;
@@ -525,7 +523,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 } else {
                     relay_fielder = random_coin_flip() ? GP_FIRST_BASE : GP_SECOND_BASE;
                 }
-                announce_event(GAME_LOG_DOUBLE_PLAY, 1, p, relay_fielder, 20, r(3) != 1 ? 1 : 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 20, r(3) != 1 ? 1 : 0, 1);
                 move_runners_on_double_play_ball(*this, holds);
                 runners[0] = batter;
             }
@@ -546,9 +544,9 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 remove_runner(0);
                 fielders[0] = p;
                 fielders[1] = covering_fielder;
-                announce_event(GAME_LOG_DOUBLE_PLAY, 21, p, covering_fielder, 21, 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 21);
             } else {
-                announce_event(GAME_LOG_DOUBLE_PLAY, 1, p, 0, 21, r(5) == 1 ? 1 : 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 21, r(5) == 1 ? 1 : 0, 1);
                 advance_runner(0, 1, true);
             }
             break;
@@ -573,9 +571,9 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 }
                 fielders[0] = p;
                 fielders[1] = GP_FIRST_BASE;
-                announce_event(GAME_LOG_DOUBLE_PLAY, 22, p, GP_FIRST_BASE, 22, 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 22);
             } else {
-                announce_event(GAME_LOG_DOUBLE_PLAY, 1, p, 0, 22, r(4) == 1 ? 1 : 0);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 22, r(4) == 1 ? 1 : 0, 1);
                 advance_runner(0, 1, true);
                 runners[0] = batter;
             }
@@ -595,7 +593,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
             fielders[0] = p;
             fielders[1] = GP_FIRST_BASE;
             fielders[2] = GP_SHORTSTOP;
-            announce_event(GAME_LOG_DOUBLE_PLAY, 24, p, GP_FIRST_BASE, 24, 0);
+            announce_event(EVENT_DOUBLE_PLAY, 2, 24);
             break;
         }
     }
@@ -637,7 +635,7 @@ void GAME::resolve_around_the_horn_triple_play() {
         credit_triple_play(GP_FIRST_BASE);
         ++sides[fielding_side].triple_plays;
         append_triple_play_fielders(p, GP_SECOND_BASE, GP_FIRST_BASE);
-        announce_event(GAME_LOG_TRIPLE_PLAY, 0, p, 0, 23, 0);
+        announce_event(EVENT_TRIPLE_PLAY, 0, 23);
         remove_runner(0);
         remove_runner(1);
     } else {
@@ -646,7 +644,7 @@ void GAME::resolve_around_the_horn_triple_play() {
         credit_double_play(GP_SECOND_BASE);
         append_double_play_fielders(p, GP_SECOND_BASE, 0);
         ++sides[fielding_side].double_plays;
-        announce_event(GAME_LOG_TRIPLE_PLAY, 1, p, 0, 23, 1);
+        announce_event(EVENT_TRIPLE_PLAY, 1, 23);
         remove_runner(1);
         remove_runner(0);
         runners[0] = batter;
@@ -674,11 +672,11 @@ bool GAME::resolve_line_drive_triple_play() {
     if (unassisted) {
         covering_fielder = p;
         relay_fielder = p;
-        announce_event(GAME_LOG_TRIPLE_PLAY, 0, p, 0, 3, 0);
+        announce_event(EVENT_TRIPLE_PLAY, 0, 3);
     } else {
         covering_fielder = GP_SECOND_BASE;
         relay_fielder = GP_FIRST_BASE;
-        announce_event(GAME_LOG_TRIPLE_PLAY, 0, p, 0, 2, 0);
+        announce_event(EVENT_TRIPLE_PLAY, 0, 2);
     }
     credit_putout(p);
     record_out();
@@ -787,19 +785,19 @@ bool GAME::resolve_fly_double_play() {
             if (half_inning_lob > 0) --half_inning_lob;
             record_out();
             remove_runner(base);
-            presentation->commentary(*this, COMMENTARY_DOUBLE_PLAY_SITUATION, base, p != covering ? 1 : 0);
+            announce_event(EVENT_DOUBLE_PLAY, base + 1, 0, 0, 0, p != covering ? 1 : 0);
             return true;
         }
         if (going) {
             if (outfield && base == 2) {
-                presentation->commentary(*this, COMMENTARY_DOUBLE_PLAY_SITUATION, 3, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 4, 1, 1);
                 return true;
             }
-            presentation->commentary(*this, COMMENTARY_DOUBLE_PLAY_SITUATION, base, 1);
+            announce_event(EVENT_DOUBLE_PLAY, base + 1, 1, 1);
             return true;
         }
         if (r(outfield ? 100 : 30) == 1) {
-            presentation->commentary(*this, COMMENTARY_DOUBLE_PLAY_SITUATION, base, 1);
+            announce_event(EVENT_DOUBLE_PLAY, base + 1, 1, 1);
             return true;
         }
     }

@@ -77,7 +77,7 @@ void GAME::resolve_single(bool bunt) {
         ball_type == BALL_FLY && r(5000) < 220 - batter_baserunning(*this)) {
         // The batter is thrown out stretching it into a double.
         ball_fielder = retrieving_outfielder;
-        announce_event(GAME_LOG_SINGLE, 1, ball_fielder, 0, HIT_THROWN_OUT, 0);
+        announce_event(EVENT_SINGLE, 0, HIT_THROWN_OUT);
         advance_runner(2, 1, false);
         advance_runner(1, 2, false);
         credit_assist(ball_fielder);
@@ -88,7 +88,7 @@ void GAME::resolve_single(bool bunt) {
     }
     if (runners[0] != NO_GAME_PLAYER && ball_type == BALL_GROUND && ball_speed == BALL_HARD && infield_lane == 7 &&
         r(150) == 1) {
-        announce_event(GAME_LOG_SINGLE, 1, ball_fielder, 0, HIT_RUNNER_STRUCK, 0);
+        announce_event(EVENT_SINGLE, 0, HIT_RUNNER_STRUCK);
         remove_runner(0);
         credit_putout(ball_fielder);
         record_out();
@@ -102,7 +102,7 @@ void GAME::resolve_single(bool bunt) {
     }
     if (runners[1] != NO_GAME_PLAYER && ball_type == BALL_GROUND && ball_speed == BALL_HARD && infield_lane == 3 &&
         r(150) == 1) {
-        announce_event(GAME_LOG_SINGLE, 1, ball_fielder, 0, HIT_SECOND_RUNNER_STRUCK, 0);
+        announce_event(EVENT_SINGLE, 0, HIT_SECOND_RUNNER_STRUCK);
         remove_runner(1);
         credit_putout(ball_fielder);
         record_out();
@@ -123,7 +123,7 @@ void GAME::resolve_single(bool bunt) {
         random_coin_flip()) {
         ball_fielder = retrieving_outfielder;
     }
-    announce_event(GAME_LOG_SINGLE, 0, ball_fielder, 0, HIT_PLAIN, 0);
+    announce_event(EVENT_SINGLE, 0, HIT_PLAIN);
     if (outs == 2 || !infield_hit || ball_fielder > GP_CATCHER) {
         advance_runner(2, 1, false);
         advance_runner(1, 1, false);
@@ -145,7 +145,7 @@ void GAME::resolve_single(bool bunt) {
         }
     }
     book_hit(PA_SINGLE);
-    presentation->commentary(*this, COMMENTARY_AFTER_PLAY, 6, 0);
+    announce_event(EVENT_PLAY_REMARK, 0, 6);
     if (infield_hit) check_in_game_injury(batter, INJURY_CAUSE_RUNNING);
 }
 
@@ -157,7 +157,7 @@ void GAME::resolve_double() {
     const int32_t wall = where != nullptr ? where->wall_heights[sector] : 8;
     if (ball_type == BALL_FLY && ball_depth >= 3 && wall <= 9 && r(5 * wall + 20) <= 2) {
         // The ground-rule double: every runner moves two bases, never more.
-        announce_event(GAME_LOG_DOUBLE, 0, ball_fielder, 0, 2, 0);
+        announce_event(EVENT_DOUBLE, 0, 2);
         advance_runner(2, 1, false);
         advance_runner(1, 2, false);
         advance_runner(0, 2, false);
@@ -166,7 +166,7 @@ void GAME::resolve_double() {
                r(5000) < 220 - batter_baserunning(*this)) {
         ball_fielder = retrieving_outfielder;
         covering_fielder = GP_THIRD_BASE;
-        announce_event(GAME_LOG_DOUBLE, 1, ball_fielder, 0, HIT_THROWN_OUT, 0);
+        announce_event(EVENT_DOUBLE, 0, HIT_THROWN_OUT);
         credit_assist(ball_fielder);
         credit_putout(GP_THIRD_BASE);
         record_out();
@@ -176,7 +176,7 @@ void GAME::resolve_double() {
             random_coin_flip()) {
             ball_fielder = retrieving_outfielder;
         }
-        announce_event(GAME_LOG_DOUBLE, 0, ball_fielder, 0, HIT_PLAIN, 0);
+        announce_event(EVENT_DOUBLE, 0, HIT_PLAIN);
         const bool going_from_first = runner_going[0] != 0 && runners[0] != NO_GAME_PLAYER;
         advance_runner(2, 1, false);
         advance_runner(1, 2, false);
@@ -188,23 +188,23 @@ void GAME::resolve_double() {
         } else if (runners[2] != NO_GAME_PLAYER) {
             advance_base_close(2);
         } else {
-            presentation->commentary(*this, COMMENTARY_DOUBLE_NO_TRY, 0, 0);
+            announce_event(EVENT_DOUBLE_ARRIVAL, 0, 1);
         }
     }
     book_hit(PA_DOUBLE);
-    if (!thrown_out) presentation->commentary(*this, COMMENTARY_AFTER_PLAY, 7, 0);
+    if (!thrown_out) announce_event(EVENT_PLAY_REMARK, 0, 7);
     if (runners[1] == batter) check_in_game_injury(batter, INJURY_CAUSE_RUNNING);
 }
 
 void GAME::resolve_triple() {
     pa_outcome = PA_TRIPLE;
-    announce_event(GAME_LOG_TRIPLE, 0, ball_fielder, 0, 0, 0);
+    announce_event(EVENT_TRIPLE);
     advance_runner(2, 1, false);
     advance_runner(1, 2, false);
     advance_runner(0, 3, false);
     if (outs < 3) runners[2] = batter;
     book_hit(PA_TRIPLE);
-    if (!check_rare_play(RARE_PLAY_HIDDEN_BALL)) announce_event(GAME_LOG_BATTING_RESULT, 8, 0, 0, 8, 0);
+    if (!check_rare_play(RARE_PLAY_HIDDEN_BALL)) announce_event(EVENT_PLAY_REMARK, 0, 8);
     if (runners[2] == batter) check_in_game_injury(batter, INJURY_CAUSE_RUNNING);
 }
 
@@ -216,7 +216,7 @@ void GAME::resolve_home_run() {
         batting_side == 1 && inning() >= 9 && count_runners() + runs_of(1) - runs_of(0) > 0;
     if (speed >= 101 && r(20000) < speed && !walk_off_secured) {
         home_run_distance = -15;
-        announce_event(GAME_LOG_HOME_RUN, 1, ball_fielder, 0, 1, 0);
+        announce_event(EVENT_HOME_RUN, 0, 1);
     } else {
         const int32_t sector = ball_sector >= 0 && ball_sector <= 6 ? ball_sector : 3;
         const int32_t fence = park != nullptr ? park->distances[sector] : 400;
@@ -236,7 +236,7 @@ void GAME::resolve_home_run() {
             if (distance > 450) distance = fence + r(10);
         }
         home_run_distance = distance;
-        announce_event(GAME_LOG_HOME_RUN, 0, ball_fielder, distance, 0, 0);
+        announce_event(EVENT_HOME_RUN);
     }
     ball_redraw_pending = 1;  // the landing point follows the home run's length
     // A home run brings every runner home, even past the winning run.
@@ -245,5 +245,5 @@ void GAME::resolve_home_run() {
     advance_runner(0, 3, true);
     scorers.push_back(batter);
     book_hit(PA_HOME_RUN);
-    announce_event(GAME_LOG_BATTING_RESULT, 9, 0, 0, 9, 0);
+    announce_event(EVENT_PLAY_REMARK, 0, 9);
 }

@@ -8,17 +8,20 @@
 
 namespace {
 
+// What is introduced.
+enum INTRODUCED : int32_t { INTRODUCED_PITCHER, INTRODUCED_FIELDER, INTRODUCED_RUNNER, INTRODUCED_BATTER };
+
 // The players to introduce, in order, with their kind and place: the pitcher, the fielders at positions
 // 2..9, the runners on first, second and third, then the batter.
 template <typename INTRODUCE>
 void for_each_player_to_introduce(const GAME& game, INTRODUCE&& introduce) {
     const GAME_SIDE& fielding = game.sides[game.fielding_side];
-    introduce(INTRODUCTION_PITCHER, fielding.fielders[GP_PITCHER], GP_PITCHER);
+    introduce(INTRODUCED_PITCHER, fielding.fielders[GP_PITCHER], GP_PITCHER);
     for (int32_t position = GP_CATCHER; position <= GP_RIGHT_FIELD; ++position) {
-        introduce(INTRODUCTION_FIELDER, fielding.fielders[position], position);
+        introduce(INTRODUCED_FIELDER, fielding.fielders[position], position);
     }
-    for (int32_t base = 0; base < 3; ++base) introduce(INTRODUCTION_RUNNER, game.runner_on(base), base + 1);
-    introduce(INTRODUCTION_BATTER, game.batter, 0);
+    for (int32_t base = 0; base < 3; ++base) introduce(INTRODUCED_RUNNER, game.runner_on(base), base + 1);
+    introduce(INTRODUCED_BATTER, game.batter, 0);
 }
 
 }  // namespace
@@ -30,12 +33,15 @@ void GAME::announce_new_players() {
     if (!commentary_wanted && !keep_game_log) return;
     if (!game_introduced) {
         game_introduced = 1;
-        if (commentary_wanted) presentation->introduce_player(*this, INTRODUCTION_WELCOME, NO_GAME_PLAYER, 0);
+        if (commentary_wanted) announce_event(EVENT_GAME_START);
     }
     for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {
         if (index == NO_GAME_PLAYER || players[index].announced) return;
         players[index].announced = 1;
-        if (commentary_wanted) presentation->introduce_player(*this, kind, index, where);
+        if (!commentary_wanted) return;
+        if (kind == INTRODUCED_PITCHER) announce_event(EVENT_PITCHER_ENTRY);
+        if (kind == INTRODUCED_FIELDER) announce_event(EVENT_DEFENSIVE_CHANGE, 0, where);
+        if (kind == INTRODUCED_RUNNER || kind == INTRODUCED_BATTER) announce_event(EVENT_BATTER_UP, 0, where);
     });
 }
 
@@ -44,9 +50,9 @@ void GAME::log_new_players() {
     for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {
         if (index == NO_GAME_PLAYER || players[index].logged_in) return;
         players[index].logged_in = 1;
-        const int32_t event = kind == INTRODUCTION_PITCHER   ? GAME_LOG_NEW_PITCHER
-                              : kind == INTRODUCTION_FIELDER ? GAME_LOG_NEW_FIELDER
-                                                             : GAME_LOG_NEW_PLAYER;
-        presentation->game_log(*this, event, 0, kind == INTRODUCTION_PITCHER ? 0 : where, index);
+        const int32_t event = kind == INTRODUCED_PITCHER   ? GAME_LOG_NEW_PITCHER
+                              : kind == INTRODUCED_FIELDER ? GAME_LOG_NEW_FIELDER
+                                                           : GAME_LOG_BATTER_UP;
+        announce_event(event, 0, kind == INTRODUCED_PITCHER ? 0 : where);
     });
 }

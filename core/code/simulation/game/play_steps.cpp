@@ -204,10 +204,8 @@ void GAME::commit_plate_appearance(const BASIC_BATTING_STATS& batting, const BAS
     last_draw_terms.drawn = 0;
 }
 
-void GAME::announce_event(int32_t event, int32_t variant, int32_t argument1, int32_t argument2, int32_t kind,
-                          int32_t detail) {
-    if (keep_game_log) presentation->game_log(*this, event, variant, argument1, argument2);
-    presentation->commentary(*this, event, kind, detail);
+void GAME::announce_event(int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
+    presentation->event(*this, id, a1, a2, a3, a4, a5);
 }
 
 void GAME::award_first_base() {
@@ -249,7 +247,7 @@ bool GAME::check_fielding_error(int32_t position) {
         if (!random_chance_scaled(c, 7500, weight)) return false;
         error_on_play = 1;
         ++extra_outs;
-        announce_event(GAME_LOG_ERROR, 0, position, 0, ERROR_KIND_FIELDING, 0);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING);
         if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
         put_batter_on_after_error(1, true);
     } else {
@@ -268,7 +266,7 @@ bool GAME::check_fielding_error(int32_t position) {
         }
         error_on_play = 1;
         ++extra_outs;
-        announce_event(GAME_LOG_ERROR, 0, position, two_bases ? 1 : 0, ERROR_KIND_FIELDING, two_bases ? 1 : 0);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING, two_bases ? 1 : 0, two_bases ? 1 : 0);
         if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
         put_batter_on_after_error(two_bases ? 2 : 1, true);
     }
@@ -322,7 +320,7 @@ bool GAME::check_foul_fly_error() {
     if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
     const int32_t fielder_before = ball_fielder;
     ball_fielder = position;
-    announce_event(GAME_LOG_ERROR, 0, position, 0, ERROR_KIND_FOUL_FLY, 0);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_FOUL_FLY);
     ball_fielder = fielder_before;
     charge_error(position, false);
     ++half_inning_errors;
@@ -369,10 +367,10 @@ bool GAME::check_throwing_error(int32_t position, int32_t target, bool batter_re
     bool two_bases = target == 0 && r(3) != 1;
     if (position == GP_CATCHER) two_bases = true;
     if (position == GP_CATCHER && !batter_reaches) {
-        announce_event(GAME_LOG_ERROR, 0, position, 1, ERROR_KIND_CATCHER_STEAL_THROW, target);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_CATCHER_STEAL_THROW, 1, target);
         put_batter_on_after_error(2, false);
     } else {
-        announce_event(GAME_LOG_ERROR, 0, position, two_bases ? 1 : 0, ERROR_KIND_THROWING, target);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_THROWING, two_bases ? 1 : 0, target);
         if (batter_reaches) {
             ++extra_outs;
             if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
@@ -398,7 +396,7 @@ bool GAME::check_outfield_throw_error(int32_t position, int32_t target) {
         return false;
     error_on_play = 1;
     add_runner_bases_to_earn(1);
-    announce_event(GAME_LOG_ERROR, 0, position, 1, ERROR_KIND_OUTFIELD_THROW, target);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_OUTFIELD_THROW, 1, target);
     advance_runner(2, 1, false);
     advance_runner(1, 1, false);
     advance_runner(0, 1, false);
@@ -440,7 +438,7 @@ bool GAME::check_receiving_error(int32_t position, int32_t thrower, int32_t targ
     error_on_play = 1;
     if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
     add_runner_bases_to_earn(1);
-    announce_event(GAME_LOG_ERROR, 0, position, target, ERROR_KIND_RECEIVING, thrower);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_RECEIVING, target, thrower);
     advance_runner(2, 1, false);
     advance_runner(1, 1, false);
     advance_runner(0, 1, false);
@@ -461,7 +459,7 @@ bool GAME::check_hit_error(int32_t position) {
     if (!random_chance_scaled(c, 16000, error_weight(*this, gs_engine.fielding_error_frequency, position)))
         return false;
     error_on_play = 1;
-    announce_event(GAME_LOG_ERROR, 0, position, 0, ERROR_KIND_HIT, 0);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_HIT);
     add_runner_bases_to_earn(1);
     advance_runner(2, 1, false);
     advance_runner(1, 2, false);
@@ -489,7 +487,7 @@ bool GAME::check_rare_play(int32_t kind) {
         case RARE_PLAY_HIDDEN_BALL:
             if (runners[2] == NO_GAME_PLAYER || r(1000) != 77) return false;
             ball_fielder = GP_THIRD_BASE;
-            announce_event(GAME_LOG_RARE_PLAY, 0, kind, 0, kind, 0);
+            announce_event(EVENT_SPECIAL_PLAY, 0, kind);
             remove_runner(2);
             credit_putout(GP_THIRD_BASE);
             record_out();
@@ -498,7 +496,7 @@ bool GAME::check_rare_play(int32_t kind) {
             if ((infield_lane != 1 && infield_lane != 9) || infield_depth < 2 || r(500) != 1) return false;
             infield_depth = 4;
             ball_speed = BALL_HARD;
-            announce_event(GAME_LOG_RARE_PLAY, 0, kind, 0, kind, 0);
+            announce_event(EVENT_SPECIAL_PLAY, 0, kind);
             credit_assist(retrieving_outfielder);
             credit_putout(GP_FIRST_BASE);
             record_out();
@@ -516,10 +514,10 @@ bool GAME::check_rare_play(int32_t kind) {
                 credit_assist(GP_SECOND_BASE);
                 credit_putout(GP_FIRST_BASE);
                 record_out();
-                announce_event(GAME_LOG_RARE_PLAY, 1, kind, 1, kind, 1);
+                announce_event(EVENT_SPECIAL_PLAY, 1, kind);
                 return true;
             }
-            announce_event(GAME_LOG_RARE_PLAY, 0, kind, 0, kind, 0);
+            announce_event(EVENT_SPECIAL_PLAY, 0, kind);
             return false;
         case RARE_PLAY_RUNNER_CAUGHT_OFF_SECOND: {
             if (ball_fielder != GP_CENTER_FIELD || runners[0] == NO_GAME_PLAYER || runners[1] == NO_GAME_PLAYER ||
@@ -529,14 +527,14 @@ bool GAME::check_rare_play(int32_t kind) {
             const int32_t baserunning =
                 players[runners[0]].player->ratings.true_ratings.running_ratings.baserunning;
             if (r(300) < baserunning) {
-                announce_event(GAME_LOG_RARE_PLAY, 0, kind, 0, kind, 0);
+                announce_event(EVENT_SPECIAL_PLAY, 0, kind);
                 if (runners[2] == NO_GAME_PLAYER) {
                     runners[2] = runners[1];
                     runners[1] = NO_GAME_PLAYER;
                 }
                 return true;
             }
-            announce_event(GAME_LOG_RARE_PLAY, 1, kind, 1, kind, 1);
+            announce_event(EVENT_SPECIAL_PLAY, 1, kind);
             credit_assist(GP_CENTER_FIELD);
             credit_assist(GP_THIRD_BASE);
             credit_assist(GP_SECOND_BASE);

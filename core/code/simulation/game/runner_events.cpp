@@ -79,7 +79,7 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             if (r(x) >= y + 30 || r(5) == 1) {
                 for (int32_t b = 0; b < 3; ++b) runner_going[b] = steal[b] = 0;
                 held_runner = runner;
-                announce_event(GAME_LOG_STEAL, 2, base, 0, 2, 0);
+                announce_event(EVENT_STEAL, 2, base + 1);
                 return sides[batting_side].human_offense_calls != 0;
             }
         }
@@ -92,11 +92,11 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             if (lefty) value *= 2;
             value -= hold;
             if (value > 0 && random_chance_scaled(value, 1000, weight)) {
-                announce_event(GAME_LOG_STEAL, 0, 2, 0, 0, 0);
+                announce_event(EVENT_STEAL, 0, 3);
                 record_stolen_base_attempt(runner, false);
                 advance_runner(2, 1, false);
             } else {
-                announce_event(GAME_LOG_STEAL, 1, 2, 0, 1, 0);
+                announce_event(EVENT_STEAL, 1, 3);
                 record_out();
                 credit_putout(GP_CATCHER);
                 record_stolen_base_attempt(runner, true);
@@ -145,18 +145,16 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             value *= 0.9 * era;
             if (exception || random_chance_scaled(round_to_int(value), 1000, weight)) {
                 const bool no_throw = running.speed + running.stealing >= 301 && r(4) == 1 && !pitch_out;
-                presentation->commentary(*this, COMMENTARY_STEAL, no_throw ? 2 : 0, after_strikeout ? 1 : 0);
-                if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 0, 1, 0);
+                announce_event(EVENT_STEAL, 0, 1, no_throw ? 1 : 0, after_strikeout ? 1 : 0);
                 record_stolen_base_attempt(runner, false);
                 if (from_second) {
                     record_stolen_base_attempt(runners[1], false);
                     advance_runner(1, 1, false);
                 }
                 advance_runner(0, 1, false);
-                presentation->commentary(*this, COMMENTARY_AFTER_PLAY, 21, 0);
+                announce_event(EVENT_PLAY_REMARK, 0, 21);
             } else {
-                presentation->commentary(*this, COMMENTARY_STEAL, 1, after_strikeout ? 1 : 0);
-                if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 1, 1, 0);
+                announce_event(EVENT_STEAL, 1, 1, 0, after_strikeout ? 1 : 0);
                 record_out();
                 credit_assist(GP_CATCHER);
                 credit_putout(covering_fielder);
@@ -189,13 +187,11 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
         if (random_chance_scaled(round_to_int(value), 1000, weight)) {
             safe = true;
             const bool no_throw = running.speed + running.stealing >= 301 && r(6) == 1 && !pitch_out;
-            presentation->commentary(*this, COMMENTARY_STEAL, no_throw ? 2 : 0, after_strikeout ? 1 : 0);
-            if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 0, 2, 0);
+            announce_event(EVENT_STEAL, 0, 2, no_throw ? 1 : 0, after_strikeout ? 1 : 0);
             record_stolen_base_attempt(runner, false);
             advance_runner(1, 1, false);
         } else {
-            presentation->commentary(*this, COMMENTARY_STEAL, 1, after_strikeout ? 1 : 0);
-            if (keep_game_log) presentation->game_log(*this, GAME_LOG_STEAL, 1, 2, 0);
+            announce_event(EVENT_STEAL, 1, 2, 0, after_strikeout ? 1 : 0);
             record_out();
             credit_assist(GP_CATCHER);
             credit_putout(GP_THIRD_BASE);
@@ -235,7 +231,7 @@ bool GAME::resolve_balk_or_pickoff() {
         if (value > 0 &&
             random_chance_scaled(value, 2200,
                                  runner_event_weight(gs_engine.balk_frequency, &LEAGUE::engine_mod_balk))) {
-            announce_event(GAME_LOG_BALK, 0, 0, 0, 0, 0);
+            announce_event(EVENT_BALK);
             every_runner_one_base(*this);
             BASIC_PITCHING_STATS balk;
             balk.bk = 1;
@@ -271,7 +267,7 @@ bool GAME::resolve_balk_or_pickoff() {
         }
         if (base == 2) v /= 5;
         if (random_chance_scaled(30, 4000, 100)) {
-            announce_event(GAME_LOG_PICKOFF, 2, base, 0, 2, 0);
+            announce_event(EVENT_PICKOFF, 2, base);
             every_runner_one_base(*this);
             charge_error(GP_PITCHER, false);
             ++half_inning_errors;
@@ -279,7 +275,7 @@ bool GAME::resolve_balk_or_pickoff() {
         }
         const int32_t chance = round_to_int(v);
         if (chance > 0 && random_chance_scaled(chance, 12000, gs_engine.pickoff_success)) {
-            announce_event(GAME_LOG_PICKOFF, 1, base, 0, 1, 0);
+            announce_event(EVENT_PICKOFF, 1, base);
             remove_runner(base);
             record_out();
             credit_assist(GP_PITCHER);
@@ -287,7 +283,7 @@ bool GAME::resolve_balk_or_pickoff() {
             return true;
         }
         if (!user_call_made) {
-            announce_event(GAME_LOG_PICKOFF, 0, base, 0, 0, 0);
+            announce_event(EVENT_PICKOFF, 0, base);
             return true;
         }
         defense_call = DEFENSE_HOLD_RUNNERS;
@@ -309,7 +305,7 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
         ((m > 0 && random_chance_scaled(m, 430, wild_weight)) || random_chance_scaled(2, 700, wild_weight))) {
         choose_pitch_zone(0);
         place_pitch_in_zone();
-        announce_event(GAME_LOG_WILD_PITCH, 0, 0, 0, 0, 0);
+        announce_event(EVENT_WILD_PITCH);
         every_runner_one_base(*this);
         BASIC_PITCHING_STATS wild;
         wild.wp = 1;
@@ -331,7 +327,7 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
         if (passed) {
             choose_pitch_zone(result == PITCH_CALLED_STRIKE ? 3 : 1);
             place_pitch_in_zone();
-            announce_event(GAME_LOG_PASSED_BALL, 0, 0, 0, 0, 0);
+            announce_event(EVENT_PASSED_BALL);
             add_runner_bases_to_earn(1);
             every_runner_one_base(*this);
             BASIC_FIELDING_STATS passed_ball;
@@ -346,19 +342,19 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
         const int32_t c = (blocking + 2 * catching.catcher_arm) / 3;
         if (r(200) < running.speed && random_chance_scaled(c * c / 10, 250000, 100)) {
             if (blocking < 200 && random_chance_scaled(200 - blocking, 1000, 100)) {
-                announce_event(GAME_LOG_CATCHER_THROW, 2, 0, 0, 2, 0);
+                announce_event(EVENT_CATCHER_PICKOFF, 2);
                 every_runner_one_base(*this);
                 charge_error(GP_CATCHER, false);
                 ++half_inning_errors;
             } else if (running.baserunning < 200 && random_chance_scaled(200 - running.baserunning, 500, 100)) {
-                announce_event(GAME_LOG_CATCHER_THROW, 1, 0, 0, 1, 0);
+                announce_event(EVENT_CATCHER_PICKOFF, 1);
                 record_stolen_base_attempt(runner, true);
                 remove_runner(0);
                 record_out();
                 credit_assist(GP_CATCHER);
                 credit_putout(GP_FIRST_BASE);
             } else {
-                presentation->commentary(*this, COMMENTARY_CATCHER_THROW_BACK, 0, 0);
+                announce_event(EVENT_CATCHER_PICKOFF);
             }
             return true;
         }

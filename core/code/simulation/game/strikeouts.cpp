@@ -60,7 +60,7 @@ void GAME::resolve_strikeout(bool automatic) {
             catcher != NO_GAME_PLAYER ? players[catcher].player->ratings.true_ratings.fielding_ratings.catcher_ability
                                       : 0;
         if (wild > 0 && random_chance_scaled(wild, 4000, gs_engine.wild_pitch_frequency)) {
-            announce_event(GAME_LOG_SWINGING_STRIKE, 0, 0, 0, STRIKEOUT_WILD_PITCH, 0);
+            announce_event(EVENT_STRIKEOUT, 0, STRIKEOUT_WILD_PITCH);
             move_every_runner_one_base(*this);
             runners[0] = batter;
             BASIC_PITCHING_STATS wild_pitch;
@@ -68,7 +68,7 @@ void GAME::resolve_strikeout(bool automatic) {
             add_pitching(pitcher, wild_pitch);
             reached = true;
         } else if (ability < 300 && random_chance_scaled(300 - ability, 80000, gs_engine.passed_ball_frequency)) {
-            announce_event(GAME_LOG_SWINGING_STRIKE, 0, 0, 0, STRIKEOUT_PASSED_BALL, 0);
+            announce_event(EVENT_STRIKEOUT, 0, STRIKEOUT_PASSED_BALL);
             add_runner_bases_to_earn(1);
             move_every_runner_one_base(*this);
             runners[0] = batter;
@@ -82,7 +82,7 @@ void GAME::resolve_strikeout(bool automatic) {
         } else if ((final_zone_y < 2 || (quick_mode && r(25) == 1)) && r(4) == 1 && bases_empty()) {
             ball_fielder = GP_CATCHER;
             covering_fielder = GP_FIRST_BASE;
-            announce_event(GAME_LOG_SWINGING_STRIKE, 0, 0, 0, STRIKEOUT_CATCHER_THROW, 0);
+            announce_event(EVENT_STRIKEOUT, 0, STRIKEOUT_CATCHER_THROW);
             credit_assist(GP_CATCHER);
             credit_putout(GP_FIRST_BASE);
             record_out();
@@ -96,12 +96,12 @@ void GAME::resolve_strikeout(bool automatic) {
             argued = true;
             if (r(8) == 1) {
                 suspension = true;
-                announce_event(GAME_LOG_CALLED_STRIKE, 0, 0, 0, STRIKEOUT_EJECTED, 0);
+                announce_event(EVENT_STRIKEOUT, 0, 5);
             } else {
-                presentation->commentary(*this, COMMENTARY_STRIKEOUT, 5, 0);
+                announce_event(EVENT_STRIKEOUT, 0, 4);
             }
         } else {
-            presentation->commentary(*this, COMMENTARY_STRIKEOUT, 0, 0);
+            announce_event(EVENT_STRIKEOUT);
         }
     }
     if (!reached && !thrown_out) {
@@ -132,7 +132,7 @@ void GAME::resolve_strikeout(bool automatic) {
                              NO_GAME_PLAYER);
         replace_removed_player(batting_side, ejected);
     } else if (!reached && !thrown_out) {
-        presentation->commentary(*this, COMMENTARY_AFTER_PLAY, 1, 0);
+        announce_event(EVENT_PLAY_REMARK, 0, 1);
     }
 }
 
@@ -144,7 +144,7 @@ void GAME::resolve_hit_by_pitch() {
                            recent[GAME_RECENT_OUTCOMES - 2] == PA_HIT_BY_PITCH && random_percent_chance(50));
     const bool brawl = provoked && has_substitute(batting_side, players[batter].game_position) &&
                        has_substitute(fielding_side, GP_PITCHER);
-    announce_event(GAME_LOG_HIT_BY_PITCH, brawl ? 1 : 0, 0, 0, brawl ? 1 : 0, 0);
+    announce_event(EVENT_HIT_BY_PITCH, brawl ? 1 : 0);
     award_first_base();
     BASIC_BATTING_STATS batting;
     BASIC_PITCHING_STATS pitching;
@@ -177,13 +177,13 @@ void GAME::resolve_hit_by_pitch() {
         replace_pitcher(fielding_side);
         return;
     }
-    announce_event(GAME_LOG_BATTING_RESULT, 10, 0, 0, 10, 0);
+    announce_event(EVENT_PLAY_REMARK, 0, 10);
     if (check_in_game_injury(batter, INJURY_CAUSE_HIT_BY_PITCH)) replace_removed_player(batting_side, batter);
 }
 
 void GAME::resolve_catcher_interference() {
     pa_outcome = PA_CATCHER_INTERFERENCE;
-    announce_event(GAME_LOG_CATCHER_INTERFERENCE, 0, 0, 0, 0, 0);
+    announce_event(EVENT_CATCHER_INTERFERENCE);
     award_first_base();
     charge_error(GP_CATCHER, false);
     ++half_inning_errors;

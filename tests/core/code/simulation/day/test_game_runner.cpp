@@ -22,7 +22,7 @@
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
 #include "simulation/day/game_runner.h"
-#include "simulation/day/game_text_view.h"
+#include "simulation/presentation/game_text_view.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"

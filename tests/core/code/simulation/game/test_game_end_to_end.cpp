@@ -150,8 +150,8 @@ TEST(GameEndToEnd, AThousandGamesKeepTheirBooks) {
 // Keeps the game-log events a game sends.
 class EVENTS : public GAME_PRESENTATION {
 public:
-    void game_log(GAME& game, int32_t event, int32_t, int32_t, int32_t) override {
-        events.push_back(event);
+    void event(GAME& game, int32_t id, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+        events.push_back(id);
         outs_at.push_back(game.outs);
     }
     std::vector<int32_t> events;
@@ -278,7 +278,7 @@ TEST(GameEndToEnd, AWalkOffEndsTheGameWithFewerThanThreeOuts) {
         if (!(scheduled->runs1 > scheduled->runs0 && game.batting_side == 1)) continue;
         ++walk_offs;
         ASSERT_FALSE(events.events.empty());
-        EXPECT_EQ(events.events.back(), GAME_LOG_END_OF_GAME);
+        EXPECT_EQ(events.events.back(), EVENT_GAME_OVER);
         EXPECT_LT(events.outs_at.back(), 3);
         EXPECT_LT(game.outs, 3);
     }

@@ -8,6 +8,7 @@
 
 #include "game_fixture.h"
 #include "simulation/game/game.h"
+#include "simulation/game/game_codes.h"
 #include "simulation/game/game_presentation.h"
 #include "zirk/game_random.h"
 
@@ -23,21 +24,34 @@ struct INTRODUCTION {
     bool operator==(const INTRODUCTION&) const = default;
 };
 
-// Keeps the commentary's and the game log's introductions.
+// What is introduced: the welcome of the game, or a player with his place.
+enum INTRODUCTION_KIND : int32_t {
+    INTRODUCTION_WELCOME,
+    INTRODUCTION_PITCHER,
+    INTRODUCTION_FIELDER,
+    INTRODUCTION_RUNNER,
+    INTRODUCTION_BATTER
+};
+
+// Keeps the commentary's and the game log's introductions, each with the player the game's record names
+// at the moment of the event.
 class INTRODUCTIONS : public GAME_PRESENTATION {
 public:
-    void introduce_player(GAME& game, int32_t kind, int16_t player, int32_t where) override {
-        commentary.push_back({kind, player, where, half(game)});
-    }
-    void game_log(GAME& game, int32_t event, int32_t, int32_t argument1, int32_t argument2) override {
-        const int16_t player = static_cast<int16_t>(argument2);
-        if (event == GAME_LOG_NEW_PITCHER)
-            log.push_back({INTRODUCTION_PITCHER, player, GP_PITCHER, half(game)});
-        if (event == GAME_LOG_NEW_FIELDER)
-            log.push_back({INTRODUCTION_FIELDER, player, argument1, half(game)});
-        if (event == GAME_LOG_NEW_PLAYER) {
-            log.push_back(
-                {argument1 == 0 ? INTRODUCTION_BATTER : INTRODUCTION_RUNNER, player, argument1, half(game)});
+    void event(GAME& game, int32_t id, int32_t, int32_t a2, int32_t, int32_t, int32_t) override {
+        const bool logged = id == GAME_LOG_NEW_PITCHER || id == GAME_LOG_NEW_FIELDER || id == GAME_LOG_BATTER_UP;
+        std::vector<INTRODUCTION>& list = logged ? log : commentary;
+        if (id == EVENT_GAME_START) list.push_back({INTRODUCTION_WELCOME, NO_GAME_PLAYER, 0, half(game)});
+        if (id == EVENT_PITCHER_ENTRY || id == GAME_LOG_NEW_PITCHER)
+            list.push_back({INTRODUCTION_PITCHER, game.sides[game.fielding_side].fielders[GP_PITCHER], GP_PITCHER,
+                            half(game)});
+        if (id == EVENT_DEFENSIVE_CHANGE || id == GAME_LOG_NEW_FIELDER)
+            list.push_back({INTRODUCTION_FIELDER, game.get_lineup_player(a2), a2, half(game)});
+        if (id == EVENT_BATTER_UP || id == GAME_LOG_BATTER_UP) {
+            if (a2 == 0) {
+                list.push_back({INTRODUCTION_BATTER, game.batter, 0, half(game)});
+            } else {
+                list.push_back({INTRODUCTION_RUNNER, game.runner_on(a2 - 1), a2, half(game)});
+            }
         }
     }
     static int32_t half(const GAME& game) {

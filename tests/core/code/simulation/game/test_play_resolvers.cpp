@@ -27,7 +27,9 @@ public:
         int32_t event;
         int32_t kind;
     };
-    void commentary(GAME&, int32_t event, int32_t kind, int32_t) override { calls.push_back({event, kind}); }
+    void event(GAME&, int32_t id, int32_t, int32_t a2, int32_t, int32_t, int32_t) override {
+        calls.push_back({id, a2});
+    }
     int32_t count(int32_t event, int32_t kind) const {
         int32_t n = 0;
         for (const CALL& call : calls) n += call.event == event && call.kind == kind ? 1 : 0;
@@ -269,7 +271,7 @@ TEST_F(PLAYS, WalksForceRunnersAndTheIntentionalWalkAddsTheMissingPitches) {
         EXPECT_EQ(game->players[game->batter].batting.ibb, batting.ibb + 1);
         EXPECT_EQ(game->players[game->batter].batting.ab, batting.ab);
         // No batting-result commentary after an intentional walk.
-        EXPECT_EQ(recording.count(GAME_LOG_BATTING_RESULT, 2), 0);
+        EXPECT_EQ(recording.count(EVENT_PLAY_REMARK, 2), 0);
     }
 }
 
@@ -323,7 +325,7 @@ TEST_F(PLAYS, GroundRuleDoublesNeedALowWall) {
             game->ball_sector = 2;
             game->ball_fielder = GP_LEFT_FIELD;
             game->resolve_double();
-            ground_rule += recording.count(GAME_LOG_DOUBLE, 2);
+            ground_rule += recording.count(EVENT_DOUBLE, 2);
         }
         EXPECT_GE(ground_rule, c.low * tries) << c.wall;
         EXPECT_LE(ground_rule, c.high * tries) << c.wall;

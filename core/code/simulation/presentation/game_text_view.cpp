@@ -1,5 +1,5 @@
 // The text engine's view of a game: every answer read from the game's record when it is asked.
-#include "simulation/day/game_text_view.h"
+#include "simulation/presentation/game_text_view.h"
 
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"

@@ -1,0 +1,185 @@
+// The commentary presentation's dispatcher: each event of the game goes to the game log and, in a game
+// somebody watches, to the play-by-play.
+#include "simulation/presentation/commentary_presentation.h"
+
+#include "model/world/scheduled_game.h"
+#include "news/text_engine.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_codes.h"
+#include "simulation/presentation/inning_commentary.h"
+#include "simulation/presentation/pitch_commentary.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
+
+int32_t gs_pbp_detail = PBP_FULL_DETAIL;
+uint8_t gs_dump_in_game_commentary = 0;
+
+namespace {
+
+// Installs the game's own generator for the length of a presentation call and puts the previous one back.
+class OWN_RANDOM {
+public:
+    explicit OWN_RANDOM(GAME_RANDOM& own) : previous_(&current_random_source()) { install_random_source(&own); }
+    ~OWN_RANDOM() { install_random_source(previous_); }
+    OWN_RANDOM(const OWN_RANDOM&) = delete;
+    OWN_RANDOM& operator=(const OWN_RANDOM&) = delete;
+
+private:
+    GAME_RANDOM* previous_;
+};
+
+// An unattended game: nobody looks on and nothing is recorded for later.
+bool in_background(const GAME& game) { return game.quick_mode && !game.user_call_running && !game.detailed_game; }
+
+}  // namespace
+
+COMMENTARY_PRESENTATION& commentary_presentation() {
+    static COMMENTARY_PRESENTATION presentation;
+    return presentation;
+}
+
+bool wants_commentary(const GAME& game) {
+    return gs_dump_in_game_commentary != 0 || !game.options.unattended ||
+           game.game_log_setting_covers();
+}
+
+void hand_presentation(GAME& game, GAME_PRESENTATION& presentation) {
+    game.presentation = &presentation;
+    presentation.game_built(game);
+}
+
+void dump_commentary_line(const std::string& text) {
+    if (text.empty()) return;
+    const FOLDER folder("$MYCUSTDATA");
+    TEXT_FILE* file = folder.open_text_file("in_game.txt", 2);
+    if (file == nullptr) file = folder.open_text_file("in_game.txt", 1);
+    if (file == nullptr) return;
+    file->write_text(text.c_str());
+    file->write_text("\n");
+    delete file;
+}
+
+void add_commentary_line(GAME_WATCH& watch, GAME& game, const char* text) {
+    if (text == nullptr) return;
+    if (in_background(game) && !gs_dump_in_game_commentary) return;
+    static std::string working;
+    working.assign(text);
+    // Blanks collapsed, white space trimmed.
+    size_t write = 0;
+    for (size_t read = 0; read < working.size(); ++read) {
+        if (working[read] == ' ' && write > 0 && working[write - 1] == ' ') continue;
+        working[write++] = working[read];
+    }
+    working.resize(write);
+    const size_t first = working.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return;
+    working.erase(0, first);
+    working.erase(working.find_last_not_of(" \t\r\n") + 1);
+    if (working.size() < 2) return;
+    const char last = working.back();
+    if (last != '.' && last != ',' && last != '!' && last != '?') working.append("...");
+    auto add_line = [&](std::string piece) {
+        GAME_PBP& line = watch.commentary.emplace_back();
+        line.text = std::move(piece);
+        line.sounds.swap(game.sound_events);
+        game.sound_events.clear();
+        if (gs_dump_in_game_commentary) dump_commentary_line(line.text);
+    };
+    size_t at = working.find("(nl)");
+    while (at != std::string::npos) {
+        std::string piece = working.substr(0, at);
+        const size_t start = piece.find_first_not_of(" \t\r\n");
+        piece = start == std::string::npos ? std::string() : piece.substr(start, piece.find_last_not_of(" \t\r\n") + 1 - start);
+        add_line(std::move(piece));
+        working.erase(0, at + 4);
+        at = working.find("(nl)");
+    }
+    if (working.empty()) return;
+    add_line(working);
+}
+
+GAME_WATCH& COMMENTARY_PRESENTATION::watch_of(const GAME& game) {
+    std::unique_ptr<GAME_WATCH>& watch = watches_[&game];
+    if (watch == nullptr) {
+        const uint32_t seed = game.scheduled_game != nullptr ? static_cast<uint32_t>(game.scheduled_game->game_id) : 1;
+        watch = std::make_unique<GAME_WATCH>(seed);
+    }
+    return *watch;
+}
+
+const GAME_WATCH* COMMENTARY_PRESENTATION::watch(const GAME& game) const {
+    auto found = watches_.find(&game);
+    return found != watches_.end() ? found->second.get() : nullptr;
+}
+
+void COMMENTARY_PRESENTATION::game_built(GAME& game) {
+    GAME_WATCH& watch = watch_of(game);
+    watch.log = GAME_LOG();
+    watch.commentary.clear();
+    OWN_RANDOM own(watch.random);
+    if (gs_text_engine != nullptr) gs_text_engine->reset_categories_for_new_game(PITCH_COMMENTARY_CATEGORIES);
+}
+
+void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                    int32_t a5) {
+    GAME_WATCH& watch = watch_of(game);
+    OWN_RANDOM own(watch.random);
+    dispatch(game, watch, id, a1, a2, a3, a4, a5);
+}
+
+void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2,
+                                       int32_t a3, int32_t a4, int32_t a5) {
+    GAME_LOG& log = watch.log;
+    if (id == EVENT_HALF_INNING_START) {
+        log.half_start_runs = game.runs_of(game.batting_side);
+        if (gs_text_engine != nullptr) gs_text_engine->start_new_half_inning(PITCH_COMMENTARY_CATEGORIES);
+    }
+    // The game log's own events.
+    if (id >= 0 && id <= 36) {
+        if (game.keep_game_log) write_game_log_event(log, game, id, a1, a2, a3, a4, a5);
+        return;
+    }
+    if (id < 1000 || id > 1037) return;
+    const bool own_line = id <= 1036 && (id < EVENT_BATTER_UP || id > EVENT_GAME_START);
+    if (game.keep_game_log && own_line) {
+        log.short_pbp_active = 0;
+        write_game_log_event(log, game, id - 1000, a1, a2, a3, a4, a5);
+        // The side retired for the last time: the log closes with the game's end as well.
+        if (id == EVENT_SIDE_RETIRED && game.is_game_ending()) write_game_log_event(log, game, 32, 0, 0, 0, 0, 0);
+    }
+    // A game nobody looks on, records or dumps tells nothing more.
+    if (in_background(game) && !gs_dump_in_game_commentary) return;
+    if (gs_dump_in_game_commentary) dump_commentary_line("-----------");
+    const bool full_commentary = (id >= EVENT_BATTER_UP && id <= EVENT_SIDE_RETIRED) || id == EVENT_PLAY_REMARK;
+    if (gs_pbp_detail == PBP_SHORT && !full_commentary) {
+        if (id != EVENT_HALF_INNING_START && id != EVENT_SINGLE_GAME_RECORD) {
+            log.short_pbp_active = 1;
+            log.short_lines.clear();
+            write_game_log_event(log, game, id - 1000, a1, a2, a3, a4, a5);
+            log.short_pbp_active = 0;
+            for (const std::string& line : log.short_lines) add_commentary_line(watch, game, line.c_str());
+            log.short_lines.clear();
+        }
+    } else if (id == EVENT_SIDE_RETIRED) {
+        if (game.is_game_ending()) {
+            comment_game_over(watch, game);
+            comment_series_standing(watch, game);
+        } else {
+            comment_side_retired(watch, game);
+        }
+    } else if (id == EVENT_GAME_OVER) {
+        comment_game_over(watch, game);
+    } else {
+        comment_pitch_event(watch, game, id, a2);
+    }
+    // A dumped game collects no lines.
+    if (gs_dump_in_game_commentary) watch.commentary.clear();
+}
+
+void COMMENTARY_PRESENTATION::game_finished(GAME& game) {
+    auto found = watches_.find(&game);
+    if (found == watches_.end() || !game.keep_game_log) return;
+    write_game_log_file(found->second->log, game);
+}
+
+void COMMENTARY_PRESENTATION::game_deleted(GAME& game) { watches_.erase(&game); }

@@ -1,0 +1,76 @@
+// The commentary presentation: what a game that is shown, keeps a game log or is dumped tells its watchers.
+//
+// It keeps a record of its own for every game it is handed (the game log, the
+// play-by-play lines, the generator its writers draw from), never writes into
+// the game what the game reads, and installs the game's own generator for the
+// length of every call, so that a game plays the same whether it is watched
+// or not.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+#include "simulation/presentation/game_log.h"
+#include "zirk/game_random.h"
+
+// The play-by-play detail of the live game screen: every line, or the game log's line of each pitch and play.
+enum PBP_DETAIL : int32_t { PBP_FULL_DETAIL = 0, PBP_SHORT = 1 };
+extern int32_t gs_pbp_detail;
+// The start-up switch "dump_in_game_commentary_to_file": every game is told, and its lines go to
+// "in_game.txt" in $MYCUSTDATA instead of being kept.
+extern uint8_t gs_dump_in_game_commentary;
+
+// One line of the play-by-play with the crowd's cues heard when it is shown.
+struct GAME_PBP {
+    std::string text;
+    std::vector<GAME_PBP_SOUND> sounds;
+};
+
+// The presentation's record of one game.
+struct GAME_WATCH {
+    explicit GAME_WATCH(uint32_t seed) : random(seed) {}
+    GAME_RANDOM random;
+    GAME_LOG log;
+    std::vector<GAME_PBP> commentary;  // the play-by-play lines in order
+};
+
+class COMMENTARY_PRESENTATION final : public GAME_PRESENTATION {
+public:
+    void game_built(GAME& game) override;
+    void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override;
+    void game_finished(GAME& game) override;
+    void game_deleted(GAME& game) override;
+
+    // The record of a game handed this presentation; null for another game.
+    const GAME_WATCH* watch(const GAME& game) const;
+
+private:
+    GAME_WATCH& watch_of(const GAME& game);
+    void dispatch(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                  int32_t a5);
+
+    std::map<const GAME*, std::unique_ptr<GAME_WATCH>> watches_;
+};
+
+// The one commentary presentation the runners hand out.
+COMMENTARY_PRESENTATION& commentary_presentation();
+
+// Whether a runner hands the game the commentary presentation: it keeps a game log, it is shown, or the
+// dump switch is on.
+bool wants_commentary(const GAME& game);
+
+// Makes the presentation the game's and tells it the game was built.
+void hand_presentation(GAME& game, GAME_PRESENTATION& presentation);
+
+// Adds a text to the game's play-by-play: blanks collapsed and trimmed, "..." after a text without closing
+// punctuation, one line per piece between "(nl)" markers, the cues the game queued since the last line
+// moved into the first of them, each line dumped while the dump switch is on. An unattended game keeps
+// nothing unless the dump is on (its cues stay queued).
+void add_commentary_line(GAME_WATCH& watch, GAME& game, const char* text);
+// Appends a line to "in_game.txt" in the custom data folder.
+void dump_commentary_line(const std::string& text);

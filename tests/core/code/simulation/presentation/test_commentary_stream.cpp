@@ -1,0 +1,473 @@
+// The play-by-play's line record and the dispatcher's gate: cleaning and cutting texts, the crowd's cues,
+// the short play-by-play, the dump and the games nobody watches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "news/text_engine.h"
+#include "news_test_world.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_codes.h"
+#include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/inning_commentary.h"
+#include "simulation/presentation/pitch_commentary.h"
+#include "test_support.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+using game_fixture::FIXTURE;
+
+// A started fixture game handed the commentary presentation, shown (not in the background).
+std::unique_ptr<GAME> commentary_test_game(FIXTURE& fixture) {
+    zirk_srand(8);
+    GAME_SETUP setup = fixture.setup();
+    setup.game_log_setting = 0;
+    auto game = std::make_unique<GAME>(fixture.options(), setup);
+    hand_presentation(*game, commentary_presentation());
+    if (!game->prepare_game()) return nullptr;
+    game->start_game();
+    game->quick_mode = 0;
+    game->sound_events.clear();
+    return game;
+}
+
+std::vector<std::string> commentary_texts(const GAME& game) {
+    std::vector<std::string> texts;
+    for (const GAME_PBP& line : commentary_presentation().watch(game)->commentary) texts.push_back(line.text);
+    return texts;
+}
+
+TEST(CommentaryStream, TextsAreCleanedAndCutIntoLines) {
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+    struct CASE {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const CASE cases[] = {
+        {"  high  fly   ball  ", {"high fly ball..."}},
+        {"Foul ball!", {"Foul ball!"}},
+        {"foul ball...", {"foul ball..."}},
+        {"x", {}},
+        {"   ", {}},
+        {"there's miscommunication out there...(nl)and...", {"there's miscommunication out there...", "and..."}},
+        {"one(nl) two(nl)three", {"one", "two", "three..."}},
+        {"he is out(nl)", {"he is out", "..."}},
+        {"(nl)rest.", {"", "rest."}},
+        {"upper(NL)case", {"upper(NL)case..."}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        watch.commentary.clear();
+        add_commentary_line(watch, *game, c.text);
+        EXPECT_EQ(commentary_texts(*game), c.lines);
+    }
+    add_commentary_line(watch, *game, nullptr);
+}
+
+TEST(CommentaryStream, QueuedCuesGoWithTheFirstLineOnly) {
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+    watch.commentary.clear();
+    game->queue_sound(10, 85);
+    game->queue_sound(9, 80);
+    add_commentary_line(watch, *game, "there's miscommunication out there...(nl)and...");
+    ASSERT_EQ(watch.commentary.size(), 2u);
+    ASSERT_EQ(watch.commentary[0].sounds.size(), 2u);
+    EXPECT_EQ(watch.commentary[0].sounds[0].kind, 10);
+    EXPECT_EQ(watch.commentary[0].sounds[0].intensity, 85);
+    EXPECT_TRUE(watch.commentary[1].sounds.empty());
+    EXPECT_TRUE(game->sound_events.empty());
+
+    // An unattended game keeps no line, and its cues wait.
+    watch.commentary.clear();
+    game->quick_mode = 1;
+    game->detailed_game = 0;
+    game->user_call_running = 0;
+    game->queue_sound(10, 85);
+    add_commentary_line(watch, *game, "Nobody hears this.");
+    EXPECT_TRUE(watch.commentary.empty());
+    EXPECT_EQ(game->sound_events.size(), 1u);
+}
+
+TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
+    const int32_t detail = gs_pbp_detail;
+    const uint8_t dump = gs_dump_in_game_commentary;
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    const GAME_WATCH& watch = *commentary_presentation().watch(*game);
+    GAME_WATCH& editable = const_cast<GAME_WATCH&>(watch);
+    game->balls = 1;
+    game->strikes = 2;
+
+    // The short play-by-play tells a pitch by its game-log line; the log keeps its own.
+    gs_pbp_detail = PBP_SHORT;
+    gs_dump_in_game_commentary = 0;
+    editable.commentary.clear();
+    const size_t log_lines = watch.log.lines.size();
+    game->announce_event(EVENT_CALLED_STRIKE);
+    EXPECT_EQ(commentary_texts(*game), std::vector<std::string>{"1-2 Pitch: Called Strike, count goes to 1-3..."});
+    ASSERT_EQ(watch.log.lines.size(), log_lines + 1);
+    EXPECT_EQ(watch.log.lines.back(), "[%N]\t1-2: Called Strike");
+    // A substitution keeps its full commentary (none of its own here) and no game-log line from the pitch writer.
+    editable.commentary.clear();
+    game->announce_event(EVENT_DEFENSIVE_CHANGE, 0, GP_SHORTSTOP);
+    EXPECT_TRUE(watch.commentary.empty());
+    EXPECT_EQ(watch.log.lines.size(), log_lines + 1) << "the commentary's introductions are not logged";
+
+    // In the background the log goes on and nothing is told; the cues stay queued.
+    game->quick_mode = 1;
+    game->detailed_game = 0;
+    game->queue_sound(9, 80);
+    game->announce_event(EVENT_BALL);
+    EXPECT_TRUE(watch.commentary.empty());
+    EXPECT_EQ(watch.log.lines.size(), log_lines + 2);
+    EXPECT_EQ(game->sound_events.size(), 1u);
+
+    // The dump tells even a background game, writes the separator first, and keeps no lines.
+    gs_dump_in_game_commentary = 1;
+    game->announce_event(EVENT_BALL);
+    game->announce_event(EVENT_SWINGING_STRIKE);
+    EXPECT_TRUE(watch.commentary.empty());
+    std::string dumped = test_support::read_file(aliases.temp.file("in_game.txt"));
+    dumped.erase(std::remove(dumped.begin(), dumped.end(), '\r'), dumped.end());
+    EXPECT_EQ(dumped,
+              "-----------\n1-2 Pitch: Ball, count goes to 2-2...\n"
+              "-----------\n1-2 Pitch: Swinging Strike, count goes to 1-3...\n");
+    gs_pbp_detail = detail;
+    gs_dump_in_game_commentary = dump;
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped text file loaded into the text engine of a small news world.
+class PitchCommentaryTexts : public news_test::NEWS_WORLD {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(NEWS_WORLD::SetUp());
+        std::filesystem::create_directories(temp.file("custom/text"));
+        std::filesystem::copy_file(test_support::source_folder() + "/data/english.xml",
+                                   temp.file("custom/text/english.xml"));
+        ASSERT_TRUE(engine->my_load_text_file(nullptr));
+    }
+};
+
+TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
+    // The delivery and the results of a pitch are said on nearly every pitch.
+    const std::set<int32_t> frequent = {185, 186, 187, 188, 189, 190, 191, 194};
+    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id) {
+        SCOPED_TRACE(*id);
+        const TEXT_CATEGORY* category = engine->find_category(*id);
+        ASSERT_NE(category, nullptr);
+        bool plain = false;
+        for (int32_t i = 0; i < category->texts.get_count(); ++i) {
+            const TEXT_OBJECT* text = category->texts.get_as<TEXT_OBJECT>(i);
+            plain = plain || (text->conditions.empty() && !text->has_usage_chance());
+        }
+        EXPECT_TRUE(plain);
+        const bool rare = *id == 394 || *id == 659;
+        const bool every_pitch = frequent.count(*id) != 0 || (*id >= 326 && *id <= 349) ||
+                                 (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237);
+        EXPECT_GE(category->texts.get_count(), every_pitch ? 5 : rare ? 2 : 3);
+    }
+}
+
+std::vector<std::string> shown_game_commentary_of(uint32_t seed) {
+    FIXTURE fixture;
+    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+    GAME_SETUP setup = fixture.setup(scheduled);
+    zirk_srand(seed);
+    GAME game(fixture.options(), setup);
+    hand_presentation(game, commentary_presentation());
+    std::vector<std::string> texts;
+    if (!game.prepare_game()) return texts;
+    game.start_game();
+    // Shown: every line is told.
+    game.detailed_game = 1;
+    for (int32_t guard = 0; !game.game_over && guard < 200000; ++guard) game.play_next_step(0);
+    for (const GAME_PBP& line : commentary_presentation().watch(game)->commentary) texts.push_back(line.text);
+    game.finish_game();
+    return texts;
+}
+
+// The fixture's record lookups stand in for the world's while the game is played.
+std::vector<std::string> shown_game_commentary(uint32_t seed) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    std::vector<std::string> texts = shown_game_commentary_of(seed);
+    install_record_lookups(world_lookups);
+    return texts;
+}
+
+TEST_F(PitchCommentaryTexts, TheSameSeedTellsTheSameGame) {
+    const std::vector<std::string> first = shown_game_commentary(77);
+    const std::vector<std::string> second = shown_game_commentary(77);
+    ASSERT_GT(first.size(), 300u);
+    EXPECT_EQ(first, second);
+    for (const std::string& line : first) {
+        EXPECT_EQ(line.find("#ERROR"), std::string::npos) << line;
+        EXPECT_EQ(line.find("#Error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("[%"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// How often the texts of a category were said.
+int32_t category_uses(const TEXT_ENGINE& engine, int32_t id) {
+    const TEXT_CATEGORY* category = engine.find_category(id);
+    int32_t uses = 0;
+    for (int32_t i = 0; category != nullptr && i < category->texts.get_count(); ++i)
+        uses += category->texts.get_as<TEXT_OBJECT>(i)->total_use_count;
+    return uses;
+}
+
+TEST_F(PitchCommentaryTexts, ThePitchWritersEdgeCases) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    {
+        FIXTURE fixture;
+        auto game = commentary_test_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->detailed_game = 1;
+        game->quick_mode = 1;
+        GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+        for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
+        for (uint8_t& going : game->runner_going) going = 0;
+        for (uint8_t& stealing : game->steal) stealing = 0;
+
+        // A 2-1 pitchout.
+        game->balls = 2;
+        game->strikes = 1;
+        game->defense_call = DEFENSE_PITCH_OUT;
+        watch.commentary.clear();
+        game->announce_event(EVENT_BALL);
+        ASSERT_FALSE(watch.commentary.empty());
+        EXPECT_EQ(watch.commentary.back().text, "it's a pitchout, ball 3...");
+        game->defense_call = DEFENSE_PITCH;
+
+        // An intentional walk: one line and no cue.
+        watch.commentary.clear();
+        game->sound_events.clear();
+        game->announce_event(EVENT_WALK, 0, 1);
+        ASSERT_EQ(watch.commentary.size(), 1u);
+        EXPECT_TRUE(watch.commentary[0].sounds.empty());
+        EXPECT_TRUE(game->sound_events.empty());
+
+        // The first pitch with a runner on opens with the situation; with the bases empty and nobody out
+        // it does not.
+        struct CASE {
+            bool runner;
+            int16_t outs;
+            int32_t situation_lines;
+        };
+        const CASE cases[] = {{true, 0, 1}, {false, 1, 1}, {false, 0, 0}};
+        for (const CASE& c : cases) {
+            game->balls = 0;
+            game->strikes = 0;
+            game->outs = c.outs;
+            game->runner_on(0) = c.runner ? game->sides[game->batting_side].order[3].player
+                                          : static_cast<int16_t>(NO_GAME_PLAYER);
+            const int32_t before = category_uses(*engine, 292);
+            game->announce_event(EVENT_CALLED_STRIKE);
+            EXPECT_EQ(category_uses(*engine, 292) - before, c.situation_lines) << c.runner << " " << c.outs;
+        }
+        game->runner_on(0) = NO_GAME_PLAYER;
+    }
+    install_record_lookups(world_lookups);
+}
+
+}  // namespace
+
+namespace {
+
+// The closing lines of a half-inning or a game told from a set situation; the rolls are the
+// presentation's own, so the texts that depend on them are checked for being one of their forms.
+class InningEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = commentary_test_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->detailed_game = 1;
+        game->quick_mode = 1;
+        watch = const_cast<GAME_WATCH*>(commentary_presentation().watch(*game));
+        game->batting_side = 0;
+        game->fielding_side = 1;
+        game->scorers.clear();
+        game->half_inning_hits = 0;
+        game->half_inning_errors = 0;
+        game->half_inning_lob = 0;
+    }
+    void score(int32_t away, int32_t home, int32_t half_start) {
+        game->scheduled_game->runs0 = static_cast<uint8_t>(away);
+        game->scheduled_game->runs1 = static_cast<uint8_t>(home);
+        watch->log.half_start_runs = half_start;
+    }
+    std::vector<std::string> side_retired() {
+        watch->commentary.clear();
+        comment_side_retired(*watch, *game);
+        return commentary_texts(*game);
+    }
+    FIXTURE fixture;
+    std::unique_ptr<GAME> game;
+    GAME_WATCH* watch = nullptr;
+};
+
+TEST_F(InningEnd, TheHalfInningSummary) {
+    const std::string away = game->sides[0].team->name.c_str();
+    struct CASE {
+        int32_t away, home, half_start, hits, errors, left;
+        std::vector<std::string> summary;  // the lines after the retired phrase, before the score line
+    };
+    const CASE cases[] = {
+        {0, 0, 0, 1, 2, 1, {"No runs, one hit, 2 errors...", "a runner left on."}},
+        {0, 0, 0, 0, 0, 3, {"No runs, no hits, no errors...", "they leave the bases loaded."}},
+        {5, 1, 0, 4, 0, 1, {"BIG inning!", away + " scores 5 runs on 4 hits."}},
+        {7, 1, 0, 1, 0, 0, {"What a huge inning!", away + " scores 7 runs on one hit."}},
+        {4, 1, 0, 3, 0, 0, {away + " scores 4 runs on 3 hits."}},
+    };
+    for (const CASE& c : cases) {
+        score(c.away, c.home, c.half_start);
+        game->half_inning_hits = static_cast<int16_t>(c.hits);
+        game->half_inning_errors = static_cast<int16_t>(c.errors);
+        game->half_inning_lob = static_cast<int16_t>(c.left);
+        const std::vector<std::string> lines = side_retired();
+        ASSERT_GE(lines.size(), c.summary.size() + 1);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 1 + c.summary.size()), c.summary);
+        // A scoreless 0-0 half-inning has no score line.
+        if (c.away == 0 && c.home == 0) {
+            EXPECT_EQ(lines.size(), c.summary.size() + 1);
+        }
+    }
+    // The first run of the game, and a tie at one and at two.
+    score(1, 0, 0);
+    std::vector<std::string> lines = side_retired();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(lines[2] == away + " scores the first run of this game." || lines[2] == away + " gets on the board first.")
+        << lines[2];
+    bool apiece[2] = {false, false};
+    for (int32_t n = 0; n < 60; ++n) {
+        score(1, 1, 0);
+        for (const std::string& line : side_retired()) apiece[0] = apiece[0] || line == "And the game is now tied at 1 run apiece.";
+        score(2, 2, 1);
+        for (const std::string& line : side_retired()) apiece[1] = apiece[1] || line == "And the game is now tied at 2 runs apiece.";
+    }
+    EXPECT_TRUE(apiece[0]);
+    EXPECT_TRUE(apiece[1]);
+}
+
+TEST_F(InningEnd, TheGameOverShutoutStories) {
+    const std::string home = game->sides[1].team->name.c_str();
+    const std::string away = game->sides[0].team->name.c_str();
+    GAME_SIDE& winners = game->sides[1];
+    const int16_t pitcher = winners.pitchers_used.front();
+    winners.pitchers_used.assign(1, pitcher);
+    BASIC_PITCHING_STATS& line = game->players[pitcher].pitching;
+    PERSON_NAME first;
+    first.name.assign("Abel");
+    PERSON_NAME last;
+    last.name.assign("Roane");
+    PLAYER* winner = game->player_of(pitcher);
+    winner->first_name = &first;
+    winner->last_name = &last;
+    const std::string name = "Abel Roane";
+    score(0, 9, 0);
+    game->scheduled_game->hits0 = 3;
+    line.ha = 3;
+    line.k = 11;
+    watch->commentary.clear();
+    comment_game_over(*watch, *game);
+    std::vector<std::string> lines = commentary_texts(*game);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], home + " destroys " + away + ", 9 to 0.");
+    EXPECT_EQ(lines[2], name + " has a 3-hit shutout,");
+    EXPECT_EQ(lines[3], "striking out 11!");
+
+    // A no-hitter with a walk is not a perfect game.
+    score(0, 2, 0);
+    game->scheduled_game->hits0 = 0;
+    line.ha = 0;
+    line.bb = 1;
+    line.bf = 28;
+    line.k = 4;
+    watch->commentary.clear();
+    comment_game_over(*watch, *game);
+    lines = commentary_texts(*game);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], name + " HAS PITCHED A NO-HITTER!");
+    EXPECT_EQ(lines[5], "striking out 4!");
+
+    // Three pitchers: the shutout line alone.
+    winners.pitchers_used.assign(3, pitcher);
+    score(0, 5, 0);
+    watch->commentary.clear();
+    comment_game_over(*watch, *game);
+    lines = commentary_texts(*game);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], home + " shuts out " + away + ", 5 to 0.");
+    winner->first_name = nullptr;
+    winner->last_name = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InningEnd, TheSeriesStandingAfterAPlayoffGame) {
+    LEAGUE& league = *fixture.league;
+    league.league_playoffs.max_round = 2;
+    league.league_playoffs.round_names[0] = "Semifinal";
+    league.league_playoffs.round_names[1] = "Final";
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = game->sides[0].team->team_id;
+    series->team_id1 = game->sides[1].team->team_id;
+    series->best_of = 7;
+    league.playoff_fixtures.add(series);
+    const std::string home = game->sides[1].team->name.c_str();
+    std::string upper = home + " WINS THE FINAL!";
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    struct CASE {
+        uint8_t round, away_wins, home_wins;
+        std::vector<std::string> lines;
+    };
+    const CASE cases[] = {
+        {1, 2, 3, {upper, upper, upper, "Another WEXO season in the books. And this year " + home + " is the winner! Congratulations!"}},
+        {0, 2, 1, {home + " ties up the Semifinal, it's 2-2 now!"}},
+        {0, 1, 2, {home + " is now leading the Semifinal, 3-1!"}},
+        {0, 3, 0, {home + " is still trailing in the Semifinal, 1-3!"}},
+        {0, 0, 3, {"So " + home + " wins the Semifinal and advances to the Final!", "Congratulations!"}},
+    };
+    score(2, 4, 0);
+    for (const CASE& c : cases) {
+        series->round = c.round;
+        series->result0 = c.away_wins;
+        series->result1 = c.home_wins;
+        game->scheduled_game->game_type = GT_PLAYOFF;
+        watch->commentary.clear();
+        comment_series_standing(*watch, *game);
+        EXPECT_EQ(commentary_texts(*game), c.lines);
+    }
+    // Not a playoff game: nothing.
+    game->scheduled_game->game_type = GT_REGULAR;
+    watch->commentary.clear();
+    comment_series_standing(*watch, *game);
+    EXPECT_TRUE(watch->commentary.empty());
+}
+
+}  // namespace
