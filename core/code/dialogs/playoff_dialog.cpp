@@ -191,11 +191,11 @@ const std::vector<const char*>& home_away_orders(int32_t best_of) {
 
 // --- The window ----------------------------------------------------------------------------------------
 
-PLAYOFF_DIALOG::PLAYOFF_DIALOG(LEAGUE& edited, DATABASE& db)
+PLAYOFF_DIALOG::PLAYOFF_DIALOG(LEAGUE& edited, DATABASE* db)
     : DIALOG_BASE(skin_holder(), -1, -1, 800, 724, "Customize Playoffs", BUTTON_CHOICE{"Reset & Cancel", RESET, 0, BUTTON_CANCEL},
                   BUTTON_CHOICE{"Confirm", CONFIRM, 0, BUTTON_ACKNOWLEDGE}, button_callback),
       league(&edited),
-      database(&db) {
+      database(db) {
     if (!create_qualifier_page()) error_msgbox("PLAYOFF_DIALOG::PLAYOFF_DIALOG - unable to setup");
     set_button_enabled(create_bracket_page(), BUTTON_ACKNOWLEDGE);
 }
@@ -431,7 +431,7 @@ int32_t PLAYOFF_DIALOG::handle_value(WM_SCREEN_OBJECT* widget, int32_t value) {
 
 PLAYOFF_DIALOG* open_playoff_dialog_of_page() { return shown_dialog; }
 
-PLAYOFF_DIALOG* open_playoff_dialog(LEAGUE& league, DATABASE& database) {
+PLAYOFF_DIALOG* open_playoff_dialog(LEAGUE& league, DATABASE* database) {
     if (shown_dialog != nullptr) {
         // One dialog of the kind: the buttons always act on the dialog they belong to.
         PLAYOFF_DIALOG* old = shown_dialog;

@@ -48,7 +48,7 @@ public:
         HOME_AWAY = 2000000,
         SLOT = 3000000,
     };
-    PLAYOFF_DIALOG(LEAGUE& league, DATABASE& database);
+    PLAYOFF_DIALOG(LEAGUE& league, DATABASE* database);
     ~PLAYOFF_DIALOG() override;
 
     int32_t monitor() override;
@@ -73,4 +73,4 @@ public:
 PLAYOFF_DIALOG* open_playoff_dialog_of_page();
 // Opens the dialog for the league as a top-level object of the main area; a dialog already open closes
 // first.
-PLAYOFF_DIALOG* open_playoff_dialog(LEAGUE& league, DATABASE& database);
+PLAYOFF_DIALOG* open_playoff_dialog(LEAGUE& league, DATABASE* database);

@@ -476,7 +476,7 @@ int32_t GAME_SETUP_PAGE::open_playoff_dialog() {
     LEAGUE* chosen = league();
     if (chosen == nullptr) return 0;
     request_refresh();
-    ::open_playoff_dialog(*chosen, *database());
+    ::open_playoff_dialog(*chosen, database());
     return 0;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "database/database.h"
 #include "dialogs/playoff_dialog.h"
 #include "framework/dialog_base.h"
 #include "model/league/division.h"
@@ -142,8 +141,7 @@ protected:
 
 TEST_F(PlayoffDialogWindow, CountLineConfirmAndSeriesLength) {
     LEAGUE* league = make_playoff_league(1);
-    DATABASE database("Playoffs.lg");
-    PLAYOFF_DIALOG* dialog = open_playoff_dialog(*league, database);
+    PLAYOFF_DIALOG* dialog = open_playoff_dialog(*league, nullptr);
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->bracket_grid, nullptr);
     const auto first_line = [&] {
@@ -165,7 +163,7 @@ TEST_F(PlayoffDialogWindow, CountLineConfirmAndSeriesLength) {
     EXPECT_NE(dialog->button_of_kind(BUTTON_ACKNOWLEDGE)->enabled, 0);
     // A new series length starts its order again.
     league->league_playoffs.round_home_pattern[0] = 4;
-    auto* length = dynamic_cast<WM_LIST_BOX*>(dialog->bracket_grid->rows[2]->cells[0]);
+    auto* length = dynamic_cast<WM_LIST_BOX*>(dialog->bracket_grid->rows[3]->cells[0]);
     ASSERT_NE(length, nullptr);
     length->select_value(5, true);
     EXPECT_EQ(dialog->handle_value(length, PLAYOFF_DIALOG::BEST_OF), 0);
@@ -179,7 +177,9 @@ TEST_F(PlayoffDialogWindow, CountLineConfirmAndSeriesLength) {
     EXPECT_EQ(league->league_playoffs.custom_pairing_table[0][0][0].place, 0);
     EXPECT_EQ(league->league_playoffs.custom_pairing_table[0][0][1].place, 0);
     EXPECT_EQ(open_playoff_dialog_of_page(), nullptr);
+    // The dialog reads its league until it is gone.
     wm_close_all_dialogs();
+    frame(3);
     delete league;
 }
 

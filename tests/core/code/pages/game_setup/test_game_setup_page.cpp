@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game_setup_fixture.h"
+#include "database/data_file_header.h"
 #include "model/league/league_records.h"
 #include "model/world/world_password.h"
 #include "zirk/config_file.h"
@@ -360,21 +361,23 @@ TEST_F(GameSetupPage, RefusedInputLeavesTheSavedWorldAsItWas) {
     const int32_t id = major().league_id;
     // The tab's own corrections are made when it is built; the refused texts change nothing after them.
     open(id, SETUP_TAB_RULES);
-    ASSERT_TRUE(database().save_database(false));
-    const std::string leagues_file = temp_.file("saved/Setup.lg/world.dat");
-    std::ifstream before_stream(leagues_file, std::ios::binary);
-    std::stringstream before;
-    before << before_stream.rdbuf();
+    const std::string world_file = temp_.file("saved/Setup.lg/world.dat");
+    const auto saved = [&] {
+        EXPECT_TRUE(database().save_database(false));
+        std::ifstream stream(world_file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << stream.rdbuf();
+        return bytes.str();
+    };
+    // The file's header carries the clock time of the save; the world follows it.
+    const std::string second = saved();
     enter(*control<WM_TEXT_EDIT>(2317), "300");
     wm_close_all_dialogs();
     enter(*control<WM_TEXT_EDIT>(2316), "abc");
     wm_close_all_dialogs();
-    ASSERT_TRUE(database().save_database(false));
-    std::ifstream after_stream(leagues_file, std::ios::binary);
-    std::stringstream after;
-    after << after_stream.rdbuf();
-    EXPECT_FALSE(before.str().empty());
-    EXPECT_EQ(before.str(), after.str());
+    const std::string after = saved();
+    ASSERT_GT(second.size(), static_cast<size_t>(DAT_FILE_HEADER_SIZE));
+    EXPECT_EQ(after.substr(DAT_FILE_HEADER_SIZE), second.substr(DAT_FILE_HEADER_SIZE));
 }
 
 }  // namespace
