@@ -323,6 +323,42 @@ TEST_F(GameSetupPage, StoringLeagueRules) {
     EXPECT_EQ(league.rules_salary_arbitration_minimum_years, 2);
 }
 
+TEST_F(GameSetupPage, NamesAndTheDraftPoolWarning) {
+    // A sub-league's new name goes to its All-Star team too.
+    TEAM* stars = database().get_team(major().allstar_team_id0);
+    ASSERT_NE(stars, nullptr);
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_NAMES);
+    ASSERT_NE(shown, nullptr);
+    type_into(*control<WM_TEXT_EDIT>(201), "North");
+    EXPECT_STREQ(major().get_sub_league(0)->name.c_str(), "North");
+    EXPECT_STREQ(stars->name.c_str(), "North");
+    type_into(*control<WM_TEXT_EDIT>(200), "Fen");
+    EXPECT_STREQ(major().name.c_str(), "Fen");
+
+    // Few generated rounds for a league with teams draw the warning; a league without teams has nothing to
+    // suggest from.
+    for (LEAGUE* league : {&major(), static_cast<LEAGUE*>(nullptr)}) {
+        if (league == nullptr) {
+            league = new LEAGUE;
+            league->league_id = 95;
+            league->name = "Empty League";
+            league->abbr = "EL";
+            world().leagues.add(league);
+        }
+        league->rules_amateur_draft = 1;
+        league->rules_historical_import_rookies = 0;
+        open(league->league_id, SETUP_TAB_RULES);
+        WM_LIST_BOX* rounds = control<WM_LIST_BOX>(1012);
+        ASSERT_NE(rounds, nullptr) << league->name.c_str();
+        choose(*rounds, 0);
+        EXPECT_EQ(league->draft_generated_rounds, 0);
+        const bool warned = newest_message().find("The size of the player draft pool is very low") != std::string::npos;
+        EXPECT_EQ(warned, league == &major()) << league->name.c_str();
+        wm_close_all_dialogs();
+        frame(2);
+    }
+}
+
 TEST_F(GameSetupPage, SettingsSurviveSaveAndLoad) {
     const int32_t id = major().league_id;
     GAME_SETUP_PAGE* shown = open(id, SETUP_TAB_GLOBAL);
