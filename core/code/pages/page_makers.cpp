@@ -6,6 +6,7 @@
 #include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/contract/player_contract_page.h"
+#include "pages/game_setup/game_setup_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
@@ -28,5 +29,6 @@ void install_page_makers() {
     install_vote_page();
     install_spring_training_page();
     install_player_contract_page();
+    install_game_setup_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

@@ -66,10 +66,11 @@ void LEAGUE::enable_all_evolution() {
 
 void LEAGUE::reset_custom_playoffs() {
     std::memset(league_playoffs.custom_qualifier_grid, 0, sizeof league_playoffs.custom_qualifier_grid);
-    for (auto& group : league_playoffs.custom_pairing_table) {
-        group[0][0] = PLAYOFF_PAIRING_ENTRY();
-        group[1][0] = PLAYOFF_PAIRING_ENTRY();
-    }
+    // Both sides of a pairing, as the playoff reader takes them ([group][0][0] and [group][0][1]), and the
+    // rest of the group with them.
+    for (auto& group : league_playoffs.custom_pairing_table)
+        for (auto& slot : group)
+            for (auto& entry : slot) entry = PLAYOFF_PAIRING_ENTRY();
     league_playoffs.use_custom_playoffs = 0;
 }
 

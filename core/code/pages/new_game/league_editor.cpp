@@ -215,7 +215,7 @@ bool minor_free_agency_shown(const LEAGUE& league) { return league.rules_financi
 bool luxury_tax(const LEAGUE& league) { return league.rules_financials != 0 && league.rules_revenue_sharing == 1; }
 bool shared_income(const LEAGUE& league) { return league.rules_financials != 0 && league.rules_revenue_sharing == 2; }
 bool scouting_budget_shown(const LEAGUE& league) {
-    const DATABASE* database = gs_setup_database;
+    const DATABASE* database = league_settings_database();
     return league.rules_financials != 0 && database != nullptr && database->world != nullptr &&
            database->world->scouting_system_enabled != 0;
 }
@@ -252,7 +252,7 @@ bool playoff_mode_shown(const LEAGUE& league) {
 bool not_feeder(const LEAGUE& league) { return league.feeding_league_id <= 0; }
 // The engine control follows the totals unless the parent league adjusts its modifiers itself.
 bool engine_control_free(const LEAGUE& league) {
-    const DATABASE* database = gs_setup_database;
+    const DATABASE* database = league_settings_database();
     if (league.parent_league_id <= 0 || database == nullptr) return true;
     const LEAGUE* parent = const_cast<DATABASE*>(database)->get_league(league.parent_league_id);
     return parent == nullptr || parent->auto_adjust_totals_modifiers == 0;
@@ -764,6 +764,33 @@ const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS] = {
     "Waiver period length", "FA minimum service",  "Arbitr. minimum service", "More/Less offense",
     "More/less pitching"};
 
+namespace {
+DATABASE* settings_database_override = nullptr;
+}  // namespace
+
+void set_league_settings_database(DATABASE* database) { settings_database_override = database; }
+
+DATABASE* league_settings_database() {
+    return settings_database_override != nullptr ? settings_database_override : gs_setup_database;
+}
+
+std::string league_setting_input_problem(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, const char* text) {
+    const bool integer = binding.control == SETTING_INTEGER;
+    const bool real = binding.control == SETTING_REAL;
+    if ((!integer && !real) || binding.field == nullptr) return {};
+    const char* name = binding.caption != nullptr ? binding.caption : binding.setting;
+    if (text == nullptr || *text == '\0') return "\"" + std::string(name) + "\" is empty.";
+    if (!is_number_text(text, real)) return std::string("\"") + name + "\" needs a number.";
+    const double value = std::atof(text);
+    if (value < 0) return std::string("\"") + name + "\" cannot be negative.";
+    const LEAGUE_FIELD field = binding.field(league);
+    const double top = field.width == FIELD_BYTE ? 255 : field.width == FIELD_INT16 ? 32767
+                       : field.width == FIELD_INT32 ? 2147483647.0 : -1;
+    if (top >= 0 && value > top)
+        return std::string("\"") + name + "\" cannot be above " + std::to_string(static_cast<int64_t>(top)) + ".";
+    return {};
+}
+
 const std::vector<LEAGUE_SETTING_BINDING>& league_setting_bindings() {
     static const std::vector<LEAGUE_SETTING_BINDING> rows = make_bindings();
     return rows;
@@ -812,7 +839,7 @@ std::string league_setting_text(DATABASE& database, LEAGUE& league, const LEAGUE
 }
 
 bool league_has_affiliates(const LEAGUE& league) {
-    const DATABASE* database = gs_setup_database;
+    const DATABASE* database = league_settings_database();
     if (database == nullptr || database->world == nullptr) return false;
     const PTRARRAY& leagues = database->world->leagues;
     for (int32_t i = 0; i < leagues.get_count(); ++i) {
@@ -825,7 +852,7 @@ bool league_has_affiliates(const LEAGUE& league) {
 }
 
 bool league_has_feeder(const LEAGUE& league) {
-    const DATABASE* database = gs_setup_database;
+    const DATABASE* database = league_settings_database();
     if (database == nullptr || database->world == nullptr) return false;
     const PTRARRAY& leagues = database->world->leagues;
     for (int32_t i = 0; i < leagues.get_count(); ++i) {
@@ -837,7 +864,11 @@ bool league_has_feeder(const LEAGUE& league) {
 
 int32_t suggested_draft_rounds(DATABASE& database, const LEAGUE& league) {
     PTRARRAY own;
-    league.get_teams_in_setup_database(own);
+    if (&database == gs_setup_database) {
+        league.get_teams_in_setup_database(own);
+    } else {
+        league.get_teams(own);
+    }
     const int32_t n = own.get_count();
     if (n == 0) return 5;  // nothing to divide by: the smallest suggestion
     int32_t k = 0;
@@ -904,7 +935,14 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
     case 1011: league.amateur_draft.rounds = static_cast<int16_t>(value); break;
     case 1012: {
         const int32_t suggested = suggested_draft_rounds(database, league);
-        if (value < suggested && warning != nullptr) {
+        PTRARRAY own;
+        if (&database == gs_setup_database) {
+            league.get_teams_in_setup_database(own);
+        } else {
+            league.get_teams(own);
+        }
+        // A league without teams has nothing to suggest from.
+        if (own.get_count() > 0 && value < suggested && warning != nullptr) {
             *warning = "The size of the player draft pool is very low. This may result in the league running out of "
                        "players in the long term. The suggested number of rounds is " +
                        std::to_string(suggested) + "!";

@@ -133,5 +133,16 @@ bool league_has_affiliates(const LEAGUE& league);
 // Some league of the setup database feeds this one.
 bool league_has_feeder(const LEAGUE& league);
 
+// The database whose world the table's conditions read (other leagues, the scouting system): the setup
+// database unless a page editing the loaded world puts its own in place while it builds or stores; null
+// restores the setup database.
+void set_league_settings_database(DATABASE* database);
+DATABASE* league_settings_database();
+
+// Why a typed text cannot be stored into the setting: no number, a negative count, or a number the
+// field's width cannot hold; the message names the setting. Empty when it can be stored (the setting's own
+// range and corrections still apply).
+std::string league_setting_input_problem(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, const char* text);
+
 // A template name that stays inside the templates folder: not empty, no path separator, no "..".
 bool is_acceptable_template_name(const char* name);

@@ -193,7 +193,7 @@ TEST(League, FindLeagueHistoryTakesTheFirstOfItsYear) {
     EXPECT_EQ(league.find_league_history(2008), league.histories.get(0));
 }
 
-TEST(League, ResetCustomPlayoffsClearsGridAndFirstEntries) {
+TEST(League, ResetCustomPlayoffsClearsGridAndBothSidesOfEveryPairing) {
     LEAGUE league;
     LEAGUE_PLAYOFFS& p = league.league_playoffs;
     p.use_custom_playoffs = 1;
@@ -215,10 +215,12 @@ TEST(League, ResetCustomPlayoffsClearsGridAndFirstEntries) {
     for (int32_t g = 0; g < CUSTOM_PAIRING_GROUPS; ++g) {
         for (int32_t s = 0; s < CUSTOM_PAIRING_SLOTS; ++s) {
             for (int32_t e = 0; e < CUSTOM_PAIRING_ENTRIES; ++e) {
+                // The playoff reader takes a pairing's sides from [g][0][0] and [g][0][1]: nothing of a
+                // reset definition may come back when custom playoffs are switched on again.
                 const PLAYOFF_PAIRING_ENTRY& entry = p.custom_pairing_table[g][s][e];
-                const bool cleared = s < 2 && e == 0;
-                ASSERT_EQ(entry.seed, cleared ? 0 : 3) << g << "/" << s << "/" << e;
-                ASSERT_EQ(entry.wild_card_rank, cleared ? 0 : 5) << g << "/" << s << "/" << e;
+                ASSERT_EQ(entry.seed, 0) << g << "/" << s << "/" << e;
+                ASSERT_EQ(entry.place, 0) << g << "/" << s << "/" << e;
+                ASSERT_EQ(entry.wild_card_rank, 0) << g << "/" << s << "/" << e;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
 #include "manager_home_fixture.h"
+#include "pages/game_setup/game_setup_page.h"
 #include "wm_menu.h"
 
 namespace manager_home_test {
@@ -203,16 +204,14 @@ TEST_F(ManagerOptionsTab, GameSetupAsksForTheCommissionerPasswordOnce) {
     EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 0);
     frame(2);
     answer_password("setup");
-    PLACEHOLDER_PAGE* setup = shown_placeholder_page();
+    auto* setup = dynamic_cast<GAME_SETUP_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     ASSERT_NE(setup, nullptr);
-    EXPECT_EQ(setup->page_id, 21);
-    EXPECT_EQ(setup->arguments[1], 8);
+    EXPECT_EQ(setup->tab_item_id, 8);
     // Given once, the link opens the page at once.
     open_home(MANAGER_TAB_HOME);
     EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 10);
     apply_pages();
-    ASSERT_NE(shown_placeholder_page(), nullptr);
-    EXPECT_EQ(shown_placeholder_page()->page_id, 21);
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 21);
 }
 
 TEST_F(ManagerOptionsTab, SettingsSurviveSaveAndLoad) {

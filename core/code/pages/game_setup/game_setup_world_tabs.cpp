@@ -1,0 +1,443 @@
+// The world-wide tabs of the game setup page (Global Setup, Player & Picture Options, AI Options, Almanac
+// Options, Online Options): one table of their rows, the grids built from it and the store of each report,
+// with the corrections and follow-ups a setting has.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "database/load_save_options.h"
+#include "framework/placeholder_page.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
+#include "model/world/world_league_averages.h"
+#include "mytools/number_texts.h"
+#include "pages/game_setup/game_setup_page.h"
+#include "pages/game_setup/game_setup_widgets.h"
+#include "zirk/config_file.h"
+
+using namespace game_setup_widgets;
+
+namespace {
+
+enum WORLD_ROW_KIND : uint8_t {
+    ROW_HEADING,
+    ROW_NOTE,
+    ROW_CHECK,        // a check box alone in a row of one column
+    ROW_CHECK_PAIR,   // a check box in the first of two columns
+    ROW_LIST,         // the selected value stored as is
+    ROW_FLAG_LIST,    // 1 when the value is 1, else 0
+    ROW_REAL,         // a live field of a real number, shown with 3 decimals
+    ROW_INTEGER,      // a live field of a whole number
+    ROW_PERCENT,      // a live field of a whole number followed by "%"
+    ROW_TEXT,         // a live field of a text
+    ROW_BUTTON,       // a button reporting its code to the page's events
+};
+
+enum WORLD_ROW_RULE : uint8_t {
+    ROW_REFRESH = 0x1,          // the page is rebuilt after the store
+    ROW_NEEDS_SCOUTING = 0x2,   // shown only with the complete scouting system
+    ROW_NEEDS_DEVELOPMENT = 0x4,  // disabled while player development is off
+    ROW_PICTURES = 0x8,         // disabled for an online manager without commissioner rights
+    ROW_PLAYER_PICTURES = 0x10, // also disabled while fictional player pictures are off
+    ROW_COMMISSIONER = 0x20,    // shown only to a commissioner of an online league, or offline
+    ROW_RIGHT = 0x80,           // in the right grid
+};
+
+using WORLD_FIELD_OF = LEAGUE_FIELD (*)(DATABASE& database);
+
+struct WORLD_ROW {
+    uint8_t tab;
+    const char* caption;
+    int32_t code;
+    uint8_t kind;
+    const std::vector<SETTING_CHOICE>* choices;
+    uint8_t rules;
+    WORLD_FIELD_OF field;
+};
+
+LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
+LEAGUE_FIELD field_of(int16_t& value) { return {FIELD_INT16, &value}; }
+LEAGUE_FIELD field_of(int32_t& value) { return {FIELD_INT32, &value}; }
+LEAGUE_FIELD field_of(double& value) { return {FIELD_DOUBLE, &value}; }
+
+#define OF_WORLD(member) [](DATABASE& db) { return field_of(db.world->member); }
+#define OF_DATABASE(member) [](DATABASE& db) { return field_of(db.member); }
+#define OF_GLOBAL(name) [](DATABASE&) { return field_of(name); }
+
+const std::vector<SETTING_CHOICE> accuracies = {{"Very Low", -2}, {"Low", -1}, {"Normal", 0}, {"High", 1}, {"Very High", 2}};
+const std::vector<SETTING_CHOICE> injury_frequencies = {{"Very Low", -2},
+                                                        {"Low", -1},
+                                                        {"Normal (WEXO Classic)", 0},
+                                                        {"High (Realistic Modern Day)", 1},
+                                                        {"Very High", 2}};
+const std::vector<SETTING_CHOICE> fatigue = {{"None", 0}, {"Low", 1}, {"Average", 2}, {"High", 3}};
+const std::vector<SETTING_CHOICE> scales = {{"None displayed", 0}, {"1 to 5", 1},   {"2 to 8", 3},  {"1 to 10", 2},
+                                            {"1 to 20", 4},        {"20 to 80", 5}, {"1 to 100", 6}};
+const std::vector<SETTING_CHOICE> above_max = {{"No, cut off", 1}, {"YES", 0}};
+const std::vector<SETTING_CHOICE> overall = {{"None displayed", 2}, {"Stars", 0}, {"Values 20 to 80", 1}};
+const std::vector<SETTING_CHOICE> prospects = {{"Annually", 0}, {"Dynamic", 1}};
+const std::vector<SETTING_CHOICE> auto_save = {{"Once a Year", 1}, {"Once a Month", 2}, {"Once a Week", 3}, {"Daily", 4}};
+const std::vector<SETTING_CHOICE> scopes = {{"All Leagues", 0},        {"All Major Leagues", 4}, {"Human Leagues", 1},
+                                            {"Human Organizations", 2}, {"Human Teams", 3},       {"None", 5}};
+const std::vector<SETTING_CHOICE> retention = {
+    {"None", 0}, {"from last 2 years", 1}, {"from last 10 years", 2}, {"All", 3}};
+const std::vector<SETTING_CHOICE> career = {{"Keep all", 2}, {"Major League stats only", 1}, {"Keep none", 0}};
+const std::vector<SETTING_CHOICE> player_pictures = {
+    {"All Players", 2}, {"Major League Players Only", 1}, {"No Fictional Pictures", 0}};
+const std::vector<SETTING_CHOICE> create_pictures = {{"Upon Player Creation", 1}, {"On Demand", 0}};
+const std::vector<SETTING_CHOICE> update_pictures = {{"Each Jan. 1st", 2}, {"Always if needed", 1}};
+const std::vector<SETTING_CHOICE> coach_pictures = {{"All Coaches/Scouts/Managers", 1}, {"No Fictional Pictures", 0}};
+const std::vector<SETTING_CHOICE> colour_modes = {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}};
+const std::vector<SETTING_CHOICE> lineups = {{"Traditional", 1}, {"Sabermetric (Splits favored)", 0}};
+const std::vector<SETTING_CHOICE> trade_frequency = {
+    {"Very Low", -2}, {"Low", -1}, {"Average", 0}, {"High", 1}, {"Very High", 2}};
+const std::vector<SETTING_CHOICE> trade_difficulty = {
+    {"Very Easy", -2}, {"Easy", -1}, {"Average", 0}, {"Hard", 1}, {"Very Hard", 2}};
+const std::vector<SETTING_CHOICE> trade_preference = {{"Heavily Favor Veterans", -2},
+                                                      {"Favor Veterans", -1},
+                                                      {"Neutral", 0},
+                                                      {"Favor Prospects", 1},
+                                                      {"Heavily Favor Prospects", 2}};
+
+constexpr uint8_t G = SETUP_TAB_GLOBAL;
+constexpr uint8_t P = SETUP_TAB_PLAYERS;
+constexpr uint8_t A = SETUP_TAB_AI;
+constexpr uint8_t M = SETUP_TAB_ALMANAC;
+constexpr uint8_t O = SETUP_TAB_ONLINE;
+constexpr uint8_t R = ROW_RIGHT;
+
+const std::vector<WORLD_ROW>& world_rows() {
+    static const std::vector<WORLD_ROW> rows = {
+        {G, "Game Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {G, "Use Complete Scouting System", 4000, ROW_CHECK, nullptr, ROW_REFRESH, OF_WORLD(scouting_system_enabled)},
+        {G, "Scouting Accuracy", 4092, ROW_LIST, &accuracies, ROW_NEEDS_SCOUTING, OF_WORLD(scouting_accuracy)},
+        {G, "Use Complete Coaching System", 4001, ROW_CHECK, nullptr, ROW_REFRESH, OF_WORLD(coaching_system_enabled)},
+        {G, "Financial Modifiers", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {G, "Financial Coefficient", 4006, ROW_REAL, nullptr, 0, OF_WORLD(financial_coefficient)},
+        {G, "Suspensions, Injury & Fatigue Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {G, "Enable Suspensions", 4014, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(suspensions_enabled)},
+        {G, "Enable Drug-Suspensions", 4015, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(drug_suspensions_enabled)},
+        {G, "Enable Injuries", 4012, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(injuries_enabled)},
+        {G, "Injury Frequency", 4013, ROW_LIST, &injury_frequencies, 0, OF_WORLD(injury_frequency)},
+        {G, "Hide Injury Rating", 4094, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(hide_injury_rating)},
+        {G, "Position Player Fatigue", 4056, ROW_LIST, &fatigue, 0, OF_WORLD(position_player_fatigue)},
+        {G, "Rating Scales", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {G, "Player Actual Ratings Scale", 4057, ROW_LIST, &scales, 0, OF_WORLD(actual_ratings_scale)},
+        {G, "Player Potential Ratings Scale", 4058, ROW_LIST, &scales, 0, OF_WORLD(potential_ratings_scale)},
+        {G, "Other Player Ratings Scale", 4060, ROW_LIST, &scales, 0, OF_WORLD(other_ratings_scale)},
+        {G, "Show Ratings > Max", 4062, ROW_FLAG_LIST, &above_max, 0, OF_WORLD(cut_ratings_at_max)},
+        {G, "Overall/Potential Rating", 4059, ROW_LIST, &overall, 0, OF_WORLD(overall_rating_display)},
+        {G, "Overall rating based on AI evaluation, not pure ratings", 4093, ROW_CHECK, nullptr, 0,
+         OF_WORLD(overall_based_on_ai_evaluation)},
+        {G, "Overall rating based on all players, not positions", 4088, ROW_CHECK, nullptr, 0,
+         OF_WORLD(overall_based_on_all_players)},
+        {G, "Report Options", 0, ROW_HEADING, nullptr, R, nullptr},
+        {G, "Top Prospect List", 4090, ROW_FLAG_LIST, &prospects, R, OF_WORLD(dynamic_top_prospects)},
+        {G, "Misc. Options", 0, ROW_HEADING, nullptr, R, nullptr},
+        {G, "Enable Storylines", 4098, ROW_CHECK, nullptr, R, OF_DATABASE(storylines_enabled)},
+        {G, "Auto-Save & Log Options", 0, ROW_HEADING, nullptr, R, nullptr},
+        {G, "Auto-Save", 4066, ROW_LIST, &auto_save, R, OF_WORLD(auto_save)},
+        {G, "Save Box Scores from...", 4063, ROW_LIST, &scopes, R, OF_WORLD(save_box_scores_from)},
+        {G, "Save Game Logs from...", 4064, ROW_LIST, &scopes, R, OF_WORLD(save_game_logs_from)},
+        {G, "Save Replays from...", 4065, ROW_LIST, &scopes, R, OF_WORLD(save_replays_from)},
+        {G, "Keep news logs...", 4085, ROW_LIST, &retention, R, OF_WORLD(keep_news_logs)},
+        {G, "Keep injury logs...", 4086, ROW_LIST, &retention, R, OF_WORLD(keep_injury_logs)},
+        {G, "Keep transaction logs...", 4087, ROW_LIST, &retention, R, OF_WORLD(keep_transaction_logs)},
+        {G, "Global Database Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {G, "Re-Import Name & Ethnicity Database", 5092, ROW_BUTTON, nullptr, R, nullptr},
+        {G, "Re-Import Injury Database", 5094, ROW_BUTTON, nullptr, R, nullptr},
+
+        {P, "Player Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {P, "Batter Aging Speed", 4002, ROW_REAL, nullptr, ROW_NEEDS_DEVELOPMENT, OF_WORLD(batter_aging_speed)},
+        {P, "Batter Dev. Speed", 4003, ROW_REAL, nullptr, ROW_NEEDS_DEVELOPMENT, OF_WORLD(batter_development_speed)},
+        {P, "Pitcher Aging Speed", 4004, ROW_REAL, nullptr, ROW_NEEDS_DEVELOPMENT, OF_WORLD(pitcher_aging_speed)},
+        {P, "Pitcher Dev. Speed", 4005, ROW_REAL, nullptr, ROW_NEEDS_DEVELOPMENT, OF_WORLD(pitcher_development_speed)},
+        {P, "Talent Change Randomness", 4089, ROW_INTEGER, nullptr, ROW_NEEDS_DEVELOPMENT,
+         OF_WORLD(talent_change_randomness)},
+        {P, "(100 = Average, 1 = Minimum, 200 = Maximum)", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {P, "Disable Player Development", 4007, ROW_CHECK, nullptr, ROW_REFRESH, OF_WORLD(player_development_disabled)},
+        {P, "Create and maintain hidden players", 4067, ROW_CHECK, nullptr, 0, OF_WORLD(hidden_players_enabled)},
+        {P, "Show & use player personality ratings", 4068, ROW_CHECK, nullptr, 0, OF_WORLD(personality_ratings_enabled)},
+        {P, "Show & use player morale system", 4075, ROW_CHECK, nullptr, 0, OF_WORLD(morale_system_enabled)},
+        {P, "Keep career L/R splits", 4076, ROW_LIST, &career, 0, OF_WORLD(keep_career_splits)},
+        {P, "Keep career fielding stats", 4077, ROW_LIST, &career, 0, OF_WORLD(keep_career_fielding_stats)},
+        {P, "Keep career postseason stats", 4078, ROW_LIST, &career, 0, OF_WORLD(keep_career_postseason_stats)},
+        {P, "Retiring Players Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {P, "Delete those who never reached Majors", 4069, ROW_CHECK, nullptr, 0, OF_WORLD(delete_never_major_retirees)},
+        {P, "Fictional Picture Options", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Player Pictures for", 4079, ROW_LIST, &player_pictures, R | ROW_REFRESH | ROW_PICTURES,
+         OF_WORLD(player_pictures_for)},
+        {P, "Create Player Pictures", 4080, ROW_LIST, &create_pictures, R | ROW_REFRESH | ROW_PICTURES,
+         OF_WORLD(create_player_pictures)},
+        {P, "Update / Generate Player Pictures", 4081, ROW_LIST, &update_pictures, R | ROW_REFRESH | ROW_PICTURES,
+         OF_WORLD(player_picture_update_mode)},
+        {P, "Coach Pictures for", 4082, ROW_LIST, &coach_pictures, R | ROW_REFRESH | ROW_PICTURES,
+         OF_WORLD(coach_pictures_for)},
+        {P, "Face colour mode", 4083, ROW_LIST, &colour_modes, R | ROW_REFRESH | ROW_PICTURES,
+         OF_WORLD(picture_colour_mode)},
+        {P, "Load player pictures automatically", 4097, ROW_CHECK, nullptr, R, OF_GLOBAL(gs_load_real_pictures)},
+        {P, "Load face files automatically", 4096, ROW_CHECK, nullptr, R, OF_GLOBAL(gs_load_photofit_files)},
+        {P, "Enable baseball cards", 4099, ROW_CHECK, nullptr, R, OF_DATABASE(cards_enabled)},
+        {P, "Player Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Update / Generate Player Pictures", 5063, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_PLAYER_PICTURES,
+         nullptr},
+        {P, "Force Update / Generate Player Pictures", 5072, ROW_BUTTON, nullptr,
+         R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
+        {P, "Generate New Player Pictures", 5062, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
+        {P, "Other Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Update Baseball Cards", 5112, ROW_BUTTON, nullptr, R, nullptr},
+
+        {A, "AI Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {A, "Lineup Selection", 4070, ROW_FLAG_LIST, &lineups, 0, OF_WORLD(sabermetric_lineups)},
+        {A, "AI Player Evaluation Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {A, "Ratings Weight", 4071, ROW_PERCENT, nullptr, 0, OF_WORLD(ratings_weight)},
+        {A, "Current Year Stats Weight", 4072, ROW_PERCENT, nullptr, 0, OF_WORLD(current_year_stats_weight)},
+        {A, "Previous Year Stats Weight", 4073, ROW_PERCENT, nullptr, 0, OF_WORLD(previous_year_stats_weight)},
+        {A, "2 Years Ago Stats Weight", 4074, ROW_PERCENT, nullptr, 0, OF_WORLD(two_years_ago_stats_weight)},
+        {A, "Apply Changes Now", 4091, ROW_BUTTON, nullptr, 0, nullptr},
+        {A, "Trading Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {A, "AI Trading Frequency", 4009, ROW_LIST, &trade_frequency, 0, OF_WORLD(ai_trading_frequency)},
+        {A, "Trading Difficulty", 4010, ROW_LIST, &trade_difficulty, 0, OF_WORLD(trading_difficulty)},
+        {A, "Trading Preference", 4011, ROW_LIST, &trade_preference, 0, OF_WORLD(trading_preference)},
+
+        {M, "Almanac Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {M, "Archive HTML reports annually", 4044, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(archive_html_annually)},
+        {M, "The almanac will be generated on December 31st.", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Automatic Data Dump Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {M, "Monthly data dump to CSV file", 4026, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_csv)},
+        {M, "Monthly data dump to Access file", 4029, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_access)},
+        {M, "Monthly data dump to MySQL file", 4032, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_mysql)},
+        {M, "Yearly data dump to CSV file", 4035, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_csv)},
+        {M, "Yearly data dump to Access file", 4038, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_access)},
+        {M, "Yearly data dump to MySQL file", 4041, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_mysql)},
+
+        {O, "Online League Options", 0, ROW_HEADING, nullptr, 0, nullptr},
+        {O, "Enable Online League Mode", 4055, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(online_league_mode)},
+        {O, "Online League Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {O, "Create/upload reports", 530, ROW_BUTTON, nullptr, R, nullptr},
+        {O, "Import all teams from server", 533, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
+        {O, "Upload league files", 537, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
+        {O, "Import all teams from \\import_export folder", 534, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
+        {O, "League URL", 4100, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
+        {O, "League Logo URL", 4101, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
+        {O, "League Logo Caption", 4102, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
+    };
+    return rows;
+}
+
+const WORLD_ROW* find_world_row(int32_t code) {
+    for (const WORLD_ROW& row : world_rows())
+        if (row.code == code && row.kind != ROW_HEADING && row.kind != ROW_NOTE) return &row;
+    return nullptr;
+}
+
+ZIRK_STRING* world_text(WORLD& world, int32_t code) {
+    switch (code) {
+    case 4100: return &world.league_url;
+    case 4101: return &world.league_logo_url;
+    case 4102: return &world.league_logo_caption;
+    default: return nullptr;
+    }
+}
+
+bool is_commissioner(const DATABASE& db) {
+    return db.current_human_manager != nullptr && db.current_human_manager->is_commissioner();
+}
+
+bool row_enabled(const DATABASE& db, const WORLD_ROW& row) {
+    const WORLD& world = *db.world;
+    if ((row.rules & ROW_NEEDS_DEVELOPMENT) != 0 && world.player_development_disabled != 0) return false;
+    if ((row.rules & ROW_PICTURES) != 0 && world.online_league_mode != 0 && !is_commissioner(db)) return false;
+    if ((row.rules & ROW_PLAYER_PICTURES) != 0 && world.player_pictures_for == 0) return false;
+    return true;
+}
+
+bool row_shown(const DATABASE& db, const WORLD_ROW& row) {
+    if ((row.rules & ROW_NEEDS_SCOUTING) != 0 && db.world->scouting_system_enabled == 0) return false;
+    if ((row.rules & ROW_COMMISSIONER) != 0 && (db.world->online_league_mode == 0 || !is_commissioner(db)))
+        return false;
+    return true;
+}
+
+// A number typed into a field: false for text that is no number.
+bool read_number(const char* text, double& value) {
+    if (text == nullptr) return false;
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    if (end == text) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0';
+}
+
+void write_db_flag(DATABASE& db, uint8_t value, const char* key) {
+    if (db.league_settings != nullptr) set_config_flag(value, *db.league_settings, key);
+}
+
+}  // namespace
+
+void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
+    DATABASE& db = *gs_game_database;
+    const int32_t w = frame->get_centre_width();
+    const int32_t h = frame->get_centre_height();
+    const int32_t gap = std::max(get_skin_constant("MIDDLE_AREA_PANEL_X_GAP"), 0);
+    const int32_t half = (w - gap - 1) / 2;
+    const auto self = reinterpret_cast<intptr_t>(this);
+    static const int16_t equal[2] = {1, 1};
+    static const int16_t percent[3] = {6, 5, 1};
+    bool has_right = false;
+    for (const WORLD_ROW& row : world_rows())
+        if (row.tab == tab && (row.rules & ROW_RIGHT) != 0) has_right = true;
+    const int32_t left_end = has_right ? half : w - 1;
+    left_grid = add_framed_grid_with_rows(frame, 0, 0, left_end, std::max(h - 1, 10), 2, equal, rows_in(h),
+                                          get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
+    if (has_right)
+        right_grid = add_framed_grid_with_rows(frame, half + 4, 0, w - 1, std::max(h - 1, 10), 2, equal, rows_in(h),
+                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
+    GRID_ROWS left(left_grid);
+    GRID_ROWS right(right_grid);
+    for (const WORLD_ROW& row : world_rows()) {
+        if (row.tab != tab || !row_shown(db, row)) continue;
+        GRID_ROWS& rows = (row.rules & ROW_RIGHT) != 0 ? right : left;
+        const bool enabled = row_enabled(db, row);
+        const int32_t column = ((row.rules & ROW_RIGHT) != 0 ? w - half - 4 : left_end) / 2;
+        const double value = row.field != nullptr ? read_league_field(row.field(db)) : 0;
+        WM_SCREEN_OBJECT* control = nullptr;
+        switch (row.kind) {
+        case ROW_HEADING: rows.heading(row.caption); continue;
+        case ROW_NOTE: rows.note(row.caption); continue;
+        case ROW_CHECK:
+        case ROW_CHECK_PAIR: {
+            WM_CHECK_BOX* box = check_box(handle_callback, self, row.code, row.caption, value != 0);
+            if (!enabled) box->set_enabled(false);
+            if (row.kind == ROW_CHECK) {
+                rows.alone(box);
+            } else {
+                rows.cells({box, nullptr}, equal);
+            }
+            continue;
+        }
+        case ROW_LIST:
+        case ROW_FLAG_LIST: {
+            WM_LIST_BOX* list = list_box(handle_callback, self, row.code, column);
+            const auto shown = static_cast<int32_t>(value);
+            fill_list(*list, *row.choices, row.kind == ROW_FLAG_LIST ? (shown != 0 ? 1 : 0) : shown);
+            control = list;
+            break;
+        }
+        case ROW_REAL: control = text_field(handle_callback, self, row.code, double_to_string(value, 3).c_str(), column); break;
+        case ROW_INTEGER:
+            control = text_field(handle_callback, self, row.code, std::to_string(static_cast<int64_t>(value)).c_str(), column);
+            break;
+        case ROW_PERCENT: {
+            WM_TEXT_EDIT* field =
+                text_field(handle_callback, self, row.code, std::to_string(static_cast<int64_t>(value)).c_str(), column);
+            rows.cells({GRID_ROWS::label(row.caption), field, GRID_ROWS::label("%")}, percent);
+            current_text_field = field;
+            continue;
+        }
+        case ROW_TEXT: {
+            const ZIRK_STRING* text = world_text(*db.world, row.code);
+            WM_TEXT_EDIT* field = text_field(handle_callback, self, row.code, text != nullptr ? text->c_str() : "", column);
+            control = field;
+            break;
+        }
+        case ROW_BUTTON: {
+            auto* button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), self, handle_callback, 0, 0, -1, -1,
+                                         row.caption, nullptr, row.code, WM_BUTTON_CLICK);
+            if (!enabled) button->set_enabled(false);
+            rows.alone(button);
+            continue;
+        }
+        default: continue;
+        }
+        if (!enabled) {
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(control)) list->set_enabled(false);
+            if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(control)) edit->set_enabled(false);
+        }
+        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(control)) current_text_field = field;
+        rows.setting(row.caption, control);
+    }
+    frame->add_child(left_grid, true);
+    if (right_grid != nullptr) frame->add_child(right_grid, true);
+}
+
+int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
+    DATABASE& db = *gs_game_database;
+    WORLD& world = *db.world;
+    const WORLD_ROW* row = find_world_row(code);
+    if (row == nullptr) return 0;
+    if (row->kind == ROW_BUTTON) {
+        if (code == 4091) {
+            // The cached evaluations follow the new weights and the league averages follow them.
+            for (int32_t pass = 0; pass < 2; ++pass) compute_world_league_average_ratings(world);
+            open_message_box(20000004, "Information", "Operation complete. Player ratings have been updated and adjusted.");
+            return 0;
+        }
+        open_not_available_box("This function");
+        return 0;
+    }
+    if (row->kind == ROW_TEXT) {
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
+        ZIRK_STRING* text = world_text(world, code);
+        if (field != nullptr && text != nullptr) text->assign(field->get_text());
+        return 0;
+    }
+    const LEAGUE_FIELD field = row->field(db);
+    double value = 0;
+    if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) {
+        value = box->is_checked() ? 1 : 0;
+    } else if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
+        value = static_cast<double>(list->selected_value);
+        if (row->kind == ROW_FLAG_LIST) value = value == 1 ? 1 : 0;
+    } else if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object)) {
+        // A field emptied while the user retypes it changes nothing yet.
+        if (*edit->get_text() == '\0' && (row->kind == ROW_INTEGER || (row->kind == ROW_REAL && code != 4006))) return 0;
+        const bool number = read_number(edit->get_text(), value);
+        const std::string name = std::string("\"") + row->caption + "\"";
+        if (code == 4006) {
+            // Text that is no number, and 0, leave the coefficient at its neutral 1.
+            if (!number || value == 0) value = 1.0;
+        } else if (!number) {
+            // The evaluation weights take what is no number as nothing.
+            if (row->kind != ROW_PERCENT) {
+                open_message_box(0, "Error!", (name + " needs a number.").c_str());
+                return 0;
+            }
+            value = 0;
+        }
+        if (value < 0) {
+            open_message_box(0, "Error!", (name + " cannot be negative.").c_str());
+            return 0;
+        }
+        if (code == 4089) {
+            value = value < 1 ? 1 : value > 200 ? 200 : static_cast<double>(static_cast<int32_t>(value));
+        } else if (row->kind == ROW_PERCENT || row->kind == ROW_INTEGER) {
+            value = static_cast<double>(static_cast<int64_t>(value));
+            if (field.width == FIELD_BYTE && value > 255) {
+                open_message_box(0, "Error!", (name + " cannot be above 255.").c_str());
+                return 0;
+            }
+        }
+    } else {
+        return 0;
+    }
+    write_league_field(field, value);
+    const auto flag = static_cast<uint8_t>(value != 0 ? 1 : 0);
+    switch (code) {
+    case 4057: rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale; break;
+    case 4058: rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale; break;
+    case 4060: rating_scales[RATING_SCALE_OTHER] = world.other_ratings_scale; break;
+    case 4093: compute_world_league_average_ratings(world); break;
+    case 4098: write_db_flag(db, flag, "storylines_enabled"); break;
+    case 4099: write_db_flag(db, flag, "bb_cards_enabled"); break;
+    case 4097: write_db_flag(db, flag, "load_real_pictures"); break;
+    case 4096: write_db_flag(db, flag, "load_photofit_files"); break;
+    default: break;
+    }
+    if ((row->rules & ROW_REFRESH) != 0) request_refresh();
+    return 0;
+}
+
+bool game_setup_world_code(int32_t code) { return find_world_row(code) != nullptr; }

@@ -1,0 +1,420 @@
+// The game setup page: its frame, tab list, league selector and bottom bar, the world-wide tabs, the league
+// tabs' stores with their corrections, events and refused input, and the settings after a save and a load.
+#include <fstream>
+#include <sstream>
+
+#include "game_setup_fixture.h"
+#include "database/data_file_header.h"
+#include "model/league/league_records.h"
+#include "model/world/world_password.h"
+#include "zirk/config_file.h"
+
+namespace game_setup_test {
+namespace {
+
+using GameSetupPage = GAME_SETUP_TEST;
+
+std::vector<std::string> tab_captions(const GAME_SETUP_PAGE& shown) {
+    std::vector<std::string> out;
+    for (const PANEL_FRAME_TAB& tab : shown.tabs) out.push_back(tab.caption);
+    return out;
+}
+
+int32_t events_of(const WORLD& world, int32_t league_id, int32_t type, CALENDAR_DATE* date = nullptr,
+                  std::string* name = nullptr) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < world.league_events.get_count(); ++i) {
+        const LEAGUE_EVENT* event = world.league_events.get_as<LEAGUE_EVENT>(i);
+        if (event == nullptr || event->deleted != 0 || event->league_id != league_id || event->type != type) continue;
+        ++count;
+        if (date != nullptr) *date = event->start_date;
+        if (name != nullptr) *name = event->name.c_str();
+    }
+    return count;
+}
+
+TEST_F(GameSetupPage, FrameTabsSelectorAndBottomBar) {
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_GLOBAL);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->main_title, "Game Setup");
+    EXPECT_EQ(tab_captions(*shown),
+              (std::vector<std::string>{"Global Setup", "Player & Picture Options", "AI Options", "Almanac Options",
+                                        "Online Options", "League Setup", "Functions", "Names & Affiliations", "Rules",
+                                        "Options", "Strategy"}));
+    major().historical_league = 1;
+    shown = open(major().league_id, SETUP_TAB_GLOBAL);
+    ASSERT_EQ(shown->tabs.size(), 12u);
+    EXPECT_EQ(shown->tabs[10].caption, "Historical");
+    EXPECT_EQ(shown->tabs[11].caption, "Strategy");
+    major().historical_league = 0;
+
+    // The selector: deleted leagues are skipped without a gap, a minor league shows its level.
+    LEAGUE* aaa = &minor();
+    LEAGUE* gone = new LEAGUE;
+    gone->league_id = 90;
+    gone->name = "Gone League";
+    gone->deleted = 1;
+    world().leagues.add(gone);
+    world().leagues.set_at(1, gone);
+    world().leagues.set_at(2, aaa);
+    shown = open(major().league_id, SETUP_TAB_SELECTOR);
+    ASSERT_NE(shown->left_grid, nullptr);
+    const std::vector<std::string> rows = rows_of(shown->left_grid);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "Select League:");
+    EXPECT_EQ(rows[1], major().name.c_str());
+    EXPECT_EQ(rows[2], std::string(aaa->name.c_str()) + " (AAA)");
+    for (const std::string& row : rows) EXPECT_EQ(row.find("Gone League"), std::string::npos);
+
+    // "Templates" and "Add League" on the world tabs, the selector and the league tabs alike.
+    for (int32_t tab : {SETUP_TAB_GLOBAL, SETUP_TAB_PLAYERS, SETUP_TAB_AI, SETUP_TAB_ALMANAC, SETUP_TAB_ONLINE,
+                        SETUP_TAB_SELECTOR, SETUP_TAB_LEAGUE, SETUP_TAB_NAMES, SETUP_TAB_RULES, SETUP_TAB_OPTIONS,
+                        SETUP_TAB_STRATEGY}) {
+        shown = open(major().league_id, tab);
+        ASSERT_NE(shown, nullptr) << tab;
+        ASSERT_NE(shown->templates_menu, nullptr) << tab;
+        EXPECT_EQ(menu_texts(*shown->templates_menu),
+                  (std::vector<std::string>{"Add Template to World", "Save this World as Template"}));
+        ASSERT_NE(shown->add_league_button, nullptr) << tab;
+        const auto& bottom = shown->frame->bottom_objects;
+        EXPECT_NE(std::find(bottom.begin(), bottom.end(), shown->add_league_button), bottom.end()) << tab;
+    }
+    // "Add League" waits for the league creation wizard.
+    click(*page()->add_league_button);
+    frame(2);
+    EXPECT_EQ(newest_title(), "Not available yet");
+}
+
+TEST_F(GameSetupPage, LinksAndTheLeagueItOpensOn) {
+    // Three fields give user, league and tab back.
+    PAGE_LINK link(GAME_SETUP_PAGE_ID, "Game Setup");
+    link.write_int(7);
+    link.write_int(minor().league_id);
+    link.write_int(SETUP_TAB_RULES);
+    ASSERT_TRUE(create_page_from_link(link));
+    apply_pages();
+    GAME_SETUP_PAGE* restored = page();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->user_id, 7);
+    EXPECT_EQ(restored->league_id, minor().league_id);
+    EXPECT_EQ(restored->tab_item_id, SETUP_TAB_RULES);
+    PAGE_LINK written(GAME_SETUP_PAGE_ID, "");
+    ASSERT_TRUE(restored->write_to_page_link(written));
+    EXPECT_EQ(written.bytes, link.bytes);
+    // An unreadable link: the first league that is played and "Global Setup", whoever is signed in.
+    ASSERT_TRUE(create_page_from_link(PAGE_LINK(GAME_SETUP_PAGE_ID, "")));
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->league_id, major().league_id);
+    EXPECT_EQ(page()->tab_item_id, SETUP_TAB_GLOBAL);
+    // With the first league deleted and no league chosen, the page edits the next one.
+    major().deleted = 1;
+    EXPECT_EQ(game_setup_league_id(database(), 0), minor().league_id);
+    GAME_SETUP_PAGE* shown = open(0, SETUP_TAB_RULES);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->league_id, minor().league_id);
+    ASSERT_NE(shown->league_menu, nullptr);
+    const std::vector<std::string> leagues = menu_texts(*shown->league_menu);
+    ASSERT_EQ(leagues.size(), 1u);
+    EXPECT_EQ(leagues[0], std::string(minor().name.c_str()) + " (Triple A)");
+}
+
+TEST_F(GameSetupPage, OnlineLeagueStaysEmptyUntilThePasswordIsGiven) {
+    world().online_league_mode = 1;
+    world().password.set_password("secret");
+    world().password.password_given = 0;
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_GLOBAL);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->frame, nullptr);
+    world().password.password_given = 1;
+    shown->request_refresh();
+    frame(3);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_NE(page()->frame, nullptr);
+    EXPECT_NE(page()->left_grid, nullptr);
+}
+
+TEST_F(GameSetupPage, GlobalSetupTab) {
+    world().scouting_system_enabled = 0;
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_GLOBAL);
+    EXPECT_FALSE(has_row(shown->left_grid, "Scouting Accuracy"));
+    EXPECT_EQ(row_index(shown->left_grid, "Use Complete Coaching System"), 2);
+    set_box(*control<WM_CHECK_BOX>(4000), true);
+    EXPECT_EQ(world().scouting_system_enabled, 1);
+    EXPECT_TRUE(has_row(page()->left_grid, "Scouting Accuracy"));
+    EXPECT_EQ(row_index(page()->left_grid, "Use Complete Coaching System"), 3);
+
+    // Scales store their own codes, which differ from the order shown.
+    WM_LIST_BOX* scale = control<WM_LIST_BOX>(4057);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(items(*scale), (std::vector<std::string>{"None displayed", "1 to 5", "2 to 8", "1 to 10", "1 to 20",
+                                                       "20 to 80", "1 to 100"}));
+    choose(*scale, 2);
+    EXPECT_EQ(world().actual_ratings_scale, 2);
+    EXPECT_EQ(rating_scales[RATING_SCALE_ACTUAL], 2);
+    choose(*control<WM_LIST_BOX>(4058), 3);
+    EXPECT_EQ(world().potential_ratings_scale, 3);
+    world().cut_ratings_at_max = 7;
+    open(major().league_id, SETUP_TAB_GLOBAL);
+    WM_LIST_BOX* above = control<WM_LIST_BOX>(4062);
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->selected_value, 1);  // any flag reads "No, cut off"
+    choose(*above, 0);
+    EXPECT_EQ(world().cut_ratings_at_max, 0);
+
+    // The coefficient: 0 and text that is no number are the neutral 1, shown with three decimals; a
+    // negative one is refused.
+    struct CASE {
+        const char* typed;
+        double stored;
+    };
+    for (const CASE& c : {CASE{"1.25", 1.25}, CASE{"0", 1.0}, CASE{"x", 1.0}, CASE{"-2", 1.0}}) {
+        enter(*control<WM_TEXT_EDIT>(4006), c.typed);
+        EXPECT_DOUBLE_EQ(world().financial_coefficient, c.stored) << c.typed;
+        wm_close_all_dialogs();
+    }
+    open(major().league_id, SETUP_TAB_GLOBAL);
+    EXPECT_STREQ(control<WM_TEXT_EDIT>(4006)->get_text(), "1.000");
+
+    // Storylines go to the database and to its settings file at once.
+    set_box(*control<WM_CHECK_BOX>(4098), false);
+    EXPECT_EQ(database().storylines_enabled, 0);
+    char value[256] = {};
+    ASSERT_NE(database().league_settings, nullptr);
+    ASSERT_TRUE(database().league_settings->get_value("storylines_enabled", value));
+    EXPECT_STREQ(value, "0");
+}
+
+TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_PLAYERS);
+    ASSERT_NE(shown, nullptr);
+    // Talent change randomness keeps to 1..200.
+    struct CASE {
+        const char* typed;
+        int32_t stored;
+    };
+    for (const CASE& c : {CASE{"0", 1}, CASE{"250", 200}, CASE{"999", 200}, CASE{"150", 150}}) {
+        enter(*control<WM_TEXT_EDIT>(4089), c.typed);
+        EXPECT_EQ(world().talent_change_randomness, c.stored) << c.typed;
+    }
+    set_box(*control<WM_CHECK_BOX>(4007), true);
+    for (int32_t code : {4002, 4003, 4004, 4005, 4089}) {
+        ASSERT_NE(control<WM_TEXT_EDIT>(code), nullptr) << code;
+        EXPECT_EQ(control<WM_TEXT_EDIT>(code)->enabled, 0) << code;
+    }
+    // No fictional player pictures: the player picture jobs are off.
+    choose(*control<WM_LIST_BOX>(4079), 0);
+    frame(2);
+    EXPECT_EQ(control<WM_BUTTON>(5063)->enabled, 0);
+    // Cards go to the settings file.
+    set_box(*control<WM_CHECK_BOX>(4099), false);
+    char value[256] = {};
+    ASSERT_TRUE(database().league_settings->get_value("bb_cards_enabled", value));
+    EXPECT_STREQ(value, "0");
+
+    // An online manager without commissioner rights sees the picture controls disabled.
+    world().online_league_mode = 1;
+    database().current_human_manager->set_commissioner_rights(false);
+    open(major().league_id, SETUP_TAB_PLAYERS);
+    EXPECT_EQ(control<WM_LIST_BOX>(4079)->enabled, 0);
+    EXPECT_NE(control<WM_CHECK_BOX>(4099)->tick_button->enabled, 0);
+    // Its online tab shows only the reports button.
+    open(major().league_id, SETUP_TAB_ONLINE);
+    EXPECT_EQ(rows_of(page()->right_grid), (std::vector<std::string>{"Online League Functions", "Create/upload reports"}));
+    database().current_human_manager->set_commissioner_rights(true);
+    open(major().league_id, SETUP_TAB_ONLINE);
+    WM_TEXT_EDIT* url = control<WM_TEXT_EDIT>(4100);
+    ASSERT_NE(url, nullptr);
+    type_into(*url, "fen");
+    EXPECT_STREQ(world().league_url.c_str(), "fen");
+
+    world().online_league_mode = 0;
+    world().ai_trading_frequency = 5;
+    open(major().league_id, SETUP_TAB_AI);
+    EXPECT_EQ(control<WM_LIST_BOX>(4009)->get_selected_index(), -1);
+    type_into(*control<WM_TEXT_EDIT>(4071), "35");
+    EXPECT_EQ(world().ratings_weight, 35);
+    click(*control<WM_BUTTON>(4091));
+    EXPECT_EQ(newest_title(), "Information");
+}
+
+TEST_F(GameSetupPage, LeagueMenusFollowTheLeague) {
+    major().league_state = 2;
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_RULES);
+    ASSERT_NE(shown->functions_menu, nullptr);
+    WM_BUTTON* structure =
+        menu_item(*shown->functions_menu, "Edit League Structure (only available during preseason or offseason)");
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(structure->enabled, 0);
+    EXPECT_NE(shown->minor_league_menu, nullptr);
+    const std::string name = database().current_human_manager->get_full_name(false).c_str();
+    database().current_human_manager->set_commissioner_rights(false);
+    major().league_state = 4;
+    shown = open(major().league_id, SETUP_TAB_RULES);
+    EXPECT_NE(menu_item(*shown->functions_menu, "Edit League Structure")->enabled, 0);
+    EXPECT_EQ(menu_item(*shown->functions_menu, "Release all players & schedule inaugural draft")->enabled, 0);
+    EXPECT_EQ(menu_item(*shown->functions_menu, "Set all teams to being controlled by " + name)->enabled, 0);
+    EXPECT_EQ(menu_item(*shown->functions_menu, "Fire all human managers, set all teams to computer")->enabled, 0);
+
+    shown = open(minor().league_id, SETUP_TAB_RULES);
+    EXPECT_EQ(shown->minor_league_menu, nullptr);
+    EXPECT_EQ(menu_item(*shown->functions_menu, "Expand League & Expansion Draft"), nullptr);
+    EXPECT_EQ(menu_item(*shown->functions_menu, "Release all players & schedule inaugural draft"), nullptr);
+    EXPECT_EQ(menu_item(*shown->functions_menu, "Assign fictional Financials to Teams"), nullptr);
+    // The minor league's rules are the affiliated ones.
+    EXPECT_FALSE(has_row(shown->left_grid, "Amateur Draft"));
+}
+
+TEST_F(GameSetupPage, StoringLeagueRules) {
+    LEAGUE& league = major();
+    // Without minor leagues the active roster may be unlimited.
+    minor().deleted = 1;
+    league.rules_active_roster_limit = 25;
+    league.rules_secondary_roster_limit = 40;
+    league.rules_expanded_roster_limit = 40;
+    league.rules_waiver_period_length = 3;
+    league.rules_rule_5 = 1;
+    GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(shown, nullptr);
+    choose(*control<WM_LIST_BOX>(1000), 0);
+    EXPECT_EQ(league.rules_active_roster_limit, 0);
+    EXPECT_EQ(league.rules_secondary_roster_limit, 0);
+    EXPECT_EQ(league.rules_expanded_roster_limit, 0);
+    EXPECT_EQ(league.rules_waiver_period_length, 0);
+    EXPECT_EQ(league.rules_dfa_period_length, 1);
+    EXPECT_EQ(league.rules_rule_5, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(1002), nullptr);  // the rows that need a limit are gone
+
+    // The amateur draft 20 days ahead publishes its pool on the draft day.
+    league.rules_amateur_draft = 0;
+    league.draft_date = world().current_date;
+    league.draft_date.add_days(20);
+    open(league.league_id, SETUP_TAB_RULES);
+    set_box(*control<WM_CHECK_BOX>(1009), true);
+    CALENDAR_DATE date;
+    std::string name;
+    EXPECT_EQ(events_of(world(), league.league_id, 2, &date, &name), 1);
+    EXPECT_TRUE(date.is_same_day(league.draft_date));
+    EXPECT_EQ(name, std::to_string(league.season_year) + " " + league.abbr.c_str() + " First Year Player Draft");
+    EXPECT_EQ(events_of(world(), league.league_id, 3, &date), 1);
+    EXPECT_TRUE(date.is_same_day(league.draft_date));
+
+    // A typed number that is no number, or too wide for its byte, is refused with the league unchanged.
+    WM_TEXT_EDIT* age = control<WM_TEXT_EDIT>(2317);
+    ASSERT_NE(age, nullptr);
+    const uint8_t kept = league.age_minimum;
+    for (const char* typed : {"abc", "300", "-4"}) {
+        enter(*age, typed);
+        EXPECT_EQ(league.age_minimum, kept) << typed;
+        EXPECT_NE(newest_message().find("Age Minimum (0 = None)"), std::string::npos) << typed;
+        wm_close_all_dialogs();
+    }
+    type_into(*control<WM_TEXT_EDIT>(2317), "19");
+    EXPECT_EQ(league.age_minimum, 19);
+
+    // Financial rules: the gate share is a percentage, and free agency sits above arbitration.
+    league.rules_financials = 1;
+    league.rules_salary_arbitration_minimum_years = 4;
+    open(league.league_id, SETUP_TAB_RULES);
+    type_into(*control<WM_TEXT_EDIT>(1033), "150");
+    EXPECT_EQ(league.visitor_gate_share, 100);
+    choose(*control<WM_LIST_BOX>(1027), 3);
+    EXPECT_EQ(league.rules_fa_minimum_years, 3);
+    EXPECT_EQ(league.rules_salary_arbitration_minimum_years, 2);
+}
+
+TEST_F(GameSetupPage, NamesAndTheDraftPoolWarning) {
+    // A sub-league's new name goes to its All-Star team too.
+    TEAM* stars = database().get_team(major().allstar_team_id0);
+    ASSERT_NE(stars, nullptr);
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_NAMES);
+    ASSERT_NE(shown, nullptr);
+    type_into(*control<WM_TEXT_EDIT>(201), "North");
+    EXPECT_STREQ(major().get_sub_league(0)->name.c_str(), "North");
+    EXPECT_STREQ(stars->name.c_str(), "North");
+    type_into(*control<WM_TEXT_EDIT>(200), "Fen");
+    EXPECT_STREQ(major().name.c_str(), "Fen");
+
+    // Few generated rounds for a league with teams draw the warning; a league without teams has nothing to
+    // suggest from.
+    for (LEAGUE* league : {&major(), static_cast<LEAGUE*>(nullptr)}) {
+        if (league == nullptr) {
+            league = new LEAGUE;
+            league->league_id = 95;
+            league->name = "Empty League";
+            league->abbr = "EL";
+            world().leagues.add(league);
+        }
+        league->rules_amateur_draft = 1;
+        league->rules_historical_import_rookies = 0;
+        open(league->league_id, SETUP_TAB_RULES);
+        WM_LIST_BOX* rounds = control<WM_LIST_BOX>(1012);
+        ASSERT_NE(rounds, nullptr) << league->name.c_str();
+        choose(*rounds, 0);
+        EXPECT_EQ(league->draft_generated_rounds, 0);
+        const bool warned = newest_message().find("The size of the player draft pool is very low") != std::string::npos;
+        EXPECT_EQ(warned, league == &major()) << league->name.c_str();
+        wm_close_all_dialogs();
+        frame(2);
+    }
+}
+
+TEST_F(GameSetupPage, SettingsSurviveSaveAndLoad) {
+    const int32_t id = major().league_id;
+    GAME_SETUP_PAGE* shown = open(id, SETUP_TAB_GLOBAL);
+    ASSERT_NE(shown, nullptr);
+    choose(*control<WM_LIST_BOX>(4066), 3);
+    set_box(*control<WM_CHECK_BOX>(4098), false);
+    open(id, SETUP_TAB_PLAYERS);
+    type_into(*control<WM_TEXT_EDIT>(4089), "150");
+    set_box(*control<WM_CHECK_BOX>(4099), false);
+    open(id, SETUP_TAB_AI);
+    choose(*control<WM_LIST_BOX>(4010), 2);
+    open(id, SETUP_TAB_NAMES);
+    type_into(*control<WM_TEXT_EDIT>(500), "Arm Award");
+    open(id, SETUP_TAB_RULES);
+    choose(*control<WM_LIST_BOX>(1000), 24);
+    open(id, SETUP_TAB_OPTIONS);
+    tick(*control<WM_CHECK_BOX>(2313), true);
+    open(id, SETUP_TAB_STRATEGY);
+    enter(*control<WM_TEXT_EDIT>(3016), "41000");
+    after_save_and_load([&](DATABASE& loaded) {
+        EXPECT_EQ(loaded.world->auto_save, 3);
+        EXPECT_EQ(loaded.world->talent_change_randomness, 150);
+        EXPECT_EQ(loaded.world->trading_difficulty, 2);
+        EXPECT_EQ(loaded.storylines_enabled, 0);
+        EXPECT_EQ(loaded.cards_enabled, 0);
+        LEAGUE* league = loaded.get_league(id);
+        ASSERT_NE(league, nullptr);
+        EXPECT_STREQ(league->pitcher_award_name.c_str(), "Arm Award");
+        EXPECT_EQ(league->rules_active_roster_limit, 24);
+        EXPECT_EQ(league->playoffs_disabled, 1);
+        EXPECT_EQ(league->league_totals_h, 41000);
+    });
+}
+
+TEST_F(GameSetupPage, RefusedInputLeavesTheSavedWorldAsItWas) {
+    const int32_t id = major().league_id;
+    // The tab's own corrections are made when it is built; the refused texts change nothing after them.
+    open(id, SETUP_TAB_RULES);
+    const std::string world_file = temp_.file("saved/Setup.lg/world.dat");
+    const auto saved = [&] {
+        EXPECT_TRUE(database().save_database(false));
+        std::ifstream stream(world_file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << stream.rdbuf();
+        return bytes.str();
+    };
+    // The file's header carries the clock time of the save; the world follows it.
+    const std::string second = saved();
+    enter(*control<WM_TEXT_EDIT>(2317), "300");
+    wm_close_all_dialogs();
+    enter(*control<WM_TEXT_EDIT>(2316), "abc");
+    wm_close_all_dialogs();
+    const std::string after = saved();
+    ASSERT_GT(second.size(), static_cast<size_t>(DAT_FILE_HEADER_SIZE));
+    EXPECT_EQ(after.substr(DAT_FILE_HEADER_SIZE), second.substr(DAT_FILE_HEADER_SIZE));
+}
+
+}  // namespace
+}  // namespace game_setup_test
