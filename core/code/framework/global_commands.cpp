@@ -69,8 +69,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {46, "RESTORE_DIALOG", true},
     {44, "The help", false},
     {47, "The help", false},
-    {37, "Game Setup", true},
-    {30, "League Options & Rules", true},
     {30002, "The almanac", true},
     {49, "The online league files", true},
     {36, "FTP_INFO_DIALOG", true},
@@ -90,7 +88,7 @@ std::vector<int32_t> all_codes() {
     for (const PAGE_COMMAND& c : page_commands) codes.push_back(c.command);
     for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
-    for (int32_t c : {63, -1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
+    for (int32_t c : {37, 30, 63, -1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
                       106, 107, 108, 69, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, -14, 34, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
@@ -190,6 +188,13 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         return 0;
     }
     const int32_t command = static_cast<int32_t>(command_value);
+    // Game setup (37) and league options and rules (30): the setup page on the active league, on its
+    // global or its rules tab. The page itself stays empty for an online world whose commissioner password
+    // was not given in this run.
+    if (command == 37 || command == 30) {
+        if (!world_is_loaded()) return 0;
+        return open_page(21, local_user().active_league_id, command == 37 ? 8 : 6) ? 10 : 0;
+    }
     // Pages of the world: without a loaded one the command does nothing.
     for (const PAGE_COMMAND& c : page_commands) {
         if (c.command != command) continue;
