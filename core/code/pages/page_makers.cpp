@@ -4,6 +4,7 @@
 
 #include "dialogs/backup_dialog.h"
 #include "framework/page_factory.h"
+#include "pages/draft/draft_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
@@ -18,5 +19,6 @@ void install_page_makers() {
     install_season_pages();
     install_backup_dialog();
     install_manager_pages();
+    install_draft_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }
