@@ -18,6 +18,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/draft/draft_page.h"
 #include "simulation/day/game_model_services.h"
@@ -34,12 +35,12 @@ struct DRAFT_ROOM_WORLD {
         const char* made = mkdtemp(pattern);
         root = made != nullptr ? made : "/tmp/fenwold_draft_bench";
         setenv("FENWOLD_HOME", root.c_str(), 1);
-        fs::create_directories(root + "/saved");
-        fs::create_directories(root + "/custom");
+        for (const char* name : {"saved", "custom", "user", "prefs"}) fs::create_directories(root + "/" + name);
         fs::copy(std::string(FENWOLD_SOURCE_DIR) + "/data/database", root + "/custom/database",
                  fs::copy_options::recursive);
         for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-                                          std::pair{"$SAVEDGAMES", "saved"}}) {
+                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"},
+                                          std::pair{"$MYPREFDATA", "prefs"}}) {
             FOLDER folder;
             folder.set_absolute_path((root + "/" + name).c_str());
             define_folder_macro(alias, folder);
@@ -47,7 +48,7 @@ struct DRAFT_ROOM_WORLD {
         install_game_model_services();
         NEW_WORLD_SETTINGS settings;
         settings.game_name = "Draft Room Bench";
-        settings.structure = LEAGUE_STRUCTURE::uniform(2, 3, 5);
+        settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
         settings.inaugural_draft = true;
         settings.manager_first_name = "Ada";
         settings.manager_last_name = "Gray";
@@ -56,7 +57,10 @@ struct DRAFT_ROOM_WORLD {
         if (database == nullptr || database->world == nullptr) return;
         gs_game_database = database.get();
         database->world->auto_save = 0;
-        league = database->get_league(1);
+        const HUMAN_MANAGER* manager = database->current_human_manager;
+        const TEAM* team = manager != nullptr ? database->get_team(manager->team_id) : nullptr;
+        if (team == nullptr) return;
+        league = database->get_league(team->league_id);
         if (league == nullptr) return;
         // The inaugural pool becomes a first-year player draft of today.
         league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
@@ -107,8 +111,12 @@ struct DRAFT_ROOM_WORLD {
 
 void BM_DraftRoomThirtyPicks(benchmark::State& state) {
     DRAFT_ROOM_WORLD w;
-    if (w.league == nullptr || !open_page(DRAFT_PAGE_ID, DRAFT_TAB_ROOM, 0)) {
-        state.SkipWithError("no world");
+    if (w.league == nullptr) {
+        state.SkipWithError(w.database == nullptr ? "no world" : "no league of the manager");
+        return;
+    }
+    if (!open_page(DRAFT_PAGE_ID, DRAFT_TAB_ROOM, 0)) {
+        state.SkipWithError("no draft page");
         return;
     }
     wm_switch_pages(wm_system(), WM_AREA_MAIN);

@@ -129,6 +129,9 @@ protected:
         application_settings() = APPLICATION_SETTINGS{};
         page_links() = PAGE_LINK_LISTS{};
         page_requests() = PAGE_REQUESTS{};
+        // A notice the day driver left stops the next test's days at once.
+        clear_pending_notice();
+        attention_notice() = ATTENTION_NOTICE{};
     }
 
     DATABASE& database() { return *database_; }
