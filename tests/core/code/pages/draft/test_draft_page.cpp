@@ -144,6 +144,17 @@ TEST_F(DRAFT_PAGE_TEST, CompletingTheDraftOpensTheLogAndAsksOnceToSetUpTheRoster
     EXPECT_TRUE(shows("The Draft is finished!"));
     EXPECT_EQ(button(page()->frame, "Continue Draft"), nullptr);
     EXPECT_EQ(button(page()->frame, "Auto-Draft"), nullptr);
+    // The question's OK: the computer sets up every roster within its limit.
+    const int32_t result = page()->handle(nullptr, DRAFT_EVENT_SET_UP_ROSTERS, 0);
+    apply_pages();
+    EXPECT_EQ(result, 11);
+    PTRARRAY teams;
+    league()->get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* t = teams.get_as<TEAM>(i);
+        EXPECT_FALSE(t->is_active_roster_over_limit()) << t->name.c_str();
+        EXPECT_GT(t->get_active_roster_count(), 0) << t->name.c_str();
+    }
 }
 
 TEST_F(DRAFT_PAGE_TEST, TheLinkHoldsFiveValuesAndBuildsTheSamePage) {
