@@ -58,8 +58,9 @@ bool eligible(const RULE5_DRAFT& draft, int32_t player_id) {
 // The organisation team of a team: its parent, else itself.
 int32_t organisation_id(const TEAM& team) { return team.parent_team_id > 0 ? team.parent_team_id : team.team_id; }
 
+// As the draft counts it: a league without a 40-man limit has no room for a rule 5 pick.
 bool roster_full(const TEAM& team, const LEAGUE& league) {
-    return league.rules_secondary_roster_limit > 0 && team.get_secondary_roster_count() >= league.rules_secondary_roster_limit;
+    return team.get_secondary_roster_count() >= league.rules_secondary_roster_limit;
 }
 
 const char* order_style(const TEAM& team, bool on_clock) {

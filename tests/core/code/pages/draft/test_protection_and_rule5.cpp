@@ -97,4 +97,59 @@ TEST_F(DRAFT_PAGE_TEST, TheRule5PageShowsTheRoomOnlyOnItsDayAndASkipLeavesNoPick
     EXPECT_NE(std::find(texts.begin(), texts.end(), "NO PICK!"), texts.end()) << all;
 }
 
+TEST_F(DRAFT_PAGE_TEST, TheRule5RoomRefusesOwnPlayersAndPicksPastAFullRoster) {
+    LEAGUE* fl = league();
+    ASSERT_NE(fl, nullptr);
+    local_user().draft_league_id = fl->league_id;
+    fl->draft.run_to_end();
+    for (int32_t i = 0; i < database().players.get_count(); ++i)
+        if (PLAYER* p = database().players.get_as<PLAYER>(i)) p->years_protected_from_rule_5 = 0;
+    world().add_league_event(world().current_date, 4, fl->league_id, "Rule 5 Draft");
+    RULE5_DRAFT& draft = fl->rule5_draft;
+    draft.league_id = fl->league_id;
+    draft.make_order_by_record();
+    draft.collect_pool();
+    TEAM* own = team();
+    PLAYER* stranger = nullptr;
+    PLAYER* own_player = nullptr;
+    for (int32_t i = 0; i < draft.pool.get_count(); ++i) {
+        PLAYER* p = draft.pool.get_as<PLAYER>(i);
+        const TEAM* his = database().get_team(p->team_id);
+        const int32_t organisation = his == nullptr ? 0 : his->parent_team_id > 0 ? his->parent_team_id : his->team_id;
+        if (organisation == own->team_id) {
+            if (own_player == nullptr) own_player = p;
+        } else if (stranger == nullptr) {
+            stranger = p;
+        }
+    }
+    if (stranger == nullptr) GTEST_SKIP() << "the generated world has no rule 5 pool";
+    DRAFT_PICK* pick = draft.find_pick(draft.current_pick, draft.current_round);
+    ASSERT_NE(pick, nullptr);
+    pick->team_id = own->team_id;
+    // His 40-man roster is full.
+    fl->rules_secondary_roster_limit = std::max<int32_t>(own->get_secondary_roster_count(), 1);
+    while (own->get_secondary_roster_count() < fl->rules_secondary_roster_limit) fl->rules_secondary_roster_limit--;
+    ASSERT_TRUE(open_page(RULE5_DRAFT_PAGE_ID, RULE5_TAB_ROOM, 0));
+    apply_pages();
+    ASSERT_NE(rule5_page(), nullptr);
+    ASSERT_NE(rule5_page()->selected_player_holder, nullptr);
+    EXPECT_EQ(button(rule5_page()->panel_frame, "Scouting Director Recommendation"), nullptr);
+    if (own_player != nullptr) {
+        drop_on(rule5_page()->selected_player_holder, own_player->id);
+        EXPECT_EQ(rule5_page()->selected_player_id, 0);
+        wm_close_all_dialogs();
+        frame(2);
+    }
+    drop_on(rule5_page()->selected_player_holder, stranger->id);
+    ASSERT_EQ(rule5_page()->selected_player_id, stranger->id);
+    const int32_t before = stranger->team_id;
+    WM_BUTTON* draft_button = button(rule5_page()->panel_frame, "Draft Player");
+    ASSERT_NE(draft_button, nullptr);
+    click(*draft_button);
+    EXPECT_EQ(stranger->team_id, before);
+    EXPECT_EQ(draft.current_pick, pick->pick);
+    EXPECT_EQ(rule5_page()->selected_player_id, 0);
+    wm_close_all_dialogs();
+}
+
 }  // namespace draft_page_test
