@@ -278,4 +278,25 @@ TEST_F(DRAFT_PAGE_TEST, TheOrderTabShowsTwentyFourRoundsInPickingOrder) {
     EXPECT_EQ(round4 - round3 - 1, 4);
 }
 
+TEST_F(DRAFT_PAGE_TEST, APickMadeInTheRoomIsKeptBySaveAndLoad) {
+    ASSERT_EQ(run_to_notice(), 28);
+    put_on_clock(manager()->team_id);
+    PLAYER* player = pool_player();
+    ASSERT_NE(player, nullptr);
+    const int32_t player_id = player->id;
+    open_draft(DRAFT_TAB_ROOM);
+    drop_on(page()->selected_player_holder, player_id);
+    send(DRAFT_EVENT_DRAFT_PLAYER);
+    const int32_t drafted_by = player->team_id;
+    ASSERT_NE(drafted_by, 0);
+    // The page goes before the world is read again.
+    ASSERT_TRUE(open_page(MANAGER_HOME_PAGE_ID, -1, MANAGER_TAB_HOME));
+    apply_pages();
+    ASSERT_TRUE(database().save_database(false));
+    ASSERT_TRUE(database().load_database(true));
+    const PLAYER* loaded = database().get_player(player_id);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->team_id, drafted_by);
+}
+
 }  // namespace draft_page_test
