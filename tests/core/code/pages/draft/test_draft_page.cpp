@@ -62,6 +62,18 @@ TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerBoxTellsWhoMayPick) {
     }
 }
 
+TEST_F(DRAFT_PAGE_TEST, AnOnlineLeaguesRoomIsEmptyButForTheCommissioner) {
+    ASSERT_EQ(run_to_notice(), 28);
+    world().online_league_mode = 1;
+    for (bool commissioner : {false, true}) {
+        manager()->set_commissioner_rights(commissioner);
+        open_draft(DRAFT_TAB_ROOM);
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->pool_panel != nullptr, commissioner);
+        EXPECT_EQ(page()->selected_player_holder != nullptr, commissioner);
+    }
+}
+
 TEST_F(DRAFT_PAGE_TEST, DropsAndPicksAreMadeOnlyForTheTeamOnTheClock) {
     ASSERT_EQ(run_to_notice(), 28);
     const int32_t own = manager()->team_id;
