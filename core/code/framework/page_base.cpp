@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/local_user.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/page_factory.h"
@@ -17,6 +18,7 @@
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -317,14 +319,38 @@ int32_t PAGE_BASE::serve_pending_question() {
     return 0;
 }
 
+namespace {
+
+// The league whose draft (or rule 5 draft) event of today stopped the day; the league the draft pages
+// opened last when none is open today.
+int32_t draft_notice_league(bool rule5) {
+    const WORLD* world = lookups().world();
+    if (world != nullptr) {
+        for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+            const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+            if (league == nullptr) continue;
+            static const int32_t DRAFT_TYPES[] = {1, 2, 6, 7};
+            for (int32_t type : DRAFT_TYPES)
+                if (world->is_league_event_today(false, league->league_id, rule5 ? 4 : type)) return league->league_id;
+        }
+    }
+    return local_user().draft_league_id;
+}
+
+}  // namespace
+
 int32_t PAGE_BASE::open_pending_page() {
     ATTENTION_NOTICE& notice = attention_notice();
     const int32_t id = notice.page_id;
     const int32_t subject = page_requests().notice_subject;
     switch (id) {
     case 28:
-    case 19:
     case 35:
+        notice.page_id = 0;
+        local_user().draft_league_id = draft_notice_league(id == 35);
+        open_page(id, 0, 0);
+        return 10;
+    case 19:
     case 6:
     case 5: notice.page_id = 0; open_page(id, 0, 0); return 10;
     case 4: notice.page_id = 0; open_page(id, subject, 1); return 10;

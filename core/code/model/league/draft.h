@@ -186,6 +186,19 @@ public:
     // Ends the draft: clean-up by its type.
     void end_draft();
 
+    // --- The user's operations (draft_room_operations.cpp) -------------------------
+    // The team on the clock takes the player when he is in the pool and the
+    // league admits him for that team; false (nothing changed) otherwise.
+    bool draft_player_by_id(int32_t player_id);
+    // The player the computer would take for the team on the clock; 0 when
+    // none (or no team is on the clock).
+    int32_t get_recommended_player_id();
+    // Automatic picks to the end of the current round, under the progress dialog.
+    void complete_round();
+    // Automatic picks until a team the manager's team runs (his team or its
+    // organisation) is on the clock or the draft ends, under the progress dialog.
+    void draft_until_user_pick(int32_t users_team_id);
+
     // Delete the records of one list.
     void clear_pick_order();
     void clear_traded_picks();

@@ -8,6 +8,7 @@
 #include "pages/lists/small_player_list.h"
 #include "model/team/team.h"
 #include "model/team/team_chart_edits.h"
+#include "pages/draft/draft_page.h"
 #include "mytools/enum_codes.h"
 #include "pages/team/team_page.h"
 #include "wm_button.h"
@@ -191,6 +192,8 @@ void drop_on_seven_days(TEAM_PAGE& page, WM_BUTTON* dragged, WM_SCREEN_OBJECT* u
 int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
                                       intptr_t player_id, intptr_t) {
     if (event != 4 || player_id <= 0) return 0;
+    // The draft pages take their own drops: the draft room's selection, the protected list and the rule 5 room.
+    if (draft_pages_take_drop(under, x, y, static_cast<int32_t>(player_id))) return 0;
     auto* page = dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page == nullptr || page->team == nullptr) return 0;
     if (!page->has_rights()) {

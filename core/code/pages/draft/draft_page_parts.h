@@ -1,0 +1,46 @@
+// What the draft pages' tabs share: the current manager, widgets made the same way on every tab, the
+// shared state of the protection tab's roster list and the drag data of the pool's names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class HUMAN_MANAGER;
+class PLAYER_LIST_PANEL;
+class TEAM;
+class WM_BUTTON;
+class WM_GRID;
+class WM_LIST_BOX;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
+struct SMALL_LIST_STATE;
+
+// The signed-in manager of the loaded world, or null.
+HUMAN_MANAGER* draft_manager();
+// The skin's row height of the profile rows.
+int32_t profile_row_height();
+// A label of the style (its size comes from the grid cell or the caller).
+WM_SCRIPT* draft_label(const char* style, const std::string& text);
+// Puts the widget into the cell; a cell the grid refuses drops the widget.
+void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget);
+// A button opening the team's or the player's page.
+WM_BUTTON* team_link_button(const char* style, const TEAM& team, const std::string& caption);
+WM_BUTTON* player_link_button(const char* style, int32_t player_id, const std::string& caption);
+// A framed grid added to the frame (its holder).
+WM_GRID* draft_framed_grid(WM_SCREEN_OBJECT* frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch,
+                           int32_t columns, const int16_t* weights, const class WM_STYLE_SET& cell_style,
+                           const class WM_STYLE_SET& scrollbar_style);
+// A list box in the dialog list box styles reporting to the call-back.
+WM_LIST_BOX* draft_list_box(int32_t width, int32_t height, intptr_t user_data, intptr_t value, bool to_page);
+// "name nickname".
+std::string team_title(const TEAM& team);
+// The team has an affiliate in any slot.
+bool has_any_affiliate(const TEAM& team);
+// The shared state of the protection tab's roster list.
+SMALL_LIST_STATE& draft_list_state();
+// The pool table's names are dragged to the shared roster drop handler.
+void retarget_pool_drags(PLAYER_LIST_PANEL* panel);
+// The full position name, a pitcher by his role; 10 reads "DH".
+std::string draft_position_name(int32_t position, int32_t role);
+// The position's abbreviation ("-" for none).
+std::string draft_position_code(int32_t code);

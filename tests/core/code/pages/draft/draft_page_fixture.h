@@ -1,0 +1,270 @@
+// The draft pages on a small generated world (fixed seed, a league of eight teams that starts with its
+// inaugural draft, one human manager of the first team) in the scripted window with both bars and the
+// program's default skin, and the helpers that find their widgets and drive them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "creation/new_world.h"
+#include "database/database.h"
+#include "database/text_logs.h"
+#include "framework/app_settings.h"
+#include "framework/local_user.h"
+#include "framework/page_base.h"
+#include "framework/page_factory.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
+#include "framework/wexo_style_sets.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/pending_notice.h"
+#include "mytools/ui_services.h"
+#include "pages/draft/draft_page.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/draft/draft_page_parts.h"
+#include "model/league/league_records.h"
+#include "wm_text_edit.h"
+#include "framework/panel_frame.h"
+#include "pages/team/team_page.h"
+#include "framework/window_ui_services.h"
+#include "mytools/pending_notice.h"
+#include "model/league/draft.h"
+#include "model/player/player.h"
+#include "simulation/day/world_day.h"
+#include "pages/page_makers.h"
+#include "recording_ui.h"
+#include "simulation/day/game_model_services.h"
+#include "test_support.h"
+#include "../../framework/ui_test_fixture.h"
+#include "wm_button.h"
+#include "wm_dialog.h"
+#include "wm_grid.h"
+#include "wm_script.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/folder.h"
+
+namespace draft_page_test {
+
+namespace fs = std::filesystem;
+
+class DRAFT_PAGE_TEST : public ui_test::UI_TEST {
+protected:
+    void SetUp() override {
+        UI_TEST::SetUp();
+        wm_system().transition_time = 0;
+        saved_animation_ = wm_dialog_default_animation;
+        wm_dialog_default_animation.flags = 0;
+        wm_dialog_default_animation.duration = 0;
+        wm_dialog_default_animation.fade_duration = 0;
+        saved_game_ = gs_game_database;
+        gs_game_database = nullptr;
+        reset_globals();
+        setenv("FENWOLD_HOME", temp_.path().c_str(), 1);
+        for (const char* name : {"custom", "saved", "user", "prefs"}) fs::create_directories(temp_.file(name));
+        fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
+                 fs::copy_options::recursive);
+        const fs::path skin = fs::path(temp_.file("custom")) / "skins" / "wexo default";
+        fs::create_directories(skin);
+        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", skin,
+                 fs::copy_options::recursive);
+        fs::remove(skin / "skin.bin");
+        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"},
+                                          std::pair{"$MYPREFDATA", "prefs"}}) {
+            FOLDER folder;
+            ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str())) << name;
+            define_folder_macro(alias, folder);
+        }
+        ASSERT_TRUE(load_skin("wexo default", true));
+        load_wexo_style_sets();
+        add_dialog_constants();
+        clear_skin_misses();
+        install_ui_services(&ui_);
+        install_game_model_services();
+        install_page_makers();
+        NEW_WORLD_SETTINGS settings;
+        settings.game_name = "Draft";
+        settings.structure = LEAGUE_STRUCTURE::uniform(2, 2, 2);
+        settings.inaugural_draft = true;
+        settings.games_per_team = 20;
+        settings.manager_first_name = "Ada";
+        settings.manager_last_name = "Gray";
+        settings.populate_nations = false;
+        database_ = create_new_fictional_world(settings, 8011);
+        ASSERT_NE(database_, nullptr);
+        ASSERT_NE(database_->world, nullptr);
+        database_->world->auto_save = 0;
+        ASSERT_NE(manager(), nullptr);
+        apply_screen_area_layout();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+    }
+    void TearDown() override {
+        for (int32_t i = 0; i < get_skin_miss_count(); ++i) ADD_FAILURE() << "missing from the skin: " << get_skin_miss(i);
+        wm_close_all_dialogs();
+        UI_TEST::TearDown();
+        text_logs().flush();
+        if (database_ != nullptr) database_->loaded = 0;
+        if (gs_game_database == database_) gs_game_database = saved_game_;
+        delete database_;
+        database_ = nullptr;
+        install_ui_services(nullptr);
+        wm_dialog_default_animation = saved_animation_;
+        skin_holder().skin->reset();
+        reset_globals();
+        unsetenv("FENWOLD_HOME");
+    }
+    static void reset_globals() {
+        local_user() = LOCAL_USER{};
+        application_settings() = APPLICATION_SETTINGS{};
+        page_links() = PAGE_LINK_LISTS{};
+        page_requests() = PAGE_REQUESTS{};
+        // A notice the day driver left stops the next test's days at once.
+        clear_pending_notice();
+        attention_notice() = ATTENTION_NOTICE{};
+    }
+
+    DATABASE& database() { return *database_; }
+    WORLD& world() { return *database_->world; }
+    HUMAN_MANAGER* manager() { return database_->current_human_manager; }
+    TEAM* team() { return manager() != nullptr ? database_->get_team(manager()->team_id) : nullptr; }
+
+    LEAGUE* league() { return team() != nullptr ? database_->get_league(team()->league_id) : nullptr; }
+    DRAFT& draft() { return league()->draft; }
+    // Days go by until one stops with a notice; the notice's page id.
+    int32_t run_to_notice() {
+        for (int32_t day = 0; day < 5; ++day) {
+            if (!simulate_day(false)) break;
+        }
+        return pending_notice().page_id;
+    }
+    // Opens the draft page on the league as the bars do and lets it build.
+    void open_draft(int32_t tab) {
+        local_user().draft_league_id = league()->league_id;
+        ASSERT_TRUE(open_page(DRAFT_PAGE_ID, tab, 0));
+        apply_pages();
+    }
+    // Gives the current pick to the team.
+    void put_on_clock(int32_t team_id) {
+        DRAFT_PICK* pick = draft().find_pick(draft().current_pick, draft().current_round);
+        ASSERT_NE(pick, nullptr);
+        pick->team_id = team_id;
+    }
+    // The first player of the pool.
+    PLAYER* pool_player(int32_t index = 0) {
+        draft().collect_draft_pool();
+        return draft().pool.get_as<PLAYER>(index);
+    }
+    // A drop through the shared roster drop handler.
+    void drop_on(WM_SCREEN_OBJECT* target, int32_t player_id) {
+        ASSERT_NE(target, nullptr);
+        roster_drag_and_drop_callback(nullptr, target, target->x + 2, target->y + 2, 4, player_id, 0);
+        frame(2);
+    }
+    // Sends a page event as its widget would and lets the frame carry it out.
+    int32_t send(intptr_t event, intptr_t value = 0) {
+        const int32_t result = page()->handle(nullptr, event, value);
+        if (result == 10) apply_pages();
+        frame(3);
+        return result;
+    }
+    // Shows the page opened outside a call-back (a call-back's result 10 does this in the frame).
+    void apply_pages() {
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        frame(2);
+    }
+    static DRAFT_PAGE* page() {
+        return dynamic_cast<DRAFT_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    // Every text under the page's frame.
+    static std::vector<std::string> page_texts() {
+        std::vector<std::string> texts;
+        if (page() != nullptr && page()->frame != nullptr) texts_under(page()->frame, texts);
+        return texts;
+    }
+    static bool shows(const std::string& text) {
+        for (const std::string& t : page_texts())
+            if (t == text) return true;
+        return false;
+    }
+    // Clicks the object where it is drawn and lets the frame carry out what the click asked for.
+    void click(WM_SCREEN_OBJECT& object) {
+        const int32_t x = object.x + object.width / 2;
+        const int32_t y = object.y + object.height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().click(x, y);
+        frame(4);
+    }
+    // The button of that caption under the object (grids' cells too), or null.
+    static WM_BUTTON* button(const WM_SCREEN_OBJECT* parent, const std::string& caption) {
+        if (parent == nullptr) return nullptr;
+        for (WM_SCREEN_OBJECT* child : parent->get_children()) {
+            if (auto* found = dynamic_cast<WM_BUTTON*>(child); found != nullptr && caption == found->get_text()) return found;
+            if (auto* grid = dynamic_cast<WM_GRID*>(child)) {
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells)
+                        if (auto* found = dynamic_cast<WM_BUTTON*>(cell); found != nullptr && caption == found->get_text())
+                            return found;
+            }
+            if (WM_BUTTON* found = button(child, caption)) return found;
+        }
+        return nullptr;
+    }
+    // Every label and button text under the object, in tree order.
+    static void texts_under(const WM_SCREEN_OBJECT* parent, std::vector<std::string>& texts) {
+        if (parent == nullptr) return;
+        for (const WM_SCREEN_OBJECT* child : parent->get_children()) {
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(child)) texts.emplace_back(b->get_text());
+            if (const auto* l = dynamic_cast<const WM_SCRIPT*>(child)) texts.emplace_back(l->get_text());
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(child)) {
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                        if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) texts.emplace_back(b->get_text());
+                        if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) texts.emplace_back(l->get_text());
+                    }
+            }
+            texts_under(child, texts);
+        }
+    }
+    // The rows of a grid, the texts of each row's labels and buttons joined by "|".
+    static std::vector<std::string> rows_of(const WM_GRID* grid) {
+        std::vector<std::string> rows;
+        if (grid == nullptr) return rows;
+        for (const WM_GRID_ROW* row : grid->rows) {
+            std::string text;
+            for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                std::string part;
+                if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) part = l->get_text();
+                if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) part = b->get_text();
+                text += (text.empty() ? "" : "|") + part;
+            }
+            rows.push_back(text);
+        }
+        return rows;
+    }
+
+    static bool any_text(const std::vector<std::string>& rows, const std::string& text) {
+        for (const std::string& row : rows)
+            if (row == text) return true;
+        return false;
+    }
+
+    test_support::TEMP_FOLDER temp_;
+    test_support::RECORDING_UI ui_;
+    DATABASE* database_ = nullptr;
+    DATABASE* saved_game_ = nullptr;
+    WM_DIALOG_ANIMATION saved_animation_;
+};
+
+}  // namespace draft_page_test

@@ -1,0 +1,314 @@
+// The draft page on a generated world's inaugural draft: the notice that opens it, the room's texts by who
+// is on the clock, drops and picks with their rights, finishing the draft, the link, the rules and the
+// order tabs.
+#include "draft_page_fixture.h"
+
+namespace draft_page_test {
+
+namespace {
+
+// The other teams of the league than the manager's.
+int32_t other_team_of(DATABASE& database, int32_t league_id, int32_t own) {
+    PTRARRAY list;
+    database.get_league(league_id)->get_teams(list);
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (const TEAM* team = list.get_as<TEAM>(i); team != nullptr && team->team_id != own) return team->team_id;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(DRAFT_PAGE_TEST, TheDraftDayStopsWithTheNoticeWhichOpensTheRulesOfTheNoticesLeague) {
+    EXPECT_EQ(run_to_notice(), 28);
+    EXPECT_TRUE(world().is_league_event_today(false, league()->league_id, 1));
+    local_user().draft_league_id = 0;
+    ASSERT_TRUE(open_page(MANAGER_HOME_PAGE_ID, -1, MANAGER_TAB_HOME));
+    apply_pages();
+    attention_notice().page_id = 28;
+    frame(4);
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->league_id, league()->league_id);
+    EXPECT_EQ(page()->tab_item_id, DRAFT_TAB_RULES);
+    ASSERT_NE(page()->frame, nullptr);
+    ASSERT_EQ(page()->frame->tab_count, 4);
+    EXPECT_EQ(page()->frame->tabs[0].caption, "Draft Rules");
+    EXPECT_EQ(page()->frame->tabs[1].caption, "Continue Draft ");
+    EXPECT_TRUE(shows("Draft Rules & Info"));
+    EXPECT_TRUE(shows("Inaugural Draft"));
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerBoxTellsWhoMayPick) {
+    ASSERT_EQ(run_to_notice(), 28);
+    const int32_t own = manager()->team_id;
+    const int32_t other = other_team_of(database(), league()->league_id, own);
+    struct CASE {
+        bool own_turn;
+        bool commissioner;
+        const char* text;
+    };
+    const CASE cases[] = {{true, false, "DRAG & DROP A PLAYER HERE"},
+                          {false, false, "Not your turn!"},
+                          {false, true, "DRAG & DROP A PLAYER HERE"},
+                          {true, true, "DRAG & DROP A PLAYER HERE"}};
+    for (const CASE& c : cases) {
+        manager()->set_commissioner_rights(c.commissioner);
+        manager()->team_id = own;
+        put_on_clock(c.own_turn ? own : other);
+        open_draft(DRAFT_TAB_ROOM);
+        ASSERT_NE(page(), nullptr);
+        EXPECT_TRUE(shows(c.text)) << c.text << " own turn " << c.own_turn << " commissioner " << c.commissioner;
+        EXPECT_NE(button(page()->frame, c.own_turn ? "Scouting Director Recommendation" : "Continue Draft"), nullptr);
+    }
+}
+
+TEST_F(DRAFT_PAGE_TEST, AnOnlineLeaguesRoomIsEmptyButForTheCommissioner) {
+    ASSERT_EQ(run_to_notice(), 28);
+    world().online_league_mode = 1;
+    for (bool commissioner : {false, true}) {
+        manager()->set_commissioner_rights(commissioner);
+        open_draft(DRAFT_TAB_ROOM);
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->pool_panel != nullptr, commissioner);
+        EXPECT_EQ(page()->selected_player_holder != nullptr, commissioner);
+    }
+}
+
+TEST_F(DRAFT_PAGE_TEST, DropsAndPicksAreMadeOnlyForTheTeamOnTheClock) {
+    ASSERT_EQ(run_to_notice(), 28);
+    const int32_t own = manager()->team_id;
+    const int32_t other = other_team_of(database(), league()->league_id, own);
+    PLAYER* player = pool_player();
+    ASSERT_NE(player, nullptr);
+    // Another team's turn: the drop changes nothing, and a pick event with a selection from a link is refused.
+    put_on_clock(other);
+    open_draft(DRAFT_TAB_ROOM);
+    drop_on(page()->selected_player_holder, player->id);
+    EXPECT_EQ(page()->selected_player_id, 0);
+    page()->selected_player_id = player->id;
+    const int32_t pick_before = draft().current_pick;
+    send(DRAFT_EVENT_DRAFT_PLAYER);
+    EXPECT_EQ(draft().current_pick, pick_before);
+    EXPECT_EQ(player->team_id, 0);
+    EXPECT_EQ(page()->selected_player_id, 0);
+    EXPECT_TRUE(shows("You may not pick for the team on the clock!"));
+    wm_close_all_dialogs();
+    // His own turn: the drop selects the player and "Draft Player" makes him the team's pick.
+    put_on_clock(own);
+    open_draft(DRAFT_TAB_ROOM);
+    drop_on(page()->selected_player_holder, player->id);
+    EXPECT_EQ(page()->selected_player_id, player->id);
+    WM_BUTTON* draft_button = button(page()->frame, "Draft Player");
+    ASSERT_NE(draft_button, nullptr);
+    click(*draft_button);
+    const TEAM* drafted_by = database().get_team(player->team_id);
+    ASSERT_NE(drafted_by, nullptr);
+    EXPECT_TRUE(drafted_by->team_id == own || drafted_by->parent_team_id == own);
+    EXPECT_EQ(draft().last_pick_player_id, player->id);
+    EXPECT_EQ(page()->selected_player_id, 0);
+    EXPECT_NE(draft().current_pick, pick_before);
+    // A player who left the pool is refused even on the own turn.
+    put_on_clock(own);
+    open_draft(DRAFT_TAB_ROOM);
+    page()->selected_player_id = player->id;
+    const int32_t pick_now = draft().current_pick;
+    send(DRAFT_EVENT_DRAFT_PLAYER);
+    EXPECT_EQ(draft().current_pick, pick_now);
+    wm_close_all_dialogs();
+    // A selection that names nobody is dropped.
+    page()->selected_player_id = 999999;
+    page()->request_refresh();
+    frame(3);
+    EXPECT_EQ(page()->selected_player_id, 0);
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheRecommendationSelectsAPoolPlayerForTheOwnTeam) {
+    ASSERT_EQ(run_to_notice(), 28);
+    put_on_clock(manager()->team_id);
+    open_draft(DRAFT_TAB_ROOM);
+    WM_BUTTON* recommend = button(page()->frame, "Scouting Director Recommendation");
+    ASSERT_NE(recommend, nullptr);
+    click(*recommend);
+    ASSERT_GT(page()->selected_player_id, 0);
+    const PLAYER* chosen = database().get_player(page()->selected_player_id);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(shows(chosen->get_full_name(true).c_str()));
+    EXPECT_EQ(chosen->team_id, 0);
+}
+
+TEST_F(DRAFT_PAGE_TEST, CompletingTheDraftOpensTheLogAndAsksOnceToSetUpTheRosters) {
+    ASSERT_EQ(run_to_notice(), 28);
+    open_draft(DRAFT_TAB_ROOM);
+    EXPECT_EQ(send(DRAFT_EVENT_COMPLETE_OK), 10);
+    EXPECT_EQ(draft().finished, 1);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->tab_item_id, DRAFT_TAB_LOG);
+    EXPECT_TRUE(shows(DRAFT_LOG_PLACEHOLDER));
+    // The event is over once the draft is: the question comes once per page.
+    LEAGUE_EVENT* event = world().find_league_event(league()->league_id, 1);
+    ASSERT_NE(event, nullptr);
+    EXPECT_NE(event->event_over, 0);
+    EXPECT_EQ(page()->draft_over_asked, 1);
+    const int32_t before = page()->draft_over_asked;
+    frame(3);
+    EXPECT_EQ(page()->draft_over_asked, before);
+    open_draft(DRAFT_TAB_ROOM);
+    EXPECT_TRUE(shows("The Draft is finished!"));
+    EXPECT_EQ(button(page()->frame, "Continue Draft"), nullptr);
+    EXPECT_EQ(button(page()->frame, "Auto-Draft"), nullptr);
+    // The question's OK: the computer sets up every roster within its limit.
+    const int32_t result = page()->handle(nullptr, DRAFT_EVENT_SET_UP_ROSTERS, 0);
+    apply_pages();
+    EXPECT_EQ(result, 11);
+    PTRARRAY teams;
+    league()->get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* t = teams.get_as<TEAM>(i);
+        EXPECT_FALSE(t->is_active_roster_over_limit()) << t->name.c_str();
+        EXPECT_GT(t->get_active_roster_count(), 0) << t->name.c_str();
+    }
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheLinkHoldsFiveValuesAndBuildsTheSamePage) {
+    ASSERT_EQ(run_to_notice(), 28);
+    open_draft(DRAFT_TAB_ORDER);
+    page()->selected_player_id = 77;
+    page()->team_id = 3;
+    PAGE_LINK link;
+    ASSERT_TRUE(page()->write_to_page_link(link));
+    const int32_t expected[5] = {league()->league_id, 77, DRAFT_TAB_ORDER, 3, page()->list_view};
+    ASSERT_EQ(link.bytes.size(), sizeof(expected));
+    for (int32_t i = 0; i < 5; ++i) {
+        int32_t value = 0;
+        std::memcpy(&value, link.bytes.data() + 4 * i, 4);
+        EXPECT_EQ(value, expected[i]) << i;
+    }
+    link.page_id = DRAFT_PAGE_ID;
+    local_user().draft_league_id = 0;
+    ASSERT_TRUE(create_page_from_link(link));
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(local_user().draft_league_id, league()->league_id);
+    PAGE_LINK again;
+    page()->write_to_page_link(again);
+    EXPECT_EQ(again.bytes.substr(0, 16), link.bytes.substr(0, 16));
+    // A league that is gone shows the top league's draft.
+    int32_t gone = 999;
+    std::memcpy(link.bytes.data(), &gone, 4);
+    ASSERT_TRUE(create_page_from_link(link));
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->league_id, database().get_top_league()->league_id);
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheCommissionerSetsTheRoundsWithinTheirLimits) {
+    ASSERT_EQ(run_to_notice(), 28);
+    manager()->set_commissioner_rights(true);
+    open_draft(DRAFT_TAB_RULES);
+    struct CASE {
+        const char* text;
+        int16_t current_round;
+        int16_t expected;  // the rounds afterwards, from 20
+    };
+    const CASE cases[] = {{"6", 1, 6},   {"999", 1, 999}, {"5", 1, 20},   {"1000", 1, 20},
+                          {"abc", 1, 20}, {"9", 10, 20},  {"10", 10, 10}};
+    for (const CASE& c : cases) {
+        draft().rounds = 20;
+        draft().current_round = c.current_round;
+        WM_TEXT_EDIT edit(get_style_set("GRID_ENTRY_LEFT"), 0, nullptr, 0, 0, 50, 5, c.text, DRAFT_EVENT_ROUNDS);
+        page()->notice.clear();
+        DRAFT_PAGE::handle_callback(&edit, reinterpret_cast<intptr_t>(page()), DRAFT_EVENT_ROUNDS);
+        EXPECT_EQ(draft().rounds, c.expected) << c.text;
+        // A refused value says why.
+        EXPECT_EQ(page()->notice.empty(), c.expected != 20) << c.text;
+    }
+    draft().current_round = 1;
+    draft().rounds = 20;
+    // Somebody who is not the commissioner changes nothing.
+    manager()->set_commissioner_rights(false);
+    WM_TEXT_EDIT edit(get_style_set("GRID_ENTRY_LEFT"), 0, nullptr, 0, 0, 50, 5, "30", DRAFT_EVENT_ROUNDS);
+    DRAFT_PAGE::handle_callback(&edit, reinterpret_cast<intptr_t>(page()), DRAFT_EVENT_ROUNDS);
+    EXPECT_EQ(draft().rounds, 20);
+}
+
+TEST_F(DRAFT_PAGE_TEST, UsingTheCurrentOrderCopiesItIntoEveryLaterRound) {
+    ASSERT_EQ(run_to_notice(), 28);
+    manager()->set_commissioner_rights(true);
+    // A traded pick in round 3.
+    DRAFT_PICK* traded = draft().find_pick(2, 3);
+    ASSERT_NE(traded, nullptr);
+    traded->team_id = draft().find_pick(5, 1)->team_id;
+    open_draft(DRAFT_TAB_RULES);
+    send(DRAFT_EVENT_COPY_ORDER);
+    for (int32_t i = 0; i < draft().pick_order.get_count(); ++i) {
+        const DRAFT_PICK* pick = draft().get_pick(i);
+        const DRAFT_PICK* current = draft().find_pick(pick->pick, 1);
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(pick->team_id, current->team_id) << "round " << pick->round << " pick " << pick->pick;
+    }
+    wm_close_all_dialogs();
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheOrderTabShowsTwentyFourRoundsInPickingOrder) {
+    ASSERT_EQ(run_to_notice(), 28);
+    draft().rounds = 30;
+    draft().draft_mode = DRAFT_SERPENTINE;
+    // Round 2 reversed: pick 8 of the 8 teams shows first, labelled 1; seven picks in round 3 make four rows.
+    draft().clear_pick_order();
+    PTRARRAY list;
+    league()->get_teams(list);
+    ASSERT_EQ(list.get_count(), 8);
+    for (int32_t round = 1; round <= 30; ++round)
+        for (int32_t pick = 1; pick <= (round == 3 ? 7 : 8); ++pick)
+            draft().add_pick(round, pick, list.get_as<TEAM>(pick - 1)->team_id);
+    open_draft(DRAFT_TAB_ORDER);
+    ASSERT_NE(page(), nullptr);
+    WM_GRID* grid = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> todo(page()->frame->get_children().begin(), page()->frame->get_children().end());
+    while (!todo.empty() && grid == nullptr) {
+        WM_SCREEN_OBJECT* object = todo.back();
+        todo.pop_back();
+        grid = dynamic_cast<WM_GRID*>(object);
+        for (WM_SCREEN_OBJECT* child : object->get_children()) todo.push_back(child);
+    }
+    ASSERT_NE(grid, nullptr);
+    const std::vector<std::string> rows = rows_of(grid);
+    EXPECT_TRUE(any_text(rows, "Draft Order in Round 24"));
+    EXPECT_FALSE(any_text(rows, "Draft Order in Round 25"));
+    const auto title_at = [&](const std::string& title) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] == title) return static_cast<int32_t>(i);
+        return -1;
+    };
+    const int32_t round2 = title_at("Draft Order in Round 2");
+    ASSERT_GE(round2, 0);
+    const TEAM* last = list.get_as<TEAM>(7);
+    EXPECT_EQ(rows[round2 + 1].substr(0, 4), " 1)|");
+    EXPECT_NE(rows[round2 + 1].find(team_title(*last)), std::string::npos) << rows[round2 + 1];
+    const int32_t round3 = title_at("Draft Order in Round 3");
+    const int32_t round4 = title_at("Draft Order in Round 4");
+    EXPECT_EQ(round4 - round3 - 1, 4);
+}
+
+TEST_F(DRAFT_PAGE_TEST, APickMadeInTheRoomIsKeptBySaveAndLoad) {
+    ASSERT_EQ(run_to_notice(), 28);
+    put_on_clock(manager()->team_id);
+    PLAYER* player = pool_player();
+    ASSERT_NE(player, nullptr);
+    const int32_t player_id = player->id;
+    open_draft(DRAFT_TAB_ROOM);
+    drop_on(page()->selected_player_holder, player_id);
+    send(DRAFT_EVENT_DRAFT_PLAYER);
+    const int32_t drafted_by = player->team_id;
+    ASSERT_NE(drafted_by, 0);
+    // The page goes before the world is read again.
+    ASSERT_TRUE(open_page(MANAGER_HOME_PAGE_ID, -1, MANAGER_TAB_HOME));
+    apply_pages();
+    ASSERT_TRUE(database().save_database(false));
+    ASSERT_TRUE(database().load_database(true));
+    const PLAYER* loaded = database().get_player(player_id);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->team_id, drafted_by);
+}
+
+}  // namespace draft_page_test
