@@ -196,7 +196,6 @@ void DRAFT_PAGE::create_draft_log_tab() {
 int32_t DRAFT_PAGE::monitor() {
     if (team_list_panel != nullptr) list_view = draft_list_state().list_kind;
     if (serve_page_help(DRAFT_PAGE_ID)) return 0;
-    retarget_pool_drags(pool_panel);
     const HUMAN_MANAGER* manager = draft_manager();
     if (draft_over_asked == 0 && manager != nullptr && manager->team_id > 0 && gs_game_database != nullptr &&
         gs_game_database->world != nullptr && draft_over_today(*gs_game_database->world, league_id)) {

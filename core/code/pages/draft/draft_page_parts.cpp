@@ -73,29 +73,6 @@ SMALL_LIST_STATE& draft_list_state() {
     return state;
 }
 
-namespace {
-
-void retarget(WM_SCREEN_OBJECT* object, WM_DRAG_CALLBACK handler) {
-    if (object == nullptr) return;
-    if (auto* button = dynamic_cast<WM_BUTTON*>(object);
-        button != nullptr && button->drag_callback != nullptr && button->drag_value1 > 0)
-        button->drag_callback = handler;
-    if (auto* grid = dynamic_cast<WM_GRID*>(object)) {
-        for (int32_t r = 0; r < grid->get_row_count(); ++r)
-            if (const WM_GRID_ROW* row = grid->get_row(r))
-                for (WM_SCREEN_OBJECT* cell : row->cells) retarget(cell, handler);
-    }
-    for (WM_SCREEN_OBJECT* child : object->get_children()) retarget(child, handler);
-}
-
-}  // namespace
-
-void retarget_pool_drags(PLAYER_LIST_PANEL* panel) {
-    const WM_DRAG_CALLBACK handler = small_list_drop_handler();
-    if (panel == nullptr || panel->table == nullptr || handler == nullptr) return;
-    retarget(panel->table->grid, handler);
-}
-
 std::string draft_position_name(int32_t position, int32_t role) {
     const int32_t code = position == 1 && role >= 11 && role <= 13 ? role : position;
     if (code == 10) return "DH";

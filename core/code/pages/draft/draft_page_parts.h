@@ -38,8 +38,6 @@ std::string team_title(const TEAM& team);
 bool has_any_affiliate(const TEAM& team);
 // The shared state of the protection tab's roster list.
 SMALL_LIST_STATE& draft_list_state();
-// The pool table's names are dragged to the shared roster drop handler.
-void retarget_pool_drags(PLAYER_LIST_PANEL* panel);
 // The full position name, a pitcher by his role; 10 reads "DH".
 std::string draft_position_name(int32_t position, int32_t role);
 // The position's abbreviation ("-" for none).

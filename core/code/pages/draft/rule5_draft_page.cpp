@@ -347,7 +347,6 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
 
 int32_t RULE5_DRAFT_PAGE::monitor() {
     if (serve_page_help(RULE5_DRAFT_PAGE_ID)) return 0;
-    retarget_pool_drags(eligible_list_panel);
     return PAGE_BASE::monitor();
 }
 

@@ -11,6 +11,7 @@
 #include "pages/draft/draft_page.h"
 #include "mytools/enum_codes.h"
 #include "pages/team/team_page.h"
+#include "pages/voting/vote_page.h"
 #include "wm_button.h"
 #include "wm_script.h"
 #include "wm_system.h"
@@ -194,6 +195,9 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
     if (event != 4 || player_id <= 0) return 0;
     // The draft pages take their own drops: the draft room's selection, the protected list and the rule 5 room.
     if (draft_pages_take_drop(under, x, y, static_cast<int32_t>(player_id))) return 0;
+    // The voting page's ballots take the candidates dragged out of its list.
+    if (get_area_current_page_id(WM_AREA_MAIN) == VOTE_PAGE_ID)
+        return vote_drop_callback(button, under, x, y, event, player_id, 0);
     auto* page = dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page == nullptr || page->team == nullptr) return 0;
     if (!page->has_rights()) {

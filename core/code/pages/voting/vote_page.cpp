@@ -70,6 +70,8 @@ bool contains(const WM_SCREEN_OBJECT* object, int32_t x, int32_t y) {
            y < object->y + object->height;
 }
 
+}  // namespace
+
 // The drop handler of the page's slots and of the candidate names it is given to.
 int32_t vote_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
                            intptr_t player_id, intptr_t kind) {
@@ -90,8 +92,6 @@ int32_t vote_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x
     page->drop_player(target, static_cast<int32_t>(player_id), static_cast<int32_t>(kind), button);
     return 0;
 }
-
-}  // namespace
 
 const char* vote_position_abbreviation(const PLAYER& player) {
     static const char* const codes[14] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",

@@ -85,4 +85,9 @@ const char* vote_position_abbreviation(const PLAYER& player);
 // True when the All-Star rosters of the league are open for the vote now.
 bool all_star_voting_open(const LEAGUE& league);
 
+// The drop handler of the page's ballot slots and of the names dragged onto them, from the page's own slots
+// or from the candidate list (through the shared roster drop handler).
+int32_t vote_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
+                           intptr_t player_id, intptr_t kind);
+
 void install_vote_page();

@@ -16,7 +16,9 @@
 #include "model/team/team.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "pages/team/team_page.h"
 #include "pages/voting/vote_page.h"
+#include "wm_button.h"
 
 namespace season_pages_test {
 namespace {
@@ -182,6 +184,11 @@ TEST_F(VOTE_PAGE_TEST, DropsFillSwapAndCopySlots) {
     EXPECT_EQ(page->ballots.defense[0][3], a);
     EXPECT_EQ(page->ballots.hitter[1][0], a);
     EXPECT_FALSE(page->drop_player(page->frame, a->id, 0, nullptr));
+    // A name dragged out of the candidate list reaches the ballot through the shared roster drop handler.
+    WM_BUTTON* slot = page->award_slot_buttons[0][0][1];
+    ASSERT_NE(slot, nullptr);
+    roster_drag_and_drop_callback(nullptr, slot, slot->x + 1, slot->y + 1, 4, b->id, 1);
+    EXPECT_EQ(page->ballots.hitter[0][1], b);
 }
 
 TEST_F(VOTE_PAGE_TEST, LinkCarriesTheBallotsAndRefusesACountBeyondItsBytes) {
