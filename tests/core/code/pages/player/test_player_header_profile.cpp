@@ -2,6 +2,7 @@
 // Profile tab.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -216,6 +217,26 @@ TEST_F(ProfileTabTest, RatingColumnsByPositionAndScale) {
     db.world->actual_ratings_scale = 0;
     open(*batter, PLAYER_TAB_PROFILE);
     EXPECT_TRUE(has_row("Contact|<>")) << testing::PrintToString(page_rows());
+}
+
+// A skin without the profile row height lays the header out in the row height of its grid style.
+TEST_F(ProfileTabTest, SkinWithoutProfileRowHeightUsesTheGridRowHeight) {
+    namespace fs = std::filesystem;
+    const fs::path layout = fs::path(aliases.temp.path()) / "skins" / "wexo default" / "constants" / "layout.cfg";
+    std::string text = test_support::read_file(layout.string());
+    const size_t at = text.find("PROFILE_PANEL_ROW_HEIGHT");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("PROFILE_PANEL_ROW_HEIGHT").size(), "UNUSED_PROFILE_ROW_CONSTANT");
+    ASSERT_TRUE(test_support::write_file(layout.string(), text));
+    ASSERT_TRUE(load_skin("wexo default", true));
+    load_wexo_style_sets();
+    ASSERT_EQ(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 0);
+
+    PLAYER_PAGE& shown = open(*batter, PLAYER_TAB_PROFILE);
+    const int32_t row = WM_GRID::get_grid_row_height(get_style_set("GRID_BLUE_LINES_FILL_LINES"));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(shown.status_top, 18 * row + get_style_set("PANEL_FRAME_CENTRE").y_spacing);
+    EXPECT_TRUE(has_row("Status"));
 }
 
 }  // namespace
