@@ -174,6 +174,49 @@ TEST_F(PlayerPageTest, BottomBarButtonsAndTheNotYetAvailableTabs) {
     EXPECT_EQ(std::string(stats.not_available_label->get_text()), "2010 Batting Splits is not available yet");
 }
 
+TEST_F(PlayerPageTest, PositionMenuSetsPositionOrPitcherRole) {
+    struct CASE {
+        int32_t value;
+        uint8_t position, role;
+        const char* title;
+    };
+    const CASE cases[] = {{10, 10, 0, "DH "}, {13, 1, 13, "CL "}, {11, 1, 11, "SP "}, {2, 2, 11, "C "}};
+    open(*batter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(bottom_menu("Set Position to..."), nullptr);
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.value);
+        report(nullptr, PLAYER_EVENT_POSITION, test.value);
+        EXPECT_EQ(batter->position, test.position);
+        EXPECT_TRUE(test.position != 1 || batter->role == test.role);
+        EXPECT_EQ(page()->main_title.rfind(test.title, 0), 0u) << page()->main_title;
+    }
+    // Without rights over the player's club there is neither menu.
+    manager.team_id = 0;
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(bottom_menu("Set Position to..."), nullptr);
+    EXPECT_EQ(bottom_menu("Select Uniform Number..."), nullptr);
+}
+
+TEST_F(PlayerPageTest, ScoutingMenuOnProfileAndRatingsWithScoutingOn) {
+    struct CASE {
+        bool scouting;
+        int32_t tab;
+        bool menu;
+    };
+    const CASE cases[] = {{true, PLAYER_TAB_PROFILE, true}, {true, PLAYER_TAB_RATINGS, true},
+                          {true, PLAYER_TAB_CONTRACT, false}, {false, PLAYER_TAB_PROFILE, false}};
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.scouting << " " << test.tab);
+        db.world->scouting_system_enabled = test.scouting ? 1 : 0;
+        PLAYER_PAGE& shown = open(*batter, test.tab);
+        EXPECT_EQ(shown.scouting_menu != nullptr, test.menu);
+        if (shown.scouting_menu != nullptr) {
+            EXPECT_EQ(std::string(shown.scouting_menu->get_text()), "Ratings Scouted by: ZSB");
+            EXPECT_EQ(DATABASE::current_scout_id, -1);
+        }
+    }
+}
+
 TEST_F(PlayerPageTest, NewsTabHasNoBottomBarAndSelectsNothingWithoutMessages) {
     PLAYER_PAGE& shown = open(*batter, PLAYER_TAB_NEWS);
     EXPECT_TRUE(shown.frame->bottom_objects.empty());
