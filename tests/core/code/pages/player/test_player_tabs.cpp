@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "database/text_logs.h"
+#include "framework/text_box.h"
 #include "model/contracts/contract.h"
 #include "model/player/awards.h"
 #include "model/scouting/scouting_report.h"
@@ -126,6 +129,42 @@ TEST_F(PlayerTabsTest, AwardsAndTheirTotals) {
     EXPECT_TRUE(has_row("Totals"));
     EXPECT_TRUE(has_row("2 times|All-Star Selection"));
     EXPECT_TRUE(has_row("1 time|Player of the Week"));
+}
+
+// The history is edited as its file's text: the edit mode shows the file, the box's report writes it, and
+// the next display shows the change.
+TEST_F(PlayerTabsTest, EditedHistoryRewritesTheFile) {
+    define_folder_macro("$SAVEDGAMES", aliases.folder);
+    db.set_league_folder_name("History Test");
+    ASSERT_TRUE(db.create_league_folders());
+    const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
+    ASSERT_NE(folder, nullptr);
+    const std::string name = "player_" + std::to_string(batter->id) + "_history.txt";
+    const std::string path = folder->get_os_path(name.c_str());
+    ASSERT_TRUE(test_support::write_file(path, "20060315 Drafted\n20060315 Signed\n"));
+
+    open(*batter, PLAYER_TAB_HISTORY);
+    EXPECT_EQ(page()->history_text, "03/15/2006: Drafted ... Signed");
+    report(nullptr, PLAYER_EVENT_HISTORY_EDIT, 0);
+    ASSERT_EQ(page()->history_edit_mode, 1);
+    ASSERT_NE(page()->history_box, nullptr);
+    EXPECT_EQ(page()->history_box->get_text(), "20060315 Drafted\n20060315 Signed\n");
+
+    // A write that fails (the file beside it cannot be made) keeps the history and says so.
+    std::filesystem::create_directories(path + ".new");
+    page()->history_box->set_text("20070401 Lost\n");
+    report(page()->history_box, PLAYER_EVENT_HISTORY_SAVE, 0);
+    EXPECT_EQ(test_support::read_file(path), "20060315 Drafted\n20060315 Signed\n");
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.back(), "write_player_history_file - could not write the history file");
+    std::filesystem::remove(path + ".new");
+
+    page()->history_box->set_text("20070401 Traded\n");
+    report(page()->history_box, PLAYER_EVENT_HISTORY_SAVE, 0);
+    EXPECT_EQ(test_support::read_file(path), "20070401 Traded\n");
+    report(nullptr, PLAYER_EVENT_HISTORY_EDIT, 0);
+    EXPECT_EQ(page()->history_edit_mode, 0);
+    EXPECT_EQ(page()->history_text, "04/01/2007: Traded");
 }
 
 }  // namespace
