@@ -891,6 +891,13 @@ MANAGER_HOME_IMAGES = [
 ]
 IMAGES.extend(MANAGER_HOME_IMAGES)
 
+# --- The player page's pictures: the arrow of its sub-menus -----------------------------------------------
+
+PLAYER_PAGE_IMAGES = [
+    ("MENU_ARROW_RIGHT", "menu_arrow_right.png", 9, triangle("right", 9, (16, 16, 16))),
+]
+IMAGES.extend(PLAYER_PAGE_IMAGES)
+
 
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)

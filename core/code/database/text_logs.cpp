@@ -188,14 +188,28 @@ ZIRK_STRING read_player_history_file(int32_t player_id) {
 
 bool write_player_history_file(int32_t player_id, const char* text) {
     if (text == nullptr) return true;
-    FILE* file = open_history_file(player_id, "wb");
-    if (file == nullptr) {
-        silent_error_msg("write_player_history_file - could not open the history file", nullptr);
+    const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
+    ZIRK_STRING name;
+    if (folder == nullptr || !make_txt_file_name(TXT_PLAYER_HISTORY, player_id, 0, name)) {
+        error_msgbox("write_player_history_file - could not open the history file");
         return false;
     }
-    const size_t length = std::strlen(text);
-    bool written = std::fwrite(text, 1, length, file) == length;
-    if (std::fclose(file) != 0) written = false;
-    if (!written) silent_error_msg("write_player_history_file - could not write the history file", nullptr);
-    return written;
+    // The new text goes to a file beside the old one, which it replaces only once it is wholly written:
+    // a failed write (a full disk) keeps the history as it was.
+    const std::string fresh = std::string(name.c_str()) + ".new";
+    FILE* file = folder->open_file(fresh.c_str(), "wb");
+    bool written = file != nullptr;
+    if (written) {
+        const size_t length = std::strlen(text);
+        written = std::fwrite(text, 1, length, file) == length;
+        if (std::fflush(file) != 0) written = false;
+        if (std::fclose(file) != 0) written = false;
+    }
+    if (written) written = std::rename(folder->get_os_path(fresh.c_str()).c_str(), folder->get_os_path(name.c_str()).c_str()) == 0;
+    if (!written) {
+        if (file != nullptr) folder->delete_file(fresh.c_str());
+        error_msgbox("write_player_history_file - could not write the history file", name.c_str());
+        return false;
+    }
+    return true;
 }

@@ -42,5 +42,6 @@ ZIRK_STRING get_player_history_text(int32_t player_id);
 // in a line feed; empty when there is no file.
 ZIRK_STRING read_player_history_file(int32_t player_id);
 // Replaces the history file by the text as it is; nothing for a null text.
-// False (logged) when the file could not be written.
+// The text is written beside the file and renamed over it, so false, after an
+// error box, when it could not be written leaves the old file as it was.
 bool write_player_history_file(int32_t player_id, const char* text);

@@ -12,6 +12,7 @@
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/player/player_page.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
 #include "pages/simulation/season_pages.h"
 #include "pages/spring_training/spring_training_page.h"
@@ -32,5 +33,6 @@ void install_page_makers() {
     install_player_contract_page();
     install_game_setup_page();
     install_draft_page();
+    install_player_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

@@ -183,4 +183,20 @@ TEST_F(TextLogs, RawHistoryReadsAndWritesBack) {
     EXPECT_STREQ(get_player_history_text(5).c_str(), "01/01/2011: Edited by hand");
 }
 
+// The edited history replaces the file only once it is wholly written: a write that fails (here the file
+// beside it cannot be made, as on a full disk) keeps the old history and says so in an error box.
+TEST_F(TextLogs, FailedHistoryWriteKeepsTheOldFile) {
+    write(TXT_PLAYER_HISTORY, "player_6_history.txt", "20100415 Drafted\n");
+    fs::create_directories(path_of(TXT_PLAYER_HISTORY, "player_6_history.txt.new"));
+    EXPECT_FALSE(write_player_history_file(6, "20110101 Lost\n"));
+    EXPECT_EQ(read(TXT_PLAYER_HISTORY, "player_6_history.txt"), "20100415 Drafted\n");
+    ASSERT_EQ(ui_.errors.size(), 1u);
+    EXPECT_EQ(ui_.errors[0], "write_player_history_file - could not write the history file");
+
+    fs::remove(path_of(TXT_PLAYER_HISTORY, "player_6_history.txt.new"));
+    EXPECT_TRUE(write_player_history_file(6, "20110101 Kept\n"));
+    EXPECT_EQ(read(TXT_PLAYER_HISTORY, "player_6_history.txt"), "20110101 Kept\n");
+    EXPECT_FALSE(exists(TXT_PLAYER_HISTORY, "player_6_history.txt.new"));
+}
+
 }  // namespace

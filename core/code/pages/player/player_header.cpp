@@ -1,0 +1,280 @@
+// The player header every tab but the news starts with: the personal details with his picture, then his
+// status (health, disabled list, suspension, injury history, rest, free-agent facts, pitch counts) or,
+// switched to, his morale details.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/app_framework.h"
+#include "framework/panel_frame.h"
+#include "framework/page_base.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_fatigue.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/enum_calendar_texts.h"
+#include "mytools/enum_person_texts.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/system_text.h"
+#include "mytools/utility_functions.h"
+#include "pages/lists/profile_panel.h"
+#include "pages/player/player_header.h"
+#include "pages/player/player_page.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "zirk/image.h"
+
+namespace {
+
+const int16_t two_columns[] = {1, 1};
+const int16_t one_column[] = {1};
+
+WM_SCRIPT* cell(const char* style, const std::string& text, uint32_t flags = 0) {
+    auto* label = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
+    if (flags != 0) label->label_flags = flags;
+    return label;
+}
+
+// Puts the cells into the grid's next row (null cells stay empty).
+void add_cells(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
+    const int32_t row = grid.get_row_count();
+    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
+    bool any = false;
+    for (size_t column = 0; column < cells.size(); ++column) {
+        if (cells[column] == nullptr) continue;
+        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) {
+            delete cells[column];
+        } else {
+            any = true;
+        }
+    }
+    if (!any) grid.add_empty_row(row);
+}
+
+// A label and its value; a named value style draws with text flag 8.
+void status_row(WM_GRID& grid, const std::string& label, const std::string& value, const char* style = nullptr) {
+    add_cells(grid, {cell("PANEL_PROFILE_LABEL", label), cell(style != nullptr ? style : "GRID_ENTRY_RIGHT", value,
+                                                               style != nullptr ? 8u : 0u)},
+              two_columns);
+}
+
+const char* position_name(int32_t position) {
+    static const char* const names[] = {"All Players", "Pitcher",    "Catcher",          "First Base",
+                                        "Second Base", "Third Base", "Shortstop",        "Left Field",
+                                        "Center Field", "Right Field", "Designated Hitter", "Starting Pitcher",
+                                        "Reliever",    "Closer",     "All Batters"};
+    return position >= 0 && position <= 14 ? names[position] : "-";
+}
+
+}  // namespace
+
+const char* player_mood_image(int32_t morale) {
+    if (morale >= 91) return "PLAYER_MOOD_GREAT";
+    if (morale >= 76) return "PLAYER_MOOD_VERY_GOOD";
+    if (morale >= 56) return "PLAYER_MOOD_GOOD";
+    if (morale >= 41) return "PLAYER_MOOD_UNDECIDED";
+    if (morale >= 31) return "PLAYER_MOOD_UNHAPPY";
+    if (morale >= 11) return "PLAYER_MOOD_VERY_UNHAPPY";
+    return "PLAYER_MOOD_ANGRY";
+}
+
+PLAYER_REST_TEXT player_rest_text(double rest) {
+    PLAYER_REST_TEXT made;
+    const char* word = rest < 10 ? "Totally Exhausted" : rest < 35 ? "Exhausted" : rest <= 50 ? "Tired"
+                                                     : rest <= 75  ? "Slightly Tired"
+                                                                   : "Rested";
+    made.text = std::to_string(static_cast<long>(std::lround(rest))) + "% - " + word + " ";
+    made.level = rest < 10 ? 1 : rest <= 50 ? 2 : rest <= 75 ? 3 : rest < 100 ? 4 : 5;
+    return made;
+}
+
+int32_t morale_part_value(int32_t part, int32_t divisor) {
+    return static_cast<int32_t>(std::lround(static_cast<double>(part) / divisor + 50.0));
+}
+
+const char* level_style(int32_t level) {
+    switch (level) {
+    case 5: return "GRID_ENTRY_VERY_HIGH_VALUE";
+    case 4: return "GRID_ENTRY_HIGH_VALUE";
+    case 3: return "GRID_ENTRY_MEDIUM_VALUE";
+    case 2: return "GRID_ENTRY_LOW_VALUE";
+    case 1: return "GRID_ENTRY_VERY_LOW_VALUE";
+    default: return "GRID_ENTRY";
+    }
+}
+
+std::string disabled_list_text(const PLAYER& player, const TEAM* team) {
+    if (team == nullptr || !team->is_on_disabled_list(player.id, false)) return "Not on DL";
+    std::string text = player.injury_dl_left > 0 ? std::to_string(player.injury_dl_left) + " day(s) left" : "May return";
+    if (player.is_on_dl60 != 0) text += " (60-day DL)";
+    return text;
+}
+
+int32_t PLAYER_PAGE::profile_row_height(const WM_STYLE_SET& grid_style) {
+    const int32_t constant = get_skin_constant("PROFILE_PANEL_ROW_HEIGHT");
+    if (constant > 0) return constant;
+    return std::max(1, WM_GRID::get_grid_row_height(grid_style));
+}
+
+void PLAYER_PAGE::create_player_header_panel() {
+    PLAYER* player = shown_player();
+    if (player == nullptr || frame == nullptr) return;
+    DATABASE* db = gs_game_database;
+    const WORLD* world = db->world;
+    const bool morale_on = world != nullptr && world->morale_system_enabled != 0;
+    if (!morale_on) player_morale_view() = false;
+    const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");
+    const WM_STYLE_SET& grid_style = get_style_set("GRID_BLUE_LINES_FILL_LINES");
+    const int32_t r = profile_row_height(grid_style);
+    header_rows = 18;
+    header_width = frame->get_centre_width() / 3 - centre.x_spacing;
+    status_top = header_rows * r + centre.y_spacing;
+    const int32_t holder_height = frame->get_centre_height();
+
+    // Personal details.
+    auto* details = new WEXO_PROFILE_PANEL_GRID(0, 0, header_width, header_rows * r, header_rows, "Personal Details");
+    TEAM* team = player->team_id > 0 ? db->get_team(player->team_id) : nullptr;
+    details->set_text_row(player->get_first_name().c_str(), 1, "First Name", 0);
+    details->set_text_row(player->get_last_name().c_str(), 2, "Last Name", 0);
+    details->set_text_row(player->get_nick_name().c_str(), 3, "Nickname", 0);
+    details->set_text_row(std::to_string(player->uniform_number).c_str(), 4, "Uniform Number", 0);
+    details->set_text_row(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height)), 5, "Height", 0);
+    details->set_text_row(UTILITY_FUNCTIONS::get_player_weight_string(player->weight), 6, "Weight", 0);
+    details->set_text_row(date_to_string(player->date_of_birth, 2).c_str(), 7, "Date of Birth", 0);
+    details->set_text_row(std::to_string(player->age).c_str(), 8, "Age", 0);
+    details->set_text_row(player->get_birth_city_name(true).c_str(), 9, "City of Birth", 0);
+    WM_BUTTON* nation = details->set_button_row(10, "Nationality", db->get_nation_nationality(player->nation_id).c_str(),
+                                                GLOBAL_OPEN_NATION, player->nation_id);
+    if (nation != nullptr) {
+        if (const IMAGE* flag = db->get_nation_flag(player->nation_id)) nation->set_image(*flag);
+    }
+    details->set_text_row(get_handedness_string(player->bats, true).c_str(), 11, "Bats", 0);
+    details->set_text_row(get_handedness_string(player->throws, true).c_str(), 12, "Throws", 0);
+    std::string position = position_name(player->position);
+    if (player->position == 1) position += std::string(" (") + get_pitcher_role_string(player->role, true).c_str() + ")";
+    details->set_text_row(position.c_str(), 13, "Position", 0);
+    if (team != nullptr) {
+        const LEAGUE* league = team->league_id > 0 ? db->get_league(team->league_id) : nullptr;
+        std::string text = std::string(db->get_team_name(team->team_id, true).c_str()) + " (" +
+                           (league != nullptr ? league->abbr.c_str() : "");
+        if (team->parent_team_id > 0) {
+            const TEAM* organisation = player->organization_id > 0 ? db->get_team(player->organization_id) : nullptr;
+            if (organisation == nullptr) organisation = db->get_team(team->parent_team_id);
+            text += std::string(", ") + (organisation != nullptr ? organisation->abbr.c_str() : "");
+        }
+        text += ")";
+        details->set_button_row(14, "Team", text.c_str(), GLOBAL_OPEN_TEAM, team->team_id);
+    } else {
+        details->set_text_row(player->retired != 0 ? "Retired" : "No Team", 14, "Team", 0);
+    }
+    details->set_text_row(get_popularity_string(player->national_pop).c_str(), 15, "National Popularity", 0);
+    details->set_text_row(get_popularity_string(player->local_pop).c_str(), 16, "Local Popularity", 0);
+    if (morale_on) {
+        const int32_t morale = player->compute_morale();
+        if (WM_SCRIPT* row = details->set_text_row(get_morale_string(morale).c_str(), 17, "Morale", 0))
+            row->set_image(get_skin_image(player_mood_image(morale)));
+    }
+    const IMAGE& photo = get_skin_image("DEFAULT_PLAYER_PHOTO");
+    if (photo.has_pixels()) details->set_picture(photo);
+    frame->add_child(details, true);
+
+    const int32_t button_x1 = header_width - 100;
+    const int32_t button_x2 = header_width - 2;
+    if (morale_on && player_morale_view()) {
+        player->compute_morale();
+        const int32_t rows = std::max(6, (holder_height - status_top) / r);
+        auto* panel = new WEXO_PROFILE_PANEL_GRID(0, status_top, header_width, std::max(holder_height - 1, status_top + r),
+                                                  rows, "Morale Details");
+        const struct {
+            const char* label;
+            int32_t part;
+            int32_t divisor;
+        } parts[] = {{"Team Performance", player->morale_team_performance, 10},
+                     {"Team Transactions", player->morale_team_transactions, 10},
+                     {"Player Performance", player->morale_player_performance, 10},
+                     {"Role on Team", player->morale_player_role, 100}};
+        int32_t row = 1;
+        for (const auto& part : parts) {
+            const int32_t value = morale_part_value(part.part, part.divisor);
+            if (WM_SCRIPT* label = panel->set_text_row(get_morale_string(value).c_str(), row++, part.label, 0))
+                label->set_image(get_skin_image(player_mood_image(value)));
+        }
+        static const char* const expectations[] = {"No expectation",       "Starting lineup",     "Starting rotation",
+                                                   "Bullpen",              "Closer",              "Bench player",
+                                                   "Top of the lineup",    "Middle of the lineup ", "Playing in majors"};
+        const int32_t e = player->expectation;
+        panel->set_text_row(e >= 1 && e <= 9 ? expectations[e - 1] : "", row, "Expected Role", 0);
+        frame->add_child(panel, true);
+        frame->add_child(new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PLAYER_EVENT_MORALE_SWITCH,
+                                       page_handle_callback, button_x1, status_top + 2, button_x2, status_top + 16,
+                                       "Show Status", nullptr, 0, WM_BUTTON_CLICK),
+                         true);
+        return;
+    }
+
+    // Status.
+    const int32_t rows = std::max(1, (holder_height - status_top) / r);
+    WM_GRID* grid = add_framed_grid_with_rows(frame, 0, status_top, header_width, std::max(holder_height - 1, status_top + r),
+                                              2, two_columns, rows, grid_style, get_style_set("TABLE_SCROLLBAR"));
+    if (grid == nullptr) return;
+    add_cells(*grid, {cell("GRID_TITLE_LEFT", "Status")}, one_column);
+    if (player->retired != 0) {
+        status_row(*grid, "Status", "Retired", "GRID_ENTRY_LOW_VALUE");
+    } else {
+        const bool on_list = team != nullptr && team->is_on_disabled_list(player->id, false);
+        if (player->injury_is_injured != 0) {
+            const bool dtd = player->injury_dtd_injury != 0;
+            status_row(*grid, "Health Status", dtd ? "Day-to-Day " : "OUT ",
+                       dtd ? "GRID_ENTRY_LOW_VALUE" : "GRID_ENTRY_VERY_LOW_VALUE");
+            add_cells(*grid, {cell("PANEL_PROFILE_LABEL", "Diagnosis")}, one_column);
+            add_cells(*grid, {cell("GRID_ENTRY_RIGHT", player->get_injury_name().c_str())}, one_column);
+            status_row(*grid, "Recovery Time",
+                       player->injury_career_ending != 0 ? "Career Over!" : get_duration_string(player->injury_left, true).c_str());
+            if (dtd) status_row(*grid, "Performance Loss", std::to_string(player->dtd_injury_effect) + "%");
+            status_row(*grid, "Disabled List Status", disabled_list_text(*player, team));
+        } else if (player->injury_dl_left > 0 || on_list) {
+            status_row(*grid, "Disabled List Status", disabled_list_text(*player, team));
+        } else if (player->suspended != 0 && player->suspension_games_left > 0) {
+            status_row(*grid, "Status", "SUSPENDED", "GRID_ENTRY_LOW_VALUE");
+            status_row(*grid, "Duration", std::to_string(player->suspension_games_left) + " Games ", "GRID_ENTRY_LOW_VALUE");
+        } else {
+            status_row(*grid, "Health Status", "OK ", "GRID_ENTRY_HIGH_VALUE");
+        }
+        if (world == nullptr || world->hide_injury_rating == 0) {
+            ZIRK_STRING durability;
+            player->get_durability_text(durability);
+            static const char* const styles[] = {"GRID_ENTRY_VERY_HIGH_VALUE", "GRID_ENTRY_HIGH_VALUE", nullptr,
+                                                 "GRID_ENTRY_LOW_VALUE", "GRID_ENTRY_VERY_LOW_VALUE"};
+            const int32_t kind = player->get_durability_class();
+            status_row(*grid, "Injury History", durability.c_str(), kind >= 1 && kind <= 5 ? styles[kind - 1] : nullptr);
+        }
+        if (player->free_agent == 0) {
+            FATIGUE_STATE state;
+            player->get_fatigue_state(state, false);
+            const PLAYER_REST_TEXT rest = player_rest_text(state.readiness);
+            status_row(*grid, "Rest Status", rest.text, level_style(rest.level));
+        }
+        if (player->free_agent != 0) {
+            static const char* const types[] = {"No Compensation", "Type C", "Type B", "Type A"};
+            status_row(*grid, "Contract Demand", db->get_money_string(player->bonus_demand).c_str());
+            const int32_t type = player->free_agent_type;
+            status_row(*grid, "Free Agent Type", type >= 0 && type <= 3 ? types[type] : "");
+        } else if (player->position == 1) {
+            static const char* const days[] = {"Pitches Today",      "Pitches Yesterday",  "Pitches 2 Days ago",
+                                               "Pitches 3 Days ago", "Pitches 4 Days ago", "Pitches 5 Days ago"};
+            for (int32_t d = 0; d < 6; ++d) status_row(*grid, days[d], std::to_string(player->fatigue_pitches[d]));
+        }
+    }
+    frame->add_child(grid, true);
+    if (morale_on)
+        frame->add_child(new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PLAYER_EVENT_MORALE_SWITCH, page_handle_callback,
+                                       button_x1, status_top + 2, button_x2, status_top + 16, "Show Morale", nullptr, 0,
+                                       WM_BUTTON_CLICK),
+                         true);
+}

@@ -1,0 +1,167 @@
+// PLAYER_PAGE: one player under a two-level tab list - his profile, contract and status, ratings, the
+// statistics tabs that later parts of the program fill, his history and the news that name him. Every
+// tab but the news starts with the header (personal details, then status or morale); the title bar steps
+// through the list of players the page was opened from and chooses whose scouting the ratings show; the
+// bottom bar carries the player's menus. The page is rebuilt from its fields on every change.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/page_base.h"
+#include "framework/panel_frame.h"
+#include "zirk/ptrarray.h"
+
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
+class PLAYER;
+class PLAYER_AWARD;
+class TEXT_BOX_BASE;
+class WM_MENU;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
+class WM_STYLE_SET;
+
+constexpr int32_t PLAYER_PAGE_ID = 4;
+
+// Tab item ids of the player page.
+enum PLAYER_TAB : int32_t {
+    PLAYER_TAB_PROFILE = 1,
+    PLAYER_TAB_CONTRACT = 2,
+    PLAYER_TAB_SCOUTING = 3,
+    PLAYER_TAB_RATINGS = 4,
+    PLAYER_TAB_FIRST_STATS = 5,  // 5..22: the statistics tabs
+    PLAYER_TAB_LAST_STATS = 22,
+    PLAYER_TAB_HISTORY = 23,
+    PLAYER_TAB_NEWS = 24,
+    PLAYER_TAB_VIZ = 25,
+    PLAYER_TAB_EDITOR = 26,
+};
+
+// The page's events.
+enum PLAYER_PAGE_EVENT : int32_t {
+    PLAYER_EVENT_SHORTLIST = 201,
+    PLAYER_EVENT_UNSHORTLIST = 202,
+    PLAYER_EVENT_POSITION = 219,
+    PLAYER_EVENT_SCOUT_ASSOCIATION = 220,
+    PLAYER_EVENT_NEXT = 221,
+    PLAYER_EVENT_PREVIOUS = 222,
+    PLAYER_EVENT_UNIFORM = 223,
+    PLAYER_EVENT_HISTORY_EDIT = 225,
+    PLAYER_EVENT_HISTORY_SAVE = 226,
+    PLAYER_EVENT_MORALE_SWITCH = 230,
+    PLAYER_EVENT_BASEBALL_CARDS = 234,
+    PLAYER_EVENT_NOTE = 253,
+    PLAYER_EVENT_IMPORT_PHOTO = 254,
+    PLAYER_EVENT_AUTO_PICTURE = 258,
+    PLAYER_EVENT_ROLE_LEAGUE = 513,
+    PLAYER_EVENT_SCOUT_DIRECTOR = 2000000,  // + the director's coach id
+};
+
+// The morale view switch of the header, shared by every player page (forced off while the world's morale
+// option is off).
+bool& player_morale_view();
+
+class PLAYER_PAGE : public PAGE_BASE {
+public:
+    PLAYER_PAGE(int32_t player_id, int32_t tab_item_id);
+    // From a link: player id, tab item id and the history edit byte; a field that does not read stops the
+    // reading with an error box, and the page is still made.
+    explicit PLAYER_PAGE(const PAGE_LINK& link);
+
+    int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
+    bool write_to_page_link(PAGE_LINK& link) override;
+    void create_page() override;
+
+    // The shown player's place in the browse list (first match), -1 when there is none.
+    void find_browse_index();
+    // The player after (before) the shown one in the browse list, wrapping; null without a list (or, going
+    // back, with fewer than two players).
+    PLAYER* get_next_browse_player() const;
+    PLAYER* get_previous_browse_player() const;
+    void show_selected_message();
+    // The pitcher's starter grade in the chosen league, into the role label.
+    void update_projected_role();
+
+    // The player the id names (a retired player paged in), or null.
+    PLAYER* shown_player() const;
+    // The tab list the page builds (kept while the frame lives) and its caption for a tab item.
+    void build_tab_list(const PLAYER& player);
+    std::string tab_caption(int32_t id) const;
+
+    // The header and tabs (their own files).
+    void create_player_header_panel();
+    void create_profile_tab();
+    void create_contract_status_tab();
+    void create_ratings_tab();
+    void create_scouting_reports_tab();
+    void create_history_tab();
+    void save_history_text();
+    // The skin's profile row height, or the row height of the grid style when the skin lacks it.
+    static int32_t profile_row_height(const WM_STYLE_SET& grid_style);
+
+    // --- Fields ----------------------------------------------------------------------------------
+    int32_t player_id = -1;
+    int32_t pending_scout_id = 0;
+    int32_t tab_item_id = 1;
+    int32_t league_id = 0;
+    PANEL_FRAME* frame = nullptr;
+    uint8_t history_edit_mode = 0;
+    PTRARRAY messages{50, 50};
+    const PTRARRAY* browse_list = nullptr;
+    int32_t selected_message_id = 0;
+    int32_t message_filter = 2010;
+    int32_t browse_index = -1;
+    std::string history_text;
+    MESSAGE_LIST_PANEL* message_list_panel = nullptr;
+    MESSAGE_PANEL* message_panel = nullptr;
+    std::vector<PANEL_FRAME_TAB> frame_tabs;
+    // Set by the header for the tabs beside it.
+    int32_t header_rows = 18;
+    int32_t header_width = 0;
+    int32_t status_top = 0;
+    WM_SCRIPT* role_label = nullptr;
+    WM_SCRIPT* not_available_label = nullptr;
+    WM_MENU* holder_menu = nullptr;
+    WM_MENU* picture_menu = nullptr;
+    WM_MENU* scouting_menu = nullptr;
+    // The Scouting Reports tab's box: its title and the text shown.
+    std::string report_title;
+    std::string report_body;
+    // The History tab's text box while the history is edited.
+    TEXT_BOX_BASE* history_box = nullptr;
+
+private:
+    void construct_common();
+    void choose_ratings_scout(PLAYER& player);
+    void create_holder_area_widgets(PLAYER& player);
+    WM_MENU* new_bottom_menu(const char* caption, int32_t width);
+    void add_bottom(WM_SCREEN_OBJECT* object);
+    void create_scouting_menu(PLAYER& player);
+    void set_page_title(PLAYER& player);
+    void build_not_available(const std::string& caption);
+    void build_news_tab();
+    static int32_t handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t value);
+    int32_t open_player(int32_t id, int32_t tab);
+};
+
+// The player page's position text of a title: the pitcher role's for a pitcher, else the position's.
+const char* player_title_position(const PLAYER& player);
+
+class LEAGUE;
+// An award's line on the History tab: the league part, a blank and the award part.
+std::string award_text(const PLAYER_AWARD& award);
+class WM_LIST_BOX;
+// The projected-role list box of the Profile and Ratings tabs (event 513), the page's league chosen.
+WM_LIST_BOX* make_role_league_box(const PLAYER_PAGE& page, int32_t height);
+// The league whose rules the contract tab reads: the player's league or its parent, else his last
+// league or its parent, else his draft league; null when none.
+LEAGUE* player_rules_league(const PLAYER& player);
+// "Salary Arbitration Status" by major league service years against the league's arbitration and free
+// agency years.
+std::string arbitration_status_text(int32_t service, int32_t arbitration_years, int32_t free_agency_years,
+                                    bool super_two);
+
+// Puts the player page's maker into the page factory.
+void install_player_page();

@@ -1,0 +1,220 @@
+// The Ratings tab: beside the header, the defensive and position ratings, and every batting and pitching
+// rating overall, against each hand and as potential, with the other ratings, the projected role and the
+// pitch repertoire.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "framework/page_base.h"
+#include "framework/panel_frame.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/enum_stats_texts.h"
+#include "pages/lists/rating_panels.h"
+#include "pages/player/player_page.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+
+namespace {
+
+WM_SCRIPT* ratings_text(const char* style, const std::string& text) {
+    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
+}
+
+void ratings_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
+    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
+    for (size_t column = 0; column < cells.size(); ++column) {
+        if (cells[column] == nullptr) continue;
+        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) delete cells[column];
+    }
+}
+
+const char* const ratings_position_names[] = {"Pitcher",  "Catcher",   "First Base",  "Second Base", "Third Base",
+                                              "Shortstop", "Left Field", "Center Field", "Right Field"};
+
+struct RATINGS_PITCH {
+    const char* name;
+    uint8_t PITCH_RATINGS::*field;
+};
+const RATINGS_PITCH ratings_pitches[] = {
+    {"Fastball", &PITCH_RATINGS::fastball},   {"Sinker", &PITCH_RATINGS::sinker},
+    {"Cutter", &PITCH_RATINGS::cutter},       {"Curveball", &PITCH_RATINGS::curveball},
+    {"Slider", &PITCH_RATINGS::slider},       {"Changeup", &PITCH_RATINGS::changeup},
+    {"Splitter", &PITCH_RATINGS::splitter},   {"Forkball", &PITCH_RATINGS::forkball},
+    {"Circle Change", &PITCH_RATINGS::circlechange}, {"Screwball", &PITCH_RATINGS::screwball},
+    {"Knuckle Curve", &PITCH_RATINGS::knucklecurve}, {"Knuckleball", &PITCH_RATINGS::knuckleball}};
+
+}  // namespace
+
+// The projected-role list box of the Profile and Ratings tabs: "No League Selected", then every league not
+// marked deleted; the page's league chosen.
+WM_LIST_BOX* make_role_league_box(const PLAYER_PAGE& page, int32_t height) {
+    const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    auto* box = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                0, 0, 10, height, page_handle_callback, PLAYER_EVENT_ROLE_LEAGUE, 0);
+    box->add_item("No League Selected", 0, false);
+    for (int32_t i = 0; world != nullptr && i < world->leagues.get_count(); ++i) {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (league == nullptr || league->deleted != 0) continue;
+        const std::string item = std::string(league->abbr.c_str()) + " (" +
+                                 get_league_level_string(league->league_level, false).c_str() + ")";
+        box->add_item(item.c_str(), league->league_id, false);
+    }
+    box->select_value(page.league_id, true);
+    return box;
+}
+
+void PLAYER_PAGE::create_ratings_tab() {
+    create_player_header_panel();
+    PLAYER* player = shown_player();
+    if (player == nullptr || frame == nullptr) return;
+    const WORLD* world = gs_game_database->world;
+    const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");
+    const WM_STYLE_SET& lines_style = get_style_set("GRID_BLUE_LINES_FILL_LINES");
+    const WM_STYLE_SET& fill_style = get_style_set("GRID_BLUE_FILL_LINES");
+    const WM_STYLE_SET& scrollbar = get_style_set("TABLE_SCROLLBAR");
+    const int32_t r = profile_row_height(lines_style);
+    const int32_t tab_width = frame->get_centre_width();
+    const int32_t tab_height = frame->get_centre_height();
+    const int32_t actual = world != nullptr ? world->actual_ratings_scale : 4;
+    const int32_t potential = world != nullptr ? world->potential_ratings_scale : 4;
+    const int32_t other = world != nullptr ? world->other_ratings_scale : 4;
+    const RATING_SET& shown = player->ratings.shown_ratings;
+    auto rating = [](int32_t value, int32_t scale) { return new RATING_PANEL(value, scale, 1, 0); };
+
+    int32_t x = header_width + centre.x_spacing;
+    const int32_t column_width = (tab_width - centre.x_spacing - header_width) / 4 - centre.x_spacing;
+    const int32_t top = tab_height / 2 - centre.y_spacing - 20;
+    const int32_t lower = top + centre.y_spacing;
+    static const int16_t label_weights[] = {5, 4};
+    static const int16_t one[] = {1};
+
+    // Defence and positions.
+    if (WM_GRID* grid = add_framed_grid(frame, x, 0, x + column_width, top, r, 2, label_weights, lines_style, scrollbar)) {
+        ratings_row(*grid, 0, {ratings_text("GRID_TITLE_LEFT", "Defensive Ratings")}, one);
+        const FIELDING_RATINGS& f = shown.fielding_ratings;
+        const std::pair<const char*, int32_t> rows[] = {
+            {"Catcher Abil.", f.catcher_ability}, {"Catcher Arm", f.catcher_arm},      {"Infield Rng", f.infield_range},
+            {"Infield Err.", f.infield_error},    {"Infield Arm", f.infield_arm},      {"Turn DP", f.turn_doubleplay},
+            {"Outfield Rng.", f.outfield_range},  {"Outfield Err.", f.outfield_error}, {"Outfield Arm", f.outfield_arm}};
+        int32_t row = 1;
+        for (const auto& [label, value] : rows)
+            ratings_row(*grid, row++, {ratings_text("PANEL_PROFILE_LABEL", label), rating(value, other)}, label_weights);
+        frame->add_child(grid, true);
+    }
+    if (WM_GRID* grid = add_framed_grid(frame, x, lower, x + column_width, std::max(tab_height - 1, lower + 10), r, 2,
+                                        label_weights, lines_style, scrollbar)) {
+        ratings_row(*grid, 0, {ratings_text("GRID_TITLE_LEFT", "Position Ratings")}, one);
+        for (int32_t position = 1; position <= 9; ++position) {
+            const int32_t value = player->get_position_rating_current(position, true);
+            WM_SCREEN_OBJECT* cell = value > 0 ? static_cast<WM_SCREEN_OBJECT*>(rating(value, other))
+                                               : ratings_text("GRID_ENTRY_RIGHT", "-");
+            ratings_row(*grid, position, {ratings_text("PANEL_PROFILE_LABEL", ratings_position_names[position - 1]), cell},
+                        label_weights);
+        }
+        frame->add_child(grid, true);
+    }
+
+    // Batting and pitching.
+    x += centre.x_spacing + column_width;
+    static const int16_t nine[] = {3, 1, 4, 1, 4, 1, 4, 1, 4};
+    auto head_row = [&](WM_GRID& grid, const char* title, const char* const (&heads)[4]) {
+        std::vector<WM_SCREEN_OBJECT*> cells = {ratings_text("GRID_TITLE_LEFT", title)};
+        for (const char* head : heads) {
+            cells.push_back(ratings_text("GRID_TITLE", " "));
+            cells.push_back(ratings_text("GRID_TITLE_RIGHT", head));
+        }
+        ratings_row(grid, 0, cells, nine);
+    };
+    auto four_row = [&](WM_GRID& grid, int32_t row, const char* label, int32_t overall, int32_t left, int32_t right,
+                        int32_t talent) {
+        ratings_row(grid, row,
+                    {ratings_text("PANEL_PROFILE_LABEL", label), nullptr, rating(overall, actual), nullptr,
+                     rating(left, actual), nullptr, rating(right, actual), nullptr, rating(talent, potential)},
+                    nine);
+    };
+    if (WM_GRID* grid = add_framed_grid_with_rows(frame, x, 0, std::max(tab_width - 1, x + 10), top, 9, nine,
+                                                  std::max(1, top / r), fill_style, get_style_set("BLANK"))) {
+        static const char* const heads[4] = {"Overall", "Vs. LHP", "Vs. RHP", "Potential"};
+        head_row(*grid, "Batting", heads);
+        const BATTING_RATINGS& o = shown.batting_ratings_overall;
+        const BATTING_RATINGS& vl = shown.batting_ratings_vsl;
+        const BATTING_RATINGS& vr = shown.batting_ratings_vsr;
+        const BATTING_RATINGS& t = shown.batting_ratings_talent;
+        four_row(*grid, 1, "Contact", o.contact, vl.contact, vr.contact, t.contact);
+        four_row(*grid, 2, "Gap", o.gap, vl.gap, vr.gap, t.gap);
+        four_row(*grid, 3, "Power", o.power, vl.power, vr.power, t.power);
+        four_row(*grid, 4, "Eye", o.eye, vl.eye, vr.eye, t.eye);
+        four_row(*grid, 5, "Avoid K's", o.strikeouts, vl.strikeouts, vr.strikeouts, t.strikeouts);
+        ratings_row(*grid, 6, {ratings_text("GRID_TITLE_LEFT", "Other Batting Ratings")}, one);
+        static const int16_t pair[] = {3, 1};
+        const std::pair<const char*, int32_t> others[] = {{"Running Speed", shown.running_ratings.speed},
+                                                          {"Stealing Bases", shown.running_ratings.stealing},
+                                                          {"Baserunning", shown.running_ratings.baserunning},
+                                                          {"Sacrifice Bunt", shown.batting_ratings_misc.bunt},
+                                                          {"Bunt for Hit", shown.batting_ratings_misc.bunt_for_hit}};
+        int32_t row = 7;
+        for (const auto& [label, value] : others)
+            ratings_row(*grid, row++, {ratings_text("PANEL_PROFILE_LABEL", label), rating(value, other)}, pair);
+        ratings_row(*grid, row,
+                    {ratings_text("PANEL_PROFILE_LABEL", "Hitter Type"),
+                     ratings_text("GRID_ENTRY_RIGHT", get_hitter_type_string(shown.batting_ratings_misc.hitter_type).c_str())},
+                    pair);
+        frame->add_child(grid, true);
+    }
+    if (WM_GRID* grid = add_framed_grid_with_rows(frame, x, lower, std::max(tab_width - 1, x + 10),
+                                                  std::max(tab_height - 1, lower + 10), 9, nine,
+                                                  std::max(1, (tab_height - lower) / r), fill_style, scrollbar)) {
+        static const char* const heads[4] = {"Overall", "Vs. LHB", "Vs. RHB", "Potential"};
+        head_row(*grid, "Pitching", heads);
+        const PITCHING_RATINGS& o = shown.pitching_ratings_overall;
+        const PITCHING_RATINGS& vl = shown.pitching_ratings_vsl;
+        const PITCHING_RATINGS& vr = shown.pitching_ratings_vsr;
+        const PITCHING_RATINGS& t = shown.pitching_ratings_talent;
+        four_row(*grid, 1, "Stuff", o.stuff, vl.stuff, vr.stuff, t.stuff);
+        four_row(*grid, 2, "Movement", o.movement, vl.movement, vr.movement, t.movement);
+        four_row(*grid, 3, "Control", o.control, vl.control, vr.control, t.control);
+        ratings_row(*grid, 4, {ratings_text("GRID_TITLE_LEFT", "Other Pitching Ratings")}, one);
+        static const int16_t role_weights[] = {6, 5, 6, 5, 7};
+        role_label = ratings_text("GRID_ENTRY_LEFT", "");
+        ratings_row(*grid, 5,
+                    {ratings_text("PANEL_PROFILE_LABEL", "Stamina"), rating(shown.pitching_ratings_misc.stamina, other),
+                     ratings_text("PANEL_PROFILE_LABEL", "Projected Role in"), make_role_league_box(*this, r), role_label},
+                    role_weights);
+        update_projected_role();
+        static const int16_t pair[] = {6, 5};
+        ratings_row(*grid, 6,
+                    {ratings_text("PANEL_PROFILE_LABEL", "Hold Runners"), rating(shown.pitching_ratings_misc.hold, other)},
+                    pair);
+        ratings_row(*grid, 7,
+                    {ratings_text("PANEL_PROFILE_LABEL", "Groundball %"),
+                     ratings_text("GRID_ENTRY_RIGHT", std::to_string(shown.pitching_ratings_misc.ground_fly))},
+                    pair);
+        ratings_row(*grid, 8,
+                    {ratings_text("PANEL_PROFILE_LABEL", "Velocity"),
+                     ratings_text("GRID_ENTRY_RIGHT", get_velocity_string(shown.pitching_ratings_misc.velocity).c_str())},
+                    pair);
+        static const int16_t pitch_weights[] = {6, 5, 1, 5, 13};
+        ratings_row(*grid, 9,
+                    {ratings_text("GRID_TITLE_LEFT", "Pitches"), ratings_text("GRID_TITLE_RIGHT", "Current"),
+                     ratings_text("GRID_TITLE", " "), ratings_text("GRID_TITLE_RIGHT", "Potential"),
+                     ratings_text("GRID_TITLE", " ")},
+                    pitch_weights);
+        int32_t row = 10;
+        for (const RATINGS_PITCH& pitch : ratings_pitches) {
+            const int32_t current = shown.pitching_ratings_pitches.*pitch.field;
+            if (current <= 0) continue;
+            ratings_row(*grid, row++,
+                        {ratings_text("PANEL_PROFILE_LABEL", pitch.name), rating(current, actual), nullptr,
+                         rating(shown.pitching_ratings_pitches_talent.*pitch.field, potential), nullptr},
+                        pitch_weights);
+        }
+        frame->add_child(grid, true);
+    }
+}

@@ -1,0 +1,242 @@
+// Tests of the player header (personal details, status, morale), the statistics row writers and the
+// Profile tab.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/stats/statistics_totals.h"
+#include "pages/player/player_header.h"
+#include "pages/player/stat_rows.h"
+#include "player_page_fixture.h"
+
+namespace {
+
+using player_page_test::PLAYER_PAGE_TEST;
+
+class PlayerHeaderTest : public PLAYER_PAGE_TEST {};
+
+TEST_F(PlayerHeaderTest, RetiredPlayerWithoutTeamReadsRetiredTwice) {
+    open(*retiree, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row("Retired")) << testing::PrintToString(page_rows());
+    EXPECT_TRUE(has_row("Status|Retired"));
+    EXPECT_FALSE(has_row_starting("Injury History"));
+    EXPECT_FALSE(has_row_starting("Health Status"));
+}
+
+TEST_F(PlayerHeaderTest, DisabledListTexts) {
+    add_to_roster_slots(home->disabled_list, batter->id);
+    struct CASE {
+        int32_t days;
+        uint8_t sixty;
+        const char* text;
+    };
+    const CASE cases[] = {{0, 0, "May return"}, {12, 1, "12 day(s) left (60-day DL)"}, {3, 0, "3 day(s) left"}};
+    for (const CASE& test : cases) {
+        batter->injury_dl_left = static_cast<uint8_t>(test.days);
+        batter->is_on_dl60 = test.sixty;
+        EXPECT_EQ(disabled_list_text(*batter, home), test.text);
+    }
+    EXPECT_EQ(disabled_list_text(*closer, home), "Not on DL");
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row("Disabled List Status|3 day(s) left"));
+}
+
+TEST_F(PlayerHeaderTest, RestTextsAndLevels) {
+    struct CASE {
+        double rest;
+        const char* text;
+        int32_t level;
+    };
+    const CASE cases[] = {{50.0, "50% - Tired ", 2},          {75.0, "75% - Slightly Tired ", 3},
+                          {99.6, "100% - Rested ", 4},        {100.0, "100% - Rested ", 5},
+                          {9.0, "9% - Totally Exhausted ", 1}, {34.0, "34% - Exhausted ", 2}};
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.rest);
+        const PLAYER_REST_TEXT made = player_rest_text(test.rest);
+        EXPECT_EQ(made.text, test.text);
+        EXPECT_EQ(made.level, test.level);
+    }
+    EXPECT_STREQ(level_style(2), "GRID_ENTRY_LOW_VALUE");
+    EXPECT_STREQ(level_style(0), "GRID_ENTRY");
+}
+
+TEST_F(PlayerHeaderTest, MoralePartsAndTheirPictures) {
+    EXPECT_EQ(morale_part_value(-5, 10), 50);
+    EXPECT_STREQ(player_mood_image(morale_part_value(-5, 10)), "PLAYER_MOOD_UNDECIDED");
+    EXPECT_STREQ(player_mood_image(0), "PLAYER_MOOD_ANGRY");
+    EXPECT_STREQ(player_mood_image(91), "PLAYER_MOOD_GREAT");
+
+    batter->morale_team_performance = -5;
+    player_morale_view() = true;
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row("Morale Details"));
+    EXPECT_TRUE(has_row("Normal"));
+    EXPECT_FALSE(has_row("Status"));
+    ASSERT_NE(details_panel(), nullptr);
+    EXPECT_NE(details_panel()->grid->get_cell(17, 0), nullptr);
+
+    db.world->morale_system_enabled = 0;
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_FALSE(player_morale_view());
+    ASSERT_NE(details_panel(), nullptr);
+    EXPECT_EQ(details_panel()->grid->get_cell(17, 0), nullptr);
+    EXPECT_TRUE(has_row("Status"));
+    std::vector<std::string> captions;
+    buttons_under(page()->frame, captions);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Show Morale"), 0);
+    db.world->morale_system_enabled = 1;
+    open(*batter, PLAYER_TAB_PROFILE);
+    captions.clear();
+    buttons_under(page()->frame, captions);
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Show Morale"), 1);
+}
+
+TEST_F(PlayerHeaderTest, PitchCountsOnlyForPitchers) {
+    closer->fatigue_pitches[1] = 23;
+    open(*closer, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row("Pitches Yesterday|23"));
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_FALSE(has_row_starting("Pitches Today"));
+    open(*free_agent, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row_starting("Free Agent Type|"));
+    EXPECT_FALSE(has_row_starting("Rest Status"));
+}
+
+class StatRowsTest : public PLAYER_PAGE_TEST {
+protected:
+    std::vector<std::string> row_of(const std::function<void(WM_GRID&, int32_t&, int32_t&)>& write) {
+        static const int16_t widths[20] = {2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        WM_GRID grid(get_style_set("GRID_BLUE_STATS"), 0, 0, 600, 200, 20, widths, 10, get_style_set("TABLE_SCROLLBAR"));
+        int32_t row = 0;
+        int32_t column = 0;
+        write(grid, row, column);
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(column, 0);
+        std::vector<std::string> cells;
+        if (const WM_GRID_ROW* r = grid.get_row(0))
+            for (WM_SCREEN_OBJECT* cell : r->cells)
+                if (cell != nullptr) cells.push_back(text_of(cell));
+        return cells;
+    }
+};
+
+TEST_F(StatRowsTest, LabelsTeamsAndNumbers) {
+    BATTING_STATS split;
+    split.year = 2010;
+    split.split_id = 2;
+    split.avg = 0.25;
+    split.team_id = farm->team_id;
+    split.level_id = 2;
+    std::vector<std::string> cells = row_of([&](WM_GRID& g, int32_t& r, int32_t& c) {
+        add_batting_stats_row(g, r, c, split, nullptr, true, true);
+    });
+    ASSERT_EQ(cells.size(), 20u);
+    EXPECT_EQ(cells[0], "2010 VS. Left");
+    EXPECT_EQ(cells[1], "BRI (AAA)");
+    EXPECT_EQ(cells[2], " ");
+    EXPECT_EQ(cells[14], ".250");
+    EXPECT_EQ(cells[18], "-");
+
+    PITCHING_STATS career;
+    career.split_id = 1;
+    career.r9 = 3.5;
+    career.ip = 45;
+    career.ipf = 2;
+    cells = row_of([&](WM_GRID& g, int32_t& r, int32_t& c) {
+        add_expanded_pitching_stats_2_row(g, r, c, career, nullptr, false);
+    });
+    ASSERT_EQ(cells.size(), 16u);
+    EXPECT_EQ(cells[0], "Season");
+    EXPECT_EQ(cells[10], "3.50");
+    cells = row_of([&](WM_GRID& g, int32_t& r, int32_t& c) { add_pitching_stats_row(g, r, c, career, "TOTAL", true); });
+    ASSERT_EQ(cells.size(), 19u);
+    EXPECT_EQ(cells[0], "TOTAL");
+    EXPECT_EQ(cells[1], "");
+    EXPECT_EQ(cells[8], "45.2");
+
+    FIELDING_STATS fielder;
+    fielder.position = 7;
+    fielder.year = 2009;
+    cells = row_of([&](WM_GRID& g, int32_t& r, int32_t& c) { add_fielding_stats_row(g, r, c, fielder); });
+    ASSERT_EQ(cells.size(), 19u);
+    EXPECT_EQ(cells[1], "LF");
+    EXPECT_EQ(cells[18], " ");
+}
+
+class ProfileTabTest : public PLAYER_PAGE_TEST {};
+
+TEST_F(ProfileTabTest, BatterWithoutLinesThisSeasonShowsThePastBlock) {
+    db.world->current_date.set_date(6, 2006, 1);
+    major->season_year = 2006;
+    for (int32_t year : {2002, 2003, 2005, 2006}) add_batting_line(*batter, year, home->team_id, major->league_id, 1, 1);
+    // A line of this season but of another year's form: none of this season.
+    for (auto* line : {static_cast<BASIC_BATTING_STATS*>(batter->season_batting_lines.get(3))}) line->year = 2004;
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row("No Stats so far this Year"));
+    EXPECT_TRUE(has_row_starting("Past 3 yrs.|Team|G"));
+    EXPECT_TRUE(has_row_starting("2003|AVO|10"));
+    EXPECT_TRUE(has_row_starting("2005|AVO|10"));
+    EXPECT_FALSE(has_row_starting("2002|"));
+}
+
+TEST_F(ProfileTabTest, ThisSeasonsSplitsAndMinorLeagueLines) {
+    add_batting_line(*batter, 2010, home->team_id, major->league_id, 1, 1);
+    add_batting_line(*batter, 2010, home->team_id, major->league_id, 1, 2);
+    add_batting_line(*batter, 2010, farm->team_id, triple_a->league_id, 2, 1);
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_FALSE(has_row("No Stats so far this Year"));
+    EXPECT_EQ(count_rows_starting("2010 Season|AVO|"), 1);
+    EXPECT_EQ(count_rows_starting("2010 Season|BRI (AAA)|"), 1);
+    EXPECT_EQ(count_rows_starting("2010 VS. Left|AVO|"), 1);
+}
+
+TEST_F(ProfileTabTest, RatingColumnsByPositionAndScale) {
+    // Without the complete scouting system the page shows the true ratings.
+    closer->ratings.true_ratings.pitching_ratings_pitches.fastball = 120;
+    closer->ratings.true_ratings.pitching_ratings_pitches.slider = 90;
+    closer->ratings.true_ratings.pitching_ratings_pitches.knuckleball = 60;
+    open(*closer, PLAYER_TAB_PROFILE);
+    const std::vector<std::string> rows = page_rows();
+    auto at = std::find(rows.begin(), rows.end(), "Pitches|Current|Potential");
+    ASSERT_NE(at, rows.end());
+    ASSERT_GE(rows.end() - at, 4);
+    EXPECT_EQ(at[1].rfind("Fastball|", 0), 0u);
+    EXPECT_EQ(at[2].rfind("Slider|", 0), 0u);
+    EXPECT_EQ(at[3].rfind("Knuckleball|", 0), 0u);
+    EXPECT_TRUE(has_row_starting("Infield Range|"));
+    EXPECT_TRUE(has_row_starting("Groundball %|"));
+
+    open(*slugger, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row_starting("Outfield Range|"));
+    EXPECT_FALSE(has_row_starting("Infield Range|"));
+
+    batter->ratings.true_ratings.batting_ratings_overall.contact = 150;
+    db.world->actual_ratings_scale = 0;
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row("Contact|<>")) << testing::PrintToString(page_rows());
+}
+
+// A skin without the profile row height lays the header out in the row height of its grid style.
+TEST_F(ProfileTabTest, SkinWithoutProfileRowHeightUsesTheGridRowHeight) {
+    namespace fs = std::filesystem;
+    const fs::path layout = fs::path(aliases.temp.path()) / "skins" / "wexo default" / "constants" / "layout.cfg";
+    std::string text = test_support::read_file(layout.string());
+    const size_t at = text.find("PROFILE_PANEL_ROW_HEIGHT");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("PROFILE_PANEL_ROW_HEIGHT").size(), "UNUSED_PROFILE_ROW_CONSTANT");
+    ASSERT_TRUE(test_support::write_file(layout.string(), text));
+    ASSERT_TRUE(load_skin("wexo default", true));
+    load_wexo_style_sets();
+    ASSERT_EQ(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 0);
+
+    PLAYER_PAGE& shown = open(*batter, PLAYER_TAB_PROFILE);
+    const int32_t row = WM_GRID::get_grid_row_height(get_style_set("GRID_BLUE_LINES_FILL_LINES"));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(shown.status_top, 18 * row + get_style_set("PANEL_FRAME_CENTRE").y_spacing);
+    EXPECT_TRUE(has_row("Status"));
+}
+
+}  // namespace

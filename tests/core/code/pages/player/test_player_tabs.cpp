@@ -1,0 +1,170 @@
+// Tests of the player page's Contract & Status, Ratings, Scouting Reports and History tabs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/text_logs.h"
+#include "framework/text_box.h"
+#include "model/contracts/contract.h"
+#include "model/player/awards.h"
+#include "model/scouting/scouting_report.h"
+#include "player_page_fixture.h"
+
+namespace {
+
+using player_page_test::PLAYER_PAGE_TEST;
+
+class PlayerTabsTest : public PLAYER_PAGE_TEST {};
+
+TEST_F(PlayerTabsTest, ContractOfAFreeAgentAndOfARunningDeal) {
+    open(*free_agent, PLAYER_TAB_CONTRACT);
+    EXPECT_TRUE(has_row("Free Agent!"));
+    EXPECT_TRUE(has_row("NO EXTENSION SIGNED"));
+
+    PLAYER_CONTRACT& deal = batter->contract;
+    deal.is_major = 1;
+    deal.years = 3;
+    deal.season_year = 2009;
+    deal.current_year = 1;
+    deal.salary[0] = deal.salary[1] = deal.salary[2] = 500000;
+    open(*batter, PLAYER_TAB_CONTRACT);
+    EXPECT_TRUE(has_row_starting("Expires|After 2011 Season"));
+    EXPECT_FALSE(has_row_starting("2009 Season|"));
+    EXPECT_TRUE(has_row_starting("2010 Season|"));
+    EXPECT_TRUE(has_row_starting("2011 Season|"));
+    EXPECT_TRUE(has_row("None|"));
+    EXPECT_FALSE(has_row_starting("(Contract gets"));
+}
+
+TEST_F(PlayerTabsTest, ArbitrationStatusByServiceYears) {
+    struct CASE {
+        int32_t service;
+        bool super_two;
+        const char* text;
+    };
+    const CASE cases[] = {{1, false, "Not yet eligible"},
+                          {2, false, "Not yet, but possibly eligible after this season"},
+                          {2, true, "Arbitration eligible in offseason"},
+                          {4, false, "Arbitration eligible in offseason"},
+                          {5, false, "Eligible, but possibly free agent after season!"},
+                          {6, false, "Not eligible, free agent after contract expires!"}};
+    for (const CASE& test : cases) EXPECT_EQ(arbitration_status_text(test.service, 3, 6, test.super_two), test.text);
+}
+
+TEST_F(PlayerTabsTest, RosterStatusFollowsTheLeagueRules) {
+    major->rules_trading = 1;
+    major->rules_financials = 0;
+    open(*batter, PLAYER_TAB_CONTRACT);
+    EXPECT_TRUE(has_row_starting("Trade Availability|Available"));
+    EXPECT_TRUE(has_row("No matching league found!|"));
+    EXPECT_FALSE(has_row_starting("Major League Service Time"));
+
+    major->rules_financials = 1;
+    major->rules_rule_5 = 1;
+    batter->pro_service_years = 3;
+    batter->years_protected_from_rule_5 = 4;
+    open(*batter, PLAYER_TAB_CONTRACT);
+    EXPECT_TRUE(has_row("Rule 5 Draft Eligibility|Ineligible(less than 4 pro years)"));
+    EXPECT_TRUE(has_row_starting("Time as a Professional|3 Year(s), "));
+}
+
+TEST_F(PlayerTabsTest, RatingsTabShowsEveryDefensiveAndPositionRow) {
+    PLAYER& catcher = add_player(home, "Gus", "Catcher", POSITION_CATCHER, 9);
+    catcher.ratings.true_ratings.pitching_ratings_misc.ground_fly = 54;
+    open(catcher, PLAYER_TAB_RATINGS);
+    for (const char* label : {"Catcher Abil.", "Catcher Arm", "Infield Rng", "Infield Err.", "Infield Arm", "Turn DP",
+                              "Outfield Rng.", "Outfield Err.", "Outfield Arm"})
+        EXPECT_TRUE(has_row_starting(std::string(label) + "|")) << label;
+    EXPECT_TRUE(has_row("Pitcher|-"));
+    EXPECT_TRUE(has_row("Groundball %|54"));
+    EXPECT_TRUE(has_row_starting("Pitching| |Overall"));
+}
+
+TEST_F(PlayerTabsTest, ScoutingRowsLeaveTheChosenRatingsShown) {
+    closer->ratings.true_ratings.pitching_ratings_overall.stuff = 150;
+    open(*closer, PLAYER_TAB_PROFILE);
+    const RATING_SET chosen = closer->ratings.shown_ratings;
+    auto* kept = new SCOUTING_REPORT;
+    kept->player_id = closer->id;
+    kept->scout_id = -1;
+    kept->team_id = 0;
+    kept->date.set_date(4, 2009, 1);
+    for (SCOUTED_PITCHING& pitching : kept->ratings.pitching) pitching.stuff = 40;
+    closer->scouting_reports.add(kept);
+    open(*closer, PLAYER_TAB_SCOUTING);
+    EXPECT_TRUE(has_row_starting("Pitching Reports|League|STU (Pot)"));
+    const std::vector<std::string> rows = page_rows();
+    auto past = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.rfind("Past Reports:", 0) == 0; });
+    ASSERT_NE(past, rows.end());
+    ASSERT_NE(past + 1, rows.end());
+    EXPECT_EQ(std::count(past[1].begin(), past[1].end(), '|'), 10) << past[1];
+    EXPECT_NE(past[1].find("2009|"), std::string::npos) << past[1];
+    EXPECT_EQ(page()->report_title, "Scouting Report by ZSB");
+    EXPECT_EQ(page()->report_body, "There is no report for this player available.");
+    // The kept report's row went through the shown ratings; the page's choice is back.
+    EXPECT_TRUE(closer->ratings.shown_ratings == chosen);
+}
+
+TEST_F(PlayerTabsTest, AwardsAndTheirTotals) {
+    auto award = [&](uint8_t kind, int16_t season) {
+        auto* made = new PLAYER_AWARD;
+        made->league_id = major->league_id;
+        made->award_id = kind;
+        made->year = season;
+        made->season = season;
+        made->month = 7;
+        made->day = 4;
+        batter->awards.add(made);
+    };
+    award(AWARD_ALL_STAR, 2009);
+    open(*batter, PLAYER_TAB_HISTORY);
+    EXPECT_TRUE(has_row("7/4/2009|Fenwold League All-Star Selection"));
+    EXPECT_FALSE(has_row("Totals"));
+    award(AWARD_ALL_STAR, 2010);
+    award(AWARD_PLAYER_OF_THE_WEEK, 2010);
+    open(*batter, PLAYER_TAB_HISTORY);
+    EXPECT_TRUE(has_row("Totals"));
+    EXPECT_TRUE(has_row("2 times|All-Star Selection"));
+    EXPECT_TRUE(has_row("1 time|Player of the Week"));
+}
+
+// The history is edited as its file's text: the edit mode shows the file, the box's report writes it, and
+// the next display shows the change.
+TEST_F(PlayerTabsTest, EditedHistoryRewritesTheFile) {
+    define_folder_macro("$SAVEDGAMES", aliases.folder);
+    db.set_league_folder_name("History Test");
+    ASSERT_TRUE(db.create_league_folders());
+    const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
+    ASSERT_NE(folder, nullptr);
+    const std::string name = "player_" + std::to_string(batter->id) + "_history.txt";
+    const std::string path = folder->get_os_path(name.c_str());
+    ASSERT_TRUE(test_support::write_file(path, "20060315 Drafted\n20060315 Signed\n"));
+
+    open(*batter, PLAYER_TAB_HISTORY);
+    EXPECT_EQ(page()->history_text, "03/15/2006: Drafted ... Signed");
+    report(nullptr, PLAYER_EVENT_HISTORY_EDIT, 0);
+    ASSERT_EQ(page()->history_edit_mode, 1);
+    ASSERT_NE(page()->history_box, nullptr);
+    EXPECT_EQ(page()->history_box->get_text(), "20060315 Drafted\n20060315 Signed\n");
+
+    // A write that fails (the file beside it cannot be made) keeps the history and says so.
+    std::filesystem::create_directories(path + ".new");
+    page()->history_box->set_text("20070401 Lost\n");
+    report(page()->history_box, PLAYER_EVENT_HISTORY_SAVE, 0);
+    EXPECT_EQ(test_support::read_file(path), "20060315 Drafted\n20060315 Signed\n");
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.back(), "write_player_history_file - could not write the history file");
+    std::filesystem::remove(path + ".new");
+
+    page()->history_box->set_text("20070401 Traded\n");
+    report(page()->history_box, PLAYER_EVENT_HISTORY_SAVE, 0);
+    EXPECT_EQ(test_support::read_file(path), "20070401 Traded\n");
+    report(nullptr, PLAYER_EVENT_HISTORY_EDIT, 0);
+    EXPECT_EQ(page()->history_edit_mode, 0);
+    EXPECT_EQ(page()->history_text, "04/01/2007: Traded");
+}
+
+}  // namespace
