@@ -300,7 +300,8 @@ inline bool played_in(DATABASE& database, int32_t player_id, const LEAGUE& leagu
 
 // The archives in a folder of logs: file names that end in _<year>.txt.
 inline std::set<std::string> archives_in(const std::map<std::string, std::string>& logs) {
-    static const std::regex archive(".*_[0-9]{4}\\.txt");
+    // "<league|team|player>_<id>_<kind>_<year>.txt"; a game's log ("log_<game id>.txt") is none.
+    static const std::regex archive("(league|team|player)_[0-9]+_[a-z_]+_[0-9]{4}\\.txt");
     std::set<std::string> names;
     for (const auto& [name, text] : logs)
         if (std::regex_match(name, archive)) names.insert(name);
