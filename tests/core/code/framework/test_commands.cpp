@@ -5,10 +5,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/global_commands.h"
+#include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
@@ -131,6 +133,18 @@ TEST_F(CommandTest, WithAWorldPagesOpenTheirPlaceholders) {
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team->page_id, 3);
     EXPECT_EQ(team->arguments[0], 7);
+    // Game setup and league options and rules: the setup page on the active league, its global or rules tab.
+    local_user().active_league_id = 5;
+    for (const auto& [command, tab] : {std::pair{37, 8}, std::pair{30, 6}}) {
+        EXPECT_EQ(dispatch_frame_command(&sender, command, 0), 10) << command;
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        PLACEHOLDER_PAGE* setup = shown_placeholder_page();
+        ASSERT_NE(setup, nullptr) << command;
+        EXPECT_EQ(setup->page_id, 21) << command;
+        EXPECT_EQ(setup->arguments[0], 5) << command;
+        EXPECT_EQ(setup->arguments[1], tab) << command;
+    }
+    local_user().active_league_id = 0;
     EXPECT_EQ(dispatch_frame_command(&sender, 10, 0), 0);
     EXPECT_TRUE(page_requests().resign);
     gs_game_database = nullptr;
