@@ -422,17 +422,32 @@ void DRAFT::rank_candidates(TEAM& chooser, int32_t position, int32_t strategy, i
     if (special && r < 4) team->list_organization();
     std::vector<PLAYER*> ranked;
     ranked.reserve(static_cast<size_t>(pool.get_count()));
-    for (int32_t i = 0; i < pool.get_count(); ++i) ranked.push_back(pool.get_as<PLAYER>(i));
     const bool predefined = drafts_by_predefined_value(league);
-    const auto value = [strategy, position](const PLAYER* p) { return strategy_value(p->values, strategy, position); };
     if (predefined) {
+        for (int32_t i = 0; i < pool.get_count(); ++i) ranked.push_back(pool.get_as<PLAYER>(i));
         std::stable_sort(ranked.begin(), ranked.end(), before_by_predefined_value);
-    } else if (strategy == 0) {
-        std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) { return value(a) > value(b); });
     } else {
-        std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) {
-            return value(a) != value(b) ? value(a) > value(b) : a->id > b->id;
-        });
+        // Each pick ranks the whole pool: the keys are read once into one array, so that the sort compares
+        // neighbouring numbers instead of reaching into every player's record at each comparison.
+        struct KEYED {
+            int32_t value;
+            int32_t id;
+            PLAYER* player;
+        };
+        std::vector<KEYED> keyed;
+        keyed.reserve(static_cast<size_t>(pool.get_count()));
+        for (int32_t i = 0; i < pool.get_count(); ++i) {
+            PLAYER* p = pool.get_as<PLAYER>(i);
+            keyed.push_back({strategy_value(p->values, strategy, position), p->id, p});
+        }
+        if (strategy == 0) {
+            std::stable_sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) { return a.value > b.value; });
+        } else {
+            std::stable_sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) {
+                return a.value != b.value ? a.value > b.value : a.id > b.id;
+            });
+        }
+        for (const KEYED& entry : keyed) ranked.push_back(entry.player);
     }
     // The whole list of a page has no cap; the computer's choice looks at the first few.
     const bool limited = !whole_list && (special || r <= 3);
