@@ -121,6 +121,14 @@ TEST_F(PlayerPageTest, EditorLinkOfAManagerWhoIsNotCommissionerShowsProfile) {
     EXPECT_EQ(shown.frame->selected_id, PLAYER_TAB_PROFILE);
     for (const PANEL_FRAME_TAB& tab : shown.frame_tabs) EXPECT_NE(tab.caption, "Editor");
     EXPECT_TRUE(has_row("Personal Details"));
+    // The same from a link stored in the page history.
+    PAGE_LINK link(PLAYER_PAGE_ID, "player");
+    const uint8_t viewing = 0;
+    ASSERT_TRUE(link.write_int(batter->id) && link.write_int(PLAYER_TAB_EDITOR) && link.write(&viewing, 1) == 1);
+    ASSERT_TRUE(create_page_from_link(link));
+    settle();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->frame->selected_id, PLAYER_TAB_PROFILE);
 }
 
 TEST_F(PlayerPageTest, BrowseButtonsNameTheOtherPlayersAndWrap) {
