@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/league/draft.h"
+#include "model/league/draft_age.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
@@ -171,6 +172,12 @@ int32_t DRAFT::get_current_slot_bonus() const {
 
 // --- Pool -----------------------------------------------------------------------------
 
+bool is_of_first_year_draft_age(const PLAYER& player, const LEAGUE& feeder, const CALENDAR_DATE& draft_date) {
+    const int32_t draft_age = feeder.league_level == 10 ? 18 : 21;
+    const int32_t age = CALENDAR_DATE::get_years_between(player.date_of_birth, draft_date);
+    return age > draft_age && (player.league_id != 0 || age <= draft_age + 1);
+}
+
 void DRAFT::collect_draft_pool() {
     pool.remove_all();
     const LEAGUE* league = lookups().league(league_id);
@@ -200,9 +207,7 @@ void DRAFT::collect_draft_pool() {
         const LEAGUE* feeder = lookups().league(p->league_id);
         if (feeder == nullptr) feeder = lookups().league(p->last_league_id);
         if (feeder == nullptr || feeder->deleted != 0 || feeder->feeding_league_id != league_id) continue;
-        const int32_t draft_age = feeder->league_level == 10 ? 18 : 21;
-        const int32_t age = CALENDAR_DATE::get_years_between(p->date_of_birth, league->draft_date);
-        if (age > draft_age && (p->league_id != 0 || age <= draft_age + 1)) pool.add(p);
+        if (is_of_first_year_draft_age(*p, *feeder, league->draft_date)) pool.add(p);
     }
 }
 

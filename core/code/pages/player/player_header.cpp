@@ -11,6 +11,7 @@
 #include "framework/panel_frame.h"
 #include "framework/page_base.h"
 #include "database/world_lookups.h"
+#include "model/league/draft_age.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_fatigue.h"
@@ -134,11 +135,7 @@ LEAGUE* draft_prospect_league(const PLAYER& player) {
     };
     const LEAGUE* own = player.league_id > 0 ? governing(player.league_id) : governing(player.last_league_id);
     if (own == nullptr || own->feeding_league_id != draft->league_id) return nullptr;
-    // High-school players may be drafted at 18, everyone else at 21.
-    const int32_t minimum_age = own->league_level == 10 ? 18 : 21;
-    const int32_t age = CALENDAR_DATE::get_years_between(player.date_of_birth, draft->draft_date);
-    if (age <= minimum_age || (player.league_id == 0 && age > minimum_age + 1)) return nullptr;
-    return draft;
+    return is_of_first_year_draft_age(player, *own, draft->draft_date) ? draft : nullptr;
 }
 
 bool draft_uses_fixed_demands(const LEAGUE& league) { return league.advanced_draftee_signing == 0; }
