@@ -380,6 +380,21 @@ def look_of(name):
                     mouse_over_text="#FFFFFFFF", bold=1)
     if name == "ENTRY_SCREEN_VERSION_SCRIPT":
         look.update(fg="#FFFFFFFF", bg=NONE, font=11)
+    # A panel frame's title sits in the frame's top strip, whose height the strip's own style gives: its
+    # text is as small as fits there.
+    if name.endswith("PANEL_FRAME_TITLE") or name.endswith("PANEL_FRAME_TITLE_SUBS"):
+        look.update(font=11, gap=0)
+    # Hyper texts: their links read as links (blue, flat), and the "WHITE" set, which this skin puts on its
+    # light grids and boxes, writes in ink; the "TOP" set stays white on the upper bar.
+    if name.endswith("_HYPER_TEXT_BUTTON"):
+        on_bar = name.startswith("TOP_")
+        look.update(fg="#FFFFE08A" if on_bar else "#FF1F4F9A", bg=NONE, shading_type=1, draw_border=0,
+                    outstanding=0, mouse_over_text="#FFFFFFFF" if on_bar else SKY, gap=0)
+        look.pop("fading", None)
+        look.pop("vfading", None)
+        look.pop("mouse_over", None)
+    if name == "WHITE_HYPER_TEXT_SCRIPT":
+        look["fg"] = INK
     look = list_panel_look(name, look)
     return look
 
