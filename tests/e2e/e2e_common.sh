@@ -163,16 +163,17 @@ near() {
   done
 }
 
-# The game frame shows: a point of its upper bar and one of its calendar strip have their colours.
+# The game frame shows: a point of its upper bar and one of its lower bar have their colours (the calendar
+# strip's day cells change colour with the day's events).
 GAME_FRAME_UPPER_BAR=300,60
-GAME_FRAME_CALENDAR_STRIP=400,30
+GAME_FRAME_LOWER_BAR=990,750
 game_frame_shows() {
   timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 "${GAME_FRAME_UPPER_BAR%,*}" \
-    "${GAME_FRAME_UPPER_BAR#*,}" "${GAME_FRAME_CALENDAR_STRIP%,*}" "${GAME_FRAME_CALENDAR_STRIP#*,}" \
+    "${GAME_FRAME_UPPER_BAR#*,}" "${GAME_FRAME_LOWER_BAR%,*}" "${GAME_FRAME_LOWER_BAR#*,}" \
     >"$SCRATCH/frame_probe.log" 2>&1 || return 1
   local probes
   probes=($(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log"))
-  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 152,178,215 && near "${probes[1]}" 238,241,248
+  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 152,178,215 && near "${probes[1]}" 45,82,137
 }
 wait_for_game_frame() {
   local attempt

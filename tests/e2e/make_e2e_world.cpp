@@ -19,6 +19,7 @@
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
 #include "model/league/league.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
     DATABASE* database = create_new_fictional_world(settings, seed);
     if (database == nullptr || database->world == nullptr) return fail("the world could not be made");
     database->world->auto_save = 0;
+    // The roads need her club: its owner may not dismiss her while the days are simulated.
+    if (database->current_human_manager == nullptr) return fail("the world has no human manager");
+    database->current_human_manager->cannot_be_fired = 1;
 
     // The computer answers for the human club as well, so that no day waits for the user.
     computer_acts_for_humans = 1;
