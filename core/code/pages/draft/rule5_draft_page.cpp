@@ -268,10 +268,12 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
                                true);
     };
     if (player != nullptr) {
+        add_person_picture(*panel_frame, 0, y0, b, bh);
         WM_GRID* grid = box_grid(*panel_frame, 0, y0, b, bh, even);
         int32_t row = 0;
         info_row(*grid, row++, "Name",
                  player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
+        info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
         info_row(*grid, row++, "Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
         info_row(*grid, row++, "Age", value_label(std::to_string(player->age)));
         info_row(*grid, row++, "Height",
@@ -296,6 +298,7 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     // Box 2: the team on the clock.
     box_heading(*panel_frame, b + sx, y0, b, bh, "Team Info");
     if (on_clock != nullptr) {
+        add_team_logo(*panel_frame, *on_clock, b + sx, y0, b, bh);
         WM_GRID* grid = box_grid(*panel_frame, b + sx, y0, b, bh, wide);
         info_row(*grid, 0, "Name", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *on_clock, team_title(*on_clock)));
         on_clock->list_roster();
