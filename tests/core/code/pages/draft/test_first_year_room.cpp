@@ -1,6 +1,8 @@
 // The draft room of a first-year player draft with advanced signings: the slot offer of the first five
 // rounds and the supplemental round's figures.
 #include "draft_page_fixture.h"
+#include "model/world/nation.h"
+#include "model/world/school.h"
 
 namespace draft_page_test {
 
@@ -59,6 +61,59 @@ TEST_F(DRAFT_PAGE_TEST, DraftAndOfferSlotOffersThePicksSlotInTheFirstFiveRounds)
     ASSERT_EQ(page()->selected_player_id, next->id);
     EXPECT_NE(button(page()->frame, "Draft Player"), nullptr);
     EXPECT_EQ(button(page()->frame, "Draft & Offer Slot"), nullptr);
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerShowsHisPictureNationAndSchool) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    draft.collect_draft_pool();
+    ASSERT_GT(draft.pool.get_count(), 0);
+    PLAYER* player = draft.pool.get_as<PLAYER>(0);
+    // A school of the world, named after its city, and one that is not.
+    auto* same = new SCHOOL();
+    same->name.assign("Brookfield");
+    same->city.assign("Brookfield");
+    same->region.assign("North Vale");
+    world().schools.add(same);
+    const int32_t same_id = world().schools.get_count();
+    auto* other = new SCHOOL();
+    other->name.assign("Saint Aldo Academy");
+    other->city.assign("Millbank");
+    other->region.assign("East March");
+    world().schools.add(other);
+    const int32_t other_id = world().schools.get_count();
+    const NATION* nation = world().nations.get_as<NATION>(0);
+    ASSERT_NE(nation, nullptr);
+    struct CASE {
+        int32_t school_id;
+        int32_t nation_id;
+        const char* school;  // null: no "School" row
+        std::string nation;
+    };
+    const CASE cases[] = {{same_id, 0, "Brookfield (North Vale)", "Unknown"},
+                          {other_id, 0, "Saint Aldo Academy (Millbank, East March)", "Unknown"},
+                          {0, nation != nullptr ? nation->nation_id : 0, nullptr,
+                           nation != nullptr ? std::string(nation->name.c_str()) : std::string("Unknown")}};
+    for (const CASE& c : cases) {
+        player->school_id = c.school_id;
+        player->nation_id = c.nation_id;
+        open_draft(DRAFT_TAB_ROOM);
+        drop_on(page()->selected_player_holder, player->id);
+        ASSERT_EQ(page()->selected_player_id, player->id);
+        const std::vector<std::string> rows = all_grid_rows();
+        EXPECT_TRUE(any_text(rows, "Nationality|" + c.nation)) << c.nation;
+        bool school_row = false;
+        for (const std::string& row : rows) school_row = school_row || row.rfind("School|", 0) == 0;
+        EXPECT_EQ(school_row, c.school != nullptr);
+        if (c.school != nullptr) {
+            EXPECT_TRUE(any_text(rows, std::string("School|") + c.school)) << c.school;
+        }
+        // His picture, 90 by 135.
+        std::vector<WM_IMAGE*> images;
+        find_all(page()->frame, images);
+        bool picture = false;
+        for (const WM_IMAGE* image : images) picture = picture || (image->width == 90 && image->height == 135);
+        EXPECT_TRUE(picture);
+    }
 }
 
 TEST_F(DRAFT_PAGE_TEST, TheSupplementalRoundShowsInTheDraftInfo) {
