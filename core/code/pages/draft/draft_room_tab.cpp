@@ -131,6 +131,11 @@ void DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
 }
 
 void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y, int32_t w, int32_t h) {
+    // The drop target lies under the box and its contents (the skin paints "BLANK"): a drop anywhere over
+    // the box is its drop.
+    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), x, y, x + w - 1, y + h - 1, "");
+    frame->add_child(holder, true);
+    selected_player_holder = holder;
     add_room_box(*frame, x, y, w, h, "Selected Player");
     const HUMAN_MANAGER* manager = draft_manager();
     PLAYER* player = selected_player_id > 0 ? gs_game_database->get_player(selected_player_id) : nullptr;
@@ -199,9 +204,6 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
                                            "Draft & Offer Slot", nullptr, DRAFT_EVENT_DRAFT_AND_OFFER, WM_BUTTON_CLICK),
                              true);
     }
-    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), x, y, x + w - 1, y + h - 1, "");
-    frame->add_child(holder, true);
-    selected_player_holder = holder;
     notice.clear();
 }
 

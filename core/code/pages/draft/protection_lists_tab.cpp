@@ -156,6 +156,10 @@ void DRAFT_PAGE::create_protection_lists_tab(LEAGUE& league) {
         frame->add_child(team_list_panel, true);
     }
     const int32_t right_x = left_w + gap;
+    // The drop target lies under the protected list (the skin paints "BLANK"): a drop anywhere over it counts.
+    auto* zone = new WM_SCRIPT(get_style_set("BLANK"), right_x, 0, w - 1, h - 1, "");
+    frame->add_child(zone, true);
+    protected_drop_zone = zone;
     frame->add_child(new WM_SCRIPT(get_style_set("BOX_STATS"), right_x, 0, w - 1, h - 1, ""), true);
     left_heading(*frame, right_x, 0, w - right_x,
                  (team != nullptr ? team_title(*team) : std::string()) +
@@ -203,9 +207,6 @@ void DRAFT_PAGE::create_protection_lists_tab(LEAGUE& league) {
             frame->arrange_bottom_objects();
         }
     }
-    auto* zone = new WM_SCRIPT(get_style_set("BLANK"), right_x, 0, w - 1, h - 1, "");
-    frame->add_child(zone, true);
-    protected_drop_zone = zone;
 }
 
 int32_t DRAFT_PAGE::handle_protection_event(int32_t event, intptr_t value) {

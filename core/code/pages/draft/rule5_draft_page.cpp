@@ -258,7 +258,10 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     const int32_t bh = std::max(h - y0, 40);
     const int16_t even[2] = {1, 1};
     const int16_t wide[2] = {4, 6};
-    // Box 1: the selected player.
+    // Box 1: the selected player, over its drop target (the skin paints "BLANK").
+    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), 0, y0, b - 1, y0 + bh - 1, "");
+    panel_frame->add_child(holder, true);
+    selected_player_holder = holder;
     box_heading(*panel_frame, 0, y0, b, bh, "Selected Player");
     const PLAYER* player = selected_player_id > 0 ? database.get_player(selected_player_id) : nullptr;
     const auto bottom_button = [&](const char* caption) {
@@ -292,9 +295,6 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
         panel_frame->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK"), 8, y0 + 24, b - 9, y0 + bh - 30, text), true);
         if (draft->finished == 0 && may_act) bottom_button("Skip this Pick");
     }
-    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), 0, y0, b - 1, y0 + bh - 1, "");
-    panel_frame->add_child(holder, true);
-    selected_player_holder = holder;
     // Box 2: the team on the clock.
     box_heading(*panel_frame, b + sx, y0, b, bh, "Team Info");
     if (on_clock != nullptr) {
