@@ -204,7 +204,7 @@ int32_t DRAFT_PAGE::monitor() {
         if (team != nullptr && has_any_affiliate(*team))
             text += " (If not, you can find the drafted players in the designated for assignment area or in the minor "
                     "leagues of your team.)";
-        open_question_box(0, PAGE_EVENT_NO, DRAFT_EVENT_SET_UP_ROSTERS, "Question", text.c_str());
+        open_question_box(-1, PAGE_EVENT_NO, DRAFT_EVENT_SET_UP_ROSTERS, "Question", text.c_str());
         draft_over_asked = 1;
     }
     return PAGE_BASE::monitor();
@@ -221,10 +221,26 @@ int32_t DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_value, 
     switch (event) {
     case DRAFT_EVENT_OPEN_ROOM: new DRAFT_PAGE(DRAFT_TAB_ROOM, selected_player_id); return 10;
     case DRAFT_EVENT_SET_UP_ROSTERS: {
-        if (gs_game_database != nullptr && gs_game_database->world != nullptr) {
-            WORLD_DAY day(*gs_game_database);
+        if (DATABASE* database = gs_game_database; database != nullptr && database->world != nullptr) {
+            // The rosters are set up in bulk: no transaction texts meanwhile.
+            const uint8_t suspended = database->text_logs_suspended;
+            database->text_logs_suspended = 1;
+            WORLD_DAY day(*database);
             day.run_roster_management_for_all_teams(0);
-            day.run_roster_management_for_all_teams(0);
+            // Whoever the set-up put on waivers clears them at once and the teams fill their rosters again.
+            for (int32_t pass = 0; pass < 2; ++pass) {
+                for (int32_t i = 0; i < database->players.get_count(); ++i) {
+                    PLAYER* player = database->players.get_as<PLAYER>(i);
+                    if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->league_id != league_id ||
+                        player->is_on_waivers == 0)
+                        continue;
+                    player->days_on_waivers_left = 0;
+                    player->days_on_dfa_left = 2;
+                    player->claimed_team_id = 0;
+                }
+                day.run_roster_management_for_all_teams(0);
+            }
+            database->text_logs_suspended = suspended;
         }
         wm_close_all_dialogs();
         wm_refresh_all_areas();
@@ -238,11 +254,11 @@ int32_t DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_value, 
     case DRAFT_EVENT_ROUND_OK:
     case DRAFT_EVENT_COMPLETE_OK: return make_room_pick(event);
     case DRAFT_EVENT_ROUND:
-        open_question_box(0, PAGE_EVENT_NO, DRAFT_EVENT_ROUND_OK, "Question",
+        open_question_box(-1, PAGE_EVENT_NO, DRAFT_EVENT_ROUND_OK, "Question",
                           "Are you sure? This will finish this round automatically!");
         return 0;
     case DRAFT_EVENT_COMPLETE:
-        open_question_box(0, PAGE_EVENT_NO, DRAFT_EVENT_COMPLETE_OK, "Question",
+        open_question_box(-1, PAGE_EVENT_NO, DRAFT_EVENT_COMPLETE_OK, "Question",
                           "Are you sure? This will finish the entire draft automatically!");
         return 0;
     case DRAFT_EVENT_ORDER_PICK:

@@ -8,6 +8,7 @@
 #include "framework/table.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "mytools/enum_position_texts.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/small_player_list.h"
@@ -83,4 +84,31 @@ std::string draft_position_name(int32_t position, int32_t role) {
 std::string draft_position_code(int32_t code) {
     if (code < 1 || code > 13) return "-";
     return get_position_string(code, false, false).c_str();
+}
+
+void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h) {
+    static int32_t photo_hint = -1;
+    auto* photo = new WM_IMAGE(0, nullptr, 135, x + (w - 90) / 2, y + (h - 135) / 2, 90, 0, 0);
+    const IMAGE& default_photo = get_skin_image("DEFAULT_PLAYER_PHOTO", &photo_hint);
+    if (default_photo.has_pixels()) {
+        photo->image.copy_from(default_photo);
+        photo->image.scale_to_size(90, 135);
+    }
+    parent.add_child(photo, true);
+}
+
+void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (!team.logo.has_pixels()) return;
+    auto* logo = new WM_IMAGE(0, nullptr, 150, x + (w - 150) / 2, y + (h - 150) / 2, 150, 0, 0);
+    logo->image.copy_from(team.logo);
+    logo->image.scale_to_size(150, 150);
+    parent.add_child(logo, true);
+}
+
+WM_SCRIPT* nationality_label(int32_t nation_id) {
+    const NATION* nation = gs_game_database != nullptr ? gs_game_database->find_nation(nation_id) : nullptr;
+    if (nation == nullptr) return draft_label("VERDANA_BLUE_BOLD", "Unknown");
+    WM_SCRIPT* label = draft_label("VERDANA_BLUE_BOLD_WITH_ICON", nation->name.c_str());
+    if (nation->flag.has_pixels()) label->set_image(nation->flag);
+    return label;
 }

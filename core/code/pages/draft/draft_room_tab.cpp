@@ -13,7 +13,8 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/world/nation.h"
+#include "database/world_lookups.h"
+#include "model/world/school.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/enum_person_texts.h"
@@ -64,13 +65,13 @@ std::string money_text(int32_t amount) {
     return gs_game_database != nullptr ? gs_game_database->get_money_string(amount).c_str() : std::to_string(amount);
 }
 
-std::string nation_name(int32_t nation_id) {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return "Unknown";
-    const PTRARRAY& nations = gs_game_database->world->nations;
-    for (int32_t i = 0; i < nations.get_count(); ++i)
-        if (const NATION* nation = nations.get_as<NATION>(i); nation != nullptr && nation->nation_id == nation_id)
-            return nation->name.c_str();
-    return "Unknown";
+// "name (city, region)", the city left out when it is the school's name; empty when the id names no school.
+std::string school_text(int32_t school_id) {
+    const SCHOOL* school = gs_game_database != nullptr && school_id > 0 ? get_school(*gs_game_database, school_id) : nullptr;
+    if (school == nullptr) return std::string();
+    std::string text = std::string(school->name.c_str()) + " (";
+    if (std::string(school->city.c_str()) != school->name.c_str()) text += std::string(school->city.c_str()) + ", ";
+    return text + school->region.c_str() + ")";
 }
 
 }  // namespace
@@ -88,6 +89,8 @@ void DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     if (selected_player_id != 0 && (database.get_player(selected_player_id) == nullptr || !in_pool(*draft, selected_player_id)))
         selected_player_id = 0;
     TEAM* on_clock = draft->get_current_team();
+    // Nobody can be picked while no team is on the clock.
+    if (on_clock == nullptr) selected_player_id = 0;
     if (draft->finished == 0) {
         auto* menu = new WM_MENU(0, 0, 160, 20, get_style_set("PANEL_ACTION_BUTTON"), "Auto-Draft", WM_PLACE_ABOVE,
                                  get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
@@ -128,6 +131,11 @@ void DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
 }
 
 void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y, int32_t w, int32_t h) {
+    // The drop target lies under the box and its contents (the skin paints "BLANK"): a drop anywhere over
+    // the box is its drop.
+    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), x, y, x + w - 1, y + h - 1, "");
+    frame->add_child(holder, true);
+    selected_player_holder = holder;
     add_room_box(*frame, x, y, w, h, "Selected Player");
     const HUMAN_MANAGER* manager = draft_manager();
     PLAYER* player = selected_player_id > 0 ? gs_game_database->get_player(selected_player_id) : nullptr;
@@ -147,13 +155,14 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         frame->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK"), x + 8, y + 24, x + w - 9, y + h - 9, text.c_str()),
                          true);
     } else {
+        add_person_picture(*frame, x, y, w, h);
         const int16_t weights[2] = {1, 2};
         WM_GRID* grid = box_grid(*frame, x, y, w, h - 34, weights);
         int32_t row = 0;
         const auto value = [](const std::string& text) { return draft_label("VERDANA_BLUE_BOLD", text); };
         info_row(*grid, row++, "Name",
                  player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
-        info_row(*grid, row++, "Nationality", value(nation_name(player->nation_id)));
+        info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
         info_row(*grid, row++, "Date of Birth", value(format_date_string(player->date_of_birth, 2).c_str()));
         info_row(*grid, row++, "Age", value(std::to_string(player->age)));
         info_row(*grid, row++, "Height", value(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
@@ -165,6 +174,12 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         const bool signings = draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && league.advanced_draftee_signing != 0;
         if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER) {
             info_row(*grid, row++, "Out of", value(player->college != 0 ? "College" : "Highschool"));
+            if (const std::string school = school_text(player->school_id); !school.empty()) {
+                const int16_t wide[2] = {1, 3};
+                grid->set_row_layout(2, wide);
+                info_row(*grid, row++, "School", value(school));
+                grid->set_row_layout(2, weights);
+            }
             if (league.rules_financials != 0) {
                 std::string demand = player->bonus_demand < 1 ? " - " : money_text(player->bonus_demand);
                 if (signings && manager != nullptr && player->is_hard_to_sign(manager->team_id)) demand = "Recommended Slot";
@@ -189,9 +204,6 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
                                            "Draft & Offer Slot", nullptr, DRAFT_EVENT_DRAFT_AND_OFFER, WM_BUTTON_CLICK),
                              true);
     }
-    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), x, y, x + w - 1, y + h - 1, "");
-    frame->add_child(holder, true);
-    selected_player_holder = holder;
     notice.clear();
 }
 
@@ -199,6 +211,7 @@ void DRAFT_PAGE::build_team_info_box(LEAGUE& league, int32_t x, int32_t y, int32
     add_room_box(*frame, x, y, w, h, "Team Info");
     TEAM* team = draft->get_current_team();
     if (team == nullptr) return;
+    add_team_logo(*frame, *team, x, y, w, h);
     const int16_t weights[2] = {4, 6};
     WM_GRID* grid = box_grid(*frame, x, y, w, h, weights);
     int32_t row = 0;

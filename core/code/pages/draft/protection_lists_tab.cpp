@@ -12,9 +12,13 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/number_helpers.h"
 #include "pages/draft/draft_page.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/rating_panels.h"
 #include "pages/lists/small_player_list.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -45,6 +49,69 @@ std::vector<PLAYER*> protected_players(TEAM& team) {
     return players;
 }
 
+// The organisation team of the manager's team, or null.
+const TEAM* manager_organisation() {
+    const HUMAN_MANAGER* manager = draft_manager();
+    const TEAM* team = manager != nullptr && manager->team_id > 0 ? gs_game_database->get_team(manager->team_id) : nullptr;
+    if (team != nullptr && team->parent_team_id > 0)
+        if (const TEAM* parent = gs_game_database->get_team(team->parent_team_id)) team = parent;
+    return team;
+}
+
+// The menu that chooses whose reports the rating columns show: the scouting association or the scouting
+// director of the manager's organisation.
+void add_scouting_menu(PANEL_FRAME& frame) {
+    const int32_t scout = DATABASE::current_scout_id;
+    const COACH* shown = scout > 0 ? gs_game_database->get_coach(scout) : nullptr;
+    const std::string caption =
+        std::string("Ratings Scouted by: ") + (shown != nullptr ? shown->get_full_name(false).c_str() : "ZSB");
+    auto* menu = new WM_MENU(0, 0, 299, 20, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(), WM_PLACE_BELOW,
+                             get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"), nullptr,
+                             nullptr, nullptr);
+    menu->set_image(get_skin_image("MENU_ARROW_DOWN"));
+    menu->add_item("ZSB", -1, page_handle_callback, DRAFT_EVENT_SCOUT, false);
+    if (const TEAM* organisation = manager_organisation()) {
+        const int32_t director = organisation->get_scouting_director();
+        if (const COACH* coach = director > 0 ? gs_game_database->get_coach(director) : nullptr)
+            menu->add_item((std::string(coach->get_full_name(false).c_str()) + " (Scouting Director)").c_str(), director,
+                           page_handle_callback, DRAFT_EVENT_SCOUT, true);
+    }
+    frame.hide_title_objects();
+    frame.add_title_object(menu);
+    frame.arrange_title_objects();
+}
+
+// Overall and potential of a protected player as the world shows ratings: "-" for the scouting
+// association's unpublished view, stars, 20 to 80 grades, or no cells (false).
+bool put_ratings(WM_GRID& grid, int32_t row, PLAYER& player) {
+    const WORLD* world = gs_game_database->world;
+    if (DATABASE::current_scout_id == -1 && world->scouting_system_enabled != 0) {
+        put_cell(grid, 4, row, draft_label("VERDANA_BLACK", "-"));
+        put_cell(grid, 5, row, draft_label("VERDANA_BLACK", "-"));
+        return true;
+    }
+    const int32_t display = world->overall_rating_display;
+    if (display != 0 && display != 1) return false;
+    const HUMAN_MANAGER* manager = draft_manager();
+    const int32_t league_id = manager != nullptr ? manager->league_id : 0;
+    const LEAGUE* parent = league_id > 0 ? gs_game_database->get_parent_league(league_id) : nullptr;
+    const LEAGUE* top = gs_game_database->get_top_league();
+    const int32_t potential_league =
+        parent != nullptr ? parent->league_id : league_id > 0 ? league_id : top != nullptr ? top->league_id : 0;
+    const int32_t overall = player.get_scouting_grade(league_id, true);
+    const int32_t potential = player.get_scouting_grade(potential_league, false);
+    if (display == 0) {
+        put_cell(grid, 4, row, new STAR_PANEL(1, get_style_set("GRID_BLANK"), 0, rating_to_stars(overall)));
+        put_cell(grid, 5, row, new STAR_PANEL(0, get_style_set("GRID_BLANK"), 0, rating_to_stars(potential)));
+    } else {
+        put_cell(grid, 4, row, new WM_SCRIPT(get_rating_grid_style(overall), 0, 0, 9, 9, std::to_string(overall).c_str()));
+        put_cell(grid, 5, row,
+                 new WM_SCRIPT(get_rating_grid_style(potential), 0, 0, 9, 9, std::to_string(potential).c_str()));
+    }
+    return true;
+}
+
 void left_heading(PANEL_FRAME& frame, int32_t x, int32_t y, int32_t w, const std::string& text) {
     auto* title = new WM_SCRIPT(get_style_set("DEFAULT"), x + 4, y, x + w - 5, y + 19, text.c_str());
     title->label_flags = (title->label_flags & ~static_cast<uint32_t>(WM_LABEL_RIGHT)) | WM_LABEL_LEFT;
@@ -62,6 +129,7 @@ bool DRAFT_PAGE::may_edit_protection(const TEAM& team) const {
 }
 
 void DRAFT_PAGE::create_protection_lists_tab(LEAGUE& league) {
+    add_scouting_menu(*frame);
     const int32_t w = frame->get_centre_width();
     const int32_t h = frame->get_centre_height();
     const int32_t gap = get_style_set("PANEL_FRAME_CENTRE").x_spacing;
@@ -88,13 +156,17 @@ void DRAFT_PAGE::create_protection_lists_tab(LEAGUE& league) {
         frame->add_child(team_list_panel, true);
     }
     const int32_t right_x = left_w + gap;
+    // The drop target lies under the protected list (the skin paints "BLANK"): a drop anywhere over it counts.
+    auto* zone = new WM_SCRIPT(get_style_set("BLANK"), right_x, 0, w - 1, h - 1, "");
+    frame->add_child(zone, true);
+    protected_drop_zone = zone;
     frame->add_child(new WM_SCRIPT(get_style_set("BOX_STATS"), right_x, 0, w - 1, h - 1, ""), true);
     left_heading(*frame, right_x, 0, w - right_x,
                  (team != nullptr ? team_title(*team) : std::string()) +
                      " Protected Players (Drag & Drop Players below to protect)");
     const int32_t row_h = profile_row_height();
-    const int16_t seven[5] = {4, 1, 1, -8, 2};
-    auto* grid = new WM_GRID(right_x + 4, 24, w - 5, h - 5, row_h, team != nullptr ? 5 : 1, seven,
+    const int16_t seven[7] = {4, 1, 1, -8, 2, 2, 2};
+    auto* grid = new WM_GRID(right_x + 4, 24, w - 5, h - 5, row_h, team != nullptr ? 7 : 1, seven,
                              get_style_set("GRID_BLANK"), get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
     frame->add_child(grid, true);
     if (team == nullptr) {
@@ -104,15 +176,18 @@ void DRAFT_PAGE::create_protection_lists_tab(LEAGUE& league) {
         int32_t row = 0;
         put_cell(*grid, 0, row, draft_label("VERDANA_BLACK_BOLD_SMALL", "Player"));
         put_cell(*grid, 1, row, draft_label("VERDANA_BLACK_BOLD_SMALL", "Pos"));
-        put_cell(*grid, 2, row++, draft_label("VERDANA_BLACK_BOLD_SMALL", "Age"));
+        put_cell(*grid, 2, row, draft_label("VERDANA_BLACK_BOLD_SMALL", "Age"));
+        put_cell(*grid, 4, row, draft_label("VERDANA_BLACK_BOLD_SMALL", "Overall"));
+        put_cell(*grid, 5, row++, draft_label("VERDANA_BLACK_BOLD_SMALL", "Potential"));
         for (PLAYER* player : protected_players(*team)) {
             put_cell(*grid, 0, row,
                      player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(false).c_str()));
             put_cell(*grid, 1, row,
                      draft_label("VERDANA_BLACK", draft_position_code(player->position == 1 ? player->role : player->position)));
             put_cell(*grid, 2, row, draft_label("VERDANA_BLACK", std::to_string(player->age) + " yrs"));
+            const bool rated = put_ratings(*grid, row, *player);
             if (editable)
-                put_cell(*grid, 4, row, new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), DRAFT_EVENT_UNPROTECT,
+                put_cell(*grid, rated ? 6 : 4, row, new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), DRAFT_EVENT_UNPROTECT,
                                                       page_handle_callback, 0, 0, 9, 9, "Unprotect", nullptr, player->id,
                                                       WM_BUTTON_CLICK));
             ++row;
@@ -132,14 +207,12 @@ void DRAFT_PAGE::create_protection_lists_tab(LEAGUE& league) {
             frame->arrange_bottom_objects();
         }
     }
-    auto* zone = new WM_SCRIPT(get_style_set("BLANK"), right_x, 0, w - 1, h - 1, "");
-    frame->add_child(zone, true);
-    protected_drop_zone = zone;
 }
 
 int32_t DRAFT_PAGE::handle_protection_event(int32_t event, intptr_t value) {
     TEAM* team = gs_game_database != nullptr && team_id > 0 ? gs_game_database->get_team(team_id) : nullptr;
     switch (event) {
+    case DRAFT_EVENT_SCOUT: DATABASE::current_scout_id = static_cast<int32_t>(value); break;
     case DRAFT_EVENT_UNPROTECT: {
         PLAYER* player = gs_game_database->get_player(static_cast<int32_t>(value));
         TEAM* organisation = player != nullptr ? organisation_of(*player) : nullptr;
@@ -148,7 +221,7 @@ int32_t DRAFT_PAGE::handle_protection_event(int32_t event, intptr_t value) {
     }
     case DRAFT_EVENT_SUBMIT:
         if (team == nullptr || !may_edit_protection(*team)) break;
-        open_question_box(0, PAGE_EVENT_NO, DRAFT_EVENT_SUBMIT_OK, "Question",
+        open_question_box(-1, PAGE_EVENT_NO, DRAFT_EVENT_SUBMIT_OK, "Question",
                           "Are you sure? This will submit the list to the commissioner. It cannot be edited afterwards! ");
         return 0;
     case DRAFT_EVENT_SUBMIT_OK:

@@ -258,7 +258,10 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     const int32_t bh = std::max(h - y0, 40);
     const int16_t even[2] = {1, 1};
     const int16_t wide[2] = {4, 6};
-    // Box 1: the selected player.
+    // Box 1: the selected player, over its drop target (the skin paints "BLANK").
+    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), 0, y0, b - 1, y0 + bh - 1, "");
+    panel_frame->add_child(holder, true);
+    selected_player_holder = holder;
     box_heading(*panel_frame, 0, y0, b, bh, "Selected Player");
     const PLAYER* player = selected_player_id > 0 ? database.get_player(selected_player_id) : nullptr;
     const auto bottom_button = [&](const char* caption) {
@@ -268,10 +271,12 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
                                true);
     };
     if (player != nullptr) {
+        add_person_picture(*panel_frame, 0, y0, b, bh);
         WM_GRID* grid = box_grid(*panel_frame, 0, y0, b, bh, even);
         int32_t row = 0;
         info_row(*grid, row++, "Name",
                  player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
+        info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
         info_row(*grid, row++, "Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
         info_row(*grid, row++, "Age", value_label(std::to_string(player->age)));
         info_row(*grid, row++, "Height",
@@ -290,12 +295,10 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
         panel_frame->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK"), 8, y0 + 24, b - 9, y0 + bh - 30, text), true);
         if (draft->finished == 0 && may_act) bottom_button("Skip this Pick");
     }
-    auto* holder = new WM_SCRIPT(get_style_set("BLANK"), 0, y0, b - 1, y0 + bh - 1, "");
-    panel_frame->add_child(holder, true);
-    selected_player_holder = holder;
     // Box 2: the team on the clock.
     box_heading(*panel_frame, b + sx, y0, b, bh, "Team Info");
     if (on_clock != nullptr) {
+        add_team_logo(*panel_frame, *on_clock, b + sx, y0, b, bh);
         WM_GRID* grid = box_grid(*panel_frame, b + sx, y0, b, bh, wide);
         info_row(*grid, 0, "Name", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *on_clock, team_title(*on_clock)));
         on_clock->list_roster();

@@ -14,6 +14,9 @@
 #include "database/text_logs.h"
 #include "framework/app_settings.h"
 #include "framework/local_user.h"
+#include "framework/dialog_base.h"
+#include "framework/message_box.h"
+#include "framework/text_box.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -30,6 +33,7 @@
 #include "pages/draft/draft_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/player_list_panel.h"
 #include "model/league/league_records.h"
 #include "wm_text_edit.h"
 #include "framework/panel_frame.h"
@@ -47,6 +51,7 @@
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
@@ -252,6 +257,54 @@ protected:
             rows.push_back(text);
         }
         return rows;
+    }
+
+    // Every widget of the type under the object, grid cells included, in tree order.
+    template <typename T>
+    static void find_all(WM_SCREEN_OBJECT* parent, std::vector<T*>& found) {
+        if (parent == nullptr) return;
+        for (WM_SCREEN_OBJECT* child : parent->get_children()) {
+            if (auto* hit = dynamic_cast<T*>(child)) found.push_back(hit);
+            if (auto* grid = dynamic_cast<WM_GRID*>(child)) {
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells) {
+                        if (auto* hit = dynamic_cast<T*>(cell)) found.push_back(hit);
+                        find_all(cell, found);
+                    }
+            }
+            find_all(child, found);
+        }
+    }
+    // The grids under the page's frame, the texts of their rows.
+    static std::vector<std::string> all_grid_rows() {
+        std::vector<WM_GRID*> grids;
+        if (page() != nullptr) find_all(page()->frame, grids);
+        std::vector<std::string> rows;
+        for (const WM_GRID* grid : grids)
+            for (const std::string& row : rows_of(grid)) rows.push_back(row);
+        return rows;
+    }
+    static std::vector<std::string> item_texts(const WM_MENU* menu) {
+        std::vector<std::string> texts;
+        for (int32_t row = 0; menu != nullptr && menu->popup != nullptr && row < menu->popup->get_row_count(); ++row)
+            if (WM_BUTTON* item = menu->popup->get_item(row)) texts.emplace_back(item->get_text());
+        return texts;
+    }
+    static std::string newest_message() {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
+    }
+    static int32_t open_message_boxes() {
+        int32_t count = 0;
+        for (WM_SCREEN_OBJECT* object : wm_top_level_list)
+            if (dynamic_cast<MESSAGE_BOX*>(object) != nullptr && object->visible != 0) ++count;
+        return count;
+    }
+    // Clicks the newest box's button of that caption.
+    void answer(const std::string& caption) {
+        WM_BUTTON* choice = button(wm_newest_visible_top_level(), caption);
+        ASSERT_NE(choice, nullptr) << caption;
+        click(*choice);
     }
 
     static bool any_text(const std::vector<std::string>& rows, const std::string& text) {

@@ -122,6 +122,27 @@ TEST_F(DRAFT_PAGE_TEST, DropsAndPicksAreMadeOnlyForTheTeamOnTheClock) {
     EXPECT_EQ(page()->selected_player_id, 0);
 }
 
+TEST_F(DRAFT_PAGE_TEST, ARoomWithoutATeamOnTheClockSaysSoAndOffersNoPick) {
+    ASSERT_EQ(run_to_notice(), 28);
+    manager()->set_commissioner_rights(true);
+    PLAYER* player = pool_player();
+    ASSERT_NE(player, nullptr);
+    draft().clear_pick_order();
+    local_user().draft_league_id = league()->league_id;
+    ASSERT_TRUE(open_page(DRAFT_PAGE_ID, DRAFT_TAB_ROOM, player->id));
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(shows("No team is on the clock"));
+    EXPECT_EQ(page()->selected_player_id, 0);
+    for (const char* caption : {"Draft Player", "Scouting Director Recommendation", "Continue Draft"})
+        EXPECT_EQ(button(page()->frame, caption), nullptr) << caption;
+    page()->selected_player_id = player->id;
+    send(DRAFT_EVENT_DRAFT_PLAYER);
+    EXPECT_EQ(player->team_id, 0);
+    EXPECT_EQ(page()->selected_player_id, 0);
+    wm_close_all_dialogs();
+}
+
 TEST_F(DRAFT_PAGE_TEST, TheRecommendationSelectsAPoolPlayerForTheOwnTeam) {
     ASSERT_EQ(run_to_notice(), 28);
     put_on_clock(manager()->team_id);
@@ -139,33 +160,62 @@ TEST_F(DRAFT_PAGE_TEST, TheRecommendationSelectsAPoolPlayerForTheOwnTeam) {
 TEST_F(DRAFT_PAGE_TEST, CompletingTheDraftOpensTheLogAndAsksOnceToSetUpTheRosters) {
     ASSERT_EQ(run_to_notice(), 28);
     open_draft(DRAFT_TAB_ROOM);
-    EXPECT_EQ(send(DRAFT_EVENT_COMPLETE_OK), 10);
+    // "Complete Draft" asks first; its OK finishes the draft and opens the log.
+    send(DRAFT_EVENT_COMPLETE);
+    EXPECT_EQ(newest_message(), "Are you sure? This will finish the entire draft automatically!");
+    EXPECT_EQ(draft().finished, 0);
+    answer("OK");
+    apply_pages();
     EXPECT_EQ(draft().finished, 1);
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->tab_item_id, DRAFT_TAB_LOG);
     EXPECT_TRUE(shows(DRAFT_LOG_PLACEHOLDER));
-    // The event is over once the draft is: the question comes once per page.
+    // The event is over once the draft is: the page asks once, and only once however many frames pass.
     LEAGUE_EVENT* event = world().find_league_event(league()->league_id, 1);
     ASSERT_NE(event, nullptr);
     EXPECT_NE(event->event_over, 0);
-    EXPECT_EQ(page()->draft_over_asked, 1);
-    const int32_t before = page()->draft_over_asked;
+    EXPECT_EQ(open_message_boxes(), 1);
+    EXPECT_EQ(newest_message().rfind("The Draft is over! Do you want the computer manager to initially set up your team now?", 0), 0u)
+        << newest_message();
+    frame(5);
+    EXPECT_EQ(open_message_boxes(), 1);
+    answer("Cancel");
+    EXPECT_EQ(open_message_boxes(), 0);
     frame(3);
-    EXPECT_EQ(page()->draft_over_asked, before);
+    EXPECT_EQ(open_message_boxes(), 0);
     open_draft(DRAFT_TAB_ROOM);
     EXPECT_TRUE(shows("The Draft is finished!"));
     EXPECT_EQ(button(page()->frame, "Continue Draft"), nullptr);
-    EXPECT_EQ(button(page()->frame, "Auto-Draft"), nullptr);
-    // The question's OK: the computer sets up every roster within its limit.
-    const int32_t result = page()->handle(nullptr, DRAFT_EVENT_SET_UP_ROSTERS, 0);
-    apply_pages();
-    EXPECT_EQ(result, 11);
+    EXPECT_EQ(button(page()->frame, "Scouting Director Recommendation"), nullptr);
+    // The bottom bar keeps only the pool list's own report menu.
+    for (const WM_SCREEN_OBJECT* object : page()->frame->bottom_objects)
+        EXPECT_EQ(object, page()->pool_panel->report_menu) << dynamic_cast<const WM_BUTTON*>(object)->get_text();
+    // A player the draft's set-up would leave waiting on waivers, claimed.
     PTRARRAY teams;
     league()->get_teams(teams);
+    ASSERT_GE(teams.get_count(), 2);
+    TEAM* claimer = teams.get_as<TEAM>(1);
+    teams.get_as<TEAM>(0)->list_organization();
+    PTRARRAY organisation;
+    teams.get_as<TEAM>(0)->copy_player_list(organisation);
+    ASSERT_GT(organisation.get_count(), 0);
+    PLAYER* waived = organisation.get_as<PLAYER>(organisation.get_count() - 1);
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers_left = 5;
+    waived->claimed_team_id = claimer->team_id;
+    // The new page asks again; its OK sets up every roster within its limit and clears the waivers.
+    EXPECT_EQ(open_message_boxes(), 1);
+    answer("OK");
+    apply_pages();
+    EXPECT_NE(dynamic_cast<MANAGER_HOME_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))), nullptr);
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         TEAM* t = teams.get_as<TEAM>(i);
         EXPECT_FALSE(t->is_active_roster_over_limit()) << t->name.c_str();
         EXPECT_GT(t->get_active_roster_count(), 0) << t->name.c_str();
+    }
+    EXPECT_EQ(waived->claimed_team_id, 0);
+    if (waived->is_on_waivers != 0) {
+        EXPECT_EQ(waived->days_on_waivers_left, 0);
     }
 }
 
@@ -290,25 +340,37 @@ TEST_F(DRAFT_PAGE_TEST, TheOrderTabShowsTwentyFourRoundsInPickingOrder) {
     EXPECT_EQ(round4 - round3 - 1, 4);
 }
 
-TEST_F(DRAFT_PAGE_TEST, APickMadeInTheRoomIsKeptBySaveAndLoad) {
+TEST_F(DRAFT_PAGE_TEST, EveryDraftedPlayerIsKeptBySaveAndLoad) {
     ASSERT_EQ(run_to_notice(), 28);
     put_on_clock(manager()->team_id);
     PLAYER* player = pool_player();
     ASSERT_NE(player, nullptr);
     const int32_t player_id = player->id;
+    std::vector<int32_t> pool;
+    for (int32_t i = 0; i < draft().pool.get_count(); ++i) pool.push_back(draft().pool.get_as<PLAYER>(i)->id);
     open_draft(DRAFT_TAB_ROOM);
     drop_on(page()->selected_player_holder, player_id);
     send(DRAFT_EVENT_DRAFT_PLAYER);
-    const int32_t drafted_by = player->team_id;
-    ASSERT_NE(drafted_by, 0);
+    ASSERT_NE(player->team_id, 0);
+    // The computer makes the other picks.
+    send(DRAFT_EVENT_COMPLETE_OK);
+    ASSERT_EQ(draft().finished, 1);
+    wm_close_all_dialogs();
+    std::map<int32_t, int32_t> drafted;
+    for (int32_t id : pool)
+        if (const PLAYER* p = database().get_player(id); p != nullptr && p->team_id != 0) drafted[id] = p->team_id;
+    ASSERT_GT(drafted.size(), 8u);
+    EXPECT_EQ(drafted.count(player_id), 1u);
     // The page goes before the world is read again.
     ASSERT_TRUE(open_page(MANAGER_HOME_PAGE_ID, -1, MANAGER_TAB_HOME));
     apply_pages();
     ASSERT_TRUE(database().save_database(false));
     ASSERT_TRUE(database().load_database(true));
-    const PLAYER* loaded = database().get_player(player_id);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->team_id, drafted_by);
+    for (const auto& [id, team_id] : drafted) {
+        const PLAYER* loaded = database().get_player(id);
+        ASSERT_NE(loaded, nullptr) << id;
+        EXPECT_EQ(loaded->team_id, team_id) << id;
+    }
 }
 
 }  // namespace draft_page_test

@@ -1,13 +1,16 @@
 // The draft room of a first-year player draft with advanced signings: the slot offer of the first five
 // rounds and the supplemental round's figures.
 #include "draft_page_fixture.h"
+#include "model/world/nation.h"
+#include "model/world/school.h"
 
 namespace draft_page_test {
 
 namespace {
 
-// The league's draft made a first-year player draft of today with signings, the manager's team on the clock.
-DRAFT& make_first_year_draft(DATABASE& database, LEAGUE& league, int32_t team_id) {
+// The league's draft made a first-year player draft with signings, the manager's team on the clock; held
+// today unless told otherwise.
+DRAFT& make_first_year_draft(DATABASE& database, LEAGUE& league, int32_t team_id, bool today = true) {
     league.draft.run_to_end();
     league.next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
     league.rules_financials = 1;
@@ -21,7 +24,7 @@ DRAFT& make_first_year_draft(DATABASE& database, LEAGUE& league, int32_t team_id
     draft.current_round = 1;
     draft.current_pick = 1;
     draft.find_pick(1, 1)->team_id = team_id;
-    database.world->add_league_event(database.world->current_date, 2, league.league_id, "First-Year Draft");
+    if (today) database.world->add_league_event(database.world->current_date, 2, league.league_id, "First-Year Draft");
     // Everybody of the world unsigned becomes eligible, asking a bonus.
     for (int32_t i = 0; i < database.players.get_count(); ++i)
         if (PLAYER* p = database.players.get_as<PLAYER>(i); p != nullptr && p->team_id == 0 && p->retired == 0) {
@@ -60,6 +63,59 @@ TEST_F(DRAFT_PAGE_TEST, DraftAndOfferSlotOffersThePicksSlotInTheFirstFiveRounds)
     EXPECT_EQ(button(page()->frame, "Draft & Offer Slot"), nullptr);
 }
 
+TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerShowsHisPictureNationAndSchool) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    draft.collect_draft_pool();
+    ASSERT_GT(draft.pool.get_count(), 0);
+    PLAYER* player = draft.pool.get_as<PLAYER>(0);
+    // A school of the world, named after its city, and one that is not.
+    auto* same = new SCHOOL();
+    same->name.assign("Brookfield");
+    same->city.assign("Brookfield");
+    same->region.assign("North Vale");
+    world().schools.add(same);
+    const int32_t same_id = world().schools.get_count();
+    auto* other = new SCHOOL();
+    other->name.assign("Saint Aldo Academy");
+    other->city.assign("Millbank");
+    other->region.assign("East March");
+    world().schools.add(other);
+    const int32_t other_id = world().schools.get_count();
+    const NATION* nation = world().nations.get_as<NATION>(0);
+    ASSERT_NE(nation, nullptr);
+    struct CASE {
+        int32_t school_id;
+        int32_t nation_id;
+        const char* school;  // null: no "School" row
+        std::string nation;
+    };
+    const CASE cases[] = {{same_id, 0, "Brookfield (North Vale)", "Unknown"},
+                          {other_id, 0, "Saint Aldo Academy (Millbank, East March)", "Unknown"},
+                          {0, nation != nullptr ? nation->nation_id : 0, nullptr,
+                           nation != nullptr ? std::string(nation->name.c_str()) : std::string("Unknown")}};
+    for (const CASE& c : cases) {
+        player->school_id = c.school_id;
+        player->nation_id = c.nation_id;
+        open_draft(DRAFT_TAB_ROOM);
+        drop_on(page()->selected_player_holder, player->id);
+        ASSERT_EQ(page()->selected_player_id, player->id);
+        const std::vector<std::string> rows = all_grid_rows();
+        EXPECT_TRUE(any_text(rows, "Nationality|" + c.nation)) << c.nation;
+        bool school_row = false;
+        for (const std::string& row : rows) school_row = school_row || row.rfind("School|", 0) == 0;
+        EXPECT_EQ(school_row, c.school != nullptr);
+        if (c.school != nullptr) {
+            EXPECT_TRUE(any_text(rows, std::string("School|") + c.school)) << c.school;
+        }
+        // His picture, 90 by 135.
+        std::vector<WM_IMAGE*> images;
+        find_all(page()->frame, images);
+        bool picture = false;
+        for (const WM_IMAGE* image : images) picture = picture || (image->width == 90 && image->height == 135);
+        EXPECT_TRUE(picture);
+    }
+}
+
 TEST_F(DRAFT_PAGE_TEST, TheSupplementalRoundShowsInTheDraftInfo) {
     DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
     ASSERT_TRUE(draft.add_supplemental_pick(manager()->team_id, 10));
@@ -70,6 +126,88 @@ TEST_F(DRAFT_PAGE_TEST, TheSupplementalRoundShowsInTheDraftInfo) {
     EXPECT_TRUE(shows("1 (Suppl., 40 Total)"));
     EXPECT_TRUE(shows("2"));
     EXPECT_TRUE(shows("First Year Player Draft"));
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheCommissionerSwitchesAdvancedSigningsAndSetsTheSlotBaseline) {
+    make_first_year_draft(database(), *league(), manager()->team_id);
+    manager()->set_commissioner_rights(true);
+    struct CASE {
+        intptr_t chosen;
+        uint8_t option;
+    };
+    for (const CASE& c : {CASE{0, 0}, CASE{1, 1}}) {
+        open_draft(DRAFT_TAB_RULES);
+        ASSERT_NE(page(), nullptr);
+        std::vector<WM_LIST_BOX*> boxes;
+        find_all(page()->frame, boxes);
+        WM_LIST_BOX* signings = nullptr;
+        for (WM_LIST_BOX* box : boxes)
+            if (item_texts(box) == std::vector<std::string>{"YES", "No"}) signings = box;
+        ASSERT_NE(signings, nullptr);
+        // A first-year draft shows its mode as text, never as a choice.
+        for (WM_LIST_BOX* box : boxes)
+            EXPECT_TRUE(item_texts(box).empty() || item_texts(box)[0] != "Straight Draft");
+        signings->select_value(c.chosen, false);
+        frame(4);
+        EXPECT_EQ(league()->advanced_draftee_signing, c.option) << c.chosen;
+    }
+    // The slot baseline takes a money text and refuses one that is no amount, with a message.
+    open_draft(DRAFT_TAB_RULES);
+    std::vector<WM_TEXT_EDIT*> edits;
+    find_all(page()->frame, edits);
+    ASSERT_EQ(edits.size(), 1u);
+    const std::string amount = database().get_money_string(2500000).c_str();
+    struct EDIT_CASE {
+        std::string text;
+        int32_t expected;
+        bool refused;
+    };
+    const int32_t before = league()->slot_bonus_baseline;
+    for (const EDIT_CASE& c : {EDIT_CASE{"lots", before, true}, EDIT_CASE{amount, 2500000, false}}) {
+        WM_TEXT_EDIT edit(get_style_set("GRID_ENTRY_LEFT"), 0, nullptr, 0, 0, 50, 50, c.text.c_str(), DRAFT_EVENT_SLOT_BASELINE);
+        page()->notice.clear();
+        DRAFT_PAGE::handle_callback(&edit, reinterpret_cast<intptr_t>(page()), DRAFT_EVENT_SLOT_BASELINE);
+        EXPECT_EQ(league()->slot_bonus_baseline, c.expected) << c.text;
+        EXPECT_EQ(page()->notice.empty(), !c.refused) << c.text;
+    }
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheOrderTabProjectsTheOrderOnlyAwayFromTheDraftsDay) {
+    const int32_t own = manager()->team_id;
+    for (bool today : {false, true}) {
+        DRAFT& draft = make_first_year_draft(database(), *league(), own, today);
+        // A hand-made order: every pick to the manager's team.
+        for (int32_t i = 0; i < draft.pick_order.get_count(); ++i) draft.get_pick(i)->team_id = own;
+        open_draft(DRAFT_TAB_ORDER);
+        ASSERT_NE(page(), nullptr);
+        int32_t own_picks = 0;
+        for (int32_t i = 0; i < draft.pick_order.get_count(); ++i) own_picks += draft.get_pick(i)->team_id == own ? 1 : 0;
+        if (today)
+            EXPECT_EQ(own_picks, draft.pick_order.get_count()) << "the draft's day keeps the stored order";
+        else
+            EXPECT_EQ(own_picks, draft.rounds) << "the projection gives him one pick a round";
+    }
+}
+
+TEST_F(DRAFT_PAGE_TEST, TheOrderTabShowsTheSupplementalRoundAfterRoundOne) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    for (int32_t pick : {10, 5, 3}) ASSERT_TRUE(draft.add_supplemental_pick(manager()->team_id, pick));
+    open_draft(DRAFT_TAB_ORDER);
+    std::vector<std::string> titles;
+    for (const std::string& row : all_grid_rows())
+        if (row.rfind("Draft Order in ", 0) == 0) titles.push_back(row);
+    ASSERT_GE(titles.size(), 3u);
+    EXPECT_EQ(titles[0], "Draft Order in Round 1");
+    EXPECT_EQ(titles[1], "Draft Order in Supplemental Round 1");
+    EXPECT_EQ(titles[2], "Draft Order in Round 2");
+    // Three supplemental picks: two rows, " 1) " beside " 3) ".
+    const std::vector<std::string> rows = all_grid_rows();
+    const auto at = std::find(rows.begin(), rows.end(), "Draft Order in Supplemental Round 1");
+    ASSERT_NE(at, rows.end());
+    EXPECT_EQ(at[1].substr(0, 4), " 1) ");
+    EXPECT_NE(at[1].find("| 3) |"), std::string::npos) << at[1];
+    EXPECT_EQ(at[2].substr(0, 4), " 2) ");
+    EXPECT_EQ(at[3], "Draft Order in Round 2");
 }
 
 }  // namespace draft_page_test
