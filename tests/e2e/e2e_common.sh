@@ -142,8 +142,11 @@ probe_points() {
   local what="$1"
   shift
   kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before $what: $(tail -20 "$SCRATCH/fenwold.log")"
-  timeout 90 python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" 80 "$@" >"$SCRATCH/probe.log" 2>&1 ||
+  if ! timeout 90 python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" 80 "$@" >"$SCRATCH/probe.log" 2>&1; then
+    # The screen as it was, for whoever reads the failure (kept with KEEP_SCRATCH=1).
+    timeout 30 python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" 20 "$SCRATCH/failure.png" >/dev/null 2>&1
     fail "$what did not show: $(cat "$SCRATCH/probe.log")"
+  fi
 }
 
 # Keeps the screen picture the program shows now as $SCRATCH/$1 (a PNG) (to find points while writing a road: run it

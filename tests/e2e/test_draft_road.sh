@@ -14,7 +14,7 @@ setup_run "$@"
 LEAGUE_CHOOSER=433,95
 FIRST_LEAGUE=515,125
 LEAGUE_MENU=475,95
-FIRST_YEAR_DRAFT_ITEM=523,125
+FIRST_YEAR_DRAFT_ITEM=523,163
 ROOM_TAB=145,129
 ROOM_CONTINUE_DRAFT=933,717
 # The rules tab: the title bar of the current round's order and the face of its first team's button.
@@ -32,10 +32,10 @@ click_points "$LEAGUE_CHOOSER" "$FIRST_LEAGUE" "$LEAGUE_MENU" "$FIRST_YEAR_DRAFT
 probe_points "the draft page's rules and order" "$ORDER_TITLE=66,82,115" "$ORDER_BUTTON=184,181,172"
 
 click_points "$ROOM_TAB"
-probe_points "the draft room before the first pick" "$TEAM_ON_CLOCK_LOGO=28,92,31" "$LAST_PICK_BUTTON=255,255,255"
+probe_points "the draft room before the first pick" "$TEAM_ON_CLOCK_LOGO=71,14,108" "$LAST_PICK_BUTTON=255,255,255"
 
 click_points "$ROOM_CONTINUE_DRAFT"
-probe_points "the draft room after the first pick" "$TEAM_ON_CLOCK_LOGO=252,214,53" "$LAST_PICK_BUTTON=184,181,174"
+probe_points "the draft room after the first pick" "$TEAM_ON_CLOCK_LOGO=27,91,30" "$LAST_PICK_BUTTON=184,181,174"
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
