@@ -10,7 +10,11 @@
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/scouting/scouting_report.h"
+#include "model/scouting/scouting_tasks.h"
 #include "model/team/team.h"
+#include "model/team/team_scouting_refresh.h"
 #include "model/world/world.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
@@ -201,11 +205,41 @@ void convert_previous_version_world(DATABASE& database) {
         compute_league_average_ratings(*league);
     }
 
+    // Every player is scouted anew: by the association, then by the scouting director of each club a
+    // human runs.
+    UI_SERVICES& ui = ui_services();
+    const PTRARRAY& players = database.players;
+    const auto scout_every_player = [&](int32_t scout_id, const std::string& message) {
+        ui.show_progress_dialog("Please wait...", message.c_str(), players.get_count() / 50, false);
+        for (int32_t i = 0; i < players.get_count(); ++i) {
+            if (i % 50 == 0) ui.step_progress_dialog();
+            const PLAYER* player = players.get_as<PLAYER>(i);
+            if (player == nullptr || player->deleted != 0) continue;
+            scout_player(false, scout_id, player->id, true);
+        }
+        ui.close_progress_dialog();
+    };
+    scout_every_player(SCOUTING_ASSOCIATION_ID, "ZSB Scouting Players");
+    const PTRARRAY& teams = database.teams;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
+        if (team == nullptr || team->human_team == 0 || team->inactive != 0) continue;
+        const int32_t director = get_scouting_director(*team);
+        if (director > 0) scout_every_player(director, std::string(team->name.c_str()) + " is scouting players");
+    }
+
     for (int32_t i = 0; i < leagues.get_count(); ++i) {
         LEAGUE* league = leagues.get_as<LEAGUE>(i);
         if (league == nullptr || league->deleted != 0) continue;
         if (league->parent_league_id == 0 && league->show_draft_pool != 0) league->set_draft_bonus_demands();
         league->update_clinch_marks();
+    }
+    // Every active club at the top of its organisation has an owner.
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->parent_team_id != 0) continue;
+        if (team->staff[TEAM_STAFF_OWNER] == 0 || database.get_coach(team->staff[TEAM_STAFF_OWNER]) == nullptr)
+            player_services().create_new_owner(*team);
     }
     WORLD_DAY(database).run_roster_management_for_all_teams(1);
 }

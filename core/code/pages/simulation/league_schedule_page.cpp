@@ -10,6 +10,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/person_picture.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
@@ -347,7 +348,6 @@ void LEAGUE_SCHEDULE_PAGE::build_performances(const LEAGUE& league, int32_t widt
     performances = scored;
     const int32_t right = std::min(width - 1, 1008);
     if (right <= 708 + 40) return;
-    const IMAGE& silhouette = get_skin_image("DEFAULT_PLAYER_PHOTO");
     for (size_t rank = 0; rank < performances.size(); ++rank) {
         const DAY_PERFORMANCE& day = performances[rank];
         const int32_t top = static_cast<int32_t>(rank) * 120;
@@ -357,7 +357,7 @@ void LEAGUE_SCHEDULE_PAGE::build_performances(const LEAGUE& league, int32_t widt
         const std::string title = "#" + std::to_string(rank + 1) + " Performance of the Day";
         box->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 8, 0, box_w - 1, 20, title.c_str()), true);
         auto* picture = new WM_IMAGE(0, nullptr, 90, 2, 22, 60, 0, 0);
-        picture->image.copy_from(silhouette);
+        load_person_picture(picture->image, *day.player);
         box->add_child(picture, true);
         std::string name = day.player->get_short_name(true).c_str();
         if (const TEAM* team = gs_game_database->get_team(day.player->team_id))

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../info/info_pages_fixture.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/scouting/scouting_report.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/entry_page.h"
 #include "pages/game_import/game_import.h"
@@ -34,9 +38,16 @@ protected:
         INFO_PAGES_TEST::TearDown();
     }
     // Saves a small world into the saved games as that folder; historical leagues as asked.
-    void save_old_world(const char* folder, bool historical) {
+    // With staffed, the first club is run by a human and has the second coach as its head scout, and the
+    // second club has the first coach as its owner; no other club has an owner.
+    void save_old_world(const char* folder, bool historical, bool staffed = false) {
         DATABASE db(folder);
         ASSERT_NO_FATAL_FAILURE(small_world::build_world(db, 0, 2));
+        if (staffed) {
+            db.teams.get_as<TEAM>(0)->human_team = 1;
+            db.teams.get_as<TEAM>(0)->staff[TEAM_STAFF_HEAD_SCOUT] = 2;
+            db.teams.get_as<TEAM>(1)->staff[TEAM_STAFF_OWNER] = 1;
+        }
         if (historical) {
             for (int32_t i = 0; i < db.world->leagues.get_count(); ++i) db.world->leagues.get_as<LEAGUE>(i)->historical_league = 1;
             db.world->leagues.get_as<LEAGUE>(1)->historical_import_path = "/kept/path";
@@ -79,7 +90,7 @@ TEST_F(GameImportTest, NamesThatExistOrMakeNoSafeFolderAreRefusedBeforeAnythingI
 }
 
 TEST_F(GameImportTest, ASavedWorldIsCopiedWithoutItsPageLinksLoadedAndConverted) {
-    save_old_world("Old.lg", true);
+    save_old_world("Old.lg", true, true);
     fs::create_directories(league("Old.lg", "page_links"));
     ASSERT_TRUE(test_support::write_file(league("Old.lg", "page_links/recent_page_links"), "old"));
     use_source("Old.lg");
@@ -102,6 +113,32 @@ TEST_F(GameImportTest, ASavedWorldIsCopiedWithoutItsPageLinksLoadedAndConverted)
     EXPECT_STREQ(imported->leagues.get_as<LEAGUE>(1)->historical_import_path.c_str(), "/kept/path");
     // The previous world was saved and let go.
     EXPECT_TRUE(fs::exists(league("Previous.lg", "world.dat")));
+
+    // Every player is scouted anew by the association, and by the head scout of the club a human runs.
+    DATABASE& db = *gs_game_database;
+    int32_t players = 0;
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        const PLAYER* player = db.players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0) continue;
+        ++players;
+        EXPECT_NE(db.coach_world_find_scouting_report(SCOUTING_ASSOCIATION_ID, player->id), nullptr) << player->id;
+        EXPECT_NE(db.coach_world_find_scouting_report(2, player->id), nullptr) << player->id;
+        EXPECT_EQ(db.coach_world_find_scouting_report(1, player->id), nullptr) << player->id;
+    }
+    EXPECT_EQ(players, 60);
+    // The club with an owner keeps him; each other club gets a new one of its own.
+    std::vector<int32_t> owners;
+    for (int32_t i = 0; i < db.teams.get_count(); ++i) {
+        const TEAM* team = db.teams.get_as<TEAM>(i);
+        ASSERT_NE(team, nullptr);
+        const int32_t owner = team->staff[TEAM_STAFF_OWNER];
+        EXPECT_NE(db.get_coach(owner), nullptr) << i;
+        owners.push_back(owner);
+    }
+    ASSERT_EQ(owners.size(), 4u);
+    EXPECT_EQ(owners[1], 1);
+    for (size_t i : {0u, 2u, 3u}) EXPECT_GT(owners[i], 2) << i;
+    EXPECT_EQ(std::set<int32_t>(owners.begin(), owners.end()).size(), 4u);
 }
 
 TEST_F(GameImportTest, ASourceThatDoesNotLoadLeavesThePreviousWorldAndNoNewFolder) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,9 +24,11 @@
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
 #include "pages/simulation/season_pages.h"
+#include "pages/standings/standings_tables.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
@@ -201,6 +204,49 @@ protected:
         });
         return items;
     }
+    // The leader grids of a page (one per sub-league, in sub-league order) against the league's leader lists:
+    // every category shows its first places in the lists' order, name and formatted figure, or all of a
+    // shorter list.
+    static void expect_leader_grids_equal_lists(const std::vector<WM_GRID*>& grids) {
+        for (size_t s = 0; s < grids.size(); ++s) {
+            SCOPED_TRACE("sub-league " + std::to_string(s));
+            WM_GRID& grid = *grids[s];
+            int32_t row = 0;
+            std::vector<std::pair<int32_t, int32_t>> shown_and_listed;
+            for (const LEADER_CATEGORY& category : leader_categories) {
+                ASSERT_EQ(cell_text(grid, row, 0), category.title);
+                ++row;
+                PTRARRAY list;
+                std::vector<double> figures;
+                const int32_t season = category.code == 800 ? league().season_year : 0;
+                league().build_leader_list(list, category.code, static_cast<int32_t>(s), 0, category.kind, season,
+                                           false, &figures);
+                int32_t k = 0;
+                for (; row < grid.get_row_count() && cell_button(grid, row, 0) != nullptr; ++row, ++k) {
+                    ASSERT_LT(k, list.get_count()) << category.title;
+                    const PLAYER* player = list.get_as<PLAYER>(k);
+                    EXPECT_EQ(cell_button(grid, row, 0)->value, player->id) << category.title;
+                    EXPECT_EQ(cell_text(grid, row, 0).rfind(player->get_short_name(true).c_str(), 0), 0u);
+                    EXPECT_EQ(cell_text(grid, row, 1), leader_value_text(category, figures[static_cast<size_t>(k)]));
+                }
+                shown_and_listed.emplace_back(k, list.get_count());
+                list.remove_all();
+            }
+            int32_t most = 0;
+            for (const auto& [shown, listed] : shown_and_listed) most = std::max(most, shown);
+            EXPECT_GE(most, 2);
+            for (const auto& [shown, listed] : shown_and_listed) EXPECT_EQ(shown, std::min(listed, most));
+        }
+    }
+    static std::vector<WM_GRID*> leader_grids_under(WM_SCREEN_OBJECT* root) {
+        std::vector<WM_GRID*> grids;
+        walk(root, [&](WM_SCREEN_OBJECT* object) {
+            auto* grid = dynamic_cast<WM_GRID*>(object);
+            if (grid != nullptr && grid->get_row_count() > 0 && cell_text(*grid, 0, 0) == "Batting AVG") grids.push_back(grid);
+        });
+        return grids;
+    }
+
     static bool bars_enabled() {
         return upper_area_page != nullptr && upper_area_page->league_menu != nullptr &&
                upper_area_page->league_menu->enabled != 0;

@@ -3,13 +3,18 @@
 // quick-play and the simple loop up to a date.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "database/database.h"
-#include "framework/page_factory.h"
+#include "framework/dialog_base.h"
 #include "framework/hyper_text.h"
+#include "framework/page_factory.h"
+#include "framework/person_picture.h"
+#include "framework/text_box.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
@@ -18,10 +23,13 @@
 #include "model/team/team_identity.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/ui_services.h"
 #include "pages/simulation/league_schedule_page.h"
 #include "pages/simulation/sim_page.h"
 #include "season_page_fixture.h"
 #include "wm_menu.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace season_pages_test {
 namespace {
@@ -166,6 +174,48 @@ TEST_F(SCHEDULE_PAGE_TEST, PlayedDayShowsFinalScoresAndHideScoresKeepsTheButtons
     EXPECT_LT(main_objects_of<WM_BUTTON>().size(), boxes);
 }
 
+TEST_F(SCHEDULE_PAGE_TEST, PerformancesShowThePlayersOwnPictureElseTheDefaultPhoto) {
+    const CALENDAR_DATE day = a_played_day();
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule(&day);
+    ASSERT_NE(page, nullptr);
+    const size_t count = page->performances.size();
+    ASSERT_GE(count, 2u);
+    const PLAYER& best = *page->performances[0].player;
+    const FOLDER* photos = w().database->get_folder(LEAGUE_FOLDER_PHOTOS);
+    ASSERT_NE(photos, nullptr);
+    const std::string name = best.get_picture_file_name(true).c_str();
+    const std::string file = photos->get_os_path(name.c_str());
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    IMAGE own;
+    own.set_size(33, 47);
+    own.fill_rect(0, 0, 32, 46, 0xFF336699u, false);
+    ASSERT_TRUE(own.save_png(*photos, name.c_str()));
+    // The pictures of the shown page painted in the own picture's colour.
+    const uint32_t colour = own.get_pixels()[0];
+    const auto own_pictures = [&]() {
+        int32_t found = 0;
+        for (WM_IMAGE* picture : main_objects_of<WM_IMAGE>()) {
+            const IMAGE& image = picture->image;
+            if (image.get_width() > 0 && image.get_height() > 0 &&
+                image.get_pixels()[(image.get_height() / 2) * image.get_width() + image.get_width() / 2] == colour)
+                ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(own_pictures(), 0);
+    page = open_schedule(&day);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->performances.size(), count);
+    ASSERT_EQ(page->performances[0].player, &best);
+    EXPECT_EQ(own_pictures(), 1);
+    std::filesystem::remove(file);
+    ASSERT_NE(open_schedule(&day), nullptr);
+    EXPECT_EQ(own_pictures(), 0);
+    IMAGE picture;
+    EXPECT_FALSE(load_person_picture(picture, best));
+    EXPECT_EQ(picture.get_width(), get_skin_image("DEFAULT_PLAYER_PHOTO").get_width());
+}
+
 TEST_F(SCHEDULE_PAGE_TEST, BoxAndLogOpenTheBrowserStandIn) {
     const CALENDAR_DATE day = a_played_day();
     ASSERT_NE(open_schedule(&day), nullptr);
@@ -199,6 +249,22 @@ TEST_F(SCHEDULE_PAGE_TEST, QuickPlayShowsTheResultHereAndInTheStandings) {
     EXPECT_TRUE(has_text("FINAL"));
     EXPECT_TRUE(has_text(std::to_string(game.runs1)));
     EXPECT_EQ(home->w + home->l, decided + 1);
+    // The standings page shows the home club's new record.
+    ASSERT_TRUE(open_page(15, 0, 0));
+    act(10);
+    bool home_row = false;
+    for (WM_GRID* grid : main_objects_of<WM_GRID>()) {
+        for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+            WM_BUTTON* name = cell_button(*grid, r, 2);
+            if (name == nullptr || name->user_data != -1004 || name->value != home->team_id) continue;
+            home_row = true;
+            EXPECT_EQ(cell_text(*grid, r, 3), std::to_string(home->w));
+            EXPECT_EQ(cell_text(*grid, r, 4), std::to_string(home->l));
+        }
+    }
+    EXPECT_TRUE(home_row);
+    page = open_schedule();
+    ASSERT_NE(page, nullptr);
     // The rest of the day at once: every game played, the date kept.
     const CALENDAR_DATE today = world().current_date;
     page = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page());
@@ -246,6 +312,66 @@ TEST_F(SCHEDULE_PAGE_TEST, SimpleLoopRunsToTheShownDate) {
     EXPECT_TRUE(world().current_date.is_same_day(target));
     EXPECT_TRUE(page->shown_date.is_same_day(target));
     act(6);
+}
+
+// Quiet services under which a key is pressed while a day is simulated.
+class KEY_DURING_THE_DAY : public QUIET_UI_SERVICES {
+public:
+    KEY_DURING_THE_DAY() { install_ui_services(this); }
+    ~KEY_DURING_THE_DAY() override { install_ui_services(nullptr); }
+    void show_progress_dialog(const char*, const char*, int32_t, bool) override {
+        ++days;
+        input_state.last_key = 'A';
+    }
+    int32_t days = 0;
+};
+
+TEST_F(SCHEDULE_PAGE_TEST, AKeyStopsTheSimpleLoopAfterTheCurrentDay) {
+    local_user().auto_play_display = 0;
+    const CALENDAR_DATE target = days_from_today(10);
+    const CALENDAR_DATE next = days_from_today(1);
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule(&target);
+    ASSERT_NE(page, nullptr);
+    KEY_DURING_THE_DAY keys;
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_SIMULATE_TO_DATE, 0), 6);
+    EXPECT_EQ(keys.days, 1);
+    EXPECT_TRUE(world().current_date.is_same_day(next));
+    EXPECT_TRUE(page->shown_date.is_same_day(next));
+    EXPECT_EQ(input_state.last_key, -1);
+    act(6);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, StandInButtonsOpenTheirBoxes) {
+    ASSERT_NE(open_schedule(), nullptr);
+    const std::pair<int32_t, std::string> cases[] = {
+        {GAME_MANAGE + 1, "The live game is not available yet."},
+        {GAME_WATCH + 1, "The live game is not available yet."},
+        {GAME_REPLAY + 1, "Watching a replay is not available yet."},
+        {SCHEDULE_RECAP, "EDIT_RECAP_DIALOG is not available yet."},
+    };
+    for (const auto& [code, text] : cases) {
+        EXPECT_EQ(shown_page()->handle(nullptr, code, 0), 0) << code;
+        frame(2);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr) << code;
+        ASSERT_NE(box->get_text_box(), nullptr);
+        EXPECT_EQ(std::string(box->get_text_box()->get_text()), text);
+        wm_close_all_dialogs();
+        frame(2);
+    }
+    EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, EndOfPlayoffsIsOfferedDuringThePlayoffsOnly) {
+    ASSERT_NE(open_schedule(), nullptr);
+    EXPECT_EQ(menu_item("End of Playoffs"), nullptr);
+    const uint8_t state = league().league_state;
+    league().league_state = 3;
+    ASSERT_NE(open_schedule(), nullptr);
+    WM_BUTTON* item = menu_item("End of Playoffs");
+    league().league_state = state;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->user_data, AUTO_PLAY_PLAYOFFS);
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, UntilDateWithTheDisplayOpensTheSimulationPage) {
@@ -328,6 +454,32 @@ TEST_F(GAME_BOX_TEST, LongGameShowsItsLastNineInningsAndAWalkOffSkip) {
     ASSERT_GE(seven.size(), 7u);
     EXPECT_EQ(seven.front(), "1");
     EXPECT_EQ(seven[6], "7");
+}
+
+TEST_F(GAME_BOX_TEST, TheSecondGameOfADoubleheaderNamesTheNextStarter) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    TEAM& away = *teams[0];
+    TEAM& home = *teams[1];
+    const int32_t first = home.get_probable_starter(0);
+    const int32_t second = home.get_probable_starter(1);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    ASSERT_NE(first, second);
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME games[2];
+    for (int32_t i = 0; i < 2; ++i) {
+        games[i].game_id = 999990 + i;
+        games[i].league_id = league().league_id;
+        games[i].away_team = away.team_id;
+        games[i].home_team = home.team_id;
+    }
+    std::unique_ptr<WM_SCRIPT> one(page.create_game_box(games[0]));
+    std::unique_ptr<WM_SCRIPT> two(page.create_game_box(games[1]));
+    const std::string tag_first = w().database->get_player(first)->get_link_tag(false).c_str();
+    const std::string tag_second = w().database->get_player(second)->get_link_tag(false).c_str();
+    EXPECT_NE(hyper_text(*one).find(tag_first), std::string::npos) << hyper_text(*one);
+    EXPECT_NE(hyper_text(*two).find(tag_second), std::string::npos) << hyper_text(*two);
+    EXPECT_EQ(hyper_text(*two).find(tag_first), std::string::npos);
 }
 
 TEST_F(GAME_BOX_TEST, PlayoffSeriesLineNamesTheLeader) {

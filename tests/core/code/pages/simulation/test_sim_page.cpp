@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/app_framework.h"
 #include "framework/page_factory.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
@@ -202,6 +203,35 @@ TEST_F(SIM_PAGE_TEST, WeekFromAMondayEndsOnTheNextMonday) {
     EXPECT_TRUE(world().current_date.is_same_day(next_monday));
     EXPECT_EQ(page->days_closed, 7);
     act(10);
+    EXPECT_TRUE(bars_enabled());
+}
+
+TEST_F(SIM_PAGE_TEST, ProgressPanelLeadersEqualTheLeaderLists) {
+    SIM_PAGE* page = start(AUTO_PLAY_YEAR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->panel_holder, nullptr);
+    const std::vector<WM_GRID*> grids = leader_grids_under(page->panel_holder);
+    ASSERT_EQ(grids.size(), 2u);
+    expect_leader_grids_equal_lists(grids);
+    act(page->handle(page->stop_button, 0, 0));
+}
+
+TEST_F(SIM_PAGE_TEST, WithoutTheDisplayAMonthRunsInlineUntilTheNextMonthOrNotAtAllWithANotice) {
+    local_user().auto_play_display = 0;
+    const CALENDAR_DATE today = world().current_date;
+    ASSERT_TRUE(post_pending_notice("A player wants to talk", 3, 1));
+    EXPECT_EQ(global_handle_callback(nullptr, AUTO_PLAY_MONTH, 0), 6);
+    EXPECT_TRUE(world().current_date.is_same_day(today));
+    clear_pending_notice();
+
+    EXPECT_EQ(global_handle_callback(nullptr, AUTO_PLAY_MONTH, 0), 6);
+    frame(2);
+    EXPECT_EQ(dynamic_cast<SIM_PAGE*>(shown_page()), nullptr);
+    EXPECT_EQ(world().current_date.day, 1);
+    EXPECT_EQ(world().current_date.month, today.month % 12 + 1);
+    CALENDAR_DATE day_before = world().current_date;
+    day_before.subtract_days(1);
+    EXPECT_EQ(day_before.month, today.month);
     EXPECT_TRUE(bars_enabled());
 }
 

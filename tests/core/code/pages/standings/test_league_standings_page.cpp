@@ -116,34 +116,7 @@ TEST_F(STANDINGS_PAGE_TEST, LeaderRowsEqualTheLeaderLists) {
     for (WM_GRID* grid : main_objects_of<WM_GRID>())
         if (cell_text(*grid, 0, 0) == "Batting AVG") grids.push_back(grid);
     ASSERT_EQ(grids.size(), 2u);
-    for (int32_t s = 0; s < 2; ++s) {
-        WM_GRID& grid = *grids[static_cast<size_t>(s)];
-        int32_t row = 0;
-        std::vector<std::pair<int32_t, int32_t>> shown_and_listed;
-        for (const LEADER_CATEGORY& category : leader_categories) {
-            ASSERT_EQ(cell_text(grid, row, 0), category.title);
-            ++row;
-            PTRARRAY list;
-            std::vector<double> figures;
-            const int32_t season = category.code == 800 ? league().season_year : 0;
-            league().build_leader_list(list, category.code, s, 0, category.kind, season, false, &figures);
-            int32_t k = 0;
-            for (; row < grid.get_row_count() && cell_button(grid, row, 0) != nullptr; ++row, ++k) {
-                ASSERT_LT(k, list.get_count()) << category.title;
-                const PLAYER* player = list.get_as<PLAYER>(k);
-                EXPECT_EQ(cell_button(grid, row, 0)->value, player->id) << category.title;
-                EXPECT_EQ(cell_text(grid, row, 0).rfind(player->get_short_name(true).c_str(), 0), 0u);
-                EXPECT_EQ(cell_text(grid, row, 1), leader_value_text(category, figures[static_cast<size_t>(k)]));
-            }
-            shown_and_listed.emplace_back(k, list.get_count());
-            list.remove_all();
-        }
-        // Every category shows its first places - 1 leaders, or all of a shorter list.
-        int32_t most = 0;
-        for (const auto& [shown, listed] : shown_and_listed) most = std::max(most, shown);
-        EXPECT_GE(most, 2);
-        for (const auto& [shown, listed] : shown_and_listed) EXPECT_EQ(shown, std::min(listed, most));
-    }
+    expect_leader_grids_equal_lists(grids);
 }
 
 TEST_F(STANDINGS_PAGE_TEST, AThreeAtBatHitterIsNoAverageLeaderButLeadsHomeRuns) {
@@ -229,6 +202,49 @@ TEST_F(STANDINGS_PAGE_TEST, ViewsAreOfferedByTheLeagueAndTheChoiceIsRemembered) 
     local_user().standings_view = 0;
     ASSERT_TRUE(read_local_user_file());
     EXPECT_EQ(local_user().standings_view, STANDINGS_VIEW_EXPANDED);
+}
+
+TEST_F(STANDINGS_PAGE_TEST, TheSubLeagueAndWildCardViewsNeedTheirDivisionsAndWildCards) {
+    const auto offered = [&]() {
+        std::vector<std::string> captions;
+        EXPECT_NE(open_standings(), nullptr);
+        for (WM_MENU* menu : main_objects_of<WM_MENU>()) {
+            if (std::string(menu->get_text()).rfind("Selected View: ", 0) != 0) continue;
+            for (WM_BUTTON* item : popup_items(*menu)) captions.push_back(item->get_text());
+        }
+        return captions;
+    };
+    LEAGUE& l = league();
+    const int16_t wild_cards = l.league_playoffs.num_wild_cards;
+    const uint8_t disabled = l.playoffs_disabled;
+    SUB_LEAGUE& first = *l.get_sub_league(0);
+    ASSERT_EQ(first.divisions.get_count(), 2);
+    void* second = first.divisions.get_as<void>(1);
+    struct CASE {
+        bool one_division;
+        int16_t wild_cards;
+        uint8_t playoffs_disabled;
+        std::vector<std::string> views;
+    };
+    const CASE cases[] = {
+        {false, 1, 0, {"Basic Standings & Leaders", "Standings by Subleague", "Wild Card Standings", "Expanded Standings"}},
+        {false, 1, 1, {"Basic Standings & Leaders", "Standings by Subleague", "Expanded Standings"}},
+        {false, 0, 0, {"Basic Standings & Leaders", "Standings by Subleague", "Expanded Standings"}},
+        {true, 1, 0, {"Basic Standings & Leaders", "Wild Card Standings", "Expanded Standings"}},
+    };
+    for (const CASE& c : cases) {
+        l.league_playoffs.num_wild_cards = c.wild_cards;
+        l.playoffs_disabled = c.playoffs_disabled;
+        if (c.one_division) {
+            first.divisions.set_at(1, nullptr);  // the division is kept, not destroyed
+            first.divisions.remove_at(1);
+        }
+        const std::vector<std::string> views = offered();
+        if (c.one_division) first.divisions.add(second);
+        EXPECT_EQ(views, c.views) << c.one_division << " " << c.wild_cards << " " << int32_t{c.playoffs_disabled};
+    }
+    l.league_playoffs.num_wild_cards = wild_cards;
+    l.playoffs_disabled = disabled;
 }
 
 TEST_F(STANDINGS_PAGE_TEST, ExpandedSplitsEqualTheSplitRecords) {
