@@ -382,6 +382,9 @@ def look_of(name):
         look.update(fg="#FFFFFFFF", bg=NONE, font=11)
     # A panel frame's title sits in the frame's top strip, whose height the strip's own style gives: its
     # text is as small as fits there.
+    # The league and team menus of the upper bar show their logo left of the name.
+    if name == "TOP_MENU_MULTI":
+        look["icon_left"] = 1
     if name.endswith("PANEL_FRAME_TITLE") or name.endswith("PANEL_FRAME_TITLE_SUBS"):
         look.update(font=11, gap=0)
     # Hyper texts: their links read as links (blue, flat), and the "WHITE" set, which this skin puts on its
@@ -445,6 +448,7 @@ def style_entries(name, look, images_path):
         "ssf_left_justify_text": look.get("left", 0),
         "ssf_right_justify_text": look.get("right", 0),
         "ssf_wrap_text": look.get("wrap", 0),
+        "ssf_icon_left": look.get("icon_left", 0),
     }
     extended = {
         "ssef_invert_vfading_on_press": look.get("invert_vfading", 0),

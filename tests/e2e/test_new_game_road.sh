@@ -24,11 +24,16 @@ start_program
 start_browser 1
 click_points "$NEW_CUSTOM_GAME" "$WIZARD_BOX_OK" "$ADD_FICTIONAL_LEAGUE" "$START_GAME" "$MANAGERS_START_GAME"
 
-# The creation runs on the page's next frames: look until the game frame shows.
+# The creation runs on the page's next frames: look until the world's folder is written and the game frame
+# shows.
+world_written() {
+  world=$(find "$FENWOLD_HOME" -type d -name 'New Game.lg' | head -1)
+  [ -n "$world" ] && [ -s "$world/world.dat" ]
+}
+wait_until 900 world_written || fail "no world folder with its world.dat under $FENWOLD_HOME"
+# The frame's bars are built again for the new world on the frames after the creation.
+sleep 3
 wait_for_game_frame
-
-world=$(find "$FENWOLD_HOME" -type d -name 'New Game.lg' | head -1)
-[ -n "$world" ] && [ -s "$world/world.dat" ] || fail "no world folder with its world.dat under $FENWOLD_HOME"
 
 # The new manager's first message is announced in a box ("OK" closes it; without the box the point is empty).
 # Quit from the program menu: the program saves the world and its local user and ends with status 0.

@@ -195,6 +195,18 @@ void add_tab_lines(WM_MENU& menu, const MENU_LINE (&lines)[N], int32_t command) 
 
 }  // namespace
 
+void settle_active_league_and_team() {
+    if (!game_is_loaded()) return;
+    const HUMAN_MANAGER* manager = current_manager();
+    const TEAM* own = manager != nullptr && manager->team_id > 0 ? gs_game_database->get_team(manager->team_id) : nullptr;
+    if (active_league() == nullptr) {
+        const LEAGUE* league = own != nullptr ? gs_game_database->get_league(own->league_id) : nullptr;
+        if (league == nullptr || league->deleted != 0) league = gs_game_database->get_top_league();
+        if (league != nullptr) local_user().active_league_id = league->league_id;
+    }
+    if (active_team() == nullptr && own != nullptr) local_user().active_team_id = own->team_id;
+}
+
 bool game_is_loaded() { return world_is_loaded(); }
 
 bool manager_is_commissioner() {
@@ -254,6 +266,7 @@ void UPPER_AREA_PAGE::create(WM_SYSTEM*) {
     clear_widgets();
     // Without a database there is nothing to show on the bar.
     if (gs_game_database == nullptr) return;
+    settle_active_league_and_team();
     const int32_t w = get_width() > 0 ? get_width() : 1024;
     const int32_t h = get_height() > 0 ? get_height() : 92;
     centre_label = new WM_SCRIPT(ss_top_title_centre, 0, 0, w - 1, h - 1, "");
@@ -777,8 +790,30 @@ bool UPPER_AREA_PAGE::set_title_script_strings() {
         sub_title_label->set_text("");
         if (title_hyper_text != nullptr) title_hyper_text->parse_tagged_text("");
     }
-    if (has_subtitle && !title_text.empty() && subtitle_picture.has_pixels()) sub_title_label->set_image(subtitle_picture);
-    else sub_title_label->clear_image();
+    if (has_subtitle && !title_text.empty() && subtitle_picture.has_pixels()) {
+        // The title strip between the calendar and the menu row holds a small picture, not a club's whole logo,
+        // which would cover the title and the menus.
+        IMAGE icon;
+        icon.copy_from(subtitle_picture);
+        constexpr int32_t TITLE_ICON_HEIGHT = 24;
+        if (icon.get_height() > TITLE_ICON_HEIGHT)
+            icon.scale(std::max(1, icon.get_width() * TITLE_ICON_HEIGHT / icon.get_height()), TITLE_ICON_HEIGHT, true);
+        sub_title_label->set_image(icon);
+        // Without a sub-title the picture stands left of the main title instead of over it.
+        if (subtitle_text.empty()) {
+            const int32_t text_width = get_style_text_box_width(ss_top_title_main, title_text.c_str(), ROW_HEIGHT);
+            const int32_t left = std::max(0, (main_title_label->width - text_width) / 2 - icon.get_width() - 6);
+            sub_title_label->move_to(main_title_label->x + left,
+                                     main_title_label->y + (main_title_label->height - icon.get_height()) / 2 - 3);
+            sub_title_label->resize(icon.get_width(), icon.get_height());
+        }
+    } else {
+        sub_title_label->clear_image();
+    }
+    if (!(has_subtitle && subtitle_text.empty() && subtitle_picture.has_pixels())) {
+        sub_title_label->move_to(main_title_label->x, main_title_label->y);
+        sub_title_label->resize(main_title_label->width, main_title_label->height);
+    }
     title_background_colour = title_background_colour != 0 ? (title_background_colour | 0xFF000000u) : 0xFFFFFFFFu;
     centre_label->set_background_colour(title_background_colour);
     return true;
@@ -905,6 +940,7 @@ void LOWER_AREA_PAGE::create(WM_SYSTEM*) {
     group_buttons.clear();
     widgets = 0;
     if (gs_game_database == nullptr) return;
+    settle_active_league_and_team();
     const int32_t w = get_width() > 0 ? get_width() : 1024;
     const int32_t h = get_height() > 0 ? get_height() : 36;
     frame_label = new WM_SCRIPT(ss_info_bar_frame, 0, 0, w - 1, h - 1, "");

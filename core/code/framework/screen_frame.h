@@ -161,6 +161,10 @@ extern bool select_manager_pending;
 
 // The states the bars are built from.
 bool game_is_loaded();
+// A loaded world whose leagues do not hold the remembered active league (a new world, or another world than the
+// one played last) makes the league of the manager's club active, else its top league; without an active team
+// the manager's club becomes it.
+void settle_active_league_and_team();
 bool manager_is_commissioner();
 // Not an online league, or its commissioner.
 bool user_is_in_control();

@@ -179,6 +179,10 @@ void show_game_frame() {
     if (WM_SCREEN_AREA* entry = wm_area(WM_AREA_ENTRY)) entry->hide(false, false);
     for (int32_t index : {WM_AREA_UPPER, WM_AREA_MAIN})
         if (WM_SCREEN_AREA* area = wm_area(index)) area->show();
+    // The bars were built for the start screen, before the world was loaded: they are built again for it.
+    settle_active_league_and_team();
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER})
+        if (WM_SCREEN_AREA* bar = wm_area(index)) bar->refresh_requested = 1;
     if (WM_SCREEN_AREA* lower = wm_area(WM_AREA_LOWER)) {
         if (local_user().icon_bar == 2) {
             lower->hide(true, true);

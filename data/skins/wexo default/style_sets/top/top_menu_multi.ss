@@ -105,7 +105,7 @@ ssf_chiseled_text
 ssf_disabled
 	0
 ssf_icon_left
-	0
+	1
 ssf_icon_right
 	0
 ssf_icon_top
