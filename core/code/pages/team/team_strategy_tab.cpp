@@ -218,7 +218,7 @@ int32_t TEAM_PAGE::handle_strategy_event(int32_t event) {
         team->strategy[time][situation] = strategy_clipboard;
         break;
     case TEAM_EVENT_IMPORT_STRATEGY:
-    case TEAM_EVENT_EXPORT_STRATEGY: open_not_available_box("The strategy file exchange"); return 0;
+    case TEAM_EVENT_EXPORT_STRATEGY: return handle_file_exchange_event(event);
     default: return -1;
     }
     keep_team_player_list_state();
