@@ -249,7 +249,7 @@ int32_t TEAM_PAGE::correct_tab_item(const TEAM& team, int32_t tab) {
 
 void TEAM_PAGE::clear_tab_widgets() {
     panel_frame = nullptr;
-    holder_area_menu = roster_scope_menu = action_menu = clear_menu = nullptr;
+    holder_area_menu = roster_scope_menu = action_menu = clear_menu = file_menu = nullptr;
     not_available_label = nullptr;
     std::fill(&roster_list_panels[0], &roster_list_panels[0] + 10, nullptr);
     roster_strip = nullptr;
@@ -563,6 +563,7 @@ void TEAM_PAGE::create_additional_holder_area_menus() {
         menu->add_item("Export Team via FTP", 0, page_handle_callback, TEAM_EVENT_EXPORT_FTP, true);
         menu->add_item("Import Team via FTP", 0, page_handle_callback, TEAM_EVENT_IMPORT_FTP, false);
         holder_area_menu = menu;
+        file_menu = menu;
     }
     if (!has_affiliates(*team) && team->parent_team_id == 0) return;
     TEAM* head = team->parent_team_id > 0 ? find_team(team->parent_team_id) : team;

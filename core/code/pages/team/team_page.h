@@ -227,6 +227,7 @@ public:
     WM_MENU* roster_scope_menu = nullptr;
     WM_MENU* action_menu = nullptr;  // the tab's "Action" menu
     WM_MENU* clear_menu = nullptr;   // the lineup tab's "Clear" menu
+    WM_MENU* file_menu = nullptr;    // the "Import/Export" menu of the team or of the strategy files
     PLAYER_LIST_PANEL* list_panel = nullptr;  // the team's player list
     SMALL_PLAYER_LIST_PANEL* seven_day_roster_list = nullptr;
     PTRARRAY possible_free_agents{50, 50};  // the players listed on the possible free agents tab
