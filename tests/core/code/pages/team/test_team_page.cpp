@@ -351,6 +351,41 @@ TEST_F(TeamPageTest, ChangesSurviveTheStoredForm) {
     EXPECT_EQ(copy.rotation[0], ids[9]);
 }
 
+// A strategy cell, a player's strategy and a day's lineup set through the page are what the stored forms
+// of the club and of the player keep.
+TEST_F(TeamPageTest, StrategyAndTheWeekSurviveTheStoredForm) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    db.world->current_date.set_date(6, 2010, 2);  // a Wednesday with a home game
+    add_game(head, rival, 2);
+    for (int32_t l = 0; l < TEAM_LINEUPS; ++l) head->lineups[l][0] = {ids[l], POSITION_CATCHER};
+    head->strategy[0][0].stealing = 4;
+    TEAM_PAGE* shown = &open(head, TEAM_TAB_STRATEGY);
+    ASSERT_TRUE(choose_item(shown->clear_menu, "Copy"));
+    ASSERT_TRUE(choose_item(page()->strategy_situation_menu, "Leading by 2 Runs"));
+    ASSERT_TRUE(choose_item(page()->clear_menu, "Paste"));
+    shown = &open(head, TEAM_TAB_PLAYER_STRATEGY);
+    drag(*roster_name(ids[9]), page()->player_offence_grid);
+    ASSERT_NE(page()->player_pitch_count_field, nullptr);
+    page()->player_pitch_count_field->set_text("120");
+    report(page()->player_pitch_count_field, TEAM_EVENT_PITCH_COUNT, 0);
+    shown = &open(head, TEAM_TAB_SEVEN_DAY);
+    ASSERT_NE(shown->seven_day_paste_buttons[3], nullptr);
+    click(*shown->seven_day_paste_buttons[3]);
+
+    test_support::MEMORY_DEVICE team_device(stored(*head));
+    TEAM copy;
+    ASSERT_TRUE(copy.get_from_data_device(team_device));
+    EXPECT_EQ(copy.strategy[0][6].stealing, 4);
+    EXPECT_TRUE(same_slots(copy.day_lineups[3], head->day_lineups[3]));
+    EXPECT_NE(copy.day_lineups[3][0].player_id, 0);
+    test_support::MEMORY_DEVICE written;
+    ASSERT_TRUE(db.get_player(ids[9])->put_to_data_device(written));
+    test_support::MEMORY_DEVICE read_back(written.text());
+    PLAYER pitcher;
+    ASSERT_TRUE(pitcher.get_from_data_device(read_back));
+    EXPECT_EQ(pitcher.strategy_pitch_count, 120);
+}
+
 // The week from a Wednesday: its dates, an off-day, the lineup a matchup asks for, a starter moved to
 // another day, and a put the last slot refuses leaving the day as it was.
 TEST_F(TeamPageTest, SevenDayLineupsPlanTheWeek) {
