@@ -172,6 +172,8 @@ bool make_team_page(const PAGE_LINK& link) {
 
 TEAM_PAGE::TEAM_PAGE(int32_t team_id, int32_t tab, int32_t player_id)
     : PAGE_BASE(TEAM_PAGE_ID), user_id(team_id), tab_item_id(tab), selected_player_id(player_id) {
+    // The report shown on the reports tab is the program-wide choice.
+    team_report_id = local_user().team_report;
     construct_common(team_id);
 }
 
