@@ -35,13 +35,13 @@ protected:
             if (panel != nullptr) kinds.push_back(panel->state->list_kind);
         return kinds;
     }
-    // The name button of the player in the panel.
-    static WM_BUTTON* name_in(WM_SCREEN_OBJECT* object, int32_t player_id) {
-        if (object == nullptr) return nullptr;
-        if (auto* button = dynamic_cast<WM_BUTTON*>(object); button != nullptr && button->drag_value1 == player_id)
-            return button;
-        for (WM_SCREEN_OBJECT* child : object->get_children())
-            if (WM_BUTTON* found = name_in(child, player_id)) return found;
+    // The name button of the player in the panel's list.
+    static WM_BUTTON* name_in(const SMALL_PLAYER_LIST_PANEL* panel, int32_t player_id) {
+        for (int32_t row = 1; panel != nullptr && panel->grid != nullptr && row < panel->grid->get_row_count(); ++row)
+            for (int32_t column = 0; column < 4; ++column)
+                if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell(row, column));
+                    button != nullptr && button->drag_value1 == player_id)
+                    return button;
         return nullptr;
     }
     SMALL_PLAYER_LIST_PANEL* panel_of_kind(int32_t kind) {
@@ -84,7 +84,8 @@ TEST_F(TeamTransactionsSmallScreen, TheOverviewFitsTheScreenAndTheClub) {
     }
     ASSERT_NE(shown->roster_strip_text_widget, nullptr);
     EXPECT_EQ(shown->roster_strip_text_widget->get_text(),
-              "LEGEND:  ... * = Player is on the secondary (40-man) roster   ... ^ = Player has right to refuse minors "
+              "LEGEND:  ... * = Player is on the secondary (40-man) roster   ... + = Player is out of minor league "
+              "options   ... # = Player is Rule 5 Draft eligible   ... ^ = Player has right to refuse minors "
               "assignment  ; DROP PLAYER HERE TO RELEASE HIM! (Use drag & drop to move players)");
 
     // An affiliate: its active roster and its disabled list; its disabled list tab is the overview.
@@ -94,6 +95,9 @@ TEST_F(TeamTransactionsSmallScreen, TheOverviewFitsTheScreenAndTheClub) {
     EXPECT_EQ(shown->minor_system_button, nullptr);
 
     // A league without 40-man roster, options and rule 5: no legend for a stand-alone club.
+    island->rules_secondary_roster_limit = 0;
+    island->rules_minor_league_options = 0;
+    island->rules_rule_5 = 0;
     shown = &open(lonely, TEAM_TAB_TRANSACTIONS);
     EXPECT_EQ(shown->roster_strip_text_widget->get_text(),
               "; DROP PLAYER HERE TO RELEASE HIM! (Use drag & drop to move players)");
@@ -214,7 +218,10 @@ TEST_F(TeamTransactionsSmallScreen, TheReportChoice) {
     report(nullptr, 39, 0);
     EXPECT_EQ(local_user().team_report, 39);
     open(head, TEAM_TAB_FINANCES);
-    report(nullptr, TEAM_EVENT_SALARY_REPORT, 0);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    ASSERT_EQ(page_handle_callback(nullptr, TEAM_EVENT_SALARY_REPORT, 0), 10);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
     EXPECT_EQ(page()->tab_item_id, TEAM_TAB_REPORTS);
     EXPECT_EQ(page()->team_report_id, 39);
 }
