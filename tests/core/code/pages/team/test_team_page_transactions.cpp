@@ -246,6 +246,12 @@ class TeamFilesTest : public TeamTransactionsTest {
 protected:
     void SetUp() override {
         TeamTransactionsTest::SetUp();
+        // The saved games under the scratch folder, the exchange folder in the league's folder there.
+        FOLDER saved;
+        const std::string saved_path = std::string(aliases.temp.path()) + "/saved";
+        std::filesystem::create_directories(saved_path);
+        ASSERT_TRUE(saved.set_absolute_path(saved_path.c_str()));
+        define_folder_macro("$SAVEDGAMES", saved);
         db.set_league_folder_name("exchange");
         ASSERT_TRUE(db.create_league_folders());
         folder = db.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
