@@ -299,6 +299,7 @@ TEST_F(TeamPageTest, AViewerWithoutRightsChangesNothing) {
     head->lineups[0][1] = {ids[1], POSITION_FIRST_BASE};
     head->depth_charts[0][POSITION_CATCHER].backups[0] = {ids[8], 1, 0};
     head->rotation[0] = ids[9];
+    head->day_lineups[3][0] = {ids[0], POSITION_CATCHER};
     manager.team_id = rival->team_id;
     const std::string before = stored(*head);
 
@@ -327,6 +328,13 @@ TEST_F(TeamPageTest, AViewerWithoutRightsChangesNothing) {
     drag(*page()->staff_buttons[0][0], nullptr);
     report(nullptr, TEAM_EVENT_CLEAR_STAFF, 0);
     EXPECT_EQ(stored(*head), before);
+    // The seven-day lineups' buttons are refused alike (the tab itself notes each day's matchup).
+    open(head, TEAM_TAB_SEVEN_DAY);
+    const std::string week = stored(*head);
+    report(nullptr, TEAM_EVENT_CLEAR_DAY_LINEUPS, 0);
+    EXPECT_EQ(newest_message(), "You are not allowed to control this team.");
+    EXPECT_TRUE(stored(*head) == week);
+    EXPECT_EQ(head->day_lineups[3][0].player_id, ids[0]);
 }
 
 // What the page sets is what the club's stored form keeps.

@@ -3,6 +3,7 @@
 // extension offers, the report choice, and the team and strategy files of the exchange folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -204,6 +205,20 @@ TEST_F(TeamTransactionsSmallScreen, MinorLeagueExtensionOffersAreMadeOnce) {
     shown = &open(head, TEAM_TAB_FREE_AGENTS);
     EXPECT_EQ(shown->possible_free_agents.get_count(), 0);
     EXPECT_EQ(shown->action_menu, nullptr);
+}
+
+// The commissioner may fill the club's open roster places with generated players from the Action menu.
+TEST_F(TeamTransactionsSmallScreen, TheCommissionerFillsTheTeamWithFictionalPlayers) {
+    manager.team_id = rival->team_id;
+    TEAM_PAGE* shown = &open(rival, TEAM_TAB_TRANSACTIONS);
+    std::vector<std::string> items = item_texts(shown->action_menu);
+    EXPECT_EQ(std::count(items.begin(), items.end(), "Fill team with fictional players"), 0);
+    manager.set_commissioner_rights(true);
+    shown = &open(rival, TEAM_TAB_TRANSACTIONS);
+    ASSERT_TRUE(choose_item(shown->action_menu, "Fill team with fictional players"));
+    int32_t players = 0;
+    for (int32_t id : rival->roster) players += id > 0 ? 1 : 0;
+    EXPECT_GT(players, 20);
 }
 
 // A report choice outside the reports gives the first; the salary report is one report however it is
