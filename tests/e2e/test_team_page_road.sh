@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# End-to-end test of the team page in a browser: a saved world played for a few days is opened through the
+# start screen's "Continue"; in the upper bar the league and then the user's club ("Nashville Silver Arrows",
+# the club of the human manager) are chosen as the active ones, and the team menu's "Roster" opens the club's
+# team page on its roster. A click on the "Lineups" tab shows the lineup table versus right-handers and the
+# depth chart beside it under the player list.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's screens (1024 x 768).
+LEAGUE_SELECTOR=440,95
+FIRST_LEAGUE=515,126
+TEAM_SELECTOR=510,95
+USERS_CLUB=540,372
+TEAM_MENU=572,95
+ROSTER_ITEM=556,161
+LINEUPS_TAB=287,129
+# Probes: the header of the team's player list, a row of the roster below it; then the headers of the lineup
+# table and of the depth chart where the roster's rows were.
+LIST_HEADER=180,189
+LIST_HEADER_COLOUR=58,78,105
+LOWER_LEFT=62,497
+ROSTER_ROW_COLOUR=243,242,237
+DEPTH_CHART_HEADER=452,497
+TABLE_HEADER_COLOUR=67,84,117
+
+make_saved_world 3
+open_saved_world
+
+click_points "$LEAGUE_SELECTOR" "$FIRST_LEAGUE" "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$ROSTER_ITEM"
+probe_points "the club's roster" "$LIST_HEADER=$LIST_HEADER_COLOUR" "$LOWER_LEFT=$ROSTER_ROW_COLOUR" \
+  "$DEPTH_CHART_HEADER=$ROSTER_ROW_COLOUR"
+
+click_points "$LINEUPS_TAB"
+probe_points "the lineups tab" "$LIST_HEADER=$LIST_HEADER_COLOUR" "$LOWER_LEFT=$TABLE_HEADER_COLOUR" \
+  "$DEPTH_CHART_HEADER=$TABLE_HEADER_COLOUR"
+
+stop_process "$FENWOLD_PID"
+stop_process "$CHROMIUM_PID"
+echo "browser: the user's club's team page opened from the upper bar's team menu and showed its lineups tab"
