@@ -300,6 +300,7 @@ TEST_F(TeamPageTest, AViewerWithoutRightsChangesNothing) {
     head->depth_charts[0][POSITION_CATCHER].backups[0] = {ids[8], 1, 0};
     head->rotation[0] = ids[9];
     head->day_lineups[3][0] = {ids[0], POSITION_CATCHER};
+    head->spot_starters[0] = {ids[13], 30};
     manager.team_id = rival->team_id;
     const std::string before = stored(*head);
 
@@ -325,6 +326,11 @@ TEST_F(TeamPageTest, AViewerWithoutRightsChangesNothing) {
     WM_LIST_BOX* size = list_box_in(shown->rotation_settings_grid, 1, 1);
     size->selected_value = 3;
     report(size, TEAM_EVENT_ROTATION_SIZE, 0);
+    auto* percentage = dynamic_cast<WM_TEXT_EDIT*>(page()->staff_grids[1]->get_cell(1, 3));
+    ASSERT_NE(percentage, nullptr);
+    EXPECT_EQ(percentage->enabled, 0);
+    percentage->set_text("80");
+    report(percentage, TEAM_EVENT_SPOT_STARTER_PCT, 0);
     drag(*page()->staff_buttons[0][0], nullptr);
     report(nullptr, TEAM_EVENT_CLEAR_STAFF, 0);
     EXPECT_EQ(stored(*head), before);
