@@ -301,6 +301,9 @@ TEST_F(TeamFilesTest, TeamFilesAreExportedAndHandledAfterImport) {
     choose_file_item("Export Team");
     EXPECT_EQ(files(), std::vector<std::string>{"team_1.wexo"});
     EXPECT_EQ(newest_message().rfind("Team export successfully generated:\n", 0), 0u) << newest_message();
+    // The long path of the scratch folder is shown with its inner folders left out.
+    EXPECT_NE(newest_message().find("/.../"), std::string::npos) << newest_message();
+    EXPECT_NE(newest_message().find("/team_1.wexo"), std::string::npos) << newest_message();
     wm_close_all_dialogs();
 
     struct CASE {
