@@ -3,7 +3,8 @@
 # start screen's "Continue"; in the upper bar the league and then the user's club ("Nashville Silver Arrows",
 # the club of the human manager) are chosen as the active ones, and the team menu's "Roster" opens the club's
 # team page on its roster. A click on the "Lineups" tab shows the lineup table versus right-handers and the
-# depth chart beside it under the player list.
+# depth chart beside it under the player list. "Clear all Lineups" of the "Clear" menu empties the table's
+# slots, and "Ask bench coach for all lineups" of the "Action" menu fills them again.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -17,6 +18,10 @@ USERS_CLUB=540,372
 TEAM_MENU=572,95
 ROSTER_ITEM=556,161
 LINEUPS_TAB=287,129
+CLEAR_MENU=862,717
+CLEAR_ALL_LINEUPS=870,618
+ACTION_MENU=750,717
+ASK_BENCH_COACH_ALL_LINEUPS=758,599
 # Probes: the header of the team's player list, a row of the roster below it; then the headers of the lineup
 # table and of the depth chart where the roster's rows were.
 LIST_HEADER=180,189
@@ -25,6 +30,12 @@ LOWER_LEFT=62,497
 ROSTER_ROW_COLOUR=243,242,237
 DEPTH_CHART_HEADER=452,497
 TABLE_HEADER_COLOUR=67,84,117
+# The lower edge of the position boxes of the first two batting slots: a box's shade, or the empty rows.
+FIRST_SLOT_BOX=208,530
+SECOND_SLOT_BOX=208,552
+BOX_COLOUR=148,147,142
+EMPTY_ODD_ROW_COLOUR=234,234,234
+EMPTY_EVEN_ROW_COLOUR=255,255,255
 
 make_saved_world 3
 open_saved_world
@@ -37,6 +48,12 @@ click_points "$LINEUPS_TAB"
 probe_points "the lineups tab" "$LIST_HEADER=$LIST_HEADER_COLOUR" "$LOWER_LEFT=$TABLE_HEADER_COLOUR" \
   "$DEPTH_CHART_HEADER=$TABLE_HEADER_COLOUR"
 
+click_points "$CLEAR_MENU" "$CLEAR_ALL_LINEUPS"
+probe_points "the emptied lineup" "$FIRST_SLOT_BOX=$EMPTY_ODD_ROW_COLOUR" "$SECOND_SLOT_BOX=$EMPTY_EVEN_ROW_COLOUR"
+click_points "$ACTION_MENU" "$ASK_BENCH_COACH_ALL_LINEUPS"
+probe_points "the bench coach's lineup" "$FIRST_SLOT_BOX=$BOX_COLOUR" "$SECOND_SLOT_BOX=$BOX_COLOUR"
+
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
-echo "browser: the user's club's team page opened from the upper bar's team menu and showed its lineups tab"
+echo "browser: the user's club's team page opened from the upper bar's team menu; its lineups tab was emptied and" \
+  "filled again by the bench coach"
