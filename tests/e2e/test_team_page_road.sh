@@ -4,7 +4,8 @@
 # the club of the human manager) are chosen as the active ones, and the team menu's "Roster" opens the club's
 # team page on its roster. A click on the "Lineups" tab shows the lineup table versus right-handers and the
 # depth chart beside it under the player list. "Clear all Lineups" of the "Clear" menu empties the table's
-# slots, and "Ask bench coach for all lineups" of the "Action" menu fills them again.
+# slots, and "Ask bench coach for all lineups" of the "Action" menu fills them again. On the "Pitching" tab
+# "4-Man Rotation" in the "Rotation Size" box leaves four pitchers to choose as the next starter.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -22,6 +23,10 @@ CLEAR_MENU=862,717
 CLEAR_ALL_LINEUPS=870,618
 ACTION_MENU=750,717
 ASK_BENCH_COACH_ALL_LINEUPS=758,599
+PITCHING_TAB=229,129
+ROTATION_SIZE_BOX=224,660
+FOUR_MAN_ROTATION=165,600
+NEXT_STARTER_BOX=224,680
 # Probes: the header of the team's player list, a row of the roster below it; then the headers of the lineup
 # table and of the depth chart where the roster's rows were.
 LIST_HEADER=180,189
@@ -36,6 +41,10 @@ SECOND_SLOT_BOX=208,552
 BOX_COLOUR=148,147,142
 EMPTY_ODD_ROW_COLOUR=234,234,234
 EMPTY_EVEN_ROW_COLOUR=255,255,255
+# The next starter's list opens above its box: with five starters it covers the fifth rotation slot's name,
+# with four that name's button still shows.
+FIFTH_STARTER_NAME=200,584
+NAME_BUTTON_COLOUR=196,193,186
 
 make_saved_world 3
 open_saved_world
@@ -53,7 +62,10 @@ probe_points "the emptied lineup" "$FIRST_SLOT_BOX=$EMPTY_ODD_ROW_COLOUR" "$SECO
 click_points "$ACTION_MENU" "$ASK_BENCH_COACH_ALL_LINEUPS"
 probe_points "the bench coach's lineup" "$FIRST_SLOT_BOX=$BOX_COLOUR" "$SECOND_SLOT_BOX=$BOX_COLOUR"
 
+click_points "$PITCHING_TAB" "$ROTATION_SIZE_BOX" "$FOUR_MAN_ROTATION" "$NEXT_STARTER_BOX"
+probe_points "a rotation of four" "$FIFTH_STARTER_NAME=$NAME_BUTTON_COLOUR"
+
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
 echo "browser: the user's club's team page opened from the upper bar's team menu; its lineups tab was emptied and" \
-  "filled again by the bench coach"
+  "filled again by the bench coach, and its rotation set to four starters"
