@@ -5,7 +5,9 @@
 # team page on its roster. A click on the "Lineups" tab shows the lineup table versus right-handers and the
 # depth chart beside it under the player list. "Clear all Lineups" of the "Clear" menu empties the table's
 # slots, and "Ask bench coach for all lineups" of the "Action" menu fills them again. On the "Pitching" tab
-# "4-Man Rotation" in the "Rotation Size" box leaves four pitchers to choose as the next starter.
+# "4-Man Rotation" in the "Rotation Size" box leaves four pitchers to choose as the next starter. The program
+# menu's quit saves the world; started again, "Continue" and the team menu's "Pitching Staff" show the club's
+# rotation of four again.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -27,6 +29,11 @@ PITCHING_TAB=229,129
 ROTATION_SIZE_BOX=224,660
 FOUR_MAN_ROTATION=165,600
 NEXT_STARTER_BOX=224,680
+FIRST_NEXT_STARTER=165,601
+PROGRAM_MENU=181,95
+QUIT_ITEM=171,533
+QUIT_YES=675,479
+PITCHING_STAFF_ITEM=577,254
 # Probes: the header of the team's player list, a row of the roster below it; then the headers of the lineup
 # table and of the depth chart where the roster's rows were.
 LIST_HEADER=180,189
@@ -65,7 +72,22 @@ probe_points "the bench coach's lineup" "$FIRST_SLOT_BOX=$BOX_COLOUR" "$SECOND_S
 click_points "$PITCHING_TAB" "$ROTATION_SIZE_BOX" "$FOUR_MAN_ROTATION" "$NEXT_STARTER_BOX"
 probe_points "a rotation of four" "$FIFTH_STARTER_NAME=$NAME_BUTTON_COLOUR"
 
+# Quit from the program menu (the world is saved), start again and look at the club's pitching staff.
+click_points "$FIRST_NEXT_STARTER" "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
+wait_until 300 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+wait "$FENWOLD_PID"
+status=$?
+[ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
+stop_process "$CHROMIUM_PID"
+start_program
+start_browser 2
+click_points "$START_SCREEN_CONTINUE"
+wait_for_game_frame
+# The active league is remembered; the club is chosen again.
+click_points "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$PITCHING_STAFF_ITEM" "$NEXT_STARTER_BOX"
+probe_points "the saved rotation of four" "$FIFTH_STARTER_NAME=$NAME_BUTTON_COLOUR"
+
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
 echo "browser: the user's club's team page opened from the upper bar's team menu; its lineups tab was emptied and" \
-  "filled again by the bench coach, and its rotation set to four starters"
+  "filled again by the bench coach, and its rotation set to four starters, also after a save and a new start"
