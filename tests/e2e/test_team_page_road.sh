@@ -7,7 +7,7 @@
 # slots, and "Ask bench coach for all lineups" of the "Action" menu fills them again. On the "Pitching" tab
 # "4-Man Rotation" in the "Rotation Size" box leaves four pitchers to choose as the next starter. The program
 # menu's quit saves the world; started again, "Continue" and the team menu's "Pitching Staff" show the club's
-# rotation of four again.
+# rotation of four again, and its lineups tab the bench coach's lineup.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -86,6 +86,9 @@ wait_for_game_frame
 # The active league is remembered; the club is chosen again.
 click_points "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$PITCHING_STAFF_ITEM" "$NEXT_STARTER_BOX"
 probe_points "the saved rotation of four" "$FIFTH_STARTER_NAME=$NAME_BUTTON_COLOUR"
+# The bench coach's lineups were saved with it.
+click_points "$FIRST_NEXT_STARTER" "$LINEUPS_TAB"
+probe_points "the saved lineups" "$FIRST_SLOT_BOX=$BOX_COLOUR" "$SECOND_SLOT_BOX=$BOX_COLOUR"
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
