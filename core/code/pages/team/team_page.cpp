@@ -172,6 +172,8 @@ bool make_team_page(const PAGE_LINK& link) {
 
 TEAM_PAGE::TEAM_PAGE(int32_t team_id, int32_t tab, int32_t player_id)
     : PAGE_BASE(TEAM_PAGE_ID), user_id(team_id), tab_item_id(tab), selected_player_id(player_id) {
+    // The report shown on the reports tab is the program-wide choice.
+    team_report_id = local_user().team_report;
     construct_common(team_id);
 }
 
@@ -249,8 +251,13 @@ int32_t TEAM_PAGE::correct_tab_item(const TEAM& team, int32_t tab) {
 
 void TEAM_PAGE::clear_tab_widgets() {
     panel_frame = nullptr;
-    holder_area_menu = roster_scope_menu = action_menu = clear_menu = nullptr;
+    holder_area_menu = roster_scope_menu = action_menu = clear_menu = file_menu = nullptr;
     not_available_label = nullptr;
+    std::fill(&roster_list_panels[0], &roster_list_panels[0] + 10, nullptr);
+    roster_strip = nullptr;
+    roster_strip_text_widget = nullptr;
+    scouting_menu = nullptr;
+    minor_system_button = nullptr;
     list_panel = nullptr;
     seven_day_roster_list = nullptr;
     message_list_panel = nullptr;
@@ -327,6 +334,21 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
     if (shown_tab >= TEAM_TAB_PITCHING && shown_tab <= TEAM_TAB_PLAYER_STRATEGY) team->list_active_roster();
     switch (shown_tab) {
     case TEAM_TAB_ROSTER: build_roster_tab(); break;
+    case TEAM_TAB_TRANSACTIONS:
+    case TEAM_TAB_DISABLED_LIST:
+    case TEAM_TAB_MINOR_LEAGUES:
+    case TEAM_TAB_WAIVERS:
+    case TEAM_TAB_TRADE_STATUS:
+        build_roster_panels_tab();
+        if (shown_tab != TEAM_TAB_TRADE_STATUS) build_action_menu();
+        break;
+    case TEAM_TAB_FREE_AGENTS: build_free_agents_tab(); break;
+    case TEAM_TAB_REPORTS:
+        // The reports themselves come with the in-game browser; the choice is kept for it.
+        if (team_report_id < TEAM_EVENT_FIRST_REPORT || team_report_id > TEAM_EVENT_LAST_REPORT) team_report_id = 31;
+        local_user().team_report = team_report_id;
+        build_not_available(tab_caption(shown_tab));
+        break;
     case TEAM_TAB_PITCHING:
         build_pitching_staff_tab();
         if (!keep) settings.player_list_category = 1;
@@ -450,20 +472,27 @@ int32_t TEAM_PAGE::handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t data,
     return 0;
 }
 
+// The "Action" menu of the roster and transactions tabs, for a manager who may run the team.
+void TEAM_PAGE::build_action_menu() {
+    if (!has_rights()) return;
+    WM_MENU* menu = new_bottom_menu("Action", 340);
+    const bool head = team->parent_team_id == 0 && has_affiliates(*team);
+    menu->add_item(head ? "Ask AI to set up complete Organization, Lineups etc."
+                        : "Ask AI to set up complete Team, Lineups etc.",
+                   0, page_handle_callback, TEAM_EVENT_AI_SET_UP_TEAM, false);
+    if (has_affiliates(*team))
+        menu->add_item("Ask AI to set up complete Minor League System", 0, page_handle_callback,
+                       TEAM_EVENT_AI_MINOR_SYSTEM, false);
+    const DATABASE* db = database();
+    if (db != nullptr && db->current_human_manager != nullptr && db->current_human_manager->is_commissioner())
+        menu->add_item("Fill team with fictional players", 0, page_handle_callback, TEAM_EVENT_FICTIONAL_PLAYERS, true);
+    holder_area_menu = menu;
+    action_menu = menu;
+}
+
 void TEAM_PAGE::build_roster_tab() {
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
-    if (has_rights()) {
-        WM_MENU* menu = new_bottom_menu("Action", 340);
-        const bool head = team->parent_team_id == 0 && has_affiliates(*team);
-        menu->add_item(head ? "Ask AI to set up complete Organization, Lineups etc."
-                            : "Ask AI to set up complete Team, Lineups etc.",
-                       0, page_handle_callback, TEAM_EVENT_AI_SET_UP_TEAM, false);
-        if (has_affiliates(*team))
-            menu->add_item("Ask AI to set up complete Minor League System", 0, page_handle_callback,
-                           TEAM_EVENT_AI_MINOR_SYSTEM, false);
-        holder_area_menu = menu;
-        action_menu = menu;
-    }
+    build_action_menu();
     const int32_t scope = settings.roster_scope;
     if (has_affiliates(*team)) {
         if (scope == 2) {
@@ -536,6 +565,7 @@ void TEAM_PAGE::create_additional_holder_area_menus() {
         menu->add_item("Export Team via FTP", 0, page_handle_callback, TEAM_EVENT_EXPORT_FTP, true);
         menu->add_item("Import Team via FTP", 0, page_handle_callback, TEAM_EVENT_IMPORT_FTP, false);
         holder_area_menu = menu;
+        file_menu = menu;
     }
     if (!has_affiliates(*team) && team->parent_team_id == 0) return;
     TEAM* head = team->parent_team_id > 0 ? find_team(team->parent_team_id) : team;

@@ -4,7 +4,9 @@
 // manager may run it. The tab builders live in their own files beside this one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/page_base.h"
@@ -13,6 +15,9 @@
 #include "pages/lists/small_player_list.h"
 #include "zirk/ptrarray.h"
 
+class FOLDER;
+class HYPER_TEXT;
+class LEAGUE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PANEL_FRAME;
@@ -94,6 +99,8 @@ enum TEAM_PAGE_EVENT : int32_t {
     TEAM_EVENT_IMPORT_TEAM = 181,
     TEAM_EVENT_EXPORT_FTP = 182,
     TEAM_EVENT_IMPORT_FTP = 183,
+    TEAM_EVENT_RATINGS_SCOUT = 184,  // value: -1 the scouting association, else a coach id
+    TEAM_EVENT_EXTENSION_OFFERS = 193,
     TEAM_EVENT_CHART_FROM_LINEUP = 191,
     TEAM_EVENT_CHARTS_FROM_LINEUPS = 192,
     TEAM_EVENT_COPY_LINEUP = 194,
@@ -138,6 +145,23 @@ enum TEAM_PAGE_EVENT : int32_t {
     TEAM_EVENT_DAY_POSITION = 409,       // value: weekday x 10 + slot + 1
 };
 
+// A remembered view of each panel of the transactions tabs: a set of ten per number of panels shown on
+// the overview, and one set each for the disabled list, minor leagues, waivers and trade status tabs. A
+// list kind of 0 is not chosen yet: the tab puts its default there.
+struct ROSTER_PANEL_VIEWS {
+    static SMALL_LIST_STATE unchosen() { return SMALL_LIST_STATE{0, 0, -1}; }
+    ROSTER_PANEL_VIEWS() {
+        for (auto& set : overview) std::fill(set, set + 10, unchosen());
+        for (SMALL_LIST_STATE* set : {disabled_list, minor_leagues, waivers, trade_status})
+            std::fill(set, set + (set == disabled_list ? 2 : set == minor_leagues ? 9 : 4), unchosen());
+    }
+    SMALL_LIST_STATE overview[10][10];
+    SMALL_LIST_STATE disabled_list[2];
+    SMALL_LIST_STATE minor_leagues[9];
+    SMALL_LIST_STATE waivers[4];
+    SMALL_LIST_STATE trade_status[4];
+};
+
 // The team pages' program-wide choices, not saved: they start with these values at program start and
 // are shared by every team page. The list's position filter and the one-shot flag that keeps it (and the
 // category) over the next rebuild are the player lists' shared state (player_list_state()).
@@ -149,6 +173,8 @@ struct TEAM_PAGE_SETTINGS {
     int32_t selected_strategy_time = 0;
     int32_t selected_score_situation = 0;
     SMALL_LIST_STATE seven_day_roster;  // the compact roster list of the seven-day tab
+    int32_t ratings_scout_id = -1;      // -1 (or no coach) the scouting association, else a coach id
+    ROSTER_PANEL_VIEWS roster_panel_views;
 };
 TEAM_PAGE_SETTINGS& team_page_settings();
 
@@ -172,6 +198,10 @@ public:
 
     // The call-back of the lineup position boxes (codes 1..40) and the strategy cell menus.
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t code);
+
+    // Reads the strategy file of the folder into the team - whole, or not at all - and says which it was
+    // (the file chooser's "Confirm").
+    int32_t import_strategy(const FOLDER& folder, const char* name);
 
     // May the current human manager change this team?
     bool has_rights() const;
@@ -197,8 +227,10 @@ public:
     WM_MENU* roster_scope_menu = nullptr;
     WM_MENU* action_menu = nullptr;  // the tab's "Action" menu
     WM_MENU* clear_menu = nullptr;   // the lineup tab's "Clear" menu
+    WM_MENU* file_menu = nullptr;    // the "Import/Export" menu of the team or of the strategy files
     PLAYER_LIST_PANEL* list_panel = nullptr;  // the team's player list
     SMALL_PLAYER_LIST_PANEL* seven_day_roster_list = nullptr;
+    PTRARRAY possible_free_agents{50, 50};  // the players listed on the possible free agents tab
     // The news tab: the team's messages of the chosen filter, the list and the message shown beside it.
     int32_t news_filter = 2010;
     int32_t selected_message_id = 0;
@@ -206,6 +238,13 @@ public:
     MESSAGE_LIST_PANEL* message_list_panel = nullptr;
     MESSAGE_PANEL* message_panel = nullptr;
     WM_SCRIPT* not_available_label = nullptr;
+    // The transactions tabs: the roster panels, the strip below them with its legend, the scout menu and
+    // the button to the minor league system report.
+    SMALL_PLAYER_LIST_PANEL* roster_list_panels[10] = {};
+    WM_SCRIPT* roster_strip = nullptr;
+    HYPER_TEXT* roster_strip_text_widget = nullptr;
+    WM_MENU* scouting_menu = nullptr;
+    WM_BUTTON* minor_system_button = nullptr;
     // The lineup, depth chart and staff widgets; for a shown slot one of label and button is set.
     WM_GRID* lineup_grids[TEAM_LINEUPS] = {};
     WM_GRID* depth_chart_grids[TEAM_LINEUPS] = {};
@@ -247,6 +286,11 @@ private:
     void clear_tab_widgets();
     void build_content(int32_t shown_tab);
     void build_roster_tab();
+    void build_action_menu();
+    void build_roster_panels_tab();
+    void build_scouting_menu();
+    void build_free_agents_tab();
+    void offer_minor_league_extensions();
     void build_lineups_tab(int32_t lineup);
     void build_lineups_overview_tab();
     void build_depth_charts_tab(int32_t lineup);
@@ -256,6 +300,7 @@ private:
     void build_player_strategy_tab();
     int32_t handle_player_strategy_event(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t handle_strategy_event(int32_t event);
+    int32_t handle_file_exchange_event(int32_t event);
     int32_t handle_scouting_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
     void build_not_available(const char* caption);
@@ -282,6 +327,10 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
 // starter). A refused put - the last free slot of a day without the designated hitter stays the
 // pitcher's - leaves the day as it was.
 bool put_into_day_lineup(TEAM& team, int32_t day, int32_t player_id, int32_t spot);
+
+// The text of the strip under the roster panels: the legend of the roster markers of the rules in force in
+// the top league, then the invitation to drop a player there to release him.
+std::string roster_strip_text(const TEAM& team, const LEAGUE* top);
 
 // Puts the team page's maker into the page factory.
 void install_team_page();

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "creation/team_creation.h"
 #include "database/database.h"
 #include "framework/local_user.h"
 #include "framework/placeholder_page.h"
@@ -34,10 +35,10 @@ bool changes_team(int32_t event) {
     case TEAM_EVENT_SCOPE_ALL:
     case TEAM_EVENT_SCOPE_SECOND:
     case TEAM_EVENT_AFFILIATE:
+    case TEAM_EVENT_RATINGS_SCOUT:
     case TEAM_EVENT_EXPORT_TEAM:
-    case TEAM_EVENT_IMPORT_TEAM:
     case TEAM_EVENT_EXPORT_FTP:
-    case TEAM_EVENT_IMPORT_FTP:
+    case TEAM_EVENT_EXPORT_STRATEGY:
     case TEAM_EVENT_MINOR_SYSTEM_REPORT:
     case TEAM_EVENT_SALARY_REPORT:
     case TEAM_EVENT_EDIT_FINANCIALS: return false;
@@ -174,9 +175,15 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     case TEAM_EVENT_EXPORT_TEAM:
     case TEAM_EVENT_IMPORT_TEAM:
     case TEAM_EVENT_EXPORT_FTP:
-    case TEAM_EVENT_IMPORT_FTP:
-        open_not_available_box("The team file exchange");
+    case TEAM_EVENT_IMPORT_FTP: return handle_file_exchange_event(event);
+    case TEAM_EVENT_RATINGS_SCOUT:
+        settings.ratings_scout_id = value;
+        request_refresh();
         return 0;
+    case TEAM_EVENT_EXTENSION_OFFERS:
+        offer_minor_league_extensions();
+        request_refresh();
+        return RESULT_CHANGED;
     case TEAM_EVENT_COPY_LINEUP:
         if (!lineup_value) return 0;
         std::copy(team->lineups[value], team->lineups[value] + TEAM_LINEUP_SLOTS, team->copied_lineup);
@@ -234,7 +241,11 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
         local_user().team_report = event == TEAM_EVENT_SALARY_REPORT ? 39 : 47;
         return open_team_page(user_id, TEAM_TAB_REPORTS);
     case TEAM_EVENT_EDIT_FINANCIALS: return open_team_page(user_id, TEAM_TAB_OPTIONS);
-    case TEAM_EVENT_FICTIONAL_PLAYERS: open_not_available_box("Filling the team with fictional players"); return 0;
+    case TEAM_EVENT_FICTIONAL_PLAYERS:
+        if (gs_game_database != nullptr) fill_roster_with_generated_players(*gs_game_database, *team);
+        team->update_roster_status();
+        request_refresh();
+        return RESULT_CHANGED;
     default: break;
     }
     if (event >= TEAM_EVENT_FIRST_REPORT && event <= TEAM_EVENT_LAST_REPORT) {

@@ -123,6 +123,7 @@ void TEAM_PAGE::build_strategy_tab() {
     WM_MENU* files = new_bottom_menu("Import/Export", 120);
     files->add_item("Import Strategy from File", 0, page_handle_callback, TEAM_EVENT_IMPORT_STRATEGY, false);
     files->add_item("Export Strategy", 0, page_handle_callback, TEAM_EVENT_EXPORT_STRATEGY, false);
+    file_menu = files;
 
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
     const int32_t time = std::clamp(settings.selected_strategy_time, 0, TEAM_STRATEGY_INNING_GROUPS - 1);
@@ -218,7 +219,7 @@ int32_t TEAM_PAGE::handle_strategy_event(int32_t event) {
         team->strategy[time][situation] = strategy_clipboard;
         break;
     case TEAM_EVENT_IMPORT_STRATEGY:
-    case TEAM_EVENT_EXPORT_STRATEGY: open_not_available_box("The strategy file exchange"); return 0;
+    case TEAM_EVENT_EXPORT_STRATEGY: return handle_file_exchange_event(event);
     default: return -1;
     }
     keep_team_player_list_state();

@@ -45,7 +45,7 @@ namespace team_page_test {
 class TEAM_PAGE_TEST : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(harness.open_window(1024, 768));
+        ASSERT_TRUE(harness.open_window(window_width, window_height));
         namespace fs = std::filesystem;
         const fs::path source = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
         const fs::path target = fs::path(aliases.temp.path()) / "skins" / "wexo default";
@@ -246,6 +246,9 @@ protected:
         return count;
     }
 
+    // The window's size; a test class may set others in its constructor.
+    int32_t window_width = 1024;
+    int32_t window_height = 768;
     test_support::PLATFORM_HARNESS harness;
     test_support::CUSTOM_DATA_ALIASES aliases;
     test_support::RECORDING_UI ui;

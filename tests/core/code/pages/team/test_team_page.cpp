@@ -299,6 +299,8 @@ TEST_F(TeamPageTest, AViewerWithoutRightsChangesNothing) {
     head->lineups[0][1] = {ids[1], POSITION_FIRST_BASE};
     head->depth_charts[0][POSITION_CATCHER].backups[0] = {ids[8], 1, 0};
     head->rotation[0] = ids[9];
+    head->day_lineups[3][0] = {ids[0], POSITION_CATCHER};
+    head->spot_starters[0] = {ids[13], 30};
     manager.team_id = rival->team_id;
     const std::string before = stored(*head);
 
@@ -324,9 +326,21 @@ TEST_F(TeamPageTest, AViewerWithoutRightsChangesNothing) {
     WM_LIST_BOX* size = list_box_in(shown->rotation_settings_grid, 1, 1);
     size->selected_value = 3;
     report(size, TEAM_EVENT_ROTATION_SIZE, 0);
+    auto* percentage = dynamic_cast<WM_TEXT_EDIT*>(page()->staff_grids[1]->get_cell(1, 3));
+    ASSERT_NE(percentage, nullptr);
+    EXPECT_EQ(percentage->enabled, 0);
+    percentage->set_text("80");
+    report(percentage, TEAM_EVENT_SPOT_STARTER_PCT, 0);
     drag(*page()->staff_buttons[0][0], nullptr);
     report(nullptr, TEAM_EVENT_CLEAR_STAFF, 0);
     EXPECT_EQ(stored(*head), before);
+    // The seven-day lineups' buttons are refused alike (the tab itself notes each day's matchup).
+    open(head, TEAM_TAB_SEVEN_DAY);
+    const std::string week = stored(*head);
+    report(nullptr, TEAM_EVENT_CLEAR_DAY_LINEUPS, 0);
+    EXPECT_EQ(newest_message(), "You are not allowed to control this team.");
+    EXPECT_TRUE(stored(*head) == week);
+    EXPECT_EQ(head->day_lineups[3][0].player_id, ids[0]);
 }
 
 // What the page sets is what the club's stored form keeps.
@@ -349,6 +363,41 @@ TEST_F(TeamPageTest, ChangesSurviveTheStoredForm) {
     EXPECT_EQ(copy.depth_charts[1][POSITION_CATCHER].backups[1].player_id, ids[13]);
     EXPECT_EQ(copy.rotation_size, 4);
     EXPECT_EQ(copy.rotation[0], ids[9]);
+}
+
+// A strategy cell, a player's strategy and a day's lineup set through the page are what the stored forms
+// of the club and of the player keep.
+TEST_F(TeamPageTest, StrategyAndTheWeekSurviveTheStoredForm) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    db.world->current_date.set_date(6, 2010, 2);  // a Wednesday with a home game
+    add_game(head, rival, 2);
+    for (int32_t l = 0; l < TEAM_LINEUPS; ++l) head->lineups[l][0] = {ids[l], POSITION_CATCHER};
+    head->strategy[0][0].stealing = 4;
+    TEAM_PAGE* shown = &open(head, TEAM_TAB_STRATEGY);
+    ASSERT_TRUE(choose_item(shown->clear_menu, "Copy"));
+    ASSERT_TRUE(choose_item(page()->strategy_situation_menu, "Leading by 2 Runs"));
+    ASSERT_TRUE(choose_item(page()->clear_menu, "Paste"));
+    shown = &open(head, TEAM_TAB_PLAYER_STRATEGY);
+    drag(*roster_name(ids[9]), page()->player_offence_grid);
+    ASSERT_NE(page()->player_pitch_count_field, nullptr);
+    page()->player_pitch_count_field->set_text("120");
+    report(page()->player_pitch_count_field, TEAM_EVENT_PITCH_COUNT, 0);
+    shown = &open(head, TEAM_TAB_SEVEN_DAY);
+    ASSERT_NE(shown->seven_day_paste_buttons[3], nullptr);
+    click(*shown->seven_day_paste_buttons[3]);
+
+    test_support::MEMORY_DEVICE team_device(stored(*head));
+    TEAM copy;
+    ASSERT_TRUE(copy.get_from_data_device(team_device));
+    EXPECT_EQ(copy.strategy[0][6].stealing, 4);
+    EXPECT_TRUE(same_slots(copy.day_lineups[3], head->day_lineups[3]));
+    EXPECT_NE(copy.day_lineups[3][0].player_id, 0);
+    test_support::MEMORY_DEVICE written;
+    ASSERT_TRUE(db.get_player(ids[9])->put_to_data_device(written));
+    test_support::MEMORY_DEVICE read_back(written.text());
+    PLAYER pitcher;
+    ASSERT_TRUE(pitcher.get_from_data_device(read_back));
+    EXPECT_EQ(pitcher.strategy_pitch_count, 120);
 }
 
 // The week from a Wednesday: its dates, an off-day, the lineup a matchup asks for, a starter moved to
