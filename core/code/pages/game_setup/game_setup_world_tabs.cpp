@@ -9,6 +9,9 @@
 #include "database/load_save_options.h"
 #include "framework/placeholder_page.h"
 #include "model/league/league.h"
+#include "model/person/face_styles.h"
+#include "model/team/team.h"
+#include "model/team/team_scouting_refresh.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "model/world/world_league_averages.h"
@@ -42,6 +45,7 @@ enum WORLD_ROW_RULE : uint8_t {
     ROW_PICTURES = 0x8,         // disabled for an online manager without commissioner rights
     ROW_PLAYER_PICTURES = 0x10, // also disabled while fictional player pictures are off
     ROW_COMMISSIONER = 0x20,    // shown only to a commissioner of an online league, or offline
+    ROW_COACH_PICTURES = 0x40,  // also disabled while fictional coach pictures are off
     ROW_RIGHT = 0x80,           // in the right grid
 };
 
@@ -186,8 +190,26 @@ const std::vector<WORLD_ROW>& world_rows() {
         {P, "Force Update / Generate Player Pictures", 5072, ROW_BUTTON, nullptr,
          R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
         {P, "Generate New Player Pictures", 5062, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
+        {P, "Coach Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Update / Generate Coach Pictures", 5058, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Force Update / Generate Coach Pictures", 5065, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES,
+         nullptr},
+        {P, "Generate New Coach Pictures", 5054, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Human Manager Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Update / Generate Human Manager Pictures", 5059, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES,
+         nullptr},
+        {P, "Force Update / Generate Human Manager Pictures", 5060, ROW_BUTTON, nullptr,
+         R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Generate Human Manager Pictures", 5055, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Team Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Reset all team logos", 5096, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all cap logos", 5097, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all jersey logos", 5098, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all cap textures", 5099, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all jersey textures", 5100, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
         {P, "Other Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
         {P, "Update Baseball Cards", 5112, ROW_BUTTON, nullptr, R, nullptr},
+        {P, "Beard 'frequency' - Press ENTER after editing", 0, ROW_HEADING, nullptr, R, nullptr},
 
         {A, "AI Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {A, "Lineup Selection", 4070, ROW_FLAG_LIST, &lineups, 0, OF_WORLD(sabermetric_lineups)},
@@ -246,11 +268,32 @@ bool is_commissioner(const DATABASE& db) {
     return db.current_human_manager != nullptr && db.current_human_manager->is_commissioner();
 }
 
+bool world_pictures_allowed(const DATABASE& db) {
+    return db.world->online_league_mode == 0 || is_commissioner(db);
+}
+
+int32_t column_width(int32_t width, int32_t half) { return (width - half - 4) / 4; }
+
+// Every active player is rated again: by the scouting association of each league, then by the scouting
+// director of each human-run team.
+void rescout_all_players(DATABASE& db) {
+    const PTRARRAY& leagues = db.world->leagues;
+    for (int32_t i = 0; i < leagues.get_count(); ++i) {
+        LEAGUE* league = leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->deleted == 0) league->run_association_scouting();
+    }
+    for (int32_t i = 0; i < db.teams.get_count(); ++i) {
+        TEAM* team = db.teams.get_as<TEAM>(i);
+        if (team != nullptr && team->human_team != 0 && team->inactive == 0) update_scouting_reports(*team);
+    }
+}
+
 bool row_enabled(const DATABASE& db, const WORLD_ROW& row) {
     const WORLD& world = *db.world;
     if ((row.rules & ROW_NEEDS_DEVELOPMENT) != 0 && world.player_development_disabled != 0) return false;
-    if ((row.rules & ROW_PICTURES) != 0 && world.online_league_mode != 0 && !is_commissioner(db)) return false;
+    if ((row.rules & ROW_PICTURES) != 0 && !world_pictures_allowed(db)) return false;
     if ((row.rules & ROW_PLAYER_PICTURES) != 0 && world.player_pictures_for == 0) return false;
+    if ((row.rules & ROW_COACH_PICTURES) != 0 && world.coach_pictures_for == 0) return false;
     return true;
 }
 
@@ -359,6 +402,26 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(control)) current_text_field = field;
         rows.setting(row.caption, control);
     }
+    if (tab == SETUP_TAB_PLAYERS && right_grid != nullptr) {
+        // The beard frequencies of generated faces: "No beard", then each beard of the face kit. A field
+        // reports when Enter is released.
+        static const int16_t one_four[2] = {1, 4};
+        const bool allowed = world_pictures_allowed(db);
+        const auto beard_row = [&](const std::string& caption, int32_t code, int32_t value) {
+            WM_TEXT_EDIT* field = text_field(page_handle_callback, code, 0, std::to_string(value).c_str(), column_width(w, half));
+            field->notify_changes = 0;
+            if (!allowed) field->set_enabled(false);
+            right.cells({GRID_ROWS::label(caption.c_str(), "PANEL_PROFILE_LABEL"), field}, one_four);
+            return field;
+        };
+        beard_fields.clear();
+        no_beard_field = beard_row("No beard", SETUP_EVENT_NO_BEARD, db.world->no_beard_percent);
+        for (size_t i = 0; i < gs_face_styles.beards.size(); ++i) {
+            const FACE_BEARD& beard = gs_face_styles.beards[i];
+            beard_fields.push_back(beard_row("Beard " + std::to_string(beard.id),
+                                             SETUP_EVENT_BEARD + static_cast<int32_t>(i), beard.weight));
+        }
+    }
     frame->add_child(left_grid, true);
     if (right_grid != nullptr) frame->add_child(right_grid, true);
 }
@@ -426,6 +489,14 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     write_league_field(field, value);
     const auto flag = static_cast<uint8_t>(value != 0 ? 1 : 0);
     switch (code) {
+    case 4000:
+        if (world.scouting_system_enabled != 0) {
+            rescout_all_players(db);
+        } else {
+            DATABASE::current_scout_id = -1;
+        }
+        break;
+    case 4092: rescout_all_players(db); break;
     case 4057: rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale; break;
     case 4058: rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale; break;
     case 4060: rating_scales[RATING_SCALE_OTHER] = world.other_ratings_scale; break;
@@ -441,3 +512,28 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
 }
 
 bool game_setup_world_code(int32_t code) { return find_world_row(code) != nullptr; }
+
+int32_t GAME_SETUP_PAGE::store_beard_frequency(WM_SCREEN_OBJECT* object, int32_t event) {
+    DATABASE* db = gs_game_database;
+    auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
+    if (db == nullptr || db->world == nullptr || field == nullptr) return 0;
+    WORLD& world = *db->world;
+    const size_t index = static_cast<size_t>(event - SETUP_EVENT_BEARD);
+    if (event != SETUP_EVENT_NO_BEARD && index >= gs_face_styles.beards.size()) return 0;
+    double value = 0;
+    if (!read_number(field->get_text(), value) || value < 0 || value > 32767) {
+        open_message_box(0, "Error!", "A beard frequency needs a whole number from 0 to 32767.");
+        return 0;
+    }
+    const auto frequency = static_cast<int16_t>(value);
+    if (event == SETUP_EVENT_NO_BEARD) {
+        world.no_beard_percent = frequency;
+    } else {
+        gs_face_styles.beards[index].weight = frequency;
+    }
+    field->set_text(std::to_string(frequency).c_str());
+    int32_t sum = 0;
+    for (const FACE_BEARD& beard : gs_face_styles.beards) sum += beard.weight;
+    if (sum > 0) world.beard_weights_set = 1;
+    return 0;
+}

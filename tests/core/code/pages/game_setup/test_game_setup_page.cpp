@@ -6,6 +6,11 @@
 #include "game_setup_fixture.h"
 #include "database/data_file_header.h"
 #include "model/league/league_records.h"
+#include "model/person/face_styles.h"
+#include "model/player/player.h"
+#include "model/scouting/scouting_report.h"
+#include "model/stats/statistics_lines.h"
+#include "wm_date_selector.h"
 #include "model/world/world_password.h"
 #include "zirk/config_file.h"
 
@@ -414,6 +419,160 @@ TEST_F(GameSetupPage, RefusedInputLeavesTheSavedWorldAsItWas) {
     const std::string after = saved();
     ASSERT_GT(second.size(), static_cast<size_t>(DAT_FILE_HEADER_SIZE));
     EXPECT_EQ(after.substr(DAT_FILE_HEADER_SIZE), second.substr(DAT_FILE_HEADER_SIZE));
+}
+
+TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
+    // Switching the complete scouting system on has every player of the leagues rated by the association.
+    world().scouting_system_enabled = 0;
+    open(major().league_id, SETUP_TAB_GLOBAL);
+    int32_t scouted = 0, players = 0;
+    const auto count_reports = [&] {
+        scouted = players = 0;
+        for (int32_t i = 0; i < database().players.get_count(); ++i) {
+            const auto* player = database().players.get_as<PLAYER>(i);
+            if (player == nullptr || player->league_id != major().league_id || player->hidden != 0) continue;
+            ++players;
+            if (database().find_scouting_report(SCOUTING_ASSOCIATION_ID, player->id) != nullptr) ++scouted;
+        }
+    };
+    count_reports();
+    ASSERT_GT(players, 0);
+    EXPECT_EQ(scouted, 0);
+    set_box(*control<WM_CHECK_BOX>(4000), true);
+    count_reports();
+    EXPECT_EQ(scouted, players);
+    // Switched off, nobody's reports are shown any more.
+    DATABASE::current_scout_id = 12;
+    set_box(*control<WM_CHECK_BOX>(4000), false);
+    EXPECT_EQ(DATABASE::current_scout_id, -1);
+
+    // The beards of the face kit follow "No beard"; Enter stores a whole number, anything else is refused.
+    const FACE_STYLES kept = gs_face_styles;
+    gs_face_styles.beards = {{4, 0}, {7, 0}};
+    world().beard_weights_set = 0;
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_PLAYERS);
+    ASSERT_NE(shown->no_beard_field, nullptr);
+    ASSERT_EQ(shown->beard_fields.size(), 2u);
+    EXPECT_TRUE(has_row(shown->right_grid, "Beard 7"));
+    struct CASE {
+        WM_TEXT_EDIT* field;
+        const char* typed;
+        int16_t no_beard;
+        int16_t second_beard;
+        uint8_t beards_on;
+    };
+    for (const CASE& c : {CASE{shown->no_beard_field, "55", 55, 0, 0}, CASE{shown->beard_fields[1], "abc", 55, 0, 0},
+                          CASE{shown->beard_fields[1], "-3", 55, 0, 0}, CASE{shown->beard_fields[1], "12", 55, 12, 1}}) {
+        enter(*c.field, c.typed);
+        EXPECT_EQ(world().no_beard_percent, c.no_beard) << c.typed;
+        EXPECT_EQ(gs_face_styles.beards[1].weight, c.second_beard) << c.typed;
+        EXPECT_EQ(world().beard_weights_set, c.beards_on) << c.typed;
+        wm_close_all_dialogs();
+        frame(2);
+    }
+    // The picture jobs of coaches and managers wait for coach pictures; they come with the picture jobs.
+    world().coach_pictures_for = 0;
+    open(major().league_id, SETUP_TAB_PLAYERS);
+    EXPECT_EQ(control<WM_BUTTON>(5058)->enabled, 0);
+    EXPECT_EQ(control<WM_BUTTON>(5059)->enabled, 0);
+    EXPECT_NE(control<WM_BUTTON>(5096)->enabled, 0);
+    gs_face_styles = kept;
+}
+
+TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
+    // The league totals are taken anew from the players' lines of the season before the league's.
+    LEAGUE& league = major();
+    league.season_year = 2201;
+    struct LINE {
+        int16_t ab, h, hr, k, bb;
+        uint8_t hp;
+    };
+    const LINE lines[2] = {{300, 90, 10, 60, 30, 3}, {200, 50, 5, 40, 20, 2}};
+    int32_t given = 0;
+    for (int32_t i = 0; i < database().players.get_count() && given < 2; ++i) {
+        auto* player = database().players.get_as<PLAYER>(i);
+        if (player == nullptr || player->league_id != league.league_id) continue;
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2200;
+        line->league_id = league.league_id;
+        line->team_id = player->team_id;
+        line->ab = lines[given].ab;
+        line->h = lines[given].h;
+        line->hr = static_cast<uint8_t>(lines[given].hr);
+        line->k = lines[given].k;
+        line->bb = lines[given].bb;
+        line->hp = lines[given].hp;
+        player->season_batting_lines.add(line);
+        ++given;
+    }
+    ASSERT_EQ(given, 2);
+    open(league.league_id, SETUP_TAB_STRATEGY);
+    WM_LIST_BOX* base = control<WM_LIST_BOX>(3064);
+    ASSERT_NE(base, nullptr);
+    choose(*base, base->selected_value == 1 ? 2 : 1);
+    EXPECT_EQ(league.season_year, 2201);
+    EXPECT_EQ(league.league_totals_ab, 500);
+    EXPECT_EQ(league.league_totals_h, 140);
+    EXPECT_EQ(league.league_totals_hr, 15);
+    EXPECT_EQ(league.league_totals_k, 100);
+    EXPECT_EQ(league.league_totals_pa, 555);
+    EXPECT_DOUBLE_EQ(league.league_totals_babip, 125.0 / 385.0);
+    // A season without a line leaves the totals as they are.
+    league.season_year = 2301;
+    open(league.league_id, SETUP_TAB_STRATEGY);
+    WM_LIST_BOX* fielding = control<WM_LIST_BOX>(2319);
+    ASSERT_NE(fielding, nullptr);
+    choose(*fielding, fielding->selected_value == 1 ? 2 : 1);
+    EXPECT_EQ(league.league_totals_ab, 500);
+    EXPECT_EQ(league.league_totals_h, 140);
+}
+
+TEST_F(GameSetupPage, DateSelectorsMoveTheirEvents) {
+    LEAGUE& league = major();
+    league.rules_amateur_draft = 1;
+    GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(shown->draft_date_selector, nullptr);
+    // A draft in February moves to March, its day kept, and the pool is published the day before when the
+    // 30 days before have passed.
+    const int32_t year = world().current_date.year;
+    CALENDAR_DATE february;
+    february.set_date(2, year + 1, 15);
+    shown->draft_date_selector->date = february;
+    shown->draft_date_selector->fire_callback();
+    frame(2);
+    EXPECT_EQ(league.draft_date.month, 3);
+    EXPECT_EQ(league.draft_date.day, 15);
+    EXPECT_EQ(newest_message(), "The draft is only possible in March or later!");
+    wm_close_all_dialogs();
+    CALENDAR_DATE date;
+    EXPECT_EQ(events_of(world(), league.league_id, 2, &date), 1);
+    EXPECT_TRUE(date.is_same_day(league.draft_date));
+    // Close to today: the pool comes out the day before the draft.
+    world().current_date.set_date(4, year, 1);
+    open(league.league_id, SETUP_TAB_RULES);
+    CALENDAR_DATE soon;
+    soon.set_date(4, year, 20);
+    page()->draft_date_selector->date = soon;
+    page()->draft_date_selector->fire_callback();
+    frame(2);
+    EXPECT_TRUE(league.draft_date.is_same_day(soon));
+    CALENDAR_DATE reveal;
+    ASSERT_EQ(events_of(world(), league.league_id, 3, &reveal), 1);
+    CALENDAR_DATE day_before = soon;
+    day_before.subtract_days(1);
+    EXPECT_TRUE(reveal.is_same_day(day_before));
+    // The trading deadline puts its event on the chosen day.
+    open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(page()->trade_deadline_date_selector, nullptr);
+    CALENDAR_DATE deadline;
+    deadline.set_date(7, year, 31);
+    league.trading_deadline = 1;
+    page()->trade_deadline_date_selector->date = deadline;
+    page()->trade_deadline_date_selector->fire_callback();
+    frame(2);
+    EXPECT_EQ(events_of(world(), league.league_id, 5, &date), 1);
+    EXPECT_TRUE(date.is_same_day(deadline));
+    EXPECT_EQ(league.trading_deadline, 0);  // the new deadline lies ahead
 }
 
 }  // namespace
