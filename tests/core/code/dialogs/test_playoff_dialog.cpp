@@ -211,7 +211,9 @@ TEST_F(PlayoffDialogWindow, RoundsStandInColumnsLevelWithTheBoxesTheyJoin) {
                 // Only the first round's boxes offer the candidates.
                 EXPECT_EQ(box->enabled != 0, r == 0) << r << " " << line;
             }
-            if (dynamic_cast<WM_SCRIPT*>(cell(line, 2 * r + 1)) != nullptr) joins.push_back(line);
+            // A joining line is a script without text (an empty line's cells hold a blank).
+            const auto* join = dynamic_cast<WM_SCRIPT*>(cell(line, 2 * r + 1));
+            if (join != nullptr && std::string(join->get_text()).empty()) joins.push_back(line);
         }
         EXPECT_EQ(boxes, lines_of_round[static_cast<size_t>(r)]) << r;
         EXPECT_EQ(joins, r < 2 ? lines_of_round[static_cast<size_t>(r)] : std::vector<int32_t>{}) << r;

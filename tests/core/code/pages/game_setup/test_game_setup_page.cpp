@@ -5,6 +5,7 @@
 
 #include "game_setup_fixture.h"
 #include "database/data_file_header.h"
+#include "creation/fictional_league.h"
 #include "model/league/league_records.h"
 #include "model/person/face_styles.h"
 #include "model/player/player.h"
@@ -383,10 +384,13 @@ TEST_F(GameSetupPage, SettingsSurviveSaveAndLoad) {
     tick(*control<WM_CHECK_BOX>(2313), true);
     open(id, SETUP_TAB_STRATEGY);
     enter(*control<WM_TEXT_EDIT>(3016), "41000");
+    open(id, SETUP_TAB_ALMANAC);
+    set_box(*control<WM_CHECK_BOX>(4044), true);
     after_save_and_load([&](DATABASE& loaded) {
         EXPECT_EQ(loaded.world->auto_save, 3);
         EXPECT_EQ(loaded.world->talent_change_randomness, 150);
         EXPECT_EQ(loaded.world->trading_difficulty, 2);
+        EXPECT_EQ(loaded.world->archive_html_annually, 1);
         EXPECT_EQ(loaded.storylines_enabled, 0);
         EXPECT_EQ(loaded.cards_enabled, 0);
         LEAGUE* league = loaded.get_league(id);
@@ -454,16 +458,23 @@ TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
     ASSERT_NE(shown->no_beard_field, nullptr);
     ASSERT_EQ(shown->beard_fields.size(), 2u);
     EXPECT_TRUE(has_row(shown->right_grid, "Beard 7"));
+    // (The rows stand below the grid's fold: Enter's report is handed to the page as the field sends it.)
     struct CASE {
         WM_TEXT_EDIT* field;
+        int32_t event;
         const char* typed;
         int16_t no_beard;
         int16_t second_beard;
         uint8_t beards_on;
     };
-    for (const CASE& c : {CASE{shown->no_beard_field, "55", 55, 0, 0}, CASE{shown->beard_fields[1], "abc", 55, 0, 0},
-                          CASE{shown->beard_fields[1], "-3", 55, 0, 0}, CASE{shown->beard_fields[1], "12", 55, 12, 1}}) {
-        enter(*c.field, c.typed);
+    for (const CASE& c : {CASE{shown->no_beard_field, SETUP_EVENT_NO_BEARD, "55", 55, 0, 0},
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "abc", 55, 0, 0},
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "-3", 55, 0, 0},
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "12", 55, 12, 1}}) {
+        ASSERT_EQ(c.field->user_data, c.event);
+        c.field->set_text(c.typed);
+        shown->handle(c.field, c.event, 0);
+        frame(2);
         EXPECT_EQ(world().no_beard_percent, c.no_beard) << c.typed;
         EXPECT_EQ(gs_face_styles.beards[1].weight, c.second_beard) << c.typed;
         EXPECT_EQ(world().beard_weights_set, c.beards_on) << c.typed;
@@ -506,7 +517,10 @@ TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
         ++given;
     }
     ASSERT_EQ(given, 2);
-    open(league.league_id, SETUP_TAB_STRATEGY);
+    // The bases are historical settings; the recalculation base counts while ratings are recalculated.
+    league.historical_league = 1;
+    league.recalc_ratings_from_stats = 1;
+    open(league.league_id, SETUP_TAB_HISTORICAL);
     WM_LIST_BOX* base = control<WM_LIST_BOX>(3064);
     ASSERT_NE(base, nullptr);
     choose(*base, base->selected_value == 1 ? 2 : 1);
@@ -519,7 +533,7 @@ TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
     EXPECT_DOUBLE_EQ(league.league_totals_babip, 125.0 / 385.0);
     // A season without a line leaves the totals as they are.
     league.season_year = 2301;
-    open(league.league_id, SETUP_TAB_STRATEGY);
+    open(league.league_id, SETUP_TAB_HISTORICAL);
     WM_LIST_BOX* fielding = control<WM_LIST_BOX>(2319);
     ASSERT_NE(fielding, nullptr);
     choose(*fielding, fielding->selected_value == 1 ? 2 : 1);
@@ -538,7 +552,7 @@ TEST_F(GameSetupPage, DateSelectorsMoveTheirEvents) {
     CALENDAR_DATE february;
     february.set_date(2, year + 1, 15);
     shown->draft_date_selector->date = february;
-    shown->draft_date_selector->fire_callback();
+    shown->handle(shown->draft_date_selector, 0, 0);
     frame(2);
     EXPECT_EQ(league.draft_date.month, 3);
     EXPECT_EQ(league.draft_date.day, 15);
@@ -553,7 +567,7 @@ TEST_F(GameSetupPage, DateSelectorsMoveTheirEvents) {
     CALENDAR_DATE soon;
     soon.set_date(4, year, 20);
     page()->draft_date_selector->date = soon;
-    page()->draft_date_selector->fire_callback();
+    page()->handle(page()->draft_date_selector, 0, 0);
     frame(2);
     EXPECT_TRUE(league.draft_date.is_same_day(soon));
     CALENDAR_DATE reveal;
@@ -568,11 +582,92 @@ TEST_F(GameSetupPage, DateSelectorsMoveTheirEvents) {
     deadline.set_date(7, year, 31);
     league.trading_deadline = 1;
     page()->trade_deadline_date_selector->date = deadline;
-    page()->trade_deadline_date_selector->fire_callback();
+    page()->handle(page()->trade_deadline_date_selector, 0, 0);
     frame(2);
     EXPECT_EQ(events_of(world(), league.league_id, 5, &date), 1);
     EXPECT_TRUE(date.is_same_day(deadline));
     EXPECT_EQ(league.trading_deadline, 0);  // the new deadline lies ahead
+}
+
+TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
+    // A league of one sub-league names it once; its divisions report from 250 on.
+    const int32_t single = create_fictional_league(database(), LEAGUE_STRUCTURE::uniform(1, 2, 2), 0, 1, 0, nullptr);
+    ASSERT_GT(single, 0);
+    GAME_SETUP_PAGE* shown = open(single, SETUP_TAB_NAMES);
+    EXPECT_TRUE(has_row(shown->left_grid, "Sub League 1 Name"));
+    EXPECT_FALSE(has_row(shown->left_grid, "Sub League 2 Name"));
+    EXPECT_NE(control<WM_TEXT_EDIT>(250), nullptr);
+    EXPECT_NE(control<WM_TEXT_EDIT>(251), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(301), nullptr);
+    // A feeder league shows the league it feeds and no affiliations.
+    LEAGUE& feeder = *database().get_league(single);
+    feeder.feeding_league_id = static_cast<int16_t>(major().league_id);
+    feeder.parent_league_id = major().league_id;
+    shown = open(single, SETUP_TAB_NAMES);
+    EXPECT_TRUE(has_row(shown->left_grid, "Feeding League|" + std::string(major().name.c_str())));
+    EXPECT_EQ(control<WM_LIST_BOX>(1050), nullptr);
+    feeder.feeding_league_id = 0;
+    feeder.parent_league_id = 0;
+
+    // A foreigner limit of 3 offers up to 3 pitchers.
+    major().rules_foreigner_limit = 3;
+    open(major().league_id, SETUP_TAB_RULES);
+    ASSERT_NE(control<WM_LIST_BOX>(1007), nullptr);
+    EXPECT_EQ(items(*control<WM_LIST_BOX>(1007)), (std::vector<std::string>{"No Limit", "1 Player", "2 Players", "3 Players"}));
+
+    // Strategy: the year import list, and the nine fielding positions' modifiers without a designated hitter.
+    major().position_range_modifier[1] = 1.0;
+    major().position_error_modifier[1] = 0.95;
+    shown = open(major().league_id, SETUP_TAB_STRATEGY);
+    WM_LIST_BOX* years = nullptr;
+    std::vector<WM_TEXT_EDIT*> ranges, errors;
+    for (const WM_GRID_ROW* row : shown->left_grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells) {
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(cell); list != nullptr && list->change_user_data == SETUP_EVENT_IMPORT_YEAR)
+                years = list;
+            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(cell)) {
+                if (field->user_data == SETUP_EVENT_POSITION_RANGE) ranges.push_back(field);
+                if (field->user_data == SETUP_EVENT_POSITION_ERRORS) errors.push_back(field);
+            }
+        }
+    ASSERT_NE(years, nullptr);
+    EXPECT_EQ(items(*years).size(), 140u);
+    ASSERT_EQ(ranges.size(), 9u);
+    ASSERT_EQ(errors.size(), 9u);
+    EXPECT_STREQ(ranges[0]->get_text(), "1.000");
+    EXPECT_STREQ(errors[0]->get_text(), ".950");
+    for (const std::string& row : rows_of(shown->left_grid)) EXPECT_NE(row.rfind("Designated Hitter", 0), 0u) << row;
+    // Writing every shown modifier leaves what follows the tables as it was.
+    major().auto_control_engine = 1;
+    const double range_zero = major().position_range_modifier[0];
+    const double error_zero = major().position_error_modifier[0];
+    for (WM_TEXT_EDIT* field : ranges) enter(*field, "1.100");
+    for (WM_TEXT_EDIT* field : errors) enter(*field, ".900");
+    EXPECT_DOUBLE_EQ(major().position_range_modifier[9], 1.1);
+    EXPECT_DOUBLE_EQ(major().position_error_modifier[9], 0.9);
+    EXPECT_DOUBLE_EQ(major().position_range_modifier[0], range_zero);
+    EXPECT_DOUBLE_EQ(major().position_error_modifier[0], error_zero);
+    EXPECT_EQ(major().auto_control_engine, 1);
+}
+
+TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {
+    // The rule 5 draft between the pool's reveal and the amateur draft interferes with the draft lists.
+    DATABASE db("Rule5.lg");
+    db.world = new WORLD;
+    LEAGUE league;
+    league.rules_rule_5 = 1;
+    league.draft_date.set_date(6, 2010, 10);
+    league.draft_pool_reveal_days = 30;
+    struct CASE {
+        uint8_t online;
+        int32_t rule5_month, rule5_day;
+        bool warned;
+    };
+    for (const CASE& c : {CASE{1, 6, 1, true}, CASE{0, 6, 1, false}, CASE{1, 4, 1, false}, CASE{1, 7, 1, false}}) {
+        db.world->online_league_mode = c.online;
+        league.rule_5_draft_date.set_date(c.rule5_month, 2010, c.rule5_day);
+        EXPECT_EQ(!rule5_warning(db, league).empty(), c.warned) << int(c.online) << " " << c.rule5_month;
+    }
 }
 
 }  // namespace
