@@ -1,6 +1,7 @@
 // The league settings editor's binding table and the stores of its reports.
 #include "pages/new_game/league_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -791,8 +792,25 @@ std::string league_setting_input_problem(LEAGUE& league, const LEAGUE_SETTING_BI
     return {};
 }
 
+namespace {
+
+bool in_preseason(const LEAGUE& league) { return league.league_state == 0; }
+
+// The drafts and the financial rules of a top-level league change only in its preseason; outside it their
+// controls show the value disabled.
+std::vector<LEAGUE_SETTING_BINDING> with_preseason_rules(std::vector<LEAGUE_SETTING_BINDING> rows) {
+    static const int32_t preseason_codes[] = {1009, 1023, 1026, 1027, 1018, 1019, 1028, 1029, 1030};
+    for (LEAGUE_SETTING_BINDING& row : rows)
+        if (row.tab == SETTING_TAB_RULES && row.enabled == nullptr &&
+            std::find(std::begin(preseason_codes), std::end(preseason_codes), row.code) != std::end(preseason_codes))
+            row.enabled = in_preseason;
+    return rows;
+}
+
+}  // namespace
+
 const std::vector<LEAGUE_SETTING_BINDING>& league_setting_bindings() {
-    static const std::vector<LEAGUE_SETTING_BINDING> rows = make_bindings();
+    static const std::vector<LEAGUE_SETTING_BINDING> rows = with_preseason_rules(make_bindings());
     return rows;
 }
 

@@ -650,6 +650,41 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     EXPECT_EQ(major().auto_control_engine, 1);
 }
 
+TEST_F(GameSetupPage, FinancialRulesFollowTheirSwitchesAndTheSeason) {
+    LEAGUE& league = major();
+    struct CASE {
+        const char* name;
+        uint8_t financials, fa_years, revenue_sharing, state;
+        std::vector<std::string> shown, hidden;
+        std::vector<int32_t> fields;  // text fields there
+        bool preseason_controls_enabled;
+    };
+    const std::vector<CASE> cases = {
+        {"financials off", 0, 6, 0, 0, {"Average Attendance per Game", "Financial System"},
+         {"Minimum Service Years for Free Agency", "Salary Cap"}, {}, true},
+        {"no free agency", 1, 0, 0, 0, {"Allow Free Agents from other Leagues"},
+         {"Allow Free Agents to leave League", "Draft Pick Compensation for lost FA's"}, {}, true},
+        {"luxury tax", 1, 6, 1, 0, {"Allow Free Agents to leave League"}, {}, {1052, 1053}, true},
+        {"during the season", 1, 6, 0, 2, {"Financial System"}, {}, {}, false},
+    };
+    for (const CASE& c : cases) {
+        league.rules_financials = c.financials;
+        league.rules_fa_minimum_years = c.fa_years;
+        league.rules_revenue_sharing = c.revenue_sharing;
+        league.league_state = c.state;
+        GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+        for (const std::string& caption : c.shown) EXPECT_TRUE(has_row(shown->left_grid, caption)) << c.name << ": " << caption;
+        for (const std::string& caption : c.hidden) EXPECT_FALSE(has_row(shown->left_grid, caption)) << c.name << ": " << caption;
+        for (int32_t code : c.fields) EXPECT_NE(control<WM_TEXT_EDIT>(code), nullptr) << c.name << ": " << code;
+        // The drafts and the financial system change in the preseason only.
+        for (int32_t code : {1009, 1026})
+            EXPECT_EQ(control<WM_CHECK_BOX>(code)->tick_button->enabled != 0, c.preseason_controls_enabled) << c.name << " " << code;
+        if (c.financials != 0) {
+            EXPECT_EQ(control<WM_LIST_BOX>(1027)->enabled != 0, c.preseason_controls_enabled) << c.name;
+        }
+    }
+}
+
 TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {
     // The rule 5 draft between the pool's reveal and the amateur draft interferes with the draft lists.
     DATABASE db("Rule5.lg");
