@@ -201,7 +201,8 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         default: rows.setting(binding.caption, number_field(binding, w / 2)); break;
         }
         // The custom playoffs' dialog opens from its button beside the switch.
-        if (page.customize_playoffs_code != 0 && binding.code == 3073 && league.league_playoffs.use_custom_playoffs != 0)
+        if (page.customize_playoffs_code != 0 && binding.code == 3073 && league.league_playoffs.use_custom_playoffs != 0 &&
+            league.playoffs_disabled == 0 && league.league_playoffs.split_season == 0)
             rows.alone(new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), self, callback, 0, 0, -1, -1,
                                      "Customize Playoffs", nullptr, page.customize_playoffs_code, WM_BUTTON_CLICK));
     }

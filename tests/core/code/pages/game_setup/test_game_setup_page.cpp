@@ -6,6 +6,8 @@
 #include "game_setup_fixture.h"
 #include "database/data_file_header.h"
 #include "creation/fictional_league.h"
+#include "dialogs/playoff_dialog.h"
+#include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/person/face_styles.h"
 #include "model/player/player.h"
@@ -683,6 +685,71 @@ TEST_F(GameSetupPage, FinancialRulesFollowTheirSwitchesAndTheSeason) {
             EXPECT_EQ(control<WM_LIST_BOX>(1027)->enabled != 0, c.preseason_controls_enabled) << c.name;
         }
     }
+}
+
+TEST_F(GameSetupPage, CustomPlayoffsAreConfirmedAndSurviveSaveAndLoad) {
+    LEAGUE& league = major();
+    const int32_t id = league.league_id;
+    league.playoffs_disabled = 0;
+    league.league_playoffs.split_season = 0;
+    GAME_SETUP_PAGE* shown = open(id, SETUP_TAB_OPTIONS);
+    ASSERT_NE(control<WM_CHECK_BOX>(3073), nullptr);
+    EXPECT_TRUE(has_row(shown->left_grid, "Number of Playoff Rounds"));
+    tick(*control<WM_CHECK_BOX>(3073), true);
+    EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 1);
+    // With custom playoffs the league's own structure rows give way to the dialog's button.
+    EXPECT_FALSE(has_row(page()->left_grid, "Number of Playoff Rounds"));
+    WM_BUTTON* customize = control<WM_BUTTON>(SETUP_EVENT_CUSTOMIZE_PLAYOFFS);
+    ASSERT_NE(customize, nullptr);
+    customize->fire_callback();
+    frame(2);
+    PLAYOFF_DIALOG* dialog = open_playoff_dialog_of_page();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->league, &league);
+
+    // All eight teams qualify, then seven (no bracket), then eight again: three rounds.
+    LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
+    for (int32_t s = 0; s < 2; ++s)
+        for (int32_t d = 0; d < 2; ++d)
+            for (int32_t place = 0; place < 2; ++place) playoffs.custom_qualifier_grid[s][d][place] = 1;
+    build_playoff_first_round(league, dialog->bracket);
+    EXPECT_EQ(playoffs.max_round, 3);
+    playoffs.custom_qualifier_grid[1][1][1] = 0;
+    build_playoff_first_round(league, dialog->bracket);
+    EXPECT_EQ(playoffs.max_round, 0);
+    playoffs.custom_qualifier_grid[1][1][1] = 1;
+    build_playoff_first_round(league, dialog->bracket);
+    EXPECT_EQ(playoffs.max_round, 3);
+    EXPECT_EQ(dialog->handle_value(nullptr, PLAYOFF_DIALOG::CONFIRM), 4);
+    wm_close_all_dialogs();
+    frame(2);
+    std::vector<std::string> pairs;
+    for (int32_t m = 0; m < 4; ++m)
+        pairs.push_back(playoff_record_label(league, playoffs.custom_pairing_table[m][0][0]) + "-" +
+                        playoff_record_label(league, playoffs.custom_pairing_table[m][0][1]));
+    ASSERT_FALSE(pairs[0].empty());
+    after_save_and_load([&](DATABASE& loaded) {
+        LEAGUE* read = loaded.get_league(id);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->league_playoffs.use_custom_playoffs, 1);
+        EXPECT_EQ(read->league_playoffs.max_round, 3);
+        for (int32_t m = 0; m < 4; ++m)
+            EXPECT_EQ(playoff_record_label(*read, read->league_playoffs.custom_pairing_table[m][0][0]) + "-" +
+                          playoff_record_label(*read, read->league_playoffs.custom_pairing_table[m][0][1]),
+                      pairs[static_cast<size_t>(m)])
+                << m;
+        // The season's playoffs start from the confirmed pairing: each first-round pair meets in a series.
+        ASSERT_TRUE(read->setup_playoffs());
+        EXPECT_EQ(read->league_playoffs.use_custom_playoffs, 1);
+        for (int32_t m = 0; m < 4; ++m) {
+            const PLAYOFF_PAIRING_ENTRY* sides = read->league_playoffs.custom_pairing_table[m][0];
+            const TEAM* a = read->get_division_team_at_place(sides[0].sub_league, sides[0].division, sides[0].place);
+            const TEAM* b = read->get_division_team_at_place(sides[1].sub_league, sides[1].division, sides[1].place);
+            ASSERT_NE(a, nullptr) << m;
+            ASSERT_NE(b, nullptr) << m;
+            EXPECT_NE(read->find_playoff_series(a->team_id, b->team_id), nullptr) << m;
+        }
+    });
 }
 
 TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {
