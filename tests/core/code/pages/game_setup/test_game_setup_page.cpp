@@ -752,6 +752,23 @@ TEST_F(GameSetupPage, CustomPlayoffsAreConfirmedAndSurviveSaveAndLoad) {
     });
 }
 
+TEST_F(GameSetupPage, AllLevelsAddsFiveMinorLeaguesAndTwentyFiveDraftRounds) {
+    LEAGUE& league = major();
+    const int32_t rounds = league.rules_amateur_draft_rounds;
+    const int32_t generated = league.draft_generated_rounds;
+    const int32_t leagues = world().leagues.get_count();
+    GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(shown->minor_league_menu, nullptr);
+    WM_BUTTON* all = menu_item(*shown->minor_league_menu, "All Levels");
+    ASSERT_NE(all, nullptr);
+    all->fire_callback();
+    frame(2);
+    EXPECT_EQ(world().leagues.get_count(), leagues + 5);
+    EXPECT_EQ(league.rules_amateur_draft_rounds, rounds + 25);
+    EXPECT_EQ(league.draft_generated_rounds, generated + 25);
+    EXPECT_EQ(page()->league_id, league.league_id);  // the page stays on the major league
+}
+
 TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {
     // The rule 5 draft between the pool's reveal and the amateur draft interferes with the draft lists.
     DATABASE db("Rule5.lg");
