@@ -36,6 +36,7 @@ enum WORLD_ROW_KIND : uint8_t {
     ROW_PERCENT,      // a live field of a whole number followed by "%"
     ROW_TEXT,         // a live field of a text
     ROW_BUTTON,       // a button reporting its code to the page's events
+    ROW_LABEL_BUTTON, // a caption and the row's side button
 };
 
 enum WORLD_ROW_RULE : uint8_t {
@@ -59,6 +60,8 @@ struct WORLD_ROW {
     const std::vector<SETTING_CHOICE>* choices;
     uint8_t rules;
     WORLD_FIELD_OF field;
+    int32_t side_code = 0;              // a button in the second column (0: none)
+    const char* side_caption = nullptr;
 };
 
 LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
@@ -225,15 +228,29 @@ const std::vector<WORLD_ROW>& world_rows() {
         {A, "Trading Preference", 4011, ROW_LIST, &trade_preference, 0, OF_WORLD(trading_preference)},
 
         {M, "Almanac Options", 0, ROW_HEADING, nullptr, 0, nullptr},
-        {M, "Archive HTML reports annually", 4044, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(archive_html_annually)},
+        {M, "Archive HTML reports annually", 4044, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(archive_html_annually), 546,
+         "Edit Profile"},
         {M, "The almanac will be generated on December 31st.", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Alternately, you can start the almanac manually from the WEXO menu.", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, " ", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Standard profile 'complete almanac'", 0, ROW_LABEL_BUTTON, nullptr, 0, nullptr, 548, "Load Profile"},
+        {M, "Standard profile 'box scores & game logs only'", 0, ROW_LABEL_BUTTON, nullptr, 0, nullptr, 547,
+         "Load Profile"},
+        {M, " ", 0, ROW_NOTE, nullptr, 0, nullptr},
         {M, "Automatic Data Dump Options", 0, ROW_HEADING, nullptr, 0, nullptr},
-        {M, "Monthly data dump to CSV file", 4026, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_csv)},
-        {M, "Monthly data dump to Access file", 4029, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_access)},
-        {M, "Monthly data dump to MySQL file", 4032, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_mysql)},
-        {M, "Yearly data dump to CSV file", 4035, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_csv)},
-        {M, "Yearly data dump to Access file", 4038, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_access)},
-        {M, "Yearly data dump to MySQL file", 4041, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_mysql)},
+        {M, "Monthly data dump to CSV file", 4026, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_csv), 4027,
+         "Edit Profile"},
+        {M, "Monthly data dump to Access file", 4029, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_access), 4030,
+         "Edit Profile"},
+        {M, "Monthly data dump to MySQL file", 4032, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_mysql), 4033,
+         "Edit Profile"},
+        {M, " ", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Yearly data dump to CSV file", 4035, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_csv), 4036,
+         "Edit Profile"},
+        {M, "Yearly data dump to Access file", 4038, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_access), 4039,
+         "Edit Profile"},
+        {M, "Yearly data dump to MySQL file", 4041, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_mysql), 4042,
+         "Edit Profile"},
 
         {O, "Online League Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {O, "Enable Online League Mode", 4055, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(online_league_mode)},
@@ -251,7 +268,9 @@ const std::vector<WORLD_ROW>& world_rows() {
 
 const WORLD_ROW* find_world_row(int32_t code) {
     for (const WORLD_ROW& row : world_rows())
-        if (row.code == code && row.kind != ROW_HEADING && row.kind != ROW_NOTE) return &row;
+        if ((row.code == code && row.kind != ROW_HEADING && row.kind != ROW_NOTE && row.kind != ROW_LABEL_BUTTON) ||
+            (code != 0 && row.side_code == code))
+            return &row;
     return nullptr;
 }
 
@@ -329,6 +348,12 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
     const auto self = reinterpret_cast<intptr_t>(this);
     static const int16_t equal[2] = {1, 1};
     static const int16_t percent[3] = {6, 5, 1};
+    static const int16_t two_one[2] = {2, 1};
+    // The profile buttons beside the almanac and dump rows.
+    const auto side_button = [&](const WORLD_ROW& row) {
+        return new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), self, handle_callback, 0, 0, -1, -1, row.side_caption,
+                             nullptr, row.side_code, WM_BUTTON_CLICK);
+    };
     bool has_right = false;
     for (const WORLD_ROW& row : world_rows())
         if (row.tab == tab && (row.rules & ROW_RIGHT) != 0) has_right = true;
@@ -356,11 +381,14 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
             if (!enabled) box->set_enabled(false);
             if (row.kind == ROW_CHECK) {
                 rows.alone(box);
+            } else if (row.side_code != 0) {
+                rows.cells({box, side_button(row)}, two_one);
             } else {
                 rows.cells({box, nullptr}, equal);
             }
             continue;
         }
+        case ROW_LABEL_BUTTON: rows.cells({GRID_ROWS::label(row.caption), side_button(row)}, two_one); continue;
         case ROW_LIST:
         case ROW_FLAG_LIST: {
             WM_LIST_BOX* list = list_box(handle_callback, self, row.code, column);
@@ -431,6 +459,11 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     WORLD& world = *db.world;
     const WORLD_ROW* row = find_world_row(code);
     if (row == nullptr) return 0;
+    if (code == row->side_code) {
+        // The almanac's report settings and the dump profiles are edited with the report profile editor.
+        open_not_available_box("The report profile editor");
+        return 0;
+    }
     if (row->kind == ROW_BUTTON) {
         if (code == 4091) {
             // The cached evaluations follow the new weights and the league averages follow them.

@@ -244,6 +244,17 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     EXPECT_EQ(world().ratings_weight, 35);
     click(*control<WM_BUTTON>(4091));
     EXPECT_EQ(newest_title(), "Information");
+    wm_close_all_dialogs();
+    frame(2);
+
+    // The almanac and the dumps keep their profiles; editing one waits for the report profile editor.
+    open(major().league_id, SETUP_TAB_ALMANAC);
+    EXPECT_TRUE(has_row(page()->left_grid, "Monthly data dump to CSV file|Edit Profile"));
+    EXPECT_TRUE(has_row(page()->left_grid, "Standard profile 'complete almanac'|Load Profile"));
+    const uint8_t dump = world().monthly_dump_csv;
+    click(*control<WM_BUTTON>(4027));
+    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(world().monthly_dump_csv, dump);
 }
 
 TEST_F(GameSetupPage, LeagueMenusFollowTheLeague) {
