@@ -7,6 +7,7 @@
 #include "database/data_file_header.h"
 #include "creation/fictional_league.h"
 #include "dialogs/playoff_dialog.h"
+#include "pages/new_game/league_editor.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/person/face_styles.h"
@@ -628,6 +629,20 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     ASSERT_NE(control<WM_LIST_BOX>(1007), nullptr);
     EXPECT_EQ(items(*control<WM_LIST_BOX>(1007)), (std::vector<std::string>{"No Limit", "1 Player", "2 Players", "3 Players"}));
 
+    // Options: the Hall of Fame's average and earned run average as real numbers, and the league's evolution
+    // for a historical league from 2010 on.
+    major().hof_avg = 0.3;
+    major().hof_era = 4.0;
+    major().historical_league = 1;
+    for (const int16_t year : {int16_t{2009}, int16_t{2010}}) {
+        major().historical_year = year;
+        shown = open(major().league_id, SETUP_TAB_OPTIONS);
+        EXPECT_EQ(has_row(shown->left_grid, "Dynamically Evolving League"), year >= 2010) << year;
+    }
+    EXPECT_STREQ(control<WM_TEXT_EDIT>(2307)->get_text(), ".300");
+    EXPECT_STREQ(control<WM_TEXT_EDIT>(2311)->get_text(), "4.00");
+    major().historical_league = 0;
+
     // Strategy: the year import list, and the nine fielding positions' modifiers without a designated hitter.
     major().position_range_modifier[1] = 1.0;
     major().position_error_modifier[1] = 0.95;
@@ -778,6 +793,31 @@ TEST_F(GameSetupPage, AllLevelsAddsFiveMinorLeaguesAndTwentyFiveDraftRounds) {
     EXPECT_EQ(league.rules_amateur_draft_rounds, rounds + 25);
     EXPECT_EQ(league.draft_generated_rounds, generated + 25);
     EXPECT_EQ(page()->league_id, league.league_id);  // the page stays on the major league
+}
+
+TEST_F(GameSetupPage, TheDraftPoolSuggestionFollowsTheAffiliates) {
+    // Eight teams with four affiliates each (32 affiliated teams): 5 x 32 / 8 = 20 generated rounds.
+    LEAGUE& league = major();
+    add_minor_leagues(database(), league.league_id, {3, 4, 5});
+    wm_close_all_dialogs();
+    league.rules_amateur_draft = 1;
+    league.rules_historical_import_rookies = 0;
+    EXPECT_EQ(suggested_draft_rounds(database(), league), 20);
+    struct CASE {
+        int32_t rounds;
+        bool warned;
+    };
+    for (const CASE& c : {CASE{19, true}, CASE{20, false}}) {
+        open(league.league_id, SETUP_TAB_RULES);
+        WM_LIST_BOX* rounds = control<WM_LIST_BOX>(1012);
+        ASSERT_NE(rounds, nullptr);
+        choose(*rounds, c.rounds);
+        EXPECT_EQ(league.draft_generated_rounds, c.rounds);
+        const bool warned = newest_message().find("The suggested number of rounds is 20!") != std::string::npos;
+        EXPECT_EQ(warned, c.warned) << c.rounds;
+        wm_close_all_dialogs();
+        frame(2);
+    }
 }
 
 TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {
