@@ -400,11 +400,18 @@ TEST_F(GameSetupPage, SettingsSurviveSaveAndLoad) {
     enter(*control<WM_TEXT_EDIT>(3016), "41000");
     open(id, SETUP_TAB_ALMANAC);
     set_box(*control<WM_CHECK_BOX>(4044), true);
+    major().historical_league = 1;
+    open(id, SETUP_TAB_HISTORICAL);
+    ASSERT_EQ(major().recalc_ratings_from_stats, 0);
+    tick(*control<WM_CHECK_BOX>(3063), true);
+    open(id, SETUP_TAB_ONLINE);
+    set_box(*control<WM_CHECK_BOX>(4055), true);
     after_save_and_load([&](DATABASE& loaded) {
         EXPECT_EQ(loaded.world->auto_save, 3);
         EXPECT_EQ(loaded.world->talent_change_randomness, 150);
         EXPECT_EQ(loaded.world->trading_difficulty, 2);
         EXPECT_EQ(loaded.world->archive_html_annually, 1);
+        EXPECT_EQ(loaded.world->online_league_mode, 1);
         EXPECT_EQ(loaded.storylines_enabled, 0);
         EXPECT_EQ(loaded.cards_enabled, 0);
         LEAGUE* league = loaded.get_league(id);
@@ -413,6 +420,7 @@ TEST_F(GameSetupPage, SettingsSurviveSaveAndLoad) {
         EXPECT_EQ(league->rules_active_roster_limit, 24);
         EXPECT_EQ(league->playoffs_disabled, 1);
         EXPECT_EQ(league->league_totals_h, 41000);
+        EXPECT_EQ(league->recalc_ratings_from_stats, 1);
     });
 }
 
