@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "framework/panel_frame.h"
+#include "framework/wexo_style_sets.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
@@ -311,31 +312,80 @@ bool PLAYOFF_DIALOG::create_bracket_page() {
         mode->add_item("Seeding", 1, false);
         mode->select_value(playoffs.round_matchup_mode[0], true);
         pair(label("First round matchups determined by:"), mode);
-        for (int32_t r = 0; r < playoffs.max_round && r < PLAYOFF_ROUND_COUNT; ++r) {
-            auto* name = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, handle_callback, 0, 0, half, 50,
-                                          playoffs.round_names[r].c_str(), ROUND_NAME + r);
-            name->notify_changes = 1;
-            pair(label(("Round " + std::to_string(r + 1)).c_str(), "GRID_TITLE_LEFT"), name);
-            WM_LIST_BOX* length = list(self, BEST_OF + r, half);
-            const char* lengths[] = {"Best Of One", "Best Of Three", "Best Of Five", "Best Of Seven", "Best Of Nine"};
-            for (int32_t i = 0; i < 5; ++i) length->add_item(lengths[i], 2 * i + 1, false);
-            length->select_value(playoffs.best_of[r], true);
-            WM_LIST_BOX* order = list(self, HOME_AWAY + r, half);
-            const std::vector<const char*>& orders = home_away_orders(playoffs.best_of[r]);
-            for (size_t i = 0; i < orders.size(); ++i) order->add_item(orders[i], static_cast<intptr_t>(i), false);
-            order->select_value(playoffs.round_home_pattern[r], true);
-            pair(length, order);
-        }
-        line("First Round");
-        for (int32_t k = 0; k + 1 < n && k + 1 < static_cast<int32_t>(bracket.slots.size()); k += 2) {
-            WM_LIST_BOX* sides[2] = {list(self, SLOT + k, half), list(self, SLOT + k + 1, half)};
-            for (int32_t side = 0; side < 2; ++side) {
-                for (size_t i = 0; i < bracket.records.size(); ++i)
-                    sides[side]->add_item(playoff_record_label(*league, bracket.records[i]).c_str(), static_cast<intptr_t>(i),
-                                          false);
-                sides[side]->select_value(bracket.slots[k + side], true);
+        // One column per round, each followed by a narrow column for the lines that join a pair of boxes to
+        // the box of the next round they feed.
+        const int32_t rounds = std::min<int32_t>(playoffs.max_round, PLAYOFF_ROUND_COUNT);
+        if (rounds > 0) {
+            const int32_t columns = 2 * rounds;
+            std::vector<int16_t> weights(static_cast<size_t>(columns));
+            for (int32_t c = 0; c < columns; ++c) weights[static_cast<size_t>(c)] = c % 2 == 0 ? 4 : 1;
+            const int32_t box_width = std::max(w * 4 / (5 * rounds) - 8, 20);
+            const auto round_row = [&](const std::vector<WM_SCREEN_OBJECT*>& boxes) {
+                grid.set_row_layout(columns, weights.data());
+                bool any = false;
+                for (int32_t c = 0; c < columns; ++c) {
+                    WM_SCREEN_OBJECT* cell = c % 2 == 0 ? boxes[static_cast<size_t>(c / 2)] : nullptr;
+                    if (c % 2 == 1 && boxes.size() > static_cast<size_t>(rounds)) cell = boxes[static_cast<size_t>(rounds + c / 2)];
+                    if (cell == nullptr) continue;
+                    if (grid.set_cell(c, row, cell) == nullptr) {
+                        delete cell;
+                    } else {
+                        any = true;
+                    }
+                }
+                if (!any) grid.add_empty_row(row);
+                ++row;
+            };
+            std::vector<WM_SCREEN_OBJECT*> names, lengths, orders;
+            for (int32_t r = 0; r < rounds; ++r) {
+                auto* name = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, handle_callback, 0, 0, box_width, 50,
+                                              playoffs.round_names[r].c_str(), ROUND_NAME + r);
+                name->notify_changes = 1;
+                names.push_back(name);
+                WM_LIST_BOX* length = list(self, BEST_OF + r, box_width);
+                const char* lengths_shown[] = {"Best Of One", "Best Of Three", "Best Of Five", "Best Of Seven", "Best Of Nine"};
+                for (int32_t i = 0; i < 5; ++i) length->add_item(lengths_shown[i], 2 * i + 1, false);
+                length->select_value(playoffs.best_of[r], true);
+                lengths.push_back(length);
+                WM_LIST_BOX* order = list(self, HOME_AWAY + r, box_width);
+                const std::vector<const char*>& shown_orders = home_away_orders(playoffs.best_of[r]);
+                for (size_t i = 0; i < shown_orders.size(); ++i) order->add_item(shown_orders[i], static_cast<intptr_t>(i), false);
+                order->select_value(playoffs.round_home_pattern[r], true);
+                orders.push_back(order);
             }
-            pair(sides[0], sides[1]);
+            round_row(names);
+            round_row(lengths);
+            round_row(orders);
+            // The bracket: box k of the first round on line 2k, box j of round r on the line between the two
+            // boxes that feed it (2^(r+1) j + 2^r - 1); later rounds' boxes stay empty until they are played.
+            const int32_t lines = 2 * n - 1;
+            for (int32_t line_index = 0; line_index < lines; ++line_index) {
+                std::vector<WM_SCREEN_OBJECT*> cells(static_cast<size_t>(2 * rounds), nullptr);
+                for (int32_t r = 0; r < rounds; ++r) {
+                    const int32_t step = 1 << (r + 1);
+                    const int32_t first = (1 << r) - 1;
+                    if (line_index < first || (line_index - first) % step != 0) continue;
+                    const int32_t j = (line_index - first) / step;
+                    if (r == 0) {
+                        const int32_t k = j;
+                        if (k >= static_cast<int32_t>(bracket.slots.size())) continue;
+                        WM_LIST_BOX* box = list(self, SLOT + k, box_width);
+                        for (size_t i = 0; i < bracket.records.size(); ++i)
+                            box->add_item(playoff_record_label(*league, bracket.records[i]).c_str(), static_cast<intptr_t>(i),
+                                          false);
+                        box->select_value(bracket.slots[k], true);
+                        cells[static_cast<size_t>(r)] = box;
+                    } else {
+                        WM_LIST_BOX* box = list(self, -1, box_width);
+                        box->set_enabled(false);
+                        cells[static_cast<size_t>(r)] = box;
+                    }
+                    // The line from this box towards the box it feeds.
+                    if (r + 1 < rounds)
+                        cells[static_cast<size_t>(rounds + r)] = create_blue_background_script("", 0, 0, 10, 2);
+                }
+                round_row(cells);
+            }
         }
     }
     add_child(bracket_grid, true);

@@ -205,6 +205,8 @@ public:
     int16_t scouting_accuracy = 0;  // -2..2
     int32_t reserved_option_a = 0;
     uint8_t reserved_option_b = 0;
+    // Set for a world just made, until its first day is simulated.
+    uint8_t first_day = 0;
     // Copied into the saved-games entry.
     CALENDAR_DATE reserved_date_a;
     CALENDAR_DATE reserved_date_b;

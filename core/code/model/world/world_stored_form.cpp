@@ -286,7 +286,11 @@ bool WORLD::serialize(DATA_IO& io) {
     DATA_IO body(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, body_forms);
     const DATA_IO_KIND body_kind(body, RECORD_KIND_WORLD, WORLD_RECORD_VERSION);
     if (body.in_version(FULL_TABLE_VERSION)) {
-        for (int32_t i = 0; i < SPARE_WORDS; ++i) {
+        // The first spare word carries the first-day flag; older worlds wrote 0 there.
+        int32_t first_day_word = first_day;
+        body(first_day_word);
+        if (body.reading()) first_day = first_day_word == 1 ? 1 : 0;
+        for (int32_t i = 1; i < SPARE_WORDS; ++i) {
             int32_t spare = 0;
             body(spare);
         }

@@ -11,7 +11,9 @@
 #include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
 #include "model/league/league_playoffs.h"
+#include "model/league/league_totals.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -21,6 +23,7 @@
 #include "mytools/ui_services.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_widgets.h"
+#include "pages/new_game/league_settings_rows.h"
 #include "wm_date_selector.h"
 
 using namespace game_setup_widgets;
@@ -43,17 +46,6 @@ enum SETUP_LEAGUE_EVENT : int32_t {
     EVENT_SPRING_TRAINING = 11,
 };
 
-// The world's nations by short name A to Z (stable). A copy: the world's own list keeps its stored order.
-std::vector<const NATION*> sorted_nations(const WORLD& world) {
-    std::vector<const NATION*> nations;
-    for (int32_t i = 0; i < world.nations.get_count(); ++i)
-        if (const NATION* nation = world.nations.get_as<NATION>(i)) nations.push_back(nation);
-    std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
-        return std::string(a->short_name.c_str()) < std::string(b->short_name.c_str());
-    });
-    return nations;
-}
-
 const char* const level_names[] = {"Major League Level", "Triple A",      "Double A", "Single A",
                                    "Short Season A",     "Rookie League", "International",
                                    "Winter League",      "College",       "High School"};
@@ -68,9 +60,34 @@ void remove_from_parent(DATABASE& db, TEAM& team) {
 
 }  // namespace
 
+// Where the page's league settings rows report, and the selectors it keeps.
+static LEAGUE_SETTINGS_PAGE setup_settings_page(GAME_SETUP_PAGE& page, WM_CALLBACK callback) {
+    LEAGUE_SETTINGS_PAGE settings;
+    settings.callback = callback;
+    settings.page = reinterpret_cast<intptr_t>(&page);
+    settings.import_year_event = SETUP_EVENT_IMPORT_YEAR;
+    settings.position_range_event = SETUP_EVENT_POSITION_RANGE;
+    settings.position_errors_event = SETUP_EVENT_POSITION_ERRORS;
+    settings.evolution_event = SETUP_EVENT_EVOLUTION;
+    settings.evolution_topic_event = SETUP_EVENT_EVOLUTION_TOPIC;
+    settings.team_nation_event = SETUP_EVENT_TEAM_NATION;
+    settings.restore_defaults_event = SETUP_EVENT_RESTORE_DEFAULTS;
+    settings.customize_playoffs_code = SETUP_EVENT_CUSTOMIZE_PLAYOFFS;
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+        settings.first_year = gs_game_database->world->current_date.year;
+    settings.start_last_year = settings.first_year + 1;
+    settings.date_selectors[LEAGUE_DATE_ROSTER_EXPANSION] = &page.roster_expand_date_selector;
+    settings.date_selectors[LEAGUE_DATE_TRADE_DEADLINE] = &page.trade_deadline_date_selector;
+    settings.date_selectors[LEAGUE_DATE_DRAFT] = &page.draft_date_selector;
+    settings.date_selectors[LEAGUE_DATE_ALLSTAR] = &page.allstar_date_selector;
+    settings.date_selectors[LEAGUE_DATE_PREFERRED_START] = &page.start_date_selector;
+    settings.last_number_field = &page.current_text_field;
+    return settings;
+}
+
 // --- League events -------------------------------------------------------------------------------------
 
-void apply_draft_events(DATABASE& db, LEAGUE& league) {
+void apply_draft_events(DATABASE& db, LEAGUE& league, int32_t late_reveal_days) {
     WORLD& world = *db.world;
     world.delete_league_events(league.league_id, EVENT_AMATEUR_DRAFT);
     world.delete_league_events(league.league_id, EVENT_POOL_PUBLISHED);
@@ -80,7 +97,10 @@ void apply_draft_events(DATABASE& db, LEAGUE& league) {
                            (std::to_string(league.season_year) + " " + abbr + " First Year Player Draft").c_str());
     CALENDAR_DATE reveal = league.draft_date;
     reveal.subtract_days(30);
-    if (reveal.is_earlier_than(world.current_date)) reveal = league.draft_date;
+    if (reveal.is_earlier_than(world.current_date)) {
+        reveal = league.draft_date;
+        reveal.subtract_days(late_reveal_days);
+    }
     world.add_league_event(reveal, EVENT_POOL_PUBLISHED, league.league_id,
                            (abbr + " First Year Player Draft Pool is published").c_str());
 }
@@ -142,7 +162,7 @@ void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
     const auto self = reinterpret_cast<intptr_t>(this);
     const bool feeder = league.feeding_league_id != 0;
     const bool with_affiliation = league.parent_league_id != 0 && !feeder;
-    const std::vector<const NATION*> nations = sorted_nations(*db.world);
+    const std::vector<const NATION*> nations = nations_by_short_name(*db.world);
 
     std::vector<TEAM*> parents;
     if (with_affiliation) {
@@ -150,10 +170,7 @@ void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
             PTRARRAY list;
             parent->get_teams(list);
             for (int32_t i = 0; i < list.get_count(); ++i) parents.push_back(list.get_as<TEAM>(i));
-            std::stable_sort(parents.begin(), parents.end(), [](const TEAM* a, const TEAM* b) {
-                const int c = std::string(a->name.c_str()).compare(b->name.c_str());
-                return c != 0 ? c < 0 : a->team_id < b->team_id;
-            });
+            sort_teams_by_name(parents);
         }
     }
 
@@ -191,58 +208,10 @@ void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
     rows.heading("League Name Setup");
     rows.setting("League Name", text_field(handle_callback, self, 200, league.name.c_str(), column));
     rows.setting("League Abbreviation", text_field(handle_callback, self, 400, league.abbr.c_str(), column));
-    static const int16_t team_weights[4] = {3, 3, 1, 2};
-    static const int16_t affiliation_weights[5] = {3, 3, 1, 2, 3};
-    for (int32_t s = 0; s < std::min(league.sub_leagues.get_count(), 2); ++s) {
-        SUB_LEAGUE& sub = *league.get_sub_league(s);
-        const std::string number = std::to_string(s + 1);
-        rows.setting(("Sub League " + number + " Name").c_str(), text_field(handle_callback, self, 201 + s, sub.name.c_str(), column));
-        rows.setting(("Sub League " + number + " Abbreviation").c_str(),
-                     text_field(handle_callback, self, 401 + s, sub.abbr.c_str(), column));
-        for (int32_t d = 0; d < sub.divisions.get_count() && d < 50; ++d) {
-            const DIVISION& division = *sub.get_division(d);
-            rows.setting(("Division " + std::to_string(d + 1) + " Name").c_str(),
-                         text_field(handle_callback, self, (s == 0 ? 250 : 301) + d, division.name.c_str(), column));
-            std::vector<WM_SCREEN_OBJECT*> heads = {GRID_ROWS::label("Team Name", "GRID_TITLE_LEFT"),
-                                                    GRID_ROWS::label("Team Nickname", "GRID_TITLE_LEFT"),
-                                                    GRID_ROWS::label("Abbr.", "GRID_TITLE_LEFT"),
-                                                    GRID_ROWS::label("Nation", "GRID_TITLE_LEFT")};
-            if (with_affiliation) heads.push_back(GRID_ROWS::label("Affiliation", "GRID_TITLE_LEFT"));
-            rows.cells(heads, with_affiliation ? affiliation_weights : team_weights);
-            for (int32_t t = 0; t < division.get_team_count(); ++t) {
-                TEAM* team = db.get_team(division.get_team_id(t));
-                if (team == nullptr) continue;
-                const int32_t id = team->team_id;
-                std::vector<WM_SCREEN_OBJECT*> cells = {
-                    text_field(handle_callback, self, 10000 + id, team->name.c_str(), half / 4),
-                    text_field(handle_callback, self, 20000 + id, team->nickname.c_str(), half / 4),
-                    text_field(handle_callback, self, 30000 + id, team->abbr.c_str(), half / 12)};
-                WM_LIST_BOX* team_nation = list_box(page_handle_callback, SETUP_EVENT_TEAM_NATION, id, half / 6, true);
-                for (const NATION* n : nations)
-                    if (WM_BUTTON* item = team_nation->add_item(n->abbreviation.c_str(), n->nation_id, false))
-                        item->set_image(n->flag);
-                team_nation->select_value(team->nation_id, true);
-                cells.push_back(team_nation);
-                if (with_affiliation) {
-                    WM_LIST_BOX* affiliation = list_box(handle_callback, self, 40000 + id, half / 4);
-                    affiliation->add_item("None", 0, false);
-                    for (const TEAM* parent : parents)
-                        affiliation->add_item(DATABASE::get_team_full_name(parent).c_str(), parent->team_id, false);
-                    affiliation->select_value(team->parent_team_id, true);
-                    cells.push_back(affiliation);
-                }
-                rows.cells(cells, with_affiliation ? affiliation_weights : team_weights);
-            }
-        }
-    }
+    const LEAGUE_SETTINGS_PAGE settings = setup_settings_page(*this, handle_callback);
+    add_league_name_rows(rows, db, league, half, equal2, with_affiliation, parents, nations, settings);
     GRID_ROWS awards(right_grid);
-    const int32_t right_column = (w - half - 4) / 2;
-    awards.heading("Award Names Setup");
-    awards.setting("Pitcher Award Name", text_field(handle_callback, self, 500, league.pitcher_award_name.c_str(), right_column));
-    awards.setting("Hitter Award Name", text_field(handle_callback, self, 501, league.hitter_award_name.c_str(), right_column));
-    awards.setting("Rookie Award Name", text_field(handle_callback, self, 502, league.rookie_award_name.c_str(), right_column));
-    awards.setting("Defense Award Name", text_field(handle_callback, self, 503, league.defense_award_name.c_str(), right_column));
-    awards.setting("Custom Award Name", text_field(handle_callback, self, 514, league.custom_award_name.c_str(), right_column));
+    add_award_name_rows(awards, league, (w - half - 4) / 2, settings);
     frame->add_child(left_grid, true);
     frame->add_child(right_grid, true);
 }
@@ -272,60 +241,8 @@ int32_t GAME_SETUP_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32_t code) {
         request_refresh();
         return 0;
     }
-    if (code >= 40000 && code < 50000) {
-        TEAM* team = db.get_team(code - 40000);
-        if (team == nullptr || list == nullptr) return 0;
-        remove_from_parent(db, *team);
-        if (TEAM* parent = db.get_team(static_cast<int32_t>(list->selected_value))) {
-            team->parent_team_id = parent->team_id;
-            for (int32_t& slot : parent->affiliates) {
-                if (slot == 0) {
-                    slot = team->team_id;
-                    break;
-                }
-            }
-        }
-        return 0;
-    }
-    if (field == nullptr) return 0;
-    const auto allstar_team = [&](int32_t index) {
-        return db.get_team(index == 0 ? chosen->allstar_team_id0 : chosen->allstar_team_id1);
-    };
-    if (code == 200) {
-        chosen->name.assign(text);
-        if (frame != nullptr) frame->set_title_text((std::string("Selected League: ") + text).c_str());
-    } else if (code == 400) {
-        chosen->abbr.assign(text);
-    } else if (code >= 500 && code <= 503) {
-        ZIRK_STRING* names[] = {&chosen->pitcher_award_name, &chosen->hitter_award_name, &chosen->rookie_award_name,
-                                &chosen->defense_award_name};
-        names[code - 500]->assign(text);
-    } else if (code == 514) {
-        chosen->custom_award_name.assign(text);
-    } else if (code == 201 || code == 202) {
-        if (SUB_LEAGUE* sub = chosen->get_sub_league(code - 201)) sub->name.assign(text);
-        if (TEAM* team = allstar_team(code - 201)) team->name.assign(text);
-    } else if (code == 401 || code == 402) {
-        if (SUB_LEAGUE* sub = chosen->get_sub_league(code - 401)) sub->abbr.assign(text);
-        if (TEAM* team = allstar_team(code - 401)) team->abbr.assign(text);
-    } else if (code >= 250 && code < 300) {
-        if (SUB_LEAGUE* sub = chosen->get_sub_league(0))
-            if (DIVISION* division = sub->get_division(code - 250)) division->name.assign(text);
-    } else if (code >= 301 && code <= 350) {
-        if (SUB_LEAGUE* sub = chosen->get_sub_league(1))
-            if (DIVISION* division = sub->get_division(code - 301)) division->name.assign(text);
-    } else if (code >= 10000 && code < 40000) {
-        TEAM* team = db.get_team(code % 10000);
-        if (team == nullptr) return 0;
-        if (code < 20000) {
-            team->name.assign(text);
-            team->city_id = db.get_city_id(text, team->nation_id);
-        } else if (code < 30000) {
-            team->nickname.assign(text);
-        } else {
-            team->abbr.assign(text);
-        }
-    }
+    if (!store_league_name(db, *chosen, code, object) || field == nullptr) return 0;
+    if (code == 200 && frame != nullptr) frame->set_title_text((std::string("Selected League: ") + text).c_str());
     return 0;
 }
 
@@ -335,7 +252,6 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
     DATABASE& db = *database();
     const int32_t w = frame->get_centre_width();
     const int32_t h = frame->get_centre_height();
-    const auto self = reinterpret_cast<intptr_t>(this);
     uint8_t table_tab = static_cast<uint8_t>(tab);
     if (tab == SETUP_TAB_RULES) {
         if (league.parent_league_id != 0) {
@@ -358,156 +274,7 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
     left_grid = add_framed_grid_with_rows(frame, 0, 0, w - 1, std::max(h - 1, 10), 2, equal2, rows_in(h),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     GRID_ROWS rows(left_grid);
-    const int32_t first_year = db.world->current_date.year;
-    static const int16_t three[3] = {1, 1, 1};
-    std::vector<SETTING_CHOICE> choices;
-    const std::vector<LEAGUE_SETTING_BINDING>& table = league_setting_bindings();
-    const auto number_field = [&](const LEAGUE_SETTING_BINDING& binding, int32_t width) {
-        WM_TEXT_EDIT* field = text_field(handle_callback, self, binding.code,
-                                         league_setting_text(db, league, binding).c_str(), width);
-        current_text_field = field;
-        return field;
-    };
-    for (size_t index = 0; index < table.size(); ++index) {
-        const LEAGUE_SETTING_BINDING& binding = table[index];
-        if (binding.tab != table_tab) continue;
-        if (binding.shown != nullptr && !binding.shown(league)) continue;
-        if ((binding.rules & SETTING_TOTAL) != 0) {
-            WM_SCREEN_OBJECT* beside = nullptr;
-            if (index + 1 < table.size() && (table[index + 1].rules & SETTING_BESIDE) != 0 && table[index + 1].caption == nullptr) {
-                beside = number_field(table[index + 1], w / 3);
-                ++index;
-            }
-            rows.cells({GRID_ROWS::label(binding.caption), number_field(binding, w / 3), beside}, three);
-            continue;
-        }
-        if ((binding.rules & SETTING_BESIDE) != 0) {
-            rows.cells({GRID_ROWS::label(binding.caption), nullptr, number_field(binding, w / 3)}, three);
-            continue;
-        }
-        switch (binding.control) {
-        case SETTING_HEADING: rows.heading(binding.caption); break;
-        case SETTING_HEADING_PAIR: {
-            static const int16_t two_one[2] = {2, 1};
-            rows.cells({GRID_ROWS::label(binding.caption, "GRID_TITLE_LEFT"), GRID_ROWS::label(binding.check_text, "GRID_TITLE_LEFT")},
-                       two_one);
-            break;
-        }
-        case SETTING_NOTE: rows.note(binding.caption); break;
-        case SETTING_VALUE:
-            rows.setting(binding.caption,
-                         GRID_ROWS::label(std::to_string(static_cast<int64_t>(league_setting_value(league, binding))).c_str()));
-            break;
-        case SETTING_PLAYOFFS: {
-            const LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
-            static const std::vector<SETTING_CHOICE> best_of = {
-                {"Best Of One", 1}, {"Best Of Three", 3}, {"Best Of Five", 5}, {"Best Of Seven", 7}, {"Best Of Nine", 9}};
-            for (int32_t r = 1; r <= playoffs.max_round && r <= PLAYOFF_ROUND_COUNT; ++r) {
-                rows.setting(("Name of Round " + std::to_string(r)).c_str(),
-                             text_field(handle_callback, self, PLAYOFF_ROUND_NAME_CODE + r - 1, playoffs.round_names[r - 1].c_str(), w / 2));
-                WM_LIST_BOX* list = list_box(handle_callback, self, PLAYOFF_BEST_OF_CODE + r - 1, w / 2);
-                fill_list(*list, best_of, playoffs.best_of[r - 1]);
-                rows.setting(("Best Of in Round " + std::to_string(r)).c_str(), list);
-            }
-            break;
-        }
-        case SETTING_YEAR_IMPORT: {
-            choices.clear();
-            binding.choices(league, choices);
-            WM_LIST_BOX* list = list_box(page_handle_callback, SETUP_EVENT_IMPORT_YEAR, 0, w / 2);
-            fill_list(*list, choices, 0);
-            rows.setting(binding.caption, list);
-            break;
-        }
-        case SETTING_POSITIONS: {
-            rows.cells({GRID_ROWS::label("Position Modifiers", "GRID_TITLE_LEFT"), GRID_ROWS::label("Range", "GRID_TITLE_LEFT"),
-                        GRID_ROWS::label("Errors", "GRID_TITLE_LEFT")},
-                       three);
-            // The nine fielding positions: the modifiers hold no designated hitter.
-            for (int32_t p = 1; p <= 9; ++p) {
-                rows.cells({GRID_ROWS::label(get_position_string(p, true, false).c_str()),
-                            text_field(page_handle_callback, SETUP_EVENT_POSITION_RANGE, p,
-                                       double_to_string(league.position_range_modifier[p], 3).c_str(), w / 3),
-                            text_field(page_handle_callback, SETUP_EVENT_POSITION_ERRORS, p,
-                                       double_to_string(league.position_error_modifier[p], 3).c_str(), w / 3)},
-                           three);
-            }
-            rows.alone(new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), SETUP_EVENT_RESTORE_DEFAULTS, page_handle_callback,
-                                     0, 0, -1, -1, "Restore Defaults", nullptr, 0, WM_BUTTON_CLICK));
-            break;
-        }
-        case SETTING_LIST:
-        case SETTING_FLAG_LIST: {
-            choices.clear();
-            binding.choices(league, choices);
-            WM_LIST_BOX* list = list_box(handle_callback, self, binding.code, w / 2);
-            const auto value = static_cast<int32_t>(league_setting_value(league, binding));
-            fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
-            if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
-            rows.setting(binding.caption, list);
-            break;
-        }
-        case SETTING_CHECK: {
-            WM_CHECK_BOX* box = check_box(handle_callback, self, binding.code, binding.check_text,
-                                          league_setting_value(league, binding) != 0);
-            if (binding.enabled != nullptr && !binding.enabled(league)) box->set_enabled(false);
-            if (binding.caption != nullptr) {
-                rows.setting(binding.caption, box);
-            } else {
-                rows.alone(box);
-            }
-            break;
-        }
-        case SETTING_EVOLUTION: {
-            rows.heading("Dynamically Evolving League");
-            rows.alone(check_box(page_handle_callback, SETUP_EVENT_EVOLUTION, 0, "Enable automatic evolution of the league",
-                                 league.evolution_enabled != 0));
-            if (league.evolution_enabled == 0) break;
-            rows.alone(GRID_ROWS::label("Select the things you want to change/happen from time to time:", "PANEL_PROFILE_LABEL"));
-            for (int32_t first = 0; first < LEAGUE_EVOLUTION_TOPICS; first += 3) {
-                std::vector<WM_SCREEN_OBJECT*> cells;
-                for (int32_t k = first; k < first + 3 && k < LEAGUE_EVOLUTION_TOPICS; ++k)
-                    cells.push_back(check_box(page_handle_callback, SETUP_EVENT_EVOLUTION_TOPIC, k, league_evolution_topics[k],
-                                              league.evolution_item_enabled[k] != 0));
-                while (cells.size() < 3) cells.push_back(nullptr);
-                rows.cells(cells, three);
-            }
-            break;
-        }
-        case SETTING_DATE: {
-            CALENDAR_DATE* date = nullptr;
-            DATE_SELECTOR** keep = nullptr;
-            const std::string setting = binding.setting;
-            if (setting == "roster_expand_date") {
-                date = &league.roster_expand_date;
-                keep = &roster_expand_date_selector;
-            } else if (setting == "trade_deadline_date") {
-                date = &league.trade_deadline_date;
-                keep = &trade_deadline_date_selector;
-            } else if (setting == "draft_date") {
-                date = &league.draft_date;
-                keep = &draft_date_selector;
-            } else if (setting == "allstar_date") {
-                date = &league.allstar_date;
-                keep = &allstar_date_selector;
-            } else if (setting == "preferred_start_date") {
-                date = &league.preferred_start_date;
-                keep = &start_date_selector;
-            }
-            if (date == nullptr) break;
-            auto* selector = new DATE_SELECTOR(0, page_handle_callback, w / 2 - 1, row_pitch() - 3, *date, first_year,
-                                               first_year + 1, "DIALOG", 0);
-            *keep = selector;
-            rows.setting(binding.caption, selector);
-            break;
-        }
-        default: rows.setting(binding.caption, number_field(binding, w / 2)); break;
-        }
-        // The custom playoffs' dialog opens from its button beside the switch.
-        if (binding.code == 3073 && league.league_playoffs.use_custom_playoffs != 0)
-            rows.alone(new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), self, handle_callback, 0, 0, -1, -1,
-                                     "Customize Playoffs", nullptr, SETUP_EVENT_CUSTOMIZE_PLAYOFFS, WM_BUTTON_CLICK));
-    }
+    add_league_settings_rows(rows, db, league, table_tab, w, setup_settings_page(*this, handle_callback));
     frame->add_child(left_grid, true);
 }
 
@@ -515,21 +282,43 @@ int32_t GAME_SETUP_PAGE::on_date_selector(DATE_SELECTOR* selector) {
     LEAGUE* chosen = league();
     if (chosen == nullptr || selector == nullptr) return 0;
     DATABASE& db = *database();
-    const CALENDAR_DATE date = selector->get_date();
-    if (selector == roster_expand_date_selector) {
-        chosen->roster_expand_date = date;
-        apply_roster_expansion_event(db, *chosen);
-    } else if (selector == trade_deadline_date_selector) {
-        chosen->trade_deadline_date = date;
-        apply_trading_event(db, *chosen);
-    } else if (selector == draft_date_selector) {
-        chosen->draft_date = date;
-        apply_draft_events(db, *chosen);
-    } else if (selector == allstar_date_selector) {
-        chosen->allstar_date = date;
-    } else if (selector == start_date_selector) {
-        chosen->preferred_start_date = date;
+    WORLD& world = *db.world;
+    const LEAGUE_DATE_KIND kind = league_date_kind(setup_settings_page(*this, handle_callback), selector);
+    const bool draft_moved = store_league_date(*chosen, kind, selector->get_date());
+    switch (kind) {
+    case LEAGUE_DATE_ROSTER_EXPANSION:
+        world.delete_league_events(chosen->league_id, EVENT_ROSTER_EXPANSION);
+        world.add_league_event(chosen->roster_expand_date, EVENT_ROSTER_EXPANSION, chosen->league_id,
+                               (std::string(chosen->abbr.c_str()) + " Roster Expansion").c_str());
+        break;
+    case LEAGUE_DATE_PREFERRED_START:
+        if (chosen->preferred_start_date.year < world.current_date.year)
+            chosen->preferred_start_date.set_year(world.current_date.year);
         chosen->apply_start_date();
+        chosen->create_season_events(true);
+        break;
+    case LEAGUE_DATE_DRAFT: {
+        if (draft_moved) {
+            open_message_box(20000018, "Information", "The draft is only possible in March or later!");
+            request_refresh();
+        }
+        const std::string warning = rule5_warning(db, *chosen);
+        if (!warning.empty()) open_message_box(20000004, "Attention!", warning.c_str());
+        if (chosen->rules_amateur_draft != 0) apply_draft_events(db, *chosen, 1);
+        break;
+    }
+    case LEAGUE_DATE_TRADE_DEADLINE:
+        if (chosen->trade_deadline_date.is_later_than(world.current_date)) chosen->trading_deadline = 0;
+        world.delete_league_events(chosen->league_id, EVENT_TRADING_DEADLINE);
+        world.add_league_event(chosen->trade_deadline_date, EVENT_TRADING_DEADLINE, chosen->league_id, "Trading Deadline");
+        break;
+    case LEAGUE_DATE_ALLSTAR:
+        if (chosen->allstar_team_id0 == 0 || chosen->allstar_team_id1 == 0) chosen->create_allstar_teams();
+        chosen->schedule_allstar_game();
+        chosen->make_allstar_game_events();
+        request_refresh();
+        break;
+    default: break;
     }
     return 0;
 }
@@ -567,6 +356,16 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
         warning = rule5_warning(db, *chosen);
         break;
     case 1044: apply_spring_training_event(db, *chosen); break;
+    case 3064:
+    case 2319:
+    case 2320:
+        // The ratings base changed: the league totals of the last season and the average ratings anew.
+        chosen->season_year -= 1;
+        compute_league_totals(*chosen, db.players);
+        chosen->season_year += 1;
+        compute_league_average_ratings(*chosen);
+        request_refresh();
+        break;
     case 3073:
         if (value == 0) chosen->reset_custom_playoffs();
         request_refresh();

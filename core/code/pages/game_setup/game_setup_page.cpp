@@ -465,6 +465,9 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_va
         return 4;
     default: break;
     }
+    if (event == SETUP_EVENT_NO_BEARD ||
+        (event >= SETUP_EVENT_BEARD && event < SETUP_EVENT_BEARD + static_cast<int32_t>(beard_fields.size())))
+        return store_beard_frequency(object, event);
     // Everything else of the menus and the function buttons comes with the commissioner functions.
     if (event > 0) {
         open_not_available_box("This function");

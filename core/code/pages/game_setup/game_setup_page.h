@@ -57,6 +57,8 @@ enum GAME_SETUP_CODE : int32_t {
     SETUP_EVENT_RESTORE_DEFAULTS_OK = 3069,
     SETUP_EVENT_IMPORT_YEAR = 5106,
     SETUP_EVENT_IMPORT_YEAR_OK = 5107,
+    SETUP_EVENT_NO_BEARD = 999,
+    SETUP_EVENT_BEARD = 1000,  // + the beard's index in the face kit
 };
 
 // Writes a byte flag as its decimal text under the key ("1"/"0" for a flag); the file's own result.
@@ -106,6 +108,8 @@ public:
     WM_MENU* templates_menu = nullptr;
     WM_SCREEN_OBJECT* add_league_button = nullptr;
     int32_t pending_import_year = 0;  // the year "Select which settings to import" asks about
+    WM_TEXT_EDIT* no_beard_field = nullptr;
+    std::vector<WM_TEXT_EDIT*> beard_fields;  // in the face kit's beard order; owned by the frame
 
     void load_structure_from_league();
 
@@ -124,6 +128,7 @@ private:
     int32_t on_names_code(WM_SCREEN_OBJECT* object, int32_t code);
     int32_t on_league_setting(WM_SCREEN_OBJECT* object, const LEAGUE_SETTING_BINDING& binding);
     int32_t on_date_selector(DATE_SELECTOR* selector);
+    int32_t store_beard_frequency(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t add_minor_leagues(int32_t code);
     int32_t open_playoff_dialog();
 };
@@ -137,8 +142,9 @@ int32_t game_setup_league_id(DATABASE& database, int32_t league_id);
 
 // The league events a setting of the league puts into the world's calendar: the amateur draft and its
 // published pool (draft on), the published pool for a reveal lead time, the trading deadline, roster
-// expansion, the rule 5 draft and spring training. Each deletes the events of its kind first.
-void apply_draft_events(DATABASE& database, LEAGUE& league);
+// expansion, the rule 5 draft and spring training. Each deletes the events of its kind first. The pool is
+// published 30 days before the draft, or late_reveal_days before it when that day has passed.
+void apply_draft_events(DATABASE& database, LEAGUE& league, int32_t late_reveal_days = 0);
 void apply_pool_reveal_event(DATABASE& database, LEAGUE& league);
 void apply_trading_event(DATABASE& database, LEAGUE& league);
 void apply_roster_expansion_event(DATABASE& database, LEAGUE& league);

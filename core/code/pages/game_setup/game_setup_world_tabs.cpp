@@ -9,6 +9,9 @@
 #include "database/load_save_options.h"
 #include "framework/placeholder_page.h"
 #include "model/league/league.h"
+#include "model/person/face_styles.h"
+#include "model/team/team.h"
+#include "model/team/team_scouting_refresh.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "model/world/world_league_averages.h"
@@ -33,6 +36,7 @@ enum WORLD_ROW_KIND : uint8_t {
     ROW_PERCENT,      // a live field of a whole number followed by "%"
     ROW_TEXT,         // a live field of a text
     ROW_BUTTON,       // a button reporting its code to the page's events
+    ROW_LABEL_BUTTON, // a caption and the row's side button
 };
 
 enum WORLD_ROW_RULE : uint8_t {
@@ -42,6 +46,7 @@ enum WORLD_ROW_RULE : uint8_t {
     ROW_PICTURES = 0x8,         // disabled for an online manager without commissioner rights
     ROW_PLAYER_PICTURES = 0x10, // also disabled while fictional player pictures are off
     ROW_COMMISSIONER = 0x20,    // shown only to a commissioner of an online league, or offline
+    ROW_COACH_PICTURES = 0x40,  // also disabled while fictional coach pictures are off
     ROW_RIGHT = 0x80,           // in the right grid
 };
 
@@ -55,6 +60,8 @@ struct WORLD_ROW {
     const std::vector<SETTING_CHOICE>* choices;
     uint8_t rules;
     WORLD_FIELD_OF field;
+    int32_t side_code = 0;              // a button in the second column (0: none)
+    const char* side_caption = nullptr;
 };
 
 LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
@@ -186,8 +193,26 @@ const std::vector<WORLD_ROW>& world_rows() {
         {P, "Force Update / Generate Player Pictures", 5072, ROW_BUTTON, nullptr,
          R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
         {P, "Generate New Player Pictures", 5062, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
+        {P, "Coach Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Update / Generate Coach Pictures", 5058, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Force Update / Generate Coach Pictures", 5065, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES,
+         nullptr},
+        {P, "Generate New Coach Pictures", 5054, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Human Manager Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Update / Generate Human Manager Pictures", 5059, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES,
+         nullptr},
+        {P, "Force Update / Generate Human Manager Pictures", 5060, ROW_BUTTON, nullptr,
+         R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Generate Human Manager Pictures", 5055, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
+        {P, "Team Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Reset all team logos", 5096, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all cap logos", 5097, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all jersey logos", 5098, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all cap textures", 5099, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
+        {P, "Reset all jersey textures", 5100, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
         {P, "Other Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
         {P, "Update Baseball Cards", 5112, ROW_BUTTON, nullptr, R, nullptr},
+        {P, "Beard 'frequency' - Press ENTER after editing", 0, ROW_HEADING, nullptr, R, nullptr},
 
         {A, "AI Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {A, "Lineup Selection", 4070, ROW_FLAG_LIST, &lineups, 0, OF_WORLD(sabermetric_lineups)},
@@ -203,15 +228,29 @@ const std::vector<WORLD_ROW>& world_rows() {
         {A, "Trading Preference", 4011, ROW_LIST, &trade_preference, 0, OF_WORLD(trading_preference)},
 
         {M, "Almanac Options", 0, ROW_HEADING, nullptr, 0, nullptr},
-        {M, "Archive HTML reports annually", 4044, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(archive_html_annually)},
+        {M, "Archive HTML reports annually", 4044, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(archive_html_annually), 546,
+         "Edit Profile"},
         {M, "The almanac will be generated on December 31st.", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Alternately, you can start the almanac manually from the WEXO menu.", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, " ", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Standard profile 'complete almanac'", 0, ROW_LABEL_BUTTON, nullptr, 0, nullptr, 548, "Load Profile"},
+        {M, "Standard profile 'box scores & game logs only'", 0, ROW_LABEL_BUTTON, nullptr, 0, nullptr, 547,
+         "Load Profile"},
+        {M, " ", 0, ROW_NOTE, nullptr, 0, nullptr},
         {M, "Automatic Data Dump Options", 0, ROW_HEADING, nullptr, 0, nullptr},
-        {M, "Monthly data dump to CSV file", 4026, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_csv)},
-        {M, "Monthly data dump to Access file", 4029, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_access)},
-        {M, "Monthly data dump to MySQL file", 4032, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_mysql)},
-        {M, "Yearly data dump to CSV file", 4035, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_csv)},
-        {M, "Yearly data dump to Access file", 4038, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_access)},
-        {M, "Yearly data dump to MySQL file", 4041, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_mysql)},
+        {M, "Monthly data dump to CSV file", 4026, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_csv), 4027,
+         "Edit Profile"},
+        {M, "Monthly data dump to Access file", 4029, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_access), 4030,
+         "Edit Profile"},
+        {M, "Monthly data dump to MySQL file", 4032, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(monthly_dump_mysql), 4033,
+         "Edit Profile"},
+        {M, " ", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Yearly data dump to CSV file", 4035, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_csv), 4036,
+         "Edit Profile"},
+        {M, "Yearly data dump to Access file", 4038, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_access), 4039,
+         "Edit Profile"},
+        {M, "Yearly data dump to MySQL file", 4041, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(yearly_dump_mysql), 4042,
+         "Edit Profile"},
 
         {O, "Online League Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {O, "Enable Online League Mode", 4055, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(online_league_mode)},
@@ -229,7 +268,9 @@ const std::vector<WORLD_ROW>& world_rows() {
 
 const WORLD_ROW* find_world_row(int32_t code) {
     for (const WORLD_ROW& row : world_rows())
-        if (row.code == code && row.kind != ROW_HEADING && row.kind != ROW_NOTE) return &row;
+        if ((row.code == code && row.kind != ROW_HEADING && row.kind != ROW_NOTE && row.kind != ROW_LABEL_BUTTON) ||
+            (code != 0 && row.side_code == code))
+            return &row;
     return nullptr;
 }
 
@@ -246,11 +287,32 @@ bool is_commissioner(const DATABASE& db) {
     return db.current_human_manager != nullptr && db.current_human_manager->is_commissioner();
 }
 
+bool world_pictures_allowed(const DATABASE& db) {
+    return db.world->online_league_mode == 0 || is_commissioner(db);
+}
+
+int32_t column_width(int32_t width, int32_t half) { return (width - half - 4) / 4; }
+
+// Every active player is rated again: by the scouting association of each league, then by the scouting
+// director of each human-run team.
+void rescout_all_players(DATABASE& db) {
+    const PTRARRAY& leagues = db.world->leagues;
+    for (int32_t i = 0; i < leagues.get_count(); ++i) {
+        LEAGUE* league = leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->deleted == 0) league->run_association_scouting();
+    }
+    for (int32_t i = 0; i < db.teams.get_count(); ++i) {
+        TEAM* team = db.teams.get_as<TEAM>(i);
+        if (team != nullptr && team->human_team != 0 && team->inactive == 0) update_scouting_reports(*team);
+    }
+}
+
 bool row_enabled(const DATABASE& db, const WORLD_ROW& row) {
     const WORLD& world = *db.world;
     if ((row.rules & ROW_NEEDS_DEVELOPMENT) != 0 && world.player_development_disabled != 0) return false;
-    if ((row.rules & ROW_PICTURES) != 0 && world.online_league_mode != 0 && !is_commissioner(db)) return false;
+    if ((row.rules & ROW_PICTURES) != 0 && !world_pictures_allowed(db)) return false;
     if ((row.rules & ROW_PLAYER_PICTURES) != 0 && world.player_pictures_for == 0) return false;
+    if ((row.rules & ROW_COACH_PICTURES) != 0 && world.coach_pictures_for == 0) return false;
     return true;
 }
 
@@ -286,6 +348,12 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
     const auto self = reinterpret_cast<intptr_t>(this);
     static const int16_t equal[2] = {1, 1};
     static const int16_t percent[3] = {6, 5, 1};
+    static const int16_t two_one[2] = {2, 1};
+    // The profile buttons beside the almanac and dump rows.
+    const auto side_button = [&](const WORLD_ROW& row) {
+        return new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), self, handle_callback, 0, 0, -1, -1, row.side_caption,
+                             nullptr, row.side_code, WM_BUTTON_CLICK);
+    };
     bool has_right = false;
     for (const WORLD_ROW& row : world_rows())
         if (row.tab == tab && (row.rules & ROW_RIGHT) != 0) has_right = true;
@@ -313,11 +381,14 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
             if (!enabled) box->set_enabled(false);
             if (row.kind == ROW_CHECK) {
                 rows.alone(box);
+            } else if (row.side_code != 0) {
+                rows.cells({box, side_button(row)}, two_one);
             } else {
                 rows.cells({box, nullptr}, equal);
             }
             continue;
         }
+        case ROW_LABEL_BUTTON: rows.cells({GRID_ROWS::label(row.caption), side_button(row)}, two_one); continue;
         case ROW_LIST:
         case ROW_FLAG_LIST: {
             WM_LIST_BOX* list = list_box(handle_callback, self, row.code, column);
@@ -359,6 +430,26 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(control)) current_text_field = field;
         rows.setting(row.caption, control);
     }
+    if (tab == SETUP_TAB_PLAYERS && right_grid != nullptr) {
+        // The beard frequencies of generated faces: "No beard", then each beard of the face kit. A field
+        // reports when Enter is released.
+        static const int16_t one_four[2] = {1, 4};
+        const bool allowed = world_pictures_allowed(db);
+        const auto beard_row = [&](const std::string& caption, int32_t code, int32_t value) {
+            WM_TEXT_EDIT* field = text_field(page_handle_callback, code, 0, std::to_string(value).c_str(), column_width(w, half));
+            field->notify_changes = 0;
+            if (!allowed) field->set_enabled(false);
+            right.cells({GRID_ROWS::label(caption.c_str(), "PANEL_PROFILE_LABEL"), field}, one_four);
+            return field;
+        };
+        beard_fields.clear();
+        no_beard_field = beard_row("No beard", SETUP_EVENT_NO_BEARD, db.world->no_beard_percent);
+        for (size_t i = 0; i < gs_face_styles.beards.size(); ++i) {
+            const FACE_BEARD& beard = gs_face_styles.beards[i];
+            beard_fields.push_back(beard_row("Beard " + std::to_string(beard.id),
+                                             SETUP_EVENT_BEARD + static_cast<int32_t>(i), beard.weight));
+        }
+    }
     frame->add_child(left_grid, true);
     if (right_grid != nullptr) frame->add_child(right_grid, true);
 }
@@ -368,6 +459,11 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     WORLD& world = *db.world;
     const WORLD_ROW* row = find_world_row(code);
     if (row == nullptr) return 0;
+    if (code == row->side_code) {
+        // The almanac's report settings and the dump profiles are edited with the report profile editor.
+        open_not_available_box("The report profile editor");
+        return 0;
+    }
     if (row->kind == ROW_BUTTON) {
         if (code == 4091) {
             // The cached evaluations follow the new weights and the league averages follow them.
@@ -426,6 +522,14 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     write_league_field(field, value);
     const auto flag = static_cast<uint8_t>(value != 0 ? 1 : 0);
     switch (code) {
+    case 4000:
+        if (world.scouting_system_enabled != 0) {
+            rescout_all_players(db);
+        } else {
+            DATABASE::current_scout_id = -1;
+        }
+        break;
+    case 4092: rescout_all_players(db); break;
     case 4057: rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale; break;
     case 4058: rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale; break;
     case 4060: rating_scales[RATING_SCALE_OTHER] = world.other_ratings_scale; break;
@@ -441,3 +545,28 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
 }
 
 bool game_setup_world_code(int32_t code) { return find_world_row(code) != nullptr; }
+
+int32_t GAME_SETUP_PAGE::store_beard_frequency(WM_SCREEN_OBJECT* object, int32_t event) {
+    DATABASE* db = gs_game_database;
+    auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
+    if (db == nullptr || db->world == nullptr || field == nullptr) return 0;
+    WORLD& world = *db->world;
+    const size_t index = static_cast<size_t>(event - SETUP_EVENT_BEARD);
+    if (event != SETUP_EVENT_NO_BEARD && index >= gs_face_styles.beards.size()) return 0;
+    double value = 0;
+    if (!read_number(field->get_text(), value) || value < 0 || value > 32767) {
+        open_message_box(0, "Error!", "A beard frequency needs a whole number from 0 to 32767.");
+        return 0;
+    }
+    const auto frequency = static_cast<int16_t>(value);
+    if (event == SETUP_EVENT_NO_BEARD) {
+        world.no_beard_percent = frequency;
+    } else {
+        gs_face_styles.beards[index].weight = frequency;
+    }
+    field->set_text(std::to_string(frequency).c_str());
+    int32_t sum = 0;
+    for (const FACE_BEARD& beard : gs_face_styles.beards) sum += beard.weight;
+    if (sum > 0) world.beard_weights_set = 1;
+    return 0;
+}

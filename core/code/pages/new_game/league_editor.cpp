@@ -1,6 +1,7 @@
 // The league settings editor's binding table and the stores of its reports.
 #include "pages/new_game/league_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -242,6 +243,10 @@ bool no_ghost_players(const LEAGUE& league) { return league.allow_ghost_players 
 bool playoff_rows_shown(const LEAGUE& league) {
     return league.playoffs_disabled == 0 && league.league_playoffs.use_custom_playoffs == 0;
 }
+// The settings grid edits the new game's setup, or a world already made (the game setup page).
+bool in_new_game(const LEAGUE&) { return league_settings_database() == gs_setup_database; }
+bool custom_playoffs_offered(const LEAGUE& league) { return !in_new_game(league) && league.playoffs_disabled == 0; }
+bool no_split_season(const LEAGUE& league) { return league.league_playoffs.split_season == 0; }
 bool split_season_offered(const LEAGUE& league) {
     const int32_t d = league.get_sub_league(0) != nullptr ? league.get_sub_league(0)->divisions.get_count() : 0;
     return playoff_rows_shown(league) && d > 0 && d <= 32 && (d & (d - 1)) == 0;
@@ -535,8 +540,11 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
               FIELD(auto_schedule_allstar), REFRESH, allstar_held),
         bind(O, "allstar_date", "All-Star Game Date", SETTING_DATE, 0, nullptr, 0, allstar_by_hand),
         heading(O, "Playoff Options"),
-        note(O, "NOTE: Custom Playoff Options are only available after league creation."),
+        note(O, "NOTE: Custom Playoff Options are only available after league creation.", in_new_game),
         check(O, "Disable Playoffs", nullptr, "Disable Playoffs", 2313, FIELD(playoffs_disabled), REFRESH),
+        with_enabled(check(O, "use_custom_playoffs", nullptr, "Use Custom Playoffs", 3073,
+                           FIELD(league_playoffs.use_custom_playoffs), REFRESH, custom_playoffs_offered),
+                     no_split_season),
         check(O, "split_season", "Split Season Format", "Enabled", 2007, FIELD(league_playoffs.split_season), REFRESH,
               split_season_offered),
         bind(O, "play_off_mode", "Play-Off Mode", SETTING_LIST, 2014, FIELD(league_playoffs.play_off_mode), REFRESH,
@@ -791,8 +799,25 @@ std::string league_setting_input_problem(LEAGUE& league, const LEAGUE_SETTING_BI
     return {};
 }
 
+namespace {
+
+bool in_preseason(const LEAGUE& league) { return league.league_state == 0; }
+
+// The drafts and the financial rules of a top-level league change only in its preseason; outside it their
+// controls show the value disabled.
+std::vector<LEAGUE_SETTING_BINDING> with_preseason_rules(std::vector<LEAGUE_SETTING_BINDING> rows) {
+    static const int32_t preseason_codes[] = {1009, 1023, 1026, 1027, 1018, 1019, 1028, 1029, 1030};
+    for (LEAGUE_SETTING_BINDING& row : rows)
+        if (row.tab == SETTING_TAB_RULES && row.enabled == nullptr &&
+            std::find(std::begin(preseason_codes), std::end(preseason_codes), row.code) != std::end(preseason_codes))
+            row.enabled = in_preseason;
+    return rows;
+}
+
+}  // namespace
+
 const std::vector<LEAGUE_SETTING_BINDING>& league_setting_bindings() {
-    static const std::vector<LEAGUE_SETTING_BINDING> rows = make_bindings();
+    static const std::vector<LEAGUE_SETTING_BINDING> rows = with_preseason_rules(make_bindings());
     return rows;
 }
 

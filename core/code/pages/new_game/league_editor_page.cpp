@@ -20,6 +20,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/ui_services.h"
 #include "pages/new_game/league_editor.h"
+#include "pages/new_game/league_settings_rows.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_widgets.h"
 #include "wm_date_selector.h"
@@ -32,17 +33,6 @@ DATABASE& setup_database() { return *gs_setup_database; }
 
 bool is_feeder_league(const LEAGUE& league) { return league.feeding_league_id > 0; }
 
-// The world's nations by short name A to Z (stable: equal names keep their order). A copy: the world's
-// own list stays in id order, which the nation lookups of the setup database search.
-std::vector<const NATION*> sorted_nations(const WORLD& world) {
-    std::vector<const NATION*> nations;
-    for (int32_t i = 0; i < world.nations.get_count(); ++i) nations.push_back(world.nations.get_as<NATION>(i));
-    std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
-        return std::string(a->short_name.c_str()) < std::string(b->short_name.c_str());
-    });
-    return nations;
-}
-
 TEAM* shown_team(const DIVISION& division, int32_t slot) {
     const int32_t id = division.get_team_id(slot);
     if (id < 1 || id > setup_database().teams.get_count()) return nullptr;
@@ -52,6 +42,30 @@ TEAM* shown_team(const DIVISION& division, int32_t slot) {
 constexpr int16_t equal2[2] = {1, 1};
 
 }  // namespace
+
+// Where the editor's league settings rows report, and the selectors it keeps.
+static LEAGUE_SETTINGS_PAGE editor_settings_page(GAME_CREATE_NEW_GAME_PAGE& page, WM_CALLBACK callback) {
+    LEAGUE_SETTINGS_PAGE settings;
+    settings.callback = callback;
+    settings.page = reinterpret_cast<intptr_t>(&page);
+    settings.import_year_event = NEW_GAME_IMPORT_YEAR;
+    settings.position_range_event = NEW_GAME_POSITION_RANGE;
+    settings.position_errors_event = NEW_GAME_POSITION_ERRORS;
+    settings.evolution_event = NEW_GAME_EVOLUTION;
+    settings.evolution_topic_event = NEW_GAME_EVOLUTION_TOPIC;
+    settings.team_nation_event = NEW_GAME_TEAM_NATION;
+    if (gs_setup_database != nullptr && gs_setup_database->world != nullptr)
+        settings.first_year = gs_setup_database->world->world_start_year;
+    // The season starts in the world's starting year.
+    settings.start_last_year = settings.first_year;
+    settings.date_selectors[LEAGUE_DATE_ROSTER_EXPANSION] = &page.roster_expand_date_selector;
+    settings.date_selectors[LEAGUE_DATE_TRADE_DEADLINE] = &page.trade_deadline_date_selector;
+    settings.date_selectors[LEAGUE_DATE_DRAFT] = &page.draft_date_selector;
+    settings.date_selectors[LEAGUE_DATE_ALLSTAR] = &page.allstar_date_selector;
+    settings.date_selectors[LEAGUE_DATE_PREFERRED_START] = &page.preferred_start_date_selector;
+    settings.last_number_field = &page.last_number_field;
+    return settings;
+}
 
 // --- The frame --------------------------------------------------------------------------------------------
 
@@ -135,7 +149,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_structure_tab(LEAGUE& league) {
     level->select_value(league.league_level, true);
     top.setting("League Level", level);
     WM_LIST_BOX* nation = list_box(handle_callback, self, 26, w / 2, true);
-    for (const NATION* n : sorted_nations(*database.world))
+    for (const NATION* n : nations_by_short_name(*database.world))
         if (WM_BUTTON* item = nation->add_item(n->name.c_str(), n->nation_id, false)) item->set_image(n->flag);
     nation->select_value(league.nation_id, true);
     top.setting("League Nation", nation);
@@ -261,14 +275,11 @@ void GAME_CREATE_NEW_GAME_PAGE::build_names_tab(LEAGUE& league) {
             PTRARRAY list;
             parent->get_teams_in_setup_database(list);
             for (int32_t i = 0; i < list.get_count(); ++i) parents.push_back(list.get_as<TEAM>(i));
-            std::stable_sort(parents.begin(), parents.end(), [](const TEAM* a, const TEAM* b) {
-                const int c = std::string(a->name.c_str()).compare(b->name.c_str());
-                return c != 0 ? c < 0 : a->team_id < b->team_id;
-            });
+            sort_teams_by_name(parents);
         }
     }
     // The nations once per build, sorted by short name.
-    const std::vector<const NATION*> nations = sorted_nations(*database.world);
+    const std::vector<const NATION*> nations = nations_by_short_name(*database.world);
 
     const int32_t names_height = 20 * pitch;
     WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, std::min(names_height, h - 1), 2, equal2, 20,
@@ -281,60 +292,9 @@ void GAME_CREATE_NEW_GAME_PAGE::build_names_tab(LEAGUE& league) {
     rows.setting("League Abbreviation", text_field(handle_callback, self, 400, league.abbr.c_str(), w / 2));
     static const int16_t top_weights[2] = {4, 6};
     static const int16_t affiliated_weights[2] = {4, 11};
-    static const int16_t team_weights[4] = {3, 3, 1, 2};
-    static const int16_t affiliation_weights[5] = {3, 3, 1, 2, 3};
-    const int16_t* pair = with_affiliation ? affiliated_weights : top_weights;
-    for (int32_t s = 0; s < std::min(league.sub_leagues.get_count(), 2); ++s) {
-        SUB_LEAGUE& sub_league = *league.get_sub_league(s);
-        const std::string number = std::to_string(s + 1);
-        rows.cells({GRID_ROWS::label(("Sub League " + number + " Name").c_str()),
-                    text_field(handle_callback, self, 201 + s, sub_league.name.c_str(), w / 2)},
-                   pair);
-        rows.cells({GRID_ROWS::label(("Sub League " + number + " Abbreviation").c_str()),
-                    text_field(handle_callback, self, 401 + s, sub_league.abbr.c_str(), w / 2)},
-                   pair);
-        for (int32_t d = 0; d < sub_league.divisions.get_count() && d < LEAGUE_STRUCTURE_MAX_DIVISIONS; ++d) {
-            const DIVISION& division = *sub_league.get_division(d);
-            const int32_t code = (s == 0 ? 250 : 301) + d;
-            rows.cells({GRID_ROWS::label(("Division " + std::to_string(d + 1) + " Name").c_str()),
-                        text_field(handle_callback, self, code, division.name.c_str(), w / 2)},
-                       pair);
-            if (with_affiliation) {
-                rows.cells({GRID_ROWS::label("Team Name", "GRID_TITLE_LEFT"), GRID_ROWS::label("Team Nickname", "GRID_TITLE_LEFT"),
-                            GRID_ROWS::label("Abbr.", "GRID_TITLE_LEFT"), GRID_ROWS::label("Nation", "GRID_TITLE_LEFT"),
-                            GRID_ROWS::label("Affiliation", "GRID_TITLE_LEFT")},
-                           affiliation_weights);
-            } else {
-                rows.cells({GRID_ROWS::label("Team Name"), GRID_ROWS::label("Team Nickname"), GRID_ROWS::label("Abbr."),
-                            GRID_ROWS::label("Nation")},
-                           team_weights);
-            }
-            for (int32_t t = 0; t < division.get_team_count(); ++t) {
-                TEAM* team = shown_team(division, t);
-                if (team == nullptr) continue;
-                const int32_t id = team->team_id;
-                std::vector<WM_SCREEN_OBJECT*> cells = {
-                    text_field(handle_callback, self, 10000 + id, team->name.c_str(), w / 4),
-                    text_field(handle_callback, self, 20000 + id, team->nickname.c_str(), w / 4),
-                    text_field(handle_callback, self, 30000 + id, team->abbr.c_str(), w / 12)};
-                WM_LIST_BOX* nation = list_box(page_handle_callback, NEW_GAME_TEAM_NATION, id, w / 6, true);
-                for (const NATION* n : nations)
-                    if (WM_BUTTON* item = nation->add_item(n->abbreviation.c_str(), n->nation_id, false))
-                        item->set_image(n->flag);
-                nation->select_value(team->nation_id, true);
-                cells.push_back(nation);
-                if (with_affiliation) {
-                    WM_LIST_BOX* affiliation = list_box(handle_callback, self, 40000 + id, w / 4);
-                    affiliation->add_item("None", 0, false);
-                    for (const TEAM* parent : parents)
-                        affiliation->add_item(DATABASE::get_team_full_name(parent).c_str(), parent->team_id, false);
-                    affiliation->select_value(team->parent_team_id, true);
-                    cells.push_back(affiliation);
-                }
-                rows.cells(cells, with_affiliation ? affiliation_weights : team_weights);
-            }
-        }
-    }
+    const LEAGUE_SETTINGS_PAGE settings = editor_settings_page(*this, handle_callback);
+    add_league_name_rows(rows, database, league, w, with_affiliation ? affiliated_weights : top_weights, with_affiliation,
+                         parents, nations, settings);
 
     const int32_t award_y = names_height + 4;
     if (award_y + pitch >= h) return;
@@ -343,12 +303,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_names_tab(LEAGUE& league) {
     league_panel->add_child(awards, true);
     league_grid = awards;
     GRID_ROWS award_rows(awards);
-    award_rows.heading("Award Names Setup");
-    award_rows.setting("Pitcher Award Name", text_field(handle_callback, self, 500, league.pitcher_award_name.c_str(), w / 2));
-    award_rows.setting("Hitter Award Name", text_field(handle_callback, self, 501, league.hitter_award_name.c_str(), w / 2));
-    award_rows.setting("Rookie Award Name", text_field(handle_callback, self, 502, league.rookie_award_name.c_str(), w / 2));
-    award_rows.setting("Defense Award Name", text_field(handle_callback, self, 503, league.defense_award_name.c_str(), w / 2));
-    award_rows.setting("Custom Award Name", text_field(handle_callback, self, 514, league.custom_award_name.c_str(), w / 2));
+    add_award_name_rows(award_rows, league, w / 2, settings);
 }
 
 int32_t GAME_CREATE_NEW_GAME_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32_t code) {
@@ -358,7 +313,6 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32
     auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
     auto* list = dynamic_cast<WM_LIST_BOX*>(object);
     const char* text = field != nullptr ? field->get_text() : "";
-    const auto sub_league = [&](int32_t index) { return league->get_sub_league(index); };
     if (code == 25 && list != nullptr) {
         league->league_level = static_cast<uint8_t>(list->selected_value);
         league->set_ml_equivalencies();
@@ -378,56 +332,10 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32
         request_refresh();
         return 5;
     }
-    if (field == nullptr && code < 40000) return 0;
+    if (!store_league_name(database, *league, code, object) || field == nullptr) return 0;
     if (code == 200) {
-        league->name.assign(text);
         build_setup_panel();
         league_panel->set_title_text((std::string("Selected League: ") + text).c_str());
-    } else if (code == 400) {
-        league->abbr.assign(text);
-    } else if (code >= 500 && code <= 503) {
-        ZIRK_STRING* names[] = {&league->pitcher_award_name, &league->hitter_award_name, &league->rookie_award_name,
-                                &league->defense_award_name};
-        names[code - 500]->assign(text);
-    } else if (code == 514) {
-        league->custom_award_name.assign(text);
-    } else if (code == 201 || code == 202) {
-        if (SUB_LEAGUE* s = sub_league(code - 201)) s->name.assign(text);
-    } else if (code == 401 || code == 402) {
-        if (SUB_LEAGUE* s = sub_league(code - 401)) s->abbr.assign(text);
-    } else if (code >= 250 && code <= 299) {
-        if (SUB_LEAGUE* s = sub_league(0))
-            if (DIVISION* division = s->get_division(code - 250)) division->name.assign(text);
-    } else if (code >= 301 && code <= 350) {
-        if (SUB_LEAGUE* s = sub_league(1))
-            if (DIVISION* division = s->get_division(code - 301)) division->name.assign(text);
-    } else if (code >= 10000 && code < 40000) {
-        TEAM* team = database.get_team(code % 10000);
-        if (team == nullptr) return 0;
-        if (code < 20000) {
-            team->name.assign(text);
-            team->city_id = database.get_city_id(text, team->nation_id);
-        } else if (code < 30000) {
-            team->nickname.assign(text);
-        } else {
-            team->abbr.assign(text);
-        }
-    } else if (code >= 40000 && code < 50000 && list != nullptr) {
-        TEAM* team = database.get_team(code - 40000);
-        if (team == nullptr) return 0;
-        if (TEAM* old_parent = database.get_team(team->parent_team_id))
-            for (int32_t& slot : old_parent->affiliates)
-                if (slot == team->team_id) slot = 0;
-        team->parent_team_id = 0;
-        if (TEAM* parent = database.get_team(static_cast<int32_t>(list->selected_value))) {
-            team->parent_team_id = parent->team_id;
-            for (int32_t& slot : parent->affiliates) {
-                if (slot == 0) {
-                    slot = team->team_id;
-                    break;
-                }
-            }
-        }
     }
     return 0;
 }
@@ -438,7 +346,6 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
     DATABASE& database = setup_database();
     const int32_t w = league_panel->get_centre_width();
     const int32_t h = league_panel->get_centre_height();
-    const auto self = reinterpret_cast<intptr_t>(this);
     uint8_t table_tab = static_cast<uint8_t>(tab);
     if (tab == LEAGUE_TAB_RULES) {
         if (league.parent_league_id >= 1) {
@@ -464,180 +371,15 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
     league_panel->add_child(grid, true);
     league_grid = grid;
     GRID_ROWS rows(grid);
-    const int32_t first_year = database.world->world_start_year;
-    std::vector<SETTING_CHOICE> choices;
-    static const int16_t three[3] = {1, 1, 1};
-    const std::vector<LEAGUE_SETTING_BINDING>& table = league_setting_bindings();
-    const auto number_field = [&](const LEAGUE_SETTING_BINDING& binding, int32_t width) {
-        WM_TEXT_EDIT* field = text_field(handle_callback, self, binding.code,
-                                         league_setting_text(database, league, binding).c_str(), width);
-        last_number_field = field;
-        return field;
-    };
-    for (size_t index = 0; index < table.size(); ++index) {
-        const LEAGUE_SETTING_BINDING& binding = table[index];
-        if (binding.tab != table_tab) continue;
-        if (binding.shown != nullptr && !binding.shown(league)) continue;
-        if ((binding.rules & SETTING_TOTAL) != 0) {
-            // Caption, total and the modifier of the next row when it stands beside this one.
-            WM_SCREEN_OBJECT* beside = nullptr;
-            if (index + 1 < table.size() && (table[index + 1].rules & SETTING_BESIDE) != 0 &&
-                table[index + 1].caption == nullptr) {
-                beside = number_field(table[index + 1], w / 3);
-                ++index;
-            }
-            rows.cells({GRID_ROWS::label(binding.caption), number_field(binding, w / 3), beside}, three);
-            continue;
-        }
-        if ((binding.rules & SETTING_BESIDE) != 0) {
-            rows.cells({GRID_ROWS::label(binding.caption), nullptr, number_field(binding, w / 3)}, three);
-            continue;
-        }
-        switch (binding.control) {
-        case SETTING_HEADING: rows.heading(binding.caption); break;
-        case SETTING_HEADING_PAIR: {
-            static const int16_t two_one[2] = {2, 1};
-            rows.cells({GRID_ROWS::label(binding.caption, "GRID_TITLE_LEFT"), GRID_ROWS::label(binding.check_text, "GRID_TITLE_LEFT")},
-                       two_one);
-            break;
-        }
-        case SETTING_VALUE:
-            rows.setting(binding.caption,
-                         GRID_ROWS::label(std::to_string(static_cast<int64_t>(league_setting_value(league, binding))).c_str()));
-            break;
-        case SETTING_PLAYOFFS: {
-            const LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
-            static const std::vector<SETTING_CHOICE> best_of = {{"Best Of One", 1},
-                                                                {"Best Of Three", 3},
-                                                                {"Best Of Five", 5},
-                                                                {"Best Of Seven", 7},
-                                                                {"Best Of Nine", 9}};
-            for (int32_t r = 1; r <= playoffs.max_round && r <= PLAYOFF_ROUND_COUNT; ++r) {
-                rows.setting(("Name of Round " + std::to_string(r)).c_str(),
-                             text_field(handle_callback, self, PLAYOFF_ROUND_NAME_CODE + r - 1,
-                                        playoffs.round_names[r - 1].c_str(), w / 2));
-                WM_LIST_BOX* list = list_box(handle_callback, self, PLAYOFF_BEST_OF_CODE + r - 1, w / 2);
-                fill_list(*list, best_of, playoffs.best_of[r - 1]);
-                rows.setting(("Best Of in Round " + std::to_string(r)).c_str(), list);
-            }
-            break;
-        }
-        case SETTING_YEAR_IMPORT: {
-            choices.clear();
-            binding.choices(league, choices);
-            WM_LIST_BOX* list = list_box(page_handle_callback, NEW_GAME_IMPORT_YEAR, 0, w / 2);
-            fill_list(*list, choices, 0);
-            rows.setting(binding.caption, list);
-            break;
-        }
-        case SETTING_POSITIONS: {
-            rows.cells({GRID_ROWS::label("Position Modifiers", "GRID_TITLE_LEFT"), GRID_ROWS::label("Range", "GRID_TITLE_LEFT"),
-                        GRID_ROWS::label("Errors", "GRID_TITLE_LEFT")},
-                       three);
-            for (int32_t p = 1; p <= 9; ++p) {
-                rows.cells({GRID_ROWS::label(get_position_string(p, true, false).c_str()),
-                            text_field(page_handle_callback, NEW_GAME_POSITION_RANGE, p,
-                                       double_to_string(league.position_range_modifier[p], 3).c_str(), w / 3),
-                            text_field(page_handle_callback, NEW_GAME_POSITION_ERRORS, p,
-                                       double_to_string(league.position_error_modifier[p], 3).c_str(), w / 3)},
-                           three);
-            }
-            break;
-        }
-        case SETTING_NOTE: rows.note(binding.caption); break;
-        case SETTING_LIST:
-        case SETTING_FLAG_LIST: {
-            choices.clear();
-            binding.choices(league, choices);
-            WM_LIST_BOX* list = list_box(handle_callback, self, binding.code, w / 2);
-            const auto value = static_cast<int32_t>(league_setting_value(league, binding));
-            fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
-            if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
-            rows.setting(binding.caption, list);
-            break;
-        }
-        case SETTING_CHECK: {
-            WM_CHECK_BOX* box = check_box(handle_callback, self, binding.code, binding.check_text,
-                                          league_setting_value(league, binding) != 0);
-            if (binding.enabled != nullptr && !binding.enabled(league)) box->set_enabled(false);
-            if (binding.caption != nullptr) {
-                rows.setting(binding.caption, box);
-            } else {
-                rows.alone(box);
-            }
-            break;
-        }
-        case SETTING_EVOLUTION: {
-            rows.heading("Dynamically Evolving League");
-            rows.alone(check_box(page_handle_callback, NEW_GAME_EVOLUTION, 0, "Enable automatic evolution of the league",
-                                 league.evolution_enabled != 0));
-            if (league.evolution_enabled == 0) break;
-            rows.alone(GRID_ROWS::label("Select the things you want to change/happen from time to time:",
-                                        "PANEL_PROFILE_LABEL"));
-            for (int32_t first = 0; first < LEAGUE_EVOLUTION_TOPICS; first += 3) {
-                std::vector<WM_SCREEN_OBJECT*> cells;
-                for (int32_t k = first; k < first + 3 && k < LEAGUE_EVOLUTION_TOPICS; ++k)
-                    cells.push_back(check_box(page_handle_callback, NEW_GAME_EVOLUTION_TOPIC, k,
-                                              league_evolution_topics[k], league.evolution_item_enabled[k] != 0));
-                while (cells.size() < 3) cells.push_back(nullptr);
-                rows.cells(cells, three);
-            }
-            break;
-        }
-        case SETTING_DATE: {
-            CALENDAR_DATE* date = nullptr;
-            DATE_SELECTOR** keep = nullptr;
-            const std::string setting = binding.setting;
-            if (setting == "roster_expand_date") {
-                date = &league.roster_expand_date;
-                keep = &roster_expand_date_selector;
-            } else if (setting == "trade_deadline_date") {
-                date = &league.trade_deadline_date;
-                keep = &trade_deadline_date_selector;
-            } else if (setting == "draft_date") {
-                date = &league.draft_date;
-                keep = &draft_date_selector;
-            } else if (setting == "allstar_date") {
-                date = &league.allstar_date;
-                keep = &allstar_date_selector;
-            } else if (setting == "preferred_start_date") {
-                date = &league.preferred_start_date;
-                keep = &preferred_start_date_selector;
-            }
-            if (date == nullptr) break;
-            // The season starts in the world's starting year; the other dates may fall in the next.
-            const int32_t last_year = keep == &preferred_start_date_selector ? first_year : first_year + 1;
-            auto* selector = new DATE_SELECTOR(0, page_handle_callback, w / 2 - 1, row_pitch() - 3, *date, first_year,
-                                               last_year, "DIALOG", 0);
-            *keep = selector;
-            rows.setting(binding.caption, selector);
-            break;
-        }
-        default: rows.setting(binding.caption, number_field(binding, w / 2)); break;
-        }
-    }
+    add_league_settings_rows(rows, database, league, table_tab, w, editor_settings_page(*this, handle_callback));
 }
 
 int32_t GAME_CREATE_NEW_GAME_PAGE::on_date_selector(DATE_SELECTOR* selector) {
     LEAGUE* league = selected_league();
     if (league == nullptr) return 0;
-    CALENDAR_DATE date = selector->get_date();
-    if (selector == roster_expand_date_selector) {
-        league->roster_expand_date = date;
-    } else if (selector == trade_deadline_date_selector) {
-        league->trade_deadline_date = date;
-    } else if (selector == draft_date_selector) {
-        if (date.month == 1 || date.month == 2) {
-            const int32_t day = date.day <= get_days_in_month(date.year, 3) ? date.day : 1;
-            date.set_date(3, date.year, day);
-            open_message_box(30000014, "Information", "The draft is only possible in March or later!");
-        }
-        league->draft_date = date;
-    } else if (selector == preferred_start_date_selector) {
-        league->preferred_start_date = date;
-        league->apply_start_date();
-    } else if (selector == allstar_date_selector) {
-        league->allstar_date = date;
-    }
+    const LEAGUE_DATE_KIND kind = league_date_kind(editor_settings_page(*this, handle_callback), selector);
+    if (store_league_date(*league, kind, selector->get_date()))
+        open_message_box(30000014, "Information", "The draft is only possible in March or later!");
+    if (kind == LEAGUE_DATE_PREFERRED_START) league->apply_start_date();
     return 0;
 }

@@ -256,6 +256,8 @@ bool create_game() {
     prepare_teams(*database);
     start_human_managers(*database, passwords);
     begin_first_day();
+    // The world counts as newly started until its first day is simulated.
+    world.first_day = 1;
 
     database->current_human_manager = nullptr;
     for (int32_t i = 0; i < database->human_managers.get_count() && database->current_human_manager == nullptr; ++i) {

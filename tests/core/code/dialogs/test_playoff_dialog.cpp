@@ -183,4 +183,44 @@ TEST_F(PlayoffDialogWindow, CountLineConfirmAndSeriesLength) {
     delete league;
 }
 
+TEST_F(PlayoffDialogWindow, RoundsStandInColumnsLevelWithTheBoxesTheyJoin) {
+    // Eight qualifiers: three rounds of 8, 4 and 2 boxes, each box of a later round on the line between the
+    // two that feed it, and a joining line beside every box of a round that feeds another.
+    LEAGUE* league = make_playoff_league(1);
+    for (int32_t d = 0; d < 2; ++d)
+        for (int32_t place = 0; place < 4; ++place) league->league_playoffs.custom_qualifier_grid[0][d][place] = 1;
+    PLAYOFF_DIALOG* dialog = open_playoff_dialog(*league, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    build_playoff_first_round(*league, dialog->bracket);
+    dialog->rebuild_bracket = true;
+    dialog->monitor();
+    ASSERT_EQ(league->league_playoffs.max_round, 3);
+    const WM_GRID& grid = *dialog->bracket_grid;
+    const int32_t first_line = 5;  // count, matchup mode, round names, series lengths, home orders
+    ASSERT_EQ(static_cast<int32_t>(grid.rows.size()), first_line + 15);
+    const auto cell = [&](int32_t line, int32_t column) -> WM_SCREEN_OBJECT* {
+        const WM_GRID_ROW* row = grid.rows[static_cast<size_t>(first_line + line)];
+        return column < static_cast<int32_t>(row->cells.size()) ? row->cells[static_cast<size_t>(column)] : nullptr;
+    };
+    const std::vector<std::vector<int32_t>> lines_of_round = {{0, 2, 4, 6, 8, 10, 12, 14}, {1, 5, 9, 13}, {3, 11}};
+    for (int32_t r = 0; r < 3; ++r) {
+        std::vector<int32_t> boxes, joins;
+        for (int32_t line = 0; line < 15; ++line) {
+            if (auto* box = dynamic_cast<WM_LIST_BOX*>(cell(line, 2 * r))) {
+                boxes.push_back(line);
+                // Only the first round's boxes offer the candidates.
+                EXPECT_EQ(box->enabled != 0, r == 0) << r << " " << line;
+            }
+            // A joining line is a script without text (an empty line's cells hold a blank).
+            const auto* join = dynamic_cast<WM_SCRIPT*>(cell(line, 2 * r + 1));
+            if (join != nullptr && std::string(join->get_text()).empty()) joins.push_back(line);
+        }
+        EXPECT_EQ(boxes, lines_of_round[static_cast<size_t>(r)]) << r;
+        EXPECT_EQ(joins, r < 2 ? lines_of_round[static_cast<size_t>(r)] : std::vector<int32_t>{}) << r;
+    }
+    wm_close_all_dialogs();
+    frame(3);
+    delete league;
+}
+
 }  // namespace

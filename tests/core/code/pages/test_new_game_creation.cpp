@@ -277,6 +277,8 @@ TEST_F(NewGameCreationTest, TheSetupBecomesTheGameAndLoadsBack) {
     EXPECT_EQ(team->human_team, 1);
     EXPECT_EQ(team->human_id, manager->id);
     EXPECT_TRUE(manager->check_password("Secret"));
+    // The world is still on its first day, and says so after the load.
+    EXPECT_EQ(loaded.world->first_day, 1);
     loaded.free_database();
     gs_game_database = &setup;
 

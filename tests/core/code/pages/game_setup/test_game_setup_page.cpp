@@ -5,7 +5,16 @@
 
 #include "game_setup_fixture.h"
 #include "database/data_file_header.h"
+#include "creation/fictional_league.h"
+#include "dialogs/playoff_dialog.h"
+#include "pages/new_game/league_editor.h"
+#include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
+#include "model/person/face_styles.h"
+#include "model/player/player.h"
+#include "model/scouting/scouting_report.h"
+#include "model/stats/statistics_lines.h"
+#include "wm_date_selector.h"
 #include "model/world/world_password.h"
 #include "zirk/config_file.h"
 
@@ -236,6 +245,17 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     EXPECT_EQ(world().ratings_weight, 35);
     click(*control<WM_BUTTON>(4091));
     EXPECT_EQ(newest_title(), "Information");
+    wm_close_all_dialogs();
+    frame(2);
+
+    // The almanac and the dumps keep their profiles; editing one waits for the report profile editor.
+    open(major().league_id, SETUP_TAB_ALMANAC);
+    EXPECT_TRUE(has_row(page()->left_grid, "Monthly data dump to CSV file|Edit Profile"));
+    EXPECT_TRUE(has_row(page()->left_grid, "Standard profile 'complete almanac'|Load Profile"));
+    const uint8_t dump = world().monthly_dump_csv;
+    click(*control<WM_BUTTON>(4027));
+    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(world().monthly_dump_csv, dump);
 }
 
 TEST_F(GameSetupPage, LeagueMenusFollowTheLeague) {
@@ -378,10 +398,20 @@ TEST_F(GameSetupPage, SettingsSurviveSaveAndLoad) {
     tick(*control<WM_CHECK_BOX>(2313), true);
     open(id, SETUP_TAB_STRATEGY);
     enter(*control<WM_TEXT_EDIT>(3016), "41000");
+    open(id, SETUP_TAB_ALMANAC);
+    set_box(*control<WM_CHECK_BOX>(4044), true);
+    major().historical_league = 1;
+    open(id, SETUP_TAB_HISTORICAL);
+    ASSERT_EQ(major().recalc_ratings_from_stats, 0);
+    tick(*control<WM_CHECK_BOX>(3063), true);
+    open(id, SETUP_TAB_ONLINE);
+    set_box(*control<WM_CHECK_BOX>(4055), true);
     after_save_and_load([&](DATABASE& loaded) {
         EXPECT_EQ(loaded.world->auto_save, 3);
         EXPECT_EQ(loaded.world->talent_change_randomness, 150);
         EXPECT_EQ(loaded.world->trading_difficulty, 2);
+        EXPECT_EQ(loaded.world->archive_html_annually, 1);
+        EXPECT_EQ(loaded.world->online_league_mode, 1);
         EXPECT_EQ(loaded.storylines_enabled, 0);
         EXPECT_EQ(loaded.cards_enabled, 0);
         LEAGUE* league = loaded.get_league(id);
@@ -390,6 +420,7 @@ TEST_F(GameSetupPage, SettingsSurviveSaveAndLoad) {
         EXPECT_EQ(league->rules_active_roster_limit, 24);
         EXPECT_EQ(league->playoffs_disabled, 1);
         EXPECT_EQ(league->league_totals_h, 41000);
+        EXPECT_EQ(league->recalc_ratings_from_stats, 1);
     });
 }
 
@@ -414,6 +445,407 @@ TEST_F(GameSetupPage, RefusedInputLeavesTheSavedWorldAsItWas) {
     const std::string after = saved();
     ASSERT_GT(second.size(), static_cast<size_t>(DAT_FILE_HEADER_SIZE));
     EXPECT_EQ(after.substr(DAT_FILE_HEADER_SIZE), second.substr(DAT_FILE_HEADER_SIZE));
+}
+
+TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
+    // Switching the complete scouting system on has every player of the leagues rated by the association.
+    world().scouting_system_enabled = 0;
+    open(major().league_id, SETUP_TAB_GLOBAL);
+    int32_t scouted = 0, players = 0;
+    const auto count_reports = [&] {
+        scouted = players = 0;
+        for (int32_t i = 0; i < database().players.get_count(); ++i) {
+            const auto* player = database().players.get_as<PLAYER>(i);
+            if (player == nullptr || player->league_id != major().league_id || player->hidden != 0) continue;
+            ++players;
+            if (database().find_scouting_report(SCOUTING_ASSOCIATION_ID, player->id) != nullptr) ++scouted;
+        }
+    };
+    count_reports();
+    ASSERT_GT(players, 0);
+    EXPECT_EQ(scouted, 0);
+    set_box(*control<WM_CHECK_BOX>(4000), true);
+    count_reports();
+    EXPECT_EQ(scouted, players);
+    // Switched off, nobody's reports are shown any more.
+    DATABASE::current_scout_id = 12;
+    set_box(*control<WM_CHECK_BOX>(4000), false);
+    EXPECT_EQ(DATABASE::current_scout_id, -1);
+
+    // The beards of the face kit follow "No beard"; Enter stores a whole number, anything else is refused.
+    const FACE_STYLES kept = gs_face_styles;
+    gs_face_styles.beards = {{4, 0}, {7, 0}};
+    world().beard_weights_set = 0;
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_PLAYERS);
+    ASSERT_NE(shown->no_beard_field, nullptr);
+    ASSERT_EQ(shown->beard_fields.size(), 2u);
+    EXPECT_TRUE(has_row(shown->right_grid, "Beard 7"));
+    // (The rows stand below the grid's fold: Enter's report is handed to the page as the field sends it.)
+    struct CASE {
+        WM_TEXT_EDIT* field;
+        int32_t event;
+        const char* typed;
+        int16_t no_beard;
+        int16_t second_beard;
+        uint8_t beards_on;
+    };
+    for (const CASE& c : {CASE{shown->no_beard_field, SETUP_EVENT_NO_BEARD, "55", 55, 0, 0},
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "abc", 55, 0, 0},
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "-3", 55, 0, 0},
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "12", 55, 12, 1}}) {
+        ASSERT_EQ(c.field->user_data, c.event);
+        c.field->set_text(c.typed);
+        shown->handle(c.field, c.event, 0);
+        frame(2);
+        EXPECT_EQ(world().no_beard_percent, c.no_beard) << c.typed;
+        EXPECT_EQ(gs_face_styles.beards[1].weight, c.second_beard) << c.typed;
+        EXPECT_EQ(world().beard_weights_set, c.beards_on) << c.typed;
+        wm_close_all_dialogs();
+        frame(2);
+    }
+    // The picture jobs of coaches and managers wait for coach pictures; they come with the picture jobs.
+    world().coach_pictures_for = 0;
+    open(major().league_id, SETUP_TAB_PLAYERS);
+    EXPECT_EQ(control<WM_BUTTON>(5058)->enabled, 0);
+    EXPECT_EQ(control<WM_BUTTON>(5059)->enabled, 0);
+    EXPECT_NE(control<WM_BUTTON>(5096)->enabled, 0);
+    gs_face_styles = kept;
+}
+
+TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
+    // The league totals are taken anew from the players' lines of the season before the league's.
+    LEAGUE& league = major();
+    league.season_year = 2201;
+    struct LINE {
+        int16_t ab, h, hr, k, bb;
+        uint8_t hp;
+    };
+    const LINE lines[2] = {{300, 90, 10, 60, 30, 3}, {200, 50, 5, 40, 20, 2}};
+    int32_t given = 0;
+    for (int32_t i = 0; i < database().players.get_count() && given < 2; ++i) {
+        auto* player = database().players.get_as<PLAYER>(i);
+        if (player == nullptr || player->league_id != league.league_id) continue;
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2200;
+        line->league_id = league.league_id;
+        line->team_id = player->team_id;
+        line->ab = lines[given].ab;
+        line->h = lines[given].h;
+        line->hr = static_cast<uint8_t>(lines[given].hr);
+        line->k = lines[given].k;
+        line->bb = lines[given].bb;
+        line->hp = lines[given].hp;
+        player->season_batting_lines.add(line);
+        ++given;
+    }
+    ASSERT_EQ(given, 2);
+    // The bases are historical settings; the recalculation base counts while ratings are recalculated.
+    league.historical_league = 1;
+    league.recalc_ratings_from_stats = 1;
+    open(league.league_id, SETUP_TAB_HISTORICAL);
+    WM_LIST_BOX* base = control<WM_LIST_BOX>(3064);
+    ASSERT_NE(base, nullptr);
+    choose(*base, base->selected_value == 1 ? 2 : 1);
+    EXPECT_EQ(league.season_year, 2201);
+    EXPECT_EQ(league.league_totals_ab, 500);
+    EXPECT_EQ(league.league_totals_h, 140);
+    EXPECT_EQ(league.league_totals_hr, 15);
+    EXPECT_EQ(league.league_totals_k, 100);
+    EXPECT_EQ(league.league_totals_pa, 555);
+    EXPECT_DOUBLE_EQ(league.league_totals_babip, 125.0 / 385.0);
+    // A season without a line leaves the totals as they are.
+    league.season_year = 2301;
+    open(league.league_id, SETUP_TAB_HISTORICAL);
+    WM_LIST_BOX* fielding = control<WM_LIST_BOX>(2319);
+    ASSERT_NE(fielding, nullptr);
+    choose(*fielding, fielding->selected_value == 1 ? 2 : 1);
+    EXPECT_EQ(league.league_totals_ab, 500);
+    EXPECT_EQ(league.league_totals_h, 140);
+}
+
+TEST_F(GameSetupPage, DateSelectorsMoveTheirEvents) {
+    LEAGUE& league = major();
+    league.rules_amateur_draft = 1;
+    GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(shown->draft_date_selector, nullptr);
+    // A draft in February moves to March, its day kept, and the pool is published the day before when the
+    // 30 days before have passed.
+    const int32_t year = world().current_date.year;
+    CALENDAR_DATE february;
+    february.set_date(2, year + 1, 15);
+    shown->draft_date_selector->date = february;
+    shown->handle(shown->draft_date_selector, 0, 0);
+    frame(2);
+    EXPECT_EQ(league.draft_date.month, 3);
+    EXPECT_EQ(league.draft_date.day, 15);
+    EXPECT_EQ(newest_message(), "The draft is only possible in March or later!");
+    wm_close_all_dialogs();
+    CALENDAR_DATE date;
+    EXPECT_EQ(events_of(world(), league.league_id, 2, &date), 1);
+    EXPECT_TRUE(date.is_same_day(league.draft_date));
+    // Close to today: the pool comes out the day before the draft.
+    world().current_date.set_date(4, year, 1);
+    open(league.league_id, SETUP_TAB_RULES);
+    CALENDAR_DATE soon;
+    soon.set_date(4, year, 20);
+    page()->draft_date_selector->date = soon;
+    page()->handle(page()->draft_date_selector, 0, 0);
+    frame(2);
+    EXPECT_TRUE(league.draft_date.is_same_day(soon));
+    CALENDAR_DATE reveal;
+    ASSERT_EQ(events_of(world(), league.league_id, 3, &reveal), 1);
+    CALENDAR_DATE day_before = soon;
+    day_before.subtract_days(1);
+    EXPECT_TRUE(reveal.is_same_day(day_before));
+    // The trading deadline puts its event on the chosen day.
+    open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(page()->trade_deadline_date_selector, nullptr);
+    CALENDAR_DATE deadline;
+    deadline.set_date(7, year, 31);
+    league.trading_deadline = 1;
+    page()->trade_deadline_date_selector->date = deadline;
+    page()->handle(page()->trade_deadline_date_selector, 0, 0);
+    frame(2);
+    EXPECT_EQ(events_of(world(), league.league_id, 5, &date), 1);
+    EXPECT_TRUE(date.is_same_day(deadline));
+    EXPECT_EQ(league.trading_deadline, 0);  // the new deadline lies ahead
+}
+
+TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
+    // A league of one sub-league names it once; its divisions report from 250 on.
+    const int32_t single = create_fictional_league(database(), LEAGUE_STRUCTURE::uniform(1, 2, 2), 0, 1, 0, nullptr);
+    ASSERT_GT(single, 0);
+    GAME_SETUP_PAGE* shown = open(single, SETUP_TAB_NAMES);
+    EXPECT_TRUE(has_row(shown->left_grid, "Sub League 1 Name"));
+    EXPECT_FALSE(has_row(shown->left_grid, "Sub League 2 Name"));
+    EXPECT_NE(control<WM_TEXT_EDIT>(250), nullptr);
+    EXPECT_NE(control<WM_TEXT_EDIT>(251), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(301), nullptr);
+    // A feeder league shows the league it feeds and no affiliations.
+    LEAGUE& feeder = *database().get_league(single);
+    feeder.feeding_league_id = static_cast<int16_t>(major().league_id);
+    feeder.parent_league_id = major().league_id;
+    shown = open(single, SETUP_TAB_NAMES);
+    EXPECT_TRUE(has_row(shown->left_grid, "Feeding League|" + std::string(major().name.c_str())));
+    EXPECT_EQ(control<WM_LIST_BOX>(1050), nullptr);
+    feeder.feeding_league_id = 0;
+    feeder.parent_league_id = 0;
+
+    // A foreigner limit of 3 offers up to 3 pitchers.
+    major().rules_foreigner_limit = 3;
+    open(major().league_id, SETUP_TAB_RULES);
+    ASSERT_NE(control<WM_LIST_BOX>(1007), nullptr);
+    EXPECT_EQ(items(*control<WM_LIST_BOX>(1007)), (std::vector<std::string>{"No Limit", "1 Player", "2 Players", "3 Players"}));
+
+    // Options: the Hall of Fame's average and earned run average as real numbers, and the league's evolution
+    // for a historical league from 2010 on.
+    major().hof_avg = 0.3;
+    major().hof_era = 4.0;
+    major().historical_league = 1;
+    for (const int16_t year : {int16_t{2009}, int16_t{2010}}) {
+        major().historical_year = year;
+        shown = open(major().league_id, SETUP_TAB_OPTIONS);
+        EXPECT_EQ(has_row(shown->left_grid, "Dynamically Evolving League"), year >= 2010) << year;
+    }
+    EXPECT_STREQ(control<WM_TEXT_EDIT>(2307)->get_text(), ".300");
+    EXPECT_STREQ(control<WM_TEXT_EDIT>(2311)->get_text(), "4.00");
+    major().historical_league = 0;
+
+    // Strategy: the year import list, and the nine fielding positions' modifiers without a designated hitter.
+    major().position_range_modifier[1] = 1.0;
+    major().position_error_modifier[1] = 0.95;
+    shown = open(major().league_id, SETUP_TAB_STRATEGY);
+    WM_LIST_BOX* years = nullptr;
+    std::vector<WM_TEXT_EDIT*> ranges, errors;
+    for (const WM_GRID_ROW* row : shown->left_grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells) {
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(cell); list != nullptr && list->change_user_data == SETUP_EVENT_IMPORT_YEAR)
+                years = list;
+            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(cell)) {
+                if (field->user_data == SETUP_EVENT_POSITION_RANGE) ranges.push_back(field);
+                if (field->user_data == SETUP_EVENT_POSITION_ERRORS) errors.push_back(field);
+            }
+        }
+    ASSERT_NE(years, nullptr);
+    EXPECT_EQ(items(*years).size(), 140u);
+    ASSERT_EQ(ranges.size(), 9u);
+    ASSERT_EQ(errors.size(), 9u);
+    EXPECT_STREQ(ranges[0]->get_text(), "1.000");
+    EXPECT_STREQ(errors[0]->get_text(), ".950");
+    for (const std::string& row : rows_of(shown->left_grid)) EXPECT_NE(row.rfind("Designated Hitter", 0), 0u) << row;
+    // Writing every shown modifier leaves what follows the tables as it was.
+    major().auto_control_engine = 1;
+    const double range_zero = major().position_range_modifier[0];
+    const double error_zero = major().position_error_modifier[0];
+    for (WM_TEXT_EDIT* field : ranges) enter(*field, "1.100");
+    for (WM_TEXT_EDIT* field : errors) enter(*field, ".900");
+    EXPECT_DOUBLE_EQ(major().position_range_modifier[9], 1.1);
+    EXPECT_DOUBLE_EQ(major().position_error_modifier[9], 0.9);
+    EXPECT_DOUBLE_EQ(major().position_range_modifier[0], range_zero);
+    EXPECT_DOUBLE_EQ(major().position_error_modifier[0], error_zero);
+    EXPECT_EQ(major().auto_control_engine, 1);
+}
+
+TEST_F(GameSetupPage, FinancialRulesFollowTheirSwitchesAndTheSeason) {
+    LEAGUE& league = major();
+    struct CASE {
+        const char* name;
+        uint8_t financials, fa_years, revenue_sharing, state;
+        std::vector<std::string> shown, hidden;
+        std::vector<int32_t> fields;  // text fields there
+        bool preseason_controls_enabled;
+    };
+    const std::vector<CASE> cases = {
+        {"financials off", 0, 6, 0, 0, {"Average Attendance per Game", "Financial System"},
+         {"Minimum Service Years for Free Agency", "Salary Cap"}, {}, true},
+        {"no free agency", 1, 0, 0, 0, {"Allow Free Agents from other Leagues"},
+         {"Allow Free Agents to leave League", "Draft Pick Compensation for lost FA's"}, {}, true},
+        {"luxury tax", 1, 6, 1, 0, {"Allow Free Agents to leave League"}, {}, {1052, 1053}, true},
+        {"during the season", 1, 6, 0, 2, {"Financial System"}, {}, {}, false},
+    };
+    for (const CASE& c : cases) {
+        league.rules_financials = c.financials;
+        league.rules_fa_minimum_years = c.fa_years;
+        league.rules_revenue_sharing = c.revenue_sharing;
+        league.league_state = c.state;
+        GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+        for (const std::string& caption : c.shown) EXPECT_TRUE(has_row(shown->left_grid, caption)) << c.name << ": " << caption;
+        for (const std::string& caption : c.hidden) EXPECT_FALSE(has_row(shown->left_grid, caption)) << c.name << ": " << caption;
+        for (int32_t code : c.fields) EXPECT_NE(control<WM_TEXT_EDIT>(code), nullptr) << c.name << ": " << code;
+        // The drafts and the financial system change in the preseason only.
+        for (int32_t code : {1009, 1026})
+            EXPECT_EQ(control<WM_CHECK_BOX>(code)->tick_button->enabled != 0, c.preseason_controls_enabled) << c.name << " " << code;
+        if (c.financials != 0) {
+            EXPECT_EQ(control<WM_LIST_BOX>(1027)->enabled != 0, c.preseason_controls_enabled) << c.name;
+        }
+    }
+}
+
+TEST_F(GameSetupPage, CustomPlayoffsAreConfirmedAndSurviveSaveAndLoad) {
+    LEAGUE& league = major();
+    const int32_t id = league.league_id;
+    league.playoffs_disabled = 0;
+    league.league_playoffs.split_season = 0;
+    GAME_SETUP_PAGE* shown = open(id, SETUP_TAB_OPTIONS);
+    ASSERT_NE(control<WM_CHECK_BOX>(3073), nullptr);
+    EXPECT_TRUE(has_row(shown->left_grid, "Number of Playoff Rounds"));
+    tick(*control<WM_CHECK_BOX>(3073), true);
+    EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 1);
+    // With custom playoffs the league's own structure rows give way to the dialog's button.
+    EXPECT_FALSE(has_row(page()->left_grid, "Number of Playoff Rounds"));
+    WM_BUTTON* customize = control<WM_BUTTON>(SETUP_EVENT_CUSTOMIZE_PLAYOFFS);
+    ASSERT_NE(customize, nullptr);
+    customize->fire_callback();
+    frame(2);
+    PLAYOFF_DIALOG* dialog = open_playoff_dialog_of_page();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->league, &league);
+
+    // All eight teams qualify, then seven (no bracket), then eight again: three rounds.
+    LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
+    for (int32_t s = 0; s < 2; ++s)
+        for (int32_t d = 0; d < 2; ++d)
+            for (int32_t place = 0; place < 2; ++place) playoffs.custom_qualifier_grid[s][d][place] = 1;
+    build_playoff_first_round(league, dialog->bracket);
+    EXPECT_EQ(playoffs.max_round, 3);
+    playoffs.custom_qualifier_grid[1][1][1] = 0;
+    build_playoff_first_round(league, dialog->bracket);
+    EXPECT_EQ(playoffs.max_round, 0);
+    playoffs.custom_qualifier_grid[1][1][1] = 1;
+    build_playoff_first_round(league, dialog->bracket);
+    EXPECT_EQ(playoffs.max_round, 3);
+    EXPECT_EQ(dialog->handle_value(nullptr, PLAYOFF_DIALOG::CONFIRM), 4);
+    wm_close_all_dialogs();
+    frame(2);
+    std::vector<std::string> pairs;
+    for (int32_t m = 0; m < 4; ++m)
+        pairs.push_back(playoff_record_label(league, playoffs.custom_pairing_table[m][0][0]) + "-" +
+                        playoff_record_label(league, playoffs.custom_pairing_table[m][0][1]));
+    ASSERT_FALSE(pairs[0].empty());
+    after_save_and_load([&](DATABASE& loaded) {
+        LEAGUE* read = loaded.get_league(id);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->league_playoffs.use_custom_playoffs, 1);
+        EXPECT_EQ(read->league_playoffs.max_round, 3);
+        for (int32_t m = 0; m < 4; ++m)
+            EXPECT_EQ(playoff_record_label(*read, read->league_playoffs.custom_pairing_table[m][0][0]) + "-" +
+                          playoff_record_label(*read, read->league_playoffs.custom_pairing_table[m][0][1]),
+                      pairs[static_cast<size_t>(m)])
+                << m;
+        // The season's playoffs start from the confirmed pairing: each first-round pair meets in a series.
+        ASSERT_TRUE(read->setup_playoffs());
+        EXPECT_EQ(read->league_playoffs.use_custom_playoffs, 1);
+        for (int32_t m = 0; m < 4; ++m) {
+            const PLAYOFF_PAIRING_ENTRY* sides = read->league_playoffs.custom_pairing_table[m][0];
+            const TEAM* a = read->get_division_team_at_place(sides[0].sub_league, sides[0].division, sides[0].place);
+            const TEAM* b = read->get_division_team_at_place(sides[1].sub_league, sides[1].division, sides[1].place);
+            ASSERT_NE(a, nullptr) << m;
+            ASSERT_NE(b, nullptr) << m;
+            EXPECT_NE(read->find_playoff_series(a->team_id, b->team_id), nullptr) << m;
+        }
+    });
+}
+
+TEST_F(GameSetupPage, AllLevelsAddsFiveMinorLeaguesAndTwentyFiveDraftRounds) {
+    LEAGUE& league = major();
+    const int32_t rounds = league.rules_amateur_draft_rounds;
+    const int32_t generated = league.draft_generated_rounds;
+    const int32_t leagues = world().leagues.get_count();
+    GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(shown->minor_league_menu, nullptr);
+    WM_BUTTON* all = menu_item(*shown->minor_league_menu, "All Levels");
+    ASSERT_NE(all, nullptr);
+    all->fire_callback();
+    frame(2);
+    EXPECT_EQ(world().leagues.get_count(), leagues + 5);
+    EXPECT_EQ(league.rules_amateur_draft_rounds, rounds + 25);
+    EXPECT_EQ(league.draft_generated_rounds, generated + 25);
+    EXPECT_EQ(page()->league_id, league.league_id);  // the page stays on the major league
+}
+
+TEST_F(GameSetupPage, TheDraftPoolSuggestionFollowsTheAffiliates) {
+    // Eight teams with four affiliates each (32 affiliated teams): 5 x 32 / 8 = 20 generated rounds.
+    LEAGUE& league = major();
+    add_minor_leagues(database(), league.league_id, {3, 4, 5});
+    wm_close_all_dialogs();
+    league.rules_amateur_draft = 1;
+    league.rules_historical_import_rookies = 0;
+    EXPECT_EQ(suggested_draft_rounds(database(), league), 20);
+    struct CASE {
+        int32_t rounds;
+        bool warned;
+    };
+    for (const CASE& c : {CASE{19, true}, CASE{20, false}}) {
+        open(league.league_id, SETUP_TAB_RULES);
+        WM_LIST_BOX* rounds = control<WM_LIST_BOX>(1012);
+        ASSERT_NE(rounds, nullptr);
+        choose(*rounds, c.rounds);
+        EXPECT_EQ(league.draft_generated_rounds, c.rounds);
+        const bool warned = newest_message().find("The suggested number of rounds is 20!") != std::string::npos;
+        EXPECT_EQ(warned, c.warned) << c.rounds;
+        wm_close_all_dialogs();
+        frame(2);
+    }
+}
+
+TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {
+    // The rule 5 draft between the pool's reveal and the amateur draft interferes with the draft lists.
+    DATABASE db("Rule5.lg");
+    db.world = new WORLD;
+    LEAGUE league;
+    league.rules_rule_5 = 1;
+    league.draft_date.set_date(6, 2010, 10);
+    league.draft_pool_reveal_days = 30;
+    struct CASE {
+        uint8_t online;
+        int32_t rule5_month, rule5_day;
+        bool warned;
+    };
+    for (const CASE& c : {CASE{1, 6, 1, true}, CASE{0, 6, 1, false}, CASE{1, 4, 1, false}, CASE{1, 7, 1, false}}) {
+        db.world->online_league_mode = c.online;
+        league.rule_5_draft_date.set_date(c.rule5_month, 2010, c.rule5_day);
+        EXPECT_EQ(!rule5_warning(db, league).empty(), c.warned) << int(c.online) << " " << c.rule5_month;
+    }
 }
 
 }  // namespace
