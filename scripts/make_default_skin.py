@@ -398,6 +398,11 @@ def list_panel_look(name, look):
         look = dict(FAMILIES["bar"], horizontal=1, with_buttons=0)
     if name == "BLACK_HYPER_TEXT_BACKGROUND":
         look["wrap"] = 1
+    # The white hyper texts stand on light rows and boxes: dark words that wrap.
+    if name == "WHITE_HYPER_TEXT_BACKGROUND":
+        look["wrap"] = 1
+    if name == "WHITE_HYPER_TEXT_SCRIPT":
+        look["fg"] = INK
     return look
 
 
