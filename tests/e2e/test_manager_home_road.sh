@@ -2,7 +2,9 @@
 # End-to-end test of the manager home page in a browser: a saved world played for a few days, opened through
 # the start screen's "Continue", shows the manager home page with its advice and season timeline; a click on
 # the "Manager Options" tab shows the options tab with its "Picture" menu, "Manager Home" brings the advice
-# back, and the upper bar's mail button shows the manager's mail with its unread messages.
+# back, and the upper bar's mail button shows the manager's mail with its unread messages. Back home,
+# after "Auto-Play Today" a news category box is unticked on the options tab, and the program menu
+# saves and quits; started again, "Continue" shows the box still unticked.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -23,6 +25,13 @@ BUTTON_GREY=196,193,186
 ROW_WHITE=255,255,255
 ROW_LIGHT=228,228,228
 UNREAD_GREEN=164,205,165
+UPPER_BAR_HOME=296,95
+AUTO_PLAY_TODAY=600,685
+NEWS_BOX=25,395               # "General league news": its tick
+TICK_DARK=42,42,42
+PROGRAM_MENU=181,95
+QUIT_ITEM=171,533
+QUIT_YES=675,479
 
 make_saved_world 3
 open_saved_world
@@ -37,6 +46,27 @@ probe_points "the home tab again" "$ADVICE_LINK=$LINK_GREY" "$TIMELINE_ICON=$PRE
 click_points "$MAIL_BUTTON"
 probe_points "the manager's mail" "$UNREAD_MESSAGE=$UNREAD_GREEN" "$SECOND_UNREAD=$UNREAD_GREEN"
 
+click_points "$UPPER_BAR_HOME"
+probe_points "the home page from the upper bar" "$ADVICE_LINK=$LINK_GREY"
+click_points "$AUTO_PLAY_TODAY" "$OPTIONS_TAB"
+probe_points "the ticked news box" "$NEWS_BOX=$TICK_DARK"
+click_points "$NEWS_BOX"
+probe_points "the unticked news box" "$NEWS_BOX=$ROW_WHITE"
+
+# The program menu saves and quits; the next start's "Continue" shows the box as it was left.
+click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
+wait_until 300 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+wait "$FENWOLD_PID"
+status=$?
+[ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
+stop_process "$CHROMIUM_PID"
+start_program
+start_browser 2
+click_points "$START_SCREEN_CONTINUE"
+wait_for_game_frame
+click_points "$OPTIONS_TAB"
+probe_points "the news box kept unticked" "$NEWS_BOX=$ROW_WHITE" "$PICTURE_MENU=$BUTTON_GREY"
+
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
-echo "browser: \"Continue\" opened the manager home page; its options tab, its home tab and the mail showed in turn"
+echo "browser: \"Continue\" opened the manager home page; its tabs and the mail showed in turn; after Auto-Play Today an unticked news box was saved"
