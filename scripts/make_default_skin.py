@@ -415,7 +415,15 @@ def list_panel_look(name, look):
     if name == "PANEL_SLIDER":
         look = dict(FAMILIES["bar"], horizontal=1, with_buttons=0)
     if name == "BLACK_HYPER_TEXT_BACKGROUND":
+        # Black words on a white ground, as the message bodies and reports show them.
         look["wrap"] = 1
+        look["bg"] = "#FFFFFFFF"
+        look["fg"] = INK
+    # The white hyper texts stand on light rows and boxes: dark words that wrap.
+    if name == "WHITE_HYPER_TEXT_BACKGROUND":
+        look["wrap"] = 1
+    if name == "WHITE_HYPER_TEXT_SCRIPT":
+        look["fg"] = INK
     return look
 
 

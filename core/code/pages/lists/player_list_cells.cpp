@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/panel_frame.h"
 #include "framework/table.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
@@ -567,6 +568,14 @@ void PLAYER_LIST_PANEL::populate_player_stats() {
 
 // --- Cells -------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The team page and its player strategy tab, where the status cell shows the forced starting position.
+constexpr int32_t TEAM_PAGE = 3;
+constexpr int32_t TEAM_PLAYER_STRATEGY_TAB = 23;
+
+}  // namespace
+
 WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool highlighted) {
     const WM_STYLE_SET& plain = get_style_set(highlighted ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL");
     const WM_STYLE_SET& with_icon =
@@ -637,6 +646,12 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
                 const TEAM* claiming = lookups().team(player.claimed_team_id);
                 return label(plain, claiming != nullptr ? claiming->abbr.c_str() : "");
             }
+            // On the team page's player strategy tab the cell tells the position the player is forced to start at.
+            if (get_area_current_page_id(WM_AREA_MAIN) == TEAM_PAGE && frame != nullptr &&
+                frame->selected_id == TEAM_PLAYER_STRATEGY_TAB)
+                return label(plain, player.force_start_position != 0
+                                        ? get_position_string(player.force_start_position, false, false).c_str()
+                                        : "");
             const STATUS status = status_of(player);
             if (status.image != nullptr) return image_button(with_icon, status.image, status.text);
             return label(plain, "");

@@ -164,6 +164,8 @@ void MANAGER_HOME_PAGE::create_page() {
     advice_grid = team_grid = owner_grid = leaders_grid = prospects_grid = timeline_grid = line_score_grid = nullptr;
     options_frame = commissioner_notice = nullptr;
     options_grid = control_grid = nullptr;
+    picture_menu = nullptr;
+    last_game_summary = nullptr;
     DATABASE* database = loaded_database();
     HUMAN_MANAGER* manager = current_manager();
     if (database == nullptr || manager == nullptr) return;
@@ -467,8 +469,10 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
             prospect_weights);
     PTRARRAY candidates;
     const bool annually = database.world->dynamic_top_prospects == 0;
-    for (int32_t i = 0; i < database.active_players.get_count(); ++i) {
-        auto* player = database.active_players.get_as<PLAYER>(i);
+    // The organisation's rosters hold its players; the world's whole list is not walked.
+    team->list_organization();
+    for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+        auto* player = team->player_list.get_as<PLAYER>(i);
         if (player == nullptr || player->organization_id != team->team_id || player->deleted != 0 ||
             player->retired != 0 || player->age >= 26 || player->mlb_service_years != 0)
             continue;
@@ -587,6 +591,11 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
             add_row(*line_score_grid, row, nullptr, 18);
         }
     }
+    if (hide) return;
+    const int32_t text_top = y + 20 + 3 * 18 + 6;
+    last_game_summary = new HYPER_TEXT(x, text_top, right, text_top + 60, "BLACK");
+    last_game_summary->parse_tagged_text(last_game_text(database, *league, *game).c_str());
+    box.add_child(last_game_summary, true);
 }
 
 void MANAGER_HOME_PAGE::create_commissioner_tab() {

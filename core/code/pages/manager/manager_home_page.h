@@ -12,6 +12,8 @@
 
 class ENTER_TEXT_DIALOG;
 class PANEL_FRAME;
+class WM_MENU;
+class HYPER_TEXT;
 class WM_BUTTON;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
@@ -72,10 +74,12 @@ public:
     WM_GRID* prospects_grid = nullptr;
     WM_GRID* timeline_grid = nullptr;
     WM_GRID* line_score_grid = nullptr;
+    HYPER_TEXT* last_game_summary = nullptr;  // the pitchers of record and home runs under the line score
     WM_SCREEN_OBJECT* options_frame = nullptr;  // the options tab's content
     WM_GRID* options_grid = nullptr;             // profile, news and auto-play settings
     WM_GRID* control_grid = nullptr;             // the team control settings
     WM_SCREEN_OBJECT* commissioner_notice = nullptr;
+    WM_MENU* picture_menu = nullptr;  // the options tab's "Picture" menu
     // The open password dialogs: slot 1 takes a new or the commissioner password, slot 2 an old one.
     ENTER_TEXT_DIALOG* password_dialogs[2] = {nullptr, nullptr};
     uint8_t pending_commissioner_mode = 0;  // the state the "Commissioner Mode" box asked for
@@ -92,6 +96,7 @@ private:
     void create_options_tab();
     int32_t handle_option_event(WM_SCREEN_OBJECT* object, int32_t event);
     void create_options_bottom_bar();
+    void create_picture_menu(bool may_import_photo);
     int32_t handle_password_event(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t apply_commissioner_mode(bool wanted);
     void open_password_dialog(int32_t slot, const char* title, const char* prompt, int32_t ok, int32_t cancel);

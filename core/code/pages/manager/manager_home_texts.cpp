@@ -12,11 +12,18 @@
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "model/world/world_state.h"
+#include "model/contracts/contract_offer.h"
+#include "model/player/player_comparators.h"
+#include "model/team/team_roster_rules.h"
+#include "mytools/enum_person_texts.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/enum_stats_texts.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_texts.h"
 #include "simulation/day/world_day.h"
@@ -27,6 +34,9 @@ namespace {
 
 
 std::string number(int32_t value) { return std::to_string(value); }
+
+// The row of the league's position levels that holds the base talent of each position.
+constexpr int32_t BASE_TALENT_ROW = 3;
 
 bool league_event_today(const WORLD& world, int32_t league_id, int32_t type) {
     return world.is_league_event_today(false, league_id, type);
@@ -201,6 +211,33 @@ LINE_SCORE make_line_score(const SCHEDULED_GAME& game) {
     return score;
 }
 
+std::string open_staff_positions_text(DATABASE& database, const TEAM& team) {
+    std::vector<std::string> items;
+    for (int32_t slot = STAFF_SLOT_GENERAL_MANAGER; slot <= STAFF_SLOT_TEAM_TRAINER; ++slot)
+        if (team.can_hire_for_job(slot))
+            items.push_back(std::string(get_staff_position_string(slot).c_str()) + " in " + get_link_tag(team, false, false).c_str());
+    PTRARRAY affiliates{0, 0};
+    list_affiliates_sorted(team, affiliates);
+    for (int32_t i = 0; i < affiliates.get_count(); ++i) {
+        const TEAM* affiliate = affiliates.get_as<TEAM>(i);
+        const LEAGUE* league = affiliate != nullptr ? database.get_league(affiliate->league_id) : nullptr;
+        if (affiliate == nullptr) continue;
+        const std::string level = league != nullptr ? get_league_level_string(league->league_level, true).c_str() : "";
+        for (int32_t slot = STAFF_SLOT_GENERAL_MANAGER; slot <= STAFF_SLOT_TEAM_TRAINER; ++slot)
+            if (affiliate->can_hire_for_job(slot))
+                items.push_back(std::string(get_staff_position_string(slot).c_str()) + " at " + level + " " +
+                                get_link_tag(*affiliate, false, false).c_str());
+    }
+    affiliates.remove_all();
+    if (items.empty()) return "";
+    std::string text = "The following staff positions are still open in your organization: ";
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text + ".";
+}
+
 // --- The advice ------------------------------------------------------------------------------------------
 
 namespace {
@@ -216,6 +253,9 @@ private:
     void add(const char* icon, std::string text) { items_.push_back({icon, std::move(text)}); }
     void season_events();
     void phase_text();
+    void organization_rows();
+    bool is_interesting(PLAYER& player);
+    std::string player_list_text(std::vector<PLAYER*>& players, size_t most);
     std::string league_name() const { return league_.name.c_str(); }
     // The sentence of the last series of the league that the team plays in.
     std::string playoff_series_text(const TEAM& team) const {
@@ -302,7 +342,93 @@ std::vector<ADVICE_ITEM> ADVICE_BUILDER::build() {
         season_events();
         phase_text();
     }
+    if (team_ != nullptr && team_->parent_team_id == 0) organization_rows();
     return items_;
+}
+
+// The open staff positions, the interesting players on the waiver wire and the trading block, and the
+// pending contract offers: the rows every day shows to the manager of a top club.
+void ADVICE_BUILDER::organization_rows() {
+    TEAM& team = *team_;
+    if (world_.coaching_system_enabled != 0) {
+        const std::string staff = open_staff_positions_text(database_, team);
+        if (!staff.empty()) {
+            std::string text = staff + " Please visit the <available personnel list:page#%p> to make job offers.";
+            replace_first(text, "%p", "15");
+            add("ICON_ATTENTION", text);
+        }
+    }
+    if (league_.rules_waiver_period_length > 0) {
+        PTRARRAY wire{0, 0};
+        league_.get_players_on_waivers(wire);
+        std::vector<PLAYER*> interesting;
+        for (int32_t i = 0; i < wire.get_count(); ++i) {
+            PLAYER* player = wire.get_as<PLAYER>(i);
+            if (player == nullptr || player->claimed_team_id == team.team_id || player->organization_id == team.team_id)
+                continue;
+            if (is_interesting(*player)) interesting.push_back(player);
+        }
+        wire.remove_all();
+        if (!interesting.empty()) {
+            std::string text = "There are the following interesting players on the <waiver wire:page#%ps> :\n";
+            replace_first(text, "%ps", "16");
+            add("ICON_IDEA", text + player_list_text(interesting, interesting.size()) + ".");
+        }
+    }
+    if (league_.rules_trading == 0) return;
+    std::vector<PLAYER*> block;
+    const DATABASE_COLLECTION& players = database_.active_players;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->hidden != 0) continue;
+        if (player->league_id == 0 || player->organization_id == team.team_id || player->trade_status != 2) continue;
+        if (player->league_id != league_.league_id) {
+            const LEAGUE* parent = database_.get_parent_league(player->league_id);
+            if (parent == nullptr || parent->league_id != league_.league_id) continue;
+        }
+        if (is_interesting(*player)) block.push_back(player);
+    }
+    if (!block.empty()) {
+        std::string text = "There are the following interesting players on the <trading block:page#%ps> :\n";
+        replace_first(text, "%ps", "14");
+        add("ICON_IDEA", text + player_list_text(block, 5) + ".");
+    }
+    // The offers stand on the players; the newest of each player's offers is looked at first.
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        const PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        if (player->contract_offers.has_pending_contract_offer(team.team_id, CONTRACT_OFFER_FREE_AGENT) ||
+            player->contract_offers.has_pending_contract_offer(team.team_id, CONTRACT_OFFER_EXTENSION)) {
+            std::string text = "You currently have player contract offers pending, you can find them <here:page#%ps>.";
+            replace_first(text, "%ps", "12");
+            add("ICON_IDEA", text);
+            break;
+        }
+    }
+}
+
+// A player worth the manager's look: he would make the club's active roster, or he is 25 or younger with
+// more talent than the league's base talent at his position.
+bool ADVICE_BUILDER::is_interesting(PLAYER& player) {
+    if (player.age <= 25 && player.values.talent_value > league_.position_level(BASE_TALENT_ROW, player.get_position_or_role()))
+        return true;
+    return team_->would_make_active_roster(player, true, false);
+}
+
+// Position code and linked full name of the first players (by career value, the lower id first on ties),
+// separated by ", ".
+std::string ADVICE_BUILDER::player_list_text(std::vector<PLAYER*>& players, size_t most) {
+    std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
+        return compare_players_by_career_value(a, b, 0) < 0;
+    });
+    std::string text;
+    for (size_t i = 0; i < players.size() && i < most; ++i) {
+        if (i > 0) text += ", ";
+        text += get_position_string(players[i]->get_position_or_role(), false, false).c_str();
+        text += " ";
+        text += players[i]->get_link_tag(true).c_str();
+    }
+    return text;
 }
 
 void ADVICE_BUILDER::season_events() {
@@ -443,10 +569,23 @@ void ADVICE_BUILDER::phase_text() {
         if (affiliate) {
             text += "For a minor league manager as yourself, there is not much to do at the moment.";
         } else {
-            text += "Change your <lineups:page#%pl> and <pitching staff:page#%pp> frequently during spring training. It "
-                    "will give you a chance to see who is ready for the big leagues, and it will help players shake off "
-                    "rust that accumulates during the offseason. To take a look at the spring training standings or "
-                    "leaders, please visit the <spring training screen:page#%p>.";
+            WON_LOST_RECORD record;
+            team.get_split_record(record, GT_SPRING, WON_LOST_ALL, 0);
+            if (record.g > 0) {
+                std::string part = "Your %n have a %r record thus far in spring training. ";
+                replace_first(part, "%r", number(record.w) + "-" + number(record.l));
+                text += part;
+            } else {
+                std::string part = "Your %n have not played a spring training game yet. It is the perfect time to set "
+                                   "up your spring training roster on the <team transaction screen:page#%p>. ";
+                replace_first(part, "%p", "28");
+                text += part;
+            }
+            text += "To take a look at the spring training standings or leaders, please visit the <spring training "
+                    "screen:page#%p>.\n\nChange your <lineups:page#%pl> and <pitching staff:page#%pp> frequently "
+                    "during spring training. It will give you a chance to see who is ready for the big leagues, and it "
+                    "will help players shake off rust that accumulates during the offseason. ";
+            replace_first(text, "%n", database_.get_team_nickname(team.team_id).c_str());
             replace_first(text, "%pl", "17");
             replace_first(text, "%pp", "18");
             replace_first(text, "%p", "33");
@@ -527,6 +666,12 @@ void ADVICE_BUILDER::phase_text() {
             add("", "Your team did not qualify for the playoffs. Better luck next year!");
         } else {
             add("", playoff_series_text(team));
+            if (team_roster_moves_allowed(team)) {
+                std::string moves = "You are allowed to make <roster moves:page#%p> today, your team is not in the "
+                                    "middle of a playoff series at the moment.";
+                replace_first(moves, "%p", "28");
+                add("ICON_IDEA", moves);
+            }
         }
         break;
     case LEAGUE_STATE_OFFSEASON:
@@ -566,6 +711,12 @@ void ADVICE_BUILDER::phase_text() {
             replace_first(hearings, "%p", "43");
             add("ICON_ATTENTION", hearings);
         }
+        if ((world_.online_league_mode == 0 || manager_.is_commissioner()) && league_.awards_announced == 0) {
+            std::string awards = "You may now select the major award winners manually, please visit the <award "
+                                 "screen:page#%p> if you do not want the AI to select the winners automatically.";
+            replace_first(awards, "%p", "42");
+            add("ICON_IDEA", awards);
+        }
         break;
     default: break;
     }
@@ -579,6 +730,59 @@ std::vector<ADVICE_ITEM> make_advice(DATABASE& database, const HUMAN_MANAGER& ma
     if (league == nullptr) return {};
     ADVICE_BUILDER builder(database, manager, *league, home_team(database, manager));
     return builder.build();
+}
+
+namespace {
+
+// "W: " and the pitcher's link, with his won-lost record (or his saves) up to the game; "" without him.
+std::string pitcher_of_record(DATABASE& database, const char* prefix, int32_t player_id, const LEAGUE& league,
+                              const SCHEDULED_GAME& game, bool saves) {
+    PLAYER* pitcher = player_id > 0 ? database.get_player(player_id) : nullptr;
+    if (pitcher == nullptr) return "";
+    std::string part = std::string(prefix) + pitcher->get_link_tag(false).c_str();
+    if (league.stats_detail >= 1) {
+        pitcher->sum_pitching_stats_to_date(game.game_id, game.league_id);
+        const PITCHING_STATS& p = pitcher->pitching_stats;
+        part += saves ? " (" + number(p.s) + ")" : " (" + number(p.w) + "-" + number(p.l) + ")";
+    }
+    return part + " ";
+}
+
+}  // namespace
+
+std::string last_game_text(DATABASE& database, const LEAGUE& league, const SCHEDULED_GAME& game) {
+    std::string text;
+    if (!game.recap_headline.is_empty()) text += std::string(game.recap_headline.c_str()) + "\n";
+    text += pitcher_of_record(database, "W: ", game.winning_pitcher, league, game, false);
+    text += pitcher_of_record(database, "L: ", game.losing_pitcher, league, game, false);
+    text += pitcher_of_record(database, "S: ", game.save_pitcher, league, game, true);
+    text += "\nHR - ";
+    std::string lists[2];  // away, home
+    if (league.stats_detail >= 1) {
+        for (int32_t i = 0; i < database.active_players.get_count(); ++i) {
+            PLAYER* player = database.active_players.get_as<PLAYER>(i);
+            if (player == nullptr) continue;
+            for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
+                const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+                if (line == nullptr || line->game_id != game.game_id || line->hr < 1) continue;
+                player->sum_batting_stats_to_date(game.game_id, game.league_id);
+                const int32_t side = line->team_id == game.away_team ? 0 : 1;
+                std::string& list = lists[side];
+                if (list.empty()) {
+                    const TEAM* club = database.get_team(side == 0 ? game.away_team : game.home_team);
+                    list = std::string(club != nullptr ? club->abbr.c_str() : "") + ": ";
+                } else {
+                    list += ", ";
+                }
+                list += std::string(player->get_link_tag(false).c_str()) + " ";
+                if (line->hr > 1) list += number(line->hr) + " ";
+                list += "(" + number(player->batting_stats.hr) + ")";
+            }
+        }
+    }
+    if (!lists[0].empty()) text += lists[0] + "  " + lists[1];
+    else text += lists[1].empty() ? "None" : lists[1];
+    return text;
 }
 
 std::string prospect_stats_text(PLAYER& player) {

@@ -38,6 +38,11 @@ int32_t rating_from_rank(int32_t rank, int32_t teams);
 // The ratings of the team's positions 2..13 (the designated hitter's 0) by its strength rank in its league.
 void rate_team_positions(const LEAGUE& league, const TEAM& team, int32_t (&ratings)[14]);
 
+// "The following staff positions are still open in your organization: " and the open slots of the club
+// ("Manager in <club>") and of its affiliates in organisation order ("Manager at Triple A <club>"); "" when
+// every slot is filled.
+std::string open_staff_positions_text(DATABASE& database, const TEAM& team);
+
 // One row of the advice list: the icon's skin name ("" for a text row) and the tagged text.
 struct ADVICE_ITEM {
     std::string icon;
@@ -66,6 +71,13 @@ struct LINE_SCORE {
     std::string cells[2][9];
 };
 LINE_SCORE make_line_score(const SCHEDULED_GAME& game);
+
+// The text under the last game's line score: the recap headline and a line break when it has one; "W: ",
+// "L: " and "S: " with each pitcher's linked short name (and his record, or his saves, up to this game when
+// the league keeps detailed statistics) and a blank; then "\nHR - " and the game's home runs, the away
+// club's list ("ABC: " and entries "<name> (season total)", "<name> 2 (season total)" for two) before the
+// home club's, or "None".
+std::string last_game_text(DATABASE& database, const LEAGUE& league, const SCHEDULED_GAME& game);
 
 // A prospect's line of the current regular season in his league: batters "G, avg/obp/slg, AB, HR, SB",
 // pitchers "G, saves or won-lost, ERA, IP, BB/9, K/9" (sums into the player's scratch statistics).

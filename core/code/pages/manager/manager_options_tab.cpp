@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/panel_frame.h"
+#include "framework/placeholder_page.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -19,10 +20,23 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_text_edit.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 
 constexpr int32_t OPTIONS_ROW_PITCH = 20;
+
+// The "Picture" menu's events.
+enum PICTURE_EVENT : int32_t {
+    PICTURE_EVENT_SAME = 40,
+    PICTURE_EVENT_NEW = 41,
+    PICTURE_EVENT_BEARD = 45,
+    PICTURE_EVENT_HAIR = 46,
+    PICTURE_EVENT_FACIAL_TYPE = 54,
+    PICTURE_EVENT_IMPORT_FACE = 55,
+    PICTURE_EVENT_IMPORT_PHOTO = 59,
+    PICTURE_EVENT_AUTO_RELOAD = 67,
+};
 
 struct TASK_ROW {
     const char* caption;
@@ -215,7 +229,40 @@ void MANAGER_HOME_PAGE::create_options_bottom_bar() {
     bar_button(manager->on_vacation != 0 ? "Return from Vacation" : "Go on Vacation", 21, 149, true);
     if (world.online_league_mode == 0 || manager->is_commissioner())
         bar_button("Resign from Team", 22, 129, manager->team_id != 0);
+    create_picture_menu(world.online_league_mode == 0 || manager->is_commissioner());
     panel->arrange_bottom_objects();
+}
+
+// The "Picture" menu: the face picture's items and its beard, hair colour and facial type sub-menus; the
+// photo imports only where the manager may bring his own picture. Face pictures are not made by this
+// program yet, so every choice says so (handle_option_event).
+void MANAGER_HOME_PAGE::create_picture_menu(bool may_import_photo) {
+    picture_menu = new WM_MENU(0, 0, 119, OPTIONS_ROW_PITCH, get_style_set("PANEL_ACTION_BUTTON"), "Picture",
+                               WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                               &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                               nullptr, nullptr, nullptr);
+    if (picture_menu == nullptr) fatal_error_exit("MANAGER_HOME_PAGE::create_page - unable to create the picture_menu");
+    const auto item = [](WM_MENU& menu, const char* text, int32_t event, intptr_t value) {
+        menu.add_item(text, value, page_handle_callback, event, false);
+    };
+    item(*picture_menu, "Same picture", PICTURE_EVENT_SAME, 0);
+    item(*picture_menu, "New fictional picture", PICTURE_EVENT_NEW, 0);
+    item(*picture_menu, "Import PhotoFit (FaceGen) file", PICTURE_EVENT_IMPORT_FACE, 0);
+    if (may_import_photo) {
+        item(*picture_menu, "Import photo file", PICTURE_EVENT_IMPORT_PHOTO, 0);
+        item(*picture_menu, "Auto-reload picture", PICTURE_EVENT_AUTO_RELOAD, 0);
+    }
+    if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) item(*beard, "No beard", PICTURE_EVENT_BEARD, 0);
+    if (WM_MENU* hair = picture_menu->add_submenu("Change hair color", false)) {
+        static const char* const colours[5] = {"Black", "Brown", "Red", "Blond", "Grey"};
+        for (int32_t i = 0; i < 5; ++i) item(*hair, colours[i], PICTURE_EVENT_HAIR, i + 1);
+    }
+    if (WM_MENU* type = picture_menu->add_submenu("Set facial type", false)) {
+        static const char* const types[5] = {"African", "Asian", "East Indian", "Caucasian", "Hispanic"};
+        for (int32_t i = 0; i < 5; ++i) item(*type, types[i], PICTURE_EVENT_FACIAL_TYPE, i + 1);
+    }
+    picture_menu->place_popup();
+    panel->add_bottom_object(picture_menu);
 }
 
 // The options tab's setting events; -1 for an event that is none of them.
@@ -257,6 +304,14 @@ int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t
         request_refresh();
         return 0;
     case 22: page_requests().resign = true; return 0;
+    case PICTURE_EVENT_SAME:
+    case PICTURE_EVENT_NEW:
+    case PICTURE_EVENT_BEARD:
+    case PICTURE_EVENT_HAIR:
+    case PICTURE_EVENT_FACIAL_TYPE:
+    case PICTURE_EVENT_IMPORT_FACE:
+    case PICTURE_EVENT_IMPORT_PHOTO:
+    case PICTURE_EVENT_AUTO_RELOAD: open_not_available_box("The manager's face picture"); return 0;
     case MANAGER_EVENT_EMAIL:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) manager->email_address = field->get_text();
         return 0;

@@ -115,7 +115,7 @@ ssf_icon_bottom
 ssf_icon_attach_to_text
 	0
 ssf_wrap_text
-	0
+	1
 ssf_dont_resize_image
 	0
 ssef_invert_vfading_on_press

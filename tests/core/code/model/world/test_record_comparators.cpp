@@ -9,6 +9,8 @@
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
 #include "model/world/nation.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/scheduled_game_orders.h"
 #include "zirk/ptrarray.h"
 
 namespace {
@@ -68,6 +70,39 @@ TEST(RecordComparators, EventsAndMessagesByDay) {
     EXPECT_LT(compare_league_events_by_date(&early, &later, 1), 0);
     EXPECT_GT(compare_league_events_by_date(&early, &later, 0), 0);
     EXPECT_EQ(compare_league_events_by_date(&early, &same_day, 1), 0);
+}
+
+TEST(RecordComparators, ScheduledGamesByDateAndTime) {
+    const auto game = [](int32_t year, int32_t month, int32_t day, int32_t time) {
+        auto made = std::make_unique<SCHEDULED_GAME>();
+        made->year = static_cast<uint16_t>(year);
+        made->month = static_cast<uint8_t>(month);
+        made->day = static_cast<uint8_t>(day);
+        made->time = static_cast<uint16_t>(time);
+        return made;
+    };
+    const auto early = game(2010, 4, 5, 1305);
+    const auto late = game(2010, 4, 5, 1905);
+    const auto next_day = game(2010, 4, 6, 1305);
+    struct CASE {
+        const char* what;
+        const SCHEDULED_GAME* a;
+        const SCHEDULED_GAME* b;
+        int32_t flag;
+        int16_t result;
+    };
+    const auto undated = game(2010, 0, 5, 1305);
+    const auto no_such_day = game(2010, 2, 30, 1305);
+    const CASE cases[] = {
+        {"earlier time first with the flag", early.get(), late.get(), 1, -1},
+        {"later time first without it", early.get(), late.get(), 0, 1},
+        {"the date before the time", next_day.get(), late.get(), 1, 1},
+        {"same date and time", early.get(), early.get(), 1, 0},
+        {"an undated game equals any", undated.get(), early.get(), 1, 0},
+        {"an undated game equals any, other side", late.get(), undated.get(), 0, 0},
+        {"a day the month lacks is no date", no_such_day.get(), next_day.get(), 1, 0},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(compare_scheduled_games_by_date_and_time(c.a, c.b, c.flag), c.result) << c.what;
 }
 
 }  // namespace

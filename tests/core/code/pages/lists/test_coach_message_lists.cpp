@@ -232,6 +232,14 @@ TEST_F(CoachMessageListsTest, MessageRowsShowTheirUnreadStyleAndIcons) {
     MESSAGE_LIST_PANEL* league = message_panel(MESSAGE_LIST_LEAGUE);
     ASSERT_NE(subject(*league, 0), nullptr);
     EXPECT_FALSE(has_style(*subject(*league, 0), high));
+    EXPECT_NE(league->filter_menu, nullptr);
+    close_frames();
+    // On the manager home page (5) its list offers no filter menu.
+    wm_register_page(WM_AREA_MAIN, [](WM_SYSTEM*) {}, [](void**) {}, nullptr, [] { return 0; }, false, 5, nullptr);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    MESSAGE_LIST_PANEL* home = message_panel(MESSAGE_LIST_HOME);
+    ASSERT_NE(subject(*home, 0), nullptr);
+    EXPECT_EQ(home->filter_menu, nullptr);
 }
 
 }  // namespace

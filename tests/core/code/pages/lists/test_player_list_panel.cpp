@@ -3,6 +3,7 @@
 // split menus, the cell texts of statistics and contracts, a name click and the tag boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -421,6 +422,42 @@ TEST_F(PlayerListPanelTest, AListTypeWithoutATableIsReportedAndLeftEmpty) {
         EXPECT_EQ(ui.errors.front(), "PLAYER_LIST_PANEL::PLAYER_LIST_PANEL - invalid type");
         wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
     }
+}
+
+TEST_F(PlayerListPanelTest, TheStatusCellShowsTheForcedPositionOnlyOnTheTeamPagesStrategyTab) {
+    add_players(2);
+    PLAYER& forced = *players.get_as<PLAYER>(0);
+    forced.force_start_position = 7;
+    forced.suspended = 1;  // on the strategy tab the position takes the place of the status picture
+    // The team page (3) is the main area's page.
+    wm_register_page(WM_AREA_MAIN, [](WM_SYSTEM*) {}, [](void**) {}, nullptr, [] { return 0; }, false, 3, nullptr);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    const auto status_cells = [this](int32_t tab) {
+        frame_ = new PANEL_FRAME(skin_holder(), 0, 0, 1000, 700, "Players", nullptr, 0, 0, 0, nullptr, nullptr, 0);
+        frame_->selected_id = tab;
+        wm_area(WM_AREA_MAIN)->add_child(frame_, true);
+        auto* panel = new PLAYER_LIST_PANEL(players, 990, 640, PLAYER_LIST_ALL, 0, frame_, 0, 0);
+        frame_->add_child(panel, true);
+        frame(3);
+        const TABLE_VIEW& view = panel->table->current_view;
+        int16_t status = -1;
+        for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+            if (view.get_displayed_column(d)->id == 25) status = static_cast<int16_t>(d);
+        std::vector<std::string> texts;
+        const auto& shown = player_list_state().displayed_players;
+        for (int32_t row = 0; row < shown.get_count(); ++row) {
+            WM_SCREEN_OBJECT* cell = panel->table->get_cell(row, status);
+            const auto* label = dynamic_cast<WM_SCRIPT*>(cell);
+            const std::string text = label != nullptr ? label->get_text() : cell != nullptr ? "(picture)" : "(none)";
+            texts.push_back(shown.get_as<PLAYER>(row) == players.get_as<PLAYER>(0) ? "forced " + text : text);
+        }
+        wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+        frame();
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    EXPECT_EQ(status_cells(23), (std::vector<std::string>{"", "forced LF"}));
+    EXPECT_EQ(status_cells(22), (std::vector<std::string>{"", "forced (picture)"}));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/hyper_text.h"
 #include "manager_home_fixture.h"
+#include "mytools/enum_position_texts.h"
+#include "model/contracts/contract_offer.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world_state.h"
 #include "pages/manager/available_jobs_page.h"
@@ -35,6 +38,10 @@ using ManagerHomePage = MANAGER_HOME_TEST;
 TEST_F(ManagerHomePage, FrameTabsTitleAndLink) {
     ASSERT_NE(home(), nullptr);
     EXPECT_EQ(home()->main_title, "Ada Gray Home");
+    // The recent pages name the tab shown.
+    PAGE_LINK current;
+    ASSERT_TRUE(get_current_page_link(current));
+    EXPECT_EQ(current.title, "Ada Gray Home (Manager Home)");
     ASSERT_NE(home()->panel, nullptr);
     EXPECT_EQ(home()->panel->tab_count, 2);
     EXPECT_NE(home()->welcome_box, nullptr);
@@ -97,6 +104,10 @@ TEST_F(ManagerHomePage, NavigationEventsOpenTheirPages) {
         {220, 9, 0, 1},     {224, 11, 0, 0},    {225, 31, 0, 0},  {226, 21, 0, 8},    {233, 17, 0, 1},
         {235, 19, 0, 1},    {236, 3, own, 36},  {237, 15, 0, 0},  {293, 43, 0, 0},    {1000 + 7, 3, 7, 1},
         {20000 + 5, 3, 5, 8}, {-1009, 6, 44, 0}, {600000 + 12, 26, 12, 0}, {800000 + 12, 26, 12, 1},
+        {202, 3, own, 16},  {203, 3, own, 18},  {206, 18, 0, 1},  {207, 18, 0, 2},   {208, 18, 0, 14},
+        {209, 18, 0, 7},    {211, 3, own, 6},   {212, 18, 0, 4},  {215, 41, 0, 2},   {221, 3, own, 22},
+        {222, 3, own, 24},  {223, 3, own, 28},  {230, 3, own, 35}, {231, 3, own, 29}, {232, 14, 0, 4},
+        {234, 14, 0, 1},
     };
     for (const auto& c : cases) {
         open_home(MANAGER_TAB_HOME);
@@ -309,6 +320,156 @@ TEST_F(ManagerHomePage, AdviceForThePlayoffs) {
     EXPECT_EQ(playoff_text(), "You have won the Final against the " + versus + ", 4-2 in the 7-game series! Congratulations!");
 }
 
+// The advice row whose text starts so, or null.
+const manager_home::ADVICE_ITEM* advice_row(const std::vector<manager_home::ADVICE_ITEM>& advice, const std::string& start) {
+    for (const auto& item : advice)
+        if (item.text.rfind(start, 0) == 0) return &item;
+    return nullptr;
+}
+
+TEST_F(ManagerHomePage, AdviceNamesAnAffiliatesOpenManagerSlot) {
+    TEAM& own = *team();
+    PTRARRAY affiliates{0, 0};
+    list_affiliates_sorted(own, affiliates);
+    ASSERT_GT(affiliates.get_count(), 0);
+    TEAM& farm = *affiliates.get_as<TEAM>(0);
+    affiliates.remove_all();
+    world().coaching_system_enabled = 1;
+    for (int32_t& coach : own.staff) coach = coach != 0 ? coach : 1;
+    for (int32_t& coach : farm.staff) coach = coach != 0 ? coach : 1;
+    EXPECT_EQ(manager_home::open_staff_positions_text(database(), own), "");
+    EXPECT_EQ(advice_row(manager_home::make_advice(database(), *manager()), "The following staff positions"), nullptr);
+
+    farm.staff[TEAM_STAFF_MANAGER] = 0;
+    const std::string text = manager_home::open_staff_positions_text(database(), own);
+    EXPECT_EQ(text.rfind("The following staff positions are still open in your organization: Manager at ", 0), 0u) << text;
+    const std::string link = std::string(get_link_tag(farm, false, false).c_str()) + ".";
+    EXPECT_EQ(text.substr(text.size() - link.size()), link) << text;
+    const auto advice = manager_home::make_advice(database(), *manager());
+    const manager_home::ADVICE_ITEM* row = advice_row(advice, "The following staff positions");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->icon, "ICON_ATTENTION");
+    EXPECT_EQ(row->text, text + " Please visit the <available personnel list:page#15> to make job offers.");
+    // Without the staff option the row is gone.
+    world().coaching_system_enabled = 0;
+    EXPECT_EQ(advice_row(manager_home::make_advice(database(), *manager()), "The following staff positions"), nullptr);
+}
+
+TEST_F(ManagerHomePage, AdviceListsTheInterestingWaiverAndBlockPlayersAndPendingOffers) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    league.rules_waiver_period_length = 3;
+    league.rules_trading = 1;
+    const int32_t own = manager()->team_id;
+    // Young, talented players of the other clubs of the league.
+    std::vector<PLAYER*> others;
+    for (int32_t i = 0; i < database().active_players.get_count(); ++i) {
+        auto* player = database().active_players.get_as<PLAYER>(i);
+        if (player != nullptr && player->league_id == league.league_id && player->organization_id != own &&
+            player->organization_id != 0 && player->retired == 0 && player->hidden == 0)
+            others.push_back(player);
+    }
+    ASSERT_GE(others.size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        others[i]->age = 22;
+        others[i]->values.talent_value = 30000;
+        others[i]->values.career_value = static_cast<int16_t>(30000 + i);
+    }
+    const auto tag = [](const PLAYER& player) {
+        return std::string(get_position_string(player.get_position_or_role(), false, false).c_str()) + " " +
+               player.get_link_tag(true).c_str();
+    };
+    // Two on waivers, one of them claimed by the manager's club already.
+    for (size_t i : {0u, 1u}) {
+        others[i]->is_on_waivers = 1;
+        others[i]->days_on_waivers_left = 2;
+    }
+    others[1]->claimed_team_id = own;
+    // Six on the trading block: the five of the highest career value are listed, highest first.
+    for (size_t i = 2; i < 8; ++i) others[i]->trade_status = 2;
+
+    std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
+    const manager_home::ADVICE_ITEM* wire = advice_row(advice, "There are the following interesting players on the <waiver");
+    ASSERT_NE(wire, nullptr);
+    EXPECT_EQ(wire->icon, "ICON_IDEA");
+    EXPECT_EQ(wire->text, "There are the following interesting players on the <waiver wire:page#16> :\n" + tag(*others[0]) + ".");
+    const manager_home::ADVICE_ITEM* block = advice_row(advice, "There are the following interesting players on the <trading");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->text, "There are the following interesting players on the <trading block:page#14> :\n" + tag(*others[7]) +
+                               ", " + tag(*others[6]) + ", " + tag(*others[5]) + ", " + tag(*others[4]) + ", " +
+                               tag(*others[3]) + ".");
+    EXPECT_EQ(advice_row(advice, "You currently have player contract offers pending"), nullptr);
+
+    // An offer of the club that is submitted and not answered yet brings the offers row.
+    CONTRACT_OFFER offer;
+    offer.contract_team_id = own;
+    offer.is_submitted = 1;
+    others[8]->contract_offers.offers.add(&offer);
+    advice = manager_home::make_advice(database(), *manager());
+    const manager_home::ADVICE_ITEM* offers = advice_row(advice, "You currently have player contract offers pending");
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->text, "You currently have player contract offers pending, you can find them <here:page#12>.");
+    offer.is_answered = 1;
+    EXPECT_EQ(advice_row(manager_home::make_advice(database(), *manager()), "You currently have player contract"), nullptr);
+    others[8]->contract_offers.offers.remove_all();
+
+    // Without trading neither the block nor the offers are looked at.
+    league.rules_trading = 0;
+    advice = manager_home::make_advice(database(), *manager());
+    EXPECT_EQ(advice_row(advice, "There are the following interesting players on the <trading"), nullptr);
+    EXPECT_NE(advice_row(advice, "There are the following interesting players on the <waiver"), nullptr);
+}
+
+TEST_F(ManagerHomePage, AdviceForSpringTrainingThePlayoffsAndTheOffseason) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    const std::string nickname = database().get_team_nickname(manager()->team_id).c_str();
+    league.league_state = 1;
+    std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
+    const manager_home::ADVICE_ITEM* spring = advice_row(advice, "It's spring training in the ");
+    ASSERT_NE(spring, nullptr);
+    EXPECT_NE(spring->text.find("Your " + nickname + " have not played a spring training game yet. It is the perfect "
+                                "time to set up your spring training roster on the <team transaction screen:page#28>. "
+                                "To take a look at the spring training standings or leaders, please visit the <spring "
+                                "training screen:page#33>.\n\nChange your <lineups:page#17>"),
+              std::string::npos)
+        << spring->text;
+
+    // The playoffs: a team between series may make roster moves, one in the middle of a series may not.
+    league.league_state = 3;
+    TEAM* opponent = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && opponent == nullptr; ++i) {
+        auto* t = database().teams.get_as<TEAM>(i);
+        if (t != nullptr && t->league_id == league.league_id && t->team_id != manager()->team_id) opponent = t;
+    }
+    ASSERT_NE(opponent, nullptr);
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = opponent->team_id;
+    series->team_id1 = manager()->team_id;
+    series->best_of = 5;
+    league.playoff_fixtures.add(series);
+    const std::string moves = "You are allowed to make <roster moves:page#28> today, your team is not in the middle of a "
+                              "playoff series at the moment.";
+    advice = manager_home::make_advice(database(), *manager());
+    const manager_home::ADVICE_ITEM* allowed = advice_row(advice, "You are allowed to make");
+    ASSERT_NE(allowed, nullptr);
+    EXPECT_EQ(allowed->text, moves);
+    EXPECT_EQ(allowed->icon, "ICON_IDEA");
+    series->played = 1;
+    series->result1 = 1;
+    EXPECT_EQ(advice_row(manager_home::make_advice(database(), *manager()), "You are allowed to make"), nullptr);
+
+    // The offseason offers the award screen until the awards are chosen.
+    league.league_state = 4;
+    league.awards_announced = 0;
+    const std::string awards = "You may now select the major award winners manually";
+    advice = manager_home::make_advice(database(), *manager());
+    const manager_home::ADVICE_ITEM* award = advice_row(advice, awards);
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->text, "You may now select the major award winners manually, please visit the <award screen:page#42> "
+                           "if you do not want the AI to select the winners automatically.");
+    league.awards_announced = 1;
+    EXPECT_EQ(advice_row(manager_home::make_advice(database(), *manager()), awards), nullptr);
+}
+
 TEST_F(ManagerHomePage, InauguralDraftDaySuppressesEventAndPhaseTexts) {
     LEAGUE* league = database().get_league(manager()->league_id);
     ASSERT_NE(league, nullptr);
@@ -354,6 +515,67 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     ASSERT_EQ(rows.size(), 2u);
     for (const std::string& row : rows) EXPECT_EQ(row.find('|'), std::string::npos) << row;
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
+}
+
+// Under the line score: the pitchers of record and the game's home runs, a player's count when he hit more
+// than one and his total up to that game.
+TEST_F(ManagerHomePage, LastGameTextNamesThePitchersAndTheHomeRuns) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    const int32_t own = manager()->team_id;
+    SCHEDULED_GAME* first = manager_home::next_game_of(database(), own);
+    ASSERT_NE(first, nullptr);
+    first->played = 1;
+    SCHEDULED_GAME* second = manager_home::next_game_of(database(), own);
+    ASSERT_NE(second, nullptr);
+    second->played = 1;
+    league.stats_detail = 1;
+    EXPECT_EQ(manager_home::last_game_text(database(), league, *second), "\nHR - None");
+
+    PLAYER* hitter = nullptr;
+    PLAYER* pitcher = nullptr;
+    for (int32_t i = 0; i < database().active_players.get_count(); ++i) {
+        auto* player = database().active_players.get_as<PLAYER>(i);
+        if (player == nullptr || player->team_id != own) continue;
+        PLAYER*& slot = player->position == POSITION_PITCHER ? pitcher : hitter;
+        if (slot == nullptr) slot = player;
+    }
+    ASSERT_NE(hitter, nullptr);
+    ASSERT_NE(pitcher, nullptr);
+    const auto homers = [&](const SCHEDULED_GAME& game, uint8_t count) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = game.game_id;
+        line->team_id = own;
+        line->league_id = game.league_id;
+        line->g = 1;
+        line->hr = count;
+        hitter->game_batting_lines.add(line);
+    };
+    homers(*first, 3);
+    homers(*second, 2);
+    second->winning_pitcher = pitcher->id;
+    const TEAM& club = *team();
+    const std::string list = std::string(club.abbr.c_str()) + ": " + hitter->get_link_tag(false).c_str() + " 2 (5)";
+    const std::string expected = std::string("W: ") + pitcher->get_link_tag(false).c_str() + " (0-0) \nHR - " +
+                                 (second->away_team == own ? list + "  " : list);
+    EXPECT_EQ(manager_home::last_game_text(database(), league, *second), expected);
+    // The page shows it under the line score.
+    open_home(MANAGER_TAB_HOME);
+    ASSERT_NE(home()->last_game_summary, nullptr);
+    EXPECT_EQ(home()->last_game_summary->get_text(), expected);
+}
+
+TEST_F(ManagerHomePage, TheTimelineHasNoPlayoffsWhenTheLeagueHasNone) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    league.league_state = 3;
+    const auto shows_playoffs = [&]() {
+        open_home(MANAGER_TAB_HOME);
+        for (const std::string& row : rows_of(home()->timeline_grid))
+            if (row.find("THE PLAYOFFS ARE UNDERWAY!") != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows_playoffs());
+    league.playoffs_disabled = 1;
+    EXPECT_FALSE(shows_playoffs());
 }
 
 TEST_F(ManagerHomePage, TimelineToggleShowsLeadersAndProspects) {
@@ -430,6 +652,51 @@ TEST_F(ManagerHomePage, LeadersAndProspectLinesReadTheSeason) {
     EXPECT_EQ(rows[0].substr(0, first.size()), first);
     for (const std::string& row : rows)
         EXPECT_EQ(row.find(batters[1]->get_short_name(true).c_str() + std::string("|.500 AVG")), std::string::npos);
+}
+
+// Fewer qualified leaders than rows leave the group's last row empty; the groups keep their height. The
+// rows per group (N) follow the box's height, so the test reads N from a first build and qualifies N - 1.
+TEST_F(ManagerHomePage, OneQualifiedHitterFewerThanRowsLeavesTheLastRowEmpty) {
+    TEAM& club = *team();
+    LEAGUE* league = database().get_league(club.league_id);
+    ASSERT_NE(league, nullptr);
+    club.g = 10;
+    local_user().season_timeline = 0;
+    open_home(MANAGER_TAB_HOME);
+    ASSERT_NE(home()->leaders_grid, nullptr);
+    // The first group ends at the first separator row.
+    const auto group_rows = [this](std::vector<std::string>& rows) {
+        rows = rows_of(home()->leaders_grid);
+        return static_cast<size_t>(std::find(rows.begin(), rows.end(), "") - rows.begin());
+    };
+    std::vector<std::string> rows;
+    const size_t n = group_rows(rows);
+    ASSERT_GE(n, 2u);
+    ASSERT_EQ(rows.size(), 3 * (n + 1));
+    std::vector<PLAYER*> batters;
+    for (int32_t i = 0; i < database().players.get_count(); ++i) {
+        auto* player = database().players.get_as<PLAYER>(i);
+        if (player != nullptr && player->team_id == club.team_id && player->position != POSITION_PITCHER)
+            batters.push_back(player);
+    }
+    ASSERT_GE(batters.size(), n);
+    for (size_t k = 0; k + 1 < n; ++k) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
+        line->league_id = club.league_id;
+        line->team_id = club.team_id;
+        line->level_id = club.level;
+        line->split_id = STATS_SPLIT_OVERALL;
+        line->g = 10;
+        line->pa = line->ab = 40;
+        line->h = static_cast<int16_t>(12 - k);
+        batters[k]->season_batting_lines.add(line);
+    }
+    open_home(MANAGER_TAB_HOME);
+    ASSERT_EQ(group_rows(rows), n);
+    for (size_t row = 0; row + 1 < n; ++row)
+        EXPECT_EQ(rows[row].rfind(std::string(batters[row]->get_short_name(true).c_str()) + "|", 0), 0u) << rows[row];
+    EXPECT_EQ(rows[n - 1], " | | | ");
 }
 
 TEST_F(ManagerHomePage, JobsPageHandsTheOldTeamBackAndOffersCommissionerMode) {

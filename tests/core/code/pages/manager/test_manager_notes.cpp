@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
+#include "framework/window_ui_services.h"
 #include "manager_home_fixture.h"
 #include "model/staff/human_manager_note.h"
 #include "pages/manager/manager_news_page.h"
@@ -149,6 +150,29 @@ TEST_F(ManagerNotes, RecurringReminderFallsDueEveryDayAndSurvivesSaveAndLoad) {
     loaded.loaded = 0;
     loaded.free_database();
     gs_game_database = saved;
+}
+
+TEST_F(ManagerNotes, TwoNotesDueOnOneDayGiveOneNotice) {
+    create_note();
+    create_note();
+    ASSERT_EQ(manager()->notes.get_count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        note(i)->reminder_active = 1;
+        note(i)->repeat_days = 1;
+        note(i)->days_left = 1;
+    }
+    note(1)->reminder_repeats = 1;
+    // The window's services keep the first notice until it was shown.
+    attention_notice() = ATTENTION_NOTICE{};
+    install_ui_services(&window_ui_services());
+    manager()->count_down_reminders();
+    install_ui_services(&ui_);
+    EXPECT_TRUE(attention_notice().flag);
+    EXPECT_EQ(attention_notice().text, "Reminder: Note 1");
+    // Both counters ran down; the recurring one starts again.
+    EXPECT_EQ(note(0)->days_left, 0);
+    EXPECT_EQ(note(1)->days_left, 1);
+    attention_notice() = ATTENTION_NOTICE{};
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Tests of the manager options tab and the password events on a generated world: what the tab enables, the
 // forcing of the minor league tasks, the password dialogs with right and wrong entries (the commissioner
 // password in place of the manager's), commissioner mode, and the settings kept through a save and a load.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
 #include "manager_home_fixture.h"
+#include "model/person/face_parameters.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "wm_menu.h"
 
@@ -212,6 +215,74 @@ TEST_F(ManagerOptionsTab, GameSetupAsksForTheCommissionerPasswordOnce) {
     EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 10);
     apply_pages();
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 21);
+    // Changing the commissioner password still asks for the old one.
+    manager()->set_commissioner_rights(true);
+    open_home(MANAGER_TAB_OPTIONS);
+    EXPECT_EQ(home()->handle_page(nullptr, 29, 0), 0);
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter old Commish Password");
+    answer_password("setup");
+    EXPECT_EQ(newest_title(), "Enter new Commish Password");
+    answer_password("changed");
+    EXPECT_TRUE(world().password.check_password("changed"));
+}
+
+TEST_F(ManagerOptionsTab, ACommissionerWithoutATeamWhoGivesUpHisRightsKeepsNoLeague) {
+    manager()->set_commissioner_rights(true);
+    TEAM* own = team();
+    ASSERT_NE(own, nullptr);
+    own->human_team = 0;
+    own->human_id = 0;
+    manager()->team_id = 0;
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(30, false);
+    EXPECT_FALSE(manager()->is_commissioner());
+    EXPECT_EQ(manager()->team_id, 0);
+    EXPECT_EQ(manager()->organization_id, 0);
+    EXPECT_EQ(manager()->league_id, 0);
+}
+
+// The texts of a menu's items, and the sub-menu of that caption.
+std::vector<std::string> item_texts(const WM_MENU& menu) {
+    std::vector<std::string> texts;
+    for (int32_t row = 0; menu.popup != nullptr && row < menu.popup->get_row_count(); ++row)
+        if (const WM_BUTTON* item = menu.popup->get_item(row)) texts.emplace_back(item->get_text());
+    return texts;
+}
+WM_MENU* submenu(const WM_MENU& menu, const std::string& caption) {
+    for (int32_t row = 0; menu.popup != nullptr && row < menu.popup->get_row_count(); ++row)
+        if (auto* sub = dynamic_cast<WM_MENU*>(menu.popup->item_grid->get_cell(row, 0));
+            sub != nullptr && caption == sub->get_text())
+            return sub;
+    return nullptr;
+}
+
+TEST_F(ManagerOptionsTab, ThePictureMenuOffersFiveHairColoursAndPhotosOnlyWhereAllowed) {
+    ASSERT_NE(home()->picture_menu, nullptr);
+    std::vector<std::string> items = item_texts(*home()->picture_menu);
+    EXPECT_NE(std::find(items.begin(), items.end(), "Import photo file"), items.end());
+    WM_MENU* hair = submenu(*home()->picture_menu, "Change hair color");
+    ASSERT_NE(hair, nullptr);
+    EXPECT_EQ(item_texts(*hair), (std::vector<std::string>{"Black", "Brown", "Red", "Blond", "Grey"}));
+    ASSERT_NE(submenu(*home()->picture_menu, "Set facial type"), nullptr);
+    EXPECT_EQ(item_texts(*submenu(*home()->picture_menu, "Set facial type")).size(), 5u);
+    // The pictures themselves are not made yet: a choice says so and leaves the face alone.
+    const int32_t hair_before = manager()->face != nullptr ? manager()->face->hair_color : -1;
+    EXPECT_EQ(home()->handle_page(nullptr, 46, 3), 0);
+    frame(2);
+    EXPECT_EQ(newest_message(), "The manager's face picture is not available yet.");
+    EXPECT_EQ(manager()->face != nullptr ? manager()->face->hair_color : -1, hair_before);
+    wm_close_all_dialogs();
+
+    // In an online league a manager who is not the commissioner imports no photo.
+    world().online_league_mode = 1;
+    manager()->set_commissioner_rights(false);
+    open_home(MANAGER_TAB_OPTIONS);
+    ASSERT_NE(home()->picture_menu, nullptr);
+    items = item_texts(*home()->picture_menu);
+    EXPECT_EQ(std::find(items.begin(), items.end(), "Import photo file"), items.end());
+    EXPECT_EQ(std::find(items.begin(), items.end(), "Auto-reload picture"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "New fictional picture"), items.end());
 }
 
 TEST_F(ManagerOptionsTab, SettingsSurviveSaveAndLoad) {

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# End-to-end test of the manager home page in a browser: a saved world played for a few days, opened through
+# the start screen's "Continue", shows the manager home page with its advice and season timeline; a click on
+# the "Manager Options" tab shows the options tab with its "Picture" menu, "Manager Home" brings the advice
+# back, and the upper bar's mail button shows the manager's mail with its unread messages. Back home,
+# after "Auto-Play Today" a news category box is unticked on the options tab, and the program menu
+# saves and quits; started again, "Continue" shows the box still unticked.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's 1024 x 768 screen, and the colours the pages show there.
+OPTIONS_TAB=178,129
+HOME_TAB=70,129
+MAIL_BUTTON=335,95
+ADVICE_LINK=440,234           # the preseason advice's "free agents." link
+TIMELINE_ICON=545,181         # the season timeline's preseason picture
+PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom bar
+UNREAD_MESSAGE=200,205        # the newest message of the mail list, unread
+SECOND_UNREAD=440,227         # the next one, unread too
+LINK_GREY=165,164,159
+PRESEASON_BLUE=91,137,197
+BUTTON_GREY=196,193,186
+ROW_WHITE=255,255,255
+ROW_LIGHT=228,228,228
+UNREAD_GREEN=164,205,165
+UPPER_BAR_HOME=296,95
+AUTO_PLAY_TODAY=600,685
+NEWS_BOX=25,395               # "General league news": its tick
+TICK_DARK=42,42,42
+PROGRAM_MENU=181,95
+QUIT_ITEM=171,533
+QUIT_YES=675,479
+
+make_saved_world 3
+open_saved_world
+probe_points "the manager home page's advice and timeline" "$ADVICE_LINK=$LINK_GREY" "$TIMELINE_ICON=$PRESEASON_BLUE"
+
+click_points "$OPTIONS_TAB"
+probe_points "the options tab" "$ADVICE_LINK=$ROW_WHITE" "$TIMELINE_ICON=$ROW_LIGHT" "$PICTURE_MENU=$BUTTON_GREY"
+
+click_points "$HOME_TAB"
+probe_points "the home tab again" "$ADVICE_LINK=$LINK_GREY" "$TIMELINE_ICON=$PRESEASON_BLUE"
+
+click_points "$MAIL_BUTTON"
+probe_points "the manager's mail" "$UNREAD_MESSAGE=$UNREAD_GREEN" "$SECOND_UNREAD=$UNREAD_GREEN"
+
+click_points "$UPPER_BAR_HOME"
+probe_points "the home page from the upper bar" "$ADVICE_LINK=$LINK_GREY"
+click_points "$AUTO_PLAY_TODAY" "$OPTIONS_TAB"
+probe_points "the ticked news box" "$NEWS_BOX=$TICK_DARK"
+click_points "$NEWS_BOX"
+probe_points "the unticked news box" "$NEWS_BOX=$ROW_WHITE"
+
+# The program menu saves and quits; the next start's "Continue" shows the box as it was left.
+click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
+wait_until 300 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+wait "$FENWOLD_PID"
+status=$?
+[ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
+stop_process "$CHROMIUM_PID"
+start_program
+start_browser 2
+click_points "$START_SCREEN_CONTINUE"
+wait_for_game_frame
+click_points "$OPTIONS_TAB"
+probe_points "the news box kept unticked" "$NEWS_BOX=$ROW_WHITE" "$PICTURE_MENU=$BUTTON_GREY"
+
+stop_process "$FENWOLD_PID"
+stop_process "$CHROMIUM_PID"
+echo "browser: \"Continue\" opened the manager home page; its tabs and the mail showed in turn; after Auto-Play Today an unticked news box was saved"
