@@ -387,8 +387,7 @@ def look_of(name):
         look["icon_left"] = 1
     if name.endswith("PANEL_FRAME_TITLE") or name.endswith("PANEL_FRAME_TITLE_SUBS"):
         look.update(font=11, gap=0)
-    # Hyper texts: their links read as links (blue, flat), and the "WHITE" set, which this skin puts on its
-    # light grids and boxes, writes in ink; the "TOP" set stays white on the upper bar.
+    # Hyper texts: their links read as links (blue, flat); the "TOP" set stays light on the upper bar.
     if name.endswith("_HYPER_TEXT_BUTTON"):
         on_bar = name.startswith("TOP_")
         look.update(fg="#FFFFE08A" if on_bar else "#FF1F4F9A", bg=NONE, shading_type=1, draw_border=0,
@@ -396,8 +395,6 @@ def look_of(name):
         look.pop("fading", None)
         look.pop("vfading", None)
         look.pop("mouse_over", None)
-    if name == "WHITE_HYPER_TEXT_SCRIPT":
-        look["fg"] = INK
     look = list_panel_look(name, look)
     return look
 
