@@ -221,6 +221,33 @@ TEST_F(PLAYER_ACTIONS_TEST, TheMenuGroupsItsItemsAndNamesTheSelection) {
     EXPECT_EQ(player_action_item_text(115, several.base, false), "-");
 }
 
+TEST_F(PLAYER_ACTIONS_TEST, AnOnlineLeagueGetsTheTradingStatusesInTheirOwnSubMenu) {
+    PLAYER& p = head_player("Online");
+    open(head, TEAM_TAB_ROSTER);
+    const auto sub_menus = [](PLAYER_ACTION_MENU& menu) {
+        std::vector<WM_MENU*> found;
+        for (int32_t row = 0; row < menu.get_row_count(); ++row)
+            if (auto* entry = dynamic_cast<WM_MENU*>(menu.get_grid()->get_cell(row, 0))) found.push_back(entry);
+        return found;
+    };
+    const auto trade_items = [&](PLAYER_ACTION_MENU& menu) {
+        for (WM_MENU* entry : sub_menus(menu))
+            if (std::string(entry->get_text()) == "Trade Options") return item_texts(entry);
+        return std::vector<std::string>{};
+    };
+    PLAYER_ACTION_SITUATION at = at_page();
+    PLAYER_ACTION_MENU offline(10, 10, p.id, 5, at);
+    const std::vector<std::string> both = trade_items(offline);
+    EXPECT_NE(std::find(both.begin(), both.end(), "Trade away Player"), both.end());
+    EXPECT_NE(std::find(both.begin(), both.end(), "Set Status to 'On the Block'"), both.end());
+
+    at.online_league = true;
+    PLAYER_ACTION_MENU online(10, 10, p.id, 5, at);
+    const std::vector<std::string> statuses = trade_items(online);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Set Status to 'Available'", "Set Status to 'Untouchable'",
+                                                   "Set Status to 'On the Block'"}));
+}
+
 TEST_F(PLAYER_ACTIONS_TEST, ARightClickOnANameOpensTheMenuAtThePointer) {
     PLAYER& p = head_player("Click");
     open(head, TEAM_TAB_PITCHING);
