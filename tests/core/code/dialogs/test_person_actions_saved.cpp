@@ -44,6 +44,7 @@
 #include "pages/team/team_page.h"
 #include "recording_ui.h"
 #include "simulation/day/game_model_services.h"
+#include "simulation/day/world_day.h"
 #include "test_support.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -367,6 +368,27 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     const COACH_CONTRACT* offer = loaded_coach->find_offer_from_team(team_id);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->job, open_job);
+    // The model's days answer the offer; the summary then shows the player's reaction.
+    for (int32_t day = 0; day < 14; ++day) {
+        const PLAYER* p = db->get_player(wanted_id);
+        if (p == nullptr || p->free_agent == 0 || p->contract_offers.find_answered_contract_offer(team_id, 0) != nullptr)
+            break;
+        if (!simulate_day(false)) break;
+        clear_pending_notice();
+    }
+    loaded_wanted = db->get_player(wanted_id);
+    ASSERT_NE(loaded_wanted, nullptr);
+    if (loaded_wanted->free_agent != 0) {
+        ASSERT_NE(loaded_wanted->contract_offers.find_answered_contract_offer(team_id, 0), nullptr);
+        const CONTRACT_OFFER_VIEW answered = choose_contract_offer(*loaded_wanted, team_id, 0, false, db->contract_offers);
+        ASSERT_NE(answered.offer, nullptr);
+        const NEGOTIATION_SUMMARY summary =
+            build_negotiation_summary(*loaded_wanted, answered.offer, 0, *team(), false, db->contract_offers);
+        EXPECT_NE(summary.text.find("Your last offer was for 1 year"), std::string::npos) << summary.text;
+        EXPECT_TRUE(summary.has_counter_offer);
+    } else {
+        EXPECT_EQ(loaded_wanted->team_id, team_id);  // he took the offer
+    }
 }
 
 TEST_F(SAVED_ACTIONS_TEST, ARefusedMoveOrTypedAmountLeavesTheSavedWorldAsItWas) {
