@@ -89,3 +89,116 @@ wait_for_web_front_end() {
     fail "the web front-end never answered"
   kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(cat "$log")"
 }
+
+# --- Roads through the program's screens in a headless Chromium (the default skin's 1024 x 768 screen). ---
+
+CHROMIUM=/usr/bin/chromium
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Skips unless Chromium, python3 and curl are there.
+need_browser() {
+  [ -x "$CHROMIUM" ] || skip "$CHROMIUM is not installed"
+  need_tool python3
+  need_tool curl
+}
+
+# Starts the program on the scratch home with its web front-end (each start's output replaces the last in
+# fenwold.log); its process id in FENWOLD_PID, the front-end's address in WEB.
+start_program() {
+  start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0
+  FENWOLD_PID=$LAST_PID
+  wait_for_web_front_end "$FENWOLD_PID"
+}
+
+# A headless Chromium on the front-end's page ($1 tells its profile apart); its DevTools port in devtools_port.
+start_browser() {
+  local profile="$SCRATCH/chromium$1"
+  mkdir -p "$profile"
+  start_background "$SCRATCH/chromium$1.log" "${NO_DISPLAY[@]}" "$CHROMIUM" --headless --no-sandbox --disable-gpu \
+    --disable-quic --no-first-run --disable-background-networking --disable-component-update --disable-sync \
+    --user-data-dir="$profile" --remote-debugging-port=0 --window-size=1280,1024 \
+    $WEB/index.html
+  CHROMIUM_PID=$LAST_PID
+  wait_until 300 test -s "$profile/DevToolsActivePort" || fail "Chromium never opened DevTools: $(tail -5 "$SCRATCH/chromium$1.log")"
+  devtools_port=$(head -1 "$profile/DevToolsActivePort")
+}
+
+# Clicks the points ("x,y") one after the other, each once the browser shows the screen picture.
+click_step=0
+click_points() {
+  local point
+  for point in "$@"; do
+    click_step=$((click_step + 1))
+    kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before click $click_step: $(tail -20 "$SCRATCH/fenwold.log")"
+    timeout 90 python3 "$E2E_DIR/cdp_click.py" "$devtools_port" "${point%,*}" "${point#*,}" 80 \
+      >"$SCRATCH/click$click_step.log" 2>&1 || fail "click $click_step could not be made: $(cat "$SCRATCH/click$click_step.log")"
+    grep -q 'picture 1024x768' "$SCRATCH/click$click_step.log" || fail "the browser showed $(cat "$SCRATCH/click$click_step.log")"
+  done
+}
+
+# Waits (at most 80 seconds) until the screen picture has each colour at its point ("x,y=R,G,B", a channel
+# within 40); fails naming what $1 should have shown. The colours seen are in $SCRATCH/probe.log.
+probe_points() {
+  local what="$1"
+  shift
+  kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before $what: $(tail -20 "$SCRATCH/fenwold.log")"
+  timeout 90 python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" 80 "$@" >"$SCRATCH/probe.log" 2>&1 ||
+    fail "$what did not show: $(cat "$SCRATCH/probe.log")"
+}
+
+# Keeps the screen picture the program shows now as $SCRATCH/$1 (a PNG) (to find points while writing a road: run it
+# with KEEP_SCRATCH=1 and look at the picture).
+save_screen() {
+  timeout 60 python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" 50 "$SCRATCH/$1" >"$SCRATCH/screen.log" 2>&1 ||
+    fail "no screen picture: $(cat "$SCRATCH/screen.log")"
+}
+
+# near R,G,B R,G,B: every channel within 24 (the picture is a JPEG).
+near() {
+  local IFS=,
+  local a=($1) b=($2) i
+  for i in 0 1 2; do
+    local d=$((a[i] - b[i]))
+    [ "${d#-}" -le 24 ] || return 1
+  done
+}
+
+# The game frame shows: a point of its upper bar and one of its calendar strip have their colours.
+GAME_FRAME_UPPER_BAR=300,60
+GAME_FRAME_CALENDAR_STRIP=400,30
+game_frame_shows() {
+  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 "${GAME_FRAME_UPPER_BAR%,*}" \
+    "${GAME_FRAME_UPPER_BAR#*,}" "${GAME_FRAME_CALENDAR_STRIP%,*}" "${GAME_FRAME_CALENDAR_STRIP#*,}" \
+    >"$SCRATCH/frame_probe.log" 2>&1 || return 1
+  local probes
+  probes=($(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log"))
+  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 152,178,215 && near "${probes[1]}" 238,241,248
+}
+wait_for_game_frame() {
+  local attempt
+  for attempt in $(seq 1 30); do
+    kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before the game frame showed: $(tail -20 "$SCRATCH/fenwold.log")"
+    game_frame_shows && return 0
+    sleep 2
+  done
+  fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
+}
+
+# Leaves a saved generated world in $FENWOLD_HOME as a user who has played it would (see make_e2e_world.cpp:
+# 16 clubs, 40 games a club, the human manager "Ada Gray" running the first club), simulated for $1 days or,
+# with "offseason", through its season and playoffs; the start screen's "Continue" offers it.
+make_saved_world() {
+  local tool
+  tool="$(dirname "$FENWOLD")/make_e2e_world"
+  [ -x "$tool" ] || fail "no make_e2e_world beside the program"
+  "${NO_DISPLAY[@]}" "$tool" "$1" >"$SCRATCH/make_world.log" 2>&1 || fail "the saved world was not made: $(tail -20 "$SCRATCH/make_world.log")"
+}
+
+# Starts the program and a browser and opens the saved world through the start screen's "Continue".
+START_SCREEN_CONTINUE=216,238
+open_saved_world() {
+  start_program
+  start_browser 1
+  click_points "$START_SCREEN_CONTINUE"
+  wait_for_game_frame
+}

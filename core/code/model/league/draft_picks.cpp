@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/league/draft.h"
+#include "model/league/draft_age.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
@@ -171,6 +172,12 @@ int32_t DRAFT::get_current_slot_bonus() const {
 
 // --- Pool -----------------------------------------------------------------------------
 
+bool is_of_first_year_draft_age(const PLAYER& player, const LEAGUE& feeder, const CALENDAR_DATE& draft_date) {
+    const int32_t draft_age = feeder.league_level == 10 ? 18 : 21;
+    const int32_t age = CALENDAR_DATE::get_years_between(player.date_of_birth, draft_date);
+    return age > draft_age && (player.league_id != 0 || age <= draft_age + 1);
+}
+
 void DRAFT::collect_draft_pool() {
     pool.remove_all();
     const LEAGUE* league = lookups().league(league_id);
@@ -200,9 +207,7 @@ void DRAFT::collect_draft_pool() {
         const LEAGUE* feeder = lookups().league(p->league_id);
         if (feeder == nullptr) feeder = lookups().league(p->last_league_id);
         if (feeder == nullptr || feeder->deleted != 0 || feeder->feeding_league_id != league_id) continue;
-        const int32_t draft_age = feeder->league_level == 10 ? 18 : 21;
-        const int32_t age = CALENDAR_DATE::get_years_between(p->date_of_birth, league->draft_date);
-        if (age > draft_age && (p->league_id != 0 || age <= draft_age + 1)) pool.add(p);
+        if (is_of_first_year_draft_age(*p, *feeder, league->draft_date)) pool.add(p);
     }
 }
 
@@ -422,17 +427,32 @@ void DRAFT::rank_candidates(TEAM& chooser, int32_t position, int32_t strategy, i
     if (special && r < 4) team->list_organization();
     std::vector<PLAYER*> ranked;
     ranked.reserve(static_cast<size_t>(pool.get_count()));
-    for (int32_t i = 0; i < pool.get_count(); ++i) ranked.push_back(pool.get_as<PLAYER>(i));
     const bool predefined = drafts_by_predefined_value(league);
-    const auto value = [strategy, position](const PLAYER* p) { return strategy_value(p->values, strategy, position); };
     if (predefined) {
+        for (int32_t i = 0; i < pool.get_count(); ++i) ranked.push_back(pool.get_as<PLAYER>(i));
         std::stable_sort(ranked.begin(), ranked.end(), before_by_predefined_value);
-    } else if (strategy == 0) {
-        std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) { return value(a) > value(b); });
     } else {
-        std::stable_sort(ranked.begin(), ranked.end(), [&](const PLAYER* a, const PLAYER* b) {
-            return value(a) != value(b) ? value(a) > value(b) : a->id > b->id;
-        });
+        // Each pick ranks the whole pool: the keys are read once into one array, so that the sort compares
+        // neighbouring numbers instead of reaching into every player's record at each comparison.
+        struct KEYED {
+            int32_t value;
+            int32_t id;
+            PLAYER* player;
+        };
+        std::vector<KEYED> keyed;
+        keyed.reserve(static_cast<size_t>(pool.get_count()));
+        for (int32_t i = 0; i < pool.get_count(); ++i) {
+            PLAYER* p = pool.get_as<PLAYER>(i);
+            keyed.push_back({strategy_value(p->values, strategy, position), p->id, p});
+        }
+        if (strategy == 0) {
+            std::stable_sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) { return a.value > b.value; });
+        } else {
+            std::stable_sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) {
+                return a.value != b.value ? a.value > b.value : a.id > b.id;
+            });
+        }
+        for (const KEYED& entry : keyed) ranked.push_back(entry.player);
     }
     // The whole list of a page has no cap; the computer's choice looks at the first few.
     const bool limited = !whole_list && (special || r <= 3);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/database.h"
 #include "dialogs/player_actions.h"
@@ -14,6 +16,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "model/contracts/contract.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -61,6 +64,15 @@ HUMAN_MANAGER* current_manager() {
 
 const LEAGUE* top_league_of(const TEAM& team) {
     const LEAGUE* league = lookups().league(team.league_id);
+    if (league != nullptr && league->parent_league_id > 0) {
+        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
+    }
+    return league;
+}
+
+// The player's league, or its parent league.
+const LEAGUE* own_league(const PLAYER& player) {
+    const LEAGUE* league = lookups().league(player.league_id);
     if (league != nullptr && league->parent_league_id > 0) {
         if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
     }
@@ -149,7 +161,7 @@ void PLAYER_CONTRACT_PAGE::build_left_column(const PLAYER& p) {
                                                  GRID_ROWS, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
                                                  get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(details, true);
-    build_contract_information_grid(*details, 0, p, true);
+    build_contract_information_grid(*details, 0, p, own_league(p), false);
 }
 
 void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {
@@ -340,24 +352,98 @@ bool make_player_contract_page(const PAGE_LINK& link) {
 
 }  // namespace
 
-void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, bool with_extension) {
-    int32_t row = first_row;
-    grid.add_label_row(row++, "Contract Information", get_style_set("GRID_TITLE_LEFT"));
-    grid.set_row_layout(2, nullptr);
-    const PLAYER_CONTRACT& c = player.contract;
-    const auto line = [&](const char* caption, const std::string& entry) {
-        grid.set_cell(0, row, text_label("PANEL_PROFILE_LABEL", caption));
-        grid.set_cell(1, row++, text_label("PANEL_PROFILE_ENTRY", entry));
-    };
-    line("Contract Type", c.is_major != 0 ? "Major League" : "Minor League");
-    line("Years", std::to_string(c.years));
-    line("Current Year", std::to_string(c.current_year + 1));
-    if (c.is_major != 0 && c.current_year < c.years && c.current_year < 10) line("Salary", money(c.salary[c.current_year]));
-    line("No-Trade Clause", c.no_trade != 0 ? "Yes" : "No");
-    if (with_extension && player.contract_extension.years > 0) {
-        line("Extension Years", std::to_string(player.contract_extension.years));
-        line("Extension Total", money(player.contract_extension.get_total_salary()));
+std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t index) {
+    std::string option;
+    if (index == contract.years - 1) {
+        if (contract.last_year_team_option != 0 && contract.last_year_player_option != 0) {
+            option = "Mutual Opt.";
+        } else if (contract.last_year_team_option != 0) {
+            option = "Team Opt.";
+        } else if (contract.last_year_player_option != 0) {
+            option = "Player Opt.";
+        }
     }
+    return option + " " + money(index >= 0 && index < CONTRACT_MAX_YEARS ? contract.salary[index] : 0);
+}
+
+void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, const LEAGUE* league,
+                                     bool with_clauses) {
+    static const int16_t one[] = {1};
+    static const int16_t pair[] = {1, 1};
+    // The offer page's narrow column gives the salaries twice the room of their season.
+    static const int16_t salary_pair[] = {1, 2};
+    int32_t row = first_row;
+    const auto put = [&](const std::vector<std::pair<const char*, std::string>>& cells, const int16_t* weights) {
+        grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
+        for (size_t c = 0; c < cells.size(); ++c) {
+            WM_SCRIPT* label = text_label(cells[c].first, cells[c].second);
+            if (grid.set_cell(static_cast<int32_t>(c), row, label) == nullptr) delete label;
+        }
+        ++row;
+    };
+    const auto title = [&](const std::string& text) { put({{"GRID_TITLE_LEFT", text}}, one); };
+    const auto weighted_line = [&](const std::string& caption, const std::string& entry, const int16_t* weights) {
+        put({{"PANEL_PROFILE_LABEL", caption}, {"GRID_ENTRY_RIGHT", entry}}, weights);
+    };
+    const auto line = [&](const std::string& caption, const std::string& entry) {
+        weighted_line(caption, entry, pair);
+    };
+    const auto years_text = [](int32_t years) { return std::to_string(years) + (years <= 1 ? " Year" : " Years"); };
+
+    title("Contract Information");
+    const PLAYER_CONTRACT& c = player.contract;
+    if (player.free_agent != 0) {
+        put({{"GRID_ENTRY", "Free Agent!"}}, one);
+        return;
+    }
+    if (c.is_major == 0) {
+        put({{"GRID_ENTRY", "Minor League Contract"}}, one);
+        return;
+    }
+    line("Contract Type", "Major League Contract");
+    line("Expires", "After " + std::to_string(c.season_year + c.years - 1) + " Season");
+    // A super-two player is arbitration eligible too.
+    if (c.current_year + 1 == c.years && league != nullptr) {
+        if (league->is_pre_arbitration_player(player.id)) {
+            put({{"GRID_ENTRY_RIGHT", "(Contract gets automatically renewed)"}}, one);
+        } else if (league->is_arbitration_eligible(player.id)) {
+            put({{"GRID_ENTRY_RIGHT", "(New contract through arbitration)"}}, one);
+        }
+    }
+    line("Signed prior to", std::to_string(c.season_year) + " Season");
+    line("Total Value when signed", money(c.get_total_salary()));
+    line("Total Years when signed", years_text(c.years));
+    title("Remaining Salaries");
+    for (int32_t index = c.current_year; index < c.years; ++index)
+        weighted_line(std::to_string(c.season_year + index) + " Season", contract_year_salary_text(c, index),
+                      with_clauses ? pair : salary_pair);
+    if (!with_clauses) return;
+    title("Additional Clauses & Incentives");
+    if (!build_contract_clause_rows(grid, row, c, false)) line("None", "");
+}
+
+bool build_contract_clause_rows(WM_GRID& grid, int32_t& row, const PLAYER_CONTRACT& contract, bool extension) {
+    static const int16_t pair[] = {1, 1};
+    bool any = false;
+    const auto line = [&](const std::string& caption, const std::string& entry) {
+        grid.set_row_layout(2, pair);
+        WM_SCRIPT* label = text_label("PANEL_PROFILE_LABEL", caption);
+        if (grid.set_cell(0, row, label) == nullptr) delete label;
+        WM_SCRIPT* value = text_label("GRID_ENTRY_RIGHT", entry);
+        if (grid.set_cell(1, row, value) == nullptr) delete value;
+        ++row;
+        any = true;
+    };
+    if (contract.no_trade != 0) line("NO TRADE CLAUSE", "");
+    if (contract.minimum_pa > 0)
+        line("Bonus for min. " + std::to_string(contract.minimum_pa) + " PA", money(contract.minimum_pa_bonus));
+    if (contract.minimum_ip > 0)
+        line("Bonus for min. " + std::to_string(contract.minimum_ip) + " IP", money(contract.minimum_ip_bonus));
+    if (contract.mvp_bonus > 0)
+        line(extension ? "Best Hitter Award Bonus" : "Hitter Award Bonus", money(contract.mvp_bonus));
+    if (contract.top_pitcher_award_bonus > 0)
+        line(extension ? "Best Pitcher Award Bonus" : "Pitcher Award Bonus", money(contract.top_pitcher_award_bonus));
+    return any;
 }
 
 void install_player_contract_page() {

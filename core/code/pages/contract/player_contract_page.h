@@ -6,16 +6,26 @@
 #include <string>
 #include <vector>
 
+class LEAGUE;
 class PANEL_FRAME;
 class PLAYER;
+class PLAYER_CONTRACT;
 class WM_GRID;
 
 // Puts the page's maker into the page factory and installs the action menus.
 void install_player_contract_page();
 
-// The "Contract Information" rows of the player's contract from first_row on (its heading first); with
-// with_extension a signed extension's rows follow. The player page shows the same grid.
-void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, bool with_extension);
+// The "Contract Information" rows of the player's contract from first_row on (its heading first): "Free
+// Agent!", "Minor League Contract", or the major league contract's type, expiry, renewal note (by the
+// service rules of league; none without one), signing facts and remaining salaries, and with with_clauses
+// its clauses and incentives ("None" without any). The offer page and the player page show this grid.
+void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, const LEAGUE* league,
+                                     bool with_clauses);
+// A contract's clause and incentive rows from row on (row moves past them); an extension names its award
+// bonuses "Best ...". False when the contract has none.
+bool build_contract_clause_rows(WM_GRID& grid, int32_t& row, const PLAYER_CONTRACT& contract, bool extension);
+// A contract year's salary: the option mark of the last year, a blank and the money.
+std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t index);
 
 // The "Scouting Reports" tab beside the left column that ends at left: the reports table (the association's
 // current report, the user's scouting director's and the archived reports he may read) over one report's

@@ -11,6 +11,8 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "mytools/number_texts.h"
+#include "pages/contract/player_contract_page.h"
+#include "pages/player/player_header.h"
 #include "pages/player/player_page.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -39,6 +41,8 @@ public:
     void row(const std::string& label, const std::string& value) {
         put({{"PANEL_PROFILE_LABEL", label}, {"GRID_ENTRY_RIGHT", value}}, pair_weights);
     }
+    WM_GRID* grid() const { return grid_; }
+    int32_t& next_row() { return row_; }
 
 private:
     WM_GRID* grid_;
@@ -48,47 +52,6 @@ private:
 std::string money(int32_t amount) { return gs_game_database->get_money_string(amount).c_str(); }
 
 std::string years_text(int32_t years) { return std::to_string(years) + (years == 1 ? " Year" : " Years"); }
-
-// The option text of a contract year, then the salary.
-std::string salary_text(const PLAYER_CONTRACT& contract, int32_t index) {
-    std::string option;
-    if (index == contract.years - 1) {
-        if (contract.last_year_team_option != 0 && contract.last_year_player_option != 0) {
-            option = "Mutual Opt.";
-        } else if (contract.last_year_team_option != 0) {
-            option = "Team Opt.";
-        } else if (contract.last_year_player_option != 0) {
-            option = "Player Opt.";
-        }
-    }
-    return option + " " + money(index >= 0 && index < CONTRACT_MAX_YEARS ? contract.salary[index] : 0);
-}
-
-// The clauses; false when there is none.
-bool clause_rows(STATUS_GRID& grid, const PLAYER_CONTRACT& contract, const char* hitter, const char* pitcher) {
-    bool any = false;
-    if (contract.no_trade != 0) {
-        grid.row("NO TRADE CLAUSE", "");
-        any = true;
-    }
-    if (contract.minimum_pa > 0) {
-        grid.row("Bonus for min. " + std::to_string(contract.minimum_pa) + " PA", money(contract.minimum_pa_bonus));
-        any = true;
-    }
-    if (contract.minimum_ip > 0) {
-        grid.row("Bonus for min. " + std::to_string(contract.minimum_ip) + " IP", money(contract.minimum_ip_bonus));
-        any = true;
-    }
-    if (contract.mvp_bonus > 0) {
-        grid.row(hitter, money(contract.mvp_bonus));
-        any = true;
-    }
-    if (contract.top_pitcher_award_bonus > 0) {
-        grid.row(pitcher, money(contract.top_pitcher_award_bonus));
-        any = true;
-    }
-    return any;
-}
 
 }  // namespace
 
@@ -139,31 +102,8 @@ void PLAYER_PAGE::create_contract_status_tab() {
     // Contract.
     const PLAYER_CONTRACT& contract = player->contract;
     LEAGUE* league = player_rules_league(*player);
-    STATUS_GRID info(grid_at(x0, 0, x0 + w, band, lines_style));
-    info.title("Contract Information");
-    if (player->free_agent != 0) {
-        info.single("Free Agent!");
-    } else if (contract.is_major == 0) {
-        info.single("Minor League Contract");
-    } else {
-        info.row("Contract Type", "Major League Contract");
-        info.row("Expires", "After " + std::to_string(contract.season_year + contract.years - 1) + " Season");
-        if (contract.current_year + 1 == contract.years && league != nullptr) {
-            if (league->is_pre_arbitration_player(player->id)) {
-                info.put({{"GRID_ENTRY_RIGHT", "(Contract gets automatically renewed)"}}, one_weight);
-            } else if (league->is_arbitration_eligible(player->id) || league->is_super_two_player(player->id, false)) {
-                info.put({{"GRID_ENTRY_RIGHT", "(New contract through arbitration)"}}, one_weight);
-            }
-        }
-        info.row("Signed prior to", std::to_string(contract.season_year) + " Season");
-        info.row("Total Value when signed", money(contract.get_total_salary()));
-        info.row("Total Years when signed", years_text(contract.years));
-        info.title("Remaining Salaries");
-        for (int32_t index = contract.current_year; index < contract.years; ++index)
-            info.row(std::to_string(contract.season_year + index) + " Season", salary_text(contract, index));
-        info.title("Additional Clauses & Incentives");
-        if (!clause_rows(info, contract, "Hitter Award Bonus", "Pitcher Award Bonus")) info.row("None", "");
-    }
+    if (WM_GRID* info = grid_at(x0, 0, x0 + w, band, lines_style))
+        build_contract_information_grid(*info, 0, *player, league, true);
 
     // Extension.
     const PLAYER_CONTRACT& extension = player->contract_extension;
@@ -179,15 +119,26 @@ void PLAYER_PAGE::create_contract_status_tab() {
         next.row("Total Years", years_text(extension.years));
         next.title("Salaries");
         for (int32_t k = 1; k <= extension.years; ++k)
-            next.row(std::string(get_ordinal_string(k).c_str()) + " Season", salary_text(extension, k - 1));
+            next.row(std::string(get_ordinal_string(k).c_str()) + " Season",
+                     contract_year_salary_text(extension, k - 1));
         next.title("Additional Clauses & Incentives");
-        clause_rows(next, extension, "Best Hitter Award Bonus", "Best Pitcher Award Bonus");
+        if (next.grid() != nullptr) build_contract_clause_rows(*next.grid(), next.next_row(), extension, true);
     }
 
     // Roster status.
     STATUS_GRID status(grid_at(x0, band + centre.y_spacing, holder_width - 1, holder_height - 1,
                                get_style_set("GRID_BLUE_STATS")));
     status.title("Roster Status Information");
+    // A declared draft prospect of a league with financial rules.
+    const LEAGUE* draft = player->free_agent != 0 && player->draft_league_id > 0 && player->draft_eligible != 0
+                              ? db->get_league(player->draft_league_id)
+                              : nullptr;
+    if (draft != nullptr && draft->rules_financials != 0) {
+        status.row("Draft Bonus Demand", draft_bonus_demand_text(*player, *draft));
+        std::string label;
+        std::string value;
+        if (draft_signability_row(*player, *draft, label, value)) status.row(label, value);
+    }
     static const char* const expectations[] = {"No expectations in general",
                                                "Expects to be in the starting lineup",
                                                "Expects spot in the starting rotation",
@@ -272,7 +223,9 @@ void PLAYER_PAGE::create_contract_status_tab() {
     if (league->has_free_agency_service(player->id) && contract.current_year >= contract.years - 1 &&
         extension.years == 0 && league->rules_amateur_draft != 0 && league->rules_fa_compensation != 0) {
         static const char* const types[] = {"No Compensation", "Type C", "Type B", "Type A"};
-        const int32_t type = player->free_agent_type;
+        // Without a recorded class the league rates him as it will at the season's end.
+        int32_t type = player->free_agent_type;
+        if (type == 0 && player->free_agent == 0) type = league->rate_free_agent_class(player->id);
         status.row("Free Agent Type after Season", type >= 0 && type <= 3 ? types[type] : "");
     }
 }

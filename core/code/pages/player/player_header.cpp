@@ -1,5 +1,5 @@
 // The player header every tab but the news starts with: the personal details with his picture, then his
-// status (health, disabled list, suspension, injury history, rest, free-agent facts, pitch counts) or,
+// status (health, disabled list, suspension, injury history, rest, draft or free-agent facts, pitch counts) or,
 // switched to, his morale details.
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,14 @@
 #include "framework/app_framework.h"
 #include "framework/panel_frame.h"
 #include "framework/page_base.h"
+#include "database/world_lookups.h"
+#include "model/league/draft_age.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_fatigue.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/school.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/enum_calendar_texts.h"
@@ -114,6 +118,50 @@ std::string disabled_list_text(const PLAYER& player, const TEAM* team) {
     std::string text = player.injury_dl_left > 0 ? std::to_string(player.injury_dl_left) + " day(s) left" : "May return";
     if (player.is_on_dl60 != 0) text += " (60-day DL)";
     return text;
+}
+
+LEAGUE* draft_prospect_league(const PLAYER& player) {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr || player.draft_league_id <= 0 || player.retired != 0) return nullptr;
+    LEAGUE* draft = db->get_league(player.draft_league_id);
+    if (draft == nullptr || draft->rules_financials == 0) return nullptr;
+    if (player.draft_eligible != 0) return draft;
+    auto governing = [&](int32_t id) -> LEAGUE* {
+        LEAGUE* league = id > 0 ? db->get_league(id) : nullptr;
+        if (league != nullptr && league->parent_league_id > 0) {
+            if (LEAGUE* parent = db->get_league(league->parent_league_id)) return parent;
+        }
+        return league;
+    };
+    const LEAGUE* own = player.league_id > 0 ? governing(player.league_id) : governing(player.last_league_id);
+    if (own == nullptr || own->feeding_league_id != draft->league_id) return nullptr;
+    return is_of_first_year_draft_age(player, *own, draft->draft_date) ? draft : nullptr;
+}
+
+bool draft_uses_fixed_demands(const LEAGUE& league) { return league.advanced_draftee_signing == 0; }
+
+namespace {
+
+const TEAM* manager_team() {
+    DATABASE* db = gs_game_database;
+    const HUMAN_MANAGER* manager = db != nullptr ? db->current_human_manager : nullptr;
+    return manager != nullptr && manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr;
+}
+
+}  // namespace
+
+std::string draft_bonus_demand_text(const PLAYER& player, const LEAGUE& league) {
+    const TEAM* team = manager_team();
+    if (!draft_uses_fixed_demands(league) && player.is_hard_to_sign(team != nullptr ? team->team_id : 0)) return "Slot";
+    return gs_game_database->get_money_string(player.bonus_demand).c_str();
+}
+
+bool draft_signability_row(const PLAYER& player, const LEAGUE& league, std::string& label, std::string& value) {
+    const TEAM* team = manager_team();
+    if (draft_uses_fixed_demands(league) || team == nullptr) return false;
+    label = std::string("Signability for ") + team->name.c_str();
+    value = get_difficulty_string(player.get_signability(team->team_id)).c_str();
+    return true;
 }
 
 int32_t PLAYER_PAGE::profile_row_height(const WM_STYLE_SET& grid_style) {
@@ -260,7 +308,25 @@ void PLAYER_PAGE::create_player_header_panel() {
             const PLAYER_REST_TEXT rest = player_rest_text(state.readiness);
             status_row(*grid, "Rest Status", rest.text, level_style(rest.level));
         }
-        if (player->free_agent != 0) {
+        if (const LEAGUE* draft = draft_prospect_league(*player)) {
+            status_row(*grid, "Draft Bonus Demand", draft_bonus_demand_text(*player, *draft));
+            if (!draft_uses_fixed_demands(*draft)) {
+                status_row(*grid, "Eligible from", player->college != 0 ? "College" : "High School");
+                if (const SCHOOL* school = player->school_id > 0 ? get_school(*db, player->school_id) : nullptr) {
+                    std::string where = std::string(school->name.c_str()) + " (";
+                    if (!(school->city == school->name)) where += std::string(school->city.c_str()) + ", ";
+                    where += std::string(school->region.c_str()) + ")";
+                    static const int16_t school_columns[] = {1, 3};
+                    add_cells(*grid, {cell("PANEL_PROFILE_LABEL", "School"), cell("GRID_ENTRY_RIGHT", where)},
+                              school_columns);
+                }
+                static const char* const levels[] = {"-", "Poor", "Fair", "Average", "Good", "Great"};
+                status_row(*grid, "Competition Level", levels[std::min<int32_t>(player->competition_level, 5)]);
+            }
+            std::string label;
+            std::string value;
+            if (draft_signability_row(*player, *draft, label, value)) status_row(*grid, label, value);
+        } else if (player->free_agent != 0) {
             static const char* const types[] = {"No Compensation", "Type C", "Type B", "Type A"};
             status_row(*grid, "Contract Demand", db->get_money_string(player->bonus_demand).c_str());
             const int32_t type = player->free_agent_type;

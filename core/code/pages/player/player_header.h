@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+class LEAGUE;
 class PLAYER;
 class TEAM;
 
@@ -21,3 +22,15 @@ int32_t morale_part_value(int32_t part, int32_t divisor);
 const char* level_style(int32_t level);
 // "Disabled List Status" of the player on the team.
 std::string disabled_list_text(const PLAYER& player, const TEAM* team);
+// The league whose draft the player is a prospect of, as the header lists him: his draft league, with
+// bonus demands (financial rules), when he is not retired and either has declared for its draft or plays
+// in (or last played in) a league feeding it and is old enough for it by its draft date. Null otherwise.
+LEAGUE* draft_prospect_league(const PLAYER& player);
+// The draft league hands out fixed bonus demands unless it has bonus negotiations.
+bool draft_uses_fixed_demands(const LEAGUE& league);
+// "Draft Bonus Demand": his demand as money, or "Slot" when the league negotiates bonuses and the current
+// manager's team finds him hard to sign.
+std::string draft_bonus_demand_text(const PLAYER& player, const LEAGUE& league);
+// The "Signability for <team>" row (label and value) of the current manager's team, when the league
+// negotiates bonuses and he has a team; false otherwise.
+bool draft_signability_row(const PLAYER& player, const LEAGUE& league, std::string& label, std::string& value);

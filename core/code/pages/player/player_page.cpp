@@ -18,6 +18,8 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "mytools/developer_tools.h"
+#include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "pages/lists/message_list_panel.h"
 #include "pages/lists/message_panel.h"
@@ -418,6 +420,8 @@ void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
         picture_menu->add_item("Import photo file", 0, page_handle_callback, PLAYER_EVENT_IMPORT_PHOTO, false);
         picture_menu->add_item("Auto-reload picture", 0, page_handle_callback, PLAYER_EVENT_AUTO_PICTURE, false);
     }
+    if (get_trace_mode() || developer_tools_enabled())
+        picture_menu->add_item("Show info", 0, page_handle_callback, PLAYER_EVENT_FACE_INFO, false);
     picture_menu->add_item("Baseball Cards", 0, page_handle_callback, PLAYER_EVENT_BASEBALL_CARDS, false);
 
     bool has_note = false;
@@ -591,10 +595,9 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
     case PLAYER_EVENT_AUTO_PICTURE:
         request_refresh();
         return RESULT_CHANGED;
-    case PLAYER_EVENT_IMPORT_PHOTO:
-    case PLAYER_EVENT_BASEBALL_CARDS:
-        open_not_available_box(code == PLAYER_EVENT_IMPORT_PHOTO ? "The photo file chooser" : "The baseball cards");
-        return 0;
+    case PLAYER_EVENT_IMPORT_PHOTO: open_not_available_box("The photo file chooser"); return 0;
+    case PLAYER_EVENT_FACE_INFO: open_not_available_box("The face information"); return 0;
+    case PLAYER_EVENT_BASEBALL_CARDS: open_not_available_box("The baseball cards"); return 0;
     default: return 0;
     }
 }

@@ -19,7 +19,10 @@
 #include "model/league/sub_league.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "model/team/team.h"
+#include "mytools/pending_notice.h"
 #include "simulation/day/game_model_services.h"
+#include "simulation/day/world_day.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
@@ -121,6 +124,43 @@ TEST_F(StandardLeagueSchedules, AMajorGroupWorldPlaysTheShippedSchedules) {
     ASSERT_GT(rival_pairs, 0);
     ASSERT_GT(league_pairs, 0);
     EXPECT_GT(rival_games * league_pairs, 2 * league_games * rival_pairs);
+
+    // The first month of the season is played, and every club of the major league keeps a legal roster.
+    int32_t first_day = 0;
+    for (int32_t i = 0; i < games.get_count(); ++i) {
+        const auto* game = games.get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || game->deleted != 0 || game->league_id != 1 || game->game_type != GT_REGULAR) continue;
+        const int32_t day = game->year * 400 + game->month * 32 + game->day;
+        if (first_day == 0 || day < first_day) first_day = day;
+    }
+    ASSERT_GT(first_day, 0);
+    const auto today = [&] {
+        const CALENDAR_DATE& date = database->world->current_date;
+        return date.year * 400 + date.month * 32 + date.day;
+    };
+    WORLD_DAY day(*database);
+    for (int32_t step = 0; step < 200 && today() < first_day + 32; ++step) {
+        if (!day.simulate_day(false)) {
+            ASSERT_TRUE(is_notice_pending()) << "the day driver stopped on day " << step;
+            clear_pending_notice();
+        }
+    }
+    ASSERT_GE(today(), first_day + 32);
+    int32_t played = 0;
+    for (int32_t i = 0; i < games.get_count(); ++i) {
+        const auto* game = games.get_as<SCHEDULED_GAME>(i);
+        if (game != nullptr && game->deleted == 0 && game->league_id == 1 && game->game_type == GT_REGULAR &&
+            game->played != 0)
+            ++played;
+    }
+    // Fifteen games a day on twenty days at least.
+    EXPECT_GE(played, 15 * 20);
+    for (const auto& [team_id, place] : places) {
+        const TEAM* team = database->get_team(team_id);
+        ASSERT_NE(team, nullptr);
+        EXPECT_GE(team->get_active_roster_count(), 9 + 5) << team->name.c_str();
+        EXPECT_FALSE(team->is_active_roster_over_limit()) << team->name.c_str();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 name
 	BOOKMARK_BAR_BUTTON_FRONT_OFFICE
 image_filename
-	
+	bar_bookmark_bar_button_front_office
 image_path
 	$HERE/../../images
 shading_type

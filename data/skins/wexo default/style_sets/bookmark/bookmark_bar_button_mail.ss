@@ -1,7 +1,7 @@
 name
 	BOOKMARK_BAR_BUTTON_MAIL
 image_filename
-	
+	bar_bookmark_bar_button_mail
 image_path
 	$HERE/../../images
 shading_type

@@ -1,7 +1,7 @@
 name
 	BOOKMARK_BAR_BUTTON_PITCHING
 image_filename
-	
+	bar_bookmark_bar_button_pitching
 image_path
 	$HERE/../../images
 shading_type

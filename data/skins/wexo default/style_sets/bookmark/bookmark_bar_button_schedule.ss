@@ -1,7 +1,7 @@
 name
 	BOOKMARK_BAR_BUTTON_SCHEDULE
 image_filename
-	
+	bar_bookmark_bar_button_schedule
 image_path
 	$HERE/../../images
 shading_type

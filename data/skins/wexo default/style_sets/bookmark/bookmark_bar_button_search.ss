@@ -1,7 +1,7 @@
 name
 	BOOKMARK_BAR_BUTTON_SEARCH
 image_filename
-	
+	bar_bookmark_bar_button_search
 image_path
 	$HERE/../../images
 shading_type

@@ -41,27 +41,27 @@ shading_flags
 font_id
 	-1
 font_x_sz
-	14
+	11
 font_y_sz
-	14
+	11
 font_name
 	DejaVuSans-Bold
 border_left_gap
-	4
+	0
 border_right_gap
-	4
+	0
 border_top_gap
-	4
+	0
 border_bottom_gap
-	4
+	0
 cell_left_gap
-	4
+	0
 cell_right_gap
-	4
+	0
 cell_top_gap
-	4
+	0
 cell_bottom_gap
-	4
+	0
 x_spacing
 	2
 y_spacing

@@ -1,7 +1,7 @@
 name
 	TOP_MENU_BACK
 image_filename
-	
+	bar_top_menu_back
 image_path
 	$HERE/../../images
 shading_type

@@ -1,7 +1,7 @@
 name
 	TOP_MENU_BOOKMARK
 image_filename
-	
+	bar_top_menu_bookmark
 image_path
 	$HERE/../../images
 shading_type

@@ -1,7 +1,7 @@
 name
 	TOP_MENU_FORWARD
 image_filename
-	
+	bar_top_menu_forward
 image_path
 	$HERE/../../images
 shading_type

@@ -1,7 +1,7 @@
 name
 	TOP_MENU_HELP
 image_filename
-	
+	bar_top_menu_help
 image_path
 	$HERE/../../images
 shading_type

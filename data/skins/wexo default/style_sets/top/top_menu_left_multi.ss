@@ -1,7 +1,7 @@
 name
 	TOP_MENU_LEFT_MULTI
 image_filename
-	
+	bar_top_menu_left_multi
 image_path
 	$HERE/../../images
 shading_type

@@ -1,7 +1,7 @@
 name
 	TOP_MENU_MANAGER_HOME
 image_filename
-	
+	bar_top_menu_manager_home
 image_path
 	$HERE/../../images
 shading_type

@@ -1,7 +1,7 @@
 name
 	TOP_MENU_MANAGER_MAIL
 image_filename
-	
+	bar_top_menu_manager_mail
 image_path
 	$HERE/../../images
 shading_type

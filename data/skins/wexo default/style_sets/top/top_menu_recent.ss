@@ -1,7 +1,7 @@
 name
 	TOP_MENU_RECENT
 image_filename
-	
+	bar_top_menu_recent
 image_path
 	$HERE/../../images
 shading_type

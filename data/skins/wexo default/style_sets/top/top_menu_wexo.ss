@@ -1,7 +1,7 @@
 name
 	TOP_MENU_WEXO
 image_filename
-	
+	bar_top_menu_wexo
 image_path
 	$HERE/../../images
 shading_type

@@ -5,13 +5,13 @@ image_filename
 image_path
 	$HERE/../../images
 shading_type
-	6
+	1
 fg_colour
-	#FF1A1A1A
+	#FF1F4F9A
 bg_colour
-	#FFD4D2C8
+	#00000000
 fading_colour
-	#FFB0AEA4
+	#00000000
 highlight_colour
 	#FF9C9A90
 highlight_text_colour
@@ -21,9 +21,9 @@ active_colour
 active_text_colour
 	#FF1A1A1A
 mouse_over_colour
-	#FFE6E4DA
+	#00000000
 mouse_over_text_colour
-	#FF1A1A1A
+	#FF3E6FB0
 flashing_colour
 	#00000000
 flashing_text_colour
@@ -47,21 +47,21 @@ font_y_sz
 font_name
 	DejaVuSans
 border_left_gap
-	4
+	0
 border_right_gap
-	4
+	0
 border_top_gap
-	4
+	0
 border_bottom_gap
-	4
+	0
 cell_left_gap
-	4
+	0
 cell_right_gap
-	4
+	0
 cell_top_gap
-	4
+	0
 cell_bottom_gap
-	4
+	0
 x_spacing
 	2
 y_spacing
@@ -75,15 +75,15 @@ grid_scrollbar_width
 grid_two_tone_value
 	8
 ssf_draw_border
-	1
+	0
 ssf_indent_border
 	0
 ssf_outstanding_border
-	1
+	0
 ssf_hfading
 	0
 ssf_vfading
-	1
+	0
 ssf_darkened_background
 	0
 ssf_left_justify_text

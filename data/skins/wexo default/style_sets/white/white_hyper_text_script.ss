@@ -7,7 +7,7 @@ image_path
 shading_type
 	1
 fg_colour
-	#FFFFFFFF
+	#FF1A1A1A
 bg_colour
 	#00000000
 fading_colour

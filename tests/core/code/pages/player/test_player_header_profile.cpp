@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "model/stats/statistics_totals.h"
+#include "model/world/school.h"
+#include "mytools/developer_tools.h"
 #include "pages/player/player_header.h"
 #include "pages/player/stat_rows.h"
 #include "player_page_fixture.h"
@@ -103,6 +105,89 @@ TEST_F(PlayerHeaderTest, PitchCountsOnlyForPitchers) {
     open(*free_agent, PLAYER_TAB_PROFILE);
     EXPECT_TRUE(has_row_starting("Free Agent Type|"));
     EXPECT_FALSE(has_row_starting("Rest Status"));
+}
+
+// A draft prospect's status: his demand (or "Slot"), and while the league negotiates bonuses his school,
+// competition and signability; a player not yet declared is listed by the league feeding the draft and his
+// age at its draft date.
+TEST_F(PlayerHeaderTest, DraftProspectRowsInTheStatus) {
+    LEAGUE* college = add_league("Fenwold College", "FCO", 9, 0);
+    college->feeding_league_id = static_cast<int16_t>(major->league_id);
+    major->draft_date.set_date(6, 2010, 5);
+    auto* school = new SCHOOL;
+    school->school_id = 1;
+    school->name = "Avon State";
+    school->city = "Avon";
+    school->region = "Westmark";
+    db.world->schools.add(school);
+    PLAYER& prospect = *free_agent;
+    prospect.draft_league_id = major->league_id;
+    prospect.bonus_demand = 250000;
+    prospect.college = 1;
+    prospect.school_id = 1;
+    prospect.competition_level = 4;
+    const std::string money = db.get_money_string(250000).c_str();
+    struct CASE {
+        const char* name;
+        uint8_t financials, negotiations, declared, projected_round;
+        int32_t league, last_league, age;
+        const char* demand;  // null: no draft rows
+    };
+    const int32_t c = college->league_id;
+    const CASE cases[] = {
+        {"declared, fixed demands", 1, 0, 1, 3, 0, 0, 22, money.c_str()},
+        {"declared, hard to sign", 1, 1, 1, 3, 0, 0, 22, "Slot"},
+        {"declared, financial rules off", 0, 1, 1, 3, 0, 0, 22, nullptr},
+        {"college player older than the draft age", 1, 1, 0, 1, c, 0, 22, money.c_str()},
+        {"college player of the draft age", 1, 1, 0, 1, c, 0, 21, nullptr},
+        {"last in college, one year over", 1, 1, 0, 1, 0, c, 22, money.c_str()},
+        {"last in college, two years over", 1, 1, 0, 1, 0, c, 23, nullptr},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.name);
+        major->rules_financials = test.financials;
+        major->advanced_draftee_signing = test.negotiations;
+        prospect.draft_eligible = test.declared;
+        prospect.projected_draft_round = test.projected_round;
+        prospect.league_id = test.league;
+        prospect.last_league_id = test.last_league;
+        prospect.date_of_birth.set_date(1, 2010 - test.age, 1);
+        open(prospect, PLAYER_TAB_PROFILE);
+        if (test.demand == nullptr) {
+            EXPECT_FALSE(has_row_starting("Draft Bonus Demand|"));
+            EXPECT_TRUE(has_row_starting("Free Agent Type|"));
+            continue;
+        }
+        EXPECT_TRUE(has_row(std::string("Draft Bonus Demand|") + test.demand)) << testing::PrintToString(page_rows());
+        // The prospect's rows take the place of the free agent's.
+        EXPECT_FALSE(has_row_starting("Free Agent Type|"));
+        const bool negotiated = test.negotiations != 0;
+        EXPECT_EQ(has_row("Eligible from|College"), negotiated);
+        EXPECT_EQ(has_row("School|Avon State (Avon, Westmark)"), negotiated);
+        EXPECT_EQ(has_row("Competition Level|Good"), negotiated);
+        EXPECT_EQ(has_row_starting("Signability for Avon|"), negotiated);
+    }
+}
+
+// Without face pictures or a photo the details show the skin's default photo, and importing a photo
+// says that it cannot be done yet.
+TEST_F(PlayerHeaderTest, DefaultPhotoAndNoPhotoImportYet) {
+    open(*batter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(details_panel(), nullptr);
+    EXPECT_NE(details_panel()->picture, nullptr);
+    const std::vector<std::string> items = item_texts(bottom_menu("Pictures"));
+    EXPECT_EQ(items, (std::vector<std::string>{"Import photo file", "Auto-reload picture", "Baseball Cards"}));
+    report(nullptr, PLAYER_EVENT_IMPORT_PHOTO, 0);
+    EXPECT_EQ(newest_message(), "The photo file chooser is not available yet.");
+    wm_close_all_dialogs();
+    // The face's information is offered to developers; there is no face to tell of yet.
+    set_developer_tools_enabled(true);
+    open(*batter, PLAYER_TAB_PROFILE);
+    set_developer_tools_enabled(false);
+    const std::vector<std::string> developer_items = item_texts(bottom_menu("Pictures"));
+    EXPECT_NE(std::find(developer_items.begin(), developer_items.end(), "Show info"), developer_items.end());
+    report(nullptr, PLAYER_EVENT_FACE_INFO, 0);
+    EXPECT_EQ(newest_message(), "The face information is not available yet.");
 }
 
 class StatRowsTest : public PLAYER_PAGE_TEST {
@@ -237,6 +322,19 @@ TEST_F(ProfileTabTest, SkinWithoutProfileRowHeightUsesTheGridRowHeight) {
     ASSERT_GT(row, 0);
     EXPECT_EQ(shown.status_top, 18 * row + get_style_set("PANEL_FRAME_CENTRE").y_spacing);
     EXPECT_TRUE(has_row("Status"));
+    // Every tab that counts its rows by that height still lays out its grids.
+    const struct {
+        int32_t tab;
+        const char* row;
+    } tabs[] = {{PLAYER_TAB_CONTRACT, "Roster Status Information"},
+                {PLAYER_TAB_SCOUTING, "Pitching Reports"},
+                {PLAYER_TAB_RATINGS, "Position Ratings"},
+                {PLAYER_TAB_HISTORY, "Awards"}};
+    for (const auto& test : tabs) {
+        SCOPED_TRACE(test.tab);
+        open(*closer, test.tab);
+        EXPECT_TRUE(has_row_starting(test.row)) << testing::PrintToString(page_rows());
+    }
 }
 
 }  // namespace

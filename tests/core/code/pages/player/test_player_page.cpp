@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/app_framework.h"
+#include "framework/page_history.h"
 #include "pages/lists/message_list_panel.h"
 #include "player_page_fixture.h"
 
@@ -48,6 +49,28 @@ TEST_F(PlayerPageTest, NameLinkOpensThePageAndItsLinkRestoresPlayerAndTab) {
     EXPECT_EQ(page()->history_edit_mode, 1);
     // A page made from a link steps through no list.
     EXPECT_EQ(page()->browse_list, nullptr);
+}
+
+// Back and forward through the page history bring back the player and the tab of each step.
+TEST_F(PlayerPageTest, BackAndForwardRestorePlayerAndTab) {
+    page_history() = PAGE_HISTORY{};
+    reset_recorded_history_title();
+    open(*batter, PLAYER_TAB_RATINGS);
+    open(*closer, PLAYER_TAB_CONTRACT);
+    struct STEP {
+        bool back;
+        PLAYER* player;
+        int32_t tab;
+    };
+    for (const STEP& step : {STEP{true, batter, PLAYER_TAB_RATINGS}, STEP{false, closer, PLAYER_TAB_CONTRACT}}) {
+        SCOPED_TRACE(step.back ? "back" : "forward");
+        wm_system().set_current_area(WM_AREA_MAIN);
+        ASSERT_EQ(navigate_page_history(step.back, false), 10);
+        settle();
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->player_id, step.player->id);
+        EXPECT_EQ(page()->frame->selected_id, step.tab);
+    }
 }
 
 TEST_F(PlayerPageTest, LinkCutShortShowsItsErrorAndStillMakesAPage) {
@@ -98,6 +121,14 @@ TEST_F(PlayerPageTest, EditorLinkOfAManagerWhoIsNotCommissionerShowsProfile) {
     EXPECT_EQ(shown.frame->selected_id, PLAYER_TAB_PROFILE);
     for (const PANEL_FRAME_TAB& tab : shown.frame_tabs) EXPECT_NE(tab.caption, "Editor");
     EXPECT_TRUE(has_row("Personal Details"));
+    // The same from a link stored in the page history.
+    PAGE_LINK link(PLAYER_PAGE_ID, "player");
+    const uint8_t viewing = 0;
+    ASSERT_TRUE(link.write_int(batter->id) && link.write_int(PLAYER_TAB_EDITOR) && link.write(&viewing, 1) == 1);
+    ASSERT_TRUE(create_page_from_link(link));
+    settle();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->frame->selected_id, PLAYER_TAB_PROFILE);
 }
 
 TEST_F(PlayerPageTest, BrowseButtonsNameTheOtherPlayersAndWrap) {

@@ -11,6 +11,8 @@
 #include "model/contracts/contract.h"
 #include "model/player/awards.h"
 #include "model/scouting/scouting_report.h"
+#include "model/staff/coach.h"
+#include "pages/contract/player_contract_page.h"
 #include "player_page_fixture.h"
 
 namespace {
@@ -71,6 +73,83 @@ TEST_F(PlayerTabsTest, RosterStatusFollowsTheLeagueRules) {
     EXPECT_TRUE(has_row_starting("Time as a Professional|3 Year(s), "));
 }
 
+// The offer page shows the same contract grid without its clauses; the player page with them.
+TEST_F(PlayerTabsTest, ContractGridWithAndWithoutClauses) {
+    PLAYER_CONTRACT& deal = batter->contract;
+    deal.is_major = 1;
+    deal.years = 2;
+    deal.season_year = 2009;
+    deal.current_year = 1;
+    deal.last_year_team_option = 1;
+    deal.no_trade = 1;
+    deal.salary[1] = 700000;
+    const std::string last = "Team Opt. " + std::string(db.get_money_string(700000).c_str());
+    for (bool clauses : {true, false}) {
+        SCOPED_TRACE(clauses);
+        static const int16_t widths[] = {1, 1};
+        WM_GRID grid(get_style_set("GRID_BLUE_LINES_FILL_LINES"), 0, 0, 300, 400, 2, widths, 18,
+                     get_style_set("TABLE_SCROLLBAR"));
+        build_contract_information_grid(grid, 0, *batter, major, clauses);
+        std::vector<std::string> rows;
+        for (int32_t row = 0; row < grid.get_row_count(); ++row) {
+            std::string text;
+            const WM_GRID_ROW* r = grid.get_row(row);
+            for (size_t c = 0; r != nullptr && c < r->cells.size(); ++c)
+                text += (c == 0 ? "" : "|") + text_of(r->cells[c]);
+            rows.push_back(text);
+        }
+        auto has = [&](const std::string& row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); };
+        EXPECT_TRUE(has("Contract Information")) << testing::PrintToString(rows);
+        EXPECT_TRUE(has("Expires|After 2010 Season"));
+        EXPECT_TRUE(has("Total Years when signed|2 Years"));
+        EXPECT_TRUE(has("2010 Season|" + last));
+        EXPECT_EQ(has("Additional Clauses & Incentives"), clauses);
+        EXPECT_EQ(has("NO TRADE CLAUSE|"), clauses);
+    }
+}
+
+// A declared draft prospect's demand and signability head the roster status; the free agent type after
+// the season is the recorded one, else the league's rating of him.
+TEST_F(PlayerTabsTest, RosterStatusOfAProspectAndTheFreeAgentType) {
+    major->rules_financials = 1;
+    major->advanced_draftee_signing = 1;
+    free_agent->draft_league_id = major->league_id;
+    free_agent->draft_eligible = 1;
+    free_agent->college = 1;
+    free_agent->projected_draft_round = 3;
+    open(*free_agent, PLAYER_TAB_CONTRACT);
+    EXPECT_TRUE(has_row("Draft Bonus Demand|Slot")) << testing::PrintToString(page_rows());
+    EXPECT_TRUE(has_row_starting("Signability for Avon|"));
+    free_agent->draft_eligible = 0;
+    open(*free_agent, PLAYER_TAB_CONTRACT);
+    EXPECT_FALSE(has_row_starting("Draft Bonus Demand|"));
+
+    major->rules_amateur_draft = 1;
+    major->rules_fa_compensation = 1;
+    major->rules_fa_minimum_years = 6;
+    batter->mlb_service_years = 7;
+    PLAYER_CONTRACT& deal = batter->contract;
+    deal.is_major = 1;
+    deal.years = 1;
+    deal.season_year = 2010;
+    // He played this season and the league values its shortstops low: it rates him its top class.
+    add_batting_line(*batter, 2010, home->team_id, major->league_id, 1, 1);
+    major->position_rating_levels[0][POSITION_SHORTSTOP] = 1;
+    BATTING_RATINGS& bat = batter->ratings.true_ratings.batting_ratings_overall;
+    bat.contact = bat.power = bat.eye = bat.gap = bat.strikeouts = 200;
+    struct CASE {
+        int32_t recorded;
+        const char* shown;
+    };
+    for (const CASE& test : {CASE{2, "Type B"}, CASE{0, "Type A"}}) {
+        SCOPED_TRACE(test.recorded);
+        batter->free_agent_type = test.recorded;
+        open(*batter, PLAYER_TAB_CONTRACT);
+        EXPECT_TRUE(has_row(std::string("Free Agent Type after Season|") + test.shown))
+            << testing::PrintToString(page_rows());
+    }
+}
+
 TEST_F(PlayerTabsTest, RatingsTabShowsEveryDefensiveAndPositionRow) {
     PLAYER& catcher = add_player(home, "Gus", "Catcher", POSITION_CATCHER, 9);
     catcher.ratings.true_ratings.pitching_ratings_misc.ground_fly = 54;
@@ -106,6 +185,66 @@ TEST_F(PlayerTabsTest, ScoutingRowsLeaveTheChosenRatingsShown) {
     EXPECT_EQ(page()->report_body, "There is no report for this player available.");
     // The kept report's row went through the shown ratings; the page's choice is back.
     EXPECT_TRUE(closer->ratings.shown_ratings == chosen);
+}
+
+// Which reports the tab lists and which one's text it shows, by the scouting option and the user's
+// scouting director; a batter's rows have ten cells.
+TEST_F(PlayerTabsTest, ScoutingReportsByOptionAndDirector) {
+    auto* association = new SCOUTING_REPORT;
+    association->player_id = batter->id;
+    association->scout_id = -1;
+    association->league_id = major->league_id;
+    association->date.set_date(5, 2010, 2);
+    db.add_scouting_report(association);
+    ASSERT_EQ(db.find_scouting_report(-1, batter->id), association);
+    auto kept = [&](int32_t team_id, int32_t month) {
+        auto* report = new SCOUTING_REPORT;
+        report->player_id = batter->id;
+        report->scout_id = 0;
+        report->team_id = team_id;
+        report->date.set_date(month, 2008, 1);
+        batter->scouting_reports.add(report);
+    };
+    kept(0, 3);
+    kept(home->team_id, 4);
+    auto* director = new COACH;
+    director->first_name = db.add_first_name("Dora");
+    director->first_name_id = director->first_name->id;
+    director->last_name = db.add_last_name("Scout");
+    director->last_name_id = director->last_name->id;
+    db.add_coach(director);
+    director->team_id = home->team_id;
+    home->staff[TEAM_STAFF_HEAD_SCOUT] = director->id;
+    db.world->overall_rating_display = 1;
+
+    struct CASE {
+        uint8_t scouting;
+        bool hidden_grades;  // the association's row shows "-" for both grades
+        const char* listed;  // the kept report listed under "Past Reports:"
+        const char* unlisted;
+        const char* title;
+    };
+    const CASE cases[] = {
+        {0, false, "03/01/2008|", "04/01/2008|", "Scouting Report by ZSB"},
+        {1, true, "04/01/2008|", "03/01/2008|", "Scouting Report by Dora Scout"},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(testing::Message() << "scouting " << int{test.scouting});
+        db.world->scouting_system_enabled = test.scouting;
+        open(*batter, PLAYER_TAB_SCOUTING);
+        const std::vector<std::string> rows = page_rows();
+        auto first = std::find_if(rows.begin(), rows.end(),
+                                  [](const std::string& row) { return row.rfind("ZSB (", 0) == 0; });
+        ASSERT_NE(first, rows.end()) << testing::PrintToString(rows);
+        EXPECT_EQ(std::count(first->begin(), first->end(), '|'), 9) << *first;
+        EXPECT_EQ(first->substr(first->size() - 4) == "|-|-", test.hidden_grades) << *first;
+        EXPECT_TRUE(has_row_starting("Past Reports:"));
+        EXPECT_TRUE(has_row_starting(test.listed));
+        EXPECT_FALSE(has_row_starting(test.unlisted));
+        // The director has no report of his own: his title over the association's text.
+        EXPECT_EQ(page()->report_title, test.title);
+        EXPECT_EQ(page()->report_body, std::string(db.find_scouting_report(-1, batter->id)->make_text().c_str()));
+    }
 }
 
 TEST_F(PlayerTabsTest, AwardsAndTheirTotals) {

@@ -1,0 +1,121 @@
+// Leaves in $FENWOLD_HOME what a user who has played a while would have there, for the end-to-end roads:
+// the program's first start done (its folders, settings and installed data), the saved world "E2E" (one
+// league of 16 clubs in two sub-leagues of two divisions, 40 games a club, the human manager "Ada Gray"
+// running the first club) simulated for the given number of days, or through its season and playoffs, and
+// the local user's last world naming it, so that the start screen's "Continue" brings it back.
+//
+// Usage: make_e2e_world <days | offseason> [seed]
+// It starts as the program does, without a display, and must lie beside the program (its default data).
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "creation/creation_player_services.h"
+#include "creation/new_world.h"
+#include "creation/team_logos.h"
+#include "database/database.h"
+#include "framework/app_startup.h"
+#include "framework/local_user.h"
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/pending_notice.h"
+#include "mytools/ui_services.h"
+#include "simulation/day/game_model_services.h"
+#include "simulation/day/world_day.h"
+#include "zirk/display_state.h"
+#include "zirk/data_file.h"
+#include "zirk/debug_stream.h"
+#include "zirk/folder.h"
+#include "zirk/font.h"
+
+namespace {
+
+// The boxes of the making go to standard error, answered with their default.
+class ERROR_OUTPUT : public QUIET_UI_SERVICES {
+public:
+    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                              int32_t auto_close_seconds) override {
+        std::fprintf(stderr, "%s: %s\n", title != nullptr ? title : "", text != nullptr ? text : "");
+        return QUIET_UI_SERVICES::message_box(title, text, buttons, auto_close_seconds);
+    }
+    void error_box(const char* text, const char* detail) override {
+        std::fprintf(stderr, "Error: %s %s\n", text != nullptr ? text : "", detail != nullptr ? detail : "");
+    }
+};
+
+int fail(const std::string& text) {
+    std::fprintf(stderr, "make_e2e_world: %s\n", text.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3 || std::getenv("FENWOLD_HOME") == nullptr) {
+        std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason> [seed]\n");
+        return 2;
+    }
+    const bool to_offseason = std::strcmp(argv[1], "offseason") == 0;
+    const int32_t days = to_offseason ? 400 : static_cast<int32_t>(std::strtol(argv[1], nullptr, 10));
+    const uint32_t seed = argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2010u;
+
+    // The program's first start, without a display, under the program's name (its folders are named by it).
+    FOLDER program_folder("$APP");
+    set_base_path(program_folder, "fenwold");
+    start_debug_streams();
+    FOLDER application_data;
+    if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
+    no_display = 1;
+    start_font_system();
+    char name[] = "make_e2e_world";
+    char* words[] = {name};
+    app_startup(parse_app_command_line(1, words));
+    static ERROR_OUTPUT output;
+    install_game_model_services(&creation_player_services(), &creation_team_logo_services());
+    install_ui_services(&output);
+    run_deferred_startup();
+
+    NEW_WORLD_SETTINGS settings;
+    settings.game_name = "E2E";
+    settings.structure = LEAGUE_STRUCTURE::uniform(2, 2, 4);
+    settings.inaugural_draft = false;
+    settings.games_per_team = 40;
+    settings.manager_first_name = "Ada";
+    settings.manager_last_name = "Gray";
+    settings.populate_nations = false;
+    // The run's first database makes way for the new world, as a new game does.
+    delete gs_game_database;
+    gs_game_database = nullptr;
+    DATABASE* database = create_new_fictional_world(settings, seed);
+    if (database == nullptr || database->world == nullptr) return fail("the world could not be made");
+    database->world->auto_save = 0;
+
+    // The computer answers for the human club as well, so that no day waits for the user.
+    computer_acts_for_humans = 1;
+    for (int32_t day = 0; day < days; ++day) {
+        if (to_offseason) {
+            const LEAGUE* league = database->get_top_league();
+            if (league != nullptr && league->league_state == 4) break;
+        }
+        if (!simulate_day(false)) {
+            if (!is_notice_pending()) return fail("the day driver stopped on day " + std::to_string(day));
+            clear_pending_notice();
+        }
+    }
+    computer_acts_for_humans = 0;
+    if (to_offseason) {
+        const LEAGUE* league = database->get_top_league();
+        if (league == nullptr || league->league_state != 4) return fail("the season did not end within 400 days");
+    }
+    const std::string folder = database->get_league_folder_name().c_str();
+    local_user().last_world_name.assign(folder.c_str());
+    // The shutdown saves the world and the local user, as quitting the program does.
+    app_shutdown();
+    stop_font_system();
+    set_data_file_pool_size(0);
+    std::printf("%s written\n", folder.c_str());
+    return 0;
+}
