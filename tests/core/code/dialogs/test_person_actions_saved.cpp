@@ -259,9 +259,15 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     // A release with its question.
     PLAYER& released = *players[0];
     const int32_t released_id = released.id;
+    released.contract.is_major = 1;
+    released.contract.years = 2;
+    released.contract.salary[0] = released.contract.salary[1] = 1000000;
+    const int64_t expenses_before = team()->finances.player_expenses;
     act(released, 167);
     answer(PAGE_EVENT_ACTION_OK);
     EXPECT_EQ(released.free_agent, 1);
+    const int64_t expenses_after = team()->finances.player_expenses;
+    EXPECT_GT(expenses_after, expenses_before);  // the money owed is charged
     // A waiver with the pull-back.
     PLAYER& waived = *players[1];
     const int32_t waived_id = waived.id;
@@ -353,6 +359,7 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     const PLAYER* loaded_release = db->get_player(released_id);
     ASSERT_NE(loaded_release, nullptr);
     EXPECT_EQ(loaded_release->free_agent, 1);
+    EXPECT_EQ(team()->finances.player_expenses, expenses_after);
     PLAYER* loaded_wanted = db->get_player(wanted_id);
     ASSERT_NE(loaded_wanted, nullptr);
     EXPECT_TRUE(loaded_wanted->contract_offers.has_pending_contract_offer(team_id, 0));
