@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "dialogs/coach_action_menu.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/roster_transactions.h"
 #include "framework/app_framework.h"
@@ -391,6 +392,7 @@ namespace {
 void answer_pending_question(PAGE_BASE& page, int32_t event) {
     const int32_t kind = page_requests().action_kind;
     if (kind >= 131 && kind <= 167) answer_pending_player_question(page, event);
+    else if (kind == 207) answer_pending_coach_question(page, event);
 }
 
 }  // namespace
@@ -398,4 +400,5 @@ void answer_pending_question(PAGE_BASE& page, int32_t event) {
 void install_player_actions() {
     set_player_action_menu_opener(open_player_action_menu);
     set_pending_answer_handler(answer_pending_question);
+    install_coach_actions();
 }

@@ -35,5 +35,6 @@ bool run_roster_drop(int32_t player_id, int32_t team_id, int32_t source, int32_t
 // A message box on the current page (title, text, help topic).
 void show_player_action_message(int32_t help_topic, const char* title, const char* text);
 
-// The player action menu on the right click, and the answers of its questions.
+// The player action menu on the right click, the coach action menu on a coach's name, and the answers of
+// their questions.
 void install_player_actions();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/typed_amounts.h"
 #include "model/contracts/contract_offer.h"
 
 class PLAYER;
@@ -46,11 +47,6 @@ CONTRACT_OFFER_VIEW choose_contract_offer(PLAYER& player, int32_t team_id, uint8
 // previous year's, or the minimum for the first).
 void fill_contract_offer_defaults(CONTRACT_OFFER& offer, int32_t minimum_salary);
 
-// A typed amount of money in the shown currency as stored units: a plain non-negative whole number ("$"
-// and grouping marks allowed) that fits the field; false for anything else.
-bool read_money_amount(const char* text, int32_t& amount);
-// A typed count of 0..maximum.
-bool read_count(const char* text, int32_t maximum, int32_t& count);
 
 // The stored-unit step of a step button's code (300-310 .. 800-810): $10k, $100k or $1m in the shown
 // currency; 0 for another code.

@@ -96,6 +96,7 @@ public:
 
 private:
     PLAYER* player() const { return gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr; }
+    void build_left_column(const PLAYER& p);
     void build_offer_tab(PLAYER& p);
     void build_form(PLAYER& p, WM_GRID& grid);
     void build_summary();
@@ -113,6 +114,9 @@ private:
     WM_BUTTON* meet_button = nullptr;
     int32_t main_left = 0;
     int32_t column_width = 0;
+
+public:
+    CONTRACT_SCOUTING_VIEW scouting_view;  // what the scouting tab showed last
 };
 
 void PLAYER_CONTRACT_PAGE::create_page() {
@@ -140,16 +144,15 @@ void PLAYER_CONTRACT_PAGE::create_page() {
     panel_frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_OPEN_PLAYER,
                                                  global_handle_callback, 0, 0, 139, 19, "Go to Player Profile", nullptr,
                                                  player_id, WM_BUTTON_CLICK));
+    build_left_column(*p);
     if (tab_item_id == 2) {
-        panel_frame->add_child(text_label("VERDANA_WHITE_BIG", "Scouting Reports is not available yet"), true);
+        scouting_view = build_contract_scouting_reports(*panel_frame, column_width, *p);
         return;
     }
     build_offer_tab(*p);
 }
 
-void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {
-    HUMAN_MANAGER* manager = current_manager();
-    if (manager == nullptr || manager->team_id == 0 || gs_game_database == nullptr) return;
+void PLAYER_CONTRACT_PAGE::build_left_column(const PLAYER& p) {
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
     const int32_t width = panel_frame->get_centre_width();
     // The left column: the player's contract.
@@ -159,6 +162,13 @@ void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {
                                                  get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(details, true);
     build_contract_information_grid(*details, 0, p, own_league(p), false);
+}
+
+void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {
+    HUMAN_MANAGER* manager = current_manager();
+    if (manager == nullptr || manager->team_id == 0 || gs_game_database == nullptr) return;
+    const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
+    const int32_t width = panel_frame->get_centre_width();
     main_left = column_width + 4;
     const int32_t main_width = std::max(width - main_left - 1, 60);
     WM_GRID* grid = add_framed_grid_with_rows(panel_frame, main_left, 0, main_left + main_width, GRID_ROWS * pitch, 1,

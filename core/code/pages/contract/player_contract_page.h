@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class LEAGUE;
+class PANEL_FRAME;
 class PLAYER;
 class PLAYER_CONTRACT;
 class WM_GRID;
@@ -24,3 +26,13 @@ void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLA
 bool build_contract_clause_rows(WM_GRID& grid, int32_t& row, const PLAYER_CONTRACT& contract, bool extension);
 // A contract year's salary: the option mark of the last year, a blank and the money.
 std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t index);
+
+// The "Scouting Reports" tab beside the left column that ends at left: the reports table (the association's
+// current report, the user's scouting director's and the archived reports he may read) over one report's
+// text. Returns what it showed: each row's source caption, the text's title and the text.
+struct CONTRACT_SCOUTING_VIEW {
+    std::vector<std::string> rows;
+    std::string title;
+    std::string text;
+};
+CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32_t left, PLAYER& player);

@@ -16,6 +16,7 @@
 #include "framework/message_box.h"
 #include "framework/page_base.h"
 #include "framework/person_action_openers.h"
+#include "model/league/league_playoffs.h"
 #include "model/player/player.h"
 #include "model/world/text_log_services.h"
 
@@ -221,6 +222,33 @@ TEST_F(PLAYER_ACTIONS_TEST, TheMenuGroupsItsItemsAndNamesTheSelection) {
     EXPECT_EQ(player_action_item_text(115, several.base, false), "-");
 }
 
+TEST_F(PLAYER_ACTIONS_TEST, AnOnlineLeagueGetsTheTradingStatusesInTheirOwnSubMenu) {
+    PLAYER& p = head_player("Online");
+    open(head, TEAM_TAB_ROSTER);
+    const auto sub_menus = [](PLAYER_ACTION_MENU& menu) {
+        std::vector<WM_MENU*> found;
+        for (int32_t row = 0; row < menu.get_row_count(); ++row)
+            if (auto* entry = dynamic_cast<WM_MENU*>(menu.get_grid()->get_cell(row, 0))) found.push_back(entry);
+        return found;
+    };
+    const auto trade_items = [&](PLAYER_ACTION_MENU& menu) {
+        for (WM_MENU* entry : sub_menus(menu))
+            if (std::string(entry->get_text()) == "Trade Options") return item_texts(entry);
+        return std::vector<std::string>{};
+    };
+    PLAYER_ACTION_SITUATION at = at_page();
+    PLAYER_ACTION_MENU offline(10, 10, p.id, 5, at);
+    const std::vector<std::string> both = trade_items(offline);
+    EXPECT_NE(std::find(both.begin(), both.end(), "Trade away Player"), both.end());
+    EXPECT_NE(std::find(both.begin(), both.end(), "Set Status to 'On the Block'"), both.end());
+
+    at.online_league = true;
+    PLAYER_ACTION_MENU online(10, 10, p.id, 5, at);
+    const std::vector<std::string> statuses = trade_items(online);
+    EXPECT_EQ(statuses, (std::vector<std::string>{"Set Status to 'Available'", "Set Status to 'Untouchable'",
+                                                   "Set Status to 'On the Block'"}));
+}
+
 TEST_F(PLAYER_ACTIONS_TEST, ARightClickOnANameOpensTheMenuAtThePointer) {
     PLAYER& p = head_player("Click");
     open(head, TEAM_TAB_PITCHING);
@@ -388,6 +416,78 @@ TEST_F(PLAYER_ACTIONS_TEST, AMinorLeagueManagerIsRefusedWithTheTextAndHelpTopic)
     const ROSTER_REFUSAL_TEXT text = roster_refusal_text(ROSTER_RULE_MINOR_GM_RELEASE, 167);
     EXPECT_EQ(std::string(text.title), "Information");
     EXPECT_EQ(text.help_topic, 30000046);
+}
+
+struct REFUSAL_CASE {
+    const char* name;
+    std::function<void(PLAYER_ACTIONS_TEST&, PLAYER&)> state;
+    int32_t code;
+    const char* text;
+    const char* title;
+    int32_t help_topic;
+};
+
+TEST_F(PLAYER_ACTIONS_TEST, ARefusedTransactionShowsItsTextTitleAndHelpTopicAndChangesNothing) {
+    open(head, TEAM_TAB_ROSTER);
+    const REFUSAL_CASE cases[] = {
+        {"a 40-man player designated",
+         [](PLAYER_ACTIONS_TEST& f, PLAYER& p) {
+             add_to_roster_slots(f.head->secondary_roster, p.id);
+             p.is_on_secondary = 1;
+         },
+         131, "The player has to be put on waivers first, he is on the 40-man roster!", "Information", 30000049},
+        {"a player waived twice", [](PLAYER_ACTIONS_TEST&, PLAYER& p) { p.is_on_waivers = 1; }, 132,
+         "The player is already on waivers!", "Information", 30000051},
+        {"a player taken off waivers he is not on", [](PLAYER_ACTIONS_TEST&, PLAYER&) {}, 133,
+         "The player is not on waivers!", "Information", 30000052},
+        {"an active 40-man player off the 40-man roster",
+         [](PLAYER_ACTIONS_TEST& f, PLAYER& p) {
+             add_to_roster_slots(f.head->secondary_roster, p.id);
+             p.is_on_secondary = 1;
+         },
+         140,
+         "This player is still on the active roster, please demote him first before removing him from the 40-man "
+         "roster!",
+         "Attention", 30000065},
+        {"a healthy player onto the disabled list", [](PLAYER_ACTIONS_TEST&, PLAYER&) {}, 143,
+         "This player is not injured, he cannot be put on the DL!", "Attention", 30000056},
+        {"a move in the middle of a playoff series",
+         [](PLAYER_ACTIONS_TEST& f, PLAYER&) {
+             auto* series = new PLAYOFF_FIXTURE;
+             series->team_id0 = f.head->team_id;
+             series->team_id1 = f.rival->team_id;
+             series->played = 1;
+             f.major->playoff_fixtures.add(series);
+         },
+         167, "Roster moves are not allowed in the middle of a playoff series!", "Attention!", 30000047},
+    };
+    for (const REFUSAL_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        wm_close_all_dialogs();
+        page_requests() = PAGE_REQUESTS{};
+        PLAYER& p = head_player("Refused");
+        c.state(*this, p);
+        const int32_t team_id = p.team_id;
+        const uint8_t waivers = p.is_on_waivers;
+        PLAYER_ACTION_BASE base(p.id, 0, TEAM_PAGE_ID);
+        EXPECT_FALSE(player_action_confirm(base, c.code, 0, false));
+        frame(2);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(newest_message(), c.text);
+        EXPECT_EQ(std::string(box->get_title()), c.title);
+        EXPECT_EQ(box->get_button(0).id, c.help_topic);
+        EXPECT_EQ(page_requests().action_kind, 0);  // no question either
+        // A confirmed call runs the same checks: refused silently, but for the playoff series.
+        wm_close_all_dialogs();
+        EXPECT_FALSE(player_action_confirm(base, c.code, 0, true));
+        frame(2);
+        EXPECT_EQ(open_message_boxes(), c.help_topic == 30000047 ? 1 : 0);
+        EXPECT_EQ(p.team_id, team_id);
+        EXPECT_EQ(p.is_on_waivers, waivers);
+        EXPECT_EQ(p.free_agent, 0);
+        ptrarray_delete_all<PLAYOFF_FIXTURE>(major->playoff_fixtures);
+    }
 }
 
 }  // namespace

@@ -287,6 +287,7 @@ TEST_F(ROSTER_RULES, APlayoffSeriesUnderWayStopsMovesButThoseWithinTheOrganisati
     PLAYER& p = reserve();
     EXPECT_FALSE(team_roster_moves_allowed(*parent));
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), false), ROSTER_RULE_PLAYOFF_SERIES);
+    EXPECT_EQ(roster_rule_playoff_series(move(p, true), false), ROSTER_RULE_PLAYOFF_SERIES);  // also confirmed
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), true), ROSTER_RULE_OK);
     p.designated_for_assignment = 1;
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), false), ROSTER_RULE_OK);

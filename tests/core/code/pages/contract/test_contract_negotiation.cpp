@@ -189,4 +189,23 @@ TEST_F(CONTRACT_NEGOTIATION, TheSummaryStopsAtABadStructureAndNamesTheDraftPick)
     EXPECT_TRUE(fine.submit_enabled);  // the commissioner approves
 }
 
+TEST_F(CONTRACT_NEGOTIATION, MeetDemandTakesTheCounterOfferElseTheDemand) {
+    PLAYER& p = signed_player(1, 0, 28);
+    CONTRACT_OFFER& open = *choose_contract_offer(p, team->team_id, 0, false, offers).offer;
+    ASSERT_FALSE(p.accepts_minor_league_contract(team->team_id, false));
+    CONTRACT_OFFER demand;
+    p.make_free_agent_demand_offer(demand, team->team_id);
+    meet_contract_demand(open, p, team->team_id, 0, nullptr);
+    EXPECT_EQ(open.years, demand.years);
+    EXPECT_TRUE(std::equal(std::begin(open.salary), std::end(open.salary), std::begin(demand.salary)));
+
+    CONTRACT_OFFER counter = demand;
+    counter.years = static_cast<uint8_t>(demand.years + 1);
+    for (int32_t& salary : counter.salary) salary = 2345000;
+    meet_contract_demand(open, p, team->team_id, 0, &counter);
+    EXPECT_EQ(open.years, counter.years);
+    EXPECT_EQ(open.salary[0], 2345000);
+    EXPECT_EQ(open.offer_type, 0);
+}
+
 }  // namespace

@@ -3,13 +3,16 @@
 // shows the offer as pending; a page link always brings back the offer tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../team/team_page_fixture.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
 #include "framework/person_action_openers.h"
 #include "model/contracts/offer_list.h"
+#include "model/scouting/scouting_report.h"
 #include "pages/contract/contract_negotiation.h"
 #include "pages/contract/player_contract_page.h"
 
@@ -30,6 +33,62 @@ protected:
     }
     static PAGE_BASE* shown() {
         return dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    // Every text of the page's labels and buttons, grids' cells too.
+    static void texts_under(const WM_SCREEN_OBJECT* parent, std::vector<std::string>& texts) {
+        if (parent == nullptr) return;
+        for (const WM_SCREEN_OBJECT* child : parent->get_children()) {
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(child)) texts.emplace_back(b->get_text());
+            if (const auto* l = dynamic_cast<const WM_SCRIPT*>(child)) texts.emplace_back(l->get_text());
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(child)) {
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                        if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) texts.emplace_back(b->get_text());
+                        if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) texts.emplace_back(l->get_text());
+                        texts_under(cell, texts);
+                    }
+            }
+            texts_under(child, texts);
+        }
+    }
+    static bool shows(const std::string& text) {
+        std::vector<std::string> texts;
+        texts_under(wm_area(WM_AREA_MAIN), texts);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static bool shows_starting(const std::string& text) {
+        std::vector<std::string> texts;
+        texts_under(wm_area(WM_AREA_MAIN), texts);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(text, 0) == 0; });
+    }
+    // The widget of the page of that type whose text or first item is the caption.
+    template <typename WIDGET>
+    static WIDGET* find_widget(const WM_SCREEN_OBJECT* parent, const std::string& caption) {
+        if (parent == nullptr) return nullptr;
+        for (WM_SCREEN_OBJECT* child : parent->get_children()) {
+            std::vector<WM_SCREEN_OBJECT*> candidates{child};
+            if (auto* grid = dynamic_cast<WM_GRID*>(child))
+                for (const WM_GRID_ROW* row : grid->rows) candidates.insert(candidates.end(), row->cells.begin(), row->cells.end());
+            for (WM_SCREEN_OBJECT* candidate : candidates) {
+                if (auto* list = dynamic_cast<WM_LIST_BOX*>(candidate)) {
+                    const std::vector<std::string> items = item_texts(list);
+                    if (std::find(items.begin(), items.end(), caption) != items.end())
+                        if (auto* wanted = dynamic_cast<WIDGET*>(candidate)) return wanted;
+                } else if (auto* button = dynamic_cast<WM_BUTTON*>(candidate); button != nullptr && caption == button->get_text()) {
+                    if (auto* wanted = dynamic_cast<WIDGET*>(candidate)) return wanted;
+                }
+                if (candidate != child)
+                    if (WIDGET* found = find_widget<WIDGET>(candidate, caption)) return found;
+            }
+            if (WIDGET* found = find_widget<WIDGET>(child, caption)) return found;
+        }
+        return nullptr;
+    }
+    void open_contract_page(const PLAYER& p, int32_t code) {
+        wm_system().set_current_area(WM_AREA_MAIN);
+        EXPECT_EQ(handle_player_action(PLAYER_ACTION_BASE(p.id, 0, TEAM_PAGE_ID), code), 10);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        frame(3);
     }
     PLAYER& free_agent() {
         PLAYER& p = add_player(lonely, "Frank", "Free", POSITION_SHORTSTOP);
@@ -70,6 +129,55 @@ TEST_F(CONTRACT_PAGE_TEST, AnOfferMadeThroughThePageWaitsForTheAnswer) {
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
     frame(3);
     EXPECT_EQ(shown()->page_id, 34);
+}
+
+TEST_F(CONTRACT_PAGE_TEST, AMinorLeagueContractHidesTheFormAndAMajorOneBringsItBack) {
+    PLAYER& p = free_agent();
+    open(head, TEAM_TAB_ROSTER);
+    open_contract_page(p, 6);
+    ASSERT_EQ(shown()->page_id, 34);
+    EXPECT_TRUE(shows("Select the total Number of Years"));
+    WM_LIST_BOX* type = find_widget<WM_LIST_BOX>(wm_area(WM_AREA_MAIN), "Major League Contract");
+    ASSERT_NE(type, nullptr);
+    choose(*type, 0);
+    EXPECT_FALSE(shows("Select the total Number of Years"));
+    EXPECT_FALSE(shows("Incentives"));
+    type = find_widget<WM_LIST_BOX>(wm_area(WM_AREA_MAIN), "Major League Contract");
+    ASSERT_NE(type, nullptr);
+    choose(*type, 1);
+    EXPECT_TRUE(shows("Select the total Number of Years"));
+    EXPECT_TRUE(shows_starting(std::to_string(major->season_year + 1) + " Season:") ||
+                shows_starting(std::to_string(major->season_year) + " Season:"));
+}
+
+TEST_F(CONTRACT_PAGE_TEST, TheScoutingTabListsTheReportsAndLeavesTheScoutsViewShown) {
+    db.world->scouting_system_enabled = 0;
+    PLAYER& p = free_agent();
+    p.position = 1;
+    p.ratings.true_ratings.pitching_ratings_overall.stuff = 150;
+    auto* kept = new SCOUTING_REPORT;
+    kept->player_id = p.id;
+    kept->scout_id = -1;
+    kept->team_id = 0;
+    kept->date.set_date(4, 2009, 1);
+    for (SCOUTED_PITCHING& pitching : kept->ratings.pitching) pitching.stuff = 40;
+    p.scouting_reports.add(kept);
+    p.show_ratings_for_team(DATABASE::current_scout_id);
+    const RATING_SET before = p.ratings.shown_ratings;
+    open(head, TEAM_TAB_ROSTER);
+    open_contract_page(p, 6);
+    WM_BUTTON* tab = find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Scouting Reports");
+    ASSERT_NE(tab, nullptr);
+    click(*tab);
+    ASSERT_EQ(shown()->page_id, 34);
+    EXPECT_TRUE(shows("Pitching Reports"));
+    EXPECT_TRUE(shows("Velocity"));
+    EXPECT_TRUE(shows("Past Reports:"));
+    EXPECT_TRUE(shows_starting("4/1/2009") || shows_starting("04/01/2009")) << "the kept report's row";
+    EXPECT_TRUE(shows("Scouting Report by ZSB"));
+    EXPECT_FALSE(shows("Submit Offer") && find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Submit Offer")->enabled != 0);
+    // The kept report's row went through the shown ratings; the scout's view is back.
+    EXPECT_TRUE(p.ratings.shown_ratings == before);
 }
 
 }  // namespace
