@@ -14,12 +14,12 @@ setup_run "$@"
 OPTIONS_TAB=178,129
 HOME_TAB=70,129
 MAIL_BUTTON=335,95
-ADVICE_LINK=440,234           # the preseason advice's "free agents." link
+ADVICE_LINK=421,231           # the preseason advice's "free agents." link (its blue letters)
 TIMELINE_ICON=545,181         # the season timeline's preseason picture
 PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom bar
 UNREAD_MESSAGE=200,205        # the newest message of the mail list, unread
 SECOND_UNREAD=440,227         # the next one, unread too
-LINK_GREY=165,164,159
+LINK_BLUE=47,77,129
 PRESEASON_BLUE=91,137,197
 BUTTON_GREY=196,193,186
 ROW_WHITE=255,255,255
@@ -35,19 +35,19 @@ QUIT_YES=675,479
 
 make_saved_world 3
 open_saved_world
-probe_points "the manager home page's advice and timeline" "$ADVICE_LINK=$LINK_GREY" "$TIMELINE_ICON=$PRESEASON_BLUE"
+probe_points "the manager home page's advice and timeline" "$ADVICE_LINK=$LINK_BLUE" "$TIMELINE_ICON=$PRESEASON_BLUE"
 
 click_points "$OPTIONS_TAB"
 probe_points "the options tab" "$ADVICE_LINK=$ROW_WHITE" "$TIMELINE_ICON=$ROW_LIGHT" "$PICTURE_MENU=$BUTTON_GREY"
 
 click_points "$HOME_TAB"
-probe_points "the home tab again" "$ADVICE_LINK=$LINK_GREY" "$TIMELINE_ICON=$PRESEASON_BLUE"
+probe_points "the home tab again" "$ADVICE_LINK=$LINK_BLUE" "$TIMELINE_ICON=$PRESEASON_BLUE"
 
 click_points "$MAIL_BUTTON"
 probe_points "the manager's mail" "$UNREAD_MESSAGE=$UNREAD_GREEN" "$SECOND_UNREAD=$UNREAD_GREEN"
 
 click_points "$UPPER_BAR_HOME"
-probe_points "the home page from the upper bar" "$ADVICE_LINK=$LINK_GREY"
+probe_points "the home page from the upper bar" "$ADVICE_LINK=$LINK_BLUE"
 click_points "$AUTO_PLAY_TODAY" "$OPTIONS_TAB"
 probe_points "the ticked news box" "$NEWS_BOX=$TICK_DARK"
 click_points "$NEWS_BOX"
