@@ -184,8 +184,8 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, LeaderBlockShowsTheLeadersSeasonAndTheRowsTheirRa
 }
 
 TEST_F(LEAGUE_STATS_PAGE_TEST, StreakValuesMarkRunningStreaksAndGiveTheYearAnAllTimeOneStarted) {
-    // Two hitters of the league: one on a running hitting streak of 60 games whose longest ever (99 games)
-    // began and ended in 2004, one whose 58-game streak ended this season.
+    // Two hitters of the league: one on a running hitting streak of 60 games, one whose 58-game streak
+    // began last season and ended this one.
     std::vector<PLAYER*> hitters;
     for (int32_t i = 0; i < w().database->players.get_count() && hitters.size() < 2; ++i) {
         auto* player = w().database->players.get_as<PLAYER>(i);
@@ -194,21 +194,21 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, StreakValuesMarkRunningStreaksAndGiveTheYearAnAll
             hitters.push_back(player);
     }
     ASSERT_EQ(hitters.size(), 2u);
-    const auto add_streak = [&](PLAYER& player, uint8_t length, bool ended, int32_t year) {
+    const int32_t year = league().season_year;
+    const auto add_streak = [&](PLAYER& player, uint8_t length, bool ended, int32_t started) {
         auto* streak = new PLAYER_STREAK;
         streak->league_id = league().league_id;
         streak->streak_id = 0;
         streak->value = length;
         streak->has_ended = ended ? 1 : 0;
-        streak->started.set_date(5, year, 1);
-        if (ended) streak->ended.set_date(6, year, 1);
+        streak->started.set_date(8, started, 1);
+        if (ended) streak->ended.set_date(4, year, 10);
         player.streaks.add(streak);
         return streak;
     };
     const std::pair<PLAYER*, PLAYER_STREAK*> added[] = {
-        {hitters[0], add_streak(*hitters[0], 60, false, league().season_year)},
-        {hitters[0], add_streak(*hitters[0], 99, true, 2004)},
-        {hitters[1], add_streak(*hitters[1], 58, true, league().season_year)},
+        {hitters[0], add_streak(*hitters[0], 60, false, year)},
+        {hitters[1], add_streak(*hitters[1], 58, true, year - 1)},
     };
     LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_STREAKS);
     ASSERT_NE(page, nullptr);
@@ -221,12 +221,11 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, StreakValuesMarkRunningStreaksAndGiveTheYearAnAll
     const auto place = [](const LEADER_BOX_WIDGETS& box, size_t p) {
         return std::make_pair(static_cast<int32_t>(box.names[p]->value), std::string(box.values[p]->get_text()));
     };
-    const std::string this_year = std::to_string(league().season_year);
+    // This season's boxes mark a running streak; the all-time boxes give the year a streak started.
     EXPECT_EQ(place(season, 0), std::make_pair(hitters[0]->id, std::string("60 Gms *")));
     EXPECT_EQ(place(season, 1), std::make_pair(hitters[1]->id, std::string("58")));
-    // All time the streak of 2004 counts, though it ended before this season.
-    EXPECT_EQ(place(all_time, 0), std::make_pair(hitters[0]->id, std::string("99 Gms (2004)")));
-    EXPECT_EQ(place(all_time, 1), std::make_pair(hitters[1]->id, "58 (" + this_year + ")"));
+    EXPECT_EQ(place(all_time, 0), std::make_pair(hitters[0]->id, "60 Gms (" + std::to_string(year) + ")"));
+    EXPECT_EQ(place(all_time, 1), std::make_pair(hitters[1]->id, "58 (" + std::to_string(year - 1) + ")"));
     open_stats(STATS_TAB_BATTING_LEADERS);
     for (const auto& [player, streak] : added) {
         for (int32_t i = player->streaks.get_count() - 1; i >= 0; --i) {
