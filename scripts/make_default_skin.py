@@ -302,6 +302,9 @@ def look_of(name):
             look["fg"] = COLOUR_WORDS["GREEN"]
     if family == "button" and name.startswith("VERDANA"):
         look["fg"] = next((COLOUR_WORDS[w] for w in ("RED", "BLUE", "BLACK") if w in words), INK)
+    # A table's name buttons in a colour (the user's own players in red) write their names in it.
+    if family == "button" and name.startswith("GRID_ENTRY_BUTTON_"):
+        look["fg"] = next((COLOUR_WORDS[w] for w in ("RED", "BLUE", "CYAN", "GREEN") if w in words), INK)
     if family == "button" and ("BLACK" in words and name.startswith("DEFAULT")):
         look["fg"] = "#FFFFFFFF"
         look["bg"] = "#FF303030"

@@ -179,6 +179,9 @@ void enable_info_bar_buttons(LOWER_AREA_PAGE* page, bool enable);
 // a tie is a loss); and the day cells that fit in a width, each at least 160 wide (their width rounded).
 class TEAM;
 std::string games_behind_text(double games_behind);
+// Games behind as the tables of records write them: "-" for 0, a whole number without decimals, else one
+// decimal without the leading zero (".5", "2.5").
+std::string games_behind_decimal_text(double games_behind);
 std::string team_record_text(const TEAM& team);
 std::string played_game_text(bool home, int32_t own_runs, int32_t other_runs, const char* opponent, int32_t innings);
 int32_t day_cell_count(int32_t width_left, int32_t& cell_width);

@@ -18,6 +18,7 @@
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/number_texts.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
 #include "wm_menu.h"
@@ -88,6 +89,12 @@ std::string games_behind_text(double games_behind) {
     if (!half) return std::to_string(static_cast<int32_t>(whole));
     if (whole < 1.0) return "\xBD";
     return std::to_string(static_cast<int32_t>(whole)) + "\xBD";
+}
+
+std::string games_behind_decimal_text(double games_behind) {
+    if (games_behind == 0.0) return "-";
+    if (games_behind == std::round(games_behind)) return std::to_string(static_cast<int32_t>(std::round(games_behind)));
+    return double_to_string(games_behind, 1).c_str();
 }
 
 std::string team_record_text(const TEAM& team) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -388,19 +389,29 @@ void LEAGUE::build_spring_training_leader_list(PTRARRAY& list, int32_t code, int
     const bool batting = code < 538;
     const PTRARRAY* players = lookups().players();
     if (players == nullptr) return;
+    // The spring games of a player's organisation: 20 before it has played one, the league's schedule
+    // for a player without a club. Each club's record walks the whole schedule, so it is counted once a
+    // list, not once a player.
+    std::unordered_map<int32_t, int32_t> organisation_games;
+    const auto spring_games_of = [&](int32_t team_id) {
+        const auto known = organisation_games.find(team_id);
+        if (known != organisation_games.end()) return known->second;
+        int32_t games = rules_schedule_games_per_team;
+        if (TEAM* team = lookups().team(team_id)) {
+            TEAM* top = team->parent_team_id != 0 && team->get_parent_team() != nullptr ? team->get_parent_team() : team;
+            WON_LOST_RECORD record;
+            top->get_split_record(record, GT_SPRING, WON_LOST_ALL, 0);
+            games = record.w + record.l;
+            if (games == 0) games = 20;
+        }
+        organisation_games.emplace(team_id, games);
+        return games;
+    };
     std::vector<LEADER_ENTRY> entries;
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);
         if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
-        // The spring games of his organisation, 20 before any is played.
-        int32_t spring_games = 0;
-        if (TEAM* team = lookups().team(player->team_id)) {
-            TEAM* top = team->parent_team_id != 0 && team->get_parent_team() != nullptr ? team->get_parent_team() : team;
-            WON_LOST_RECORD record;
-            top->get_split_record(record, GT_SPRING, WON_LOST_ALL, 0);
-            spring_games = record.w + record.l;
-        }
-        if (spring_games == 0) spring_games = 20;
+        const int32_t spring_games = spring_games_of(player->team_id);
         if (batting) {
             player->get_batting_stats_for_span(STATS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
             const BATTING_STATS& b = player->batting_stats;

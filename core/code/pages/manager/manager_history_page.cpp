@@ -21,12 +21,6 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 
-std::string history_games_behind_text(double games_behind) {
-    if (games_behind == 0.0) return "-";
-    if (games_behind == std::floor(games_behind)) return std::to_string(static_cast<int32_t>(games_behind));
-    return double_to_string(games_behind, 1).c_str();
-}
-
 namespace {
 
 WM_SCRIPT* history_label(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
@@ -128,7 +122,7 @@ void MANAGER_HISTORY_PAGE::create_page() {
                                                     season->team_id, WM_BUTTON_CLICK);
         const std::string record = std::to_string(season->w) + "-" + std::to_string(season->l) + ", " +
                                    double_to_string(season->pct, 3).c_str() + " PCT, " +
-                                   history_games_behind_text(season->gb) + " GB";
+                                   games_behind_decimal_text(season->gb) + " GB";
         WM_SCREEN_OBJECT* playoffs = nullptr;
         if (season->year != current_year) {
             if (season->won_playoffs != 0) {

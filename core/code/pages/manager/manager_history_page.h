@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/page_base.h"
+#include "framework/screen_frame.h"
 
 class PANEL_FRAME;
 class WM_GRID;
@@ -14,9 +15,8 @@ class WM_GRID;
 constexpr int32_t MANAGER_HISTORY_PAGE_ID = 11;
 constexpr int32_t GENERAL_MANAGER_STATS_PAGE_ID = 10;
 
-// The history's games-behind text: "-" for 0, a whole number without decimals, else one decimal without the
-// leading zero.
-std::string history_games_behind_text(double games_behind);
+// The history's games-behind text, as the frame's tables of records write it.
+inline std::string history_games_behind_text(double games_behind) { return games_behind_decimal_text(games_behind); }
 
 class MANAGER_HISTORY_PAGE : public PAGE_BASE {
 public:

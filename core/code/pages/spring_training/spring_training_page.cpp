@@ -12,6 +12,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/screen_frame.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
@@ -73,13 +74,6 @@ bool make_spring_page(const PAGE_LINK& link) {
 }
 
 }  // namespace
-
-std::string spring_games_behind_text(double games_behind) {
-    if (games_behind == 0.0) return "-";
-    const double whole = std::round(games_behind);
-    if (whole == games_behind) return int_to_string(static_cast<int32_t>(whole)).c_str();
-    return double_to_string(games_behind, 1).c_str();
-}
 
 // --- Construction and the link ---------------------------------------------------------------------
 
@@ -249,7 +243,7 @@ void SPRING_PAGE::create_standings_tab(LEAGUE& league) {
                 put_text(*grid, 2, row, "GRID_ENTRY_SMALL_RIGHT", int_to_string(record.w).c_str());
                 put_text(*grid, 3, row, "GRID_ENTRY_SMALL_RIGHT", int_to_string(record.l).c_str());
                 put_text(*grid, 4, row, "GRID_ENTRY_SMALL_RIGHT", double_to_string(pct, 3).c_str());
-                put_text(*grid, 5, row, "GRID_ENTRY_SMALL_RIGHT", spring_games_behind_text(team->spring_gb));
+                put_text(*grid, 5, row, "GRID_ENTRY_SMALL_RIGHT", games_behind_decimal_text(team->spring_gb));
                 put_text(*grid, 6, row, "GRID_ENTRY_SMALL_RIGHT", int_to_string(record.w + record.l).c_str());
                 ++row;
             }

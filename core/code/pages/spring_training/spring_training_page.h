@@ -54,7 +54,4 @@ private:
 extern const LEADER_CATEGORY_ROW SPRING_BATTING_CATEGORIES[18];
 extern const LEADER_CATEGORY_ROW SPRING_PITCHING_CATEGORIES[18];
 
-// The spring games-behind text: "-" for none, "2" for whole games, ".5" and "2.5" for half games.
-std::string spring_games_behind_text(double games_behind);
-
 void install_spring_training_page();

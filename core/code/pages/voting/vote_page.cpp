@@ -125,6 +125,12 @@ VOTE_PAGE::VOTE_PAGE(const PAGE_LINK& link) : PAGE_BASE(VOTE_PAGE_ID) {
         error_msgbox("VOTE_PAGE::VOTE_PAGE - unable to read tab item id from page link");
         return;
     }
+    // The bars' and the notices' commands give the tab first and nothing after it: the current league stays.
+    if (tab_item_id == 0 && cursor == link.bytes.size()) {
+        tab_item_id = id == VOTE_TAB_ALL_STARS ? VOTE_TAB_ALL_STARS : VOTE_TAB_AWARDS;
+        league_id = -1;
+        return;
+    }
     const auto read_player = [&](PLAYER*& slot) {
         int32_t player_id = 0;
         if (!link.read_int(cursor, player_id)) return false;

@@ -7,7 +7,7 @@ image_path
 shading_type
 	6
 fg_colour
-	#FF1A1A1A
+	#FF1F4F9A
 bg_colour
 	#FFD4D2C8
 fading_colour

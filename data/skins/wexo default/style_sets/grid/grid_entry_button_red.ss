@@ -7,7 +7,7 @@ image_path
 shading_type
 	6
 fg_colour
-	#FF1A1A1A
+	#FFB3261E
 bg_colour
 	#FFD4D2C8
 fading_colour

@@ -15,12 +15,17 @@
 #include "framework/page_factory.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/staff/human_manager.h"
+#include "model/stats/stats_spans.h"
 #include "model/team/team.h"
+#include "model/world/scheduled_game.h"
 #include "mytools/developer_tools.h"
 #include "pages/league_stats/leader_boxes.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/lists/player_sort_comparators.h"
 #include "wm_menu.h"
+#include "wm_style_set.h"
 #include "zirk/folder.h"
 
 namespace season_pages_test {
@@ -176,6 +181,60 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, LeaderBlockShowsTheLeadersSeasonAndTheRowsTheirRa
         EXPECT_EQ(std::string(era.rank_labels[p - 1]->get_text()), std::to_string(labels[p]) + ".");
     // A name opens the player's page.
     EXPECT_EQ(era.names[0]->user_data, GLOBAL_OPEN_PLAYER);
+}
+
+TEST_F(LEAGUE_STATS_PAGE_TEST, StreakValuesMarkRunningStreaksAndGiveTheYearAnAllTimeOneStarted) {
+    // Two hitters of the league: one on a running hitting streak of 60 games, one whose 58-game streak
+    // began last season and ended this one.
+    std::vector<PLAYER*> hitters;
+    for (int32_t i = 0; i < w().database->players.get_count() && hitters.size() < 2; ++i) {
+        auto* player = w().database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->position != 1 && player->retired == 0 && player->league_id == league().league_id &&
+            player->has_season_stats(league().season_year, -1, league().league_id))
+            hitters.push_back(player);
+    }
+    ASSERT_EQ(hitters.size(), 2u);
+    const int32_t year = league().season_year;
+    const auto add_streak = [&](PLAYER& player, uint8_t length, bool ended, int32_t started) {
+        auto* streak = new PLAYER_STREAK;
+        streak->league_id = league().league_id;
+        streak->streak_id = 0;
+        streak->value = length;
+        streak->has_ended = ended ? 1 : 0;
+        streak->started.set_date(8, started, 1);
+        if (ended) streak->ended.set_date(4, year, 10);
+        player.streaks.add(streak);
+        return streak;
+    };
+    const std::pair<PLAYER*, PLAYER_STREAK*> added[] = {
+        {hitters[0], add_streak(*hitters[0], 60, false, year)},
+        {hitters[1], add_streak(*hitters[1], 58, true, year - 1)},
+    };
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_STREAKS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->boxes.size(), 12u);
+    const LEADER_BOX_WIDGETS& season = page->boxes[0];
+    const LEADER_BOX_WIDGETS& all_time = page->boxes[8];
+    EXPECT_EQ(std::string(all_time.title->get_text()), "All-Time Hitting Streak");
+    ASSERT_GE(season.names.size(), 2u);
+    ASSERT_GE(all_time.names.size(), 2u);
+    const auto place = [](const LEADER_BOX_WIDGETS& box, size_t p) {
+        return std::make_pair(static_cast<int32_t>(box.names[p]->value), std::string(box.values[p]->get_text()));
+    };
+    // This season's boxes mark a running streak; the all-time boxes give the year a streak started.
+    EXPECT_EQ(place(season, 0), std::make_pair(hitters[0]->id, std::string("60 Gms *")));
+    EXPECT_EQ(place(season, 1), std::make_pair(hitters[1]->id, std::string("58")));
+    EXPECT_EQ(place(all_time, 0), std::make_pair(hitters[0]->id, "60 Gms (" + std::to_string(year) + ")"));
+    EXPECT_EQ(place(all_time, 1), std::make_pair(hitters[1]->id, "58 (" + std::to_string(year - 1) + ")"));
+    open_stats(STATS_TAB_BATTING_LEADERS);
+    for (const auto& [player, streak] : added) {
+        for (int32_t i = player->streaks.get_count() - 1; i >= 0; --i) {
+            if (player->streaks.get(i) != streak) continue;
+            player->streaks.set_at(i, nullptr);
+            player->streaks.remove_at(i);
+        }
+        delete streak;
+    }
 }
 
 TEST_F(LEAGUE_STATS_PAGE_TEST, MenusChangeTheViewValuesAndRebuildTheBoard) {
@@ -340,6 +399,76 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, HotAndColdTablesListTheStretchesByClubAndName) {
     }
 }
 
+TEST_F(LEAGUE_STATS_PAGE_TEST, AHotHitterOfTheUsersClubIsListedInRedWithHisStretch) {
+    // A regular of the league: his last eight games four hits in four at bats with two home runs, every
+    // game before them hitless.
+    PLAYER* hitter = nullptr;
+    std::vector<BASIC_BATTING_STATS*> lines;
+    for (int32_t i = 0; i < w().database->players.get_count() && hitter == nullptr; ++i) {
+        auto* player = w().database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->position == 1 || player->team_id == 0 || player->retired != 0) continue;
+        lines.clear();
+        for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
+            auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            const SCHEDULED_GAME* game = line != nullptr ? find_stats_game(line->game_id) : nullptr;
+            if (game != nullptr && game->game_type == GT_REGULAR && line->league_id == league().league_id)
+                lines.push_back(line);
+        }
+        if (lines.size() >= 10) hitter = player;
+    }
+    ASSERT_NE(hitter, nullptr);
+    std::vector<BASIC_BATTING_STATS> saved;
+    for (const BASIC_BATTING_STATS* line : lines) saved.push_back(*line);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        BASIC_BATTING_STATS& line = *lines[k];
+        const bool hot = k + 8 >= lines.size();
+        line.pa = line.ab = 4;
+        line.h = hot ? 4 : 0;
+        line.hr = hot ? 2 : 0;
+        line.d = line.t = 0;
+        line.bb = line.hp = line.sf = line.sh = line.ci = 0;
+        line.g = 1;
+    }
+    HUMAN_MANAGER manager;
+    manager.team_id = hitter->team_id;
+    HUMAN_MANAGER* previous = w().database->current_human_manager;
+    w().database->current_human_manager = &manager;
+
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_HOT_COLD);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->hot_cold_tables.size(), 4u);
+    WM_GRID& hot = *page->hot_cold_tables[0];
+    int32_t row = -1;
+    for (int32_t r = 1; r < hot.get_row_count(); ++r) {
+        WM_BUTTON* name = cell_button(hot, r, 0);
+        if (name != nullptr && name->value == hitter->id) row = r;
+    }
+    ASSERT_GT(row, 0);
+    // Red for the user's club; the stretch's date and totals.
+    EXPECT_EQ(cell_button(hot, row, 0)->text_colour, get_style_set("GRID_ENTRY_BUTTON_RED").fg_colour);
+    EXPECT_NE(get_style_set("GRID_ENTRY_BUTTON_RED").fg_colour, get_style_set("GRID_ENTRY_BUTTON").fg_colour);
+    const SCHEDULED_GAME* since = find_stats_game(hitter->first_stats_year);
+    ASSERT_NE(since, nullptr);
+    const CALENDAR_DATE date = since->get_date();
+    EXPECT_EQ(cell_text(hot, row, 2), std::to_string(date.month) + "/" + std::to_string(date.day) + "/" +
+                                          std::to_string(date.year));
+    EXPECT_EQ(cell_text(hot, row, 3), "8");    // games
+    EXPECT_EQ(cell_text(hot, row, 6), "32");   // hits
+    EXPECT_EQ(cell_text(hot, row, 9), "16");   // home runs
+    EXPECT_EQ(cell_text(hot, row, 15), "1.000");
+    // Not in the cold table.
+    for (int32_t r = 1; r < page->hot_cold_tables[1]->get_row_count(); ++r) {
+        WM_BUTTON* name = cell_button(*page->hot_cold_tables[1], r, 0);
+        if (name != nullptr) {
+            EXPECT_NE(name->value, hitter->id);
+        }
+    }
+
+    open_stats(STATS_TAB_BATTING_LEADERS);
+    w().database->current_human_manager = previous;
+    for (size_t k = 0; k < lines.size(); ++k) *lines[k] = saved[k];
+}
+
 TEST(TEAM_TABLE_TEXTS, TotalsAddTheTeamsRecords) {
     PITCHING_STATS first, second, total;
     first.ip = 100;
@@ -435,10 +564,13 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, AccuracyTabReadsTheEraFileOrStaysEmpty) {
     ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));
     const fs::path target = fs::path(custom.get_os_path()) / "database" / "era_stats.txt";
     fs::remove(target);
+    const size_t boxes_before = w().ui.boxes.size();
     LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_ACCURACY);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->accuracy_table, nullptr);
     EXPECT_TRUE(read_era_stats_file().empty());
+    // A missing file is no error: nothing is shown or logged.
+    EXPECT_EQ(w().ui.boxes.size(), boxes_before);
     // The committed fixture of real totals: a season of its years is compared, others show "-".
     fs::create_directories(target.parent_path());
     fs::copy_file(fs::path(test_support::source_folder()) / "tests" / "data" / "league_stats" / "era_stats.txt", target,

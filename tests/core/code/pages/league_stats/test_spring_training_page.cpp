@@ -1,15 +1,27 @@
 // The spring training page on the generated world: its boards against the model's spring lists, the
-// pitching board's box for relievers, the standings texts and the page's link.
+// pitching board's box for relievers and the innings its rate boxes ask, the standings of a division and
+// their texts, the sortable table and the page's link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "../simulation/season_page_fixture.h"
+#include "database/database.h"
 #include "framework/page_factory.h"
+#include "framework/screen_frame.h"
+#include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/stats/stats_spans.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
 #include "pages/spring_training/spring_training_page.h"
 
 namespace season_pages_test {
@@ -17,7 +29,7 @@ namespace {
 
 TEST(SPRING_TEXTS, GamesBehindReadsWholeAndHalfGames) {
     const std::pair<double, std::string> cases[] = {{0.0, "-"}, {1.0, "1"}, {2.0, "2"}, {0.5, ".5"}, {2.5, "2.5"}};
-    for (const auto& [games, text] : cases) EXPECT_EQ(spring_games_behind_text(games), text) << games;
+    for (const auto& [games, text] : cases) EXPECT_EQ(games_behind_decimal_text(games), text) << games;
 }
 
 class SPRING_PAGE_TEST : public SEASON_PAGE_TEST {
@@ -61,6 +73,151 @@ TEST_F(SPRING_PAGE_TEST, LeaderBoardsEqualTheSpringLists) {
     }
 }
 
+// The world's spring games count as not played (their players' lines stay) and the test's own played ones
+// stand in for them in the clubs' records; everything is put back when it goes.
+class SPRING_SCHEDULE {
+public:
+    explicit SPRING_SCHEDULE(WORLD& world) : world_(world) {
+        for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+            auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game != nullptr && game->game_type == GT_SPRING && game->played != 0) {
+                hidden_.push_back({game, game->played});
+                game->played = 0;
+            }
+        }
+        first_added_ = world.scheduled_games.get_count();
+    }
+    ~SPRING_SCHEDULE() {
+        for (int32_t i = world_.scheduled_games.get_count() - 1; i >= first_added_; --i) {
+            world_.scheduled_games.set_at(i, nullptr);
+            world_.scheduled_games.remove_at(i);
+        }
+        for (const auto& [game, played] : hidden_) game->played = played;
+    }
+    // A played spring game of the league that the home team wins or loses by a run.
+    void add(int32_t league_id, int32_t home, int32_t away, bool home_wins) {
+        auto game = std::make_unique<SCHEDULED_GAME>();
+        game->league_id = league_id;
+        game->home_team = home;
+        game->away_team = away;
+        game->game_type = GT_SPRING;
+        game->played = 1;
+        game->runs1 = home_wins ? 3 : 2;
+        game->runs0 = home_wins ? 2 : 3;
+        world_.scheduled_games.add(game.get());
+        added_.push_back(std::move(game));
+    }
+
+private:
+    WORLD& world_;
+    std::vector<std::pair<SCHEDULED_GAME*, uint8_t>> hidden_;
+    std::vector<std::unique_ptr<SCHEDULED_GAME>> added_;
+    int32_t first_added_ = 0;
+};
+
+TEST_F(SPRING_PAGE_TEST, RateBoxesAskInningsFromTheOrganisationsSpringGames) {
+    // The spring pitching lines as the lists sum them, with every pitcher (no minimum).
+    PTRARRAY all;
+    league().build_spring_training_leader_list(all, 634, 0, 3);
+    std::vector<PLAYER*> pitchers;
+    for (int32_t i = 0; i < all.get_count(); ++i) pitchers.push_back(all.get_as<PLAYER>(i));
+    all.remove_all();
+    ASSERT_FALSE(pitchers.empty());
+    TEAM* club = w().database->get_team(pitchers.front()->team_id);
+    ASSERT_NE(club, nullptr);
+    PLAYER* clubless = nullptr;
+    for (PLAYER* pitcher : pitchers)
+        if (pitcher->team_id != club->team_id) clubless = pitcher;
+    ASSERT_NE(clubless, nullptr);
+    const int32_t clubless_team = clubless->team_id;
+    clubless->team_id = 0;
+    // Listed in the ERA box with the qualified starters (kind 0) and relievers (kind 1).
+    const auto listed = [&](int32_t kind) {
+        PTRARRAY list;
+        league().build_spring_training_leader_list(list, 634, 0, kind);
+        std::set<const PLAYER*> found;
+        for (int32_t i = 0; i < list.get_count(); ++i) found.insert(list.get_as<PLAYER>(i));
+        list.remove_all();
+        return found;
+    };
+    struct CASE {
+        int32_t games;  // spring games of the club
+        int32_t starters, relievers;
+    };
+    const int32_t schedule = league().rules_schedule_games_per_team;
+    for (const CASE& c : {CASE{0, 10, 5}, CASE{15, 8, 4}}) {
+        SCOPED_TRACE(c.games);
+        SPRING_SCHEDULE spring(world());
+        TEAM* other = w().database->get_team(clubless_team);
+        ASSERT_NE(other, nullptr);
+        for (int32_t g = 0; g < c.games; ++g) spring.add(league().league_id, club->team_id, other->team_id, g % 3 != 0);
+        for (int32_t kind : {0, 1}) {
+            const std::set<const PLAYER*> found = listed(kind);
+            int32_t checked = 0;
+            for (PLAYER* pitcher : pitchers) {
+                if (pitcher->team_id != club->team_id && pitcher != clubless) continue;
+                pitcher->get_pitching_stats_for_span(STATS_SPLIT_SPRING_TRAINING, league().league_id, 0, 0, 0);
+                const PITCHING_STATS& p = pitcher->pitching_stats;
+                // Without a club the league's schedule stands for the spring games.
+                const int32_t minimum = pitcher == clubless ? (kind == 0 ? schedule / 2 : (schedule + 2) / 4)
+                                        : kind == 0       ? c.starters
+                                                          : c.relievers;
+                const bool admitted = p.ip >= minimum && (kind == 0 || p.gs < p.g / 2);
+                EXPECT_EQ(found.count(pitcher) != 0, admitted) << pitcher->id << " " << p.ip << " " << kind;
+                ++checked;
+            }
+            EXPECT_GT(checked, 1);
+        }
+    }
+    clubless->team_id = clubless_team;
+}
+
+TEST_F(SPRING_PAGE_TEST, StandingsOfADivisionByGamesBehindThenTeamId) {
+    // Division 1 of the first sub-league gets a third club; the leader goes 6-2, the others 5-3 and 4-2.
+    SUB_LEAGUE* sub = league().get_sub_league(0);
+    ASSERT_NE(sub, nullptr);
+    DIVISION* division = sub->get_division(0);
+    DIVISION* neighbour = sub->get_division(1);
+    ASSERT_NE(division, nullptr);
+    ASSERT_NE(neighbour, nullptr);
+    const ID_LIST saved = division->teams;
+    ASSERT_TRUE(division->add_team_id(neighbour->get_team_id(0)));
+    std::vector<int32_t> ids;
+    for (int32_t slot = 0; slot < division->get_team_count(); ++slot) ids.push_back(division->get_team_id(slot));
+    ASSERT_EQ(ids.size(), 3u);
+    const int32_t opponent = neighbour->get_team_id(1);
+    // The leader is the highest id, so the order of the two trailing clubs is the ids'.
+    std::sort(ids.begin(), ids.end());
+    const int32_t records[3][2] = {{5, 3}, {4, 2}, {6, 2}};
+    {
+        SPRING_SCHEDULE spring(world());
+        for (size_t t = 0; t < 3; ++t) {
+            for (int32_t g = 0; g < records[t][0]; ++g) spring.add(league().league_id, ids[t], opponent, true);
+            for (int32_t g = 0; g < records[t][1]; ++g) spring.add(league().league_id, ids[t], opponent, false);
+        }
+        SPRING_PAGE* page = open_spring(SPRING_TAB_STANDINGS);
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->standings_tables.empty());
+        WM_GRID& grid = *page->standings_tables[0];
+        EXPECT_EQ(cell_text(grid, 0, 5), "GB");
+        const std::vector<std::pair<int32_t, std::vector<std::string>>> rows = {
+            {ids[2], {"6", "2", ".750", "-", "8"}},
+            {ids[0], {"5", "3", ".625", "1", "8"}},
+            {ids[1], {"4", "2", ".667", "1", "6"}},
+        };
+        for (size_t r = 0; r < rows.size(); ++r) {
+            WM_BUTTON* name = cell_button(grid, static_cast<int32_t>(r) + 1, 1);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->value, rows[r].first) << r;
+            for (size_t c = 0; c < 5; ++c)
+                EXPECT_EQ(cell_text(grid, static_cast<int32_t>(r) + 1, static_cast<int32_t>(c) + 2), rows[r].second[c])
+                    << r << " " << c;
+        }
+        open_spring(SPRING_TAB_BATTING);
+    }
+    division->teams = saved;
+}
+
 TEST_F(SPRING_PAGE_TEST, StandingsSortableTableAndLink) {
     SPRING_PAGE* page = open_spring(SPRING_TAB_STANDINGS);
     ASSERT_NE(page, nullptr);
@@ -72,6 +229,29 @@ TEST_F(SPRING_PAGE_TEST, StandingsSortableTableAndLink) {
     league().build_spring_training_leader_list(batters, 505, 0, 2);
     EXPECT_GE(page->spring_players.get_count(), batters.get_count());
     batters.remove_all();
+    // Every player with a spring game line of the league, and no one else.
+    std::set<int32_t> expected;
+    for (int32_t i = 0; i < w().database->players.get_count(); ++i) {
+        const auto* player = w().database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0) continue;
+        const auto spring_line = [&](const PTRARRAY& lines, auto* kind) {
+            using LINE = std::remove_pointer_t<decltype(kind)>;
+            for (int32_t k = 0; k < lines.get_count(); ++k) {
+                const auto* line = lines.get_as<LINE>(k);
+                const SCHEDULED_GAME* game = line != nullptr ? find_stats_game(line->game_id) : nullptr;
+                if (game != nullptr && line->league_id == league().league_id && game->game_type == GT_SPRING)
+                    return true;
+            }
+            return false;
+        };
+        if (spring_line(player->game_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr)) ||
+            spring_line(player->game_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr)))
+            expected.insert(player->id);
+    }
+    std::set<int32_t> shown;
+    for (int32_t i = 0; i < page->spring_players.get_count(); ++i) shown.insert(page->spring_players.get_as<PLAYER>(i)->id);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(shown, expected);
     PAGE_LINK link;
     ASSERT_TRUE(page->write_to_page_link(link));
     ASSERT_EQ(link.bytes.size(), 8u);

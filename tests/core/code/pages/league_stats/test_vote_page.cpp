@@ -1,21 +1,25 @@
 // The voting page on a generated world in its season, turned to the off-season for the award vote and to
 // the days before the All-Star game for the rosters: the closing messages, the computer's ballots, the
-// drops, what "FINISH" gives and refuses, and the page's link.
+// drops, what "FINISH" gives and refuses (and the awards after a save and a load), and the page's link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../simulation/season_page_fixture.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/page_factory.h"
+#include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "pages/standings/league_standings_page.h"
 #include "pages/team/team_page.h"
 #include "pages/voting/vote_page.h"
 #include "wm_button.h"
@@ -91,6 +95,13 @@ TEST_F(VOTE_PAGE_TEST, AwardTabShowsItsClosingMessagesOutsideTheVote) {
     page = open_vote(VOTE_TAB_AWARDS);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->message, "The award voting is over!");
+    // A current league id that names no league shows the top league, which becomes the current one.
+    local_user().active_league_id = 999;
+    page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->league_id, league().league_id);
+    EXPECT_EQ(local_user().active_league_id, league().league_id);
+    EXPECT_EQ(page->message, "The award voting is over!");
     league().awards_announced = 0;
     page = open_vote(VOTE_TAB_AWARDS);
     ASSERT_NE(page, nullptr);
@@ -129,6 +140,10 @@ TEST_F(VOTE_PAGE_TEST, AskComputerFillsFourBallotsTheSameWayTwice) {
     ASSERT_NE(page, nullptr);
     PLAYER* custom = season_players(false).front();
     page->ballots.custom[0][0] = custom;
+    // Two weeks into the season no fielder has the starts a 40-game schedule asks for the defense award;
+    // a 10-game schedule asks 6 (2 at pitcher).
+    const int16_t saved_games = league().rules_schedule_games_per_team;
+    league().rules_schedule_games_per_team = 10;
     act(page->handle(button_captioned("Ask Computer"), VOTE_ASK_AWARDS, 0));
     page = dynamic_cast<VOTE_PAGE*>(shown_page());
     ASSERT_NE(page, nullptr);
@@ -140,6 +155,9 @@ TEST_F(VOTE_PAGE_TEST, AskComputerFillsFourBallotsTheSameWayTwice) {
             EXPECT_NE(first.hitter[s][place]->position, 1);
             EXPECT_EQ(first.pitcher[s][place]->position, 1);
         }
+        ASSERT_NE(first.rookie[s][0], nullptr);
+        EXPECT_TRUE(first.rookie[s][0]->is_rookie(league().league_id));
+        for (int32_t p = 0; p < 9; ++p) EXPECT_NE(first.defense[s][p], nullptr) << s << " " << p + 1;
     }
     EXPECT_EQ(first.custom[0][0], custom);
     EXPECT_EQ(first.custom[1][0], nullptr);
@@ -158,6 +176,7 @@ TEST_F(VOTE_PAGE_TEST, AskComputerFillsFourBallotsTheSameWayTwice) {
         }
         for (int32_t p = 0; p < 9; ++p) EXPECT_EQ(page->ballots.defense[s][p], first.defense[s][p]);
     }
+    league().rules_schedule_games_per_team = saved_games;
 }
 
 TEST_F(VOTE_PAGE_TEST, DropsFillSwapAndCopySlots) {
@@ -231,6 +250,18 @@ TEST_F(VOTE_PAGE_TEST, LinkCarriesTheBallotsAndRefusesACountBeyondItsBytes) {
     EXPECT_EQ(page->carried_player_lists[1].get_count(), 1);
     EXPECT_EQ(page->award_slot_buttons[0][0][0]->value, hitters[0]->id);
 
+    // The bars' and the notices' commands give the tab alone: the league stays the current one.
+    for (const int32_t tab : {VOTE_TAB_AWARDS, VOTE_TAB_ALL_STARS}) {
+        local_user().active_league_id = league().league_id;
+        ASSERT_TRUE(open_page(VOTE_PAGE_ID, tab, 0));
+        act(10);
+        page = dynamic_cast<VOTE_PAGE*>(shown_page());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->tab_item_id, tab);
+        EXPECT_EQ(local_user().active_league_id, league().league_id);
+        EXPECT_EQ(page->league_id, league().league_id);
+    }
+
     // An id naming nobody leaves its slot empty; a count beyond the bytes is refused.
     PAGE_LINK bad;
     bad.page_id = VOTE_PAGE_ID;
@@ -278,7 +309,12 @@ TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeag
     EXPECT_EQ(l.awards_announced, 0);
     EXPECT_EQ(award_count(winner, AWARD_HITTER_OF_THE_YEAR), 0u);
     EXPECT_EQ(club->finances.player_expenses, expenses);
+    EXPECT_TRUE(log.lines.empty());
     frame(2);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->get_text_box(), nullptr);
+    EXPECT_EQ(std::string(box->get_text_box()->get_text()), "Not every position is filled properly!");
     wm_close_all_dialogs();
 
     page = dynamic_cast<VOTE_PAGE*>(shown_page());
@@ -295,8 +331,36 @@ TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeag
     EXPECT_EQ(award_count(*hitters[8], AWARD_DEFENSE), 2u);  // the third baseman of both sub-leagues
     // The contract's award bonus is paid as the league's own award pays it.
     EXPECT_EQ(club->finances.player_expenses, expenses + 12345);
-    EXPECT_FALSE(log.lines.empty());
+    // The league's news and the winner's club's news tell of it.
+    const auto logged = [&](int32_t kind, int32_t id) {
+        return std::any_of(log.lines.begin(), log.lines.end(),
+                           [&](const VOTE_LOG::LINE& line) { return line.kind == kind && line.id == id; });
+    };
+    EXPECT_TRUE(logged(TXT_LEAGUE_NEWS, l.league_id));
+    EXPECT_TRUE(logged(TXT_TEAM_NEWS, club->team_id));
     // Afterwards the tab says the vote is over.
+    page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message, "The award voting is over!");
+
+    // The awards are still there after the world is saved and loaded again.
+    const int32_t league_id = l.league_id;
+    const std::tuple<int32_t, int32_t, size_t> given[] = {
+        {winner.id, AWARD_HITTER_OF_THE_YEAR, 1},   {pitchers[1]->id, AWARD_PITCHER_OF_THE_YEAR, 1},
+        {hitters[3]->id, AWARD_ROOKIE_OF_THE_YEAR, 1}, {hitters[8]->id, AWARD_DEFENSE, 2},
+    };
+    ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
+    act(10);
+    ASSERT_TRUE(w().database->save_database(false));
+    ASSERT_TRUE(w().database->load_database(true));
+    season_world()->top = w().database->get_league(league_id);
+    ASSERT_NE(season_world()->top, nullptr);
+    EXPECT_EQ(league().awards_announced, 1);
+    for (const auto& [player_id, kind, count] : given) {
+        const PLAYER* loaded = w().database->get_player(player_id);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(award_count(*loaded, kind), count) << player_id << " " << kind;
+    }
     page = open_vote(VOTE_TAB_AWARDS);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->message, "The award voting is over!");
@@ -334,8 +398,13 @@ TEST_F(VOTE_PAGE_TEST, AllStarVoteOpensBeforeTheGameAndFinishNeedsTwentyOnEachRo
     for (size_t i = 19; i < first.size(); ++i)
         act(page->handle(nullptr, VOTE_REMOVE_ALL_STAR, first[i]->id)), page = dynamic_cast<VOTE_PAGE*>(shown_page());
     const CALENDAR_DATE before = l.allstar_date;
+    const std::string texts_before[2] = {l.allstar_selection_text[0].c_str(), l.allstar_selection_text[1].c_str()};
     EXPECT_FALSE(announce_all_star_selections(l));
     EXPECT_TRUE(world_record.has_pending_league_event(14, l.league_id));
+    EXPECT_TRUE(l.allstar_date.is_same_day(before));
+    EXPECT_EQ(std::string(l.allstar_selection_text[0].c_str()), texts_before[0]);
+    EXPECT_EQ(std::string(l.allstar_selection_text[1].c_str()), texts_before[1]);
+    EXPECT_EQ(award_count(*first[0], AWARD_ALL_STAR), 0u);
     // With the roster array full and the active roster not, he joins neither list.
     int32_t saved_roster[TEAM_ROSTER_SLOTS];
     std::copy(std::begin(teams[0]->roster), std::end(teams[0]->roster), saved_roster);
