@@ -170,7 +170,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     } else if (id == EVENT_GAME_OVER) {
         comment_game_over(watch, game);
     } else {
-        comment_pitch_event(watch, game, id, a2);
+        if (!comment_play_event(watch, game, id, a1, a2, a3, a4)) comment_pitch_event(watch, game, id, a2);
     }
     // A dumped game collects no lines.
     if (gs_dump_in_game_commentary) watch.commentary.clear();

@@ -37,6 +37,11 @@ struct GAME_WATCH {
     GAME_RANDOM random;
     GAME_LOG log;
     std::vector<GAME_PBP> commentary;  // the play-by-play lines in order
+    // What the lines of the current play already said, and where the field view should look.
+    uint8_t was_remarked = 0;         // a direction phrase named the fielder's base
+    uint8_t deep_drive_remarked = 0;  // the depth of a drive was told
+    uint8_t double_remarked = 0;      // the double's race was told
+    int32_t fielding_view_hint = 0;
 };
 
 class COMMENTARY_PRESENTATION final : public GAME_PRESENTATION {

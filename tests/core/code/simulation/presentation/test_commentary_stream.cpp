@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_text_view.h"
 #include "simulation/presentation/inning_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
 #include "test_support.h"
@@ -181,9 +183,10 @@ TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
             plain = plain || (text->conditions.empty() && !text->has_usage_chance());
         }
         EXPECT_TRUE(plain);
-        const bool rare = *id == 394 || *id == 659;
+        const bool rare = (*id >= 394 && *id <= 398) || *id == 293 || *id == 659 || *id == 666 || *id == 668;
         const bool every_pitch = frequent.count(*id) != 0 || (*id >= 326 && *id <= 349) ||
-                                 (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237);
+                                 (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237) ||
+                                 (*id >= 176 && *id <= 184) || (*id >= 203 && *id <= 211);
         EXPECT_GE(category->texts.get_count(), every_pitch ? 5 : rare ? 2 : 3);
     }
 }
@@ -468,6 +471,210 @@ TEST_F(InningEnd, TheSeriesStandingAfterAPlayoffGame) {
     watch->commentary.clear();
     comment_series_standing(*watch, *game);
     EXPECT_TRUE(watch->commentary.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A ball in play told from a set situation: the bases empty, nobody going, the count 1-1 (no first-pitch
+// situation), the fielding team's players at their positions.
+class BallInPlay : public PitchCommentaryTexts {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PitchCommentaryTexts::SetUp());
+        world_lookups = &lookups();
+        fixture = std::make_unique<FIXTURE>();
+        game = commentary_test_game(*fixture);
+        ASSERT_NE(game, nullptr);
+        game->detailed_game = 1;
+        game->quick_mode = 1;
+        watch = const_cast<GAME_WATCH*>(commentary_presentation().watch(*game));
+        for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
+        for (uint8_t& going : game->runner_going) going = 0;
+        for (uint8_t& stealing : game->steal) stealing = 0;
+        game->balls = 1;
+        game->strikes = 1;
+        game->outs = 0;
+        game->bunt_this_pitch = 0;
+        game->wind_play = 0;
+        game->fielder_choice_made = 0;
+        game->converging_fielder = -1;
+    }
+    void TearDown() override {
+        for (PLAYER* player : named) {
+            player->first_name = nullptr;
+            player->last_name = nullptr;
+        }
+        game.reset();
+        fixture.reset();
+        install_record_lookups(world_lookups);
+        PitchCommentaryTexts::TearDown();
+    }
+    // Gives the player a name and returns his last name.
+    std::string name(PLAYER* player, const char* last) {
+        names.emplace_back().name.assign("Sam");
+        player->first_name = &names.back();
+        names.emplace_back().name.assign(last);
+        player->last_name = &names.back();
+        named.push_back(player);
+        return last;
+    }
+    void ball(int32_t type, int32_t fielder, int32_t location, int32_t outcome) {
+        game->ball_type = type;
+        game->ball_fielder = fielder;
+        game->retrieving_outfielder = fielder >= GP_LEFT_FIELD ? fielder : 0;
+        game->hit_location = location;
+        game->pa_outcome = outcome;
+    }
+    std::vector<std::string> told(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0) {
+        watch->commentary.clear();
+        game->announce_event(id, a1, a2, a3, a4);
+        return commentary_texts(*game);
+    }
+    std::string last_name_at(int32_t position) {
+        return name(game->player_of(game->get_lineup_player(position)), position == GP_PITCHER ? "Voss" : "Quill");
+    }
+    static bool holds(const std::vector<std::string>& lines, const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+
+    const RECORD_LOOKUPS* world_lookups = nullptr;
+    std::deque<PERSON_NAME> names;
+    std::vector<PLAYER*> named;
+    std::unique_ptr<FIXTURE> fixture;
+    std::unique_ptr<GAME> game;
+    GAME_WATCH* watch = nullptr;
+};
+
+TEST_F(BallInPlay, WhereABallAnInfielderPlaysInTheAirGoes) {
+    // A pop-up caught by the second baseman, told by its location code.
+    struct CASE {
+        int32_t location;
+        const char* phrase;
+        bool heading_foul;  // a foul-territory code adds a foul phrase after the direction
+    };
+    const CASE cases[] = {
+        {5, "in foul territory, right side...", true},
+        {56, "to shallow left field...", false},
+        {77, "to shallow left field...", false},
+        {86, "behind home plate...", false},
+        {22, "out toward second...", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.location);
+        ball(BALL_POPUP, GP_SECOND_BASE, c.location, PA_FLY_OUT);
+        game->fielding_difficulty = 2;
+        const std::vector<std::string> lines = told(EVENT_FLY_OUT);
+        const auto at = std::find(lines.begin(), lines.end(), c.phrase);
+        ASSERT_NE(at, lines.end());
+        const bool foul_next = at + 1 != lines.end() && at[1].find("foul") != std::string::npos;
+        EXPECT_EQ(foul_next, c.heading_foul) << (at + 1 != lines.end() ? at[1] : "");
+        EXPECT_EQ(watch->fielding_view_hint, 2);
+    }
+    // Location 14: a phrase on a won coin flip, no line at all on a lost one.
+    ball(BALL_POPUP, GP_SECOND_BASE, 14, PA_FLY_OUT);
+    int32_t said = 0;
+    int32_t silent = 0;
+    for (int32_t n = 0; n < 40; ++n) {
+        const std::vector<std::string> lines = told(EVENT_FLY_OUT);
+        for (const std::string& line : lines) EXPECT_GT(line.size(), 1u);
+        holds(lines, "on the infield, right side...") ? ++said : ++silent;
+    }
+    EXPECT_GT(said, 0);
+    EXPECT_GT(silent, 0);
+}
+
+TEST_F(BallInPlay, ALineDriveCaughtByThePitcher) {
+    ball(BALL_LINE_DRIVE, GP_PITCHER, 3, PA_FLY_OUT);
+    const std::string pitcher = last_name_at(GP_PITCHER);
+    const std::vector<std::string> lines = told(EVENT_FLY_OUT);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "and " + pitcher + " catches it! Good reaction!");
+    EXPECT_EQ(GAME_TEXT_VIEW(*game, &watch->fielding_view_hint).fielding_view_hint(), 2);
+    EXPECT_EQ(GAME_TEXT_VIEW(*game).fielding_view_hint(), 0);
+}
+
+TEST_F(BallInPlay, APopUpSingleBetweenFieldersTakesTwoLines) {
+    ball(BALL_POPUP, GP_CENTER_FIELD, 63, PA_SINGLE);
+    game->ball_depth = 1;
+    const std::string starts[] = {"there's miscommunication out there...", "who has it? No one --",
+                                  "nobody calls for the ball..."};
+    for (int32_t n = 0; n < 10; ++n) {
+        const std::vector<std::string> lines = told(EVENT_SINGLE);
+        auto at = std::find_first_of(lines.begin(), lines.end(), std::begin(starts), std::end(starts));
+        ASSERT_NE(at, lines.end());
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(at[1], "and...");
+    }
+}
+
+TEST_F(BallInPlay, AGroundBallTagOnTheBatterEndsWithoutAnOutLine) {
+    ball(BALL_GROUND, GP_SECOND_BASE, 24, PA_GROUND_OUT);
+    game->infield_lane = 6;
+    const std::string batter = name(game->player_of(game->batter), "Abbot");
+    const std::string second = last_name_at(GP_SECOND_BASE);
+    for (int32_t n = 0; n < 10; ++n) {
+        const int32_t outs_before = category_uses(*engine, 205) + category_uses(*engine, 209);
+        const std::vector<std::string> lines = told(EVENT_GROUND_BALL, 1, 5, 0, 1);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], batter + " is tagged for the out...");
+        EXPECT_EQ(lines.back(), second + " got to the line quickly...");
+        EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs_before);
+    }
+}
+
+TEST_F(BallInPlay, ARoutineGrounderInATiedNinthIsToldInFull) {
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_GROUND_OUT);
+    game->infield_lane = 4;
+    game->covering_fielder = GP_FIRST_BASE;
+    game->scheduled_game->innings = 9;
+    game->scheduled_game->runs0 = 3;
+    game->scheduled_game->runs1 = 3;
+    for (int32_t n = 0; n < 12; ++n) {
+        const int32_t quick_before = category_uses(*engine, 168);
+        const int32_t outs_before = category_uses(*engine, 205) + category_uses(*engine, 209);
+        told(EVENT_GROUND_BALL, 1, 1);
+        EXPECT_EQ(category_uses(*engine, 168), quick_before);
+        EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs_before + 1);
+    }
+    EXPECT_EQ(GAME_TEXT_VIEW(*game).ground_ball_zone(), 4);
+}
+
+TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
+    ball(BALL_FLY, GP_LEFT_FIELD, 60, PA_HOME_RUN);
+    game->ball_depth = 4;
+    game->home_run_distance = 450;
+    int32_t flight_before = 0;
+    for (int32_t id = 224; id <= 237; ++id) flight_before += category_uses(*engine, id);
+    const int32_t long_gone = category_uses(*engine, 278);
+    told(EVENT_HOME_RUN);
+    int32_t flight_after = 0;
+    for (int32_t id = 224; id <= 237; ++id) flight_after += category_uses(*engine, id);
+    EXPECT_EQ(flight_after, flight_before);
+    EXPECT_EQ(category_uses(*engine, 278), long_gone + 1);
+    // 449 feet is told with its flight.
+    game->home_run_distance = 449;
+    told(EVENT_HOME_RUN);
+    flight_before = flight_after;
+    flight_after = 0;
+    for (int32_t id = 224; id <= 237; ++id) flight_after += category_uses(*engine, id);
+    EXPECT_GT(flight_after, flight_before);
+}
+
+TEST_F(BallInPlay, TheDoubleArrivalIsTheBatters) {
+    ball(BALL_FLY, GP_RIGHT_FIELD, 70, PA_DOUBLE);
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+    ASSERT_NE(other, NO_GAME_PLAYER);
+    game->runner_on(1) = other;
+    EXPECT_TRUE(told(EVENT_DOUBLE_ARRIVAL, 0, 1).empty());
+    game->runner_on(1) = game->batter;
+    const std::string batter = name(game->player_of(game->batter), "Abbot");
+    const std::vector<std::string> lines = told(EVENT_DOUBLE_ARRIVAL, 0, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], batter + " has a double...");
 }
 
 }  // namespace
