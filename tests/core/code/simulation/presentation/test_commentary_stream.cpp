@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <deque>
 #include <filesystem>
@@ -19,7 +20,10 @@
 #include "simulation/presentation/commentary_presentation.h"
 #include "simulation/presentation/game_text_view.h"
 #include "simulation/presentation/inning_commentary.h"
+#include "simulation/presentation/introduction_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
@@ -125,11 +129,13 @@ TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
     EXPECT_EQ(commentary_texts(*game), std::vector<std::string>{"1-2 Pitch: Called Strike, count goes to 1-3..."});
     ASSERT_EQ(watch.log.lines.size(), log_lines + 1);
     EXPECT_EQ(watch.log.lines.back(), "[%N]\t1-2: Called Strike");
-    // A substitution keeps its full commentary (none of its own here) and no game-log line from the pitch writer.
+    // A substitution keeps its full commentary and no game-log line from the pitch writer.
     editable.commentary.clear();
     game->announce_event(EVENT_DEFENSIVE_CHANGE, 0, GP_SHORTSTOP);
-    EXPECT_TRUE(watch.commentary.empty());
+    ASSERT_EQ(watch.commentary.size(), 1u);
+    EXPECT_EQ(watch.commentary[0].text.rfind("Now at SS:", 0), 0u) << watch.commentary[0].text;
     EXPECT_EQ(watch.log.lines.size(), log_lines + 1) << "the commentary's introductions are not logged";
+    editable.commentary.clear();
 
     // In the background the log goes on and nothing is told; the cues stay queued.
     game->quick_mode = 1;
@@ -173,7 +179,10 @@ protected:
 TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
     // The delivery and the results of a pitch are said on nearly every pitch.
     const std::set<int32_t> frequent = {185, 186, 187, 188, 189, 190, 191, 194};
-    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id) {
+    std::vector<int32_t> ids;
+    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id) ids.push_back(*id);
+    for (const int32_t* id = INTRODUCTION_COMMENTARY_CATEGORIES; *id != 0; ++id) ids.push_back(*id);
+    for (const int32_t* id = ids.data(); id != ids.data() + ids.size(); ++id) {
         SCOPED_TRACE(*id);
         const TEXT_CATEGORY* category = engine->find_category(*id);
         ASSERT_NE(category, nullptr);
@@ -675,6 +684,257 @@ TEST_F(BallInPlay, TheDoubleArrivalIsTheBatters) {
     const std::vector<std::string> lines = told(EVENT_DOUBLE_ARRIVAL, 0, 1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], batter + " has a double...");
+}
+
+}  // namespace
+
+namespace {
+
+// The introductions of a set situation: season lines given to the players, leader marks put straight into
+// the game's record.
+class Introductions : public BallInPlay {
+protected:
+    void TearDown() override {
+        for (PLAYER* player : seasoned) {
+            ptrarray_delete_all<BASIC_PITCHING_STATS>(player->season_pitching_lines);
+            ptrarray_delete_all<BASIC_BATTING_STATS>(player->season_batting_lines);
+        }
+        BallInPlay::TearDown();
+    }
+    void pitching_season(PLAYER* player, int32_t games, int32_t starts, int32_t saves) {
+        ptrarray_delete_all<BASIC_PITCHING_STATS>(player->season_pitching_lines);
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = static_cast<int16_t>(fixture->league->season_year);
+        line->league_id = fixture->league->league_id;
+        line->team_id = 1;
+        line->g = static_cast<uint8_t>(games);
+        line->gs = static_cast<uint8_t>(starts);
+        line->s = static_cast<uint8_t>(saves);
+        line->w = 4;
+        line->l = 2;
+        line->ip = 40;
+        line->er = 12;
+        player->season_pitching_lines.add(line);
+        seasoned.push_back(player);
+    }
+    void batting_season(PLAYER* player, int32_t plate_appearances) {
+        ptrarray_delete_all<BASIC_BATTING_STATS>(player->season_batting_lines);
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = static_cast<int16_t>(fixture->league->season_year);
+        line->league_id = fixture->league->league_id;
+        line->team_id = 1;
+        line->g = 10;
+        line->pa = static_cast<int16_t>(plate_appearances);
+        line->ab = static_cast<int16_t>(plate_appearances);
+        line->h = static_cast<int16_t>(plate_appearances / 4);
+        line->hr = 3;
+        line->rbi = 9;
+        player->season_batting_lines.add(line);
+        seasoned.push_back(player);
+    }
+    void ranks(PLAYER* player, std::array<uint8_t, LEADER_CATEGORY_COUNT> marks) { watch->leader_ranks[player] = marks; }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(BallInPlay::SetUp());
+        fixture->league->abbr = "FXL";
+    }
+    PLAYER* pitcher() { return game->player_of(game->pitcher); }
+    PLAYER* batter() { return game->player_of(game->batter); }
+    // The pitcher as the side's second pitcher (a reliever) or as its only one (the starter).
+    void relieving(bool reliever) {
+        std::vector<int16_t>& used = game->sides[game->fielding_side].pitchers_used;
+        used.assign(reliever ? 2 : 1, game->pitcher);
+    }
+    std::string sub_league() const {
+        const SUB_LEAGUE* sub = fixture->league->get_sub_league(game->sides[game->fielding_side].team->sub_league_id);
+        return sub != nullptr && !sub->name.is_empty() ? sub->name.c_str() : fixture->league->abbr.c_str();
+    }
+
+    std::vector<PLAYER*> seasoned;
+};
+
+TEST_F(Introductions, PitchersAndFielders) {
+    const std::string last = name(pitcher(), "Voss");
+    const std::string team = game->sides[game->fielding_side].team->name.c_str();
+    pitcher()->throws = 1;
+
+    // A reliever: five games give no season line, seven do; 10 saves ranked first say nothing, 11 do.
+    relieving(true);
+    struct RELIEF {
+        int32_t games, saves;
+        size_t lines_at_least, lines_at_most;
+        const char* saves_line;
+    };
+    const RELIEF reliefs[] = {
+        {5, 0, 2, 2, nullptr},
+        {7, 0, 4, 5, nullptr},
+        {7, 10, 4, 5, nullptr},
+        {7, 11, 5, 6, " ranks 1st in the league in saves with 11..."},
+    };
+    for (const RELIEF& r : reliefs) {
+        SCOPED_TRACE(r.games * 100 + r.saves);
+        pitching_season(pitcher(), r.games, 0, r.saves);
+        ranks(pitcher(), {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+        const std::vector<std::string> lines = told(EVENT_PITCHER_ENTRY);
+        ASSERT_GE(lines.size(), r.lines_at_least);
+        EXPECT_LE(lines.size(), r.lines_at_most);
+        EXPECT_EQ(lines[0], "SUBSTITUTION...");
+        EXPECT_EQ(lines[1], "Now pitching for " + team + ": RHP Sam " + last + ".");
+        if (r.saves_line != nullptr) {
+            EXPECT_EQ(lines.back(), last + r.saves_line);
+        }
+    }
+    // The hand before "HP ".
+    struct HAND {
+        uint8_t throws;
+        const char* mark;
+    };
+    for (const HAND& h : {HAND{2, "L"}, HAND{0, "-"}, HAND{7, "-"}}) {
+        pitcher()->throws = h.throws;
+        const std::vector<std::string> lines = told(EVENT_PITCHER_ENTRY);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], "Now pitching for " + team + ": " + h.mark + "HP Sam " + last + ".");
+    }
+
+    // A starter: nothing before the season, the opening alone after one start, the rank sentence from six.
+    relieving(false);
+    fixture->league->league_state = 1;
+    pitching_season(pitcher(), 8, 8, 0);
+    EXPECT_TRUE(told(EVENT_PITCHER_ENTRY).empty());
+    fixture->league->league_state = 2;
+    pitching_season(pitcher(), 1, 1, 0);
+    EXPECT_EQ(told(EVENT_PITCHER_ENTRY).size(), 1u);
+    struct START {
+        std::array<uint8_t, LEADER_CATEGORY_COUNT> marks;
+        std::string last_line;
+    };
+    const START starts[] = {
+        {{1, 2, 1, 1, 3, 0, 0, 0, 0, 0}, last + " leads the " + sub_league() + " in all pitching triple crown categories!"},
+        {{0, 0, 0, 0, 2, 0, 0, 0, 0, 0}, last + " is 2nd in the " + sub_league() + " in IP..."},
+        {{1, 0, 0, 3, 0, 0, 0, 0, 0, 0}, last + " is 1st in the " + sub_league() + " in wins, 3rd in K's..."},
+    };
+    pitching_season(pitcher(), 6, 6, 0);
+    for (const START& s : starts) {
+        ranks(pitcher(), s.marks);
+        const std::vector<std::string> lines = told(EVENT_PITCHER_ENTRY);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), s.last_line);
+    }
+
+    // A fielder who comes in: "at" for the infield, "in" for the outfield.
+    struct FIELDER {
+        int32_t position;
+        const char* start;
+    };
+    for (const FIELDER& f : {FIELDER{GP_SHORTSTOP, "Now at SS: Sam "}, FIELDER{GP_LEFT_FIELD, "Now in LF: Sam "}}) {
+        const std::string fielder = name(game->player_of(game->get_lineup_player(f.position)), "Reed");
+        EXPECT_EQ(told(EVENT_DEFENSIVE_CHANGE, 0, f.position), std::vector<std::string>{f.start + fielder + "..."});
+    }
+    EXPECT_TRUE(told(EVENT_DEFENSIVE_CHANGE, 0, 10).empty());
+}
+
+TEST_F(Introductions, BattersAndPinchRunners) {
+    const std::string last = name(batter(), "Abbot");
+    GAME_PLAYER& in_game = game->players[static_cast<size_t>(game->batter)];
+
+    // A pinch runner on an empty base adds nothing; on an occupied one the substitution and his name.
+    EXPECT_TRUE(told(EVENT_BATTER_UP, 0, 2).empty());
+    game->runner_on(1) = game->batter;
+    std::vector<std::string> lines = told(EVENT_BATTER_UP, 0, 2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "SUBSTITUTION...");
+    EXPECT_NE(lines[1].find("Sam Abbot"), std::string::npos);
+    EXPECT_NE(lines[1].find("second base"), std::string::npos);
+    game->runner_on(1) = NO_GAME_PLAYER;
+
+    // The first plate appearance: 20 plate appearances give the plain introduction alone.
+    in_game.game_position = GP_FIRST_BASE;
+    in_game.batting = BASIC_BATTING_STATS();
+    batting_season(batter(), 20);
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t plain = category_uses(*engine, 193);
+        EXPECT_EQ(told(EVENT_BATTER_UP).size(), 1u);
+        EXPECT_EQ(category_uses(*engine, 193), plain + 1);
+    }
+    // 51 plate appearances and a batting-average rank of 2: the rank line on the season branch.
+    batting_season(batter(), 51);
+    ranks(batter(), {0, 0, 0, 0, 0, 2, 0, 0, 0, 0});
+    bool ranked = false;
+    for (int32_t n = 0; n < 16; ++n) {
+        for (const std::string& line : told(EVENT_BATTER_UP))
+            ranked = ranked || line == "he is 2nd in the " + sub_league() + " in batting average at .235...";
+    }
+    EXPECT_TRUE(ranked);
+    // 50 give no rank line.
+    batting_season(batter(), 50);
+    for (int32_t n = 0; n < 16; ++n)
+        for (const std::string& line : told(EVENT_BATTER_UP)) EXPECT_EQ(line.find("he is 2nd"), std::string::npos);
+
+    // A pinch hitter: the player he bats for, else the plain introduction.
+    in_game.game_position = GP_PINCH_HITTER;
+    const int32_t slot = std::max<int32_t>(in_game.order_slot, 0);
+    std::vector<int16_t>& held = game->sides[game->batting_side].slot_players[slot];
+    const std::vector<int16_t> kept = held;
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& s : game->sides[game->batting_side].order)
+        if (s.player != game->batter && s.player != NO_GAME_PLAYER) other = s.player;
+    const std::string replaced = name(game->player_of(other), "Crane");
+    held = {other, game->batter};
+    lines = told(EVENT_BATTER_UP);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "SUBSTITUTION...");
+    EXPECT_EQ(lines[1], "Sam " + last + " will hit for " + replaced + "...");
+    held = {game->batter};
+    const int32_t plain = category_uses(*engine, 193);
+    lines = told(EVENT_BATTER_UP);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(category_uses(*engine, 193), plain + 1);
+    held = kept;
+
+    // A later plate appearance with nobody in scoring position: the summary of his day.
+    in_game.game_position = GP_FIRST_BASE;
+    struct DAY {
+        int16_t ab, h, d, hr, rbi, k, bb;
+        std::vector<std::string> endings;  // one of these is the last line; none: only the introduction
+    };
+    const DAY days[] = {
+        {1, 0, 0, 0, 0, 0, 0, {}},
+        {2, 0, 0, 0, 0, 0, 0, {"he's 0 for 2 today...", "he's gone hitless in 2 at-bats so far...",
+                               "he has not gotten a hit in 2 at-bats so far..."}},
+        {2, 2, 0, 0, 0, 0, 0, {"he's a perfect 2 for 2.", "he has 2 hits in as many at-bats.", "going 2 for 2."}},
+        {1, 1, 0, 0, 0, 0, 0, {"he's 1 for 1.", "so far he's 1 for 1.", "he's gone 1 for 1 at the plate so far."}},
+        {3, 1, 1, 0, 2, 0, 0, {"with one double and 2 RBI."}},
+        {3, 1, 0, 0, 0, 0, 1, {"with one walk."}},
+        {4, 3, 0, 3, 3, 0, 0, {"with 3 home runs and 3 RBI."}},
+        {4, 2, 0, 2, 3, 0, 0, {"going 2 for 4 with 3 RBI!", "driving in 3 today!", "driving in 3!"}},
+    };
+    for (const DAY& d : days) {
+        SCOPED_TRACE(d.ab * 10 + d.h);
+        in_game.batting = BASIC_BATTING_STATS();
+        in_game.batting.pa = d.ab;
+        in_game.batting.ab = d.ab;
+        in_game.batting.h = d.h;
+        in_game.batting.d = static_cast<uint8_t>(d.d);
+        in_game.batting.hr = static_cast<uint8_t>(d.hr);
+        in_game.batting.rbi = d.rbi;
+        in_game.batting.k = d.k;
+        in_game.batting.bb = d.bb;
+        for (int32_t n = 0; n < 6; ++n) {
+            lines = told(EVENT_BATTER_UP);
+            ASSERT_FALSE(lines.empty());
+            if (d.endings.empty()) {
+                EXPECT_EQ(lines.size(), 1u);
+            } else {
+                EXPECT_NE(std::find(d.endings.begin(), d.endings.end(), lines.back()), d.endings.end()) << lines.back();
+            }
+        }
+    }
+}
+
+TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {
+    ranks(batter(), {0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
+    fixture->league->league_state = 1;
+    mark_league_leaders(*watch, *game);
+    EXPECT_TRUE(watch->leader_ranks.empty());
 }
 
 }  // namespace
