@@ -177,6 +177,8 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
         } else {
             comment_side_retired(watch, game);
         }
+    } else if (id == EVENT_GAME_START) {
+        comment_game_start(watch, game);
     } else if (id == EVENT_PITCHER_ENTRY) {
         comment_pitcher_entry(watch, game);
     } else if (id == EVENT_DEFENSIVE_CHANGE) {

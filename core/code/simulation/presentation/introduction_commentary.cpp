@@ -6,12 +6,19 @@
 #include <cmath>
 #include <string>
 
+#include "database/database.h"
+#include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/league_playoffs.h"
 #include "model/league/sub_league.h"
 #include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/nation.h"
+#include "model/world/record_lookups.h"
+#include "model/world/park.h"
+#include "mytools/enum_calendar_texts.h"
 #include "mytools/enum_person_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
@@ -382,4 +389,287 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
         fill(text, "%p", name_of(batter));
         add_commentary_line(watch, game, text.c_str());
     }
+}
+
+namespace {
+
+// The team's place in its division as the standings rank it, worked out from the records without writing it:
+// 1 for every team level with the lead, else one more than the teams with a better record; "last" for the
+// bottom place.
+std::string division_place(const LEAGUE& league, const TEAM& team, std::string& division_text) {
+    division_text.clear();
+    const int32_t division_index = league.get_team_division_index(team.sub_league_id, team.team_id);
+    const DIVISION* division = league.get_division(team.sub_league_id, division_index);
+    const SUB_LEAGUE* sub = league.get_sub_league(team.sub_league_id);
+    if (sub != nullptr) {
+        division_text.assign(sub->name.c_str());
+        division_text.append(" ");
+    }
+    division_text.append(league.get_division_name(team.sub_league_id, division_index).c_str());
+    if (division == nullptr) return get_ordinal_string(1).c_str();
+    int32_t best = team.w - team.l;
+    int32_t better = 0;
+    int32_t count = 0;
+    for (int32_t slot = 0; slot < division->get_team_count(); ++slot) {
+        const TEAM* other = lookups().team(division->get_team_id(slot));
+        if (other == nullptr) continue;
+        ++count;
+        best = std::max(best, other->w - other->l);
+        if (other->w - other->l > team.w - team.l) ++better;
+    }
+    const int32_t place = team.w - team.l == best ? 1 : better + 1;
+    if (place == count && count > 1) return "last";
+    return get_ordinal_string(place).c_str();
+}
+
+std::string number_word(int32_t value) {
+    static const char* const words[] = {"one", "two", "three", "four", "five", "six", "seven", "eight"};
+    return value >= 1 && value <= 8 ? words[value - 1] : std::to_string(value);
+}
+
+void playoff_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, const TEAM& home) {
+    const LEAGUE& league = *game.league;
+    const PLAYOFF_FIXTURE* series = league.find_playoff_series(away.team_id, home.team_id);
+    if (series == nullptr) return;
+    std::string& text = phrase();
+    const int32_t round = std::clamp<int32_t>(series->round, 0, PLAYOFF_ROUND_COUNT - 1);
+    text.assign(random_coin_flip() ? "Welcome to game number %g of the %s!" : "Lets get ready for game number %g of the %s!");
+    fill(text, "%g", number_word(series->played + 1));
+    fill(text, "%s", std::string(league.league_playoffs.round_names[round].c_str()));
+    add_commentary_line(watch, game, text.c_str());
+    if (series->played == 0) return;
+    const int32_t need = league.league_playoffs.best_of[round] / 2;
+    const int32_t wins0 = series->result0;
+    const int32_t wins1 = series->result1;
+    const TEAM& team0 = series->team_id0 == home.team_id ? home : away;
+    const TEAM& team1 = series->team_id0 == home.team_id ? away : home;
+    if (wins0 == wins1) {
+        if (wins0 == need) {
+            text.assign("This is THE game, there is no tomorrow for the loser!");
+        } else {
+            text.assign("The series between %t1 and %t2 is tied at %s!");
+            fill(text, "%s", wins0);
+            fill(text, "%t1", std::string(home.name.c_str()));
+            fill(text, "%t2", std::string(away.name.c_str()));
+        }
+    } else {
+        const bool first_leads = wins0 > wins1;
+        const TEAM& leader = first_leads ? team0 : team1;
+        const TEAM& trailer = first_leads ? team1 : team0;
+        const int32_t lead = std::max(wins0, wins1);
+        const int32_t trail = std::min(wins0, wins1);
+        if (lead == need && trail == 0) {
+            text.assign("%t1 is trying to sweep %t2 today!");
+        } else if (lead == need) {
+            text.assign("It's all or nothing for %t2 today...(nl)%t1 leads the series, %r!");
+        } else {
+            text.assign("%t1 has a %r series lead over %t2!");
+        }
+        fill(text, "%r", std::to_string(lead) + "-" + std::to_string(trail));
+        fill(text, "%t1", std::string(leader.name.c_str()));
+        fill(text, "%t2", std::string(trailer.name.c_str()));
+    }
+    add_commentary_line(watch, game, text.c_str());
+}
+
+void regular_season_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, const TEAM& home,
+                            const std::string& city) {
+    const LEAGUE& league = *game.league;
+    const int32_t time = game.scheduled_game != nullptr ? game.scheduled_game->time : 1300;
+    std::string& text = phrase();
+    const int32_t greeting = roll(7);
+    WON_LOST_RECORD home_games;
+    home.get_split_record(home_games, 0, WON_LOST_HOME, 0);
+    static const char* const greetings[] = {"Welcome to %c!", "Welcome, baseball fans!", "Welcome to %p!",
+                                            "Hello, baseball fans!", "Welcome to %p, folks!", "Welcome to the action!"};
+    if (home_games.g == 0) {
+        text.assign("Welcome fans, it's Opening Day here in %c!");
+    } else if (greeting == 7) {
+        text.assign(time >= 1800 ? "Good evening, everyone...(nl)and welcome to %p!"
+                                 : "Good afternoon, everyone...(nl)and welcome to %p!");
+    } else {
+        text.assign(greetings[greeting - 1]);
+    }
+    text.append("(nl)");
+    static const char* const matchups[] = {
+        "Today, the %t2 will host the %t1!", "The %t2 are set to play the %t1!", "%ti, the %t2 take on the %t1!",
+        "Today, the %t2 will face the %t1!", "Today, the %t2 go up against the %t1!",
+        "%ti, the %t2 square off against the %t1!", "%ti, the %t2 will battle the %t1.",
+        "Today, the %t2 and the %t1 will duke it out.", "Today, the %t2 meet the %t1."};
+    text.append(matchups[roll(9) - 1]);
+    if (away.g >= 6 && home.g >= 6) {
+        static const char* const standings[] = {
+            "%n has a record of %r...(nl)putting them %p in the %d.",
+            "%n enters this game with a %r record...(nl)that puts them in %p place in the %d.",
+            "%n is %p in the %d...(nl)with a %r record.",
+            "%n is currently in %p place in the %d...(nl)with a mark of %r.",
+            "The %n record of %r...(nl)puts them in %p place in the %d.",
+            "%n sits in %p place in the %d...(nl)with a season record of %r.",
+            "%n sports a record of %r...(nl)good enough for %p place in the %d.",
+            "%n holds down %p place in the %d...(nl)with a record of %r.",
+            "For the season, %n is %r...(nl)placing them %p in the %d.",
+            "%n is %p in the %d...(nl)with a win-loss mark of %r."};
+        for (const TEAM* team : {&away, &home}) {
+            std::string line = standings[roll(10) - 1];
+            std::string division;
+            const std::string place = division_place(league, *team, division);
+            fill(line, "%n", std::string(team->name.c_str()));
+            fill(line, "%r", std::to_string(team->w) + "-" + std::to_string(team->l));
+            fill(line, "%p", place);
+            fill(line, "%d", division);
+            text.append("(nl)" + line);
+        }
+    }
+    for (const TEAM* team : {&away, &home}) {
+        if (team->streak > -4 && team->streak < 4) continue;
+        static const char* const winning[] = {"The %t have won %s games in a row.",
+                                              "The %t hope to extend their %s-game winning streak.",
+                                              "The %t put a %s-game win streak on the line.",
+                                              "The %t enter on a %s-game roll."};
+        static const char* const losing[] = {"The %t have a %s-game losing streak.",
+                                             "The %t hope to end their %s-game losing streak.",
+                                             "The %t hope to end a %s-game skid.",
+                                             "The %t will try to end a %s-game slide."};
+        std::string line = team->streak > 0 ? winning[roll(4) - 1] : losing[roll(4) - 1];
+        fill(line, "%t", std::string(team->nickname.c_str()));
+        fill(line, "%s", std::abs(team->streak));
+        text.append("(nl)" + line);
+    }
+    if (away.g + home.g >= 2) {
+        WON_LOST_RECORD series;
+        away.get_split_record(series, 0, WON_LOST_ALL, home.team_id);
+        std::string line;
+        if (series.g == 0) {
+            line = "Both teams meet for the first time this season.";
+        } else if (series.w == series.l) {
+            line = "The season series between the two is tied at %n.";
+            fill(line, "%n", series.w);
+        } else {
+            static const char* const leads[] = {"%t1 leads the season series, %w games to %l.",
+                                                "%t1 has won %w of %g games from %t2 this season.",
+                                                "%t1 is %w-%l versus %t2 so far this year.",
+                                                "%t1 has taken %w of %g from %t2 this year.",
+                                                "Head to head, %t1 has won %w of %g from %t2.",
+                                                "The season series stands at %w-%l in favor of %t1."};
+            line = leads[roll(6) - 1];
+            const bool visitors_lead = series.w > series.l;
+            const int32_t wins = visitors_lead ? series.w : series.l;
+            const int32_t losses = visitors_lead ? series.l : series.w;
+            fill(line, "%t1", std::string((visitors_lead ? away : home).name.c_str()));
+            fill(line, "%t2", std::string((visitors_lead ? home : away).name.c_str()));
+            fill(line, "%w", wins);
+            fill(line, "%l", losses);
+            fill(line, "%g", wins + losses);
+            fill(line, "%r", std::to_string(wins) + "-" + std::to_string(losses));
+        }
+        text.append("(nl)" + line);
+    }
+    fill(text, "%p", std::string(game.park != nullptr ? game.park->name.c_str() : ""));
+    fill(text, "%t1", std::string(away.nickname.c_str()));
+    fill(text, "%t2", std::string(home.nickname.c_str()));
+    fill(text, "%c", city);
+    fill(text, "%ti", std::string(time < 1800 ? "Today" : "Tonight"));
+    add_commentary_line(watch, game, text.c_str());
+}
+
+}  // namespace
+
+void comment_game_start(GAME_WATCH& watch, GAME& game) {
+    const TEAM* away = game.sides[0].team;
+    const TEAM* home = game.sides[1].team;
+    if (away == nullptr || home == nullptr || game.league == nullptr) return;
+    std::string city = home->name.c_str();
+    if (gs_game_database != nullptr) {
+        if (const CITY* found = gs_game_database->find_city(home->city_id, home->nation_id)) city = found->name.c_str();
+    }
+    const std::string park = game.park != nullptr ? game.park->name.c_str() : "";
+    const int32_t type = game.scheduled_game != nullptr ? static_cast<int32_t>(game.scheduled_game->game_type) : static_cast<int32_t>(GT_REGULAR);
+    const int32_t time = game.scheduled_game != nullptr ? game.scheduled_game->time : 1300;
+    std::string& text = phrase();
+    switch (type) {
+        case GT_EXHIBITION: {
+            static const char* const lines[] = {
+                "Welcome to %p in %c...(nl)where the %t1 meet the %t2 in an exhibition game.",
+                "Welcome to %c...(nl)where the %t1 meet the %t2 in an exhibition game today.",
+                "Welcome to Fenwold Baseball.(nl)The %t1 meet the %t2 in %p for an exhibition game today."};
+            text.assign(lines[roll(3) - 1]);
+            fill(text, "%p", park);
+            fill(text, "%c", city);
+            fill(text, "%t1", std::string(home->nickname.c_str()));
+            fill(text, "%t2", std::string(away->nickname.c_str()));
+            add_commentary_line(watch, game, text.c_str());
+            break;
+        }
+        case GT_ALLSTAR:
+            text.assign("Welcome to the %y %l Allstar Game!");
+            fill(text, "%y", game.league->season_year);
+            fill(text, "%l", std::string(game.league->name.c_str()));
+            add_commentary_line(watch, game, text.c_str());
+            break;
+        case GT_SPRING: {
+            static const char* const lines[] = {
+                "Welcome to the spring training game between the %t1 and the %t2.",
+                "Welcome! The %t1 meet the %t2 in a spring training game today.",
+                "It's another day of spring training action, as the %t1 face the %t2 today."};
+            text.assign(lines[roll(3) - 1]);
+            fill(text, "%t1", std::string(home->nickname.c_str()));
+            fill(text, "%t2", std::string(away->nickname.c_str()));
+            add_commentary_line(watch, game, text.c_str());
+            break;
+        }
+        case GT_PLAYOFF:
+            playoff_opening(watch, game, *away, *home);
+            break;
+        default:
+            regular_season_opening(watch, game, *away, *home, city);
+            break;
+    }
+    static const char* const crowds[] = {"%a fans have come to the ballpark %d.", "A crowd of %a is on hand %d.",
+                                         "%a people have come to watch this game.",
+                                         "%a have joined us to watch this game %d.", "The paid attendance is %a %d."};
+    text.assign(crowds[roll(5) - 1]);
+    fill(text, "%a", game.attendance);
+    fill(text, "%d", std::string(time < 1900 ? "today" : "tonight"));
+    add_commentary_line(watch, game, text.c_str());
+    if (game.park == nullptr || game.park->type != 1) {
+        if (game.roof_closed) {
+            text.assign("The roof is closed today, as it's raining outside.");
+        } else {
+            static const char* const sunny[] = {"It's a sunny day, with a temperature of %t degrees.",
+                                                "It's %t degrees and there is not a single cloud in sight.",
+                                                "The sun has been shining all day.(nl)The game-time temperature is %t degrees."};
+            static const char* const partly[] = {"It's partly cloudy, with a temperature of %t degrees.",
+                                                 "We have a temperature of %t degrees and it's partly cloudy.",
+                                                 "The weather is not bad. It's partly cloudy at %t degrees."};
+            static const char* const cloudy[] = {"It's very cloudy, but there is no rain in the forecast.",
+                                                 "We have a temperature of %t degrees and it's very cloudy.",
+                                                 "The weather is not nice. It's cloudy but so far no rain."};
+            static const char* const rain[] = {"It's unpleasant weather. We have rain in the forecast.",
+                                               "We have a temperature of %t degrees and it may rain later on.",
+                                               "There is rain in the weather forecast."};
+            switch (game.sky) {
+                case 1: text.assign(sunny[roll(3) - 1]); break;
+                case 2: text.assign(partly[roll(3) - 1]); break;
+                case 3: text.assign(cloudy[roll(3) - 1]); break;
+                default:
+                    text.assign(game.temperature <= 33 ? "We have %t degrees and snow in the forecast!"
+                                                       : rain[roll(3) - 1]);
+                    break;
+            }
+            fill(text, "%t", game.temperature);
+        }
+        add_commentary_line(watch, game, text.c_str());
+        if (game.wind_speed >= 5 && !game.roof_closed) {
+            text.assign("The wind is blowing %d at %m miles per hour.");
+            fill(text, "%d", std::string(get_wind_direction_string(game.wind_direction, false).c_str()));
+            fill(text, "%m", game.wind_speed);
+            add_commentary_line(watch, game, text.c_str());
+        }
+    }
+    static const char* const starts[] = {"Get ready for baseball!", "Let's play ball!", "Let's get this game started!",
+                                         "It's time for baseball!", "It's time for the first pitch!",
+                                         "The first pitch is coming up!", "We're ready to get started!"};
+    add_commentary_line(watch, game, starts[roll(7) - 1]);
+    add_commentary_line(watch, game, "...");
+    add_commentary_line(watch, game, "...");
 }

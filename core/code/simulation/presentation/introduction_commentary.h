@@ -14,6 +14,9 @@ struct GAME_WATCH;
 // Nobody is marked before the regular season.
 void mark_league_leaders(GAME_WATCH& watch, const GAME& game);
 
+// The opening of a game: the welcome by the kind of game, the standings, streaks and season or playoff
+// series, the attendance, the weather and the wind.
+void comment_game_start(GAME_WATCH& watch, GAME& game);
 void comment_pitcher_entry(GAME_WATCH& watch, GAME& game);
 void comment_defensive_change(GAME_WATCH& watch, GAME& game, int32_t position);
 // The batter (base 0) or the pinch runner on base 1..3.
