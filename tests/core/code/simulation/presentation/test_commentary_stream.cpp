@@ -938,3 +938,157 @@ TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {
 }
 
 }  // namespace
+
+namespace {
+
+class PreGame : public BallInPlay {
+protected:
+    // Played games between the two clubs, the visitors winning the first `visitor_wins`.
+    void played(int32_t games, int32_t visitor_wins) {
+        for (int32_t n = 0; n < games; ++n) {
+            SCHEDULED_GAME* earlier = fixture->add_game(GT_REGULAR);
+            earlier->played = 1;
+            earlier->runs0 = static_cast<uint8_t>(n < visitor_wins ? 5 : 1);
+            earlier->runs1 = static_cast<uint8_t>(n < visitor_wins ? 2 : 4);
+        }
+    }
+    TEAM& away() { return *game->sides[0].team; }
+    TEAM& home() { return *game->sides[1].team; }
+    std::vector<std::string> opening() { return told(EVENT_GAME_START); }
+    static bool any(const std::vector<std::string>& lines, const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(PreGame, TheRegularSeasonWelcome) {
+    game->scheduled_game->game_type = GT_REGULAR;
+    away().g = 5, away().w = 3, away().l = 2, away().streak = 3;
+    home().g = 5, home().w = 2, home().l = 3, home().streak = -4;
+    // No home game yet: Opening Day; five games each: no standings; a streak of 3 is not told, -4 is.
+    std::vector<std::string> lines = opening();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Welcome fans, it's Opening Day here in " + std::string(home().name.c_str()) + "!");
+    EXPECT_FALSE(any(lines, "3-2"));
+    EXPECT_FALSE(any(lines, "3-game"));
+    EXPECT_TRUE(any(lines, "4-game"));
+    EXPECT_TRUE(any(lines, "Both teams meet for the first time this season."));
+    EXPECT_EQ(lines.back(), "...");
+    EXPECT_EQ(lines[lines.size() - 2], "...");
+
+    // Six games each: the standings of both; visitors 3-5 against the home club: its lead, 5 and 3.
+    away().g = 6, away().w = 4, away().l = 2;
+    home().g = 6, home().w = 2, home().l = 4;
+    played(8, 3);
+    const std::string leader = home().name.c_str();
+    for (int32_t n = 0; n < 12; ++n) {
+        lines = opening();
+        EXPECT_NE(lines[0].rfind("Welcome fans, it's Opening Day", 0), 0u);
+        EXPECT_TRUE(any(lines, "4-2"));
+        EXPECT_TRUE(any(lines, "2-4"));
+        const bool series = any(lines, leader + " leads the season series, 5 games to 3.") ||
+                            any(lines, leader + " has won 5 of 8 games from") || any(lines, leader + " is 5-3 versus") ||
+                            any(lines, leader + " has taken 5 of 8 from") ||
+                            any(lines, "Head to head, " + leader + " has won 5 of 8") ||
+                            any(lines, "stands at 5-3 in favor of " + leader + ".");
+        EXPECT_TRUE(series);
+    }
+}
+
+TEST_F(PreGame, StartTimeWeatherAndWind) {
+    game->scheduled_game->game_type = GT_REGULAR;
+    played(2, 1);
+    struct CASE {
+        uint16_t time;
+        const char* said;      // a phrase some opening says
+        const char* not_said;  // a phrase no opening says
+    };
+    const CASE cases[] = {
+        {1800, "Good evening", "Good afternoon"}, {1800, "Tonight, the", "Today, the Hosts take on"},
+        {1800, " today.", " tonight."},          {1900, " tonight.", " today."},
+        {1300, "Good afternoon", "Good evening"},
+    };
+    game->park->type = 0;
+    game->roof_closed = 0;
+    game->sky = 1;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.time);
+        game->scheduled_game->time = c.time;
+        bool said = false;
+        for (int32_t n = 0; n < 60; ++n) {
+            const std::vector<std::string> lines = opening();
+            said = said || any(lines, c.said);
+            EXPECT_FALSE(any(lines, c.not_said));
+        }
+        EXPECT_TRUE(said);
+    }
+    // A dome: no weather, no wind; 33 degrees of precipitation: snow; 34: rain.
+    game->wind_speed = 12;
+    game->park->type = 1;
+    std::vector<std::string> lines = opening();
+    EXPECT_FALSE(any(lines, "degrees"));
+    EXPECT_FALSE(any(lines, "wind"));
+    game->park->type = 0;
+    game->sky = 4;
+    game->temperature = 33;
+    lines = opening();
+    EXPECT_TRUE(any(lines, "We have 33 degrees and snow in the forecast!"));
+    EXPECT_TRUE(any(lines, "The wind is blowing "));
+    game->temperature = 34;
+    lines = opening();
+    EXPECT_FALSE(any(lines, "snow"));
+    EXPECT_TRUE(any(lines, "rain"));
+    game->roof_closed = 1;
+    lines = opening();
+    EXPECT_TRUE(any(lines, "The roof is closed today, as it's raining outside."));
+    EXPECT_FALSE(any(lines, "The wind is blowing "));
+}
+
+TEST_F(PreGame, ThePlayoffSeries) {
+    LEAGUE& league = *fixture->league;
+    league.league_playoffs.round_names[0] = "Final";
+    league.league_playoffs.best_of[0] = 7;
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = away().team_id;
+    series->team_id1 = home().team_id;
+    series->best_of = 7;
+    league.playoff_fixtures.add(series);
+    game->scheduled_game->game_type = GT_PLAYOFF;
+    struct CASE {
+        uint8_t played, wins0, wins1;
+        const char* number;
+        std::string second;  // the series line; empty: none
+    };
+    const std::string visitors = away().name.c_str();
+    const std::string hosts = home().name.c_str();
+    const CASE cases[] = {
+        {0, 0, 0, "one", ""},
+        {7, 3, 3, "eight", "This is THE game, there is no tomorrow for the loser!"},
+        {8, 4, 4, "9", "The series between " + hosts + " and " + visitors + " is tied at 4!"},
+        {3, 3, 0, "four", visitors + " is trying to sweep " + hosts + " today!"},
+        {3, 1, 2, "four", hosts + " has a 2-1 series lead over " + visitors + "!"},
+        {5, 2, 3, "six", hosts + " leads the series, 3-2!"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.number);
+        series->played = c.played;
+        series->result0 = c.wins0;
+        series->result1 = c.wins1;
+        const std::vector<std::string> lines = opening();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_TRUE(lines[0] == std::string("Welcome to game number ") + c.number + " of the Final!" ||
+                    lines[0] == std::string("Lets get ready for game number ") + c.number + " of the Final!")
+            << lines[0];
+        if (!c.second.empty()) {
+            EXPECT_EQ(c.played == 5 ? lines[2] : lines[1], c.second);
+        }
+    }
+    // Without a series record the opening is left out, the rest is said.
+    ptrarray_delete_all<PLAYOFF_FIXTURE>(league.playoff_fixtures);
+    const std::vector<std::string> lines = opening();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_FALSE(any(lines, "game number"));
+    EXPECT_EQ(lines.back(), "...");
+}
+
+}  // namespace
