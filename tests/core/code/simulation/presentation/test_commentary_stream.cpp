@@ -1092,3 +1092,53 @@ TEST_F(PreGame, ThePlayoffSeries) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fixture's lookups with a list of players, as the leader lists walk it.
+class LISTED_LOOKUPS : public game_fixture::LOOKUPS {
+public:
+    const PTRARRAY* players() const override { return &listed; }
+    PTRARRAY listed;
+};
+
+TEST_F(Introductions, LeaderMarksRankTiesAndTheLowestEarnedRunAverage) {
+    LISTED_LOOKUPS listed;
+    static_cast<game_fixture::LOOKUPS&>(listed) = fixture->lookups;
+    struct PITCHER_LINE {
+        int32_t wins, earned_runs;
+        uint8_t wins_rank, era_rank;
+    };
+    // Wins 12, 10, 9, 9, 8, 7: the two tied for third both rank 3, the next one 5, the last none.
+    const PITCHER_LINE lines[] = {{12, 80, 1, 5}, {10, 70, 2, 4}, {9, 60, 3, 3},
+                                  {9, 50, 3, 2},  {8, 40, 5, 1},  {7, 90, 0, 0}};
+    std::vector<PLAYER*> pitchers;
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        PLAYER* player = &fixture->player(0, static_cast<int32_t>(i));
+        pitching_season(player, 30, 30, 0);
+        auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        line->w = static_cast<uint8_t>(lines[i].wins);
+        line->er = static_cast<int16_t>(lines[i].earned_runs);
+        line->ip = 200;
+        listed.listed.add(player);
+        pitchers.push_back(player);
+    }
+    install_record_lookups(&listed);
+    watch->leader_ranks[batter()] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // an earlier game's marks
+    mark_league_leaders(*watch, *game);
+    install_record_lookups(&fixture->lookups);
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto found = watch->leader_ranks.find(pitchers[i]);
+        const uint8_t wins = found != watch->leader_ranks.end() ? found->second[0] : 0;
+        const uint8_t era = found != watch->leader_ranks.end() ? found->second[2] : 0;
+        EXPECT_EQ(wins, lines[i].wins_rank);
+        EXPECT_EQ(era, lines[i].era_rank);
+    }
+    if (std::find(pitchers.begin(), pitchers.end(), batter()) == pitchers.end()) {
+        const auto stale = watch->leader_ranks.find(batter());
+        EXPECT_TRUE(stale == watch->leader_ranks.end() || stale->second[0] == 0);
+    }
+}
+
+}  // namespace
