@@ -21,6 +21,7 @@
 #include "mytools/enum_calendar_texts.h"
 #include "mytools/enum_person_texts.h"
 #include "mytools/number_texts.h"
+#include "model/stats/stats_spans.h"
 #include "mytools/random_draws.h"
 #include "news/text_engine.h"
 #include "simulation/game/game.h"
@@ -93,6 +94,42 @@ void batter_category_line(GAME_WATCH& watch, GAME& game, PLAYER* batter) {
 }
 
 std::string average(double value) { return double_to_string(value, 3).c_str(); }
+
+// A record phrase ("%h" hits, "%a" at-bats, "%v" average, then the team tokens) with "..." appended, and the
+// home runs and runs batted in of the record on a second line when it holds a home run.
+void record_lines(GAME_WATCH& watch, GAME& game, const char* phrase_text, const BATTING_STATS& record,
+                  const TEAM* team) {
+    std::string& text = phrase();
+    text.assign(phrase_text);
+    fill(text, "%h", record.h);
+    fill(text, "%a", record.ab);
+    fill(text, "%v", average(record.ab > 0 ? static_cast<double>(record.h) / record.ab : 0.0));
+    if (team != nullptr) {
+        fill(text, "%n", std::string(team->nickname.c_str()));
+        fill(text, "%t", std::string(team->name.c_str()));
+    }
+    text.append("...");
+    add_commentary_line(watch, game, text.c_str());
+    if (record.hr < 1) return;
+    text.assign(record.hr == 1 ? "with %h home run and %r RBI" : "with %h home runs and %r RBI");
+    fill(text, "%h", record.hr);
+    fill(text, "%r", record.rbi);
+    text.append("...");
+    add_commentary_line(watch, game, text.c_str());
+}
+
+// The batter's regular-season record in the games the team played, from his game lines.
+BATTING_STATS record_against(const PLAYER& batter, const TEAM& team) {
+    BATTING_STATS total;
+    for (int32_t i = 0; i < batter.game_batting_lines.get_count(); ++i) {
+        const auto* line = batter.game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        const SCHEDULED_GAME* played = line != nullptr ? find_stats_game(line->game_id) : nullptr;
+        if (played == nullptr || played->game_type != GT_REGULAR) continue;
+        if (played->home_team != team.team_id && played->away_team != team.team_id) continue;
+        PLAYER::accumulate_basic_batting(total, *line);
+    }
+    return total;
+}
 
 // The pitcher's season line, "%g" the games given.
 void pitcher_season_line(GAME_WATCH& watch, GAME& game, const PITCHING_STATS& season, int32_t games) {
@@ -353,6 +390,19 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
             }
         } else {
             batter_category_line(watch, game, batter);
+            const TEAM* fielding_team = game.sides[game.fielding_side].team;
+            const BATTING_STATS against =
+                fielding_team != nullptr ? record_against(*batter, *fielding_team) : BATTING_STATS();
+            if (against.pa > 0) {
+                static const char* const records[] = {
+                    "he is %h for %a against %t this season", "he's batting %v against the %n this season",
+                    "batting %v against %t, going %h for %a", "he's gone %h for %a against %t",
+                    "he's gone %h for %a against the %n...(nl)a %v average", "batting %v against %t, %h for %a",
+                    "hitting %v versus %t, %h for %a", "he's hit %v against %t...(nl)%h hits in %a at-bats",
+                    "he has %h hits in %a at-bats against the %n", "he's a %v hitter against %t -- %h for %a",
+                    "he's hit %v against %t -- %h for %a"};
+                record_lines(watch, game, records[roll(11) - 1], against, fielding_team);
+            }
         }
     } else if (first_time) {
         const std::vector<int16_t>& held = game.sides[game.batting_side].slot_players[std::clamp<int32_t>(
@@ -365,11 +415,30 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
         } else {
             category_line(watch, game, 193);
         }
+        const int32_t league_id = batting_team != nullptr ? batting_team->league_id : game.league->league_id;
+        batter->sum_at_bats_for_situation(batter->at_bats, 31, league_id, 0, 0, 0);
+        const BATTING_STATS pinch = batter->batting_stats;
+        if (pinch.pa > 0) {
+            static const char* const records[] = {"he is %h for %a as a pinch hitter",
+                                                  "he's hitting %v as a pinch hitter",
+                                                  "batting %v as a pinch hitter, %h for %a"};
+            record_lines(watch, game, records[roll(3) - 1], pinch, nullptr);
+        }
     } else {
         const bool scoring_position =
             game.runner_on(1) != NO_GAME_PLAYER || game.runner_on(2) != NO_GAME_PLAYER;
         if (roll(3) == 1 && scoring_position) {
             category_line(watch, game, 193);
+            const int32_t league_id = batting_team != nullptr ? batting_team->league_id : game.league->league_id;
+            batter->sum_at_bats_for_situation(batter->at_bats, 40, league_id, 0, 0, 0);
+            const BATTING_STATS scoring = batter->batting_stats;
+            if (scoring.pa > 0) {
+                static const char* const records[] = {
+                    "batting %v -- %h for %a...(nl)with runners in scoring position",
+                    "he's hitting %v with runners in scoring position",
+                    "batting %v with runners in scoring position, %h for %a"};
+                record_lines(watch, game, records[roll(3) - 1], scoring, nullptr);
+            }
         } else {
             category_line(watch, game, 193);
             day_summary(watch, game, batter, in_game.batting);

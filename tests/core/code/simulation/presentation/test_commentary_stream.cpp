@@ -1142,3 +1142,53 @@ TEST_F(Introductions, LeaderMarksRankTiesAndTheLowestEarnedRunAverage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Introductions, TheRecordAgainstTheFieldingClubAndItsHomeRuns) {
+    name(batter(), "Abbot");
+    GAME_PLAYER& in_game = game->players[static_cast<size_t>(game->batter)];
+    in_game.game_position = GP_FIRST_BASE;
+    in_game.batting = BASIC_BATTING_STATS();
+    batting_season(batter(), 21);
+    SCHEDULED_GAME* earlier = fixture->add_game(GT_REGULAR);
+    earlier->played = 1;
+    auto* line = new BASIC_BATTING_STATS();
+    line->game_id = earlier->game_id;
+    line->league_id = fixture->league->league_id;
+    line->year = static_cast<int16_t>(fixture->league->season_year);
+    line->team_id = game->sides[game->batting_side].team->team_id;
+    line->pa = 4;
+    line->ab = 4;
+    line->h = 2;
+    line->rbi = 3;
+    batter()->game_batting_lines.add(line);
+    struct CASE {
+        uint8_t home_runs;
+        const char* tail;  // null: no second line
+    };
+    const CASE cases[] = {{0, nullptr}, {1, "with 1 home run and 3 RBI..."}, {3, "with 3 home runs and 3 RBI..."}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.home_runs);
+        line->hr = c.home_runs;
+        bool record = false;
+        bool tail = false;
+        for (int32_t n = 0; n < 20; ++n) {
+            const std::vector<std::string> lines = told(EVENT_BATTER_UP);
+            for (const std::string& text : lines) {
+                record = record || text.find("2 for 4") != std::string::npos ||
+                         text.find(".500") != std::string::npos || text.find("2 hits in 4") != std::string::npos;
+                if (text.rfind("with ", 0) == 0) {
+                    ASSERT_NE(c.tail, nullptr) << text;
+                    EXPECT_EQ(text, c.tail);
+                    tail = true;
+                }
+            }
+        }
+        EXPECT_TRUE(record);
+        EXPECT_EQ(tail, c.tail != nullptr);
+    }
+    ptrarray_delete_all<BASIC_BATTING_STATS>(batter()->game_batting_lines);
+}
+
+}  // namespace
