@@ -1192,3 +1192,48 @@ TEST_F(Introductions, TheRecordAgainstTheFieldingClubAndItsHomeRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Introductions, AHittingStreakOnTheFirstPlateAppearance) {
+    name(batter(), "Abbot");
+    GAME_PLAYER& in_game = game->players[static_cast<size_t>(game->batter)];
+    in_game.game_position = GP_FIRST_BASE;
+    batting_season(batter(), 10);
+    auto* streak = new PLAYER_STREAK();
+    streak->league_id = fixture->league->league_id;
+    streak->streak_id = 0;
+    batter()->streaks.add(streak);
+    struct CASE {
+        uint8_t length;
+        int16_t game_type;
+        int16_t plate_appearances;  // of the day
+        bool sometimes, always;
+    };
+    const CASE cases[] = {
+        {9, GT_REGULAR, 0, false, false},  {12, GT_REGULAR, 0, true, false}, {15, GT_REGULAR, 0, true, true},
+        {15, GT_SPRING, 0, false, false},  {15, GT_PLAYOFF, 0, false, false}, {15, GT_REGULAR, 2, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.length * 10 + c.game_type);
+        streak->value = c.length;
+        game->scheduled_game->game_type = c.game_type;
+        in_game.batting = BASIC_BATTING_STATS();
+        in_game.batting.pa = c.plate_appearances;
+        in_game.batting.ab = c.plate_appearances;
+        int32_t told_streak = 0;
+        const int32_t tries = 30;
+        for (int32_t n = 0; n < tries; ++n) {
+            for (const std::string& text : told(EVENT_BATTER_UP)) {
+                const std::string length = std::to_string(c.length);
+                if (text.find("Sam Abbot") != std::string::npos && text.find(length) != std::string::npos) ++told_streak;
+                if (text.rfind("to " + length + " straight games.", 0) == 0) ++told_streak;
+            }
+        }
+        EXPECT_EQ(told_streak > 0, c.sometimes);
+        EXPECT_EQ(told_streak == tries, c.always) << told_streak;
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+}
+
+}  // namespace
