@@ -22,6 +22,7 @@
 #include "simulation/presentation/inning_commentary.h"
 #include "simulation/presentation/introduction_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
+#include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "test_support.h"
@@ -1234,6 +1235,58 @@ TEST_F(Introductions, AHittingStreakOnTheFirstPlateAppearance) {
         EXPECT_EQ(told_streak == tries, c.always) << told_streak;
     }
     game->scheduled_game->game_type = GT_REGULAR;
+}
+
+}  // namespace
+
+namespace {
+
+// A five-club division: the home club is last, the visitors second.
+TEST_F(PreGame, TheDivisionPlaceOfAFiveClubDivision) {
+    LISTED_LOOKUPS listed;
+    static_cast<game_fixture::LOOKUPS&>(listed) = fixture->lookups;
+    std::vector<std::unique_ptr<TEAM>> others;
+    auto* sub = new SUB_LEAGUE(0, "Upland League");
+    auto* division = new DIVISION(0, "North");
+    sub->divisions.add(division);
+    fixture->league->sub_leagues.add(sub);
+    division->add_team_id(away().team_id);
+    division->add_team_id(home().team_id);
+    const int16_t records[][2] = {{9, 1}, {5, 5}, {4, 6}};
+    for (const auto& record : records) {
+        others.push_back(std::make_unique<TEAM>(ZIRK_STRING("Other"), ZIRK_STRING("OTH"), ZIRK_STRING("Others")));
+        TEAM& team = *others.back();
+        team.team_id = static_cast<int32_t>(listed.teams_.size()) + 1;
+        team.league_id = 1;
+        team.g = static_cast<int16_t>(record[0] + record[1]);
+        team.w = record[0];
+        team.l = record[1];
+        listed.teams_.push_back(&team);
+        division->add_team_id(team.team_id);
+    }
+    install_record_lookups(&listed);
+    game->scheduled_game->game_type = GT_REGULAR;
+    played(2, 1);
+    away().g = 10, away().w = 6, away().l = 4;
+    home().g = 10, home().w = 2, home().l = 8;
+    const std::string visitors = away().name.c_str();
+    const std::string hosts = home().name.c_str();
+    bool second = false;
+    bool last = false;
+    for (int32_t n = 0; n < 30; ++n) {
+        for (const std::string& text : opening()) {
+            second = second || (text.find("2nd") != std::string::npos);
+            last = last || (text.find("last") != std::string::npos);
+            EXPECT_EQ(text.find("5th"), std::string::npos) << text;
+        }
+    }
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(last);
+    bool division_named = false;
+    for (int32_t n = 0; n < 10 && !division_named; ++n)
+        for (const std::string& text : opening()) division_named = division_named || text.find("Upland League North") != std::string::npos;
+    EXPECT_TRUE(division_named);
+    install_record_lookups(&fixture->lookups);
 }
 
 }  // namespace
