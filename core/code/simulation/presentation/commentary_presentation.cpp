@@ -7,6 +7,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/inning_commentary.h"
+#include "simulation/presentation/introduction_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -117,7 +118,13 @@ void COMMENTARY_PRESENTATION::game_built(GAME& game) {
     watch.log = GAME_LOG();
     watch.commentary.clear();
     OWN_RANDOM own(watch.random);
-    if (gs_text_engine != nullptr) gs_text_engine->reset_categories_for_new_game(PITCH_COMMENTARY_CATEGORIES);
+    if (gs_text_engine != nullptr) {
+        gs_text_engine->reset_categories_for_new_game(PITCH_COMMENTARY_CATEGORIES);
+        gs_text_engine->reset_categories_for_new_game(INTRODUCTION_COMMENTARY_CATEGORIES);
+    }
+    // Only the introductions read the leader marks: a game nobody follows does without the lists.
+    watch.leader_ranks.clear();
+    if (!in_background(game) || gs_dump_in_game_commentary) mark_league_leaders(watch, game);
 }
 
 void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
@@ -132,7 +139,10 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     GAME_LOG& log = watch.log;
     if (id == EVENT_HALF_INNING_START) {
         log.half_start_runs = game.runs_of(game.batting_side);
-        if (gs_text_engine != nullptr) gs_text_engine->start_new_half_inning(PITCH_COMMENTARY_CATEGORIES);
+        if (gs_text_engine != nullptr) {
+            gs_text_engine->start_new_half_inning(PITCH_COMMENTARY_CATEGORIES);
+            gs_text_engine->start_new_half_inning(INTRODUCTION_COMMENTARY_CATEGORIES);
+        }
     }
     // The game log's own events.
     if (id >= 0 && id <= 36) {
@@ -167,10 +177,18 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
         } else {
             comment_side_retired(watch, game);
         }
+    } else if (id == EVENT_GAME_START) {
+        comment_game_start(watch, game);
+    } else if (id == EVENT_PITCHER_ENTRY) {
+        comment_pitcher_entry(watch, game);
+    } else if (id == EVENT_DEFENSIVE_CHANGE) {
+        comment_defensive_change(watch, game, a2);
+    } else if (id == EVENT_BATTER_UP) {
+        comment_batter_up(watch, game, a2);
     } else if (id == EVENT_GAME_OVER) {
         comment_game_over(watch, game);
     } else {
-        comment_pitch_event(watch, game, id, a2);
+        if (!comment_play_event(watch, game, id, a1, a2, a3, a4)) comment_pitch_event(watch, game, id, a2);
     }
     // A dumped game collects no lines.
     if (gs_dump_in_game_commentary) watch.commentary.clear();

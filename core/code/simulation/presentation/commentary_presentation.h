@@ -7,6 +7,7 @@
 // or not.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +26,11 @@ extern int32_t gs_pbp_detail;
 // "in_game.txt" in $MYCUSTDATA instead of being kept.
 extern uint8_t gs_dump_in_game_commentary;
 
+class PLAYER;
+
+// The league-leader categories whose top five the introductions name.
+constexpr int32_t LEADER_CATEGORY_COUNT = 10;
+
 // One line of the play-by-play with the crowd's cues heard when it is shown.
 struct GAME_PBP {
     std::string text;
@@ -37,6 +43,13 @@ struct GAME_WATCH {
     GAME_RANDOM random;
     GAME_LOG log;
     std::vector<GAME_PBP> commentary;  // the play-by-play lines in order
+    // What the lines of the current play already said, and where the field view should look.
+    uint8_t was_remarked = 0;         // a direction phrase named the fielder's base
+    uint8_t deep_drive_remarked = 0;  // the depth of a drive was told
+    uint8_t double_remarked = 0;      // the double's race was told
+    int32_t fielding_view_hint = 0;
+    // The game's players among the top five of their sub-league, by leader category (0 not ranked).
+    std::map<const PLAYER*, std::array<uint8_t, LEADER_CATEGORY_COUNT>> leader_ranks;
 };
 
 class COMMENTARY_PRESENTATION final : public GAME_PRESENTATION {

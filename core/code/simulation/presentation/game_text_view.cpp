@@ -78,8 +78,8 @@ int32_t GAME_TEXT_VIEW::hit_direction() const { return game_.ball_sector; }
 
 int32_t GAME_TEXT_VIEW::hit_depth() const { return game_.ball_depth; }
 
-// The infield's lanes are not the texts' ground-ball zones: none.
-int32_t GAME_TEXT_VIEW::ground_ball_zone() const { return 0; }
+// The infield lane of the batted ball, third-base line (1) to first-base line (9); 0 for none.
+int32_t GAME_TEXT_VIEW::ground_ball_zone() const { return game_.infield_lane; }
 
 int32_t GAME_TEXT_VIEW::ball_flight() const { return game_.ball_speed; }
 
@@ -91,6 +91,8 @@ const ZIRK_STRING& GAME_TEXT_VIEW::injury_event_text() const { return game_.inju
 
 bool GAME_TEXT_VIEW::series_sweep() const { return game_.series_loser_winless != 0; }
 
-int32_t GAME_TEXT_VIEW::fielding_view_hint() const { return 0; }
+int32_t GAME_TEXT_VIEW::fielding_view_hint() const {
+    return fielding_view_hint_ != nullptr ? *fielding_view_hint_ : 0;
+}
 
 bool GAME_TEXT_VIEW::half_inning_start() const { return game_.first_batter_of_half != 0; }

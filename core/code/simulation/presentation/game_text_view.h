@@ -17,7 +17,9 @@ class GAME;
 
 class GAME_TEXT_VIEW final : public TEXT_GAME_VIEW {
 public:
-    explicit GAME_TEXT_VIEW(const GAME& game) : game_(game) {}
+    // The hint is where the commentary wants the field view to look (none when null).
+    explicit GAME_TEXT_VIEW(const GAME& game, const int32_t* fielding_view_hint = nullptr)
+        : game_(game), fielding_view_hint_(fielding_view_hint) {}
 
     LEAGUE* league() const override;
     PARK* park() const override;
@@ -64,4 +66,5 @@ private:
     PLAYER* player_at(int32_t index) const;
 
     const GAME& game_;
+    const int32_t* fielding_view_hint_;
 };

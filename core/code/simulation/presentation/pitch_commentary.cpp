@@ -14,18 +14,33 @@
 #include "simulation/presentation/commentary_presentation.h"
 #include "simulation/presentation/game_text_view.h"
 
-const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12,  18,  19,  20,  21,  143, 144, 145, 146, 185, 186, 187, 188,
-                                               189, 190, 191, 194, 224, 225, 226, 227, 228, 229, 230, 231, 232,
-                                               233, 234, 235, 236, 237, 243, 281, 282, 292, 326, 327, 328, 329,
-                                               330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342,
-                                               343, 344, 345, 346, 347, 348, 349, 394, 659, 0};
+const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145, 146, 147, 148, 149, 150, 151,
+    152, 153, 154, 155, 156, 157, 158, 159, 160, 162, 163, 164, 165, 166, 167, 168, 169, 173, 174, 175, 176, 177,
+    178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 194, 195, 196, 197, 198, 202, 203, 204,
+    205, 206, 207, 208, 209, 210, 211, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229,
+    230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 241, 243, 244, 245, 246, 247, 248, 249, 250, 251, 253, 254,
+    255, 256, 257, 258, 259, 260, 261, 263, 264, 265, 266, 267, 268, 269, 271, 272, 273, 274, 275, 276, 277, 278,
+    281, 282, 283, 292, 293, 326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342,
+    343, 344, 345, 346, 347, 348, 349, 394, 395, 396, 398, 659, 666, 668, 0};
 
 namespace {
+
+// The working string of the literal phrases, kept from play to play.
+std::string& phrase_buffer() {
+    static std::string buffer;
+    return buffer;
+}
 
 // One pitch being told: the game, its record and the game view the texts read.
 class PITCH_TELLER {
 public:
-    PITCH_TELLER(GAME_WATCH& watch, GAME& game) : watch_(watch), game_(game), view_(game) {}
+    PITCH_TELLER(GAME_WATCH& watch, GAME& game)
+        : watch_(watch),
+          game_(game),
+          view_(game, &watch.fielding_view_hint),
+          location_(game.hit_location),
+          sector_(game.ball_sector),
+          fielder_(game.ball_fielder) {}
 
     // A category line with the game as its only argument.
     void line(int32_t category) { line_with(category, nullptr); }
@@ -144,49 +159,24 @@ public:
         }
     }
 
-    // Where a ball to the outfield goes, by its direction.
-    void outfield_direction() {
-        if (bottom_half() && game_.ball_depth >= 3) excitement(1);
-        const bool deep = game_.ball_depth > 2;
-        switch (game_.ball_sector) {
-            case 0:
-                line(229);
-                break;
-            case 1:
-                line(230);
-                break;
-            case 2:
-                line(deep && random_coin_flip() ? 232 : 231);
-                break;
-            case 3:
-                line(233);
-                break;
-            case 4:
-                line(deep && random_coin_flip() ? 235 : 234);
-                break;
-            case 5:
-                line(236);
-                break;
-            default:
-                line(237);
-                break;
-        }
-    }
-
     void foul(int32_t hit_into_foul_ground) {
         run_up();
         const PLAYER* batter = game_.batter != NO_GAME_PLAYER ? game_.player_of(game_.batter) : nullptr;
         const int32_t power =
             batter != nullptr ? batter->ratings.true_ratings.batting_ratings_overall.power : 0;
         if (random_1_to_n(2000) <= power && game_.ball_depth > 2) {
-            // A long drive hooking foul.
+            // A long drive hooking foul, down the left- or the right-field line.
             swing();
+            const bool left = random_percent_chance(50);
+            sector_ = left ? 0 : 6;
+            location_ = 50;
+            fielder_ = left ? GP_LEFT_FIELD : GP_RIGHT_FIELD;
             ball_in_air();
-            outfield_direction();
+            ball_direction(0);
             line(281);
             if (bottom_half()) cue(11, 40);
             line(282);
-            const bool went_right = game_.ball_sector >= 4;
+            const bool went_right = sector_ == 6;
             const int32_t wind = game_.wind_direction;
             if (((went_right && (wind == 3 || wind == 4)) || (!went_right && (wind == 6 || wind == 7))) &&
                 game_.wind_speed > 3 && random_1_to_n(10) < game_.wind_speed) {
@@ -197,16 +187,23 @@ public:
         if (hit_into_foul_ground == 1) {
             swing();
             if (game_.ball_type == BALL_GROUND) {
-                line(game_.ball_speed == BALL_HARD ? 146 : game_.ball_speed == BALL_MEDIUM ? 145 : 144);
+                ground_ball_start();
                 static const char* const rolls[] = {"but it rolls foul...", "and it rolls foul...",
                                                     "it's a foul ball...", "but it's a foul ball...",
                                                     "but the ball is foul..."};
-                literal(rolls[random_1_to_n(5) - 1]);
+                literal(pick(rolls, random_1_to_n(5)));
                 return;
             }
             ball_in_air();
+            const bool to_infielder = infielder(fielder());
+            ball_direction(to_infielder && game_.ball_type == BALL_LINE_DRIVE ? 1 : to_infielder ? 2 : 0);
             if (random_percent_chance(50)) {
                 line(243);
+                if (outfielder(fielder()) && random_1_to_n(30) == 1) {
+                    line(216);
+                    line(217);
+                    literal("Foul ball!");
+                }
                 return;
             }
             static const char* const landings[] = {"it hooks toward the seats, foul ball...",
@@ -215,7 +212,7 @@ public:
                                                    "foul ball...",
                                                    "it lands foul...",
                                                    "the ball lands in foul ground..."};
-            literal(landings[random_1_to_n(game_.ball_type == BALL_POPUP ? 3 : 6) - 1]);
+            literal(pick(landings, random_1_to_n(game_.ball_type == BALL_POPUP ? 3 : 6)));
             return;
         }
         if (random_percent_chance(50)) {
@@ -296,13 +293,996 @@ public:
         if (game_.borderline_pitch) line(347);
     }
 
+    // --- The ball in play -------------------------------------------------------------
+
+    int32_t fielder() const { return fielder_; }
+    bool infielder(int32_t position) const { return position >= GP_PITCHER && position <= GP_SHORTSTOP; }
+    bool outfielder(int32_t position) const { return position >= GP_LEFT_FIELD && position <= GP_RIGHT_FIELD; }
+    PLAYER* at_position(int32_t position) { return game_.player_of(game_.get_lineup_player(position)); }
+    PLAYER* batter() { return game_.player_of(game_.batter); }
+    // The player of the play addressed as 1 (the batter) .. 4 (the runner on third).
+    PLAYER* of_play(int32_t who) { return who <= 1 ? batter() : runner(std::min(who, 4) - 2); }
+    static const char* last_name(const PLAYER* player) {
+        return player != nullptr ? player->get_last_name().c_str() : "";
+    }
+    int32_t batter_speed() {
+        const PLAYER* hitter = batter();
+        return hitter != nullptr ? hitter->ratings.true_ratings.running_ratings.speed : 0;
+    }
+    // A literal phrase: the name followed by the rest, or the start followed by the name and the rest.
+    void named(const char* before, const PLAYER* player, const char* after) {
+        working_.assign(before);
+        working_.append(last_name(player));
+        working_.append(after);
+        literal(working_.c_str());
+    }
+    void ooh() { cue(11, 40); }
+    void out_call() { cue(14, 70); }
+    void safe_call() { cue(15, 70); }
+    void slide() { cue(17, 70); }
+    void batter_line(int32_t category) { line_with(category, batter()); }
+    void hit_reaction(int32_t strength) { game_.queue_offense_reaction(strength); }
+    void out_reaction() { game_.queue_defense_reaction(0); }
+    static bool foul_location(int32_t code) {
+        switch (code) {
+            case 5: case 7: case 9: case 11: case 17: case 18: case 21: case 33: case 34: case 37: case 50: case 52:
+            case 54: case 71: case 73: case 75:
+                return true;
+            default:
+                return false;
+        }
+    }
+    // A phrase of a list picked by a roll of 1..n; the roll's rare top value gives the last phrase.
+    template <size_t N>
+    static const char* pick(const char* const (&phrases)[N], int32_t roll) {
+        return phrases[std::clamp<int32_t>(roll, 1, static_cast<int32_t>(N)) - 1];
+    }
+    bool defence_changed_a_home_run() const {
+        return game_.fielder_choice_made != 0 && game_.outcome_before_defense == PA_HOME_RUN;
+    }
+
+    void ground_ball_start() {
+        if (bottom_half()) excitement(1);
+        const int32_t flight = game_.ball_speed;
+        const bool bunt = game_.bunt_this_pitch != 0;
+        if (random_1_to_n(3) == 1 && !bunt &&
+            (flight != BALL_HARD || game_.fielding_difficulty > 2 || random_1_to_n(10) == 1)) {
+            cue(9, 80);
+            line(flight == BALL_HARD ? 158 : flight == BALL_MEDIUM ? 159 : 160);
+            return;
+        }
+        if (!bunt) {
+            cue(9, 80);
+            line(flight == BALL_HARD ? 146 : flight == BALL_MEDIUM ? 145 : 144);
+        }
+        const int32_t location = location_;
+        const int32_t who = fielder();
+        if (location > 11 || (location >= 0 && location <= 3 && who > 2)) {
+            const int32_t zone = game_.infield_lane;
+            int32_t category = zone >= 1 && zone <= 7 ? 146 + zone : zone == 8 ? 154 : 155;
+            if (flight == BALL_SOFT) {
+                if (who == GP_THIRD_BASE && category == 149) category = 148;
+                if (who == GP_SHORTSTOP && category == 149) category = 150;
+                if (who == GP_FIRST_BASE && category == 153) category = 154;
+                if (who == GP_SECOND_BASE && category == 153) category = 152;
+            }
+            line(category);
+        } else if (location >= 0 && location <= 3) {
+            line(156);
+        } else {
+            line(who == GP_PITCHER ? 156 : 157);
+        }
+    }
+
+    void ball_direction(int32_t hint) {
+        const int32_t location = location_;
+        if (hint == 2) {
+            const char* phrase = nullptr;
+            switch (location) {
+                case 5: phrase = "in foul territory, right side..."; break;
+                case 7: phrase = "in foul territory, left side..."; break;
+                case 8: case 9: case 10: case 11: phrase = "near home plate..."; break;
+                case 14: case 16: phrase = random_coin_flip() ? "on the infield, right side..." : ""; break;
+                case 17: case 18: case 21:
+                    phrase = random_coin_flip()   ? "on the infield, right side in foul territory..."
+                             : random_coin_flip() ? "turning foul, right side..."
+                                                  : "first base side, in foul ground...";
+                    break;
+                case 22: case 23: case 25: phrase = "out toward second..."; break;
+                case 29: case 30: case 31: phrase = "on the infield, left side..."; break;
+                case 33: case 34: case 37:
+                    phrase = random_coin_flip()   ? "on the infield, left side in foul territory..."
+                             : random_coin_flip() ? "turning foul, left side..."
+                                                  : "third base side, in foul ground...";
+                    break;
+                case 39: case 41: phrase = "out toward short..."; break;
+                case 46: phrase = "to shallow left-center..."; break;
+                case 53: case 54: case 74: case 75: phrase = "to shallow left field, down the line..."; break;
+                case 56: case 77: phrase = "to shallow left field..."; break;
+                case 59: phrase = "to shallow right-center..."; break;
+                case 63: case 67: phrase = "to shallow center field..."; break;
+                case 86: phrase = "behind home plate..."; break;
+                default: phrase = foul_location(location) ? "in foul territory..." : "on the infield..."; break;
+            }
+            literal(phrase);
+        } else if (hint == 1) {
+            static const char* const left_side[] = {"between third and short...", "to the hole in left...",
+                                                    "to the left side..."};
+            static const char* const right_side[] = {"between first and second...", "to the hole in right...",
+                                                     "to the right side..."};
+            const char* phrase = nullptr;
+            if (fielder() == GP_PITCHER) {
+                phrase = "up the middle...";
+            } else {
+                switch (sector_) {
+                    case 0:
+                    case 6: {
+                        const bool third = sector_ == 0;
+                        if (random_coin_flip()) {
+                            phrase = third ? "toward third..." : "toward first...";
+                        } else if (random_coin_flip()) {
+                            phrase = third ? "near third..." : "near first...";
+                        } else {
+                            phrase = third ? "toward third..." : "toward first...";
+                            watch_.was_remarked = 1;
+                        }
+                        break;
+                    }
+                    case 1:
+                    case 2:
+                        if (fielder() == GP_SHORTSTOP) {
+                            phrase = "toward short...";
+                            watch_.was_remarked = 1;
+                        } else {
+                            phrase = pick(left_side, random_1_to_n(3));
+                        }
+                        break;
+                    case 4:
+                    case 5:
+                        if (fielder() == GP_SECOND_BASE) {
+                            phrase = "toward second...";
+                            watch_.was_remarked = 1;
+                        } else {
+                            phrase = pick(right_side, random_1_to_n(3));
+                        }
+                        break;
+                    default:
+                        phrase = "up the middle...";
+                        break;
+                }
+            }
+            literal(phrase);
+        } else {
+            if (bottom_half() && game_.ball_depth >= 3) excitement(1);
+            const bool deep = game_.ball_depth > 2;
+            static const int32_t by_direction[] = {229, 230, 231, 233, 234, 236, 237};
+            int32_t category = by_direction[std::clamp(sector_, 0, 6)];
+            if ((sector_ == 2 || sector_ == 4) && deep && random_coin_flip()) ++category;
+            line(category);
+        }
+        if (foul_location(location)) {
+            static const char* const heading_foul[] = {
+                "it's twisting foul...",          "it's curving toward foul territory...",
+                "it's heading for foul ground...", "it's heading for the stands in foul ground...",
+                "this one's heading foul...",     "it's heading toward the seats in foul ground...",
+                "it's curving foul..."};
+            literal(pick(heading_foul, fielder() == GP_CATCHER ? random_1_to_n(4) + 2 : random_1_to_n(7)));
+        }
+    }
+
+    void fielder_chase() {
+        const int32_t who = fielder();
+        const int32_t difficulty = game_.fielding_difficulty;
+        const int32_t outcome = game_.pa_outcome;
+        if (outcome == PA_FLY_OUT && infielder(who) && game_.ball_type == BALL_POPUP && difficulty < 3 &&
+            !foul_location(location_) && runner(0) != nullptr && runner(1) != nullptr && game_.outs < 2) {
+            line(245);
+            return;
+        }
+        if (game_.ball_type == BALL_LINE_DRIVE && infielder(who)) {
+            if (!watch_.was_remarked && (difficulty < 3 || who == GP_PITCHER)) {
+                named("", at_position(who), random_1_to_n(3) != 3 ? " is there..." : " reaches out...");
+            } else if (watch_.was_remarked) {
+                line(238);
+            } else {
+                line(216);
+            }
+            return;
+        }
+        if (outcome >= PA_SINGLE) {
+            line(random_1_to_n(5) == 1 ? 239 : 243);
+        } else if (defence_changed_a_home_run()) {
+            line(243);
+        } else {
+            switch (difficulty) {
+                case 0: line(241); break;
+                case 1: line(random_1_to_n(3) == 1 ? 239 : 241); break;
+                case 2: line(random_coin_flip() ? 241 : 239); break;
+                case 3: line(random_1_to_n(3) == 1 ? 243 : 239); break;
+                case 4: line(243); break;
+                default: line(239); break;
+            }
+        }
+        if (defence_changed_a_home_run() || (game_.ball_depth == 4 && random_1_to_n(3) == 1)) {
+            line(244);
+            watch_.deep_drive_remarked = 1;
+        }
+        if (game_.ball_depth < 2 && game_.ball_type != BALL_LINE_DRIVE) watch_.deep_drive_remarked = 1;
+        const int32_t second = game_.converging_fielder;
+        if (second > 0 && outcome != PA_HOME_RUN && difficulty <= 1) {
+            PLAYER* other = at_position(second);
+            switch (std::clamp(random_1_to_n(5), 1, 5)) {
+                case 1: named("", other, " is also after it..."); break;
+                case 2: named("", other, " is going for it as well..."); break;
+                case 5: named("", other, " has an eye on it too..."); break;
+                default: named("also on the move is ", other, "..."); break;
+            }
+            named("but he's waved off by ", at_position(who), "...");
+        }
+    }
+
+    void fielder_reaches() {
+        const int32_t who = fielder();
+        const int32_t difficulty = game_.fielding_difficulty;
+        if (who == GP_CATCHER) {
+            line(176);
+            return;
+        }
+        if (game_.ball_speed == BALL_SOFT && who != GP_PITCHER) {
+            line(178);
+            return;
+        }
+        if (game_.bunt_this_pitch) return;
+        const int32_t zone = game_.infield_lane;
+        if (game_.ball_speed == BALL_HARD && difficulty == 4 && zone >= 1 && zone <= 9 && zone % 2 == 1 &&
+            who >= GP_FIRST_BASE && who <= GP_SHORTSTOP && random_1_to_n(3) == 1) {
+            if (random_coin_flip()) {
+                line(177);
+            } else {
+                line(216);
+                ooh();
+                line(218);
+            }
+        }
+        const bool gap = (who == GP_THIRD_BASE && zone == 1) || (who == GP_SHORTSTOP && zone == 3) ||
+                         (who == GP_SECOND_BASE && zone == 5) || (who == GP_FIRST_BASE && zone == 7);
+        if (game_.infield_depth > 1 && gap && random_1_to_n(4) == 1) line(179);
+        line(difficulty == 4 || (difficulty == 3 && random_coin_flip()) ? 180 : 176);
+    }
+
+    void throw_to_first(int32_t kind) {
+        switch (kind) {
+            case 1: {
+                const int32_t cover = game_.covering_fielder;
+                if (fielder() == GP_FIRST_BASE && (cover == GP_FIRST_BASE || cover == 0)) {
+                    literal(random_coin_flip() ? "goes to the bag himself..." : "takes it to the bag himself...");
+                } else if (cover == GP_PITCHER) {
+                    line(202);
+                } else if (cover == GP_FIRST_BASE) {
+                    line(181);
+                } else if (at_position(cover) != nullptr) {
+                    named("the throw to ", at_position(cover), " who covers first base...");
+                }
+                break;
+            }
+            case 2: line(182); break;
+            case 3: line(183); break;
+            case 4: line(184); break;
+            default: break;
+        }
+    }
+
+    void out_made(int32_t kind, bool runner_given) {
+        const int32_t difficulty = game_.fielding_difficulty;
+        if (kind >= 1 && kind <= 4) {
+            out_reaction();
+            if (kind == 1) {
+                if (fielder() > GP_FIRST_BASE && infielder(fielder()) && random_1_to_n(20) == 1 && !runner_given) {
+                    if (random_1_to_n(3) == 1) {
+                        line(204);
+                        line(211);
+                    } else {
+                        line(203);
+                        line(210);
+                    }
+                }
+                line(difficulty == 4 || (difficulty == 3 && random_coin_flip()) ? 209 : 205);
+            } else {
+                line(204 + kind);
+            }
+        }
+        watch_.fielding_view_hint = game_.infield_depth < 2 && fielder() > GP_CATCHER ? 7 : 1;
+        if (kind >= 1 && kind <= 4 && difficulty >= 4) line(162);
+    }
+
+    void infield_catch() {
+        out_reaction();
+        watch_.fielding_view_hint = 2;
+        const int32_t difficulty = game_.fielding_difficulty;
+        if (game_.ball_type == BALL_LINE_DRIVE && fielder() == GP_PITCHER) {
+            ooh();
+            named("and ", at_position(GP_PITCHER), " catches it! Good reaction!");
+        } else if (game_.ball_type == BALL_LINE_DRIVE && infielder(fielder())) {
+            line(watch_.was_remarked ? 251 : difficulty < 3 ? 246 : 250);
+        } else if (game_.ball_type == BALL_POPUP || difficulty < 3 || (difficulty == 3 && random_1_to_n(3) != 3)) {
+            line(246);
+        } else if (defence_changed_a_home_run()) {
+            line(249);
+        } else if (difficulty == 3) {
+            line(random_coin_flip() ? 248 : 246);
+        } else if (difficulty == 4) {
+            line(random_coin_flip() ? 248 : 247);
+        }
+        if (game_.wind_play) line(396);
+    }
+
+    // --- Hits -------------------------------------------------------------------------
+
+    void single(int32_t kind) {
+        run_up();
+        swing();
+        const int32_t type = game_.ball_type;
+        const int32_t who = fielder();
+        if (type == BALL_POPUP && kind == 0 && outfielder(game_.retrieving_outfielder) && !infielder(who)) {
+            ball_in_air();
+            ball_direction(0);
+            static const char* const drops[] = {"there's miscommunication out there...(nl)and...",
+                                                "who has it? No one --(nl)and...",
+                                                "nobody calls for the ball...(nl)and..."};
+            literal(pick(drops, random_1_to_n(3)));
+            hit_reaction(1);
+            line(253);
+            return;
+        }
+        if (type != BALL_GROUND) {
+            if (kind == 1) {
+                ball_in_air();
+                ball_direction(0);
+                line(253);
+                line(261);
+                excitement(1);
+                line(222);
+                line(263);
+                slide();
+                batter_line(266);
+                line_with(267, at_position(game_.covering_fielder));
+                out_call();
+                out_reaction();
+                if (random_coin_flip()) {
+                    batter_line(196);
+                } else {
+                    batter_line(195);
+                    watch_.fielding_view_hint = 3;
+                    line(162);
+                }
+                return;
+            }
+            if (infielder(who) || random_coin_flip()) {
+                ball_in_air();
+                ball_direction(type == BALL_LINE_DRIVE && infielder(who) ? 1
+                               : type == BALL_POPUP && infielder(who)    ? 2
+                                                                          : 0);
+                if (random_1_to_n(5) == 1) {
+                    fielder_chase();
+                    line(217);
+                }
+                hit_reaction(1);
+                line(253);
+                if (random_1_to_n(10) == 1 && game_.ball_depth >= 2 && runner(0) == nullptr) line(221);
+                return;
+            }
+            hit_reaction(1);
+            cue(9, 80);
+            line(type == BALL_LINE_DRIVE ? 260 : 259);
+            return;
+        }
+        if (kind == 2 || kind == 3) {
+            ground_ball_start();
+            ooh();
+            line(kind == 2 ? 666 : 668);
+            return;
+        }
+        const int32_t zone = game_.infield_lane;
+        if (game_.infield_hit) {
+            ground_ball_start();
+            fielder_reaches();
+            const int32_t speed = batter_speed();
+            if (who > GP_FIRST_BASE && (random_1_to_n(4) == 1 || (speed > 120 && random_coin_flip()) ||
+                                        (speed > 160 && random_coin_flip()))) {
+                hit_reaction(1);
+                line(220);
+            } else {
+                throw_to_first(1);
+                hit_reaction(1);
+                safe_call();
+                batter_line(198);
+            }
+            line(223);
+            return;
+        }
+        if (random_1_to_n(5) == 1) {
+            hit_reaction(1);
+            cue(9, 80);
+            line(215);
+            return;
+        }
+        ground_ball_start();
+        if (random_1_to_n(5) == 1) {
+            line(216);
+            line(217);
+            hit_reaction(1);
+            if (random_coin_flip()) line(219);
+            return;
+        }
+        hit_reaction(1);
+        line(219);
+        if (game_.infield_depth > 1 && (zone == 1 || zone == 9)) line(261);
+        if (random_1_to_n(10) == 1 && runner(0) == nullptr) line(221);
+    }
+
+    void double_hit(int32_t kind) {
+        run_up();
+        swing();
+        const int32_t type = game_.ball_type;
+        const int32_t depth = game_.ball_depth;
+        const int32_t direction = sector_;
+        const bool down_the_line = direction == 0 || direction == 6;
+        auto ending = [&] {
+            if (bottom_half()) excitement(2);
+            line(222);
+        };
+        if (kind == 1) {
+            ball_in_air();
+            ball_direction(0);
+            line(253);
+            line(261);
+            if (bottom_half()) excitement(1);
+            hit_reaction(3);
+            line(271);
+            line(264);
+            slide();
+            batter_line(266);
+            const int32_t third = game_.covering_fielder > 0 ? game_.covering_fielder : GP_THIRD_BASE;
+            line_with(267, at_position(third));
+            out_call();
+            out_reaction();
+            if (random_percent_chance(50)) {
+                batter_line(196);
+            } else {
+                watch_.fielding_view_hint = 3;
+                batter_line(195);
+                line(162);
+            }
+            return;
+        }
+        if (type == BALL_GROUND) {
+            ground_ball_start();
+            if (random_1_to_n(4) == 1) {
+                line(216);
+                line(217);
+                if (random_coin_flip()) line(219);
+            } else {
+                line(219);
+            }
+            if (bottom_half()) excitement(1);
+            hit_reaction(3);
+            const int32_t speed = batter_speed();
+            const int32_t zone = game_.infield_lane;
+            if (!(speed > 120 && random_1_to_n(4) == 1)) {
+                if (game_.infield_depth >= 2 && (zone == 1 || zone == 9)) {
+                    line(256);
+                    if (speed > 120) watch_.double_remarked = 1;
+                } else if (game_.infield_depth > 2 && game_.park != nullptr && game_.park->turf &&
+                           random_1_to_n(5) == 1) {
+                    line(255);
+                    watch_.double_remarked = 1;
+                }
+            }
+            line(222);
+            return;
+        }
+        ball_in_air();
+        bool chased = false;
+        if (type == BALL_LINE_DRIVE && infielder(fielder()) && random_coin_flip()) {
+            ball_direction(1);
+            fielder_chase();
+            chased = true;
+        } else {
+            ball_direction(0);
+        }
+        if (kind == 2) {
+            hit_reaction(3);
+            line(257);
+            return;
+        }
+        if (infielder(fielder())) {
+            if (chased) line(217);
+            if (!down_the_line) {
+                if (!chased) line(253);
+                ending();
+            } else {
+                line(256);
+                watch_.double_remarked = 1;
+            }
+            return;
+        }
+        if (depth <= 2 && type == BALL_FLY && batter_speed() > 100) {
+            line(253);
+            line(261);
+            ending();
+            return;
+        }
+        fielder_chase();
+        if (type == BALL_FLY && depth > 3 && !down_the_line && random_coin_flip() && !watch_.deep_drive_remarked) {
+            line(244);
+            watch_.deep_drive_remarked = 1;
+        }
+        if (random_1_to_n(10) == 1) {
+            line(216);
+            if (game_.batting_side == 0) ooh();
+            line(217);
+            if (bottom_half()) excitement(1);
+            hit_reaction(3);
+            line(222);
+            return;
+        }
+        if (down_the_line) {
+            if (random_1_to_n(10) == 1) {
+                line(216);
+                if (game_.batting_side == 0) ooh();
+                hit_reaction(3);
+                line(217);
+            }
+            line(256);
+            watch_.double_remarked = 1;
+            return;
+        }
+        if (depth == 4 && random_1_to_n(4) == 1) {
+            if (random_1_to_n(4) == 1) line(238);
+            hit_reaction(3);
+            line(258);
+            watch_.double_remarked = 1;
+            return;
+        }
+        if (depth >= 3 && random_coin_flip() && type != BALL_POPUP) {
+            hit_reaction(3);
+            line(254);
+            watch_.double_remarked = 1;
+            if (watch_.deep_drive_remarked) {
+                ending();
+                return;
+            }
+        } else if (random_1_to_n(4) == 1 || type == BALL_POPUP || watch_.deep_drive_remarked) {
+            line(216);
+            hit_reaction(3);
+            line(217);
+            if (type == BALL_POPUP || watch_.deep_drive_remarked) {
+                ending();
+                return;
+            }
+        } else {
+            hit_reaction(3);
+        }
+        line(255);
+        watch_.double_remarked = 1;
+    }
+
+    void double_arrival(int32_t kind) {
+        if (game_.runners[1] != game_.batter || game_.batter == NO_GAME_PLAYER) return;
+        const int32_t speed = batter_speed();
+        if (kind == 1) {
+            hit_reaction(4);
+            named("", batter(), " has a double...");
+            return;
+        }
+        if (watch_.double_remarked ||
+            (game_.ball_depth > 2 && (random_1_to_n(300) < speed / 2 + 100 || random_coin_flip()))) {
+            hit_reaction(2);
+            line(random_1_to_n(400) < (speed - 50) / 2 ? 272 : 269);
+            return;
+        }
+        if (!(game_.ball_type == BALL_FLY && game_.ball_depth <= 2 && speed > 100)) line(268);
+        line(263);
+        if (random_coin_flip()) {
+            hit_reaction(4);
+            if (random_coin_flip()) {
+                named("", batter(), " slides in safely with a double...");
+            } else if (random_coin_flip()) {
+                named("", batter(), " gets there first for a two-base hit...");
+            } else {
+                named("", batter(), " will be in safely with a two-base hit...");
+            }
+            return;
+        }
+        slide();
+        batter_line(266);
+        if (random_1_to_n(3) != 3) {
+            if (random_coin_flip()) {
+                hit_reaction(4);
+                literal("and he's in there with a double...");
+            } else {
+                safe_call();
+                hit_reaction(4);
+                batter_line(197);
+            }
+        } else {
+            const int32_t cover = game_.covering_fielder > 0 ? game_.covering_fielder : GP_SECOND_BASE;
+            line_with(267, at_position(cover));
+            safe_call();
+            hit_reaction(4);
+            batter_line(198);
+        }
+    }
+
+    void triple() {
+        run_up();
+        swing();
+        const int32_t type = game_.ball_type;
+        const int32_t depth = game_.ball_depth;
+        const bool down_the_line = sector_ == 0 || sector_ == 6;
+        const int32_t speed = batter_speed();
+        bool race_now = false;
+        if (type == BALL_GROUND) {
+            ground_ball_start();
+            if (random_1_to_n(4) == 1) {
+                line(216);
+                line(217);
+                if (random_percent_chance(50)) line(219);
+            } else {
+                line(219);
+            }
+            hit_reaction(4);
+            const int32_t zone = game_.infield_lane;
+            line(game_.infield_depth > 1 && (zone == 1 || zone == 9) ? 256 : 255);
+        } else {
+            ball_in_air();
+            ball_direction(type == BALL_LINE_DRIVE && infielder(fielder()) ? 1 : 0);
+            fielder_chase();
+            hit_reaction(3);
+            if (infielder(fielder())) {
+                if (game_.batting_side == 0) ooh();
+                line(217);
+                line(down_the_line ? 256 : 255);
+            } else if (depth <= 2 && type == BALL_FLY && speed > 100) {
+                line(217);
+                line(255);
+            } else {
+                if (type == BALL_FLY && depth > 3 && random_coin_flip() && !watch_.deep_drive_remarked) {
+                    line(244);
+                    watch_.deep_drive_remarked = 1;
+                }
+                if (random_1_to_n(10) == 1) {
+                    line(216);
+                    if (game_.batting_side == 0) ooh();
+                    line(217);
+                } else if (down_the_line) {
+                    if (random_1_to_n(10) == 1) {
+                        line(216);
+                        line(217);
+                    }
+                    line(256);
+                } else if (depth == 4 && random_1_to_n(4) == 1) {
+                    if (random_1_to_n(4) == 1) line(238);
+                    line(258);
+                } else if (depth >= 3 && random_coin_flip()) {
+                    line(254);
+                    race_now = watch_.deep_drive_remarked != 0;
+                    if (!race_now) line(255);
+                } else if (random_1_to_n(4) != 1 && !watch_.deep_drive_remarked) {
+                    line(255);
+                } else {
+                    line(216);
+                    line(217);
+                    if (!watch_.deep_drive_remarked) line(255);
+                }
+            }
+        }
+        // The race for third.
+        if (bottom_half()) excitement(1);
+        line(271);
+        if (random_1_to_n(300) < speed / 2 - 50) {
+            hit_reaction(4);
+            if (random_1_to_n(10) == 1) {
+                line(276);
+                literal("that's a triple!");
+            } else {
+                line(273);
+            }
+            return;
+        }
+        line(268);
+        if (sector_ >= 4) {
+            line_with(274, at_position(GP_SECOND_BASE));
+        } else if (sector_ >= 2) {
+            line_with(274, at_position(GP_SHORTSTOP));
+        } else {
+            line(264);
+        }
+        if (random_percent_chance(50)) {
+            hit_reaction(4);
+            named("but ", batter(),
+                  random_percent_chance(50) ? " slides in safely with a triple..." : " will be safe with a triple...");
+            return;
+        }
+        slide();
+        batter_line(266);
+        if (random_1_to_n(3) != 3) {
+            if (random_coin_flip()) {
+                hit_reaction(4);
+                literal("and he's in there with a triple...");
+            } else {
+                safe_call();
+                hit_reaction(4);
+                batter_line(197);
+            }
+        } else {
+            line_with(267, at_position(GP_THIRD_BASE));
+            hit_reaction(3);
+            safe_call();
+            batter_line(198);
+        }
+    }
+
+    void home_run_crowd() {
+        hit_reaction(4);
+        if (game_.batting_side == 0) game_.queue_sound(5, std::clamp(game_.crowd_level() + 5, 30, 70));
+    }
+
+    void home_run(int32_t no_flight, int32_t inside_the_park) {
+        run_up();
+        swing();
+        if (inside_the_park == 1) {
+            ball_in_air();
+            ball_direction(0);
+            fielder_chase();
+            line(216);
+            line(217);
+            line(255);
+            if (bottom_half()) excitement(1);
+            line(271);
+            line(268);
+            if (bottom_half()) excitement(1);
+            line(275);
+            line(265);
+            slide();
+            batter_line(266);
+            const bool catcher = random_percent_chance(50);
+            if (catcher) line_with(267, at_position(GP_CATCHER));
+            hit_reaction(4);
+            safe_call();
+            batter_line(catcher ? 198 : 197);
+            named("", batter(), random_percent_chance(50) ? " has an INSIDE-THE-PARK HOME RUN!"
+                                                          : " is in there with an inside-the-park home run! Great hustle!");
+            return;
+        }
+        if (no_flight != 0 || game_.home_run_distance >= 450) {
+            home_run_crowd();
+            line(278);
+        } else {
+            ball_in_air();
+            ball_direction(0);
+            const bool down_the_line = sector_ == 0 || sector_ == 6;
+            if (!down_the_line || random_1_to_n(10) != 1) {
+                fielder_chase();
+                if (random_1_to_n(3000) == 1) {
+                    if (random_coin_flip()) line(293);
+                    hit_reaction(4);
+                    return;
+                }
+                const int32_t wall = game_.park != nullptr ? game_.park->wall_heights[std::clamp(sector_, 0, 6)] : 8;
+                if (random_1_to_n(30) != 1 || wall > 10) {
+                    home_run_crowd();
+                    line(277);
+                } else {
+                    if (!watch_.deep_drive_remarked) line(244);
+                    line(238);
+                    if (game_.batting_side == 0) ooh();
+                    hit_reaction(4);
+                    literal(random_coin_flip() ? "but he comes up short, it's GONE!" : "but it's gone!");
+                }
+            } else {
+                line(281);
+                hit_reaction(3);
+                line(283);
+                const int32_t wind = game_.wind_direction;
+                const bool toward_line = sector_ == 0 ? (wind == 3 || wind == 4) : (wind == 6 || wind == 7);
+                if (toward_line && game_.wind_speed > 3 && random_1_to_n(10) < game_.wind_speed) line(398);
+            }
+        }
+        if (game_.wind_play) line(395);
+    }
+
+    // --- Fielded balls ----------------------------------------------------------------
+
+    bool late_and_close() const { return game_.inning() >= 9 && game_.is_close_game(2); }
+
+    void ground_ball(int32_t who, int32_t kind, int32_t safe, int32_t tag) {
+        run_up();
+        swing();
+        const int32_t position = fielder();
+        switch (kind) {
+            case 1:
+            case 2:
+                if (random_1_to_n(3) == 1 && !late_and_close() && bases_empty()) {
+                    if (bottom_half()) excitement(1);
+                    cue(9, 80);
+                    if (kind == 2) {
+                        line(166);
+                    } else {
+                        static const int32_t quick[] = {0, 163, 164, 0, 167, 169, 168, 0, 0, 0};
+                        const int32_t category = quick[std::clamp(position, 0, 9)];
+                        if (category != 0) line(category);
+                    }
+                    return;
+                }
+                ground_ball_start();
+                fielder_reaches();
+                throw_to_first(who);
+                out_made(who, false);
+                return;
+            case 4:
+                literal("hard grounder up the middle...");
+                ooh();
+                literal("it hits the pitcher!");
+                named("The ball deflects to ", at_position(position), "...");
+                fielder_reaches();
+                throw_to_first(who);
+                out_made(who, false);
+                return;
+            case 5:
+                if (position == GP_FIRST_BASE && random_1_to_n(3) == 1 && !late_and_close() && bases_empty()) {
+                    if (bottom_half()) excitement(1);
+                    cue(9, 80);
+                    line(165);
+                    return;
+                }
+                ground_ball_start();
+                fielder_reaches();
+                if (position == GP_CATCHER) {
+                    literal("and gets back to step on the plate...");
+                    out_made(who, false);
+                    return;
+                }
+                if (tag != 0) {
+                    out_reaction();
+                    if (who <= 1) {
+                        named("", batter(), " is tagged for the out...");
+                        named("", at_position(position), " got to the line quickly...");
+                    } else {
+                        literal("he tags the runner for the out...");
+                    }
+                    return;
+                }
+                if (random_coin_flip()) {
+                    literal("he takes it to the bag himself...");
+                } else if (random_coin_flip()) {
+                    literal("he steps on the base...");
+                } else if (random_coin_flip()) {
+                    literal("he goes to the bag himself...");
+                } else {
+                    literal("takes it to the bag himself...");
+                }
+                out_made(who, false);
+                return;
+            case 6: {
+                ground_ball_start();
+                fielder_reaches();
+                throw_to_first(who);
+                PLAYER* runner_of_play = of_play(who);
+                if (position == GP_CATCHER && who == 2 && random_1_to_n(300) == 1) {
+                    working_.assign("it hits %n in the back!");
+                    working_.replace(working_.find("%n"), 2, last_name(batter()));
+                    ooh();
+                    literal(working_.c_str());
+                    literal("he's safe!");
+                    out_call();
+                    literal("Wait a minute... the ump calls him out!");
+                    literal("Called out for running inside the baseline!");
+                    return;
+                }
+                if (tag == 1) {
+                    slide();
+                    line_with(266, runner_of_play);
+                    line_with(267, at_position(game_.covering_fielder));
+                }
+                if (safe == 1) {
+                    safe_call();
+                    hit_reaction(1);
+                    line_with(198, runner_of_play);
+                } else {
+                    out_call();
+                    out_reaction();
+                    line_with(random_coin_flip() ? 196 : 195, runner_of_play);
+                }
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    void fly_out() {
+        run_up();
+        swing();
+        const int32_t position = fielder();
+        const int32_t type = game_.ball_type;
+        if (game_.fielding_difficulty <= 2 && random_1_to_n(3) == 1 && outfielder(position) && type == BALL_FLY &&
+            game_.ball_depth == 2) {
+            cue(9, 80);
+            if (bottom_half()) excitement(1);
+            line(position == GP_LEFT_FIELD ? 173 : position == GP_CENTER_FIELD ? 174 : 175);
+            return;
+        }
+        ball_in_air();
+        if (type == BALL_LINE_DRIVE && position == GP_PITCHER) {
+            infield_catch();
+            return;
+        }
+        if (type == BALL_LINE_DRIVE && infielder(position)) {
+            ball_direction(1);
+        } else {
+            ball_direction((type == BALL_FLY || type == BALL_POPUP) && infielder(position) ? 2 : 0);
+        }
+        fielder_chase();
+        infield_catch();
+    }
+
 private:
     GAME_WATCH& watch_;
     GAME& game_;
     GAME_TEXT_VIEW view_;
+    std::string& working_ = phrase_buffer();  // the literal phrase being put together
+    // The ball of the play as told: the game's, or the foul writer's own long drive.
+    int32_t location_;
+    int32_t sector_;
+    int32_t fielder_;
 };
 
 }  // namespace
+
+bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
+    switch (id) {
+        case EVENT_SINGLE:
+        case EVENT_DOUBLE:
+        case EVENT_TRIPLE:
+        case EVENT_HOME_RUN:
+        case EVENT_GROUND_BALL:
+        case EVENT_FLY_OUT:
+            watch.was_remarked = 0;
+            watch.deep_drive_remarked = 0;
+            watch.double_remarked = 0;
+            break;
+        case EVENT_DOUBLE_ARRIVAL:
+            break;
+        default:
+            return false;
+    }
+    PITCH_TELLER teller(watch, game);
+    switch (id) {
+        case EVENT_SINGLE:
+            teller.single(a2);
+            break;
+        case EVENT_DOUBLE:
+            teller.double_hit(a2);
+            break;
+        case EVENT_DOUBLE_ARRIVAL:
+            teller.double_arrival(a2);
+            break;
+        case EVENT_TRIPLE:
+            teller.triple();
+            break;
+        case EVENT_HOME_RUN:
+            teller.home_run(a1, a2);
+            break;
+        case EVENT_GROUND_BALL:
+            teller.ground_ball(a1, a2, a3, a4);
+            break;
+        default:
+            teller.fly_out();
+            break;
+    }
+    return true;
+}
 
 bool comment_pitch_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a2) {
     PITCH_TELLER teller(watch, game);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -16,8 +18,13 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_text_view.h"
 #include "simulation/presentation/inning_commentary.h"
+#include "simulation/presentation/introduction_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
+#include "model/league/division.h"
+#include "model/league/sub_league.h"
+#include "model/player/player.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
@@ -123,11 +130,13 @@ TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
     EXPECT_EQ(commentary_texts(*game), std::vector<std::string>{"1-2 Pitch: Called Strike, count goes to 1-3..."});
     ASSERT_EQ(watch.log.lines.size(), log_lines + 1);
     EXPECT_EQ(watch.log.lines.back(), "[%N]\t1-2: Called Strike");
-    // A substitution keeps its full commentary (none of its own here) and no game-log line from the pitch writer.
+    // A substitution keeps its full commentary and no game-log line from the pitch writer.
     editable.commentary.clear();
     game->announce_event(EVENT_DEFENSIVE_CHANGE, 0, GP_SHORTSTOP);
-    EXPECT_TRUE(watch.commentary.empty());
+    ASSERT_EQ(watch.commentary.size(), 1u);
+    EXPECT_EQ(watch.commentary[0].text.rfind("Now at SS:", 0), 0u) << watch.commentary[0].text;
     EXPECT_EQ(watch.log.lines.size(), log_lines + 1) << "the commentary's introductions are not logged";
+    editable.commentary.clear();
 
     // In the background the log goes on and nothing is told; the cues stay queued.
     game->quick_mode = 1;
@@ -171,7 +180,10 @@ protected:
 TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
     // The delivery and the results of a pitch are said on nearly every pitch.
     const std::set<int32_t> frequent = {185, 186, 187, 188, 189, 190, 191, 194};
-    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id) {
+    std::vector<int32_t> ids;
+    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id) ids.push_back(*id);
+    for (const int32_t* id = INTRODUCTION_COMMENTARY_CATEGORIES; *id != 0; ++id) ids.push_back(*id);
+    for (const int32_t* id = ids.data(); id != ids.data() + ids.size(); ++id) {
         SCOPED_TRACE(*id);
         const TEXT_CATEGORY* category = engine->find_category(*id);
         ASSERT_NE(category, nullptr);
@@ -181,9 +193,10 @@ TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
             plain = plain || (text->conditions.empty() && !text->has_usage_chance());
         }
         EXPECT_TRUE(plain);
-        const bool rare = *id == 394 || *id == 659;
+        const bool rare = (*id >= 394 && *id <= 398) || *id == 293 || *id == 659 || *id == 666 || *id == 668;
         const bool every_pitch = frequent.count(*id) != 0 || (*id >= 326 && *id <= 349) ||
-                                 (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237);
+                                 (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237) ||
+                                 (*id >= 176 && *id <= 184) || (*id >= 203 && *id <= 211);
         EXPECT_GE(category->texts.get_count(), every_pitch ? 5 : rare ? 2 : 3);
     }
 }
@@ -468,6 +481,812 @@ TEST_F(InningEnd, TheSeriesStandingAfterAPlayoffGame) {
     watch->commentary.clear();
     comment_series_standing(*watch, *game);
     EXPECT_TRUE(watch->commentary.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A ball in play told from a set situation: the bases empty, nobody going, the count 1-1 (no first-pitch
+// situation), the fielding team's players at their positions.
+class BallInPlay : public PitchCommentaryTexts {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PitchCommentaryTexts::SetUp());
+        world_lookups = &lookups();
+        fixture = std::make_unique<FIXTURE>();
+        game = commentary_test_game(*fixture);
+        ASSERT_NE(game, nullptr);
+        game->detailed_game = 1;
+        game->quick_mode = 1;
+        watch = const_cast<GAME_WATCH*>(commentary_presentation().watch(*game));
+        for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
+        for (uint8_t& going : game->runner_going) going = 0;
+        for (uint8_t& stealing : game->steal) stealing = 0;
+        game->balls = 1;
+        game->strikes = 1;
+        game->outs = 0;
+        game->bunt_this_pitch = 0;
+        game->wind_play = 0;
+        game->fielder_choice_made = 0;
+        game->converging_fielder = -1;
+    }
+    void TearDown() override {
+        for (PLAYER* player : named) {
+            player->first_name = nullptr;
+            player->last_name = nullptr;
+        }
+        game.reset();
+        fixture.reset();
+        install_record_lookups(world_lookups);
+        PitchCommentaryTexts::TearDown();
+    }
+    // Gives the player a name and returns his last name.
+    std::string name(PLAYER* player, const char* last) {
+        names.emplace_back().name.assign("Sam");
+        player->first_name = &names.back();
+        names.emplace_back().name.assign(last);
+        player->last_name = &names.back();
+        named.push_back(player);
+        return last;
+    }
+    void ball(int32_t type, int32_t fielder, int32_t location, int32_t outcome) {
+        game->ball_type = type;
+        game->ball_fielder = fielder;
+        game->retrieving_outfielder = fielder >= GP_LEFT_FIELD ? fielder : 0;
+        game->hit_location = location;
+        game->pa_outcome = outcome;
+    }
+    std::vector<std::string> told(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0) {
+        watch->commentary.clear();
+        game->announce_event(id, a1, a2, a3, a4);
+        return commentary_texts(*game);
+    }
+    std::string last_name_at(int32_t position) {
+        return name(game->player_of(game->get_lineup_player(position)), position == GP_PITCHER ? "Voss" : "Quill");
+    }
+    static bool holds(const std::vector<std::string>& lines, const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+
+    const RECORD_LOOKUPS* world_lookups = nullptr;
+    std::deque<PERSON_NAME> names;
+    std::vector<PLAYER*> named;
+    std::unique_ptr<FIXTURE> fixture;
+    std::unique_ptr<GAME> game;
+    GAME_WATCH* watch = nullptr;
+};
+
+TEST_F(BallInPlay, WhereABallAnInfielderPlaysInTheAirGoes) {
+    // A pop-up caught by the second baseman, told by its location code.
+    struct CASE {
+        int32_t location;
+        const char* phrase;
+        bool heading_foul;  // a foul-territory code adds a foul phrase after the direction
+    };
+    const CASE cases[] = {
+        {5, "in foul territory, right side...", true},
+        {56, "to shallow left field...", false},
+        {77, "to shallow left field...", false},
+        {86, "behind home plate...", false},
+        {22, "out toward second...", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.location);
+        ball(BALL_POPUP, GP_SECOND_BASE, c.location, PA_FLY_OUT);
+        game->fielding_difficulty = 2;
+        const std::vector<std::string> lines = told(EVENT_FLY_OUT);
+        const auto at = std::find(lines.begin(), lines.end(), c.phrase);
+        ASSERT_NE(at, lines.end());
+        const bool foul_next = at + 1 != lines.end() && at[1].find("foul") != std::string::npos;
+        EXPECT_EQ(foul_next, c.heading_foul) << (at + 1 != lines.end() ? at[1] : "");
+        EXPECT_EQ(watch->fielding_view_hint, 2);
+    }
+    // Location 14: a phrase on a won coin flip, no line at all on a lost one.
+    ball(BALL_POPUP, GP_SECOND_BASE, 14, PA_FLY_OUT);
+    int32_t said = 0;
+    int32_t silent = 0;
+    for (int32_t n = 0; n < 40; ++n) {
+        const std::vector<std::string> lines = told(EVENT_FLY_OUT);
+        for (const std::string& line : lines) EXPECT_GT(line.size(), 1u);
+        holds(lines, "on the infield, right side...") ? ++said : ++silent;
+    }
+    EXPECT_GT(said, 0);
+    EXPECT_GT(silent, 0);
+}
+
+TEST_F(BallInPlay, ALineDriveCaughtByThePitcher) {
+    ball(BALL_LINE_DRIVE, GP_PITCHER, 3, PA_FLY_OUT);
+    const std::string pitcher = last_name_at(GP_PITCHER);
+    const std::vector<std::string> lines = told(EVENT_FLY_OUT);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "and " + pitcher + " catches it! Good reaction!");
+    EXPECT_EQ(GAME_TEXT_VIEW(*game, &watch->fielding_view_hint).fielding_view_hint(), 2);
+    EXPECT_EQ(GAME_TEXT_VIEW(*game).fielding_view_hint(), 0);
+}
+
+TEST_F(BallInPlay, APopUpSingleBetweenFieldersTakesTwoLines) {
+    ball(BALL_POPUP, GP_CENTER_FIELD, 63, PA_SINGLE);
+    game->ball_depth = 1;
+    const std::string starts[] = {"there's miscommunication out there...", "who has it? No one --",
+                                  "nobody calls for the ball..."};
+    for (int32_t n = 0; n < 10; ++n) {
+        const std::vector<std::string> lines = told(EVENT_SINGLE);
+        auto at = std::find_first_of(lines.begin(), lines.end(), std::begin(starts), std::end(starts));
+        ASSERT_NE(at, lines.end());
+        ASSERT_NE(at + 1, lines.end());
+        EXPECT_EQ(at[1], "and...");
+    }
+}
+
+TEST_F(BallInPlay, AGroundBallTagOnTheBatterEndsWithoutAnOutLine) {
+    ball(BALL_GROUND, GP_SECOND_BASE, 24, PA_GROUND_OUT);
+    game->infield_lane = 6;
+    const std::string batter = name(game->player_of(game->batter), "Abbot");
+    const std::string second = last_name_at(GP_SECOND_BASE);
+    for (int32_t n = 0; n < 10; ++n) {
+        const int32_t outs_before = category_uses(*engine, 205) + category_uses(*engine, 209);
+        const std::vector<std::string> lines = told(EVENT_GROUND_BALL, 1, 5, 0, 1);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], batter + " is tagged for the out...");
+        EXPECT_EQ(lines.back(), second + " got to the line quickly...");
+        EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs_before);
+    }
+}
+
+TEST_F(BallInPlay, ARoutineGrounderInATiedNinthIsToldInFull) {
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_GROUND_OUT);
+    game->infield_lane = 4;
+    game->covering_fielder = GP_FIRST_BASE;
+    game->scheduled_game->innings = 9;
+    game->scheduled_game->runs0 = 3;
+    game->scheduled_game->runs1 = 3;
+    for (int32_t n = 0; n < 12; ++n) {
+        const int32_t quick_before = category_uses(*engine, 168);
+        const int32_t outs_before = category_uses(*engine, 205) + category_uses(*engine, 209);
+        told(EVENT_GROUND_BALL, 1, 1);
+        EXPECT_EQ(category_uses(*engine, 168), quick_before);
+        EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs_before + 1);
+    }
+    EXPECT_EQ(GAME_TEXT_VIEW(*game).ground_ball_zone(), 4);
+}
+
+TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
+    ball(BALL_FLY, GP_LEFT_FIELD, 60, PA_HOME_RUN);
+    game->ball_depth = 4;
+    game->home_run_distance = 450;
+    int32_t flight_before = 0;
+    for (int32_t id = 224; id <= 237; ++id) flight_before += category_uses(*engine, id);
+    const int32_t long_gone = category_uses(*engine, 278);
+    told(EVENT_HOME_RUN);
+    int32_t flight_after = 0;
+    for (int32_t id = 224; id <= 237; ++id) flight_after += category_uses(*engine, id);
+    EXPECT_EQ(flight_after, flight_before);
+    EXPECT_EQ(category_uses(*engine, 278), long_gone + 1);
+    // 449 feet is told with its flight.
+    game->home_run_distance = 449;
+    told(EVENT_HOME_RUN);
+    flight_before = flight_after;
+    flight_after = 0;
+    for (int32_t id = 224; id <= 237; ++id) flight_after += category_uses(*engine, id);
+    EXPECT_GT(flight_after, flight_before);
+}
+
+TEST_F(BallInPlay, TheDoubleArrivalIsTheBatters) {
+    ball(BALL_FLY, GP_RIGHT_FIELD, 70, PA_DOUBLE);
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+    ASSERT_NE(other, NO_GAME_PLAYER);
+    game->runner_on(1) = other;
+    EXPECT_TRUE(told(EVENT_DOUBLE_ARRIVAL, 0, 1).empty());
+    game->runner_on(1) = game->batter;
+    const std::string batter = name(game->player_of(game->batter), "Abbot");
+    const std::vector<std::string> lines = told(EVENT_DOUBLE_ARRIVAL, 0, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], batter + " has a double...");
+}
+
+}  // namespace
+
+namespace {
+
+// The introductions of a set situation: season lines given to the players, leader marks put straight into
+// the game's record.
+class Introductions : public BallInPlay {
+protected:
+    void TearDown() override {
+        for (PLAYER* player : seasoned) {
+            ptrarray_delete_all<BASIC_PITCHING_STATS>(player->season_pitching_lines);
+            ptrarray_delete_all<BASIC_BATTING_STATS>(player->season_batting_lines);
+        }
+        BallInPlay::TearDown();
+    }
+    void pitching_season(PLAYER* player, int32_t games, int32_t starts, int32_t saves) {
+        ptrarray_delete_all<BASIC_PITCHING_STATS>(player->season_pitching_lines);
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = static_cast<int16_t>(fixture->league->season_year);
+        line->league_id = fixture->league->league_id;
+        line->team_id = 1;
+        line->g = static_cast<uint8_t>(games);
+        line->gs = static_cast<uint8_t>(starts);
+        line->s = static_cast<uint8_t>(saves);
+        line->w = 4;
+        line->l = 2;
+        line->ip = 40;
+        line->er = 12;
+        player->season_pitching_lines.add(line);
+        seasoned.push_back(player);
+    }
+    void batting_season(PLAYER* player, int32_t plate_appearances) {
+        ptrarray_delete_all<BASIC_BATTING_STATS>(player->season_batting_lines);
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = static_cast<int16_t>(fixture->league->season_year);
+        line->league_id = fixture->league->league_id;
+        line->team_id = 1;
+        line->g = 10;
+        line->pa = static_cast<int16_t>(plate_appearances);
+        line->ab = static_cast<int16_t>(plate_appearances);
+        line->h = static_cast<int16_t>(plate_appearances / 4);
+        line->hr = 3;
+        line->rbi = 9;
+        player->season_batting_lines.add(line);
+        seasoned.push_back(player);
+    }
+    void ranks(PLAYER* player, std::array<uint8_t, LEADER_CATEGORY_COUNT> marks) { watch->leader_ranks[player] = marks; }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(BallInPlay::SetUp());
+        fixture->league->abbr = "FXL";
+    }
+    PLAYER* pitcher() { return game->player_of(game->pitcher); }
+    PLAYER* batter() { return game->player_of(game->batter); }
+    // The pitcher as the side's second pitcher (a reliever) or as its only one (the starter).
+    void relieving(bool reliever) {
+        std::vector<int16_t>& used = game->sides[game->fielding_side].pitchers_used;
+        used.assign(reliever ? 2 : 1, game->pitcher);
+    }
+    std::string sub_league() const {
+        const SUB_LEAGUE* sub = fixture->league->get_sub_league(game->sides[game->fielding_side].team->sub_league_id);
+        return sub != nullptr && !sub->name.is_empty() ? sub->name.c_str() : fixture->league->abbr.c_str();
+    }
+
+    std::vector<PLAYER*> seasoned;
+};
+
+TEST_F(Introductions, PitchersAndFielders) {
+    const std::string last = name(pitcher(), "Voss");
+    const std::string team = game->sides[game->fielding_side].team->name.c_str();
+    pitcher()->throws = 1;
+
+    // A reliever: five games give no season line, seven do; 10 saves ranked first say nothing, 11 do.
+    relieving(true);
+    struct RELIEF {
+        int32_t games, saves;
+        size_t lines_at_least, lines_at_most;
+        const char* saves_line;
+    };
+    const RELIEF reliefs[] = {
+        {5, 0, 2, 2, nullptr},
+        {7, 0, 4, 5, nullptr},
+        {7, 10, 4, 5, nullptr},
+        {7, 11, 5, 6, " ranks 1st in the league in saves with 11..."},
+    };
+    for (const RELIEF& r : reliefs) {
+        SCOPED_TRACE(r.games * 100 + r.saves);
+        pitching_season(pitcher(), r.games, 0, r.saves);
+        ranks(pitcher(), {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+        const std::vector<std::string> lines = told(EVENT_PITCHER_ENTRY);
+        ASSERT_GE(lines.size(), r.lines_at_least);
+        EXPECT_LE(lines.size(), r.lines_at_most);
+        EXPECT_EQ(lines[0], "SUBSTITUTION...");
+        EXPECT_EQ(lines[1], "Now pitching for " + team + ": RHP Sam " + last + ".");
+        if (r.saves_line != nullptr) {
+            EXPECT_EQ(lines.back(), last + r.saves_line);
+        }
+    }
+    // The hand before "HP ".
+    struct HAND {
+        uint8_t throws;
+        const char* mark;
+    };
+    for (const HAND& h : {HAND{2, "L"}, HAND{0, "-"}, HAND{7, "-"}}) {
+        pitcher()->throws = h.throws;
+        const std::vector<std::string> lines = told(EVENT_PITCHER_ENTRY);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], "Now pitching for " + team + ": " + h.mark + "HP Sam " + last + ".");
+    }
+
+    // A starter: nothing before the season, the opening alone after one start, the rank sentence from six.
+    relieving(false);
+    fixture->league->league_state = 1;
+    pitching_season(pitcher(), 8, 8, 0);
+    EXPECT_TRUE(told(EVENT_PITCHER_ENTRY).empty());
+    fixture->league->league_state = 2;
+    pitching_season(pitcher(), 1, 1, 0);
+    EXPECT_EQ(told(EVENT_PITCHER_ENTRY).size(), 1u);
+    struct START {
+        std::array<uint8_t, LEADER_CATEGORY_COUNT> marks;
+        std::string last_line;
+    };
+    const START starts[] = {
+        {{1, 2, 1, 1, 3, 0, 0, 0, 0, 0}, last + " leads the " + sub_league() + " in all pitching triple crown categories!"},
+        {{0, 0, 0, 0, 2, 0, 0, 0, 0, 0}, last + " is 2nd in the " + sub_league() + " in IP..."},
+        {{1, 0, 0, 3, 0, 0, 0, 0, 0, 0}, last + " is 1st in the " + sub_league() + " in wins, 3rd in K's..."},
+    };
+    pitching_season(pitcher(), 6, 6, 0);
+    for (const START& s : starts) {
+        ranks(pitcher(), s.marks);
+        const std::vector<std::string> lines = told(EVENT_PITCHER_ENTRY);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), s.last_line);
+    }
+
+    // A fielder who comes in: "at" for the infield, "in" for the outfield.
+    struct FIELDER {
+        int32_t position;
+        const char* start;
+    };
+    for (const FIELDER& f : {FIELDER{GP_SHORTSTOP, "Now at SS: Sam "}, FIELDER{GP_LEFT_FIELD, "Now in LF: Sam "}}) {
+        const std::string fielder = name(game->player_of(game->get_lineup_player(f.position)), "Reed");
+        EXPECT_EQ(told(EVENT_DEFENSIVE_CHANGE, 0, f.position), std::vector<std::string>{f.start + fielder + "..."});
+    }
+    EXPECT_TRUE(told(EVENT_DEFENSIVE_CHANGE, 0, 10).empty());
+}
+
+TEST_F(Introductions, BattersAndPinchRunners) {
+    const std::string last = name(batter(), "Abbot");
+    GAME_PLAYER& in_game = game->players[static_cast<size_t>(game->batter)];
+
+    // A pinch runner on an empty base adds nothing; on an occupied one the substitution and his name.
+    EXPECT_TRUE(told(EVENT_BATTER_UP, 0, 2).empty());
+    game->runner_on(1) = game->batter;
+    std::vector<std::string> lines = told(EVENT_BATTER_UP, 0, 2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "SUBSTITUTION...");
+    EXPECT_NE(lines[1].find("Sam Abbot"), std::string::npos);
+    EXPECT_NE(lines[1].find("second base"), std::string::npos);
+    game->runner_on(1) = NO_GAME_PLAYER;
+
+    // The first plate appearance: 20 plate appearances give the plain introduction alone.
+    in_game.game_position = GP_FIRST_BASE;
+    in_game.batting = BASIC_BATTING_STATS();
+    batting_season(batter(), 20);
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t plain = category_uses(*engine, 193);
+        EXPECT_EQ(told(EVENT_BATTER_UP).size(), 1u);
+        EXPECT_EQ(category_uses(*engine, 193), plain + 1);
+    }
+    // 51 plate appearances and a batting-average rank of 2: the rank line on the season branch.
+    batting_season(batter(), 51);
+    ranks(batter(), {0, 0, 0, 0, 0, 2, 0, 0, 0, 0});
+    bool ranked = false;
+    for (int32_t n = 0; n < 16; ++n) {
+        for (const std::string& line : told(EVENT_BATTER_UP))
+            ranked = ranked || line == "he is 2nd in the " + sub_league() + " in batting average at .235...";
+    }
+    EXPECT_TRUE(ranked);
+    // 50 give no rank line.
+    batting_season(batter(), 50);
+    for (int32_t n = 0; n < 16; ++n)
+        for (const std::string& line : told(EVENT_BATTER_UP)) EXPECT_EQ(line.find("he is 2nd"), std::string::npos);
+
+    // A pinch hitter: the player he bats for, else the plain introduction.
+    in_game.game_position = GP_PINCH_HITTER;
+    const int32_t slot = std::max<int32_t>(in_game.order_slot, 0);
+    std::vector<int16_t>& held = game->sides[game->batting_side].slot_players[slot];
+    const std::vector<int16_t> kept = held;
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& s : game->sides[game->batting_side].order)
+        if (s.player != game->batter && s.player != NO_GAME_PLAYER) other = s.player;
+    const std::string replaced = name(game->player_of(other), "Crane");
+    held = {other, game->batter};
+    lines = told(EVENT_BATTER_UP);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "SUBSTITUTION...");
+    EXPECT_EQ(lines[1], "Sam " + last + " will hit for " + replaced + "...");
+    held = {game->batter};
+    const int32_t plain = category_uses(*engine, 193);
+    lines = told(EVENT_BATTER_UP);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(category_uses(*engine, 193), plain + 1);
+    held = kept;
+
+    // A later plate appearance with nobody in scoring position: the summary of his day.
+    in_game.game_position = GP_FIRST_BASE;
+    struct DAY {
+        int16_t ab, h, d, hr, rbi, k, bb;
+        std::vector<std::string> endings;  // one of these is the last line; none: only the introduction
+    };
+    const DAY days[] = {
+        {1, 0, 0, 0, 0, 0, 0, {}},
+        {2, 0, 0, 0, 0, 0, 0, {"he's 0 for 2 today...", "he's gone hitless in 2 at-bats so far...",
+                               "he has not gotten a hit in 2 at-bats so far..."}},
+        {2, 2, 0, 0, 0, 0, 0, {"he's a perfect 2 for 2.", "he has 2 hits in as many at-bats.", "going 2 for 2."}},
+        {1, 1, 0, 0, 0, 0, 0, {"he's 1 for 1.", "so far he's 1 for 1.", "he's gone 1 for 1 at the plate so far."}},
+        {3, 1, 1, 0, 2, 0, 0, {"with one double and 2 RBI."}},
+        {3, 1, 0, 0, 0, 0, 1, {"with one walk."}},
+        {4, 3, 0, 3, 3, 0, 0, {"with 3 home runs and 3 RBI."}},
+        {4, 2, 0, 2, 3, 0, 0, {"going 2 for 4 with 3 RBI!", "driving in 3 today!", "driving in 3!"}},
+    };
+    for (const DAY& d : days) {
+        SCOPED_TRACE(d.ab * 10 + d.h);
+        in_game.batting = BASIC_BATTING_STATS();
+        in_game.batting.pa = d.ab;
+        in_game.batting.ab = d.ab;
+        in_game.batting.h = d.h;
+        in_game.batting.d = static_cast<uint8_t>(d.d);
+        in_game.batting.hr = static_cast<uint8_t>(d.hr);
+        in_game.batting.rbi = d.rbi;
+        in_game.batting.k = d.k;
+        in_game.batting.bb = d.bb;
+        for (int32_t n = 0; n < 6; ++n) {
+            lines = told(EVENT_BATTER_UP);
+            ASSERT_FALSE(lines.empty());
+            if (d.endings.empty()) {
+                EXPECT_EQ(lines.size(), 1u);
+            } else {
+                EXPECT_NE(std::find(d.endings.begin(), d.endings.end(), lines.back()), d.endings.end()) << lines.back();
+            }
+        }
+    }
+}
+
+TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {
+    ranks(batter(), {0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
+    fixture->league->league_state = 1;
+    mark_league_leaders(*watch, *game);
+    EXPECT_TRUE(watch->leader_ranks.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class PreGame : public BallInPlay {
+protected:
+    // Played games between the two clubs, the visitors winning the first `visitor_wins`.
+    void played(int32_t games, int32_t visitor_wins) {
+        for (int32_t n = 0; n < games; ++n) {
+            SCHEDULED_GAME* earlier = fixture->add_game(GT_REGULAR);
+            earlier->played = 1;
+            earlier->runs0 = static_cast<uint8_t>(n < visitor_wins ? 5 : 1);
+            earlier->runs1 = static_cast<uint8_t>(n < visitor_wins ? 2 : 4);
+        }
+    }
+    TEAM& away() { return *game->sides[0].team; }
+    TEAM& home() { return *game->sides[1].team; }
+    std::vector<std::string> opening() { return told(EVENT_GAME_START); }
+    static bool any(const std::vector<std::string>& lines, const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(PreGame, TheRegularSeasonWelcome) {
+    game->scheduled_game->game_type = GT_REGULAR;
+    away().g = 5, away().w = 3, away().l = 2, away().streak = 3;
+    home().g = 5, home().w = 2, home().l = 3, home().streak = -4;
+    // No home game yet: Opening Day; five games each: no standings; a streak of 3 is not told, -4 is.
+    std::vector<std::string> lines = opening();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Welcome fans, it's Opening Day here in " + std::string(home().name.c_str()) + "!");
+    EXPECT_FALSE(any(lines, "3-2"));
+    EXPECT_FALSE(any(lines, "3-game"));
+    EXPECT_TRUE(any(lines, "4-game"));
+    EXPECT_TRUE(any(lines, "Both teams meet for the first time this season."));
+    EXPECT_EQ(lines.back(), "...");
+    EXPECT_EQ(lines[lines.size() - 2], "...");
+
+    // Six games each: the standings of both; visitors 3-5 against the home club: its lead, 5 and 3.
+    away().g = 6, away().w = 4, away().l = 2;
+    home().g = 6, home().w = 2, home().l = 4;
+    played(8, 3);
+    const std::string leader = home().name.c_str();
+    for (int32_t n = 0; n < 12; ++n) {
+        lines = opening();
+        EXPECT_NE(lines[0].rfind("Welcome fans, it's Opening Day", 0), 0u);
+        EXPECT_TRUE(any(lines, "4-2"));
+        EXPECT_TRUE(any(lines, "2-4"));
+        const bool series = any(lines, leader + " leads the season series, 5 games to 3.") ||
+                            any(lines, leader + " has won 5 of 8 games from") || any(lines, leader + " is 5-3 versus") ||
+                            any(lines, leader + " has taken 5 of 8 from") ||
+                            any(lines, "Head to head, " + leader + " has won 5 of 8") ||
+                            any(lines, "stands at 5-3 in favor of " + leader + ".");
+        EXPECT_TRUE(series);
+    }
+}
+
+TEST_F(PreGame, StartTimeWeatherAndWind) {
+    game->scheduled_game->game_type = GT_REGULAR;
+    played(2, 1);
+    struct CASE {
+        uint16_t time;
+        const char* said;      // a phrase some opening says
+        const char* not_said;  // a phrase no opening says
+    };
+    const CASE cases[] = {
+        {1800, "Good evening", "Good afternoon"}, {1800, "Tonight, the", "Today, the Hosts take on"},
+        {1800, " today.", " tonight."},          {1900, " tonight.", " today."},
+        {1300, "Good afternoon", "Good evening"},
+    };
+    game->park->type = 0;
+    game->roof_closed = 0;
+    game->sky = 1;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.time);
+        game->scheduled_game->time = c.time;
+        bool said = false;
+        for (int32_t n = 0; n < 60; ++n) {
+            const std::vector<std::string> lines = opening();
+            said = said || any(lines, c.said);
+            EXPECT_FALSE(any(lines, c.not_said));
+        }
+        EXPECT_TRUE(said);
+    }
+    // A dome: no weather, no wind; 33 degrees of precipitation: snow; 34: rain.
+    game->wind_speed = 12;
+    game->park->type = 1;
+    std::vector<std::string> lines = opening();
+    EXPECT_FALSE(any(lines, "degrees"));
+    EXPECT_FALSE(any(lines, "wind"));
+    game->park->type = 0;
+    game->sky = 4;
+    game->temperature = 33;
+    lines = opening();
+    EXPECT_TRUE(any(lines, "We have 33 degrees and snow in the forecast!"));
+    EXPECT_TRUE(any(lines, "The wind is blowing "));
+    game->temperature = 34;
+    lines = opening();
+    EXPECT_FALSE(any(lines, "snow"));
+    EXPECT_TRUE(any(lines, "rain"));
+    game->roof_closed = 1;
+    lines = opening();
+    EXPECT_TRUE(any(lines, "The roof is closed today, as it's raining outside."));
+    EXPECT_FALSE(any(lines, "The wind is blowing "));
+}
+
+TEST_F(PreGame, ThePlayoffSeries) {
+    LEAGUE& league = *fixture->league;
+    league.league_playoffs.round_names[0] = "Final";
+    league.league_playoffs.best_of[0] = 7;
+    auto* series = new PLAYOFF_FIXTURE();
+    series->team_id0 = away().team_id;
+    series->team_id1 = home().team_id;
+    series->best_of = 7;
+    league.playoff_fixtures.add(series);
+    game->scheduled_game->game_type = GT_PLAYOFF;
+    struct CASE {
+        uint8_t played, wins0, wins1;
+        const char* number;
+        std::string second;  // the series line; empty: none
+    };
+    const std::string visitors = away().name.c_str();
+    const std::string hosts = home().name.c_str();
+    const CASE cases[] = {
+        {0, 0, 0, "one", ""},
+        {7, 3, 3, "eight", "This is THE game, there is no tomorrow for the loser!"},
+        {8, 4, 4, "9", "The series between " + hosts + " and " + visitors + " is tied at 4!"},
+        {3, 3, 0, "four", visitors + " is trying to sweep " + hosts + " today!"},
+        {3, 1, 2, "four", hosts + " has a 2-1 series lead over " + visitors + "!"},
+        {5, 2, 3, "six", hosts + " leads the series, 3-2!"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.number);
+        series->played = c.played;
+        series->result0 = c.wins0;
+        series->result1 = c.wins1;
+        const std::vector<std::string> lines = opening();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_TRUE(lines[0] == std::string("Welcome to game number ") + c.number + " of the Final!" ||
+                    lines[0] == std::string("Lets get ready for game number ") + c.number + " of the Final!")
+            << lines[0];
+        if (!c.second.empty()) {
+            EXPECT_EQ(c.played == 5 ? lines[2] : lines[1], c.second);
+        }
+    }
+    // Without a series record the opening is left out, the rest is said.
+    ptrarray_delete_all<PLAYOFF_FIXTURE>(league.playoff_fixtures);
+    const std::vector<std::string> lines = opening();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_FALSE(any(lines, "game number"));
+    EXPECT_EQ(lines.back(), "...");
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture's lookups with a list of players, as the leader lists walk it.
+class LISTED_LOOKUPS : public game_fixture::LOOKUPS {
+public:
+    const PTRARRAY* players() const override { return &listed; }
+    PTRARRAY listed;
+};
+
+TEST_F(Introductions, LeaderMarksRankTiesAndTheLowestEarnedRunAverage) {
+    LISTED_LOOKUPS listed;
+    static_cast<game_fixture::LOOKUPS&>(listed) = fixture->lookups;
+    struct PITCHER_LINE {
+        int32_t wins, earned_runs;
+        uint8_t wins_rank, era_rank;
+    };
+    // Wins 12, 10, 9, 9, 8, 7: the two tied for third both rank 3, the next one 5, the last none.
+    const PITCHER_LINE lines[] = {{12, 80, 1, 5}, {10, 70, 2, 4}, {9, 60, 3, 3},
+                                  {9, 50, 3, 2},  {8, 40, 5, 1},  {7, 90, 0, 0}};
+    std::vector<PLAYER*> pitchers;
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        PLAYER* player = &fixture->player(0, static_cast<int32_t>(i));
+        pitching_season(player, 30, 30, 0);
+        auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        line->w = static_cast<uint8_t>(lines[i].wins);
+        line->er = static_cast<int16_t>(lines[i].earned_runs);
+        line->ip = 200;
+        listed.listed.add(player);
+        pitchers.push_back(player);
+    }
+    install_record_lookups(&listed);
+    watch->leader_ranks[batter()] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // an earlier game's marks
+    mark_league_leaders(*watch, *game);
+    install_record_lookups(&fixture->lookups);
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto found = watch->leader_ranks.find(pitchers[i]);
+        const uint8_t wins = found != watch->leader_ranks.end() ? found->second[0] : 0;
+        const uint8_t era = found != watch->leader_ranks.end() ? found->second[2] : 0;
+        EXPECT_EQ(wins, lines[i].wins_rank);
+        EXPECT_EQ(era, lines[i].era_rank);
+    }
+    if (std::find(pitchers.begin(), pitchers.end(), batter()) == pitchers.end()) {
+        const auto stale = watch->leader_ranks.find(batter());
+        EXPECT_TRUE(stale == watch->leader_ranks.end() || stale->second[0] == 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Introductions, TheRecordAgainstTheFieldingClubAndItsHomeRuns) {
+    name(batter(), "Abbot");
+    GAME_PLAYER& in_game = game->players[static_cast<size_t>(game->batter)];
+    in_game.game_position = GP_FIRST_BASE;
+    in_game.batting = BASIC_BATTING_STATS();
+    batting_season(batter(), 21);
+    SCHEDULED_GAME* earlier = fixture->add_game(GT_REGULAR);
+    earlier->played = 1;
+    auto* line = new BASIC_BATTING_STATS();
+    line->game_id = earlier->game_id;
+    line->league_id = fixture->league->league_id;
+    line->year = static_cast<int16_t>(fixture->league->season_year);
+    line->team_id = game->sides[game->batting_side].team->team_id;
+    line->pa = 4;
+    line->ab = 4;
+    line->h = 2;
+    line->rbi = 3;
+    batter()->game_batting_lines.add(line);
+    struct CASE {
+        uint8_t home_runs;
+        const char* tail;  // null: no second line
+    };
+    const CASE cases[] = {{0, nullptr}, {1, "with 1 home run and 3 RBI..."}, {3, "with 3 home runs and 3 RBI..."}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.home_runs);
+        line->hr = c.home_runs;
+        bool record = false;
+        bool tail = false;
+        for (int32_t n = 0; n < 20; ++n) {
+            const std::vector<std::string> lines = told(EVENT_BATTER_UP);
+            for (const std::string& text : lines) {
+                record = record || text.find("2 for 4") != std::string::npos ||
+                         text.find(".500") != std::string::npos || text.find("2 hits in 4") != std::string::npos;
+                if (text.rfind("with ", 0) == 0) {
+                    ASSERT_NE(c.tail, nullptr) << text;
+                    EXPECT_EQ(text, c.tail);
+                    tail = true;
+                }
+            }
+        }
+        EXPECT_TRUE(record);
+        EXPECT_EQ(tail, c.tail != nullptr);
+    }
+    ptrarray_delete_all<BASIC_BATTING_STATS>(batter()->game_batting_lines);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Introductions, AHittingStreakOnTheFirstPlateAppearance) {
+    name(batter(), "Abbot");
+    GAME_PLAYER& in_game = game->players[static_cast<size_t>(game->batter)];
+    in_game.game_position = GP_FIRST_BASE;
+    batting_season(batter(), 10);
+    auto* streak = new PLAYER_STREAK();
+    streak->league_id = fixture->league->league_id;
+    streak->streak_id = 0;
+    batter()->streaks.add(streak);
+    struct CASE {
+        uint8_t length;
+        int16_t game_type;
+        int16_t plate_appearances;  // of the day
+        bool sometimes, always;
+    };
+    const CASE cases[] = {
+        {9, GT_REGULAR, 0, false, false},  {12, GT_REGULAR, 0, true, false}, {15, GT_REGULAR, 0, true, true},
+        {15, GT_SPRING, 0, false, false},  {15, GT_PLAYOFF, 0, false, false}, {15, GT_REGULAR, 2, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.length * 10 + c.game_type);
+        streak->value = c.length;
+        game->scheduled_game->game_type = c.game_type;
+        in_game.batting = BASIC_BATTING_STATS();
+        in_game.batting.pa = c.plate_appearances;
+        in_game.batting.ab = c.plate_appearances;
+        int32_t told_streak = 0;
+        const int32_t tries = 30;
+        for (int32_t n = 0; n < tries; ++n) {
+            for (const std::string& text : told(EVENT_BATTER_UP)) {
+                const std::string length = std::to_string(c.length);
+                if (text.find("Sam Abbot") != std::string::npos && text.find(length) != std::string::npos) ++told_streak;
+                if (text.rfind("to " + length + " straight games.", 0) == 0) ++told_streak;
+            }
+        }
+        EXPECT_EQ(told_streak > 0, c.sometimes);
+        EXPECT_EQ(told_streak == tries, c.always) << told_streak;
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+}
+
+}  // namespace
+
+namespace {
+
+// A five-club division: the home club is last, the visitors second.
+TEST_F(PreGame, TheDivisionPlaceOfAFiveClubDivision) {
+    LISTED_LOOKUPS listed;
+    static_cast<game_fixture::LOOKUPS&>(listed) = fixture->lookups;
+    std::vector<std::unique_ptr<TEAM>> others;
+    auto* sub = new SUB_LEAGUE(0, "Upland League");
+    auto* division = new DIVISION(0, "North");
+    sub->divisions.add(division);
+    fixture->league->sub_leagues.add(sub);
+    division->add_team_id(away().team_id);
+    division->add_team_id(home().team_id);
+    const int16_t records[][2] = {{9, 1}, {5, 5}, {4, 6}};
+    for (const auto& record : records) {
+        others.push_back(std::make_unique<TEAM>(ZIRK_STRING("Other"), ZIRK_STRING("OTH"), ZIRK_STRING("Others")));
+        TEAM& team = *others.back();
+        team.team_id = static_cast<int32_t>(listed.teams_.size()) + 1;
+        team.league_id = 1;
+        team.g = static_cast<int16_t>(record[0] + record[1]);
+        team.w = record[0];
+        team.l = record[1];
+        listed.teams_.push_back(&team);
+        division->add_team_id(team.team_id);
+    }
+    install_record_lookups(&listed);
+    game->scheduled_game->game_type = GT_REGULAR;
+    played(2, 1);
+    away().g = 10, away().w = 6, away().l = 4;
+    home().g = 10, home().w = 2, home().l = 8;
+    const std::string visitors = away().name.c_str();
+    const std::string hosts = home().name.c_str();
+    bool second = false;
+    bool last = false;
+    for (int32_t n = 0; n < 30; ++n) {
+        for (const std::string& text : opening()) {
+            second = second || (text.find("2nd") != std::string::npos);
+            last = last || (text.find("last") != std::string::npos);
+            EXPECT_EQ(text.find("5th"), std::string::npos) << text;
+        }
+    }
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(last);
+    bool division_named = false;
+    for (int32_t n = 0; n < 10 && !division_named; ++n)
+        for (const std::string& text : opening()) division_named = division_named || text.find("Upland League North") != std::string::npos;
+    EXPECT_TRUE(division_named);
+    install_record_lookups(&fixture->lookups);
 }
 
 }  // namespace
