@@ -314,7 +314,8 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
         if (active_only && player->retired != 0) continue;
         if (!(streak && current) && !player->has_season_stats(year, sub_league_index, league_id)) continue;
         if (streak) {
-            const int32_t length = player->get_best_streak_length(league_id, code - 800, year);
+            // Without a season every streak counts (the all-time boards); with one, those open or ended since.
+            const int32_t length = player->get_best_streak_length(league_id, code - 800, current ? 0 : year);
             if (length > 0) entries.push_back({player, static_cast<double>(length), static_cast<double>(length)});
             continue;
         }

@@ -173,7 +173,8 @@ TEST(LeagueLeaders, FieldersQualifyByGamesAtThePositionAndStreaksByTheirSeason) 
         EXPECT_EQ(w.ids(709, 2, c.position), (std::vector<int32_t>{short_of.id, enough.id})) << c.name;
         EXPECT_EQ(w.ids(706, 0, c.position), (std::vector<int32_t>{enough.id, short_of.id})) << c.name;  // errors
     }
-    // Streaks: the longest still open or ended in the season or later; every player in the current season.
+    // Streaks: without a season every streak of every player; with one, the longest still open or ended in the
+    // season or later.
     LEADER_WORLD w;
     PLAYER& open = w.hitter(1, 10, 1, 0, 0);
     PLAYER& ended_now = w.hitter(1, 10, 1, 0, 0);
@@ -183,7 +184,7 @@ TEST(LeagueLeaders, FieldersQualifyByGamesAtThePositionAndStreaksByTheirSeason) 
     w.streak(ended_now, 0, 20, 2030);
     w.streak(ended_before, 0, 30, 2029);
     w.streak(other_type, 3, 9, 0);
-    EXPECT_EQ(w.ids(800, 0), (std::vector<int32_t>{ended_now.id, open.id}));
+    EXPECT_EQ(w.ids(800, 0), (std::vector<int32_t>{ended_before.id, ended_now.id, open.id}));
     EXPECT_EQ(w.ids(803, 0), std::vector<int32_t>{other_type.id});
     // A past season lists only the players with a line of that season.
     EXPECT_TRUE(w.ids(800, 0, 0, 2029).empty());
