@@ -54,6 +54,46 @@ WM_BUTTON* coach_button(int32_t coach_id, const std::string& caption) {
 
 }  // namespace
 
+void append_scouting_report_cells(std::vector<WM_SCREEN_OBJECT*>& cells, const SCOUTING_REPORT& report, PLAYER& player,
+                                  bool pitcher, int32_t actual, int32_t potential, int32_t display, bool hide_grades) {
+    DATABASE* db = gs_game_database;
+    report.copy_to_player(player);
+    const RATING_SET& shown = player.ratings.shown_ratings;
+    const ZIRK_STRING& league = db->get_league_abbreviation(report.league_id);
+    cells.push_back(cell_text("GRID_ENTRY", league.get_length() > 0 ? league.c_str() : " "));
+    const auto pair = [&](int32_t now, int32_t talent) {
+        const int16_t now_value = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(now), actual);
+        const int16_t talent_value = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(talent), potential);
+        cells.push_back(cell_text(get_actual_rating_style_set(now_value),
+                                  UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(now), actual)));
+        cells.push_back(cell_text(get_potential_rating_style_set(talent_value),
+                                  std::string("(") +
+                                      UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(talent), potential) + ")"));
+    };
+    if (pitcher) {
+        pair(shown.pitching_ratings_overall.stuff, shown.pitching_ratings_talent.stuff);
+        pair(shown.pitching_ratings_overall.movement, shown.pitching_ratings_talent.movement);
+        pair(shown.pitching_ratings_overall.control, shown.pitching_ratings_talent.control);
+        cells.push_back(cell_text("GRID_ENTRY", get_velocity_band_string(report.ratings.velocity).c_str()));
+    } else {
+        pair(shown.batting_ratings_overall.contact, shown.batting_ratings_talent.contact);
+        pair(shown.batting_ratings_overall.power, shown.batting_ratings_talent.power);
+        pair(shown.batting_ratings_overall.eye, shown.batting_ratings_talent.eye);
+    }
+    const int32_t grades[2] = {report.current_grade, report.potential_grade};
+    for (int32_t k = 0; k < 2; ++k) {
+        if (hide_grades) {
+            cells.push_back(cell_text("GRID_ENTRY", "-"));
+        } else if (display == 1) {
+            cells.push_back(cell_text("GRID_ENTRY", std::to_string(grades[k]) + " / 80"));
+        } else if (display == 0) {
+            cells.push_back(new STAR_PANEL(k == 0 ? 1 : 0, get_style_set("GRID_ENTRY"), 1, rating_to_stars(grades[k])));
+        } else {
+            cells.push_back(nullptr);
+        }
+    }
+}
+
 CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32_t left, PLAYER& player) {
     CONTRACT_SCOUTING_VIEW view;
     DATABASE* db = gs_game_database;
@@ -99,43 +139,8 @@ CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32
 
         const auto add_report = [&](const SCOUTING_REPORT& report, WM_SCREEN_OBJECT* source, bool hide_grades,
                                     const std::string& caption) {
-            report.copy_to_player(player);
-            const RATING_SET& shown = player.ratings.shown_ratings;
             std::vector<WM_SCREEN_OBJECT*> cells = {source};
-            const ZIRK_STRING& league = db->get_league_abbreviation(report.league_id);
-            cells.push_back(cell_text("GRID_ENTRY", league.get_length() > 0 ? league.c_str() : " "));
-            const auto pair = [&](int32_t now, int32_t talent) {
-                const int16_t now_value = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(now), actual);
-                const int16_t talent_value = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(talent), potential);
-                cells.push_back(cell_text(get_actual_rating_style_set(now_value),
-                                          UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(now), actual)));
-                cells.push_back(cell_text(get_potential_rating_style_set(talent_value),
-                                          std::string("(") +
-                                              UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(talent), potential) +
-                                              ")"));
-            };
-            if (pitcher) {
-                pair(shown.pitching_ratings_overall.stuff, shown.pitching_ratings_talent.stuff);
-                pair(shown.pitching_ratings_overall.movement, shown.pitching_ratings_talent.movement);
-                pair(shown.pitching_ratings_overall.control, shown.pitching_ratings_talent.control);
-                cells.push_back(cell_text("GRID_ENTRY", get_velocity_band_string(report.ratings.velocity).c_str()));
-            } else {
-                pair(shown.batting_ratings_overall.contact, shown.batting_ratings_talent.contact);
-                pair(shown.batting_ratings_overall.power, shown.batting_ratings_talent.power);
-                pair(shown.batting_ratings_overall.eye, shown.batting_ratings_talent.eye);
-            }
-            const int32_t grades[2] = {report.current_grade, report.potential_grade};
-            for (int32_t k = 0; k < 2; ++k) {
-                if (hide_grades) {
-                    cells.push_back(cell_text("GRID_ENTRY", "-"));
-                } else if (display == 1) {
-                    cells.push_back(cell_text("GRID_ENTRY", std::to_string(grades[k]) + " / 80"));
-                } else if (display == 0) {
-                    cells.push_back(new STAR_PANEL(k == 0 ? 1 : 0, get_style_set("GRID_ENTRY"), 1, rating_to_stars(grades[k])));
-                } else {
-                    cells.push_back(nullptr);
-                }
-            }
+            append_scouting_report_cells(cells, report, player, pitcher, actual, potential, display, hide_grades);
             put_row(*grid, row++, cells, row_weights);
             view.rows.push_back(caption);
         };

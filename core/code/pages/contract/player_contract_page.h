@@ -10,6 +10,8 @@ class LEAGUE;
 class PANEL_FRAME;
 class PLAYER;
 class PLAYER_CONTRACT;
+class SCOUTING_REPORT;
+class WM_SCREEN_OBJECT;
 class WM_GRID;
 
 // Puts the page's maker into the page factory and installs the action menus.
@@ -36,3 +38,8 @@ struct CONTRACT_SCOUTING_VIEW {
     std::string text;
 };
 CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32_t left, PLAYER& player);
+// The cells of a scouting report's row after its source cell, as both scouting tabs show them: the league, the
+// three rating pairs of the report (a pitcher's with his velocity band), the current and potential grades ("-"
+// when hidden, "n / 80", stars, or empty by the display choice). The report's ratings are left shown on the player.
+void append_scouting_report_cells(std::vector<WM_SCREEN_OBJECT*>& cells, const SCOUTING_REPORT& report, PLAYER& player,
+                                  bool pitcher, int32_t actual, int32_t potential, int32_t display, bool hide_grades);

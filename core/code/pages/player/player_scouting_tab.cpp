@@ -20,6 +20,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
 #include "mytools/utility_functions.h"
+#include "pages/contract/player_contract_page.h"
 #include "pages/lists/rating_panels.h"
 #include "pages/player/player_page.h"
 #include "wm_button.h"
@@ -94,43 +95,8 @@ void PLAYER_PAGE::create_scouting_reports_tab() {
         report_cells(*grid, row++, heads, head_weights);
 
         auto add_report = [&](SCOUTING_REPORT& report, WM_SCREEN_OBJECT* source, bool hide_grades) {
-            report.copy_to_player(*player);
-            const RATING_SET& shown = player->ratings.shown_ratings;
             std::vector<WM_SCREEN_OBJECT*> cells = {source};
-            const ZIRK_STRING& league = db->get_league_abbreviation(report.league_id);
-            cells.push_back(report_text("GRID_ENTRY", league.get_length() > 0 ? league.c_str() : " "));
-            auto pair = [&](int32_t now, int32_t talent) {
-                const int16_t now_value = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(now), actual);
-                const int16_t talent_value = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(talent), potential);
-                cells.push_back(report_text(get_actual_rating_style_set(now_value),
-                                            UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(now), actual)));
-                cells.push_back(report_text(get_potential_rating_style_set(talent_value),
-                                            std::string("(") +
-                                                UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(talent), potential) +
-                                                ")"));
-            };
-            if (pitcher) {
-                pair(shown.pitching_ratings_overall.stuff, shown.pitching_ratings_talent.stuff);
-                pair(shown.pitching_ratings_overall.movement, shown.pitching_ratings_talent.movement);
-                pair(shown.pitching_ratings_overall.control, shown.pitching_ratings_talent.control);
-                cells.push_back(report_text("GRID_ENTRY", get_velocity_band_string(report.ratings.velocity).c_str()));
-            } else {
-                pair(shown.batting_ratings_overall.contact, shown.batting_ratings_talent.contact);
-                pair(shown.batting_ratings_overall.power, shown.batting_ratings_talent.power);
-                pair(shown.batting_ratings_overall.eye, shown.batting_ratings_talent.eye);
-            }
-            const int32_t grades[2] = {report.current_grade, report.potential_grade};
-            for (int32_t k = 0; k < 2; ++k) {
-                if (hide_grades) {
-                    cells.push_back(report_text("GRID_ENTRY", "-"));
-                } else if (display == 1) {
-                    cells.push_back(report_text("GRID_ENTRY", std::to_string(grades[k]) + " / 80"));
-                } else if (display == 0) {
-                    cells.push_back(new STAR_PANEL(k == 0 ? 1 : 0, get_style_set("GRID_ENTRY"), 1, rating_to_stars(grades[k])));
-                } else {
-                    cells.push_back(nullptr);
-                }
-            }
+            append_scouting_report_cells(cells, report, *player, pitcher, actual, potential, display, hide_grades);
             report_cells(*grid, row++, cells, row_weights);
         };
 
