@@ -52,9 +52,12 @@ DATABASE::DATABASE(const char* name) {
     if (weather_text_loader == nullptr) weather_text_loader = load_weather_txt;
     almanac_list.set_element_destructor(delete_text);
 
-    // Stay where the last successful step left the folder.
-    if (!(statistics_folder.set_path("$MYCUSTDATA") && statistics_folder.enter_folder("stats", false))) {
-        if (statistics_folder.set_path("$MYAPPDATA")) statistics_folder.enter_folder("stats", false);
+    // Stay where the last successful step left the folder; a database made before the program's folders are
+    // known (a tool, a test of its own) has none.
+    if (!(is_known_folder_path("$MYCUSTDATA") && statistics_folder.set_path("$MYCUSTDATA") &&
+          statistics_folder.enter_folder("stats", false))) {
+        if (is_known_folder_path("$MYAPPDATA") && statistics_folder.set_path("$MYAPPDATA"))
+            statistics_folder.enter_folder("stats", false);
     }
 
     logo_sizes = {110, 90, 60, 50, 40, 25};

@@ -189,11 +189,35 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     }
     const int32_t command = static_cast<int32_t>(command_value);
     // Game setup (37) and league options and rules (30): the setup page on the active league, on its
-    // global or its rules tab. The page itself stays empty for an online world whose commissioner password
-    // was not given in this run.
+    // global or its rules tab. An online world whose commissioner password was not given in this run asks
+    // for it first (OK 38 or 31, Cancel 39 or 32); the page itself also stays empty until it is given.
     if (command == 37 || command == 30) {
         if (!world_is_loaded()) return 0;
+        const WORLD& world = *gs_game_database->world;
+        if (world.online_league_mode != 0 && world.password.is_set() && world.password.password_given == 0) {
+            auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Enter Commish Password", nullptr, "Enter Password:", "",
+                                                 32, 2, BUTTON_CHOICE{"OK", command == 37 ? 38 : 31, 0, BUTTON_POSITIVE},
+                                                 BUTTON_CHOICE{"Cancel", command == 37 ? 39 : 32, 0, BUTTON_CANCEL},
+                                                 page_handle_callback);
+            if (dialog->get_field() != nullptr) dialog->get_field()->flags |= TEXT_BOX_PASSWORD;
+            add_box(dialog);
+            return 0;
+        }
         return open_page(21, local_user().active_league_id, command == 37 ? 8 : 6) ? 10 : 0;
+    }
+    if (command == 38 || command == 31) {
+        const ENTER_TEXT_DIALOG* dialog = enclosing_name_dialog(object);
+        if (!world_is_loaded() || dialog == nullptr) return 4;
+        const std::string typed = dialog->get_field()->get_text();
+        if (gs_game_database->world->password.check_password(typed.c_str())) {
+            wm_close_all_dialogs();
+            open_page(21, local_user().active_league_id, command == 38 ? 8 : 6);
+            return 10;
+        }
+        add_box(new MESSAGE_BOX(skin_holder(), "Error!", "You have entered the wrong password.",
+                                BUTTON_CHOICE{"Help", 20000009, 0, BUTTON_HELP},
+                                BUTTON_CHOICE{"OK", command == 38 ? 39 : 32, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
+        return 4;
     }
     // Pages of the world: without a loaded one the command does nothing.
     for (const PAGE_COMMAND& c : page_commands) {

@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "game_setup_fixture.h"
+#include "framework/dialog_base.h"
+#include "framework/global_commands.h"
+#include "framework/text_box.h"
 #include "database/data_file_header.h"
 #include "creation/fictional_league.h"
 #include "dialogs/playoff_dialog.h"
@@ -141,6 +144,54 @@ TEST_F(GameSetupPage, OnlineLeagueStaysEmptyUntilThePasswordIsGiven) {
     ASSERT_NE(page(), nullptr);
     EXPECT_NE(page()->frame, nullptr);
     EXPECT_NE(page()->left_grid, nullptr);
+}
+
+// "Game Setup" and "League Options & Rules" of an online world ask for the commissioner password once a run:
+// a wrong one leaves the page closed with its message, the right one opens the page on its tab.
+TEST_F(GameSetupPage, TheBarsAskForTheCommissionerPasswordFirst) {
+    world().online_league_mode = 1;
+    ASSERT_TRUE(world().password.set_password("secret"));
+    world().password.password_given = 0;
+    const auto answer = [&](const std::string& text) {
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->get_field(), nullptr);
+        EXPECT_NE(dialog->get_field()->flags & TEXT_BOX_PASSWORD, 0);
+        dialog->get_field()->set_text(text.c_str());
+        WM_BUTTON* ok = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+            if (dialog->get_button(i).kind == BUTTON_POSITIVE) ok = dialog->get_button(i).button;
+        ASSERT_NE(ok, nullptr);
+        click(*ok);
+    };
+    // The command's sender: any widget (the bars' buttons send them).
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    for (const int32_t command : {30, 37}) {
+        SCOPED_TRACE(command);
+        world().password.password_given = 0;
+        wm_close_all_dialogs();
+        const GAME_SETUP_PAGE* before = page();
+        EXPECT_EQ(dispatch_frame_command(&sender, command, 0), 0);
+        frame(2);
+        EXPECT_EQ(newest_title(), "Enter Commish Password");
+        answer("wrong");
+        EXPECT_EQ(newest_message(), "You have entered the wrong password.");
+        EXPECT_EQ(world().password.password_given, 0);
+        EXPECT_EQ(page(), before);
+        wm_close_all_dialogs();
+        EXPECT_EQ(dispatch_frame_command(&sender, command, 0), 0);
+        frame(2);
+        answer("secret");
+        frame(3);
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->tab_item_id, command == 37 ? 8 : 6);
+        EXPECT_NE(page()->frame, nullptr);
+        // Given once, the command opens the page at once.
+        EXPECT_EQ(dispatch_frame_command(&sender, command, 0), 10);
+        apply_pages();
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->tab_item_id, command == 37 ? 8 : 6);
+    }
 }
 
 TEST_F(GameSetupPage, GlobalSetupTab) {
