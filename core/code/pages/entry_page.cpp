@@ -20,6 +20,7 @@
 #include "framework/text_box.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
@@ -580,6 +581,8 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
     for (int32_t id = 1; id <= database.teams.get_count(); ++id)
         if (TEAM* team = database.get_team(id)) team->human_id = 0;
     database.free_human_managers();
+    // The copied world counts as newly started until its first day is simulated.
+    if (database.world != nullptr) database.world->first_day = 1;
 
     add_entry_box(new ADD_MANAGER_DIALOG(skin_holder(), true, database, "Set Up Your Manager", "OK", ENTRY_MANAGER_OK,
                                          ENTRY_MANAGER_CANCEL, page_handle_callback, 0));

@@ -96,6 +96,8 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
         if (world.archive_html_annually != 0) services_.make_season_almanac(world.current_date.year);
     }
     world.current_date.add_days(1);
+    // A simulated day ends the world's first day.
+    world.first_day = 0;
     checkpoint(6);
     const CALENDAR_DATE& today = world.current_date;
     if (world.auto_save == AUTO_SAVE_DAILY) services_.save_database(database_);

@@ -335,6 +335,8 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     ASSERT_NE(gs_game_database, nullptr);
     EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
     EXPECT_EQ(gs_game_database->loaded, 1);
+    ASSERT_NE(gs_game_database->world, nullptr);
+    EXPECT_EQ(gs_game_database->world->first_day, 1);
     ASSERT_EQ(newest_title(), "Set Up Your Manager");
     auto* set_up = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(set_up, nullptr);

@@ -129,7 +129,10 @@ TEST_F(DayDriver, TheYearTurnsInItsFixedOrder) {
     w.world().current_date = date(31, 12, 2030);
     w.world().auto_save = 1;  // yearly
     w.world().archive_html_annually = 1;
+    // A newly started world is new only until its first simulated day.
+    w.world().first_day = 1;
     EXPECT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(w.world().first_day, 0);
     std::vector<std::string> year_turn;
     for (const std::string& call : services.calls) {
         for (const char* wanted : {"cards", "almanac", "old messages", "yearly dump", "monthly dump", "save"})
