@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../framework/ui_test_fixture.h"
+#include "../pages/world_page_fixture.h"
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "database/text_logs.h"
@@ -57,65 +57,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SAVED_ACTIONS_TEST : public ui_test::UI_TEST {
+class SAVED_ACTIONS_TEST : public ui_test::WORLD_PAGE_TEST {
 protected:
     void SetUp() override {
-        UI_TEST::SetUp();
-        wm_system().transition_time = 0;
-        saved_animation = wm_dialog_default_animation;
-        wm_dialog_default_animation.flags = 0;
-        wm_dialog_default_animation.duration = 0;
-        wm_dialog_default_animation.fade_duration = 0;
-        saved_game = gs_game_database;
-        gs_game_database = nullptr;
-        reset_globals();
-        setenv("FENWOLD_HOME", temp.path().c_str(), 1);
-        for (const char* name : {"custom", "saved", "user", "prefs"}) fs::create_directories(temp.file(name));
-        fs::copy(test_support::source_folder() + "/data/database", temp.file("custom/database"),
-                 fs::copy_options::recursive);
-        const fs::path skin = fs::path(temp.file("custom")) / "skins" / "wexo default";
-        fs::create_directories(skin);
-        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", skin,
-                 fs::copy_options::recursive);
-        fs::remove(skin / "skin.bin");
-        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"},
-                                          std::pair{"$MYPREFDATA", "prefs"}}) {
-            FOLDER folder;
-            ASSERT_TRUE(folder.set_absolute_path(temp.file(name).c_str())) << name;
-            define_folder_macro(alias, folder);
-        }
-        ASSERT_TRUE(load_skin("wexo default", true));
-        load_wexo_style_sets();
-        add_dialog_constants();
-        install_ui_services(&ui);
-        install_game_model_services();
-        install_page_makers();
-        NEW_WORLD_SETTINGS settings;
-        settings.game_name = "Actions";
-        settings.structure = LEAGUE_STRUCTURE::uniform(2, 2, 2);
-        settings.affiliate_levels = {2};
-        settings.inaugural_draft = false;
-        settings.games_per_team = 20;
-        settings.manager_first_name = "Ada";
-        settings.manager_last_name = "Gray";
-        settings.populate_nations = false;
-        db = create_new_fictional_world(settings, 7607);
-        ASSERT_NE(db, nullptr);
-        ASSERT_NE(db->world, nullptr);
-        db->world->auto_save = 0;
+        clear_notices();
+        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Actions"), 7607));
         ASSERT_NE(team(), nullptr);
-        LEAGUE* rules = db->get_league(team()->league_id);
+        LEAGUE* rules = database_->get_league(team()->league_id);
         rules->rules_financials = 1;
         rules->rules_waiver_period_length = 3;
         rules->rules_dfa_period_length = 10;
         rules->rules_secondary_roster_limit = 40;
         // The world the tests start from is a saved one, read again.
-        ASSERT_TRUE(db->save_database(false));
-        ASSERT_TRUE(db->load_database(true));
-        apply_screen_area_layout();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
+        ASSERT_TRUE(database_->save_database(false));
+        ASSERT_TRUE(database_->load_database(true));
+        open_frame();
         ASSERT_TRUE(open_page(TEAM_PAGE_ID, team()->team_id, TEAM_TAB_ROSTER));
         apply_pages();
     }
@@ -125,29 +82,17 @@ protected:
         set_coach_action_menu_opener(nullptr);
         set_coach_contract_question_opener(nullptr);
         set_pending_answer_handler(nullptr);
-        UI_TEST::TearDown();
-        text_logs().flush();
-        if (db != nullptr) db->loaded = 0;
-        if (gs_game_database == db) gs_game_database = saved_game;
-        delete db;
-        db = nullptr;
-        install_ui_services(nullptr);
-        wm_dialog_default_animation = saved_animation;
-        skin_holder().skin->reset();
-        reset_globals();
-        unsetenv("FENWOLD_HOME");
+        stop_program();
+        clear_notices();
     }
-    static void reset_globals() {
-        local_user() = LOCAL_USER{};
-        application_settings() = APPLICATION_SETTINGS{};
-        page_links() = PAGE_LINK_LISTS{};
-        page_requests() = PAGE_REQUESTS{};
+    // A notice the day driver left stops the next test's days at once.
+    static void clear_notices() {
         clear_pending_notice();
         attention_notice() = ATTENTION_NOTICE{};
     }
 
-    HUMAN_MANAGER* manager() { return db->current_human_manager; }
-    TEAM* team() { return manager() != nullptr ? db->get_team(manager()->team_id) : nullptr; }
+    HUMAN_MANAGER* manager() { return database_->current_human_manager; }
+    TEAM* team() { return manager() != nullptr ? database_->get_team(manager()->team_id) : nullptr; }
     static PAGE_BASE* page() {
         return dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     }
@@ -159,7 +104,7 @@ protected:
     std::vector<PLAYER*> roster_players() {
         std::vector<PLAYER*> players;
         for (int32_t id : team()->active_roster)
-            if (PLAYER* p = id != 0 ? db->get_player(id) : nullptr) players.push_back(p);
+            if (PLAYER* p = id != 0 ? database_->get_player(id) : nullptr) players.push_back(p);
         return players;
     }
     // A code of the player action menu, as its item runs it, on the page shown.
@@ -203,14 +148,14 @@ protected:
     // Every record the actions may change, in its stored form.
     std::map<std::string, std::string> records() {
         std::map<std::string, std::string> out;
-        for (int32_t id = 1; id <= db->players.get_count(); ++id)
-            if (PLAYER* p = db->get_player(id)) out["player " + std::to_string(id)] = stored(p);
-        for (int32_t i = 0; i < db->teams.get_count(); ++i)
-            out["team " + std::to_string(i)] = stored(static_cast<DATA_DEVICE_CLIENT*>(db->teams.get(i)));
-        for (int32_t i = 0; i < db->coaches.get_count(); ++i)
-            out["coach " + std::to_string(i)] = stored(static_cast<DATA_DEVICE_CLIENT*>(db->coaches.get(i)));
-        for (int32_t i = 0; i < db->contract_offers.get_count(); ++i)
-            out["offer " + std::to_string(i)] = stored(static_cast<DATA_DEVICE_CLIENT*>(db->contract_offers.get(i)));
+        for (int32_t id = 1; id <= database_->players.get_count(); ++id)
+            if (PLAYER* p = database_->get_player(id)) out["player " + std::to_string(id)] = stored(p);
+        for (int32_t i = 0; i < database_->teams.get_count(); ++i)
+            out["team " + std::to_string(i)] = stored(static_cast<DATA_DEVICE_CLIENT*>(database_->teams.get(i)));
+        for (int32_t i = 0; i < database_->coaches.get_count(); ++i)
+            out["coach " + std::to_string(i)] = stored(static_cast<DATA_DEVICE_CLIENT*>(database_->coaches.get(i)));
+        for (int32_t i = 0; i < database_->contract_offers.get_count(); ++i)
+            out["offer " + std::to_string(i)] = stored(static_cast<DATA_DEVICE_CLIENT*>(database_->contract_offers.get(i)));
         return out;
     }
     static std::string first_difference(const std::map<std::string, std::string>& a,
@@ -233,23 +178,18 @@ protected:
     // Saves the world, reads it again and answers what it holds then.
     std::map<std::string, std::string> save_and_load() {
         wm_close_all_dialogs();
-        EXPECT_TRUE(db->save_database(false));
+        EXPECT_TRUE(database_->save_database(false));
         // Reading a player names him in his contract (a release leaves the cleared contract without him).
-        for (int32_t id = 1; id <= db->players.get_count(); ++id)
-            if (PLAYER* p = db->get_player(id)) p->contract.player_id = id;
+        for (int32_t id = 1; id <= database_->players.get_count(); ++id)
+            if (PLAYER* p = database_->get_player(id)) p->contract.player_id = id;
         const std::map<std::string, std::string> saved = records();
         // No page holds a record while the world is read again.
         EXPECT_TRUE(open_page(TEAM_PAGE_ID, team()->team_id, TEAM_TAB_ROSTER));
         apply_pages();
-        EXPECT_TRUE(db->load_database(true));
+        EXPECT_TRUE(database_->load_database(true));
         return saved;
     }
 
-    test_support::TEMP_FOLDER temp;
-    test_support::RECORDING_UI ui;
-    WM_DIALOG_ANIMATION saved_animation;
-    DATABASE* saved_game = nullptr;
-    DATABASE* db = nullptr;
 };
 
 TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
@@ -276,11 +216,11 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     EXPECT_EQ(waived.is_on_waivers, 1);
     EXPECT_EQ(waived.waiver_recall, 1);
     // A designation for assignment of a farm hand off the 40-man roster.
-    TEAM* farm = db->get_team(team()->affiliates[0]);
+    TEAM* farm = database_->get_team(team()->affiliates[0]);
     ASSERT_NE(farm, nullptr);
     PLAYER* farm_hand = nullptr;
     for (int32_t id : farm->roster) {
-        PLAYER* p = id != 0 ? db->get_player(id) : nullptr;
+        PLAYER* p = id != 0 ? database_->get_player(id) : nullptr;
         if (p != nullptr && p->is_on_secondary == 0 && farm_hand == nullptr) farm_hand = p;
     }
     ASSERT_NE(farm_hand, nullptr);
@@ -300,14 +240,14 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     EXPECT_EQ(hurt.is_on_dl, 1);
     // A contract offer to a free agent (another club's player let go), submitted on the contract page.
     TEAM* other = nullptr;
-    for (int32_t i = 0; i < db->teams.get_count() && other == nullptr; ++i) {
-        auto* t = db->teams.get_as<TEAM>(i);
+    for (int32_t i = 0; i < database_->teams.get_count() && other == nullptr; ++i) {
+        auto* t = database_->teams.get_as<TEAM>(i);
         if (t != nullptr && t->team_id != team_id && t->parent_team_id == 0 && t->league_id == team()->league_id) other = t;
     }
     ASSERT_NE(other, nullptr);
     PLAYER* wanted_player = nullptr;
     for (int32_t id : other->active_roster)
-        if (wanted_player == nullptr && id != 0) wanted_player = db->get_player(id);
+        if (wanted_player == nullptr && id != 0) wanted_player = database_->get_player(id);
     ASSERT_NE(wanted_player, nullptr);
     PLAYER& wanted = *wanted_player;
     const int32_t wanted_id = wanted.id;
@@ -322,8 +262,8 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     ASSERT_TRUE(wanted.contract_offers.has_pending_contract_offer(team_id, 0)) << debug_texts();
     // A coach offer through the coach menu and its dialog.
     COACH* coach = nullptr;
-    for (int32_t i = 0; i < db->coaches.get_count() && coach == nullptr; ++i) {
-        auto* c = db->coaches.get_as<COACH>(i);
+    for (int32_t i = 0; i < database_->coaches.get_count() && coach == nullptr; ++i) {
+        auto* c = database_->coaches.get_as<COACH>(i);
         if (c != nullptr && c->free_agent != 0 && c->retired == 0 && c->deleted == 0 && c->position != COACH_OCCUPATION_OWNER)
             coach = c;
     }
@@ -356,41 +296,41 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
 
     const std::map<std::string, std::string> saved = save_and_load();
     EXPECT_EQ(first_difference(saved, records()), "");
-    const PLAYER* loaded_release = db->get_player(released_id);
+    const PLAYER* loaded_release = database_->get_player(released_id);
     ASSERT_NE(loaded_release, nullptr);
     EXPECT_EQ(loaded_release->free_agent, 1);
     EXPECT_EQ(team()->finances.player_expenses, expenses_after);
-    PLAYER* loaded_wanted = db->get_player(wanted_id);
+    PLAYER* loaded_wanted = database_->get_player(wanted_id);
     ASSERT_NE(loaded_wanted, nullptr);
     EXPECT_TRUE(loaded_wanted->contract_offers.has_pending_contract_offer(team_id, 0));
-    const CONTRACT_OFFER_VIEW view = choose_contract_offer(*loaded_wanted, team_id, 0, false, db->contract_offers);
+    const CONTRACT_OFFER_VIEW view = choose_contract_offer(*loaded_wanted, team_id, 0, false, database_->contract_offers);
     ASSERT_NE(view.message, nullptr);
     EXPECT_EQ(std::string(view.message),
               "You have recently submitted an offer. Please wait for the response before you make a new offer.");
-    EXPECT_EQ(db->get_player(waived_id)->waiver_recall, 1);
-    EXPECT_EQ(db->get_player(designated_id)->designated_for_assignment, 1);
-    EXPECT_EQ(db->get_player(hurt_id)->is_on_dl, 1);
-    const COACH* loaded_coach = db->get_coach(coach_id);
+    EXPECT_EQ(database_->get_player(waived_id)->waiver_recall, 1);
+    EXPECT_EQ(database_->get_player(designated_id)->designated_for_assignment, 1);
+    EXPECT_EQ(database_->get_player(hurt_id)->is_on_dl, 1);
+    const COACH* loaded_coach = database_->get_coach(coach_id);
     ASSERT_NE(loaded_coach, nullptr);
     const COACH_CONTRACT* offer = loaded_coach->find_offer_from_team(team_id);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->job, open_job);
     // The model's days answer the offer; the summary then shows the player's reaction.
     for (int32_t day = 0; day < 14; ++day) {
-        const PLAYER* p = db->get_player(wanted_id);
+        const PLAYER* p = database_->get_player(wanted_id);
         if (p == nullptr || p->free_agent == 0 || p->contract_offers.find_answered_contract_offer(team_id, 0) != nullptr)
             break;
         if (!simulate_day(false)) break;
         clear_pending_notice();
     }
-    loaded_wanted = db->get_player(wanted_id);
+    loaded_wanted = database_->get_player(wanted_id);
     ASSERT_NE(loaded_wanted, nullptr);
     if (loaded_wanted->free_agent != 0) {
         ASSERT_NE(loaded_wanted->contract_offers.find_answered_contract_offer(team_id, 0), nullptr);
-        const CONTRACT_OFFER_VIEW answered = choose_contract_offer(*loaded_wanted, team_id, 0, false, db->contract_offers);
+        const CONTRACT_OFFER_VIEW answered = choose_contract_offer(*loaded_wanted, team_id, 0, false, database_->contract_offers);
         ASSERT_NE(answered.offer, nullptr);
         const NEGOTIATION_SUMMARY summary =
-            build_negotiation_summary(*loaded_wanted, answered.offer, 0, *team(), false, db->contract_offers);
+            build_negotiation_summary(*loaded_wanted, answered.offer, 0, *team(), false, database_->contract_offers);
         EXPECT_NE(summary.text.find("Your last offer was for 1 year"), std::string::npos) << summary.text;
         EXPECT_TRUE(summary.has_counter_offer);
     } else {
@@ -401,14 +341,14 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
 TEST_F(SAVED_ACTIONS_TEST, ARefusedMoveOrTypedAmountLeavesTheSavedWorldAsItWas) {
     // Every transaction first brings the organisation's roster flags up to date with its lists.
     team()->update_roster_status();
-    ASSERT_TRUE(db->save_database(false));
+    ASSERT_TRUE(database_->save_database(false));
     const std::map<std::string, std::string> before = records();
     // A minor league general manager may not release; the farm team's player stays.
-    TEAM* farm = db->get_team(team()->affiliates[0]);
+    TEAM* farm = database_->get_team(team()->affiliates[0]);
     ASSERT_NE(farm, nullptr);
     PLAYER* farm_hand = nullptr;
     for (int32_t id : farm->roster)
-        if (id != 0 && farm_hand == nullptr) farm_hand = db->get_player(id);
+        if (id != 0 && farm_hand == nullptr) farm_hand = database_->get_player(id);
     ASSERT_NE(farm_hand, nullptr);
     const int32_t own_team = manager()->team_id;
     manager()->team_id = farm->team_id;
@@ -418,8 +358,8 @@ TEST_F(SAVED_ACTIONS_TEST, ARefusedMoveOrTypedAmountLeavesTheSavedWorldAsItWas) 
     EXPECT_EQ(farm_hand->team_id, farm->team_id);
     // Typed amounts the contract page refuses leave the offer as it was.
     PLAYER* free_agent = nullptr;
-    for (int32_t i = 0; i < db->players.get_count() && free_agent == nullptr; ++i) {
-        auto* p = static_cast<PLAYER*>(db->players.get(i));
+    for (int32_t i = 0; i < database_->players.get_count() && free_agent == nullptr; ++i) {
+        auto* p = static_cast<PLAYER*>(database_->players.get(i));
         if (p != nullptr && p->free_agent != 0 && p->retired == 0 && p->draft_eligible == 0) free_agent = p;
     }
     if (free_agent != nullptr) {
@@ -439,7 +379,7 @@ TEST_F(SAVED_ACTIONS_TEST, ARefusedMoveOrTypedAmountLeavesTheSavedWorldAsItWas) 
     if (free_agent != nullptr) {
         EXPECT_FALSE(free_agent->contract_offers.has_pending_contract_offer(own_team, 0));
     }
-    ASSERT_TRUE(db->save_database(false));
+    ASSERT_TRUE(database_->save_database(false));
     const std::map<std::string, std::string> after = records();
     for (const auto& [name, bytes] : before) {
         if (name.rfind("offer ", 0) == 0) continue;  // the page's open offer

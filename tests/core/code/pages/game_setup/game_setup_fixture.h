@@ -34,7 +34,7 @@
 #include "recording_ui.h"
 #include "simulation/day/game_model_services.h"
 #include "test_support.h"
-#include "../../framework/ui_test_fixture.h"
+#include "../world_page_fixture.h"
 #include "wm_button.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
@@ -52,77 +52,14 @@ namespace game_setup_test {
 
 namespace fs = std::filesystem;
 
-class GAME_SETUP_TEST : public ui_test::UI_TEST {
+class GAME_SETUP_TEST : public ui_test::WORLD_PAGE_TEST {
 protected:
     void SetUp() override {
-        UI_TEST::SetUp();
-        wm_system().transition_time = 0;
-        saved_animation_ = wm_dialog_default_animation;
-        wm_dialog_default_animation.flags = 0;
-        wm_dialog_default_animation.duration = 0;
-        wm_dialog_default_animation.fade_duration = 0;
-        saved_game_ = gs_game_database;
-        gs_game_database = nullptr;
-        reset_globals();
-        setenv("FENWOLD_HOME", temp_.path().c_str(), 1);
-        for (const char* name : {"custom", "saved", "user", "prefs"}) fs::create_directories(temp_.file(name));
-        fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
-                 fs::copy_options::recursive);
-        const fs::path skin = fs::path(temp_.file("custom")) / "skins" / "wexo default";
-        fs::create_directories(skin);
-        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", skin,
-                 fs::copy_options::recursive);
-        fs::remove(skin / "skin.bin");
-        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"},
-                                          std::pair{"$MYPREFDATA", "prefs"}}) {
-            FOLDER folder;
-            ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str())) << name;
-            define_folder_macro(alias, folder);
-        }
-        ASSERT_TRUE(load_skin("wexo default", true));
-        load_wexo_style_sets();
-        add_dialog_constants();
-        install_ui_services(&ui_);
-        install_game_model_services();
-        install_page_makers();
-        NEW_WORLD_SETTINGS settings;
-        settings.game_name = "Setup";
-        settings.structure = LEAGUE_STRUCTURE::uniform(2, 2, 2);
-        settings.affiliate_levels = {2};
-        settings.inaugural_draft = false;
-        settings.games_per_team = 20;
-        settings.manager_first_name = "Ada";
-        settings.manager_last_name = "Gray";
-        settings.populate_nations = false;
-        database_ = create_new_fictional_world(settings, 7501);
-        ASSERT_NE(database_, nullptr);
-        ASSERT_NE(database_->world, nullptr);
-        database_->world->auto_save = 0;
-        apply_screen_area_layout();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
+        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Setup"), 7501));
+        open_frame();
     }
-    void TearDown() override {
-        wm_close_all_dialogs();
-        UI_TEST::TearDown();
-        text_logs().flush();
-        if (database_ != nullptr) database_->loaded = 0;
-        if (gs_game_database == database_) gs_game_database = saved_game_;
-        delete database_;
-        database_ = nullptr;
-        install_ui_services(nullptr);
-        wm_dialog_default_animation = saved_animation_;
-        skin_holder().skin->reset();
-        reset_globals();
-        unsetenv("FENWOLD_HOME");
-    }
-    static void reset_globals() {
-        local_user() = LOCAL_USER{};
-        application_settings() = APPLICATION_SETTINGS{};
-        page_links() = PAGE_LINK_LISTS{};
-        page_requests() = PAGE_REQUESTS{};
-    }
+    void TearDown() override { stop_program(); }
 
     DATABASE& database() { return *database_; }
     WORLD& world() { return *database_->world; }
@@ -277,11 +214,6 @@ protected:
         gs_game_database = kept;
     }
 
-    test_support::TEMP_FOLDER temp_;
-    test_support::RECORDING_UI ui_;
-    DATABASE* database_ = nullptr;
-    DATABASE* saved_game_ = nullptr;
-    WM_DIALOG_ANIMATION saved_animation_;
 };
 
 }  // namespace game_setup_test

@@ -27,7 +27,7 @@
 #include "recording_ui.h"
 #include "simulation/day/game_model_services.h"
 #include "test_support.h"
-#include "../../framework/ui_test_fixture.h"
+#include "../world_page_fixture.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -41,76 +41,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TeamPageWorldTest : public ui_test::UI_TEST {
+class TeamPageWorldTest : public ui_test::WORLD_PAGE_TEST {
 protected:
     void SetUp() override {
-        UI_TEST::SetUp();
-        wm_system().transition_time = 0;
-        saved_animation_ = wm_dialog_default_animation;
-        wm_dialog_default_animation.flags = 0;
-        wm_dialog_default_animation.duration = 0;
-        wm_dialog_default_animation.fade_duration = 0;
-        saved_game_ = gs_game_database;
-        gs_game_database = nullptr;
-        reset_globals();
-        setenv("FENWOLD_HOME", temp_.path().c_str(), 1);
-        for (const char* name : {"custom", "saved", "user", "prefs"}) fs::create_directories(temp_.file(name));
-        fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
-                 fs::copy_options::recursive);
-        const fs::path skin = fs::path(temp_.file("custom")) / "skins" / "wexo default";
-        fs::create_directories(skin);
-        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", skin,
-                 fs::copy_options::recursive);
-        fs::remove(skin / "skin.bin");
-        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"},
-                                          std::pair{"$MYPREFDATA", "prefs"}}) {
-            FOLDER folder;
-            ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str())) << name;
-            define_folder_macro(alias, folder);
-        }
-        ASSERT_TRUE(load_skin("wexo default", true));
-        load_wexo_style_sets();
-        install_ui_services(&ui_);
-        install_game_model_services();
-        install_page_makers();
-        NEW_WORLD_SETTINGS settings;
-        settings.game_name = "Club";
-        settings.structure = LEAGUE_STRUCTURE::uniform(2, 2, 2);
-        settings.affiliate_levels = {2};
-        settings.inaugural_draft = false;
-        settings.games_per_team = 20;
-        settings.manager_first_name = "Ada";
-        settings.manager_last_name = "Gray";
-        settings.populate_nations = false;
-        database_ = create_new_fictional_world(settings, 6601);
-        ASSERT_NE(database_, nullptr);
-        ASSERT_NE(database_->world, nullptr);
-        database_->world->auto_save = 0;
+        team_page_settings() = TEAM_PAGE_SETTINGS{};
+        ASSERT_NO_FATAL_FAILURE(start_program(KEEP_SKIN_AS_LOADED));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Club"), 6601));
         ASSERT_NE(database_->current_human_manager, nullptr);
-        apply_screen_area_layout();
-        new UPPER_AREA_PAGE();
-        new LOWER_AREA_PAGE();
+        open_frame();
     }
     void TearDown() override {
-        wm_close_all_dialogs();
-        UI_TEST::TearDown();
-        text_logs().flush();
-        if (database_ != nullptr) database_->loaded = 0;
-        if (gs_game_database == database_) gs_game_database = saved_game_;
-        delete database_;
-        database_ = nullptr;
-        install_ui_services(nullptr);
-        wm_dialog_default_animation = saved_animation_;
-        skin_holder().skin->reset();
-        reset_globals();
-        unsetenv("FENWOLD_HOME");
-    }
-    static void reset_globals() {
-        local_user() = LOCAL_USER{};
-        application_settings() = APPLICATION_SETTINGS{};
-        page_links() = PAGE_LINK_LISTS{};
-        page_requests() = PAGE_REQUESTS{};
+        stop_program();
         team_page_settings() = TEAM_PAGE_SETTINGS{};
     }
     TEAM* club() { return database_->get_team(database_->current_human_manager->team_id); }
@@ -138,11 +79,6 @@ protected:
         return false;
     }
 
-    test_support::TEMP_FOLDER temp_;
-    test_support::RECORDING_UI ui_;
-    DATABASE* database_ = nullptr;
-    DATABASE* saved_game_ = nullptr;
-    WM_DIALOG_ANIMATION saved_animation_;
 };
 
 TEST_F(TeamPageWorldTest, ChangesMadeOnThePageSurviveSaveAndLoad) {
