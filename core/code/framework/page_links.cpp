@@ -10,6 +10,8 @@
 #include "framework/placeholder_page.h"
 #include "mytools/ui_services.h"
 #include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/zirk_string.h"
 #include "zirk/folder.h"
 #include "zirk/message.h"
 
@@ -372,4 +374,21 @@ bool page_link_from_text_quietly(const char* text, PAGE_LINK& link) {
     link.rewind();
     link.set_swap_bytes(order != 0);
     return true;
+}
+
+// --- The search page's link --------------------------------------------------------------------
+
+bool transfer_global_find_link(DATA_IO& io, int32_t& user_id, ZIRK_STRING& text) {
+    io(user_id);
+    io(text);
+    return io.ok();
+}
+
+PAGE_LINK global_find_page_link(const char* text) {
+    PAGE_LINK link(32, "");
+    int32_t user_id = 0;
+    ZIRK_STRING searched(text != nullptr ? text : "");
+    DATA_IO io(link, DATA_IO::WRITING, 1);
+    transfer_global_find_link(io, user_id, searched);
+    return link;
 }

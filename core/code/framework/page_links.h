@@ -86,6 +86,15 @@ bool page_link_from_text(const char* text, PAGE_LINK& link);
 // The same without reports (the history's own entries).
 bool page_link_from_text_quietly(const char* text, PAGE_LINK& link);
 
+// The fields of the search page's link after its header: the user id (int32) and the searched text (int32
+// length and its characters), read or written by the one function; false when the bytes end first or the
+// length runs past them.
+class DATA_IO;
+class ZIRK_STRING;
+bool transfer_global_find_link(DATA_IO& io, int32_t& user_id, ZIRK_STRING& text);
+// The link of the search page (id 32) for the text, user id 0.
+PAGE_LINK global_find_page_link(const char* text);
+
 constexpr int32_t RECENT_PAGE_LINK_LIMIT = 15;
 // The new-game page: never recent, never the starting page.
 constexpr int32_t NEW_GAME_PAGE_ID = 22;

@@ -820,6 +820,16 @@ bool UPPER_AREA_PAGE::set_title_script_strings() {
 }
 
 int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
+    // Enter in the search field: the search page for its text, nothing for an empty field.
+    if (object != nullptr && object == global_find_edit) {
+        const char* text = global_find_edit->get_text();
+        if (text == nullptr || text[0] == '\0') return 0;
+        if (!create_page_from_link(global_find_page_link(text))) {
+            error_msgbox("UPPER_AREA_PAGE::handle - unable to create global find page");
+            return 0;
+        }
+        return 10;
+    }
     // The calendar strip's day buttons move the bar's own date.
     if (object != nullptr && (event == 106 || event == 107 || event == 108)) {
         move_strip_date(event == 106 ? 1 : (event == 108 ? -1 : 0));

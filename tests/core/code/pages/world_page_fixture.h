@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "creation/new_world.h"
 #include "database/database.h"
@@ -28,7 +30,10 @@
 #include "simulation/day/game_model_services.h"
 #include "test_support.h"
 #include "../framework/ui_test_fixture.h"
+#include "wm_button.h"
 #include "wm_dialog.h"
+#include "wm_grid.h"
+#include "wm_script.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -109,6 +114,52 @@ protected:
     // Every name the skin lacked since `start_program` is a failure.
     static void expect_no_skin_misses() {
         for (int32_t i = 0; i < get_skin_miss_count(); ++i) ADD_FAILURE() << "missing from the skin: " << get_skin_miss(i);
+    }
+
+    // Shows the page opened outside a call-back (a call-back's result 10 does this in the frame).
+    void apply_pages() {
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        frame(2);
+    }
+    // Clicks the object where it is drawn and lets the frame carry out what the click asked for.
+    void click(WM_SCREEN_OBJECT& object) {
+        const int32_t x = object.x + object.width / 2;
+        const int32_t y = object.y + object.height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().click(x, y);
+        frame(4);
+    }
+    // The button of that caption under the object (grids' cells too), or null.
+    static WM_BUTTON* button(const WM_SCREEN_OBJECT* parent, const std::string& caption) {
+        if (parent == nullptr) return nullptr;
+        for (WM_SCREEN_OBJECT* child : parent->get_children()) {
+            if (auto* found = dynamic_cast<WM_BUTTON*>(child); found != nullptr && caption == found->get_text()) return found;
+            if (auto* grid = dynamic_cast<WM_GRID*>(child)) {
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells)
+                        if (auto* found = dynamic_cast<WM_BUTTON*>(cell); found != nullptr && caption == found->get_text())
+                            return found;
+            }
+            if (WM_BUTTON* found = button(child, caption)) return found;
+        }
+        return nullptr;
+    }
+    // The rows of a grid, the texts of each row's labels and buttons joined by "|".
+    static std::vector<std::string> rows_of(const WM_GRID* grid) {
+        std::vector<std::string> rows;
+        if (grid == nullptr) return rows;
+        for (const WM_GRID_ROW* row : grid->rows) {
+            std::string text;
+            for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                std::string part;
+                if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) part = l->get_text();
+                if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) part = b->get_text();
+                text += (text.empty() ? "" : "|") + part;
+            }
+            rows.push_back(text);
+        }
+        return rows;
     }
 
     // Undoes `start_program` and `make_world`; call after closing what the fixture opened itself.

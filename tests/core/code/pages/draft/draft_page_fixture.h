@@ -129,11 +129,6 @@ protected:
         frame(3);
         return result;
     }
-    // Shows the page opened outside a call-back (a call-back's result 10 does this in the frame).
-    void apply_pages() {
-        wm_switch_pages(wm_system(), WM_AREA_MAIN);
-        frame(2);
-    }
     static DRAFT_PAGE* page() {
         return dynamic_cast<DRAFT_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     }
@@ -147,30 +142,6 @@ protected:
         for (const std::string& t : page_texts())
             if (t == text) return true;
         return false;
-    }
-    // Clicks the object where it is drawn and lets the frame carry out what the click asked for.
-    void click(WM_SCREEN_OBJECT& object) {
-        const int32_t x = object.x + object.width / 2;
-        const int32_t y = object.y + object.height / 2;
-        harness.window().move(x, y);
-        frame();
-        harness.window().click(x, y);
-        frame(4);
-    }
-    // The button of that caption under the object (grids' cells too), or null.
-    static WM_BUTTON* button(const WM_SCREEN_OBJECT* parent, const std::string& caption) {
-        if (parent == nullptr) return nullptr;
-        for (WM_SCREEN_OBJECT* child : parent->get_children()) {
-            if (auto* found = dynamic_cast<WM_BUTTON*>(child); found != nullptr && caption == found->get_text()) return found;
-            if (auto* grid = dynamic_cast<WM_GRID*>(child)) {
-                for (const WM_GRID_ROW* row : grid->rows)
-                    for (WM_SCREEN_OBJECT* cell : row->cells)
-                        if (auto* found = dynamic_cast<WM_BUTTON*>(cell); found != nullptr && caption == found->get_text())
-                            return found;
-            }
-            if (WM_BUTTON* found = button(child, caption)) return found;
-        }
-        return nullptr;
     }
     // Every label and button text under the object, in tree order.
     static void texts_under(const WM_SCREEN_OBJECT* parent, std::vector<std::string>& texts) {
@@ -187,22 +158,6 @@ protected:
             }
             texts_under(child, texts);
         }
-    }
-    // The rows of a grid, the texts of each row's labels and buttons joined by "|".
-    static std::vector<std::string> rows_of(const WM_GRID* grid) {
-        std::vector<std::string> rows;
-        if (grid == nullptr) return rows;
-        for (const WM_GRID_ROW* row : grid->rows) {
-            std::string text;
-            for (const WM_SCREEN_OBJECT* cell : row->cells) {
-                std::string part;
-                if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) part = l->get_text();
-                if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) part = b->get_text();
-                text += (text.empty() ? "" : "|") + part;
-            }
-            rows.push_back(text);
-        }
-        return rows;
     }
 
     // Every widget of the type under the object, grid cells included, in tree order.

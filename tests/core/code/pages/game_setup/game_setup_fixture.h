@@ -72,10 +72,6 @@ protected:
         apply_pages();
         return page();
     }
-    void apply_pages() {
-        wm_switch_pages(wm_system(), WM_AREA_MAIN);
-        frame(2);
-    }
     // The frame's results; a new page takes the area as the program's frame loop lets it.
     int32_t frame(int32_t count = 1) {
         int32_t result = 0;
@@ -88,14 +84,6 @@ protected:
     }
     static GAME_SETUP_PAGE* page() {
         return dynamic_cast<GAME_SETUP_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
-    }
-    void click(WM_SCREEN_OBJECT& object) {
-        const int32_t x = object.x + object.width / 2;
-        const int32_t y = object.y + object.height / 2;
-        harness.window().move(x, y);
-        frame();
-        harness.window().click(x, y);
-        frame(4);
     }
     void choose(WM_LIST_BOX& list, int32_t value) {
         list.select_value(value, false);
