@@ -606,7 +606,8 @@ void BOX_SCORE_WRITER::write_game_notes() {
     note(number_text(game_.attendance));
     if (!game_.notes_text.is_empty()) {
         caption("Special Notes: ");
-        t_[BT_GAME_NOTES_TEXT]->set_token_text("Text", game_.notes_text.c_str());
+        // The game's notes are written by the program with its anchors in place (their names escaped).
+        t_[BT_GAME_NOTES_TEXT]->set_token_value("Text", game_.notes_text.c_str());
         append(BT_GAME_NOTES_TEXT);
     }
     g_report_text += "<br>";

@@ -7,6 +7,8 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "model/world/world_state.h"
 #include "reports/templates_engine.h"
@@ -123,4 +125,43 @@ std::string average_text(double value) {
     std::string out = text;
     if (out.size() > 1 && out[0] == '0' && out[1] == '.') out.erase(0, 1);
     return out;
+}
+
+std::string team_level_suffix(int32_t level) {
+    static const char* const levels[] = {"", "", "AAA", "AA", "A", "S A", "R", "INT", "WL", "COL", "HS"};
+    if (level <= 1 || level > 10) return "";
+    return std::string(" (") + levels[level] + ")";
+}
+
+void fill_team_page_header(TEMPLATES_ENGINE* page, const char* title, const TEAM* team) {
+    if (page == nullptr) return;
+    TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_TEAM);
+    TEMPLATES_ENGINE* data = TEMPLATES_ENGINE::get_template("page_header_team_data1.tpl");
+    if (header == nullptr || data == nullptr) return;
+    if (gs_game_database != nullptr && team != nullptr) {
+        const int32_t league_id = team->league_id >= 1 ? team->league_id : gs_current_league_id;
+        if (LEAGUE* league = gs_game_database->get_league(league_id)) {
+            ZIRK_STRING logo;
+            league->get_logo_file_name(logo, true);
+            header->set_numbered_image_tokens(logo.c_str(), "LEAGUE_LOGO_");
+            header->set_token_number("LEAGUE_ID", league->league_id);
+            header->set_token_text("LEAGUE_ABBR", league->abbr.c_str());
+            header->set_token_text("LEAGUE_NAME", league->name.c_str());
+        }
+        const std::string name = get_full_name(*team, true).c_str();
+        data->set_token_text("TEAM_NAME", (name + team_level_suffix(team->level)).c_str());
+        const std::string background = colour_text(get_background_color(*team));
+        const std::string text = colour_text(get_text_color(*team));
+        header->set_token_value("TEAM_BG_COLOR", background.c_str());
+        header->set_token_value("TEAM_FG_COLOR", text.c_str());
+        header->set_token_value("DATE", report_date_text(report_world_date(), 2).c_str());
+        header->set_numbered_image_tokens(get_logo_file_name(*team, true).c_str(), "TEAM_LOGO_");
+        header->set_token_number("TEAM_ID", team->team_id);
+        header->set_token_text("TEAM_NAME", name.c_str());
+        if (title != nullptr) data->set_token_text("TITLE", title);
+        data->set_token_value("TEAM_BG_COLOR", background.c_str());
+        data->set_token_value("TEAM_FG_COLOR", text.c_str());
+        header->set_token_value("TITLE_SECTION", data->get_work_buffer().c_str());
+    }
+    page->set_token_value("PAGE_HEADER_TEAM", header->get_work_buffer().c_str());
 }

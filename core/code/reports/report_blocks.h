@@ -40,3 +40,10 @@ std::string report_date_text(const CALENDAR_DATE& date, int32_t style);
 std::string ordinal_text(int32_t number);
 // ".300", "1.000": three decimals without the leading zero below 1.
 std::string average_text(double value);
+
+class TEAM;
+// PAGE_HEADER_TEAM from slot 2 with the short data template ("page_header_team_data1.tpl") as its
+// TITLE_SECTION: the team's name (and " (AAA)" and the like below the major level) with the title.
+void fill_team_page_header(TEMPLATES_ENGINE* page, const char* title, const TEAM* team);
+// " (AAA)", " (AA)", ... for a team below the major level; empty at the major level.
+std::string team_level_suffix(int32_t level);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "model/world/text_log_services.h"
 #include "zirk/folder.h"
 #include "zirk/zirk_string.h"
 
@@ -28,22 +29,11 @@ void write_boxscores(const char* file_name, const FOLDER& target_folder, GAME* g
 ZIRK_STRING make_game_log_page(int32_t game_id);
 
 // --- The league and team text logs as pages ---------------------------------------------------
-enum TXT_FILE_TYPE : int32_t {
-    TXT_LEAGUE_TRANSACTIONS_YEAR = 0,
-    TXT_LEAGUE_INJURIES_YEAR = 1,
-    TXT_TEAM_TRANSACTIONS_YEAR = 2,
-    TXT_TEAM_INJURIES_YEAR = 3,
-    TXT_LEAGUE_TRANSACTIONS = 4,
-    TXT_LEAGUE_ALL_TRANSACTIONS = 5,
-    TXT_LEAGUE_NEWS = 6,
-    TXT_LEAGUE_INJURIES = 7,
-    TXT_LEAGUE_DRAFT_LOG = 8,
-    TXT_TEAM_TRANSACTIONS = 9,
-    TXT_TEAM_ALL_TRANSACTIONS = 10,
-    TXT_TEAM_NEWS = 11,
-    TXT_TEAM_INJURIES = 12,
-    TXT_TEAM_DEVELOPMENT = 13,
-};
+// The kinds of TXT_FILE_TYPE (model/world/text_log_services.h, codes 4 to 13) and the yearly archives:
+constexpr int32_t TXT_LEAGUE_TRANSACTIONS_YEAR = 0;
+constexpr int32_t TXT_LEAGUE_INJURIES_YEAR = 1;
+constexpr int32_t TXT_TEAM_TRANSACTIONS_YEAR = 2;
+constexpr int32_t TXT_TEAM_INJURIES_YEAR = 3;
 // mode 1: one page (a month, or ten draft rounds) with a menu of the others; mode 2: the whole log.
 constexpr int16_t NEWS_PAGE_PAGED = 1;
 constexpr int16_t NEWS_PAGE_COMPLETE = 2;

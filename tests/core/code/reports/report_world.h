@@ -1,0 +1,75 @@
+// Shared by the report page tests: a small new world of eight clubs (no affiliates) with the report
+// services installed and the shipped templates found through the program's data, and its games played
+// one by one through the game runner.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "farm_world.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
+#include "simulation/day/game_runner.h"
+#include "test_support.h"
+
+namespace report_world {
+
+inline farm_world::FARM_SETTINGS settings(const char* name) {
+    farm_world::FARM_SETTINGS s;
+    s.name = name;
+    s.teams = 8;
+    s.games = 12;
+    s.affiliate_levels = {};
+    return s;
+}
+
+class REPORT_WORLD {
+public:
+    explicit REPORT_WORLD(const char* name = "Reports") : farm(settings(name)) {
+        define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
+        clear_templates();
+        install_report_services();
+        if (farm.ready()) gs_game_database = farm.database;
+    }
+    ~REPORT_WORLD() { clear_templates(); }
+
+    bool ready() const { return farm.ready(); }
+    DATABASE& database() { return *farm.database; }
+
+    // The next unplayed regular-season game of the schedule; null when none is left.
+    SCHEDULED_GAME* next_game() {
+        WORLD& world = farm.world();
+        for (int32_t i = next_; i < world.scheduled_games.get_count(); ++i) {
+            auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game == nullptr || game->deleted || game->played || game->game_type != GT_REGULAR) continue;
+            next_ = i + 1;
+            return game;
+        }
+        return nullptr;
+    }
+    // Plays the next games until one passes the test (at most `tries`); null when none did.
+    template <typename TEST>
+    SCHEDULED_GAME* play_until(TEST test, int32_t tries) {
+        for (int32_t i = 0; i < tries; ++i) {
+            SCHEDULED_GAME* game = next_game();
+            if (game == nullptr) return nullptr;
+            if (play_game_unattended(*game) && test(*game)) return game;
+        }
+        return nullptr;
+    }
+    std::string box_score_path(const SCHEDULED_GAME& game) {
+        return std::string(database().get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES)->get_path()) + "/game_box_" +
+               std::to_string(game.game_id) + ".html";
+    }
+
+    farm_world::FARM_WORLD farm;
+
+private:
+    int32_t next_ = 0;
+};
+
+}  // namespace report_world
