@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,15 @@ public:
         define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
         clear_templates();
         install_report_services();
-        if (farm.ready()) gs_game_database = farm.database;
+        if (!farm.ready()) return;
+        gs_game_database = farm.database;
+        // The shipped templates in the user's custom data, as an installed program has them, and the style
+        // sheet and images copied into the report tree from there.
+        FOLDER custom("$MYCUSTDATA");
+        std::filesystem::copy(test_support::source_folder() + "/data/templates",
+                              std::string(custom.get_path()) + "/templates",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        farm.database->refresh_report_assets();
     }
     ~REPORT_WORLD() { clear_templates(); }
 
