@@ -155,7 +155,7 @@ std::string html_text(const char* text) {
     return out;
 }
 
-TEMPLATES_ENGINE::TEMPLATES_ENGINE() : file_name_("", 256), template_folder_("$MYCUSTDATA"), target_folder_("$MYCUSTDATA"), target_name_("", 256) {
+TEMPLATES_ENGINE::TEMPLATES_ENGINE() : file_name_("", 256), target_name_("", 256) {
     work_.reserve(1024);
 }
 

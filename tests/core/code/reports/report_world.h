@@ -1,4 +1,4 @@
-// Shared by the report page tests: a small new world of eight clubs (no affiliates) with the report
+// Shared by the report page tests: a small new world of eight clubs (or as many as asked; no affiliates) with the report
 // services installed and the shipped templates found through the program's data, and its games played
 // one by one through the game runner.
 #pragma once
@@ -19,10 +19,10 @@
 
 namespace report_world {
 
-inline farm_world::FARM_SETTINGS settings(const char* name) {
+inline farm_world::FARM_SETTINGS settings(const char* name, int32_t teams) {
     farm_world::FARM_SETTINGS s;
     s.name = name;
-    s.teams = 8;
+    s.teams = teams;
     s.games = 12;
     s.affiliate_levels = {};
     return s;
@@ -30,7 +30,7 @@ inline farm_world::FARM_SETTINGS settings(const char* name) {
 
 class REPORT_WORLD {
 public:
-    explicit REPORT_WORLD(const char* name = "Reports") : farm(settings(name)) {
+    explicit REPORT_WORLD(const char* name = "Reports", int32_t teams = 8) : farm(settings(name, teams)) {
         define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
         clear_templates();
         install_report_services();
