@@ -15,6 +15,7 @@
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
 #include "simulation/day/game_runner.h"
+#include "simulation/game/game.h"
 #include "test_support.h"
 
 namespace report_world {
@@ -69,6 +70,26 @@ public:
             if (play_game_unattended(*game) && test(*game)) return game;
         }
         return nullptr;
+    }
+    // The next game played through to its end and kept, so that its page can be written again.
+    std::unique_ptr<GAME> play_and_keep() {
+        SCHEDULED_GAME* scheduled = next_game();
+        if (scheduled == nullptr) return nullptr;
+        GAME_OPTIONS options;
+        GAME_SETUP setup;
+        if (!make_game_setup(database(), *scheduled, true, options, setup)) return nullptr;
+        auto game = std::make_unique<GAME>(options, setup);
+        if (!game->prepare_game()) return nullptr;
+        game->start_game();
+        while (!game->game_over) game->play_next_step(0);
+        game->finish_game();
+        return game;
+    }
+    // Writes the game's page again and answers it.
+    std::string rewrite(GAME& game) {
+        const std::string name = "game_box_" + std::to_string(game.scheduled_game->game_id) + ".html";
+        write_boxscores(name.c_str(), *database().get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES), &game);
+        return test_support::read_file(box_score_path(*game.scheduled_game));
     }
     std::string box_score_path(const SCHEDULED_GAME& game) {
         return std::string(database().get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES)->get_path()) + "/game_box_" +

@@ -122,4 +122,64 @@ TEST_F(BoxScorePageTest, AGamePlayedWithBoxScoresOffWritesNothing) {
     EXPECT_TRUE(test_support::read_file(world.box_score_path(*game)).empty());
 }
 
+TEST_F(BoxScorePageTest, InningsBeyondTheLineScoreRecapsDomesAndNamesWithMarkup) {
+    std::unique_ptr<GAME> game = world.play_and_keep();
+    ASSERT_NE(nullptr, game);
+    SCHEDULED_GAME& scheduled = *game->scheduled_game;
+
+    scheduled.innings = 12;
+    std::string page = world.rewrite(*game);
+    EXPECT_NE(std::string::npos, page.find("colspan=\"16\""));
+    EXPECT_EQ(12u, inning_cells(page, 0).size());
+
+    // The line score keeps 40 innings: the 41st shows an empty cell, the totals stay.
+    scheduled.innings = 41;
+    page = world.rewrite(*game);
+    std::vector<std::string> cells = inning_cells(page, 0);
+    ASSERT_EQ(41u, cells.size());
+    EXPECT_EQ("", cells.back());
+    EXPECT_NE(std::string::npos, page.find("<td class=\"total\">" + std::to_string(scheduled.runs0) + "</td>"));
+    scheduled.innings = 9;
+
+    // A recap typed by a manager is text: its markup is escaped, its line breaks kept.
+    game->recap_headline = "Big <b>win</b>";
+    game->recap_body = "First line\nSecond <script>x</script> line";
+    page = world.rewrite(*game);
+    EXPECT_NE(std::string::npos, page.find("<!--RECAP_START--><div class=\"recap_subject\"><!--RECAP_SUBJECT_START-->Big &lt;b&gt;win&lt;/b&gt;"
+                                           "<!--RECAP_SUBJECT_END-->"));
+    EXPECT_NE(std::string::npos, page.find("First line<BR>Second &lt;script&gt;x&lt;/script&gt; line<!--RECAP_TEXT_END-->"));
+    EXPECT_LT(page.find("<!--RECAP_SUBJECT_START-->"), page.find("<!--RECAP_TEXT_START-->"));
+
+    // A dome has no weather line.
+    ASSERT_NE(nullptr, game->park);
+    const int16_t type = game->park->type;
+    game->park->type = 0;
+    EXPECT_NE(std::string::npos, world.rewrite(*game).find("Weather: "));
+    game->park->type = 1;
+    EXPECT_EQ(std::string::npos, world.rewrite(*game).find("Weather: "));
+    game->park->type = type;
+
+    TEAM& home = *game->sides[1].team;
+    const ZIRK_STRING name = home.name;
+    home.name = "A&M <\"x\">";
+    page = world.rewrite(*game);
+    home.name = name;
+    EXPECT_EQ(std::string::npos, page.find("A&M"));
+    EXPECT_NE(std::string::npos, page.find("A&amp;M &lt;&quot;x&quot;&gt;"));
+}
+
+TEST_F(BoxScorePageTest, APinchHitterGetsHisLetterAndNote) {
+    // The first of the seeded games with a pinch hitter.
+    std::string page;
+    for (int32_t i = 0; i < 12 && page.find("pinch hit for") == std::string::npos; ++i) {
+        SCHEDULED_GAME* game = world.play_until([](const SCHEDULED_GAME&) { return true; }, 1);
+        ASSERT_NE(nullptr, game);
+        page = test_support::read_file(world.box_score_path(*game));
+    }
+    std::smatch note;
+    ASSERT_TRUE(std::regex_search(page, note, std::regex("([a-z]) - ([A-Z]\\. [^<]+) pinch hit for [A-Z]\\. [^<]+ in the [0-9]+(st|nd|rd|th)<br>")));
+    // His batting line is indented under the batter he hit for, with his letter.
+    EXPECT_NE(std::string::npos, page.find("&#160;&#160; " + note[1].str() + "-<a href=\"../players/player_"));
+}
+
 }  // namespace
