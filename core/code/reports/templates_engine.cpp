@@ -331,6 +331,15 @@ const std::string& TEMPLATES_ENGINE::get_work_buffer() {
 namespace {
 
 bool write_utf8(FILE* file, const std::string& text, std::string& scratch) {
+    // Most pages are plain ASCII, which is its own UTF-8.
+    bool plain = true;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == WIDE_ESCAPE_MARK) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) return std::fwrite(text.data(), 1, text.size(), file) == text.size();
     scratch = cp1252_to_utf8(text);
     return std::fwrite(scratch.data(), 1, scratch.size(), file) == scratch.size();
 }
