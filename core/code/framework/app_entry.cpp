@@ -134,6 +134,7 @@ bool application_close_request(int32_t) {
 
 void application_shutdown() {
     shutdown_web_front_end();
+    clear_templates();
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();

@@ -129,6 +129,17 @@ bool find_report_template_folder(const char* file_name, FOLDER& folder) {
     return false;
 }
 
+// The world the cached templates were read for: another world loaded since clears them, so that its own
+// "templates" folder is read.
+const void* g_templates_world = nullptr;
+
+void follow_loaded_world() {
+    const void* world = gs_game_database != nullptr ? static_cast<const void*>(gs_game_database->world) : nullptr;
+    if (world == g_templates_world) return;
+    g_templates_world = world;
+    clear_templates();
+}
+
 }  // namespace
 
 REPORT_SETTINGS& report_settings() {
@@ -411,6 +422,7 @@ int64_t TEMPLATES_ENGINE::buffer_size() const {
 TEMPLATES_ENGINE* TEMPLATES_ENGINE::get_template(const char* file_name, bool keep_in_cache, int32_t mode, bool compact,
                                                  bool returns_to_blanks) {
     if (file_name == nullptr) return nullptr;
+    follow_loaded_world();
     for (auto& cached : template_cache()) {
         if (cached->file_name_.compare_text(file_name, true) == 0) {
             cached->clear_token_values();
@@ -434,6 +446,7 @@ TEMPLATES_ENGINE* TEMPLATES_ENGINE::get_template(const char* file_name, bool kee
 }
 
 TEMPLATES_ENGINE* TEMPLATES_ENGINE::load_template_from_cache(int32_t slot) {
+    follow_loaded_world();
     auto& list = basic_templates();
     if (list.empty()) {
         if (!load_templates()) {
@@ -488,6 +501,7 @@ void release_templates_after_page() {
 }
 
 void reload_templates_for_world() {
+    follow_loaded_world();
     clear_templates();
     if (report_settings().cache_templates != 0) load_templates();
 }

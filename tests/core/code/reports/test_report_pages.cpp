@@ -198,4 +198,15 @@ TEST_F(ReportPagesTest, AMakerNotBuiltYetWritesTheStandInPage) {
     replace_report_maker("make_team_home_page", nullptr);
 }
 
+TEST_F(ReportPagesTest, AWorldsOwnTemplatesFolderWins) {
+    FOLDER world_folder;
+    ASSERT_TRUE(world.database().find_league_folder(world_folder));
+    std::filesystem::create_directories(std::string(world_folder.get_path()) + "/templates");
+    ASSERT_TRUE(test_support::write_file(std::string(world_folder.get_path()) + "/templates/report_not_available.tpl",
+                                         "<p>[%TITLE] in this world</p>"));
+    clear_templates();
+    const ZIRK_STRING name = make_league_teams_page(league);
+    EXPECT_EQ("<p>Teams is not available yet in this world</p>", page(LEAGUE_FOLDER_HTML_LEAGUES, name.c_str()));
+}
+
 }  // namespace
