@@ -2,6 +2,7 @@
 // page works out from a few values.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -166,6 +167,29 @@ TEST_F(BoxScorePageTest, InningsBeyondTheLineScoreRecapsDomesAndNamesWithMarkup)
     home.name = name;
     EXPECT_EQ(std::string::npos, page.find("A&M"));
     EXPECT_NE(std::string::npos, page.find("A&amp;M &lt;&quot;x&quot;&gt;"));
+}
+
+TEST_F(BoxScorePageTest, ExtraBaseHitsListTheirEventsAndAFailedPageLeavesNoFile) {
+    // The first of the seeded games with a double.
+    std::string page;
+    for (int32_t i = 0; i < 12 && page.find("<b>Doubles: </b>") == std::string::npos; ++i) {
+        SCHEDULED_GAME* game = world.play_until([](const SCHEDULED_GAME&) { return true; }, 1);
+        ASSERT_NE(nullptr, game);
+        page = test_support::read_file(world.box_score_path(*game));
+    }
+    const std::string event = "[0-9]+(st|nd|rd|th) Inning off [^,<]*, [0-3] on, [0-2] outs?";
+    EXPECT_TRUE(std::regex_search(page, std::regex("<b>Doubles: </b><a href=\"\\.\\./players/player_[0-9]+\\.html\">[^<]+</a>"
+                                                   "( [2-9])? \\([0-9]+, " + event + "(; " + event + ")*\\) ")));
+
+    std::unique_ptr<GAME> game = world.play_and_keep();
+    ASSERT_NE(nullptr, game);
+    test_support::TEMP_FOLDER scratch;
+    FOLDER missing;
+    missing.set_absolute_path(scratch.file("no_such_folder").c_str());
+    write_boxscores("game_box_x.html", missing, game.get());
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("no_such_folder")));
+    FOLDER custom("$MYCUSTDATA");
+    EXPECT_FALSE(std::filesystem::exists(std::string(custom.get_path()) + "/game_box_x.html"));
 }
 
 TEST_F(BoxScorePageTest, APinchHitterGetsHisLetterAndNote) {

@@ -141,6 +141,7 @@ TEST_F(ReportPagesTest, TheGameLogBecomesTitledBlocks) {
                    "[%N]\tsecond line\n"
                    "[%X]\tan unknown kind\n"
                    "[%N]\n"
+                   "[%N]\t\n"
                    "[%B]\tBottom of the 1st\n"
                    "[%N]\tthird line\n"
                    "[%F]\tFinal\n");
