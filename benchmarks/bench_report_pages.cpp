@@ -2,6 +2,7 @@
 // small world), and the almanac's report set run over a world of thirty clubs with a short season played.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -93,6 +94,9 @@ void BM_AlmanacSetOfThirtyClubs(benchmark::State& state) {
     prepare_season_almanac_report_set(1);
     for (auto _ : state) run_reports_set(ALMANAC_REPORTS_SET, "Generating Almanac reports... (Hit ESC to cancel)");
     state.counters["games"] = played;
+    const std::string list = test_support::read_file(
+        std::string(world.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) + "/" + ALMANAC_FILE_LIST);
+    state.counters["files"] = static_cast<double>(std::count(list.begin(), list.end(), '\n'));
 }
 BENCHMARK(BM_AlmanacSetOfThirtyClubs)->Iterations(1)->Unit(benchmark::kMillisecond);
 

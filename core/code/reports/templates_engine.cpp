@@ -56,6 +56,12 @@ std::vector<std::unique_ptr<TEMPLATES_ENGINE>>& template_cache() {
     return cache;
 }
 
+// Templates taken without keeping them in the cache live until the next clear_templates.
+std::vector<std::unique_ptr<TEMPLATES_ENGINE>>& loose_templates() {
+    static std::vector<std::unique_ptr<TEMPLATES_ENGINE>> list;
+    return list;
+}
+
 std::vector<std::unique_ptr<TEMPLATES_ENGINE>>& basic_templates() {
     static std::vector<std::unique_ptr<TEMPLATES_ENGINE>> list;
     return list;
@@ -438,9 +444,7 @@ TEMPLATES_ENGINE* TEMPLATES_ENGINE::get_template(const char* file_name, bool kee
     if (keep_in_cache) {
         template_cache().push_back(std::move(made));
     } else {
-        // A template kept by nobody lives until the next clear_templates, as one kept would.
-        static std::vector<std::unique_ptr<TEMPLATES_ENGINE>> loose;
-        loose.push_back(std::move(made));
+        loose_templates().push_back(std::move(made));
     }
     return result;
 }
@@ -485,6 +489,7 @@ void clear_templates() {
                   static_cast<long>(cache.size()), total);
     add_to_log_file("clear_templates", line, false);
     cache.clear();
+    loose_templates().clear();
     auto& basic = basic_templates();
     for (const auto& t : basic) total += static_cast<double>(t->buffer_size());
     std::snprintf(line, sizeof line, "Deleting basic template objects. Number of items: %ld. Total buffer size: %.f",
