@@ -19,6 +19,7 @@ from cdp_click import DevTools, evaluate  # noqa: E402
 REPORT = (
     "(() => JSON.stringify({"
     " ready: document.readyState,"
+    " url: document.URL,"
     " title: document.title,"
     " styles: Array.from(document.styleSheets).map(s => { try { return s.cssRules.length; } catch (e) { return -1; } }),"
     " failed: Array.from(document.images).filter(i => !i.complete || i.naturalWidth === 0).map(i => i.src),"
@@ -63,7 +64,7 @@ def main():
         devtools = DevTools(port, page_path(port, page, deadline))
         while True:
             report = json.loads(evaluate(devtools, REPORT))
-            if report["ready"] == "complete":
+            if report["ready"] == "complete" and report["url"].endswith(os.path.basename(page)):
                 break
             if time.time() > deadline:
                 raise SystemExit("the page never finished loading")

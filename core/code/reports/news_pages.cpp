@@ -328,7 +328,7 @@ ZIRK_STRING convert_txt_news_file_to_html(int32_t type, int32_t id, int16_t page
             news = current;
         }
     }
-    if (news.empty()) news = html_text(kind.empty);
+    if (news.empty()) news = "<tr><td>" + html_text(kind.empty) + "</td></tr>";
     page_tpl->set_token_value("NEWS", news.c_str());
     page_tpl->set_token_text("TITLE", title.c_str());
 

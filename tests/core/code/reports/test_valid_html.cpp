@@ -74,6 +74,13 @@ TEST(ValidHtml, TidyFindsNothingToReport) {
     pages.push_back(path(LEAGUE_FOLDER_HTML_LEAGUES,
                          convert_txt_news_file_to_html(TXT_LEAGUE_TRANSACTIONS, league, 0, 0, NEWS_PAGE_PAGED).c_str()));
 
+    const int32_t team = world.farm.teams_of(*world.farm.top).front()->team_id;
+    gs_txt_file_cache->add_line_to_txt_file("Team news", TXT_TEAM_NEWS, team, &date);
+    pages.push_back(path(LEAGUE_FOLDER_HTML_TEAMS,
+                         convert_txt_news_file_to_html(TXT_TEAM_NEWS, team, 0, 0, NEWS_PAGE_COMPLETE).c_str()));
+    pages.push_back(path(LEAGUE_FOLDER_HTML_HISTORY,
+                         convert_txt_news_file_to_html(TXT_TEAM_TRANSACTIONS_YEAR, team, 0, 2010, NEWS_PAGE_COMPLETE).c_str()));
+
     REPORT_TABLE table;
     table.headers = {ZIRK_STRING("Name"), ZIRK_STRING("Age")};
     table.rows.push_back({REPORT_TABLE_CELL{ZIRK_STRING("<new> & \"old\""), false, -1.0},
