@@ -103,4 +103,35 @@ TEST(ReportBlocksWorld, StandingsRowsAlternateAndTheMinorLevelIsNamed) {
     team.level = 1;
 }
 
+TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
+    REPORT_WORLD world("Leaders");
+    ASSERT_TRUE(world.ready());
+    // Four games a club, enough to qualify their regulars.
+    for (int32_t i = 0; i < 16; ++i) ASSERT_NE(nullptr, world.play_until([](const SCHEDULED_GAME&) { return true; }, 1));
+    const int32_t league = world.farm.top->league_id;
+    auto lines = [](const std::string& box) {
+        int32_t count = 0;
+        for (size_t at = box.find("<td class=\"rank\">"); at != std::string::npos; at = box.find("<td class=\"rank\">", at + 1)) ++count;
+        return count;
+    };
+    ASSERT_TRUE(get_leader_box(league, true, 1));
+    EXPECT_NE(std::string::npos, g_report_text.find("<b>League Leaders HR</b>"));
+    EXPECT_EQ(5, lines(g_report_text));
+    EXPECT_NE(std::string::npos, g_report_text.find("src=\"../images/"));
+
+    const TEAM& team = *world.farm.teams_of(*world.farm.top).front();
+    if (get_leader_box(team.team_id, false, 5)) {
+        EXPECT_NE(std::string::npos, g_report_text.find("<b>Team Leaders K</b>"));
+        EXPECT_EQ(5, lines(g_report_text));
+    } else {
+        EXPECT_TRUE(g_report_text.empty());
+    }
+
+    EXPECT_FALSE(get_leader_box(league, true, 6));
+    EXPECT_FALSE(get_leader_box(9999, true, 0));
+    ASSERT_FALSE(world.farm.ui.errors.empty());
+    EXPECT_EQ("get_leader_box - could not load league!", world.farm.ui.errors.back());
+    EXPECT_TRUE(g_report_text.empty());
+}
+
 }  // namespace
