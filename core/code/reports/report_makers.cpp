@@ -8,6 +8,7 @@
 #include "model/world/world.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 
@@ -186,7 +187,15 @@ ZIRK_STRING write_stand_in_page(const MAKER_ROW& row, const REPORT_ARGS& args) {
     set_page_footer(*page);
     FILE* file = page->open_target_file(name.c_str(), *folder);
     if (file == nullptr) return ZIRK_STRING();
-    page->write_buffer_to_target_file(file);
+    if (row.folder == LEAGUE_FOLDER_HTML) {
+        // A page of the report root reaches the style sheet and the other folders without "../".
+        std::string text = page->get_work_buffer();
+        for (size_t at = text.find("\"../"); at != std::string::npos; at = text.find("\"../", at + 1)) text.erase(at + 1, 3);
+        const std::string bytes = cp1252_to_utf8(text);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    } else {
+        page->write_buffer_to_target_file(file);
+    }
     page->close_target_file(file);
     release_templates_after_page();
     return ZIRK_STRING(name.c_str());

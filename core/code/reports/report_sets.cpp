@@ -710,6 +710,12 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     }
     continue_ = 1;
     last_escape_check_ = last_progress_text_ = get_tick_count();
+    if (update_pictures != 0) {
+        // Without face pictures every update answers true: nothing to draw, nothing cancelled.
+        log_step("Starting players_update_all_faces()");
+        log_step("Starting coaches_update_all_faces()");
+        log_step("Starting human_managers_update_all_faces()");
+    }
     ui_services().show_progress_dialog(title != nullptr && *title != '\0' ? title : "Generating reports... (Hit ESC to cancel)",
                                        "Building caches", 2 * static_cast<int32_t>(entries.size()) + 15, false);
     step();

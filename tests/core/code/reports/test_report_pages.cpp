@@ -192,6 +192,11 @@ TEST_F(ReportPagesTest, AMakerNotBuiltYetWritesTheStandInPage) {
     EXPECT_NE(std::string::npos, html.find("<title>League Home is not available yet</title>"));
     EXPECT_EQ("player_12.html", std::string(make_player_report(12).c_str()));
     EXPECT_NE(std::string::npos, page(LEAGUE_FOLDER_HTML_PLAYERS, "player_12.html").find("Player Report is not available yet"));
+    // The news network's home page lies in the report root: its links need no "../".
+    ASSERT_EQ("index.html", std::string(make_news_index_page().c_str()));
+    const std::string index = page(LEAGUE_FOLDER_HTML, "index.html");
+    EXPECT_NE(std::string::npos, index.find("href=\"styles.css\""));
+    EXPECT_EQ(std::string::npos, index.find("\"../"));
     EXPECT_EQ(nullptr, find_report_maker("make_no_such_report"));
     EXPECT_TRUE(run_report_maker("make_no_such_report", REPORT_ARGS{}).is_empty());
     EXPECT_TRUE(replace_report_maker("make_team_home_page", [](const REPORT_ARGS&) { return ZIRK_STRING("mine.html"); }));
