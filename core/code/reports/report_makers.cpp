@@ -174,6 +174,8 @@ std::string file_name_of(const MAKER_ROW& row, const REPORT_ARGS& args) {
 
 // "<title> is not available yet", written from "report_not_available.tpl" into the report folder.
 ZIRK_STRING write_stand_in_page(const MAKER_ROW& row, const REPORT_ARGS& args) {
+    // The draft pool's stand-in is one page: beyond its first thousand players there is none.
+    if (row.form == NAME_DRAFT_POOL && args.b > 0) return ZIRK_STRING();
     const std::string name = file_name_of(row, args);
     if (gs_game_database == nullptr) return ZIRK_STRING(name.c_str());
     FOLDER* folder = gs_game_database->get_folder(row.folder);

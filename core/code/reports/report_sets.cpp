@@ -342,11 +342,13 @@ void REPORTS_SET::league_pass() {
             for (int32_t number = 0; number < 4; ++number)
                 if (option(16)) list_file('b', make_league_free_agents_report(id, upcoming, number));
         for (int32_t batters : {1, 0}) {
+            // Pages of 1,000 players until the maker writes none (or, as the stand-in does, the same page again).
+            std::string previous;
             for (int32_t start = 0; option(26); start += 1000) {
                 const ZIRK_STRING name = make_league_draft_pool_report(batters, id, start);
-                if (name.is_empty()) break;
+                if (name.is_empty() || previous == name.c_str()) break;
                 list_file('b', name);
-                break;  // the stand-in maker writes one page whatever the start
+                previous = name.c_str();
             }
         }
         if (option(30)) list_file('b', make_league_power_rankings_report(id, 0));
