@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libexpat1-dev
   libsdl2-dev libcurl4-openssl-dev libssl-dev espeak-ng fonts-dejavu-core
   fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine
-  xvfb xauth imagemagick chromium curl python3 clang libclang-rt-14-dev librsvg2-bin
+  xvfb xauth imagemagick chromium curl python3 clang libclang-rt-14-dev librsvg2-bin tidy
 )
 
 missing=()

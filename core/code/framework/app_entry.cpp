@@ -7,6 +7,7 @@
 #include "creation/creation_player_services.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
@@ -20,6 +21,9 @@
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
+#include "reports/report_makers.h"
+#include "reports/report_blocks.h"
+#include "reports/templates_engine.h"
 #include "simulation/day/game_model_services.h"
 #include "simulation/game/engine_values.h"
 #include "wm_button.h"
@@ -49,6 +53,8 @@ void start_application(const APP_COMMAND_LINE& options) {
     app_startup(options);
     // Every service of the game model, each layer's answers in one place.
     install_game_model_services(&creation_player_services(), &creation_team_logo_services());
+    // The report pages: the box score of every finished game, the almanac's report set.
+    install_report_services();
     // From here on the model's message boxes, questions and progress reach
     // the user through the window.
     install_ui_services(&window_ui_services());
@@ -60,6 +66,10 @@ void start_application(const APP_COMMAND_LINE& options) {
     if (web_server_mode != 0) wm_dialog_default_animation.duration = 0;
     // The skin, the settings read behind the first frame and the basic game data.
     run_deferred_startup();
+    report_settings().compress_html = current_app_settings().compress_html == 1 ? 1 : 0;
+    report_settings().cache_templates = current_app_settings().cache_templates == 1 ? 1 : 0;
+    report_settings().debug_templates = current_app_settings().debug_templates == 1 ? 1 : 0;
+    set_report_version_text(get_version_string());
     // Until the start screen signs the user in, the frame is built for a signed-in local user.
     local_user().signed_in_manager = 0;
     page_requests() = PAGE_REQUESTS{};
@@ -124,6 +134,7 @@ bool application_close_request(int32_t) {
 
 void application_shutdown() {
     shutdown_web_front_end();
+    clear_templates();
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();

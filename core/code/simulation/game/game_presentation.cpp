@@ -10,7 +10,15 @@ void GAME_PRESENTATION::single_game_record(GAME&, int32_t, int32_t, int32_t, boo
 void GAME_PRESENTATION::update_crowd(GAME&) {}
 void GAME_PRESENTATION::record_replay_entry(GAME&) {}
 void GAME_PRESENTATION::game_finished(GAME&) {}
-void GAME_PRESENTATION::make_box_score_page(GAME&, const char*) {}
+namespace {
+BOX_SCORE_MAKER g_box_score_maker = nullptr;
+}  // namespace
+
+void install_box_score_maker(BOX_SCORE_MAKER maker) { g_box_score_maker = maker; }
+
+void GAME_PRESENTATION::make_box_score_page(GAME& game, const char* file_name) {
+    if (g_box_score_maker != nullptr) g_box_score_maker(game, file_name);
+}
 void GAME_PRESENTATION::game_deleted(GAME&) {}
 
 GAME_PRESENTATION gs_silent_game_presentation;

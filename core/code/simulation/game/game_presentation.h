@@ -37,11 +37,17 @@ public:
     // The game was finished: box score page, game-log file, sounds stopped.
     virtual void game_finished(GAME& game);
     // The box-score page of a finished game that leaves one, to be written as file_name into the
-    // box-scores folder of the game's league by the report pages' box-score maker.
+    // box-scores folder of the game's league by the report pages' box-score maker (the installed one;
+    // nothing while none is installed).
     virtual void make_box_score_page(GAME& game, const char* file_name);
     // The game is being deleted (the replay is written).
     virtual void game_deleted(GAME& game);
 };
+
+// The report pages' box-score maker, which every presentation's make_box_score_page calls unless it is
+// overridden; null (the default) writes nothing.
+using BOX_SCORE_MAKER = void (*)(GAME& game, const char* file_name);
+void install_box_score_maker(BOX_SCORE_MAKER maker);
 
 // The presentation games use when their starter hands them none: nothing is shown.
 GAME_PRESENTATION& silent_game_presentation();

@@ -1,0 +1,23 @@
+// The report layer's answers to the seams below it: the box score of a finished game, the almanac's set.
+#include "database/almanac.h"
+#include "reports/report_makers.h"
+#include "reports/report_sets.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+
+namespace {
+
+// The page goes into the box-score folder of the loaded world's report tree.
+void make_box_score(GAME& game, const char* file_name) {
+    if (gs_game_database == nullptr) return;
+    FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
+    if (folder == nullptr) return;
+    write_boxscores(file_name, *folder, &game);
+}
+
+}  // namespace
+
+void install_report_services() {
+    install_box_score_maker(make_box_score);
+    install_reports_set_runner(run_reports_set);
+}

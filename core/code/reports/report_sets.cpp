@@ -1,0 +1,776 @@
+// Report sets: their stored settings and their run over the world.
+#include "reports/report_sets.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "database/database.h"
+#include "database/txt_file_cache.h"
+#include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/player/player.h"
+#include "model/player/player_involvement.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/log_file.h"
+#include "mytools/report_assets.h"
+#include "mytools/ui_services.h"
+#include "reports/report_blocks.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/platform_clock.h"
+
+namespace {
+
+// The report kinds of a set's profile, by id.
+const char* const REPORT_KIND_KEYS[REPORT_KIND_COUNT] = {
+    "Include pages for retired players",
+    "coach_report",
+    "evaluate_schedule",
+    "box_score_file",
+    "game_log_file",
+    "history_report_all_managers_index",
+    "history_report_all_managers_leaders",
+    "history_report_all_players_index",
+    "history_report_all_teams_index",
+    "history_report_index",
+    "history_report_players_batting_reg_by_letter",
+    "history_report_players_by_letter",
+    "human_manager_report",
+    "league_batting_report",
+    "league_fielding_report",
+    "league_financial_page",
+    "league_free_agents_report",
+    "league_history_page",
+    "league_home_page",
+    "league_injuries_report",
+    "league_news_article_page",
+    "league_pitching_report",
+    "league_players_page",
+    "league_players_page_letter",
+    "league_positional_strength_overview_positions",
+    "league_positional_strength_overview_teams",
+    "league_rookie_draft_pool_report",
+    "league_scores_page",
+    "league_standings_page",
+    "league_stats_page",
+    "league_team_power_rankings_page",
+    "league_available_coaches_page",
+    "league_team_vs_team",
+    "league_teams_page",
+    "league_top_game_performances_page",
+    "league_top_minor_league_systems_page",
+    "league_top_players_page",
+    "league_top_prospects_page",
+    "league_trading_block_page",
+    "league_waiver_wire_block_page",
+    "player_report",
+    "schedule_report_grid_page",
+    "viz_home_page",
+    "team_batting_stats_report",
+    "team_fielding_stats_report",
+    "team_financial_report",
+    "team_minor_league_system_report",
+    "team_personnel_report",
+    "team_pitching_stats_report",
+    "team_positional_strength_overview",
+    "team_potential_ratings_report",
+    "team_ratings_report",
+    "team_report",
+    "team_roster_page",
+    "team_schedule_page",
+    "team_stats_report",
+    "team_top_prospects_page",
+    "team_player_salary_report",
+    "txt_league_all_transactions",
+    "txt_league_draft_log",
+    "txt_league_injuries",
+    "txt_league_news",
+    "txt_league_transactions",
+    "txt_team_all_transaction",
+    "txt_team_development",
+    "txt_team_injuries",
+    "txt_team_news",
+    "txt_team_transactions",
+    "history_report_leaderboard_career",
+    "history_report_leaderboard_position_1b",
+    "history_report_leaderboard_position_2b",
+    "history_report_leaderboard_position_3b",
+    "history_report_leaderboard_position_c",
+    "history_report_leaderboard_position_cf",
+    "history_report_leaderboard_position_lf",
+    "history_report_leaderboard_position_rf",
+    "history_report_leaderboard_position_ss",
+    "history_report_leaderboard_regular_season",
+    "history_report_leaderboard_season",
+    "history_report_leaderboard_stats_career",
+    "history_report_leaderboard_stats_season",
+    "history_report_leaderboard_team_leaderboards",
+    "history_report_leaderboards",
+    "history_report_league_accomplishments",
+    "history_report_league_awards_index",
+    "history_report_league_hall_of_fame_inductees",
+    "history_report_league_index",
+    "history_report_players_pitching_reg_by_letter",
+    "history_report_sub_league_stats",
+    "history_report_team_batting_leaders",
+    "history_report_team_batting_register",
+    "history_report_team_draft_history",
+    "history_report_team_index",
+    "history_report_team_pitching_leaders",
+    "history_report_team_pitching_register",
+    "history_report_team_starters_pitchers",
+    "history_report_team_starters_positional",
+    "history_report_team_year",
+    "txt_league_history_injuries",
+    "txt_league_history_transactions",
+    "txt_team_history_injuries",
+    "txt_team_history_transactions",
+    "history_report_sub_league_award_winners",
+    "history_report_sub_league_custom_award_winners",
+    "history_report_sub_league_batters",
+    "history_report_sub_league_division",
+    "history_report_sub_league_draft",
+    "history_report_sub_league_fielders",
+    "history_report_sub_league_golden_glove_award_winners",
+    "history_report_sub_league_pitchers",
+    "history_report_sub_league_posleaders",
+    "history_report_sub_league_rookies",
+};
+
+constexpr uint32_t ESCAPE_POLL_MS = 300;
+constexpr uint32_t PROGRESS_TEXT_MS = 1500;
+
+void log_step(const char* text, bool force = false) { add_to_log_file("REPORTS_SET::create_reports", text, force); }
+
+bool is_default_off(int32_t id) { return id == 0 || id == 2 || (id >= 5 && id <= 11) || id >= 68; }
+
+FOLDER* settings_folder() {
+    return gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_SETTINGS) : nullptr;
+}
+
+bool read_string(DATA_DEVICE& device, ZIRK_STRING& text) { return device.read_object(text); }
+
+}  // namespace
+
+void add_default_report_kinds(SETTINGS_PROFILE& profile) {
+    auto add = [&](int32_t id) { profile.add_option(id, REPORT_KIND_KEYS[id], is_default_off(id) ? 0 : 1); };
+    for (int32_t id = 0; id <= 4; ++id) add(id);
+    for (int32_t id = 12; id <= 67; ++id) add(id);
+    for (int32_t id = 5; id <= 11; ++id) add(id);
+    for (int32_t id = 68; id < REPORT_KIND_COUNT; ++id) add(id);
+}
+
+REPORTS_SET::REPORTS_SET() = default;
+
+REPORTS_SET::~REPORTS_SET() {
+    if (files_list_ != nullptr) std::fclose(files_list_);
+    free_player_involvement_caches();
+}
+
+void REPORTS_SET::add_league_entry(const REPORTS_SET_LEAGUE& entry) {
+    for (const REPORTS_SET_LEAGUE& known : entries)
+        if (known.league == entry.league) return;
+    entries.push_back(entry);
+}
+
+void REPORTS_SET::set_days_back(int16_t days) {
+    days_back = days;
+    CALENDAR_DATE date;
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr && gs_game_database->world->current_date.is_set())
+        date = gs_game_database->world->current_date;
+    else
+        date.set_date(1, 1900, 1);
+    // Moved back one day at a time through the calendar.
+    for (int32_t i = 0; i < days; ++i) {
+        if (date.day > 1) {
+            --date.day;
+        } else if (date.month > 1) {
+            --date.month;
+            date.day = static_cast<uint8_t>(get_days_in_month(date.year, date.month));
+        } else {
+            --date.year;
+            date.month = 12;
+            date.day = 31;
+        }
+    }
+    from_date = date;
+}
+
+bool REPORTS_SET::load_settings(const char* name) {
+    set_name.make_empty();
+    FOLDER* folder = settings_folder();
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr || folder == nullptr || name == nullptr)
+        return false;
+    profile = std::make_unique<SETTINGS_PROFILE>();
+    const std::string cfg = std::string(name) + ".cfg";
+    if (!profile->set_file(*folder, cfg.c_str())) {
+        add_default_report_kinds(*profile);
+        profile->save();
+    }
+    set_name = name;
+    if (!profile->load()) return false;
+
+    entries.clear();
+    const std::string cfgb = std::string(name) + ".cfgb";
+    if (folder->file_exists(cfgb.c_str())) {
+        DATA_FILE* file = folder->open_data_file(cfgb.c_str(), DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+        if (file != nullptr) {
+            // Read whole before anything is taken: a damaged file leaves the defaults.
+            std::vector<REPORTS_SET_LEAGUE> read;
+            int16_t count = 0;
+            bool ok = file->read_short(count) && count >= 0 && count_fits(*file, count, 4 + 4 + REPORTS_SET_FLAGS);
+            for (int32_t i = 0; ok && i < count; ++i) {
+                int32_t league_id = 0;
+                REPORTS_SET_LEAGUE entry;
+                ok = file->read_int(league_id) && read_string(*file, entry.name);
+                for (int32_t f = 0; ok && f < REPORTS_SET_FLAGS; ++f) ok = file->read_byte(entry.flags[f]);
+                if (!ok) break;
+                LEAGUE* league = gs_game_database->get_league(league_id);
+                if (league == nullptr || league->deleted != 0) continue;
+                entry.league = league;
+                read.push_back(entry);
+            }
+            uint8_t level = 1, images = 1, pictures = 0, archive = 0;
+            int16_t days = 7;
+            ZIRK_STRING copy;
+            ok = ok && file->read_byte(level) && file->read_short(days) && file->read_byte(images) &&
+                 file->read_byte(pictures) && read_string(*file, copy) && file->read_byte(archive);
+            close_data_file(&file);
+            if (ok) {
+                for (const REPORTS_SET_LEAGUE& entry : read) add_league_entry(entry);
+                report_level = level;
+                add_images = images;
+                update_pictures = pictures;
+                copy_folder = copy;
+                upload_as_archive = archive;
+                set_days_back(days);
+            }
+        }
+    }
+    WORLD& world = *gs_game_database->world;
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        auto* league = world.leagues.get_as<LEAGUE>(i);
+        if (league == nullptr || league->deleted != 0) continue;
+        REPORTS_SET_LEAGUE entry;
+        entry.league = league;
+        entry.name = league->name;
+        add_league_entry(entry);
+    }
+    return true;
+}
+
+bool REPORTS_SET::save_settings() {
+    FOLDER* folder = settings_folder();
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr || profile == nullptr || folder == nullptr)
+        return false;
+    profile->save();
+    const std::string cfgb = std::string(set_name.c_str()) + ".cfgb";
+    DATA_FILE* file = folder->open_data_file(cfgb.c_str(), DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    if (file == nullptr) return false;
+    file->write_short(static_cast<int16_t>(entries.size()));
+    for (REPORTS_SET_LEAGUE& entry : entries) {
+        file->write_int(entry.league != nullptr ? entry.league->league_id : 0);
+        file->write_object(entry.name);
+        for (uint8_t flag : entry.flags) file->write_byte(flag);
+    }
+    file->write_byte(report_level);
+    file->write_short(days_back);
+    file->write_byte(add_images);
+    file->write_byte(update_pictures);
+    file->write_object(copy_folder);
+    file->write_byte(upload_as_archive);
+    return close_data_file(&file);
+}
+
+void REPORTS_SET::update_progress_text() {
+    std::string text = progress_text_ + " (Total: " + std::to_string(files_written) + ")";
+    ui_services().set_progress_message(text.c_str());
+    last_progress_text_ = get_tick_count();
+}
+
+bool REPORTS_SET::check_continue() {
+    if (continue_ == 0) return false;
+    const uint32_t now = get_tick_count();
+    if (now - last_progress_text_ > PROGRESS_TEXT_MS) update_progress_text();
+    if (now - last_escape_check_ > ESCAPE_POLL_MS) {
+        last_escape_check_ = now;
+        if (progress_cancel_requested()) continue_ = 0;
+    }
+    return continue_ != 0;
+}
+
+bool REPORTS_SET::option(int32_t id) { return check_continue() && profile != nullptr && profile->get_value(id) != 0; }
+
+void REPORTS_SET::list_file(char code, const ZIRK_STRING& name) {
+    if (files_list_ == nullptr) return;
+    std::fprintf(files_list_, "%c\t%s\n", code, name.c_str());
+    ++files_written;
+}
+
+void REPORTS_SET::progress(const std::string& text) { progress_text_ = text; }
+
+void REPORTS_SET::step() { ui_services().step_progress_dialog(); }
+
+void REPORTS_SET::league_pass() {
+    log_step("Creating league reports");
+    for (REPORTS_SET_LEAGUE& entry : entries) {
+        step();
+        LEAGUE* league = entry.league;
+        if (league == nullptr || league->deleted != 0) continue;
+        progress(entry.name.c_str());
+        const int32_t id = league->league_id;
+        auto page = [&](int32_t kind, ZIRK_STRING (*make)(int32_t)) {
+            if (option(kind)) list_file('b', make(id));
+        };
+        page(18, make_league_home_page);
+        page(28, make_league_standings_report);
+        page(29, make_league_stats_page);
+        page(33, make_league_teams_page);
+        page(19, make_league_injuries_report);
+        page(17, make_league_history_page);
+        page(13, make_league_batting_report);
+        page(21, make_league_pitching_report);
+        page(14, make_league_fielding_report);
+        for (int32_t upcoming : {1, 0})
+            for (int32_t number = 0; number < 4; ++number)
+                if (option(16)) list_file('b', make_league_free_agents_report(id, upcoming, number));
+        for (int32_t batters : {1, 0}) {
+            // Pages of 1,000 players until the maker writes none (or, as the stand-in does, the same page again).
+            std::string previous;
+            for (int32_t start = 0; option(26); start += 1000) {
+                const ZIRK_STRING name = make_league_draft_pool_report(batters, id, start);
+                if (name.is_empty() || previous == name.c_str()) break;
+                list_file('b', name);
+                previous = name.c_str();
+            }
+        }
+        if (option(30)) list_file('b', make_league_power_rankings_report(id, 0));
+        page(31, make_league_available_coaches_report);
+        page(32, make_league_team_vs_team_report);
+        page(34, make_league_top_performances_report);
+        if (league->parent_league_id == 0) page(37, make_league_top_prospects_report);
+        page(36, make_league_top_players_report);
+        page(38, make_league_trading_block_report);
+        page(39, make_league_waiver_wire_report);
+        bool has_affiliates = false;
+        const WORLD& world = *gs_game_database->world;
+        for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+            const auto* other = world.leagues.get_as<LEAGUE>(i);
+            if (other != nullptr && other->parent_league_id == id) has_affiliates = true;
+        }
+        if (has_affiliates) page(35, make_league_top_systems_report);
+        if (league->parent_league_id == 0) page(15, make_league_financial_report);
+        page(25, make_league_positional_strength_teams_report);
+        page(24, make_league_positional_strength_positions_report);
+        page(2, make_league_schedule_evaluation_report);
+        page(41, make_schedule_grid_report);
+        const struct {
+            int32_t option;
+            int32_t type;
+        } logs[] = {{62, TXT_LEAGUE_TRANSACTIONS}, {58, TXT_LEAGUE_ALL_TRANSACTIONS}, {61, TXT_LEAGUE_NEWS},
+                    {60, TXT_LEAGUE_INJURIES}, {59, TXT_LEAGUE_DRAFT_LOG}};
+        for (const auto& log : logs)
+            if (option(log.option)) list_file('b', convert_txt_news_file_to_html(log.type, id, 0, 0, NEWS_PAGE_COMPLETE));
+        if (option(22)) list_file('b', make_league_players_page(id, ""));
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            const char text[2] = {letter, '\0'};
+            if (option(23)) list_file('b', make_league_players_page(id, text));
+        }
+        if (option(27)) list_file('b', make_league_scores_page(id, 0, 0, 0));
+        if (entry.flags[6] != 0) {
+            // Every day from 1 January of the season to 31 December of the year of its earliest game.
+            int32_t last_year = 0;
+            for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+                const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+                if (game == nullptr || game->deleted != 0 || game->league_id != id) continue;
+                if (last_year == 0 || game->year < last_year) last_year = game->year;
+            }
+            for (int32_t year = league->season_year; last_year != 0 && year <= last_year; ++year)
+                for (int32_t month = 1; month <= 12; ++month)
+                    for (int32_t day = 1; day <= get_days_in_month(year, month); ++day)
+                        if (option(27)) list_file('b', make_league_scores_page(id, year, month, day));
+        }
+    }
+}
+
+void REPORTS_SET::team_pass() {
+    log_step("Creating team reports");
+    step();
+    progress("Building List of Teams");
+    std::vector<TEAM*> teams;
+    for (int32_t i = 0; continue_ != 0 && i < gs_game_database->teams.get_count(); ++i) {
+        auto* team = gs_game_database->teams.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
+        for (const REPORTS_SET_LEAGUE& entry : entries) {
+            if (entry.flags[1] != 0 && entry.league != nullptr && entry.league->deleted == 0 &&
+                entry.league->league_id == team->league_id) {
+                teams.push_back(team);
+                break;
+            }
+        }
+    }
+    step();
+    for (TEAM* team : teams) {
+        if (team->inactive != 0) continue;
+        progress(team->name.c_str());
+        const int32_t id = team->team_id;
+        auto page = [&](int32_t kind, ZIRK_STRING (*make)(int32_t)) {
+            if (option(kind)) list_file('c', make(id));
+        };
+        page(52, make_team_home_page);
+        if (report_level == 1) {
+            if (option(43)) list_file('c', make_team_batting_stats_page(id, 0, 1));
+            if (option(48)) list_file('c', make_team_pitching_stats_page(id, 0, 1));
+        } else {
+            for (int32_t a = 0; a <= 1; ++a)
+                for (int32_t b = 1; b <= 72; ++b)
+                    if (option(43)) list_file('c', make_team_batting_stats_page(id, a, b));
+            for (int32_t a = 0; a <= 3; ++a)
+                for (int32_t b = 1; b <= 30; ++b)
+                    if (option(48)) list_file('c', make_team_pitching_stats_page(id, a, b));
+        }
+        page(44, make_team_fielding_stats_page);
+        if (option(51)) list_file('c', make_team_ratings_report(id, -1));
+        if (option(50)) list_file('c', make_team_potential_ratings_report(id, -1));
+        page(53, make_team_roster_page);
+        page(55, make_team_stats_page);
+        page(47, make_team_personnel_page);
+        if (team->parent_team_id == 0) {
+            page(56, make_team_top_prospects_page);
+            page(49, make_team_positional_strength_page);
+            const LEAGUE* league = gs_game_database->get_league(team->league_id);
+            if (league != nullptr && league->rules_financials != 0) {
+                page(57, make_team_player_salary_report);
+                page(45, make_team_financial_report);
+            }
+        }
+        bool affiliated = false;
+        for (int32_t slot : team->affiliates) affiliated = affiliated || slot != 0;
+        if (affiliated) page(46, make_team_minor_league_system_report);
+        for (int32_t month = 1; month <= 12; ++month)
+            if (option(54)) list_file('c', make_team_schedule_page(id, month));
+        const struct {
+            int32_t option;
+            int32_t type;
+        } logs[] = {{67, TXT_TEAM_TRANSACTIONS}, {63, TXT_TEAM_ALL_TRANSACTIONS}, {66, TXT_TEAM_NEWS},
+                    {65, TXT_TEAM_INJURIES}, {64, TXT_TEAM_DEVELOPMENT}};
+        for (const auto& log : logs)
+            if (option(log.option)) list_file('c', convert_txt_news_file_to_html(log.type, id, 0, 0, NEWS_PAGE_COMPLETE));
+    }
+}
+
+void REPORTS_SET::people_passes() {
+    auto entry_with_people = [&](int32_t league_id) {
+        for (const REPORTS_SET_LEAGUE& entry : entries)
+            if (entry.flags[2] != 0 && entry.league != nullptr && entry.league->deleted == 0 &&
+                entry.league->league_id == league_id)
+                return true;
+        return false;
+    };
+    log_step("Creating player reports");
+    step();
+    progress("Building List of Players");
+    const bool retired_too = profile->get_value(0) == 1;
+    std::vector<PLAYER*> players;
+    std::vector<uint8_t> listed(static_cast<size_t>(gs_game_database->players.get_count()) + 1, 0);
+    for (const REPORTS_SET_LEAGUE& entry : entries) {
+        if (continue_ == 0 || entry.flags[2] == 0 || entry.league == nullptr || entry.league->deleted != 0) continue;
+        const int32_t league_id = entry.league->league_id;
+        PLAYER_ID_LIST* involved = league_involved_players(league_id);
+        for (int32_t i = 0; i < gs_game_database->players.get_count(); ++i) {
+            auto* player = gs_game_database->players.get_as<PLAYER>(i);
+            if (player == nullptr || player->deleted != 0 || player->hidden != 0 || listed[static_cast<size_t>(i)] != 0)
+                continue;
+            if (player->retired != 0 && !retired_too) continue;
+            const bool belongs = player->league_id == league_id ||
+                                 (player->draft_eligible != 0 && player->draft_league_id == league_id) ||
+                                 (involved != nullptr && player_id_list_find_player(player->id, *involved));
+            if (!belongs && !(player->free_agent != 0 && player->last_league_id == league_id)) continue;
+            listed[static_cast<size_t>(i)] = 1;
+            players.push_back(player);
+        }
+    }
+    step();
+    for (size_t position = 0; position < players.size(); ++position) {
+        PLAYER* player = players[position];
+        if (player->deleted != 0 || player->team_changed == 0) continue;
+        if (position % 20 == 0) progress("Player Report " + std::to_string(position) + "...");
+        if (option(40)) list_file('d', make_player_report(player->id));
+    }
+    auto people_pass = [&](const char* start, const char* building, const char* each, DATABASE_COLLECTION& people,
+                           int32_t kind, bool needs_change, ZIRK_STRING (*make)(int32_t)) {
+        log_step(start);
+        step();
+        progress(building);
+        std::vector<PERSON*> list;
+        for (int32_t i = 0; continue_ != 0 && i < people.get_count(); ++i) {
+            auto* person = people.get_as<PERSON>(i);
+            if (person == nullptr || person->deleted != 0) continue;
+            if (entry_with_people(person->league_id) || entry_with_people(person->last_league_id)) list.push_back(person);
+        }
+        step();
+        for (size_t position = 0; position < list.size(); ++position) {
+            PERSON* person = list[position];
+            if (person->deleted != 0 || (needs_change && person->team_changed == 0)) continue;
+            if (position % 20 == 0) progress(std::string(each) + std::to_string(position) + "...");
+            if (option(kind)) list_file('g', make(person->id));
+        }
+    };
+    people_pass("Creating coach reports", "Building List of Coaches", "Coach Reports ", gs_game_database->coaches, 1,
+                true, make_coach_report);
+    people_pass("Creating human manager reports", "Building List of Human Managers", "Manager Reports ",
+                gs_game_database->human_managers, 12, false, make_human_manager_report);
+}
+
+void REPORTS_SET::box_score_pass() {
+    log_step("Creating box scores and game log reports");
+    step();
+    const WORLD& world = *gs_game_database->world;
+    FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
+    FOLDER* logs = gs_game_database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES);
+    for (const REPORTS_SET_LEAGUE& entry : entries) {
+        if (entry.league == nullptr || entry.league->deleted != 0 || (entry.flags[3] == 0 && entry.flags[4] == 0))
+            continue;
+        progress("Box Scores/Logs " + std::string(entry.name.c_str()));
+        for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+            const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game == nullptr || game->deleted != 0 || game->played == 0 || game->league_id != entry.league->league_id)
+                continue;
+            if (days_back != 0 && from_date.is_set() && !game->get_date().is_same_day_or_later(from_date)) continue;
+            char name[48];
+            std::snprintf(name, sizeof name, "game_box_%ld.html", static_cast<long>(game->game_id));
+            if (entry.flags[3] != 0 && boxes != nullptr && boxes->file_exists(name) && option(3))
+                list_file('e', ZIRK_STRING(name));
+            std::snprintf(name, sizeof name, "log_%ld.txt", static_cast<long>(game->game_id));
+            if (entry.flags[4] != 0 && logs != nullptr && logs->file_exists(name) && option(4))
+                list_file('f', make_game_log_page(game->game_id));
+        }
+    }
+}
+
+void REPORTS_SET::news_pass() {
+    log_step("Creating news reports");
+    step();
+    for (const REPORTS_SET_LEAGUE& entry : entries) {
+        if (entry.league == nullptr || entry.league->deleted != 0 || entry.flags[5] == 0) continue;
+        progress("News " + std::string(entry.name.c_str()));
+        for (int32_t i = 0; i < gs_game_database->messages.get_count(); ++i) {
+            const auto* message = gs_game_database->messages.get_as<MAIL_MESSAGE>(i);
+            if (message == nullptr || message->deleted != 0) continue;
+            if (days_back != 0 && from_date.is_set() && !message->date.is_same_day_or_later(from_date)) continue;
+            if (message->league_ids[0] != entry.league->league_id && message->league_ids[1] != entry.league->league_id)
+                continue;
+            if (option(20)) list_file('b', make_league_news_article_page(entry.league->league_id, message->id));
+        }
+    }
+}
+
+void REPORTS_SET::history_pass() {
+    log_step("Creating history reports");
+    step();
+    for (const REPORTS_SET_LEAGUE& entry : entries) {
+        if (entry.league == nullptr || entry.league->deleted != 0 || entry.flags[7] == 0) continue;
+        step();
+        progress("History " + std::string(entry.name.c_str()));
+        LEAGUE& league = *entry.league;
+        const int32_t id = league.league_id;
+        const int32_t first_year = league.season_year;
+        const int32_t last_year = league.season_year;
+        auto history = [&](int32_t kind, int32_t type, const char* letter, int32_t sub_league, int32_t division,
+                           int32_t team, int32_t year, int32_t category, int32_t statistic, int32_t index) {
+            if (!option(kind)) return;
+            HISTORY_REPORT_REQUEST request;
+            request.report_type = type;
+            request.league_id = id;
+            request.sub_league_id = sub_league;
+            request.division_id = division;
+            request.team_id = team;
+            request.year = year;
+            request.category = category;
+            request.statistic = statistic;
+            request.index = index;
+            list_file('h', make_history_report(letter, request));
+        };
+        history(9, 52, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        history(7, 60, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        history(8, 75, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        history(5, 85, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        history(6, 86, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        for (char c = 'a'; c <= 'z'; ++c) {
+            const char letter[2] = {c, '\0'};
+            history(11, 61, letter, -1, -1, -1, -1, -1, -1, 1);
+            history(10, 62, letter, -1, -1, -1, -1, -1, -1, 1);
+            history(87, 63, letter, -1, -1, -1, -1, -1, -1, 1);
+        }
+        const int32_t category_options[12] = {77, 81, 72, 69, 70, 71, 76, 74, 73, 75, 78, 68};
+        const int32_t sub_leagues = league.sub_leagues.get_count();
+        auto statistics = [](auto visit, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+            for (const auto& [from, to] : ranges)
+                for (int32_t s = from; s <= to; ++s) visit(s);
+        };
+        for (int32_t category = 0; category < 12; ++category) {
+            if (profile->get_value(category_options[category]) == 0) continue;
+            for (int32_t s = 0; s < sub_leagues; ++s) history(82, 54, nullptr, s, -1, -1, -1, category, -1, 1);
+            statistics([&](int32_t statistic) {
+                history(80, 55, nullptr, -1, -1, -1, -1, category, statistic, 1);
+                history(79, 56, nullptr, -1, -1, -1, -1, category, statistic, 1);
+            }, {{101, 119}, {201, 223}, {301, 315}});
+        }
+        if (profile->get_value(81) != 0) {
+            statistics([&](int32_t statistic) {
+                for (int32_t s = 0; s < sub_leagues; ++s) history(81, 87, nullptr, s, -1, -1, -1, 1, statistic, 1);
+            }, {{401, 404}, {501, 512}, {601, 612}});
+        }
+        history(84, 57, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        for (int32_t index = 1; index <= 11; ++index) history(83, 58, nullptr, -1, -1, -1, -1, -1, -1, index);
+        history(85, 59, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        history(86, 53, nullptr, -1, -1, -1, -1, -1, -1, 1);
+        for (int32_t year = first_year; year <= last_year; ++year) {
+            if (option(99))
+                list_file('h', convert_txt_news_file_to_html(TXT_LEAGUE_TRANSACTIONS_YEAR, id, 0, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
+            if (option(98))
+                list_file('h', convert_txt_news_file_to_html(TXT_LEAGUE_INJURIES_YEAR, id, -1, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
+        }
+        for (int32_t i = 0; i < gs_game_database->teams.get_count(); ++i) {
+            const auto* team = gs_game_database->teams.get_as<TEAM>(i);
+            if (team == nullptr || team->league_id != id || team->allstar_team != 0) continue;
+            const int32_t t = team->team_id;
+            const int32_t team_pages[][2] = {{92, 76}, {91, 78}, {96, 79}, {95, 80}, {90, 81}, {94, 82}, {89, 83}, {93, 84}};
+            for (const auto& page : team_pages) history(page[0], page[1], nullptr, -1, -1, t, -1, -1, -1, 1);
+            for (int32_t year = first_year; year <= last_year; ++year) {
+                history(97, 77, nullptr, -1, -1, t, year, -1, -1, 1);
+                if (option(101))
+                    list_file('h', convert_txt_news_file_to_html(TXT_TEAM_TRANSACTIONS_YEAR, t, 0, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
+                if (option(100))
+                    list_file('h', convert_txt_news_file_to_html(TXT_TEAM_INJURIES_YEAR, t, -1, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
+            }
+        }
+        for (int32_t s = 0; s < sub_leagues; ++s) {
+            for (int32_t year = first_year; year <= last_year; ++year) {
+                const int32_t sub_pages[][2] = {{88, 64}, {104, 65}, {109, 66}, {107, 67}, {110, 68}, {111, 69}, {106, 70}};
+                for (const auto& page : sub_pages) history(page[0], page[1], nullptr, s, -1, -1, year, -1, -1, 1);
+                const SUB_LEAGUE* sub = league.get_sub_league(s);
+                const int32_t divisions = sub != nullptr ? sub->divisions.get_count() : 0;
+                for (int32_t d = 0; d < divisions; ++d) history(105, 71, nullptr, s, d, -1, year, -1, -1, 1);
+            }
+            history(102, 72, nullptr, s, -1, -1, -1, -1, -1, 1);
+            history(103, 74, nullptr, s, -1, -1, -1, -1, -1, 1);
+            history(108, 73, nullptr, s, -1, -1, -1, -1, -1, 1);
+        }
+    }
+}
+
+bool REPORTS_SET::images_pass(const CALENDAR_DATE* images_date) {
+    log_step("Adding images");
+    step();
+    if (!check_continue() || add_images == 0) return true;
+    progress("Adding images to files list...");
+    FOLDER* images = gs_game_database->get_images_folder();
+    if (images == nullptr) {
+        error_msgbox("REPORTS_SET::create_reports - could not search for images");
+        return false;
+    }
+    std::vector<FOLDER_ENTRY> found;
+    images->list_entries(found, "*", 0, false, false);
+    for (const FOLDER_ENTRY& file : found) {
+        if (file.is_folder != 0 || !is_image_file_name(file.name)) continue;
+        if (images_date != nullptr && images_date->is_set()) {
+            std::tm when{};
+            when.tm_year = images_date->year - 1900;
+            when.tm_mon = images_date->month - 1;
+            when.tm_mday = images_date->day;
+            when.tm_hour = images_date->hour;
+            when.tm_min = images_date->minute;
+            when.tm_sec = images_date->second;
+            when.tm_isdst = -1;
+            if (static_cast<int64_t>(file.time) <= static_cast<int64_t>(std::mktime(&when))) continue;
+        }
+        list_file('i', ZIRK_STRING(file.name));
+    }
+    return true;
+}
+
+bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* title) {
+    if (profile == nullptr || gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
+    if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+    const int32_t started = get_time_seconds();
+    g_reports_created = 0;
+    files_written = 0;
+    FOLDER* exchange = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    const std::string list_name = std::string(set_name.c_str()) + "_files.txt";
+    files_list_ = exchange != nullptr ? exchange->open_file(list_name.c_str(), "wb") : nullptr;
+    if (files_list_ == nullptr) {
+        error_msgbox("REPORTS_SET::create_reports - could not create text file");
+        return false;
+    }
+    continue_ = 1;
+    last_escape_check_ = last_progress_text_ = get_tick_count();
+    if (update_pictures != 0) {
+        // Without face pictures every update answers true: nothing to draw, nothing cancelled.
+        log_step("Starting players_update_all_faces()");
+        log_step("Starting coaches_update_all_faces()");
+        log_step("Starting human_managers_update_all_faces()");
+    }
+    ui_services().show_progress_dialog(title != nullptr && *title != '\0' ? title : "Generating reports... (Hit ESC to cancel)",
+                                       "Building caches", 2 * static_cast<int32_t>(entries.size()) + 15, false);
+    step();
+    log_step("create_player_involvement_caches");
+    create_player_involvement_caches();
+    step();
+    log_step("Creating home page");
+    if (option(42)) list_file('a', make_news_index_page());
+    list_file('a', ZIRK_STRING("styles.css"));
+    step();
+    league_pass();
+    team_pass();
+    people_passes();
+    box_score_pass();
+    news_pass();
+    history_pass();
+    const bool images_listed = images_pass(images_date);
+    log_step("Cleaning up");
+    std::fclose(files_list_);
+    files_list_ = nullptr;
+    release_templates_after_page();
+    ui_services().close_progress_dialog();
+    report_page_too_long = 0;
+    log_step("Exiting");
+    char line[128];
+    std::snprintf(line, sizeof line, "Report creation finished. Created %lu reports in %ld seconds",
+                  static_cast<unsigned long>(g_reports_created), static_cast<long>(get_time_seconds() - started));
+    log_step(line, false);
+    free_player_involvement_caches();
+    return images_listed && continue_ != 0;
+}
+
+void prepare_season_almanac_report_set(int32_t kind) {
+    REPORTS_SET set;
+    if (set.load_settings("reports_set_season_almanac")) {
+        for (REPORTS_SET_LEAGUE& entry : set.entries) {
+            for (int32_t f = 0; f < REPORTS_SET_FLAGS; ++f)
+                entry.flags[f] = kind == 1 ? (f != 7 ? 1 : 0) : (f == 3 || f == 4 || f == 6 ? 1 : 0);
+        }
+        for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
+        set.profile->set_value(0, 0);
+        set.report_level = 0;
+        set.days_back = 0;
+        set.copy_folder.make_empty();
+        set.upload_as_archive = 0;
+        set.update_pictures = kind == 1 ? 1 : 0;
+        set.add_images = kind == 1 ? 1 : 0;
+    }
+    set.save_settings();
+}
+
+bool run_reports_set(const char* set_name, const char* progress_text) {
+    REPORTS_SET set;
+    if (!set.load_settings(set_name)) return false;
+    return set.create_reports(nullptr, progress_text);
+}

@@ -1,0 +1,1 @@
+<tr><td class="rank">1.</td><td class="name">[%TEXT]</td><td class="value">[%VALUE1]</td></tr>

@@ -1,0 +1,1 @@
+<tr><td class="rank">[%RANK2].</td><td class="name">[%TEXT]</td><td class="value">[%VALUE2]</td></tr>

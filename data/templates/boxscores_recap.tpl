@@ -1,0 +1,1 @@
+<div class="recap_subject"><!--RECAP_SUBJECT_START-->[%SUBJECT]<!--RECAP_SUBJECT_END--></div><div class="recap_text"><!--RECAP_TEXT_START-->[%RECAP]<!--RECAP_TEXT_END--></div>

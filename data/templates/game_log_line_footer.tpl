@@ -1,0 +1,1 @@
+<tr class="totals"><td colspan="2">[%TEXT]</td></tr>

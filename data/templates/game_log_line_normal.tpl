@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="block">[%TITLE]</td><td>[%TEXT]</td></tr>

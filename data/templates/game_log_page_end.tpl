@@ -1,0 +1,4 @@
+</table>
+[%PAGE_FOOTER][%PAGE_BOTTOM_LINE]
+</body>
+</html>

@@ -1,0 +1,1 @@
+<div class="summary_title"><b>[%Title]</b></div>

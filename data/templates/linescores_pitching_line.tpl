@@ -1,0 +1,1 @@
+<tr><td class="name">[%Spacer]<a href="../players/[%Player_URL]">[%Player_Name]</a> [%Player_Result]</td><td>[%IP]</td><td>[%H]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%HR]</td><td>[%PI]</td><td>[%PS]</td><td>[%ERA]</td></tr>

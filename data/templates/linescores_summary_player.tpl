@@ -1,0 +1,1 @@
+<a href="../players/[%Player_URL]">[%Player_Name]</a>

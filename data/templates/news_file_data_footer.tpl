@@ -1,0 +1,1 @@
+<tr><td class="spacer"></td></tr>

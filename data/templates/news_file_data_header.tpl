@@ -1,0 +1,1 @@
+<tr class="head"><td><b>[%DATE]</b></td></tr>

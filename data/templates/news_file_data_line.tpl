@@ -1,0 +1,1 @@
+<tr><td class="line[%LINE]">[%NEWS_TEXT]</td></tr>

@@ -1,0 +1,16 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]<title>[%TITLE]</title>
+</head>
+<body>
+[%PAGE_HEADER_TEAM]
+<div class="subtitle" style="background-color:[%TEAM_BG_COLOR];color:[%TEAM_FG_COLOR]"><b>[%TITLE]</b></div>
+
+<table class="news">
+<tr><td class="spacer"></td></tr>
+[%NEWS]
+</table>
+[%PAGE_FOOTER][%PAGE_BOTTOM_LINE]
+</body>
+</html>

@@ -1,0 +1,5 @@
+</tr>
+</table>
+[%PAGE_FOOTER][%PAGE_BOTTOM_LINE]
+</body>
+</html>

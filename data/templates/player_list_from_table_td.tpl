@@ -1,0 +1,1 @@
+<td class="line[%LINE][%ALIGN]">[%VALUE]</td>

@@ -1,0 +1,1 @@
+<td class="hsx line[%LINE][%ALIGN]">[%VALUE]</td>

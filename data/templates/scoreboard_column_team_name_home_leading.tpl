@@ -1,0 +1,1 @@
+<td class="team_name"><b>[%TEAM_NAME]</b></td>

@@ -1,0 +1,1 @@
+<td class="team_name">[%TEAM_NAME]</td>

@@ -1,0 +1,1 @@
+<td class="inning_title">[%TITLE]</td>

@@ -1,0 +1,1 @@
+<td class="inning">[%VALUE]</td>

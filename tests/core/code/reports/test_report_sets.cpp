@@ -1,0 +1,232 @@
+// Tests of settings profiles and report sets: the profile lines, the stored set with its damaged and
+// outdated forms, the days-back filter, Escape during a run and the almanac set's files list.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <tuple>
+#include <sstream>
+#include <string>
+
+#include "database/almanac.h"
+#include "model/world/world.h"
+#include "report_world.h"
+#include "reports/report_sets.h"
+#include "reports/settings_profile.h"
+#include "zirk/platform_clock.h"
+
+namespace {
+
+using report_world::REPORT_WORLD;
+
+TEST(SettingsProfile, LinesAreReadAsTheOwnersWriteThem) {
+    test_support::TEMP_FOLDER temp;
+    const struct {
+        const char* what;
+        const char* text;
+        int32_t id;
+        int16_t value;
+        const char* key;
+    } cases[] = {
+        {"a plain line", "3\t1\tbox_score_file\n", 3, 1, "box_score_file"},
+        {"blanks stay in the key", "0\t0\tInclude pages for retired players\n", 0, 0, "Include pages for retired players"},
+        {"a doubled tab makes no empty field", "5\t\t1\thistory_report_index\n", 5, 1, "history_report_index"},
+        {"CR LF lines", "7\t1\tkey\r\n8\t0\tother\r\n", 7, 1, "key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::write_file(temp.file("p.cfg"), c.text));
+        SETTINGS_PROFILE profile;
+        ASSERT_TRUE(profile.set_file(test_support::folder_at(temp.path()), "p.cfg"));
+        ASSERT_TRUE(profile.load());
+        ASSERT_FALSE(profile.options.empty());
+        EXPECT_EQ(c.id, profile.options[0].id);
+        EXPECT_EQ(c.value, profile.options[0].value);
+        EXPECT_EQ(c.key, std::string(profile.options[0].key.c_str()));
+    }
+    SETTINGS_PROFILE profile;
+    profile.set_file(test_support::folder_at(temp.path()), "p.cfg");
+    profile.load();
+    EXPECT_EQ(2u, profile.options.size());
+    EXPECT_EQ(0, profile.get_value(99));
+    EXPECT_FALSE(profile.set_value(99, 1));
+    EXPECT_EQ(2u, profile.options.size());
+    ASSERT_TRUE(profile.set_value(8, 1));
+    ASSERT_TRUE(profile.save());
+    SETTINGS_PROFILE again;
+    again.set_file(test_support::folder_at(temp.path()), "p.cfg");
+    ASSERT_TRUE(again.load());
+    ASSERT_EQ(2u, again.options.size());
+    EXPECT_EQ(8, again.options[1].id);
+    EXPECT_EQ(1, again.options[1].value);
+    EXPECT_EQ("other", std::string(again.options[1].key.c_str()));
+    SETTINGS_PROFILE missing;
+    EXPECT_FALSE(missing.set_file(test_support::folder_at(temp.path()), "none.cfg"));
+    EXPECT_FALSE(missing.load());
+}
+
+// ".cfgb" as the set writes it: the byte-order byte, the entries and the set's fields.
+std::string stored_set(const std::vector<std::tuple<int32_t, std::string, std::string>>& entries, int16_t count,
+                       int16_t days_back) {
+    std::string bytes(1, '\0');
+    auto add_int = [&](int32_t v) {
+        for (int32_t i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto add_short = [&](int16_t v) {
+        bytes.push_back(static_cast<char>(v & 0xFF));
+        bytes.push_back(static_cast<char>((v >> 8) & 0xFF));
+    };
+    add_short(count);
+    for (const auto& [id, name, flags] : entries) {
+        add_int(id);
+        add_int(static_cast<int32_t>(name.size()));
+        bytes += name;
+        bytes += flags;
+    }
+    bytes.push_back(0);  // report level
+    add_short(days_back);
+    bytes.push_back(0);  // add images
+    bytes.push_back(0);  // update pictures
+    add_int(0);          // copy folder
+    bytes.push_back(1);  // upload as archive
+    return bytes;
+}
+
+class ReportSetsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(world.ready()); }
+    std::string settings_file(const char* name) {
+        return std::string(world.database().get_folder(LEAGUE_FOLDER_SETTINGS)->get_path()) + "/" + name;
+    }
+    std::string files_list(const char* set) {
+        return test_support::read_file(std::string(world.database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) +
+                                       "/" + set + "_files.txt");
+    }
+    // A set with every report kind off but the given ones.
+    void only(REPORTS_SET& set, std::initializer_list<int32_t> kinds) {
+        for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 0;
+        for (int32_t id : kinds) set.profile->set_value(id, 1);
+    }
+    REPORT_WORLD world;
+};
+
+TEST_F(ReportSetsTest, StoredSetsKeepWhatTheyCanAndDefaultTheRest) {
+    const int32_t league = world.farm.top->league_id;
+    const std::string custom_flags("\1\0\1\1\0\1\0\1\0\0", 10);
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool custom;
+        int16_t days_back;
+        uint8_t upload_as_archive;
+    } cases[] = {
+        {"an entry of a deleted league is dropped, the rest read",
+         stored_set({{999, "Gone", std::string(10, '\1')}, {league, "Mine", custom_flags}}, 2, 3), true, 3, 1},
+        {"a league the set does not know gets the default flags", stored_set({}, 0, 3), false, 3, 1},
+        {"a count beyond the file gives the defaults", stored_set({{league, "Mine", custom_flags}}, 3000, 3), false, 7,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test_support::write_file(settings_file("mine.cfgb"), c.bytes));
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load_settings("mine"));
+        ASSERT_EQ(1u, set.entries.size());
+        EXPECT_EQ(world.farm.top, set.entries[0].league);
+        const std::string flags(reinterpret_cast<const char*>(set.entries[0].flags), REPORTS_SET_FLAGS);
+        EXPECT_EQ(c.custom ? custom_flags : std::string("\1\1\1\1\1\1\1\0\1\1", 10), flags);
+        EXPECT_EQ(c.custom ? "Mine" : std::string(world.farm.top->name.c_str()), std::string(set.entries[0].name.c_str()));
+        EXPECT_EQ(c.days_back, set.days_back);
+        EXPECT_EQ(c.upload_as_archive, set.upload_as_archive);
+    }
+    // A set that had no profile wrote the default one: 112 kinds, box scores on, history off.
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("fresh"));
+    EXPECT_EQ(static_cast<size_t>(REPORT_KIND_COUNT), set.profile->options.size());
+    EXPECT_EQ(1, set.profile->get_value(3));
+    EXPECT_EQ(0, set.profile->get_value(68));
+    set.days_back = 5;
+    ASSERT_TRUE(set.save_settings());
+    REPORTS_SET again;
+    ASSERT_TRUE(again.load_settings("fresh"));
+    EXPECT_EQ(5, again.days_back);
+}
+
+TEST_F(ReportSetsTest, DaysBackLeaveOutOlderGames) {
+    SCHEDULED_GAME* game = world.play_until([](const SCHEDULED_GAME&) { return true; }, 1);
+    ASSERT_NE(nullptr, game);
+    const std::string box = "e\tgame_box_" + std::to_string(game->game_id) + ".html\n";
+    CALENDAR_DATE later = game->get_date();
+    later.add_days(8);
+    world.farm.world().current_date = later;
+    for (int16_t days : {7, 8, 0}) {
+        SCOPED_TRACE(days);
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load_settings("days"));
+        only(set, {3});
+        set.set_days_back(days);
+        ASSERT_TRUE(set.create_reports(nullptr, "Test"));
+        EXPECT_EQ(days != 7, files_list("days").find(box) != std::string::npos);
+    }
+}
+
+// Escape is asked for once the team pass has begun.
+class ESCAPING_UI : public test_support::RECORDING_UI {
+public:
+    bool progress_cancel_requested() override { return steps >= steps_before_escape; }
+    int32_t steps_before_escape = 0;
+};
+class STEPPING_CLOCK : public PLATFORM_CLOCK {
+public:
+    uint32_t tick_count() override { return now += 400; }
+    int32_t time_seconds() override { return 1262304000; }
+    uint32_t now = 0;
+};
+
+TEST_F(ReportSetsTest, EscapeWhileTeamPagesAreWrittenEndsTheRun) {
+    ESCAPING_UI ui;
+    STEPPING_CLOCK clock;
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("escape"));
+    only(set, {18, 52});
+    // Opening, caches, home page, the one league, the team pass and its list.
+    ui.steps_before_escape = 6;
+    install_ui_services(&ui);
+    set_platform_clock(&clock);
+    const bool finished = set.create_reports(nullptr, "Test");
+    set_platform_clock(nullptr);
+    install_ui_services(&world.farm.ui);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(1, ui.closed);
+    const std::string list = files_list("escape");
+    EXPECT_NE(std::string::npos, list.find("b\tleague_" + std::to_string(world.farm.top->league_id) + "_home.html\n"));
+    EXPECT_EQ(std::string::npos, list.find("c\t"));
+}
+
+TEST_F(ReportSetsTest, TheAlmanacSetListsFilesThatExist) {
+    SCHEDULED_GAME* game = world.play_until([](const SCHEDULED_GAME&) { return true; }, 2);
+    ASSERT_NE(nullptr, game);
+    prepare_season_almanac_report_set(2);
+    ASSERT_TRUE(run_reports_set(ALMANAC_REPORTS_SET, "Generating Almanac reports... (Hit ESC to cancel)"));
+    const std::string list = files_list(ALMANAC_REPORTS_SET);
+    EXPECT_NE(std::string::npos, list.find("a\tstyles.css\n"));
+    EXPECT_NE(std::string::npos, list.find("e\tgame_box_"));
+    const std::map<char, LEAGUE_FOLDER> folders = {
+        {'a', LEAGUE_FOLDER_HTML},         {'b', LEAGUE_FOLDER_HTML_LEAGUES},   {'c', LEAGUE_FOLDER_HTML_TEAMS},
+        {'d', LEAGUE_FOLDER_HTML_PLAYERS}, {'e', LEAGUE_FOLDER_HTML_BOX_SCORES}, {'f', LEAGUE_FOLDER_HTML_GAME_LOGS},
+        {'g', LEAGUE_FOLDER_HTML_COACHES}, {'h', LEAGUE_FOLDER_HTML_HISTORY},   {'i', LEAGUE_FOLDER_HTML_IMAGES}};
+    std::istringstream lines(list);
+    std::string line;
+    int32_t count = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_GT(line.size(), 2u);
+        ASSERT_EQ('\t', line[1]) << line;
+        const FOLDER* folder = world.database().get_folder(folders.at(line[0]));
+        ASSERT_NE(nullptr, folder);
+        EXPECT_TRUE(folder->file_exists(line.substr(2).c_str())) << line;
+        ++count;
+    }
+    EXPECT_GT(count, 100);
+}
+
+}  // namespace
