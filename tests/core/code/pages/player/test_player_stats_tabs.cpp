@@ -747,6 +747,27 @@ TEST_F(PlayerStatsTabsTest, EventsOpenTheirPagesAndBoxes) {
     EXPECT_NE(shown_placeholder_page()->caption.find("game_box_17.html"), std::string::npos);
 }
 
+// A one-player list: the next player is he again, the previous one changes nothing. Position 6 keeps the
+// pitcher's role value; 11 makes him a starting pitcher.
+TEST_F(PlayerStatsTabsTest, BrowsingAOnePlayerListAndSettingThePosition) {
+    PTRARRAY& list = player_list_state().displayed_players;
+    list.remove_all();
+    list.add(closer);
+    open(*closer, 10);
+    EXPECT_EQ(page()->handle_page(nullptr, PLAYER_EVENT_NEXT, 0), 5);
+    EXPECT_EQ(page()->player_id, closer->id);
+    EXPECT_EQ(page()->handle_page(nullptr, PLAYER_EVENT_PREVIOUS, 0), 0);
+    EXPECT_EQ(page()->player_id, closer->id);
+    list.remove_all();
+
+    report(nullptr, PLAYER_EVENT_POSITION, 6);
+    EXPECT_EQ(closer->position, 6);
+    EXPECT_EQ(closer->role, 13);
+    report(nullptr, PLAYER_EVENT_POSITION, 11);
+    EXPECT_EQ(closer->position, 1);
+    EXPECT_EQ(closer->role, 11);
+}
+
 TEST_F(PlayerStatsTabsTest, HelpKeyOnlyWithoutAnOpenDialog) {
     open(*batter, 5);
     harness.window().tap_key(VK_F1);
