@@ -18,6 +18,9 @@ namespace {
 
 struct VETERANS_WORLD {
     VETERANS_WORLD() : world(settings()) {
+        // The page history and links are made before this world is done, so that they outlive it at exit.
+        page_history() = PAGE_HISTORY{};
+        page_links() = PAGE_LINK_LISTS{};
         if (!world.ready()) return;
         const int32_t first_year = world.top->season_year;
         for (int32_t day = 0; day < 4 * 366 && world.top->season_year < first_year + 3; ++day) world.next_day();
