@@ -295,6 +295,17 @@ TEST_F(PlayerStatsTabsTest, ViewsSplitsAndTheRealLifeTable) {
     EXPECT_EQ(rows[0], "Split|Team|G|AB|R|H|2B|3B|HR|RBI|BB|K|SB|CS|AVG|OBP|SLG|OPS");
     EXPECT_EQ(rows[1].substr(0, 25), "1999 Season|-|100|400|0|1");
     EXPECT_EQ(std::count(rows[1].begin(), rows[1].end(), '|'), 17);
+
+    auto* real_pitching = new BASIC_PITCHING_STATS;
+    real_pitching->year = 1999;
+    real_pitching->split_id = 1;
+    real_pitching->level_id = 1;
+    real_pitching->ip = 90;
+    real_pitching->er = 30;
+    closer->real_pitching_lines.add(real_pitching);
+    open(*closer, 18);
+    EXPECT_EQ(table_rows()[0], "Split|Team|W|L|SV|ERA|G|GS|IP|HA|R|ER|HR|BB|K|WHIP|OAVG|BABIP");
+    EXPECT_EQ(cells_of(table_rows()[1]).size(), 18u);
 }
 
 // A level choice clears the team and a team choice the level; the choices stay on the next player's page.
