@@ -127,9 +127,9 @@ public:
     WM_MENU* add_level_menu();
     // A table of the statistics style from top to the bottom of the content area, its caption row
     // written: captions[i] over a column of widths[i] (negative: pixels, positive: a share); the first
-    // text_columns captions are texts, the rest numbers.
+    // text_columns captions are texts (in text_style), the rest numbers.
     WM_GRID* add_stats_grid(int32_t top, int32_t columns, const char* const* captions, const int16_t* widths,
-                            int32_t text_columns);
+                            int32_t text_columns, const char* text_style = "GRID_TITLE");
     // The skin's profile row height, or the row height of the grid style when the skin lacks it.
     static int32_t profile_row_height(const WM_STYLE_SET& grid_style);
 

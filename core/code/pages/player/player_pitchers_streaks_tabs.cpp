@@ -71,9 +71,7 @@ void PLAYER_PAGE::create_player_batting_vs_pitchers_tab() {
     if (player == nullptr) return;
     static const char* const captions[] = {"Opponent", "Current Team", "AB", "H", "HR", "AVG"};
     static const int16_t widths[] = {4, 4, 1, 1, 1, 1};
-    WM_GRID* grid = add_stats_grid(0, 6, captions, widths, 0);
-    put_label(*grid, 0, 0, captions[0], "GRID_TITLE_LEFT");
-    put_label(*grid, 1, 0, captions[1], "GRID_TITLE_LEFT");
+    WM_GRID* grid = add_stats_grid(0, 6, captions, widths, 2, "GRID_TITLE_LEFT");
 
     // Name order (last name, first name, id); entries whose pitcher is unknown go last, in their order.
     struct ENTRY {

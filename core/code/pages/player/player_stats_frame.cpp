@@ -60,7 +60,7 @@ WM_MENU* PLAYER_PAGE::add_level_menu() {
 }
 
 WM_GRID* PLAYER_PAGE::add_stats_grid(int32_t top, int32_t columns, const char* const* captions, const int16_t* widths,
-                                     int32_t text_columns) {
+                                     int32_t text_columns, const char* text_style) {
     const WM_STYLE_SET& cells = get_style_set("GRID_BLUE_STATS");
     const int32_t bottom = std::max(frame->get_centre_height() - 1, top + 40);
     const int32_t pitch = std::max(WM_GRID::get_grid_row_height(cells), 1);
@@ -69,7 +69,7 @@ WM_GRID* PLAYER_PAGE::add_stats_grid(int32_t top, int32_t columns, const char* c
                                               get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) fatal_error_exit("PLAYER_PAGE:: unable to create the statistics table");
     for (int32_t column = 0; column < columns; ++column) {
-        auto* caption = new WM_SCRIPT(get_style_set(column < text_columns ? "GRID_TITLE" : "GRID_TITLE_SMALL_RIGHT"), 0,
+        auto* caption = new WM_SCRIPT(get_style_set(column < text_columns ? text_style : "GRID_TITLE_SMALL_RIGHT"), 0,
                                       0, 0, 0, captions[column]);
         if (grid->set_cell(column, 0, caption) == nullptr) delete caption;
     }
