@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
-constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t MENU_BAR_HEIGHT = 20;
 
 DATABASE* database() { return gs_game_database; }
