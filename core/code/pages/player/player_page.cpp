@@ -24,6 +24,7 @@
 #include "pages/lists/message_list_panel.h"
 #include "pages/lists/message_panel.h"
 #include "pages/lists/player_list_panel.h"
+#include "pages/player/player_stats_view.h"
 #include "wm_button.h"
 #include "wm_menu.h"
 #include "wm_script.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
-constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t MENU_BAR_HEIGHT = 20;
 
 DATABASE* database() { return gs_game_database; }
@@ -112,6 +111,8 @@ const char* player_title_position(const PLAYER& player) {
 
 PLAYER_PAGE::PLAYER_PAGE(int32_t id, int32_t tab) : PAGE_BASE(PLAYER_PAGE_ID), player_id(id), tab_item_id(tab) {
     browse_list = &player_list_state().displayed_players;
+    player_stats_view().versus_team = 0;
+    player_stats_view().double_split = 1;
     construct_common();
     find_browse_index();
 }
@@ -255,6 +256,8 @@ void PLAYER_PAGE::create_page() {
     not_available_label = nullptr;
     history_box = nullptr;
     holder_menu = picture_menu = scouting_menu = nullptr;
+    view_menu = level_menu = split_menu = team_menu = nullptr;
+    stats_grid = nullptr;
     get_skin_image("MENU_ARROW_RIGHT");
     get_skin_image("MENU_ARROW_UP");
     get_skin_image("MENU_ARROW_DOWN");
@@ -301,6 +304,24 @@ void PLAYER_PAGE::create_page() {
     case PLAYER_TAB_SCOUTING: create_scouting_reports_tab(); break;
     case PLAYER_TAB_HISTORY: create_history_tab(); break;
     case PLAYER_TAB_NEWS: build_news_tab(); break;
+    case 5: create_player_batting_stats_tab(false, false); break;
+    case 17: create_player_batting_stats_tab(true, false); break;
+    case 20: create_player_batting_stats_tab(true, true); break;
+    case 10: create_player_pitching_stats_tab(false, false); break;
+    case 18: create_player_pitching_stats_tab(true, false); break;
+    case 21: create_player_pitching_stats_tab(true, true); break;
+    case 15: create_player_fielding_stats_tab(false, false, false); break;
+    case 16: create_player_fielding_stats_tab(true, false, false); break;
+    case 19: create_player_fielding_stats_tab(true, true, false); break;
+    case 22: create_player_fielding_stats_tab(true, true, true); break;
+    case 6: create_player_batting_splits_tab(); break;
+    case 7: create_player_batting_game_log_tab(); break;
+    case 8: create_player_batting_vs_pitchers_tab(); break;
+    case 9: create_player_hitting_streaks_tab(); break;
+    case 11: create_player_pitching_splits_tab(); break;
+    case 12: create_player_opponents_batting_splits_tab(); break;
+    case 13: create_player_pitching_game_log_tab(); break;
+    case 14: create_player_pitching_streaks_tab(); break;
     default: build_not_available(tab_caption(shown)); break;
     }
     frame->arrange_title_objects();
@@ -508,98 +529,6 @@ int32_t PLAYER_PAGE::handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t dat
         page->request_refresh();
     }
     return 0;
-}
-
-// --- Events ------------------------------------------------------------------------------------------
-
-int32_t PLAYER_PAGE::open_player(int32_t id, int32_t tab) {
-    auto* page = new PLAYER_PAGE(id, tab);
-    if (page == nullptr) fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
-    return RESULT_REPLACED;
-}
-
-int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
-    if (frame != nullptr && object == frame) return open_player(player_id, frame->selected_id);
-    PLAYER* player = shown_player();
-    if (player == nullptr) return 0;
-    HUMAN_MANAGER* manager = current_manager();
-    const int32_t code = static_cast<int32_t>(event);
-    if (code > PLAYER_EVENT_SCOUT_DIRECTOR && code < PLAYER_EVENT_SCOUT_DIRECTOR + 1000000) {
-        DATABASE::current_scout_id = code - PLAYER_EVENT_SCOUT_DIRECTOR;
-        request_refresh();
-        return RESULT_CHANGED;
-    }
-    switch (code) {
-    case PLAYER_EVENT_SCOUT_ASSOCIATION:
-        DATABASE::current_scout_id = -1;
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_POSITION:
-        if (value >= 11) {
-            player->role = static_cast<uint8_t>(value);
-            player->position = 1;
-        } else if (value >= 2) {
-            player->position = static_cast<uint8_t>(value);
-        }
-        player->team_changed = 1;
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_UNIFORM:
-        player->uniform_number = static_cast<uint8_t>(value);
-        player->team_changed = 1;
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_NEXT:
-    case PLAYER_EVENT_PREVIOUS: {
-        const PLAYER* other = code == PLAYER_EVENT_NEXT ? get_next_browse_player() : get_previous_browse_player();
-        if (other == nullptr) return 0;
-        player_id = other->id;
-        find_browse_index();
-        request_refresh();
-        return RESULT_CHANGED;
-    }
-    case PLAYER_EVENT_SHORTLIST:
-        if (manager != nullptr) manager->add_to_shortlist(player->id);
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_UNSHORTLIST:
-        if (manager != nullptr) manager->remove_from_shortlist(player->id);
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_NOTE: {
-        int32_t index = 0;
-        for (int32_t i = 0; manager != nullptr && i < manager->notes.get_count(); ++i) {
-            const auto* note = static_cast<const MANAGER_NOTE*>(manager->notes.get(i));
-            if (note != nullptr && note->player_id == player->id) {
-                index = i;
-                break;
-            }
-        }
-        return open_page(6, 2, index) ? RESULT_REPLACED : 0;
-    }
-    case PLAYER_EVENT_HISTORY_EDIT:
-        history_edit_mode = history_edit_mode != 0 ? 0 : 1;
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_HISTORY_SAVE:
-        save_history_text();
-        return 0;
-    case PLAYER_EVENT_MORALE_SWITCH:
-        player_morale_view() = !player_morale_view();
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_ROLE_LEAGUE:
-        league_id = static_cast<int32_t>(value);
-        update_projected_role();
-        return 0;
-    case PLAYER_EVENT_AUTO_PICTURE:
-        request_refresh();
-        return RESULT_CHANGED;
-    case PLAYER_EVENT_IMPORT_PHOTO: open_not_available_box("The photo file chooser"); return 0;
-    case PLAYER_EVENT_FACE_INFO: open_not_available_box("The face information"); return 0;
-    case PLAYER_EVENT_BASEBALL_CARDS: open_not_available_box("The baseball cards"); return 0;
-    default: return 0;
-    }
 }
 
 void install_player_page() { set_page_maker(PLAYER_PAGE_ID, make_player_page); }

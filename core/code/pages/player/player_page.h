@@ -18,6 +18,7 @@ class MESSAGE_PANEL;
 class PLAYER;
 class PLAYER_AWARD;
 class TEXT_BOX_BASE;
+class WM_GRID;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -57,7 +58,9 @@ enum PLAYER_PAGE_EVENT : int32_t {
     PLAYER_EVENT_IMPORT_PHOTO = 254,
     PLAYER_EVENT_AUTO_PICTURE = 258,
     PLAYER_EVENT_ROLE_LEAGUE = 513,
+    PLAYER_EVENT_GAME_BOX = 600000,         // + the game id
     PLAYER_EVENT_SCOUT_DIRECTOR = 2000000,  // + the director's coach id
+    PLAYER_EVENT_STATS_CHOICE = 3000000,    // a statistics menu entry; the value is its code
 };
 
 // The morale view switch of the header, shared by every player page (forced off while the world's morale
@@ -74,6 +77,11 @@ public:
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     bool write_to_page_link(PAGE_LINK& link) override;
     void create_page() override;
+    // F1 (or the upper bar's help) with no dialog open shows the page's help.
+    int32_t monitor() override;
+    // A statistics menu's entry: its code into the statistics choices (player_stats_view.h); 5 when the
+    // page is to be rebuilt, else 0. Without an object an error box.
+    static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t unused, intptr_t code);
 
     // The shown player's place in the browse list (first match), -1 when there is none.
     void find_browse_index();
@@ -99,6 +107,29 @@ public:
     void create_scouting_reports_tab();
     void create_history_tab();
     void save_history_text();
+    // The statistics tabs (their own files). Real-life and neutralized: the player's historical lines.
+    void create_player_batting_stats_tab(bool real_life, bool neutralized);
+    void create_player_pitching_stats_tab(bool real_life, bool neutralized);
+    void create_player_fielding_stats_tab(bool career, bool real_life, bool neutralized);
+    void create_player_batting_splits_tab();
+    void create_player_pitching_splits_tab();
+    void create_player_opponents_batting_splits_tab();
+    void create_player_batting_game_log_tab();
+    void create_player_pitching_game_log_tab();
+    void create_player_batting_vs_pitchers_tab();
+    void create_player_hitting_streaks_tab();
+    void create_player_pitching_streaks_tab();
+    // The shared frame of the statistics tabs: the header on the left, the menus in one row at the top of
+    // the rest, the table below them. begin_stats_tab builds the header and returns the player (null:
+    // nothing more is built).
+    PLAYER* begin_stats_tab();
+    WM_MENU* add_stats_menu(const char* caption);
+    WM_MENU* add_level_menu();
+    // A table of the statistics style from top to the bottom of the content area, its caption row
+    // written: captions[i] over a column of widths[i] (negative: pixels, positive: a share); the first
+    // text_columns captions are texts (in text_style), the rest numbers.
+    WM_GRID* add_stats_grid(int32_t top, int32_t columns, const char* const* captions, const int16_t* widths,
+                            int32_t text_columns, const char* text_style = "GRID_TITLE");
     // The skin's profile row height, or the row height of the grid style when the skin lacks it.
     static int32_t profile_row_height(const WM_STYLE_SET& grid_style);
 
@@ -132,6 +163,15 @@ public:
     std::string report_body;
     // The History tab's text box while the history is edited.
     TEXT_BOX_BASE* history_box = nullptr;
+    // The statistics tabs' content area and menus.
+    int32_t stats_x = 0;
+    int32_t stats_width = 0;
+    int32_t stats_menu_x = 0;
+    WM_MENU* view_menu = nullptr;
+    WM_MENU* level_menu = nullptr;
+    WM_MENU* split_menu = nullptr;
+    WM_MENU* team_menu = nullptr;
+    WM_GRID* stats_grid = nullptr;  // the statistics table shown
 
 private:
     void construct_common();
@@ -163,6 +203,21 @@ LEAGUE* player_rules_league(const PLAYER& player);
 // agency years.
 std::string arbitration_status_text(int32_t service, int32_t arbitration_years, int32_t free_agency_years,
                                     bool super_two);
+
+class BASIC_PITCHING_STATS;
+class PITCHING_STATS;
+class PLAYER_STREAK;
+class SCHEDULED_GAME;
+// The pitching game log's decision: "W (w-l)", "L (w-l)", "SV (saves)" or "-" from the game's pitchers and
+// the running total after the game; a blown save adds "BS (blown saves)".
+std::string pitching_decision_text(int32_t player_id, const SCHEDULED_GAME& game, bool blown_save,
+                                   const PITCHING_STATS& running);
+// 42 + 5 x innings + outs + K - 2 x (H + R + ER) - BB of the game's line.
+int32_t pitching_game_score(const BASIC_PITCHING_STATS& line);
+// League id, then streak type; negative when a sorts first (ascending set).
+int16_t compare_player_streaks_by_league(const PLAYER_STREAK* a, const PLAYER_STREAK* b, int32_t ascending);
+// "1 Game", "12 Games", "1 Decision", "3 Opportunities" by the streak type's unit.
+std::string streak_length_text(int32_t type, int32_t length);
 
 // Puts the player page's maker into the page factory.
 void install_player_page();

@@ -200,9 +200,9 @@ TEST_F(PlayerPageTest, BottomBarButtonsAndTheNotYetAvailableTabs) {
     EXPECT_TRUE(manager.is_shortlisted(batter->id));
     EXPECT_EQ(bottom_texts().back(), "Unshortlist");
 
-    PLAYER_PAGE& stats = open(*batter, 6);
-    ASSERT_NE(stats.not_available_label, nullptr);
-    EXPECT_EQ(std::string(stats.not_available_label->get_text()), "2010 Batting Splits is not available yet");
+    PLAYER_PAGE& viz = open(*batter, PLAYER_TAB_VIZ);
+    ASSERT_NE(viz.not_available_label, nullptr);
+    EXPECT_EQ(std::string(viz.not_available_label->get_text()), "VIZ Player Page is not available yet");
 }
 
 TEST_F(PlayerPageTest, PositionMenuSetsPositionOrPitcherRole) {

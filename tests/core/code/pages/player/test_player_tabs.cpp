@@ -296,6 +296,7 @@ TEST_F(PlayerTabsTest, EditedHistoryRewritesTheFile) {
     EXPECT_EQ(test_support::read_file(path), "20060315 Drafted\n20060315 Signed\n");
     ASSERT_FALSE(ui.errors.empty());
     EXPECT_EQ(ui.errors.back(), "write_player_history_file - could not write the history file");
+    EXPECT_NE(ui.boxes.back().text.find(name), std::string::npos) << ui.boxes.back().text;
     std::filesystem::remove(path + ".new");
 
     page()->history_box->set_text("20070401 Traded\n");

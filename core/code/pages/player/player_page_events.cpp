@@ -1,0 +1,171 @@
+// The player page's events: the tab bar, the title's and the bottom bar's buttons and menus, the
+// statistics menus' choices, the game log's box score links and the help key.
+#include <string>
+
+#include "database/database.h"
+#include "framework/page_factory.h"
+#include "framework/placeholder_page.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_stats_view.h"
+#include "mytools/ui_services.h"
+#include "pages/standings/standings_tables.h"
+#include "zirk/engine_messages.h"
+
+namespace {
+
+constexpr int32_t RESULT_CHANGED = 5;
+constexpr int32_t RESULT_REPLACED = 10;
+constexpr int32_t BROWSER_PAGE_ID = 26;
+
+HUMAN_MANAGER* current_manager() {
+    DATABASE* db = gs_game_database;
+    return db != nullptr ? db->current_human_manager : nullptr;
+}
+
+// The picture and card actions whose face kit, file chooser or cards dialog the program does not have
+// yet: the name their "Not available yet" box shows; null for any other event.
+const char* missing_picture_action(int32_t code) {
+    switch (code) {
+    case 231: return "New fictional picture";
+    case 234: return "The baseball cards";
+    case 236: return "Change beard";
+    case 237: return "Change hair color";
+    case 238: return "The face information";
+    case 239:
+    case 240: return "The new picture question";
+    case 244: return "Set facial type";
+    case 248: return "Import PhotoFit (FaceGen) file";
+    case 249: return "Same picture";
+    case 250:
+    case 251:
+    case 252:
+    case 255:
+    case 256:
+    case 257: return "The file chooser";
+    case 254: return "The photo file chooser";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+int32_t PLAYER_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t, intptr_t code) {
+    if (object == nullptr) {
+        error_msgbox("PLAYER_PAGE::handle_callback - invalid object");
+        return 0;
+    }
+    return choose_player_stats(static_cast<int32_t>(code)) ? RESULT_CHANGED : 0;
+}
+
+int32_t PLAYER_PAGE::monitor() {
+    if (serve_page_help(PLAYER_PAGE_ID)) return 0;
+    return PAGE_BASE::monitor();
+}
+
+int32_t PLAYER_PAGE::open_player(int32_t id, int32_t tab) {
+    auto* page = new PLAYER_PAGE(id, tab);
+    if (page == nullptr) fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
+    return RESULT_REPLACED;
+}
+
+int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
+    if (frame != nullptr && object == frame) return open_player(player_id, frame->selected_id);
+    PLAYER* player = shown_player();
+    if (player == nullptr) return 0;
+    HUMAN_MANAGER* manager = current_manager();
+    const int32_t code = static_cast<int32_t>(event);
+    if (code == PLAYER_EVENT_STATS_CHOICE) {
+        const int32_t result = handle_callback(object, 0, value);
+        if (result == RESULT_CHANGED) request_refresh();
+        return result;
+    }
+    if (code >= PLAYER_EVENT_GAME_BOX && code < PLAYER_EVENT_GAME_BOX + 200000) {
+        // The box score opens in the browser, which later parts of the program bring: its placeholder
+        // names the file.
+        const std::string file = "game_box_" + std::to_string(code - PLAYER_EVENT_GAME_BOX) + ".html";
+        const std::string caption = std::string(page_caption(BROWSER_PAGE_ID)) + " - " + file;
+        if (new PLACEHOLDER_PAGE(BROWSER_PAGE_ID, caption.c_str(), code - PLAYER_EVENT_GAME_BOX, 0) == nullptr)
+            fatal_error_exit("PLAYER_PAGE::handle_page - unable to create the browser page");
+        return RESULT_REPLACED;
+    }
+    if (const char* missing = missing_picture_action(code)) {
+        open_not_available_box(missing);
+        return 0;
+    }
+    if (code > PLAYER_EVENT_SCOUT_DIRECTOR && code < PLAYER_EVENT_SCOUT_DIRECTOR + 1000000) {
+        DATABASE::current_scout_id = code - PLAYER_EVENT_SCOUT_DIRECTOR;
+        request_refresh();
+        return RESULT_CHANGED;
+    }
+    switch (code) {
+    case PLAYER_EVENT_SCOUT_ASSOCIATION:
+        DATABASE::current_scout_id = -1;
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_POSITION:
+        if (value >= 11) {
+            player->role = static_cast<uint8_t>(value);
+            player->position = 1;
+        } else if (value >= 2) {
+            player->position = static_cast<uint8_t>(value);
+        }
+        player->team_changed = 1;
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_UNIFORM:
+        player->uniform_number = static_cast<uint8_t>(value);
+        player->team_changed = 1;
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_NEXT:
+    case PLAYER_EVENT_PREVIOUS: {
+        const PLAYER* other = code == PLAYER_EVENT_NEXT ? get_next_browse_player() : get_previous_browse_player();
+        if (other == nullptr) return 0;
+        player_id = other->id;
+        find_browse_index();
+        request_refresh();
+        return RESULT_CHANGED;
+    }
+    case PLAYER_EVENT_SHORTLIST:
+        if (manager != nullptr) manager->add_to_shortlist(player->id);
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_UNSHORTLIST:
+        if (manager != nullptr) manager->remove_from_shortlist(player->id);
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_NOTE: {
+        int32_t index = 0;
+        for (int32_t i = 0; manager != nullptr && i < manager->notes.get_count(); ++i) {
+            const auto* note = static_cast<const MANAGER_NOTE*>(manager->notes.get(i));
+            if (note != nullptr && note->player_id == player->id) {
+                index = i;
+                break;
+            }
+        }
+        return open_page(6, 2, index) ? RESULT_REPLACED : 0;
+    }
+    case PLAYER_EVENT_HISTORY_EDIT:
+        history_edit_mode = history_edit_mode != 0 ? 0 : 1;
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_HISTORY_SAVE:
+        save_history_text();
+        return 0;
+    case PLAYER_EVENT_MORALE_SWITCH:
+        player_morale_view() = !player_morale_view();
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_ROLE_LEAGUE:
+        league_id = static_cast<int32_t>(value);
+        update_projected_role();
+        return 0;
+    case PLAYER_EVENT_AUTO_PICTURE:
+        request_refresh();
+        return RESULT_CHANGED;
+    default: return 0;
+    }
+}
+
