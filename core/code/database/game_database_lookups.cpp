@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "database/game_database_stats_source.h"
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "model/team/team_roster_setup.h"
@@ -135,6 +136,7 @@ void install_game_database_lookups() {
         if (gs_game_database != nullptr) gs_game_database->initial_setup = 1;
     };
     install_record_lookups(&game_database_lookups);
+    install_game_database_stats_source();
     install_text_log_services(&game_database_text_logs);
     install_game_database_player_services();
     install_game_database_season_services();
