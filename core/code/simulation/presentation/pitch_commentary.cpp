@@ -3,7 +3,9 @@
 #include "simulation/presentation/pitch_commentary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "model/news/text_arguments.h"
 #include "model/player/player.h"
@@ -21,7 +23,9 @@ const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145
     230, 231, 232, 233, 234, 235, 236, 237, 238, 239, 241, 243, 244, 245, 246, 247, 248, 249, 250, 251, 253, 254,
     255, 256, 257, 258, 259, 260, 261, 263, 264, 265, 266, 267, 268, 269, 271, 272, 273, 274, 275, 276, 277, 278,
     281, 282, 283, 292, 293, 326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342,
-    343, 344, 345, 346, 347, 348, 349, 394, 395, 396, 398, 659, 666, 668, 0};
+    343, 344, 345, 346, 347, 348, 349, 394, 395, 396, 398, 659, 666, 668,
+    // double and triple plays
+    170, 171, 172, 284, 285, 288, 289, 290, 291, 676, 680, 0};
 
 namespace {
 
@@ -1227,6 +1231,359 @@ public:
         infield_catch();
     }
 
+    // --- Double and triple plays ------------------------------------------------------
+
+    void out_reaction_at(int32_t level) { game_.queue_defense_reaction(level); }
+    // The crowd's boos when the visitors' double play fails.
+    void boo() {
+        if (game_.batting_side == 0) game_.queue_sound(5, std::clamp(game_.crowd_level() + 5, 30, 70));
+    }
+    void contact() { cue(9, 80); }
+    PLAYER* pivot() { return at_position(game_.covering_fielder); }
+
+    void double_play_call_at_first() {
+        if (game_.fielding_difficulty > 2 || (random_1_to_n(3) == 1 && batter_speed() > 120)) {
+            line(291);
+        } else {
+            line(290);
+        }
+    }
+    void failed_relay(PLAYER* safe_runner) {
+        safe_call();
+        boo();
+        line_with(198, safe_runner);
+        if (random_coin_flip()) batter_beats_throw();
+    }
+    void no_relay() {
+        out_reaction_at(0);
+        slide_breaks_double_play(pivot(), runner(0));
+    }
+    // The play's situation as it began: nobody out and a runner on third who did not hold.
+    void run_on_double_play() {
+        if (game_.outs_before == 0 && game_.runners_before[2] != NO_GAME_PLAYER && game_.third_holds == 0) {
+            line(676);
+            watch_.run_scored_said = 1;
+        }
+    }
+    void throw_back_to_first() {
+        static const char* const throws[] = {"%n with the throw back to first...", "%n fires it back to first...",
+                                             "%n with the throw to first..."};
+        fill_name(pick(throws, random_1_to_n(3)), "%n", pivot());
+    }
+    // The first occurrence of the token replaced by the player's last name.
+    void fill_name(const char* text, const char* token, const PLAYER* player) {
+        working_.assign(text);
+        const size_t at = working_.find(token);
+        if (at != std::string::npos) working_.replace(at, std::strlen(token), last_name(player));
+        literal(working_.c_str());
+    }
+    void batter_beats_throw() {
+        static const char* const beats[] = {
+            "[%game batter] hustled to beat the throw.", "[%game batter] had to hustle to beat the throw.",
+            "[%game batter] used his speed to beat the throw.", "[%game batter] hustled it down the line.",
+            "[%game batter] raced to beat the throw.",
+            "[%game batter] got out of the box quickly...(nl)to beat the relay throw."};
+        fill_name(pick(beats, random_1_to_n(6)), "[%game batter]", batter());
+    }
+    void slide_breaks_double_play(const PLAYER* pivot_man, const PLAYER* slider) {
+        static const char* const slides[] = {
+            "but no relay from [%game fielder2]...(nl)as [%game base1] slides in hard...(nl)and prevents the throw.",
+            "[%game fielder2] jumps to avoid the sliding runner...(nl)and hangs on to the ball.",
+            "[%game fielder2] sidesteps the sliding runner...(nl)but doesn't make a throw.(nl)He didn't think he "
+            "had a play at first.",
+            "[%game fielder2] keeps the ball in his glove...(nl)since he has no play at first.(nl)A good decision on "
+            "his part.",
+            "[%game fielder2] leaps over the runner...(nl)and no throw! They won't turn two here.",
+            "but no throw from [%game fielder2]...(nl)who was a little late getting to second base.",
+            "but [%game fielder2] gets upended...(nl)with a hard slide into second.(nl)He holds onto the ball for "
+            "the out.",
+            "[%game fielder2] leapfrogs the runner...(nl)but does not throw to first...(nl)so no double play.",
+            "[%game fielder2] gets the first out...(nl)but the hard slide...(nl)breaks up the chance for a double "
+            "play.",
+            "[%game fielder2] gets one...(nl)but then gets taken out on the play...(nl)by [%game base1] with a hard "
+            "slide.",
+            "[%game fielder2] gets the first out...(nl)but gets clobbered by [%game base1]...(nl)with a hard-nosed "
+            "slide."};
+        working_.assign(pick(slides, random_1_to_n(11)));
+        for (const auto& [token, player] : {std::pair<const char*, const PLAYER*>{"[%game fielder2]", pivot_man},
+                                            std::pair<const char*, const PLAYER*>{"[%game base1]", slider}}) {
+            const size_t at = working_.find(token);
+            if (at != std::string::npos) working_.replace(at, std::strlen(token), last_name(player));
+        }
+        literal(working_.c_str());
+    }
+    void turned_it() {
+        static const char* const turned[] = {"They turn the double play!", "It's a double play!", "Double play!"};
+        literal(pick(turned, random_1_to_n(3)));
+    }
+
+    // A double play or its failed try: `base` the runner's base (1..3; kind 17 the throw kind), `back` the
+    // runner got back (line drives), `one_out` the relay did not get the batter, `no_throw` no relay at all.
+    void double_play(int32_t base, int32_t kind, int32_t back, int32_t one_out, int32_t no_throw) {
+        if (kind != 0 && kind != 1) {
+            run_up();
+            swing();
+        }
+        watch_.play_view = kind < 17 ? 5 : 4;
+        const int32_t position = fielder();
+        switch (kind) {
+            case 17:
+                ground_ball_start();
+                fielder_reaches();
+                if (position == GP_CATCHER) {
+                    literal("and gets back to step on the plate...");
+                } else {
+                    throw_to_first(base);
+                }
+                out_made(base, false);
+                if (one_out == 1) {
+                    if (no_throw == 1) {
+                        named("", at_position(GP_CATCHER), " has no chance, though...(nl)for the double play at first...");
+                    } else {
+                        literal("the throw to first...");
+                        line_with(198, batter());
+                        literal("No double play...(nl)but they did get that out at home...");
+                    }
+                } else {
+                    literal("the throw to first...");
+                    out_reaction_at(1);
+                    out_call();
+                    line(291);
+                    literal(random_percent_chance(50) ? "Heads-up play..." : "they turn an amazing double play!");
+                }
+                return;
+            case 18:
+                if (one_out == 0 && game_.fielding_difficulty <= 2 && random_coin_flip() &&
+                    (position == GP_SECOND_BASE || position == GP_THIRD_BASE || position == GP_SHORTSTOP)) {
+                    out_reaction_at(1);
+                    contact();
+                    if (bottom_half()) excitement(1);
+                    line(position == GP_THIRD_BASE ? 172 : position == GP_SHORTSTOP ? 170 : 171);
+                    run_on_double_play();
+                    return;
+                }
+                ground_ball_start();
+                fielder_reaches();
+                line(288);
+                if (one_out == 0) {
+                    line(289);
+                    out_reaction_at(1);
+                    out_call();
+                    double_play_call_at_first();
+                    if (game_.fielding_difficulty > 2) line(162);
+                    run_on_double_play();
+                } else if (no_throw == 1) {
+                    no_relay();
+                } else {
+                    line(289);
+                    failed_relay(batter());
+                }
+                return;
+            case 19:
+                if (one_out == 0 && game_.fielding_difficulty <= 2 && random_coin_flip()) {
+                    contact();
+                    if (bottom_half()) excitement(1);
+                    line(position == GP_SHORTSTOP ? 284 : 285);
+                    out_reaction_at(0);
+                    run_on_double_play();
+                    return;
+                }
+                ground_ball_start();
+                fielder_reaches();
+                {
+                    static const char* const steps[] = {"he steps on the bag for one...",
+                                                        "he takes it to second for one...",
+                                                        "he steps on second for one..."};
+                    literal(pick(steps, random_1_to_n(3)));
+                }
+                if (one_out == 0) {
+                    line(289);
+                    out_reaction_at(1);
+                    out_call();
+                    double_play_call_at_first();
+                    run_on_double_play();
+                } else if (no_throw == 1) {
+                    no_relay();
+                } else {
+                    line(181);
+                    failed_relay(batter());
+                }
+                return;
+            case 20:
+                ground_ball_start();
+                fielder_reaches();
+                line(288);
+                if (one_out == 0) {
+                    throw_back_to_first();
+                    out_reaction_at(1);
+                    out_call();
+                    double_play_call_at_first();
+                    working_.assign("They turned a " + std::to_string(position) + "-" +
+                                    std::to_string(game_.covering_fielder) + "-" + std::to_string(game_.relay_fielder) +
+                                    " double play!");
+                    literal(working_.c_str());
+                    run_on_double_play();
+                } else if (no_throw == 1) {
+                    no_relay();
+                } else {
+                    throw_back_to_first();
+                    failed_relay(batter());
+                }
+                return;
+            case 21: {
+                ground_ball_start();
+                fielder_reaches();
+                static const char* const firsts[] = {"he takes it to first for one...",
+                                                     "he steps on the base for the first out...",
+                                                     "he takes it to the bag for number one..."};
+                literal(pick(firsts, random_1_to_n(3)));
+                line(182);
+                slide();
+                line_with(266, runner(0));
+                line_with(267, pivot());
+                if (one_out == 0) {
+                    out_reaction_at(1);
+                    out_call();
+                    line_with(random_coin_flip() ? 196 : 195, runner(0));
+                    turned_it();
+                    line(162);
+                    run_on_double_play();
+                } else {
+                    safe_call();
+                    boo();
+                    line_with(198, runner(0));
+                }
+                return;
+            }
+            case 22: {
+                ground_ball_start();
+                fielder_reaches();
+                static const char* const thirds[] = {"he takes it to third for one...",
+                                                     "he steps on the base for the first out...",
+                                                     "he takes it to the bag for one..."};
+                literal(pick(thirds, random_1_to_n(3)));
+                line(181);
+                if (one_out == 0) {
+                    out_reaction_at(1);
+                    out_call();
+                    double_play_call_at_first();
+                } else {
+                    failed_relay(batter());
+                }
+                return;
+            }
+            case 24:
+                out_reaction_at(2);
+                line(680);
+                return;
+            case 0:
+                literal("the runner tries to get back...");
+                if (back != 0) {
+                    literal("but he makes it back safely...");
+                    return;
+                }
+                out_reaction_at(0);
+                if (bottom_half()) ooh();
+                named("", at_position(position),
+                      random_coin_flip() ? " tags him for the double play!" : " steps on the base for the double play!");
+                line(162);
+                return;
+            case 1: {
+                literal("the runner tries to get back...");
+                const int32_t on = std::clamp(base, 1, 3);
+                line(position <= GP_SHORTSTOP ? 180 + on : 261 + on);
+                PLAYER* doubled = runner(on - 1);
+                if (back != 0) {
+                    if (random_coin_flip()) {
+                        literal("but the throw is late. He's back safely...");
+                    } else {
+                        safe_call();
+                        boo();
+                        line_with(198, doubled);
+                    }
+                    return;
+                }
+                out_reaction_at(1);
+                out_call();
+                if (bottom_half()) ooh();
+                line_with(random_coin_flip() ? 196 : 195, doubled);
+                turned_it();
+                line(162);
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    // A triple play, or the ground ball that missed one when `beat_it` (the batter beat the last throw).
+    void triple_play(int32_t beat_it, int32_t kind) {
+        run_up();
+        line(189);
+        const int32_t position = fielder();
+        const char* closing = nullptr;
+        if (kind == 23) {
+            ground_ball_start();
+            fielder_reaches();
+            excitement(1);
+            static const char* const firsts[] = {"he takes it to third for one...",
+                                                 "he steps on the base for the first out...",
+                                                 "he takes it to the bag for number one..."};
+            literal(pick(firsts, random_1_to_n(3)));
+            line(182);
+            line(206);
+            line(289);
+            if (beat_it != 0) {
+                safe_call();
+                out_reaction_at(1);
+                ooh();
+                line_with(198, batter());
+                if (random_percent_chance(50)) {
+                    literal(random_coin_flip() ? "Good hustle! Almost a triple play!"
+                                               : "He got down the line quick enough to avoid the triple play!");
+                }
+                return;
+            }
+            out_call();
+            out_reaction_at(3);
+            line(291);
+            static const char* const closings[] = {"They turn the triple play! Amazing!", "And it's a triple play!",
+                                                   "triple play! Great defense!"};
+            closing = pick(closings, random_1_to_n(3));
+        } else if (kind == 2 || kind == 3) {
+            ball_in_air();
+            const int32_t type = game_.ball_type;
+            ball_direction(type == BALL_LINE_DRIVE && position < GP_LEFT_FIELD               ? 1
+                           : (type == BALL_FLY || type == BALL_POPUP) && position < GP_LEFT_FIELD ? 2
+                                                                                                  : 0);
+            fielder_chase();
+            infield_catch();
+            excitement(kind == 3 ? 2 : 1);
+            literal("the runners are way too far off the bases...");
+            if (kind == 3) {
+                literal("he steps on second base for the second out...");
+                literal("chases the runner coming from first...");
+                out_reaction_at(3);
+                closing = "AND TAGS HIM FOR THE UNASSISTED TRIPLE PLAY!";
+            } else if (position == game_.covering_fielder) {
+                literal("he steps on second base for the second out...");
+                line(181);
+                out_reaction_at(3);
+                closing = "OUT AT FIRST! A TRIPLE PLAY!";
+            } else {
+                line(263);
+                line(206);
+                line(181);
+                out_reaction_at(1);
+                closing = "OUT! A TRIPLE PLAY!";
+            }
+        } else {
+            return;
+        }
+        literal(closing);
+        line(162);
+    }
+
 private:
     GAME_WATCH& watch_;
     GAME& game_;
@@ -1240,7 +1597,8 @@ private:
 
 }  // namespace
 
-bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
+bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                        int32_t a5) {
     switch (id) {
         case EVENT_SINGLE:
         case EVENT_DOUBLE:
@@ -1253,6 +1611,10 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             watch.double_remarked = 0;
             break;
         case EVENT_DOUBLE_ARRIVAL:
+            break;
+        case EVENT_DOUBLE_PLAY:
+        case EVENT_TRIPLE_PLAY:
+            watch.run_scored_said = 0;
             break;
         default:
             return false;
@@ -1276,6 +1638,12 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             break;
         case EVENT_GROUND_BALL:
             teller.ground_ball(a1, a2, a3, a4);
+            break;
+        case EVENT_DOUBLE_PLAY:
+            teller.double_play(a1, a2, a3, a4, a5);
+            break;
+        case EVENT_TRIPLE_PLAY:
+            teller.triple_play(a1, a2);
             break;
         default:
             teller.fly_out();

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -537,9 +538,10 @@ protected:
         game->hit_location = location;
         game->pa_outcome = outcome;
     }
-    std::vector<std::string> told(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0) {
+    std::vector<std::string> told(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0,
+                                  int32_t a5 = 0) {
         watch->commentary.clear();
-        game->announce_event(id, a1, a2, a3, a4);
+        game->announce_event(id, a1, a2, a3, a4, a5);
         return commentary_texts(*game);
     }
     std::string last_name_at(int32_t position) {
@@ -649,6 +651,208 @@ TEST_F(BallInPlay, ARoutineGrounderInATiedNinthIsToldInFull) {
         EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs_before + 1);
     }
     EXPECT_EQ(GAME_TEXT_VIEW(*game).ground_ball_zone(), 4);
+}
+
+TEST_F(BallInPlay, TheRarerGroundBallsEachEndTheirOwnWay) {
+    const std::string batter = name(game->player_of(game->batter), "Abbot");
+    // The runner on second is the one a play of "who" 3 is about.
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+    ASSERT_NE(other, NO_GAME_PLAYER);
+    game->runner_on(1) = other;
+    struct CASE {
+        int32_t fielder, who, kind, safe, tag;
+        std::vector<std::string> in_order;  // lines said in this order (others may come between)
+        std::vector<std::string> never;     // lines never said
+        int32_t category;                   // said once more than before (0 none)
+        int32_t silent_category;            // never said (0 none)
+        bool ends;                          // the last of in_order is the play's last line
+    };
+    const std::string shortstop = last_name_at(GP_SHORTSTOP);
+    const CASE cases[] = {
+        // Off the pitcher's body, to the fielder who then throws.
+        {GP_SHORTSTOP, 1, 4, 0, 0,
+         {"hard grounder up the middle...", "it hits the pitcher!", "The ball deflects to " + shortstop + "..."},
+         {},
+         0,
+         0,
+         false},
+        // The catcher steps on the plate: no trip to a bag, no throw.
+        {GP_CATCHER, 1, 5, 0, 0, {"and gets back to step on the plate..."}, {"he steps on the base..."}, 0, 0, false},
+        // A tag on a runner, not the batter.
+        {GP_SHORTSTOP, 3, 5, 0, 1, {"he tags the runner for the out..."}, {batter + " is tagged for the out..."}, 0, 0, true},
+        // The runner beats the throw: the safe line, never the out lines.
+        {GP_SHORTSTOP, 3, 6, 1, 0, {}, {}, 198, 195, false},
+        // A tag play on the runner: the slide and the tag lines.
+        {GP_SHORTSTOP, 3, 6, 0, 1, {}, {}, 266, 198, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.tag);
+        ball(BALL_GROUND, c.fielder, 40, PA_GROUND_OUT);
+        game->covering_fielder = GP_SECOND_BASE;
+        for (int32_t n = 0; n < 6; ++n) {
+            const int32_t before = c.category != 0 ? category_uses(*engine, c.category) : 0;
+            const int32_t silent_before = c.silent_category != 0 ? category_uses(*engine, c.silent_category) : 0;
+            const std::vector<std::string> lines = told(EVENT_GROUND_BALL, c.who, c.kind, c.safe, c.tag);
+            auto at = lines.begin();
+            for (const std::string& expected : c.in_order) {
+                at = std::find(at, lines.end(), expected);
+                ASSERT_NE(at, lines.end()) << expected;
+            }
+            for (const std::string& line : c.never) EXPECT_FALSE(holds(lines, line)) << line;
+            if (c.category != 0) {
+                EXPECT_EQ(category_uses(*engine, c.category), before + 1);
+            }
+            if (c.silent_category != 0) {
+                EXPECT_EQ(category_uses(*engine, c.silent_category), silent_before);
+            }
+            if (c.ends) {
+                EXPECT_EQ(lines.back(), c.in_order.back());
+            }
+        }
+    }
+    // Once in 300 the catcher's throw hits the runner from second in the back: safe, then called out.
+    ball(BALL_GROUND, GP_CATCHER, 8, PA_GROUND_OUT);
+    const std::vector<std::string> back = {"it hits " + batter + " in the back!", "he's safe!",
+                                           "Wait a minute... the ump calls him out!",
+                                           "Called out for running inside the baseline!"};
+    bool seen = false;
+    for (int32_t n = 0; n < 3000 && !seen; ++n) {
+        const std::vector<std::string> lines = told(EVENT_GROUND_BALL, 2, 6, 0, 0);
+        const auto at = std::find(lines.begin(), lines.end(), back[0]);
+        if (at == lines.end()) continue;
+        seen = true;
+        EXPECT_EQ(std::vector<std::string>(at, lines.end()), back);
+    }
+    EXPECT_TRUE(seen);
+}
+
+// How often every category the pitch and ball-in-play writers ask for was said, but those of the pitch's
+// run-up (the situation, the delivery, the runners going).
+std::map<int32_t, int32_t> uses_past_the_delivery(const TEXT_ENGINE& engine) {
+    static const std::set<int32_t> run_up = {12, 18, 19, 20, 21, 185, 186, 187, 188, 194, 292};
+    std::map<int32_t, int32_t> uses;
+    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id)
+        if (run_up.count(*id) == 0) uses[*id] = category_uses(engine, *id);
+    return uses;
+}
+
+TEST_F(BallInPlay, DoublePlaysAndTheirFailedTries) {
+    const std::string catcher = name(game->player_of(game->get_lineup_player(GP_CATCHER)), "Crane");
+    struct CASE {
+        const char* what;
+        int32_t fielder, covering, relay, difficulty;
+        int16_t outs_before;
+        bool runner_on_third;
+        int32_t base, kind, back, one_out, no_throw;
+        const char* last_line;           // the play's last line (null: not checked)
+        std::vector<int32_t> always;     // categories said every time
+        std::vector<int32_t> never;      // categories never said
+        bool run_said;
+    };
+    const CASE cases[] = {
+        {"6-4-3", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 20, 0, 0, 0,
+         "They turned a 6-4-3 double play!", {288}, {676, 198}, false},
+        {"a hard force and relay", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 3, 1, false, 2, 18, 0, 0, 0,
+         nullptr, {288, 289, 291, 162}, {290, 676}, false},
+        {"the run from third", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 3, 0, true, 2, 18, 0, 0, 0,
+         nullptr, {291, 162, 676}, {}, true},
+        {"a hold at third on the force at third", GP_THIRD_BASE, GP_THIRD_BASE, GP_FIRST_BASE, 2, 0, true, 2, 22, 0,
+         0, 0, nullptr, {181}, {676}, false},
+        {"the relay too late", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 20, 0, 1, 0, nullptr,
+         {288, 198}, {290, 291}, false},
+        {"the catcher has no play at first", GP_PITCHER, GP_CATCHER, GP_FIRST_BASE, 2, 1, false, 1, 17, 0, 1, 1,
+         nullptr, {}, {198, 291}, false},
+        {"the inning-ending double play", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 24, 0, 0, 0,
+         nullptr, {189, 680}, {}, false},
+        {"a line drive, the runner back", GP_SHORTSTOP, GP_SHORTSTOP, 0, 2, 0, false, 1, 0, 1, 0, 0,
+         "but he makes it back safely...", {}, {162}, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball(BALL_GROUND, c.fielder, 40, PA_GROUND_OUT);
+        game->covering_fielder = c.covering;
+        game->relay_fielder = c.relay;
+        game->fielding_difficulty = c.difficulty;
+        game->outs_before = c.outs_before;
+        game->runners_before[2] = c.runner_on_third ? game->batter : static_cast<int16_t>(NO_GAME_PLAYER);
+        game->third_holds = 0;
+        for (int32_t n = 0; n < 8; ++n) {
+            const std::map<int32_t, int32_t> before = uses_past_the_delivery(*engine);
+            const std::vector<std::string> lines = told(EVENT_DOUBLE_PLAY, c.base, c.kind, c.back, c.one_out, c.no_throw);
+            const std::map<int32_t, int32_t> after = uses_past_the_delivery(*engine);
+            ASSERT_FALSE(lines.empty());
+            if (c.last_line != nullptr) {
+                EXPECT_EQ(lines.back(), c.last_line);
+            }
+            for (const int32_t id : c.always) EXPECT_EQ(after.at(id), before.at(id) + 1) << id;
+            for (const int32_t id : c.never) EXPECT_EQ(after.at(id), before.at(id)) << id;
+            EXPECT_EQ(watch->run_scored_said, c.run_said ? 1 : 0);
+            EXPECT_EQ(watch->play_view, c.kind < 17 ? 5 : 4);
+            if (c.kind == 24) {
+                // Nothing but the pitch and the closing line.
+                int32_t said = 0;
+                for (const auto& [id, count] : after) said += count - before.at(id);
+                EXPECT_EQ(said, 2);
+            }
+            if (c.kind == 17) {
+                EXPECT_EQ(lines[lines.size() - 2], catcher + " has no chance, though...");
+                EXPECT_EQ(lines.back(), "for the double play at first...");
+            }
+        }
+    }
+    // The runner on third who held scores no run on the play.
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_GROUND_OUT);
+    game->fielding_difficulty = 3;
+    game->outs_before = 0;
+    game->runners_before[2] = game->batter;
+    game->third_holds = 1;
+    const int32_t runs = category_uses(*engine, 676);
+    told(EVENT_DOUBLE_PLAY, 2, 18, 0, 0, 0);
+    EXPECT_EQ(category_uses(*engine, 676), runs);
+    EXPECT_EQ(watch->run_scored_said, 0);
+    game->third_holds = 0;
+    game->runners_before[2] = NO_GAME_PLAYER;
+}
+
+TEST_F(BallInPlay, TriplePlaysAndTheOneThatGotAway) {
+    struct CASE {
+        int32_t fielder, covering, type, beat_it, kind;
+        std::vector<std::string> endings;  // the closing literal line, which 162 follows
+    };
+    const CASE cases[] = {
+        {GP_SHORTSTOP, GP_SECOND_BASE, BALL_LINE_DRIVE, 0, 3, {"AND TAGS HIM FOR THE UNASSISTED TRIPLE PLAY!"}},
+        {GP_SECOND_BASE, GP_SECOND_BASE, BALL_LINE_DRIVE, 0, 2, {"OUT AT FIRST! A TRIPLE PLAY!"}},
+        {GP_SECOND_BASE, GP_SHORTSTOP, BALL_LINE_DRIVE, 0, 2, {"OUT! A TRIPLE PLAY!"}},
+        {GP_THIRD_BASE, GP_SECOND_BASE, BALL_GROUND, 0, 23,
+         {"They turn the triple play! Amazing!", "And it's a triple play!", "triple play! Great defense!"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.fielder);
+        ball(c.type, c.fielder, 40, PA_GROUND_OUT);
+        game->covering_fielder = c.covering;
+        for (int32_t n = 0; n < 4; ++n) {
+            const int32_t closing = category_uses(*engine, 162);
+            const std::vector<std::string> lines = told(EVENT_TRIPLE_PLAY, c.beat_it, c.kind);
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_NE(std::find(c.endings.begin(), c.endings.end(), lines[lines.size() - 2]), c.endings.end())
+                << lines[lines.size() - 2];
+            EXPECT_EQ(category_uses(*engine, 162), closing + 1);
+        }
+    }
+    // The batter beats the last throw: safe, maybe a word on his hustle, never the triple play.
+    ball(BALL_GROUND, GP_THIRD_BASE, 40, PA_GROUND_OUT);
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t safe = category_uses(*engine, 198);
+        const int32_t closing = category_uses(*engine, 162);
+        const std::vector<std::string> lines = told(EVENT_TRIPLE_PLAY, 1, 23);
+        EXPECT_EQ(category_uses(*engine, 198), safe + 1);
+        EXPECT_EQ(category_uses(*engine, 162), closing);
+        for (const char* turned : {"They turn the triple play! Amazing!", "And it's a triple play!",
+                                   "triple play! Great defense!"})
+            EXPECT_FALSE(holds(lines, turned));
+    }
 }
 
 TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
@@ -855,6 +1059,17 @@ TEST_F(Introductions, BattersAndPinchRunners) {
         const int32_t plain = category_uses(*engine, 193);
         EXPECT_EQ(told(EVENT_BATTER_UP).size(), 1u);
         EXPECT_EQ(category_uses(*engine, 193), plain + 1);
+    }
+    // 21 give the batter's own introduction on either branch, never the plain one; unranked and without a
+    // record against the fielding club, nothing else.
+    batting_season(batter(), 21);
+    ranks(batter(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t plain = category_uses(*engine, 193);
+        const int32_t own = category_uses(*engine, 364);
+        EXPECT_EQ(told(EVENT_BATTER_UP).size(), 1u);
+        EXPECT_EQ(category_uses(*engine, 193), plain);
+        EXPECT_EQ(category_uses(*engine, 364), own + 1);
     }
     // 51 plate appearances and a batting-average rank of 2: the rank line on the season branch.
     batting_season(batter(), 51);
