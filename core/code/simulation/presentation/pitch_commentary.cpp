@@ -7,8 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "model/league/league.h"
 #include "model/news/text_arguments.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
+#include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
 #include "news/text_engine.h"
 #include "simulation/game/game.h"
@@ -25,7 +29,10 @@ const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145
     281, 282, 283, 292, 293, 326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342,
     343, 344, 345, 346, 347, 348, 349, 394, 395, 396, 398, 659, 666, 668,
     // double and triple plays
-    170, 171, 172, 284, 285, 288, 289, 290, 291, 676, 680, 0};
+    170, 171, 172, 262, 284, 285, 288, 289, 290, 291, 676, 680,
+    // steals, pickoffs, balks, wild pitches and passed balls
+    17, 140, 300, 301, 302, 303, 304, 305, 306, 307, 309, 312, 313, 350, 351, 352, 353, 354, 355, 356, 357, 358,
+    359, 360, 361, 362, 363, 0};
 
 namespace {
 
@@ -98,6 +105,7 @@ public:
                 line(188);
             }
         }
+        mark_delivery_line();
         const bool stealing = game_.steal[0] || game_.steal[1] || game_.steal[2];
         if (stealing) {
             if (bottom_half()) excitement(8);
@@ -129,7 +137,9 @@ public:
                 line(18);
             }
         }
+        if (stealing || runner_going()) mark_delivery_line();
     }
+    void mark_delivery_line() { watch_.last_delivery_line = static_cast<int32_t>(watch_.commentary.size()) - 1; }
 
     void run_up() {
         if (game_.balls == 0) first_pitch_situation();
@@ -1584,6 +1594,157 @@ public:
         line(162);
     }
 
+    // --- Steals, pickoffs and the pitcher's miscues ---------------------------------------
+
+    // The phrase with its tokens filled in the order given (first occurrence each).
+    void tokens_line(const char* phrase, std::initializer_list<std::pair<const char*, std::string>> tokens) {
+        working_.assign(phrase);
+        for (const auto& [token, value] : tokens) {
+            const size_t at = working_.find(token);
+            if (at != std::string::npos) working_.replace(at, std::strlen(token), value);
+        }
+        literal(working_.c_str());
+    }
+
+    // A steal of base 1 (second), 2 (third) or 3 (home), `out` caught, `no_throw` the catcher did not throw;
+    // a held runner (`out` 2) calls the steal off.
+    void stolen_base(int32_t base, int32_t out, int32_t no_throw) {
+        if (out == 2) {
+            const int32_t index = watch_.last_delivery_line;
+            if (index >= 0 && index < static_cast<int32_t>(watch_.commentary.size())) {
+                watch_.commentary.erase(watch_.commentary.begin() + index);
+                if (static_cast<size_t>(index) < watch_.replay_lines_taken) --watch_.replay_lines_taken;
+            }
+            watch_.last_delivery_line = -1;
+            if (game_.held_runner != NO_GAME_PLAYER) line_with(140, game_.player_of(game_.held_runner));
+            return;
+        }
+        if (base < 1 || base > 3) return;
+        PLAYER* stealer = runner(base - 1);
+        PLAYER* catcher = at_position(GP_CATCHER);
+        const bool safe = out == 0;
+        if (base == 3) {
+            if (game_.offense_call == OFFENSE_SQUEEZE_BUNT || game_.offense_call == OFFENSE_SAFETY_SQUEEZE) {
+                run_up();
+                line(309);
+                if (!safe) {
+                    static const char* const caught[] = {"%n is a dead duck...", "%n is caught..."};
+                    tokens_line(pick(caught, random_1_to_n(2)), {{"%n", last_name(stealer)}});
+                    tokens_line("%n tags him for the out!", {{"%n", last_name(catcher)}});
+                    out_reaction_at(2);
+                    return;
+                }
+            }
+            if (safe) {
+                hit_reaction(3);
+                line(313);
+            } else {
+                out_reaction_at(2);
+                line(312);
+            }
+        } else {
+            const bool third = base == 2;
+            if (safe && no_throw == 1) {
+                hit_reaction(1);
+                line(third ? 303 : 302);
+            } else if (random_1_to_n(3) == 1) {
+                line_with(third ? 301 : 300, stealer);
+                slide();
+                line_with(266, stealer);
+                const bool first_form = random_coin_flip();
+                if (!first_form) line_with(267, pivot());
+                if (safe) {
+                    safe_call();
+                    hit_reaction(2);
+                    line_with(first_form ? 197 : 198, stealer);
+                } else {
+                    out_call();
+                    out_reaction_at(2);
+                    line_with(first_form ? 195 : 196, stealer);
+                }
+            } else if (safe) {
+                hit_reaction(2);
+                line(third ? 306 : 304);
+            } else {
+                out_reaction_at(2);
+                line(third ? 307 : 305);
+            }
+        }
+        if (!game_.is_regular_season() || game_.league == nullptr) return;
+        if (safe && stealer != nullptr) {
+            stealer->sum_season_batting_stats(game_.league->league_id, 0, 0, 1, -1);
+            const BATTING_STATS season = stealer->batting_stats;
+            const int32_t steals = season.sb + 1;
+            const std::string name = last_name(stealer);
+            if (steals == 1) {
+                tokens_line("That's the first steal for %n this %ts.", {{"%ts", "season"}, {"%n", name}});
+                return;
+            }
+            static const char* const remarks[] = {
+                "%n steals his %sbo base this %ts.", "That's stolen base number %sb for %n.",
+                "%n has now stolen %sb bases in %sbp attempts.", "%n is %sb for %sbp in stolen bases this %ts.",
+                "%n gets his %sbo stolen base.", "%n picks up his %sbo stolen base on the %ts.",
+                "%n now has %sb steals this %ts.", "%n has now stolen %sb bases this %ts.",
+                "%n is now %sb for %sbp in the stolen base department.", "%n raises his stolen base total to %sb.",
+                "%n is %sb for %sbp in steals this %ts.", "%n has %sb steals now for the %ts.",
+                "%n ups his stolen base total to %sb.", "That gives %n %sb stolen bases this %ts."};
+            tokens_line(pick(remarks, random_1_to_n(14)), {{"%ts", "season"},
+                                                            {"%n", name},
+                                                            {"%sbo", format_ordinal(steals)},
+                                                            {"%sbp", std::to_string(steals + season.cs)},
+                                                            {"%sb", std::to_string(steals)}});
+        } else if (!safe && catcher != nullptr) {
+            catcher->sum_season_fielding_stats(game_.league->league_id, 0, 0, GP_CATCHER, -1);
+            FIELDING_STATS season = catcher->fielding_stats;
+            BASIC_FIELDING_STATS play;
+            play.sba = 1;
+            play.rto = 1;
+            season.add_basic_fielding_stats(play);
+            if (season.sba <= 2) return;
+            static const char* const remarks[] = {
+                "%n has thrown out %rto of %sba base stealers.", "%n has cut down %rto of %sba would-be base stealers.",
+                "%n is %rto for %sba in throwing runners out.", "%n has thrown out %rto runners in %sba tries this %ts.",
+                "%n has gunned down %rto of %sba base stealers.", "%n has cut down %rto runners in %sba attempts.",
+                "%n has caught %rto base stealers in %sba tries.", "%n has nailed %rto of %sba runners this %ts."};
+            tokens_line(pick(remarks, random_1_to_n(8)),
+                        {{"%ts", "season"},
+                         {"%n", last_name(catcher)},
+                         {"%sba", std::to_string(season.sba)},
+                         {"%rtop", std::to_string(static_cast<int32_t>(season.rtop * 100.0 + 0.5))},
+                         {"%rto", std::to_string(season.rto)}});
+        }
+    }
+
+    void balk() {
+        if (game_.balls == 0) first_pitch_situation();
+        hit_reaction(1);
+        line_with(17, game_.player_of(game_.pitcher));
+    }
+    void wild_pitch_or_passed_ball(bool wild) {
+        run_up();
+        hit_reaction(1);
+        line(wild ? 362 : 363);
+    }
+    // A throw to base 0..2 (first..third), `outcome` 0 the runner stays, 1 out, 2 a throwing error.
+    void pickoff(int32_t base, int32_t outcome) {
+        if (base < 0 || base > 2 || runner(base) == nullptr) return;
+        if (outcome == 1) {
+            out_reaction_at(base == 2 ? 2 : 1);
+        } else if (outcome == 2) {
+            hit_reaction(1);
+        }
+        line(350 + base * 3 + std::clamp(outcome, 0, 2));
+    }
+    void catcher_pickoff(int32_t outcome) {
+        if (runner(0) == nullptr) return;
+        if (outcome == 1) {
+            out_reaction_at(2);
+        } else if (outcome == 2) {
+            hit_reaction(2);
+        }
+        line(359 + std::clamp(outcome, 0, 2));
+    }
+
 private:
     GAME_WATCH& watch_;
     GAME& game_;
@@ -1616,6 +1777,13 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
         case EVENT_TRIPLE_PLAY:
             watch.run_scored_said = 0;
             break;
+        case EVENT_STEAL:
+        case EVENT_BALK:
+        case EVENT_WILD_PITCH:
+        case EVENT_PASSED_BALL:
+        case EVENT_PICKOFF:
+        case EVENT_CATCHER_PICKOFF:
+            break;
         default:
             return false;
     }
@@ -1644,6 +1812,22 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             break;
         case EVENT_TRIPLE_PLAY:
             teller.triple_play(a1, a2);
+            break;
+        case EVENT_STEAL:
+            teller.stolen_base(a2, a1, a3);
+            break;
+        case EVENT_BALK:
+            teller.balk();
+            break;
+        case EVENT_WILD_PITCH:
+        case EVENT_PASSED_BALL:
+            teller.wild_pitch_or_passed_ball(id == EVENT_WILD_PITCH);
+            break;
+        case EVENT_PICKOFF:
+            teller.pickoff(a2, a1);
+            break;
+        case EVENT_CATCHER_PICKOFF:
+            if (a2 == 0) teller.catcher_pickoff(a1);
             break;
         default:
             teller.fly_out();

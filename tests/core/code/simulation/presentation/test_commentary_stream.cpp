@@ -1146,6 +1146,125 @@ TEST_F(Introductions, BattersAndPinchRunners) {
     }
 }
 
+TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+    ASSERT_NE(other, NO_GAME_PLAYER);
+    PLAYER* runner = game->player_of(other);
+    const std::string last = name(runner, "Swift");
+    PLAYER* catcher = game->player_of(game->get_lineup_player(GP_CATCHER));
+    const std::string catcher_last = name(catcher, "Crane");
+    game->runner_on(0) = other;
+
+    // A called-off steal takes back the delivery line that announced the runner going; a second call takes
+    // back nothing.
+    game->steal[0] = 1;
+    game->offense_call = OFFENSE_STEAL_SECOND;
+    watch->commentary.clear();
+    game->announce_event(EVENT_BALL);
+    const std::vector<std::string> pitch = commentary_texts(*game);
+    ASSERT_GE(watch->last_delivery_line, 0);
+    std::vector<std::string> kept = pitch;
+    kept.erase(kept.begin() + watch->last_delivery_line);
+    game->held_runner = NO_GAME_PLAYER;
+    game->announce_event(EVENT_STEAL, 2, 1);
+    EXPECT_EQ(commentary_texts(*game), kept);
+    EXPECT_EQ(watch->last_delivery_line, -1);
+    game->announce_event(EVENT_STEAL, 2, 1);
+    EXPECT_EQ(commentary_texts(*game), kept);
+    game->steal[0] = 0;
+    game->offense_call = OFFENSE_SWING_AWAY;
+
+    // The first steal of the season, then a later one; none outside the regular season.
+    const std::string first = "That's the first steal for " + last + " this season.";
+    for (int32_t n = 0; n < 6; ++n) {
+        const std::vector<std::string> lines = told(EVENT_STEAL, 0, 1, n % 2);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), first);
+    }
+    batting_season(runner, 30);
+    runner->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->sb = 4;
+    runner->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->cs = 2;
+    const std::vector<std::string> later = {
+        last + " steals his 5th base this season.", "That's stolen base number 5 for " + last + ".",
+        last + " has now stolen 5 bases in 7 attempts.", last + " is 5 for 7 in stolen bases this season.",
+        last + " gets his 5th stolen base.", last + " picks up his 5th stolen base on the season.",
+        last + " now has 5 steals this season.", last + " has now stolen 5 bases this season.",
+        last + " is now 5 for 7 in the stolen base department.", last + " raises his stolen base total to 5.",
+        last + " is 5 for 7 in steals this season.", last + " has 5 steals now for the season.",
+        last + " ups his stolen base total to 5.", "That gives " + last + " 5 stolen bases this season."};
+    for (int32_t n = 0; n < 10; ++n) {
+        const std::vector<std::string> lines = told(EVENT_STEAL, 0, 1, 1);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(std::find(later.begin(), later.end(), lines.back()), later.end()) << lines.back();
+    }
+    game->scheduled_game->game_type = GT_EXHIBITION;
+    for (int32_t n = 0; n < 4; ++n) EXPECT_EQ(told(EVENT_STEAL, 0, 1, 1).size(), 1u);
+    game->scheduled_game->game_type = GT_REGULAR;
+
+    // Caught stealing: the catcher's remark once three attempts against him are counted, this one among them.
+    struct CATCHER_CASE {
+        int16_t attempts_before, thrown_out_before;
+        bool remark;
+    };
+    for (const CATCHER_CASE& c : {CATCHER_CASE{1, 0, false}, CATCHER_CASE{2, 1, true}}) {
+        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->season_fielding_lines);
+        auto* line = new BASIC_FIELDING_STATS();
+        line->year = static_cast<int16_t>(fixture->league->season_year);
+        line->league_id = fixture->league->league_id;
+        line->team_id = 1;
+        line->position = GP_CATCHER;
+        line->sba = c.attempts_before;
+        line->rto = c.thrown_out_before;
+        catcher->season_fielding_lines.add(line);
+        for (int32_t n = 0; n < 6; ++n) {
+            const std::vector<std::string> lines = told(EVENT_STEAL, 1, 1);
+            ASSERT_FALSE(lines.empty());
+            const bool remarked = lines.back().rfind(catcher_last + " ", 0) == 0 &&
+                                  lines.back().find(" 2 ") != std::string::npos &&
+                                  lines.back().find(" 3 ") != std::string::npos;
+            EXPECT_EQ(remarked, c.remark) << lines.back();
+        }
+        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->season_fielding_lines);
+    }
+
+    // A failed squeeze at home ends on the catcher's tag, with no remark.
+    game->runner_on(2) = other;
+    game->offense_call = OFFENSE_SQUEEZE_BUNT;
+    for (int32_t n = 0; n < 4; ++n) {
+        const std::vector<std::string> lines = told(EVENT_STEAL, 1, 3);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), catcher_last + " tags him for the out!");
+        EXPECT_TRUE(lines[lines.size() - 2] == last + " is a dead duck..." ||
+                    lines[lines.size() - 2] == last + " is caught...")
+            << lines[lines.size() - 2];
+    }
+    game->offense_call = OFFENSE_SWING_AWAY;
+    game->runner_on(2) = NO_GAME_PLAYER;
+
+    // Pickoff throws: one line to an occupied base, nothing to an empty one.
+    struct PICKOFF {
+        int32_t event, base, outcome, category;
+    };
+    const PICKOFF pickoffs[] = {
+        {EVENT_PICKOFF, 0, 0, 350}, {EVENT_PICKOFF, 0, 1, 351}, {EVENT_PICKOFF, 0, 2, 352},
+        {EVENT_PICKOFF, 1, 0, 0},   {EVENT_PICKOFF, 2, 1, 0},   {EVENT_CATCHER_PICKOFF, 0, 1, 360},
+    };
+    for (const PICKOFF& p : pickoffs) {
+        SCOPED_TRACE(p.base * 10 + p.outcome);
+        const int32_t before = p.category != 0 ? category_uses(*engine, p.category) : 0;
+        const std::vector<std::string> lines = told(p.event, p.outcome, p.base);
+        EXPECT_EQ(lines.size(), p.category != 0 ? 1u : 0u);
+        if (p.category != 0) {
+            EXPECT_EQ(category_uses(*engine, p.category), before + 1);
+        }
+    }
+    game->runner_on(0) = NO_GAME_PLAYER;
+    EXPECT_TRUE(told(EVENT_CATCHER_PICKOFF, 0).empty());
+    ptrarray_delete_all<BASIC_BATTING_STATS>(runner->season_batting_lines);
+}
+
 TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {
     ranks(batter(), {0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
     fixture->league->league_state = 1;
