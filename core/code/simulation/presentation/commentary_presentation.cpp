@@ -189,6 +189,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     } else if (id == EVENT_DEFENSIVE_CHANGE) {
         comment_defensive_change(watch, game, a2);
     } else if (id == EVENT_BATTER_UP) {
+        if (a2 == 0) watch.run_scored_said = 0;
         comment_batter_up(watch, game, a2);
     } else if (id == EVENT_GAME_OVER) {
         comment_game_over(watch, game);

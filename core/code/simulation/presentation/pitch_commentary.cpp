@@ -30,6 +30,8 @@ const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145
     343, 344, 345, 346, 347, 348, 349, 394, 395, 396, 398, 659, 666, 668,
     // double and triple plays
     170, 171, 172, 262, 284, 285, 288, 289, 290, 291, 676, 680,
+    // base running
+    13, 14, 15,
     // steals, pickoffs, balks, wild pitches and passed balls
     17, 140, 300, 301, 302, 303, 304, 305, 306, 307, 309, 312, 313, 350, 351, 352, 353, 354, 355, 356, 357, 358,
     359, 360, 361, 362, 363, 0};
@@ -1594,6 +1596,289 @@ public:
         line(162);
     }
 
+    // --- Base running ------------------------------------------------------------------
+
+    // The runner on `base` (0 first .. 2 third) moves up `bases`.
+    void runner_advance(int32_t bases, int32_t base) {
+        PLAYER* mover = base >= 0 && base <= 2 ? runner(base) : nullptr;
+        if (mover == nullptr) return;
+        int32_t category = 0;
+        if (base == 0) {
+            category = bases <= 1 ? 13 : bases == 2 ? 14 : 15;
+        } else if (base == 1) {
+            category = bases <= 1 ? 14 : bases == 2 ? 15 : 0;
+        } else if (watch_.run_scored_said == 0) {
+            category = 15;
+        }
+        if (category != 0) line_with(category, mover);
+    }
+
+    // The runner of base 1..3 tries for the extra base, or tags up when `tag_up`.
+    void extra_base_attempt(int32_t tag_up, int32_t base) {
+        PLAYER* mover = base >= 1 && base <= 3 ? runner(base - 1) : nullptr;
+        if (mover == nullptr) return;
+        if (base >= 2 && bottom_half()) excitement(1);
+        const std::string name = last_name(mover);
+        if (tag_up != 0) {
+            static const char* const tags[] = {"Tagging up at %b is %n...", "%n tags up at %b...",
+                                               "%n is tagging up at %b...", "%n will tag up at %b...",
+                                               "%n tags up, tries to score..."};
+            static const char* const bases[] = {"first", "second", "third"};
+            const int32_t roll = random_1_to_n(base == 3 ? 5 : 4);
+            tokens_line(tags[std::clamp(roll, 1, base == 3 ? 5 : 4) - 1], {{"%b", bases[base - 1]}, {"%n", name}});
+            return;
+        }
+        if (base == 1) {
+            static const char* const tries[] = {"%n is going for second...", "around first and on his way to second is %n...",
+                                                "%n sprints for second base...", "%n is around first and going for second..."};
+            tokens_line(pick(tries, random_1_to_n(4)), {{"%n", name}});
+        } else if (base == 2) {
+            static const char* const tries[] = {"%n is going for third...", "around second and on his way to third is %n...",
+                                                "%n sprints for third base...", "%n is around second and going for third..."};
+            tokens_line(pick(tries, random_1_to_n(4)), {{"%n", name}});
+        } else {
+            static const char* const tries[] = {"%n is going home...", "around third and on his way home is %n...",
+                                                "%n sprints for home...", "%n is around third and going home...",
+                                                "%n is trying to score...", "%n is on his way home..."};
+            tokens_line(pick(tries, random_1_to_n(6)), {{"%n", name}});
+        }
+    }
+
+    // A phrase naming the runner ("%n") and the fielders at ball_fielder, covering_fielder and relay_fielder
+    // ("%bpn", "%bp2n", "%bp3n"); a token whose player is missing stays as it is.
+    void throw_phrase(const char* phrase, const PLAYER* mover) {
+        working_.assign(phrase);
+        const auto fill_token = [&](const char* token, const PLAYER* player) {
+            if (player == nullptr) return;
+            const size_t at = working_.find(token);
+            if (at != std::string::npos) working_.replace(at, std::strlen(token), last_name(player));
+        };
+        const auto at_position_below_10 = [&](int32_t position) -> const PLAYER* {
+            return position >= 1 && position <= 9 ? at_position(position) : nullptr;
+        };
+        fill_token("%bp2n", at_position_below_10(game_.covering_fielder));
+        fill_token("%bp3n", at_position_below_10(game_.relay_fielder));
+        fill_token("%bpn", at_position_below_10(fielder()));
+        fill_token("%n", mover);
+        literal(working_.c_str());
+    }
+    void safe_at_the_bag(int32_t level, PLAYER* mover) {
+        if (random_coin_flip()) {
+            safe_call();
+            hit_reaction(level);
+            line_with(197, mover);
+        } else {
+            line_with(267, pivot());
+            safe_call();
+            hit_reaction(level);
+            line_with(198, mover);
+        }
+    }
+    void out_at_the_bag(int32_t level, PLAYER* mover) {
+        out_call();
+        out_reaction_at(level);
+        line_with(random_coin_flip() ? 195 : 196, mover);
+    }
+    void sliding(PLAYER* mover) {
+        slide();
+        line_with(266, mover);
+    }
+    void no_throw_phrase(PLAYER* mover) {
+        static const char* const phrases[] = {"%n is safe at third...(nl)as %bpn tosses the ball back in...",
+                                              "no chance to get %n at third...(nl)so %bpn does not risk a throw...",
+                                              "%n makes it to third without a throw..."};
+        throw_phrase(pick(phrases, random_1_to_n(3)), mover);
+    }
+    bool relay_man() const { return game_.relay_fielder >= 1 && game_.relay_fielder <= 9; }
+
+    // The throw on a runner's advance: `out` 1 out, `base` the runner's base 1..3, `tag_up`, `how` the throw,
+    // `trailing_base` where the trailing runner goes (0 second, 1 third).
+    void extra_base_throw(int32_t out, int32_t base, int32_t tag_up, int32_t how, int32_t trailing_base) {
+        PLAYER* mover = base >= 1 && base <= 3 ? runner(base - 1) : nullptr;
+        if (mover == nullptr) return;
+        const bool safe = out == 0;
+        if (base == 1) {
+            line(263);
+            if (safe && random_percent_chance(50)) {
+                static const char* const easy[] = {"but too late...(nl)as %n slides safely into second...",
+                                                   "but no chance to get %n...(nl)who slides safely into second...",
+                                                   "but %n beats the throw easily, safe at second...",
+                                                   "but %n beats the throw, safe at second base..."};
+                throw_phrase(pick(easy, random_1_to_n(4)), mover);
+                return;
+            }
+            sliding(mover);
+            if (safe) {
+                safe_at_the_bag(0, mover);
+            } else {
+                line_with(267, pivot());
+                out_call();
+                out_reaction_at(1);
+                line_with(196, mover);
+                line(162);
+            }
+            return;
+        }
+        if (base == 2) {
+            if (tag_up != 0) {
+                if (how == 1) {
+                    no_throw_phrase(mover);
+                    return;
+                }
+                line(264);
+                sliding(mover);
+                if (safe) {
+                    safe_at_the_bag(0, mover);
+                } else {
+                    line_with(267, pivot());
+                    out_at_the_bag(1, mover);
+                }
+                return;
+            }
+            line(268);
+            if (!safe) {
+                line(264);
+                sliding(mover);
+                line_with(267, pivot());
+                out_at_the_bag(1, mover);
+                line(162);
+                return;
+            }
+            if (how == 0) {
+                no_throw_phrase(mover);
+            } else if (how == 1) {
+                line(264);
+                if (relay_man()) throw_phrase("%bp3n with the relay...", mover);
+                sliding(mover);
+                safe_at_the_bag(0, mover);
+            } else {
+                PLAYER* trailer = runner(0);
+                line(264);
+                throw_phrase("%n is going for second...", trailer);
+                throw_phrase("%bp3n cuts it off, fires to second...", trailer);
+                sliding(trailer);
+                if (how == 2) {
+                    safe_at_the_bag(0, trailer);
+                } else {
+                    const bool first_form = random_coin_flip();
+                    if (!first_form) line_with(267, pivot());
+                    out_call();
+                    out_reaction_at(1);
+                    line_with(first_form ? 195 : 196, trailer);
+                    line(162);
+                }
+            }
+            return;
+        }
+        if (game_.close_play != 0) {
+            line(265);
+            static const char* const waits[] = {"%bp2n has it, waits to tag %n...", "the throw gets there in time...",
+                                                "%n is beaten by the throw, %bp2n waits for him..."};
+            throw_phrase(pick(waits, random_1_to_n(3)), mover);
+            ooh();
+            static const char* const crashes[] = {"%n slams into the catcher...",
+                                                  "%n crashes into the catcher, bowling him over...",
+                                                  "%n CRASHES into the catcher..."};
+            throw_phrase(pick(crashes, random_1_to_n(3)), mover);
+            if (safe) {
+                hit_reaction(3);
+                static const char* const loose[] = {"and the BALL IS LOOSE! SAFE!", "and he knocks the ball loose! SAFE!"};
+                literal(pick(loose, random_1_to_n(2)));
+            } else {
+                out_reaction_at(1);
+                static const char* const held[] = {"but %bp2n hangs onto the ball! OUT!", "%bp2n did not drop the ball! OUT!",
+                                                   "%bp2n still has the ball! OUT!"};
+                throw_phrase(pick(held, random_1_to_n(3)), mover);
+            }
+            return;
+        }
+        if (tag_up != 0) {
+            if (safe && how == 0) {
+                hit_reaction(2);
+                literal("he scores...");
+            } else if (safe) {
+                line(265);
+                sliding(mover);
+                safe_at_the_bag(2, mover);
+            } else {
+                line(265);
+                sliding(mover);
+                line_with(267, pivot());
+                out_at_the_bag(1, mover);
+                line(162);
+            }
+            return;
+        }
+        if (!safe) {
+            if (how == 0) {
+                line(268);
+                line(265);
+                if (relay_man() && game_.pa_outcome == PA_DOUBLE) throw_phrase("%bp3n with the relay...", mover);
+                sliding(mover);
+                line_with(267, pivot());
+                out_at_the_bag(2, mover);
+                line(162);
+                return;
+            }
+            throw_phrase("%n is going for third...", mover);
+            throw_phrase("%bpn fires the ball to third...", mover);
+            if (how == 1) {
+                safe_at_the_bag(2, mover);
+            } else if (how == 2) {
+                line_with(267, pivot());
+                out_call();
+                out_reaction_at(3);
+                line_with(196, mover);
+                literal("DOUBLE PLAY!");
+                line(162);
+            } else {
+                if (game_.batting_side == 0) ooh();
+                literal("he throws it away! That's an error!");
+            }
+            return;
+        }
+        if (how == 0) {
+            hit_reaction(2);
+            literal("he scores...");
+            return;
+        }
+        line(265);
+        if (how == 1) {
+            if (relay_man() && game_.pa_outcome == PA_DOUBLE) throw_phrase("%bp3n with the relay...", mover);
+            sliding(mover);
+            if (!random_coin_flip()) line_with(267, pivot());
+            safe_call();
+            game_.queue_sound(3, std::clamp(game_.crowd_level(), 30, 70));
+            line_with(198, mover);
+            return;
+        }
+        PLAYER* trailer = trailing_base == 0 ? runner(0) : trailing_base == 1 ? runner(1) : nullptr;
+        if (trailing_base == 0) {
+            throw_phrase("%n is going for second...", trailer);
+            throw_phrase("%bp3n cuts it off, fires to second...", trailer);
+        } else if (trailing_base == 1) {
+            throw_phrase("%n is going for third...", trailer);
+            if (relay_man()) {
+                throw_phrase("%bp3n cuts it off, fires to third...", trailer);
+            } else {
+                named("", at_position(GP_SHORTSTOP), " cuts it off, fires to third...");
+            }
+            sliding(trailer);
+        } else {
+            return;
+        }
+        line_with(267, pivot());
+        if (how == 2) {
+            safe_call();
+            hit_reaction(0);
+            line_with(198, trailer);
+        } else {
+            out_call();
+            out_reaction_at(trailing_base == 0 ? 1 : 0);
+            line_with(196, trailer);
+        }
+    }
+
     // --- Steals, pickoffs and the pitcher's miscues ---------------------------------------
 
     // The phrase with its tokens filled in the order given (first occurrence each).
@@ -1775,8 +2060,10 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             break;
         case EVENT_DOUBLE_PLAY:
         case EVENT_TRIPLE_PLAY:
-            watch.run_scored_said = 0;
             break;
+        case EVENT_RUNNER_ADVANCE:
+        case EVENT_EXTRA_BASE_TRY:
+        case EVENT_EXTRA_BASE_THROW:
         case EVENT_STEAL:
         case EVENT_BALK:
         case EVENT_WILD_PITCH:
@@ -1812,6 +2099,15 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             break;
         case EVENT_TRIPLE_PLAY:
             teller.triple_play(a1, a2);
+            break;
+        case EVENT_RUNNER_ADVANCE:
+            teller.runner_advance(a1, a2);
+            break;
+        case EVENT_EXTRA_BASE_TRY:
+            teller.extra_base_attempt(a1, a2);
+            break;
+        case EVENT_EXTRA_BASE_THROW:
+            teller.extra_base_throw(a1, a2, a3, a4, a5);
             break;
         case EVENT_STEAL:
             teller.stolen_base(a2, a1, a3);

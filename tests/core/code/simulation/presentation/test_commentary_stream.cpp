@@ -779,6 +779,7 @@ TEST_F(BallInPlay, DoublePlaysAndTheirFailedTries) {
         game->runners_before[2] = c.runner_on_third ? game->batter : static_cast<int16_t>(NO_GAME_PLAYER);
         game->third_holds = 0;
         for (int32_t n = 0; n < 8; ++n) {
+            watch->run_scored_said = 0;  // a new batter's play
             const std::map<int32_t, int32_t> before = uses_past_the_delivery(*engine);
             const std::vector<std::string> lines = told(EVENT_DOUBLE_PLAY, c.base, c.kind, c.back, c.one_out, c.no_throw);
             const std::map<int32_t, int32_t> after = uses_past_the_delivery(*engine);
@@ -808,6 +809,7 @@ TEST_F(BallInPlay, DoublePlaysAndTheirFailedTries) {
     game->outs_before = 0;
     game->runners_before[2] = game->batter;
     game->third_holds = 1;
+    watch->run_scored_said = 0;
     const int32_t runs = category_uses(*engine, 676);
     told(EVENT_DOUBLE_PLAY, 2, 18, 0, 0, 0);
     EXPECT_EQ(category_uses(*engine, 676), runs);
@@ -853,6 +855,108 @@ TEST_F(BallInPlay, TriplePlaysAndTheOneThatGotAway) {
                                    "triple play! Great defense!"})
             EXPECT_FALSE(holds(lines, turned));
     }
+}
+
+TEST_F(BallInPlay, RunnersMovingUpAndTheThrowsOnThem) {
+    std::vector<int16_t> others;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) others.push_back(slot.player);
+    ASSERT_GE(others.size(), 3u);
+    name(game->player_of(others[0]), "Ash");
+    name(game->player_of(others[1]), "Beech");
+    const std::string third = name(game->player_of(others[2]), "Cedar");
+    for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = others[static_cast<size_t>(base)];
+
+    // Who moves up how far: the category by the base reached, nothing past home from second, and the run from
+    // third not again once the double play told it.
+    struct ADVANCE {
+        int32_t base, bases;
+        uint8_t run_said;
+        int32_t category;  // 0 nothing
+    };
+    const ADVANCE advances[] = {{0, 1, 0, 13}, {0, 2, 0, 14}, {0, 3, 0, 15}, {1, 1, 0, 14},
+                                {1, 2, 0, 15}, {1, 3, 0, 0},  {2, 1, 0, 15}, {2, 1, 1, 0}};
+    for (const ADVANCE& a : advances) {
+        SCOPED_TRACE(a.base * 10 + a.bases);
+        watch->run_scored_said = a.run_said;
+        const int32_t before = a.category != 0 ? category_uses(*engine, a.category) : 0;
+        const std::vector<std::string> lines = told(EVENT_RUNNER_ADVANCE, a.bases, a.base);
+        EXPECT_EQ(lines.size(), a.category != 0 ? 1u : 0u);
+        if (a.category != 0) {
+            EXPECT_EQ(category_uses(*engine, a.category), before + 1);
+        }
+    }
+    watch->run_scored_said = 0;
+
+    // The tag-up from third names the base "third" in one of its five phrases.
+    const std::vector<std::string> tags = {"Tagging up at third is " + third + "...", third + " tags up at third...",
+                                           third + " is tagging up at third...", third + " will tag up at third...",
+                                           third + " tags up, tries to score..."};
+    for (int32_t n = 0; n < 12; ++n) {
+        const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_TRY, 1, 3);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(std::find(tags.begin(), tags.end(), lines[0]), tags.end()) << lines[0];
+    }
+
+    // A tag-up from first, safe: the easy phrase alone, or the slide and the safe call.
+    int32_t easy = 0;
+    for (int32_t n = 0; n < 16; ++n) {
+        const std::map<int32_t, int32_t> before = uses_past_the_delivery(*engine);
+        const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_THROW, 0, 1, 1, 1);
+        const std::map<int32_t, int32_t> after = uses_past_the_delivery(*engine);
+        int32_t said = 0;
+        for (const auto& [id, count] : after) said += count - before.at(id);
+        EXPECT_EQ(after.at(263), before.at(263) + 1);
+        if (after.at(266) == before.at(266)) {
+            // Only the throw's category, then the phrase that names him safe at second.
+            ++easy;
+            EXPECT_EQ(said, 1);
+            EXPECT_NE(lines.back().find("second"), std::string::npos) << lines.back();
+        } else {
+            EXPECT_EQ(after.at(197) + after.at(198), before.at(197) + before.at(198) + 1);
+        }
+    }
+    EXPECT_GT(easy, 0);
+    EXPECT_LT(easy, 16);
+
+    // A collision at the plate: the set-up, the crash and the outcome, three or four lines.
+    ball(BALL_FLY, GP_RIGHT_FIELD, 70, PA_SINGLE);
+    game->covering_fielder = GP_CATCHER;
+    const std::string catcher = name(game->player_of(game->get_lineup_player(GP_CATCHER)), "Crane");
+    game->close_play = 1;
+    struct COLLISION {
+        int32_t out;
+        std::vector<std::string> endings;
+    };
+    const COLLISION collisions[] = {
+        {0, {"and the BALL IS LOOSE! SAFE!", "and he knocks the ball loose! SAFE!"}},
+        {1, {"but " + catcher + " hangs onto the ball! OUT!", catcher + " did not drop the ball! OUT!",
+             catcher + " still has the ball! OUT!"}},
+    };
+    for (const COLLISION& c : collisions) {
+        for (int32_t n = 0; n < 8; ++n) {
+            const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_THROW, c.out, 3, 0, 1);
+            EXPECT_GE(lines.size(), 3u);
+            EXPECT_LE(lines.size(), 4u);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_NE(std::find(c.endings.begin(), c.endings.end(), lines.back()), c.endings.end()) << lines.back();
+            EXPECT_NE(lines[lines.size() - 2].find(third), std::string::npos) << "the crash names the runner";
+        }
+    }
+    game->close_play = 0;
+
+    // Out trying to score, the throw to third catches the runner there for the double play.
+    for (int32_t n = 0; n < 4; ++n) {
+        const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_THROW, 1, 3, 0, 2);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[0], third + " is going for third...");
+        EXPECT_EQ(lines[lines.size() - 2], "DOUBLE PLAY!");
+    }
+    // Nobody on the base: nothing.
+    game->runner_on(1) = NO_GAME_PLAYER;
+    EXPECT_TRUE(told(EVENT_EXTRA_BASE_THROW, 0, 2, 0, 1).empty());
+    EXPECT_TRUE(told(EVENT_EXTRA_BASE_TRY, 0, 2).empty());
+    for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
 }
 
 TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
