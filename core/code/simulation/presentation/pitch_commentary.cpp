@@ -3,6 +3,7 @@
 #include "simulation/presentation/pitch_commentary.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
+#include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
 #include "news/text_engine.h"
@@ -32,6 +34,8 @@ const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145
     170, 171, 172, 262, 284, 285, 288, 289, 290, 291, 676, 680,
     // base running
     13, 14, 15,
+    // errors and the special plays
+    212, 213, 294, 295, 296, 297, 298, 299, 308, 397, 678, 679, 681, 682, 683, 684,
     // steals, pickoffs, balks, wild pitches and passed balls
     17, 140, 300, 301, 302, 303, 304, 305, 306, 307, 309, 312, 313, 350, 351, 352, 353, 354, 355, 356, 357, 358,
     359, 360, 361, 362, 363, 0};
@@ -1596,6 +1600,204 @@ public:
         line(162);
     }
 
+    // --- Errors and the special plays -----------------------------------------------------
+
+    void error_crowd() {
+        if (game_.batting_side == 0) {
+            ooh();
+        } else {
+            hit_reaction(1);
+        }
+    }
+    bool bunt_called() const {
+        return game_.offense_call == OFFENSE_BUNT || game_.offense_call == OFFENSE_SQUEEZE_BUNT ||
+               game_.offense_call == OFFENSE_SAFETY_SQUEEZE;
+    }
+    // The pitch before the play; a bunt is put down instead of the swing when `bunt_may_replace`.
+    void error_pitch(bool bunt_may_replace) {
+        run_up();
+        if (bunt_may_replace && bunt_called()) {
+            game_.queue_sound(8, 85);
+            line(308);
+        } else {
+            swing();
+        }
+    }
+    void ball_in_air_to_fielder() {
+        ball_in_air();
+        const int32_t type = game_.ball_type;
+        const int32_t position = fielder();
+        ball_direction(type == BALL_LINE_DRIVE && position < GP_LEFT_FIELD                          ? 1
+                       : (type == BALL_FLY || type == BALL_POPUP) && position < GP_LEFT_FIELD ? 2
+                                                                                              : 0);
+        fielder_chase();
+    }
+
+    // An error of `kind` charged to the fielder at `position`, `detail` and `target` as the kind says.
+    void error(int32_t position, int32_t kind, int32_t detail, int32_t target) {
+        switch (kind) {
+            case 0:
+                if (game_.ball_type == BALL_GROUND) {
+                    error_pitch(true);
+                    ground_ball_start();
+                    fielder_reaches();
+                    error_crowd();
+                    line(294);
+                    if (game_.raining != 0 && random_coin_flip()) line(397);
+                } else {
+                    error_pitch(false);
+                    ball_in_air_to_fielder();
+                    error_crowd();
+                    line(295);
+                }
+                break;
+            case 1: {
+                error_pitch(true);
+                ground_ball_start();
+                fielder_reaches();
+                throw_to_first(detail + 1);
+                error_crowd();
+                const int32_t roll = random_1_to_n(3);
+                if (detail == 1) {
+                    static const char* const outfield[] = {"The throw is off the mark and bounces into the outfield!",
+                                                           "Oh, bad throw there! It sails into center field.",
+                                                           "That throw is off target and into center field!"};
+                    literal(pick(outfield, roll));
+                } else if (target != 0) {
+                    if (roll != 1) {
+                        line(296);
+                    } else if (random_1_to_n(3) == 1) {
+                        line(204);
+                        line(213);
+                    } else {
+                        line(203);
+                        line(212);
+                    }
+                    static const char* const seats[] = {
+                        "[%game batter] ends up at second base...(nl)as the ball bounces out of play.",
+                        "[%game batter] will go to second...(nl)as the ball bounces into the seats.",
+                        "[%game batter] will be awarded second...(nl)as the ball sails into the dugout.",
+                        "[%game batter] will take second...(nl)as the errant throw leaves the field of play.",
+                        "[%game batter] will take second base...(nl)as the throw ends up in the seats."};
+                    fill_name(pick(seats, random_1_to_n(5)), "[%game batter]", batter());
+                } else {
+                    static const char* const wide[] = {"The throw is off the mark!", "Oh, bad throw there!",
+                                                       "That throw is off target!"};
+                    literal(pick(wide, roll));
+                    named("", batter(), " is safe at first...");
+                }
+                break;
+            }
+            case 2: {
+                error_pitch(false);
+                ball_in_air_to_fielder();
+                error_crowd();
+                line(295);
+                static const char* const fouls[] = {"He couldn't make the play in foul territory!",
+                                                    "It was in foul ground...(nl)so the batter gets another shot.",
+                                                    "It dropped in foul territory...(nl)the batter gets a second chance."};
+                literal(pick(fouls, random_1_to_n(3)));
+                break;
+            }
+            case 3:
+                error_pitch(true);
+                ground_ball_start();
+                fielder_reaches();
+                throw_to_first(target + 1);
+                error_crowd();
+                line(299);
+                break;
+            case 4: {
+                error_pitch(false);
+                contact();
+                line(259);
+                error_crowd();
+                line(297);
+                const PLAYER* hitter = batter();
+                working_.assign(hitter != nullptr ? hitter->get_full_name(false).c_str() : "");
+                working_.append(" ends up at second base...");
+                literal(working_.c_str());
+                break;
+            }
+            case 5:
+                if (detail >= 0 && detail <= 3) line(262 + detail);
+                error_crowd();
+                line(298);
+                break;
+            case 6: {
+                if (detail == 1 || detail == 2) line(detail == 1 ? 300 : 301);
+                error_crowd();
+                static const char* const away[] = {"He throws it away! It's into the outfield...",
+                                                   "BAD throw, it sails into the outfield...",
+                                                   "the catcher throws it WAY off target, into the outfield..."};
+                literal(pick(away, random_1_to_n(3)));
+                break;
+            }
+            default:
+                break;
+        }
+        // Now and then, his errors of the season at that position.
+        PLAYER* charged = position >= 1 && position < 10 ? at_position(position) : nullptr;
+        if (charged == nullptr || !game_.is_regular_season() || game_.league == nullptr || random_1_to_n(3) != 1)
+            return;
+        charged->sum_season_fielding_stats(game_.league->league_id, 0, 0, position, -1);
+        const int32_t errors = charged->fielding_stats.e + 1;
+        static const char* const counts[] = {
+            "That's the %enr error for %n this year %p.", "%n commits his %enr error %p.",
+            "%n commits his %enr miscue %p.", "That miscue gives %n %e errors %p.",
+            "That error gives %n %e on the year %p.", "Error number %e for %n %p."};
+        std::string where = position <= GP_SHORTSTOP ? "at " : "in ";
+        std::string place = get_position_string(position, true, false).c_str();
+        std::transform(place.begin(), place.end(), place.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        where += place;
+        tokens_line(pick(counts, random_1_to_n(6)),
+                    {{"%enr", format_ordinal(errors)}, {"%e", format_long(errors)}, {"%n", last_name(charged)},
+                     {"%p", where}});
+    }
+
+    // A rare play of `kind` (0 hidden ball, 1 appeal, 2 thrown out stretching, 3 rundown), `out` its outcome.
+    void special_play(int32_t out, int32_t kind) {
+        switch (kind) {
+            case 0:
+                out_reaction_at(2);
+                line(678);
+                break;
+            case 1:
+                run_up();
+                swing();
+                ground_ball_start();
+                line(219);
+                if (bottom_half()) excitement(1);
+                hit_reaction(3);
+                line(256);
+                line(679);
+                out_reaction_at(2);
+                break;
+            case 2:
+                run_up();
+                swing();
+                ball_in_air();
+                ball_direction(0);
+                line(253);
+                line(261);
+                excitement(1);
+                if (out == 1) {
+                    line(681);
+                    out_reaction_at(2);
+                } else {
+                    line(682);
+                }
+                break;
+            case 3:
+                out_reaction_at(2);
+                line(out == 1 ? 683 : 684);
+                break;
+            default:
+                break;
+        }
+    }
+
     // --- Base running ------------------------------------------------------------------
 
     // The runner on `base` (0 first .. 2 third) moves up `bases`.
@@ -2061,6 +2263,12 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
         case EVENT_DOUBLE_PLAY:
         case EVENT_TRIPLE_PLAY:
             break;
+        case EVENT_ERROR:
+        case EVENT_SPECIAL_PLAY:
+            watch.was_remarked = 0;
+            watch.deep_drive_remarked = 0;
+            watch.double_remarked = 0;
+            break;
         case EVENT_RUNNER_ADVANCE:
         case EVENT_EXTRA_BASE_TRY:
         case EVENT_EXTRA_BASE_THROW:
@@ -2099,6 +2307,12 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             break;
         case EVENT_TRIPLE_PLAY:
             teller.triple_play(a1, a2);
+            break;
+        case EVENT_ERROR:
+            teller.error(a1, a2, a3, a4);
+            break;
+        case EVENT_SPECIAL_PLAY:
+            teller.special_play(a1, a2);
             break;
         case EVENT_RUNNER_ADVANCE:
             teller.runner_advance(a1, a2);

@@ -194,7 +194,8 @@ TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
             plain = plain || (text->conditions.empty() && !text->has_usage_chance());
         }
         EXPECT_TRUE(plain);
-        const bool rare = (*id >= 394 && *id <= 398) || *id == 293 || *id == 659 || *id == 666 || *id == 668;
+        const bool rare = (*id >= 394 && *id <= 398) || *id == 293 || *id == 659 || *id == 666 || *id == 668 ||
+                          (*id >= 676 && *id <= 684);
         const bool every_pitch = frequent.count(*id) != 0 || (*id >= 326 && *id <= 349) ||
                                  (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237) ||
                                  (*id >= 176 && *id <= 184) || (*id >= 203 && *id <= 211);
@@ -1367,6 +1368,115 @@ TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
     game->runner_on(0) = NO_GAME_PLAYER;
     EXPECT_TRUE(told(EVENT_CATCHER_PICKOFF, 0).empty());
     ptrarray_delete_all<BASIC_BATTING_STATS>(runner->season_batting_lines);
+}
+
+TEST_F(Introductions, ErrorsTheirSeasonCountAndTheRarePlays) {
+    const std::string batter_last = name(batter(), "Abbot");
+    PLAYER* shortstop = game->player_of(game->get_lineup_player(GP_SHORTSTOP));
+    const std::string short_last = name(shortstop, "Quill");
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_GROUND_OUT);
+    game->covering_fielder = GP_FIRST_BASE;
+
+    // A throwing error out of play: 296 on a roll other than 1, then the batter's phrase with his last name.
+    const std::vector<std::string> seats = {
+        batter_last + " ends up at second base...", batter_last + " will go to second...",
+        batter_last + " will be awarded second...", batter_last + " will take second...",
+        batter_last + " will take second base..."};
+    int32_t out_of_play = 0;
+    for (int32_t n = 0; n < 16; ++n) {
+        const int32_t before = category_uses(*engine, 296);
+        const std::vector<std::string> lines = told(EVENT_ERROR, 10, 1, 0, 1);
+        ASSERT_GE(lines.size(), 2u);
+        const auto at = std::find_first_of(lines.begin(), lines.end(), seats.begin(), seats.end());
+        ASSERT_NE(at, lines.end());
+        ASSERT_NE(at + 1, lines.end());
+        if (category_uses(*engine, 296) == before + 1) {
+            ++out_of_play;
+        } else {
+            EXPECT_EQ(category_uses(*engine, 212) + category_uses(*engine, 213) > 0, true);
+        }
+    }
+    EXPECT_GT(out_of_play, 0);
+    // Neither a throw into the outfield nor out of play: the off-target phrase and the batter safe at first.
+    for (int32_t n = 0; n < 8; ++n) {
+        const std::vector<std::string> lines = told(EVENT_ERROR, 10, 1, 0, 0);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), batter_last + " is safe at first...");
+        const std::string& off = lines[lines.size() - 2];
+        EXPECT_TRUE(off == "The throw is off the mark!" || off == "Oh, bad throw there!" || off == "That throw is off target!")
+            << off;
+    }
+    // A bunt booted: the bunt's line instead of the swing.
+    game->offense_call = OFFENSE_BUNT;
+    const int32_t swings = category_uses(*engine, 189);
+    const int32_t bunts = category_uses(*engine, 308);
+    told(EVENT_ERROR, 10, 0);
+    EXPECT_EQ(category_uses(*engine, 189), swings);
+    EXPECT_EQ(category_uses(*engine, 308), bunts + 1);
+    game->offense_call = OFFENSE_SWING_AWAY;
+
+    // The season count: the shortstop's third error (two before) "at shortstop", a left fielder's "in left
+    // field"; never outside the regular season nor for a position past the right fielder.
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->season_fielding_lines);
+    auto* line = new BASIC_FIELDING_STATS();
+    line->year = static_cast<int16_t>(fixture->league->season_year);
+    line->league_id = fixture->league->league_id;
+    line->team_id = 1;
+    line->position = GP_SHORTSTOP;
+    line->e = 2;
+    shortstop->season_fielding_lines.add(line);
+    const std::vector<std::string> counts = {
+        "That's the 3rd error for " + short_last + " this year at shortstop.",
+        short_last + " commits his 3rd error at shortstop.", short_last + " commits his 3rd miscue at shortstop.",
+        "That miscue gives " + short_last + " 3 errors at shortstop.",
+        "That error gives " + short_last + " 3 on the year at shortstop.",
+        "Error number 3 for " + short_last + " at shortstop."};
+    struct COUNT_CASE {
+        int32_t game_type, position;
+        bool counted;
+    };
+    for (const COUNT_CASE& c : {COUNT_CASE{GT_REGULAR, GP_SHORTSTOP, true}, COUNT_CASE{GT_PLAYOFF, GP_SHORTSTOP, false},
+                                COUNT_CASE{GT_EXHIBITION, GP_SHORTSTOP, false}, COUNT_CASE{GT_REGULAR, 10, false}}) {
+        SCOPED_TRACE(c.game_type * 100 + c.position);
+        game->scheduled_game->game_type = static_cast<uint8_t>(c.game_type);
+        int32_t remarks = 0;
+        for (int32_t n = 0; n < 24; ++n) {
+            const std::vector<std::string> lines = told(EVENT_ERROR, c.position, 5, 1);
+            ASSERT_FALSE(lines.empty());
+            if (std::find(counts.begin(), counts.end(), lines.back()) != counts.end()) ++remarks;
+        }
+        EXPECT_EQ(remarks > 0, c.counted);
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->season_fielding_lines);
+    PLAYER* left = game->player_of(game->get_lineup_player(GP_LEFT_FIELD));
+    const std::string left_last = name(left, "Lark");
+    bool in_left = false;
+    for (int32_t n = 0; n < 24 && !in_left; ++n) {
+        const std::vector<std::string> lines = told(EVENT_ERROR, GP_LEFT_FIELD, 4);
+        in_left = lines.back() == "Error number 1 for " + left_last + " in left field." ||
+                  lines.back() == left_last + " commits his 1st error in left field." ||
+                  lines.back() == left_last + " commits his 1st miscue in left field." ||
+                  lines.back() == "That's the 1st error for " + left_last + " this year in left field." ||
+                  lines.back() == "That miscue gives " + left_last + " 1 errors in left field." ||
+                  lines.back() == "That error gives " + left_last + " 1 on the year in left field.";
+    }
+    EXPECT_TRUE(in_left);
+
+    // The rare plays: each its own line; thrown out stretching or not.
+    struct SPECIAL {
+        int32_t kind, out, category;
+    };
+    for (const SPECIAL& sp : {SPECIAL{0, 1, 678}, SPECIAL{1, 1, 679}, SPECIAL{2, 1, 681}, SPECIAL{2, 0, 682},
+                              SPECIAL{3, 1, 683}, SPECIAL{3, 0, 684}}) {
+        SCOPED_TRACE(sp.kind * 10 + sp.out);
+        const int32_t before = category_uses(*engine, sp.category);
+        game->sound_events.clear();
+        const std::vector<std::string> lines = told(EVENT_SPECIAL_PLAY, sp.out, sp.kind);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(category_uses(*engine, sp.category), before + 1);
+    }
+    EXPECT_TRUE(told(EVENT_SPECIAL_PLAY, 0, 9).empty());
 }
 
 TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {
