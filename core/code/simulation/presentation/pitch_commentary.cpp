@@ -34,6 +34,8 @@ const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145
     170, 171, 172, 262, 284, 285, 288, 289, 290, 291, 676, 680,
     // base running
     13, 14, 15,
+    // bunts
+    310, 311,
     // errors and the special plays
     212, 213, 294, 295, 296, 297, 298, 299, 308, 397, 678, 679, 681, 682, 683, 684,
     // steals, pickoffs, balks, wild pitches and passed balls
@@ -1600,6 +1602,223 @@ public:
         line(162);
     }
 
+    // --- Bunts ----------------------------------------------------------------------------
+
+    void bunt_cue() { game_.queue_sound(8, 85); }
+    void out_at_first_on_the_bunt() {
+        throw_to_first(1);
+        out_reaction_at(0);
+        line(batter_speed() > 100 && random_coin_flip() ? 209 : 205);
+    }
+    void catch_phrase(const PLAYER* catcher_of_the_pop) {
+        static const char* const catches[] = {"%n is right there and makes the catch...", "it's an easy catch for %n...",
+                                              "%n makes the easy catch..."};
+        fill_name(pick(catches, random_1_to_n(3)), "%n", catcher_of_the_pop);
+    }
+
+    // A pitch the batter shows bunt on: `result` 0 ball, 1 missed, 2 fouled, 3 in play; `kind` the strikeout
+    // flag or the bunt play; `outcome` the play's outcome.
+    void bunt(int32_t result, int32_t kind, int32_t outcome) {
+        watch_.play_view = 6;
+        switch (result) {
+            case 0:
+                run_up();
+                line(311);
+                if (game_.balls == 3) literal("that's ball four!");
+                return;
+            case 1:
+                if (kind == 1) {
+                    run_up();
+                    out_reaction_at(0);
+                    line(309);
+                    literal("That's a strikeout!");
+                } else if (kind == 2) {
+                    out_reaction_at(0);
+                    literal("And the batter has struck out. Double play!");
+                } else if (kind == 3) {
+                    literal("But the batter has struck out.");
+                } else {
+                    line(309);
+                }
+                return;
+            case 2:
+                run_up();
+                bunt_cue();
+                line(310);
+                if (kind == 1) {
+                    out_reaction_at(0);
+                    literal("That's a strikeout!");
+                }
+                return;
+            case 3:
+                break;
+            default:
+                return;
+        }
+        run_up();
+        bunt_cue();
+        line(308);
+        if (kind == 4) literal("the squeeze play is on...");
+        if (kind != 5) ground_ball_start();
+        switch (kind) {
+            case 0:
+            case 1:
+                fielder_reaches();
+                if (outcome == 0) {
+                    if (random_1_to_n(4) == 1 && fielder() != GP_PITCHER && fielder() != GP_CATCHER &&
+                        batter_speed() > 140) {
+                        hit_reaction(2);
+                        line(220);
+                        return;
+                    }
+                    throw_to_first(1);
+                    out_reaction_at(0);
+                    safe_call();
+                    line_with(198, batter());
+                } else if (outcome == 1) {
+                    out_at_first_on_the_bunt();
+                    if (kind == 1 && game_.is_regular_season()) sacrifice_remark();
+                }
+                return;
+            case 2: {
+                fielder_reaches();
+                PLAYER* lead = runner(0);
+                if (outcome == 0) {
+                    line(182);
+                    hit_reaction(1);
+                    safe_call();
+                    line_with(198, lead);
+                } else if (outcome == 1) {
+                    line(182);
+                    out_reaction_at(1);
+                    out_call();
+                    if (random_coin_flip()) {
+                        line_with(196, lead);
+                    } else {
+                        line(206);
+                    }
+                    line(162);
+                } else if (outcome == 2) {
+                    line(288);
+                    out_reaction_at(2);
+                    out_call();
+                    line(289);
+                    line(291);
+                    line(162);
+                }
+                return;
+            }
+            case 3: {
+                fielder_reaches();
+                PLAYER* lead = runner(1);
+                if (outcome == 0) {
+                    literal("turns and fires to the shortstop...(nl)who covers third base...");
+                    safe_call();
+                    hit_reaction(1);
+                    line_with(198, lead);
+                } else if (outcome == 1) {
+                    literal("turns and fires to the shortstop...(nl)who covers third base...");
+                    out_reaction_at(1);
+                    out_call();
+                    if (random_coin_flip()) {
+                        line_with(196, lead);
+                    } else {
+                        line(207);
+                    }
+                    line(162);
+                } else if (outcome == 2) {
+                    literal("turns and fires to the shortstop covering third base...(nl)out there...");
+                    out_call();
+                    line(181);
+                    out_reaction_at(2);
+                    out_call();
+                    line(291);
+                    line(162);
+                }
+                return;
+            }
+            case 4: {
+                fielder_reaches();
+                PLAYER* lead = runner(2);
+                const bool fewer_than_two = game_.outs < 2;
+                if (outcome == 0) {
+                    if (fewer_than_two) literal("his only play is at first base...");
+                    throw_to_first(1);
+                    safe_call();
+                    hit_reaction(2);
+                    line_with(198, batter());
+                } else if (outcome == 1) {
+                    if (fewer_than_two) {
+                        hit_reaction(2);
+                        literal("his only play is at first base...");
+                    }
+                    throw_to_first(1);
+                    line(batter_speed() > 100 && random_coin_flip() ? 209 : 205);
+                    if (fewer_than_two) literal("The squeeze play worked!");
+                } else if (outcome == 2) {
+                    throw_to_first(4);
+                    line_with(266, lead);
+                    slide();
+                    if (!game_.bases_loaded()) line_with(267, at_position(GP_CATCHER));
+                    safe_call();
+                    hit_reaction(2);
+                    line_with(198, lead);
+                    literal("The squeeze play worked!");
+                } else {
+                    throw_to_first(4);
+                    line_with(266, lead);
+                    if (!game_.bases_loaded()) line_with(267, at_position(GP_CATCHER));
+                    out_call();
+                    out_reaction_at(2);
+                    line_with(196, lead);
+                    line(162);
+                }
+                return;
+            }
+            case 5: {
+                static const char* const pops[] = {"popped up...", "it's popped up...", "he pops it up..."};
+                literal(pick(pops, random_1_to_n(3)));
+                const PLAYER* catcher_of_the_pop = at_position(fielder());
+                if (outcome == 1) {
+                    out_reaction_at(0);
+                    catch_phrase(catcher_of_the_pop);
+                    literal("he fires it to third...");
+                    out_reaction_at(2);
+                    named("and they double up ", runner(2), "!");
+                } else if (random_coin_flip()) {
+                    line(216);
+                    out_reaction_at(1);
+                    line(218);
+                    line(162);
+                } else {
+                    out_reaction_at(0);
+                    catch_phrase(catcher_of_the_pop);
+                }
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    // The batter's sacrifice hits of the season, this one counted.
+    void sacrifice_remark() {
+        PLAYER* hitter = batter();
+        if (hitter == nullptr || game_.league == nullptr) return;
+        hitter->sum_season_batting_stats(game_.league->league_id, 0, 0, 1, -1);
+        const int32_t sacrifices = hitter->batting_stats.sh + 1;
+        static const char* const remarks[] = {
+            "%n collects sacrifice hit number %sb this season...", "That's a sac hit for %n, number %sb this year...",
+            "It's scored a sacrifice hit...", "A successful sacrifice bunt...", "Sacrifice hit for %n.",
+            "That's a sacrifice hit for %n.", "Sacrifice hit number %sb for %n.", "%n does his job, getting the bunt down.",
+            "%n gets the job done.", "%n has %sb sacrifice hits this year.", "That's sacrifice hit number %sb for %n.",
+            "For %n, that puts his sac hit total at %sb.", "%n now has %sb sacrifice hits.",
+            "%n laid down a good sacrifice bunt.", "Good sacrifice bunt, number %sb for %n.",
+            "That goes as a sacrifice hit for %n.", "That goes as a sacrifice hit.", "%n executes the sacrifice bunt.",
+            "Sacrifice hit for %n, number %sb for him."};
+        tokens_line(pick(remarks, random_1_to_n(19)), {{"%n", last_name(hitter)}, {"%sb", std::to_string(sacrifices)}});
+    }
+
     // --- Errors and the special plays -----------------------------------------------------
 
     void error_crowd() {
@@ -2263,6 +2482,7 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
         case EVENT_DOUBLE_PLAY:
         case EVENT_TRIPLE_PLAY:
             break;
+        case EVENT_BUNT:
         case EVENT_ERROR:
         case EVENT_SPECIAL_PLAY:
             watch.was_remarked = 0;
@@ -2307,6 +2527,9 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             break;
         case EVENT_TRIPLE_PLAY:
             teller.triple_play(a1, a2);
+            break;
+        case EVENT_BUNT:
+            teller.bunt(a2, a1, a3);
             break;
         case EVENT_ERROR:
             teller.error(a1, a2, a3, a4);

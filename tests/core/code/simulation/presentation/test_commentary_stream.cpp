@@ -1479,6 +1479,88 @@ TEST_F(Introductions, ErrorsTheirSeasonCountAndTheRarePlays) {
     EXPECT_TRUE(told(EVENT_SPECIAL_PLAY, 0, 9).empty());
 }
 
+TEST_F(Introductions, BuntsTheirPlaysAndTheSacrificeRemark) {
+    const std::string batter_last = name(batter(), "Abbot");
+    ball(BALL_GROUND, GP_THIRD_BASE, 30, PA_GROUND_OUT);
+    game->covering_fielder = GP_FIRST_BASE;
+    game->offense_call = OFFENSE_BUNT;
+
+    // Every bunt shows the bunt view; ball four is said at three balls only.
+    for (const int16_t balls : {int16_t{2}, int16_t{3}}) {
+        game->balls = balls;
+        watch->play_view = 0;
+        const std::vector<std::string> lines = told(EVENT_BUNT, 0, 0);
+        EXPECT_EQ(watch->play_view, 6);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back() == "that's ball four!", balls == 3);
+    }
+    game->balls = 1;
+    struct MISSED {
+        int32_t kind;
+        std::vector<std::string> ending;
+    };
+    for (const MISSED& m : {MISSED{2, {"And the batter has struck out. Double play!"}},
+                            MISSED{3, {"But the batter has struck out."}}}) {
+        watch->play_view = 0;
+        EXPECT_EQ(told(EVENT_BUNT, m.kind, 1), m.ending);
+        EXPECT_EQ(watch->play_view, 6);
+    }
+
+    // A bunt for a hit that he beats out without a throw needs a speed above 140.
+    PLAYER* hitter = batter();
+    for (const int16_t speed : {int16_t{140}, int16_t{141}}) {
+        hitter->ratings.true_ratings.running_ratings.speed = speed;
+        int32_t beaten = 0;
+        for (int32_t n = 0; n < 40; ++n) {
+            const int32_t before = category_uses(*engine, 220);
+            told(EVENT_BUNT, 0, 3, 0);
+            beaten += category_uses(*engine, 220) - before;
+        }
+        EXPECT_EQ(beaten > 0, speed == 141) << speed;
+    }
+
+    // The sacrifice at first: a remark in the regular season counting this one, none in the playoffs.
+    const std::string first_remark_1 = batter_last + " collects sacrifice hit number 1 this season...";
+    bool counted_one = false;
+    for (int32_t n = 0; n < 40; ++n) {
+        const std::vector<std::string> lines = told(EVENT_BUNT, 1, 3, 1);
+        ASSERT_FALSE(lines.empty());
+        const std::string& last = lines.back();
+        EXPECT_EQ(last.find(" 2"), std::string::npos) << last;
+        counted_one = counted_one || last == first_remark_1 || last == "Sacrifice hit number 1 for " + batter_last + ".";
+    }
+    EXPECT_TRUE(counted_one);
+    game->scheduled_game->game_type = GT_PLAYOFF;
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t outs = category_uses(*engine, 205) + category_uses(*engine, 209);
+        told(EVENT_BUNT, 1, 3, 1);
+        EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs + 1) << "the out line ends it";
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+
+    // The squeeze: with two outs the batter's out is no squeeze that worked; with the bases loaded the play at
+    // the plate is a force, no tag by the catcher.
+    int16_t runner_index = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) runner_index = slot.player;
+    game->runner_on(2) = runner_index;
+    game->offense_call = OFFENSE_SQUEEZE_BUNT;
+    for (const int16_t outs : {int16_t{1}, int16_t{2}}) {
+        game->outs = outs;
+        const std::vector<std::string> lines = told(EVENT_BUNT, 4, 3, 1);
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "The squeeze play worked!") != lines.end(), outs == 1);
+    }
+    game->outs = 0;
+    for (const bool loaded : {false, true}) {
+        for (int32_t base = 0; base < 2; ++base) game->runner_on(base) = loaded ? runner_index : NO_GAME_PLAYER;
+        const int32_t tags = category_uses(*engine, 267);
+        told(EVENT_BUNT, 4, 3, 3);
+        EXPECT_EQ(category_uses(*engine, 267) - tags, loaded ? 0 : 1);
+    }
+    for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
+    game->offense_call = OFFENSE_SWING_AWAY;
+}
+
 TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {
     ranks(batter(), {0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
     fixture->league->league_state = 1;
