@@ -203,13 +203,28 @@ TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
     }
 }
 
-std::vector<std::string> shown_game_commentary_of(uint32_t seed) {
+// The commentary presentation, counting the events it is told.
+class COUNTING_PRESENTATION final : public GAME_PRESENTATION {
+public:
+    void game_built(GAME& game) override { commentary_presentation().game_built(game); }
+    void game_started(GAME& game) override { commentary_presentation().game_started(game); }
+    void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override {
+        ++events[id];
+        commentary_presentation().event(game, id, a1, a2, a3, a4, a5);
+    }
+    void record_replay_entry(GAME& game) override { commentary_presentation().record_replay_entry(game); }
+    void game_finished(GAME& game) override { commentary_presentation().game_finished(game); }
+    void game_deleted(GAME& game) override { commentary_presentation().game_deleted(game); }
+    std::map<int32_t, int32_t> events;
+};
+
+std::vector<std::string> shown_game_commentary_of(uint32_t seed, GAME_PRESENTATION* presentation = nullptr) {
     FIXTURE fixture;
     SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
     GAME_SETUP setup = fixture.setup(scheduled);
     zirk_srand(seed);
     GAME game(fixture.options(), setup);
-    hand_presentation(game, commentary_presentation());
+    hand_presentation(game, presentation != nullptr ? *presentation : commentary_presentation());
     std::vector<std::string> texts;
     if (!game.prepare_game()) return texts;
     game.start_game();
@@ -227,6 +242,30 @@ std::vector<std::string> shown_game_commentary(uint32_t seed) {
     std::vector<std::string> texts = shown_game_commentary_of(seed);
     install_record_lookups(world_lookups);
     return texts;
+}
+
+TEST_F(PitchCommentaryTexts, EveryCommonPlayIsToldInWholeGames) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    COUNTING_PRESENTATION counting;
+    size_t lines = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        const std::vector<std::string> texts = shown_game_commentary_of(5000 + seed, &counting);
+        lines += texts.size();
+        for (const std::string& line : texts) {
+            ASSERT_EQ(line.find("#ERROR"), std::string::npos) << line;
+            ASSERT_EQ(line.find("#Error"), std::string::npos) << line;
+            ASSERT_EQ(line.find("[%"), std::string::npos) << line;
+            ASSERT_EQ(line.find("%n"), std::string::npos) << line;
+        }
+    }
+    install_record_lookups(world_lookups);
+    EXPECT_GT(lines, 300u * 300u);
+    // Double plays and fielder's choices, errors, runners moving up and the throws on them, steals, balks, wild
+    // pitches, passed balls and pickoffs (the fixture's clubs never call a bunt: the writer's table covers it).
+    for (const int32_t id : {EVENT_DOUBLE_PLAY, EVENT_ERROR, EVENT_RUNNER_ADVANCE, EVENT_EXTRA_BASE_THROW, EVENT_STEAL,
+                             EVENT_BALK, EVENT_WILD_PITCH, EVENT_PASSED_BALL, EVENT_PICKOFF}) {
+        EXPECT_GT(counting.events[id], 0) << id;
+    }
 }
 
 TEST_F(PitchCommentaryTexts, TheSameSeedTellsTheSameGame) {
