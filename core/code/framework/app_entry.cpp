@@ -7,6 +7,7 @@
 #include "creation/creation_player_services.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
@@ -22,6 +23,7 @@
 #include "news/text_engine.h"
 #include "simulation/day/game_model_services.h"
 #include "simulation/game/engine_values.h"
+#include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_skin_access.h"
@@ -60,6 +62,16 @@ void start_application(const APP_COMMAND_LINE& options) {
     if (web_server_mode != 0) wm_dialog_default_animation.duration = 0;
     // The skin, the settings read behind the first frame and the basic game data.
     run_deferred_startup();
+    // The game sounds, unless "nosound" or "disable_sound" turned them off.
+    const bool sound_disabled = current_app_settings().disable_sound != 0;
+    if (sound_disabled) {
+        add_to_log_file("startup",
+                        (std::string("Sound features disabled due to setting 'disable_sound = 1' in ") +
+                         app_config_file().get_file_path("app.cfg"))
+                            .c_str(),
+                        false);
+    }
+    create_game_sound(sound_disabled);
     // Until the start screen signs the user in, the frame is built for a signed-in local user.
     local_user().signed_in_manager = 0;
     page_requests() = PAGE_REQUESTS{};
@@ -124,6 +136,7 @@ bool application_close_request(int32_t) {
 
 void application_shutdown() {
     shutdown_web_front_end();
+    delete_game_sound();
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();

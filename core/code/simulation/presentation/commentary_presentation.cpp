@@ -8,6 +8,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/game_replay.h"
+#include "simulation/presentation/game_sound.h"
 #include "simulation/presentation/inning_commentary.h"
 #include "simulation/presentation/introduction_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
@@ -132,6 +133,13 @@ void COMMENTARY_PRESENTATION::game_built(GAME& game) {
     if (!in_background(game) || gs_dump_in_game_commentary) mark_league_leaders(watch, game);
 }
 
+void COMMENTARY_PRESENTATION::game_started(GAME& game) {
+    // The crowd of a shown game: the steady murmur and, a little softer, its excited layer.
+    if (gs_game_sound == nullptr || game.options.unattended) return;
+    gs_game_sound->play_crowd_sound(1, game.crowd_volume, true);
+    gs_game_sound->play_crowd_sound(2, game.crowd_volume - 5, true);
+}
+
 void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                                     int32_t a5) {
     GAME_WATCH& watch = watch_of(game);
@@ -201,6 +209,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
 }
 
 void COMMENTARY_PRESENTATION::game_finished(GAME& game) {
+    if (gs_game_sound != nullptr && !game.options.unattended) gs_game_sound->stop_all_sounds();
     auto found = watches_.find(&game);
     if (found == watches_.end() || !game.keep_game_log) return;
     write_game_log_file(found->second->log, game);

@@ -66,6 +66,8 @@ struct GAME_WATCH {
 class COMMENTARY_PRESENTATION final : public GAME_PRESENTATION {
 public:
     void game_built(GAME& game) override;
+    // A shown game starts the crowd's two loops.
+    void game_started(GAME& game) override;
     void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override;
     void record_replay_entry(GAME& game) override;
     void game_finished(GAME& game) override;
