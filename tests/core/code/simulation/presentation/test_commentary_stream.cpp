@@ -999,6 +999,100 @@ TEST_F(BallInPlay, RunnersMovingUpAndTheThrowsOnThem) {
     for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
 }
 
+TEST_F(BallInPlay, TheStrikeoutsOfEveryKind) {
+    const std::string batter_last = name(game->player_of(game->batter), "Abbot");
+    struct CASE {
+        const char* what;
+        int32_t kind, result, pitch_type, speed, zone_y;
+        int32_t category;  // said once (335 and 333 stand in for it once in twenty swinging strikeouts)
+        std::vector<std::string> tail;  // the last lines
+    };
+    const CASE cases[] = {
+        {"on a wild pitch", 1, PITCH_SWINGING_STRIKE, 1, 90, 4, 329, {}},
+        {"on a passed ball", 2, PITCH_SWINGING_STRIKE, 1, 90, 4, 328, {}},
+        {"out at first", 3, PITCH_SWINGING_STRIKE, 1, 90, 4, 327, {}},
+        {"argued", 4, PITCH_CALLED_STRIKE, 1, 90, 4, 659, {}},
+        {"argued into an ejection", 5, PITCH_CALLED_STRIKE, 1, 90, 4, 659,
+         {"If I saw it correctly, then " + batter_last + " made contact with the ump.",
+          "That will probably earn him a suspension!"}},
+        {"a high fastball swung through", 0, PITCH_SWINGING_STRIKE, 1, 95, 5, 342, {}},
+        {"a pitch in the dirt swung at", 0, PITCH_SWINGING_STRIKE, 3, 80, 1, 326, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->current_pitch.result = c.result;
+        game->current_pitch.pitch_type = c.pitch_type;
+        game->current_pitch.speed = static_cast<uint8_t>(c.speed);
+        game->current_pitch.zone_y = c.zone_y;
+        game->current_pitch.zone_x = 1;
+        for (int32_t n = 0; n < 6; ++n) {
+            const int32_t before = category_uses(*engine, c.category);
+            const int32_t instead = category_uses(*engine, 333);
+            const std::vector<std::string> lines = told(EVENT_STRIKEOUT, 0, c.kind);
+            ASSERT_FALSE(lines.empty());
+            const bool stood_in = c.kind == 0 && category_uses(*engine, 333) == instead + 1;
+            EXPECT_EQ(category_uses(*engine, c.category), before + (stood_in ? 0 : 1));
+            if (!c.tail.empty()) {
+                ASSERT_GE(lines.size(), c.tail.size());
+                EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(c.tail.size()), lines.end()),
+                          c.tail);
+            }
+        }
+    }
+}
+
+TEST_F(BallInPlay, TheRarerHitsEachTellTheirOwnEnd) {
+    const std::string batter_last = name(game->player_of(game->batter), "Abbot");
+    // A single the batter tries to stretch and is thrown out at second.
+    ball(BALL_LINE_DRIVE, GP_CENTER_FIELD, 63, PA_SINGLE);
+    game->ball_depth = 2;
+    for (int32_t n = 0; n < 6; ++n) {
+        const int32_t outs = category_uses(*engine, 195) + category_uses(*engine, 196);
+        const int32_t slides = category_uses(*engine, 266);
+        told(EVENT_SINGLE, 0, 1);
+        EXPECT_EQ(category_uses(*engine, 195) + category_uses(*engine, 196), outs + 1);
+        EXPECT_EQ(category_uses(*engine, 266), slides + 1);
+    }
+    // A ground ball that strikes a runner: the "ooh" and its own line, nothing more.
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_SINGLE);
+    for (const int32_t kind : {2, 3}) {
+        const int32_t struck = category_uses(*engine, kind == 2 ? 666 : 668);
+        game->sound_events.clear();
+        const std::vector<std::string> lines = told(EVENT_SINGLE, 0, kind);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(category_uses(*engine, kind == 2 ? 666 : 668), struck + 1);
+        bool ooh = false;
+        for (const GAME_PBP& line : watch->commentary)
+            for (const GAME_PBP_SOUND& cue : line.sounds) ooh = ooh || cue.kind == 11;
+        EXPECT_TRUE(ooh);
+    }
+    // A triple: told to its end with the batter in there at third.
+    ball(BALL_FLY, GP_RIGHT_FIELD, 72, PA_TRIPLE);
+    game->ball_depth = 4;
+    bool arrived = false;
+    for (int32_t n = 0; n < 12; ++n) {
+        const std::vector<std::string> lines = told(EVENT_TRIPLE);
+        for (const std::string& line : lines) {
+            arrived = arrived || line == "that's a triple!" || line == "and he's in there with a triple..." ||
+                      line == batter_last + " slides in safely with a triple..." ||
+                      line == batter_last + " will be safe with a triple...";
+        }
+    }
+    EXPECT_TRUE(arrived);
+    // An inside-the-park home run: never the flight over the fence.
+    ball(BALL_FLY, GP_CENTER_FIELD, 66, PA_HOME_RUN);
+    game->home_run_distance = 420;
+    for (int32_t n = 0; n < 6; ++n) {
+        const int32_t over = category_uses(*engine, 278);
+        const std::vector<std::string> lines = told(EVENT_HOME_RUN, 0, 1);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(category_uses(*engine, 278), over);
+        EXPECT_TRUE(lines.back() == batter_last + " has an INSIDE-THE-PARK HOME RUN!" ||
+                    lines.back() == batter_last + " is in there with an inside-the-park home run! Great hustle!")
+            << lines.back();
+    }
+}
+
 TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
     ball(BALL_FLY, GP_LEFT_FIELD, 60, PA_HOME_RUN);
     game->ball_depth = 4;
