@@ -208,6 +208,15 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     if (gs_dump_in_game_commentary) watch.commentary.clear();
 }
 
+void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id,
+                                                 bool tied, int32_t value) {
+    if (in_background(game) && !gs_dump_in_game_commentary) return;
+    GAME_WATCH& watch = watch_of(game);
+    OWN_RANDOM own(watch.random);
+    comment_single_game_record(watch, game, scope, category, player_id, tied, value);
+    if (gs_dump_in_game_commentary) watch.commentary.clear();
+}
+
 void COMMENTARY_PRESENTATION::game_finished(GAME& game) {
     if (gs_game_sound != nullptr && !game.options.unattended) gs_game_sound->stop_all_sounds();
     auto found = watches_.find(&game);

@@ -69,6 +69,9 @@ public:
     // A shown game starts the crowd's two loops.
     void game_started(GAME& game) override;
     void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override;
+    // A single-game record set or tied: one remark in a game somebody follows.
+    void single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id, bool tied,
+                            int32_t value) override;
     void record_replay_entry(GAME& game) override;
     void game_finished(GAME& game) override;
     // Writes the replay of a game that recorded one as "replay_<id>.rpl" into the league's replays folder.

@@ -12,6 +12,11 @@
 #include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
+#include "model/league/sub_league.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/record_lookups.h"
+#include "model/world/scheduled_game.h"
 #include "model/stats/statistics_totals.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
@@ -36,6 +41,8 @@ const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145
     13, 14, 15,
     // bunts
     310, 311,
+    // long home runs
+    279, 280,
     // errors and the special plays
     212, 213, 294, 295, 296, 297, 298, 299, 308, 397, 678, 679, 681, 682, 683, 684,
     // steals, pickoffs, balks, wild pitches and passed balls
@@ -1602,6 +1609,386 @@ public:
         line(162);
     }
 
+    // --- Statistics and milestones ---------------------------------------------------------
+
+    // The batter's and the pitcher's totals of the game's kind in their scratch, and its period word; false
+    // for exhibitions and All-Star games, which quote no totals.
+    bool gather_totals(PLAYER* hitter, PLAYER* thrower, std::string& period) {
+        const SCHEDULED_GAME* scheduled = game_.scheduled_game;
+        if (scheduled == nullptr || game_.league == nullptr) return false;
+        const int32_t league_id = game_.league->league_id;
+        switch (scheduled->game_type) {
+            case GT_REGULAR:
+                period = "season";
+                if (hitter != nullptr) hitter->sum_season_batting_stats(league_id, 0, 0, 1, -1);
+                if (thrower != nullptr) thrower->sum_season_pitching_stats(league_id, 0, 0, 1, -1);
+                return true;
+            case GT_SPRING:
+            case GT_PLAYOFF: {
+                const int32_t split = scheduled->game_type == GT_SPRING ? 19 : 21;
+                period = scheduled->game_type == GT_SPRING ? "spring training" : "postseason";
+                if (hitter != nullptr) hitter->get_batting_stats_for_span(split, league_id, 0, 0, 0);
+                if (thrower != nullptr) thrower->get_pitching_stats_for_span(split, league_id, 0, 0, 0);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+    void count_line(const char* phrase, const std::string& name, const std::string& period, int32_t count,
+                    bool short_count = false) {
+        tokens_line(phrase, {{"%hnr", format_ordinal(count)},
+                             {"%n", name},
+                             {"%ts", period},
+                             {"%h", short_count ? format_short(static_cast<int16_t>(count)) : format_long(count)}});
+    }
+    template <size_t N>
+    void count_phrase(const char* const (&phrases)[N], int32_t roll, const std::string& name,
+                      const std::string& period, int32_t count) {
+        count_line(pick(phrases, roll), name, period, count);
+    }
+    static std::string full_name_of(const PLAYER* player) {
+        return player != nullptr ? std::string(player->get_full_name(false).c_str()) : std::string();
+    }
+
+    // The remarks after the result of a plate appearance (`kind` 1 strikeout, 2 walk, 6..9 single to home run,
+    // 10 hit by pitch).
+    void statistics_remark(int32_t kind) {
+        const SCHEDULED_GAME* scheduled = game_.scheduled_game;
+        if (scheduled == nullptr) return;
+        PLAYER* hitter = batter();
+        PLAYER* thrower = game_.player_of(game_.pitcher);
+        const int32_t side = std::clamp<int32_t>(game_.batting_side, 0, 1);
+        const int32_t pending = static_cast<int32_t>(game_.scorers.size());
+        const int32_t own_runs = side == 0 ? scheduled->runs0 : scheduled->runs1;
+        const int32_t their_runs = side == 0 ? scheduled->runs1 : scheduled->runs0;
+        const bool walk_off = scheduled->innings >= 9 && side == 1 && own_runs + pending > their_runs;
+        std::string run_word;
+        if (game_.error_on_play == 0) {
+            if (pending == 1) {
+                run_word = "run-scoring ";
+            } else if (pending == 2) {
+                run_word = random_percent_chance(50) ? "2-RBI " : random_percent_chance(50) ? "two-run " : "2-run ";
+            } else if (pending == 3) {
+                run_word = random_percent_chance(50)   ? "3-RBI "
+                           : random_percent_chance(50) ? "three-run "
+                           : random_coin_flip()        ? "3-run "
+                                                       : "bases-clearing ";
+            }
+        }
+        std::string period;
+        const bool totals = gather_totals(hitter, thrower, period);
+        if (hitter != nullptr && game_.no_rbi == 0) hitter->batting_stats.rbi += pending;
+        const BATTING_STATS season = hitter != nullptr ? hitter->batting_stats : BATTING_STATS();
+        const PITCHING_STATS pitching = thrower != nullptr ? thrower->pitching_stats : PITCHING_STATS();
+        const std::string name = full_name_of(hitter);
+        const BASIC_BATTING_STATS today =
+            game_.batter != NO_GAME_PLAYER ? game_.players[static_cast<size_t>(game_.batter)].batting : BASIC_BATTING_STATS();
+        const BASIC_PITCHING_STATS thrown =
+            game_.pitcher != NO_GAME_PLAYER ? game_.players[static_cast<size_t>(game_.pitcher)].pitching
+                                            : BASIC_PITCHING_STATS();
+        const bool ties = pending > 0 && their_runs - own_runs == pending;
+        const std::string tied_at = std::to_string(own_runs + pending);
+        if (kind >= 6 && kind <= 8) {
+            static const char* const hit_words[] = {"single", "double", "triple"};
+            const std::string hit = hit_words[kind - 6];
+            const bool lined = kind != 8;
+            if (walk_off) {
+                const char* const walk_offs[] = {
+                    lined ? "And the game is over!(nl)%n wins it with a %r|!" : "And the game is over! %n wins it with a %r|!",
+                    lined ? "A walk-off %r| by %n!(nl)And the crowd is going crazy!"
+                          : "A walk-off %r| by %n! And the crowd is going crazy!",
+                    lined ? (kind == 7 ? "And %n sends them home with a %r|!(nl)Incredible!"
+                                       : "And %n sends them home with a %r|!(nl)Amazing!")
+                          : "And %n sends them home with a %r|! Amazing!",
+                    lined ? "%n delivers a walk-off %r|!(nl)Ballgame!" : "%n delivers a walk-off %r|! Ballgame!"};
+                hit_phrase(pick(walk_offs, random_1_to_n(4)), hit, name, run_word, "");
+            } else if (pending > 0) {
+                if (ties) {
+                    const char* const tying[] = {"%n ties the game...(nl)with a %r|!", "It's tied up...(nl)thanks to the %r| by %n!",
+                                                 "The game is now tied at %t...(nl)as %n delivers a %r|!"};
+                    hit_phrase(pick(tying, random_1_to_n(3)), hit, name, run_word, tied_at);
+                } else {
+                    const char* const scoring[] = {"%n delivers a %r|...", "A %r| by %n...", "%n gets a  %r|!",
+                                                   "It's a %r| by %n."};
+                    hit_phrase(pick(scoring, random_1_to_n(4)), hit, name, run_word, "");
+                    if (totals) rbi_remark(season.rbi, name, period);
+                }
+            } else if (totals) {
+                hit_count_remark(kind, season, name, period);
+            }
+            game_milestones(kind, today, hitter);
+            return;
+        }
+        if (kind == 9) {
+            home_run_remarks(walk_off, ties, tied_at, pending, totals, season, name, period, today, hitter);
+            return;
+        }
+        if (!totals) {
+            if (kind == 1) strikeout_remark(false, season, pitching, today, thrown, hitter, thrower, period);
+            return;
+        }
+        if (kind == 10) {
+            if (season.hp > 0 && (season.hp % 5 == 0 || random_1_to_n(20) == 1)) {
+                static const char* const plunked[] = {"%n is hit for the %hnr time this %ts.",
+                                                      "%n has been hit %h times this %ts.",
+                                                      "%n gets plunked for the %hnr time this %ts."};
+                count_phrase(plunked, random_1_to_n(3), name, period, season.hp);
+            }
+        } else if (kind == 2) {
+            walk_remark(season, pitching, thrown, thrower, name, period);
+        } else if (kind == 1) {
+            strikeout_remark(true, season, pitching, today, thrown, hitter, thrower, period);
+        }
+    }
+
+    // A headline of a hit: "%r|" stands for the run word glued to the hit's name.
+    void hit_phrase(const char* phrase, const std::string& hit, const std::string& name, const std::string& run_word,
+                    const std::string& tied_at) {
+        std::string text = phrase;
+        const size_t bar = text.find("%r|");
+        if (bar != std::string::npos) text.replace(bar, 3, "%r" + hit);
+        tokens_line(text.c_str(), {{"%n", name}, {"%r", run_word}, {"%t", tied_at}});
+    }
+
+    void rbi_remark(int32_t rbi, const std::string& name, const std::string& period) {
+        if (!((rbi > 15 && random_1_to_n(3) == 1) || rbi == 100)) return;
+        static const char* const remarks[] = {
+            "That gives %n %h RBI this %ts.", "That raises his %ts RBI total to %h.", "%n now has %h RBI this %ts.",
+            "%n ups his RBI total to %h.", "That's RBI number %h for %n this %ts.", "That puts his RBI total at %h.",
+            "That raises his RBI total to %h.", "That RBI for %n is number %h this %ts.", "%n has his %hnr RBI.",
+            "%n gets his %hnr RBI.", "For the %ts, %n has %h RBI.", "That's RBI number %h this %ts.",
+            "He has driven in %h runs so far this %ts.", "He collects RBI %h this %ts.",
+            "He has driven in %h runs this %ts."};
+        count_phrase(remarks, random_1_to_n(15), name, period, rbi);
+    }
+
+    void hit_count_remark(int32_t kind, const BATTING_STATS& season, const std::string& name,
+                          const std::string& period) {
+        if (kind == 6 && season.h > 10 && season.h % 50 == 0) {
+            static const char* const hits[] = {
+                "%n reaches the %h hit plateau this %ts.", "%n has now reached the %h hit plateau.",
+                "That gives %n %h hits this %ts.", "%n now has %h hits this %ts.", "%n ups his hit total to %h.",
+                "%n raises his hit total to %h.", "%n has a total of %h hits this %ts.",
+                "That's hit number %h for %n this %ts.", "That's base hit number %h for %n.",
+                "That's his %hnr hit this %ts...", "Hit number %h this %ts for %n",
+                "He collects his %hnr hit this %ts..", "That's his %hnr hit this %ts..."};
+            count_phrase(hits, random_1_to_n(13), name, period, season.h);
+        } else if (kind == 7 && season.d > 0 && season.d % 10 == 0) {
+            static const char* const doubles[] = {
+                "That puts %n at %h doubles so far this %ts.", "%n has %h doubles so far this %ts.",
+                "%n hits his %hnr double this %ts.", "That makes it %h doubles for %n this %ts.",
+                "%n is on base with his %hnr double this %ts.", "That double gives %n %h this %ts.",
+                "That double puts his %ts total at %h.", "%n has doubled %h times this %ts.",
+                "%n has hit %h doubles this %ts.", "That's his %hnr double this %ts.", "Two-bagger number %h this %ts.",
+                "He collects his %hnr double this %ts.", "That's his %hnr two-base hit this %ts."};
+            count_phrase(doubles, random_1_to_n(13), name, period, season.d);
+        } else if (kind == 8 && season.t > 0 && (random_1_to_n(3) == 1 || season.t % 5 == 0 || season.t % 10 == 0)) {
+            static const char* const triples[] = {
+                "That puts %n at %h triples so far this %ts.", "%n has %h triples so far this %ts.",
+                "%n hits his %hnr triple this %ts.", "That makes it %h triples for %n this %ts.",
+                "%n is on base with his %hnr triple this %ts.", "That triple gives %n %h this %ts.",
+                "That triple puts his %ts total at %h.", "%n has tripled %h times this %ts.",
+                "%n has hit %h triples this %ts.", "That's his %hnr triple this %ts.",
+                "Three-bagger number %h this %ts.", "He collects his %hnr triple this %ts.",
+                "That's his %hnr three-base hit this %ts."};
+            count_phrase(triples, random_1_to_n(13), name, period, season.t);
+        }
+    }
+
+    void game_milestones(int32_t kind, const BASIC_BATTING_STATS& today, PLAYER* hitter) {
+        const SCHEDULED_GAME& scheduled = *game_.scheduled_game;
+        const int32_t side_hits = game_.batting_side == 1 ? scheduled.hits1 : scheduled.hits0;
+        const TEAM* team = game_.sides[std::clamp<int32_t>(game_.batting_side, 0, 1)].team;
+        if (side_hits == 1 && scheduled.innings > 3) {
+            if (scheduled.innings <= 6) {
+                tokens_line("That's the first hit of the ballgame for the %n.",
+                            {{"%n", team != nullptr ? std::string(team->nickname.c_str()) : std::string()}});
+            } else {
+                tokens_line("Gone is the no-hitter. %b breaks it up!", {{"%b", last_name(hitter)}});
+            }
+        }
+        const int32_t singles = today.h - today.d - today.t - today.hr;
+        const int32_t counts[] = {singles, today.d, today.t, today.hr};
+        const int32_t own = std::clamp(kind - 6, 0, 3);
+        bool cycle = counts[own] == 1;
+        for (int32_t other = 0; other < 4; ++other)
+            if (other != own) cycle = cycle && counts[other] >= 1;
+        if (cycle) literal("HE HAS HIT FOR THE CYCLE!");
+        if (hitter != nullptr && game_.league != nullptr && today.h == 1 && game_.is_regular_season()) {
+            const int32_t streak = hitter->get_open_streak_length(game_.league->league_id);
+            if (streak >= 10) {
+                static const char* const streaks[] = {"%p has now hit in %n straight games.",
+                                                      "%p extends his hitting streak to %n games.",
+                                                      "%p is on a roll...(nl)hitting in %n straight games."};
+                tokens_line(pick(streaks, random_1_to_n(3)),
+                            {{"%n", std::to_string(streak + 1)}, {"%p", last_name(hitter)}});
+            }
+        }
+    }
+
+    void home_run_remarks(bool walk_off, bool ties, const std::string& tied_at, int32_t pending, bool totals,
+                          const BATTING_STATS& season, const std::string& name, const std::string& period,
+                          const BASIC_BATTING_STATS& today, PLAYER* hitter) {
+        std::string word;
+        if (pending >= 4) {
+            word = "GRAND SLAM";
+        } else {
+            if (pending == 1) {
+                word = random_1_to_n(3) == 1 ? "" : "solo ";
+            } else if (pending == 2) {
+                word = random_coin_flip() ? "two-run " : "2-run ";
+            } else if (pending == 3) {
+                word = random_coin_flip() ? "three-run " : "3-run ";
+            }
+            static const char* const nouns[] = {"home run", "shot", "bomb", "home run", "longball", "homer", "blast"};
+            const int32_t roll = std::min(random_1_to_n(7), 7);
+            word += random_percent_chance(50) ? "home run" : nouns[std::max(roll, 1) - 1];
+        }
+        if (walk_off) {
+            static const char* const walk_offs[] = {
+                "And the game is over!(nl) %n wins it with a %hr!", "A walk-off %hr by %n!(nl)And the crowd is going crazy!",
+                "And %n sends them home with a %hr! Amazing!", "%n delivers a walk-off %hr!(nl)Ballgame! That was clutch!"};
+            tokens_line(pick(walk_offs, random_1_to_n(4)), {{"%n", name}, {"%hr", word}});
+        } else {
+            if (ties) {
+                static const char* const tying[] = {"%n ties the game with a %hr!", "It's tied up...(nl)thanks to the %hr by %n!",
+                                                    "The game is now tied at %t...(nl)as %n delivers a %hr!"};
+                tokens_line(pick(tying, random_1_to_n(3)), {{"%n", name}, {"%hr", word}, {"%t", tied_at}});
+            } else if (random_coin_flip() && season.hr % 10 != 0) {
+                static const char* const headlines[] = {"%n delivers a %hr...", "A %hr by %n...", "%n belts a %hr!",
+                                                        "It's a %hr by %n."};
+                tokens_line(pick(headlines, random_1_to_n(4)), {{"%n", name}, {"%hr", word}});
+            } else if (totals && season.hr > 1 && (random_1_to_n(3) == 1 || season.hr % 5 == 0)) {
+                static const char* const totals_said[] = {
+                    "%n hits his %hnr home run.", "That's home run number %h for %n.", "Home run number %h for %n.",
+                    "That ups his home run total to %h.", "%n has now hit %h homers this %ts.",
+                    "That's his %hnr roundtripper this %ts.", "%n now has %h home runs on the %ts.",
+                    "That was his %hnr home run this %ts.", "%n now has %h homers this %ts.",
+                    "That homer gives %n %h this %ts.", "On the %ts, that's %h home runs for %n.",
+                    "Home run number %h for %n.", "%n has hit %h home runs this %ts.",
+                    "That gives %n %h home runs this %ts.", "That was home run number %h for %n.",
+                    "For the %ts, %n now has %h home runs.", "%n has now gone deep %h times this %ts.",
+                    "%n has left the yard %h times this %ts.", "Home run number %h on the %ts for %n.",
+                    "%n has chalked up %h homers this %ts.", "That brings his home run total to %h.",
+                    "That's the %hnr homer for %n this %ts.", "That makes it %h home runs for %n this %ts.",
+                    "That's his %hnr home run this %ts.", "Longball number %h this %ts.",
+                    "He collects his %hnr round-tripper this %ts."};
+                count_phrase(totals_said, random_1_to_n(26), name, period, season.hr);
+            }
+            const bool pitcher_batting =
+                game_.batter != NO_GAME_PLAYER &&
+                game_.players[static_cast<size_t>(game_.batter)].game_position == GP_PITCHER;
+            if (pitcher_batting && random_coin_flip()) {
+                static const char* const pitchers[] = {"Pitchers aren't supposed to do this...",
+                                                       "Pitchers are not paid to go deep!",
+                                                       "The pitcher goes deep, amazing...", "He's not supposed to do this!"};
+                literal(pick(pitchers, random_1_to_n(4)));
+            }
+        }
+        const int32_t* recent = game_.sides[std::clamp<int32_t>(game_.batting_side, 0, 1)].recent_outcomes;
+        int32_t in_a_row = 0;
+        for (int32_t i = GAME_RECENT_OUTCOMES - 1; i >= GAME_RECENT_OUTCOMES - 4 && recent[i] == PA_HOME_RUN; --i)
+            ++in_a_row;
+        if (in_a_row > 0) {
+            static const char* const words[] = {"back-to-back", "BACK-TO-BACK-TO-BACK", "BACK-TO-BACK-TO-BACK-TO-BACK",
+                                                "BACK-TO-BACK-TO-BACK-TO-BACK-TO-BACK"};
+            static const char* const back[] = {"%b home runs for %t!", "The %n blast %b home runs!",
+                                               "The %n hit %b home runs!", "The %n flex their muscles with %b homers!",
+                                               "Bombs away! %t goes deep back-to-back!"};
+            const TEAM* team = game_.sides[std::clamp<int32_t>(game_.batting_side, 0, 1)].team;
+            tokens_line(pick(back, random_1_to_n(5)),
+                        {{"%t", team != nullptr ? std::string(team->name.c_str()) : std::string()},
+                         {"%n", team != nullptr ? std::string(team->nickname.c_str()) : std::string()},
+                         {"%b", words[in_a_row - 1]}});
+        }
+        if (game_.home_run_distance >= 450) {
+            line(279);
+        } else if (game_.home_run_distance >= 1) {
+            line(280);
+        }
+        game_milestones(9, today, hitter);
+    }
+
+    void walk_remark(const BATTING_STATS& season, const PITCHING_STATS& pitching, const BASIC_PITCHING_STATS& thrown,
+                     PLAYER* thrower, const std::string& name, const std::string& period) {
+        const std::string pitcher_name = full_name_of(thrower);
+        if (thrown.bb > 1 && (random_1_to_n(3) == 1 || thrown.bb >= 5)) {
+            static const char* const game_walks[] = {
+                "That's %h walks now by %n.", "That's the %hnr base on balls by %n.", "%n has walked %h this game.", "",
+                "Walk number %h by %n.", "%n has walked %h this game.", "%n issues his %hnr free pass.",
+                "%n issues his %hnr walk."};
+            count_line(pick(game_walks, random_1_to_n(8)), pitcher_name, period, thrown.bb, true);
+        } else if (pitching.bb > 10 && pitching.bb % 20 == 0) {
+            static const char* const season_walks[] = {
+                "%n has now walked %h batters this %ts.", "That raises his base on balls total to %h.",
+                "%n has now issued %h bases on balls this %ts.", "That base on balls puts his total at %h this %ts.",
+                "%n has issued %h bases on balls.", "That base on balls gives %n %h this %ts.",
+                "%n has walked %h batters this %ts.", "That base on balls puts his %ts total at %h.",
+                "That walk puts his %ts total at %h."};
+            count_phrase(season_walks, random_1_to_n(9), pitcher_name, period, pitching.bb);
+        } else if (season.bb > 10 && random_coin_flip() && (random_1_to_n(4) == 1 || season.bb % 10 == 0)) {
+            static const char* const batter_walks[] = {
+                "%n walks for the %hnr time this %ts.", "Base on balls number %h this %ts for %n.",
+                "%n walks for the %hnr time this %ts.", "That's walk number %h this %ts for %n."};
+            count_phrase(batter_walks, random_1_to_n(4), name, period, season.bb);
+        }
+    }
+
+    void strikeout_remark(bool totals, const BATTING_STATS& season, const PITCHING_STATS& pitching,
+                          const BASIC_BATTING_STATS& today, const BASIC_PITCHING_STATS& thrown, PLAYER* hitter,
+                          PLAYER* thrower, const std::string& period) {
+        if (!random_percent_chance(50) && thrown.k < 10) {
+            const std::string name = full_name_of(hitter);
+            if (totals && season.k > 0 && season.k % 20 == 0) {
+                static const char* const season_ks[] = {
+                    "%n has struck out %h times this %ts.", "%n has fanned %h times this %ts.",
+                    "That's strikeout number %h for %n this %ts.", "That puts %n at %h strikeouts for the %ts.",
+                    "That makes it %h strikeouts for %n this %ts.", "%n goes down on strikes for the %hnr time.",
+                    "That puts his %ts strikeout total at %h.", "With that strikeout, %n has %h this %ts.",
+                    "That strikeout raises his %ts total to %h.", "That gives %n %h strikeouts this %ts.",
+                    "He goes down on strikes for the %hnr time this %ts."};
+                count_phrase(season_ks, random_1_to_n(11), name, period, season.k);
+                return;
+            }
+            const char* day = today.k == 3   ? "Three strikeouts for %n...(nl)that's the hat-trick!"
+                              : today.k == 4 ? "%n gets the golden sombrero...(nl)he strikes out for the 4th time today!"
+                              : today.k == 5 ? "%n HAS STRUCK OUT 5 TIMES TODAY! BAD DAY!"
+                                             : nullptr;
+            if (day != nullptr) tokens_line(day, {{"%n", name}});
+            return;
+        }
+        const std::string name = full_name_of(thrower);
+        if (thrown.k > 1 && (random_coin_flip() || thrown.k >= 10)) {
+            static const char* const game_ks[] = {
+                "That's %h strikeouts now for %n.", "That's the %hnr strikeout for %n.", "%n has struck out %h this game.",
+                "%n racks up his %hnr strikeout.", "Strikeout number %h for %n.", "%n has fanned %h this game.",
+                "%n has his %hnr strikeout.", "%n gets his %hnr strikeout.", "%n notches strikeout number %h.",
+                "%n chalks up his %hnr strikeout.", "That gives %n %h strikeouts.", "%n records his %hnr strikeout.",
+                "%n has %h strikeouts this game."};
+            count_line(pick(game_ks, random_1_to_n(13)), name, period, thrown.k, true);
+        } else if (totals && pitching.k > 0 && pitching.k % 20 == 0) {
+            static const char* const season_ks[] = {
+                "That raises his %ts strikeout total to %h.", "%n now has %h strikeouts this %ts.",
+                "%n rings up his %hnr strikeout this %ts.", "That strikeout is number %h for %n this %ts.",
+                "%n has now struck out %h batters this %ts.", "%n notches strikeout number %h.",
+                "%n has now fanned %h in %ip innings.", "%n has recorded %h Ks this %ts.",
+                "%n has now chalked up %h strikeouts.", "That's strikeout number %h for %n.",
+                "%n has retired %h batters on strikes this %ts.", "%n just notched his %hnr strikeout this %ts.",
+                "That gives %n %h strikeouts this %ts.", "That raises his strikeout total to %h.",
+                "That puts his strikeout total at %h this %ts.", "That puts his total at %h strikeouts this %ts.",
+                "In this %ts, %n has %h strikeouts.", "%n increases his season strikeout total to %h.",
+                "%n records his %hnr strikeout this %ts.", "%n just recorded his %hnr strikeout.",
+                "%n has now fanned %h batters this %ts."};
+            const std::string innings = std::to_string(pitching.ip) + "." + std::to_string(pitching.ipf);
+            tokens_line(pick(season_ks, random_1_to_n(21)), {{"%hnr", format_ordinal(pitching.k)},
+                                                              {"%n", name},
+                                                              {"%ts", period},
+                                                              {"%h", format_long(pitching.k)},
+                                                              {"%ip", innings}});
+        }
+    }
+
     // --- Bunts ----------------------------------------------------------------------------
 
     void bunt_cue() { game_.queue_sound(8, 85); }
@@ -2482,6 +2869,8 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
         case EVENT_DOUBLE_PLAY:
         case EVENT_TRIPLE_PLAY:
             break;
+        case EVENT_PLAY_REMARK:
+            break;
         case EVENT_BUNT:
         case EVENT_ERROR:
         case EVENT_SPECIAL_PLAY:
@@ -2527,6 +2916,9 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
             break;
         case EVENT_TRIPLE_PLAY:
             teller.triple_play(a1, a2);
+            break;
+        case EVENT_PLAY_REMARK:
+            teller.statistics_remark(a2);
             break;
         case EVENT_BUNT:
             teller.bunt(a2, a1, a3);
@@ -2640,4 +3032,33 @@ bool comment_pitch_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a2) 
         default:
             return false;
     }
+}
+
+void comment_single_game_record(GAME_WATCH& watch, GAME& game, int32_t scope, int32_t category, int32_t player_id,
+                                bool tied, int32_t value) {
+    const PLAYER* player = lookups().player(player_id);
+    if (player == nullptr || game.scheduled_game == nullptr) return;
+    static const char* const words[] = {"at bats", "hits", "runs", "doubles", "triples", "home runs", "RBI",
+                                        "stolen bases", "bases on balls", "strikeouts", "walks", "strikeouts"};
+    const std::string word = category >= 0 && category <= 11 ? words[category] : "";
+    std::string scope_text = game.scheduled_game->game_type == GT_REGULAR ? " regular season" : " playoff";
+    if (game.scheduled_game->innings > 9) scope_text += " extra-inning";
+    const TEAM* team = lookups().team(player->team_id);
+    if (scope == 1) {
+        if (team != nullptr) scope_text = std::string(get_full_name(*team, true).c_str()) + scope_text;
+    } else if (team != nullptr && game.league != nullptr) {
+        const SUB_LEAGUE* sub = game.league->get_sub_league(team->sub_league_id);
+        if (sub != nullptr) scope_text = std::string(sub->name.c_str()) + scope_text;
+    }
+    std::string text = "%n %w the %t game record...(nl)for %c with %n!";
+    const auto replace_first = [&text](const char* token, const std::string& value_text) {
+        const size_t at = text.find(token);
+        if (at != std::string::npos) text.replace(at, std::strlen(token), value_text);
+    };
+    replace_first("%n", player->get_last_name().c_str());
+    replace_first("%c", word);
+    replace_first("%t", scope_text);
+    replace_first("%w", tied ? "ties" : "sets");
+    replace_first("%n", std::to_string(value));
+    add_commentary_line(watch, game, text.c_str());
 }

@@ -18,3 +18,8 @@ bool comment_play_event(GAME_WATCH& watch, GAME& game, int32_t id, int32_t a1, i
 
 // The categories the pitch and ball-in-play writers ask the text engine for, ended by 0.
 extern const int32_t PITCH_COMMENTARY_CATEGORIES[];
+
+// A single-game record of the player (an id of the world's players) tied or set: scope 1 the team's record, 0
+// its sub-league's; the category a RECORD_CATEGORY.
+void comment_single_game_record(GAME_WATCH& watch, GAME& game, int32_t scope, int32_t category, int32_t player_id,
+                                bool tied, int32_t value);

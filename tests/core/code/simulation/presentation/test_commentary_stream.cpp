@@ -26,6 +26,7 @@
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/team/team_identity.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
@@ -1692,6 +1693,251 @@ TEST_F(Introductions, BuntsTheirPlaysAndTheSacrificeRemark) {
     }
     for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
     game->offense_call = OFFENSE_SWING_AWAY;
+}
+
+// The remarks after a plate appearance's result, each from a set situation: the runs of the play (the
+// game's scorers not yet booked), the score, the inning, the batter's season and his day.
+class StatisticsRemarks : public Introductions {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Introductions::SetUp());
+        last = name(batter(), "Abbot");
+        full = "Sam " + last;
+        for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+            if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+        game->batting_side = 0;
+        game->fielding_side = 1;
+        game->scheduled_game->innings = 3;
+        game->scheduled_game->runs0 = 0;
+        game->scheduled_game->runs1 = 0;
+        game->scheduled_game->hits0 = 5;
+        game->scheduled_game->hits1 = 5;
+        game->error_on_play = 0;
+        game->no_rbi = 0;
+        game->home_run_distance = 0;
+        for (int32_t& outcome : game->sides[0].recent_outcomes) outcome = PA_SINGLE;
+        batting_season(batter(), 200);
+        season().h = 20;
+        season().rbi = 20;
+        season().hr = 3;
+        day().h = 1;
+    }
+    BASIC_BATTING_STATS& season() { return *batter()->season_batting_lines.get_as<BASIC_BATTING_STATS>(0); }
+    BASIC_BATTING_STATS& day() { return game->players[static_cast<size_t>(game->batter)].batting; }
+    void runs(int32_t count) { game->scorers.assign(static_cast<size_t>(count), other); }
+    std::vector<std::string> remark(int32_t kind) { return told(EVENT_PLAY_REMARK, 0, kind); }
+    static bool any_holds(const std::vector<std::string>& lines, const std::string& part) {
+        for (const std::string& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::string last, full;
+    int16_t other = NO_GAME_PLAYER;
+};
+
+TEST_F(StatisticsRemarks, RunWordsHeadlinesAndTotals) {
+    // A two-run single: the run word, none with an error on the play (its double blank collapsed).
+    runs(2);
+    const std::vector<std::string> plain = {full + " delivers a single...", "A single by " + full + "...",
+                                            full + " gets a single!", "It's a single by " + full + "."};
+    for (int32_t n = 0; n < 12; ++n) {
+        game->error_on_play = 0;
+        const std::vector<std::string> lines = remark(6);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "2-RBI single") || any_holds(lines, "two-run single") ||
+                    any_holds(lines, "2-run single"))
+            << lines[0];
+        game->error_on_play = 1;
+        const std::vector<std::string> erred = remark(6);
+        ASSERT_FALSE(erred.empty());
+        EXPECT_NE(std::find(plain.begin(), plain.end(), erred[0]), plain.end()) << erred[0];
+    }
+    game->error_on_play = 0;
+
+    // A walk-off or a tying hit: the headline and the game's milestones, no RBI remark even at 100.
+    season().rbi = 99;
+    runs(1);
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    game->scheduled_game->innings = 9;
+    game->scheduled_game->runs0 = 3;
+    game->scheduled_game->runs1 = 3;
+    for (int32_t n = 0; n < 6; ++n) {
+        const std::vector<std::string> lines = remark(7);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "walk-off") || any_holds(lines, "game is over") ||
+                    any_holds(lines, "sends them home"))
+            << lines[0];
+        EXPECT_FALSE(any_holds(lines, "RBI")) << lines.back();
+    }
+    game->scheduled_game->runs1 = 2;
+    game->scheduled_game->innings = 5;
+    for (int32_t n = 0; n < 6; ++n) {
+        const std::vector<std::string> lines = remark(6);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "ties the game") || any_holds(lines, "tied up") ||
+                    any_holds(lines, "tied at 3"))
+            << lines[0];
+        EXPECT_FALSE(any_holds(lines, "RBI")) << lines.back();
+    }
+    game->batting_side = 0;
+    game->fielding_side = 1;
+    game->scheduled_game->runs1 = 0;
+
+    // The 100th RBI always gets its remark in the regular season, never in an exhibition.
+    for (const int32_t type : {GT_REGULAR, GT_EXHIBITION}) {
+        game->scheduled_game->game_type = static_cast<uint8_t>(type);
+        for (int32_t n = 0; n < 6; ++n) {
+            const std::vector<std::string> lines = remark(6);
+            EXPECT_EQ(any_holds(lines, "100"), type == GT_REGULAR) << lines.back();
+        }
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+    season().rbi = 20;
+
+    // 150 season hits give a hits remark on a single that drives in nobody; 149 and 151 none.
+    runs(0);
+    for (const int16_t hits : {int16_t{149}, int16_t{150}, int16_t{151}}) {
+        season().h = hits;
+        for (int32_t n = 0; n < 4; ++n) {
+            const std::vector<std::string> lines = remark(6);
+            EXPECT_EQ(any_holds(lines, "150"), hits == 150) << (lines.empty() ? "" : lines.back());
+        }
+    }
+}
+
+TEST_F(StatisticsRemarks, HomeRunsAndTheGamesMilestones) {
+    // A grand slam is called so in every headline.
+    runs(4);
+    for (int32_t n = 0; n < 8; ++n) {
+        const std::vector<std::string> lines = remark(9);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("home run by"), std::string::npos) << line;
+        }
+        if (!lines.empty() && lines[0].find(full) != std::string::npos) {
+            EXPECT_NE(lines[0].find("GRAND SLAM"), std::string::npos) << lines[0];
+        }
+    }
+    // The 10th home run: the total, never the four-phrase headline.
+    runs(1);
+    season().hr = 10;
+    for (int32_t n = 0; n < 8; ++n) {
+        const std::vector<std::string> lines = remark(9);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "10")) << lines[0];
+        EXPECT_FALSE(any_holds(lines, " delivers a ") || any_holds(lines, " belts a ")) << lines[0];
+    }
+    season().hr = 3;
+    // Three home runs before this one: the fourth in a row.
+    int32_t* recent = game->sides[0].recent_outcomes;
+    for (int32_t i = GAME_RECENT_OUTCOMES - 3; i < GAME_RECENT_OUTCOMES; ++i) recent[i] = PA_HOME_RUN;
+    EXPECT_TRUE(any_holds(remark(9), "BACK-TO-BACK-TO-BACK-TO-BACK"));
+    for (int32_t i = 0; i < GAME_RECENT_OUTCOMES; ++i) recent[i] = PA_SINGLE;
+    EXPECT_FALSE(any_holds(remark(9), "BACK-TO-BACK") || any_holds(remark(9), "back-to-back"));
+    // The distance: 279 from 450 feet, 280 below, neither without one.
+    struct DISTANCE {
+        int32_t feet;
+        int32_t long_one, short_one;
+    };
+    for (const DISTANCE& d : {DISTANCE{450, 1, 0}, DISTANCE{449, 0, 1}, DISTANCE{0, 0, 0}}) {
+        game->home_run_distance = d.feet;
+        const int32_t long_before = category_uses(*engine, 279);
+        const int32_t short_before = category_uses(*engine, 280);
+        remark(9);
+        EXPECT_EQ(category_uses(*engine, 279) - long_before, d.long_one) << d.feet;
+        EXPECT_EQ(category_uses(*engine, 280) - short_before, d.short_one) << d.feet;
+    }
+    game->home_run_distance = 0;
+    runs(0);
+
+    // The side's first hit: from the 7th the no-hitter is gone, in the 4th to 6th the first hit, before nothing.
+    struct FIRST_HIT {
+        uint8_t inning;
+        const char* line;
+    };
+    const std::string nickname = game->sides[0].team->nickname.c_str();
+    game->scheduled_game->hits0 = 1;
+    for (const FIRST_HIT& f : {FIRST_HIT{7, "Gone is the no-hitter. Abbot breaks it up!"},
+                               FIRST_HIT{5, nullptr}, FIRST_HIT{3, ""}}) {
+        game->scheduled_game->innings = f.inning;
+        const std::vector<std::string> lines = remark(6);
+        if (f.line == nullptr) {
+            EXPECT_TRUE(holds(lines, "That's the first hit of the ballgame for the " + nickname + "."));
+        } else if (f.line[0] == '\0') {
+            EXPECT_FALSE(any_holds(lines, "first hit") || any_holds(lines, "no-hitter"));
+        } else {
+            EXPECT_TRUE(holds(lines, f.line));
+        }
+    }
+    game->scheduled_game->hits0 = 5;
+    game->scheduled_game->innings = 3;
+
+    // The cycle: a single that is his first of the day completes it, a second single does not.
+    for (const int16_t singles : {int16_t{1}, int16_t{2}}) {
+        day() = BASIC_BATTING_STATS();
+        day().d = 1;
+        day().t = 1;
+        day().hr = 1;
+        day().h = static_cast<int16_t>(3 + singles);
+        EXPECT_EQ(holds(remark(6), "HE HAS HIT FOR THE CYCLE!"), singles == 1);
+    }
+    day() = BASIC_BATTING_STATS();
+    day().h = 1;
+
+    // An open 12-game streak becomes 13 on his first hit of a regular-season game only.
+    auto* streak = new PLAYER_STREAK();
+    streak->league_id = fixture->league->league_id;
+    streak->streak_id = 0;
+    streak->value = 12;
+    batter()->streaks.add(streak);
+    struct STREAK {
+        int16_t hits_today;
+        int32_t type;
+        bool said;
+    };
+    for (const STREAK& st : {STREAK{1, GT_REGULAR, true}, STREAK{2, GT_REGULAR, false}, STREAK{1, GT_PLAYOFF, false}}) {
+        day().h = st.hits_today;
+        game->scheduled_game->game_type = static_cast<uint8_t>(st.type);
+        EXPECT_EQ(any_holds(remark(6), "13"), st.said) << st.hits_today << " " << st.type;
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+    day().h = 1;
+}
+
+TEST_F(StatisticsRemarks, StrikeoutsWalksAndSingleGameRecords) {
+    // A pitcher with ten strikeouts today is always the one remarked on.
+    const std::string pitcher_last = name(pitcher(), "Voss");
+    game->players[static_cast<size_t>(game->pitcher)].pitching.k = 10;
+    for (int32_t n = 0; n < 10; ++n) {
+        const std::vector<std::string> lines = remark(1);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(pitcher_last), std::string::npos) << lines[0];
+        EXPECT_TRUE(lines[0].find("10") != std::string::npos || lines[0].find("10th") != std::string::npos) << lines[0];
+    }
+    // No remark on a walk or a hit by pitch in an exhibition.
+    game->players[static_cast<size_t>(game->pitcher)].pitching.bb = 6;
+    season().hp = 5;
+    game->scheduled_game->game_type = GT_EXHIBITION;
+    for (int32_t n = 0; n < 6; ++n) {
+        EXPECT_TRUE(remark(2).empty());
+        EXPECT_TRUE(remark(10).empty());
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+
+    // A team record of four home runs set in an extra-inning regular-season game.
+    game->scheduled_game->innings = 11;
+    const TEAM& team = *game->sides[0].team;
+    batter()->team_id = team.team_id;
+    watch->commentary.clear();
+    comment_single_game_record(*watch, *game, 1, 5, batter()->id, false, 4);
+    EXPECT_EQ(commentary_texts(*game),
+              (std::vector<std::string>{last + " sets the " + get_full_name(team, true).c_str() +
+                                            " regular season extra-inning game record...",
+                                        "for home runs with 4!"}));
+    watch->commentary.clear();
+    comment_single_game_record(*watch, *game, 1, 5, 99999, true, 4);
+    EXPECT_TRUE(watch->commentary.empty()) << "nobody of that id";
 }
 
 TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {
