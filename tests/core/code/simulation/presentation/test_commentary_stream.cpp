@@ -1094,6 +1094,56 @@ TEST_F(BallInPlay, TheRarerHitsEachTellTheirOwnEnd) {
     }
 }
 
+TEST_F(BallInPlay, TheCatchesOfTheOutfieldAndTheWind) {
+    // An easy fly to an outfielder at medium depth: now and then the quick line of his position alone.
+    struct QUICK {
+        int32_t fielder, category;
+    };
+    const std::set<int32_t> quick = {173, 174, 175};
+    for (const QUICK& q : {QUICK{GP_LEFT_FIELD, 173}, QUICK{GP_CENTER_FIELD, 174}, QUICK{GP_RIGHT_FIELD, 175}}) {
+        SCOPED_TRACE(q.fielder);
+        ball(BALL_FLY, q.fielder, 60, PA_FLY_OUT);
+        game->ball_depth = 2;
+        game->fielding_difficulty = 1;
+        int32_t said = 0;
+        for (int32_t n = 0; n < 30; ++n) {
+            std::map<int32_t, int32_t> before;
+            for (const int32_t id : quick) before[id] = category_uses(*engine, id);
+            const int32_t catches = category_uses(*engine, 246);
+            told(EVENT_FLY_OUT);
+            for (const int32_t id : quick) {
+                if (id != q.category) {
+                    EXPECT_EQ(category_uses(*engine, id), before[id]) << id;
+                }
+            }
+            const bool quick_line = category_uses(*engine, q.category) == before[q.category] + 1;
+            said += quick_line ? 1 : 0;
+            // The quick line stands for the whole catch.
+            EXPECT_EQ(category_uses(*engine, 246), catches + (quick_line ? 0 : 1));
+        }
+        EXPECT_GT(said, 0);
+        EXPECT_LT(said, 30);
+    }
+    // A hard catch the defence took from a home run, and the wind's line after any catch it decided.
+    ball(BALL_FLY, GP_CENTER_FIELD, 66, PA_FLY_OUT);
+    game->ball_depth = 4;
+    game->fielding_difficulty = 3;
+    game->fielder_choice_made = 1;
+    game->outcome_before_defense = PA_HOME_RUN;
+    game->wind_play = 1;
+    int32_t robbed = 0;
+    for (int32_t n = 0; n < 24; ++n) {
+        const int32_t wind = category_uses(*engine, 396);
+        const int32_t before = category_uses(*engine, 249);
+        told(EVENT_FLY_OUT);
+        EXPECT_EQ(category_uses(*engine, 396), wind + 1);
+        robbed += category_uses(*engine, 249) - before;
+    }
+    EXPECT_GT(robbed, 0) << "the robbed home run's line on the hard third of the catches";
+    game->fielder_choice_made = 0;
+    game->wind_play = 0;
+}
+
 TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
     ball(BALL_FLY, GP_LEFT_FIELD, 60, PA_HOME_RUN);
     game->ball_depth = 4;
