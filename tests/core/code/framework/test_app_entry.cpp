@@ -15,6 +15,7 @@
 #include "database/database.h"
 #include "database/world_text_database.h"
 #include "framework/app_entry.h"
+#include "simulation/presentation/game_sound.h"
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
@@ -235,6 +236,32 @@ WM_BUTTON* item_captioned(WM_MENU& menu, const char* caption) {
         if (item != nullptr && std::string(item->get_text()) == caption) return item;
     }
     return nullptr;
+}
+
+TEST_F(AppEntryTest, TheStartMakesTheGameSoundAndNosoundLeavesItSilent) {
+    struct CASE {
+        std::vector<const char*> words;
+        bool buffers;
+    };
+    for (const CASE& c : {CASE{{}, true}, CASE{{"nosound"}, false}}) {
+        SCOPED_TRACE(c.words.size());
+        arguments_.assign({"fenwold"});
+        arguments_.insert(arguments_.end(), c.words.begin(), c.words.end());
+        pointers_.clear();
+        for (std::string& word : arguments_) pointers_.push_back(word.data());
+        pointers_.push_back(nullptr);
+        ASSERT_EQ(application_entry(static_cast<int>(pointers_.size()) - 1, pointers_.data()), 0);
+        ASSERT_NE(gs_game_sound, nullptr);
+        EXPECT_EQ(gs_game_sound->has_buffers(), c.buffers);
+        if (!c.buffers) {
+            for (int32_t group = 0; group < GAME_SOUND_GROUPS; ++group) EXPECT_TRUE(gs_game_sound->group(group).empty());
+            gs_game_sound->play_crowd_sound(1, 80, true);
+            EXPECT_FALSE(gs_game_sound->is_playing(1));
+        }
+        application_shutdown();
+        EXPECT_EQ(gs_game_sound, nullptr);
+        release_single_instance_lock();
+    }
 }
 
 TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
