@@ -238,30 +238,23 @@ WM_BUTTON* item_captioned(WM_MENU& menu, const char* caption) {
     return nullptr;
 }
 
-TEST_F(AppEntryTest, TheStartMakesTheGameSoundAndNosoundLeavesItSilent) {
-    struct CASE {
-        std::vector<const char*> words;
-        bool buffers;
-    };
-    for (const CASE& c : {CASE{{}, true}, CASE{{"nosound"}, false}}) {
-        SCOPED_TRACE(c.words.size());
-        arguments_.assign({"fenwold"});
-        arguments_.insert(arguments_.end(), c.words.begin(), c.words.end());
-        pointers_.clear();
-        for (std::string& word : arguments_) pointers_.push_back(word.data());
-        pointers_.push_back(nullptr);
-        ASSERT_EQ(application_entry(static_cast<int>(pointers_.size()) - 1, pointers_.data()), 0);
-        ASSERT_NE(gs_game_sound, nullptr);
-        EXPECT_EQ(gs_game_sound->has_buffers(), c.buffers);
-        if (!c.buffers) {
-            for (int32_t group = 0; group < GAME_SOUND_GROUPS; ++group) EXPECT_TRUE(gs_game_sound->group(group).empty());
-            gs_game_sound->play_crowd_sound(1, 80, true);
-            EXPECT_FALSE(gs_game_sound->is_playing(1));
-        }
-        application_shutdown();
-        EXPECT_EQ(gs_game_sound, nullptr);
-        release_single_instance_lock();
-    }
+TEST_F(AppEntryTest, TheStartMakesTheGameSoundAndTheShutdownEndsIt) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();  // the pages registered at the start are switched to
+    ASSERT_NE(gs_game_sound, nullptr);
+    EXPECT_TRUE(gs_game_sound->has_buffers());
+    application_shutdown();
+    EXPECT_EQ(gs_game_sound, nullptr);
+}
+
+TEST_F(AppEntryTest, NosoundLeavesTheGameSoundWithoutBuffersOrGroups) {
+    ASSERT_EQ(run_entry({"nosound"}), 0);
+    wm_run_frame();
+    ASSERT_NE(gs_game_sound, nullptr);
+    EXPECT_FALSE(gs_game_sound->has_buffers());
+    for (int32_t group = 0; group < GAME_SOUND_GROUPS; ++group) EXPECT_TRUE(gs_game_sound->group(group).empty());
+    gs_game_sound->play_crowd_sound(1, 80, true);
+    EXPECT_FALSE(gs_game_sound->is_playing(1));
 }
 
 TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
