@@ -26,6 +26,7 @@
 #include "reports/templates_engine.h"
 #include "simulation/day/game_model_services.h"
 #include "simulation/game/engine_values.h"
+#include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_skin_access.h"
@@ -70,6 +71,16 @@ void start_application(const APP_COMMAND_LINE& options) {
     report_settings().cache_templates = current_app_settings().cache_templates == 1 ? 1 : 0;
     report_settings().debug_templates = current_app_settings().debug_templates == 1 ? 1 : 0;
     set_report_version_text(get_version_string());
+    // The game sounds, unless "nosound" or "disable_sound" turned them off.
+    const bool sound_disabled = current_app_settings().disable_sound != 0;
+    if (sound_disabled) {
+        add_to_log_file("startup",
+                        (std::string("Sound features disabled due to setting 'disable_sound = 1' in ") +
+                         app_config_file().get_file_path("app.cfg"))
+                            .c_str(),
+                        false);
+    }
+    create_game_sound(sound_disabled);
     // Until the start screen signs the user in, the frame is built for a signed-in local user.
     local_user().signed_in_manager = 0;
     page_requests() = PAGE_REQUESTS{};
@@ -135,6 +146,7 @@ bool application_close_request(int32_t) {
 void application_shutdown() {
     shutdown_web_front_end();
     clear_templates();
+    delete_game_sound();
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();

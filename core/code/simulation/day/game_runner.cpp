@@ -188,6 +188,7 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
         setup.morale_enabled = world->morale_system_enabled;
         setup.position_player_fatigue = world->position_player_fatigue;
         setup.game_log_setting = world->save_game_logs_from;
+        setup.replay_setting = world->save_replays_from;
         setup.box_score_setting = world->save_box_scores_from;
         setup.suspensions_enabled = world->suspensions_enabled;
         setup.injuries_enabled = world->injuries_enabled;

@@ -15,6 +15,7 @@
 #include "database/database.h"
 #include "database/world_text_database.h"
 #include "framework/app_entry.h"
+#include "simulation/presentation/game_sound.h"
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
@@ -235,6 +236,25 @@ WM_BUTTON* item_captioned(WM_MENU& menu, const char* caption) {
         if (item != nullptr && std::string(item->get_text()) == caption) return item;
     }
     return nullptr;
+}
+
+TEST_F(AppEntryTest, TheStartMakesTheGameSoundAndTheShutdownEndsIt) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();  // the pages registered at the start are switched to
+    ASSERT_NE(gs_game_sound, nullptr);
+    EXPECT_TRUE(gs_game_sound->has_buffers());
+    application_shutdown();
+    EXPECT_EQ(gs_game_sound, nullptr);
+}
+
+TEST_F(AppEntryTest, NosoundLeavesTheGameSoundWithoutBuffersOrGroups) {
+    ASSERT_EQ(run_entry({"nosound"}), 0);
+    wm_run_frame();
+    ASSERT_NE(gs_game_sound, nullptr);
+    EXPECT_FALSE(gs_game_sound->has_buffers());
+    for (int32_t group = 0; group < GAME_SOUND_GROUPS; ++group) EXPECT_TRUE(gs_game_sound->group(group).empty());
+    gs_game_sound->play_crowd_sound(1, 80, true);
+    EXPECT_FALSE(gs_game_sound->is_playing(1));
 }
 
 TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
