@@ -873,10 +873,10 @@ int32_t GAME_PAGE::monitor() {
             if (index < strategy_buttons.size() && strategy_buttons[index]->user_data != 0 &&
                 strategy_buttons[index]->visible)
                 return handle(strategy_buttons[index], strategy_buttons[index]->user_data, 0);
-            return 0;
         }
         if (typed == ' ' || typed == '\n' || typed == '\r') return handle(at_bat_button, GS_AT_BAT, 0);
     }
+    // A key without an order behind it does nothing: the game goes on with its step.
     step_phase_once();
     return 0;
 }
