@@ -934,6 +934,17 @@ PLAYER_PAGE_IMAGES = [
 ]
 IMAGES.extend(PLAYER_PAGE_IMAGES)
 
+# The live game screen's play-by-play lines read from the left.
+_look_of_before_game_screen = look_of
+
+
+def look_of(name):
+    look = _look_of_before_game_screen(name)
+    if name == "PBP_TEXT":
+        look["left"] = 1
+    return look
+
+
 
 
 # --- The bars' icon buttons: a white mark on the button's own colour, lighter under the mouse -------------

@@ -19,6 +19,7 @@
 #include "mytools/date_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
+#include "mytools/pending_notice.h"
 #include "news/articles.h"
 #include "pages/entry_page.h"
 #include "pages/game/game_screen_rules.h"
@@ -205,9 +206,11 @@ void GAME_PAGE::build_pre_game() {
             const GAME_SIDE& s = game->sides[side];
             for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
                 const GAME_ORDER_SLOT& entry = s.order[slot];
+                // The pitcher's slot is his until the first pitch puts him in it.
+                const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
                 const std::string text = std::to_string(slot + 1) + ". " +
                                          get_lineup_position_code(entry.position).c_str() + " " +
-                                         player_name(*game, entry.player);
+                                         player_name(*game, player);
                 label(holder, "DEFAULT", x, 26 + slot * 18, x + 250, 43 + slot * 18, text);
             }
             label(holder, "DEFAULT", x, 196, x + 250, 214, "SP " + player_name(*game, s.starter));
@@ -886,7 +889,13 @@ int32_t GAME_PAGE::monitor() {
 bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
     std::unique_ptr<GAME> game = start_live_game(scheduled);
     if (game == nullptr) {
-        auto* box = new MESSAGE_BOX(skin_holder(), "Information", "The game cannot be played.",
+        // The game's checks say why in the pending notice.
+        std::string why = "The game cannot be played.";
+        if (is_notice_pending()) {
+            why = pending_notice().text;
+            clear_pending_notice();
+        }
+        auto* box = new MESSAGE_BOX(skin_holder(), "Information", why.c_str(),
                                     BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
                                     BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
         if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);
