@@ -2,6 +2,7 @@
 #include "pages/game/game_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
@@ -99,6 +100,8 @@ void update_delay_setting() {
 
 }  // namespace
 
+uint8_t gs_spoken_commentary = 0;
+
 GAME_PAGE* live_game_page() { return shown_game_page; }
 
 GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STATE kept)
@@ -106,6 +109,8 @@ GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STAT
     wm_register_page(WM_AREA_GAME, page_create_callback, page_delete_callback, static_cast<WM_PAGE_BASE*>(this),
                      page_monitor_callback, false, 0, nullptr);
     shown_game_page = this;
+    // Without the speech program the page simply stays silent.
+    if (gs_spoken_commentary != 0) create_speech_voice(speech);
 }
 
 GAME_PAGE::~GAME_PAGE() {
@@ -157,6 +162,8 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     std::fill(std::begin(lineup_rows), std::end(lineup_rows), nullptr);
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
+    designated_hitter_menu = nullptr;
+    typed_delay = nullptr;
     if (game == nullptr) return;
     if (screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME) local_user().last_game_mode = screen_mode;
     if (game->not_started) {
@@ -234,9 +241,25 @@ void GAME_PAGE::build_pre_game() {
                         team_name(*game, side) + (human ? ": Manager" : ": Computer AI"), GS_SIDE_CONTROL,
                         {{"Manager", side * 2 + 1}, {"Computer AI", side * 2}});
         }
-        label(holder, "DEFAULT", ox, 128, ox + 300, 146,
-              "Delay Millisec.: " + std::to_string(pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode,
-                                                                      user.pbp_custom_delay)));
+        label(holder, "DEFAULT", ox, 128, ox + 140, 146, "Delay Millisec.:");
+        typed_delay = new TEXT_BOX_BASE(skin_holder(), ox + 144, 128, ox + 299, 146,
+                                        std::to_string(pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode,
+                                                                         user.pbp_custom_delay))
+                                            .c_str(),
+                                        9, "0123456789", 0, "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
+        holder.add_child(typed_delay, true);
+        typed_delay->enabled = typed_delay_option_enabled(user.pbp_speed) ? 1 : 0;
+        option_menu(holder, ox, 152, user.pbp_box ? "PbP Box: Big" : "PbP Box: Normal", GS_BIG_BOX,
+                    {{"Normal", 0}, {"Big", 1}});
+        option_menu(holder, ox, 176, user.ball_animation ? "Ball Animation: On" : "Ball Animation: Off", GS_BALL_ANIMATION,
+                    {{"Off", 0}, {"On", 1}});
+        const SCHEDULED_GAME* played = game->scheduled_game;
+        const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
+        option_menu(holder, ox, 200, game->use_dh ? "Designated Hitter: Yes" : "Designated Hitter: No",
+                    GS_DESIGNATED_HITTER, {{"No", 0}, {"Yes", 1}});
+        designated_hitter_menu = dynamic_cast<WM_BUTTON*>(holder.get_children().back());
+        if (designated_hitter_menu != nullptr)
+            designated_hitter_menu->set_enabled(designated_hitter_option_enabled(!game->not_started, exhibition, manager_is_commissioner()));
     }
 }
 
@@ -530,6 +553,15 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             user.pbp_delay_mode = value != 0 ? 1 : 0;
             return WM_RESULT_RECREATE_AREA;
         case GS_BACKGROUND: user.simulate_world_in_background = value != 0; return WM_RESULT_RECREATE_AREA;
+        case GS_TYPED_DELAY:
+            if (typed_delay != nullptr) user.pbp_custom_delay = parse_typed_delay(typed_delay->get_text());
+            return 0;
+        case GS_BIG_BOX:
+            user.pbp_box = value != 0;
+            // The big box covers the field: no ball flies over it.
+            if (user.pbp_box) user.ball_animation = 0;
+            return WM_RESULT_RECREATE_AREA;
+        case GS_BALL_ANIMATION: user.ball_animation = value != 0; return WM_RESULT_RECREATE_AREA;
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
         default: break;
     }
@@ -549,6 +581,22 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             game->options.human_lineup[side] = game->options.human_offense_calls[side] =
                 game->options.human_alignment[side] = game->options.human_defense_calls[side] =
                     game->options.human_substitutions[side] = game->options.human_baserunning[side] = human;
+            return WM_RESULT_RECREATE_AREA;
+        }
+        case GS_DESIGNATED_HITTER: {
+            if (!game->not_started) return 0;
+            const SCHEDULED_GAME* played = game->scheduled_game;
+            const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
+            if (!designated_hitter_option_enabled(false, exhibition, manager_is_commissioner())) return 0;
+            // The game is prepared again for the rule: starters and lineups are set anew.
+            game->options.use_dh = value != 0;
+            game->use_dh = value != 0;
+            // As when the game was opened, the user's lineup is completed for the rule.
+            uint8_t human_lineup[GAME_SIDES] = {};
+            for (int32_t side = 0; side < GAME_SIDES; ++side)
+                std::swap(human_lineup[side], game->options.human_lineup[side]);
+            game->prepare_game();
+            for (int32_t side = 0; side < GAME_SIDES; ++side) game->options.human_lineup[side] = human_lineup[side];
             return WM_RESULT_RECREATE_AREA;
         }
         case GS_AT_BAT: return run_to_end_of_plate_appearance();
@@ -728,6 +776,7 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
 
 void GAME_PAGE::show_pbp_line(const std::string& text) {
     state.play_lines.push_back(text);
+    speak_text(speech, text.c_str());
     if (pbp_rows.empty()) return;
     const size_t shown = state.play_lines.size();
     const size_t first = shown > pbp_rows.size() ? shown - pbp_rows.size() : 0;

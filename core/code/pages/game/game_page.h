@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/page_base.h"
+#include "mytools/speech.h"
 #include "simulation/game/game.h"
 #include "zirk/input_key_queue.h"
 
@@ -98,6 +99,10 @@ public:
     TEXT_BOX_BASE* recap_text = nullptr;
     WM_CHECK_BOX* recap_news_box = nullptr;
     std::string last_message;  // the last message box's text (the tests read it)
+    WM_BUTTON* designated_hitter_menu = nullptr;
+    TEXT_BOX_BASE* typed_delay = nullptr;
+    // The spoken commentary's voice (none when it is off or the speech program is missing).
+    SPEECH_HOLDER speech;
 
 private:
     int32_t switch_to(int32_t mode);
@@ -124,6 +129,9 @@ private:
 
     KEY_QUEUE key_queue_;
 };
+
+// The program-wide "spoken commentary" setting: the live game screen reads its play-by-play aloud.
+extern uint8_t gs_spoken_commentary;
 
 // The live game screen of the game's area, or null.
 GAME_PAGE* live_game_page();

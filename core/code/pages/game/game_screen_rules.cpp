@@ -40,6 +40,12 @@ int32_t parse_typed_delay(const std::string& text) {
     return static_cast<int32_t>(value);
 }
 
+bool designated_hitter_option_enabled(bool started, bool exhibition, bool commissioner) {
+    return !started && (exhibition || commissioner);
+}
+
+bool typed_delay_option_enabled(int32_t speed) { return speed == PBP_SPEED_CUSTOM; }
+
 int32_t ramp_crowd_volume(int32_t volume, int32_t target, uint32_t now, uint32_t& last_step) {
     const uint32_t interval = target < volume ? 150 : 60;
     if (now - last_step < interval) return volume;

@@ -29,6 +29,11 @@ int32_t ramp_crowd_volume(int32_t volume, int32_t target, uint32_t now, uint32_t
 // How long the page shows a finished play before the next one when the computer runs both sides.
 constexpr uint32_t AUTO_CONTINUE_MS = 700;
 
+// Which rows of the game options can be changed: the designated hitter only before the first pitch of an
+// exhibition game or for the commissioner; the typed delay only with the "Custom" speed.
+bool designated_hitter_option_enabled(bool started, bool exhibition, bool commissioner);
+bool typed_delay_option_enabled(int32_t speed);
+
 // --- Orders -------------------------------------------------------------------------------------------------
 // The events of the orders and controls.
 enum GAME_SCREEN_EVENT : int32_t {
@@ -49,6 +54,10 @@ enum GAME_SCREEN_EVENT : int32_t {
     GS_DELAY_MODE = 207,
     GS_BACKGROUND = 208,
     GS_SIDE_CONTROL = 203,
+    GS_DESIGNATED_HITTER = 205,
+    GS_TYPED_DELAY = 209,
+    GS_BIG_BOX = 215,
+    GS_BALL_ANIMATION = 221,
     GS_MODE_SWITCH = 216,
     GS_RECAP = 217,
     GS_RECAP_TEXT = 218,

@@ -475,3 +475,127 @@ TEST_F(GAME_PAGE_TEST, KeysGiveTheOfferedOrdersAndAPitchingOrderReachesTheGame) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GAME_PAGE_TEST, TheOptionsEnableTheirRowsAndTheDesignatedHitterPreparesTheGameAgain) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    struct CASE {
+        int32_t speed;
+        bool typed;
+    };
+    for (const CASE& c : {CASE{2, false}, CASE{PBP_SPEED_CUSTOM, true}, CASE{PBP_SPEED_INSTANT, false}}) {
+        SCOPED_TRACE(pbp_speed_name(c.speed));
+        act(page()->handle(nullptr, GS_SPEED, c.speed));
+        ASSERT_NE(page()->typed_delay, nullptr);
+        EXPECT_EQ(page()->typed_delay->enabled != 0, c.typed);
+    }
+    // A typed delay that is not a number is no delay.
+    page()->typed_delay->set_text("x5");
+    page()->handle(page()->typed_delay, GS_TYPED_DELAY, 0);
+    EXPECT_EQ(local_user().pbp_custom_delay, 0);
+    // "Big" switches the ball animation off.
+    local_user().ball_animation = 1;
+    act(page()->handle(nullptr, GS_BIG_BOX, 1));
+    EXPECT_EQ(local_user().pbp_box, 1);
+    EXPECT_EQ(local_user().ball_animation, 0);
+    // The designated hitter: a regular-season game lets only the commissioner change it before the first pitch.
+    HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+    const bool commissioner = manager.is_commissioner();
+    ASSERT_NE(page()->designated_hitter_menu, nullptr);
+    EXPECT_EQ(page()->designated_hitter_menu->enabled != 0, commissioner);
+    GAME& game = *page()->game;
+    const uint8_t before = game.use_dh;
+    act(page()->handle(nullptr, GS_DESIGNATED_HITTER, before ? 0 : 1));
+    if (commissioner) {
+        EXPECT_NE(page()->game->use_dh, before);
+        // Prepared again: both lineups cover the positions of the rule.
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            bool has_dh = false;
+            for (const GAME_ORDER_SLOT& slot : page()->game->sides[side].order) has_dh = has_dh || slot.position == 10;
+            EXPECT_EQ(has_dh, page()->game->use_dh != 0) << side;
+        }
+    } else {
+        EXPECT_EQ(page()->game->use_dh, before);
+    }
+    EXPECT_TRUE(designated_hitter_option_enabled(false, true, false));
+    EXPECT_FALSE(designated_hitter_option_enabled(true, true, true));
+    click(*game_button("Cancel Game"));
+    frame(2);
+    EXPECT_TRUE(bars_shown());
+}
+
+TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondItsRecord) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    GAME& game = *page()->game;
+    SCHEDULED_GAME& scheduled = *game.scheduled_game;
+    const uint8_t innings = scheduled.innings;
+    const int16_t batting = game.batting_side;
+    const uint8_t over = game.game_over;
+    struct CASE {
+        const char* situation;
+        int32_t innings, batting_side;
+        bool over;
+        int32_t side, inning;
+        const char* cell;
+    };
+    scheduled.line_score[0][8] = 2;
+    scheduled.line_score[1][8] = 0;
+    const CASE cases[] = {
+        {"the visitors' 9th", 9, 0, false, 0, 9, "2"},
+        {"the home half not begun", 9, 0, false, 1, 9, ""},
+        {"the home team never batted in the 9th", 9, 0, true, 1, 9, "X"},
+        {"the home team batting in the 9th", 9, 1, false, 1, 9, "0"},
+        {"an inning to come", 9, 0, false, 0, 10, ""},
+        {"beyond the record's 40 innings", 45, 1, false, 0, 41, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.situation);
+        scheduled.innings = static_cast<uint8_t>(c.innings);
+        game.batting_side = static_cast<int16_t>(c.batting_side);
+        game.game_over = c.over;
+        EXPECT_EQ(inning_cell(game, c.side, c.inning), c.cell);
+    }
+    EXPECT_EQ(first_inning_column(9), 1);
+    EXPECT_EQ(first_inning_column(12), 4);
+    scheduled.innings = innings;
+    game.batting_side = batting;
+    game.game_over = over;
+    scheduled.line_score[0][8] = scheduled.line_score[1][8] = 0;
+    click(*game_button("Cancel Game"));
+    frame(2);
+}
+
+TEST_F(GAME_PAGE_TEST, SpokenCommentaryReadsTheShownLinesAndIsSilentWithoutTheSpeechProgram) {
+    gs_spoken_commentary = 1;
+    // Without the speech program on the path the screen opens without a voice, and without an error.
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    const size_t errors = game_world()->ui.errors.size();
+    GAME_PAGE* silent = open_from_day_cell();
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_NE(silent, nullptr);
+    EXPECT_EQ(silent->speech.voice, nullptr);
+    EXPECT_EQ(game_world()->ui.errors.size(), errors);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    if (page()->speech.voice == nullptr) {
+        gs_spoken_commentary = 0;
+        play_out_and_leave();
+        GTEST_SKIP() << "espeak-ng is not installed";
+    }
+    const std::string wave = harness.home().file("spoken.wav");
+    set_speech_wave_file(page()->speech, wave.c_str());
+    for (int32_t i = 0; i < 300 && !page()->state.waiting_for_continue; ++i) {
+        if (page()->state.step_phase == 4 || page()->state.step_phase == 3) harness.window().tap_key(VK_SPACE);
+        frame();
+    }
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    wait_for_speech(page()->speech);
+    EXPECT_TRUE(std::filesystem::exists(wave));
+    EXPECT_GT(std::filesystem::exists(wave) ? std::filesystem::file_size(wave) : 0, 44u);
+    gs_spoken_commentary = 0;
+    play_out_and_leave();
+}
+
+}  // namespace
