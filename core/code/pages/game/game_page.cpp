@@ -144,6 +144,10 @@ void GAME_PAGE::message(const char* title, const std::string& text) {
     box->show();
 }
 
+void GAME_PAGE::request_refresh_of_view() {
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
+}
+
 int32_t GAME_PAGE::switch_to(int32_t mode) {
     new GAME_PAGE(mode, std::move(game), std::move(state));
     return WM_RESULT_SWITCH;
@@ -263,17 +267,126 @@ void GAME_PAGE::build_pre_game() {
     }
 }
 
+namespace {
+
+int32_t live_game_drop_callback(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, int32_t, int32_t event, intptr_t player,
+                                intptr_t) {
+    if (event != 4 || shown_game_page == nullptr || shown_game_page->game == nullptr) return 0;
+    shown_game_page->drop_player(static_cast<int16_t>(player), under);
+    return 0;
+}
+
+}  // namespace
+
 void GAME_PAGE::build_lineup(int32_t side) {
     WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    lineup_team = side;
+    bench_buttons.clear();
+    bullpen_status.clear();
+    std::fill(std::begin(lineup_name_buttons), std::end(lineup_name_buttons), nullptr);
+    std::fill(std::begin(position_boxes), std::end(position_boxes), nullptr);
+    std::fill(std::begin(lineup_numbers), std::end(lineup_numbers), nullptr);
+    pitcher_button = nullptr;
     const GAME_SIDE& s = game->sides[side];
-    label(holder, "DEFAULT", 8, 4, 400, 22, team_name(*game, side));
+    const bool controlled = s.human_substitutions != 0;
+    label(holder, "GRID_TITLE", 8, 4, 40, 22, "#");
+    label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
+    label(holder, "GRID_TITLE", 304, 4, 370, 22, "Pos");
+    const auto drag = [&](WM_BUTTON* name, int16_t player) {
+        name->set_drag_callback(live_game_drop_callback, player, side, 4);
+    };
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         const GAME_ORDER_SLOT& entry = s.order[slot];
-        std::string text = std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
-                           player_name(*game, entry.player);
-        lineup_rows[slot] = label(holder, "DEFAULT", 8, 26 + slot * 18, 400, 43 + slot * 18, text);
+        const int32_t y = 26 + slot * 20;
+        lineup_numbers[slot] = label(holder, "GRID_TITLE", 8, y, 40, y + 18, lineup_number_cell(*game, side, slot));
+        const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
+        lineup_name_buttons[slot] = button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18,
+                                           player_name(*game, player), game->player_of(player) != nullptr
+                                                                           ? game->player_of(player)->id
+                                                                           : 0);
+        // The positions the slot may take: "-", the pitcher before the game without the designated hitter,
+        // the fielders, the designated hitter with the rule, and the pinch hitter and runner in the game.
+        auto* box = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                    get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                    &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 304, y, 370, y + 17,
+                                    page_handle_callback, GS_POSITION + slot, 0);
+        holder.add_child(box, true);
+        box->add_item("-", 0, false);
+        const int32_t last = game->use_dh ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
+        for (int32_t position = game->use_dh ? GP_CATCHER : GP_PITCHER; position <= last; ++position)
+            box->add_item(get_lineup_position_code(position).c_str(), position, false);
+        box->select_value(entry.position, true);
+        box->set_enabled(controlled);
+        position_boxes[slot] = box;
     }
-    label(holder, "DEFAULT", 8, 196, 400, 214, "Starting Pitcher: " + player_name(*game, s.starter));
+    const int32_t py = 26 + GAME_LINEUP_SLOTS * 20 + 8;
+    label(holder, "GRID_TITLE", 8, py, 300, py + 18, game->not_started ? "Starting Pitcher" : "Current Pitcher");
+    const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
+    pitcher_button = button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher));
+    // The bench and the bullpen: the side's players not in the game yet.
+    label(holder, "GRID_TITLE", 420, 4, 700, 22, "Bench & Bullpen");
+    int32_t y = 26;
+    for (const int16_t player : s.roster) {
+        const GAME_PLAYER& block = game->players[player];
+        bool playing = player == s.starter || player == pitcher;
+        for (const GAME_ORDER_SLOT& entry : s.order) playing = playing || entry.player == player;
+        for (const int16_t used : s.pitchers_used) playing = playing || used == player;
+        if (playing || block.player == nullptr) continue;
+        std::string caption = std::string(block.is_pitcher ? "P " : "") + player_name(*game, player);
+        WM_BUTTON* name = button(holder, "GRID_ENTRY_BUTTON", -1006, 420, y, 700, y + 18, caption, block.player->id);
+        drag(name, player);
+        bench_buttons.push_back(name);
+        if (block.is_pitcher && !game->not_started && game->options.bullpen_warmup)
+            bullpen_status.push_back(label(holder, "GRID_ENTRY", 704, y, 820, y + 18, warmup_status(block.warmup_level)));
+        y += 20;
+        if (y > frame->get_centre_height() - 24) break;
+    }
+}
+
+void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
+    if (game == nullptr || player < 0 || player >= static_cast<int16_t>(game->players.size())) return;
+    const int32_t side = lineup_team;
+    GAME_SIDE& s = game->sides[side];
+    if (!s.human_substitutions) return;
+    const GAME_PLAYER& block = game->players[player];
+    const auto is = [&](const WM_SCREEN_OBJECT* target) {
+        for (WM_SCREEN_OBJECT* object = under; object != nullptr; object = object->get_parent())
+            if (object == target) return true;
+        return false;
+    };
+    const PLAYER& dropped = *block.player;
+    if ((dropped.injury_is_injured != 0 && dropped.injury_dtd_injury == 0) ||
+        dropped.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT) {
+        message("Information", std::string(dropped.get_full_name(false).c_str()) + " is injured and cannot play!");
+        return;
+    }
+    if (pitcher_button != nullptr && is(pitcher_button)) {
+        if (!block.is_pitcher && !game->use_dh) {
+            message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
+            return;
+        }
+        if (game->not_started) {
+            s.starter = player;
+        } else {
+            game->bring_in_pitcher(player, side, false);
+        }
+        request_refresh_of_view();
+        return;
+    }
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        if (lineup_name_buttons[slot] == nullptr || !is(lineup_name_buttons[slot])) continue;
+        if (game->not_started) {
+            s.order[slot].player = player;
+        } else {
+            int32_t position = s.order[slot].position;
+            if (side == game->batting_side && slot == s.batting_slot) position = 11;  // a pinch hitter
+            for (int32_t base = 0; base < 3; ++base)
+                if (side == game->batting_side && game->runners[base] == s.order[slot].player) position = 12;
+            game->insert_player_lineup(player, side, slot, position);
+        }
+        request_refresh_of_view();
+        return;
+    }
 }
 
 void GAME_PAGE::build_team_stats() {
@@ -617,6 +730,19 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             update_strategy_panel();
             return 0;
         default: break;
+    }
+    if (event >= GS_POSITION && event < GS_POSITION + GAME_LINEUP_SLOTS) {
+        const int32_t slot = event - GS_POSITION;
+        auto* box = dynamic_cast<WM_LIST_BOX*>(object);
+        const int32_t position = box != nullptr ? static_cast<int32_t>(box->selected_value) : static_cast<int32_t>(value);
+        GAME_SIDE& s = game->sides[lineup_team];
+        if (!s.human_substitutions) return 0;
+        if (game->not_started) {
+            s.order[slot].position = static_cast<uint8_t>(position);
+        } else {
+            game->change_lineup_defense(lineup_team, slot, position);
+        }
+        return WM_RESULT_RECREATE_AREA;
     }
     if (event > GS_QUICK_PLAY_TO && event <= GS_QUICK_PLAY_TO + 9) return quick_play(event);
     if (pitching_order_code(event) != 0 || batting_order_code(event) != 0) return give_order(event);

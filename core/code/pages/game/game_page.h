@@ -100,11 +100,25 @@ public:
     WM_CHECK_BOX* recap_news_box = nullptr;
     std::string last_message;  // the last message box's text (the tests read it)
     WM_BUTTON* designated_hitter_menu = nullptr;
+    // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,
+    // the bench and bullpen names (drag sources) and the bullpen's status texts.
+    int32_t lineup_team = 0;
+    WM_BUTTON* lineup_name_buttons[GAME_LINEUP_SLOTS] = {};
+    WM_BUTTON* position_boxes[GAME_LINEUP_SLOTS] = {};
+    WM_SCRIPT* lineup_numbers[GAME_LINEUP_SLOTS] = {};
+    WM_BUTTON* pitcher_button = nullptr;
+    std::vector<WM_BUTTON*> bench_buttons;
+    std::vector<WM_SCRIPT*> bullpen_status;
     TEXT_BOX_BASE* typed_delay = nullptr;
     // The spoken commentary's voice (none when it is off or the speech program is missing).
     SPEECH_HOLDER speech;
 
+    // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
+    // pinch runner or defensive substitute on a batting-order slot.
+    void drop_player(int16_t player, WM_SCREEN_OBJECT* under);
+
 private:
+    void request_refresh_of_view();
     int32_t switch_to(int32_t mode);
     int32_t start_game();
     int32_t close_screen(bool store);

@@ -111,6 +111,24 @@ const char* pitcher_comment(int32_t level) {
     return comments[std::clamp(level, 0, 6)];
 }
 
+const char* warmup_status(int32_t counter) {
+    if (counter < 5) return "Cold";
+    if (counter < 15) return "Warming up";
+    return "Ready";
+}
+
+std::string lineup_number_cell(const GAME& game, int32_t side, int32_t slot) {
+    const GAME_SIDE& s = game.sides[side];
+    const std::string number = std::to_string(slot + 1);
+    if (game.not_started || (side == game.batting_side && slot == s.batting_slot)) return number;
+    static const char* const bases[] = {"1st", "2nd", "3rd"};
+    const int16_t player = s.order[slot].player;
+    if (side == game.batting_side && player != NO_GAME_PLAYER)
+        for (int32_t base = 0; base < 3; ++base)
+            if (game.runners[base] == player) return bases[base];
+    return number;
+}
+
 int32_t first_inning_column(int32_t innings_played) { return innings_played > 9 ? innings_played - 8 : 1; }
 
 std::string inning_cell(const GAME& game, int32_t side, int32_t inning) {

@@ -64,6 +64,7 @@ enum GAME_SCREEN_EVENT : int32_t {
     GS_RECAP_HEADLINE = 219,
     GS_RECAP_AS_NEWS = 250,
     GS_PAUSE = 301,
+    GS_POSITION = 100,  // + the batting-order slot
     GS_CONTINUE_HINT = 300,
 };
 
@@ -89,6 +90,13 @@ int32_t batting_order_code(int32_t event);
 // --- The mound visit -----------------------------------------------------------------------------------------
 // The pitcher's answer for his tiredness level 0..6 (GAME::get_pitcher_tiredness).
 const char* pitcher_comment(int32_t level);
+
+// --- The lineup view ----------------------------------------------------------------------------------------
+// A bullpen pitcher's status from his warm-up counter: below 5 "Cold", up to 14 "Warming up", then "Ready".
+const char* warmup_status(int32_t counter);
+// The "#" cell of a batting-order slot: "1st" .. "3rd" for a runner whose slot is not the one up, else the
+// slot's number.
+std::string lineup_number_cell(const GAME& game, int32_t side, int32_t slot);
 
 // --- The scoreboard ----------------------------------------------------------------------------------------
 // The first inning column the line score shows: innings 1..9 until the 10th, then the last nine.

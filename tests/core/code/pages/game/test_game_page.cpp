@@ -599,3 +599,145 @@ TEST_F(GAME_PAGE_TEST, SpokenCommentaryReadsTheShownLinesAndIsSilentWithoutTheSp
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameScreenLineupRules, TheWarmUpCounterReadsColdWarmingUpAndReady) {
+    const std::pair<int32_t, const char*> cases[] = {{0, "Cold"}, {4, "Cold"}, {5, "Warming up"},
+                                                     {14, "Warming up"}, {15, "Ready"}, {20, "Ready"}};
+    for (const auto& [counter, status] : cases) EXPECT_STREQ(warmup_status(counter), status) << counter;
+}
+
+class GAME_LINEUP_TEST : public GAME_PAGE_TEST {
+protected:
+    void drag(WM_SCREEN_OBJECT& from, WM_SCREEN_OBJECT& onto) {
+        const int32_t x = from.x + from.width / 2;
+        const int32_t y = from.y + from.height / 2;
+        const int32_t tx = onto.x + onto.width / 2;
+        const int32_t ty = onto.y + onto.height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().press();
+        frame();
+        harness.window().move((x + tx) / 2, (y + ty) / 2);
+        frame();
+        harness.window().move(tx, ty);
+        frame();
+        harness.window().release();
+        frame(3);
+    }
+    void show_tab(int32_t mode) {
+        page()->frame->selected_id = mode;
+        act(page()->handle(page()->frame, 0, 0));
+        ASSERT_EQ(page()->screen_mode, mode);
+    }
+    // Steps the broadcast view until the user's side is in the field and its pitching order is due.
+    void to_the_users_pitching_stop() {
+        for (int32_t i = 0; i < 3000; ++i) {
+            if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+            if (page()->state.step_phase == 4 && !page()->state.play_in_progress) harness.window().tap_key(VK_SPACE);
+            frame();
+            if (page()->state.step_phase == 3 && !page()->state.play_in_progress &&
+                !page()->state.waiting_for_continue &&
+                page()->game->sides[page()->game->fielding_side].human_defense_calls)
+                return;
+        }
+    }
+};
+
+TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    to_the_users_pitching_stop();
+    ASSERT_EQ(page()->state.step_phase, 3);
+    GAME& game = *page()->game;
+    const int32_t own = game.fielding_side;
+    const int32_t other = 1 - own;
+    // The "#" column: a runner on second reads "2nd" unless his slot is up.
+    GAME_SIDE& batting = game.sides[other];
+    const int16_t runners_before[3] = {game.runners[0], game.runners[1], game.runners[2]};
+    const int16_t slot_up = batting.batting_slot;
+    const int32_t runner_slot = (slot_up + 3) % GAME_LINEUP_SLOTS;
+    game.runners[1] = batting.order[runner_slot].player;
+    EXPECT_EQ(lineup_number_cell(game, other, runner_slot), "2nd");
+    batting.batting_slot = static_cast<int16_t>(runner_slot);
+    EXPECT_EQ(lineup_number_cell(game, other, runner_slot), std::to_string(runner_slot + 1));
+    batting.batting_slot = slot_up;
+    for (int32_t base = 0; base < 3; ++base) game.runners[base] = runners_before[base];
+    // The side the user does not run: every position box disabled.
+    show_tab(GAME_MODE_VISITORS + other);
+    for (WM_BUTTON* position : page()->position_boxes) {
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->enabled, 0);
+    }
+    // His own side: a position box moves the player in the game's defence.
+    show_tab(GAME_MODE_VISITORS + own);
+    GAME_SIDE& fielding = page()->game->sides[own];
+    int32_t slot = 0;
+    while (slot < GAME_LINEUP_SLOTS && (fielding.order[slot].position < GP_CATCHER || fielding.order[slot].position > GP_RIGHT_FIELD))
+        ++slot;
+    ASSERT_LT(slot, GAME_LINEUP_SLOTS);
+    const int16_t moved = fielding.order[slot].player;
+    const int32_t from = fielding.order[slot].position;
+    const int32_t to = from == GP_LEFT_FIELD ? GP_RIGHT_FIELD : GP_LEFT_FIELD;
+    auto* box = dynamic_cast<WM_LIST_BOX*>(page()->position_boxes[slot]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->enabled, 0);
+    box->select_value(to, false);
+    frame(3);
+    EXPECT_EQ(page()->game->sides[own].fielders[to], moved);
+    EXPECT_EQ(page()->game->sides[own].order[slot].position, to);
+    // A position player dropped on the pitcher's row without the designated hitter is refused with a hint.
+    WM_BUTTON* bench_hitter = nullptr;
+    WM_BUTTON* reliever = nullptr;
+    for (WM_BUTTON* name : page()->bench_buttons) {
+        const std::string caption = name->get_text();
+        if (caption.rfind("P ", 0) == 0) {
+            if (reliever == nullptr) reliever = name;
+        } else if (bench_hitter == nullptr) {
+            bench_hitter = name;
+        }
+    }
+    ASSERT_NE(reliever, nullptr);
+    if (bench_hitter != nullptr && !page()->game->use_dh) {
+        drag(*bench_hitter, *page()->pitcher_button);
+        EXPECT_EQ(page()->last_message, "Please drag & drop the pinch hitter to the lineup instead!");
+        if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
+            wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+    }
+    // An injured reliever is refused; a fit one dropped on the pitcher's row makes the pitching change.
+    const int16_t reliever_index = static_cast<int16_t>(reliever->drag_value1);
+    PLAYER& relief = *page()->game->player_of(reliever_index);
+    const uint8_t was_injured = relief.injury_is_injured;
+    relief.injury_is_injured = 1;
+    relief.injury_dtd_injury = 0;
+    drag(*reliever, *page()->pitcher_button);
+    EXPECT_NE(page()->game->sides[own].fielders[GP_PITCHER], reliever_index);
+    EXPECT_NE(page()->last_message.find("is injured"), std::string::npos);
+    if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
+        wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+    relief.injury_is_injured = was_injured;
+    WM_BUTTON* fit = nullptr;
+    for (WM_BUTTON* name : page()->bench_buttons)
+        if (name->drag_value1 == reliever_index) fit = name;
+    ASSERT_NE(fit, nullptr);
+    const GAME_WATCH* watch = commentary_presentation().watch(*page()->game);
+    ASSERT_NE(watch, nullptr);
+    const size_t lines_before = watch->commentary.size();
+    drag(*fit, *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], reliever_index);
+    // Back on the broadcast view the next play's lines announce him: "SUBSTITUTION...", "Now pitching for ".
+    show_tab(GAME_MODE_BROADCAST);
+    for (int32_t i = 0; i < 200 && !page()->state.waiting_for_continue; ++i) {
+        if (page()->state.step_phase == 3 && !page()->state.play_in_progress) harness.window().type_text("1");
+        frame();
+    }
+    std::string shown;
+    for (size_t i = lines_before; i < watch->commentary.size(); ++i) shown += watch->commentary[i].text + "\n";
+    // (Before the first pitch the introductions come first.)
+    EXPECT_NE(shown.find("SUBSTITUTION...\nNow pitching for "), std::string::npos) << shown;
+    play_out_and_leave();
+}
+
+}  // namespace
