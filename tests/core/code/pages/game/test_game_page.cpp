@@ -392,6 +392,25 @@ TEST_F(GAME_PAGE_TEST, AGamePlayedToItsEndIsStoredWhenLeft) {
     const std::string body = recaps[0]->body.c_str();
     EXPECT_NE(body.find(":player#" + std::to_string(named.id) + ">"), std::string::npos) << body;
     EXPECT_NE(body.find(":team#"), std::string::npos) << body;
+    // Saved and loaded again, the result is still there.
+    const uint8_t runs_away = scheduled->runs0;
+    const uint8_t runs_home = scheduled->runs1;
+    ASSERT_TRUE(gs_game_database->save_database(false));
+    {
+        DATABASE loaded((std::string(gs_game_database->get_game_name().c_str()) + ".lg").c_str());
+        DATABASE* saved = gs_game_database;
+        gs_game_database = &loaded;
+        const bool read = loaded.load_database(true);
+        const SCHEDULED_GAME* again =
+            read ? loaded.world->scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1) : nullptr;
+        const bool kept = again != nullptr && again->game_id == game_id && again->played == 1 &&
+                          again->runs0 == runs_away && again->runs1 == runs_home;
+        loaded.loaded = 0;
+        loaded.free_database();
+        gs_game_database = saved;
+        EXPECT_TRUE(read);
+        EXPECT_TRUE(kept);
+    }
     // The next day does not play it again.
     const int32_t runs = scheduled->runs0 + scheduled->runs1;
     game_world()->next_day();
