@@ -123,6 +123,10 @@ bool GAME_PAGE::user_pitches() const {
     return game != nullptr && game->sides[game->fielding_side].human_defense_calls != 0;
 }
 
+bool GAME_PAGE::fielding_alignment_by_user() const {
+    return game != nullptr && game->sides[game->fielding_side].human_alignment != 0;
+}
+
 bool GAME_PAGE::user_bats() const {
     return game != nullptr && game->sides[game->batting_side].human_offense_calls != 0;
 }
@@ -160,6 +164,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     strategy_buttons.clear();
     quick_play_buttons.clear();
     at_bat_button = leave_button = continue_hint = nullptr;
+    mode_button = infield_list = outfield_list = nullptr;
     scoreboard_rows[0] = scoreboard_rows[1] = scoreboard_header = nullptr;
     count_label = bases_label = pitcher_label = batter_label = pbp_box = nullptr;
     pbp_rows.clear();
@@ -492,6 +497,27 @@ void GAME_PAGE::build_broadcast() {
             order->hide();
             strategy_buttons.push_back(order);
         }
+        // The alignment lists (shown at the pitching stop) and the switch of pitch-by-pitch and one-pitch mode.
+        const auto alignment_list = [&](int32_t event, int32_t x, const std::vector<const char*>& items,
+                                        int32_t chosen) {
+            auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                         get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                         &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), x, 254, x + 149, 273,
+                                         page_handle_callback, event, 0);
+            holder.add_child(list, true);
+            for (size_t i = 0; i < items.size(); ++i) list->add_item(items[i], static_cast<intptr_t>(i + 1), false);
+            list->select_value(chosen, true);
+            list->hide();
+            return list;
+        };
+        infield_list = alignment_list(GS_INFIELD, 312,
+                                      {"Infield Normal", "Infield In", "Corners In", "Third Baseman In",
+                                       "First Baseman In", "Guard Lines", "Shift Left", "Shift Right"},
+                                      game->infield_alignment);
+        outfield_list = alignment_list(GS_OUTFIELD, 480, {"Outfield Normal", "Outfield In", "Outfield Deep"},
+                                       game->outfield_alignment);
+        mode_button = button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, 312, ch - 30, 312 + 240, ch - 8,
+                             game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
         // The play-by-play box.
         const int32_t px = 648;
         pbp_box = label(holder, "BOX_STATS", px, 94, cw - 1, ch - 1, "");
@@ -624,6 +650,15 @@ void GAME_PAGE::update_strategy_panel() {
     if (state.step_phase == 3 && user_pitches()) stop = ORDER_STOP_PITCHING;
     else if (state.step_phase == 4 && user_bats()) stop = ORDER_STOP_BATTING;
     else if (state.step_phase == 5 && !user_pitches() && !user_bats() && !continuing) stop = ORDER_STOP_PITCH;
+    if (infield_list != nullptr && outfield_list != nullptr) {
+        if (stop == ORDER_STOP_PITCHING && fielding_alignment_by_user()) {
+            infield_list->show();
+            outfield_list->show();
+        } else {
+            infield_list->hide();
+            outfield_list->hide();
+        }
+    }
     const std::vector<GAME_ORDER> orders = offered_orders(stop, situation);
     for (size_t i = 0; i < orders.size() && i < strategy_buttons.size(); ++i) {
         strategy_buttons[i]->set_text(orders[i].caption.c_str());
@@ -725,6 +760,20 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             update_strategy_panel();
             return 0;
         }
+        case GS_INFIELD:
+        case GS_OUTFIELD: {
+            auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+            const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : static_cast<int32_t>(value);
+            if (event == GS_INFIELD && chosen >= INFIELD_NORMAL && chosen <= INFIELD_SHIFT_RIGHT)
+                game->infield_alignment = chosen;
+            if (event == GS_OUTFIELD && chosen >= OUTFIELD_NORMAL && chosen <= OUTFIELD_DEEP)
+                game->outfield_alignment = chosen;
+            return 0;
+        }
+        case GS_MODE_SWITCH:
+            game->keep_play_calls = game->keep_play_calls ? 0 : 1;
+            local_user().one_pitch_mode_default = game->keep_play_calls;
+            return WM_RESULT_RECREATE_AREA;
         case GS_CONTINUE:
             continuing = true;
             update_strategy_panel();

@@ -83,6 +83,9 @@ public:
     PANEL_FRAME* frame = nullptr;
     std::vector<WM_BUTTON*> strategy_buttons;  // ten; captions and events set by the panel
     WM_BUTTON* at_bat_button = nullptr;
+    WM_BUTTON* mode_button = nullptr;
+    WM_BUTTON* infield_list = nullptr;
+    WM_BUTTON* outfield_list = nullptr;
     WM_BUTTON* leave_button = nullptr;
     std::vector<WM_BUTTON*> quick_play_buttons;
     WM_SCRIPT* scoreboard_rows[2] = {};
@@ -131,6 +134,7 @@ private:
     void message(const char* title, const std::string& text);
     bool user_pitches() const;
     bool user_bats() const;
+    bool fielding_alignment_by_user() const;
     size_t commentary_count() const;
     const std::string& commentary_line(size_t index) const;
 

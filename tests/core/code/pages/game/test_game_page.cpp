@@ -466,10 +466,12 @@ TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
 }
 
 TEST_F(GAME_PAGE_TEST, KeysGiveTheOfferedOrdersAndAPitchingOrderReachesTheGame) {
+    // Pitch-by-pitch mode: each order is for the next pitch.
+    local_user().one_pitch_mode_default = 0;
     ASSERT_NE(open_from_day_cell(), nullptr);
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
-    page()->game->keep_play_calls = 0;
+    ASSERT_EQ(page()->game->keep_play_calls, 0);
     // Step until the user's side is in the field and the pitching order is due.
     for (int32_t i = 0; i < 3000; ++i) {
         if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
@@ -486,10 +488,59 @@ TEST_F(GAME_PAGE_TEST, KeysGiveTheOfferedOrdersAndAPitchingOrderReachesTheGame) 
     harness.window().type_text("0");
     frame();
     EXPECT_EQ(page()->state.step_phase, 3);
+    // The alignment lists show at the pitching stop and set the game's alignment.
+    ASSERT_NE(page()->infield_list, nullptr);
+    EXPECT_NE(page()->infield_list->visible, 0);
+    static_cast<WM_LIST_BOX*>(page()->infield_list)->select_value(INFIELD_IN, false);
+    static_cast<WM_LIST_BOX*>(page()->outfield_list)->select_value(OUTFIELD_DEEP, false);
+    frame();
+    EXPECT_EQ(page()->game->infield_alignment, INFIELD_IN);
+    EXPECT_EQ(page()->game->outfield_alignment, OUTFIELD_DEEP);
+    // "Visit Mound" is the last order: the pitcher answers by his tiredness, and the order goes.
+    std::vector<std::string> offered;
+    for (WM_BUTTON* order : page()->strategy_buttons)
+        if (order->visible) offered.push_back(order->get_text());
+    ASSERT_FALSE(offered.empty());
+    ASSERT_NE(offered.back().find("Visit Mound"), std::string::npos);
+    const std::string key = offered.back().substr(0, offered.back().find(' '));
+    const int32_t level = page()->game->get_pitcher_tiredness();
+    harness.window().type_text(key == "10" ? "0" : key.c_str());
+    frame();
+    EXPECT_EQ(page()->last_message, pitcher_comment(level));
+    EXPECT_NE(page()->game->sides[page()->game->fielding_side].mound_visit_made, 0);
+    if (WM_SCREEN_OBJECT* box = wm_newest_visible_top_level()) wm_area(WM_AREA_GAME)->remove_top_level_object(box, true);
+    for (WM_BUTTON* order : page()->strategy_buttons) {
+        if (order->visible) {
+            EXPECT_EQ(std::string(order->get_text()).find("Visit Mound"), std::string::npos);
+        }
+    }
+    // The mode switch holds orders for the whole at-bat from now on, in this game and the next.
+    ASSERT_NE(page()->mode_button, nullptr);
+    EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to one-pitch mode");
+    click(*page()->mode_button);
+    frame(2);
+    EXPECT_EQ(page()->game->keep_play_calls, 1);
+    EXPECT_EQ(local_user().one_pitch_mode_default, 1);
+    EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to pitch-by-pitch mode");
+    click(*page()->mode_button);
+    frame(2);
+    EXPECT_EQ(page()->game->keep_play_calls, 0);
+    // While a play's lines are shown, tabs and orders wait; the settings still work.
+    page()->state.play_in_progress = true;
+    page()->frame->selected_id = GAME_MODE_OPTIONS;
+    EXPECT_EQ(page()->handle(page()->frame, 0, 0), 0);
+    EXPECT_EQ(page()->handle(page()->strategy_buttons[1], 12, 0), 0);
+    EXPECT_EQ(page()->state.step_phase, 3);
+    EXPECT_EQ(page()->handle(nullptr, GS_SPEED, 1), WM_RESULT_RECREATE_AREA);
+    EXPECT_EQ(local_user().pbp_speed, 1);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    page()->state.play_in_progress = false;
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
     harness.window().type_text("22");
     frame();
     EXPECT_EQ(page()->game->defense_call, DEFENSE_PITCH_AROUND);
     EXPECT_EQ(page()->state.step_phase, 4);
+
     play_out_and_leave();
 }
 
