@@ -613,8 +613,23 @@ void GAME_PAGE::update_scoreboard() {
     count_label->set_text((half + format_ordinal(innings) + "   B: " + std::to_string(game->balls) +
                            "  S: " + std::to_string(game->strikes) + "  O: " + std::to_string(game->outs))
                               .c_str());
-    pitcher_label->set_text(("Pitching: " + player_name(*game, game->pitcher)).c_str());
-    batter_label->set_text(("At Bat: " + player_name(*game, game->batter)).c_str());
+    const PLAYER* pitching = game->player_of(game->pitcher);
+    const PLAYER* batting_now = game->player_of(game->batter);
+    const int32_t throws = pitching != nullptr ? pitching->throws : 1;
+    std::string pitcher_text = "Pitching: " + player_name(*game, game->pitcher);
+    if (pitching != nullptr) {
+        const GAME_PLAYER& block = game->players[game->pitcher];
+        pitcher_text += std::string(" (") + pitcher_hand_text(throws) + ")  ERA " +
+                        era_text(block.pitching.er, block.pitching.ip * 3 + block.pitching.ipf) + "  P " + std::to_string(block.pitches_thrown);
+    }
+    pitcher_label->set_text(pitcher_text.c_str());
+    std::string batter_text = "At Bat: " + player_name(*game, game->batter);
+    if (batting_now != nullptr) {
+        const GAME_PLAYER& block = game->players[game->batter];
+        batter_text += std::string(" (") + batter_hand_text(batting_now->bats, throws) + ")  " +
+                       std::to_string(block.batting.h) + "-" + std::to_string(block.batting.ab);
+    }
+    batter_label->set_text(batter_text.c_str());
     std::string bases = "Bases:";
     static const char* const base_names[] = {" 1st", " 2nd", " 3rd"};
     for (int32_t base = 0; base < 3; ++base)

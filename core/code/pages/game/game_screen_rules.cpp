@@ -143,6 +143,27 @@ std::string inning_cell(const GAME& game, int32_t side, int32_t inning) {
     return std::to_string(scheduled->line_score[side][inning - 1]);
 }
 
+const char* batter_hand_text(int32_t bats, int32_t pitcher_throws) {
+    if (bats == 3) return pitcher_throws == 2 ? "RHB" : "LHB";
+    return bats == 2 ? "LHB" : "RHB";
+}
+
+const char* pitcher_hand_text(int32_t throws) { return throws == 2 ? "LHP" : "RHP"; }
+
+std::string era_text(int32_t earned_runs, int32_t outs) {
+    if (outs <= 0) return earned_runs > 0 ? "INF" : "0.00";
+    const int64_t hundredths = (static_cast<int64_t>(earned_runs) * 27 * 100 + outs / 2) / outs;
+    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(hundredths / 100) + "." + cents;
+}
+
+std::string rate_text(int32_t part, int32_t whole) {
+    if (whole <= 0) return ".000";
+    const int64_t thousandths = (static_cast<int64_t>(part) * 1000 + whole / 2) / whole;
+    const std::string digits = std::to_string(1000 + thousandths % 1000).substr(1);
+    return (thousandths >= 1000 ? std::to_string(thousandths / 1000) : std::string()) + "." + digits;
+}
+
 std::string lineup_fault(const GAME& game, int32_t side) {
     const GAME_SIDE& s = game.sides[side];
     const std::string team = s.team != nullptr ? s.team->name.c_str() : "";

@@ -106,6 +106,17 @@ int32_t first_inning_column(int32_t innings_played);
 // hold (beyond 40) are empty.
 std::string inning_cell(const GAME& game, int32_t side, int32_t inning);
 
+// --- The batter and pitcher panels -------------------------------------------------------------------------
+// How the batter stands against the pitcher: "RHB" or "LHB" (a switch hitter bats from the side away from
+// the pitcher's arm). bats: 1 right, 2 left, 3 switch; throws: 1 right, 2 left.
+const char* batter_hand_text(int32_t bats, int32_t pitcher_throws);
+// "RHP" or "LHP" by the pitcher's arm.
+const char* pitcher_hand_text(int32_t throws);
+// An earned run average with two decimals ("0.00", "4.50"); a batting rate with three and no leading zero
+// (".000", ".333", "1.000").
+std::string era_text(int32_t earned_runs, int32_t outs);
+std::string rate_text(int32_t part, int32_t whole);
+
 // --- Before the first pitch --------------------------------------------------------------------------------
 // The first fault of a side's lineup in the order the screen checks them (no fit starting pitcher, an injured
 // or unknown player, a player twice, a position missing), as the message shown; "" when the side may start.

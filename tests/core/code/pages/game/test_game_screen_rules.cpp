@@ -133,3 +133,26 @@ TEST(GameScreenRules, AMoundVisitAnswersByThePitchersTiredness) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameScreenRules, ThePanelsNameHandsAndRates) {
+    struct HAND {
+        int32_t bats, throws;
+        const char* text;
+    };
+    // A switch hitter bats left against a right-hander and right against a left-hander.
+    const HAND hands[] = {{1, 1, "RHB"}, {2, 1, "LHB"}, {3, 1, "LHB"}, {3, 2, "RHB"}, {2, 2, "LHB"}};
+    for (const HAND& h : hands) EXPECT_STREQ(batter_hand_text(h.bats, h.throws), h.text) << h.bats << "/" << h.throws;
+    EXPECT_STREQ(pitcher_hand_text(2), "LHP");
+    EXPECT_STREQ(pitcher_hand_text(1), "RHP");
+    struct RATE {
+        std::string shown, wanted;
+    };
+    const RATE rates[] = {{era_text(0, 0), "0.00"}, {era_text(0, 27), "0.00"}, {era_text(3, 18), "4.50"},
+                          {era_text(1, 1), "27.00"}, {rate_text(0, 0), ".000"}, {rate_text(1, 3), ".333"},
+                          {rate_text(4, 4), "1.000"}, {rate_text(2, 3), ".667"}};
+    for (const RATE& r : rates) EXPECT_EQ(r.shown, r.wanted);
+}
+
+}  // namespace
