@@ -811,3 +811,35 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GAME_PAGE_TEST, EveryViewFindsItsSkinNames) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    clear_skin_misses();
+    const auto visit = [&](int32_t mode) {
+        page()->frame->selected_id = mode;
+        act(page()->handle(page()->frame, 0, 0));
+        EXPECT_EQ(page()->screen_mode, mode);
+    };
+    for (const int32_t mode : {GAME_MODE_TEAM_STATS, GAME_MODE_VISITORS, GAME_MODE_HOME, GAME_MODE_OPTIONS}) visit(mode);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (const int32_t mode : {GAME_MODE_WEBCAST, GAME_MODE_WIDGETS, GAME_MODE_NETWORK, GAME_MODE_VISITORS, GAME_MODE_HOME,
+                               GAME_MODE_OPTIONS, GAME_MODE_BOX_SCORE, GAME_MODE_GAME_LOG, GAME_MODE_BROADCAST})
+        visit(mode);
+    quick_play_whole_game();
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_BOX_SCORE);
+    click(*game_button("Write Recap"));
+    frame(2);
+    ASSERT_NE(page()->recap_text, nullptr);
+    std::vector<std::string> misses;
+    for (int32_t i = 0; i < get_skin_miss_count(); ++i) misses.push_back(get_skin_miss(i));
+    EXPECT_TRUE(misses.empty()) << ::testing::PrintToString(misses);
+    WM_BUTTON* leave = game_button("LEAVE GAME");
+    ASSERT_NE(leave, nullptr);
+    click(*leave);
+    frame(3);
+}
+
+}  // namespace
