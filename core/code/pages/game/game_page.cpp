@@ -396,14 +396,48 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
 
 void GAME_PAGE::build_team_stats() {
     WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    struct RANKED {
+        const char* caption;
+        int32_t code;
+        int32_t decimals;
+    };
+    static const RANKED batting[] = {
+        {"Batting Average", 526, 3}, {"On-Base Percentage", 527, 3}, {"Slugging Percentage", 528, 3},
+        {"On-Base + Slugging", 533, 3}, {"Runs Scored", 515, 0}, {"Hits", 505, 0}, {"Extra-Base Hits", 524, 0},
+        {"Home Runs", 511, 0}, {"Bases-On-Balls", 516, 0}, {"Strikeouts", 506, 0}, {"Stolen Bases", 512, 0}};
+    static const RANKED pitching[] = {
+        {"Earned Run Average ", 634, 2}, {"Starters' ERA", 636, 2}, {"Bullpen ERA", 635, 2},
+        {"Runs Allowed", 622, 0}, {"Hits Allowed", 615, 0}, {"Opponents AVG", 637, 3}, {"BABIP", 641, 3},
+        {"Home Runs Allowed", 619, 0}, {"Bases-On-Balls", 624, 0}, {"Strikeouts", 625, 0},
+        {"Defensive Efficiency", 718, 3}};
+    const int32_t column = (frame->get_centre_width() - 12) / 2;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         TEAM* team = game->sides[side].team;
-        if (team == nullptr) continue;
-        const int32_t pct = team->get_last_win_pct_x1000();
-        std::string digits = std::to_string(1000 + std::clamp(pct, 0, 999)).substr(1);
-        const std::string text = team_name(*game, side) + ": winning percentage " +
-                                 (pct >= 1000 ? std::string("1.000") : "." + digits);
-        label(holder, "DEFAULT", 8, 4 + side * 20, 500, 22 + side * 20, text);
+        if (team == nullptr || gs_game_database == nullptr) continue;
+        const LEAGUE* league = gs_game_database->get_league(team->league_id);
+        const int32_t x = 4 + side * (column + 4);
+        label(holder, "DEFAULT", x, 2, x + column, 20, team_name(*game, side) + " Statistics");
+        if (league == nullptr) continue;
+        const SUB_LEAGUE* sub = league->get_sub_league(team->sub_league_id);
+        const std::string sub_name = sub != nullptr ? sub->name.c_str() : "";
+        int32_t y = 24;
+        const auto lines = [&](const char* header, const RANKED* rows, size_t count) {
+            label(holder, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, header);
+            y += 16;
+            for (size_t i = 0; i < count; ++i) {
+                PTRARRAY teams;
+                league->sort_teams_by_stat(teams, rows[i].code, team->sub_league_id);
+                bool tied = false;
+                const int32_t rank = league->get_team_stat_rank(teams, team->team_id, rows[i].code, tied);
+                teams.remove_all();
+                label(holder, "VERDANA_BLACK", x, y, x + column / 2, y + 15, rows[i].caption);
+                label(holder, "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
+                      ranking_text(ranking_figure(team->sort_value, rows[i].decimals), rank, tied, sub_name));
+                y += 16;
+            }
+        };
+        lines("Team Batting Stats & Rankings", batting, std::size(batting));
+        lines("Team Pitching Stats & Rankings", pitching, std::size(pitching));
     }
 }
 

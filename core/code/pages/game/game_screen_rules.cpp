@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/number_texts.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 
@@ -162,6 +164,21 @@ std::string rate_text(int32_t part, int32_t whole) {
     const int64_t thousandths = (static_cast<int64_t>(part) * 1000 + whole / 2) / whole;
     const std::string digits = std::to_string(1000 + thousandths % 1000).substr(1);
     return (thousandths >= 1000 ? std::to_string(thousandths / 1000) : std::string()) + "." + digits;
+}
+
+std::string ranking_text(const std::string& figure, int32_t rank, bool tied, const std::string& sub_league) {
+    std::string text = figure + " - " + (tied ? " tied " : "") + format_ordinal(rank) + " ";
+    if (!sub_league.empty()) text += " in " + sub_league;
+    return text;
+}
+
+std::string ranking_figure(double value, int32_t decimals) {
+    if (decimals <= 0) return std::to_string(static_cast<int64_t>(value));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (decimals == 3 && text.rfind("0.", 0) == 0) text.erase(0, 1);
+    return text;
 }
 
 std::string lineup_fault(const GAME& game, int32_t side) {

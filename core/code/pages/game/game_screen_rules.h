@@ -117,6 +117,14 @@ const char* pitcher_hand_text(int32_t throws);
 std::string era_text(int32_t earned_runs, int32_t outs);
 std::string rate_text(int32_t part, int32_t whole);
 
+// --- Team Stats ------------------------------------------------------------------------------------------
+// A ranking line's value: the figure, " - ", " tied " when the rank is shared, the ordinal rank, " " and, with a
+// sub-league name, " in " and the name.
+std::string ranking_text(const std::string& figure, int32_t rank, bool tied, const std::string& sub_league);
+// The figure of a ranking line: decimals 0 truncates toward zero, 2 keeps the leading "0" (0.95), 3 drops it
+// (.525).
+std::string ranking_figure(double value, int32_t decimals);
+
 // --- Before the first pitch --------------------------------------------------------------------------------
 // The first fault of a side's lineup in the order the screen checks them (no fit starting pitcher, an injured
 // or unknown player, a player twice, a position missing), as the message shown; "" when the side may start.

@@ -822,7 +822,10 @@ TEST_F(GAME_PAGE_TEST, EveryViewFindsItsSkinNames) {
         act(page()->handle(page()->frame, 0, 0));
         EXPECT_EQ(page()->screen_mode, mode);
     };
-    for (const int32_t mode : {GAME_MODE_TEAM_STATS, GAME_MODE_VISITORS, GAME_MODE_HOME, GAME_MODE_OPTIONS}) visit(mode);
+    visit(GAME_MODE_TEAM_STATS);
+    EXPECT_TRUE(game_shows("Team Batting Stats & Rankings"));
+    EXPECT_TRUE(game_shows("Batting Average"));
+    for (const int32_t mode : {GAME_MODE_VISITORS, GAME_MODE_HOME, GAME_MODE_OPTIONS}) visit(mode);
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
     for (const int32_t mode : {GAME_MODE_WEBCAST, GAME_MODE_WIDGETS, GAME_MODE_NETWORK, GAME_MODE_VISITORS, GAME_MODE_HOME,

@@ -156,3 +156,20 @@ TEST(GameScreenRules, ThePanelsNameHandsAndRates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameScreenRules, RankingLinesMarkSharedRanks) {
+    EXPECT_EQ(ranking_text(".265", 1, true, "East"), ".265 -  tied 1st  in East");
+    EXPECT_EQ(ranking_text(".265", 4, false, "East"), ".265 - 4th  in East");
+    EXPECT_EQ(ranking_text("12", 2, false, ""), "12 - 2nd ");
+    struct FIGURE {
+        double value;
+        int32_t decimals;
+        const char* text;
+    };
+    const FIGURE figures[] = {{0.525, 3, ".525"}, {1.0, 3, "1.000"}, {0.95, 2, "0.95"}, {12.9, 0, "12"}};
+    for (const FIGURE& f : figures) EXPECT_EQ(ranking_figure(f.value, f.decimals), f.text);
+}
+
+}  // namespace
