@@ -22,7 +22,6 @@
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "news/articles.h"
-#include "pages/entry_page.h"
 #include "pages/game/game_screen_rules.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
@@ -905,9 +904,21 @@ int32_t GAME_PAGE::close_screen(bool store) {
         return 0;
     }
     ending.reset();
+    // The page the user came from and the bars come back, the bars built anew for the result.
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->hide(true, true);
-    show_game_frame();
-    if (WM_SCREEN_AREA* main = wm_area(WM_AREA_MAIN)) main->refresh_requested = 1;
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_MAIN})
+        if (WM_SCREEN_AREA* area = wm_area(index)) {
+            area->show();
+            area->refresh_requested = 1;
+        }
+    if (WM_SCREEN_AREA* lower = wm_area(WM_AREA_LOWER)) {
+        if (local_user().icon_bar == 2) {
+            lower->hide(true, true);
+        } else {
+            lower->show();
+            lower->refresh_requested = 1;
+        }
+    }
     return WM_RESULT_RECREATE_ALL;
 }
 
