@@ -13,6 +13,7 @@
 #include "database/database.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
+#include "framework/page_factory.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -843,6 +844,32 @@ TEST_F(GAME_PAGE_TEST, EveryViewFindsItsSkinNames) {
     ASSERT_NE(leave, nullptr);
     click(*leave);
     frame(3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GAME_PAGE_TEST, PlayBallOnTheManagerHomeOpensTheGameAndCancelReturnsThere) {
+    ASSERT_TRUE(open_page(5, 1, 0));
+    wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+    frame(2);
+    WM_BUTTON* play_ball = nullptr;
+    for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_MAIN))
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            if (std::string(button->get_text()) == "PLAY BALL!") play_ball = button;
+    ASSERT_NE(play_ball, nullptr);
+    WM_PAGE_BASE* home = static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN));
+    click(*play_ball);
+    frame(2);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_NE(page()->game, nullptr);
+    EXPECT_EQ(page()->game->scheduled_game, todays_game());
+    EXPECT_EQ(wm_area(WM_AREA_MAIN)->visible, 0);
+    click(*game_button("Cancel Game"));
+    frame(2);
+    EXPECT_TRUE(bars_shown());
+    EXPECT_EQ(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)), home);
 }
 
 }  // namespace
