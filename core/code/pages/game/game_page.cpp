@@ -213,62 +213,66 @@ void GAME_PAGE::build_pre_game() {
     } else if (screen_mode == GAME_MODE_TEAM_STATS) {
         build_team_stats();
     } else {
-        WM_SCREEN_OBJECT& holder = *frame->centre_holder;
-        // Both lineups and starters beside the options.
-        for (int32_t side = 0; side < GAME_SIDES; ++side) {
-            const int32_t x = 8 + side * 260;
-            label(holder, "DEFAULT", x, 4, x + 250, 22, team_name(*game, side));
-            const GAME_SIDE& s = game->sides[side];
-            for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-                const GAME_ORDER_SLOT& entry = s.order[slot];
-                // The pitcher's slot is his until the first pitch puts him in it.
-                const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
-                const std::string text = std::to_string(slot + 1) + ". " +
-                                         get_lineup_position_code(entry.position).c_str() + " " +
-                                         player_name(*game, player);
-                label(holder, "DEFAULT", x, 26 + slot * 18, x + 250, 43 + slot * 18, text);
-            }
-            label(holder, "DEFAULT", x, 196, x + 250, 214, "SP " + player_name(*game, s.starter));
-        }
-        LOCAL_USER& user = local_user();
-        const int32_t ox = 540;
-        std::vector<std::pair<std::string, int32_t>> speeds;
-        for (int32_t speed = 0; speed < PBP_SPEEDS; ++speed) speeds.push_back({pbp_speed_name(speed), speed});
-        option_menu(holder, ox, 4, std::string("PbP Speed: ") + pbp_speed_name(user.pbp_speed), GS_SPEED, speeds);
-        option_menu(holder, ox, 28,
-                    user.pbp_delay_mode == 1 ? "PbP Delay: Per Character" : "PbP Delay: Per Line", GS_DELAY_MODE,
-                    {{"Per Line", 0}, {"Per Character", 1}});
-        option_menu(holder, ox, 52,
-                    user.simulate_world_in_background ? "Simulate World in Background: Yes"
-                                                      : "Simulate World in Background: No",
-                    GS_BACKGROUND,
-                    {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}});
-        for (int32_t side = 0; side < GAME_SIDES; ++side) {
-            const bool human = game->sides[side].human_substitutions != 0;
-            option_menu(holder, ox, 76 + side * 24,
-                        team_name(*game, side) + (human ? ": Manager" : ": Computer AI"), GS_SIDE_CONTROL,
-                        {{"Manager", side * 2 + 1}, {"Computer AI", side * 2}});
-        }
-        label(holder, "DEFAULT", ox, 128, ox + 140, 146, "Delay Millisec.:");
-        typed_delay = new TEXT_BOX_BASE(skin_holder(), ox + 144, 128, ox + 299, 146,
-                                        std::to_string(pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode,
-                                                                         user.pbp_custom_delay))
-                                            .c_str(),
-                                        9, "0123456789", 0, "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
-        holder.add_child(typed_delay, true);
-        typed_delay->enabled = typed_delay_option_enabled(user.pbp_speed) ? 1 : 0;
-        option_menu(holder, ox, 152, user.pbp_box ? "PbP Box: Big" : "PbP Box: Normal", GS_BIG_BOX,
-                    {{"Normal", 0}, {"Big", 1}});
-        option_menu(holder, ox, 176, user.ball_animation ? "Ball Animation: On" : "Ball Animation: Off", GS_BALL_ANIMATION,
-                    {{"Off", 0}, {"On", 1}});
-        const SCHEDULED_GAME* played = game->scheduled_game;
-        const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
-        option_menu(holder, ox, 200, game->use_dh ? "Designated Hitter: Yes" : "Designated Hitter: No",
-                    GS_DESIGNATED_HITTER, {{"No", 0}, {"Yes", 1}});
-        designated_hitter_menu = dynamic_cast<WM_BUTTON*>(holder.get_children().back());
-        if (designated_hitter_menu != nullptr)
-            designated_hitter_menu->set_enabled(designated_hitter_option_enabled(!game->not_started, exhibition, manager_is_commissioner()));
+        build_options();
     }
+}
+
+void GAME_PAGE::build_options() {
+    WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    // Both lineups and starters beside the options.
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const int32_t x = 8 + side * 260;
+        label(holder, "DEFAULT", x, 4, x + 250, 22, team_name(*game, side));
+        const GAME_SIDE& s = game->sides[side];
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const GAME_ORDER_SLOT& entry = s.order[slot];
+            // The pitcher's slot is his until the first pitch puts him in it.
+            const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
+            const std::string text = std::to_string(slot + 1) + ". " +
+                                     get_lineup_position_code(entry.position).c_str() + " " +
+                                     player_name(*game, player);
+            label(holder, "DEFAULT", x, 26 + slot * 18, x + 250, 43 + slot * 18, text);
+        }
+        label(holder, "DEFAULT", x, 196, x + 250, 214, "SP " + player_name(*game, s.starter));
+    }
+    LOCAL_USER& user = local_user();
+    const int32_t ox = 540;
+    std::vector<std::pair<std::string, int32_t>> speeds;
+    for (int32_t speed = 0; speed < PBP_SPEEDS; ++speed) speeds.push_back({pbp_speed_name(speed), speed});
+    option_menu(holder, ox, 4, std::string("PbP Speed: ") + pbp_speed_name(user.pbp_speed), GS_SPEED, speeds);
+    option_menu(holder, ox, 28,
+                user.pbp_delay_mode == 1 ? "PbP Delay: Per Character" : "PbP Delay: Per Line", GS_DELAY_MODE,
+                {{"Per Line", 0}, {"Per Character", 1}});
+    option_menu(holder, ox, 52,
+                user.simulate_world_in_background ? "Simulate World in Background: Yes"
+                                                  : "Simulate World in Background: No",
+                GS_BACKGROUND,
+                {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}});
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const bool human = game->sides[side].human_substitutions != 0;
+        option_menu(holder, ox, 76 + side * 24,
+                    team_name(*game, side) + (human ? ": Manager" : ": Computer AI"), GS_SIDE_CONTROL,
+                    {{"Manager", side * 2 + 1}, {"Computer AI", side * 2}});
+    }
+    label(holder, "DEFAULT", ox, 128, ox + 140, 146, "Delay Millisec.:");
+    typed_delay = new TEXT_BOX_BASE(skin_holder(), ox + 144, 128, ox + 299, 146,
+                                    std::to_string(pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode,
+                                                                     user.pbp_custom_delay))
+                                        .c_str(),
+                                    9, "0123456789", 0, "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
+    holder.add_child(typed_delay, true);
+    typed_delay->enabled = typed_delay_option_enabled(user.pbp_speed) ? 1 : 0;
+    option_menu(holder, ox, 152, user.pbp_box ? "PbP Box: Big" : "PbP Box: Normal", GS_BIG_BOX,
+                {{"Normal", 0}, {"Big", 1}});
+    option_menu(holder, ox, 176, user.ball_animation ? "Ball Animation: On" : "Ball Animation: Off", GS_BALL_ANIMATION,
+                {{"Off", 0}, {"On", 1}});
+    const SCHEDULED_GAME* played = game->scheduled_game;
+    const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
+    option_menu(holder, ox, 200, game->use_dh ? "Designated Hitter: Yes" : "Designated Hitter: No",
+                GS_DESIGNATED_HITTER, {{"No", 0}, {"Yes", 1}});
+    designated_hitter_menu = dynamic_cast<WM_BUTTON*>(holder.get_children().back());
+    if (designated_hitter_menu != nullptr)
+        designated_hitter_menu->set_enabled(designated_hitter_option_enabled(!game->not_started, exhibition, manager_is_commissioner()));
 }
 
 namespace {
@@ -497,12 +501,16 @@ void GAME_PAGE::build_broadcast() {
     const int32_t ch = frame->get_centre_height();
     if (screen_mode == GAME_MODE_VISITORS || screen_mode == GAME_MODE_HOME) {
         build_lineup(screen_mode - GAME_MODE_VISITORS);
+    } else if (screen_mode == GAME_MODE_OPTIONS) {
+        build_options();
+    } else if (screen_mode == GAME_MODE_GAME_LOG) {
+        // The game log file is written; its page comes with the report pages.
+        if (const GAME_WATCH* watch = commentary_presentation().watch(*game)) write_game_log_file(watch->log, *game);
+        label(holder, "DEFAULT", 8, 8, cw - 8, 28, "The game log page is not available yet.");
     } else if (screen_mode != GAME_MODE_BROADCAST) {
         const char* caption = screen_mode == GAME_MODE_WIDGETS   ? "VIZ Widgets"
                               : screen_mode == GAME_MODE_WEBCAST ? "VIZ Webcast"
-                              : screen_mode == GAME_MODE_NETWORK ? "Network"
-                              : screen_mode == GAME_MODE_GAME_LOG ? "Game Log"
-                                                                  : "Options";
+                                                                 : "Network";
         label(holder, "DEFAULT", 8, 8, cw - 8, 28, std::string(caption) + " is not available yet");
     } else {
         // The scoreboard and count.

@@ -139,6 +139,7 @@ private:
     const std::string& commentary_line(size_t index) const;
 
     void build_pre_game();
+    void build_options();
     void build_broadcast();
     void build_box_score();
     void build_lineup(int32_t side);
