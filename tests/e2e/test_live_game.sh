@@ -60,8 +60,14 @@ probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 # Two orders, each play's lines shown and continued with a click on the play-by-play box.
 click_points "$FIRST_ORDER" "$PLAY_BY_PLAY" "$FIRST_ORDER" "$PLAY_BY_PLAY"
 click_points "$GAME_BUTTON"
-sleep 2
-click_points "$LEAVE_GAME"
+# The rest of the game is played in one frame, which a loaded machine makes long: "LEAVE GAME" is clicked again
+# until the upper bar is back.
+for attempt in 1 2 3 4 5 6; do
+  sleep 3
+  click_points "$LEAVE_GAME"
+  sleep 2
+  game_frame_shows && break
+done
 wait_for_game_frame
 
 # Today's day cell now shows the result: a line of its text in the green of a win or the red of a loss.
