@@ -450,8 +450,25 @@ TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
     harness.clock().advance(5000);
     frame(3);
     EXPECT_TRUE(page()->state.waiting_for_continue);
+    // A click on the play-by-play box's scroll bar (its rightmost 30 pixels) does not continue.
+    ASSERT_NE(page()->pbp_box, nullptr);
+    const int32_t bar_x = page()->pbp_box->x + page()->pbp_box->width - 10;
+    const int32_t bar_y = page()->pbp_box->y + 60;
+    harness.window().move(bar_x, bar_y);
+    frame();
+    harness.window().click(bar_x, bar_y);
+    frame(2);
+    EXPECT_TRUE(page()->state.waiting_for_continue);
     harness.window().tap_key(VK_SPACE);
     frame(2);
+    EXPECT_FALSE(page()->state.waiting_for_continue);
+    // A click elsewhere in the box continues too.
+    for (int32_t i = 0; i < 200 && !page()->state.waiting_for_continue; ++i) {
+        if (page()->state.step_phase == 5 && page()->strategy_buttons[0]->visible) harness.window().type_text("1");
+        frame();
+    }
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    click(*page()->pbp_box);
     EXPECT_FALSE(page()->state.waiting_for_continue);
     // Without the pause a play's last line stays 700 ms.
     local_user().live_game_pauses = 0;
