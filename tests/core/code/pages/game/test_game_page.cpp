@@ -587,25 +587,26 @@ TEST_F(GAME_PAGE_TEST, TheOptionsEnableTheirRowsAndTheDesignatedHitterPreparesTh
     act(page()->handle(nullptr, GS_BIG_BOX, 1));
     EXPECT_EQ(local_user().pbp_box, 1);
     EXPECT_EQ(local_user().ball_animation, 0);
-    // The designated hitter: a regular-season game lets only the commissioner change it before the first pitch.
+    // The designated hitter: a regular-season game lets only the commissioner change it before the first pitch;
+    // the change prepares the game again, so that both lineups cover the positions of the rule.
     HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
-    const bool commissioner = manager.is_commissioner();
-    ASSERT_NE(page()->designated_hitter_menu, nullptr);
-    EXPECT_EQ(page()->designated_hitter_menu->enabled != 0, commissioner);
-    GAME& game = *page()->game;
-    const uint8_t before = game.use_dh;
-    act(page()->handle(nullptr, GS_DESIGNATED_HITTER, before ? 0 : 1));
-    if (commissioner) {
-        EXPECT_NE(page()->game->use_dh, before);
-        // Prepared again: both lineups cover the positions of the rule.
+    const auto rights = manager.rights;
+    for (const bool commissioner : {false, true}) {
+        SCOPED_TRACE(commissioner ? "commissioner" : "manager");
+        manager.set_commissioner_rights(commissioner);
+        act(page()->handle(nullptr, GS_SPEED, local_user().pbp_speed));
+        ASSERT_NE(page()->designated_hitter_menu, nullptr);
+        EXPECT_EQ(page()->designated_hitter_menu->enabled != 0, commissioner);
+        const uint8_t before = page()->game->use_dh;
+        act(page()->handle(nullptr, GS_DESIGNATED_HITTER, before ? 0 : 1));
+        EXPECT_EQ(page()->game->use_dh != before, commissioner);
         for (int32_t side = 0; side < GAME_SIDES; ++side) {
             bool has_dh = false;
             for (const GAME_ORDER_SLOT& slot : page()->game->sides[side].order) has_dh = has_dh || slot.position == 10;
             EXPECT_EQ(has_dh, page()->game->use_dh != 0) << side;
         }
-    } else {
-        EXPECT_EQ(page()->game->use_dh, before);
     }
+    manager.rights = rights;
     EXPECT_TRUE(designated_hitter_option_enabled(false, true, false));
     EXPECT_FALSE(designated_hitter_option_enabled(true, true, true));
     click(*game_button("Cancel Game"));
