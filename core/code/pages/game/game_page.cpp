@@ -661,7 +661,8 @@ void GAME_PAGE::update_scoreboard() {
     if (pitching != nullptr) {
         const GAME_PLAYER& block = game->players[game->pitcher];
         pitcher_text += std::string(" (") + pitcher_hand_text(throws) + ")  ERA " +
-                        era_text(block.pitching.er, block.pitching.ip * 3 + block.pitching.ipf) + "  P " + std::to_string(block.pitches_thrown);
+                        era_text(block.pitching.er, block.pitching.ip * 3 + block.pitching.ipf) + "  P " + std::to_string(block.pitches_thrown) +
+                        "  LP " + last_pitch_text(*game);
     }
     pitcher_label->set_text(pitcher_text.c_str());
     std::string batter_text = "At Bat: " + player_name(*game, game->batter);

@@ -150,6 +150,13 @@ const char* batter_hand_text(int32_t bats, int32_t pitcher_throws) {
     return bats == 2 ? "LHB" : "RHB";
 }
 
+std::string last_pitch_text(const GAME& game) {
+    // The plate appearance's pitches while it lasts, then the last one the game kept.
+    const int32_t speed = !game.pa_pitches.empty() ? game.pa_pitches.back().speed : game.last_pitch_speed;
+    if (speed <= 0) return "";
+    return std::to_string(speed) + " mph";
+}
+
 const char* pitcher_hand_text(int32_t throws) { return throws == 2 ? "LHP" : "RHP"; }
 
 std::string era_text(int32_t earned_runs, int32_t outs) {

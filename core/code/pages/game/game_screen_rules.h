@@ -110,6 +110,8 @@ std::string inning_cell(const GAME& game, int32_t side, int32_t inning);
 // How the batter stands against the pitcher: "RHB" or "LHB" (a switch hitter bats from the side away from
 // the pitcher's arm). bats: 1 right, 2 left, 3 switch; throws: 1 right, 2 left.
 const char* batter_hand_text(int32_t bats, int32_t pitcher_throws);
+// The "LP" cell: the last pitch's speed ("94 mph"); empty before the game's first pitch.
+std::string last_pitch_text(const GAME& game);
 // "RHP" or "LHP" by the pitcher's arm.
 const char* pitcher_hand_text(int32_t throws);
 // An earned run average with two decimals ("0.00", "4.50"); a batting rate with three and no leading zero

@@ -349,8 +349,9 @@ TEST_F(GAME_PAGE_TEST, AGamePlayedToItsEndIsStoredWhenLeft) {
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
-    // Before the 9th inning the quick-play bar offers the innings ahead.
+    // Before the 9th inning the quick-play bar offers the innings ahead; "LP" stays empty without a pitch.
     EXPECT_NE(game_button("9th"), nullptr);
+    EXPECT_EQ(last_pitch_text(*page()->game), "");
     const int32_t game_id = scheduled->game_id;
     quick_play_whole_game();
     ASSERT_NE(page(), nullptr);
@@ -446,6 +447,8 @@ TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
     }
     ASSERT_TRUE(page()->state.waiting_for_continue);
     EXPECT_FALSE(page()->state.play_lines.empty());
+    // After a pitch the "LP" cell holds its speed.
+    EXPECT_NE(last_pitch_text(*page()->game).find(" mph"), std::string::npos);
     // With the pause it waits, whatever the time, until a key.
     harness.clock().advance(5000);
     frame(3);
