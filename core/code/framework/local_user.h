@@ -124,6 +124,12 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     int32_t leader_players = 0;       // the players choice of the leader tabs, 0 to 3
     int32_t leader_position = 0;      // 0 all positions, else a position number
     int32_t vote_sub_league = -1;     // the voting page's sub-league, -1 none chosen yet
+
+    // --- The live game screen (run only) --------------------------------------------------------------
+    uint8_t simulate_world_in_background = 1;  // the day's other games run beside the live one
+    uint8_t one_pitch_mode_default = 1;        // a new game's orders hold for the whole plate appearance
+    int32_t last_game_mode = 0;                // the screen mode of the game screen built last
+    int32_t shown_scout_id = 0;                // -1 the scouting association, 0 not chosen
 };
 LOCAL_USER& local_user();
 // The version byte that follows the byte-order byte of "user.dat".
