@@ -17,6 +17,7 @@
 #include "model/league/league_records.h"
 #include "model/world/scheduled_game.h"
 #include "new_game_page_fixture.h"
+#include "dialogs/template_dialog.h"
 #include "pages/new_game/league_wizard.h"
 #include "wm_date_selector.h"
 
@@ -582,6 +583,56 @@ TEST_F(LeagueWizardTest, TheManagerPageMakesTheManagerTakesHisTeamAndMovesTheSta
     EXPECT_STREQ(local_user().manager_first_name.c_str(), "Ada");
 }
 
+TEST_F(LeagueWizardTest, AddLeagueGivesTheNewLeagueOfARunningWorldItsPlayersParksScheduleAndOwners) {
+    DATABASE& running = running_world();
+    DATABASE* kept = gs_game_database;
+    gs_game_database = &running;
+    open(running);
+    click(*welcome_button("Create Fictional League"));
+    frame(2);
+    const int32_t id = wizard()->league_id;
+    ASSERT_GT(id, 0);
+    next();
+    next();
+    for (int32_t level = 2; level <= 6; ++level) tick(70000 + level, false);
+    next();
+    tick(6030, false);
+    next();
+    next();
+    next();
+    EXPECT_STREQ(wizard()->next_button->get_text(), "ADD LEAGUE");
+    // No manager page when a league is added: the closing text instead.
+    EXPECT_FALSE(has_row(wizard()->content_grid, "First Name"));
+    click(*wizard()->next_button);
+    frame(3);
+    EXPECT_EQ(wizard(), nullptr);
+    // The stand-in world was never started, so it has no league folder for the new clubs' logo files.
+    for (const std::string& error : ui_.errors)
+        if (error.rfind("DATABASE::create_random_team_logo", 0) != 0) ADD_FAILURE() << error;
+    const LEAGUE* made = running.get_league(id);
+    ASSERT_NE(made, nullptr);
+    int32_t teams = 0;
+    for (const TEAM* team : teams_in(running, id)) {
+        if (team->team_id == made->allstar_team_id0 || team->team_id == made->allstar_team_id1) continue;
+        ++teams;
+        EXPECT_GT(team->park_id, 0) << team->name.c_str();
+        EXPECT_NE(team->staff[TEAM_STAFF_OWNER], 0) << team->name.c_str();
+        int32_t players = 0;
+        for (int32_t p = 0; p < running.players.get_count(); ++p) {
+            const auto* player = running.players.get_as<PLAYER>(p);
+            players += player != nullptr && player->team_id == team->team_id ? 1 : 0;
+        }
+        EXPECT_GE(players, made->rules_active_roster_limit) << team->name.c_str();
+    }
+    EXPECT_EQ(teams, 16);
+    int32_t games = 0;
+    for (int32_t i = 0; i < running.world->scheduled_games.get_count(); ++i)
+        if (const auto* game = running.world->scheduled_games.get_as<SCHEDULED_GAME>(i); game != nullptr && game->league_id == id)
+            ++games;
+    EXPECT_GT(games, 0);
+    gs_game_database = kept;
+}
+
 // --- A whole new world ------------------------------------------------------------------------------------
 
 TEST_F(LeagueWizardTest, TheDefaultFictionalRoadMakesAPlayableWorldThatLoadsBackUnchanged) {
@@ -640,6 +691,78 @@ TEST_F(LeagueWizardTest, TheDefaultFictionalRoadMakesAPlayableWorldThatLoadsBack
     EXPECT_EQ(loaded.get_team(team_id)->human_team, 1);
     loaded.free_database();
     gs_game_database = kept;
+}
+
+}  // namespace
+
+namespace {
+
+using new_game_test::NEW_GAME_PAGE_TEST;
+
+class LeagueWizardRoadsTest : public NEW_GAME_PAGE_TEST {
+protected:
+    static WIZARD_DIALOG* wizard() { return open_league_wizard_dialog(); }
+    static std::string title() {
+        return wizard() != nullptr && wizard()->get_title_label() != nullptr ? wizard()->get_title_label()->get_text() : "";
+    }
+    static WM_BUTTON* grid_button(const char* caption) {
+        WM_GRID* grid = wizard() != nullptr ? wizard()->content_grid : nullptr;
+        for (int32_t row = 0; grid != nullptr && row < grid->get_row_count(); ++row)
+            for (WM_SCREEN_OBJECT* cell : grid->get_row(row)->cells)
+                if (auto* found = dynamic_cast<WM_BUTTON*>(cell); found != nullptr && std::string(found->get_text()) == caption)
+                    return found;
+        return nullptr;
+    }
+};
+
+TEST_F(LeagueWizardRoadsTest, AStandardLeagueIsBuiltOnceAndItsNamesStepCannotGoBackToTheList) {
+    open_league_wizard(setup(), false);
+    frame(2);
+    click(*grid_button("Create Standard League"));
+    frame(2);
+    EXPECT_EQ(title(), "Standard League Creation Wizard - Step 1 out of 5");
+    const char* korea = "Korea Premier Baseball League (1 subleague, 8 teams)";
+    WM_BUTTON* button = grid_button(korea);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->enabled, 0);
+    click(*button);
+    frame(2);
+    ASSERT_NE(setup().get_league(4), nullptr);
+    EXPECT_EQ(wizard()->league_id, 4);
+    EXPECT_EQ(title(), "Standard League Creation Wizard - Step 2 out of 5");
+    EXPECT_EQ(wizard()->previous_button->visible, 0);
+    click(*wizard()->next_button);
+    frame(2);
+    EXPECT_EQ(title(), "Standard League Creation Wizard - Step 3 out of 5");
+    click(*wizard()->previous_button);
+    frame(2);
+    EXPECT_EQ(title(), "Standard League Creation Wizard - Step 2 out of 5");
+
+    // A second wizard offers the league no more while it is in the world.
+    wm_close_all_dialogs();
+    frame(2);
+    open_league_wizard(setup(), false);
+    frame(2);
+    click(*grid_button("Create Standard League"));
+    frame(2);
+    ASSERT_NE(grid_button(korea), nullptr);
+    EXPECT_EQ(grid_button(korea)->enabled, 0);
+}
+
+TEST_F(LeagueWizardRoadsTest, ALoadedTemplateShowsTheTemplatesLastPage) {
+    open_league_wizard(setup(), false);
+    frame(2);
+    click(*grid_button("Create League from Template"));
+    frame(2);
+    EXPECT_EQ(newest_title(), "Load a World Template");
+    wm_newest_visible_top_level()->hide();
+    // The template dialog raises the flag when it has loaded one; the wizard's next frame shows its last page.
+    world_template_loaded = 1;
+    frame(3);
+    EXPECT_EQ(world_template_loaded, 0);
+    EXPECT_EQ(title(), "League Creation Wizard - Step 2 out of 2");
+    EXPECT_STREQ(wizard()->next_button->get_text(), "START GAME");
+    EXPECT_EQ(wizard()->cancel_button->enabled, 0);
 }
 
 }  // namespace
