@@ -34,7 +34,7 @@ PRESEASON_BLUE=91,137,197
 start_program
 start_browser 1
 click_points "$NEW_CUSTOM_GAME"
-probe_points "the league creation wizard" "$WIZARD_TITLE=$TITLE_BLUE"
+probe_points "the league creation wizard" "$WIZARD_TITLE=$TITLE_BLUE" "135,660=196,193,186"
 click_points "$CREATE_FICTIONAL" "$NEXT_STEP" "$NEXT_STEP" "$NEXT_STEP" "$INAUGURAL_DRAFT" "$NEXT_STEP" "$NEXT_STEP" \
   "$NEXT_STEP" "$SELECT_TEAM" "$TOP_LEAGUE_ITEM" "$FIRST_CLUB_ITEM" "$NEXT_STEP"
 

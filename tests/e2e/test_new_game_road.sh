@@ -22,7 +22,10 @@ QUIT_YES=675,479
 
 start_program
 start_browser 1
-click_points "$NEW_CUSTOM_GAME" "$WIZARD_CANCEL" "$ADD_FICTIONAL_LEAGUE" "$START_GAME" "$MANAGERS_START_GAME"
+click_points "$NEW_CUSTOM_GAME"
+# The wizard opens on the page's first frame: its title bar shows before its "Cancel" is clicked.
+probe_points "the league creation wizard" "200,94=41,79,145" "135,660=196,193,186"
+click_points "$WIZARD_CANCEL" "$ADD_FICTIONAL_LEAGUE" "$START_GAME" "$MANAGERS_START_GAME"
 
 # The creation runs on the page's next frames: look until the world's folder is written and the game frame
 # shows.
