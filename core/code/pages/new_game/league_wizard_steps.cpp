@@ -218,7 +218,7 @@ void WIZARD_DIALOG::build_welcome() {
     static const CHOICE choices[4] = {
         {"Create Fictional League", ID_FICTIONAL,
          "A fictional league can have any structure you want, you can choose the number of sub-leagues, divisions and "
-         "teams. Players are fictional as well, created by the player generator. You may also add minor leagues, "
+         "teams. Players are fictional as well, created by the WEXO player generator. You may also add minor leagues, "
          "select financial rules, schedule length and other league options."},
         {"Create Standard League", ID_STANDARD,
          "Select your league from one of the pre-defined real world league setups, for example the major leagues, "
@@ -676,7 +676,7 @@ void WIZARD_DIALOG::build_schedule(LEAGUE& made) {
     const int32_t year = database->world->world_start_year;
     add_grid(2, equal2, 0, true);
     add_text("Please select your schedule and playoff options here. The game will try to load a pre-defined schedule if "
-             "the settings match, otherwise the schedule generator will be used. Please note that only an even number "
+             "the settings match, otherwise the WEXO schedule generator will be used. Please note that only an even number "
              "of games is supported.");
     GRID_ROWS rows = rows_after(content_grid);
     rows.heading("Schedule Options");
@@ -809,11 +809,12 @@ void WIZARD_DIALOG::build_pictures(LEAGUE& made) {
     WORLD& world = *database->world;
     add_grid(2, equal2, 0, true);
     if (made.historical_league != 0) {
-        add_text("Fictional player & coach pictures can be created by the face generator. Since this is a historical "
-                 "league, it is disabled by default. The game will search the custom photo folder (the program's "
-                 "\"photos\" folder of its custom data) and use matching photos.");
+        add_text("WEXO can create fictional player & coach pictures using face technology. Since this is a historical "
+                 "league, it is disabled by default. The game will search the custom photo folder (the \"photos\" "
+                 "folder of the program's custom data) and use matching photos. Please search the internet for "
+                 "historical WEXO photo sets.");
     } else {
-        add_text("Fictional player & coach pictures can be created by the face generator. Player data like age, weight "
+        add_text("WEXO can create fictional player & coach pictures using face technology. Player data like age, weight "
                  "and team is used in order to create the best looking fictional photos possible! Please select if you "
                  "want pictures for all players, only major league players or no players at all.");
     }
@@ -837,7 +838,7 @@ void WIZARD_DIALOG::build_pictures(LEAGUE& made) {
              "team, aging or losing/gaining weight.");
     list_row("Update Player Pictures", 4081, {{"Each Jan. 1st", 2}, {"Always if needed", 1}},
              world.player_picture_update_mode);
-    add_text("Fenwold Baseball supports changing the color of fictional pictures. You can select normal mode, black & "
+    add_text("WEXO supports changing the color of fictional pictures. You can select normal mode, black & "
              "white or sepia.");
     list_row("Face Color Mode", 4083, {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}}, world.picture_colour_mode);
 }
@@ -970,7 +971,7 @@ void WIZARD_DIALOG::build_manager() {
              "variables. If you do not meet your owner's expectations you can get fired.");
     rows = rows_after(content_grid);
     rows.alone(check_box(handle_callback, self, CODE_COMMISSIONER, "Play in Commissioner Mode", manager->is_commissioner()));
-    add_text("Now please select the name of your universe and the year you want your universe to start in.");
+    add_text("Now please select the name of your WEXO universe and the year you want your universe to start in.");
     rows = rows_after(content_grid);
     WM_TEXT_EDIT* name = text_field(handle_callback, self, CODE_GAME_NAME, database->get_game_name().c_str(), w / 2);
     name->max_length = 28;
