@@ -8,6 +8,8 @@
 #include "dialogs/player_actions.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
+#include "model/league/draft.h"
+#include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -16,17 +18,17 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
+#include "pages/draft/draft_page.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/input_state.h"
 
 namespace {
 
-constexpr int32_t DRAFT_PAGE = 28;
 constexpr int32_t RULE5_DRAFT_PAGE = 35;
 
 bool on_draft_page(const PLAYER_ACTION_SITUATION& at) {
-    return at.page_id == DRAFT_PAGE || at.page_id == RULE5_DRAFT_PAGE;
+    return at.page_id == DRAFT_PAGE_ID || at.page_id == RULE5_DRAFT_PAGE;
 }
 
 bool allowed_for_selection(int32_t code) {
@@ -142,6 +144,7 @@ PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player) {
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page != nullptr) {
         at.page_id = page->page_id;
+        if (auto* draft_page = dynamic_cast<DRAFT_PAGE*>(page)) at.draft = draft_page->draft;
         PAGE_LINK link;
         // The team page's link holds its team, then its tab.
         if (at.page_id == PLAYER_ACTION_TEAM_PAGE && page->write_to_page_link(link) && link.bytes.size() >= 8) {
@@ -203,8 +206,19 @@ bool player_action_is_available(int32_t code, const PLAYER_ACTION_BASE& base, co
         const int32_t scout = own_team != nullptr ? own_team->staff[TEAM_STAFF_HEAD_SCOUT] : 0;
         return own_team != nullptr && at.complete_scouting && scout != 0 && lookups().coach(scout) != nullptr;
     }
-    // The draft, trade and draft-list items belong to pages that do not exist yet.
-    if (code == 9 || code == 10 || code == 168 || code == 169) return false;
+    if (code == 9) {
+        // A free agent, on the draft page while its draft runs, for the team on the clock.
+        const DRAFT* draft = at.draft;
+        if (at.page_id != DRAFT_PAGE_ID || draft == nullptr || draft->finished != 0 || p.free_agent == 0) return false;
+        const int32_t on_clock = draft->get_team_on_the_clock();
+        if (on_clock == 0 || (!commissioner && m.team_id != on_clock)) return false;
+        const LEAGUE* draft_league = lookups().league(draft->league_id);
+        if (draft->draft_type == DRAFT_INAUGURAL && draft_league != nullptr && uses_fixed_draft_budgets(*draft_league))
+            return at.draft->can_afford_player(p, false);
+        return true;
+    }
+    // The trade and draft-list items belong to the transactions page, which does not exist yet.
+    if (code == 10 || code == 168 || code == 169) return false;
     if (code == 7 || code == 6) {
         if (game || top == nullptr) return false;
         if (code == 7 && at.online_league && !commissioner) return false;

@@ -13,6 +13,7 @@
 
 #include "wm_menu.h"
 
+class DRAFT;
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -50,6 +51,7 @@ struct PLAYER_ACTION_SITUATION {
     bool online_league = false;
     bool complete_scouting = false;
     int32_t selected_count = 0;  // selected players when this player is one of them, else 0
+    DRAFT* draft = nullptr;      // the draft of the draft page when it is the current page
 };
 PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player);
 

@@ -264,7 +264,11 @@ int32_t DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_value, 
     case DRAFT_EVENT_ORDER_PICK:
     case DRAFT_EVENT_COPY_ORDER:
     case DRAFT_EVENT_ADVANCED_SIGNINGS:
-    case DRAFT_EVENT_RECALCULATE_DEMANDS: return handle_rules_event(event, object, value);
+    case DRAFT_EVENT_RECALCULATE_DEMANDS:
+    case DRAFT_EVENT_BUDGET_DEMANDS:
+    case DRAFT_EVENT_RECALCULATE_BUDGETS:
+    case DRAFT_EVENT_APPLY_BUDGET:
+    case DRAFT_EVENT_CITY_BUDGETS: return handle_rules_event(event, object, value);
     case DRAFT_EVENT_SCOUT:
     case DRAFT_EVENT_UNPROTECT:
     case DRAFT_EVENT_SUBMIT:
