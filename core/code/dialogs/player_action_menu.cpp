@@ -18,14 +18,17 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
-#include "pages/draft/draft_page.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/input_state.h"
 
 namespace {
 
+constexpr int32_t DRAFT_PAGE_ID = 28;
 constexpr int32_t RULE5_DRAFT_PAGE = 35;
+
+DRAFT_OF_PAGE draft_of_page_hook = nullptr;
+DRAFT_FROM_MENU draft_from_menu_hook = nullptr;
 
 bool on_draft_page(const PLAYER_ACTION_SITUATION& at) {
     return at.page_id == DRAFT_PAGE_ID || at.page_id == RULE5_DRAFT_PAGE;
@@ -130,6 +133,15 @@ void PLAYER_ACTION_BASE::point_to(int32_t id, int32_t team_of) {
     }
 }
 
+void set_draft_page_menu_hooks(DRAFT_OF_PAGE draft_of_page, DRAFT_FROM_MENU draft_from_menu) {
+    draft_of_page_hook = draft_of_page;
+    draft_from_menu_hook = draft_from_menu;
+}
+
+void draft_player_from_menu(PAGE_BASE* page, int32_t player_id) {
+    if (page != nullptr && draft_from_menu_hook != nullptr) draft_from_menu_hook(page, player_id);
+}
+
 PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player) {
     PLAYER_ACTION_SITUATION at;
     DATABASE* db = gs_game_database;
@@ -144,7 +156,7 @@ PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player) {
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page != nullptr) {
         at.page_id = page->page_id;
-        if (auto* draft_page = dynamic_cast<DRAFT_PAGE*>(page)) at.draft = draft_page->draft;
+        if (draft_of_page_hook != nullptr) at.draft = draft_of_page_hook(page);
         PAGE_LINK link;
         // The team page's link holds its team, then its tab.
         if (at.page_id == PLAYER_ACTION_TEAM_PAGE && page->write_to_page_link(link) && link.bytes.size() >= 8) {

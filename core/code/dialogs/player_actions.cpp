@@ -26,7 +26,6 @@
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
-#include "pages/draft/draft_page.h"
 #include "wm_system.h"
 
 namespace {
@@ -180,10 +179,7 @@ int32_t handle_player_action(const PLAYER_ACTION_BASE& base, int32_t code) {
     case 8: open_page(CONTRACT_PAGE, base.player_id, code == 8 ? 1 : 0); return 10;
     case 9:
         // The draft page makes the pick with its own checks (rights, pool, budget) and clears its selection.
-        if (auto* page = dynamic_cast<DRAFT_PAGE*>(current_page_base())) {
-            page->selected_player_id = base.player_id;
-            page->handle_page(nullptr, DRAFT_EVENT_DRAFT_PLAYER, 0);
-        }
+        draft_player_from_menu(current_page_base(), base.player_id);
         return 0;
     case 11:
         if (!open_team_strategy(base)) error_msgbox("PLAYER_ACTION_BASE::handle_callback - unable to create team page");
