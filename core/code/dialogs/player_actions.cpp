@@ -177,6 +177,10 @@ int32_t handle_player_action(const PLAYER_ACTION_BASE& base, int32_t code) {
     }
     case 6:
     case 8: open_page(CONTRACT_PAGE, base.player_id, code == 8 ? 1 : 0); return 10;
+    case 9:
+        // The draft page makes the pick with its own checks (rights, pool, budget) and clears its selection.
+        draft_player_from_menu(current_page_base(), base.player_id);
+        return 0;
     case 11:
         if (!open_team_strategy(base)) error_msgbox("PLAYER_ACTION_BASE::handle_callback - unable to create team page");
         return 10;
