@@ -17,6 +17,7 @@
 #include "pages/simulation/season_pages.h"
 #include "pages/spring_training/spring_training_page.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/transactions_page.h"
 #include "pages/voting/vote_page.h"
 
 void install_page_makers() {
@@ -34,5 +35,6 @@ void install_page_makers() {
     install_game_setup_page();
     install_draft_page();
     install_player_page();
+    install_transactions_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

@@ -1,0 +1,578 @@
+// The league transactions page on a generated world: the tabs and the link, the trade screen from the
+// choice of a partner to a completed trade (drops, cash, the summary, the finder), its refusals, and what
+// a save and a load keep.
+#include "transactions_page_fixture.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "dialogs/player_action_menu.h"
+#include "dialogs/player_actions.h"
+#include "dialogs/typed_amounts.h"
+#include "framework/hyper_text.h"
+#include "model/team/team_identity.h"
+#include "pages/transactions/shop_player.h"
+
+namespace transactions_test {
+namespace {
+
+TEST_F(TX_PAGE_TEST, ALinkRebuildsThePageWithItsLeagueMadeCurrent) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_ALL_PLAYERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, TX_TAB_ALL_PLAYERS);
+    EXPECT_EQ(page->league_id, league().league_id);
+    EXPECT_NE(page->player_list_panel, nullptr);
+    EXPECT_EQ(page->main_title, std::string(league().name.c_str()) + " Transactions");
+    page->include_retired = 1;
+    page->draft_list_round = 3;
+    PAGE_LINK link;
+    link.page_id = TRANSACTIONS_PAGE_ID;
+    ASSERT_TRUE(page->write_to_page_link(link));
+    EXPECT_EQ(link.bytes.size(), 46u);
+    // Another current league: the link makes its own current again.
+    local_user().active_league_id = w().affiliates.front()->league_id;
+    ASSERT_TRUE(create_page_from_link(link));
+    act(10);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(local_user().active_league_id, league().league_id);
+    EXPECT_EQ(page->include_retired, 1);
+    EXPECT_EQ(page->draft_list_round, 3);
+    // A league id that names no league shows the top league and makes it current.
+    local_user().active_league_id = 999;
+    page = open_tx(TX_TAB_FREE_AGENTS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->league_id, league().league_id);
+    EXPECT_EQ(local_user().active_league_id, league().league_id);
+}
+
+TEST_F(TX_PAGE_TEST, TabsWithoutTheirStateOpenTheFreeAgentsSortedByValue) {
+    league().show_draft_pool = 0;
+    const int16_t waiver_days = league().rules_waiver_period_length;
+    league().rules_waiver_period_length = 0;
+    for (const int32_t asked : {TX_TAB_DRAFT_POOL, TX_TAB_WAIVERS}) {
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(asked);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->tab_item_id, TX_TAB_FREE_AGENTS) << asked;
+        EXPECT_EQ(local_user().transactions_tab, TX_TAB_FREE_AGENTS);
+    }
+    league().rules_waiver_period_length = waiver_days;
+    // The free agents, overall value from the highest, ties by id; nothing else.
+    LEAGUE_TRANSACTIONS_PAGE* page = shown();
+    PTRARRAY expected{0, 0};
+    league().get_free_agents(expected);
+    ASSERT_EQ(page->player_list.get_count(), expected.get_count());
+    for (int32_t i = 1; i < page->player_list.get_count(); ++i) {
+        const auto* a = page->player_list.get_as<PLAYER>(i - 1);
+        const auto* b = page->player_list.get_as<PLAYER>(i);
+        EXPECT_TRUE(a->values.overall_value > b->values.overall_value || (a->values.overall_value == b->values.overall_value && a->id < b->id));
+        EXPECT_NE(b->free_agent, 0);
+    }
+    expected.remove_all();
+}
+
+TEST_F(TX_PAGE_TEST, TheTradingBlockIncludesAnAffiliatesPlayer) {
+    TEAM* affiliate = db().get_team(own_team().affiliates[0]);
+    ASSERT_NE(affiliate, nullptr);
+    std::vector<PLAYER*> farm = roster_of(*affiliate);
+    ASSERT_FALSE(farm.empty());
+    PLAYER& prospect = *farm.front();
+    const uint8_t saved = prospect.trade_status;
+    prospect.trade_status = 2;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_TRADING_BLOCK);
+    ASSERT_NE(page, nullptr);
+    bool listed = false;
+    for (int32_t i = 0; i < page->player_list.get_count(); ++i) {
+        const auto* p = page->player_list.get_as<PLAYER>(i);
+        EXPECT_EQ(p->trade_status, 2);
+        listed = listed || p == &prospect;
+    }
+    EXPECT_TRUE(listed);
+    prospect.trade_status = saved;
+}
+
+TEST_F(TX_PAGE_TEST, AChosenTabStartsWithoutTradeOrPartner) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->trade_partner_team_id, partner_team().team_id);
+    ASSERT_NE(page->trade, nullptr);
+    page->trade_id = page->trade->trade_id;
+    page->panel_frame->selected_id = TX_TAB_PENDING_TRADES;
+    act(page->handle_page(page->panel_frame, 0, 0));
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, TX_TAB_PENDING_TRADES);
+    EXPECT_EQ(page->trade_id, 0);
+    EXPECT_EQ(page->trade_partner_team_id, 0);
+    EXPECT_EQ(local_user().transactions_tab, TX_TAB_PENDING_TRADES);
+}
+
+TEST_F(TX_PAGE_TEST, HelpKeyWaitsWhileADialogIsOpen) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_FREE_AGENTS);
+    ASSERT_NE(page, nullptr);
+    // With a box open the page opens no help of its own.
+    page->open_message_box(0, "Information", "A box");
+    frame(2);
+    ASSERT_EQ(wm_count_visible_top_level_objects(), 1);
+    input_state.last_key = 112;
+    frame(3);
+    EXPECT_EQ(wm_count_visible_top_level_objects(), 1);
+    EXPECT_EQ(newest_message(), "A box");
+    wm_close_all_dialogs();
+    frame(2);
+    ASSERT_EQ(wm_count_visible_top_level_objects(), 0);
+    // Without one F1 asks for the help (a box says it is not there yet).
+    input_state.last_key = 112;
+    frame(3);
+    EXPECT_EQ(input_state.last_key, -1);
+    EXPECT_EQ(wm_count_visible_top_level_objects(), 1);
+}
+
+TEST_F(TX_PAGE_TEST, TradeScreenRefusesInItsGuardsOrder) {
+    WORLD& world = w().world();
+    const uint8_t online = world.online_league_mode;
+    const struct {
+        uint8_t online;
+        uint8_t trading;
+        uint8_t deadline;
+        int16_t waiver_days;
+        const char* message;  // empty: the screen is built
+    } cases[] = {
+        {1, 0, 1, 0, "You are not the commish!"},
+        {0, 0, 1, 0, "You do not manage a team or your league does not allow trading!"},
+        {0, 1, 1, 0, "The trading deadline has passed!"},
+        {0, 1, 1, 5, ""},
+        {0, 1, 0, 0, ""},
+    };
+    const int16_t waiver_days = league().rules_waiver_period_length;
+    for (const auto& c : cases) {
+        world.online_league_mode = c.online;
+        league().rules_trading = c.trading;
+        league().trading_deadline = c.deadline;
+        league().rules_waiver_period_length = c.waiver_days;
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_TRADE);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->message, c.message);
+        EXPECT_EQ(page->side_grids[0] == nullptr, std::string(c.message) != "") << c.message;
+    }
+    world.online_league_mode = online;
+    league().rules_waiver_period_length = waiver_days;
+    standard_rules(league());
+}
+
+TEST_F(TX_PAGE_TEST, WithoutAPartnerTheScreenAsksForOneAndTakesNoDrop) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_TRADE);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->trade, nullptr);
+    EXPECT_TRUE(has_text("Please Select a second Team"));
+    EXPECT_TRUE(has_text("Please Select a Team!"));
+    EXPECT_EQ(page->summary.text.rfind("Please select a second team!", 0), 0u);
+    EXPECT_EQ(page->cash_fields[0], nullptr);
+    EXPECT_EQ(button_captioned(std::string(get_full_name(own_team(), false).c_str()) + " Report"), nullptr);
+    const auto before = roster_of(own_team());
+    drop(0, before.front()->id);
+    EXPECT_EQ(newest_message(), "Please select a second team first.");
+}
+
+TEST_F(TX_PAGE_TEST, SlotsShowTheirNumbersAndAPlayerWhoLeftIsDropped) {
+    const TEAM& partner = partner_team();
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->trade, nullptr);
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    ASSERT_GE(mine.size(), 3u);
+    page->trade->player_ids[0][0] = mine[0]->id;
+    page->trade->player_ids[0][2] = mine[1]->id;
+    page->request_refresh();
+    frame(3);
+    page = shown();
+    EXPECT_EQ(slot_numbers(*page->side_grids[0]), (std::vector<std::string>{"1", "3"}));
+    // A slot whose player left the organisation, or whose id names nobody, is emptied by the next build.
+    page->trade->player_ids[0][4] = 999999;
+    page->trade->player_ids[0][5] = roster_of(partner).front()->id;
+    page->request_refresh();
+    frame(3);
+    page = shown();
+    EXPECT_EQ(page->trade->player_ids[0][4], 0);
+    EXPECT_EQ(page->trade->player_ids[0][5], 0);
+    EXPECT_EQ(slot_numbers(*page->side_grids[0]), (std::vector<std::string>{"1", "3"}));
+    // "Remove" empties the slot.
+    WM_BUTTON* remove = dynamic_cast<WM_BUTTON*>(page->side_grids[0]->get_cell(
+        [&] {
+            for (int32_t r = 0; r < page->side_grids[0]->get_row_count(); ++r)
+                if (cell_text(*page->side_grids[0], r, 0) == "3") return r;
+            return 0;
+        }(),
+        2));
+    ASSERT_NE(remove, nullptr);
+    click(*remove);
+    page = shown();
+    EXPECT_EQ(page->trade->player_ids[0][2], 0);
+    EXPECT_EQ(slot_numbers(*page->side_grids[0]), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(TX_PAGE_TEST, CashRowsNeedFinancialRulesAndTypedCashMustBeAPlainAmount) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->cash_fields[0], nullptr);
+    ASSERT_NE(page->cash_fields[1], nullptr);
+    drop(1, roster_of(partner_team()).front()->id);
+    page = shown();
+    TRADE& trade = *page->trade;
+    const int32_t players_before = trade.player_ids[1][0];
+    for (const char* bad : {"abc", "-5", "99999999999"}) {
+        page = shown();
+        page->cash_fields[0]->set_text(bad);
+        page->handle_page(page->cash_fields[0], TX_EVENT_CASH_FIRST, 0);
+        frame(3);
+        EXPECT_EQ(newest_message(), "Please enter an amount of money.") << bad;
+        EXPECT_EQ(trade.cash[0], 0) << bad;
+        EXPECT_EQ(trade.player_ids[1][0], players_before);
+        wm_close_all_dialogs();
+        frame();
+    }
+    // Typed through the keyboard and "Enter".
+    page = shown();
+    page->cash_fields[0]->set_text("");
+    click(*page->cash_fields[0]);
+    for (const char c : std::string("250000")) {
+        harness.window().type_text(std::string(1, c).c_str());
+        frame();
+    }
+    harness.window().tap_key(VK_RETURN);
+    frame(3);
+    int32_t typed = 0;
+    ASSERT_TRUE(read_money_amount("250000", typed));
+    if (shown()->summary.cash_enabled) {
+        EXPECT_EQ(trade.cash[0], typed);
+    }
+    // Without financial rules in the league: no cash rows.
+    league().rules_financials = 0;
+    page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->cash_fields[0], nullptr);
+    EXPECT_EQ(page->cash_fields[1], nullptr);
+    standard_rules(league());
+}
+
+TEST_F(TX_PAGE_TEST, AnEleventhPlayerOnASideIsRefused) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    ASSERT_GE(mine.size(), 11u);
+    for (int32_t i = 0; i < 10; ++i) page->trade->player_ids[0][i] = mine[static_cast<size_t>(i)]->id;
+    page->request_refresh();
+    frame(3);
+    drop(0, mine[10]->id);
+    page = shown();
+    EXPECT_FALSE(page->trade->contains_player(mine[10]->id));
+    EXPECT_EQ(newest_message(), std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
+}
+
+TEST_F(TX_PAGE_TEST, SummaryDescribesTwoPlayersAndCash) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    TRADE& trade = *page->trade;
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    const std::vector<PLAYER*> theirs = roster_of(partner_team());
+    trade.player_ids[0][0] = mine[0]->id;
+    trade.player_ids[0][1] = mine[1]->id;
+    trade.cash[0] = 1500000;
+    const int32_t cash_on_hand = own_team().finances.cash;
+    own_team().finances.cash = std::max(cash_on_hand, 1600000);
+    trade.player_ids[1][0] = theirs[0]->id;
+    const TRADE_SUMMARY summary = build_trade_summary(&trade, false, false);
+    own_team().finances.cash = cash_on_hand;
+    if (summary.other_grade == -99) GTEST_SKIP() << "the offer is not valid in this world: " << summary.text;
+    const std::string sent = " would send ";
+    const size_t from = summary.text.find(sent);
+    const size_t to = summary.text.find(" to the ", from);
+    ASSERT_NE(from, std::string::npos);
+    const std::string items = summary.text.substr(from + sent.size(), to - from - sent.size());
+    EXPECT_NE(items.find(std::string(mine[0]->get_link_tag(false).c_str()) + ", "), std::string::npos) << items;
+    EXPECT_NE(items.find(std::string(mine[1]->get_link_tag(false).c_str()) + " and $1,500,000 in cash"),
+              std::string::npos)
+        << items;
+    EXPECT_NE(summary.text.find("ZSB reports that the "), std::string::npos);
+    EXPECT_NE(summary.text.find("\n\nMeanwhile, the "), std::string::npos);
+    EXPECT_EQ(summary.text.substr(summary.text.size() - 8), "\n \n \n \n ");
+}
+
+TEST_F(TX_PAGE_TEST, FinderListsAtMostTwentyWhoMakeItWorkAndAddsOne) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    // Ask for the partner's best player.
+    std::vector<PLAYER*> theirs = roster_of(partner_team());
+    std::stable_sort(theirs.begin(), theirs.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return a->values.overall_value > b->values.overall_value; });
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    drop(1, theirs.front()->id);
+    drop(0, mine.front()->id);
+    page = shown();
+    ASSERT_NE(page->make_work_button, nullptr) << page->summary.text;
+    const int32_t stored[2] = {page->trade->player_ids[0][0], page->trade->player_ids[1][0]};
+    click(*page->make_work_button);
+    page = shown();
+    ASSERT_EQ(page->trade_finder_open, 1);
+    ASSERT_NE(page->finder_grid, nullptr);
+    EXPECT_LE(page->finder_ids.size(), 20u);
+    EXPECT_EQ(page->trade->player_ids[0][0], stored[0]);
+    EXPECT_EQ(page->trade->player_ids[1][0], stored[1]);
+    for (int32_t id : page->finder_ids) {
+        EXPECT_FALSE(page->trade->contains_player(id)) << id;
+        TRADE copy = *page->trade;
+        ASSERT_TRUE(copy.add_player(id));
+        EXPECT_TRUE(copy.is_legal(false));
+        EXPECT_GE(copy.evaluate_side(1), 1) << id;
+    }
+    if (page->finder_ids.empty()) {
+        EXPECT_TRUE(has_text("You have no player who makes this deal work!"));
+        return;
+    }
+    // "Add" puts the first into the offer and closes the finder; the partner now completes.
+    const int32_t first = page->finder_ids.front();
+    WM_BUTTON* add = nullptr;
+    for (WM_BUTTON* b : main_objects_of<WM_BUTTON>())
+        if (std::string(b->get_text()) == "Add" && b->value == first) add = b;
+    ASSERT_NE(add, nullptr);
+    click(*add);
+    page = shown();
+    EXPECT_EQ(page->trade_finder_open, 0);
+    EXPECT_TRUE(page->trade->contains_player(first));
+    EXPECT_GE(page->summary.other_grade, 1);
+    EXPECT_NE(page->complete_button->enabled, 0);
+    EXPECT_EQ(page->submit_button->enabled, 0);
+}
+
+TEST_F(TX_PAGE_TEST, CompleteTradeIsRefusedBelowGradeOneAndDoneAtOne) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    std::vector<PLAYER*> theirs = roster_of(partner_team());
+    std::stable_sort(theirs.begin(), theirs.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return a->values.overall_value > b->values.overall_value; });
+    std::vector<PLAYER*> mine = roster_of(own_team());
+    std::stable_sort(mine.begin(), mine.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return a->values.overall_value < b->values.overall_value; });
+    PLAYER& wanted = *theirs.front();
+    PLAYER& offered = *mine.front();
+    drop(1, wanted.id);
+    drop(0, offered.id);
+    page = shown();
+    ASSERT_LT(page->summary.other_grade, 1) << page->summary.text;
+    EXPECT_EQ(page->complete_button->enabled, 0);
+    // The event sent all the same changes nothing.
+    page->handle_page(page->complete_button, TX_EVENT_COMPLETE, 0);
+    frame(3);
+    EXPECT_EQ(wanted.organization_id, partner_team().team_id);
+    EXPECT_EQ(offered.organization_id, own_team().team_id);
+    // Add what the finder finds until the partner accepts, then complete through the button.
+    for (int32_t round = 0; round < 3 && shown()->summary.other_grade < 1; ++round) {
+        page = shown();
+        const std::vector<int32_t> found = find_trade_makers(*page->trade, 1);
+        if (found.empty()) break;
+        page->handle_page(nullptr, TX_EVENT_FINDER_ADD, found.front());
+        frame(3);
+    }
+    page = shown();
+    if (page->summary.other_grade < 1) GTEST_SKIP() << "no offer of this organisation makes the partner accept";
+    std::vector<int32_t> given;
+    for (int32_t id : page->trade->player_ids[0])
+        if (id > 0) given.push_back(id);
+    ASSERT_NE(page->complete_button->enabled, 0);
+    click(*page->complete_button);
+    EXPECT_EQ(newest_message().rfind("The trade has been completed!\n", 0), 0u) << newest_message();
+    EXPECT_NE(newest_message().find("Any players you received in the trade have been"), std::string::npos);
+    EXPECT_EQ(wanted.organization_id, own_team().team_id);
+    for (int32_t id : given) EXPECT_EQ(db().get_player(id)->organization_id, partner_team().team_id) << id;
+}
+
+TEST_F(TX_PAGE_TEST, ActionMenuTradeForPlayerOpensTheScreenWithHimInTheOffer) {
+    PLAYER& wanted = *roster_of(partner_team(1)).front();
+    PLAYER_ACTION_BASE base(wanted.id, wanted.team_id, 0);
+    act(handle_player_action(base, 125));
+    LEAGUE_TRANSACTIONS_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, TX_TAB_TRADE);
+    ASSERT_NE(page->trade, nullptr);
+    EXPECT_EQ(page->trade_partner_team_id, partner_team(1).team_id);
+    EXPECT_TRUE(page->trade->contains_player(wanted.id));
+    EXPECT_EQ(slot_numbers(*page->side_grids[1]), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(TX_PAGE_TEST, SubmittedAndDeletedTradesSurviveASaveAndALoad) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    drop(1, roster_of(partner_team()).front()->id);
+    drop(0, roster_of(own_team()).front()->id);
+    page = shown();
+    const int32_t submitted_id = page->trade->trade_id;
+    if (!page->summary.submit_enabled) {
+        // Only an offer the partner would think about can be submitted.
+        page->handle_page(page->submit_button, TX_EVENT_SUBMIT, 0);
+        frame(3);
+        EXPECT_EQ(db().get_trade(submitted_id)->sent, 0);
+        db().get_trade(submitted_id)->sent = 1;
+    } else {
+        click(*page->submit_button);
+        EXPECT_EQ(newest_message(),
+                  "You have officially submitted the offer, expect to hear from the GM within a few days.");
+        EXPECT_EQ(shown()->trade_id, 0);
+    }
+    // A second offer, sent too, then deleted on the pending trades tab.
+    page = open_trade_with(partner_team(1));
+    drop(1, roster_of(partner_team(1)).front()->id);
+    page = shown();
+    const int32_t deleted_id = page->trade->trade_id;
+    ASSERT_NE(deleted_id, submitted_id);
+    page->trade->sent = 1;
+    page = open_tx(TX_TAB_PENDING_TRADES);
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* remove = nullptr;
+    for (WM_BUTTON* b : main_objects_of<WM_BUTTON>())
+        if (std::string(b->get_text()) == "Delete" && b->value == deleted_id) remove = b;
+    ASSERT_NE(remove, nullptr);
+    click(*remove);
+    EXPECT_EQ(db().get_trade(deleted_id)->closed, 1);
+    EXPECT_EQ(db().get_trade(submitted_id)->closed, 0);
+    wm_close_all_dialogs();
+    ASSERT_TRUE(db().save_database(false));
+    const int32_t league_id = league().league_id;
+    ASSERT_TRUE(db().load_database(true));
+    tx_world()->top = db().get_league(league_id);
+    ASSERT_NE(tx_world()->top, nullptr);
+    ASSERT_NE(db().get_trade(submitted_id), nullptr);
+    EXPECT_EQ(db().get_trade(submitted_id)->sent, 1);
+    EXPECT_EQ(db().get_trade(submitted_id)->closed, 0);
+    EXPECT_EQ(db().get_trade(deleted_id)->closed, 1);
+}
+
+TEST_F(TX_PAGE_TEST, ShopValueTakesTheTalentUnderTwentySeven) {
+    PLAYER& p = *roster_of(own_team()).front();
+    const int16_t saved[3] = {p.age, p.values.overall_value, p.values.talent_value};
+    const struct {
+        int16_t age, overall, talent;
+        int32_t value;
+    } cases[] = {{26, 50, 70, 70}, {26, 70, 50, 70}, {27, 50, 70, 50}, {33, 60, 90, 60}};
+    for (const auto& c : cases) {
+        p.age = c.age;
+        p.values.overall_value = c.overall;
+        p.values.talent_value = c.talent;
+        EXPECT_EQ(shop_trade_value(p), c.value) << c.age;
+    }
+    p.age = saved[0];
+    p.values.overall_value = saved[1];
+    p.values.talent_value = saved[2];
+}
+
+TEST_F(TX_PAGE_TEST, ShopOffersComeFromEligibleClubsWithinTheValueWindow) {
+    // Clubs that never offer: a human club, an All-Star team, an inactive club and the affiliates.
+    TEAM& human = partner_team(0);
+    TEAM& inactive = partner_team(1);
+    human.human_team = 1;
+    inactive.inactive = 1;
+    const std::vector<TEAM*> candidates = shop_candidate_teams(own_team());
+    human.human_team = 0;
+    inactive.inactive = 0;
+    std::set<int32_t> offering_ids;
+    for (const TEAM* t : shop_candidate_teams(own_team())) offering_ids.insert(t->team_id);
+    std::set<int32_t> candidate_ids;
+    for (const TEAM* t : candidates) {
+        candidate_ids.insert(t->team_id);
+        EXPECT_EQ(t->parent_team_id, 0);
+        EXPECT_EQ(t->allstar_team, 0);
+        EXPECT_NE(t->team_id, own_team().team_id);
+    }
+    EXPECT_EQ(candidate_ids.count(human.team_id), 0u);
+    EXPECT_EQ(candidate_ids.count(inactive.team_id), 0u);
+    EXPECT_EQ(candidates.size(), w().teams_of(league()).size() - 3);
+    // The offers for the club's most valuable player.
+    std::vector<PLAYER*> mine = roster_of(own_team());
+    std::stable_sort(mine.begin(), mine.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return shop_trade_value(*a) > shop_trade_value(*b); });
+    PLAYER& shopped = *mine[mine.size() / 2];
+    const std::vector<int32_t> offers = compute_shop_offers(shopped, own_team());
+    const int32_t value = shop_trade_value(shopped);
+    std::map<int32_t, int32_t> per_club;
+    for (int32_t id : offers) {
+        const PLAYER* p = db().get_player(id);
+        ASSERT_NE(p, nullptr);
+        const int32_t v = shop_trade_value(*p);
+        EXPECT_GT(v, static_cast<int32_t>(std::lround(0.8 * value))) << id;
+        EXPECT_LT(v, static_cast<int32_t>(std::lround(1.3 * value))) << id;
+        ++per_club[p->organization_id];
+        TRADE swap;
+        swap.team_ids[0] = own_team().team_id;
+        swap.team_ids[1] = p->organization_id;
+        ASSERT_TRUE(swap.add_player(shopped.id));
+        ASSERT_TRUE(swap.add_player(id));
+        EXPECT_GE(swap.evaluate_side(0), -1);
+        EXPECT_GE(swap.evaluate_side(1), 1);
+    }
+    for (const auto& [club, count] : per_club) {
+        EXPECT_LE(count, 5) << club;
+        EXPECT_EQ(offering_ids.count(club), 1u) << club;
+    }
+}
+
+TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
+    manager().shop_players_left = 3;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_SHOP);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->shop_drop_area, nullptr);
+    EXPECT_TRUE(has_text("Please drag & drop a player here!"));
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    const auto shop = [&](const PLAYER& p) {
+        const WM_SCRIPT* area = shown()->shop_drop_area;
+        small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4, p.id, 0);
+        frame(3);
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        shop(*mine[i]);
+        EXPECT_EQ(shown()->shop_player_id, mine[i]->id);
+    }
+    EXPECT_EQ(manager().shop_players_left, 0);
+    EXPECT_TRUE(has_text("You may shop 0 more player(s) today."));
+    shop(*mine[3]);
+    EXPECT_EQ(newest_message(), "You may only shop around three players per day.");
+    page = shown();
+    EXPECT_EQ(page->shop_player_id, mine[2]->id);
+    EXPECT_EQ(local_user().shop_player_id, mine[2]->id);
+    // The shopped player survives in the page's link.
+    PAGE_LINK link;
+    link.page_id = TRANSACTIONS_PAGE_ID;
+    page->write_to_page_link(link);
+    wm_close_all_dialogs();
+    ASSERT_TRUE(create_page_from_link(link));
+    act(10);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->shop_player_id, mine[2]->id);
+    if (page->shop_offers.empty()) {
+        EXPECT_TRUE(has_text("No team offers a one-for-one trade!") ||
+                    has_text("The player is either already included in a pending offer or will be a free agent soon!"));
+        return;
+    }
+    const int32_t offered = page->shop_offers.front();
+    WM_BUTTON* trade = nullptr;
+    for (WM_BUTTON* b : main_objects_of<WM_BUTTON>())
+        if (std::string(b->get_text()) == "Trade" && b->value == offered) trade = b;
+    ASSERT_NE(trade, nullptr);
+    click(*trade);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, TX_TAB_TRADE);
+    ASSERT_NE(page->trade, nullptr);
+    std::vector<int32_t> given;
+    std::vector<int32_t> received;
+    for (int32_t id : page->trade->player_ids[0])
+        if (id > 0) given.push_back(id);
+    for (int32_t id : page->trade->player_ids[1])
+        if (id > 0) received.push_back(id);
+    EXPECT_EQ(given, std::vector<int32_t>{mine[2]->id});
+    EXPECT_EQ(received, std::vector<int32_t>{offered});
+    manager().shop_players_left = 3;
+}
+
+}  // namespace
+}  // namespace transactions_test
