@@ -222,6 +222,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     case TX_TAB_ALL_PLAYERS: build_list_tab(*league); break;
     case TX_TAB_TRADE: build_trade_tab(); break;
     case TX_TAB_PENDING_TRADES: build_pending_trades_tab(); break;
+    case TX_TAB_PLAYER_OFFERS: build_player_offers_tab(); break;
     case TX_TAB_SHOP: build_shop_tab(); break;
     default: {
         // The tabs whose content this program does not build yet say so in the holder.
@@ -302,39 +303,6 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
     panel_frame->add_child(player_list_panel, true);
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::build_pending_trades_tab() {
-    const HUMAN_MANAGER* manager = current_manager();
-    const int32_t width = std::max(panel_frame->get_centre_width() - 1, 20);
-    const int32_t height = std::max(panel_frame->get_centre_height() - 1, 40);
-    static const int16_t weights[] = {3, 3, 3, 1};
-    WM_GRID* grid = add_framed_grid_with_rows(panel_frame, 0, 0, width, height, 4, weights, 20,
-                                              get_style_set("GRID_BLUE_LINES_FILL_LINES"),
-                                              get_style_set("TABLE_SCROLLBAR"));
-    panel_frame->add_child(grid, true);
-    DATABASE& db = *gs_game_database;
-    const bool online = db.world != nullptr && db.world->online_league_mode != 0;
-    const bool may_delete = (manager != nullptr && manager->is_commissioner()) || !online;
-    int32_t row = 0;
-    grid->add_label_row(row++, "Pending Trades", get_style_set("GRID_TITLE_LEFT"));
-    for (int32_t i = 0; i < db.trades.get_count(); ++i) {
-        TRADE* t = trade_in_list(db.trades, i);
-        if (t == nullptr || t->closed != 0 || t->sent == 0) continue;
-        grid->set_row_layout(4, weights);
-        grid->set_cell(0, row, new WM_SCRIPT(get_style_set("GRID_ENTRY"), 0, 0, 9, 9,
-                                             db.get_team_name(t->team_ids[0], true).c_str()));
-        grid->set_cell(1, row, new WM_SCRIPT(get_style_set("GRID_ENTRY"), 0, 0, 9, 9,
-                                             db.get_team_name(t->team_ids[1], true).c_str()));
-        auto* open = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), TX_EVENT_SHOP_TRADE + 1000, page_handle_callback,
-                                   0, 0, 9, 9, "Open", nullptr, t->trade_id, WM_BUTTON_CLICK);
-        grid->set_cell(2, row, open);
-        if (may_delete)
-            grid->set_cell(3, row, new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_DELETE_TRADE,
-                                                 page_handle_callback, 0, 0, 9, 9, "Delete", nullptr, t->trade_id,
-                                                 WM_BUTTON_CLICK));
-        ++row;
-    }
-}
-
 // --- Events ------------------------------------------------------------------------------------------
 
 int32_t LEAGUE_TRANSACTIONS_PAGE::finish_trade(bool force) {
@@ -411,7 +379,6 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
         return RESULT_REPLACED;
     }
     const int32_t code = static_cast<int32_t>(event);
-    const HUMAN_MANAGER* manager = current_manager();
     int32_t selected = 0;
     if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) selected = static_cast<int32_t>(box->selected_value);
     switch (code) {
@@ -474,26 +441,9 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
         user.team_page_tab = 35;
         if (!open_page(3, static_cast<int32_t>(value), 35)) fatal_error_exit("MANAGER_HOME::handle - unable to create page");
         return RESULT_REPLACED;
-    case TX_EVENT_DELETE_TRADE: {
-        const bool online = gs_game_database->world != nullptr && gs_game_database->world->online_league_mode != 0;
-        if (online && (manager == nullptr || !manager->is_commissioner())) return 0;
-        if (TRADE* t = gs_game_database->get_trade(static_cast<int32_t>(value))) t->closed = 1;
-        request_refresh();
-        return 0;
-    }
-    case TX_EVENT_SHOP_TRADE: {
-        const int32_t id = open_shop_trade(static_cast<int32_t>(value));
-        if (id == 0) return 0;
-        if (new LEAGUE_TRANSACTIONS_PAGE(TX_TAB_TRADE, id, 0) == nullptr)
-            fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
-        user.transactions_tab = TX_TAB_TRADE;
-        return RESULT_REPLACED;
-    }
-    case TX_EVENT_SHOP_TRADE + 1000:
-        if (new LEAGUE_TRANSACTIONS_PAGE(TX_TAB_TRADE, static_cast<int32_t>(value), 0) == nullptr)
-            fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
-        user.transactions_tab = TX_TAB_TRADE;
-        return RESULT_REPLACED;
+    case TX_EVENT_DELETE_TRADE:
+    case TX_EVENT_WITHDRAW:
+    case TX_EVENT_WITHDRAW_CONFIRMED: return handle_offer_event(code, static_cast<int32_t>(value));
     default: break;
     }
     if (code >= TX_EVENT_FIRST_PICK && code < TX_EVENT_FIRST_PICK + TRADE_DRAFT_PICK_SLOTS) {

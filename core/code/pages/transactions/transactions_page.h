@@ -143,6 +143,9 @@ private:
     void build_trade_finder(WM_SCRIPT& box);
     void build_pending_trades_tab();
     void build_shop_tab();
+    void build_player_offers_tab();
+    // "Delete" of a pending trade, "Withdraw" of a contract offer and its confirmation.
+    int32_t handle_offer_event(int32_t code, int32_t value);
     void add_scouting_menu(const TEAM& user_team);
     // The first guard of the trade screen's or the shop's that holds, else null.
     const char* trading_refusal(bool commissioner_first) const;
@@ -153,5 +156,12 @@ private:
 // The players of the user's organisation (lowest career value first, ties by id) who, added to a copy of
 // the trade, make the partner accept it; at most limit. The stored trade is not changed.
 std::vector<int32_t> find_trade_makers(const TRADE& trade, int32_t limit);
+
+class CONTRACT_OFFER;
+class PLAYER;
+// The reaction column of the user's pending offers to players.
+std::string player_offer_reaction(const CONTRACT_OFFER& offer, const PLAYER& player);
+// What one side of a pending trade gives, as the pending trades tab lists it.
+std::string pending_trade_side_text(const TRADE& trade, int32_t side);
 
 void install_transactions_page();

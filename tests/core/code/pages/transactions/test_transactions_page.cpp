@@ -10,6 +10,8 @@
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
 #include "dialogs/typed_amounts.h"
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
 #include "framework/hyper_text.h"
 #include "model/team/team_identity.h"
 #include "pages/transactions/shop_player.h"
@@ -572,6 +574,127 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     EXPECT_EQ(given, std::vector<int32_t>{mine[2]->id});
     EXPECT_EQ(received, std::vector<int32_t>{offered});
     manager().shop_players_left = 3;
+}
+
+TEST_F(TX_PAGE_TEST, PendingTradeSidesListPlayersPicksAndCash) {
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    const PLAYER* pitcher = nullptr;
+    const PLAYER* shortstop = nullptr;
+    for (const PLAYER* p : mine) {
+        if (p->position == 1 && pitcher == nullptr) pitcher = p;
+        if (p->position == 6 && shortstop == nullptr) shortstop = p;
+    }
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(shortstop, nullptr);
+    TRADE trade;
+    trade.player_ids[0][1] = pitcher->id;
+    trade.player_ids[0][3] = shortstop->id;
+    trade.draft_pick_rounds[0][2] = 2;
+    trade.cash[0] = 0;
+    trade.cash[1] = -5;
+    const std::string pitcher_code = trade_position_abbreviation(pitcher->position, pitcher->role);
+    EXPECT_EQ(pending_trade_side_text(trade, 0), pitcher_code + " " + pitcher->get_short_name(false).c_str() + ", SS " +
+                                                     shortstop->get_short_name(false).c_str() + ", 2nd rd pick");
+    EXPECT_EQ(pending_trade_side_text(trade, 1), "");
+}
+
+TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
+    const std::vector<PLAYER*> agents = [] {
+        PTRARRAY list{0, 0};
+        league().get_free_agents(list);
+        std::vector<PLAYER*> found;
+        for (int32_t i = 0; i < list.get_count() && found.size() < 2; ++i) found.push_back(list.get_as<PLAYER>(i));
+        list.remove_all();
+        return found;
+    }();
+    ASSERT_EQ(agents.size(), 2u);
+    const auto offer = [&](PLAYER& p, uint8_t major, int16_t code, int16_t years_reaction, uint8_t answered) {
+        CONTRACT_OFFER o;
+        o.contract_team_id = own_team().team_id;
+        o.player_id = p.id;
+        o.is_major = major;
+        o.years = 2;
+        o.salary[0] = o.salary[1] = 1000000;
+        o.is_submitted = 1;
+        o.is_answered = answered;
+        o.answer_code = code;
+        o.answer_years = years_reaction;
+        o.answer_gap = -2;
+        o.offer_date = w().today();
+        CONTRACT_OFFER* stored = add_contract_offer(db().contract_offers, o);
+        p.contract_offers.offers.add(stored);
+        return stored;
+    };
+    PLAYER& a = *agents[0];
+    PLAYER& b = *agents[1];
+    offer(a, 1, 2, 0, 1);   // older: wants more money
+    offer(a, 1, 8, 0, 1);   // newest: broken off, not shown
+    offer(b, 0, 0, 0, 0);   // a minor league offer waiting for his answer
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_PLAYER_OFFERS);
+    ASSERT_NE(page, nullptr);
+    const auto row_of = [&](const PLAYER& p) -> std::vector<std::string> {
+        for (WM_GRID* grid : main_objects_of<WM_GRID>())
+            for (int32_t r = 1; r < grid->get_row_count(); ++r) {
+                auto* name = dynamic_cast<WM_BUTTON*>(grid->get_cell(r, 0));
+                if (name == nullptr || name->value != p.id) continue;
+                std::vector<std::string> cells;
+                for (int32_t c = 0; c < 7 && grid->get_cell(r, c) != nullptr; ++c) cells.push_back(cell_text(*grid, r, c));
+                return cells;
+            }
+        return {};
+    };
+    const std::vector<std::string> major = row_of(a);
+    ASSERT_EQ(major.size(), 7u);
+    EXPECT_EQ(major[3], "2");
+    EXPECT_EQ(major[5], "Wants more $$");
+    EXPECT_EQ(major[6], "Withdraw");
+    const std::vector<std::string> minor = row_of(b);
+    ASSERT_EQ(minor.size(), 5u);
+    EXPECT_EQ(minor[2], "Minor League Contract");
+    EXPECT_EQ(minor[3], "Pending");
+    // "Withdraw" then "Cancel" keeps the row; then "OK" answers every offer with 8 and drops it.
+    const auto withdraw = [&](const PLAYER& p, const char* answer) {
+        for (WM_BUTTON* button : main_objects_of<WM_BUTTON>())
+            if (std::string(button->get_text()) == "Withdraw" && button->value == p.id) {
+                click(*button);
+                break;
+            }
+        EXPECT_EQ(newest_message(), "Are you sure you want to revoke your offer? The player will be upset!");
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        WM_BUTTON* chosen = nullptr;
+        walk(box, [&](WM_SCREEN_OBJECT* o) {
+            if (auto* b2 = dynamic_cast<WM_BUTTON*>(o); b2 != nullptr && std::string(b2->get_text()) == answer) chosen = b2;
+        });
+        ASSERT_NE(chosen, nullptr);
+        click(*chosen);
+        frame(3);
+    };
+    withdraw(b, "Cancel");
+    EXPECT_EQ(row_of(b).size(), 5u);
+    EXPECT_EQ(b.contract_offers.offers.get_as<CONTRACT_OFFER>(0)->answer_code, 0);
+    withdraw(b, "OK");
+    EXPECT_TRUE(row_of(b).empty());
+    EXPECT_EQ(b.contract_offers.offers.get_as<CONTRACT_OFFER>(0)->answer_code, 8);
+    EXPECT_EQ(b.contract_offers.offers.get_as<CONTRACT_OFFER>(0)->is_answered, 1);
+    EXPECT_EQ(row_of(a).size(), 7u);
+    // Both offers are there after a save and a load: the withdrawn one answered, the pending one unchanged.
+    wm_close_all_dialogs();
+    const int32_t a_id = a.id;
+    const int32_t b_id = b.id;
+    const int32_t league_id = league().league_id;
+    ASSERT_TRUE(db().save_database(false));
+    ASSERT_TRUE(db().load_database(true));
+    tx_world()->top = db().get_league(league_id);
+    const auto newest = [](int32_t id) {
+        const PLAYER* p = db().get_player(id);
+        const int32_t n = p != nullptr ? p->contract_offers.offers.get_count() : 0;
+        return n > 0 ? p->contract_offers.offers.get_as<CONTRACT_OFFER>(n - 1) : nullptr;
+    };
+    ASSERT_NE(newest(b_id), nullptr);
+    EXPECT_EQ(newest(b_id)->answer_code, 8);
+    ASSERT_NE(newest(a_id), nullptr);
+    EXPECT_EQ(db().get_player(a_id)->contract_offers.offers.get_count(), 2);
 }
 
 }  // namespace
