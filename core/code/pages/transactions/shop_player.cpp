@@ -202,6 +202,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
                             std::max(box_height - 3, 40), 8, weights, std::max((box_height - 26) / 20, 1),
                             get_style_set("TABLE_SCROLLBAR"));
     box->add_child(shop_grid, true);
+    shop_grid->set_row_layout(1, nullptr);
     if (!db.is_player_tradeable(shopped->id)) {
         shop_grid->add_label_row(0, "The player is either already included in a pending offer or will be a free agent soon!",
                                  get_style_set("VERDANA_BLACK"));
@@ -234,6 +235,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
         for (PLAYER* p : shop_organisation_order(*team)) {
             if (std::find(kept.begin(), kept.end(), p->id) == kept.end()) continue;
             if (!named) {
+                shop_grid->set_row_layout(1, nullptr);
                 shop_grid->add_label_row(row++, (std::string(get_full_name(*team, true).c_str()) + " offers: ").c_str(),
                                          get_style_set("VERDANA_BLACK"));
                 named = true;

@@ -327,9 +327,22 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_summary_column(int32_t left, int32_t 
         box->add_child(make_work_button, true);
         top = 44;
     }
-    auto* text = new HYPER_TEXT(1, top, std::max(width - 2, 20), std::max(height - 1, top + 20), "BLACK");
+    const int32_t right = std::max(width - 2, 20);
+    const int32_t bottom = std::max(height - 1, top + 20);
+    auto* text = new HYPER_TEXT(1, top, right, bottom, "BLACK");
     text->parse_tagged_text(summary.text.c_str());
-    box->add_child(text, true);
+    // Taller than its room: in a scrolling grid.
+    const int32_t text_height = text->get_text_height();
+    if (text_height > bottom - top) {
+        auto* grid = new WM_GRID(1, top, right, bottom, 0, 1, nullptr, get_style_set("BLANK"),
+                                 get_style_set("HTML_SCROLLBAR"), nullptr, 0);
+        text->move_to(0, 0);
+        grid->set_row_height(text_height);
+        grid->set_cell(0, 0, text);
+        box->add_child(grid, true);
+    } else {
+        box->add_child(text, true);
+    }
 }
 
 void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
@@ -350,9 +363,11 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     box.add_child(finder_grid, true);
     finder_ids = find_trade_makers(*trade, 20);
     if (finder_ids.empty()) {
+        finder_grid->set_row_layout(1, nullptr);
         finder_grid->add_label_row(0, "You have no player who makes this deal work!", get_style_set("VERDANA_BLACK"));
         return;
     }
+    finder_grid->set_row_layout(1, nullptr);
     finder_grid->add_label_row(0, "Any of these players makes the deal work now:", get_style_set("VERDANA_BLACK"));
     finder_grid->set_row_layout(columns, weights);
     const char* header[] = {"Player", "Pos", "Age", "", "Overall", "Potential", ""};
