@@ -33,7 +33,7 @@ TEST_F(TX_PAGE_TEST, ALinkRebuildsThePageWithItsLeagueMadeCurrent) {
     ASSERT_TRUE(page->write_to_page_link(link));
     EXPECT_EQ(link.bytes.size(), 46u);
     // Another current league: the link makes its own current again.
-    local_user().active_league_id = w().affiliates.front()->league_id;
+    local_user().active_league_id = affiliate_league()->league_id;
     ASSERT_TRUE(create_page_from_link(link));
     act(10);
     page = shown();
@@ -695,6 +695,81 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
     EXPECT_EQ(newest(b_id)->answer_code, 8);
     ASSERT_NE(newest(a_id), nullptr);
     EXPECT_EQ(db().get_player(a_id)->contract_offers.offers.get_count(), 2);
+}
+
+TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
+    const auto accepted = [&](const TEAM& partner) -> LEAGUE_TRANSACTIONS_PAGE* {
+        LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner);
+        if (page == nullptr) return nullptr;
+        std::vector<PLAYER*> theirs = roster_of(partner);
+        std::stable_sort(theirs.begin(), theirs.end(), [](const PLAYER* a, const PLAYER* b) {
+            return a->values.overall_value > b->values.overall_value;
+        });
+        drop(1, theirs[theirs.size() / 2]->id);
+        for (int32_t round = 0; round < 4 && shown()->summary.other_grade < 1; ++round) {
+            const std::vector<int32_t> found = find_trade_makers(*shown()->trade, 1);
+            if (found.empty()) break;
+            drop(0, found.front());
+        }
+        return shown()->summary.other_grade >= 1 ? shown() : nullptr;
+    };
+    LEAGUE* affiliate = affiliate_league();
+    ASSERT_NE(affiliate, nullptr);
+    const int32_t affiliate_parent = affiliate->parent_league_id;
+    const struct {
+        int16_t dfa_days;
+        bool affiliates;
+        const char* sentence;
+    } cases[] = {
+        {5, true,
+         "Any players you received in the trade have been designated for assignment (players with major league "
+         "contracts) or placed in your highest ranked minor league team. Please go to the team transaction screen and "
+         "make any necessary roster moves."},
+        {0, true,
+         "Any players you received in the trade have been placed on your active roster. Please go to the transaction "
+         "screen and make any necessary roster moves."},
+        {0, false,
+         "Any players you received in the trade have been placed on your reserve roster. Please go to the "
+         "Transactions screen and make any necessary roster moves."},
+    };
+    const int16_t dfa = league().rules_dfa_period_length;
+    int32_t partner_index = 0;
+    int32_t completed = 0;
+    for (const auto& c : cases) {
+        league().rules_dfa_period_length = c.dfa_days;
+        affiliate->parent_league_id = c.affiliates ? affiliate_parent : 0;
+        LEAGUE_TRANSACTIONS_PAGE* page = accepted(partner_team(partner_index++));
+        if (page == nullptr) continue;
+        click(*page->complete_button);
+        EXPECT_EQ(newest_message(), std::string("The trade has been completed!\n") + c.sentence);
+        ++completed;
+        wm_close_all_dialogs();
+        frame(2);
+    }
+    league().rules_dfa_period_length = dfa;
+    affiliate->parent_league_id = affiliate_parent;
+    EXPECT_EQ(completed, 3);
+    // Past the deadline of a league with waivers the trade waits for them.
+    const int16_t waiver_days = league().rules_waiver_period_length;
+    league().rules_waiver_period_length = 3;
+    LEAGUE_TRANSACTIONS_PAGE* page = accepted(partner_team(partner_index));
+    EXPECT_NE(page, nullptr);
+    if (page != nullptr) {
+        league().trading_deadline = 1;
+        page->request_refresh();
+        frame(3);
+        page = shown();
+        ASSERT_NE(page->complete_button->enabled, 0) << page->summary.text;
+        const int32_t trade_id = page->trade->trade_id;
+        click(*page->complete_button);
+        EXPECT_EQ(newest_message(),
+                  "This is a waiver trade, all players who have to clear waivers before completion have been waived. The "
+                  "trade goes through automatically if all involved players clear waivers, otherwise it will be "
+                  "cancelled.");
+        EXPECT_NE(db().get_trade(trade_id)->waiting_for_waivers, 0);
+    }
+    league().rules_waiver_period_length = waiver_days;
+    standard_rules(league());
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ protected:
     static LEAGUE& league() { return *tx_world()->top; }
     static HUMAN_MANAGER& manager() { return *db().current_human_manager; }
     static TEAM& own_team() { return *db().get_team(manager().team_id); }
+    // The league of the user's Triple A club (looked up again: a load replaces the records).
+    static LEAGUE* affiliate_league() {
+        const TEAM* farm = db().get_team(own_team().affiliates[0]);
+        return farm != nullptr ? db().get_league(farm->league_id) : nullptr;
+    }
     // The first club of the league that is not the manager's, by id.
     static TEAM& partner_team(int32_t skip = 0) {
         for (TEAM* team : w().teams_of(league()))
