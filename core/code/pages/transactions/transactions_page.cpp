@@ -6,7 +6,9 @@
 #include <string>
 
 #include "database/database.h"
+#include "dialogs/create_player_dialog.h"
 #include "dialogs/typed_amounts.h"
+#include "framework/placeholder_page.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -213,6 +215,18 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     if (panel_frame == nullptr) fatal_error_exit("PLAYER_PAGE::create_page - unable to create panel frame");
     add_child(panel_frame, true);
 
+    // The commissioner's tools.
+    const HUMAN_MANAGER* manager = current_manager();
+    if (manager != nullptr && manager->is_commissioner() &&
+        (tab_item_id == TX_TAB_FREE_AGENTS || tab_item_id == TX_TAB_DRAFT_POOL || tab_item_id == TX_TAB_ALL_PLAYERS)) {
+        const auto tool = [&](const char* caption, int32_t code) {
+            panel_frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), code, page_handle_callback,
+                                                         0, 0, 159, 19, caption, nullptr, 0, WM_BUTTON_CLICK));
+        };
+        tool("Create Fictional Player", TX_EVENT_CREATE_PLAYER);
+        tool("Import Historical Player", TX_EVENT_IMPORT_HISTORICAL);
+        if (tab_item_id == TX_TAB_FREE_AGENTS) tool("Delete all Free Agents", TX_EVENT_DELETE_FREE_AGENTS);
+    }
     switch (tab_item_id) {
     case TX_TAB_FREE_AGENTS:
     case TX_TAB_UPCOMING_FREE_AGENTS:
@@ -262,6 +276,18 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
         const LEAGUE* own = lookups().league(p.league_id);
         return own != nullptr && own->parent_league_id == league.league_id;
     };
+    // The commissioner's tools.
+    const HUMAN_MANAGER* manager = current_manager();
+    if (manager != nullptr && manager->is_commissioner() &&
+        (tab_item_id == TX_TAB_FREE_AGENTS || tab_item_id == TX_TAB_DRAFT_POOL || tab_item_id == TX_TAB_ALL_PLAYERS)) {
+        const auto tool = [&](const char* caption, int32_t code) {
+            panel_frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), code, page_handle_callback,
+                                                         0, 0, 159, 19, caption, nullptr, 0, WM_BUTTON_CLICK));
+        };
+        tool("Create Fictional Player", TX_EVENT_CREATE_PLAYER);
+        tool("Import Historical Player", TX_EVENT_IMPORT_HISTORICAL);
+        if (tab_item_id == TX_TAB_FREE_AGENTS) tool("Delete all Free Agents", TX_EVENT_DELETE_FREE_AGENTS);
+    }
     switch (tab_item_id) {
     case TX_TAB_FREE_AGENTS: {
         league.get_free_agents(player_list);
@@ -433,6 +459,31 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     case TX_EVENT_CASH_SECOND:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) set_cash(code - TX_EVENT_CASH_FIRST, field->get_text());
         return 0;
+    case TX_EVENT_CREATE_PLAYER: {
+        auto* dialog = new CREATE_PLAYER_DIALOG();
+        if (dialog == nullptr)
+            fatal_error_exit("GAME_CREATE_NEW_GAME_PAGE::handle_callback - unable to create select file dialog");
+        add_top_level_object(dialog);
+        dialog->show();
+        return 0;
+    }
+    case TX_EVENT_IMPORT_HISTORICAL: open_not_available_box("Import Historical Player"); return 0;
+    case TX_EVENT_DELETE_FREE_AGENTS:
+        open_question_box(-1, 0, TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED, "Question",
+                          "Are you sure you want to delete all free agents?");
+        return 0;
+    case TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED: {
+        const HUMAN_MANAGER* commissioner = current_manager();
+        LEAGUE* league = gs_game_database->get_league(league_id);
+        if (league == nullptr || commissioner == nullptr || !commissioner->is_commissioner()) return 0;
+        PTRARRAY agents{0, 0};
+        league->get_free_agents(agents);
+        for (int32_t i = 0; i < agents.get_count(); ++i) gs_game_database->delete_player(agents.get_as<PLAYER>(i));
+        agents.remove_all();
+        player_list.remove_all();
+        request_refresh();
+        return 4;
+    }
     case TX_EVENT_RATING_SCOUT:
         DATABASE::current_scout_id = static_cast<int32_t>(value);
         request_refresh();

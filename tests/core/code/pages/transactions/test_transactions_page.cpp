@@ -9,7 +9,11 @@
 
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
+#include "dialogs/create_player_dialog.h"
 #include "dialogs/typed_amounts.h"
+#include "model/player/player_services.h"
+#include "model/scouting/scouting_report.h"
+#include "../../../../support/small_world.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
 #include "framework/hyper_text.h"
@@ -770,6 +774,99 @@ TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
     }
     league().rules_waiver_period_length = waiver_days;
     standard_rules(league());
+}
+
+TEST_F(TX_PAGE_TEST, CreatedPlayersNeedANumberFromOneTo999) {
+    const int32_t rights = manager().rights;
+    manager().set_commissioner_rights(true);
+    ASSERT_TRUE(manager().is_commissioner());
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_FREE_AGENTS);
+    ASSERT_NE(page, nullptr);
+    WM_BUTTON* create = button_captioned("Create Fictional Player");
+    ASSERT_NE(create, nullptr);
+    EXPECT_NE(button_captioned("Delete all Free Agents"), nullptr);
+    click(*create);
+    auto* dialog = dynamic_cast<CREATE_PLAYER_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->number_field, nullptr);
+    const auto before = small_world::fingerprint(db());
+    for (const char* bad : {"0", "5000", "2000000000", "abc", "-3", ""}) {
+        dialog->number_field->set_text(bad);
+        EXPECT_EQ(dialog->handle_code(CREATE_PLAYER_DIALOG::ID_CREATE, nullptr), 0) << bad;
+        EXPECT_EQ(dialog->last_error, "Please enter a number of players from 1 to 999.") << bad;
+        EXPECT_FALSE(is_notice_pending());
+    }
+    EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db())), "");
+    // Twelve players: nine named in the notice, then "...", each with the association's report.
+    const int32_t count_before = db().players.get_count();
+    dialog->number_field->set_text("12");
+    EXPECT_EQ(dialog->handle_code(CREATE_PLAYER_DIALOG::ID_CREATE, nullptr), 8);
+    EXPECT_TRUE(dialog->last_error.empty());
+    ASSERT_EQ(db().players.get_count(), count_before + 12);
+    ASSERT_TRUE(is_notice_pending());
+    const std::string notice = pending_notice().text;
+    EXPECT_EQ(notice.rfind("Created: ", 0), 0u);
+    EXPECT_EQ(std::count(notice.begin(), notice.end(), ','), 8) << notice;
+    EXPECT_EQ(notice.substr(notice.size() - 4), "....") << notice;
+    clear_pending_notice();
+    for (int32_t i = count_before; i < db().players.get_count(); ++i) {
+        const PLAYER* p = db().players.get_as<PLAYER>(i);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NE(player_services().find_scouting_report(SCOUTING_ASSOCIATION_ID, p->id), nullptr) << p->id;
+    }
+    wm_close_all_dialogs();
+    manager().rights = rights;
+}
+
+TEST_F(TX_PAGE_TEST, DeleteAllFreeAgentsDeletesExactlyTheLeaguesFreeAgents) {
+    const int32_t rights = manager().rights;
+    manager().set_commissioner_rights(true);
+    ASSERT_TRUE(manager().is_commissioner());
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_FREE_AGENTS);
+    ASSERT_NE(page, nullptr);
+    PTRARRAY agents{0, 0};
+    league().get_free_agents(agents);
+    std::set<int32_t> free_ids;
+    for (int32_t i = 0; i < agents.get_count(); ++i) free_ids.insert(agents.get_as<PLAYER>(i)->id);
+    agents.remove_all();
+    ASSERT_FALSE(free_ids.empty());
+    std::set<int32_t> kept_ids;
+    for (int32_t i = 0; i < db().players.get_count(); ++i) {
+        const PLAYER* p = db().players.get_as<PLAYER>(i);
+        if (p != nullptr && p->deleted == 0 && free_ids.count(p->id) == 0) kept_ids.insert(p->id);
+    }
+    WM_BUTTON* remove = button_captioned("Delete all Free Agents");
+    ASSERT_NE(remove, nullptr);
+    const auto answer = [&](const char* caption) {
+        click(*remove);
+        EXPECT_EQ(newest_message(), "Are you sure you want to delete all free agents?");
+        WM_BUTTON* chosen = nullptr;
+        walk(wm_newest_visible_top_level(), [&](WM_SCREEN_OBJECT* o) {
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && std::string(b->get_text()) == caption) chosen = b;
+        });
+        ASSERT_NE(chosen, nullptr);
+        click(*chosen);
+        frame(3);
+        remove = button_captioned("Delete all Free Agents");
+    };
+    answer("Cancel");
+    for (int32_t id : free_ids) EXPECT_EQ(db().get_player(id)->deleted, 0) << id;
+    ASSERT_NE(remove, nullptr);
+    answer("OK");
+    for (int32_t id : free_ids) {
+        const PLAYER* p = db().get_player(id);
+        EXPECT_TRUE(p == nullptr || p->deleted != 0) << id;
+    }
+    for (int32_t id : kept_ids) {
+        const PLAYER* p = db().get_player(id);
+        ASSERT_NE(p, nullptr) << id;
+        EXPECT_EQ(p->deleted, 0) << id;
+    }
+    league().get_free_agents(agents);
+    EXPECT_EQ(agents.get_count(), 0);
+    agents.remove_all();
+    EXPECT_EQ(shown()->player_list.get_count(), 0);
+    manager().rights = rights;
 }
 
 }  // namespace
