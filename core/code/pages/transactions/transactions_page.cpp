@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "database/database.h"
+#include "development/coach_generator.h"
 #include "dialogs/create_player_dialog.h"
+#include "model/staff/coach.h"
 #include "dialogs/typed_amounts.h"
 #include "framework/placeholder_page.h"
 #include "framework/app_framework.h"
@@ -238,6 +241,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     case TX_TAB_PENDING_TRADES: build_pending_trades_tab(); break;
     case TX_TAB_PLAYER_OFFERS: build_player_offers_tab(); break;
     case TX_TAB_SHOP: build_shop_tab(); break;
+    case TX_TAB_PERSONNEL: build_personnel_tab(); break;
+    case TX_TAB_NEWS: build_news_tab(); break;
+    case TX_TAB_DRAFT_LIST: build_draft_list_refusal(); break;
     default: {
         // The tabs whose content this program does not build yet say so in the holder.
         std::string caption;
@@ -465,6 +471,16 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             fatal_error_exit("GAME_CREATE_NEW_GAME_PAGE::handle_callback - unable to create select file dialog");
         add_top_level_object(dialog);
         dialog->show();
+        return 0;
+    }
+    case TX_EVENT_CREATE_COACH: {
+        const HUMAN_MANAGER* commissioner = current_manager();
+        if (commissioner == nullptr || !commissioner->is_commissioner()) return 0;
+        std::unique_ptr<COACH> made = create_random_coach(*gs_game_database, static_cast<int32_t>(value),
+                                                          gs_game_database->get_league(user.active_league_id), false,
+                                                          false, nullptr);
+        if (made) gs_game_database->add_coach(made.release());
+        request_refresh();
         return 0;
     }
     case TX_EVENT_IMPORT_HISTORICAL: open_not_available_box("Import Historical Player"); return 0;

@@ -62,6 +62,7 @@ enum TRANSACTIONS_EVENT : int32_t {
     TX_EVENT_CREATE_PLAYER = 18,
     TX_EVENT_IMPORT_HISTORICAL = 144,
     TX_EVENT_DELETE_FREE_AGENTS = 146,
+    TX_EVENT_CREATE_COACH = 19,
     TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED = 147,
     TX_EVENT_RATING_SCOUT = 123,
     TX_EVENT_SHOP_TRADE = 124,
@@ -137,6 +138,13 @@ public:
     TRADE_SUMMARY summary;
     std::vector<int32_t> finder_ids;  // the players the finder listed last
     std::string message;              // the single message a tab shows instead of its content
+    PTRARRAY coach_list{0, 0};
+    COACH_LIST_PANEL* coach_list_panel = nullptr;
+    PTRARRAY message_list{0, 0};
+    class MESSAGE_LIST_PANEL* message_list_panel = nullptr;
+    class MESSAGE_PANEL* message_panel = nullptr;
+    int32_t selected_message_id = 0;  // 0 the first of the list, -1 none
+    int32_t message_category = 2012;  // the news filter, 2010..2020
 
 private:
     void build_list_tab(LEAGUE& league);
@@ -148,6 +156,11 @@ private:
     void build_pending_trades_tab();
     void build_shop_tab();
     void build_player_offers_tab();
+    void build_personnel_tab();
+    void build_news_tab();
+    void build_draft_list_refusal();
+    void show_selected_message();
+    static int32_t handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t data, intptr_t value);
     // "Delete" of a pending trade, "Withdraw" of a contract offer and its confirmation.
     int32_t handle_offer_event(int32_t code, int32_t value);
     void add_scouting_menu(const TEAM& user_team);

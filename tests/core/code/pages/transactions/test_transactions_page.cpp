@@ -12,6 +12,7 @@
 #include "dialogs/create_player_dialog.h"
 #include "dialogs/typed_amounts.h"
 #include "model/player/player_services.h"
+#include "model/staff/coach.h"
 #include "model/scouting/scouting_report.h"
 #include "../../../../support/small_world.h"
 #include "model/contracts/contract_offer.h"
@@ -866,6 +867,44 @@ TEST_F(TX_PAGE_TEST, DeleteAllFreeAgentsDeletesExactlyTheLeaguesFreeAgents) {
     EXPECT_EQ(agents.get_count(), 0);
     agents.remove_all();
     EXPECT_EQ(shown()->player_list.get_count(), 0);
+    manager().rights = rights;
+}
+
+TEST_F(TX_PAGE_TEST, DraftListsAreOnlyForOnlineLeagues) {
+    WORLD& world = w().world();
+    const uint8_t online = world.online_league_mode;
+    world.online_league_mode = 0;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_LIST);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message, "Draft lists are only available in online leagues!");
+    EXPECT_TRUE(has_text("Draft lists are only available in online leagues!"));
+    world.online_league_mode = online;
+}
+
+TEST_F(TX_PAGE_TEST, PersonnelListsCoachesWithoutAJobAndTheCommissionerAddsOne) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_PERSONNEL);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->coach_list_panel, nullptr);
+    int32_t jobless = 0;
+    for (int32_t i = 0; i < db().coaches.get_count(); ++i) {
+        const auto* c = db().coaches.get_as<COACH>(i);
+        if (c != nullptr && c->free_agent != 0 && c->retired == 0 && c->deleted == 0) ++jobless;
+    }
+    EXPECT_EQ(page->coach_list.get_count(), jobless);
+    for (int32_t i = 0; i < page->coach_list.get_count(); ++i)
+        EXPECT_NE(page->coach_list.get_as<COACH>(i)->free_agent, 0);
+    // Only the commissioner makes coaches, of the chosen job.
+    const int32_t coaches = db().coaches.get_count();
+    page->handle_page(nullptr, TX_EVENT_CREATE_COACH, 7);
+    frame(3);
+    EXPECT_EQ(db().coaches.get_count(), coaches);
+    const int32_t rights = manager().rights;
+    manager().set_commissioner_rights(true);
+    page = open_tx(TX_TAB_PERSONNEL);
+    page->handle_page(nullptr, TX_EVENT_CREATE_COACH, 7);
+    frame(3);
+    ASSERT_EQ(db().coaches.get_count(), coaches + 1);
+    EXPECT_EQ(shown()->coach_list.get_count(), jobless + 1);
     manager().rights = rights;
 }
 
