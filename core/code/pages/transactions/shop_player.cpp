@@ -29,6 +29,12 @@ int32_t shop_trade_value(const PLAYER& player) {
     return player.values.overall_value;
 }
 
+bool in_shop_window(int32_t shopped_value, int32_t candidate_value) {
+    const auto low = static_cast<int32_t>(std::lround(0.8 * shopped_value));
+    const auto high = static_cast<int32_t>(std::lround(1.3 * shopped_value));
+    return candidate_value > low && candidate_value < high;
+}
+
 std::vector<TEAM*> shop_candidate_teams(const TEAM& user_team) {
     std::vector<TEAM*> teams;
     if (gs_game_database == nullptr) return teams;
@@ -64,16 +70,13 @@ std::vector<PLAYER*> shop_organisation_order(TEAM& team) {
 std::vector<int32_t> compute_shop_offers(PLAYER& shopped, TEAM& user_team) {
     std::vector<int32_t> offers;
     const int32_t value = shop_trade_value(shopped);
-    const auto low = static_cast<int32_t>(std::lround(0.8 * value));
-    const auto high = static_cast<int32_t>(std::lround(1.3 * value));
     TRADE scratch;
     for (TEAM* team : shop_candidate_teams(user_team)) {
         scratch.team_ids[0] = user_team.team_id;
         scratch.team_ids[1] = team->team_id;
         int32_t from_team = 0;
         for (PLAYER* candidate : shop_organisation_order(*team)) {
-            const int32_t v = shop_trade_value(*candidate);
-            if (v >= high || v <= low) continue;
+            if (!in_shop_window(value, shop_trade_value(*candidate))) continue;
             scratch.clear();
             scratch.add_player(shopped.id);
             if (!scratch.add_player(candidate->id)) continue;

@@ -9,6 +9,9 @@ class TEAM;
 
 // The value the shop compares: the overall value, at an age under 27 the larger of it and the talent value.
 int32_t shop_trade_value(const PLAYER& player);
+// A candidate's value lies strictly inside 80 % and 130 % of the shopped player's (both rounded half away
+// from zero): 100 admits 81 to 129.
+bool in_shop_window(int32_t shopped_value, int32_t candidate_value);
 // The clubs that may make an offer to the user's club, in the database's order: active, no parent club,
 // not an All-Star team, not the user's, not run by a human, of the user's league or (when both leagues
 // trade with other leagues) of another trading league.

@@ -350,6 +350,10 @@ TEST_F(TX_PAGE_TEST, FinderListsAtMostTwentyWhoMakeItWorkAndAddsOne) {
     EXPECT_GE(page->summary.other_grade, 1);
     EXPECT_NE(page->complete_button->enabled, 0);
     EXPECT_EQ(page->submit_button->enabled, 0);
+    for (WM_TEXT_EDIT* field : page->cash_fields) {
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->enabled, 0);
+    }
 }
 
 TEST_F(TX_PAGE_TEST, CompleteTradeIsRefusedBelowGradeOneAndDoneAtOne) {
@@ -426,6 +430,13 @@ TEST_F(TX_PAGE_TEST, SubmittedAndDeletedTradesSurviveASaveAndALoad) {
                   "You have officially submitted the offer, expect to hear from the GM within a few days.");
         EXPECT_EQ(shown()->trade_id, 0);
     }
+    // A player of the submitted offer cannot go into another one.
+    const int32_t offered_away = db().get_trade(submitted_id)->player_ids[0][0];
+    page = open_trade_with(partner_team(2));
+    drop(0, offered_away);
+    EXPECT_EQ(newest_message(),
+              std::string(db().get_player(offered_away)->get_full_name(false).c_str()) + " could not be added to the trade.");
+    wm_close_all_dialogs();
     // A second offer, sent too, then deleted on the pending trades tab.
     page = open_trade_with(partner_team(1));
     drop(1, roster_of(partner_team(1)).front()->id);
@@ -906,6 +917,103 @@ TEST_F(TX_PAGE_TEST, PersonnelListsCoachesWithoutAJobAndTheCommissionerAddsOne) 
     ASSERT_EQ(db().coaches.get_count(), coaches + 1);
     EXPECT_EQ(shown()->coach_list.get_count(), jobless + 1);
     manager().rights = rights;
+}
+
+TEST_F(TX_PAGE_TEST, ShopWindowIsStrictlyInsideEightyAndHundredThirtyPercent) {
+    const struct {
+        int32_t shopped, candidate;
+        bool admitted;
+    } cases[] = {{100, 80, false}, {100, 81, true}, {100, 129, true}, {100, 130, false}, {55, 44, false}, {55, 45, true},
+                 {55, 71, true},   {55, 72, false}};
+    for (const auto& c : cases) EXPECT_EQ(in_shop_window(c.shopped, c.candidate), c.admitted) << c.shopped << " " << c.candidate;
+}
+
+TEST_F(TX_PAGE_TEST, DraftPickRowsFollowTheLeaguesAndTheRoundsHeld) {
+    LEAGUE& l = league();
+    const uint8_t pick_trading = l.rules_draft_pick_trading;
+    const uint8_t amateur = l.rules_amateur_draft;
+    const CALENDAR_DATE draft_date = l.draft_date;
+    l.rules_draft_pick_trading = 1;
+    l.rules_amateur_draft = 1;
+    ASSERT_GE(l.amateur_draft.rounds, 2);
+    // The user's club holds the partner's second-round pick besides its own.
+    const TEAM& partner = partner_team(3);
+    ASSERT_TRUE(l.amateur_draft.add_traded_pick(partner.team_id, own_team().team_id, 2, 1));
+    ASSERT_EQ(l.amateur_draft.count_team_picks_in_round(own_team().team_id, 2), 2);
+    const auto pick_values = [&](int32_t slot) {
+        std::vector<intptr_t> values;
+        WM_LIST_BOX* box = list_with_value(TX_EVENT_FIRST_PICK + slot);
+        if (box == nullptr || box->get_popup() == nullptr) return values;
+        walk(box->get_popup(), [&](WM_SCREEN_OBJECT* o) {
+            if (auto* item = dynamic_cast<WM_BUTTON*>(o)) values.push_back(item->value);
+        });
+        return values;
+    };
+    const auto offers_round = [&](int32_t slot, intptr_t round) {
+        const std::vector<intptr_t> values = pick_values(slot);
+        return std::find(values.begin(), values.end(), round) != values.end();
+    };
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
+    ASSERT_NE(list_with_value(TX_EVENT_SECOND_PICK + 4), nullptr);
+    // Round 2 in two slots; after both are chosen the other slots no longer offer it.
+    list_with_value(TX_EVENT_FIRST_PICK)->select_value(2, false);
+    frame(3);
+    EXPECT_EQ(shown()->trade->draft_pick_rounds[0][0], 2);
+    EXPECT_TRUE(offers_round(1, 2));
+    list_with_value(TX_EVENT_FIRST_PICK + 1)->select_value(2, false);
+    frame(3);
+    EXPECT_EQ(shown()->trade->draft_pick_rounds[0][1], 2);
+    EXPECT_FALSE(offers_round(2, 2));
+    EXPECT_TRUE(offers_round(2, 1));
+    EXPECT_TRUE(offers_round(0, 2));
+    // Another league than the user's, or the draft's own day: no pick rows.
+    local_user().trade_league_id = affiliate_league()->league_id;
+    shown()->request_refresh();
+    frame(3);
+    EXPECT_EQ(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
+    local_user().trade_league_id = l.league_id;
+    l.draft_date = w().today();
+    l.amateur_draft.finished = 0;
+    shown()->request_refresh();
+    frame(3);
+    EXPECT_EQ(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
+    l.draft_date = draft_date;
+    shown()->request_refresh();
+    frame(3);
+    EXPECT_NE(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
+    l.rules_draft_pick_trading = pick_trading;
+    l.rules_amateur_draft = amateur;
+}
+
+TEST_F(TX_PAGE_TEST, FinderWithoutGradesPutsAddInTheFifthColumn) {
+    WORLD& world = w().world();
+    const uint8_t display = world.overall_rating_display;
+    world.overall_rating_display = 2;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    std::vector<PLAYER*> theirs = roster_of(partner_team());
+    std::stable_sort(theirs.begin(), theirs.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.overall_value > b->values.overall_value;
+    });
+    drop(1, theirs[theirs.size() / 2]->id);
+    page = shown();
+    page->handle_page(nullptr, TX_EVENT_MAKE_WORK, 0);
+    frame(3);
+    page = shown();
+    ASSERT_NE(page->finder_grid, nullptr);
+    if (page->finder_ids.empty()) GTEST_SKIP() << "nobody makes this offer work";
+    EXPECT_EQ(cell_text(*page->finder_grid, 2, 4), "Add");
+    EXPECT_EQ(page->finder_grid->get_cell(2, 5), nullptr);
+    world.overall_rating_display = display;
+    // A commissioner may force even an offer that is not valid.
+    TRADE invalid;
+    invalid.team_ids[0] = own_team().team_id;
+    invalid.team_ids[1] = partner_team().team_id;
+    invalid.player_ids[1][0] = theirs.front()->id;
+    EXPECT_TRUE(build_trade_summary(&invalid, true, false).force_enabled);
+    EXPECT_FALSE(build_trade_summary(&invalid, false, false).force_enabled);
 }
 
 }  // namespace
