@@ -321,8 +321,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
             PLAYER* p = db.players.get_as<PLAYER>(i);
             if (p == nullptr || p->deleted != 0 || !belongs(*p)) continue;
             if (p->retired != 0 && (tab_item_id != TX_TAB_ALL_PLAYERS || include_retired == 0)) continue;
+            // Upcoming free agents: in the last year of the contract, no extension, free this season.
             if (tab_item_id == TX_TAB_UPCOMING_FREE_AGENTS &&
-                (p->team_id == 0 || !league.reaches_free_agency_this_season(p->id)))
+                (p->team_id == 0 || p->contract.years - p->contract.current_year != 1 ||
+                 p->contract_extension.years != 0 || !league.reaches_free_agency_this_season(p->id)))
                 continue;
             if (tab_item_id == TX_TAB_TRADING_BLOCK && (p->team_id == 0 || p->trade_status != 2)) continue;
             player_list.add(p);

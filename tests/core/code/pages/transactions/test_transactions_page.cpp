@@ -1016,5 +1016,77 @@ TEST_F(TX_PAGE_TEST, FinderWithoutGradesPutsAddInTheFifthColumn) {
     EXPECT_FALSE(build_trade_summary(&invalid, false, false).force_enabled);
 }
 
+TEST_F(TX_PAGE_TEST, BadInputLeavesTheWorldRecordIdentical) {
+    // Without a partner: a drop.
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_TRADE);
+    ASSERT_NE(page, nullptr);
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    auto before = small_world::fingerprint(db());
+    drop(0, mine.front()->id);
+    EXPECT_EQ(newest_message(), "Please select a second team first.");
+    EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db())), "");
+    wm_close_all_dialogs();
+    // With a partner: a full side, an offer the partner refuses, then the bad inputs.
+    page = open_trade_with(partner_team(1));
+    ASSERT_NE(page, nullptr);
+    std::vector<PLAYER*> theirs = roster_of(partner_team(1));
+    std::stable_sort(theirs.begin(), theirs.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.overall_value > b->values.overall_value;
+    });
+    drop(1, theirs.front()->id);
+    for (size_t i = 0; i < 10; ++i) page->trade->player_ids[0][i] = 0;
+    page = shown();
+    page->trade->player_ids[0][0] = mine.back()->id;
+    page->request_refresh();
+    frame(3);
+    page = shown();
+    ASSERT_LT(page->summary.other_grade, 1) << page->summary.text;
+    before = small_world::fingerprint(db());
+    for (const char* bad : {"abc", "-5", "99999999999"}) {
+        page = shown();
+        ASSERT_NE(page->cash_fields[0], nullptr);
+        page->cash_fields[0]->set_text(bad);
+        page->handle_page(page->cash_fields[0], TX_EVENT_CASH_FIRST, 0);
+        frame(3);
+        EXPECT_EQ(newest_message(), "Please enter an amount of money.") << bad;
+        wm_close_all_dialogs();
+    }
+    shown()->handle_page(shown()->complete_button, TX_EVENT_COMPLETE, 0);
+    frame(3);
+    EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db())), "");
+    // An eleventh player on a full side.
+    page = shown();
+    for (int32_t i = 0; i < 10; ++i) page->trade->player_ids[0][i] = mine[static_cast<size_t>(i)]->id;
+    page->request_refresh();
+    frame(3);
+    before = small_world::fingerprint(db());
+    drop(0, mine[10]->id);
+    EXPECT_EQ(newest_message(), std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
+    EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db())), "");
+}
+
+TEST_F(TX_PAGE_TEST, OnlineLeaguesShowDeleteOnlyToTheCommissioner) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    drop(1, roster_of(partner_team()).front()->id);
+    shown()->trade->sent = 1;
+    WORLD& world = w().world();
+    const uint8_t online = world.online_league_mode;
+    const int32_t rights = manager().rights;
+    const struct {
+        uint8_t online;
+        bool commissioner;
+        bool delete_shown;
+    } cases[] = {{0, false, true}, {1, false, false}, {1, true, true}};
+    for (const auto& c : cases) {
+        world.online_league_mode = c.online;
+        if (c.commissioner) manager().set_commissioner_rights(true);
+        ASSERT_NE(open_tx(TX_TAB_PENDING_TRADES), nullptr);
+        EXPECT_EQ(button_captioned("Delete") != nullptr, c.delete_shown) << int(c.online) << c.commissioner;
+        manager().rights = rights;
+    }
+    world.online_league_mode = online;
+}
+
 }  // namespace
 }  // namespace transactions_test
