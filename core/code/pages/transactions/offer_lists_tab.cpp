@@ -10,6 +10,9 @@
 #include "model/contracts/offer_list.h"
 #include "model/contracts/trade.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/coach_services.h"
+#include "mytools/enum_person_texts.h"
 #include "model/staff/human_manager.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -147,6 +150,57 @@ void LEAGUE_TRANSACTIONS_PAGE::build_player_offers_tab() {
     }
 }
 
+void LEAGUE_TRANSACTIONS_PAGE::build_personnel_offers_tab() {
+    DATABASE& db = *gs_game_database;
+    const HUMAN_MANAGER* manager = db.current_human_manager;
+    const int32_t team_id = manager != nullptr ? manager->team_id : 0;
+    static const int16_t weights[] = {2, 1, 2, 1, 1, 1, 3, 1};
+    WM_GRID* grid = full_grid(*panel_frame, 8, weights);
+    headings(*grid, 8, weights, {"Person", "Date", "Job", "Avg. Salary", "Years", "Total Value", "Reaction", " "}, 2);
+    const bool online = db.world != nullptr && db.world->online_league_mode != 0;
+    COACH_SERVICES services(db);
+    int32_t row = 1;
+    for (int32_t i = 0; i < db.coaches.get_count(); ++i) {
+        auto* coach = db.coaches.get_as<COACH>(i);
+        if (coach == nullptr) continue;
+        const COACH_CONTRACT* favoured = nullptr;
+        bool looked = false;
+        for (int32_t k = 0; k < coach->contract_offers.get_count(); ++k) {
+            const auto* offer = coach->contract_offers.get_as<COACH_CONTRACT>(k);
+            if (offer == nullptr || offer->organization_id != team_id) continue;
+            if (!looked) {
+                favoured = coach->get_best_offer(false, services);
+                looked = true;
+            }
+            grid->set_row_layout(8, weights);
+            put(*grid, 0, row,
+                name_button(std::string(get_coach_role_string(coach->occupation, false).c_str()) + " " +
+                                coach->get_full_name(false).c_str(),
+                            GLOBAL_OPEN_COACH, GLOBAL_COACH_ACTIONS, coach->id));
+            put(*grid, 1, row, entry(format_date_string(offer->date, 2).c_str()));
+            put(*grid, 2, row, entry(get_staff_position_string(offer->job).c_str()));
+            put(*grid, 3, row, entry(money(offer->salary)));
+            put(*grid, 4, row, entry(std::to_string(offer->years)));
+            put(*grid, 5, row, entry(money(offer->salary * offer->years)));
+            const char* reaction = offer->answered == 0  ? "Pending"
+                                   : offer == favoured   ? "Favors Offer"
+                                   : offer->status == 0  ? "Liked Offer but better offer was received"
+                                   : offer->status == -1 ? "Wants more $$."
+                                                         : "Broke off negotiations";
+            put(*grid, 6, row, entry(reaction));
+            if (!online)
+                put(*grid, 7, row,
+                    new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_WITHDRAW_COACH, page_handle_callback, 0, 0,
+                                  9, 9, "Withdraw", nullptr, coach->id, WM_BUTTON_CLICK));
+            ++row;
+        }
+    }
+    if (row == 1) {
+        grid->set_row_layout(1, nullptr);
+        put(*grid, 0, row, entry("No offers found!"));
+    }
+}
+
 void LEAGUE_TRANSACTIONS_PAGE::build_pending_trades_tab() {
     DATABASE& db = *gs_game_database;
     const HUMAN_MANAGER* manager = db.current_human_manager;
@@ -211,6 +265,25 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_offer_event(int32_t code, int32_t value
                 if (list.best_contract_offer_id == offer->offer_id) list.best_contract_offer_id = 0;
             }
             player->team_changed = 1;
+        }
+        request_refresh();
+        return 4;
+    }
+    case TX_EVENT_WITHDRAW_COACH:
+        withdraw_target_id = value;
+        open_question_box(-1, 0, TX_EVENT_WITHDRAW_COACH_CONFIRMED, "Question",
+                          "Are you sure you want to revoke your offer? The person will be upset!");
+        return 0;
+    case TX_EVENT_WITHDRAW_COACH_CONFIRMED: {
+        COACH* coach = db.get_coach(withdraw_target_id);
+        const int32_t team_id = manager != nullptr ? manager->team_id : 0;
+        if (coach != nullptr && team_id != 0) {
+            for (int32_t k = coach->contract_offers.get_count() - 1; k >= 0; --k) {
+                auto* offer = coach->contract_offers.get_as<COACH_CONTRACT>(k);
+                if (offer == nullptr || offer->organization_id != team_id) continue;
+                coach->contract_offers.remove_at(k);  // the list owns and destroys its offers
+            }
+            coach->team_changed = 1;
         }
         request_refresh();
         return 4;

@@ -242,6 +242,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     case TX_TAB_PLAYER_OFFERS: build_player_offers_tab(); break;
     case TX_TAB_SHOP: build_shop_tab(); break;
     case TX_TAB_PERSONNEL: build_personnel_tab(); break;
+    case TX_TAB_PERSONNEL_OFFERS: build_personnel_offers_tab(); break;
     case TX_TAB_NEWS: build_news_tab(); break;
     case TX_TAB_DRAFT_LIST: build_draft_list_refusal(); break;
     default: {
@@ -319,7 +320,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
     default:
         for (int32_t i = 0; i < db.players.get_count(); ++i) {
             PLAYER* p = db.players.get_as<PLAYER>(i);
-            if (p == nullptr || p->deleted != 0 || !belongs(*p)) continue;
+            const bool former = p != nullptr && p->free_agent != 0 && p->last_league_id == league.league_id;
+            if (p == nullptr || p->deleted != 0 || p->hidden != 0 || (!belongs(*p) && !former)) continue;
             if (p->retired != 0 && (tab_item_id != TX_TAB_ALL_PLAYERS || include_retired == 0)) continue;
             // Upcoming free agents: in the last year of the contract, no extension, free this season.
             if (tab_item_id == TX_TAB_UPCOMING_FREE_AGENTS &&
@@ -330,6 +332,13 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
             player_list.add(p);
         }
         break;
+    }
+    if (tab_item_id == TX_TAB_ALL_PLAYERS) {
+        auto* retired = new WM_CHECK_BOX(get_style_set("GAME_CHECK_BOX"), TX_EVENT_INCLUDE_RETIRED, page_handle_callback,
+                                         0, 0, "Include retired players", 0);
+        retired->set_checked(include_retired != 0);
+        panel_frame->add_title_object(retired);
+        panel_frame->arrange_title_objects();
     }
     player_list_panel = new PLAYER_LIST_PANEL(player_list, std::max(panel_frame->get_centre_width() - 2, 10),
                                               std::max(panel_frame->get_centre_height() - 1, 10), list_type, 0,
@@ -485,6 +494,10 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
         request_refresh();
         return 0;
     }
+    case TX_EVENT_INCLUDE_RETIRED:
+        include_retired = include_retired == 0 ? 1 : 0;
+        request_refresh();
+        return 0;
     case TX_EVENT_IMPORT_HISTORICAL: open_not_available_box("Import Historical Player"); return 0;
     case TX_EVENT_DELETE_FREE_AGENTS:
         open_question_box(-1, 0, TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED, "Question",
@@ -511,6 +524,8 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
         if (!open_page(3, static_cast<int32_t>(value), 35)) fatal_error_exit("MANAGER_HOME::handle - unable to create page");
         return RESULT_REPLACED;
     case TX_EVENT_DELETE_TRADE:
+    case TX_EVENT_WITHDRAW_COACH:
+    case TX_EVENT_WITHDRAW_COACH_CONFIRMED:
     case TX_EVENT_WITHDRAW:
     case TX_EVENT_WITHDRAW_CONFIRMED: return handle_offer_event(code, static_cast<int32_t>(value));
     default: break;

@@ -63,6 +63,9 @@ enum TRANSACTIONS_EVENT : int32_t {
     TX_EVENT_IMPORT_HISTORICAL = 144,
     TX_EVENT_DELETE_FREE_AGENTS = 146,
     TX_EVENT_CREATE_COACH = 19,
+    TX_EVENT_INCLUDE_RETIRED = 24,
+    TX_EVENT_WITHDRAW_COACH = 129,
+    TX_EVENT_WITHDRAW_COACH_CONFIRMED = 130,
     TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED = 147,
     TX_EVENT_RATING_SCOUT = 123,
     TX_EVENT_SHOP_TRADE = 124,
@@ -157,6 +160,7 @@ private:
     void build_shop_tab();
     void build_player_offers_tab();
     void build_personnel_tab();
+    void build_personnel_offers_tab();
     void build_news_tab();
     void build_draft_list_refusal();
     void show_selected_message();

@@ -1088,5 +1088,47 @@ TEST_F(TX_PAGE_TEST, OnlineLeaguesShowDeleteOnlyToTheCommissioner) {
     world.online_league_mode = online;
 }
 
+TEST_F(TX_PAGE_TEST, CoachOffersShowWithdrawOutsideOnlineLeaguesAndWithdrawRemovesThem) {
+    COACH* coach = nullptr;
+    for (int32_t i = 0; i < db().coaches.get_count() && coach == nullptr; ++i) {
+        auto* c = db().coaches.get_as<COACH>(i);
+        if (c != nullptr && c->free_agent != 0 && c->retired == 0 && c->deleted == 0) coach = c;
+    }
+    ASSERT_NE(coach, nullptr);
+    auto* offer = new COACH_CONTRACT;
+    offer->salary = 100000;
+    offer->years = 2;
+    offer->organization_id = own_team().team_id;
+    offer->team_id = own_team().team_id;
+    offer->coach_id = coach->id;
+    offer->job = 7;
+    offer->date = w().today();
+    coach->contract_offers.add(offer);
+    WORLD& world = w().world();
+    const uint8_t online = world.online_league_mode;
+    world.online_league_mode = 1;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_PERSONNEL_OFFERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(has_text("Pending"));
+    EXPECT_EQ(button_captioned("Withdraw"), nullptr);
+    world.online_league_mode = 0;
+    page = open_tx(TX_TAB_PERSONNEL_OFFERS);
+    WM_BUTTON* withdraw = button_captioned("Withdraw");
+    ASSERT_NE(withdraw, nullptr);
+    EXPECT_EQ(withdraw->value, coach->id);
+    click(*withdraw);
+    EXPECT_EQ(newest_message(), "Are you sure you want to revoke your offer? The person will be upset!");
+    WM_BUTTON* ok = nullptr;
+    walk(wm_newest_visible_top_level(), [&](WM_SCREEN_OBJECT* o) {
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && std::string(b->get_text()) == "OK") ok = b;
+    });
+    ASSERT_NE(ok, nullptr);
+    click(*ok);
+    frame(3);
+    EXPECT_EQ(coach->contract_offers.get_count(), 0);
+    EXPECT_TRUE(has_text("No offers found!"));
+    world.online_league_mode = online;
+}
+
 }  // namespace
 }  // namespace transactions_test
