@@ -118,7 +118,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_refusal() {
         show_message("You do not control a team!", row);
     } else if (league != nullptr && league->next_draft_type == 2 && team->expansion_team == 0) {
         show_message("You do not control an expansion team!", row);
-    } else {
-        show_message("Draft List is not available yet", row);
+    } else if (league != nullptr) {
+        build_draft_list_tab(*const_cast<TEAM*>(team), *const_cast<LEAGUE*>(league));
     }
 }

@@ -8,8 +8,6 @@
 
 int32_t transactions_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
                                    intptr_t player_id, intptr_t kind) {
-    (void)button;
-    (void)under;
     (void)kind;
     if (event != 4 || player_id <= 0) return 0;
     auto* page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
@@ -17,6 +15,11 @@ int32_t transactions_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, i
     const auto inside = [x, y](const WM_SCRIPT* area) {
         return area != nullptr && x >= area->x && x < area->x + area->width && y >= area->y && y < area->y + area->height;
     };
+    if (page->tab_item_id == TX_TAB_DRAFT_LIST) {
+        page->drop_on_draft_list(static_cast<int32_t>(player_id), button != nullptr ? static_cast<int32_t>(button->drag_value2) : 0,
+                                 under);
+        return 0;
+    }
     if (page->tab_item_id == TX_TAB_SHOP) {
         if (inside(page->shop_drop_area)) page->shop_player(static_cast<int32_t>(player_id));
         return 0;

@@ -192,6 +192,9 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     user.transactions_tab = tab_item_id;
     trade = nullptr;
     panel_frame = nullptr;
+    draft_list_grid = nullptr;
+    std::fill(std::begin(draft_slot_buttons), std::end(draft_slot_buttons), nullptr);
+    std::fill(std::begin(draft_slot_labels), std::end(draft_slot_labels), nullptr);
     player_list_panel = nullptr;
     trade_side_areas[0] = trade_side_areas[1] = nullptr;
     organisation_lists[0] = organisation_lists[1] = nullptr;
@@ -530,6 +533,8 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     case TX_EVENT_WITHDRAW_CONFIRMED: return handle_offer_event(code, static_cast<int32_t>(value));
     default: break;
     }
+    if (code == TX_EVENT_DRAFT_LIST_LINK || (code >= TX_EVENT_DRAFT_LIST_ROUND && code <= TX_EVENT_DRAFT_LIST_HIDE))
+        return handle_draft_list_event(code, object, value);
     if (code >= TX_EVENT_FIRST_PICK && code < TX_EVENT_FIRST_PICK + TRADE_DRAFT_PICK_SLOTS) {
         if (trade != nullptr) trade->draft_pick_rounds[0][code - TX_EVENT_FIRST_PICK] = selected;
     } else if (code >= TX_EVENT_SECOND_PICK && code < TX_EVENT_SECOND_PICK + TRADE_DRAFT_PICK_SLOTS) {

@@ -64,6 +64,18 @@ enum TRANSACTIONS_EVENT : int32_t {
     TX_EVENT_DELETE_FREE_AGENTS = 146,
     TX_EVENT_CREATE_COACH = 19,
     TX_EVENT_INCLUDE_RETIRED = 24,
+    TX_EVENT_DRAFT_LIST_LINK = 25,
+    TX_EVENT_DRAFT_LIST_ROUND = 100,
+    TX_EVENT_DRAFT_LIST_CLEAR = 101,
+    TX_EVENT_DRAFT_LIST_CLEAR_ALL = 102,
+    TX_EVENT_DRAFT_LIST_ASK = 103,
+    TX_EVENT_DRAFT_LIST_ASK_ALL = 104,
+    TX_EVENT_DRAFT_LIST_CONSOLIDATE = 105,
+    TX_EVENT_DRAFT_LIST_CONSOLIDATE_ALL = 106,
+    TX_EVENT_DRAFT_LIST_COPY = 107,
+    TX_EVENT_DRAFT_LIST_PASTE = 108,
+    TX_EVENT_DRAFT_LIST_PASTE_ALL = 109,
+    TX_EVENT_DRAFT_LIST_HIDE = 110,
     TX_EVENT_WITHDRAW_COACH = 129,
     TX_EVENT_WITHDRAW_COACH_CONFIRMED = 130,
     TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED = 147,
@@ -141,6 +153,12 @@ public:
     TRADE_SUMMARY summary;
     std::vector<int32_t> finder_ids;  // the players the finder listed last
     std::string message;              // the single message a tab shows instead of its content
+    int32_t draft_list_copy_round = 0;  // the round "Copy list" remembered, 0 none
+    uint8_t hide_unavailable = 1;
+    WM_GRID* draft_list_grid = nullptr;
+    int32_t draft_list_rows = 0;            // slot rows the list grid shows
+    WM_BUTTON* draft_slot_buttons[1000] = {};  // by slot - 1: the player of the slot
+    WM_SCRIPT* draft_slot_labels[1000] = {};   // by slot - 1: the empty slot
     PTRARRAY coach_list{0, 0};
     COACH_LIST_PANEL* coach_list_panel = nullptr;
     PTRARRAY message_list{0, 0};
@@ -163,6 +181,18 @@ private:
     void build_personnel_offers_tab();
     void build_news_tab();
     void build_draft_list_refusal();
+    void build_draft_list_tab(TEAM& team, LEAGUE& league);
+    // Events 25 and 100..110 of the draft list tab.
+    int32_t handle_draft_list_event(int32_t code, WM_SCREEN_OBJECT* object, intptr_t value);
+
+public:
+    // A name dropped on the draft list: from the pool (source_slot 0) onto a slot, or from a slot onto
+    // another slot (moved), another player's name (swapped) or nothing (taken off the list).
+    void drop_on_draft_list(int32_t player_id, int32_t source_slot, WM_SCREEN_OBJECT* under);
+    // Fills a round's list as the scouting director ranks the pool.
+    void fill_draft_list_round(TEAM& team, LEAGUE& league, int32_t round);
+
+private:
     void show_selected_message();
     static int32_t handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t data, intptr_t value);
     // "Delete" of a pending trade, "Withdraw" of a contract offer and its confirmation.

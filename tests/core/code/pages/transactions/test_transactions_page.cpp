@@ -1130,5 +1130,100 @@ TEST_F(TX_PAGE_TEST, CoachOffersShowWithdrawOutsideOnlineLeaguesAndWithdrawRemov
     world.online_league_mode = online;
 }
 
+TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
+    WORLD& world = w().world();
+    const uint8_t online = world.online_league_mode;
+    world.online_league_mode = 1;
+    TEAM& team = own_team();
+    team.clear_draft_list(0);
+    const std::vector<PLAYER*> some = roster_of(partner_team(4));
+    ASSERT_GE(some.size(), 6u);
+    // Rows: ten at first, twelve once the list reaches order 40 (not 39).
+    const struct {
+        int32_t order;
+        int32_t rows;
+    } row_cases[] = {{39, 10}, {40, 12}, {48, 14}};
+    for (const auto& c : row_cases) {
+        team.clear_draft_list(1);
+        ASSERT_TRUE(team.set_draft_list_entry(some[0]->id, 1, c.order, 1));
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_LIST);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->draft_list_grid, nullptr) << page->message;
+        EXPECT_EQ(page->draft_list_rows, c.rows) << c.order;
+    }
+    team.clear_draft_list(1);
+    // Drops: from the pool onto slots 1 to 3, from slot 3 onto slot 5, from slot 2 onto nothing.
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_LIST);
+    for (int32_t slot = 1; slot <= 3; ++slot) {
+        shown()->drop_on_draft_list(some[static_cast<size_t>(slot)]->id, 0, shown()->draft_slot_labels[slot - 1]);
+        frame(3);
+    }
+    page = shown();
+    ASSERT_NE(page->draft_slot_buttons[2], nullptr);
+    page->drop_on_draft_list(some[3]->id, 3, page->draft_slot_labels[4]);
+    frame(3);
+    page = shown();
+    EXPECT_EQ(page->draft_slot_buttons[2], nullptr);
+    ASSERT_NE(page->draft_slot_buttons[4], nullptr);
+    EXPECT_EQ(page->draft_slot_buttons[4]->value, some[3]->id);
+    page->drop_on_draft_list(some[2]->id, 2, nullptr);
+    frame(3);
+    page = shown();
+    EXPECT_EQ(team.find_draft_list_entry(1, 2), nullptr);
+    ASSERT_NE(team.find_draft_list_entry(1, 1), nullptr);
+    // "Or" on slot 1, "And" on slot 5: both names cyan.
+    WM_LIST_BOX* first_link = nullptr;
+    for (WM_LIST_BOX* box : main_objects_of<WM_LIST_BOX>())
+        if (box->change_user_data == TX_EVENT_DRAFT_LIST_LINK && box->change_value == 1) first_link = box;
+    ASSERT_NE(first_link, nullptr);
+    first_link->select_value(1, false);
+    frame(3);
+    page = shown();
+    EXPECT_EQ(team.find_draft_list_entry(1, 1)->flag, 1);
+    // The colours of a name of each style, to compare against.
+    const auto looks = [](const WM_BUTTON& b) { return std::make_pair(b.background_colour, b.text_colour); };
+    WM_BUTTON cyan(get_style_set("GRID_ENTRY_BUTTON_CYAN"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0, WM_BUTTON_CLICK);
+    WM_BUTTON red(get_style_set("GRID_ENTRY_BUTTON_RED"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0, WM_BUTTON_CLICK);
+    ASSERT_NE(looks(cyan), looks(red));
+    EXPECT_EQ(looks(*page->draft_slot_buttons[0]), looks(cyan));
+    EXPECT_EQ(looks(*page->draft_slot_buttons[4]), looks(cyan));
+    // Copy round 1 and paste it to every round: the rounds hold it, the source round is unchanged.
+    page->handle_page(nullptr, TX_EVENT_DRAFT_LIST_COPY, 0);
+    frame(3);
+    shown()->handle_page(nullptr, TX_EVENT_DRAFT_LIST_PASTE_ALL, 0);
+    frame(3);
+    const int32_t rounds = league().amateur_draft.rounds;
+    ASSERT_GE(rounds, 2);
+    for (int32_t r = 1; r <= rounds; ++r) {
+        ASSERT_NE(team.find_draft_list_entry(r, 5), nullptr) << r;
+        EXPECT_EQ(team.find_draft_list_entry(r, 5)->player_id, some[3]->id) << r;
+        EXPECT_EQ(team.find_draft_list_entry(r, 1)->flag, 1) << r;
+    }
+    // The scouting director's ranking: an "Or" exactly where the next player has the same position.
+    shown()->draft_list_round = 2;
+    shown()->handle_page(nullptr, TX_EVENT_DRAFT_LIST_ASK, 0);
+    frame(3);
+    for (int32_t order = 1; team.find_draft_list_entry(2, order) != nullptr; ++order) {
+        const DRAFT_LIST* entry = team.find_draft_list_entry(2, order);
+        const DRAFT_LIST* next = team.find_draft_list_entry(2, order + 1);
+        const bool same = next != nullptr && db().get_player(next->player_id)->get_position_or_role() ==
+                                                 db().get_player(entry->player_id)->get_position_or_role();
+        EXPECT_EQ(entry->flag, same ? 1 : 0) << order;
+    }
+    // The entries and their flags are there after a save and a load.
+    const int32_t team_id = team.team_id;
+    const int32_t league_id = league().league_id;
+    const int32_t fifth_id = some[3]->id;
+    ASSERT_TRUE(db().save_database(false));
+    ASSERT_TRUE(db().load_database(true));
+    tx_world()->top = db().get_league(league_id);
+    const TEAM* loaded = db().get_team(team_id);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->find_draft_list_entry(1, 1), nullptr);
+    EXPECT_EQ(loaded->find_draft_list_entry(1, 1)->flag, 1);
+    EXPECT_EQ(loaded->find_draft_list_entry(1, 5)->player_id, fifth_id);
+    tx_world()->world().online_league_mode = online;
+}
+
 }  // namespace
 }  // namespace transactions_test
