@@ -16,8 +16,11 @@ int32_t transactions_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, i
         return area != nullptr && x >= area->x && x < area->x + area->width && y >= area->y && y < area->y + area->height;
     };
     if (page->tab_item_id == TX_TAB_DRAFT_LIST) {
-        page->drop_on_draft_list(static_cast<int32_t>(player_id), button != nullptr ? static_cast<int32_t>(button->drag_value2) : 0,
-                                 under);
+        // A name of the list grid carries its slot; a name of the pool's table comes from the pool (slot 0).
+        int32_t source_slot = 0;
+        for (int32_t s = 0; s < 1000 && button != nullptr; ++s)
+            if (page->draft_slot_buttons[s] == button) source_slot = s + 1;
+        page->drop_on_draft_list(static_cast<int32_t>(player_id), source_slot, under);
         return 0;
     }
     if (page->tab_item_id == TX_TAB_SHOP) {

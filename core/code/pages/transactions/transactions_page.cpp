@@ -252,7 +252,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
         // The tabs whose content this program does not build yet say so in the holder.
         std::string caption;
         for (const PANEL_FRAME_TAB& tab : tabs)
-            if (tab.id == tab_item_id && tab.is_sub_tab != 0) caption = tab.caption;
+            if (tab.id == tab_item_id && (caption.empty() || tab.is_sub_tab != 0)) caption = tab.caption;
         show_message(caption + " is not available yet", 60);
         break;
     }

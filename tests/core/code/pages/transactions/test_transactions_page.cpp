@@ -19,6 +19,7 @@
 #include "model/contracts/offer_list.h"
 #include "framework/hyper_text.h"
 #include "model/team/team_identity.h"
+#include "pages/lists/player_list_panel.h"
 #include "pages/transactions/shop_player.h"
 
 namespace transactions_test {
@@ -1199,6 +1200,17 @@ TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
         EXPECT_EQ(team.find_draft_list_entry(r, 5)->player_id, some[3]->id) << r;
         EXPECT_EQ(team.find_draft_list_entry(r, 1)->flag, 1) << r;
     }
+    // Through the roster drop handler: a pool name (no slot button) onto slot 7, then slot 7's name onto nothing.
+    page = shown();
+    small_list_drop_handler()(nullptr, page->draft_slot_labels[6], 0, 0, 4, some[4]->id, PLAYER_LIST_DRAFT);
+    frame(3);
+    ASSERT_NE(team.find_draft_list_entry(1, 7), nullptr);
+    EXPECT_EQ(team.find_draft_list_entry(1, 7)->player_id, some[4]->id);
+    page = shown();
+    ASSERT_NE(page->draft_slot_buttons[6], nullptr);
+    small_list_drop_handler()(page->draft_slot_buttons[6], nullptr, 0, 0, 4, some[4]->id, 7);
+    frame(3);
+    EXPECT_EQ(team.find_draft_list_entry(1, 7), nullptr);
     // The scouting director's ranking: an "Or" exactly where the next player has the same position.
     shown()->draft_list_round = 2;
     shown()->handle_page(nullptr, TX_EVENT_DRAFT_LIST_ASK, 0);
