@@ -533,6 +533,9 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     case TX_EVENT_WITHDRAW_CONFIRMED: return handle_offer_event(code, static_cast<int32_t>(value));
     default: break;
     }
+    if ((code >= TX_EVENT_SCOUT_LEAGUE && code <= TX_EVENT_SCOUT_DRAFT_POOL) ||
+        (code > TX_EVENT_SEND_SCOUT && code < TX_EVENT_SEND_SCOUT + 2000000))
+        return handle_scouting_event(code);
     if (code == TX_EVENT_DRAFT_LIST_LINK || (code >= TX_EVENT_DRAFT_LIST_ROUND && code <= TX_EVENT_DRAFT_LIST_HIDE))
         return handle_draft_list_event(code, object, value);
     if (code >= TX_EVENT_FIRST_PICK && code < TX_EVENT_FIRST_PICK + TRADE_DRAFT_PICK_SLOTS) {

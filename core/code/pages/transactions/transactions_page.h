@@ -63,6 +63,11 @@ enum TRANSACTIONS_EVENT : int32_t {
     TX_EVENT_IMPORT_HISTORICAL = 144,
     TX_EVENT_DELETE_FREE_AGENTS = 146,
     TX_EVENT_CREATE_COACH = 19,
+    TX_EVENT_SCOUT_LEAGUE = 120,
+    TX_EVENT_QUICK_SCOUT_LEAGUE = 121,
+    TX_EVENT_SCOUT_DRAFT_POOL = 122,
+    TX_EVENT_SEND_SCOUT = 3000000,        // + the scout's coach id
+    TX_EVENT_SEND_QUICK_SCOUT = 4000000,  // + the scout's coach id
     TX_EVENT_INCLUDE_RETIRED = 24,
     TX_EVENT_DRAFT_LIST_LINK = 25,
     TX_EVENT_DRAFT_LIST_ROUND = 100,
@@ -154,6 +159,7 @@ public:
     std::vector<int32_t> finder_ids;  // the players the finder listed last
     std::string message;              // the single message a tab shows instead of its content
     int32_t draft_list_copy_round = 0;  // the round "Copy list" remembered, 0 none
+    int32_t pending_scout_id = 0;       // the scout of the last scouting question
     uint8_t hide_unavailable = 1;
     WM_GRID* draft_list_grid = nullptr;
     int32_t draft_list_rows = 0;            // slot rows the list grid shows
@@ -182,6 +188,8 @@ private:
     void build_news_tab();
     void build_draft_list_refusal();
     void build_draft_list_tab(TEAM& team, LEAGUE& league);
+    // The scouting assignments: a scout sent to the league or its draft pool (asked first), and the answer.
+    int32_t handle_scouting_event(int32_t code);
     // Events 25 and 100..110 of the draft list tab.
     int32_t handle_draft_list_event(int32_t code, WM_SCREEN_OBJECT* object, intptr_t value);
 

@@ -1237,5 +1237,49 @@ TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
     tx_world()->world().online_league_mode = online;
 }
 
+TEST_F(TX_PAGE_TEST, AQuickScoutingIsRefusedWhileTheScoutScoutsTheLeague) {
+    COACH* scout = nullptr;
+    for (int32_t i = 0; i < db().coaches.get_count() && scout == nullptr; ++i) {
+        auto* c = db().coaches.get_as<COACH>(i);
+        if (c != nullptr && c->team_id == own_team().team_id && c->retired == 0) scout = c;
+    }
+    ASSERT_NE(scout, nullptr);
+    const COACH_TASK saved = scout->current_task;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_FREE_AGENTS);
+    ASSERT_NE(page, nullptr);
+    scout->current_task.type = SCOUTING_TASK_LEAGUE;
+    scout->current_task.data = league().league_id;
+    scout->current_task.days_left = 0;
+    scout->current_task.busy = 1;
+    page->handle_page(nullptr, TX_EVENT_SEND_QUICK_SCOUT + scout->id, 0);
+    frame(2);
+    EXPECT_EQ(newest_message(), std::string(league().name.c_str()) + " is already being scouted by " +
+                                    scout->get_full_name(false).c_str() + "!");
+    wm_close_all_dialogs();
+    frame(2);
+    // Another task: the question, and "OK" gives him the quick scouting of the league.
+    scout->current_task.type = SCOUTING_TASK_PLAYER;
+    scout->current_task.busy = 0;
+    shown()->handle_page(nullptr, TX_EVENT_SEND_QUICK_SCOUT + scout->id, 0);
+    frame(2);
+    const std::string question = newest_message();
+    EXPECT_EQ(question.rfind(std::string("Send ") + scout->get_full_name(false).c_str() + " to quick-scout the " +
+                                 league().abbr.c_str() + "? This would take ",
+                             0),
+              0u)
+        << question;
+    EXPECT_EQ(question.substr(question.size() - 8), " day(s).");
+    WM_BUTTON* ok = nullptr;
+    walk(wm_newest_visible_top_level(), [&](WM_SCREEN_OBJECT* o) {
+        if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && std::string(b->get_text()) == "OK") ok = b;
+    });
+    ASSERT_NE(ok, nullptr);
+    click(*ok);
+    frame(2);
+    EXPECT_EQ(scout->current_task.type, SCOUTING_TASK_QUICK_LEAGUE);
+    EXPECT_EQ(scout->current_task.data, league().league_id);
+    scout->current_task = saved;
+}
+
 }  // namespace
 }  // namespace transactions_test
