@@ -17,6 +17,7 @@
 #include "../../../../support/small_world.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
+#include "framework/global_commands.h"
 #include "framework/hyper_text.h"
 #include "model/team/team_identity.h"
 #include "pages/lists/player_list_panel.h"
@@ -1279,6 +1280,28 @@ TEST_F(TX_PAGE_TEST, AQuickScoutingIsRefusedWhileTheScoutScoutsTheLeague) {
     EXPECT_EQ(scout->current_task.type, SCOUTING_TASK_QUICK_LEAGUE);
     EXPECT_EQ(scout->current_task.data, league().league_id);
     scout->current_task = saved;
+}
+
+TEST_F(TX_PAGE_TEST, TheBarsCommandsOpenThePageOnTheirTabs) {
+    league().show_draft_pool = 0;
+    const int16_t waiver_days = league().rules_waiver_period_length;
+    league().rules_waiver_period_length = 4;
+    const uint8_t loaded = db().loaded;
+    db().loaded = 1;  // the bars' commands need a loaded world
+    const struct {
+        int32_t command;
+        int32_t tab;
+    } cases[] = {{18, TX_TAB_FREE_AGENTS}, {19, TX_TAB_FREE_AGENTS}, {20, TX_TAB_TRADE},
+                 {21, TX_TAB_FREE_AGENTS}, {22, TX_TAB_WAIVERS},     {23, TX_TAB_PERSONNEL}};
+    WM_BUTTON sender(get_style_set("PANEL_ACTION_BUTTON"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0, WM_BUTTON_CLICK);
+    for (const auto& c : cases) {
+        act(dispatch_frame_command(&sender, c.command, 0));
+        LEAGUE_TRANSACTIONS_PAGE* page = shown();
+        ASSERT_NE(page, nullptr) << c.command;
+        EXPECT_EQ(page->tab_item_id, c.tab) << c.command;
+    }
+    db().loaded = loaded;
+    league().rules_waiver_period_length = waiver_days;
 }
 
 }  // namespace
