@@ -1304,5 +1304,28 @@ TEST_F(TX_PAGE_TEST, TheBarsCommandsOpenThePageOnTheirTabs) {
     league().rules_waiver_period_length = waiver_days;
 }
 
+TEST_F(TX_PAGE_TEST, ShopDropsAShoppedPlayerOrOfferWhoseIdNamesNobody) {
+    // A shopped id that names nobody is dropped.
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_SHOP, 999999);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->shop_player_id, 0);
+    EXPECT_EQ(page->shop_grid, nullptr);
+    // Kept offers whose ids name nobody any more are skipped.
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    PLAYER& shopped = *mine[mine.size() / 2];
+    LOCAL_USER& user = local_user();
+    user.shop_player_id = shopped.id;
+    std::fill(std::begin(user.shop_offer_ids), std::end(user.shop_offer_ids), 0);
+    const PLAYER& real = *roster_of(partner_team()).front();
+    user.shop_offer_ids[0] = 999999;
+    user.shop_offer_ids[1] = real.id;
+    page = open_tx(TX_TAB_SHOP, shopped.id);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->shop_player_id, shopped.id);
+    if (db().is_player_tradeable(shopped.id)) {
+        EXPECT_EQ(page->shop_offers, std::vector<int32_t>{real.id});
+    }
+}
+
 }  // namespace
 }  // namespace transactions_test
