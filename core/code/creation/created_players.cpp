@@ -18,14 +18,16 @@ std::string create_fictional_players(DATABASE& database, const CREATED_PLAYERS_R
     if (league == nullptr) return "";
     std::string names;
     for (int32_t i = 1; i <= request.count; ++i) {
-        std::unique_ptr<PLAYER> made =
-            create_random_player(request.position, database, request.type, league, nullptr, false, false, false);
+        std::unique_ptr<PLAYER> made = create_random_player(request.position, database, request.type, league,
+                                                            nullptr, false, false, false);
         if (!made) break;
         PLAYER* player = made.release();
         player->draft_eligible = request.draft_eligible ? 1 : 0;
         if (i < 10) {
             if (i > 1) names += ", ";
-            names += get_position_string(player->position == 1 ? player->role : player->position, false, false).c_str();
+            names +=
+                get_position_string(player->position == 1 ? player->role : player->position, false, false)
+                    .c_str();
             names += " ";
             names += player->get_full_name(false).c_str();
         } else if (i == 10) {
@@ -40,7 +42,8 @@ std::string create_fictional_players(DATABASE& database, const CREATED_PLAYERS_R
             fresh->player_id = player->id;
             fresh->scout_id = SCOUTING_ASSOCIATION_ID;
             report = player_services().add_scouting_report(std::move(fresh));
-            if (report != nullptr) report->evaluate(player->id, SCOUTING_ASSOCIATION_ID, false, record_scouting_services());
+            if (report != nullptr)
+                report->evaluate(player->id, SCOUTING_ASSOCIATION_ID, false, record_scouting_services());
         }
     }
     return "Created: " + names + ".";

@@ -31,7 +31,9 @@ constexpr int32_t DIALOG_WIDTH = 600;
 constexpr int32_t DIALOG_HEIGHT = 240;
 constexpr int32_t ROW_PITCH = 22;
 
-WM_SCRIPT* label(const char* text) { return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text); }
+WM_SCRIPT* label(const char* text) {
+    return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text);
+}
 
 CREATE_PLAYER_DIALOG* enclosing_dialog(WM_SCREEN_OBJECT* object) {
     for (; object != nullptr; object = object->get_parent())
@@ -42,7 +44,8 @@ CREATE_PLAYER_DIALOG* enclosing_dialog(WM_SCREEN_OBJECT* object) {
 // A plain whole number of 1 to the most that may be made at once.
 bool read_player_count(const std::string& text, int32_t& count) {
     if (text.empty() || text.size() > 6) return false;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
         return false;
     const int32_t value = std::stoi(text);
     if (value < 1 || value > MOST_CREATED_PLAYERS) return false;
@@ -67,32 +70,42 @@ bool CREATE_PLAYER_DIALOG::setup() {
     const int32_t w = area->width;
     static const int16_t halves[2] = {1, 1};
     grid = add_framed_grid_with_rows(this, 0, 8, w - 1, std::max(area->height - 28, 40), 2, halves,
-                                     std::max((area->height - 36) / ROW_PITCH, 4), get_style_set("GRID_BLUE_FILL_LINES"),
-                                     get_style_set("TABLE_SCROLLBAR"));
+                                     std::max((area->height - 36) / ROW_PITCH, 4),
+                                     get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) return false;
     const auto self = reinterpret_cast<intptr_t>(this);
     const auto list = [self](int32_t code) {
         return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
-                               get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                               0, 0, 200, ROW_PITCH - 3, handle_callback, self, code);
+                               get_style_set("DIALOG_LIST_BOX_READOUT"),
+                               &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 200, ROW_PITCH - 3,
+                               handle_callback, self, code);
     };
     grid->set_row_layout(1, nullptr);
     grid->add_label_row(0, "Create Fictional Player(s)", get_style_set("GRID_TITLE_LEFT"));
     grid->add_empty_row(1);
     grid->set_row_layout(2, halves);
-    static const std::pair<const char*, int32_t> positions[] = {
-        {"Random", 0},          {"Catcher", 2},      {"First Base", 3},       {"Second Base", 4}, {"Third Base", 5},
-        {"Shortstop", 6},       {"Left Field", 7},   {"Center Field", 8},     {"Right Field", 9},
-        {"Designated Hitter", 10}, {"Starting Pitcher", 11}, {"Reliever", 12}, {"Closer", 13}};
+    static const std::pair<const char*, int32_t> positions[] = {{"Random", 0},
+                                                                {"Catcher", 2},
+                                                                {"First Base", 3},
+                                                                {"Second Base", 4},
+                                                                {"Third Base", 5},
+                                                                {"Shortstop", 6},
+                                                                {"Left Field", 7},
+                                                                {"Center Field", 8},
+                                                                {"Right Field", 9},
+                                                                {"Designated Hitter", 10},
+                                                                {"Starting Pitcher", 11},
+                                                                {"Reliever", 12},
+                                                                {"Closer", 13}};
     WM_LIST_BOX* position = list(ID_POSITION);
     for (const auto& [text, value] : positions) position->add_item(text, value, false);
     position->select_value(request.position, true);
     grid->set_cell(0, 2, label("Position / Role"));
     grid->set_cell(1, 2, position);
     static const std::pair<const char*, int32_t> types[] = {{"Established", 2},
-                                                             {"Young & slightly established", 1},
-                                                             {"Very young & raw", 3},
-                                                             {"Draft eligible Prospect", 0}};
+                                                            {"Young & slightly established", 1},
+                                                            {"Very young & raw", 3},
+                                                            {"Draft eligible Prospect", 0}};
     WM_LIST_BOX* type = list(ID_TYPE);
     for (const auto& [text, value] : types) type->add_item(text, value, false);
     type->select_value(request.type, true);
@@ -144,39 +157,43 @@ int32_t CREATE_PLAYER_DIALOG::monitor() {
 
 int32_t CREATE_PLAYER_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* widget) {
     switch (code) {
-    case ID_CANCEL: return 4;
-    case ID_TYPE:
-    case ID_POSITION:
-    case ID_DRAFT:
-    case ID_LEAGUE: {
-        auto* box = dynamic_cast<WM_LIST_BOX*>(widget);
-        if (box == nullptr) return 0;
-        const auto value = static_cast<int32_t>(box->selected_value);
-        if (code == ID_TYPE) request.type = value;
-        if (code == ID_POSITION) request.position = value;
-        if (code == ID_DRAFT) request.draft_eligible = value != 0;
-        if (code == ID_LEAGUE) request.league_id = value;
-        return 0;
-    }
-    case ID_NUMBER:
-        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget)) number_text = field->get_text();
-        return 0;
-    case ID_CREATE: {
-        if (number_field != nullptr) number_text = number_field->get_text();
-        // A number that is not a plain 1 to 999 makes nobody.
-        if (!read_player_count(number_text, request.count)) {
-            last_error = "Please enter a number of players from 1 to " + std::to_string(MOST_CREATED_PLAYERS) + ".";
-            if (auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
-                page->open_message_box(0, "Error!", last_error.c_str());
+        case ID_CANCEL:
+            return 4;
+        case ID_TYPE:
+        case ID_POSITION:
+        case ID_DRAFT:
+        case ID_LEAGUE: {
+            auto* box = dynamic_cast<WM_LIST_BOX*>(widget);
+            if (box == nullptr) return 0;
+            const auto value = static_cast<int32_t>(box->selected_value);
+            if (code == ID_TYPE) request.type = value;
+            if (code == ID_POSITION) request.position = value;
+            if (code == ID_DRAFT) request.draft_eligible = value != 0;
+            if (code == ID_LEAGUE) request.league_id = value;
             return 0;
         }
-        last_error.clear();
-        if (gs_game_database == nullptr) return 0;
-        const std::string notice = create_fictional_players(*gs_game_database, request);
-        if (!notice.empty() && !is_notice_pending()) post_pending_notice(notice.c_str(), 0, 0);
-        return 8;
-    }
-    default: return 0;
+        case ID_NUMBER:
+            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget)) number_text = field->get_text();
+            return 0;
+        case ID_CREATE: {
+            if (number_field != nullptr) number_text = number_field->get_text();
+            // A number that is not a plain 1 to 999 makes nobody.
+            if (!read_player_count(number_text, request.count)) {
+                last_error = "Please enter a number of players from 1 to " +
+                             std::to_string(MOST_CREATED_PLAYERS) + ".";
+                if (auto* page = dynamic_cast<PAGE_BASE*>(
+                        static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+                    page->open_message_box(0, "Error!", last_error.c_str());
+                return 0;
+            }
+            last_error.clear();
+            if (gs_game_database == nullptr) return 0;
+            const std::string notice = create_fictional_players(*gs_game_database, request);
+            if (!notice.empty() && !is_notice_pending()) post_pending_notice(notice.c_str(), 0, 0);
+            return 8;
+        }
+        default:
+            return 0;
     }
 }
 

@@ -23,8 +23,8 @@
 #include "wm_skin_access.h"
 #include "zirk/engine_messages.h"
 
-int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
-                                      intptr_t player_id, intptr_t kind);
+int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y,
+                                      int32_t event, intptr_t player_id, intptr_t kind);
 
 namespace {
 
@@ -36,7 +36,8 @@ void put(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
 }
 
 TEAM* user_team() {
-    const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+    const HUMAN_MANAGER* manager =
+        gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
     return manager != nullptr ? lookups().team(manager->team_id) : nullptr;
 }
 
@@ -55,23 +56,23 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
     }
     const int32_t width = std::max(panel_frame->get_centre_width(), 60);
     const int32_t height = std::max(panel_frame->get_centre_height(), 80);
-    player_list_panel = new PLAYER_LIST_PANEL(player_list, width - 1, std::max(height / 2 - 4, 10), PLAYER_LIST_DRAFT, 0,
-                                              panel_frame, 0, 0);
+    player_list_panel = new PLAYER_LIST_PANEL(player_list, width - 1, std::max(height / 2 - 4, 10),
+                                              PLAYER_LIST_DRAFT, 0, panel_frame, 0, 0);
     panel_frame->add_child(player_list_panel, true);
     // The list of the round below.
     std::fill(std::begin(draft_slot_buttons), std::end(draft_slot_buttons), nullptr);
     std::fill(std::begin(draft_slot_labels), std::end(draft_slot_labels), nullptr);
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
     static const int16_t weights[] = {-25, 1, -60, -25, 1, -60, -25, 1, -60, -25, 1, -60};
-    draft_list_grid = add_framed_grid_with_rows(panel_frame, 0, height / 2, width - 1, height - 1, 12, weights,
-                                                std::max((height / 2) / pitch, 1),
-                                                get_style_set("GRID_BLUE_LINES_FILL_LINES"),
-                                                get_style_set("TABLE_SCROLLBAR"));
+    draft_list_grid = add_framed_grid_with_rows(
+        panel_frame, 0, height / 2, width - 1, height - 1, 12, weights, std::max((height / 2) / pitch, 1),
+        get_style_set("GRID_BLUE_LINES_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(draft_list_grid, true);
     WM_GRID& grid = *draft_list_grid;
     grid.set_row_layout(1, nullptr);
-    grid.add_label_row(0, (std::string(get_full_name(team, true).c_str()) + " First-Year Player Draft List").c_str(),
-                       get_style_set("GRID_TITLE_LEFT"));
+    grid.add_label_row(
+        0, (std::string(get_full_name(team, true).c_str()) + " First-Year Player Draft List").c_str(),
+        get_style_set("GRID_TITLE_LEFT"));
     const int32_t round = draft_list_round;
     bool previous_or = false;
     int32_t rows = FIRST_ROWS;
@@ -84,10 +85,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
                 new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 9, 9, std::to_string(slot).c_str()));
             DRAFT_LIST* entry = team.find_draft_list_entry(round, slot);
             PLAYER* player = entry != nullptr ? lookups().player(entry->player_id) : nullptr;
-            auto* link = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
-                                         get_style_set("DIALOG_LIST_BOX_READOUT"),
-                                         &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 59, 17,
-                                         page_handle_callback, TX_EVENT_DRAFT_LIST_LINK, 0);
+            auto* link = new WM_LIST_BOX(
+                get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0,
+                0, 59, 17, page_handle_callback, TX_EVENT_DRAFT_LIST_LINK, 0);
             link->add_item("And", 0, false);
             link->add_item("Or", 1, false);
             link->select_value(entry != nullptr ? entry->flag : 0, true);
@@ -99,9 +100,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
                 const std::string caption =
                     std::string(get_position_string(player->position, false, false).c_str()) + " " +
                     player->get_full_name(false).c_str();
-                auto* button = new WM_BUTTON(get_style_set(cyan ? "GRID_ENTRY_BUTTON_CYAN" : "GRID_ENTRY_BUTTON_RED"),
-                                             GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 9, 9, caption.c_str(),
-                                             nullptr, player->id, WM_BUTTON_CLICK);
+                auto* button =
+                    new WM_BUTTON(get_style_set(cyan ? "GRID_ENTRY_BUTTON_CYAN" : "GRID_ENTRY_BUTTON_RED"),
+                                  GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 9, 9, caption.c_str(),
+                                  nullptr, player->id, WM_BUTTON_CLICK);
                 button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
                 button->set_drag_callback(roster_drag_and_drop_callback, player->id, slot, 4);
                 draft_slot_buttons[slot - 1] = button;
@@ -115,31 +117,34 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
             put(grid, 3 * column + 2, row, link);
         }
         // Two more rows while the list holds entries that far down.
-        if (row >= FIRST_ROWS && row % 2 == 0 && row == rows && team.draft_list_has_rank_from(round, 4 * row)) rows += 2;
+        if (row >= FIRST_ROWS && row % 2 == 0 && row == rows && team.draft_list_has_rank_from(round, 4 * row))
+            rows += 2;
     }
     draft_list_rows = row - 1;
     if (draft_list_scroll != -1) grid.set_scroll_value(draft_list_scroll);
     // The round menu over the right end of the title row.
-    auto* rounds = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
-                                   get_style_set("DIALOG_LIST_BOX_READOUT"),
-                                   &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), width - 120, height / 2, width - 1,
-                                   height / 2 + 16, page_handle_callback, TX_EVENT_DRAFT_LIST_ROUND, 0);
+    auto* rounds =
+        new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                        get_style_set("DIALOG_LIST_BOX_READOUT"),
+                        &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), width - 120, height / 2, width - 1,
+                        height / 2 + 16, page_handle_callback, TX_EVENT_DRAFT_LIST_ROUND, 0);
     for (int32_t r = 1; r <= std::max<int32_t>(draft.rounds, 1); ++r)
         rounds->add_item(("Round " + std::to_string(r)).c_str(), r, false);
     rounds->select_value(draft_list_round, true);
     panel_frame->add_child(rounds, true);
-    auto* hide = new WM_CHECK_BOX(get_style_set("GAME_CHECK_BOX"), TX_EVENT_DRAFT_LIST_HIDE, page_handle_callback, 0, 0,
-                                  "Hide unavailable players", 0);
+    auto* hide = new WM_CHECK_BOX(get_style_set("GAME_CHECK_BOX"), TX_EVENT_DRAFT_LIST_HIDE,
+                                  page_handle_callback, 0, 0, "Hide unavailable players", 0);
     hide->set_checked(hide_unavailable != 0);
     panel_frame->add_title_object(hide);
     panel_frame->arrange_title_objects();
     // The Action menu.
     auto* menu = new WM_MENU(0, 0, 159, 20, get_style_set("PANEL_ACTION_BUTTON"), "Action", WM_PLACE_ABOVE,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
-                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
-                             nullptr, nullptr, nullptr);
+                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
+                             &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
     if (menu == nullptr)
-        fatal_error_exit("PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
+        fatal_error_exit(
+            "PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
     const TEAM* organisation = team.parent_team_id != 0 ? lookups().team(team.parent_team_id) : &team;
     const bool director = organisation != nullptr && organisation->get_scouting_director() > 0;
     const auto item = [&](const char* text, int32_t code, bool separator, bool enabled = true) {
@@ -148,8 +153,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
     };
     item("Clear this list", TX_EVENT_DRAFT_LIST_CLEAR, false);
     item("Clear ALL lists", TX_EVENT_DRAFT_LIST_CLEAR_ALL, false);
-    item(director ? "Ask Scouting Director for this round" : "Ask AI for this round", TX_EVENT_DRAFT_LIST_ASK, true);
-    item(director ? "Ask Scouting Director for ALL rounds" : "Ask AI for ALL rounds", TX_EVENT_DRAFT_LIST_ASK_ALL, false);
+    item(director ? "Ask Scouting Director for this round" : "Ask AI for this round", TX_EVENT_DRAFT_LIST_ASK,
+         true);
+    item(director ? "Ask Scouting Director for ALL rounds" : "Ask AI for ALL rounds",
+         TX_EVENT_DRAFT_LIST_ASK_ALL, false);
     item("Copy list", TX_EVENT_DRAFT_LIST_COPY, true);
     item("Paste list", TX_EVENT_DRAFT_LIST_PASTE, false, draft_list_copy_round > 0);
     item("Paste list to all rounds", TX_EVENT_DRAFT_LIST_PASTE_ALL, false, draft_list_copy_round > 0);
@@ -174,53 +181,71 @@ void LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(TEAM& team, LEAGUE& league,
         team.set_draft_list_entry(player->id, round, i + 1, 1);
         const auto* next = i + 1 < count ? ranked.get_as<PLAYER>(i + 1) : nullptr;
         if (DRAFT_LIST* entry = team.find_draft_list_entry(round, i + 1))
-            entry->flag = next != nullptr && next->get_position_or_role() == player->get_position_or_role() ? 1 : 0;
+            entry->flag =
+                next != nullptr && next->get_position_or_role() == player->get_position_or_role() ? 1 : 0;
     }
     ranked.remove_all();
 }
 
-int32_t LEAGUE_TRANSACTIONS_PAGE::handle_draft_list_event(int32_t code, WM_SCREEN_OBJECT* object, intptr_t value) {
+int32_t LEAGUE_TRANSACTIONS_PAGE::handle_draft_list_event(int32_t code, WM_SCREEN_OBJECT* object,
+                                                          intptr_t value) {
     TEAM* team = user_team();
     LEAGUE* league = lookups().league(league_id);
     if (team == nullptr || league == nullptr) return 0;
     const int32_t rounds = std::max<int32_t>(league->amateur_draft.rounds, 1);
     switch (code) {
-    case TX_EVENT_DRAFT_LIST_LINK:
-        if (auto* box = dynamic_cast<WM_LIST_BOX*>(object))
-            if (DRAFT_LIST* entry = team->find_draft_list_entry(draft_list_round, static_cast<int32_t>(box->change_value)))
-                entry->flag = box->selected_value == 1 ? 1 : 0;
-        break;
-    case TX_EVENT_DRAFT_LIST_ROUND:
-        if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) draft_list_round = static_cast<int32_t>(box->selected_value);
-        break;
-    case TX_EVENT_DRAFT_LIST_CLEAR: team->clear_draft_list(draft_list_round); break;
-    case TX_EVENT_DRAFT_LIST_CLEAR_ALL: team->clear_draft_list(0); break;
-    case TX_EVENT_DRAFT_LIST_ASK: fill_draft_list_round(*team, *league, draft_list_round); break;
-    case TX_EVENT_DRAFT_LIST_ASK_ALL:
-        for (int32_t r = 1; r <= rounds; ++r) fill_draft_list_round(*team, *league, r);
-        break;
-    case TX_EVENT_DRAFT_LIST_CONSOLIDATE: team->compact_draft_list(draft_list_round); break;
-    case TX_EVENT_DRAFT_LIST_CONSOLIDATE_ALL:
-        for (int32_t r = 1; r <= 499; ++r) team->compact_draft_list(r);
-        break;
-    case TX_EVENT_DRAFT_LIST_COPY: draft_list_copy_round = draft_list_round; break;
-    case TX_EVENT_DRAFT_LIST_PASTE:
-        if (draft_list_copy_round > 0) team->copy_draft_list(draft_list_copy_round, draft_list_round);
-        break;
-    case TX_EVENT_DRAFT_LIST_PASTE_ALL:
-        if (draft_list_copy_round > 0)
-            for (int32_t r = 1; r <= rounds; ++r)
-                if (r != draft_list_copy_round) team->copy_draft_list(draft_list_copy_round, r);
-        break;
-    case TX_EVENT_DRAFT_LIST_HIDE: hide_unavailable = hide_unavailable == 0 ? 1 : 0; break;
-    default: return 0;
+        case TX_EVENT_DRAFT_LIST_LINK:
+            if (auto* box = dynamic_cast<WM_LIST_BOX*>(object))
+                if (DRAFT_LIST* entry = team->find_draft_list_entry(draft_list_round,
+                                                                    static_cast<int32_t>(box->change_value)))
+                    entry->flag = box->selected_value == 1 ? 1 : 0;
+            break;
+        case TX_EVENT_DRAFT_LIST_ROUND:
+            if (auto* box = dynamic_cast<WM_LIST_BOX*>(object))
+                draft_list_round = static_cast<int32_t>(box->selected_value);
+            break;
+        case TX_EVENT_DRAFT_LIST_CLEAR:
+            team->clear_draft_list(draft_list_round);
+            break;
+        case TX_EVENT_DRAFT_LIST_CLEAR_ALL:
+            team->clear_draft_list(0);
+            break;
+        case TX_EVENT_DRAFT_LIST_ASK:
+            fill_draft_list_round(*team, *league, draft_list_round);
+            break;
+        case TX_EVENT_DRAFT_LIST_ASK_ALL:
+            for (int32_t r = 1; r <= rounds; ++r) fill_draft_list_round(*team, *league, r);
+            break;
+        case TX_EVENT_DRAFT_LIST_CONSOLIDATE:
+            team->compact_draft_list(draft_list_round);
+            break;
+        case TX_EVENT_DRAFT_LIST_CONSOLIDATE_ALL:
+            for (int32_t r = 1; r <= 499; ++r) team->compact_draft_list(r);
+            break;
+        case TX_EVENT_DRAFT_LIST_COPY:
+            draft_list_copy_round = draft_list_round;
+            break;
+        case TX_EVENT_DRAFT_LIST_PASTE:
+            if (draft_list_copy_round > 0) team->copy_draft_list(draft_list_copy_round, draft_list_round);
+            break;
+        case TX_EVENT_DRAFT_LIST_PASTE_ALL:
+            if (draft_list_copy_round > 0)
+                for (int32_t r = 1; r <= rounds; ++r)
+                    if (r != draft_list_copy_round) team->copy_draft_list(draft_list_copy_round, r);
+            break;
+        case TX_EVENT_DRAFT_LIST_HIDE:
+            hide_unavailable = hide_unavailable == 0 ? 1 : 0;
+            break;
+        default:
+            return 0;
     }
     (void)value;
     request_refresh();
     return 0;
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::drop_on_draft_list(int32_t player_id, int32_t source_slot, WM_SCREEN_OBJECT* under) {
+void LEAGUE_TRANSACTIONS_PAGE::drop_on_draft_list(int32_t player_id, int32_t source_slot,
+                                                  WM_SCREEN_OBJECT* under) {
     TEAM* team = user_team();
     if (team == nullptr || tab_item_id != TX_TAB_DRAFT_LIST) return;
     const int32_t round = draft_list_round;

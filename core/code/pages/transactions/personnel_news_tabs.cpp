@@ -26,26 +26,28 @@ void LEAGUE_TRANSACTIONS_PAGE::build_personnel_tab() {
     coach_list.remove_all();
     coach_list_panel = nullptr;
     const WORLD* world = db.world;
-    if (world == nullptr || (world->scouting_system_enabled == 0 && world->coaching_system_enabled == 0)) return;
+    if (world == nullptr || (world->scouting_system_enabled == 0 && world->coaching_system_enabled == 0))
+        return;
     for (int32_t i = 0; i < db.coaches.get_count(); ++i) {
         auto* coach = db.coaches.get_as<COACH>(i);
-        if (coach != nullptr && coach->free_agent != 0 && coach->retired == 0 && coach->deleted == 0) coach_list.add(coach);
+        if (coach != nullptr && coach->free_agent != 0 && coach->retired == 0 && coach->deleted == 0)
+            coach_list.add(coach);
     }
     coach_list_panel = new COACH_LIST_PANEL(std::max(panel_frame->get_centre_width() - 2, 10),
-                                            std::max(panel_frame->get_centre_height() - 1, 10), COACH_LIST_ALL,
-                                            &coach_list, 0, panel_frame);
+                                            std::max(panel_frame->get_centre_height() - 1, 10),
+                                            COACH_LIST_ALL, &coach_list, 0, panel_frame);
     panel_frame->add_child(coach_list_panel, true);
     const HUMAN_MANAGER* manager = db.current_human_manager;
     if (manager == nullptr || !manager->is_commissioner()) return;
-    auto* menu = new WM_MENU(0, 0, 179, 20, get_style_set("PANEL_ACTION_BUTTON"), "Create fictional...", WM_PLACE_ABOVE,
-                             get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
-                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
-                             nullptr, nullptr, nullptr);
-    static const std::pair<const char*, int32_t> jobs[] = {{"Manager", 1},        {"Bench Coach", 2},
-                                                           {"General Manager", 3}, {"Pitching Coach", 4},
-                                                           {"Hitting Coach", 5},   {"Scout", 7},
-                                                           {"Team Trainer", 8}};
-    for (const auto& [text, job] : jobs) menu->add_item(text, job, page_handle_callback, TX_EVENT_CREATE_COACH, false);
+    auto* menu = new WM_MENU(0, 0, 179, 20, get_style_set("PANEL_ACTION_BUTTON"), "Create fictional...",
+                             WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"),
+                             &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
+                             &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
+    static const std::pair<const char*, int32_t> jobs[] = {
+        {"Manager", 1},       {"Bench Coach", 2}, {"General Manager", 3}, {"Pitching Coach", 4},
+        {"Hitting Coach", 5}, {"Scout", 7},       {"Team Trainer", 8}};
+    for (const auto& [text, job] : jobs)
+        menu->add_item(text, job, page_handle_callback, TX_EVENT_CREATE_COACH, false);
     menu->place_popup();
     static int32_t arrow_hint = -1;
     menu->set_image(get_skin_image("MENU_ARROW_UP", &arrow_hint));
@@ -69,7 +71,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_news_tab() {
     message_list_panel->create_filter_menu();
     if (message_list_panel->filter_menu != nullptr) {
         const int32_t filter = std::clamp(message_category, MESSAGE_FILTER_ALL, MESSAGE_FILTER_LAST);
-        message_list_panel->filter_menu->set_text((std::string("Filter: ") + message_filter_name(filter)).c_str());
+        message_list_panel->filter_menu->set_text(
+            (std::string("Filter: ") + message_filter_name(filter)).c_str());
     }
     message_list_panel->page_callback = handle_news_callback;
     message_list_panel->page_data = reinterpret_cast<intptr_t>(this);
@@ -82,15 +85,18 @@ void LEAGUE_TRANSACTIONS_PAGE::show_selected_message() {
         panel_frame->remove_child(message_panel, true);
         message_panel = nullptr;
     }
-    MAIL_MESSAGE* shown = selected_message_id > 0 ? gs_game_database->get_message(selected_message_id) : nullptr;
+    MAIL_MESSAGE* shown =
+        selected_message_id > 0 ? gs_game_database->get_message(selected_message_id) : nullptr;
     if (shown == nullptr) return;
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
-    message_panel = new MESSAGE_PANEL(w / 2, 0, std::max(w - 1, w / 2 + 10), std::max(h - 1, 10), shown, nullptr);
+    message_panel =
+        new MESSAGE_PANEL(w / 2, 0, std::max(w - 1, w / 2 + 10), std::max(h - 1, 10), shown, nullptr);
     panel_frame->add_child(message_panel, true);
 }
 
-int32_t LEAGUE_TRANSACTIONS_PAGE::handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t data, intptr_t value) {
+int32_t LEAGUE_TRANSACTIONS_PAGE::handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t data,
+                                                       intptr_t value) {
     auto* page = reinterpret_cast<LEAGUE_TRANSACTIONS_PAGE*>(data);
     auto* list = dynamic_cast<MESSAGE_LIST_PANEL*>(object);
     if (page == nullptr || list == nullptr) return 0;

@@ -29,14 +29,16 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_scouting_event(int32_t code) {
     pending_scout_id = scout_id;
     const bool pool = !quick && tab_item_id == TX_TAB_DRAFT_POOL;
     const COACH_TASK& task = scout->current_task;
-    const bool on_it = task.data == league_id &&
-                       (quick ? task.type == SCOUTING_TASK_LEAGUE
-                              : task.type == (pool ? SCOUTING_TASK_DRAFT_POOL : SCOUTING_TASK_LEAGUE) && task.days_left > 0);
+    const bool on_it =
+        task.data == league_id &&
+        (quick ? task.type == SCOUTING_TASK_LEAGUE
+               : task.type == (pool ? SCOUTING_TASK_DRAFT_POOL : SCOUTING_TASK_LEAGUE) && task.days_left > 0);
     const std::string name = scout->get_full_name(false).c_str();
     if (on_it) {
-        const std::string text = std::string(league->name.c_str()) +
-                                 (pool ? " draft pool is already being scouted by " : " is already being scouted by ") +
-                                 name + "!";
+        const std::string text =
+            std::string(league->name.c_str()) +
+            (pool ? " draft pool is already being scouted by " : " is already being scouted by ") + name +
+            "!";
         open_message_box(0, "Information", text.c_str());
         return 0;
     }
@@ -46,12 +48,16 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_scouting_event(int32_t code) {
         scout->get_scouting_status_text(status, db);
         text = std::string(status.c_str()) + " ";
     }
-    const int32_t kind = quick ? SCOUTING_TASK_QUICK_LEAGUE : pool ? SCOUTING_TASK_DRAFT_POOL : SCOUTING_TASK_LEAGUE;
+    const int32_t kind = quick  ? SCOUTING_TASK_QUICK_LEAGUE
+                         : pool ? SCOUTING_TASK_DRAFT_POOL
+                                : SCOUTING_TASK_LEAGUE;
     text += "Send " + name + (quick ? " to quick-scout the " : " to scout the ") + league->abbr.c_str() +
             (pool ? " draft pool?" : "?") + " This would take " +
             std::to_string(COACH::compute_scouting_days(scout_id, kind, league_id)) + " day(s).";
     open_question_box(-1, 0,
-                      quick ? TX_EVENT_QUICK_SCOUT_LEAGUE : pool ? TX_EVENT_SCOUT_DRAFT_POOL : TX_EVENT_SCOUT_LEAGUE,
+                      quick  ? TX_EVENT_QUICK_SCOUT_LEAGUE
+                      : pool ? TX_EVENT_SCOUT_DRAFT_POOL
+                             : TX_EVENT_SCOUT_LEAGUE,
                       "Question", text.c_str());
     return 0;
 }

@@ -47,8 +47,8 @@ std::vector<TEAM*> shop_candidate_teams(const TEAM& user_team) {
             continue;
         if (team->league_id != user_team.league_id) {
             const LEAGUE* other = lookups().league(team->league_id);
-            if (own == nullptr || own->rules_trades_other_leagues == 0 || other == nullptr || other->rules_trading == 0 ||
-                other->rules_trades_other_leagues == 0)
+            if (own == nullptr || own->rules_trades_other_leagues == 0 || other == nullptr ||
+                other->rules_trading == 0 || other->rules_trades_other_leagues == 0)
                 continue;
         }
         teams.push_back(team);
@@ -62,8 +62,9 @@ std::vector<PLAYER*> shop_organisation_order(TEAM& team) {
     players.reserve(static_cast<size_t>(team.player_list.get_count()));
     for (int32_t i = 0; i < team.player_list.get_count(); ++i)
         if (auto* p = team.player_list.get_as<PLAYER>(i)) players.push_back(p);
-    std::stable_sort(players.begin(), players.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return compare_players_by_career_value(a, b, 0) < 0; });
+    std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
+        return compare_players_by_career_value(a, b, 0) < 0;
+    });
     return players;
 }
 
@@ -80,7 +81,8 @@ std::vector<int32_t> compute_shop_offers(PLAYER& shopped, TEAM& user_team) {
             scratch.clear();
             scratch.add_player(shopped.id);
             if (!scratch.add_player(candidate->id)) continue;
-            if (!scratch.is_legal(false) || scratch.evaluate_side(0) < -1 || scratch.evaluate_side(1) < 1) continue;
+            if (!scratch.is_legal(false) || scratch.evaluate_side(0) < -1 || scratch.evaluate_side(1) < 1)
+                continue;
             offers.push_back(candidate->id);
             if (++from_team >= 5) break;
         }
@@ -157,37 +159,41 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     const int32_t left_width = std::max(width / 2 - gap, 40);
     auto* selected = new WM_SCRIPT(get_style_set("BOX_STATS"), 0, 0, left_width - 1, 59, "");
     panel_frame->add_child(selected, true);
-    selected->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 0, 0, left_width - 1, 19, "Selected Player"), true);
+    selected->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 0, 0, left_width - 1, 19, "Selected Player"),
+                        true);
     if (shopped != nullptr) {
         const std::string name = std::to_string(shopped->age) + "-year old " + position_noun(*shopped) + " " +
                                  shopped->get_full_name(true).c_str();
         selected->add_child(new WM_BUTTON(get_style_set("VERDANA_BLUE_BIG_BUTTON"), GLOBAL_OPEN_PLAYER,
-                                          global_handle_callback, 44, 20, left_width - 50, 38, name.c_str(), nullptr,
-                                          shopped->id, WM_BUTTON_CLICK),
+                                          global_handle_callback, 44, 20, left_width - 50, 38, name.c_str(),
+                                          nullptr, shopped->id, WM_BUTTON_CLICK),
                             true);
         std::string allowance = "You may shop %n more player(s) today.";
         allowance.replace(allowance.find("%n"), 2, std::to_string(manager->shop_players_left));
-        selected->add_child(
-            new WM_SCRIPT(get_style_set("VERDANA_BLACK_SMALL_LEFT"), 44, 40, left_width - 50, 57, allowance.c_str()),
-            true);
-    } else {
-        selected->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK_BIG"), 4, 22, left_width - 5, 57,
-                                          manager->shop_players_left > 0 ? "Please drag & drop a player here!"
-                                                                         : "You may not shop any more players today!"),
+        selected->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK_SMALL_LEFT"), 44, 40, left_width - 50,
+                                          57, allowance.c_str()),
                             true);
+    } else {
+        selected->add_child(
+            new WM_SCRIPT(get_style_set("VERDANA_BLACK_BIG"), 4, 22, left_width - 5, 57,
+                          manager->shop_players_left > 0 ? "Please drag & drop a player here!"
+                                                         : "You may not shop any more players today!"),
+            true);
     }
     shop_drop_area = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, left_width - 1, 59, " ");
     panel_frame->add_child(shop_drop_area, true);
     static SMALL_LIST_STATE shop_list_state;
     if (height > 64 + 60) {
-        auto* list = new SMALL_PLAYER_LIST_PANEL(0, 64, left_width - 1, height - 1, user_team, &shop_list_state, 0);
+        auto* list =
+            new SMALL_PLAYER_LIST_PANEL(0, 64, left_width - 1, height - 1, user_team, &shop_list_state, 0);
         panel_frame->add_child(list, true);
     }
     const int32_t right_left = left_width + gap;
     auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), right_left, 0, width - 1, height - 1, "");
     panel_frame->add_child(box, true);
-    box->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 0, 2, width - right_left - 1, 20, "Offers by other Teams"),
-                   true);
+    box->add_child(
+        new WM_SCRIPT(get_style_set("DEFAULT"), 0, 2, width - right_left - 1, 20, "Offers by other Teams"),
+        true);
     shop_offers.clear();
     if (shopped == nullptr) return;
     // The offers are worked out once per shopped player and kept by id for the run.
@@ -207,8 +213,9 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     box->add_child(shop_grid, true);
     shop_grid->set_row_layout(1, nullptr);
     if (!db.is_player_tradeable(shopped->id)) {
-        shop_grid->add_label_row(0, "The player is either already included in a pending offer or will be a free agent soon!",
-                                 get_style_set("VERDANA_BLACK"));
+        shop_grid->add_label_row(
+            0, "The player is either already included in a pending offer or will be a free agent soon!",
+            get_style_set("VERDANA_BLACK"));
         return;
     }
     // Ids that no longer name a player are skipped.
@@ -224,14 +231,17 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     const WORLD* world = db.world;
     const int32_t display = world != nullptr ? world->overall_rating_display : 2;
     const bool grades = display == 0 || display == 1;
-    const bool hidden = DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0;
+    const bool hidden =
+        DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0;
     const LEAGUE* league = lookups().league(user_team->league_id);
     if (league != nullptr && league->parent_league_id > 0)
         if (const LEAGUE* parent = lookups().league(league->parent_league_id)) league = parent;
     int32_t row = 0;
     shop_grid->set_row_layout(8, weights);
-    const char* header[] = {"", "Player", "Pos", "Age", "", grades ? "Overall" : "", grades ? "Potential" : "", ""};
-    for (int32_t c = 0; c < 8; ++c) put_cell(*shop_grid, c, row, shop_label("VERDANA_BLACK_BOLD_SMALL", header[c]));
+    const char* header[] = {
+        "", "Player", "Pos", "Age", "", grades ? "Overall" : "", grades ? "Potential" : "", ""};
+    for (int32_t c = 0; c < 8; ++c)
+        put_cell(*shop_grid, c, row, shop_label("VERDANA_BLACK_BOLD_SMALL", header[c]));
     ++row;
     for (TEAM* team : shop_candidate_teams(*user_team)) {
         bool named = false;
@@ -239,8 +249,9 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
             if (std::find(kept.begin(), kept.end(), p->id) == kept.end()) continue;
             if (!named) {
                 shop_grid->set_row_layout(1, nullptr);
-                shop_grid->add_label_row(row++, (std::string(get_full_name(*team, true).c_str()) + " offers: ").c_str(),
-                                         get_style_set("VERDANA_BLACK"));
+                shop_grid->add_label_row(
+                    row++, (std::string(get_full_name(*team, true).c_str()) + " offers: ").c_str(),
+                    get_style_set("VERDANA_BLACK"));
                 named = true;
             }
             shop_offers.push_back(p->id);
@@ -248,23 +259,27 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
             put_cell(*shop_grid, 0, row, shop_label("VERDANA_BLACK", ""));
             put_cell(*shop_grid, 1, row,
                      new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
-                                   global_handle_callback, 0, 0, 9, 9, p->get_full_name(false).c_str(), nullptr, p->id,
-                                   WM_BUTTON_CLICK));
-            put_cell(*shop_grid, 2, row, shop_label("VERDANA_BLACK", trade_position_abbreviation(p->position, p->role)));
+                                   global_handle_callback, 0, 0, 9, 9, p->get_full_name(false).c_str(),
+                                   nullptr, p->id, WM_BUTTON_CLICK));
+            put_cell(*shop_grid, 2, row,
+                     shop_label("VERDANA_BLACK", trade_position_abbreviation(p->position, p->role)));
             put_cell(*shop_grid, 3, row, shop_label("VERDANA_BLACK", std::to_string(p->age)));
             put_cell(*shop_grid, 4, row, shop_label("VERDANA_BLACK", ""));
             int32_t trade_column = 5;
             if (grades) {
                 const int32_t league_id = league != nullptr ? league->league_id : 0;
                 put_cell(*shop_grid, 5, row,
-                         shop_label("VERDANA_BLACK", hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, true))));
+                         shop_label("VERDANA_BLACK",
+                                    hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, true))));
                 put_cell(*shop_grid, 6, row,
-                         shop_label("VERDANA_BLACK", hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false))));
+                         shop_label("VERDANA_BLACK",
+                                    hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false))));
                 trade_column = 7;
             }
-            put_cell(*shop_grid, trade_column, row,
-                     new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_SHOP_TRADE,
-                                   page_handle_callback, 0, 0, 9, 9, "Trade", nullptr, p->id, WM_BUTTON_CLICK));
+            put_cell(
+                *shop_grid, trade_column, row,
+                new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_SHOP_TRADE,
+                              page_handle_callback, 0, 0, 9, 9, "Trade", nullptr, p->id, WM_BUTTON_CLICK));
             ++row;
         }
     }

@@ -37,8 +37,9 @@ WM_SCRIPT* label(const char* style, const std::string& text) {
 
 WM_LIST_BOX* list_box(int32_t code) {
     return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
-                           get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0,
-                           0, 159, 17, page_handle_callback, code, 0);
+                           get_style_set("DIALOG_LIST_BOX_READOUT"),
+                           &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 159, 17,
+                           page_handle_callback, code, 0);
 }
 
 void put(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
@@ -56,7 +57,8 @@ bool allows_partner_league(const LEAGUE& league, const LEAGUE* own) {
 // No first-year player draft of the league is held today and still open.
 bool draft_day(const LEAGUE& league) {
     const WORLD* world = gs_game_database->world;
-    return world != nullptr && league.draft_date.is_same_day(world->current_date) && league.amateur_draft.finished == 0;
+    return world != nullptr && league.draft_date.is_same_day(world->current_date) &&
+           league.amateur_draft.finished == 0;
 }
 
 }  // namespace
@@ -73,13 +75,15 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_tab() {
             trade = db.get_trade(trade_id);
             if (trade != nullptr) {
                 trade_partner_team_id = trade->team_ids[1];
-                if (const TEAM* partner = lookups().team(trade_partner_team_id)) user.trade_league_id = partner->league_id;
+                if (const TEAM* partner = lookups().team(trade_partner_team_id))
+                    user.trade_league_id = partner->league_id;
             }
         }
         if (trade == nullptr) trade = db.get_open_trade(user_team->team_id, trade_partner_team_id);
         if (trade != nullptr && user.trade_league_id == 0) {
             trade_partner_team_id = trade->team_ids[1];
-            if (const TEAM* partner = lookups().team(trade_partner_team_id)) user.trade_league_id = partner->league_id;
+            if (const TEAM* partner = lookups().team(trade_partner_team_id))
+                user.trade_league_id = partner->league_id;
         }
     }
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
@@ -127,13 +131,13 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_tab() {
         const TEAM* team = side_teams[side];
         if (team == nullptr) continue;
         const std::string caption = std::string(get_full_name(*team, false).c_str()) + " Report";
-        panel_frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), TX_EVENT_TEAM_REPORT,
-                                                     page_handle_callback, 0, 0, 139, 19, caption.c_str(), nullptr,
-                                                     team->team_id, WM_BUTTON_CLICK));
+        panel_frame->add_bottom_object(
+            new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), TX_EVENT_TEAM_REPORT, page_handle_callback, 0,
+                          0, 139, 19, caption.c_str(), nullptr, team->team_id, WM_BUTTON_CLICK));
     }
     const auto action = [&](const char* caption, int32_t code) {
-        auto* button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), code, page_handle_callback, 0, 0, 119, 19,
-                                     caption, nullptr, 0, WM_BUTTON_CLICK);
+        auto* button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), code, page_handle_callback, 0, 0,
+                                     119, 19, caption, nullptr, 0, WM_BUTTON_CLICK);
         panel_frame->add_bottom_object(button);
         return button;
     };
@@ -157,7 +161,8 @@ const char* LEAGUE_TRANSACTIONS_PAGE::trading_refusal(bool commissioner_first) c
     if (commissioner_first && online && !commissioner) return "You are not the commish!";
     if (user_team == nullptr || (user_league != nullptr && user_league->rules_trading == 0))
         return "You do not manage a team or your league does not allow trading!";
-    if (user_league != nullptr && user_league->trading_deadline != 0 && user_league->rules_waiver_period_length == 0)
+    if (user_league != nullptr && user_league->trading_deadline != 0 &&
+        user_league->rules_waiver_period_length == 0)
         return "The trading deadline has passed!";
     if (!commissioner_first && online && !commissioner) return "You are not the commish!";
     return nullptr;
@@ -168,12 +173,12 @@ void LEAGUE_TRANSACTIONS_PAGE::add_scouting_menu(const TEAM& user_team) {
     if (db.world == nullptr || db.world->scouting_system_enabled == 0) return;
     const int32_t scout = DATABASE::current_scout_id;
     const COACH* coach = scout >= 1 ? lookups().coach(scout) : nullptr;
-    const std::string caption =
-        std::string("Ratings Scouted by: ") + (coach != nullptr ? coach->get_full_name(false).c_str() : "ZSB");
-    auto* menu = new WM_MENU(0, 0, 219, 20, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(), WM_PLACE_BELOW,
-                             get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
-                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
-                             nullptr, nullptr, nullptr);
+    const std::string caption = std::string("Ratings Scouted by: ") +
+                                (coach != nullptr ? coach->get_full_name(false).c_str() : "ZSB");
+    auto* menu = new WM_MENU(0, 0, 219, 20, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(),
+                             WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"),
+                             &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
+                             &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
     if (menu == nullptr) fatal_error_exit("TABLE::create_scouting_menu - unable to create filter menu");
     menu->add_item("ZSB", -1, page_handle_callback, TX_EVENT_RATING_SCOUT, false);
     const int32_t director = user_team.get_scouting_director();
@@ -187,18 +192,20 @@ void LEAGUE_TRANSACTIONS_PAGE::add_scouting_menu(const TEAM& user_team) {
     panel_frame->add_title_object(menu);
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* user_team, const LEAGUE* user_league,
-                                                int32_t rows, int32_t column_width) {
+void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* user_team,
+                                                const LEAGUE* user_league, int32_t rows,
+                                                int32_t column_width) {
     DATABASE& db = *gs_game_database;
     LOCAL_USER& user = local_user();
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
     const int32_t gap = std::max(get_skin_constant("MIDDLE_AREA_PANEL_X_GAP"), 2);
     const int32_t left = side == 0 ? 0 : 2 * (column_width + gap);
     // The drop area lies under the grid, so that the grid's buttons keep their clicks.
-    trade_side_areas[side] = new WM_SCRIPT(get_style_set("BLANK"), left, 0, left + column_width - 1, rows * pitch, " ");
+    trade_side_areas[side] =
+        new WM_SCRIPT(get_style_set("BLANK"), left, 0, left + column_width - 1, rows * pitch, " ");
     panel_frame->add_child(trade_side_areas[side], true);
-    WM_GRID* grid = add_framed_grid_with_rows(panel_frame, left, 0, left + column_width - 1, rows * pitch, 1, nullptr,
-                                              rows, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
+    WM_GRID* grid = add_framed_grid_with_rows(panel_frame, left, 0, left + column_width - 1, rows * pitch, 1,
+                                              nullptr, rows, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
                                               get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(grid, true);
     side_grids[side] = grid;
@@ -238,7 +245,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
         put(*grid, 0, row++, teams);
     }
     if (team != nullptr) {
-        grid->add_label_row(row++, (team_title(*team) + " Offered Players").c_str(), get_style_set("GRID_TITLE_LEFT"));
+        grid->add_label_row(row++, (team_title(*team) + " Offered Players").c_str(),
+                            get_style_set("GRID_TITLE_LEFT"));
     } else {
         grid->add_label_row(row++, "Please Select a Team!", get_style_set("GRID_TITLE_LEFT"));
     }
@@ -253,14 +261,16 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
         if (p == nullptr) continue;
         grid->set_row_layout(3, weights);
         put(*grid, 0, row, label("PANEL_PROFILE_LABEL", std::to_string(slot + 1)));
-        const std::string name =
-            std::string(trade_position_abbreviation(p->position, p->role)) + " " + p->get_full_name(false).c_str();
-        auto* button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0,
-                                     9, 9, name.c_str(), nullptr, p->id, WM_BUTTON_CLICK);
+        const std::string name = std::string(trade_position_abbreviation(p->position, p->role)) + " " +
+                                 p->get_full_name(false).c_str();
+        auto* button =
+            new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0,
+                          0, 9, 9, name.c_str(), nullptr, p->id, WM_BUTTON_CLICK);
         button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
         put(*grid, 1, row, button);
-        put(*grid, 2, row, new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_REMOVE, page_handle_callback, 0,
-                                         0, 9, 9, "Remove", nullptr, p->id, WM_BUTTON_CLICK));
+        put(*grid, 2, row,
+            new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_REMOVE, page_handle_callback, 0, 0, 9,
+                          9, "Remove", nullptr, p->id, WM_BUTTON_CLICK));
         ++row;
         ++shown;
     }
@@ -270,16 +280,18 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
     const LEAGUE* trade_league = lookups().league(user.trade_league_id);
     if (trade_league != nullptr && user_league != nullptr && trade_league->rules_financials != 0 &&
         user_league->rules_financials != 0) {
-        grid->add_label_row(row++, "Add Cash (Please hit 'Enter' when finished)", get_style_set("PANEL_PROFILE_LABEL"));
+        grid->add_label_row(row++, "Add Cash (Please hit 'Enter' when finished)",
+                            get_style_set("PANEL_PROFILE_LABEL"));
         auto* field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), TX_EVENT_CASH_FIRST + side,
-                                       page_handle_callback, 0, 0, 90, 50, db.get_money_string(trade->cash[side]).c_str(),
-                                       0);
+                                       page_handle_callback, 0, 0, 90, 50,
+                                       db.get_money_string(trade->cash[side]).c_str(), 0);
         field->notify_changes = 0;
         cash_fields[side] = field;
         put(*grid, 0, row++, field);
     }
-    if (trade_league != nullptr && trade_league == user_league && user_league->rules_draft_pick_trading != 0 &&
-        user_league->rules_amateur_draft != 0 && !draft_day(*user_league) && team != nullptr) {
+    if (trade_league != nullptr && trade_league == user_league &&
+        user_league->rules_draft_pick_trading != 0 && user_league->rules_amateur_draft != 0 &&
+        !draft_day(*user_league) && team != nullptr) {
         grid->add_label_row(row++, "Add Draft Picks", get_style_set("PANEL_PROFILE_LABEL"));
         const DRAFT& draft = user_league->amateur_draft;
         const int32_t rounds = std::max<int32_t>(draft.rounds, 0);
@@ -288,9 +300,11 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
             picks->add_item("No Pick Selected", 0, false);
             const int32_t chosen = trade->draft_pick_rounds[side][slot];
             for (int32_t round = 1; round <= rounds; ++round) {
-                const int32_t used = static_cast<int32_t>(std::count(std::begin(trade->draft_pick_rounds[side]),
-                                                                     std::end(trade->draft_pick_rounds[side]), round));
-                if (draft.count_team_picks_in_round(team->team_id, round) - used < 1 && chosen != round) continue;
+                const int32_t used =
+                    static_cast<int32_t>(std::count(std::begin(trade->draft_pick_rounds[side]),
+                                                    std::end(trade->draft_pick_rounds[side]), round));
+                if (draft.count_team_picks_in_round(team->team_id, round) - used < 1 && chosen != round)
+                    continue;
                 const std::string item = std::string(get_ordinal_string(round).c_str()) + " Round Draft Pick";
                 picks->add_item(item.c_str(), round, false);
             }
@@ -320,9 +334,9 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_summary_column(int32_t left, int32_t 
         if (field != nullptr && !summary.cash_enabled) field->set_enabled(false);
     int32_t top = 22;
     if (summary.make_work_shown) {
-        make_work_button = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_MAKE_WORK, page_handle_callback,
-                                         16, 24, std::max(width - 17, 40), 42, "Make this work now!", nullptr, 0,
-                                         WM_BUTTON_CLICK);
+        make_work_button = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_MAKE_WORK,
+                                         page_handle_callback, 16, 24, std::max(width - 17, 40), 42,
+                                         "Make this work now!", nullptr, 0, WM_BUTTON_CLICK);
         make_work_button->set_enabled(summary.make_work_enabled);
         box->add_child(make_work_button, true);
         top = 44;
@@ -348,9 +362,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_summary_column(int32_t left, int32_t 
 void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     const int32_t width = box.width;
     const int32_t height = box.height;
-    box.add_child(new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_NEVER_MIND, page_handle_callback, 16, 24,
-                                std::max(width - 17, 40), 42, "Never mind!", nullptr, 0, WM_BUTTON_CLICK),
-                  true);
+    box.add_child(
+        new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_NEVER_MIND, page_handle_callback, 16, 24,
+                      std::max(width - 17, 40), 42, "Never mind!", nullptr, 0, WM_BUTTON_CLICK),
+        true);
     const WORLD* world = gs_game_database->world;
     const int32_t display = world != nullptr ? world->overall_rating_display : 2;
     const bool grades = display == 0 || display == 1;
@@ -358,17 +373,20 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     static const int16_t without[] = {3, 1, 1, 1, 1};
     const int32_t columns = grades ? 7 : 5;
     const int16_t* weights = grades ? with_grades : without;
-    finder_grid = new WM_GRID(get_style_set("GRID_BLANK"), 4, 44, std::max(width - 3, 20), std::max(height - 3, 60),
-                              columns, weights, std::max((height - 46) / 20, 1), get_style_set("TABLE_SCROLLBAR"));
+    finder_grid =
+        new WM_GRID(get_style_set("GRID_BLANK"), 4, 44, std::max(width - 3, 20), std::max(height - 3, 60),
+                    columns, weights, std::max((height - 46) / 20, 1), get_style_set("TABLE_SCROLLBAR"));
     box.add_child(finder_grid, true);
     finder_ids = find_trade_makers(*trade, 20);
     if (finder_ids.empty()) {
         finder_grid->set_row_layout(1, nullptr);
-        finder_grid->add_label_row(0, "You have no player who makes this deal work!", get_style_set("VERDANA_BLACK"));
+        finder_grid->add_label_row(0, "You have no player who makes this deal work!",
+                                   get_style_set("VERDANA_BLACK"));
         return;
     }
     finder_grid->set_row_layout(1, nullptr);
-    finder_grid->add_label_row(0, "Any of these players makes the deal work now:", get_style_set("VERDANA_BLACK"));
+    finder_grid->add_label_row(
+        0, "Any of these players makes the deal work now:", get_style_set("VERDANA_BLACK"));
     finder_grid->set_row_layout(columns, weights);
     const char* header[] = {"Player", "Pos", "Age", "", "Overall", "Potential", ""};
     for (int32_t c = 0; c < columns; ++c)
@@ -378,15 +396,16 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     const LEAGUE* league = team != nullptr ? lookups().league(team->league_id) : nullptr;
     if (league != nullptr && league->parent_league_id > 0)
         if (const LEAGUE* parent = lookups().league(league->parent_league_id)) league = parent;
-    const bool hidden = DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0;
+    const bool hidden =
+        DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0;
     int32_t row = 2;
     for (const int32_t id : finder_ids) {
         PLAYER* p = lookups().player(id);
         if (p == nullptr) continue;
         finder_grid->set_row_layout(columns, weights);
         auto* name = new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
-                                   global_handle_callback, 0, 0, 9, 9, p->get_short_name(true).c_str(), nullptr, p->id,
-                                   WM_BUTTON_CLICK);
+                                   global_handle_callback, 0, 0, 9, 9, p->get_short_name(true).c_str(),
+                                   nullptr, p->id, WM_BUTTON_CLICK);
         put(*finder_grid, 0, row, name);
         put(*finder_grid, 1, row, label("VERDANA_BLACK", trade_position_abbreviation(p->position, p->role)));
         put(*finder_grid, 2, row, label("VERDANA_BLACK", std::to_string(p->age)));
@@ -395,14 +414,15 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
         if (grades) {
             const int32_t league_id = league != nullptr ? league->league_id : 0;
             const std::string overall = hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, true));
-            const std::string potential = hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false));
+            const std::string potential =
+                hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false));
             put(*finder_grid, 4, row, label("VERDANA_BLACK", overall));
             put(*finder_grid, 5, row, label("VERDANA_BLACK", potential));
             add_column = 6;
         }
         put(*finder_grid, add_column, row,
-            new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_FINDER_ADD, page_handle_callback, 0,
-                          0, 9, 9, "Add", nullptr, p->id, WM_BUTTON_CLICK));
+            new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_FINDER_ADD,
+                          page_handle_callback, 0, 0, 9, 9, "Add", nullptr, p->id, WM_BUTTON_CLICK));
         ++row;
     }
 }

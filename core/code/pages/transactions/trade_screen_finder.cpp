@@ -20,15 +20,17 @@ std::vector<int32_t> find_trade_makers(const TRADE& trade, int32_t limit) {
     for (int32_t i = 0; i < team->player_list.get_count(); ++i)
         if (auto* p = team->player_list.get_as<PLAYER>(i)) candidates.push_back(p);
     // Lowest career value first, equal values by ascending id.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return compare_players_by_career_value(a, b, 1) < 0; });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const PLAYER* a, const PLAYER* b) {
+        return compare_players_by_career_value(a, b, 1) < 0;
+    });
     // One scratch trade for the whole search; the stored trade is never touched.
     TRADE scratch;
     for (PLAYER* candidate : candidates) {
         std::copy(std::begin(trade.team_ids), std::end(trade.team_ids), scratch.team_ids);
         std::copy(&trade.player_ids[0][0], &trade.player_ids[0][0] + TRADE_SIDES * TRADE_PLAYER_SLOTS,
                   &scratch.player_ids[0][0]);
-        std::copy(&trade.draft_pick_rounds[0][0], &trade.draft_pick_rounds[0][0] + TRADE_SIDES * TRADE_DRAFT_PICK_SLOTS,
+        std::copy(&trade.draft_pick_rounds[0][0],
+                  &trade.draft_pick_rounds[0][0] + TRADE_SIDES * TRADE_DRAFT_PICK_SLOTS,
                   &scratch.draft_pick_rounds[0][0]);
         std::copy(std::begin(trade.cash), std::end(trade.cash), scratch.cash);
         scratch.date = trade.date;

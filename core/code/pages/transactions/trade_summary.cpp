@@ -7,10 +7,10 @@
 #include <string>
 
 #include "database/database.h"
-#include "model/staff/coach.h"
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -37,8 +37,9 @@ std::string budget_sentence(const char* pattern, int32_t before, int32_t after) 
 }
 
 std::string their_budget_sentence(int32_t before, int32_t after) {
-    return budget_sentence(before > after ? " Their projected budget room would drop by %d to a total of %nb."
-                                          : " Their projected budget room would improve by %d to a total of %nb.",
+    return budget_sentence(before > after
+                               ? " Their projected budget room would drop by %d to a total of %nb."
+                               : " Their projected budget room would improve by %d to a total of %nb.",
                            before, after);
 }
 
@@ -56,7 +57,9 @@ bool trade_deadline_time(const LEAGUE* league) {
     return league != nullptr && (league->winter_meetings != 0 || league->is_trade_deadline_near());
 }
 
-const LEAGUE* league_of(const TEAM* team) { return team != nullptr ? lookups().league(team->league_id) : nullptr; }
+const LEAGUE* league_of(const TEAM* team) {
+    return team != nullptr ? lookups().league(team->league_id) : nullptr;
+}
 
 std::string side_items(const TRADE& trade, int32_t side) {
     std::string items;
@@ -90,10 +93,20 @@ std::string side_items(const TRADE& trade, int32_t side) {
 
 void append_needs(std::string& text, TEAM& team) {
     static const char* const need_texts[] = {"a gaping hole", "a weakness", "a slight weakness"};
-    static const char* const position_texts[14] = {
-        "", "", " at catcher", " at first base", " at second base", " at third base", " at shortstop",
-        " in left field", " in center field", " in right field", "", " in their rotation", " in their bullpen",
-        " with their closer"};
+    static const char* const position_texts[14] = {"",
+                                                   "",
+                                                   " at catcher",
+                                                   " at first base",
+                                                   " at second base",
+                                                   " at third base",
+                                                   " at shortstop",
+                                                   " in left field",
+                                                   " in center field",
+                                                   " in right field",
+                                                   "",
+                                                   " in their rotation",
+                                                   " in their bullpen",
+                                                   " with their closer"};
     POSITION_NEEDS needs;
     team.get_position_needs(needs);
     text += get_link_tag(team, true, false).c_str();
@@ -152,51 +165,82 @@ void set_trade_actions_for_grade(TRADE_SUMMARY& s, int32_t other, bool deadline_
 
 const char* partner_reaction_text(int32_t grade, bool deadline_week) {
     switch (grade) {
-    case 5: return "That is a great offer. I'm accepting immediately!";
-    case 4: return "That is a good offer. Let's do this trade right now, ok?";
-    case 3: return "That is a fair offer, so let's get this trade done now.";
-    case 2: return "OK, that doesn't sound too bad. I agree to execute this trade now.";
-    case 1: return "That is a rather fair offer, barely. We can complete this deal now.";
-    case 0:
-        return deadline_week ? "This is barely fair, so let's trade now before I reconsider."
-                             : "OK, I have to think about this. Please submit this offer officially, I'll answer shortly.";
-    case -1:
-        return deadline_week ? "I cannot agree to this trade, but it's close to being alright."
-                             : "OK, I have to think about this. Please submit this offer officially, I'll answer shortly.";
-    case -2: return "That's not a fair deal, you have to offer us some more.";
-    case -3:
-        return "That's not a good deal for us. If that's the best you have to offer, I guess we don't have anything to "
-               "talk about.";
-    case -4: return "That's a very bad deal for us. I won't even bother discussing this";
-    case -5: return "You are kidding, right? I'd never accept this deal!";
-    case -6: return "I am sorry, but I will not accept trades that include vastly overpaid veterans!";
-    case -7: return "I am sorry, but unless you put an awesome offer on the table I will not trade %n!";
-    case -8: return "I am sorry, but I will not accept trades that include players who will be free agents soon!";
-    case -9: return "I am sorry, a player you offer does not match our league rules!";
-    default: return "";
+        case 5:
+            return "That is a great offer. I'm accepting immediately!";
+        case 4:
+            return "That is a good offer. Let's do this trade right now, ok?";
+        case 3:
+            return "That is a fair offer, so let's get this trade done now.";
+        case 2:
+            return "OK, that doesn't sound too bad. I agree to execute this trade now.";
+        case 1:
+            return "That is a rather fair offer, barely. We can complete this deal now.";
+        case 0:
+            return deadline_week ? "This is barely fair, so let's trade now before I reconsider."
+                                 : "OK, I have to think about this. Please submit this offer officially, "
+                                   "I'll answer shortly.";
+        case -1:
+            return deadline_week ? "I cannot agree to this trade, but it's close to being alright."
+                                 : "OK, I have to think about this. Please submit this offer officially, "
+                                   "I'll answer shortly.";
+        case -2:
+            return "That's not a fair deal, you have to offer us some more.";
+        case -3:
+            return "That's not a good deal for us. If that's the best you have to offer, I guess we don't "
+                   "have anything to "
+                   "talk about.";
+        case -4:
+            return "That's a very bad deal for us. I won't even bother discussing this";
+        case -5:
+            return "You are kidding, right? I'd never accept this deal!";
+        case -6:
+            return "I am sorry, but I will not accept trades that include vastly overpaid veterans!";
+        case -7:
+            return "I am sorry, but unless you put an awesome offer on the table I will not trade %n!";
+        case -8:
+            return "I am sorry, but I will not accept trades that include players who will be free agents "
+                   "soon!";
+        case -9:
+            return "I am sorry, a player you offer does not match our league rules!";
+        default:
+            return "";
     }
 }
 
 const char* own_manager_text(int32_t grade) {
     switch (grade) {
-    case 5: return "This would go down as one of the most lopsided trades in history!";
-    case 4: return "I do not think the other GM accepts this, it's a rip-off!";
-    case 3: return "If we can pull this off, the next dinner is on me. Great deal!";
-    case 2: return "There is a lot to like about this trade!";
-    case 1: return "That seems like a good deal to me. Hopefully the other side agrees.";
-    case 0: return "While not improving us by a lot, this would not really hurt us either. A fair deal.";
-    case -1:
-        return "This is not too bad, but still would not convince me personally. I suggest asking for an additional "
-               "prospect.";
-    case -2:
-        return "Sorry boss, but this deal does not make too much sense to me. I'd ask for slightly more, maybe a "
-               "prospect.";
-    case -3: return "This is not really close to being fair, we should ask for more.";
-    case -4: return "This is not fair at all, we're not getting much in return!";
-    case -5: return "This is the mother of bad deals, Sir. Please do not hurt our team.";
-    case -6: return "I would not do this deal, the other side offers an overpaid veteran.";
-    case -7: return "I would not trade %n for this offer because we have set him to being untouchable.";
-    default: return "";
+        case 5:
+            return "This would go down as one of the most lopsided trades in history!";
+        case 4:
+            return "I do not think the other GM accepts this, it's a rip-off!";
+        case 3:
+            return "If we can pull this off, the next dinner is on me. Great deal!";
+        case 2:
+            return "There is a lot to like about this trade!";
+        case 1:
+            return "That seems like a good deal to me. Hopefully the other side agrees.";
+        case 0:
+            return "While not improving us by a lot, this would not really hurt us either. A fair deal.";
+        case -1:
+            return "This is not too bad, but still would not convince me personally. I suggest asking for an "
+                   "additional "
+                   "prospect.";
+        case -2:
+            return "Sorry boss, but this deal does not make too much sense to me. I'd ask for slightly more, "
+                   "maybe a "
+                   "prospect.";
+        case -3:
+            return "This is not really close to being fair, we should ask for more.";
+        case -4:
+            return "This is not fair at all, we're not getting much in return!";
+        case -5:
+            return "This is the mother of bad deals, Sir. Please do not hurt our team.";
+        case -6:
+            return "I would not do this deal, the other side offers an overpaid veteran.";
+        case -7:
+            return "I would not trade %n for this offer because we have set him to being untouchable.";
+        default:
+            return "";
     }
 }
 
@@ -231,7 +275,8 @@ TRADE_SUMMARY build_trade_summary(const TRADE* trade, bool commissioner, bool fi
                 for (int32_t side = 0; side < 2 && text.empty(); ++side) {
                     const std::string name = db->get_team_name(trade->team_ids[side], false).c_str();
                     if (!trade->side_gives_players(side) &&
-                        std::all_of(std::begin(trade->draft_pick_rounds[side]), std::end(trade->draft_pick_rounds[side]),
+                        std::all_of(std::begin(trade->draft_pick_rounds[side]),
+                                    std::end(trade->draft_pick_rounds[side]),
                                     [](int32_t r) { return r <= 0; }) &&
                         trade->cash[side] <= 0) {
                         text = name + " does not offer anything! Invalid trade.";
@@ -256,7 +301,8 @@ TRADE_SUMMARY build_trade_summary(const TRADE* trade, bool commissioner, bool fi
             const bool deadline = trade_deadline_time(league_of(teams[1]));
             set_trade_actions_for_grade(s, other, deadline);
             text = "The initial reaction of ";
-            const COACH* gm = teams[1] != nullptr ? lookups().coach(teams[1]->staff[TEAM_STAFF_GENERAL_MANAGER]) : nullptr;
+            const COACH* gm =
+                teams[1] != nullptr ? lookups().coach(teams[1]->staff[TEAM_STAFF_GENERAL_MANAGER]) : nullptr;
             if (gm != nullptr) {
                 text += gm->get_full_name(false).c_str();
             } else {
@@ -276,10 +322,11 @@ TRADE_SUMMARY build_trade_summary(const TRADE* trade, bool commissioner, bool fi
                 int32_t after = 0;
                 trade->get_budget_room(0, before, after);
                 text += " ";
-                text += budget_sentence(before == after ? "Our projected budget room of %ob is not touched by this deal."
-                                        : before > after ? "Our projected budget room would drop by %d to a total of %nb."
-                                                         : "Our projected budget room would improve by %d to a total of %nb.",
-                                        before, after);
+                text += budget_sentence(
+                    before == after  ? "Our projected budget room of %ob is not touched by this deal."
+                    : before > after ? "Our projected budget room would drop by %d to a total of %nb."
+                                     : "Our projected budget room would improve by %d to a total of %nb.",
+                    before, after);
                 const LEAGUE* their = league_of(teams[1]);
                 if (their != nullptr && (their->rules_financials != 0 || their->parent_league_id > 0)) {
                     int32_t b = 0;

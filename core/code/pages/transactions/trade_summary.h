@@ -9,8 +9,8 @@
 class TRADE;
 
 struct TRADE_SUMMARY {
-    std::string text;               // tagged text for the page's hyper text
-    int32_t other_grade = -99;      // the partner's grade, when the trade was judged
+    std::string text;           // tagged text for the page's hyper text
+    int32_t other_grade = -99;  // the partner's grade, when the trade was judged
     int32_t own_grade = -99;
     bool complete_enabled = false;  // "Complete Trade"
     bool submit_enabled = false;    // "Submit Offer"

@@ -6,14 +6,16 @@
 #include "wm_script.h"
 #include "wm_system.h"
 
-int32_t transactions_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
-                                   intptr_t player_id, intptr_t kind) {
+int32_t transactions_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y,
+                                   int32_t event, intptr_t player_id, intptr_t kind) {
     (void)kind;
     if (event != 4 || player_id <= 0) return 0;
-    auto* page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    auto* page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page == nullptr) return 0;
     const auto inside = [x, y](const WM_SCRIPT* area) {
-        return area != nullptr && x >= area->x && x < area->x + area->width && y >= area->y && y < area->y + area->height;
+        return area != nullptr && x >= area->x && x < area->x + area->width && y >= area->y &&
+               y < area->y + area->height;
     };
     if (page->tab_item_id == TX_TAB_DRAFT_LIST) {
         // A name of the list grid carries its slot; a name of the pool's table comes from the pool (slot 0).

@@ -156,13 +156,13 @@ public:
     WM_GRID* shop_grid = nullptr;
     std::vector<int32_t> shop_offers;  // the offers the shop tab listed last
     TRADE_SUMMARY summary;
-    std::vector<int32_t> finder_ids;  // the players the finder listed last
-    std::string message;              // the single message a tab shows instead of its content
+    std::vector<int32_t> finder_ids;    // the players the finder listed last
+    std::string message;                // the single message a tab shows instead of its content
     int32_t draft_list_copy_round = 0;  // the round "Copy list" remembered, 0 none
     int32_t pending_scout_id = 0;       // the scout of the last scouting question
     uint8_t hide_unavailable = 1;
     WM_GRID* draft_list_grid = nullptr;
-    int32_t draft_list_rows = 0;            // slot rows the list grid shows
+    int32_t draft_list_rows = 0;               // slot rows the list grid shows
     WM_BUTTON* draft_slot_buttons[1000] = {};  // by slot - 1: the player of the slot
     WM_SCRIPT* draft_slot_labels[1000] = {};   // by slot - 1: the empty slot
     PTRARRAY coach_list{0, 0};

@@ -35,9 +35,9 @@ TEST(TradeSummaryText, PartnerGradeEnablesItsButtons) {
         bool deadline;
         bool complete, submit, cash;
     } cases[] = {
-        {5, false, true, false, false}, {1, false, true, false, false},  {1, true, true, false, false},
-        {0, false, false, true, true},  {0, true, true, false, false},   {-1, false, false, true, true},
-        {-1, true, false, false, true}, {-2, false, false, true, true},  {-2, true, false, true, true},
+        {5, false, true, false, false},  {1, false, true, false, false}, {1, true, true, false, false},
+        {0, false, false, true, true},   {0, true, true, false, false},  {-1, false, false, true, true},
+        {-1, true, false, false, true},  {-2, false, false, true, true}, {-2, true, false, true, true},
         {-3, false, false, false, true}, {-5, true, false, false, true}, {-9, false, false, false, true},
     };
     for (const auto& c : cases) {
@@ -53,14 +53,17 @@ TEST(TradeSummaryText, PartnerGradeEnablesItsButtons) {
 TEST(TradeSummaryText, ReactionsByGrade) {
     EXPECT_STREQ(partner_reaction_text(0, false),
                  "OK, I have to think about this. Please submit this offer officially, I'll answer shortly.");
-    EXPECT_STREQ(partner_reaction_text(0, true), "This is barely fair, so let's trade now before I reconsider.");
-    EXPECT_STREQ(partner_reaction_text(-1, true), "I cannot agree to this trade, but it's close to being alright.");
+    EXPECT_STREQ(partner_reaction_text(0, true),
+                 "This is barely fair, so let's trade now before I reconsider.");
+    EXPECT_STREQ(partner_reaction_text(-1, true),
+                 "I cannot agree to this trade, but it's close to being alright.");
     EXPECT_STREQ(partner_reaction_text(-7, false),
                  "I am sorry, but unless you put an awesome offer on the table I will not trade %n!");
     EXPECT_STREQ(own_manager_text(-8), "");
     EXPECT_STREQ(own_manager_text(-9), "");
     for (int32_t grade = -7; grade <= 5; ++grade) EXPECT_STRNE(own_manager_text(grade), "") << grade;
-    for (int32_t grade = -9; grade <= 5; ++grade) EXPECT_STRNE(partner_reaction_text(grade, false), "") << grade;
+    for (int32_t grade = -9; grade <= 5; ++grade)
+        EXPECT_STRNE(partner_reaction_text(grade, false), "") << grade;
 }
 
 // Main tabs in order, then the entry count: A plain, B the draft pool, C the waiver wire, D both.
@@ -70,15 +73,24 @@ TEST(TransactionsTabs, ListsFollowTheDraftAndTheWaiverPeriod) {
         size_t count;
         std::vector<std::string> main_tabs;
     } cases[] = {
-        {false, false, 19,
-         {"Free Agents", "Player Trade", "First-Year Player Draft Order", "Show all Players", "Available Personnel",
+        {false,
+         false,
+         19,
+         {"Free Agents", "Player Trade", "First-Year Player Draft Order", "Show all Players",
+          "Available Personnel", "Transaction News"}},
+        {true,
+         false,
+         22,
+         {"Draft Pool", "Free Agents", "Player Trade", "Show all Players", "Available Personnel",
           "Transaction News"}},
-        {true, false, 22,
-         {"Draft Pool", "Free Agents", "Player Trade", "Show all Players", "Available Personnel", "Transaction News"}},
-        {false, true, 20,
+        {false,
+         true,
+         20,
          {"Free Agents", "Waiver Wire", "Player Trade", "First-Year Player Draft Order", "Show all Players",
           "Available Personnel", "Transaction News"}},
-        {true, true, 23,
+        {true,
+         true,
+         23,
          {"Draft Pool", "Free Agents", "Waiver Wire", "Player Trade", "First-Year Player Draft Order",
           "Show all Players", "Available Personnel", "Transaction News"}},
     };
@@ -103,9 +115,12 @@ TEST(TransactionsTabs, DraftPoolAndWaiverTabsFallBackToTheFreeAgents) {
         int16_t waiver_days;
         int32_t asked, shown;
     } cases[] = {
-        {0, 5, TX_TAB_DRAFT_POOL, TX_TAB_FREE_AGENTS}, {1, 5, TX_TAB_DRAFT_POOL, TX_TAB_DRAFT_POOL},
-        {1, 0, TX_TAB_WAIVERS, TX_TAB_FREE_AGENTS},    {0, 5, TX_TAB_WAIVERS, TX_TAB_WAIVERS},
-        {0, 0, TX_TAB_TRADE, TX_TAB_TRADE},            {0, 0, 0, TX_TAB_FREE_AGENTS},
+        {0, 5, TX_TAB_DRAFT_POOL, TX_TAB_FREE_AGENTS},
+        {1, 5, TX_TAB_DRAFT_POOL, TX_TAB_DRAFT_POOL},
+        {1, 0, TX_TAB_WAIVERS, TX_TAB_FREE_AGENTS},
+        {0, 5, TX_TAB_WAIVERS, TX_TAB_WAIVERS},
+        {0, 0, TX_TAB_TRADE, TX_TAB_TRADE},
+        {0, 0, 0, TX_TAB_FREE_AGENTS},
         {0, 0, 19, TX_TAB_FREE_AGENTS},
     };
     for (const auto& c : cases) {

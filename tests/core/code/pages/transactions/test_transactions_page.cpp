@@ -1,27 +1,26 @@
 // The league transactions page on a generated world: the tabs and the link, the trade screen from the
 // choice of a partner to a completed trade (drops, cash, the summary, the finder), its refusals, and what
 // a save and a load keep.
-#include "transactions_page_fixture.h"
-
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "../../../../support/small_world.h"
+#include "dialogs/create_player_dialog.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
-#include "dialogs/create_player_dialog.h"
 #include "dialogs/typed_amounts.h"
-#include "model/player/player_services.h"
-#include "model/staff/coach.h"
-#include "model/scouting/scouting_report.h"
-#include "../../../../support/small_world.h"
-#include "model/contracts/contract_offer.h"
-#include "model/contracts/offer_list.h"
 #include "framework/global_commands.h"
 #include "framework/hyper_text.h"
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
+#include "model/player/player_services.h"
+#include "model/scouting/scouting_report.h"
+#include "model/staff/coach.h"
 #include "model/team/team_identity.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/transactions/shop_player.h"
+#include "transactions_page_fixture.h"
 
 namespace transactions_test {
 namespace {
@@ -75,7 +74,8 @@ TEST_F(TX_PAGE_TEST, TabsWithoutTheirStateOpenTheFreeAgentsSortedByValue) {
     for (int32_t i = 1; i < page->player_list.get_count(); ++i) {
         const auto* a = page->player_list.get_as<PLAYER>(i - 1);
         const auto* b = page->player_list.get_as<PLAYER>(i);
-        EXPECT_TRUE(a->values.overall_value > b->values.overall_value || (a->values.overall_value == b->values.overall_value && a->id < b->id));
+        EXPECT_TRUE(a->values.overall_value > b->values.overall_value ||
+                    (a->values.overall_value == b->values.overall_value && a->id < b->id));
         EXPECT_NE(b->free_agent, 0);
     }
     expected.remove_all();
@@ -276,7 +276,8 @@ TEST_F(TX_PAGE_TEST, AnEleventhPlayerOnASideIsRefused) {
     drop(0, mine[10]->id);
     page = shown();
     EXPECT_FALSE(page->trade->contains_player(mine[10]->id));
-    EXPECT_EQ(newest_message(), std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
+    EXPECT_EQ(newest_message(),
+              std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
 }
 
 TEST_F(TX_PAGE_TEST, SummaryDescribesTwoPlayersAndCash) {
@@ -299,7 +300,8 @@ TEST_F(TX_PAGE_TEST, SummaryDescribesTwoPlayersAndCash) {
     const size_t to = summary.text.find(" to the ", from);
     ASSERT_NE(from, std::string::npos);
     const std::string items = summary.text.substr(from + sent.size(), to - from - sent.size());
-    EXPECT_NE(items.find(std::string(mine[0]->get_link_tag(false).c_str()) + ", "), std::string::npos) << items;
+    EXPECT_NE(items.find(std::string(mine[0]->get_link_tag(false).c_str()) + ", "), std::string::npos)
+        << items;
     EXPECT_NE(items.find(std::string(mine[1]->get_link_tag(false).c_str()) + " and $1,500,000 in cash"),
               std::string::npos)
         << items;
@@ -313,8 +315,9 @@ TEST_F(TX_PAGE_TEST, FinderListsAtMostTwentyWhoMakeItWorkAndAddsOne) {
     ASSERT_NE(page, nullptr);
     // Ask for the partner's best player.
     std::vector<PLAYER*> theirs = roster_of(partner_team());
-    std::stable_sort(theirs.begin(), theirs.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return a->values.overall_value > b->values.overall_value; });
+    std::stable_sort(theirs.begin(), theirs.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.overall_value > b->values.overall_value;
+    });
     const std::vector<PLAYER*> mine = roster_of(own_team());
     drop(1, theirs.front()->id);
     drop(0, mine.front()->id);
@@ -362,11 +365,13 @@ TEST_F(TX_PAGE_TEST, CompleteTradeIsRefusedBelowGradeOneAndDoneAtOne) {
     LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
     ASSERT_NE(page, nullptr);
     std::vector<PLAYER*> theirs = roster_of(partner_team());
-    std::stable_sort(theirs.begin(), theirs.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return a->values.overall_value > b->values.overall_value; });
+    std::stable_sort(theirs.begin(), theirs.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.overall_value > b->values.overall_value;
+    });
     std::vector<PLAYER*> mine = roster_of(own_team());
-    std::stable_sort(mine.begin(), mine.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return a->values.overall_value < b->values.overall_value; });
+    std::stable_sort(mine.begin(), mine.end(), [](const PLAYER* a, const PLAYER* b) {
+        return a->values.overall_value < b->values.overall_value;
+    });
     PLAYER& wanted = *theirs.front();
     PLAYER& offered = *mine.front();
     drop(1, wanted.id);
@@ -388,7 +393,8 @@ TEST_F(TX_PAGE_TEST, CompleteTradeIsRefusedBelowGradeOneAndDoneAtOne) {
         frame(3);
     }
     page = shown();
-    if (page->summary.other_grade < 1) GTEST_SKIP() << "no offer of this organisation makes the partner accept";
+    if (page->summary.other_grade < 1)
+        GTEST_SKIP() << "no offer of this organisation makes the partner accept";
     std::vector<int32_t> given;
     for (int32_t id : page->trade->player_ids[0])
         if (id > 0) given.push_back(id);
@@ -436,8 +442,8 @@ TEST_F(TX_PAGE_TEST, SubmittedAndDeletedTradesSurviveASaveAndALoad) {
     const int32_t offered_away = db().get_trade(submitted_id)->player_ids[0][0];
     page = open_trade_with(partner_team(2));
     drop(0, offered_away);
-    EXPECT_EQ(newest_message(),
-              std::string(db().get_player(offered_away)->get_full_name(false).c_str()) + " could not be added to the trade.");
+    EXPECT_EQ(newest_message(), std::string(db().get_player(offered_away)->get_full_name(false).c_str()) +
+                                    " could not be added to the trade.");
     wm_close_all_dialogs();
     // A second offer, sent too, then deleted on the pending trades tab.
     page = open_trade_with(partner_team(1));
@@ -508,8 +514,9 @@ TEST_F(TX_PAGE_TEST, ShopOffersComeFromEligibleClubsWithinTheValueWindow) {
     EXPECT_EQ(candidates.size(), w().teams_of(league()).size() - 3);
     // The offers for the club's most valuable player.
     std::vector<PLAYER*> mine = roster_of(own_team());
-    std::stable_sort(mine.begin(), mine.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return shop_trade_value(*a) > shop_trade_value(*b); });
+    std::stable_sort(mine.begin(), mine.end(), [](const PLAYER* a, const PLAYER* b) {
+        return shop_trade_value(*a) > shop_trade_value(*b);
+    });
     PLAYER& shopped = *mine[mine.size() / 2];
     const std::vector<int32_t> offers = compute_shop_offers(shopped, own_team());
     const int32_t value = shop_trade_value(shopped);
@@ -544,7 +551,8 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     const std::vector<PLAYER*> mine = roster_of(own_team());
     const auto shop = [&](const PLAYER& p) {
         const WM_SCRIPT* area = shown()->shop_drop_area;
-        small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4, p.id, 0);
+        small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4,
+                                  p.id, 0);
         frame(3);
     };
     for (size_t i = 0; i < 3; ++i) {
@@ -569,8 +577,10 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->shop_player_id, mine[2]->id);
     if (page->shop_offers.empty()) {
-        EXPECT_TRUE(has_text("No team offers a one-for-one trade!") ||
-                    has_text("The player is either already included in a pending offer or will be a free agent soon!"));
+        EXPECT_TRUE(
+            has_text("No team offers a one-for-one trade!") ||
+            has_text(
+                "The player is either already included in a pending offer or will be a free agent soon!"));
         return;
     }
     const int32_t offered = page->shop_offers.front();
@@ -611,8 +621,9 @@ TEST_F(TX_PAGE_TEST, PendingTradeSidesListPlayersPicksAndCash) {
     trade.cash[0] = 0;
     trade.cash[1] = -5;
     const std::string pitcher_code = trade_position_abbreviation(pitcher->position, pitcher->role);
-    EXPECT_EQ(pending_trade_side_text(trade, 0), pitcher_code + " " + pitcher->get_short_name(false).c_str() + ", SS " +
-                                                     shortstop->get_short_name(false).c_str() + ", 2nd rd pick");
+    EXPECT_EQ(pending_trade_side_text(trade, 0), pitcher_code + " " + pitcher->get_short_name(false).c_str() +
+                                                     ", SS " + shortstop->get_short_name(false).c_str() +
+                                                     ", 2nd rd pick");
     EXPECT_EQ(pending_trade_side_text(trade, 1), "");
 }
 
@@ -621,7 +632,8 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
         PTRARRAY list{0, 0};
         league().get_free_agents(list);
         std::vector<PLAYER*> found;
-        for (int32_t i = 0; i < list.get_count() && found.size() < 2; ++i) found.push_back(list.get_as<PLAYER>(i));
+        for (int32_t i = 0; i < list.get_count() && found.size() < 2; ++i)
+            found.push_back(list.get_as<PLAYER>(i));
         list.remove_all();
         return found;
     }();
@@ -645,9 +657,9 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
     };
     PLAYER& a = *agents[0];
     PLAYER& b = *agents[1];
-    offer(a, 1, 2, 0, 1);   // older: wants more money
-    offer(a, 1, 8, 0, 1);   // newest: broken off, not shown
-    offer(b, 0, 0, 0, 0);   // a minor league offer waiting for his answer
+    offer(a, 1, 2, 0, 1);  // older: wants more money
+    offer(a, 1, 8, 0, 1);  // newest: broken off, not shown
+    offer(b, 0, 0, 0, 0);  // a minor league offer waiting for his answer
     LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_PLAYER_OFFERS);
     ASSERT_NE(page, nullptr);
     const auto row_of = [&](const PLAYER& p) -> std::vector<std::string> {
@@ -656,7 +668,8 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
                 auto* name = dynamic_cast<WM_BUTTON*>(grid->get_cell(r, 0));
                 if (name == nullptr || name->value != p.id) continue;
                 std::vector<std::string> cells;
-                for (int32_t c = 0; c < 7 && grid->get_cell(r, c) != nullptr; ++c) cells.push_back(cell_text(*grid, r, c));
+                for (int32_t c = 0; c < 7 && grid->get_cell(r, c) != nullptr; ++c)
+                    cells.push_back(cell_text(*grid, r, c));
                 return cells;
             }
         return {};
@@ -682,7 +695,9 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
         ASSERT_NE(box, nullptr);
         WM_BUTTON* chosen = nullptr;
         walk(box, [&](WM_SCREEN_OBJECT* o) {
-            if (auto* b2 = dynamic_cast<WM_BUTTON*>(o); b2 != nullptr && std::string(b2->get_text()) == answer) chosen = b2;
+            if (auto* b2 = dynamic_cast<WM_BUTTON*>(o);
+                b2 != nullptr && std::string(b2->get_text()) == answer)
+                chosen = b2;
         });
         ASSERT_NE(chosen, nullptr);
         click(*chosen);
@@ -740,11 +755,14 @@ TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
         const char* sentence;
     } cases[] = {
         {5, true,
-         "Any players you received in the trade have been designated for assignment (players with major league "
-         "contracts) or placed in your highest ranked minor league team. Please go to the team transaction screen and "
+         "Any players you received in the trade have been designated for assignment (players with major "
+         "league "
+         "contracts) or placed in your highest ranked minor league team. Please go to the team transaction "
+         "screen and "
          "make any necessary roster moves."},
         {0, true,
-         "Any players you received in the trade have been placed on your active roster. Please go to the transaction "
+         "Any players you received in the trade have been placed on your active roster. Please go to the "
+         "transaction "
          "screen and make any necessary roster moves."},
         {0, false,
          "Any players you received in the trade have been placed on your reserve roster. Please go to the "
@@ -780,10 +798,12 @@ TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
         ASSERT_NE(page->complete_button->enabled, 0) << page->summary.text;
         const int32_t trade_id = page->trade->trade_id;
         click(*page->complete_button);
-        EXPECT_EQ(newest_message(),
-                  "This is a waiver trade, all players who have to clear waivers before completion have been waived. The "
-                  "trade goes through automatically if all involved players clear waivers, otherwise it will be "
-                  "cancelled.");
+        EXPECT_EQ(
+            newest_message(),
+            "This is a waiver trade, all players who have to clear waivers before completion have been "
+            "waived. The "
+            "trade goes through automatically if all involved players clear waivers, otherwise it will be "
+            "cancelled.");
         EXPECT_NE(db().get_trade(trade_id)->waiting_for_waivers, 0);
     }
     league().rules_waiver_period_length = waiver_days;
@@ -856,7 +876,8 @@ TEST_F(TX_PAGE_TEST, DeleteAllFreeAgentsDeletesExactlyTheLeaguesFreeAgents) {
         EXPECT_EQ(newest_message(), "Are you sure you want to delete all free agents?");
         WM_BUTTON* chosen = nullptr;
         walk(wm_newest_visible_top_level(), [&](WM_SCREEN_OBJECT* o) {
-            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && std::string(b->get_text()) == caption) chosen = b;
+            if (auto* b = dynamic_cast<WM_BUTTON*>(o); b != nullptr && std::string(b->get_text()) == caption)
+                chosen = b;
         });
         ASSERT_NE(chosen, nullptr);
         click(*chosen);
@@ -925,9 +946,10 @@ TEST_F(TX_PAGE_TEST, ShopWindowIsStrictlyInsideEightyAndHundredThirtyPercent) {
     const struct {
         int32_t shopped, candidate;
         bool admitted;
-    } cases[] = {{100, 80, false}, {100, 81, true}, {100, 129, true}, {100, 130, false}, {55, 44, false}, {55, 45, true},
-                 {55, 71, true},   {55, 72, false}};
-    for (const auto& c : cases) EXPECT_EQ(in_shop_window(c.shopped, c.candidate), c.admitted) << c.shopped << " " << c.candidate;
+    } cases[] = {{100, 80, false}, {100, 81, true}, {100, 129, true}, {100, 130, false},
+                 {55, 44, false},  {55, 45, true},  {55, 71, true},   {55, 72, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(in_shop_window(c.shopped, c.candidate), c.admitted) << c.shopped << " " << c.candidate;
 }
 
 TEST_F(TX_PAGE_TEST, DraftPickRowsFollowTheLeaguesAndTheRoundsHeld) {
@@ -1063,7 +1085,8 @@ TEST_F(TX_PAGE_TEST, BadInputLeavesTheWorldRecordIdentical) {
     frame(3);
     before = small_world::fingerprint(db());
     drop(0, mine[10]->id);
-    EXPECT_EQ(newest_message(), std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
+    EXPECT_EQ(newest_message(),
+              std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
     EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db())), "");
 }
 
@@ -1157,7 +1180,8 @@ TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
     // Drops: from the pool onto slots 1 to 3, from slot 3 onto slot 5, from slot 2 onto nothing.
     LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_LIST);
     for (int32_t slot = 1; slot <= 3; ++slot) {
-        shown()->drop_on_draft_list(some[static_cast<size_t>(slot)]->id, 0, shown()->draft_slot_labels[slot - 1]);
+        shown()->drop_on_draft_list(some[static_cast<size_t>(slot)]->id, 0,
+                                    shown()->draft_slot_labels[slot - 1]);
         frame(3);
     }
     page = shown();
@@ -1184,8 +1208,10 @@ TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
     EXPECT_EQ(team.find_draft_list_entry(1, 1)->flag, 1);
     // The colours of a name of each style, to compare against.
     const auto looks = [](const WM_BUTTON& b) { return std::make_pair(b.background_colour, b.text_colour); };
-    WM_BUTTON cyan(get_style_set("GRID_ENTRY_BUTTON_CYAN"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0, WM_BUTTON_CLICK);
-    WM_BUTTON red(get_style_set("GRID_ENTRY_BUTTON_RED"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0, WM_BUTTON_CLICK);
+    WM_BUTTON cyan(get_style_set("GRID_ENTRY_BUTTON_CYAN"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0,
+                   WM_BUTTON_CLICK);
+    WM_BUTTON red(get_style_set("GRID_ENTRY_BUTTON_RED"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0,
+                  WM_BUTTON_CLICK);
     ASSERT_NE(looks(cyan), looks(red));
     EXPECT_EQ(looks(*page->draft_slot_buttons[0]), looks(cyan));
     EXPECT_EQ(looks(*page->draft_slot_buttons[4]), looks(cyan));
@@ -1201,7 +1227,8 @@ TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
         EXPECT_EQ(team.find_draft_list_entry(r, 5)->player_id, some[3]->id) << r;
         EXPECT_EQ(team.find_draft_list_entry(r, 1)->flag, 1) << r;
     }
-    // Through the roster drop handler: a pool name (no slot button) onto slot 7, then slot 7's name onto nothing.
+    // Through the roster drop handler: a pool name (no slot button) onto slot 7, then slot 7's name onto
+    // nothing.
     page = shown();
     small_list_drop_handler()(nullptr, page->draft_slot_labels[6], 0, 0, 4, some[4]->id, PLAYER_LIST_DRAFT);
     frame(3);
@@ -1264,8 +1291,8 @@ TEST_F(TX_PAGE_TEST, AQuickScoutingIsRefusedWhileTheScoutScoutsTheLeague) {
     shown()->handle_page(nullptr, TX_EVENT_SEND_QUICK_SCOUT + scout->id, 0);
     frame(2);
     const std::string question = newest_message();
-    EXPECT_EQ(question.rfind(std::string("Send ") + scout->get_full_name(false).c_str() + " to quick-scout the " +
-                                 league().abbr.c_str() + "? This would take ",
+    EXPECT_EQ(question.rfind(std::string("Send ") + scout->get_full_name(false).c_str() +
+                                 " to quick-scout the " + league().abbr.c_str() + "? This would take ",
                              0),
               0u)
         << question;
@@ -1293,7 +1320,8 @@ TEST_F(TX_PAGE_TEST, TheBarsCommandsOpenThePageOnTheirTabs) {
         int32_t tab;
     } cases[] = {{18, TX_TAB_FREE_AGENTS}, {19, TX_TAB_FREE_AGENTS}, {20, TX_TAB_TRADE},
                  {21, TX_TAB_FREE_AGENTS}, {22, TX_TAB_WAIVERS},     {23, TX_TAB_PERSONNEL}};
-    WM_BUTTON sender(get_style_set("PANEL_ACTION_BUTTON"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0, WM_BUTTON_CLICK);
+    WM_BUTTON sender(get_style_set("PANEL_ACTION_BUTTON"), 0, nullptr, 0, 0, 9, 9, "x", nullptr, 0,
+                     WM_BUTTON_CLICK);
     for (const auto& c : cases) {
         act(dispatch_frame_command(&sender, c.command, 0));
         LEAGUE_TRANSACTIONS_PAGE* page = shown();

@@ -62,7 +62,8 @@ public:
         tx_world() = nullptr;
     }
 };
-inline testing::Environment* const tx_world_environment = testing::AddGlobalTestEnvironment(new TX_WORLD_ENVIRONMENT);
+inline testing::Environment* const tx_world_environment =
+    testing::AddGlobalTestEnvironment(new TX_WORLD_ENVIRONMENT);
 
 inline farm_world::FARM_SETTINGS tx_settings() {
     farm_world::FARM_SETTINGS settings;
@@ -160,7 +161,8 @@ protected:
         std::vector<PLAYER*> players;
         for (int32_t id : team.roster)
             if (PLAYER* p = id > 0 ? db().get_player(id) : nullptr) players.push_back(p);
-        std::sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; });
+        std::sort(players.begin(), players.end(),
+                  [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; });
         return players;
     }
 
@@ -214,8 +216,8 @@ protected:
         ASSERT_NE(page, nullptr);
         const WM_SCRIPT* area = page->trade_side_areas[side];
         ASSERT_NE(area, nullptr);
-        small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4, player_id,
-                                  0);
+        small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4,
+                                  player_id, 0);
         frame(3);
     }
 
@@ -232,7 +234,8 @@ protected:
         std::vector<WM_SCREEN_OBJECT*> all;
         WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN);
         if (area == nullptr) return all;
-        for (WM_SCREEN_OBJECT* child : area->get_children()) walk(child, [&](WM_SCREEN_OBJECT* o) { all.push_back(o); });
+        for (WM_SCREEN_OBJECT* child : area->get_children())
+            walk(child, [&](WM_SCREEN_OBJECT* o) { all.push_back(o); });
         return all;
     }
     template <typename T>
@@ -244,7 +247,8 @@ protected:
     }
     static std::string cell_text(const WM_GRID& grid, int32_t row, int32_t column) {
         WM_SCREEN_OBJECT* cell = grid.get_cell(row, column);
-        if (auto* label = dynamic_cast<WM_SCRIPT*>(cell)) return label->get_text() != nullptr ? label->get_text() : "";
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(cell))
+            return label->get_text() != nullptr ? label->get_text() : "";
         if (auto* button = dynamic_cast<WM_BUTTON*>(cell)) return button->get_text();
         return "";
     }
@@ -275,7 +279,8 @@ protected:
     static std::vector<std::string> slot_numbers(const WM_GRID& grid) {
         std::vector<std::string> numbers;
         for (int32_t r = 0; r < grid.get_row_count(); ++r)
-            if (dynamic_cast<WM_BUTTON*>(grid.get_cell(r, 2)) != nullptr) numbers.push_back(cell_text(grid, r, 0));
+            if (dynamic_cast<WM_BUTTON*>(grid.get_cell(r, 2)) != nullptr)
+                numbers.push_back(cell_text(grid, r, 0));
         return numbers;
     }
 

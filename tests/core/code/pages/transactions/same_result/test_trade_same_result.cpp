@@ -2,11 +2,10 @@
 // of one seeded world (both showing the trade screen, whose lists store the displayed ratings), saved and
 // loaded, both worlds are record for record the same. Its own program: it makes
 // and lets go of whole worlds.
-#include "../transactions_page_fixture.h"
-
 #include <vector>
 
 #include "../../../../../support/small_world.h"
+#include "../transactions_page_fixture.h"
 #include "dialogs/typed_amounts.h"
 
 namespace transactions_test {
