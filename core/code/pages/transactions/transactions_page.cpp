@@ -349,12 +349,22 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
         case TX_TAB_WAIVERS:
             league.get_players_on_waivers(player_list);
             break;
-        case TX_TAB_DRAFT_POOL:
-            if (league.amateur_draft.pool.get_count() == 0) league.amateur_draft.collect_draft_pool();
-            for (int32_t i = 0; i < league.amateur_draft.pool.get_count(); ++i)
-                player_list.add(league.amateur_draft.pool.get(i));
-            list_type = PLAYER_LIST_DRAFT;
+        case TX_TAB_DRAFT_POOL: {
+            // A rule 5 draft held today shows its pool; else the special draft's, else the first-year draft's.
+            const WORLD* world = db.world;
+            if (world != nullptr && world->is_league_event_today(false, league.league_id, 4)) {
+                league.rule5_draft.collect_pool();
+                for (int32_t i = 0; i < league.rule5_draft.pool.get_count(); ++i)
+                    player_list.add(league.rule5_draft.pool.get(i));
+                break;
+            }
+            const bool special = league.start_fantasy_draft != 0 || league.next_draft_type == 2;
+            DRAFT& draft = special ? league.draft : league.amateur_draft;
+            draft.collect_draft_pool();
+            for (int32_t i = 0; i < draft.pool.get_count(); ++i) player_list.add(draft.pool.get(i));
+            if (!special) list_type = PLAYER_LIST_DRAFT;
             break;
+        }
         default:
             for (int32_t i = 0; i < db.players.get_count(); ++i) {
                 PLAYER* p = db.players.get_as<PLAYER>(i);

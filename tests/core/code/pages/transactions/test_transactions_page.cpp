@@ -1355,5 +1355,17 @@ TEST_F(TX_PAGE_TEST, ShopDropsAShoppedPlayerOrOfferWhoseIdNamesNobody) {
     }
 }
 
+TEST_F(TX_PAGE_TEST, TheDraftPoolTabShowsTheFirstYearDraftsPool) {
+    league().show_draft_pool = 1;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_POOL);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, TX_TAB_DRAFT_POOL);
+    EXPECT_EQ(page->tabs.front().caption, "Draft Pool");
+    EXPECT_EQ(page->player_list.get_count(), league().amateur_draft.pool.get_count());
+    for (int32_t i = 0; i < page->player_list.get_count(); ++i)
+        EXPECT_EQ(page->player_list.get(i), league().amateur_draft.pool.get(i));
+    league().show_draft_pool = 0;
+}
+
 }  // namespace
 }  // namespace transactions_test
