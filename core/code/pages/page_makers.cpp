@@ -19,6 +19,7 @@
 #include "pages/simulation/season_pages.h"
 #include "pages/spring_training/spring_training_page.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/transactions_page.h"
 #include "pages/voting/vote_page.h"
 
 void install_page_makers() {
@@ -38,5 +39,6 @@ void install_page_makers() {
     install_player_page();
     install_league_people_pages();
     install_live_game_screen();
+    install_transactions_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }
