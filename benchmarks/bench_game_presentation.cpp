@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -36,6 +38,13 @@ void BM_PresentedGame(benchmark::State& state) {
             for (auto& team : fixture.teams) {
                 team->clear_game_results();
                 team->g = team->w = team->l = 0;
+            }
+            // A new season: the players' plate appearances and game lines go with the old schedule, so that the
+            // introductions read at most a season of them, as in a world.
+            for (auto& player : fixture.players) {
+                ptrarray_delete_all<SHORT_BATTING_STATS>(player->at_bats);
+                ptrarray_delete_all<BASIC_BATTING_STATS>(player->game_batting_lines);
+                ptrarray_delete_all<BASIC_PITCHING_STATS>(player->game_pitching_lines);
             }
         }
         SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);

@@ -245,6 +245,15 @@ def table_dialog_family_of(name):
 FAMILY_RULES[0:0] = [(lambda n, own=name: n == own, table_dialog_family_of(name[len("DIALOG_"):]))
                      for name in TABLE_DIALOG_PANEL_FRAME_STYLES]
 
+# The live game screen: its frame ("GAME_PANEL_FRAME_..." looks like "PANEL_FRAME_..."), the play-by-play
+# lines and the recap writer's text fields.
+GAME_SCREEN_PANEL_FRAME_STYLES = ["GAME_" + name[len("DIALOG_"):] for name in TABLE_DIALOG_PANEL_FRAME_STYLES]
+GAME_SCREEN_STYLES = GAME_SCREEN_PANEL_FRAME_STYLES + ["PBP_TEXT"]
+OTHER_STYLES += GAME_SCREEN_STYLES
+TEXT_BOX_PREFIXES.append("HTML_INPUT")
+FAMILY_RULES[0:0] = [(lambda n, own=name: n == own, table_dialog_family_of(name[len("GAME_"):]))
+                     for name in GAME_SCREEN_PANEL_FRAME_STYLES]
+
 COLOUR_WORDS = {
     "WHITE": "#FFFFFFFF", "BLACK": INK, "BLUE": "#FF1F4F9A", "RED": "#FFB3261E", "YELLOW": "#FFE8C020",
     "GREEN": "#FF2E7D32", "CYAN": "#FF1B8A9A", "ORANGE": "#FFE07A1F", "GREY": "#FF8A8A8A",
@@ -924,6 +933,17 @@ PLAYER_PAGE_IMAGES = [
     ("MENU_ARROW_RIGHT", "menu_arrow_right.png", 9, triangle("right", 9, (16, 16, 16))),
 ]
 IMAGES.extend(PLAYER_PAGE_IMAGES)
+
+# The live game screen's play-by-play lines read from the left.
+_look_of_before_game_screen = look_of
+
+
+def look_of(name):
+    look = _look_of_before_game_screen(name)
+    if name == "PBP_TEXT":
+        look["left"] = 1
+    return look
+
 
 
 

@@ -1,10 +1,11 @@
 // Leaves in $FENWOLD_HOME what a user who has played a while would have there, for the end-to-end roads:
 // the program's first start done (its folders, settings and installed data), the saved world "E2E" (one
 // league of 16 clubs in two sub-leagues of two divisions, 40 games a club, the human manager "Ada Gray"
-// running the first club) simulated for the given number of days, or through its season and playoffs, and
-// the local user's last world naming it, so that the start screen's "Continue" brings it back.
+// running the first club) simulated for the given number of days, or through its season and playoffs, or
+// (with "inaugural") a world that starts with its inaugural draft, brought to the draft's day with her club on
+// the clock, and the local user's last world naming it, so that the start screen's "Continue" brings it back.
 //
-// Usage: make_e2e_world <days | offseason> [seed]
+// Usage: make_e2e_world <days | offseason | inaugural> [seed]
 // It starts as the program does, without a display, and must lie beside the program (its default data).
 #include <stdlib.h>
 
@@ -18,6 +19,7 @@
 #include "database/database.h"
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
+#include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -56,11 +58,13 @@ int fail(const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || std::getenv("FENWOLD_HOME") == nullptr) {
-        std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason> [seed]\n");
+        std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason | inaugural> [seed]\n");
         return 2;
     }
     const bool to_offseason = std::strcmp(argv[1], "offseason") == 0;
-    const int32_t days = to_offseason ? 400 : static_cast<int32_t>(std::strtol(argv[1], nullptr, 10));
+    const bool inaugural = std::strcmp(argv[1], "inaugural") == 0;
+    const int32_t days =
+        to_offseason ? 400 : inaugural ? 5 : static_cast<int32_t>(std::strtol(argv[1], nullptr, 10));
     const uint32_t seed = argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2010u;
 
     // The program's first start, without a display, under the program's name (its folders are named by it).
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
     NEW_WORLD_SETTINGS settings;
     settings.game_name = "E2E";
     settings.structure = LEAGUE_STRUCTURE::uniform(2, 2, 4);
-    settings.inaugural_draft = false;
+    settings.inaugural_draft = inaugural;
     settings.games_per_team = 40;
     settings.manager_first_name = "Ada";
     settings.manager_last_name = "Gray";
@@ -107,9 +111,19 @@ int main(int argc, char** argv) {
         if (!simulate_day(false)) {
             if (!is_notice_pending()) return fail("the day driver stopped on day " + std::to_string(day));
             clear_pending_notice();
+            // The inaugural draft's day has come.
+            if (inaugural) break;
         }
     }
     computer_acts_for_humans = 0;
+    if (inaugural) {
+        LEAGUE* league = database->get_top_league();
+        const TEAM* club = database->get_team(database->current_human_manager->team_id);
+        DRAFT_PICK* pick =
+            league != nullptr ? league->draft.find_pick(league->draft.current_pick, league->draft.current_round) : nullptr;
+        if (pick == nullptr || club == nullptr) return fail("the inaugural draft has no first pick");
+        pick->team_id = club->team_id;
+    }
     if (to_offseason) {
         const LEAGUE* league = database->get_top_league();
         if (league == nullptr || league->league_state != 4) return fail("the season did not end within 400 days");

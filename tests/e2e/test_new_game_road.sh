@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end test of the new-game road in a browser: from the start screen "New Custom Game", the wizard's box
-# closed, "Add Fictional League", "Start Game" and the human managers dialog's "Start Game". The world is
+# End-to-end test of the new-game road in a browser: from the start screen "New Custom Game", the wizard
+# closed by its "Cancel", "Add Fictional League", "Start Game" and the human managers dialog's "Start Game". The world is
 # created and opens under the game frame: its upper bar and calendar strip show, and its folder exists.
 # Then the program is quit from the upper bar's program menu, started again on the same home, and the start
 # screen's "Continue" brings the saved world back under the upper bar.
@@ -11,7 +11,7 @@ setup_run "$@"
 
 # Points of the default skin's screens (1024 x 768).
 NEW_CUSTOM_GAME=216,430
-WIZARD_BOX_OK=511,479
+WIZARD_CANCEL=196,666
 ADD_FICTIONAL_LEAGUE=205,477
 START_GAME=165,716
 MANAGERS_START_GAME=832,604
@@ -22,7 +22,10 @@ QUIT_YES=675,479
 
 start_program
 start_browser 1
-click_points "$NEW_CUSTOM_GAME" "$WIZARD_BOX_OK" "$ADD_FICTIONAL_LEAGUE" "$START_GAME" "$MANAGERS_START_GAME"
+click_points "$NEW_CUSTOM_GAME"
+# The wizard opens on the page's first frame: its title bar shows before its "Cancel" is clicked.
+probe_points "the league creation wizard" "200,94=41,79,145" "135,660=196,193,186"
+click_points "$WIZARD_CANCEL" "$ADD_FICTIONAL_LEAGUE" "$START_GAME" "$MANAGERS_START_GAME"
 
 # The creation runs on the page's next frames: look until the world's folder is written and the game frame
 # shows.

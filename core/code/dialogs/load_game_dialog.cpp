@@ -257,7 +257,8 @@ bool LOAD_GAME_DIALOG::setup() {
             *slots[i] = button;
         }
     }
-    const int32_t buttons_top = delete_button->y - 6;
+    // The buttons stand where add_child put them (the content area's own place added); the lists end above them.
+    const int32_t buttons_top = delete_button->y - content_area->y - 6;
     int32_t y = 0;
     if (favorites > 0) {
         favorites_label = new WM_SCRIPT(label_style, 0, y, -1, -1, "Favorite Saved Games");

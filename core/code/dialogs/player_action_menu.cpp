@@ -8,6 +8,8 @@
 #include "dialogs/player_actions.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
+#include "model/league/draft.h"
+#include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -22,11 +24,14 @@
 
 namespace {
 
-constexpr int32_t DRAFT_PAGE = 28;
+constexpr int32_t DRAFT_PAGE_ID = 28;
 constexpr int32_t RULE5_DRAFT_PAGE = 35;
 
+DRAFT_OF_PAGE draft_of_page_hook = nullptr;
+DRAFT_FROM_MENU draft_from_menu_hook = nullptr;
+
 bool on_draft_page(const PLAYER_ACTION_SITUATION& at) {
-    return at.page_id == DRAFT_PAGE || at.page_id == RULE5_DRAFT_PAGE;
+    return at.page_id == DRAFT_PAGE_ID || at.page_id == RULE5_DRAFT_PAGE;
 }
 
 bool allowed_for_selection(int32_t code) {
@@ -128,6 +133,15 @@ void PLAYER_ACTION_BASE::point_to(int32_t id, int32_t team_of) {
     }
 }
 
+void set_draft_page_menu_hooks(DRAFT_OF_PAGE draft_of_page, DRAFT_FROM_MENU draft_from_menu) {
+    draft_of_page_hook = draft_of_page;
+    draft_from_menu_hook = draft_from_menu;
+}
+
+void draft_player_from_menu(PAGE_BASE* page, int32_t player_id) {
+    if (page != nullptr && draft_from_menu_hook != nullptr) draft_from_menu_hook(page, player_id);
+}
+
 PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player) {
     PLAYER_ACTION_SITUATION at;
     DATABASE* db = gs_game_database;
@@ -142,6 +156,7 @@ PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player) {
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page != nullptr) {
         at.page_id = page->page_id;
+        if (draft_of_page_hook != nullptr) at.draft = draft_of_page_hook(page);
         PAGE_LINK link;
         // The team page's link holds its team, then its tab.
         if (at.page_id == PLAYER_ACTION_TEAM_PAGE && page->write_to_page_link(link) && link.bytes.size() >= 8) {
@@ -203,8 +218,19 @@ bool player_action_is_available(int32_t code, const PLAYER_ACTION_BASE& base, co
         const int32_t scout = own_team != nullptr ? own_team->staff[TEAM_STAFF_HEAD_SCOUT] : 0;
         return own_team != nullptr && at.complete_scouting && scout != 0 && lookups().coach(scout) != nullptr;
     }
-    // The draft, trade and draft-list items belong to pages that do not exist yet.
-    if (code == 9 || code == 10 || code == 168 || code == 169) return false;
+    if (code == 9) {
+        // A free agent, on the draft page while its draft runs, for the team on the clock.
+        const DRAFT* draft = at.draft;
+        if (at.page_id != DRAFT_PAGE_ID || draft == nullptr || draft->finished != 0 || p.free_agent == 0) return false;
+        const int32_t on_clock = draft->get_team_on_the_clock();
+        if (on_clock == 0 || (!commissioner && m.team_id != on_clock)) return false;
+        const LEAGUE* draft_league = lookups().league(draft->league_id);
+        if (draft->draft_type == DRAFT_INAUGURAL && draft_league != nullptr && uses_fixed_draft_budgets(*draft_league))
+            return at.draft->can_afford_player(p, false);
+        return true;
+    }
+    // The trade and draft-list items belong to the transactions page, which does not exist yet.
+    if (code == 10 || code == 168 || code == 169) return false;
     if (code == 7 || code == 6) {
         if (game || top == nullptr) return false;
         if (code == 7 && at.online_league && !commissioner) return false;

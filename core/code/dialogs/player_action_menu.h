@@ -13,10 +13,12 @@
 
 #include "wm_menu.h"
 
+class DRAFT;
 class LEAGUE;
 class PLAYER;
 class TEAM;
 class HUMAN_MANAGER;
+class PAGE_BASE;
 
 constexpr int32_t PLAYER_ACTION_LAST_CODE = 174;
 // The page ids the menu tells apart.
@@ -50,6 +52,7 @@ struct PLAYER_ACTION_SITUATION {
     bool online_league = false;
     bool complete_scouting = false;
     int32_t selected_count = 0;  // selected players when this player is one of them, else 0
+    DRAFT* draft = nullptr;      // the draft of the draft page when it is the current page
 };
 PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player);
 
@@ -67,6 +70,14 @@ public:
     PLAYER_ACTION_BASE base;
     std::vector<int32_t> offered;  // the offered codes in menu order
 };
+
+// The draft page's part in the menu, which the page installs with itself: its draft when the page is the
+// draft page (null otherwise), and the pick of a player ("Draft Player"), made with the page's own checks.
+using DRAFT_OF_PAGE = DRAFT* (*)(PAGE_BASE* page);
+using DRAFT_FROM_MENU = void (*)(PAGE_BASE* page, int32_t player_id);
+void set_draft_page_menu_hooks(DRAFT_OF_PAGE draft_of_page, DRAFT_FROM_MENU draft_from_menu);
+// "Draft Player" on the page: nothing when it is not the draft page.
+void draft_player_from_menu(PAGE_BASE* page, int32_t player_id);
 
 // Opens the menu for the player at the pointer on the current page (the global right-click code).
 void open_player_action_menu(int32_t player_id);

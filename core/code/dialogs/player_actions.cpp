@@ -22,11 +22,13 @@
 #include "model/staff/human_manager_note.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/contracts/trade.h"
 #include "model/world/record_lookups.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "wm_system.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 
@@ -47,6 +49,36 @@ void refresh() {
 
 HUMAN_MANAGER* current_manager() {
     return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+}
+
+// "Trade away Player": the first club of the player's league (its parent club for an affiliate) that is
+// not deleted, not an All-Star team and not his own.
+int32_t trade_away_partner(const PLAYER_ACTION_BASE& base) {
+    const TEAM* own = base.team;
+    if (own == nullptr || gs_game_database == nullptr) return 0;
+    if (own->parent_team_id != 0)
+        if (const TEAM* parent = lookups().team(own->parent_team_id)) own = parent;
+    const PTRARRAY& teams = gs_game_database->teams;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const auto* team = teams.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0 || team == own ||
+            team->team_id == base.team_id || team->league_id != own->league_id)
+            continue;
+        return team->team_id;
+    }
+    return 0;
+}
+
+// The id of the open trade between the manager's club and the partner, emptied, with the player added;
+// 0 when there is none.
+int32_t prepare_trade_for(const PLAYER_ACTION_BASE& base, int32_t partner_team_id) {
+    HUMAN_MANAGER* manager = current_manager();
+    if (gs_game_database == nullptr || manager == nullptr || manager->team_id == 0 || partner_team_id == 0) return 0;
+    TRADE* trade = gs_game_database->get_open_trade(manager->team_id, partner_team_id);
+    if (trade == nullptr) return 0;
+    trade->clear();
+    trade->add_player(base.player_id);
+    return trade->trade_id;
 }
 
 int32_t current_year() {
@@ -177,11 +209,22 @@ int32_t handle_player_action(const PLAYER_ACTION_BASE& base, int32_t code) {
     }
     case 6:
     case 8: open_page(CONTRACT_PAGE, base.player_id, code == 8 ? 1 : 0); return 10;
+    case 9:
+        // The draft page makes the pick with its own checks (rights, pool, budget) and clears its selection.
+        draft_player_from_menu(current_page_base(), base.player_id);
+        return 0;
     case 11:
         if (!open_team_strategy(base)) error_msgbox("PLAYER_ACTION_BASE::handle_callback - unable to create team page");
         return 10;
     case 125:
-    case 126: open_page(TRANSACTIONS_PAGE, 8, base.player_id); return 10;
+    case 126: {
+        // The open offer to the partner, emptied and holding the player, on the trade screen.
+        const int32_t trade_id = prepare_trade_for(base, code == 125 ? base.organisation_id : trade_away_partner(base));
+        if (trade_id == 0) return 0;
+        if (!open_page(TRANSACTIONS_PAGE, 8, trade_id))
+            fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
+        return 10;
+    }
     case 127:
         if (HUMAN_MANAGER* manager = current_manager(); manager != nullptr && base.player != nullptr) {
             base.player->apply_morale_event(28);

@@ -26,6 +26,7 @@
 #include "reports/templates_engine.h"
 #include "simulation/day/game_model_services.h"
 #include "simulation/game/engine_values.h"
+#include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_skin_access.h"
@@ -48,6 +49,36 @@ namespace {
 
 constexpr int32_t ENGINE_ERROR_SOCKETS = 0x0051;
 
+// The logo's first frame: the skin, the settings read behind it and the basic game data, then what those
+// settings ask of the report pages and the game sounds.
+void run_startup_behind_logo() {
+    run_deferred_startup();
+    report_settings().compress_html = current_app_settings().compress_html == 1 ? 1 : 0;
+    report_settings().cache_templates = current_app_settings().cache_templates == 1 ? 1 : 0;
+    report_settings().debug_templates = current_app_settings().debug_templates == 1 ? 1 : 0;
+    set_report_version_text(get_version_string());
+    // The game sounds, unless "nosound" or "disable_sound" turned them off.
+    const bool sound_disabled = current_app_settings().disable_sound != 0;
+    if (sound_disabled) {
+        add_to_log_file("startup",
+                        (std::string("Sound features disabled due to setting 'disable_sound = 1' in ") +
+                         app_config_file().get_file_path("app.cfg"))
+                            .c_str(),
+                        false);
+    }
+    create_game_sound(sound_disabled);
+}
+
+// The logo's end: the starting pages (none after a "build_skin=" rebuild), shown by the page switch.
+int32_t end_of_start_logo() {
+    // Until the start screen signs the user in, the frame is built for a signed-in local user.
+    local_user().signed_in_manager = 0;
+    page_requests() = PAGE_REQUESTS{};
+    if (skin_rebuilt != 0) return 0;
+    create_starting_pages();
+    return WM_RESULT_SWITCH;
+}
+
 void start_application(const APP_COMMAND_LINE& options) {
     // Folders, settings files, crash recovery, trace streams, the window and the background.
     app_startup(options);
@@ -64,27 +95,24 @@ void start_application(const APP_COMMAND_LINE& options) {
     // shows the frame it is asked for, also without their opening time.
     wm_dialog_default_animation.flags = 0;
     if (web_server_mode != 0) wm_dialog_default_animation.duration = 0;
-    // The skin, the settings read behind the first frame and the basic game data.
-    run_deferred_startup();
-    report_settings().compress_html = current_app_settings().compress_html == 1 ? 1 : 0;
-    report_settings().cache_templates = current_app_settings().cache_templates == 1 ? 1 : 0;
-    report_settings().debug_templates = current_app_settings().debug_templates == 1 ? 1 : 0;
-    set_report_version_text(get_version_string());
-    // Until the start screen signs the user in, the frame is built for a signed-in local user.
-    local_user().signed_in_manager = 0;
-    page_requests() = PAGE_REQUESTS{};
-    if (skin_rebuilt != 0) {
-        // "build_skin=": the skin is rebuilt; the program ends without its start screen.
-        application_quit_flag = 1;
-        return;
-    }
     // What the command line asks of the start screen, read on its first frames.
     START_SCREEN_REQUESTS& requests = start_screen_requests();
     requests.continue_current_league = options.continue_current_league != 0;
     requests.show_debug_dialog = options.show_debug_dialog != 0;
     requests.world_file = options.world_file;
     requests.test_mode = options.test_mode;
-    create_starting_pages();
+    // The start-up logo: its first frame runs the skin, the settings read behind it and the basic game
+    // data; its end makes the starting pages. The frames run here, so the front-end serves the start
+    // screen and not the logo.
+    show_start_logo(0, end_of_start_logo, 0, 0, 500);
+    set_start_logo_hook(run_startup_behind_logo);
+    wm_switch_pages(wm_system(), WM_AREA_ENTRY);
+    while (start_logo_showing() && wm_run_frame() != -1) pump_messages(false);
+    if (skin_rebuilt != 0) {
+        // "build_skin=": the skin is rebuilt; the program ends without its start screen.
+        application_quit_flag = 1;
+        return;
+    }
     // The front-end lets whoever reaches it watch and click the program, so it
     // listens on this machine alone unless the user asks for every address.
     web_server_all_addresses = options.web_server_all_addresses;
@@ -135,6 +163,7 @@ bool application_close_request(int32_t) {
 void application_shutdown() {
     shutdown_web_front_end();
     clear_templates();
+    delete_game_sound();
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();

@@ -32,6 +32,10 @@
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
+#include "zirk/input_state.h"
+#include "zirk/platform_clock.h"
+#include "framework/start_logo_pictures.h"
+#include "wm_script.h"
 #include "zirk/main_window.h"
 
 uint8_t skin_rebuilt = 0;
@@ -610,4 +614,172 @@ void app_shutdown() {
     if (setup != game) delete setup;
     step("shutdown() completed");
     close_log_streams();
+}
+
+// --- The start-up logo ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t LOGO_ROW_GAP = 10;     // between the row's pictures, and below them
+constexpr int32_t START_LOGO_PAGE_ID = -4;
+
+struct START_LOGO_STATE {
+    IMAGE screen;
+    int32_t seconds = 0;
+    int32_t end_time = 0;
+    uint8_t shown = 0;
+    uint8_t registered = 0;
+    START_LOGO_END end = nullptr;
+    START_LOGO_HOOK hook = nullptr;
+    int32_t fade_milliseconds = 0;
+    WM_IMAGE* object = nullptr;
+};
+
+START_LOGO_STATE& logo_state() {
+    static START_LOGO_STATE state;
+    return state;
+}
+
+// The page's picture: one image object over the whole area.
+void start_logo_draw(WM_SYSTEM*) {
+    START_LOGO_STATE& state = logo_state();
+    WM_SCREEN_AREA* area = wm_area(WM_AREA_ENTRY);
+    if (area == nullptr || state.object != nullptr) return;
+    const IMAGE& screen = wm_target();
+    state.object = new WM_IMAGE(0, nullptr, screen.get_height(), 0, 0, screen.get_width(), 0, 0);
+    state.object->image.set_size(screen.get_width(), screen.get_height());
+    state.object->image.clear(0xFF000000, true);
+    state.object->image.copy_rect_from(state.screen, (screen.get_width() - state.screen.get_width()) / 2,
+                                       (screen.get_height() - state.screen.get_height()) / 2, 0, 0,
+                                       state.screen.get_width(), state.screen.get_height(), IMAGE_COPY_BLEND);
+    area->add_child(state.object, false);
+}
+
+void start_logo_remove(void**) {
+    START_LOGO_STATE& state = logo_state();
+    if (state.object == nullptr) return;
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_ENTRY)) area->remove_child(state.object, true);
+    state.object = nullptr;
+}
+
+void blend_at(IMAGE& screen, const IMAGE& picture, int32_t x, int32_t y, uint32_t background) {
+    if ((background >> 24) != 0)
+        screen.fill_rect(x, y, x + picture.get_width() - 1, y + picture.get_height() - 1, background, true);
+    screen.copy_rect_from(picture, x, y, 0, 0, picture.get_width(), picture.get_height(), IMAGE_COPY_BLEND);
+}
+
+}  // namespace
+
+bool start_logo_picture(int32_t index, IMAGE& out) {
+    if (index < 0 || index >= START_LOGO_PICTURE_COUNT) return false;
+    const START_LOGO_PICTURE& picture = start_logo_pictures[index];
+    out.set_size(picture.width, picture.height);
+    int32_t x = 0;
+    int32_t y = 0;
+    for (size_t run = 0; run < picture.run_count && y < picture.height; ++run) {
+        const uint32_t count = picture.runs[2 * run];
+        const uint32_t colour = picture.runs[2 * run + 1];
+        for (uint32_t i = 0; i < count && y < picture.height; ++i) {
+            out.row(y)[x] = colour;
+            if (++x == picture.width) {
+                x = 0;
+                ++y;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<START_LOGO_PLACE> compose_start_logo(IMAGE& screen, const IMAGE& background, const IMAGE* logo,
+                                                 uint32_t colour) {
+    std::vector<START_LOGO_PLACE> places;
+    const int32_t width = background.get_width();
+    const int32_t height = background.get_height();
+    screen.set_size(width, height);
+    if ((colour >> 24) >= 250) {
+        screen.clear(colour, true);
+    } else {
+        screen.copy_rect_from(background, 0, 0, 0, 0, width, height, IMAGE_COPY_REPLACE);
+    }
+    // The items' backgrounds take the colour only when it is not see-through.
+    const uint32_t item_background = colour;
+    if (logo != nullptr && logo->has_pixels()) {
+        const int32_t x = (width - logo->get_width()) / 2;
+        const int32_t y = (height - logo->get_height()) / 2;
+        blend_at(screen, *logo, x, y, item_background);
+        places.push_back({x, y, logo->get_width(), logo->get_height()});
+    }
+    IMAGE pictures[START_LOGO_PICTURE_COUNT];
+    int32_t row_width = 0;
+    for (int32_t i = 0; i < START_LOGO_PICTURE_COUNT; ++i) {
+        start_logo_picture(i, pictures[i]);
+        row_width += pictures[i].get_width() + (i < START_LOGO_PICTURE_COUNT - 1 ? LOGO_ROW_GAP : 0);
+    }
+    int32_t x = (width - row_width) / 2;
+    for (const IMAGE& picture : pictures) {
+        const int32_t y = height - picture.get_height() - LOGO_ROW_GAP;
+        blend_at(screen, picture, x, y, item_background);
+        places.push_back({x, y, picture.get_width(), picture.get_height()});
+        x += picture.get_width() + LOGO_ROW_GAP;
+    }
+    return places;
+}
+
+void show_start_logo(int32_t seconds, START_LOGO_END end, uint32_t colour, int32_t, int32_t fade_milliseconds) {
+    START_LOGO_STATE& state = logo_state();
+    // A picture object of an earlier logo belongs to its area (gone with it).
+    state.object = nullptr;
+    state.seconds = seconds;
+    state.end = end;
+    state.end_time = 0;
+    state.shown = 0;
+    state.fade_milliseconds = fade_milliseconds;
+    IMAGE logo;
+    FOLDER data;
+    const bool with_logo = is_folder_macro_defined("$MYAPPDATA") && data.set_path("$MYAPPDATA") &&
+                           data.file_exists("logo.png") && logo.load_image_file(data, "logo.png");
+    const IMAGE& screen = wm_target();
+    IMAGE background;
+    const IMAGE& screen_background = wm_system().background_images[0];
+    if (screen_background.get_width() == screen.get_width() && screen_background.get_height() == screen.get_height()) {
+        background.copy_from(screen_background);
+    } else {
+        background.set_size(screen.get_width(), screen.get_height());
+        background.clear(0xFF000000, true);
+    }
+    compose_start_logo(state.screen, background, with_logo ? &logo : nullptr, colour);
+    wm_register_page(WM_AREA_ENTRY, start_logo_draw, start_logo_remove, &state, start_logo_monitor, false,
+                     START_LOGO_PAGE_ID, nullptr);
+    state.registered = 1;
+}
+
+void set_start_logo_hook(START_LOGO_HOOK hook) { logo_state().hook = hook; }
+
+bool start_logo_showing() { return logo_state().registered != 0; }
+
+const IMAGE& start_logo_screen() { return logo_state().screen; }
+
+int32_t start_logo_monitor() {
+    START_LOGO_STATE& state = logo_state();
+    if (state.registered == 0) return 0;
+    const int32_t now = get_time_seconds();
+    if (state.end_time == 0) {
+        state.end_time = now + state.seconds;
+        return 0;
+    }
+    if (state.shown != 0 && state.end_time < now) {
+        state.screen.set_size(0, 0);
+        state.registered = 0;
+        const int32_t result = state.end != nullptr ? state.end() : 0;
+        if (state.fade_milliseconds != 0) wm_system().transition_time = state.fade_milliseconds;
+        return result;
+    }
+    // The hook runs once: a start-up that ends within the logo's first second must not run again.
+    if (START_LOGO_HOOK hook = state.hook) {
+        state.hook = nullptr;
+        hook();
+    }
+    if ((input_state.mouse_buttons & MOUSE_BUTTON_LEFT) != 0) state.end_time = now - 1;
+    state.shown = 1;
+    return 0;
 }

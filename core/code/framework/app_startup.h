@@ -73,6 +73,38 @@ bool set_trace_stream_output(DEBUG_STREAM* stream, bool on);
 // Set once a "build_skin=" rebuild succeeded: the program ends without its start screen.
 extern uint8_t skin_rebuilt;
 
+// --- The start-up logo -----------------------------------------------------------------------------------
+// A full-screen picture while the program prepares itself: "logo.png" of the program data centred (when there
+// is one) and the four built-in pictures in a row along the bottom, over the screen background (or the colour,
+// when it is opaque). Its page runs a per-frame hook (the deferred start-up) once, ends when its time is over
+// or on a click, and then calls the end call-back, whose result is the frame's.
+using START_LOGO_END = int32_t (*)();
+using START_LOGO_HOOK = void (*)();
+class IMAGE;
+// Where a picture of the logo was placed.
+struct START_LOGO_PLACE {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+// The built-in picture (0 to 3) as an image; false for another number.
+bool start_logo_picture(int32_t index, IMAGE& out);
+// Composes the logo screen (the size of the background) from the background or the opaque colour, the
+// centred logo (null: none) and the bottom row; answers the places, the centred logo first when drawn.
+std::vector<START_LOGO_PLACE> compose_start_logo(IMAGE& screen, const IMAGE& background, const IMAGE* logo,
+                                                 uint32_t colour);
+// Composes the logo and registers its page in the start screen's area (shown at the next page switch).
+void show_start_logo(int32_t seconds, START_LOGO_END end, uint32_t colour, int32_t reserved, int32_t fade_milliseconds);
+// The hook the logo's page runs on its first frame that shows it (once).
+void set_start_logo_hook(START_LOGO_HOOK hook);
+// The logo page's monitor: the end call-back's result on the frame that ends the logo, else 0.
+int32_t start_logo_monitor();
+// The logo is registered and has not ended.
+bool start_logo_showing();
+// The logo screen as composed (empty once the logo ended).
+const IMAGE& start_logo_screen();
+
 // The files of this run, bound by the start-up.
 CONFIG_FILE& engine_config_file();
 CONFIG_FILE& paths_config_file();

@@ -156,6 +156,14 @@ void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener) { backup_dialog_opene
 
 namespace {
 
+LIVE_GAME_OPENER live_game_opener = nullptr;
+
+}  // namespace
+
+void set_live_game_opener(LIVE_GAME_OPENER opener) { live_game_opener = opener; }
+
+namespace {
+
 // The dialogs of saved games and quick-starts, by command; the three of them that save or restore the loaded
 // world need one.
 struct FRAME_DIALOG {
@@ -240,6 +248,10 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         // A fresh setup database and the new game page.
         new_game_page_opener();
         return 10;
+    }
+    if (command == 109 && live_game_opener != nullptr) {
+        if (!world_is_loaded()) return 0;
+        return live_game_opener(static_cast<int32_t>(argument)) ? 10 : 0;
     }
     for (const MISSING_COMMAND& c : missing_commands) {
         if (c.command != command) continue;

@@ -37,5 +37,11 @@ void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
 using FRAME_DIALOG_OPENER = void (*)();
 void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
 
+// The upper bar's day cell plays the user's game of the day (command 109, the game's id as argument) through
+// this opener, which the live game screen installs; until then the command opens the "Not available yet" box.
+// The opener answers whether the game screen was opened.
+using LIVE_GAME_OPENER = bool (*)(int32_t game_id);
+void set_live_game_opener(LIVE_GAME_OPENER opener);
+
 // Every command code the dispatcher has a case for (the tests send each).
 const int32_t* frame_command_codes(int32_t& count);

@@ -124,6 +124,19 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     int32_t leader_players = 0;       // the players choice of the leader tabs, 0 to 3
     int32_t leader_position = 0;      // 0 all positions, else a position number
     int32_t vote_sub_league = -1;     // the voting page's sub-league, -1 none chosen yet
+
+    // --- The live game screen (run only) --------------------------------------------------------------
+    uint8_t simulate_world_in_background = 1;  // the day's other games run beside the live one
+    uint8_t one_pitch_mode_default = 1;        // a new game's orders hold for the whole plate appearance
+    int32_t last_game_mode = 0;                // the screen mode of the game screen built last
+    int32_t shown_scout_id = 0;                // -1 the scouting association, 0 not chosen
+
+    // --- League transactions page (run only) ---------------------------------------------------
+    int32_t transactions_tab = 1;        // the tab the page showed last; drops and the action menu read it
+    int32_t trade_league_id = 0;         // the league whose clubs the trade screen offers as partners
+    int16_t trade_list_kinds[2] = {1, 1};  // the list choice of each side's organisation list
+    int32_t shop_player_id = 0;          // the player whose offers shop_offer_ids hold
+    int32_t shop_offer_ids[150] = {};    // offered player ids, 0 ends the list
 };
 LOCAL_USER& local_user();
 // The version byte that follows the byte-order byte of "user.dat".

@@ -289,12 +289,32 @@ int32_t PAGE_BASE::serve_pending_question() {
         if (player == nullptr || league == nullptr) {
             error_msgbox("PAGE_BASE::monitor - the player of the question no longer exists");
         } else {
-            const std::string days = std::to_string(league->rules_disabled_list_days) + "-Day DL";
-            auto* box = new MESSAGE_BOX("Attention", "Please select the disabled list to which this player should be assigned:",
-                                        BUTTON_CHOICE{"Cancel", PAGE_EVENT_DL_CANCEL, 0, BUTTON_CANCEL},
-                                        BUTTON_CHOICE{days.c_str(), PAGE_EVENT_SHORT_DL, 0, BUTTON_POSITIVE},
-                                        BUTTON_CHOICE{"60-Day DL", PAGE_EVENT_LONG_DL, 0, BUTTON_OTHER},
-                                        page_handle_callback);
+            // The 60-day list is offered for a player of the asking club at the top of its organisation, or
+            // for one on his organisation's 40-man roster; the short list's length is then that of the
+            // asking club's league (its parent league when it has one).
+            TEAM* asking = lookups().team(requests.action_team);
+            const TEAM* organisation = lookups().team(player->organization_id);
+            const bool top_club = asking != nullptr && player->team_id == asking->team_id && asking->parent_team_id == 0;
+            const bool forty_man =
+                organisation != nullptr && roster_slots_hold_player(organisation->secondary_roster, player->id);
+            const bool long_list = top_club || forty_man;
+            const LEAGUE* length_league = league;
+            if (long_list && asking != nullptr) {
+                const LEAGUE* own = lookups().league(asking->league_id);
+                const LEAGUE* parent = own != nullptr && own->parent_league_id != 0 ? lookups().league(own->parent_league_id)
+                                                                                    : nullptr;
+                length_league = parent != nullptr ? parent : own != nullptr ? own : league;
+            }
+            const std::string days = std::to_string(length_league->rules_disabled_list_days) + "-Day DL";
+            const char* text = "Please select the disabled list to which this player should be assigned:";
+            const BUTTON_CHOICE cancel{"Cancel", PAGE_EVENT_DL_CANCEL, 0, BUTTON_CANCEL};
+            const BUTTON_CHOICE short_list{days.c_str(), PAGE_EVENT_SHORT_DL, 0, BUTTON_POSITIVE};
+            MESSAGE_BOX* box = long_list
+                                   ? new MESSAGE_BOX("Attention", text, cancel, short_list,
+                                                     BUTTON_CHOICE{"60-Day DL", PAGE_EVENT_LONG_DL, 0, BUTTON_OTHER},
+                                                     page_handle_callback)
+                                   : new MESSAGE_BOX(skin_holder(), "Attention", text, cancel, short_list,
+                                                     page_handle_callback);
             add_box(*this, box);
         }
     } else if (kind == 134 || kind == 137) {

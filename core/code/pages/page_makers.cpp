@@ -8,6 +8,7 @@
 #include "pages/contract/player_contract_page.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/draft/draft_page.h"
+#include "pages/game/game_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/league/league_people_pages.h"
 #include "pages/league_stats/league_stats_page.h"
@@ -18,6 +19,7 @@
 #include "pages/simulation/season_pages.h"
 #include "pages/spring_training/spring_training_page.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/transactions_page.h"
 #include "pages/voting/vote_page.h"
 
 void install_page_makers() {
@@ -36,5 +38,7 @@ void install_page_makers() {
     install_draft_page();
     install_player_page();
     install_league_people_pages();
+    install_live_game_screen();
+    install_transactions_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

@@ -6,6 +6,7 @@
 
 #include "model/league/draft.h"
 #include "model/league/draft_age.h"
+#include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
@@ -380,7 +381,7 @@ bool DRAFT::can_afford_player(const PLAYER& player, bool strict) {
     if (draft_type == DRAFT_EXPANSION) return true;
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return true;
-    if (draft_type == DRAFT_INAUGURAL) return true;  // without the fixed draft budget
+    if (draft_type == DRAFT_INAUGURAL) return fixed_budget_allows(*league, *team, demand, strict);
     if (league->rules_financials == 0 || league->advanced_draftee_signing == 0) return true;
     const int32_t market = team->finances.market;
     // A high-schooler set on holding out: only a big market late in the draft.
@@ -607,7 +608,9 @@ void DRAFT::make_pick(PLAYER& player) {
     }
     if (!placed && draft_type != DRAFT_EXPANSION) {
         if (draft_type == DRAFT_INAUGURAL && has_affiliate(*team)) {
-            if (room(*team)) {
+            // With fixed budgets a player who asks a salary stays with the club that pays it.
+            const bool fixed = league != nullptr && uses_fixed_draft_budgets(*league);
+            if (fixed ? player.bonus_demand > 0 : room(*team)) {
                 placed = add(*team, false, true);
             } else {
                 for (int32_t id : team->affiliates) {

@@ -136,6 +136,10 @@ void LEAGUE::set_team_draft_budgets() {
         budget = round_up_money_amount(clamp_to_int32(round_to_int(static_cast<double>(sum) * 1.1 / teams)));
     }
     draft_value_baseline = clamp_to_int32(budget);
+    PTRARRAY list{0, 0};
+    get_teams(list);
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (TEAM* team = list.get_as<TEAM>(i)) team->draft_budget = draft_value_baseline;
 }
 
 void LEAGUE::sign_draft_picks() {

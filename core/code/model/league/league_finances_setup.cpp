@@ -50,15 +50,13 @@ int32_t LEAGUE::get_media_contract_for_market(int32_t market) const {
 void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool new_team) {
     if (parent_league_id != 0 || rules_financials == 0) return;
     const int64_t u = money_round_step > 0 ? money_round_step : 1;
-    // The draft budget every team of the league was given.
-    const int64_t draft_budget = draft_value_baseline;
     PTRARRAY teams{0, 0};
     get_teams(teams);
     if (teams.get_count() == 0) return;
     int64_t payrolls = 0;
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         TEAM& team = *teams.get_as<TEAM>(t);
-        const int64_t payroll = draft_budget_mode ? draft_budget : team.get_player_payroll(false, false);
+        const int64_t payroll = draft_budget_mode ? team.draft_budget : team.get_player_payroll(false, false);
         payrolls += payroll + team.get_staff_payroll();
     }
     const int64_t reference = round64(1.05 * static_cast<double>(payrolls) / teams.get_count());
@@ -70,7 +68,7 @@ void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool n
         const bool added = new_team && only_team != nullptr;
         FINANCIAL_BLOCK& now = team.finances;
         FINANCIAL_BLOCK& last = team.last_finances;
-        const int64_t payroll = draft_budget_mode ? draft_budget : team.get_player_payroll(false, false);
+        const int64_t payroll = draft_budget_mode ? team.draft_budget : team.get_player_payroll(false, false);
         const int64_t staff = team.get_staff_payroll();
 
         int32_t market = std::max(get_market_size(reference, payroll), 3);
@@ -126,7 +124,7 @@ void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool n
 
         int64_t budget = 0;
         if (draft_budget_mode) {
-            budget = floor_to_step(round64(1.15 * static_cast<double>(draft_budget)), 100 * u);
+            budget = floor_to_step(round64(1.15 * static_cast<double>(team.draft_budget)), 100 * u);
         } else {
             const int64_t base =
                 floor_to_step(static_cast<int64_t>(last.gate_revenue) + last.media_revenue + m, 10 * u);

@@ -694,6 +694,10 @@ public:
     void report_injury(bool is_illness, const char* cause);
     // Not stored: an injury began today (the game's lineups replace him).
     uint8_t injured_today = 0;
+    // Not stored: the team page's lineup and depth chart builders mark the
+    // players they show in a lineup slot or as a depth chart starter; listing
+    // the active roster clears it. The player lists colour marked names.
+    uint8_t lineup_mark = 0;
 
     // --- The game being played (model/stats/game_bookkeeping.cpp; not stored) -----------------
     // What the game tells the player: game_position and positions_played

@@ -5,35 +5,14 @@
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
-#include "model/scouting/scouting_tasks.h"
+#include "model/scouting/scouting_pass.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
-#include "mytools/ui_services.h"
 
 namespace {
-
-constexpr int32_t PLAYERS_PER_PROGRESS_STEP = 50;
-
-// The director looks at every player of the world: his report is kept in the player's history and
-// looked at again, or a new one is filed and judged.
-void scout_every_player(const TEAM& team) {
-    const int32_t director = team.get_scouting_director();
-    const PTRARRAY* players = lookups().players();
-    const int32_t count = players != nullptr ? players->get_count() : 0;
-    const std::string message = std::string(get_full_name(team, false).c_str()) + " is scouting players";
-    ui_services().show_progress_dialog("Please wait...", message.c_str(), count / PLAYERS_PER_PROGRESS_STEP,
-                                       false);
-    for (int32_t i = 0; i < count; ++i) {
-        const PLAYER* player = players->get_as<PLAYER>(i);
-        if (director > 0 && player != nullptr && player->deleted == 0)
-            scout_player(false, director, player->id, true);
-        if (i % PLAYERS_PER_PROGRESS_STEP == 0) ui_services().step_progress_dialog();
-    }
-    ui_services().close_progress_dialog();
-}
 
 // The offers the team made to coaches (for its own jobs, or as the organisation) are withdrawn.
 void withdraw_staff_offers(const TEAM& team) {
@@ -70,7 +49,11 @@ void HUMAN_MANAGER::take_over_team(TEAM& team) {
     joined_team_today = 1;
 
     player_services().send_manager_hired_news(team, *this);
-    scout_every_player(team);
+    // The new director looks at every player of the world.
+    if (const PTRARRAY* players = lookups().players())
+        scout_every_player(*players, team.get_scouting_director(),
+                           std::string(::get_full_name(team, false).c_str()) + " is scouting players",
+                           scouting_progress_dialog());
     withdraw_staff_offers(team);
 
     LEAGUE* league = lookups().league(team.league_id);

@@ -294,6 +294,27 @@ void copy_list(const PTRARRAY& source, PTRARRAY& copy) {
 void sum_at_bats(BATTING_STATS& total, const PTRARRAY& at_bats, int32_t type, int32_t league_id,
                  int32_t level, int32_t team_id, int32_t second_type, const PLAYER* facing_pitcher) {
     total = BATTING_STATS();
+    const int32_t second = second_type > 1 ? second_type : 0;
+    if (type != STATS_SPLIT_LAST_WEEK && second != STATS_SPLIT_LAST_WEEK) {
+        // Each plate appearance passes or fails on its own: one pass, no copy of the list, its game looked up
+        // once (the introductions of a followed game ask for these on every few plate appearances).
+        for (int32_t i = 0; i < at_bats.get_count(); ++i) {
+            const auto* ab = at_bats.get_as<SHORT_BATTING_STATS>(i);
+            if (ab == nullptr) continue;
+            SPAN_ITEM item;
+            item.game = find_stats_game(ab->game_id);
+            const bool in_games = facing_pitcher == nullptr
+                                      ? game_passes(item.game, league_id, level, team_id)
+                                      : game_passes(item.game, league_id, level, 0) && matches(team_id, ab->team_id);
+            if (!in_games || !passes_game_type_gate(*item.game, type, second)) continue;
+            item.team_id = ab->team_id;
+            item.at_bat = ab;
+            item.pitcher = facing_pitcher;
+            if (code_matches(type, item) && (second == 0 || code_matches(second, item))) total.add_at_bat(*ab);
+        }
+        total.compute_derived_values();
+        return;
+    }
     PTRARRAY copy;
     copy_list(at_bats, copy);
     if (facing_pitcher == nullptr) {

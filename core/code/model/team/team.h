@@ -93,7 +93,7 @@ inline bool add_to_roster_slots(int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) {
 
 // The teams.dat version written. Version 11 stores all 200 slots of the
 // disabled list; versions up to 10 stored only the first 166.
-constexpr int32_t TEAMS_FILE_VERSION = 11;
+constexpr int32_t TEAMS_FILE_VERSION = 12;
 constexpr int32_t TEAMS_FULL_DISABLED_LIST_VERSION = 11;
 constexpr int32_t TEAMS_OLD_DISABLED_LIST_SLOTS = 166;
 // First versions of the later field groups.
@@ -104,6 +104,7 @@ constexpr int32_t TEAMS_RESERVED_INT_B_VERSION = 6;
 constexpr int32_t TEAMS_DRAFT_PICKS_VERSION = 8;
 constexpr int32_t TEAMS_CLINCH_VERSION = 9;
 constexpr int32_t TEAMS_RECORD_BOOK_VERSION = 10;
+constexpr int32_t TEAMS_DRAFT_BUDGET_VERSION = 12;  // the team's inaugural draft budget
 // The expansion-team mark takes the first of twelve bytes that follow the
 // uniform colours; the other eleven are reserved, always written as 0 (files
 // that wrote all twelve as 0 read as unmarked).
@@ -1171,6 +1172,9 @@ public:
     PTRARRAY scouting_reports;         // SCOUTING_REPORT*, owned
     PTRARRAY draft_lists;              // DRAFT_LIST*, owned
     ID_LIST unsigned_draft_picks;      // drafted players not yet signed
+    // The money the team may spend on its players' demands in an inaugural
+    // draft with fixed budgets (LEAGUE::inaugural_draft_keep_contracts).
+    int32_t draft_budget = 0;
     uint8_t clinched = 0;              // set with the "z-" marker
     uint8_t games_out = 0;             // whole games behind the playoff line
     CALENDAR_DATE last_exchange_date;  // game date of the last team file export

@@ -48,6 +48,8 @@ void TEAM::list_roster() {
 void TEAM::list_active_roster() {
     player_list.remove_all();
     append_players(active_roster, player_list);
+    // The lineup builders mark again whom they show.
+    for (int32_t i = 0; i < player_list.get_count(); ++i) player_list.get_as<PLAYER>(i)->lineup_mark = 0;
 }
 
 void TEAM::list_secondary_roster() {

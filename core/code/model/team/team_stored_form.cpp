@@ -1,4 +1,4 @@
-// TEAM's stored form: one record of teams.dat, versions 1 to 11 read, version 11 written; GAME_RESULT and
+// TEAM's stored form: one record of teams.dat, versions 1 to 12 read, version 12 written; GAME_RESULT and
 // DRAFT_LIST.
 //
 // The record is declared once (TEAM::serialize) for both directions. Fields
@@ -281,5 +281,6 @@ bool TEAM::serialize(DATA_IO& io) {
         io(clinched);
     }
     if (io.in_version(TEAMS_RECORD_BOOK_VERSION)) io(record_book);
+    if (io.in_version(TEAMS_DRAFT_BUDGET_VERSION)) io(draft_budget);
     return io.ok();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "dialogs/player_action_menu.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
 #include "framework/page_factory.h"
@@ -264,7 +265,11 @@ int32_t DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_value, 
     case DRAFT_EVENT_ORDER_PICK:
     case DRAFT_EVENT_COPY_ORDER:
     case DRAFT_EVENT_ADVANCED_SIGNINGS:
-    case DRAFT_EVENT_RECALCULATE_DEMANDS: return handle_rules_event(event, object, value);
+    case DRAFT_EVENT_RECALCULATE_DEMANDS:
+    case DRAFT_EVENT_BUDGET_DEMANDS:
+    case DRAFT_EVENT_RECALCULATE_BUDGETS:
+    case DRAFT_EVENT_APPLY_BUDGET:
+    case DRAFT_EVENT_CITY_BUDGETS: return handle_rules_event(event, object, value);
     case DRAFT_EVENT_SCOUT:
     case DRAFT_EVENT_UNPROTECT:
     case DRAFT_EVENT_SUBMIT:
@@ -335,4 +340,16 @@ bool make_draft_page(const PAGE_LINK& link) {
 void install_draft_page() {
     set_page_maker(DRAFT_PAGE_ID, make_draft_page);
     install_rule5_draft_page();
+    // The player action menu's "Draft Player" on this page.
+    set_draft_page_menu_hooks(
+        [](PAGE_BASE* page) -> DRAFT* {
+            auto* shown = dynamic_cast<DRAFT_PAGE*>(page);
+            return shown != nullptr ? shown->draft : nullptr;
+        },
+        [](PAGE_BASE* page, int32_t player_id) {
+            auto* shown = dynamic_cast<DRAFT_PAGE*>(page);
+            if (shown == nullptr) return;
+            shown->selected_player_id = player_id;
+            shown->handle_page(nullptr, DRAFT_EVENT_DRAFT_PLAYER, 0);
+        });
 }

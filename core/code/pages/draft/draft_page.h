@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/page_base.h"
 
@@ -50,6 +52,13 @@ enum DRAFT_EVENT : int32_t {
     DRAFT_EVENT_COMPILE = 26,
     DRAFT_EVENT_SUBMIT_OK = 27,
     DRAFT_EVENT_SET_UP_ROSTERS = 28,
+    DRAFT_EVENT_FIXED_BUDGET = 29,
+    DRAFT_EVENT_BUDGET_DEMANDS = 30,
+    DRAFT_EVENT_RECALCULATE_BUDGETS = 31,
+    DRAFT_EVENT_LEAGUE_BUDGET = 32,
+    DRAFT_EVENT_TEAM_BUDGET = 33,
+    DRAFT_EVENT_APPLY_BUDGET = 34,
+    DRAFT_EVENT_CITY_BUDGETS = 35,
     DRAFT_EVENT_ADVANCED_SIGNINGS = 36,
     DRAFT_EVENT_SLOT_BASELINE = 37,
     DRAFT_EVENT_RECALCULATE_DEMANDS = 38,
@@ -96,6 +105,8 @@ public:
     PANEL_FRAME* frame = nullptr;
     // The message shown beside a field or under the room after a refused action (kept for one rebuild).
     std::string notice;
+    // The rules tab's budget edits and the teams they belong to.
+    std::vector<std::pair<WM_SCREEN_OBJECT*, int32_t>> budget_edits;
 
 private:
     void create_draft_room_tab(LEAGUE& league);

@@ -9,6 +9,7 @@
 #include "framework/message_box.h"
 #include "framework/panel_frame.h"
 #include "model/league/draft.h"
+#include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -18,6 +19,7 @@
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/enum_person_texts.h"
+#include "mytools/number_helpers.h"
 #include "mytools/utility_functions.h"
 #include "pages/draft/draft_page.h"
 #include "pages/draft/draft_page_parts.h"
@@ -192,11 +194,23 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
                              value(get_difficulty_string(player->get_signability(on_clock->team_id)).c_str()));
             }
         }
+        bool approved = true;
+        if (draft->draft_type == DRAFT_INAUGURAL && uses_fixed_draft_budgets(league)) {
+            info_row(*grid, row++, "Demand",
+                     value(player->bonus_demand == 0 ? "None" : money_text(player->bonus_demand)));
+            approved = draft->can_afford_player(*player, false);
+            if (!approved) {
+                const int16_t wide[2] = {2, 1};
+                grid->set_row_layout(2, wide);
+                put_cell(*grid, 0, row++, draft_label("VERDANA_BLACK", "Owner doesn't approve demand."));
+            }
+        }
         const int32_t half = w / 2;
-        frame->add_child(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), DRAFT_EVENT_DRAFT_PLAYER, page_handle_callback,
-                                       x + 8, y + h - 30, x + half - 4, y + h - 8, "Draft Player", nullptr,
-                                       DRAFT_EVENT_DRAFT_PLAYER, WM_BUTTON_CLICK),
-                         true);
+        auto* draft_button = new WM_BUTTON(get_style_set("DIALOG_BUTTON"), DRAFT_EVENT_DRAFT_PLAYER, page_handle_callback,
+                                           x + 8, y + h - 30, x + half - 4, y + h - 8, "Draft Player", nullptr,
+                                           DRAFT_EVENT_DRAFT_PLAYER, WM_BUTTON_CLICK);
+        if (!approved) draft_button->set_enabled(false);
+        frame->add_child(draft_button, true);
         if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && signings && league.rules_financials != 0 &&
             player->bonus_demand >= 1 && draft->current_round < 6)
             frame->add_child(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), DRAFT_EVENT_DRAFT_AND_OFFER,
@@ -221,6 +235,11 @@ void DRAFT_PAGE::build_team_info_box(LEAGUE& league, int32_t x, int32_t y, int32
         info_row(*grid, row++, "Bonus Demands of Drafted Players", draft_label("VERDANA_BLUE_BOLD", money_text(demands)));
         info_row(*grid, row++, "Available Budget Room",
                  draft_label("VERDANA_BLUE_BOLD", money_text(team->get_money_available(false, nullptr) - demands)));
+    }
+    if (draft->draft_type == DRAFT_INAUGURAL && uses_fixed_draft_budgets(league)) {
+        const int64_t spent = organisation_bonus_demands(*team);
+        info_row(*grid, row++, "Money Spent", draft_label("VERDANA_BLUE_BOLD", money_text(clamp_to_int32(spent))));
+        info_row(*grid, row++, "Money Left", draft_label("VERDANA_BLUE_BOLD", money_text(clamp_to_int32(team->draft_budget - spent))));
     }
     team->list_roster();
     PTRARRAY roster;
@@ -301,6 +320,13 @@ int32_t DRAFT_PAGE::make_room_pick(int32_t event) {
         }
         if (!in_pool(*draft, player_id)) {
             notice = "The player is no longer available in this draft!";
+            open_message_box(0, "Information", notice.c_str());
+            request_refresh();
+            return 0;
+        }
+        const PLAYER* chosen = gs_game_database->get_player(player_id);
+        if (draft->draft_type == DRAFT_INAUGURAL && chosen != nullptr && !draft->can_afford_player(*chosen, false)) {
+            notice = "Owner doesn't approve demand.";
             open_message_box(0, "Information", notice.c_str());
             request_refresh();
             return 0;

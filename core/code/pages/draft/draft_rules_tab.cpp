@@ -1,18 +1,21 @@
-// The draft's rules and settings: the rules grid on the left, the current round's order on the right (the
-// commissioner edits it pick by pick), and their events. Budget settings of fixed inaugural budgets have no
-// fields in the league and team records and are not offered.
+// The draft's rules and settings: the rules grid on the left (with the signing settings of a first-year
+// player draft and the fixed team budgets of an inaugural draft), the current round's order on the right
+// (the commissioner edits it pick by pick), and their events.
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "database/database.h"
+#include "dialogs/typed_amounts.h"
 #include "framework/panel_frame.h"
 #include "model/league/draft.h"
+#include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "mytools/text_fields.h"
 #include "pages/draft/draft_page.h"
 #include "pages/draft/draft_page_parts.h"
@@ -153,6 +156,64 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
         }
     }
 
+    if (draft->draft_type == DRAFT_INAUGURAL) {
+        rules->add_empty_row(row++);
+        one_column(row);
+        put_cell(*rules, 0, row++,
+                 draft_label("GRID_ENTRY_LEFT",
+                             "WEXO now supports drafts with a fixed team draft budget. Players have a salary demand, and "
+                             "you can not draft players whose combined demands exceed the team draft budget. After the "
+                             "draft the team financials will be adjusted using the draft budget as the base. Please "
+                             "enable the option below if you want to use team draft budgets."));
+        two_columns();
+        auto* box = draft_list_box(rules_w / 2 - 1, row_h - 2, reinterpret_cast<intptr_t>(this),
+                                   DRAFT_EVENT_FIXED_BUDGET, false);
+        box->change_callback = handle_callback;
+        box->add_item("YES", 1, false);
+        box->add_item("No", 0, false);
+        box->select_value(uses_fixed_draft_budgets(league) ? 1 : 0, true);
+        rule("Draft with fixed Budget", box);
+        budget_edits.clear();
+        if (uses_fixed_draft_budgets(league)) {
+            const auto money_edit = [&](int32_t amount, int32_t event) {
+                return new WM_TEXT_EDIT(get_style_set("GRID_ENTRY_LEFT"), reinterpret_cast<intptr_t>(this),
+                                        handle_callback, 0, 0, rules_w / 2 - 4, 20,
+                                        gs_game_database->get_money_string(amount).c_str(), event);
+            };
+            const auto small_button = [](const char* caption, int32_t event) {
+                return new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), event, page_handle_callback, 0, 0, 9, 9,
+                                     caption, nullptr, event, WM_BUTTON_CLICK);
+            };
+            rule("Team Draft Budget", money_edit(league.draft_value_baseline, DRAFT_EVENT_LEAGUE_BUDGET));
+            put_cell(*rules, 0, row++, small_button("Apply Budget to all Teams", DRAFT_EVENT_APPLY_BUDGET));
+            one_column(row);
+            put_cell(*rules, 0, row++,
+                     draft_label("GRID_ENTRY_LEFT",
+                                 "If you have edited the league financial settings since league creation, please use the "
+                                 "functions below to adjust demands & budgets. Player demands do NOT adjust to team "
+                                 "budget settings however."));
+            two_columns();
+            put_cell(*rules, 0, row, small_button("Recalculate Player Demands", DRAFT_EVENT_BUDGET_DEMANDS));
+            put_cell(*rules, 1, row++, small_button("Recalculate Budgets", DRAFT_EVENT_RECALCULATE_BUDGETS));
+            one_column(row);
+            put_cell(*rules, 0, row++, draft_label("GRID_ENTRY_LEFT", "You may edit each team's budget below:"));
+            two_columns();
+            PTRARRAY teams;
+            league.get_teams(teams);
+            for (int32_t i = 0; i < teams.get_count(); ++i) {
+                const TEAM* team = teams.get_as<TEAM>(i);
+                if (team == nullptr) continue;
+                WM_TEXT_EDIT* edit = money_edit(team->draft_budget, DRAFT_EVENT_TEAM_BUDGET);
+                budget_edits.emplace_back(edit, team->team_id);
+                rule(get_full_name(*team, true).c_str(), edit);
+            }
+            one_column(row);
+            put_cell(*rules, 0, row++,
+                     small_button("Adjust Budgets using City Population", DRAFT_EVENT_CITY_BUDGETS));
+            two_columns();
+        }
+    }
+
     // The current round's order.
     const int32_t x0 = rules_w + gap;
     const int16_t six[6] = {static_cast<int16_t>(-2 * row_h), 1, static_cast<int16_t>(-2 * row_h),
@@ -282,6 +343,50 @@ int32_t DRAFT_PAGE::handle_rules_event(int32_t event, WM_SCREEN_OBJECT* object, 
         return 0;
     }
     case DRAFT_EVENT_RECALCULATE_DEMANDS: league->set_draft_bonus_demands(); break;
+    case DRAFT_EVENT_FIXED_BUDGET:
+        if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) {
+            league->inaugural_draft_keep_contracts = box->selected_value == 1 ? 1 : 0;
+            if (uses_fixed_draft_budgets(*league)) {
+                recalculate_inaugural_draft_demands(*league);
+                recalculate_inaugural_draft_budgets(*league);
+            } else {
+                clear_inaugural_draft_demands(*league);
+            }
+        }
+        break;
+    case DRAFT_EVENT_BUDGET_DEMANDS:
+        recalculate_inaugural_draft_demands(*league);
+        open_message_box(0, "Information", "Operation complete!");
+        break;
+    case DRAFT_EVENT_RECALCULATE_BUDGETS:
+        recalculate_inaugural_draft_budgets(*league);
+        open_message_box(0, "Information", "Operation complete!");
+        break;
+    case DRAFT_EVENT_APPLY_BUDGET: apply_team_draft_budget(*league); break;
+    case DRAFT_EVENT_CITY_BUDGETS:
+        adjust_draft_budgets_by_city_population(*league);
+        open_message_box(0, "Information", "Operation complete!");
+        break;
+    case DRAFT_EVENT_LEAGUE_BUDGET:
+    case DRAFT_EVENT_TEAM_BUDGET: {
+        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
+        if (edit == nullptr) return 0;
+        TEAM* team = nullptr;
+        if (event == DRAFT_EVENT_TEAM_BUDGET) {
+            for (const auto& [budget_edit, id] : budget_edits)
+                if (budget_edit == edit) team = gs_game_database->get_team(id);
+            if (team == nullptr) return 0;
+        }
+        const std::string text = edit->get_text();
+        int32_t amount = 0;
+        if (!read_money_amount(text.c_str(), amount)) {
+            notice = "\"" + text + "\" is not an amount of money.";
+            request_refresh();
+            return 0;
+        }
+        (team != nullptr ? team->draft_budget : league->draft_value_baseline) = amount;
+        return 0;
+    }
     default: return 0;
     }
     request_refresh();

@@ -11,13 +11,12 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
-#include "model/scouting/scouting_report.h"
-#include "model/scouting/scouting_tasks.h"
+#include "model/scouting/scouting_pass.h"
 #include "model/team/team.h"
-#include "model/team/team_scouting_refresh.h"
 #include "model/world/world.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
+#include "mytools/number_helpers.h"
 #include "mytools/ui_services.h"
 #include "simulation/day/world_day.h"
 #include "wm_skin_access.h"
@@ -207,32 +206,32 @@ void convert_previous_version_world(DATABASE& database) {
 
     // Every player is scouted anew: by the association, then by the scouting director of each club a
     // human runs.
-    UI_SERVICES& ui = ui_services();
-    const PTRARRAY& players = database.players;
-    const auto scout_every_player = [&](int32_t scout_id, const std::string& message) {
-        ui.show_progress_dialog("Please wait...", message.c_str(), players.get_count() / 50, false);
-        for (int32_t i = 0; i < players.get_count(); ++i) {
-            if (i % 50 == 0) ui.step_progress_dialog();
-            const PLAYER* player = players.get_as<PLAYER>(i);
-            if (player == nullptr || player->deleted != 0) continue;
-            scout_player(false, scout_id, player->id, true);
-        }
-        ui.close_progress_dialog();
-    };
-    scout_every_player(SCOUTING_ASSOCIATION_ID, "ZSB Scouting Players");
+    run_scouting_pass(database.players, database.teams, scouting_progress_dialog());
     const PTRARRAY& teams = database.teams;
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        const TEAM* team = teams.get_as<TEAM>(i);
-        if (team == nullptr || team->human_team == 0 || team->inactive != 0) continue;
-        const int32_t director = get_scouting_director(*team);
-        if (director > 0) scout_every_player(director, std::string(team->name.c_str()) + " is scouting players");
-    }
 
+    // The draft money this version adds: a top league's base amount is its third salary tier, its media
+    // money grows by five times that amount and its draftees negotiate their signing.
     for (int32_t i = 0; i < leagues.get_count(); ++i) {
         LEAGUE* league = leagues.get_as<LEAGUE>(i);
         if (league == nullptr || league->deleted != 0) continue;
-        if (league->parent_league_id == 0 && league->show_draft_pool != 0) league->set_draft_bonus_demands();
+        if (league->parent_league_id == 0) {
+            league->slot_bonus_baseline = league->rules_player_salary[2];
+            league->rules_average_media_contract = clamp_to_int32(
+                static_cast<int64_t>(league->rules_average_media_contract) + 5 * static_cast<int64_t>(league->slot_bonus_baseline));
+            league->advanced_draftee_signing = 1;
+            if (league->show_draft_pool != 0) league->set_draft_bonus_demands();
+        }
         league->update_clinch_marks();
+    }
+    // A top club with a budget gets five times its league's base amount more budget and media money.
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->parent_team_id != 0 || team->finances.budget <= 0) continue;
+        const LEAGUE* league = database.get_league(team->league_id);
+        if (league == nullptr) continue;
+        const int64_t raise = 5 * static_cast<int64_t>(league->slot_bonus_baseline);
+        team->finances.budget = clamp_to_int32(team->finances.budget + raise);
+        team->finances.media_contract = clamp_to_int32(team->finances.media_contract + raise);
     }
     // Every active club at the top of its organisation has an owner.
     for (int32_t i = 0; i < teams.get_count(); ++i) {

@@ -10,8 +10,8 @@
 #include "framework/placeholder_page.h"
 #include "model/league/league.h"
 #include "model/person/face_styles.h"
+#include "model/scouting/scouting_pass.h"
 #include "model/team/team.h"
-#include "model/team/team_scouting_refresh.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "model/world/world_league_averages.h"
@@ -293,18 +293,10 @@ bool world_pictures_allowed(const DATABASE& db) {
 
 int32_t column_width(int32_t width, int32_t half) { return (width - half - 4) / 4; }
 
-// Every active player is rated again: by the scouting association of each league, then by the scouting
-// director of each human-run team.
+// Every active player is rated again: by the scouting association, then by the scouting director of each
+// human-run team, each pass with its progress window.
 void rescout_all_players(DATABASE& db) {
-    const PTRARRAY& leagues = db.world->leagues;
-    for (int32_t i = 0; i < leagues.get_count(); ++i) {
-        LEAGUE* league = leagues.get_as<LEAGUE>(i);
-        if (league != nullptr && league->deleted == 0) league->run_association_scouting();
-    }
-    for (int32_t i = 0; i < db.teams.get_count(); ++i) {
-        TEAM* team = db.teams.get_as<TEAM>(i);
-        if (team != nullptr && team->human_team != 0 && team->inactive == 0) update_scouting_reports(*team);
-    }
+    run_scouting_pass(db.players, db.teams, scouting_progress_dialog());
 }
 
 bool row_enabled(const DATABASE& db, const WORLD_ROW& row) {

@@ -345,6 +345,7 @@ const WM_STYLE_SET& name_style(const PLAYER& player, bool highlighted) {
     if (player.suspended != 0) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE" : "TABLE_CELL_VERY_HIGH_VALUE";
     else if (player.status_code == LIST_STATUS_DAY_TO_DAY) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_ORANGE" : "TABLE_CELL_ORANGE";
     else if (player.status_code == LIST_STATUS_INJURED) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_RED" : "TABLE_CELL_RED";
+    else if (player.lineup_mark != 0) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_GREEN" : "TABLE_CELL_GREEN";
     else if (player.status_code == LIST_STATUS_TIRED || player.status_code == LIST_STATUS_VERY_TIRED)
         name = highlighted ? "TABLE_CELL_HIGHLIGHTED_YELLOW" : "TABLE_CELL_YELLOW";
     else name = highlighted ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL";

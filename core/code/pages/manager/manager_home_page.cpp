@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/hyper_text.h"
+#include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -674,7 +675,9 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_
         global_handle_callback(nullptr, -1017, 0);
         return 6;
     case MANAGER_EVENT_AUTO_PLAY_TO_GAME: return auto_play_to_game(static_cast<int32_t>(value));
-    case MANAGER_EVENT_PLAY_BALL: open_not_available_box("The live game screen"); return 0;
+    case MANAGER_EVENT_PLAY_BALL:
+        // Today's game on the live game screen, as the upper bar's day cell opens it.
+        return object != nullptr ? dispatch_frame_command(object, 109, value) : 0;
     case MANAGER_EVENT_TOGGLE_TIMELINE:
         local_user().season_timeline = local_user().season_timeline != 0 ? 0 : 1;
         return 5;

@@ -244,7 +244,10 @@ void add_league_name_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& league, i
                 std::vector<WM_SCREEN_OBJECT*> cells = {text_field(callback, self, 10000 + id, team->name.c_str(), w / 4),
                                                         text_field(callback, self, 20000 + id, team->nickname.c_str(), w / 4),
                                                         text_field(callback, self, 30000 + id, team->abbr.c_str(), w / 12)};
-                WM_LIST_BOX* nation = list_box(page_handle_callback, page.team_nation_event, id, w / 6, true);
+                // Without a page event the list reports to the widget call-back with 50000 + team id.
+                WM_LIST_BOX* nation = page.team_nation_event != 0
+                                          ? list_box(page_handle_callback, page.team_nation_event, id, w / 6, true)
+                                          : list_box(callback, self, 50000 + id, w / 6, true);
                 for (const NATION* n : nations)
                     if (WM_BUTTON* item = nation->add_item(n->abbreviation.c_str(), n->nation_id, false))
                         item->set_image(n->flag);

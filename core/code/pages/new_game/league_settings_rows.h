@@ -38,7 +38,7 @@ struct LEAGUE_SETTINGS_PAGE {
     int32_t position_errors_event = 0;
     int32_t evolution_event = 0;
     int32_t evolution_topic_event = 0;
-    int32_t team_nation_event = 0;
+    int32_t team_nation_event = 0;          // 0: a team's nation list reports 50000 + team id to the call-back
     int32_t restore_defaults_event = 0;    // 0: no "Restore Defaults" button under the position modifiers
     int32_t customize_playoffs_code = 0;   // 0: no "Customize Playoffs" button beside custom playoffs
     int32_t first_year = 0;                // the first year the date selectors offer

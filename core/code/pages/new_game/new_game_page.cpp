@@ -1,6 +1,7 @@
 // The new game page: its state, the left panel ("Create Game" and "Game Options"), the widget call-back,
 // the page events and the per-frame step. The league editor on the right is league_editor_page.cpp.
 #include "pages/new_game/new_game_page.h"
+#include "pages/new_game/league_wizard.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -629,10 +630,10 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_preset_box(WM_CHECK_BOX* box) {
     return 0;
 }
 
-void GAME_CREATE_NEW_GAME_PAGE::change_starting_year(const char* text) {
-    DATABASE& database = *setup();
+void change_world_start_year(DATABASE& database, const char* text) {
     WORLD& world = *database.world;
     const int32_t old_year = world.world_start_year;
+    // Every year the field accepts moves the dates, the last one (3000) as well.
     const int32_t new_year = std::clamp(std::atoi(text != nullptr ? text : ""), FIRST_START_YEAR, LAST_START_YEAR);
     world.world_start_year = new_year;
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
@@ -653,7 +654,12 @@ void GAME_CREATE_NEW_GAME_PAGE::change_starting_year(const char* text) {
         if (shift != 0) rename_year(event->name, old_year, new_year);
     }
     world.current_date.set_year(new_year);
-    if (start_year_field != nullptr) start_year_field->set_text(std::to_string(new_year).c_str());
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::change_starting_year(const char* text) {
+    change_world_start_year(*setup(), text);
+    if (start_year_field != nullptr)
+        start_year_field->set_text(std::to_string(setup()->world->world_start_year).c_str());
 }
 
 void GAME_CREATE_NEW_GAME_PAGE::rebuild_selected_league() {
@@ -879,7 +885,8 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::extra_monitor() {
     }
     if (wizard_requested != 0) {
         wizard_requested = 0;
-        open_not_available_box("WIZARD_DIALOG");
+        // The start screen's historical roads open the wizard on the historical league's first step.
+        if (setup() != nullptr) open_league_wizard(*setup(), opened_from_start_screen != 0);
         return 0;
     }
     PAGE_REQUESTS& requests = page_requests();

@@ -12,6 +12,7 @@
 #include "framework/panel_frame.h"
 
 class ADD_MANAGER_DIALOG;
+class DATABASE;
 class DATE_SELECTOR;
 class ENTER_TEXT_DIALOG;
 class LEAGUE;
@@ -145,6 +146,9 @@ private:
 // otherwise the wizard opens at the first frame when asked and the local user's "Always open wizard"
 // option is on.
 void open_new_game_page(bool opened_from_start_screen, bool wizard);
+// The world's starting year from a typed text (1800 to 3000, a text that is no number gives 1800): the world's
+// date, the leagues' dates and standard seasons, the scheduled games and the league events move with it.
+void change_world_start_year(DATABASE& database, const char* text);
 // Makes a fresh setup database, disables both bars' buttons and opens the page, as the upper bar's
 // new-game command does.
 void open_new_game_page_from_bar();

@@ -111,6 +111,7 @@ void TEAM_PAGE::build_lineup_table(int32_t lineup, int32_t x1, int32_t y1, int32
         const LINEUP_SLOT& spot = team->lineups[lineup][slot];
         grid->set_cell(0, row, label(small ? "PANEL_PROFILE_LABEL" : entry, std::to_string(slot + 1)));
         if (PLAYER* player = shown_player(spot.player_id)) {
+            player->lineup_mark = 1;
             static const char* const bats[] = {"", "R", "L", "S"};
             grid->set_cell(1, row, label(entry, player->bats <= 3 ? bats[player->bats] : ""));
             WM_BUTTON* button = player_button(small ? "GRID_ENTRY_BUTTON" : "GRID_ENTRY_BUTTON_BLUE", *player,
@@ -146,6 +147,7 @@ void TEAM_PAGE::build_depth_chart_table(int32_t lineup, int32_t x1, int32_t y1, 
             const int32_t id = cell == 0 ? entry.starter_id : entry.backups[cell - 1].player_id;
             const bool red = cell == 3;
             if (PLAYER* player = shown_player(id)) {
+                if (cell == 0) player->lineup_mark = 1;
                 WM_BUTTON* button = player_button(red ? "GRID_ENTRY_BUTTON_RED" : "GRID_ENTRY_BUTTON_CYAN", *player,
                                                   player->get_short_name(true).c_str(), q);
                 grid->set_cell(columns[cell], row, button);
@@ -291,6 +293,7 @@ void TEAM_PAGE::build_depth_charts_tab(int32_t lineup) {
             const int32_t column = cell == 0 ? 1 : 2 * cell;
             const int32_t id = cell == 0 ? entry.starter_id : entry.backups[cell - 1].player_id;
             if (PLAYER* player = shown_player(id)) {
+                if (cell == 0) player->lineup_mark = 1;
                 WM_BUTTON* button = player_button("GRID_ENTRY_BUTTON", *player, player->get_full_name(false).c_str(), q);
                 grid->set_cell(column, row, button);
                 depth_chart_buttons[lineup][q][cell] = button;

@@ -11,6 +11,8 @@
 #include "pages/draft/draft_page.h"
 #include "mytools/enum_codes.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/transactions_drops.h"
+#include "pages/transactions/transactions_page.h"
 #include "pages/voting/vote_page.h"
 #include "wm_button.h"
 #include "wm_script.h"
@@ -198,6 +200,9 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
     // The voting page's ballots take the candidates dragged out of its list.
     if (get_area_current_page_id(WM_AREA_MAIN) == VOTE_PAGE_ID)
         return vote_drop_callback(button, under, x, y, event, player_id, 0);
+    // The trade screen takes names dropped into the offer.
+    if (get_area_current_page_id(WM_AREA_MAIN) == TRANSACTIONS_PAGE_ID)
+        return transactions_drop_callback(button, under, x, y, event, player_id, 0);
     auto* page = dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page == nullptr || page->team == nullptr) return 0;
     if (!page->has_rights()) {

@@ -189,6 +189,7 @@ void TEAM_PAGE::build_seven_day_tab() {
         for (int32_t slot = 0; slot < TEAM_LINEUP_SLOTS; ++slot) {
             const LINEUP_SLOT& spot = team->day_lineups[d][slot];
             if (PLAYER* player = shown_player(spot.player_id)) {
+                player->lineup_mark = 1;
                 static const char* const bats[] = {"", "R", "L", "S"};
                 grid->set_cell(0, slot, label("VERDANA_BLACK_SMALL_LEFT", player->bats <= 3 ? bats[player->bats] : ""));
                 WM_BUTTON* button =

@@ -1,6 +1,8 @@
 // Running scheduled games: unattended, live, and the side games of a live one.
 #include "simulation/day/game_runner.h"
 
+#include <utility>
+
 #include "database/database.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
@@ -188,6 +190,7 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
         setup.morale_enabled = world->morale_system_enabled;
         setup.position_player_fatigue = world->position_player_fatigue;
         setup.game_log_setting = world->save_game_logs_from;
+        setup.replay_setting = world->save_replays_from;
         setup.box_score_setting = world->save_box_scores_from;
         setup.suspensions_enabled = world->suspensions_enabled;
         setup.injuries_enabled = world->injuries_enabled;
@@ -263,9 +266,15 @@ std::unique_ptr<GAME> start_live_game(SCHEDULED_GAME& scheduled) {
         options.human_baserunning[side] = 1;
     }
     setup.presentation = &commentary_presentation();
+    // The user's side starts from its lineup completed as the computer would (a player hurt since the lineup
+    // was set leaves no hole that keeps the game from being prepared); he changes it on the screen before
+    // the first pitch, where his lineup is checked.
+    uint8_t human_lineup[GAME_SIDES] = {};
+    for (int32_t side = 0; side < GAME_SIDES; ++side) std::swap(human_lineup[side], options.human_lineup[side]);
     auto game = std::make_unique<GAME>(options, setup);
     game->live_screen = 1;
     if (!game->prepare_game()) return nullptr;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) game->options.human_lineup[side] = human_lineup[side];
     return game;
 }
 

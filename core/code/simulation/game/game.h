@@ -104,6 +104,7 @@ struct GAME_SETUP {
     uint8_t suspensions_enabled = 1;      // ejections carry suspensions
     int32_t position_player_fatigue = 2;  // weight of a fielder's innings in his fatigue
     int32_t game_log_setting = 4;         // which games keep a game log (0..4, other: none)
+    int32_t replay_setting = 5;           // which followed games record a replay (0..4, other: none)
     // The world's "Save Box Scores from...": 0 all leagues, 1 human leagues, 2 human
     // organisations, 3 human teams, 4 all major leagues, 5 none.
     int32_t box_score_setting = 4;
@@ -858,6 +859,7 @@ public:
     bool is_regular_season() const;
     // The world's game-log setting takes this game in (its log is kept even when nobody watches it).
     bool game_log_setting_covers() const { return setting_covers_game(setup.game_log_setting); }
+    bool replay_setting_covers() const { return setting_covers_game(setup.replay_setting); }
     // An error the user would see: a box in a watched game; in an unattended
     // game it is logged under "error_msgbox" and counted for the summary
     // after the run (unattended_game_error_count).

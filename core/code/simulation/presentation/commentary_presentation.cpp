@@ -2,10 +2,13 @@
 // somebody watches, to the play-by-play.
 #include "simulation/presentation/commentary_presentation.h"
 
+#include "database/database.h"
 #include "model/world/scheduled_game.h"
 #include "news/text_engine.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
+#include "simulation/presentation/game_replay.h"
+#include "simulation/presentation/game_sound.h"
 #include "simulation/presentation/inning_commentary.h"
 #include "simulation/presentation/introduction_commentary.h"
 #include "simulation/presentation/pitch_commentary.h"
@@ -34,14 +37,17 @@ bool in_background(const GAME& game) { return game.quick_mode && !game.user_call
 
 }  // namespace
 
+GAME_WATCH::GAME_WATCH(uint32_t seed) : random(seed) {}
+GAME_WATCH::~GAME_WATCH() = default;
+
 COMMENTARY_PRESENTATION& commentary_presentation() {
     static COMMENTARY_PRESENTATION presentation;
     return presentation;
 }
 
 bool wants_commentary(const GAME& game) {
-    return gs_dump_in_game_commentary != 0 || !game.options.unattended ||
-           game.game_log_setting_covers();
+    return gs_dump_in_game_commentary != 0 || !game.options.unattended || game.game_log_setting_covers() ||
+           records_replay(game);
 }
 
 void hand_presentation(GAME& game, GAME_PRESENTATION& presentation) {
@@ -127,6 +133,13 @@ void COMMENTARY_PRESENTATION::game_built(GAME& game) {
     if (!in_background(game) || gs_dump_in_game_commentary) mark_league_leaders(watch, game);
 }
 
+void COMMENTARY_PRESENTATION::game_started(GAME& game) {
+    // The crowd of a shown game: the steady murmur and, a little softer, its excited layer.
+    if (gs_game_sound == nullptr || game.options.unattended) return;
+    gs_game_sound->play_crowd_sound(1, game.crowd_volume, true);
+    gs_game_sound->play_crowd_sound(2, game.crowd_volume - 5, true);
+}
+
 void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                                     int32_t a5) {
     GAME_WATCH& watch = watch_of(game);
@@ -184,20 +197,50 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     } else if (id == EVENT_DEFENSIVE_CHANGE) {
         comment_defensive_change(watch, game, a2);
     } else if (id == EVENT_BATTER_UP) {
+        if (a2 == 0) watch.run_scored_said = 0;
         comment_batter_up(watch, game, a2);
     } else if (id == EVENT_GAME_OVER) {
         comment_game_over(watch, game);
     } else {
-        if (!comment_play_event(watch, game, id, a1, a2, a3, a4)) comment_pitch_event(watch, game, id, a2);
+        if (!comment_play_event(watch, game, id, a1, a2, a3, a4, a5)) comment_pitch_event(watch, game, id, a2);
     }
     // A dumped game collects no lines.
     if (gs_dump_in_game_commentary) watch.commentary.clear();
 }
 
+void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id,
+                                                 bool tied, int32_t value) {
+    if (in_background(game) && !gs_dump_in_game_commentary) return;
+    GAME_WATCH& watch = watch_of(game);
+    OWN_RANDOM own(watch.random);
+    comment_single_game_record(watch, game, scope, category, player_id, tied, value);
+    if (gs_dump_in_game_commentary) watch.commentary.clear();
+}
+
 void COMMENTARY_PRESENTATION::game_finished(GAME& game) {
+    if (gs_game_sound != nullptr && !game.options.unattended) gs_game_sound->stop_all_sounds();
     auto found = watches_.find(&game);
     if (found == watches_.end() || !game.keep_game_log) return;
     write_game_log_file(found->second->log, game);
 }
 
-void COMMENTARY_PRESENTATION::game_deleted(GAME& game) { watches_.erase(&game); }
+void COMMENTARY_PRESENTATION::record_replay_entry(GAME& game) {
+    if (!records_replay(game)) return;
+    GAME_WATCH& watch = watch_of(game);
+    if (watch.replay == nullptr) {
+        watch.replay = std::make_unique<GAME_REPLAY>();
+        watch.replay_lines_taken = 0;
+    }
+    ::record_replay_entry(*watch.replay, watch.replay_lines_taken, watch.commentary, game);
+}
+
+void COMMENTARY_PRESENTATION::game_deleted(GAME& game) {
+    auto found = watches_.find(&game);
+    if (found == watches_.end()) return;
+    GAME_REPLAY* replay = found->second->replay.get();
+    const DATABASE* database = gs_game_database;
+    const FOLDER* folder = database != nullptr ? database->get_folder(LEAGUE_FOLDER_REPLAYS) : nullptr;
+    if (replay != nullptr && folder != nullptr && game.scheduled_game != nullptr)
+        save_replay(*replay, *folder, replay_file_name(game.scheduled_game->game_id).c_str(), true);
+    watches_.erase(found);
+}

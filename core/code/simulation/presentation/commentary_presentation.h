@@ -37,9 +37,14 @@ struct GAME_PBP {
     std::vector<GAME_PBP_SOUND> sounds;
 };
 
+class GAME_REPLAY;
+
 // The presentation's record of one game.
 struct GAME_WATCH {
-    explicit GAME_WATCH(uint32_t seed) : random(seed) {}
+    explicit GAME_WATCH(uint32_t seed);
+    ~GAME_WATCH();
+    GAME_WATCH(const GAME_WATCH&) = delete;
+    GAME_WATCH& operator=(const GAME_WATCH&) = delete;
     GAME_RANDOM random;
     GAME_LOG log;
     std::vector<GAME_PBP> commentary;  // the play-by-play lines in order
@@ -48,15 +53,28 @@ struct GAME_WATCH {
     uint8_t deep_drive_remarked = 0;  // the depth of a drive was told
     uint8_t double_remarked = 0;      // the double's race was told
     int32_t fielding_view_hint = 0;
+    int32_t play_view = 0;        // what the field view shows of the play: 4 a ground-ball double play, 5 another
+    uint8_t run_scored_said = 0;  // the run from third on the double play was told
+    int32_t last_delivery_line = -1;  // the line of the pitch's delivery that announced runners going (-1 none)
     // The game's players among the top five of their sub-league, by leader category (0 not ranked).
     std::map<const PLAYER*, std::array<uint8_t, LEADER_CATEGORY_COUNT>> leader_ranks;
+    // The replay of a game that records one, and how many of the lines it already holds.
+    std::unique_ptr<GAME_REPLAY> replay;
+    size_t replay_lines_taken = 0;
 };
 
 class COMMENTARY_PRESENTATION final : public GAME_PRESENTATION {
 public:
     void game_built(GAME& game) override;
+    // A shown game starts the crowd's two loops.
+    void game_started(GAME& game) override;
     void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override;
+    // A single-game record set or tied: one remark in a game somebody follows.
+    void single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id, bool tied,
+                            int32_t value) override;
+    void record_replay_entry(GAME& game) override;
     void game_finished(GAME& game) override;
+    // Writes the replay of a game that recorded one as "replay_<id>.rpl" into the league's replays folder.
     void game_deleted(GAME& game) override;
 
     // The record of a game handed this presentation; null for another game.
@@ -73,8 +91,8 @@ private:
 // The one commentary presentation the runners hand out.
 COMMENTARY_PRESENTATION& commentary_presentation();
 
-// Whether a runner hands the game the commentary presentation: it keeps a game log, it is shown, or the
-// dump switch is on.
+// Whether a runner hands the game the commentary presentation: it keeps a game log, it is shown, it records
+// a replay, or the dump switch is on.
 bool wants_commentary(const GAME& game);
 
 // Makes the presentation the game's and tells it the game was built.

@@ -161,6 +161,8 @@ TEST_F(LoadGameDialogTest, ASingleGameIsSelectedAtOnceAndTheListsFollowTheFavour
     EXPECT_TRUE(dialog->is_positive_enabled());
     EXPECT_TRUE(enabled(dialog->delete_button));
     EXPECT_NE(dialog->info.find("There is NO BACKUP for this league!"), std::string::npos);
+    // The list ends above the row of buttons, which stays clickable.
+    EXPECT_LE(dialog->games_grid->y + dialog->games_grid->height, dialog->delete_button->y);
 
     // A second game, then the first marked and unmarked as the favourite.
     ASSERT_NO_FATAL_FAILURE(add_game_folder("another.lg"));
@@ -170,6 +172,7 @@ TEST_F(LoadGameDialogTest, ASingleGameIsSelectedAtOnceAndTheListsFollowTheFavour
     dialog->handle_code(LOAD_GAME_DIALOG::ID_FAVORITES);
     frame();
     EXPECT_EQ(names_in(dialog->favorites_grid), std::vector<std::string>{"Only"});
+    EXPECT_LE(dialog->games_grid->y + dialog->games_grid->height, dialog->delete_button->y);
     EXPECT_STREQ(dialog->favorites_label->get_text(), "Favorite Saved Games");
     EXPECT_STREQ(dialog->games_label->get_text(), "Other Saved Games");
     EXPECT_EQ(dialog->selection_list, 1);

@@ -380,6 +380,55 @@ TEST_F(PLAYER_ACTIONS_TEST, WaivingAsksThePullBackAndTheAnswerSetsIt) {
     EXPECT_EQ(p.waiver_recall, 1);
 }
 
+// The disabled-list question: "60-Day DL" only for a player of the asking club at the top of its
+// organisation or one on the organisation's 40-man roster; the short list's length is then the top
+// league's, otherwise his own league's.
+TEST_F(PLAYER_ACTIONS_TEST, TheDisabledListQuestionOffersTheLongListAsTheRulesSay) {
+    major->rules_disabled_list_days = 15;
+    double_a->rules_disabled_list_days = 7;
+    PLAYER& top = head_player("Top");
+    PLAYER& farm = add_player(low, "Farm", "Tester", POSITION_SHORTSTOP);
+    farm.organization_id = head->team_id;
+    PLAYER& forty = add_player(low, "Forty", "Tester", POSITION_SHORTSTOP);
+    forty.organization_id = head->team_id;
+    add_to_roster_slots(head->secondary_roster, forty.id);
+    struct CASE {
+        const char* what;
+        const PLAYER* player;
+        int32_t asking_team;
+        std::vector<std::string> buttons;
+    };
+    const CASE cases[] = {
+        {"the top club's player", &top, head->team_id, {"Cancel", "15-Day DL", "60-Day DL"}},
+        {"an affiliate's player", &farm, low->team_id, {"Cancel", "7-Day DL"}},
+        {"an affiliate's player on the 40-man roster", &forty, low->team_id, {"Cancel", "15-Day DL", "60-Day DL"}},
+        {"the top club asking for a farm hand", &farm, head->team_id, {"Cancel", "7-Day DL"}},
+    };
+    open(head, TEAM_TAB_ROSTER);
+    for (const CASE& c : cases) {
+        wm_close_all_dialogs();
+        page_requests().action_subject = c.player->id;
+        page_requests().action_team = c.asking_team;
+        page_requests().action_kind = 143;
+        set_pending_question(143, "");
+        frame(3);
+        std::vector<std::string> captions;
+        std::vector<WM_SCREEN_OBJECT*> open_list{wm_newest_visible_top_level()};
+        while (!open_list.empty()) {
+            WM_SCREEN_OBJECT* next = open_list.back();
+            open_list.pop_back();
+            if (next == nullptr) continue;
+            if (auto* b = dynamic_cast<WM_BUTTON*>(next)) captions.emplace_back(b->get_text());
+            for (WM_SCREEN_OBJECT* child : next->get_children()) open_list.push_back(child);
+        }
+        std::sort(captions.begin(), captions.end());
+        std::vector<std::string> expected = c.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(captions, expected) << c.what;
+        EXPECT_EQ(newest_message(), "Please select the disabled list to which this player should be assigned:") << c.what;
+    }
+}
+
 TEST_F(PLAYER_ACTIONS_TEST, ReleasingAsksWithTheExpenseUnlessTheInjuryEndsHisCareer) {
     PLAYER& p = head_player("Paid");
     p.contract.is_major = 1;

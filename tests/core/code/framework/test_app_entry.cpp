@@ -15,6 +15,7 @@
 #include "database/database.h"
 #include "database/world_text_database.h"
 #include "framework/app_entry.h"
+#include "simulation/presentation/game_sound.h"
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
@@ -94,7 +95,12 @@ protected:
         pointers_.clear();
         for (std::string& word : arguments_) pointers_.push_back(word.data());
         pointers_.push_back(nullptr);
-        return application_entry(static_cast<int>(pointers_.size()) - 1, pointers_.data());
+        // The start-up logo lasts into the next clock second: the clock moves on as the start pumps, and
+        // stands still again afterwards.
+        harness.clock().set_auto_step(50);
+        const int result = application_entry(static_cast<int>(pointers_.size()) - 1, pointers_.data());
+        harness.clock().set_auto_step(0);
+        return result;
     }
 
     // The lock file in the user's settings folder, which the harness put under its own home.
@@ -124,8 +130,9 @@ TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry) {
     EXPECT_EQ(lock_path().rfind(harness.home().path(), 0), 0u);
     EXPECT_TRUE(std::filesystem::exists(lock_path()));
 
-    // The close button asks the quit question; its "Yes" ends the loop.
-    EXPECT_EQ(wm_run_frame(), 10);
+    // The close button asks the quit question; its "Yes" ends the loop. (The logo's last frame of the start
+    // switched to the starting pages already.)
+    EXPECT_EQ(wm_run_frame(), 0);
     harness.window().request_close();
     harness.pump();
     EXPECT_EQ(close_quit_flag, 0);
@@ -181,7 +188,7 @@ TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNickna
     ASSERT_TRUE(write_default_app_config(settings));
     ASSERT_TRUE(settings.set_byte_value("keep_it", 0));
     ASSERT_EQ(run_entry({}), 0);
-    EXPECT_EQ(wm_run_frame(), 10);  // the pages registered at the start are switched to
+    EXPECT_EQ(wm_run_frame(), 0);  // the logo's end switched to the pages registered at the start
     EXPECT_EQ(application_settings().keep_it, 0);
 
     install_game_model_services();
@@ -237,9 +244,28 @@ WM_BUTTON* item_captioned(WM_MENU& menu, const char* caption) {
     return nullptr;
 }
 
+TEST_F(AppEntryTest, TheStartMakesTheGameSoundAndTheShutdownEndsIt) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();  // the pages registered at the start are switched to
+    ASSERT_NE(gs_game_sound, nullptr);
+    EXPECT_TRUE(gs_game_sound->has_buffers());
+    application_shutdown();
+    EXPECT_EQ(gs_game_sound, nullptr);
+}
+
+TEST_F(AppEntryTest, NosoundLeavesTheGameSoundWithoutBuffersOrGroups) {
+    ASSERT_EQ(run_entry({"nosound"}), 0);
+    wm_run_frame();
+    ASSERT_NE(gs_game_sound, nullptr);
+    EXPECT_FALSE(gs_game_sound->has_buffers());
+    for (int32_t group = 0; group < GAME_SOUND_GROUPS; ++group) EXPECT_TRUE(gs_game_sound->group(group).empty());
+    gs_game_sound->play_crowd_sound(1, 80, true);
+    EXPECT_FALSE(gs_game_sound->is_playing(1));
+}
+
 TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
     ASSERT_EQ(run_entry({}), 0);
-    EXPECT_EQ(wm_run_frame(), 10);  // the pages registered at the start are switched to
+    EXPECT_EQ(wm_run_frame(), 0);  // the logo's end switched to the pages registered at the start
     ASSERT_NE(upper_area_page, nullptr);
     ASSERT_NE(lower_area_page, nullptr);
     EXPECT_EQ(get_area_current_page(WM_AREA_UPPER), static_cast<WM_PAGE_BASE*>(upper_area_page));
@@ -308,6 +334,7 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
 
 TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     ASSERT_EQ(run_entry({}), 0);
+    const int32_t started = get_time_seconds();
     wm_run_frame();
     std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
     int32_t length = 0;
@@ -327,8 +354,8 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     EXPECT_EQ(input_state.mouse_x, 100);
     EXPECT_EQ(input_state.mouse_y, 200);
     EXPECT_EQ(input_state.mouse_buttons, 0u);
-    EXPECT_EQ(input_state.left_down_time, test_support::TEST_CLOCK::START_TIME);
-    EXPECT_EQ(input_state.left_up_time, test_support::TEST_CLOCK::START_TIME);
+    EXPECT_EQ(input_state.left_down_time, started);
+    EXPECT_EQ(input_state.left_up_time, started);
 
     const char* not_a_click[] = {"page=2"};
     ASSERT_TRUE(web_index_page(not_a_click, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));

@@ -68,12 +68,12 @@ TEST_F(NewGamePageTest, TheBarsCommandOpensThePageOnAFreshSetupDatabase) {
     EXPECT_EQ(page()->league_id, 0);
     EXPECT_NE(gs_setup_database, nullptr);
     EXPECT_EQ(gs_setup_database->world->leagues.get_count(), 0);
-    // With "Always open wizard" on, the wizard's stand-in box opens at the first frame.
+    // With "Always open wizard" on, the league creation wizard opens at the first frame.
     local_user().always_open_wizard = 1;
     EXPECT_EQ(dispatch_frame_command(&sender, 40, 0), 10);
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
     frame(3);
-    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(newest_title(), "League Creation Wizard");
     EXPECT_EQ(page()->wizard_requested, 0);
 }
 

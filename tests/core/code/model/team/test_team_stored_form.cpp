@@ -60,6 +60,9 @@ constexpr int32_t DEFAULT_RESERVED_AT =
 constexpr int32_t MARK_AND_RESERVED = 1 + TEAM_RESERVED_BYTES;
 constexpr int32_t DEFAULT_TAIL_BEFORE_BOOK = 4 + 4 + 4 + 40 + 4 + 7 * 4 + 1 + 4 + 4 + 4 + 2;
 
+// The draft budget, the last field of a version 12 record.
+constexpr size_t DRAFT_BUDGET_SIZE = 4;
+
 // Reads bytes into team with the given versions; position gets where the
 // reader stopped.
 bool read_team(TEAM& team, const std::string& bytes, int32_t version = TEAMS_FILE_VERSION,
@@ -207,6 +210,7 @@ public:
         team_file_imported = byte();
         clinched = byte();
         games_out = byte();
+        draft_budget = next();
         last_exchange_date.set_date_time(6, 2031, 14, 20, 5, 9);
         historical_id.assign("RIV1901");
         historical_franchise_id.assign("RIVF");
@@ -326,7 +330,7 @@ size_t bytes_after_histories(FILLED_TEAM& team) {
 size_t bytes_after_scouting_money(FILLED_TEAM& team) {
     return 4 + 13 * static_cast<size_t>(team.draft_lists.get_count()) + 7 * 4 + 1 + 4 + 4 + 4 +
            4 * team.unsigned_draft_picks.size() + 2 +
-           written(team.record_book).size();
+           written(team.record_book).size() + DRAFT_BUDGET_SIZE;
 }
 
 // --- Layout --------------------------------------------------------------------------
@@ -385,8 +389,10 @@ TEST(TeamStoredForm, FieldsStandAtTheirPlacesInTheRecord) {
     for (const LANDMARK& landmark : landmarks) {
         EXPECT_EQ(stored_value(bytes, landmark.offset, landmark.width), landmark.expected) << landmark.field;
     }
-    // The later additions, counted back from the record book at the end.
-    const int32_t book_at = static_cast<int32_t>(bytes.size() - written(team.record_book).size());
+    // The later additions, counted back from the draft budget at the end.
+    const auto budget_at = static_cast<int32_t>(bytes.size() - DRAFT_BUDGET_SIZE);
+    EXPECT_EQ(stored_value(bytes, budget_at, 4), static_cast<uint32_t>(team.draft_budget));
+    const int32_t book_at = static_cast<int32_t>(budget_at - written(team.record_book).size());
     const int32_t picks_at = book_at - 2 - 4 - 4;
     const LANDMARK tail[] = {
         {"clinched", book_at - 1, 1, team.clinched},
@@ -422,11 +428,12 @@ TEST(TeamStoredForm, DefaultTeamEndsWithZeroCountsAndTheRecordBook) {
     RECORD_BOOK empty_book;
     const std::string book = written(empty_book);
     ASSERT_EQ(bytes.size(),
-              DEFAULT_RESERVED_AT + MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK + book.size());
-    // Every list stores just its count 0; the reserved bytes are zeros.
+              DEFAULT_RESERVED_AT + MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK + book.size() + DRAFT_BUDGET_SIZE);
+    // Every list stores just its count 0; the reserved bytes are zeros; the draft budget 0 ends the record.
     EXPECT_EQ(bytes.substr(DEFAULT_RESERVED_AT, MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK),
               std::string(MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK, '\0'));
-    EXPECT_EQ(bytes.substr(bytes.size() - book.size()), book);
+    EXPECT_EQ(bytes.substr(bytes.size() - DRAFT_BUDGET_SIZE - book.size(), book.size()), book);
+    EXPECT_EQ(bytes.substr(bytes.size() - DRAFT_BUDGET_SIZE), std::string(DRAFT_BUDGET_SIZE, '\0'));
 }
 
 TEST(TeamStoredForm, ReservedBytesAreDiscardedAndWrittenAsZeros) {
@@ -468,6 +475,7 @@ TEST(TeamStoredForm, Version10KeepsOnly166DisabledSlots) {
     FILLED_TEAM team;
     const std::string current = written(team);
     std::string version_10 = current;
+    version_10.resize(version_10.size() - DRAFT_BUDGET_SIZE);
     version_10.erase(LOST_SLOTS_AT, LOST_SLOTS_SIZE);
 
     TEAM read_back;
@@ -478,15 +486,33 @@ TEST(TeamStoredForm, Version10KeepsOnly166DisabledSlots) {
     for (int32_t slot = 166; slot < TEAM_ROSTER_SLOTS; ++slot)
         EXPECT_EQ(read_back.disabled_list[slot], 0) << slot;
 
-    // Saved again, the record is the current one with the lost slots empty.
+    // Saved again, the record is the current one with the lost slots empty and no draft budget.
     std::string expected = current;
     expected.replace(LOST_SLOTS_AT, LOST_SLOTS_SIZE, std::string(LOST_SLOTS_SIZE, '\0'));
+    expected.replace(expected.size() - DRAFT_BUDGET_SIZE, DRAFT_BUDGET_SIZE, std::string(DRAFT_BUDGET_SIZE, '\0'));
     EXPECT_EQ(written(read_back), expected);
 
     // The current version keeps all 200.
     TEAM full;
     ASSERT_TRUE(read_team(full, current));
     EXPECT_EQ(full.disabled_list[199], team.disabled_list[199]);
+}
+
+TEST(TeamStoredForm, Version11EndsBeforeTheDraftBudget) {
+    FILLED_TEAM team;
+    ASSERT_NE(team.draft_budget, 0);
+    const std::string current = written(team);
+    const std::string version_11 = current.substr(0, current.size() - DRAFT_BUDGET_SIZE);
+    TEAM read_back;
+    int32_t position = 0;
+    ASSERT_TRUE(read_team(read_back, version_11, 11, false, &position));
+    EXPECT_EQ(position, static_cast<int32_t>(version_11.size()));
+    EXPECT_EQ(read_back.draft_budget, 0);
+    EXPECT_EQ(read_back.clinched, team.clinched);
+    // Version 12 reads the budget back.
+    TEAM full;
+    ASSERT_TRUE(read_team(full, current));
+    EXPECT_EQ(full.draft_budget, team.draft_budget);
 }
 
 TEST(TeamStoredForm, Version2StopsAfterTheScoutingMoney) {

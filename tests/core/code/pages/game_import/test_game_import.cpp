@@ -141,6 +141,71 @@ TEST_F(GameImportTest, ASavedWorldIsCopiedWithoutItsPageLinksLoadedAndConverted)
     EXPECT_EQ(std::set<int32_t>(owners.begin(), owners.end()).size(), 4u);
 }
 
+// The draft money this version adds: a top league takes its third salary tier as its base amount, five
+// times that more media money and negotiated draftee signings; a top club with a budget gets five times its
+// league's amount more budget and media money. A league with a parent, a club with a parent and a club
+// without a budget keep theirs.
+TEST_F(GameImportTest, TopLeaguesAndTheirClubsGetTheDraftMoneyOfThisVersion) {
+    {
+        DATABASE db("Money.lg");
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(db, 0, 2));
+        LEAGUE* top = db.world->leagues.get_as<LEAGUE>(0);
+        LEAGUE* farm = db.world->leagues.get_as<LEAGUE>(1);
+        farm->parent_league_id = top->league_id;
+        for (LEAGUE* l : {top, farm}) {
+            l->rules_player_salary[2] = 1000000;
+            l->rules_average_media_contract = 20000000;
+            l->slot_bonus_baseline = 7;
+            l->advanced_draftee_signing = 0;
+        }
+        for (int32_t i = 0; i < db.teams.get_count(); ++i) {
+            TEAM* team = db.teams.get_as<TEAM>(i);
+            team->finances.budget = 50000000;
+            team->finances.media_contract = 30000000;
+        }
+        ASSERT_GE(db.teams.get_count(), 3);
+        db.teams.get_as<TEAM>(1)->finances.budget = 0;
+        db.teams.get_as<TEAM>(2)->parent_team_id = db.teams.get_as<TEAM>(0)->team_id;
+        ASSERT_TRUE(db.save_database(false));
+        db.free_database();
+    }
+    use_source("Money.lg");
+    ASSERT_NO_FATAL_FAILURE(load_previous_world());
+    ASSERT_EQ(import_previous_version_game("Money Now"), 11);
+    DATABASE& db = *gs_game_database;
+    const LEAGUE* top = db.world->leagues.get_as<LEAGUE>(0);
+    const LEAGUE* farm = db.world->leagues.get_as<LEAGUE>(1);
+    EXPECT_EQ(top->slot_bonus_baseline, 1000000);
+    EXPECT_EQ(top->rules_average_media_contract, 25000000);
+    EXPECT_EQ(top->advanced_draftee_signing, 1);
+    EXPECT_EQ(farm->slot_bonus_baseline, 7);
+    EXPECT_EQ(farm->rules_average_media_contract, 20000000);
+    EXPECT_EQ(farm->advanced_draftee_signing, 0);
+    struct CASE {
+        int32_t index;
+        int32_t budget;
+        int32_t media;
+        const char* what;
+    };
+    const TEAM* first = db.teams.get_as<TEAM>(0);
+    const int32_t raise = 5 * (first->league_id == top->league_id ? 1000000 : 7);
+    const CASE cases[] = {
+        {0, 50000000 + raise, 30000000 + raise, "a top club with a budget"},
+        {1, 0, 30000000, "a club without a budget"},
+        {2, 50000000, 30000000, "an affiliate"},
+    };
+    for (const CASE& c : cases) {
+        const TEAM* team = db.teams.get_as<TEAM>(c.index);
+        EXPECT_EQ(team->finances.budget, c.budget) << c.what;
+        EXPECT_EQ(team->finances.media_contract, c.media) << c.what;
+    }
+    // The world saved again holds the converted money.
+    ASSERT_TRUE(db.save_database(false));
+    ASSERT_TRUE(db.load_database(true));
+    EXPECT_EQ(db.world->leagues.get_as<LEAGUE>(0)->slot_bonus_baseline, 1000000);
+    EXPECT_EQ(db.teams.get_as<TEAM>(0)->finances.budget, 50000000 + raise);
+}
+
 TEST_F(GameImportTest, ASourceThatDoesNotLoadLeavesThePreviousWorldAndNoNewFolder) {
     fs::create_directories(league("Broken.lg"));
     ASSERT_TRUE(test_support::write_file(league("Broken.lg", "world.dat"), "not a world"));

@@ -498,6 +498,38 @@ TEST_F(GameSetupPage, RefusedInputLeavesTheSavedWorldAsItWas) {
     EXPECT_EQ(after.substr(DAT_FILE_HEADER_SIZE), second.substr(DAT_FILE_HEADER_SIZE));
 }
 
+// The scouting pass shows its progress: the association's window, then one window for each club a human
+// runs, each of (players / 50) steps; an inactive club is left out.
+TEST_F(GameSetupPage, TheScoutingPassShowsAProgressWindowPerHumanClub) {
+    world().scouting_system_enabled = 0;
+    std::vector<TEAM*> human;
+    for (int32_t i = 0; i < database().teams.get_count() && human.size() < 3; ++i)
+        if (auto* team = database().teams.get_as<TEAM>(i); team != nullptr && team->parent_team_id == 0) human.push_back(team);
+    ASSERT_EQ(human.size(), 3u);
+    for (TEAM* team : human) team->human_team = 1;
+    human[2]->inactive = 1;
+    open(major().league_id, SETUP_TAB_GLOBAL);
+    ui_.dialogs.clear();
+    ui_.closed = 0;
+    set_box(*control<WM_CHECK_BOX>(4000), true);
+    const std::string steps = std::to_string(database().players.get_count() / 50);
+    std::vector<std::string> expected = {"Please wait...|ZSB Scouting Players|" + steps};
+    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+        const auto* team = database().teams.get_as<TEAM>(i);
+        if (team != nullptr && team->human_team != 0 && team->inactive == 0)
+            expected.push_back("Please wait...|" + std::string(team->name.c_str()) + " is scouting players|" + steps);
+    }
+    ASSERT_GE(expected.size(), 3u);
+    EXPECT_EQ(ui_.dialogs, expected);
+    EXPECT_EQ(ui_.closed, static_cast<int32_t>(expected.size()));
+    // "Scouting Accuracy" runs the same pass.
+    ui_.dialogs.clear();
+    WM_LIST_BOX* accuracy = control<WM_LIST_BOX>(4092);
+    ASSERT_NE(accuracy, nullptr);
+    choose(*accuracy, 1);
+    EXPECT_EQ(ui_.dialogs, expected);
+}
+
 TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
     // Switching the complete scouting system on has every player of the leagues rated by the association.
     world().scouting_system_enabled = 0;

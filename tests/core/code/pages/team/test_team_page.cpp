@@ -8,10 +8,12 @@
 
 #include "memory_device.h"
 #include "model/staff/coach.h"
+#include "pages/lists/player_list_panel.h"
 #include "pages/lists/profile_panel.h"
 #include "model/league/sub_league.h"
 #include "model/world/scheduled_game.h"
 #include "team_page_fixture.h"
+#include "wm_grid.h"
 
 namespace {
 
@@ -612,6 +614,57 @@ TEST_F(TeamPageTest, ATabClickOpensThePageOnThatTab) {
     EXPECT_EQ(team_page_settings().player_list_category, 14);
     EXPECT_EQ(local_user().team_page_tab, TEAM_TAB_LINEUP_FIRST);
     EXPECT_NE(page()->lineup_grids[0], nullptr);
+}
+
+// The lineup tabs mark the players they show in a lineup slot or as a depth starter; the list beside the
+// tables shows the marked names green. Listing the active roster first drops an old mark.
+TEST_F(TeamPageTest, LineupPlayersAndDepthStartersShowGreenInTheList) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    head->lineups[0][0] = {ids[0], static_cast<uint8_t>(POSITION_CATCHER)};
+    head->depth_charts[0][POSITION_SHORTSTOP].starter_id = ids[4];
+    head->depth_charts[0][POSITION_SHORTSTOP].backups[0] = {ids[5], 1, 0};
+    db.get_player(ids[6])->lineup_mark = 1;
+    open(head, TEAM_TAB_LINEUP_FIRST);
+    ASSERT_NE(page()->list_panel, nullptr);
+    const WM_STYLE_SET& green = get_style_set("TABLE_CELL_GREEN");
+    const WM_STYLE_SET& plain = get_style_set("TABLE_CELL");
+    ASSERT_NE(green.bg_colour, plain.bg_colour);
+    struct CASE {
+        int32_t player_id;
+        bool marked;
+        const char* what;
+    };
+    const CASE cases[] = {{ids[0], true, "in the lineup"},
+                          {ids[4], true, "a depth starter"},
+                          {ids[5], false, "a utility player"},
+                          {ids[6], false, "an old mark"},
+                          {ids[8], false, "a reserve"}};
+    for (const CASE& c : cases) {
+        const PLAYER* player = db.get_player(c.player_id);
+        ASSERT_NE(player, nullptr) << c.what;
+        EXPECT_EQ(player->lineup_mark != 0, c.marked) << c.what;
+        // The name cells of the list: green exactly for the marked players.
+        std::vector<WM_BUTTON*> buttons;
+        std::vector<WM_SCREEN_OBJECT*> open_list{page()->list_panel};
+        while (!open_list.empty()) {
+            WM_SCREEN_OBJECT* next = open_list.back();
+            open_list.pop_back();
+            std::vector<WM_SCREEN_OBJECT*> children(next->get_children().begin(), next->get_children().end());
+            if (auto* grid = dynamic_cast<WM_GRID*>(next))
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells) children.push_back(cell);
+            for (WM_SCREEN_OBJECT* child : children) {
+                if (child == nullptr) continue;
+                open_list.push_back(child);
+                auto* b = dynamic_cast<WM_BUTTON*>(child);
+                if (b != nullptr && std::string(b->get_text()).find(player->get_first_name().c_str()) != std::string::npos)
+                    buttons.push_back(b);
+            }
+        }
+        ASSERT_FALSE(buttons.empty()) << c.what;
+        for (const WM_BUTTON* b : buttons)
+            EXPECT_EQ(b->background_colour == green.bg_colour, c.marked) << c.what << " " << b->get_text();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/team/team_identity.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
@@ -193,7 +195,8 @@ TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
             plain = plain || (text->conditions.empty() && !text->has_usage_chance());
         }
         EXPECT_TRUE(plain);
-        const bool rare = (*id >= 394 && *id <= 398) || *id == 293 || *id == 659 || *id == 666 || *id == 668;
+        const bool rare = (*id >= 394 && *id <= 398) || *id == 293 || *id == 659 || *id == 666 || *id == 668 ||
+                          (*id >= 676 && *id <= 684);
         const bool every_pitch = frequent.count(*id) != 0 || (*id >= 326 && *id <= 349) ||
                                  (*id >= 144 && *id <= 160) || (*id >= 224 && *id <= 237) ||
                                  (*id >= 176 && *id <= 184) || (*id >= 203 && *id <= 211);
@@ -201,13 +204,28 @@ TEST_F(PitchCommentaryTexts, EveryCategoryTheWritersAskForHasAPlainText) {
     }
 }
 
-std::vector<std::string> shown_game_commentary_of(uint32_t seed) {
+// The commentary presentation, counting the events it is told.
+class COUNTING_PRESENTATION final : public GAME_PRESENTATION {
+public:
+    void game_built(GAME& game) override { commentary_presentation().game_built(game); }
+    void game_started(GAME& game) override { commentary_presentation().game_started(game); }
+    void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override {
+        ++events[id];
+        commentary_presentation().event(game, id, a1, a2, a3, a4, a5);
+    }
+    void record_replay_entry(GAME& game) override { commentary_presentation().record_replay_entry(game); }
+    void game_finished(GAME& game) override { commentary_presentation().game_finished(game); }
+    void game_deleted(GAME& game) override { commentary_presentation().game_deleted(game); }
+    std::map<int32_t, int32_t> events;
+};
+
+std::vector<std::string> shown_game_commentary_of(uint32_t seed, GAME_PRESENTATION* presentation = nullptr) {
     FIXTURE fixture;
     SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
     GAME_SETUP setup = fixture.setup(scheduled);
     zirk_srand(seed);
     GAME game(fixture.options(), setup);
-    hand_presentation(game, commentary_presentation());
+    hand_presentation(game, presentation != nullptr ? *presentation : commentary_presentation());
     std::vector<std::string> texts;
     if (!game.prepare_game()) return texts;
     game.start_game();
@@ -225,6 +243,30 @@ std::vector<std::string> shown_game_commentary(uint32_t seed) {
     std::vector<std::string> texts = shown_game_commentary_of(seed);
     install_record_lookups(world_lookups);
     return texts;
+}
+
+TEST_F(PitchCommentaryTexts, EveryCommonPlayIsToldInWholeGames) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    COUNTING_PRESENTATION counting;
+    size_t lines = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        const std::vector<std::string> texts = shown_game_commentary_of(5000 + seed, &counting);
+        lines += texts.size();
+        for (const std::string& line : texts) {
+            ASSERT_EQ(line.find("#ERROR"), std::string::npos) << line;
+            ASSERT_EQ(line.find("#Error"), std::string::npos) << line;
+            ASSERT_EQ(line.find("[%"), std::string::npos) << line;
+            ASSERT_EQ(line.find("%n"), std::string::npos) << line;
+        }
+    }
+    install_record_lookups(world_lookups);
+    EXPECT_GT(lines, 300u * 300u);
+    // Double plays and fielder's choices, errors, runners moving up and the throws on them, steals, balks, wild
+    // pitches, passed balls and pickoffs (the fixture's clubs never call a bunt: the writer's table covers it).
+    for (const int32_t id : {EVENT_DOUBLE_PLAY, EVENT_ERROR, EVENT_RUNNER_ADVANCE, EVENT_EXTRA_BASE_THROW, EVENT_STEAL,
+                             EVENT_BALK, EVENT_WILD_PITCH, EVENT_PASSED_BALL, EVENT_PICKOFF}) {
+        EXPECT_GT(counting.events[id], 0) << id;
+    }
 }
 
 TEST_F(PitchCommentaryTexts, TheSameSeedTellsTheSameGame) {
@@ -537,9 +579,10 @@ protected:
         game->hit_location = location;
         game->pa_outcome = outcome;
     }
-    std::vector<std::string> told(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0) {
+    std::vector<std::string> told(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0,
+                                  int32_t a5 = 0) {
         watch->commentary.clear();
-        game->announce_event(id, a1, a2, a3, a4);
+        game->announce_event(id, a1, a2, a3, a4, a5);
         return commentary_texts(*game);
     }
     std::string last_name_at(int32_t position) {
@@ -649,6 +692,456 @@ TEST_F(BallInPlay, ARoutineGrounderInATiedNinthIsToldInFull) {
         EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs_before + 1);
     }
     EXPECT_EQ(GAME_TEXT_VIEW(*game).ground_ball_zone(), 4);
+}
+
+TEST_F(BallInPlay, TheRarerGroundBallsEachEndTheirOwnWay) {
+    const std::string batter = name(game->player_of(game->batter), "Abbot");
+    // The runner on second is the one a play of "who" 3 is about.
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+    ASSERT_NE(other, NO_GAME_PLAYER);
+    game->runner_on(1) = other;
+    struct CASE {
+        int32_t fielder, who, kind, safe, tag;
+        std::vector<std::string> in_order;  // lines said in this order (others may come between)
+        std::vector<std::string> never;     // lines never said
+        int32_t category;                   // said once more than before (0 none)
+        int32_t silent_category;            // never said (0 none)
+        bool ends;                          // the last of in_order is the play's last line
+    };
+    const std::string shortstop = last_name_at(GP_SHORTSTOP);
+    const CASE cases[] = {
+        // Off the pitcher's body, to the fielder who then throws.
+        {GP_SHORTSTOP, 1, 4, 0, 0,
+         {"hard grounder up the middle...", "it hits the pitcher!", "The ball deflects to " + shortstop + "..."},
+         {},
+         0,
+         0,
+         false},
+        // The catcher steps on the plate: no trip to a bag, no throw.
+        {GP_CATCHER, 1, 5, 0, 0, {"and gets back to step on the plate..."}, {"he steps on the base..."}, 0, 0, false},
+        // A tag on a runner, not the batter.
+        {GP_SHORTSTOP, 3, 5, 0, 1, {"he tags the runner for the out..."}, {batter + " is tagged for the out..."}, 0, 0, true},
+        // The runner beats the throw: the safe line, never the out lines.
+        {GP_SHORTSTOP, 3, 6, 1, 0, {}, {}, 198, 195, false},
+        // A tag play on the runner: the slide and the tag lines.
+        {GP_SHORTSTOP, 3, 6, 0, 1, {}, {}, 266, 198, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.tag);
+        ball(BALL_GROUND, c.fielder, 40, PA_GROUND_OUT);
+        game->covering_fielder = GP_SECOND_BASE;
+        for (int32_t n = 0; n < 6; ++n) {
+            const int32_t before = c.category != 0 ? category_uses(*engine, c.category) : 0;
+            const int32_t silent_before = c.silent_category != 0 ? category_uses(*engine, c.silent_category) : 0;
+            const std::vector<std::string> lines = told(EVENT_GROUND_BALL, c.who, c.kind, c.safe, c.tag);
+            auto at = lines.begin();
+            for (const std::string& expected : c.in_order) {
+                at = std::find(at, lines.end(), expected);
+                ASSERT_NE(at, lines.end()) << expected;
+            }
+            for (const std::string& line : c.never) EXPECT_FALSE(holds(lines, line)) << line;
+            if (c.category != 0) {
+                EXPECT_EQ(category_uses(*engine, c.category), before + 1);
+            }
+            if (c.silent_category != 0) {
+                EXPECT_EQ(category_uses(*engine, c.silent_category), silent_before);
+            }
+            if (c.ends) {
+                EXPECT_EQ(lines.back(), c.in_order.back());
+            }
+        }
+    }
+    // Once in 300 the catcher's throw hits the runner from second in the back: safe, then called out.
+    ball(BALL_GROUND, GP_CATCHER, 8, PA_GROUND_OUT);
+    const std::vector<std::string> back = {"it hits " + batter + " in the back!", "he's safe!",
+                                           "Wait a minute... the ump calls him out!",
+                                           "Called out for running inside the baseline!"};
+    bool seen = false;
+    for (int32_t n = 0; n < 3000 && !seen; ++n) {
+        const std::vector<std::string> lines = told(EVENT_GROUND_BALL, 2, 6, 0, 0);
+        const auto at = std::find(lines.begin(), lines.end(), back[0]);
+        if (at == lines.end()) continue;
+        seen = true;
+        EXPECT_EQ(std::vector<std::string>(at, lines.end()), back);
+    }
+    EXPECT_TRUE(seen);
+}
+
+// How often every category the pitch and ball-in-play writers ask for was said, but those of the pitch's
+// run-up (the situation, the delivery, the runners going).
+std::map<int32_t, int32_t> uses_past_the_delivery(const TEXT_ENGINE& engine) {
+    static const std::set<int32_t> run_up = {12, 18, 19, 20, 21, 185, 186, 187, 188, 194, 292};
+    std::map<int32_t, int32_t> uses;
+    for (const int32_t* id = PITCH_COMMENTARY_CATEGORIES; *id != 0; ++id)
+        if (run_up.count(*id) == 0) uses[*id] = category_uses(engine, *id);
+    return uses;
+}
+
+TEST_F(BallInPlay, DoublePlaysAndTheirFailedTries) {
+    const std::string catcher = name(game->player_of(game->get_lineup_player(GP_CATCHER)), "Crane");
+    struct CASE {
+        const char* what;
+        int32_t fielder, covering, relay, difficulty;
+        int16_t outs_before;
+        bool runner_on_third;
+        int32_t base, kind, back, one_out, no_throw;
+        const char* last_line;           // the play's last line (null: not checked)
+        std::vector<int32_t> always;     // categories said every time
+        std::vector<int32_t> never;      // categories never said
+        bool run_said;
+    };
+    const CASE cases[] = {
+        {"6-4-3", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 20, 0, 0, 0,
+         "They turned a 6-4-3 double play!", {288}, {676, 198}, false},
+        {"a hard force and relay", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 3, 1, false, 2, 18, 0, 0, 0,
+         nullptr, {288, 289, 291, 162}, {290, 676}, false},
+        {"the run from third", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 3, 0, true, 2, 18, 0, 0, 0,
+         nullptr, {291, 162, 676}, {}, true},
+        {"a hold at third on the force at third", GP_THIRD_BASE, GP_THIRD_BASE, GP_FIRST_BASE, 2, 0, true, 2, 22, 0,
+         0, 0, nullptr, {181}, {676}, false},
+        {"the relay too late", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 20, 0, 1, 0, nullptr,
+         {288, 198}, {290, 291}, false},
+        {"the catcher has no play at first", GP_PITCHER, GP_CATCHER, GP_FIRST_BASE, 2, 1, false, 1, 17, 0, 1, 1,
+         nullptr, {}, {198, 291}, false},
+        {"the inning-ending double play", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 24, 0, 0, 0,
+         nullptr, {189, 680}, {}, false},
+        {"a line drive, the runner back", GP_SHORTSTOP, GP_SHORTSTOP, 0, 2, 0, false, 1, 0, 1, 0, 0,
+         "but he makes it back safely...", {}, {162}, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball(BALL_GROUND, c.fielder, 40, PA_GROUND_OUT);
+        game->covering_fielder = c.covering;
+        game->relay_fielder = c.relay;
+        game->fielding_difficulty = c.difficulty;
+        game->outs_before = c.outs_before;
+        game->runners_before[2] = c.runner_on_third ? game->batter : static_cast<int16_t>(NO_GAME_PLAYER);
+        game->third_holds = 0;
+        for (int32_t n = 0; n < 8; ++n) {
+            watch->run_scored_said = 0;  // a new batter's play
+            const std::map<int32_t, int32_t> before = uses_past_the_delivery(*engine);
+            const std::vector<std::string> lines = told(EVENT_DOUBLE_PLAY, c.base, c.kind, c.back, c.one_out, c.no_throw);
+            const std::map<int32_t, int32_t> after = uses_past_the_delivery(*engine);
+            ASSERT_FALSE(lines.empty());
+            if (c.last_line != nullptr) {
+                EXPECT_EQ(lines.back(), c.last_line);
+            }
+            for (const int32_t id : c.always) EXPECT_EQ(after.at(id), before.at(id) + 1) << id;
+            for (const int32_t id : c.never) EXPECT_EQ(after.at(id), before.at(id)) << id;
+            EXPECT_EQ(watch->run_scored_said, c.run_said ? 1 : 0);
+            EXPECT_EQ(watch->play_view, c.kind < 17 ? 5 : 4);
+            if (c.kind == 24) {
+                // Nothing but the pitch and the closing line.
+                int32_t said = 0;
+                for (const auto& [id, count] : after) said += count - before.at(id);
+                EXPECT_EQ(said, 2);
+            }
+            if (c.kind == 17) {
+                EXPECT_EQ(lines[lines.size() - 2], catcher + " has no chance, though...");
+                EXPECT_EQ(lines.back(), "for the double play at first...");
+            }
+        }
+    }
+    // The runner on third who held scores no run on the play.
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_GROUND_OUT);
+    game->fielding_difficulty = 3;
+    game->outs_before = 0;
+    game->runners_before[2] = game->batter;
+    game->third_holds = 1;
+    watch->run_scored_said = 0;
+    const int32_t runs = category_uses(*engine, 676);
+    told(EVENT_DOUBLE_PLAY, 2, 18, 0, 0, 0);
+    EXPECT_EQ(category_uses(*engine, 676), runs);
+    EXPECT_EQ(watch->run_scored_said, 0);
+    game->third_holds = 0;
+    game->runners_before[2] = NO_GAME_PLAYER;
+}
+
+TEST_F(BallInPlay, TriplePlaysAndTheOneThatGotAway) {
+    struct CASE {
+        int32_t fielder, covering, type, beat_it, kind;
+        std::vector<std::string> endings;  // the closing literal line, which 162 follows
+    };
+    const CASE cases[] = {
+        {GP_SHORTSTOP, GP_SECOND_BASE, BALL_LINE_DRIVE, 0, 3, {"AND TAGS HIM FOR THE UNASSISTED TRIPLE PLAY!"}},
+        {GP_SECOND_BASE, GP_SECOND_BASE, BALL_LINE_DRIVE, 0, 2, {"OUT AT FIRST! A TRIPLE PLAY!"}},
+        {GP_SECOND_BASE, GP_SHORTSTOP, BALL_LINE_DRIVE, 0, 2, {"OUT! A TRIPLE PLAY!"}},
+        {GP_THIRD_BASE, GP_SECOND_BASE, BALL_GROUND, 0, 23,
+         {"They turn the triple play! Amazing!", "And it's a triple play!", "triple play! Great defense!"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.fielder);
+        ball(c.type, c.fielder, 40, PA_GROUND_OUT);
+        game->covering_fielder = c.covering;
+        for (int32_t n = 0; n < 4; ++n) {
+            const int32_t closing = category_uses(*engine, 162);
+            const std::vector<std::string> lines = told(EVENT_TRIPLE_PLAY, c.beat_it, c.kind);
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_NE(std::find(c.endings.begin(), c.endings.end(), lines[lines.size() - 2]), c.endings.end())
+                << lines[lines.size() - 2];
+            EXPECT_EQ(category_uses(*engine, 162), closing + 1);
+        }
+    }
+    // The batter beats the last throw: safe, maybe a word on his hustle, never the triple play.
+    ball(BALL_GROUND, GP_THIRD_BASE, 40, PA_GROUND_OUT);
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t safe = category_uses(*engine, 198);
+        const int32_t closing = category_uses(*engine, 162);
+        const std::vector<std::string> lines = told(EVENT_TRIPLE_PLAY, 1, 23);
+        EXPECT_EQ(category_uses(*engine, 198), safe + 1);
+        EXPECT_EQ(category_uses(*engine, 162), closing);
+        for (const char* turned : {"They turn the triple play! Amazing!", "And it's a triple play!",
+                                   "triple play! Great defense!"})
+            EXPECT_FALSE(holds(lines, turned));
+    }
+}
+
+TEST_F(BallInPlay, RunnersMovingUpAndTheThrowsOnThem) {
+    std::vector<int16_t> others;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) others.push_back(slot.player);
+    ASSERT_GE(others.size(), 3u);
+    name(game->player_of(others[0]), "Ash");
+    name(game->player_of(others[1]), "Beech");
+    const std::string third = name(game->player_of(others[2]), "Cedar");
+    for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = others[static_cast<size_t>(base)];
+
+    // Who moves up how far: the category by the base reached, nothing past home from second, and the run from
+    // third not again once the double play told it.
+    struct ADVANCE {
+        int32_t base, bases;
+        uint8_t run_said;
+        int32_t category;  // 0 nothing
+    };
+    const ADVANCE advances[] = {{0, 1, 0, 13}, {0, 2, 0, 14}, {0, 3, 0, 15}, {1, 1, 0, 14},
+                                {1, 2, 0, 15}, {1, 3, 0, 0},  {2, 1, 0, 15}, {2, 1, 1, 0}};
+    for (const ADVANCE& a : advances) {
+        SCOPED_TRACE(a.base * 10 + a.bases);
+        watch->run_scored_said = a.run_said;
+        const int32_t before = a.category != 0 ? category_uses(*engine, a.category) : 0;
+        const std::vector<std::string> lines = told(EVENT_RUNNER_ADVANCE, a.bases, a.base);
+        EXPECT_EQ(lines.size(), a.category != 0 ? 1u : 0u);
+        if (a.category != 0) {
+            EXPECT_EQ(category_uses(*engine, a.category), before + 1);
+        }
+    }
+    watch->run_scored_said = 0;
+
+    // The tag-up from third names the base "third" in one of its five phrases.
+    const std::vector<std::string> tags = {"Tagging up at third is " + third + "...", third + " tags up at third...",
+                                           third + " is tagging up at third...", third + " will tag up at third...",
+                                           third + " tags up, tries to score..."};
+    for (int32_t n = 0; n < 12; ++n) {
+        const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_TRY, 1, 3);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(std::find(tags.begin(), tags.end(), lines[0]), tags.end()) << lines[0];
+    }
+
+    // A tag-up from first, safe: the easy phrase alone, or the slide and the safe call.
+    int32_t easy = 0;
+    for (int32_t n = 0; n < 16; ++n) {
+        const std::map<int32_t, int32_t> before = uses_past_the_delivery(*engine);
+        const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_THROW, 0, 1, 1, 1);
+        const std::map<int32_t, int32_t> after = uses_past_the_delivery(*engine);
+        int32_t said = 0;
+        for (const auto& [id, count] : after) said += count - before.at(id);
+        EXPECT_EQ(after.at(263), before.at(263) + 1);
+        if (after.at(266) == before.at(266)) {
+            // Only the throw's category, then the phrase that names him safe at second.
+            ++easy;
+            EXPECT_EQ(said, 1);
+            EXPECT_NE(lines.back().find("second"), std::string::npos) << lines.back();
+        } else {
+            EXPECT_EQ(after.at(197) + after.at(198), before.at(197) + before.at(198) + 1);
+        }
+    }
+    EXPECT_GT(easy, 0);
+    EXPECT_LT(easy, 16);
+
+    // A collision at the plate: the set-up, the crash and the outcome, three or four lines.
+    ball(BALL_FLY, GP_RIGHT_FIELD, 70, PA_SINGLE);
+    game->covering_fielder = GP_CATCHER;
+    const std::string catcher = name(game->player_of(game->get_lineup_player(GP_CATCHER)), "Crane");
+    game->close_play = 1;
+    struct COLLISION {
+        int32_t out;
+        std::vector<std::string> endings;
+    };
+    const COLLISION collisions[] = {
+        {0, {"and the BALL IS LOOSE! SAFE!", "and he knocks the ball loose! SAFE!"}},
+        {1, {"but " + catcher + " hangs onto the ball! OUT!", catcher + " did not drop the ball! OUT!",
+             catcher + " still has the ball! OUT!"}},
+    };
+    for (const COLLISION& c : collisions) {
+        for (int32_t n = 0; n < 8; ++n) {
+            const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_THROW, c.out, 3, 0, 1);
+            EXPECT_GE(lines.size(), 3u);
+            EXPECT_LE(lines.size(), 4u);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_NE(std::find(c.endings.begin(), c.endings.end(), lines.back()), c.endings.end()) << lines.back();
+            EXPECT_NE(lines[lines.size() - 2].find(third), std::string::npos) << "the crash names the runner";
+        }
+    }
+    game->close_play = 0;
+
+    // Out trying to score, the throw to third catches the runner there for the double play.
+    for (int32_t n = 0; n < 4; ++n) {
+        const std::vector<std::string> lines = told(EVENT_EXTRA_BASE_THROW, 1, 3, 0, 2);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[0], third + " is going for third...");
+        EXPECT_EQ(lines[lines.size() - 2], "DOUBLE PLAY!");
+    }
+    // Nobody on the base: nothing.
+    game->runner_on(1) = NO_GAME_PLAYER;
+    EXPECT_TRUE(told(EVENT_EXTRA_BASE_THROW, 0, 2, 0, 1).empty());
+    EXPECT_TRUE(told(EVENT_EXTRA_BASE_TRY, 0, 2).empty());
+    for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
+}
+
+TEST_F(BallInPlay, TheStrikeoutsOfEveryKind) {
+    const std::string batter_last = name(game->player_of(game->batter), "Abbot");
+    struct CASE {
+        const char* what;
+        int32_t kind, result, pitch_type, speed, zone_y;
+        int32_t category;  // said once (335 and 333 stand in for it once in twenty swinging strikeouts)
+        std::vector<std::string> tail;  // the last lines
+    };
+    const CASE cases[] = {
+        {"on a wild pitch", 1, PITCH_SWINGING_STRIKE, 1, 90, 4, 329, {}},
+        {"on a passed ball", 2, PITCH_SWINGING_STRIKE, 1, 90, 4, 328, {}},
+        {"out at first", 3, PITCH_SWINGING_STRIKE, 1, 90, 4, 327, {}},
+        {"argued", 4, PITCH_CALLED_STRIKE, 1, 90, 4, 659, {}},
+        {"argued into an ejection", 5, PITCH_CALLED_STRIKE, 1, 90, 4, 659,
+         {"If I saw it correctly, then " + batter_last + " made contact with the ump.",
+          "That will probably earn him a suspension!"}},
+        {"a high fastball swung through", 0, PITCH_SWINGING_STRIKE, 1, 95, 5, 342, {}},
+        {"a pitch in the dirt swung at", 0, PITCH_SWINGING_STRIKE, 3, 80, 1, 326, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->current_pitch.result = c.result;
+        game->current_pitch.pitch_type = c.pitch_type;
+        game->current_pitch.speed = static_cast<uint8_t>(c.speed);
+        game->current_pitch.zone_y = c.zone_y;
+        game->current_pitch.zone_x = 1;
+        for (int32_t n = 0; n < 6; ++n) {
+            const int32_t before = category_uses(*engine, c.category);
+            const int32_t instead = category_uses(*engine, 333);
+            const std::vector<std::string> lines = told(EVENT_STRIKEOUT, 0, c.kind);
+            ASSERT_FALSE(lines.empty());
+            const bool stood_in = c.kind == 0 && category_uses(*engine, 333) == instead + 1;
+            EXPECT_EQ(category_uses(*engine, c.category), before + (stood_in ? 0 : 1));
+            if (!c.tail.empty()) {
+                ASSERT_GE(lines.size(), c.tail.size());
+                EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(c.tail.size()), lines.end()),
+                          c.tail);
+            }
+        }
+    }
+}
+
+TEST_F(BallInPlay, TheRarerHitsEachTellTheirOwnEnd) {
+    const std::string batter_last = name(game->player_of(game->batter), "Abbot");
+    // A single the batter tries to stretch and is thrown out at second.
+    ball(BALL_LINE_DRIVE, GP_CENTER_FIELD, 63, PA_SINGLE);
+    game->ball_depth = 2;
+    for (int32_t n = 0; n < 6; ++n) {
+        const int32_t outs = category_uses(*engine, 195) + category_uses(*engine, 196);
+        const int32_t slides = category_uses(*engine, 266);
+        told(EVENT_SINGLE, 0, 1);
+        EXPECT_EQ(category_uses(*engine, 195) + category_uses(*engine, 196), outs + 1);
+        EXPECT_EQ(category_uses(*engine, 266), slides + 1);
+    }
+    // A ground ball that strikes a runner: the "ooh" and its own line, nothing more.
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_SINGLE);
+    for (const int32_t kind : {2, 3}) {
+        const int32_t struck = category_uses(*engine, kind == 2 ? 666 : 668);
+        game->sound_events.clear();
+        const std::vector<std::string> lines = told(EVENT_SINGLE, 0, kind);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(category_uses(*engine, kind == 2 ? 666 : 668), struck + 1);
+        bool ooh = false;
+        for (const GAME_PBP& line : watch->commentary)
+            for (const GAME_PBP_SOUND& cue : line.sounds) ooh = ooh || cue.kind == 11;
+        EXPECT_TRUE(ooh);
+    }
+    // A triple: told to its end with the batter in there at third.
+    ball(BALL_FLY, GP_RIGHT_FIELD, 72, PA_TRIPLE);
+    game->ball_depth = 4;
+    bool arrived = false;
+    for (int32_t n = 0; n < 12; ++n) {
+        const std::vector<std::string> lines = told(EVENT_TRIPLE);
+        for (const std::string& line : lines) {
+            arrived = arrived || line == "that's a triple!" || line == "and he's in there with a triple..." ||
+                      line == batter_last + " slides in safely with a triple..." ||
+                      line == batter_last + " will be safe with a triple...";
+        }
+    }
+    EXPECT_TRUE(arrived);
+    // An inside-the-park home run: never the flight over the fence.
+    ball(BALL_FLY, GP_CENTER_FIELD, 66, PA_HOME_RUN);
+    game->home_run_distance = 420;
+    for (int32_t n = 0; n < 6; ++n) {
+        const int32_t over = category_uses(*engine, 278);
+        const std::vector<std::string> lines = told(EVENT_HOME_RUN, 0, 1);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(category_uses(*engine, 278), over);
+        EXPECT_TRUE(lines.back() == batter_last + " has an INSIDE-THE-PARK HOME RUN!" ||
+                    lines.back() == batter_last + " is in there with an inside-the-park home run! Great hustle!")
+            << lines.back();
+    }
+}
+
+TEST_F(BallInPlay, TheCatchesOfTheOutfieldAndTheWind) {
+    // An easy fly to an outfielder at medium depth: now and then the quick line of his position alone.
+    struct QUICK {
+        int32_t fielder, category;
+    };
+    const std::set<int32_t> quick = {173, 174, 175};
+    for (const QUICK& q : {QUICK{GP_LEFT_FIELD, 173}, QUICK{GP_CENTER_FIELD, 174}, QUICK{GP_RIGHT_FIELD, 175}}) {
+        SCOPED_TRACE(q.fielder);
+        ball(BALL_FLY, q.fielder, 60, PA_FLY_OUT);
+        game->ball_depth = 2;
+        game->fielding_difficulty = 1;
+        int32_t said = 0;
+        for (int32_t n = 0; n < 30; ++n) {
+            std::map<int32_t, int32_t> before;
+            for (const int32_t id : quick) before[id] = category_uses(*engine, id);
+            const int32_t catches = category_uses(*engine, 246);
+            told(EVENT_FLY_OUT);
+            for (const int32_t id : quick) {
+                if (id != q.category) {
+                    EXPECT_EQ(category_uses(*engine, id), before[id]) << id;
+                }
+            }
+            const bool quick_line = category_uses(*engine, q.category) == before[q.category] + 1;
+            said += quick_line ? 1 : 0;
+            // The quick line stands for the whole catch.
+            EXPECT_EQ(category_uses(*engine, 246), catches + (quick_line ? 0 : 1));
+        }
+        EXPECT_GT(said, 0);
+        EXPECT_LT(said, 30);
+    }
+    // A hard catch the defence took from a home run, and the wind's line after any catch it decided.
+    ball(BALL_FLY, GP_CENTER_FIELD, 66, PA_FLY_OUT);
+    game->ball_depth = 4;
+    game->fielding_difficulty = 3;
+    game->fielder_choice_made = 1;
+    game->outcome_before_defense = PA_HOME_RUN;
+    game->wind_play = 1;
+    int32_t robbed = 0;
+    for (int32_t n = 0; n < 24; ++n) {
+        const int32_t wind = category_uses(*engine, 396);
+        const int32_t before = category_uses(*engine, 249);
+        told(EVENT_FLY_OUT);
+        EXPECT_EQ(category_uses(*engine, 396), wind + 1);
+        robbed += category_uses(*engine, 249) - before;
+    }
+    EXPECT_GT(robbed, 0) << "the robbed home run's line on the hard third of the catches";
+    game->fielder_choice_made = 0;
+    game->wind_play = 0;
 }
 
 TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
@@ -856,6 +1349,17 @@ TEST_F(Introductions, BattersAndPinchRunners) {
         EXPECT_EQ(told(EVENT_BATTER_UP).size(), 1u);
         EXPECT_EQ(category_uses(*engine, 193), plain + 1);
     }
+    // 21 give the batter's own introduction on either branch, never the plain one; unranked and without a
+    // record against the fielding club, nothing else.
+    batting_season(batter(), 21);
+    ranks(batter(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t plain = category_uses(*engine, 193);
+        const int32_t own = category_uses(*engine, 364);
+        EXPECT_EQ(told(EVENT_BATTER_UP).size(), 1u);
+        EXPECT_EQ(category_uses(*engine, 193), plain);
+        EXPECT_EQ(category_uses(*engine, 364), own + 1);
+    }
     // 51 plate appearances and a batting-average rank of 2: the rank line on the season branch.
     batting_season(batter(), 51);
     ranks(batter(), {0, 0, 0, 0, 0, 2, 0, 0, 0, 0});
@@ -929,6 +1433,561 @@ TEST_F(Introductions, BattersAndPinchRunners) {
             }
         }
     }
+}
+
+TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
+    int16_t other = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+    ASSERT_NE(other, NO_GAME_PLAYER);
+    PLAYER* runner = game->player_of(other);
+    const std::string last = name(runner, "Swift");
+    PLAYER* catcher = game->player_of(game->get_lineup_player(GP_CATCHER));
+    const std::string catcher_last = name(catcher, "Crane");
+    game->runner_on(0) = other;
+
+    // A called-off steal takes back the delivery line that announced the runner going; a second call takes
+    // back nothing.
+    game->steal[0] = 1;
+    game->offense_call = OFFENSE_STEAL_SECOND;
+    watch->commentary.clear();
+    game->announce_event(EVENT_BALL);
+    const std::vector<std::string> pitch = commentary_texts(*game);
+    ASSERT_GE(watch->last_delivery_line, 0);
+    std::vector<std::string> kept = pitch;
+    kept.erase(kept.begin() + watch->last_delivery_line);
+    game->held_runner = NO_GAME_PLAYER;
+    game->announce_event(EVENT_STEAL, 2, 1);
+    EXPECT_EQ(commentary_texts(*game), kept);
+    EXPECT_EQ(watch->last_delivery_line, -1);
+    game->announce_event(EVENT_STEAL, 2, 1);
+    EXPECT_EQ(commentary_texts(*game), kept);
+    game->steal[0] = 0;
+    game->offense_call = OFFENSE_SWING_AWAY;
+
+    // The first steal of the season, then a later one; none outside the regular season.
+    const std::string first = "That's the first steal for " + last + " this season.";
+    for (int32_t n = 0; n < 6; ++n) {
+        const std::vector<std::string> lines = told(EVENT_STEAL, 0, 1, n % 2);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), first);
+    }
+    batting_season(runner, 30);
+    runner->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->sb = 4;
+    runner->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->cs = 2;
+    const std::vector<std::string> later = {
+        last + " steals his 5th base this season.", "That's stolen base number 5 for " + last + ".",
+        last + " has now stolen 5 bases in 7 attempts.", last + " is 5 for 7 in stolen bases this season.",
+        last + " gets his 5th stolen base.", last + " picks up his 5th stolen base on the season.",
+        last + " now has 5 steals this season.", last + " has now stolen 5 bases this season.",
+        last + " is now 5 for 7 in the stolen base department.", last + " raises his stolen base total to 5.",
+        last + " is 5 for 7 in steals this season.", last + " has 5 steals now for the season.",
+        last + " ups his stolen base total to 5.", "That gives " + last + " 5 stolen bases this season."};
+    for (int32_t n = 0; n < 10; ++n) {
+        const std::vector<std::string> lines = told(EVENT_STEAL, 0, 1, 1);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(std::find(later.begin(), later.end(), lines.back()), later.end()) << lines.back();
+    }
+    game->scheduled_game->game_type = GT_EXHIBITION;
+    for (int32_t n = 0; n < 4; ++n) EXPECT_EQ(told(EVENT_STEAL, 0, 1, 1).size(), 1u);
+    game->scheduled_game->game_type = GT_REGULAR;
+
+    // Caught stealing: the catcher's remark once three attempts against him are counted, this one among them.
+    struct CATCHER_CASE {
+        int16_t attempts_before, thrown_out_before;
+        bool remark;
+    };
+    for (const CATCHER_CASE& c : {CATCHER_CASE{1, 0, false}, CATCHER_CASE{2, 1, true}}) {
+        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->season_fielding_lines);
+        auto* line = new BASIC_FIELDING_STATS();
+        line->year = static_cast<int16_t>(fixture->league->season_year);
+        line->league_id = fixture->league->league_id;
+        line->team_id = 1;
+        line->position = GP_CATCHER;
+        line->sba = c.attempts_before;
+        line->rto = c.thrown_out_before;
+        catcher->season_fielding_lines.add(line);
+        for (int32_t n = 0; n < 6; ++n) {
+            const std::vector<std::string> lines = told(EVENT_STEAL, 1, 1);
+            ASSERT_FALSE(lines.empty());
+            const bool remarked = lines.back().rfind(catcher_last + " ", 0) == 0 &&
+                                  lines.back().find(" 2 ") != std::string::npos &&
+                                  lines.back().find(" 3 ") != std::string::npos;
+            EXPECT_EQ(remarked, c.remark) << lines.back();
+        }
+        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->season_fielding_lines);
+    }
+
+    // A failed squeeze at home ends on the catcher's tag, with no remark.
+    game->runner_on(2) = other;
+    game->offense_call = OFFENSE_SQUEEZE_BUNT;
+    for (int32_t n = 0; n < 4; ++n) {
+        const std::vector<std::string> lines = told(EVENT_STEAL, 1, 3);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), catcher_last + " tags him for the out!");
+        EXPECT_TRUE(lines[lines.size() - 2] == last + " is a dead duck..." ||
+                    lines[lines.size() - 2] == last + " is caught...")
+            << lines[lines.size() - 2];
+    }
+    game->offense_call = OFFENSE_SWING_AWAY;
+    game->runner_on(2) = NO_GAME_PLAYER;
+
+    // Pickoff throws: one line to an occupied base, nothing to an empty one.
+    struct PICKOFF {
+        int32_t event, base, outcome, category;
+    };
+    const PICKOFF pickoffs[] = {
+        {EVENT_PICKOFF, 0, 0, 350}, {EVENT_PICKOFF, 0, 1, 351}, {EVENT_PICKOFF, 0, 2, 352},
+        {EVENT_PICKOFF, 1, 0, 0},   {EVENT_PICKOFF, 2, 1, 0},   {EVENT_CATCHER_PICKOFF, 0, 1, 360},
+    };
+    for (const PICKOFF& p : pickoffs) {
+        SCOPED_TRACE(p.base * 10 + p.outcome);
+        const int32_t before = p.category != 0 ? category_uses(*engine, p.category) : 0;
+        const std::vector<std::string> lines = told(p.event, p.outcome, p.base);
+        EXPECT_EQ(lines.size(), p.category != 0 ? 1u : 0u);
+        if (p.category != 0) {
+            EXPECT_EQ(category_uses(*engine, p.category), before + 1);
+        }
+    }
+    game->runner_on(0) = NO_GAME_PLAYER;
+    EXPECT_TRUE(told(EVENT_CATCHER_PICKOFF, 0).empty());
+    ptrarray_delete_all<BASIC_BATTING_STATS>(runner->season_batting_lines);
+}
+
+TEST_F(Introductions, ErrorsTheirSeasonCountAndTheRarePlays) {
+    const std::string batter_last = name(batter(), "Abbot");
+    PLAYER* shortstop = game->player_of(game->get_lineup_player(GP_SHORTSTOP));
+    const std::string short_last = name(shortstop, "Quill");
+    ball(BALL_GROUND, GP_SHORTSTOP, 40, PA_GROUND_OUT);
+    game->covering_fielder = GP_FIRST_BASE;
+
+    // A throwing error out of play: 296 on a roll other than 1, then the batter's phrase with his last name.
+    const std::vector<std::string> seats = {
+        batter_last + " ends up at second base...", batter_last + " will go to second...",
+        batter_last + " will be awarded second...", batter_last + " will take second...",
+        batter_last + " will take second base..."};
+    int32_t out_of_play = 0;
+    for (int32_t n = 0; n < 16; ++n) {
+        const int32_t before = category_uses(*engine, 296);
+        const std::vector<std::string> lines = told(EVENT_ERROR, 10, 1, 0, 1);
+        ASSERT_GE(lines.size(), 2u);
+        const auto at = std::find_first_of(lines.begin(), lines.end(), seats.begin(), seats.end());
+        ASSERT_NE(at, lines.end());
+        ASSERT_NE(at + 1, lines.end());
+        if (category_uses(*engine, 296) == before + 1) {
+            ++out_of_play;
+        } else {
+            EXPECT_EQ(category_uses(*engine, 212) + category_uses(*engine, 213) > 0, true);
+        }
+    }
+    EXPECT_GT(out_of_play, 0);
+    // Neither a throw into the outfield nor out of play: the off-target phrase and the batter safe at first.
+    for (int32_t n = 0; n < 8; ++n) {
+        const std::vector<std::string> lines = told(EVENT_ERROR, 10, 1, 0, 0);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), batter_last + " is safe at first...");
+        const std::string& off = lines[lines.size() - 2];
+        EXPECT_TRUE(off == "The throw is off the mark!" || off == "Oh, bad throw there!" || off == "That throw is off target!")
+            << off;
+    }
+    // A bunt booted: the bunt's line instead of the swing.
+    game->offense_call = OFFENSE_BUNT;
+    const int32_t swings = category_uses(*engine, 189);
+    const int32_t bunts = category_uses(*engine, 308);
+    told(EVENT_ERROR, 10, 0);
+    EXPECT_EQ(category_uses(*engine, 189), swings);
+    EXPECT_EQ(category_uses(*engine, 308), bunts + 1);
+    game->offense_call = OFFENSE_SWING_AWAY;
+
+    // The season count: the shortstop's third error (two before) "at shortstop", a left fielder's "in left
+    // field"; never outside the regular season nor for a position past the right fielder.
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->season_fielding_lines);
+    auto* line = new BASIC_FIELDING_STATS();
+    line->year = static_cast<int16_t>(fixture->league->season_year);
+    line->league_id = fixture->league->league_id;
+    line->team_id = 1;
+    line->position = GP_SHORTSTOP;
+    line->e = 2;
+    shortstop->season_fielding_lines.add(line);
+    const std::vector<std::string> counts = {
+        "That's the 3rd error for " + short_last + " this year at shortstop.",
+        short_last + " commits his 3rd error at shortstop.", short_last + " commits his 3rd miscue at shortstop.",
+        "That miscue gives " + short_last + " 3 errors at shortstop.",
+        "That error gives " + short_last + " 3 on the year at shortstop.",
+        "Error number 3 for " + short_last + " at shortstop."};
+    struct COUNT_CASE {
+        int32_t game_type, position;
+        bool counted;
+    };
+    for (const COUNT_CASE& c : {COUNT_CASE{GT_REGULAR, GP_SHORTSTOP, true}, COUNT_CASE{GT_PLAYOFF, GP_SHORTSTOP, false},
+                                COUNT_CASE{GT_EXHIBITION, GP_SHORTSTOP, false}, COUNT_CASE{GT_REGULAR, 10, false}}) {
+        SCOPED_TRACE(c.game_type * 100 + c.position);
+        game->scheduled_game->game_type = static_cast<uint8_t>(c.game_type);
+        int32_t remarks = 0;
+        for (int32_t n = 0; n < 24; ++n) {
+            const std::vector<std::string> lines = told(EVENT_ERROR, c.position, 5, 1);
+            ASSERT_FALSE(lines.empty());
+            if (std::find(counts.begin(), counts.end(), lines.back()) != counts.end()) ++remarks;
+        }
+        EXPECT_EQ(remarks > 0, c.counted);
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->season_fielding_lines);
+    PLAYER* left = game->player_of(game->get_lineup_player(GP_LEFT_FIELD));
+    const std::string left_last = name(left, "Lark");
+    bool in_left = false;
+    for (int32_t n = 0; n < 24 && !in_left; ++n) {
+        const std::vector<std::string> lines = told(EVENT_ERROR, GP_LEFT_FIELD, 4);
+        in_left = lines.back() == "Error number 1 for " + left_last + " in left field." ||
+                  lines.back() == left_last + " commits his 1st error in left field." ||
+                  lines.back() == left_last + " commits his 1st miscue in left field." ||
+                  lines.back() == "That's the 1st error for " + left_last + " this year in left field." ||
+                  lines.back() == "That miscue gives " + left_last + " 1 errors in left field." ||
+                  lines.back() == "That error gives " + left_last + " 1 on the year in left field.";
+    }
+    EXPECT_TRUE(in_left);
+
+    // The rare plays: each its own line; thrown out stretching or not.
+    struct SPECIAL {
+        int32_t kind, out, category;
+    };
+    for (const SPECIAL& sp : {SPECIAL{0, 1, 678}, SPECIAL{1, 1, 679}, SPECIAL{2, 1, 681}, SPECIAL{2, 0, 682},
+                              SPECIAL{3, 1, 683}, SPECIAL{3, 0, 684}}) {
+        SCOPED_TRACE(sp.kind * 10 + sp.out);
+        const int32_t before = category_uses(*engine, sp.category);
+        game->sound_events.clear();
+        const std::vector<std::string> lines = told(EVENT_SPECIAL_PLAY, sp.out, sp.kind);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(category_uses(*engine, sp.category), before + 1);
+    }
+    EXPECT_TRUE(told(EVENT_SPECIAL_PLAY, 0, 9).empty());
+}
+
+TEST_F(Introductions, BuntsTheirPlaysAndTheSacrificeRemark) {
+    const std::string batter_last = name(batter(), "Abbot");
+    ball(BALL_GROUND, GP_THIRD_BASE, 30, PA_GROUND_OUT);
+    game->covering_fielder = GP_FIRST_BASE;
+    game->offense_call = OFFENSE_BUNT;
+
+    // Every bunt shows the bunt view; ball four is said at three balls only.
+    for (const int16_t balls : {int16_t{2}, int16_t{3}}) {
+        game->balls = balls;
+        watch->play_view = 0;
+        const std::vector<std::string> lines = told(EVENT_BUNT, 0, 0);
+        EXPECT_EQ(watch->play_view, 6);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back() == "that's ball four!", balls == 3);
+    }
+    game->balls = 1;
+    struct MISSED {
+        int32_t kind;
+        std::vector<std::string> ending;
+    };
+    for (const MISSED& m : {MISSED{2, {"And the batter has struck out. Double play!"}},
+                            MISSED{3, {"But the batter has struck out."}}}) {
+        watch->play_view = 0;
+        EXPECT_EQ(told(EVENT_BUNT, m.kind, 1), m.ending);
+        EXPECT_EQ(watch->play_view, 6);
+    }
+
+    // A bunt for a hit that he beats out without a throw needs a speed above 140.
+    PLAYER* hitter = batter();
+    for (const int16_t speed : {int16_t{140}, int16_t{141}}) {
+        hitter->ratings.true_ratings.running_ratings.speed = speed;
+        int32_t beaten = 0;
+        for (int32_t n = 0; n < 40; ++n) {
+            const int32_t before = category_uses(*engine, 220);
+            told(EVENT_BUNT, 0, 3, 0);
+            beaten += category_uses(*engine, 220) - before;
+        }
+        EXPECT_EQ(beaten > 0, speed == 141) << speed;
+    }
+
+    // The sacrifice at first: a remark in the regular season counting this one, none in the playoffs.
+    const std::string first_remark_1 = batter_last + " collects sacrifice hit number 1 this season...";
+    bool counted_one = false;
+    for (int32_t n = 0; n < 40; ++n) {
+        const std::vector<std::string> lines = told(EVENT_BUNT, 1, 3, 1);
+        ASSERT_FALSE(lines.empty());
+        const std::string& last = lines.back();
+        EXPECT_EQ(last.find(" 2"), std::string::npos) << last;
+        counted_one = counted_one || last == first_remark_1 || last == "Sacrifice hit number 1 for " + batter_last + ".";
+    }
+    EXPECT_TRUE(counted_one);
+    game->scheduled_game->game_type = GT_PLAYOFF;
+    for (int32_t n = 0; n < 8; ++n) {
+        const int32_t outs = category_uses(*engine, 205) + category_uses(*engine, 209);
+        told(EVENT_BUNT, 1, 3, 1);
+        EXPECT_EQ(category_uses(*engine, 205) + category_uses(*engine, 209), outs + 1) << "the out line ends it";
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+
+    // The squeeze: with two outs the batter's out is no squeeze that worked; with the bases loaded the play at
+    // the plate is a force, no tag by the catcher.
+    int16_t runner_index = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+        if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) runner_index = slot.player;
+    game->runner_on(2) = runner_index;
+    game->offense_call = OFFENSE_SQUEEZE_BUNT;
+    for (const int16_t outs : {int16_t{1}, int16_t{2}}) {
+        game->outs = outs;
+        const std::vector<std::string> lines = told(EVENT_BUNT, 4, 3, 1);
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "The squeeze play worked!") != lines.end(), outs == 1);
+    }
+    game->outs = 0;
+    for (const bool loaded : {false, true}) {
+        for (int32_t base = 0; base < 2; ++base) game->runner_on(base) = loaded ? runner_index : NO_GAME_PLAYER;
+        const int32_t tags = category_uses(*engine, 267);
+        told(EVENT_BUNT, 4, 3, 3);
+        EXPECT_EQ(category_uses(*engine, 267) - tags, loaded ? 0 : 1);
+    }
+    for (int32_t base = 0; base < 3; ++base) game->runner_on(base) = NO_GAME_PLAYER;
+    game->offense_call = OFFENSE_SWING_AWAY;
+}
+
+// The remarks after a plate appearance's result, each from a set situation: the runs of the play (the
+// game's scorers not yet booked), the score, the inning, the batter's season and his day.
+class StatisticsRemarks : public Introductions {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Introductions::SetUp());
+        last = name(batter(), "Abbot");
+        full = "Sam " + last;
+        for (const GAME_ORDER_SLOT& slot : game->sides[game->batting_side].order)
+            if (slot.player != game->batter && slot.player != NO_GAME_PLAYER) other = slot.player;
+        game->batting_side = 0;
+        game->fielding_side = 1;
+        game->scheduled_game->innings = 3;
+        game->scheduled_game->runs0 = 0;
+        game->scheduled_game->runs1 = 0;
+        game->scheduled_game->hits0 = 5;
+        game->scheduled_game->hits1 = 5;
+        game->error_on_play = 0;
+        game->no_rbi = 0;
+        game->home_run_distance = 0;
+        for (int32_t& outcome : game->sides[0].recent_outcomes) outcome = PA_SINGLE;
+        batting_season(batter(), 200);
+        season().h = 20;
+        season().rbi = 20;
+        season().hr = 3;
+        day().h = 1;
+    }
+    BASIC_BATTING_STATS& season() { return *batter()->season_batting_lines.get_as<BASIC_BATTING_STATS>(0); }
+    BASIC_BATTING_STATS& day() { return game->players[static_cast<size_t>(game->batter)].batting; }
+    void runs(int32_t count) { game->scorers.assign(static_cast<size_t>(count), other); }
+    std::vector<std::string> remark(int32_t kind) { return told(EVENT_PLAY_REMARK, 0, kind); }
+    static bool any_holds(const std::vector<std::string>& lines, const std::string& part) {
+        for (const std::string& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::string last, full;
+    int16_t other = NO_GAME_PLAYER;
+};
+
+TEST_F(StatisticsRemarks, RunWordsHeadlinesAndTotals) {
+    // A two-run single: the run word, none with an error on the play (its double blank collapsed).
+    runs(2);
+    const std::vector<std::string> plain = {full + " delivers a single...", "A single by " + full + "...",
+                                            full + " gets a single!", "It's a single by " + full + "."};
+    for (int32_t n = 0; n < 12; ++n) {
+        game->error_on_play = 0;
+        const std::vector<std::string> lines = remark(6);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "2-RBI single") || any_holds(lines, "two-run single") ||
+                    any_holds(lines, "2-run single"))
+            << lines[0];
+        game->error_on_play = 1;
+        const std::vector<std::string> erred = remark(6);
+        ASSERT_FALSE(erred.empty());
+        EXPECT_NE(std::find(plain.begin(), plain.end(), erred[0]), plain.end()) << erred[0];
+    }
+    game->error_on_play = 0;
+
+    // A walk-off or a tying hit: the headline and the game's milestones, no RBI remark even at 100.
+    season().rbi = 99;
+    runs(1);
+    game->batting_side = 1;
+    game->fielding_side = 0;
+    game->scheduled_game->innings = 9;
+    game->scheduled_game->runs0 = 3;
+    game->scheduled_game->runs1 = 3;
+    for (int32_t n = 0; n < 6; ++n) {
+        const std::vector<std::string> lines = remark(7);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "walk-off") || any_holds(lines, "game is over") ||
+                    any_holds(lines, "sends them home"))
+            << lines[0];
+        EXPECT_FALSE(any_holds(lines, "RBI")) << lines.back();
+    }
+    game->scheduled_game->runs1 = 2;
+    game->scheduled_game->innings = 5;
+    for (int32_t n = 0; n < 6; ++n) {
+        const std::vector<std::string> lines = remark(6);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "ties the game") || any_holds(lines, "tied up") ||
+                    any_holds(lines, "tied at 3"))
+            << lines[0];
+        EXPECT_FALSE(any_holds(lines, "RBI")) << lines.back();
+    }
+    game->batting_side = 0;
+    game->fielding_side = 1;
+    game->scheduled_game->runs1 = 0;
+
+    // The 100th RBI always gets its remark in the regular season, never in an exhibition.
+    for (const int32_t type : {GT_REGULAR, GT_EXHIBITION}) {
+        game->scheduled_game->game_type = static_cast<uint8_t>(type);
+        for (int32_t n = 0; n < 6; ++n) {
+            const std::vector<std::string> lines = remark(6);
+            EXPECT_EQ(any_holds(lines, "100"), type == GT_REGULAR) << lines.back();
+        }
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+    season().rbi = 20;
+
+    // 150 season hits give a hits remark on a single that drives in nobody; 149 and 151 none.
+    runs(0);
+    for (const int16_t hits : {int16_t{149}, int16_t{150}, int16_t{151}}) {
+        season().h = hits;
+        for (int32_t n = 0; n < 4; ++n) {
+            const std::vector<std::string> lines = remark(6);
+            EXPECT_EQ(any_holds(lines, "150"), hits == 150) << (lines.empty() ? "" : lines.back());
+        }
+    }
+}
+
+TEST_F(StatisticsRemarks, HomeRunsAndTheGamesMilestones) {
+    // A grand slam is called so in every headline.
+    runs(4);
+    for (int32_t n = 0; n < 8; ++n) {
+        const std::vector<std::string> lines = remark(9);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("home run by"), std::string::npos) << line;
+        }
+        if (!lines.empty() && lines[0].find(full) != std::string::npos) {
+            EXPECT_NE(lines[0].find("GRAND SLAM"), std::string::npos) << lines[0];
+        }
+    }
+    // The 10th home run: the total, never the four-phrase headline.
+    runs(1);
+    season().hr = 10;
+    for (int32_t n = 0; n < 8; ++n) {
+        const std::vector<std::string> lines = remark(9);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(any_holds(lines, "10")) << lines[0];
+        EXPECT_FALSE(any_holds(lines, " delivers a ") || any_holds(lines, " belts a ")) << lines[0];
+    }
+    season().hr = 3;
+    // Three home runs before this one: the fourth in a row.
+    int32_t* recent = game->sides[0].recent_outcomes;
+    for (int32_t i = GAME_RECENT_OUTCOMES - 3; i < GAME_RECENT_OUTCOMES; ++i) recent[i] = PA_HOME_RUN;
+    EXPECT_TRUE(any_holds(remark(9), "BACK-TO-BACK-TO-BACK-TO-BACK"));
+    for (int32_t i = 0; i < GAME_RECENT_OUTCOMES; ++i) recent[i] = PA_SINGLE;
+    EXPECT_FALSE(any_holds(remark(9), "BACK-TO-BACK") || any_holds(remark(9), "back-to-back"));
+    // The distance: 279 from 450 feet, 280 below, neither without one.
+    struct DISTANCE {
+        int32_t feet;
+        int32_t long_one, short_one;
+    };
+    for (const DISTANCE& d : {DISTANCE{450, 1, 0}, DISTANCE{449, 0, 1}, DISTANCE{0, 0, 0}}) {
+        game->home_run_distance = d.feet;
+        const int32_t long_before = category_uses(*engine, 279);
+        const int32_t short_before = category_uses(*engine, 280);
+        remark(9);
+        EXPECT_EQ(category_uses(*engine, 279) - long_before, d.long_one) << d.feet;
+        EXPECT_EQ(category_uses(*engine, 280) - short_before, d.short_one) << d.feet;
+    }
+    game->home_run_distance = 0;
+    runs(0);
+
+    // The side's first hit: from the 7th the no-hitter is gone, in the 4th to 6th the first hit, before nothing.
+    struct FIRST_HIT {
+        uint8_t inning;
+        const char* line;
+    };
+    const std::string nickname = game->sides[0].team->nickname.c_str();
+    game->scheduled_game->hits0 = 1;
+    for (const FIRST_HIT& f : {FIRST_HIT{7, "Gone is the no-hitter. Abbot breaks it up!"},
+                               FIRST_HIT{5, nullptr}, FIRST_HIT{3, ""}}) {
+        game->scheduled_game->innings = f.inning;
+        const std::vector<std::string> lines = remark(6);
+        if (f.line == nullptr) {
+            EXPECT_TRUE(holds(lines, "That's the first hit of the ballgame for the " + nickname + "."));
+        } else if (f.line[0] == '\0') {
+            EXPECT_FALSE(any_holds(lines, "first hit") || any_holds(lines, "no-hitter"));
+        } else {
+            EXPECT_TRUE(holds(lines, f.line));
+        }
+    }
+    game->scheduled_game->hits0 = 5;
+    game->scheduled_game->innings = 3;
+
+    // The cycle: a single that is his first of the day completes it, a second single does not.
+    for (const int16_t singles : {int16_t{1}, int16_t{2}}) {
+        day() = BASIC_BATTING_STATS();
+        day().d = 1;
+        day().t = 1;
+        day().hr = 1;
+        day().h = static_cast<int16_t>(3 + singles);
+        EXPECT_EQ(holds(remark(6), "HE HAS HIT FOR THE CYCLE!"), singles == 1);
+    }
+    day() = BASIC_BATTING_STATS();
+    day().h = 1;
+
+    // An open 12-game streak becomes 13 on his first hit of a regular-season game only.
+    auto* streak = new PLAYER_STREAK();
+    streak->league_id = fixture->league->league_id;
+    streak->streak_id = 0;
+    streak->value = 12;
+    batter()->streaks.add(streak);
+    struct STREAK {
+        int16_t hits_today;
+        int32_t type;
+        bool said;
+    };
+    for (const STREAK& st : {STREAK{1, GT_REGULAR, true}, STREAK{2, GT_REGULAR, false}, STREAK{1, GT_PLAYOFF, false}}) {
+        day().h = st.hits_today;
+        game->scheduled_game->game_type = static_cast<uint8_t>(st.type);
+        EXPECT_EQ(any_holds(remark(6), "13"), st.said) << st.hits_today << " " << st.type;
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+    day().h = 1;
+}
+
+TEST_F(StatisticsRemarks, StrikeoutsWalksAndSingleGameRecords) {
+    // A pitcher with ten strikeouts today is always the one remarked on.
+    const std::string pitcher_last = name(pitcher(), "Voss");
+    game->players[static_cast<size_t>(game->pitcher)].pitching.k = 10;
+    for (int32_t n = 0; n < 10; ++n) {
+        const std::vector<std::string> lines = remark(1);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(pitcher_last), std::string::npos) << lines[0];
+        EXPECT_TRUE(lines[0].find("10") != std::string::npos || lines[0].find("10th") != std::string::npos) << lines[0];
+    }
+    // No remark on a walk or a hit by pitch in an exhibition.
+    game->players[static_cast<size_t>(game->pitcher)].pitching.bb = 6;
+    season().hp = 5;
+    game->scheduled_game->game_type = GT_EXHIBITION;
+    for (int32_t n = 0; n < 6; ++n) {
+        EXPECT_TRUE(remark(2).empty());
+        EXPECT_TRUE(remark(10).empty());
+    }
+    game->scheduled_game->game_type = GT_REGULAR;
+
+    // A team record of four home runs set in an extra-inning regular-season game.
+    game->scheduled_game->innings = 11;
+    const TEAM& team = *game->sides[0].team;
+    batter()->team_id = team.team_id;
+    watch->commentary.clear();
+    comment_single_game_record(*watch, *game, 1, 5, batter()->id, false, 4);
+    EXPECT_EQ(commentary_texts(*game),
+              (std::vector<std::string>{last + " sets the " + get_full_name(team, true).c_str() +
+                                            " regular season extra-inning game record...",
+                                        "for home runs with 4!"}));
+    watch->commentary.clear();
+    comment_single_game_record(*watch, *game, 1, 5, 99999, true, 4);
+    EXPECT_TRUE(watch->commentary.empty()) << "nobody of that id";
 }
 
 TEST_F(Introductions, LeaderMarksOfAnEarlierGameAreCleared) {

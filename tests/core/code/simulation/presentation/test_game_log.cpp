@@ -13,6 +13,7 @@
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
 #include "simulation/presentation/game_log.h"
+#include "simulation/presentation/game_replay.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
@@ -235,6 +236,7 @@ struct WATCHED_GAME {
     std::vector<std::string> log;
     std::vector<std::string> commentary;
     std::string fingerprint;  // the result: the scheduled game, every player's game lines, the generator
+    size_t replay_entries = 0;  // entries of the replay a followed game recorded
 };
 
 std::string game_result_fingerprint(const GAME& game) {
@@ -266,6 +268,7 @@ WATCHED_GAME play_watched_game(uint32_t seed, GAME_PRESENTATION* presentation, b
     SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
     GAME_SETUP setup = fixture.setup(scheduled);
     setup.game_log_setting = 0;  // every game keeps its log
+    setup.replay_setting = 0;    // and every followed game its replay
     zirk_srand(seed);
     GAME game(fixture.options(seed % 2 == 0), setup);
     if (presentation != nullptr) hand_presentation(game, *presentation);
@@ -274,6 +277,8 @@ WATCHED_GAME play_watched_game(uint32_t seed, GAME_PRESENTATION* presentation, b
     // A game followed in detail is told line by line (its writers draw from their own generator).
     if (followed) game.detailed_game = 1;
     game_fixture::play_to_end(game);
+    if (const GAME_WATCH* watch = commentary_presentation().watch(game))
+        result.replay_entries = watch->replay != nullptr ? watch->replay->entries.size() : 0;
     result.fingerprint = game_result_fingerprint(game);
     if (const GAME_WATCH* watch = commentary_presentation().watch(game)) {
         result.log = watch->log.lines;
@@ -296,6 +301,7 @@ TEST(GameLogWholeGames, WatchingAGameNeverChangesIt) {
         const WATCHED_GAME watched = play_watched_game(9000 + n, &commentary_presentation(), followed);
         const WATCHED_GAME silent = play_watched_game(9000 + n, nullptr, followed);
         if (followed) commentary_lines += static_cast<int32_t>(watched.commentary.size());
+        EXPECT_EQ(watched.replay_entries > 0, followed);
         ASSERT_FALSE(silent.fingerprint.empty());
         EXPECT_EQ(watched.fingerprint, silent.fingerprint);
         lines += static_cast<int32_t>(watched.log.size());

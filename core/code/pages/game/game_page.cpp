@@ -1,0 +1,1223 @@
+// The live game screen: its views, its events and its per-frame stepping.
+#include "pages/game/game_page.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "database/database.h"
+#include "framework/dialog_base.h"
+#include "framework/global_commands.h"
+#include "framework/local_user.h"
+#include "framework/panel_frame.h"
+#include "framework/screen_frame.h"
+#include "framework/text_box.h"
+#include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/number_texts.h"
+#include "mytools/pending_notice.h"
+#include "news/articles.h"
+#include "pages/game/game_screen_rules.h"
+#include "simulation/day/game_runner.h"
+#include "simulation/game/game_codes.h"
+#include "simulation/presentation/commentary_presentation.h"
+#include "wm_button.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+#include "zirk/platform_clock.h"
+#include "zirk/ptrarray.h"
+
+namespace {
+
+GAME_PAGE* shown_game_page = nullptr;
+
+const char* const game_kind_texts[] = {"Regular Season Game", "Exhibition Game", "Spring Training Game",
+                                       "Playoff Game", "All-Star Game"};
+
+std::string team_name(const GAME& game, int32_t side) {
+    const TEAM* team = game.sides[side].team;
+    return team != nullptr ? team->name.c_str() : "";
+}
+
+std::string player_name(const GAME& game, int16_t index) {
+    const PLAYER* player = game.player_of(index);
+    return player != nullptr ? player->get_full_name(false).c_str() : "";
+}
+
+WM_SCRIPT* label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                 const std::string& text) {
+    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
+    parent.add_child(script, true);
+    return script;
+}
+
+WM_BUTTON* button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1, int32_t x2,
+                  int32_t y2, const std::string& caption, intptr_t value = 0) {
+    auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),
+                               nullptr, value, WM_BUTTON_CLICK);
+    parent.add_child(made, true);
+    return made;
+}
+
+WM_BUTTON* bottom_button(PANEL_FRAME& frame, const char* caption, int32_t event) {
+    auto* made = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), event, page_handle_callback, 0, 0, -1, -1,
+                               caption, nullptr, 0, WM_BUTTON_CLICK);
+    frame.add_bottom_object(made);
+    return made;
+}
+
+// A menu of the options list: caption, event, items (text, value).
+void option_menu(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, const std::string& caption, int32_t event,
+                 const std::vector<std::pair<std::string, int32_t>>& items) {
+    auto* menu = new WM_MENU(x, y, x + 299, y + 19, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(),
+                             WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                             nullptr, nullptr, nullptr);
+    for (const auto& [text, value] : items) menu->add_item(text.c_str(), value, page_handle_callback, event, false);
+    parent.add_child(menu, true);
+    menu->place_popup();
+}
+
+uint32_t now() {
+    const uint32_t tick = get_tick_count();
+    return tick != 0 ? tick : 1;
+}
+
+void update_delay_setting() {
+    LOCAL_USER& user = local_user();
+    user.pbp_custom_delay = std::max(user.pbp_custom_delay, 0);
+}
+
+}  // namespace
+
+uint8_t gs_spoken_commentary = 0;
+
+GAME_PAGE* live_game_page() { return shown_game_page; }
+
+GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STATE kept)
+    : WM_PAGE_BASE(0, WM_AREA_GAME), game(std::move(owned)), screen_mode(mode), state(std::move(kept)) {
+    wm_register_page(WM_AREA_GAME, page_create_callback, page_delete_callback, static_cast<WM_PAGE_BASE*>(this),
+                     page_monitor_callback, false, 0, nullptr);
+    shown_game_page = this;
+    // Without the speech program the page simply stays silent.
+    if (gs_spoken_commentary != 0) create_speech_voice(speech);
+}
+
+GAME_PAGE::~GAME_PAGE() {
+    if (shown_game_page == this) shown_game_page = nullptr;
+}
+
+// --- Helpers ------------------------------------------------------------------------------------------------
+
+bool GAME_PAGE::user_pitches() const {
+    return game != nullptr && game->sides[game->fielding_side].human_defense_calls != 0;
+}
+
+bool GAME_PAGE::fielding_alignment_by_user() const {
+    return game != nullptr && game->sides[game->fielding_side].human_alignment != 0;
+}
+
+bool GAME_PAGE::user_bats() const {
+    return game != nullptr && game->sides[game->batting_side].human_offense_calls != 0;
+}
+
+size_t GAME_PAGE::commentary_count() const {
+    const GAME_WATCH* watch = game != nullptr ? commentary_presentation().watch(*game) : nullptr;
+    return watch != nullptr ? watch->commentary.size() : 0;
+}
+
+const std::string& GAME_PAGE::commentary_line(size_t index) const {
+    return commentary_presentation().watch(*game)->commentary[index].text;
+}
+
+void GAME_PAGE::message(const char* title, const std::string& text) {
+    last_message = text;
+    auto* box = new MESSAGE_BOX(skin_holder(), title, text.c_str(), BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
+                                BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
+    add_top_level_object(box, false);
+    box->show();
+}
+
+void GAME_PAGE::request_refresh_of_view() {
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
+}
+
+int32_t GAME_PAGE::switch_to(int32_t mode) {
+    new GAME_PAGE(mode, std::move(game), std::move(state));
+    return WM_RESULT_SWITCH;
+}
+
+// --- Building -----------------------------------------------------------------------------------------------
+
+void GAME_PAGE::create(WM_SYSTEM*) {
+    frame = nullptr;
+    strategy_buttons.clear();
+    quick_play_buttons.clear();
+    at_bat_button = leave_button = continue_hint = nullptr;
+    mode_button = infield_list = outfield_list = nullptr;
+    scoreboard_rows[0] = scoreboard_rows[1] = scoreboard_header = nullptr;
+    count_label = bases_label = pitcher_label = batter_label = pbp_box = nullptr;
+    pbp_rows.clear();
+    std::fill(std::begin(lineup_rows), std::end(lineup_rows), nullptr);
+    recap_headline = recap_text = nullptr;
+    recap_news_box = nullptr;
+    designated_hitter_menu = nullptr;
+    typed_delay = nullptr;
+    if (game == nullptr) return;
+    if (screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME) local_user().last_game_mode = screen_mode;
+    if (game->not_started) {
+        build_pre_game();
+    } else if (screen_mode == GAME_MODE_BOX_SCORE) {
+        build_box_score();
+    } else {
+        build_broadcast();
+    }
+}
+
+void GAME_PAGE::build_pre_game() {
+    const int32_t w = get_width() > 0 ? get_width() : 1024;
+    const int32_t h = get_height() > 0 ? get_height() : 768;
+    static std::string lineup_captions[2];
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+        lineup_captions[side] = team_name(*game, side) + " Lineup & Starting Pitcher";
+    static PANEL_FRAME_TAB tabs[4];
+    init_panel_frame_tab(tabs[0], "Options & Preview", false, GAME_MODE_OPTIONS);
+    init_panel_frame_tab(tabs[1], "Team Stats", false, GAME_MODE_TEAM_STATS);
+    init_panel_frame_tab(tabs[2], lineup_captions[0].c_str(), false, GAME_MODE_VISITORS);
+    init_panel_frame_tab(tabs[3], lineup_captions[1].c_str(), false, GAME_MODE_HOME);
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - 1, nullptr, tabs, 4, screen_mode,
+                            PANEL_FRAME_BOTTOM_HOLDERS, "GAME", page_handle_callback, 0);
+    add_child(frame, true);
+    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    std::string title;
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+        title = std::string(format_date_string(gs_game_database->world->current_date, 8).c_str()) + ": ";
+    if (game->league != nullptr) title += std::string(game->league->name.c_str()) + " ";
+    const int32_t kind = scheduled != nullptr ? scheduled->game_type : static_cast<int32_t>(GT_REGULAR);
+    title += game_kind_texts[kind >= 0 && kind <= 4 ? kind : 1];
+    frame->set_title_text(title.c_str());
+    bottom_button(*frame, "Start Game", GS_START_GAME);
+    bottom_button(*frame, "Cancel Game", GS_CANCEL_GAME);
+    frame->arrange_bottom_objects();
+    if (screen_mode == GAME_MODE_VISITORS || screen_mode == GAME_MODE_HOME) {
+        build_lineup(screen_mode - GAME_MODE_VISITORS);
+    } else if (screen_mode == GAME_MODE_TEAM_STATS) {
+        build_team_stats();
+    } else {
+        build_options();
+    }
+}
+
+void GAME_PAGE::build_options() {
+    WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    // Both lineups and starters beside the options.
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const int32_t x = 8 + side * 260;
+        label(holder, "DEFAULT", x, 4, x + 250, 22, team_name(*game, side));
+        const GAME_SIDE& s = game->sides[side];
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const GAME_ORDER_SLOT& entry = s.order[slot];
+            // The pitcher's slot is his until the first pitch puts him in it.
+            const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
+            const std::string text = std::to_string(slot + 1) + ". " +
+                                     get_lineup_position_code(entry.position).c_str() + " " +
+                                     player_name(*game, player);
+            label(holder, "DEFAULT", x, 26 + slot * 18, x + 250, 43 + slot * 18, text);
+        }
+        label(holder, "DEFAULT", x, 196, x + 250, 214, "SP " + player_name(*game, s.starter));
+    }
+    LOCAL_USER& user = local_user();
+    const int32_t ox = 540;
+    std::vector<std::pair<std::string, int32_t>> speeds;
+    for (int32_t speed = 0; speed < PBP_SPEEDS; ++speed) speeds.push_back({pbp_speed_name(speed), speed});
+    option_menu(holder, ox, 4, std::string("PbP Speed: ") + pbp_speed_name(user.pbp_speed), GS_SPEED, speeds);
+    option_menu(holder, ox, 28,
+                user.pbp_delay_mode == 1 ? "PbP Delay: Per Character" : "PbP Delay: Per Line", GS_DELAY_MODE,
+                {{"Per Line", 0}, {"Per Character", 1}});
+    option_menu(holder, ox, 52,
+                user.simulate_world_in_background ? "Simulate World in Background: Yes"
+                                                  : "Simulate World in Background: No",
+                GS_BACKGROUND,
+                {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}});
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const bool human = game->sides[side].human_substitutions != 0;
+        option_menu(holder, ox, 76 + side * 24,
+                    team_name(*game, side) + (human ? ": Manager" : ": Computer AI"), GS_SIDE_CONTROL,
+                    {{"Manager", side * 2 + 1}, {"Computer AI", side * 2}});
+    }
+    label(holder, "DEFAULT", ox, 128, ox + 140, 146, "Delay Millisec.:");
+    typed_delay = new TEXT_BOX_BASE(skin_holder(), ox + 144, 128, ox + 299, 146,
+                                    std::to_string(pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode,
+                                                                     user.pbp_custom_delay))
+                                        .c_str(),
+                                    9, "0123456789", 0, "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
+    holder.add_child(typed_delay, true);
+    typed_delay->enabled = typed_delay_option_enabled(user.pbp_speed) ? 1 : 0;
+    option_menu(holder, ox, 152, user.pbp_box ? "PbP Box: Big" : "PbP Box: Normal", GS_BIG_BOX,
+                {{"Normal", 0}, {"Big", 1}});
+    option_menu(holder, ox, 176, user.ball_animation ? "Ball Animation: On" : "Ball Animation: Off", GS_BALL_ANIMATION,
+                {{"Off", 0}, {"On", 1}});
+    const SCHEDULED_GAME* played = game->scheduled_game;
+    const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
+    option_menu(holder, ox, 200, game->use_dh ? "Designated Hitter: Yes" : "Designated Hitter: No",
+                GS_DESIGNATED_HITTER, {{"No", 0}, {"Yes", 1}});
+    designated_hitter_menu = dynamic_cast<WM_BUTTON*>(holder.get_children().back());
+    if (designated_hitter_menu != nullptr)
+        designated_hitter_menu->set_enabled(designated_hitter_option_enabled(!game->not_started, exhibition, manager_is_commissioner()));
+}
+
+namespace {
+
+int32_t live_game_drop_callback(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, int32_t, int32_t event, intptr_t player,
+                                intptr_t) {
+    if (event != 4 || shown_game_page == nullptr || shown_game_page->game == nullptr) return 0;
+    shown_game_page->drop_player(static_cast<int16_t>(player), under);
+    return 0;
+}
+
+}  // namespace
+
+void GAME_PAGE::build_lineup(int32_t side) {
+    WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    lineup_team = side;
+    bench_buttons.clear();
+    bullpen_status.clear();
+    std::fill(std::begin(lineup_name_buttons), std::end(lineup_name_buttons), nullptr);
+    std::fill(std::begin(position_boxes), std::end(position_boxes), nullptr);
+    std::fill(std::begin(lineup_numbers), std::end(lineup_numbers), nullptr);
+    pitcher_button = nullptr;
+    const GAME_SIDE& s = game->sides[side];
+    const bool controlled = s.human_substitutions != 0;
+    label(holder, "GRID_TITLE", 8, 4, 40, 22, "#");
+    label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
+    label(holder, "GRID_TITLE", 304, 4, 370, 22, "Pos");
+    const auto drag = [&](WM_BUTTON* name, int16_t player) {
+        name->set_drag_callback(live_game_drop_callback, player, side, 4);
+    };
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const GAME_ORDER_SLOT& entry = s.order[slot];
+        const int32_t y = 26 + slot * 20;
+        lineup_numbers[slot] = label(holder, "GRID_TITLE", 8, y, 40, y + 18, lineup_number_cell(*game, side, slot));
+        const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
+        lineup_name_buttons[slot] = button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18,
+                                           player_name(*game, player), game->player_of(player) != nullptr
+                                                                           ? game->player_of(player)->id
+                                                                           : 0);
+        // The positions the slot may take: "-", the pitcher before the game without the designated hitter,
+        // the fielders, the designated hitter with the rule, and the pinch hitter and runner in the game.
+        auto* box = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                    get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                    &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 304, y, 370, y + 17,
+                                    page_handle_callback, GS_POSITION + slot, 0);
+        holder.add_child(box, true);
+        box->add_item("-", 0, false);
+        const int32_t last = game->use_dh ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
+        for (int32_t position = game->use_dh ? GP_CATCHER : GP_PITCHER; position <= last; ++position)
+            box->add_item(get_lineup_position_code(position).c_str(), position, false);
+        box->select_value(entry.position, true);
+        box->set_enabled(controlled);
+        position_boxes[slot] = box;
+    }
+    const int32_t py = 26 + GAME_LINEUP_SLOTS * 20 + 8;
+    label(holder, "GRID_TITLE", 8, py, 300, py + 18, game->not_started ? "Starting Pitcher" : "Current Pitcher");
+    const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
+    pitcher_button = button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher));
+    // The bench and the bullpen: the side's players not in the game yet.
+    label(holder, "GRID_TITLE", 420, 4, 700, 22, "Bench & Bullpen");
+    int32_t y = 26;
+    for (const int16_t player : s.roster) {
+        const GAME_PLAYER& block = game->players[player];
+        bool playing = player == s.starter || player == pitcher;
+        for (const GAME_ORDER_SLOT& entry : s.order) playing = playing || entry.player == player;
+        for (const int16_t used : s.pitchers_used) playing = playing || used == player;
+        if (playing || block.player == nullptr) continue;
+        std::string caption = std::string(block.is_pitcher ? "P " : "") + player_name(*game, player);
+        WM_BUTTON* name = button(holder, "GRID_ENTRY_BUTTON", -1006, 420, y, 700, y + 18, caption, block.player->id);
+        drag(name, player);
+        bench_buttons.push_back(name);
+        if (block.is_pitcher && !game->not_started && game->options.bullpen_warmup)
+            bullpen_status.push_back(label(holder, "GRID_ENTRY", 704, y, 820, y + 18, warmup_status(block.warmup_level)));
+        y += 20;
+        if (y > frame->get_centre_height() - 24) break;
+    }
+}
+
+void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
+    if (game == nullptr || player < 0 || player >= static_cast<int16_t>(game->players.size())) return;
+    const int32_t side = lineup_team;
+    GAME_SIDE& s = game->sides[side];
+    if (!s.human_substitutions) return;
+    const GAME_PLAYER& block = game->players[player];
+    const auto is = [&](const WM_SCREEN_OBJECT* target) {
+        for (WM_SCREEN_OBJECT* object = under; object != nullptr; object = object->get_parent())
+            if (object == target) return true;
+        return false;
+    };
+    const PLAYER& dropped = *block.player;
+    if ((dropped.injury_is_injured != 0 && dropped.injury_dtd_injury == 0) ||
+        dropped.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT) {
+        message("Information", std::string(dropped.get_full_name(false).c_str()) + " is injured and cannot play!");
+        return;
+    }
+    if (pitcher_button != nullptr && is(pitcher_button)) {
+        if (!block.is_pitcher && !game->use_dh) {
+            message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
+            return;
+        }
+        if (game->not_started) {
+            s.starter = player;
+        } else {
+            game->bring_in_pitcher(player, side, false);
+        }
+        request_refresh_of_view();
+        return;
+    }
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        if (lineup_name_buttons[slot] == nullptr || !is(lineup_name_buttons[slot])) continue;
+        if (game->not_started) {
+            s.order[slot].player = player;
+        } else {
+            int32_t position = s.order[slot].position;
+            if (side == game->batting_side && slot == s.batting_slot) position = 11;  // a pinch hitter
+            for (int32_t base = 0; base < 3; ++base)
+                if (side == game->batting_side && game->runners[base] == s.order[slot].player) position = 12;
+            game->insert_player_lineup(player, side, slot, position);
+        }
+        request_refresh_of_view();
+        return;
+    }
+}
+
+void GAME_PAGE::build_team_stats() {
+    WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    struct RANKED {
+        const char* caption;
+        int32_t code;
+        int32_t decimals;
+    };
+    static const RANKED batting[] = {
+        {"Batting Average", 526, 3}, {"On-Base Percentage", 527, 3}, {"Slugging Percentage", 528, 3},
+        {"On-Base + Slugging", 533, 3}, {"Runs Scored", 515, 0}, {"Hits", 505, 0}, {"Extra-Base Hits", 524, 0},
+        {"Home Runs", 511, 0}, {"Bases-On-Balls", 516, 0}, {"Strikeouts", 506, 0}, {"Stolen Bases", 512, 0}};
+    static const RANKED pitching[] = {
+        {"Earned Run Average ", 634, 2}, {"Starters' ERA", 636, 2}, {"Bullpen ERA", 635, 2},
+        {"Runs Allowed", 622, 0}, {"Hits Allowed", 615, 0}, {"Opponents AVG", 637, 3}, {"BABIP", 641, 3},
+        {"Home Runs Allowed", 619, 0}, {"Bases-On-Balls", 624, 0}, {"Strikeouts", 625, 0},
+        {"Defensive Efficiency", 718, 3}};
+    const int32_t column = (frame->get_centre_width() - 12) / 2;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        TEAM* team = game->sides[side].team;
+        if (team == nullptr || gs_game_database == nullptr) continue;
+        const LEAGUE* league = gs_game_database->get_league(team->league_id);
+        const int32_t x = 4 + side * (column + 4);
+        label(holder, "DEFAULT", x, 2, x + column, 20, team_name(*game, side) + " Statistics");
+        if (league == nullptr) continue;
+        const SUB_LEAGUE* sub = league->get_sub_league(team->sub_league_id);
+        const std::string sub_name = sub != nullptr ? sub->name.c_str() : "";
+        int32_t y = 24;
+        const auto lines = [&](const char* header, const RANKED* rows, size_t count) {
+            label(holder, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, header);
+            y += 16;
+            for (size_t i = 0; i < count; ++i) {
+                PTRARRAY teams;
+                league->sort_teams_by_stat(teams, rows[i].code, team->sub_league_id);
+                bool tied = false;
+                const int32_t rank = league->get_team_stat_rank(teams, team->team_id, rows[i].code, tied);
+                teams.remove_all();
+                label(holder, "VERDANA_BLACK", x, y, x + column / 2, y + 15, rows[i].caption);
+                label(holder, "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
+                      ranking_text(ranking_figure(team->sort_value, rows[i].decimals), rank, tied, sub_name));
+                y += 16;
+            }
+        };
+        lines("Team Batting Stats & Rankings", batting, std::size(batting));
+        lines("Team Pitching Stats & Rankings", pitching, std::size(pitching));
+    }
+}
+
+void GAME_PAGE::build_quick_play_bar(int32_t bar) {
+    const int32_t w = get_width() > 0 ? get_width() : 1024;
+    const int32_t h = get_height() > 0 ? get_height() : 768;
+    auto* strip = new WM_SCRIPT(get_style_set("GAME_SCREEN_BOTTOM_BAR"), 0, h - bar, w - 1, h - 1, "");
+    add_child(strip, true);
+    if (game->game_over) {
+        leave_button = button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", GS_LEAVE_GAME, 8, 8, -1, bar - 5, "LEAVE GAME ");
+        return;
+    }
+    auto* head = new WM_SCRIPT(get_style_set("BOOKMARK_BAR_HEADLINE"), 8, 0, 120, bar - 1, "Quick-Play...");
+    strip->add_child(head, true);
+    int32_t x = 124;
+    const auto add = [&](const std::string& caption, int32_t event) {
+        WM_BUTTON* made = button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", event, x, 8, -1, bar - 5, caption);
+        x += made->width + 2;
+        quick_play_buttons.push_back(made);
+        return made;
+    };
+    at_bat_button = add("At Bat (SPACE or Enter)", GS_AT_BAT);
+    add("Half Inning", GS_HALF_INNING);
+    add("Inning", GS_INNING);
+    add("GAME", GS_WHOLE_GAME);
+    const int32_t inning = game->inning();
+    if (inning < 9) {
+        strip->add_child(new WM_SCRIPT(get_style_set("BOOKMARK_BAR_HEADLINE"), x + 8, 0, x + 120, bar - 1,
+                                       "Quick-Play to..."),
+                         true);
+        x += 124;
+        for (int32_t i = inning + 1; i <= 9; ++i) add(format_ordinal(i), GS_QUICK_PLAY_TO + i);
+    }
+}
+
+void GAME_PAGE::build_broadcast() {
+    const int32_t w = get_width() > 0 ? get_width() : 1024;
+    const int32_t h = get_height() > 0 ? get_height() : 768;
+    const int32_t bar = std::max(get_skin_constant("LOWER_AREA_HEIGHT"), 1);
+    static std::string substitution_captions[2];
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+        substitution_captions[side] = team_name(*game, side) + " Substitutions";
+    static PANEL_FRAME_TAB tabs[9];
+    init_panel_frame_tab(tabs[0], "VIZ Broadcast", false, GAME_MODE_BROADCAST);
+    init_panel_frame_tab(tabs[1], "VIZ Webcast", false, GAME_MODE_WEBCAST);
+    init_panel_frame_tab(tabs[2], "VIZ Widgets", false, GAME_MODE_WIDGETS);
+    init_panel_frame_tab(tabs[3], "Network", false, GAME_MODE_NETWORK);
+    init_panel_frame_tab(tabs[4], substitution_captions[0].c_str(), false, GAME_MODE_VISITORS);
+    init_panel_frame_tab(tabs[5], substitution_captions[1].c_str(), false, GAME_MODE_HOME);
+    init_panel_frame_tab(tabs[6], "Options", false, GAME_MODE_OPTIONS);
+    init_panel_frame_tab(tabs[7], "Box Scores", false, GAME_MODE_BOX_SCORE);
+    init_panel_frame_tab(tabs[8], "Game Log", false, GAME_MODE_GAME_LOG);
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - bar, nullptr, tabs, 9, screen_mode,
+                            screen_mode > 3 ? PANEL_FRAME_BOTTOM_HOLDERS : 0, "GAME", page_handle_callback, 0);
+    add_child(frame, true);
+    WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    const int32_t cw = frame->get_centre_width();
+    const int32_t ch = frame->get_centre_height();
+    if (screen_mode == GAME_MODE_VISITORS || screen_mode == GAME_MODE_HOME) {
+        build_lineup(screen_mode - GAME_MODE_VISITORS);
+    } else if (screen_mode == GAME_MODE_OPTIONS) {
+        build_options();
+    } else if (screen_mode == GAME_MODE_GAME_LOG) {
+        // The game log file is written; its page comes with the report pages.
+        if (const GAME_WATCH* watch = commentary_presentation().watch(*game)) write_game_log_file(watch->log, *game);
+        label(holder, "DEFAULT", 8, 8, cw - 8, 28, "The game log page is not available yet.");
+    } else if (screen_mode != GAME_MODE_BROADCAST) {
+        const char* caption = screen_mode == GAME_MODE_WIDGETS   ? "VIZ Widgets"
+                              : screen_mode == GAME_MODE_WEBCAST ? "VIZ Webcast"
+                                                                 : "Network";
+        label(holder, "DEFAULT", 8, 8, cw - 8, 28, std::string(caption) + " is not available yet");
+    } else {
+        // The scoreboard and count.
+        auto* board = label(holder, "BOX_STATS", 0, 0, cw / 2 - 1, 90, "");
+        scoreboard_header = label(*board, "PBP_TEXT", 4, 4, cw / 2 - 6, 22, "");
+        scoreboard_rows[0] = label(*board, "PBP_TEXT", 4, 24, cw / 2 - 6, 42, "");
+        scoreboard_rows[1] = label(*board, "PBP_TEXT", 4, 44, cw / 2 - 6, 62, "");
+        count_label = label(*board, "PBP_TEXT", 4, 66, cw / 2 - 6, 86, "");
+        // The pitcher and batter panels and the bases.
+        auto* panels = label(holder, "BOX_STATS", cw / 2, 0, cw - 1, 90, "");
+        pitcher_label = label(*panels, "PBP_TEXT", 4, 4, cw / 2 - 6, 22, "");
+        batter_label = label(*panels, "PBP_TEXT", 4, 24, cw / 2 - 6, 42, "");
+        bases_label = label(*panels, "PBP_TEXT", 4, 44, cw / 2 - 6, 62, "");
+        // The batting lineup.
+        auto* lineup = label(holder, "BOX_STATS", 0, 94, 299, 94 + 20 + GAME_LINEUP_SLOTS * 18, "");
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+            lineup_rows[slot] = label(*lineup, "PBP_TEXT", 4, 4 + slot * 18, 294, 21 + slot * 18, "");
+        // The game controls: the ten order buttons.
+        auto* controls = label(holder, "BOX_STATS", 304, 94, 304 + 339, ch - 1, "");
+        label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
+        for (int32_t i = 0; i < 10; ++i) {
+            const int32_t column = i / 5;
+            WM_BUTTON* order = button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8 + column * 168, 28 + (i % 5) * 23,
+                                      8 + column * 168 + 159, 28 + (i % 5) * 23 + 21, "");
+            order->hide();
+            strategy_buttons.push_back(order);
+        }
+        // The alignment lists (shown at the pitching stop) and the switch of pitch-by-pitch and one-pitch mode.
+        const auto alignment_list = [&](int32_t event, int32_t x, const std::vector<const char*>& items,
+                                        int32_t chosen) {
+            auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                         get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                         &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), x, 254, x + 149, 273,
+                                         page_handle_callback, event, 0);
+            holder.add_child(list, true);
+            for (size_t i = 0; i < items.size(); ++i) list->add_item(items[i], static_cast<intptr_t>(i + 1), false);
+            list->select_value(chosen, true);
+            list->hide();
+            return list;
+        };
+        infield_list = alignment_list(GS_INFIELD, 312,
+                                      {"Infield Normal", "Infield In", "Corners In", "Third Baseman In",
+                                       "First Baseman In", "Guard Lines", "Shift Left", "Shift Right"},
+                                      game->infield_alignment);
+        outfield_list = alignment_list(GS_OUTFIELD, 480, {"Outfield Normal", "Outfield In", "Outfield Deep"},
+                                       game->outfield_alignment);
+        mode_button = button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, 312, ch - 30, 312 + 240, ch - 8,
+                             game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
+        // The play-by-play box.
+        const int32_t px = 648;
+        pbp_box = label(holder, "BOX_STATS", px, 94, cw - 1, ch - 1, "");
+        label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
+        const int32_t rows = std::max((ch - 1 - 94 - 24 - 24) / 15, 1);
+        for (int32_t i = 0; i < rows; ++i)
+            pbp_rows.push_back(label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, cw - px - 34, 38 + i * 15, ""));
+        continue_hint = button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ch - 94 - 24, cw - px - 8, ch - 94 - 6,
+                               local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+        continue_hint->hide();
+        const size_t shown = state.play_lines.size();
+        const size_t first = shown > pbp_rows.size() ? shown - pbp_rows.size() : 0;
+        for (size_t i = first; i < shown; ++i) pbp_rows[i - first]->set_text(state.play_lines[i].c_str());
+        if (state.waiting_for_continue) continue_hint->show();
+    }
+    build_quick_play_bar(bar);
+    update_strategy_panel();
+    update_scoreboard();
+}
+
+void GAME_PAGE::build_box_score() {
+    const int32_t w = get_width() > 0 ? get_width() : 1024;
+    const int32_t h = get_height() > 0 ? get_height() : 768;
+    const int32_t bar = std::max(get_skin_constant("LOWER_AREA_HEIGHT"), 1);
+    PANEL_FRAME_TAB tabs[1];
+    init_panel_frame_tab(tabs[0], "Box Scores", false, GAME_MODE_BOX_SCORE);
+    static PANEL_FRAME_TAB game_tabs[3];
+    init_panel_frame_tab(game_tabs[0], "VIZ Broadcast", false, GAME_MODE_BROADCAST);
+    init_panel_frame_tab(game_tabs[1], "Box Scores", false, GAME_MODE_BOX_SCORE);
+    init_panel_frame_tab(game_tabs[2], "Game Log", false, GAME_MODE_GAME_LOG);
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - bar, nullptr, game_tabs, 3, GAME_MODE_BOX_SCORE,
+                            PANEL_FRAME_BOTTOM_HOLDERS, "GAME", page_handle_callback, 0);
+    add_child(frame, true);
+    WM_SCREEN_OBJECT& holder = *frame->centre_holder;
+    const int32_t cw = frame->get_centre_width();
+    const int32_t ch = frame->get_centre_height();
+    const std::string score = team_name(*game, 0) + " " + std::to_string(game->runs_of(0)) + ", " +
+                              team_name(*game, 1) + " " + std::to_string(game->runs_of(1));
+    label(holder, "DEFAULT", 8, 8, cw - 8, 28, score);
+    label(holder, "DEFAULT", 8, 32, cw - 8, 52, "The box score is not available yet.");
+    if (game->game_over) {
+        if (state.recap_open) {
+            bottom_button(*frame, "Finish Recap", GS_RECAP);
+            const int32_t top = ch / 3;
+            auto* box = label(holder, "BOX_STATS", 0, top, cw - 1, ch - 1, "");
+            label(*box, "DEFAULT", 4, 0, 300, 20, "Write Game Recap");
+            recap_news_box = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), GS_RECAP_AS_NEWS,
+                                              page_handle_callback, cw - 220, 2, "Send as league news too", 0);
+            recap_news_box->set_checked(state.recap_as_news);
+            box->add_child(recap_news_box, true);
+            label(*box, "PANEL_PROFILE_LABEL", 4, 24, 100, 42, "Headline");
+            recap_headline = new TEXT_BOX_BASE(skin_holder(), 104, 24, cw - 8, 42, game->recap_headline.c_str(), 50,
+                                               nullptr, 0, "HTML_INPUT", page_handle_callback, GS_RECAP_HEADLINE, 0);
+            box->add_child(recap_headline, true);
+            label(*box, "DEFAULT", 4, 44, 300, 60, "Enter recap below...");
+            recap_text = new TEXT_BOX_BASE(skin_holder(), 4, 62, cw - 8, ch - top - 4, game->recap_body.c_str(), 10000,
+                                           nullptr, 0, "HTML_INPUT", page_handle_callback, GS_RECAP_TEXT, 0);
+            box->add_child(recap_text, true);
+        } else {
+            bottom_button(*frame, "Write Recap", GS_RECAP);
+        }
+        bottom_button(*frame, "LEAVE GAME", GS_LEAVE_GAME);
+        frame->arrange_bottom_objects();
+    }
+    build_quick_play_bar(bar);
+}
+
+// --- The scoreboard and the orders -----------------------------------------------------------------------------
+
+void GAME_PAGE::update_scoreboard() {
+    if (game == nullptr || scoreboard_header == nullptr) return;
+    const int32_t innings = game->inning();
+    const int32_t first = first_inning_column(innings);
+    std::string head = "      ";
+    for (int32_t i = first; i < first + 9; ++i) head += (i < 10 ? "  " : " ") + std::to_string(i);
+    head += "   R  H  E";
+    scoreboard_header->set_text(head.c_str());
+    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game->sides[side].team;
+        std::string row = team != nullptr ? team->abbr.c_str() : "";
+        row.resize(6, ' ');
+        for (int32_t i = first; i < first + 9; ++i) {
+            std::string cell = inning_cell(*game, side, i);
+            row += std::string(3 - std::min<size_t>(cell.size(), 3), ' ') + cell;
+        }
+        const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
+        const int32_t errors = scheduled != nullptr ? (side == 0 ? scheduled->errors0 : scheduled->errors1) : 0;
+        row += "  " + std::to_string(game->runs_of(side)) + "  " + std::to_string(hits) + "  " + std::to_string(errors);
+        scoreboard_rows[side]->set_text(row.c_str());
+    }
+    const std::string half = game->batting_side == 0 ? "Top " : "Bottom ";
+    count_label->set_text((half + format_ordinal(innings) + "   B: " + std::to_string(game->balls) +
+                           "  S: " + std::to_string(game->strikes) + "  O: " + std::to_string(game->outs))
+                              .c_str());
+    const PLAYER* pitching = game->player_of(game->pitcher);
+    const PLAYER* batting_now = game->player_of(game->batter);
+    const int32_t throws = pitching != nullptr ? pitching->throws : 1;
+    std::string pitcher_text = "Pitching: " + player_name(*game, game->pitcher);
+    if (pitching != nullptr) {
+        const GAME_PLAYER& block = game->players[game->pitcher];
+        pitcher_text += std::string(" (") + pitcher_hand_text(throws) + ")  ERA " +
+                        era_text(block.pitching.er, block.pitching.ip * 3 + block.pitching.ipf) + "  P " + std::to_string(block.pitches_thrown) +
+                        "  LP " + last_pitch_text(*game);
+    }
+    pitcher_label->set_text(pitcher_text.c_str());
+    std::string batter_text = "At Bat: " + player_name(*game, game->batter);
+    if (batting_now != nullptr) {
+        const GAME_PLAYER& block = game->players[game->batter];
+        batter_text += std::string(" (") + batter_hand_text(batting_now->bats, throws) + ")  " +
+                       std::to_string(block.batting.h) + "-" + std::to_string(block.batting.ab);
+    }
+    batter_label->set_text(batter_text.c_str());
+    std::string bases = "Bases:";
+    static const char* const base_names[] = {" 1st", " 2nd", " 3rd"};
+    for (int32_t base = 0; base < 3; ++base)
+        if (game->runners[base] != NO_GAME_PLAYER) bases += base_names[base];
+    if (game->bases_empty()) bases += " empty";
+    bases_label->set_text(bases.c_str());
+    const GAME_SIDE& batting = game->sides[game->batting_side];
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        if (lineup_rows[slot] == nullptr) continue;
+        const GAME_ORDER_SLOT& entry = batting.order[slot];
+        std::string text = std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
+                           player_name(*game, entry.player);
+        lineup_rows[slot]->set_text(text.c_str());
+    }
+}
+
+void GAME_PAGE::update_strategy_panel() {
+    if (strategy_buttons.empty() || game == nullptr) return;
+    for (WM_BUTTON* order : strategy_buttons) {
+        order->hide();
+        order->user_data = 0;
+    }
+    if (game->game_over) {
+        for (WM_BUTTON* quick : quick_play_buttons) quick->hide();
+        return;
+    }
+    ORDER_SITUATION situation;
+    for (int32_t base = 0; base < 3; ++base) situation.runner[base] = game->runners[base] != NO_GAME_PLAYER;
+    situation.strikes = game->strikes;
+    situation.mound_visit_made = game->sides[game->fielding_side].mound_visit_made != 0;
+    situation.pause_after_each_play = local_user().live_game_pauses != 0;
+    int32_t stop = 0;
+    if (state.step_phase == 3 && user_pitches()) stop = ORDER_STOP_PITCHING;
+    else if (state.step_phase == 4 && user_bats()) stop = ORDER_STOP_BATTING;
+    else if (state.step_phase == 5 && !user_pitches() && !user_bats() && !continuing) stop = ORDER_STOP_PITCH;
+    if (infield_list != nullptr && outfield_list != nullptr) {
+        if (stop == ORDER_STOP_PITCHING && fielding_alignment_by_user()) {
+            infield_list->show();
+            outfield_list->show();
+        } else {
+            infield_list->hide();
+            outfield_list->hide();
+        }
+    }
+    const std::vector<GAME_ORDER> orders = offered_orders(stop, situation);
+    for (size_t i = 0; i < orders.size() && i < strategy_buttons.size(); ++i) {
+        strategy_buttons[i]->set_text(orders[i].caption.c_str());
+        strategy_buttons[i]->user_data = orders[i].event;
+        strategy_buttons[i]->show();
+    }
+}
+
+// --- Events -----------------------------------------------------------------------------------------------------
+
+int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr_t value) {
+    const auto event = static_cast<int32_t>(event_value);
+    LOCAL_USER& user = local_user();
+    if (event == GS_CONTINUE_HINT) {
+        continue_after_play();
+        return 0;
+    }
+    // What works even while a play's lines are shown.
+    switch (event) {
+        case GS_PAUSE: user.live_game_pauses = value != 0; return 0;
+        case GS_RECAP_AS_NEWS:
+            state.recap_as_news = recap_news_box != nullptr ? recap_news_box->is_checked() : value != 0;
+            return 0;
+        case GS_RECAP:
+            if (recap_headline != nullptr) game->recap_headline = recap_headline->get_text().c_str();
+            if (recap_text != nullptr) game->recap_body = recap_text->get_text().c_str();
+            state.recap_open = !state.recap_open;
+            return WM_RESULT_RECREATE_AREA;
+        case GS_RECAP_HEADLINE:
+            if (recap_headline != nullptr && game != nullptr) game->recap_headline = recap_headline->get_text().c_str();
+            return 0;
+        case GS_RECAP_TEXT:
+            if (recap_text != nullptr && game != nullptr) game->recap_body = recap_text->get_text().c_str();
+            return 0;
+        case GS_SPEED:
+            user.pbp_speed = std::clamp(static_cast<int32_t>(value), 0, PBP_SPEEDS - 1);
+            update_delay_setting();
+            return WM_RESULT_RECREATE_AREA;
+        case GS_DELAY_MODE:
+            user.pbp_delay_mode = value != 0 ? 1 : 0;
+            return WM_RESULT_RECREATE_AREA;
+        case GS_BACKGROUND: user.simulate_world_in_background = value != 0; return WM_RESULT_RECREATE_AREA;
+        case GS_TYPED_DELAY:
+            if (typed_delay != nullptr) user.pbp_custom_delay = parse_typed_delay(typed_delay->get_text());
+            return 0;
+        case GS_BIG_BOX:
+            user.pbp_box = value != 0;
+            // The big box covers the field: no ball flies over it.
+            if (user.pbp_box) user.ball_animation = 0;
+            return WM_RESULT_RECREATE_AREA;
+        case GS_BALL_ANIMATION: user.ball_animation = value != 0; return WM_RESULT_RECREATE_AREA;
+        case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
+        default: break;
+    }
+    if (state.play_in_progress || game == nullptr) return 0;
+    if (object != nullptr && object == frame) return switch_to(frame->selected_id);
+    switch (event) {
+        case GS_START_GAME: return start_game();
+        case GS_CANCEL_GAME: return close_screen(false);
+        case GS_LEAVE_GAME: return close_screen(true);
+        case GS_SIDE_CONTROL: {
+            const int32_t side = static_cast<int32_t>(value) / 2;
+            if (side < 0 || side >= GAME_SIDES || !game->not_started) return 0;
+            const uint8_t human = value % 2;
+            GAME_SIDE& s = game->sides[side];
+            s.human_offense_calls = s.human_alignment = s.human_defense_calls = s.human_substitutions =
+                s.human_baserunning = human;
+            game->options.human_lineup[side] = game->options.human_offense_calls[side] =
+                game->options.human_alignment[side] = game->options.human_defense_calls[side] =
+                    game->options.human_substitutions[side] = game->options.human_baserunning[side] = human;
+            return WM_RESULT_RECREATE_AREA;
+        }
+        case GS_DESIGNATED_HITTER: {
+            if (!game->not_started) return 0;
+            const SCHEDULED_GAME* played = game->scheduled_game;
+            const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
+            if (!designated_hitter_option_enabled(false, exhibition, manager_is_commissioner())) return 0;
+            // The game is prepared again for the rule: starters and lineups are set anew.
+            game->options.use_dh = value != 0;
+            game->use_dh = value != 0;
+            // As when the game was opened, the user's lineup is completed for the rule.
+            uint8_t human_lineup[GAME_SIDES] = {};
+            for (int32_t side = 0; side < GAME_SIDES; ++side)
+                std::swap(human_lineup[side], game->options.human_lineup[side]);
+            game->prepare_game();
+            for (int32_t side = 0; side < GAME_SIDES; ++side) game->options.human_lineup[side] = human_lineup[side];
+            return WM_RESULT_RECREATE_AREA;
+        }
+        case GS_AT_BAT: return run_to_end_of_plate_appearance();
+        case GS_HALF_INNING:
+        case GS_INNING:
+        case GS_WHOLE_GAME: return quick_play(event);
+        case GS_VISIT_MOUND: {
+            if (game->not_started || game->game_over) return 0;
+            const int32_t level = game->get_pitcher_tiredness();
+            for (int32_t i = 0; i < 5; ++i) game->bullpen_warmup_round();
+            game->sides[game->fielding_side].mound_visit_made = 1;
+            message("Pitcher Comment", pitcher_comment(level));
+            update_strategy_panel();
+            return 0;
+        }
+        case GS_INFIELD:
+        case GS_OUTFIELD: {
+            auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+            const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : static_cast<int32_t>(value);
+            if (event == GS_INFIELD && chosen >= INFIELD_NORMAL && chosen <= INFIELD_SHIFT_RIGHT)
+                game->infield_alignment = chosen;
+            if (event == GS_OUTFIELD && chosen >= OUTFIELD_NORMAL && chosen <= OUTFIELD_DEEP)
+                game->outfield_alignment = chosen;
+            return 0;
+        }
+        case GS_MODE_SWITCH:
+            game->keep_play_calls = game->keep_play_calls ? 0 : 1;
+            local_user().one_pitch_mode_default = game->keep_play_calls;
+            return WM_RESULT_RECREATE_AREA;
+        case GS_CONTINUE:
+            continuing = true;
+            update_strategy_panel();
+            return 0;
+        default: break;
+    }
+    if (event >= GS_POSITION && event < GS_POSITION + GAME_LINEUP_SLOTS) {
+        const int32_t slot = event - GS_POSITION;
+        auto* box = dynamic_cast<WM_LIST_BOX*>(object);
+        const int32_t position = box != nullptr ? static_cast<int32_t>(box->selected_value) : static_cast<int32_t>(value);
+        GAME_SIDE& s = game->sides[lineup_team];
+        if (!s.human_substitutions) return 0;
+        if (game->not_started) {
+            s.order[slot].position = static_cast<uint8_t>(position);
+        } else {
+            game->change_lineup_defense(lineup_team, slot, position);
+        }
+        return WM_RESULT_RECREATE_AREA;
+    }
+    if (event > GS_QUICK_PLAY_TO && event <= GS_QUICK_PLAY_TO + 9) return quick_play(event);
+    if (pitching_order_code(event) != 0 || batting_order_code(event) != 0) return give_order(event);
+    return 0;
+}
+
+int32_t GAME_PAGE::start_game() {
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        if (!game->sides[side].human_substitutions) continue;
+        const std::string fault = lineup_fault(*game, side);
+        if (!fault.empty()) {
+            message("ATTENTION!", fault);
+            return 0;
+        }
+    }
+    game->start_game();
+    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    if (local_user().simulate_world_in_background && (scheduled == nullptr || scheduled->game_type != GT_ALLSTAR))
+        start_side_games(*game);
+    state.step_phase = 0;
+    state.pbp_shown = commentary_count();
+    return switch_to(GAME_MODE_BROADCAST);
+}
+
+int32_t GAME_PAGE::close_screen(bool store) {
+    std::unique_ptr<GAME> ending = std::move(game);
+    if (store && ending->game_over) {
+        ending->finish_game();
+        TEAM* visitors = ending->sides[0].team;
+        if (state.recap_as_news && !ending->recap_headline.is_empty() && !ending->recap_body.is_empty() &&
+            visitors != nullptr) {
+            // The names of the players of both game rosters and the two teams become links.
+            PTRARRAY players;
+            PTRARRAY teams;
+            for (const GAME_PLAYER& block : ending->players)
+                if (block.player != nullptr) players.add(block.player);
+            for (const GAME_SIDE& side : ending->sides)
+                if (side.team != nullptr) teams.add(side.team);
+            ZIRK_STRING body = ending->recap_body;
+            MAIL_MESSAGE::expand_player_links(body, players, false, nullptr);
+            MAIL_MESSAGE::expand_team_links(body, teams, false, nullptr);
+            if (MAIL_MESSAGE* posted = send_game_recap_news(ending->league, *visitors, ending->recap_headline, body)) {
+                for (int32_t i = 0; i < players.get_count(); ++i) {
+                    const auto* player = players.get_as<PLAYER>(i);
+                    if (std::string(body.c_str()).find(":player#" + std::to_string(player->id) + ">") !=
+                        std::string::npos)
+                        posted->add_player_id(player->id);
+                }
+                for (const GAME_SIDE& side : ending->sides)
+                    if (side.team != nullptr && side.team != visitors) posted->add_team_id(side.team->team_id);
+            }
+            players.remove_all();
+            teams.remove_all();
+        }
+        if (ending->league != nullptr) ending->league->update_standings();
+    } else if (!store) {
+        for (const GAME_SIDE& side : ending->sides)
+            if (side.team != nullptr) side.team->delete_replacement_players();
+    } else {
+        // The game is not over: nothing is stored.
+        game = std::move(ending);
+        return 0;
+    }
+    ending.reset();
+    // The page the user came from and the bars come back, the bars built anew for the result.
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->hide(true, true);
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_MAIN})
+        if (WM_SCREEN_AREA* area = wm_area(index)) {
+            area->show();
+            area->refresh_requested = 1;
+        }
+    if (WM_SCREEN_AREA* lower = wm_area(WM_AREA_LOWER)) {
+        if (local_user().icon_bar == 2) {
+            lower->hide(true, true);
+        } else {
+            lower->show();
+            lower->refresh_requested = 1;
+        }
+    }
+    return WM_RESULT_RECREATE_ALL;
+}
+
+int32_t GAME_PAGE::give_order(int32_t event) {
+    if (game->game_over || game->not_started) return 0;
+    const int32_t pitching = pitching_order_code(event);
+    const int32_t batting = batting_order_code(event);
+    const bool one_pitch = game->keep_play_calls != 0;
+    if (pitching != 0 && state.step_phase == 3 && user_pitches()) {
+        game->defense_call = pitching;
+        if (one_pitch && pitching <= DEFENSE_HOLD_RUNNERS && !user_bats()) {
+            game->kept_defense_call = pitching;
+            return run_to_end_of_plate_appearance();
+        }
+        game->play_next_step(3);
+        state.step_phase = 4;
+        update_strategy_panel();
+        return 0;
+    }
+    if (batting != 0 && state.step_phase == 4 && user_bats()) {
+        game->offense_call = batting;
+        if (one_pitch && batting != OFFENSE_TAKE_PITCH) {
+            game->kept_offense_call = batting;
+            return run_to_end_of_plate_appearance();
+        }
+        game->play_next_step(4);
+        state.step_phase = 5;
+        update_strategy_panel();
+        return 0;
+    }
+    return 0;
+}
+
+int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
+    if (game->game_over || game->not_started) return 0;
+    if (state.step_phase < 1) state.step_phase = 1;
+    // Held orders run as the user's calls; otherwise the computer makes the calls on the user's request.
+    const bool held = game->kept_defense_call != -1 || game->kept_offense_call != -1;
+    game->user_call_made = 1;
+    game->user_call_running = held ? 1 : 0;
+    bool shown = false;
+    for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
+        shown = game->play_next_step(state.step_phase);
+        state.step_phase = state.step_phase % 6 + 1;
+    }
+    game->user_call_made = 0;
+    game->user_call_running = 0;
+    if (commentary_count() > state.pbp_shown) {
+        state.play_in_progress = true;
+        state.play_lines.clear();
+        state.pbp_line_time = 0;
+    }
+    update_scoreboard();
+    update_strategy_panel();
+    return 0;
+}
+
+int32_t GAME_PAGE::quick_play(int32_t event) {
+    if (game->game_over || game->not_started) return 0;
+    const int32_t inning = game->inning();
+    const int32_t side = game->batting_side;
+    // The computer decides for both sides while the game runs on.
+    game->quick_mode = 1;
+    // The current step cycle ends first, so that the game goes on from a whole pitch.
+    while (state.step_phase >= 1 && state.step_phase <= 6 && !game->game_over) {
+        game->play_next_step(state.step_phase);
+        state.step_phase = state.step_phase == 6 ? 0 : state.step_phase + 1;
+    }
+    const auto done = [&] {
+        if (game->game_over) return true;
+        switch (event) {
+            case GS_HALF_INNING: return game->batting_side != side || game->inning() != inning;
+            case GS_INNING: return game->inning() != inning;
+            case GS_WHOLE_GAME: return false;
+            default: return game->inning() >= event - GS_QUICK_PLAY_TO;
+        }
+    };
+    while (!done()) game->play_next_step(0);
+    game->quick_mode = 0;
+    state.pbp_shown = commentary_count();
+    state.play_lines.clear();
+    if (!game->game_over) {
+        game->play_next_step(1);
+        state.step_phase = 2;
+    }
+    return WM_RESULT_RECREATE_AREA;
+}
+
+// --- Stepping ---------------------------------------------------------------------------------------------------
+
+void GAME_PAGE::show_pbp_line(const std::string& text) {
+    state.play_lines.push_back(text);
+    speak_text(speech, text.c_str());
+    if (pbp_rows.empty()) return;
+    const size_t shown = state.play_lines.size();
+    const size_t first = shown > pbp_rows.size() ? shown - pbp_rows.size() : 0;
+    for (size_t i = 0; i < pbp_rows.size(); ++i)
+        pbp_rows[i]->set_text(first + i < shown ? state.play_lines[first + i].c_str() : "");
+}
+
+bool GAME_PAGE::advance_play_by_play() {
+    const LOCAL_USER& user = local_user();
+    const int32_t setting = pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode, user.pbp_custom_delay);
+    const size_t current_length = state.play_lines.empty() ? 0 : state.play_lines.back().size();
+    const int64_t delay = state.play_lines.empty() ? 0 : pbp_line_delay(user.pbp_delay_mode, setting, current_length);
+    const uint32_t tick = now();
+    const size_t count = commentary_count();
+    if (state.pbp_line_time == 0 || static_cast<int64_t>(tick - state.pbp_line_time) >= delay) {
+        state.pbp_line_time = tick;
+        if (state.pbp_shown < count) {
+            if (setting > 0) {
+                show_pbp_line(commentary_line(state.pbp_shown++));
+            } else {
+                while (state.pbp_shown < count) show_pbp_line(commentary_line(state.pbp_shown++));
+            }
+            return true;
+        }
+        state.play_in_progress = false;
+        state.waiting_for_continue = true;
+        continue_since = tick;
+        if (continue_hint != nullptr) continue_hint->show();
+        KEY_QUEUE::clear();
+        input_state.last_key = -1;
+        update_scoreboard();
+        update_strategy_panel();
+        return false;
+    }
+    return state.pbp_shown < count;
+}
+
+void GAME_PAGE::continue_after_play() {
+    state.waiting_for_continue = false;
+    state.play_in_progress = false;
+    state.pbp_line_time = 0;
+    state.play_lines.clear();
+    for (WM_SCRIPT* row : pbp_rows) row->set_text("");
+    if (continue_hint != nullptr) continue_hint->hide();
+    KEY_QUEUE::clear();
+}
+
+void GAME_PAGE::step_phase_once() {
+    const size_t before = commentary_count();
+    switch (state.step_phase) {
+        case 0: state.step_phase = 1; return;
+        case 1:
+            game->play_next_step(1);
+            state.step_phase = 2;
+            update_scoreboard();
+            return;
+        case 2:
+            game->play_next_step(2);
+            state.step_phase = 3;
+            if (user_pitches()) update_strategy_panel();
+            return;
+        case 3:
+            if (user_pitches()) return;
+            game->play_next_step(3);
+            state.step_phase = 4;
+            if (user_bats()) update_strategy_panel();
+            return;
+        case 4:
+            if (user_bats()) return;
+            game->play_next_step(4);
+            state.step_phase = 5;
+            update_strategy_panel();
+            return;
+        case 5:
+            if (!(user_bats() || user_pitches() || continuing || !local_user().live_game_pauses)) return;
+            game->play_next_step(5);
+            if (commentary_count() > before) {
+                state.play_in_progress = true;
+                state.play_lines.clear();
+                state.pbp_line_time = 0;
+            }
+            state.step_phase = 6;
+            continuing = false;
+            update_strategy_panel();
+            return;
+        default:
+            game->play_next_step(state.step_phase);
+            state.step_phase = 1;
+            update_scoreboard();
+            return;
+    }
+}
+
+int32_t GAME_PAGE::monitor() {
+    if (game == nullptr || screen_mode > GAME_MODE_WEBCAST || game->not_started) return 0;
+    if (wm_newest_visible_top_level() != nullptr) return 0;
+    if (game->game_over && !state.end_handled && !state.play_in_progress && !state.waiting_for_continue) {
+        state.end_handled = true;
+        return switch_to(GAME_MODE_BOX_SCORE);
+    }
+    if (state.waiting_for_continue) {
+        const int32_t key = input_state.last_key;
+        input_state.last_key = -1;
+        const bool typed = key != -1 || !KEY_QUEUE::is_empty();
+        const uint32_t tick = now();
+        const bool hold = user_bats() || user_pitches() || local_user().live_game_pauses != 0 ||
+                          tick - continue_since < AUTO_CONTINUE_MS;
+        if (!typed && hold) {
+            const bool pressed = (input_state.mouse_buttons & MOUSE_BUTTON_LEFT) != 0;
+            const bool on_box = pbp_box != nullptr && input_state.mouse_x >= pbp_box->x &&
+                                input_state.mouse_x < pbp_box->x + pbp_box->width &&
+                                input_state.mouse_y >= pbp_box->y && input_state.mouse_y < pbp_box->y + pbp_box->height;
+            const bool on_scroll_bar = on_box && input_state.mouse_x >= pbp_box->x + pbp_box->width - 30;
+            if (!pressed || on_scroll_bar) return 0;
+        }
+        continue_after_play();
+        return 0;
+    }
+    if (state.play_in_progress) {
+        advance_play_by_play();
+        return 0;
+    }
+    GAME_SIDE& fielding = game->sides[game->fielding_side];
+    const int32_t target = std::clamp(game->crowd_base + game->crowd_tension + game->crowd_extra, 0, 100);
+    game->crowd_volume = ramp_crowd_volume(game->crowd_volume, target, now(), state.crowd_step_time);
+    (void)fielding;
+    if (game->game_over) return 0;
+    // The hot keys: "1" .. "9", "0" press the order buttons, Space and Enter the at-bat button.
+    if (input_state.last_key == VK_SPACE || input_state.last_key == VK_RETURN) {
+        input_state.last_key = -1;
+        KEY_QUEUE::clear();
+        return handle(at_bat_button, GS_AT_BAT, 0);
+    }
+    if (!KEY_QUEUE::is_empty()) {
+        const char typed = KEY_QUEUE::pop_char();
+        // A held key repeats its character: it fires once.
+        while (!KEY_QUEUE::is_empty()) {
+            const char next = KEY_QUEUE::pop_char();
+            if (next != typed) {
+                KEY_QUEUE::push_char(static_cast<unsigned char>(next));
+                break;
+            }
+        }
+        if (typed >= '0' && typed <= '9') {
+            const size_t index = typed == '0' ? 9 : static_cast<size_t>(typed - '1');
+            if (index < strategy_buttons.size() && strategy_buttons[index]->user_data != 0 &&
+                strategy_buttons[index]->visible)
+                return handle(strategy_buttons[index], strategy_buttons[index]->user_data, 0);
+        }
+        if (typed == ' ' || typed == '\n' || typed == '\r') return handle(at_bat_button, GS_AT_BAT, 0);
+    }
+    // A key without an order behind it does nothing: the game goes on with its step.
+    step_phase_once();
+    return 0;
+}
+
+// --- Opening ----------------------------------------------------------------------------------------------------
+
+bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
+    std::unique_ptr<GAME> game = start_live_game(scheduled);
+    if (game == nullptr) {
+        // The game's checks say why in the pending notice.
+        std::string why = "The game cannot be played.";
+        if (is_notice_pending()) {
+            why = pending_notice().text;
+            clear_pending_notice();
+        }
+        auto* box = new MESSAGE_BOX(skin_holder(), "Information", why.c_str(),
+                                    BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
+                                    BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);
+        box->show();
+        return false;
+    }
+    game->keep_play_calls = local_user().one_pitch_mode_default;
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER, WM_AREA_MAIN})
+        if (WM_SCREEN_AREA* area = wm_area(index)) area->hide(true, true);
+    draw_background_image(true);
+    new GAME_PAGE(GAME_MODE_OPTIONS, std::move(game), GAME_SCREEN_STATE{});
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->show();
+    return true;
+}
+
+namespace {
+
+bool open_game_of_day(int32_t game_id) {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
+    WORLD& world = *gs_game_database->world;
+    for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+        auto* scheduled = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (scheduled == nullptr || scheduled->game_id != game_id) continue;
+        if (scheduled->played != 0 || scheduled->deleted != 0) return false;
+        return open_live_game_screen(*scheduled);
+    }
+    return false;
+}
+
+}  // namespace
+
+void install_live_game_screen() { set_live_game_opener(open_game_of_day); }

@@ -1,0 +1,164 @@
+// GAME_PAGE: the live game screen. It lives in the window manager's game area (area 3), outside the stack of
+// ordinary pages, which stay hidden with both bars while a game is shown. One page owns the game; every change
+// of view builds a new page in the same area and hands it the game and the state of its stepping (result 10),
+// and the window manager deletes the old page, which no longer holds the game.
+//
+// Before the first pitch the page offers the game's options and both lineups ("Options & Preview", "Team
+// Stats", the two lineup tabs) with "Start Game" and "Cancel Game"; in the game the broadcast view steps the
+// game one phase per frame, stops for the user's pitching and batting orders, reveals each play's lines at the
+// chosen pace and quick-plays on request; at the end it switches once to the box-score tab, whose recap writer
+// and "LEAVE GAME" store the result and give the screen back to the page the user came from.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/page_base.h"
+#include "mytools/speech.h"
+#include "simulation/game/game.h"
+#include "zirk/input_key_queue.h"
+
+class PANEL_FRAME;
+class SCHEDULED_GAME;
+class TEXT_BOX_BASE;
+class WM_BUTTON;
+class WM_CHECK_BOX;
+class WM_SCRIPT;
+
+// The screen modes: the codes of the page's tabs.
+enum GAME_SCREEN_MODE : int32_t {
+    GAME_MODE_BROADCAST = 1,
+    GAME_MODE_WIDGETS = 2,
+    GAME_MODE_WEBCAST = 3,
+    GAME_MODE_BOX_SCORE = 4,
+    GAME_MODE_GAME_LOG = 5,
+    GAME_MODE_VISITORS = 6,
+    GAME_MODE_HOME = 7,
+    GAME_MODE_OPTIONS = 9,
+    GAME_MODE_TEAM_STATS = 10,
+    GAME_MODE_NETWORK = 11,
+};
+
+// What the stepping keeps from one page of the game to the next.
+struct GAME_SCREEN_STATE {
+    int32_t step_phase = 0;        // the game's next step phase 1..6; 0 before the first
+    size_t pbp_shown = 0;          // play-by-play lines of the game already revealed
+    bool end_handled = false;      // the end of the game switched to the box score
+    bool recap_open = false;
+    bool recap_as_news = true;
+    bool play_in_progress = false;
+    bool waiting_for_continue = false;
+    uint32_t pbp_line_time = 0;    // tick of the last line shown (0: none)
+    uint32_t crowd_step_time = 0;
+    std::vector<std::string> play_lines;  // the lines of the current play shown so far
+};
+
+class GAME_PAGE : public WM_PAGE_BASE {
+public:
+    GAME_PAGE(int32_t mode, std::unique_ptr<GAME> game, GAME_SCREEN_STATE state);
+    ~GAME_PAGE() override;
+
+    void create(WM_SYSTEM* system) override;
+    int32_t handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
+    int32_t monitor() override;
+
+    // Reveals the current play's lines at the pace of the settings; false once every line is shown and the
+    // page waits for the continue.
+    bool advance_play_by_play();
+    // Brings the order buttons up to date for the phase.
+    void update_strategy_panel();
+    // The scoreboard, count and bases texts from the game.
+    void update_scoreboard();
+
+    std::unique_ptr<GAME> game;
+    int32_t screen_mode = GAME_MODE_OPTIONS;
+    GAME_SCREEN_STATE state;
+    bool continuing = false;
+    uint32_t continue_since = 0;  // tick when the play's last line was shown
+
+    // Widgets of the last build.
+    PANEL_FRAME* frame = nullptr;
+    std::vector<WM_BUTTON*> strategy_buttons;  // ten; captions and events set by the panel
+    WM_BUTTON* at_bat_button = nullptr;
+    WM_BUTTON* mode_button = nullptr;
+    WM_BUTTON* infield_list = nullptr;
+    WM_BUTTON* outfield_list = nullptr;
+    WM_BUTTON* leave_button = nullptr;
+    std::vector<WM_BUTTON*> quick_play_buttons;
+    WM_SCRIPT* scoreboard_rows[2] = {};
+    WM_SCRIPT* scoreboard_header = nullptr;
+    WM_SCRIPT* count_label = nullptr;
+    WM_SCRIPT* bases_label = nullptr;
+    WM_SCRIPT* pitcher_label = nullptr;
+    WM_SCRIPT* batter_label = nullptr;
+    WM_SCRIPT* pbp_box = nullptr;
+    std::vector<WM_SCRIPT*> pbp_rows;
+    WM_BUTTON* continue_hint = nullptr;
+    WM_SCRIPT* lineup_rows[GAME_LINEUP_SLOTS] = {};
+    TEXT_BOX_BASE* recap_headline = nullptr;
+    TEXT_BOX_BASE* recap_text = nullptr;
+    WM_CHECK_BOX* recap_news_box = nullptr;
+    std::string last_message;  // the last message box's text (the tests read it)
+    WM_BUTTON* designated_hitter_menu = nullptr;
+    // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,
+    // the bench and bullpen names (drag sources) and the bullpen's status texts.
+    int32_t lineup_team = 0;
+    WM_BUTTON* lineup_name_buttons[GAME_LINEUP_SLOTS] = {};
+    WM_BUTTON* position_boxes[GAME_LINEUP_SLOTS] = {};
+    WM_SCRIPT* lineup_numbers[GAME_LINEUP_SLOTS] = {};
+    WM_BUTTON* pitcher_button = nullptr;
+    std::vector<WM_BUTTON*> bench_buttons;
+    std::vector<WM_SCRIPT*> bullpen_status;
+    TEXT_BOX_BASE* typed_delay = nullptr;
+    // The spoken commentary's voice (none when it is off or the speech program is missing).
+    SPEECH_HOLDER speech;
+
+    // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
+    // pinch runner or defensive substitute on a batting-order slot.
+    void drop_player(int16_t player, WM_SCREEN_OBJECT* under);
+
+private:
+    void request_refresh_of_view();
+    int32_t switch_to(int32_t mode);
+    int32_t start_game();
+    int32_t close_screen(bool store);
+    int32_t give_order(int32_t event);
+    int32_t run_to_end_of_plate_appearance();
+    int32_t quick_play(int32_t event);
+    void step_phase_once();
+    void continue_after_play();
+    void show_pbp_line(const std::string& text);
+    void message(const char* title, const std::string& text);
+    bool user_pitches() const;
+    bool user_bats() const;
+    bool fielding_alignment_by_user() const;
+    size_t commentary_count() const;
+    const std::string& commentary_line(size_t index) const;
+
+    void build_pre_game();
+    void build_options();
+    void build_broadcast();
+    void build_box_score();
+    void build_lineup(int32_t side);
+    void build_team_stats();
+    void build_quick_play_bar(int32_t height);
+
+    KEY_QUEUE key_queue_;
+};
+
+// The program-wide "spoken commentary" setting: the live game screen reads its play-by-play aloud.
+extern uint8_t gs_spoken_commentary;
+
+// The live game screen of the game's area, or null.
+GAME_PAGE* live_game_page();
+
+// Starts the scheduled game for the live game screen (start_live_game), hides the ordinary areas and both
+// bars, draws the background and shows the game in area 3 on its options tab. False with a message when the
+// game cannot be played. The caller returns frame result 10.
+bool open_live_game_screen(SCHEDULED_GAME& scheduled);
+
+// Makes open_live_game_screen the opener of the upper bar's day cell (command 109).
+void install_live_game_screen();

@@ -1,0 +1,216 @@
+// The live game screen's rules apart from its widgets.
+#include "pages/game/game_screen_rules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <limits>
+
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/number_texts.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_codes.h"
+
+const char* pbp_speed_name(int32_t speed) {
+    static const char* const names[PBP_SPEEDS] = {"Very Fast", "Fast", "Normal", "Slow", "Very Slow", "Custom",
+                                                  "Instant"};
+    return speed >= 0 && speed < PBP_SPEEDS ? names[speed] : "";
+}
+
+int32_t pbp_delay_setting(int32_t speed, int32_t mode, int32_t typed) {
+    if (speed == PBP_SPEED_CUSTOM) return std::max(typed, 0);
+    if (speed == PBP_SPEED_INSTANT || speed < 0 || speed > PBP_SPEED_INSTANT) return 0;
+    return mode == 1 ? speed * 15 + 5 : speed * 400 + 200;
+}
+
+int64_t pbp_line_delay(int32_t mode, int64_t setting, size_t line_length) {
+    if (setting <= 0) return 0;
+    if (mode != 1) return setting;
+    // A typed value is at most 2^31 - 1 and a line far shorter than 2^32 characters: the product fits.
+    return static_cast<int64_t>(line_length) * setting;
+}
+
+int32_t parse_typed_delay(const std::string& text) {
+    int64_t value = 0;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+        value = std::min<int64_t>(value * 10 + (c - '0'), std::numeric_limits<int32_t>::max());
+    }
+    return static_cast<int32_t>(value);
+}
+
+bool designated_hitter_option_enabled(bool started, bool exhibition, bool commissioner) {
+    return !started && (exhibition || commissioner);
+}
+
+bool typed_delay_option_enabled(int32_t speed) { return speed == PBP_SPEED_CUSTOM; }
+
+int32_t ramp_crowd_volume(int32_t volume, int32_t target, uint32_t now, uint32_t& last_step) {
+    const uint32_t interval = target < volume ? 150 : 60;
+    if (now - last_step < interval) return volume;
+    last_step = now;
+    if (volume < target) return volume + 1;
+    if (volume > target) return volume - 1;
+    return volume;
+}
+
+std::vector<GAME_ORDER> offered_orders(int32_t stop, const ORDER_SITUATION& s) {
+    std::vector<GAME_ORDER> orders;
+    const auto offer = [&](bool offered, const char* text, int32_t event) {
+        if (!offered || orders.size() >= 10) return;
+        orders.push_back({std::to_string(orders.size() + 1) + " - " + text, event});
+    };
+    const bool first = s.runner[0], second = s.runner[1], third = s.runner[2];
+    const bool any = first || second || third;
+    const bool loaded = first && second && third;
+    if (stop == ORDER_STOP_PITCHING) {
+        offer(true, "Pitch", 11);
+        offer(true, "Pitch Around", 12);
+        offer(any, "Hold Runner(s)", 13);
+        offer(first && !second, "Throw to 1st", 14);
+        offer(second && !third, "Throw to 2nd", 15);
+        offer(third, "Throw to 3rd", 16);
+        offer(true, "Pitch Out", 19);
+        offer(true, "Intentional Walk", 17);
+        offer(true, "Hit Batter", 18);
+        offer(!s.mound_visit_made, "Visit Mound", GS_VISIT_MOUND);
+    } else if (stop == ORDER_STOP_BATTING) {
+        offer(true, "Swing Away", 51);
+        offer(s.strikes < 2, "Take Pitch", 52);
+        offer(!loaded, any ? "Bunt" : "Bunt for Hit", 53);
+        offer(third, "Squeeze Bunt", 54);
+        offer(third && !loaded, "Safety Squeeze", 55);
+        offer(first && !second, "Steal 2nd Base", 56);
+        offer(second && !third, "Steal 3rd Base", 57);
+        offer(third, "Steal Home", 58);
+        offer(first && second && !third, "Double Steal", 59);
+        offer(first, "Send Forced", 61);
+        offer(any, "Hit & Run", 62);
+        offer(any, "Run & Hit", 63);
+    } else if (stop == ORDER_STOP_PITCH) {
+        offer(s.pause_after_each_play, "Continue", GS_CONTINUE);
+    }
+    return orders;
+}
+
+int32_t pitching_order_code(int32_t event) { return event >= 11 && event <= 28 ? event - 10 : 0; }
+
+int32_t batting_order_code(int32_t event) { return event >= 51 && event <= 69 ? event - 50 : 0; }
+
+const char* pitcher_comment(int32_t level) {
+    static const char* const comments[] = {
+        "I am perfectly fine... let me pitch, please!",
+        "I'm OK Sir, I have some left in me.",
+        "I'm tiring a bit at the moment. But I got some strikes left!",
+        "Yeah, feeling a bit worn down, your call!",
+        "I'm pretty much done, time for the shower.",
+        "I'm exhausted! I suggest relieving me.",
+        "Get me out of here, I can barely lift my arm!",
+    };
+    return comments[std::clamp(level, 0, 6)];
+}
+
+const char* warmup_status(int32_t counter) {
+    if (counter < 5) return "Cold";
+    if (counter < 15) return "Warming up";
+    return "Ready";
+}
+
+std::string lineup_number_cell(const GAME& game, int32_t side, int32_t slot) {
+    const GAME_SIDE& s = game.sides[side];
+    const std::string number = std::to_string(slot + 1);
+    if (game.not_started || (side == game.batting_side && slot == s.batting_slot)) return number;
+    static const char* const bases[] = {"1st", "2nd", "3rd"};
+    const int16_t player = s.order[slot].player;
+    if (side == game.batting_side && player != NO_GAME_PLAYER)
+        for (int32_t base = 0; base < 3; ++base)
+            if (game.runners[base] == player) return bases[base];
+    return number;
+}
+
+int32_t first_inning_column(int32_t innings_played) { return innings_played > 9 ? innings_played - 8 : 1; }
+
+std::string inning_cell(const GAME& game, int32_t side, int32_t inning) {
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    if (scheduled == nullptr || inning < 1 || inning > SCHEDULED_GAME::MAX_INNINGS) return "";
+    const int32_t current = scheduled->innings;
+    if (inning > current) return "";
+    // The home side has batted in the current inning only once the visitors were retired.
+    const bool batted = inning < current || side == 0 || game.batting_side == 1;
+    if (side == 1 && inning == current && game.game_over && game.batting_side == 0) return "X";
+    if (!batted) return "";
+    return std::to_string(scheduled->line_score[side][inning - 1]);
+}
+
+const char* batter_hand_text(int32_t bats, int32_t pitcher_throws) {
+    if (bats == 3) return pitcher_throws == 2 ? "RHB" : "LHB";
+    return bats == 2 ? "LHB" : "RHB";
+}
+
+std::string last_pitch_text(const GAME& game) {
+    // The plate appearance's pitches while it lasts, then the last one the game kept.
+    const int32_t speed = !game.pa_pitches.empty() ? game.pa_pitches.back().speed : game.last_pitch_speed;
+    if (speed <= 0) return "";
+    return std::to_string(speed) + " mph";
+}
+
+const char* pitcher_hand_text(int32_t throws) { return throws == 2 ? "LHP" : "RHP"; }
+
+std::string era_text(int32_t earned_runs, int32_t outs) {
+    if (outs <= 0) return earned_runs > 0 ? "INF" : "0.00";
+    const int64_t hundredths = (static_cast<int64_t>(earned_runs) * 27 * 100 + outs / 2) / outs;
+    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(hundredths / 100) + "." + cents;
+}
+
+std::string rate_text(int32_t part, int32_t whole) {
+    if (whole <= 0) return ".000";
+    const int64_t thousandths = (static_cast<int64_t>(part) * 1000 + whole / 2) / whole;
+    const std::string digits = std::to_string(1000 + thousandths % 1000).substr(1);
+    return (thousandths >= 1000 ? std::to_string(thousandths / 1000) : std::string()) + "." + digits;
+}
+
+std::string ranking_text(const std::string& figure, int32_t rank, bool tied, const std::string& sub_league) {
+    std::string text = figure + " - " + (tied ? " tied " : "") + format_ordinal(rank) + " ";
+    if (!sub_league.empty()) text += " in " + sub_league;
+    return text;
+}
+
+std::string ranking_figure(double value, int32_t decimals) {
+    if (decimals <= 0) return std::to_string(static_cast<int64_t>(value));
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (decimals == 3 && text.rfind("0.", 0) == 0) text.erase(0, 1);
+    return text;
+}
+
+std::string lineup_fault(const GAME& game, int32_t side) {
+    const GAME_SIDE& s = game.sides[side];
+    const std::string team = s.team != nullptr ? s.team->name.c_str() : "";
+    const auto injured = [](const PLAYER& p) {
+        return (p.injury_is_injured != 0 && p.injury_dtd_injury == 0) || p.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT;
+    };
+    const PLAYER* starter = game.player_of(s.starter);
+    if (s.starter == NO_GAME_PLAYER || starter == nullptr || injured(*starter))
+        return team + " has no starting pitcher selected or one that is injured. Please select a starting pitcher "
+                      "who is eligible to play!";
+    for (const GAME_ORDER_SLOT& slot : s.order) {
+        const PLAYER* player = slot.player != NO_GAME_PLAYER ? game.player_of(slot.player) : nullptr;
+        if (slot.player == NO_GAME_PLAYER) continue;
+        if (player == nullptr || injured(*player))
+            return team + " has an in jured player in the lineup: " +
+                   (player != nullptr ? player->get_full_name(false).c_str() : "");
+    }
+    for (int32_t a = 0; a < GAME_LINEUP_SLOTS; ++a)
+        for (int32_t b = a + 1; b < GAME_LINEUP_SLOTS; ++b)
+            if (s.order[a].player != NO_GAME_PLAYER && s.order[a].player == s.order[b].player)
+                return team + " has a player in the lineup listed twice!";
+    const int32_t missing = game.find_missing_position(side);
+    if (missing != 0)
+        return team + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
+    return "";
+}

@@ -1,0 +1,133 @@
+// The rules of the live game screen that do not depend on its widgets: the play-by-play pace, the orders
+// offered at each stop of the game, the pitcher's answer to a mound visit, the line-score cells and the
+// lineup check before the first pitch.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GAME;
+
+// --- Pace ---------------------------------------------------------------------------------------------------
+constexpr int32_t PBP_SPEED_CUSTOM = 5;
+constexpr int32_t PBP_SPEED_INSTANT = 6;
+constexpr int32_t PBP_SPEEDS = 7;
+// "Very Fast" .. "Very Slow", "Custom", "Instant"; "" outside 0..6.
+const char* pbp_speed_name(int32_t speed);
+// The delay setting of a speed: per line (mode 0) speed x 400 + 200 ms, per character (mode 1) speed x 15 + 5
+// ms; "Custom" keeps the typed value, "Instant" gives 0.
+int32_t pbp_delay_setting(int32_t speed, int32_t mode, int32_t typed);
+// The pause before the next line: per character the line's length times the setting, else the setting.
+// Worked out in 64 bits, so a large typed value cannot overflow; never negative.
+int64_t pbp_line_delay(int32_t mode, int64_t setting, size_t line_length);
+// A typed delay: its leading decimal number, 0 when it does not start with one; at most 2^31 - 1.
+int32_t parse_typed_delay(const std::string& text);
+// The crowd's volume one step nearer its target when the step's time has come: up one unit per 60 ms, down
+// one per 150 ms. The tick of the last step moves on when a step is taken.
+int32_t ramp_crowd_volume(int32_t volume, int32_t target, uint32_t now, uint32_t& last_step);
+// How long the page shows a finished play before the next one when the computer runs both sides.
+constexpr uint32_t AUTO_CONTINUE_MS = 700;
+
+// Which rows of the game options can be changed: the designated hitter only before the first pitch of an
+// exhibition game or for the commissioner; the typed delay only with the "Custom" speed.
+bool designated_hitter_option_enabled(bool started, bool exhibition, bool commissioner);
+bool typed_delay_option_enabled(int32_t speed);
+
+// --- Orders -------------------------------------------------------------------------------------------------
+// The events of the orders and controls.
+enum GAME_SCREEN_EVENT : int32_t {
+    GS_LEAVE_GAME = 2,
+    GS_START_GAME = 3,
+    GS_RETURN_TO_GAME = 5,
+    GS_CANCEL_GAME = 6,
+    GS_CONTINUE = 7,
+    GS_VISIT_MOUND = 29,
+    GS_INFIELD = 30,
+    GS_OUTFIELD = 40,
+    GS_INNING = 70,
+    GS_HALF_INNING = 71,
+    GS_AT_BAT = 72,
+    GS_WHOLE_GAME = 73,
+    GS_QUICK_PLAY_TO = 80,  // + the inning
+    GS_SPEED = 206,
+    GS_DELAY_MODE = 207,
+    GS_BACKGROUND = 208,
+    GS_SIDE_CONTROL = 203,
+    GS_DESIGNATED_HITTER = 205,
+    GS_TYPED_DELAY = 209,
+    GS_BIG_BOX = 215,
+    GS_BALL_ANIMATION = 221,
+    GS_MODE_SWITCH = 216,
+    GS_RECAP = 217,
+    GS_RECAP_TEXT = 218,
+    GS_RECAP_HEADLINE = 219,
+    GS_RECAP_AS_NEWS = 250,
+    GS_PAUSE = 301,
+    GS_POSITION = 100,  // + the batting-order slot
+    GS_CONTINUE_HINT = 300,
+};
+
+struct GAME_ORDER {
+    std::string caption;  // "1 - Pitch"
+    int32_t event = 0;
+};
+// The stop of the game the orders are for.
+enum ORDER_STOP : int32_t { ORDER_STOP_PITCHING = 3, ORDER_STOP_BATTING = 4, ORDER_STOP_PITCH = 5 };
+// What the panel needs of the game's state.
+struct ORDER_SITUATION {
+    bool runner[3] = {false, false, false};  // first, second, third
+    int32_t strikes = 0;
+    bool mound_visit_made = false;
+    bool pause_after_each_play = false;  // the pitch stop with nobody human: "Continue"
+};
+// The orders offered at a stop, numbered from 1 in the order they fill the ten buttons; never more than ten.
+std::vector<GAME_ORDER> offered_orders(int32_t stop, const ORDER_SITUATION& situation);
+// The order code an event gives the game: pitching 11..28 -> 1..18, batting 51..69 -> 1..19; 0 for none.
+int32_t pitching_order_code(int32_t event);
+int32_t batting_order_code(int32_t event);
+
+// --- The mound visit -----------------------------------------------------------------------------------------
+// The pitcher's answer for his tiredness level 0..6 (GAME::get_pitcher_tiredness).
+const char* pitcher_comment(int32_t level);
+
+// --- The lineup view ----------------------------------------------------------------------------------------
+// A bullpen pitcher's status from his warm-up counter: below 5 "Cold", up to 14 "Warming up", then "Ready".
+const char* warmup_status(int32_t counter);
+// The "#" cell of a batting-order slot: "1st" .. "3rd" for a runner whose slot is not the one up, else the
+// slot's number.
+std::string lineup_number_cell(const GAME& game, int32_t side, int32_t slot);
+
+// --- The scoreboard ----------------------------------------------------------------------------------------
+// The first inning column the line score shows: innings 1..9 until the 10th, then the last nine.
+int32_t first_inning_column(int32_t innings_played);
+// The text of a side's inning cell (inning 1-based): its runs once the side has batted in it, "X" for the home
+// side that did not need to bat in the last inning of a finished game, else empty; innings the record cannot
+// hold (beyond 40) are empty.
+std::string inning_cell(const GAME& game, int32_t side, int32_t inning);
+
+// --- The batter and pitcher panels -------------------------------------------------------------------------
+// How the batter stands against the pitcher: "RHB" or "LHB" (a switch hitter bats from the side away from
+// the pitcher's arm). bats: 1 right, 2 left, 3 switch; throws: 1 right, 2 left.
+const char* batter_hand_text(int32_t bats, int32_t pitcher_throws);
+// The "LP" cell: the last pitch's speed ("94 mph"); empty before the game's first pitch.
+std::string last_pitch_text(const GAME& game);
+// "RHP" or "LHP" by the pitcher's arm.
+const char* pitcher_hand_text(int32_t throws);
+// An earned run average with two decimals ("0.00", "4.50"); a batting rate with three and no leading zero
+// (".000", ".333", "1.000").
+std::string era_text(int32_t earned_runs, int32_t outs);
+std::string rate_text(int32_t part, int32_t whole);
+
+// --- Team Stats ------------------------------------------------------------------------------------------
+// A ranking line's value: the figure, " - ", " tied " when the rank is shared, the ordinal rank, " " and, with a
+// sub-league name, " in " and the name.
+std::string ranking_text(const std::string& figure, int32_t rank, bool tied, const std::string& sub_league);
+// The figure of a ranking line: decimals 0 truncates toward zero, 2 keeps the leading "0" (0.95), 3 drops it
+// (.525).
+std::string ranking_figure(double value, int32_t decimals);
+
+// --- Before the first pitch --------------------------------------------------------------------------------
+// The first fault of a side's lineup in the order the screen checks them (no fit starting pitcher, an injured
+// or unknown player, a player twice, a position missing), as the message shown; "" when the side may start.
+std::string lineup_fault(const GAME& game, int32_t side);

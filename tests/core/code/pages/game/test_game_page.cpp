@@ -1,0 +1,896 @@
+// The live game screen on a small generated world with a human manager whose club plays today: opened from
+// the upper bar's day cell, cancelled, checked before the first pitch, stepped and paced frame by frame under
+// the test clock, given orders by keys, quick-played to its end and left with its result stored.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../../../support/farm_world.h"
+#include "database/database.h"
+#include "framework/global_commands.h"
+#include "framework/local_user.h"
+#include "framework/page_factory.h"
+#include "framework/page_history.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "framework/screen_frame.h"
+#include "framework/text_box.h"
+#include "framework/wexo_style_sets.h"
+#include "harness.h"
+#include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/schedule_store.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/pending_notice.h"
+#include "pages/game/game_page.h"
+#include "pages/game/game_screen_rules.h"
+#include "pages/page_makers.h"
+#include "simulation/day/game_runner.h"
+#include "simulation/game/game_codes.h"
+#include "simulation/presentation/commentary_presentation.h"
+#include "wm_button.h"
+#include "wm_dialog.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+
+namespace {
+
+farm_world::FARM_WORLD*& game_world() {
+    static farm_world::FARM_WORLD* world = nullptr;
+    return world;
+}
+
+class GAME_WORLD_ENVIRONMENT : public testing::Environment {
+public:
+    void TearDown() override {
+        delete game_world();
+        game_world() = nullptr;
+    }
+};
+testing::Environment* const game_world_environment = testing::AddGlobalTestEnvironment(new GAME_WORLD_ENVIRONMENT);
+
+class GAME_PAGE_TEST : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (game_world() != nullptr) return;
+        farm_world::FARM_SETTINGS settings;
+        settings.name = "Live Game";
+        settings.seed = 70;
+        settings.teams = 8;
+        settings.games = 40;
+        settings.affiliate_levels.clear();
+        settings.human_manager = true;
+        game_world() = new farm_world::FARM_WORLD(settings);
+        farm_world::FARM_WORLD& w = *game_world();
+        if (!w.ready()) return;
+        for (int32_t day = 0; day < 400 && w.top->league_state < 2; ++day) w.next_day();
+        namespace fs = std::filesystem;
+        const fs::path target = fs::path(std::getenv("FENWOLD_HOME")) / "custom" / "skins" / "wexo default";
+        fs::create_directories(target);
+        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", target,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::remove(target / "skin.bin");
+    }
+
+    void SetUp() override {
+        ASSERT_NE(game_world(), nullptr);
+        ASSERT_TRUE(game_world()->ready());
+        to_a_game_day();
+        ASSERT_TRUE(harness.open_window(1024, 768));
+        wm_system_build();
+        wm_system().transition_time = 0;
+        ASSERT_TRUE(load_skin("wexo default", false) || load_skin("wexo default", true));
+        load_wexo_style_sets();
+        reset_globals();
+        local_user().active_league_id = game_world()->top->league_id;
+        install_page_makers();
+        apply_screen_area_layout();
+        new UPPER_AREA_PAGE();
+        new LOWER_AREA_PAGE();
+        frame(2);
+    }
+    void TearDown() override {
+        wm_close_all_dialogs();
+        wm_system_destroy();
+        skin_holder().skin->reset();
+        reset_globals();
+        if (is_notice_pending()) clear_pending_notice();
+    }
+    static void reset_globals() {
+        local_user() = LOCAL_USER{};
+        page_links() = PAGE_LINK_LISTS{};
+        page_history() = PAGE_HISTORY{};
+        page_requests() = PAGE_REQUESTS{};
+        input_state.last_key = -1;
+    }
+
+    static WORLD& world() { return game_world()->world(); }
+    static TEAM& user_team() {
+        return *gs_game_database->get_team(gs_game_database->current_human_manager->team_id);
+    }
+    // The user's club's game today, unplayed; null when it has none.
+    static SCHEDULED_GAME* todays_game() {
+        PTRARRAY list;
+        get_games_on_date(world().scheduled_games, list, 0, world().current_date);
+        SCHEDULED_GAME* found = nullptr;
+        const int32_t own = user_team().team_id;
+        for (int32_t i = 0; i < list.get_count() && found == nullptr; ++i) {
+            auto* game = list.get_as<SCHEDULED_GAME>(i);
+            if (game != nullptr && game->played == 0 && (game->home_team == own || game->away_team == own))
+                found = game;
+        }
+        list.remove_all();
+        return found;
+    }
+    static void to_a_game_day() {
+        for (int32_t i = 0; i < 10 && todays_game() == nullptr; ++i) game_world()->next_day();
+    }
+
+    int32_t frame(int32_t count = 1) {
+        int32_t result = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            harness.pump();
+            result = wm_run_frame();
+        }
+        return result;
+    }
+    void click(WM_SCREEN_OBJECT& object) {
+        const int32_t x = object.x + object.width / 2;
+        const int32_t y = object.y + object.height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().click(x, y);
+        frame(2);
+    }
+    static void walk(WM_SCREEN_OBJECT* root, std::vector<WM_SCREEN_OBJECT*>& all) {
+        if (root == nullptr) return;
+        all.push_back(root);
+        for (WM_SCREEN_OBJECT* child : root->get_children()) walk(child, all);
+        if (auto* grid = dynamic_cast<WM_GRID*>(root))
+            for (int32_t r = 0; r < grid->get_row_count(); ++r)
+                for (int32_t c = 0; c < 32; ++c) walk(grid->get_cell(r, c), all);
+    }
+    static std::vector<WM_SCREEN_OBJECT*> objects_of(int32_t area_index) {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        if (WM_SCREEN_AREA* area = wm_area(area_index))
+            for (WM_SCREEN_OBJECT* child : area->get_children()) walk(child, all);
+        return all;
+    }
+    static WM_BUTTON* game_button(const std::string& caption) {
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+                if (caption == button->get_text() && button->visible) return button;
+        return nullptr;
+    }
+    static bool game_shows(const std::string& text) {
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (auto* script = dynamic_cast<WM_SCRIPT*>(object))
+                if (script->get_text() != nullptr && text == script->get_text()) return true;
+        return false;
+    }
+    static GAME_PAGE* page() { return live_game_page(); }
+    // What the window manager does with a result of the page's handler: a new page is built, 5 rebuilds.
+    int32_t act(int32_t result) {
+        if (result >= WM_RESULT_SWITCH) {
+            wm_apply_area_page(wm_system(), WM_AREA_GAME);
+        } else if (result == WM_RESULT_RECREATE_AREA) {
+            wm_area(WM_AREA_GAME)->refresh_requested = 1;
+        }
+        frame(2);
+        return result;
+    }
+
+    // Opens today's game from the day cell's menu of the upper bar, as the user does.
+    GAME_PAGE* open_from_day_cell() {
+        WM_MENU* menu = nullptr;
+        WM_BUTTON* item = nullptr;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_UPPER)) {
+            auto* candidate = dynamic_cast<WM_MENU*>(object);
+            if (candidate == nullptr || candidate->get_popup() == nullptr) continue;
+            std::vector<WM_SCREEN_OBJECT*> items;
+            walk(candidate->get_popup(), items);
+            for (WM_SCREEN_OBJECT* entry : items)
+                if (auto* button = dynamic_cast<WM_BUTTON*>(entry))
+                    if (std::string(button->get_text()).rfind("Play Game against ", 0) == 0) menu = candidate, item = button;
+        }
+        EXPECT_NE(item, nullptr) << "no \"Play Game against ...\" in the day cell";
+        if (item == nullptr) return nullptr;
+        EXPECT_EQ(item->user_data, 109);
+        click(*menu);
+        click(*item);
+        frame(2);
+        return page();
+    }
+    // "Start Game" clicked; the broadcast page after it.
+    GAME_PAGE* start() {
+        WM_BUTTON* start_button = game_button("Start Game");
+        EXPECT_NE(start_button, nullptr);
+        if (start_button == nullptr) return nullptr;
+        click(*start_button);
+        frame(2);
+        return page();
+    }
+    // "GAME" clicked until it takes: a click that lands while a play's lines are shown is ignored.
+    void quick_play_whole_game() {
+        local_user().pbp_speed = PBP_SPEED_INSTANT;
+        for (int32_t attempt = 0; attempt < 20 && page()->game != nullptr && !page()->game->game_over; ++attempt) {
+            if (WM_BUTTON* whole = game_button("GAME")) click(*whole);
+        }
+        frame(3);
+    }
+    // The rest of the game quick-played and the game left, so that the next test meets a day's game afresh.
+    void play_out_and_leave() {
+        quick_play_whole_game();
+        WM_BUTTON* leave = game_button("LEAVE GAME");
+        ASSERT_NE(leave, nullptr);
+        click(*leave);
+        frame(3);
+    }
+    static bool bars_shown() {
+        return wm_area(WM_AREA_UPPER)->visible != 0 && wm_area(WM_AREA_MAIN)->visible != 0 &&
+               wm_area(WM_AREA_GAME)->visible == 0;
+    }
+
+    test_support::PLATFORM_HARNESS harness;
+};
+
+TEST_F(GAME_PAGE_TEST, TheDayCellOpensThePreGameTabsAndCancelStoresNothing) {
+    SCHEDULED_GAME* scheduled = todays_game();
+    ASSERT_NE(scheduled, nullptr);
+    const int32_t wins_before = user_team().get_last_win_pct_x1000();
+    GAME_PAGE* shown = open_from_day_cell();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->screen_mode, GAME_MODE_OPTIONS);
+    EXPECT_NE(wm_area(WM_AREA_GAME)->visible, 0);
+    EXPECT_EQ(wm_area(WM_AREA_UPPER)->visible, 0);
+    EXPECT_EQ(wm_area(WM_AREA_MAIN)->visible, 0);
+    ASSERT_NE(shown->frame, nullptr);
+    std::vector<std::string> tabs;
+    for (int32_t i = 0; i < shown->frame->tab_count; ++i) tabs.push_back(shown->frame->tabs[i].caption);
+    const std::string away = gs_game_database->get_team(scheduled->away_team)->name.c_str();
+    const std::string home = gs_game_database->get_team(scheduled->home_team)->name.c_str();
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Options & Preview", "Team Stats", away + " Lineup & Starting Pitcher",
+                                              home + " Lineup & Starting Pitcher"}));
+    ASSERT_NE(game_button("Start Game"), nullptr);
+    // A tab click builds the next page, which takes the game over.
+    click(*shown->frame->tab_buttons[2]);
+    frame(2);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS);
+    EXPECT_NE(page()->game, nullptr);
+    click(*game_button("Cancel Game"));
+    frame(2);
+    EXPECT_TRUE(bars_shown());
+    EXPECT_EQ(page() != nullptr ? page()->game.get() : nullptr, nullptr);
+    EXPECT_EQ(scheduled->played, 0);
+    EXPECT_EQ(user_team().get_last_win_pct_x1000(), wins_before);
+    EXPECT_EQ(todays_game(), scheduled);
+}
+
+TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    GAME& game = *page()->game;
+    const int32_t side = game.sides[0].human_substitutions ? 0 : 1;
+    GAME_SIDE& own = game.sides[side];
+    const GAME_SIDE saved = own;
+    const std::string team = own.team->name.c_str();
+    PLAYER& first = *game.player_of(own.order[0].player);
+    struct CASE {
+        const char* fault;
+        std::function<void()> make;
+        std::string message;
+    };
+    const std::vector<CASE> cases = {
+        {"no starter, and a player twice", [&] { own.starter = NO_GAME_PLAYER; own.order[1].player = own.order[0].player; },
+         team + " has no starting pitcher selected or one that is injured. Please select a starting pitcher who is "
+                "eligible to play!"},
+        {"an injured player, and a player twice",
+         [&] {
+             first.injury_is_injured = 1;
+             first.injury_dtd_injury = 0;
+             own.order[1].player = own.order[0].player;
+         },
+         team + " has an in jured player in the lineup: " + first.get_full_name(false).c_str()},
+        {"a player twice", [&] { own.order[1].player = own.order[0].player; },
+         team + " has a player in the lineup listed twice!"},
+        {"a position missing", [&] { own.order[1].position = own.order[0].position; },
+         team + " has a position missing in its lineup: "},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.fault);
+        own = saved;
+        first.injury_is_injured = 0;
+        c.make();
+        page()->last_message.clear();
+        EXPECT_EQ(page()->handle(nullptr, GS_START_GAME, 0), 0);
+        EXPECT_EQ(page()->last_message.rfind(c.message, 0), 0u) << page()->last_message;
+        EXPECT_NE(page()->game->not_started, 0);
+        WM_SCREEN_OBJECT* box = wm_newest_visible_top_level();
+        ASSERT_NE(box, nullptr);
+        wm_area(WM_AREA_GAME)->remove_top_level_object(box, true);
+        EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    }
+    own = saved;
+    first.injury_is_injured = 0;
+    // A computer side with an empty slot starts anyway.
+    game.sides[1 - side].order[3].player = NO_GAME_PLAYER;
+    game.sides[1 - side].human_substitutions = 0;
+    page()->last_message.clear();
+    local_user().simulate_world_in_background = 1;
+    EXPECT_EQ(act(page()->handle(nullptr, GS_START_GAME, 0)), WM_RESULT_SWITCH);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    EXPECT_EQ(page()->game->not_started, 0);
+    EXPECT_TRUE(page()->last_message.empty());
+    // The day's other games run beside it.
+    EXPECT_FALSE(page()->game->side_games.empty());
+    play_out_and_leave();
+}
+
+TEST_F(GAME_PAGE_TEST, AGamePlayedToItsEndIsStoredWhenLeft) {
+    SCHEDULED_GAME* scheduled = todays_game();
+    ASSERT_NE(scheduled, nullptr);
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    // Before the 9th inning the quick-play bar offers the innings ahead; "LP" stays empty without a pitch.
+    EXPECT_NE(game_button("9th"), nullptr);
+    EXPECT_EQ(last_pitch_text(*page()->game), "");
+    const int32_t game_id = scheduled->game_id;
+    quick_play_whole_game();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_NE(page()->game->game_over, 0);
+    // The end of the game switched to the box score once.
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_BOX_SCORE);
+    EXPECT_TRUE(game_shows("The box score is not available yet."));
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    EXPECT_EQ(act(page()->handle(page()->frame, 0, 0)), WM_RESULT_SWITCH);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    frame(3);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    // Back to the box score, a recap written and sent with the result.
+    page()->frame->selected_id = GAME_MODE_BOX_SCORE;
+    EXPECT_EQ(act(page()->handle(page()->frame, 0, 0)), WM_RESULT_SWITCH);
+    click(*game_button("Write Recap"));
+    frame(2);
+    ASSERT_NE(page()->recap_headline, nullptr);
+    page()->recap_headline->set_text("A day at the park");
+    const GAME& played = *page()->game;
+    const PLAYER& named = *played.player_of(played.sides[0].order[0].player);
+    const std::string story = std::string(named.get_full_name(false).c_str()) + " led " +
+                              played.sides[1].team->name.c_str() + " in a game of nine innings.";
+    page()->recap_text->set_text(story.c_str());
+    page()->handle(page()->recap_headline, GS_RECAP_HEADLINE, 0);
+    page()->handle(page()->recap_text, GS_RECAP_TEXT, 0);
+    const int32_t messages_before = gs_game_database->messages.get_count();
+    click(*game_button("LEAVE GAME"));
+    frame(3);
+    EXPECT_TRUE(bars_shown());
+    EXPECT_EQ(scheduled->played, 1);
+    EXPECT_EQ(scheduled->game_id, game_id);
+    // One news message holds the recap, with the player and the team it names as links.
+    std::vector<const MAIL_MESSAGE*> recaps;
+    for (int32_t i = messages_before; i < gs_game_database->messages.get_count(); ++i) {
+        const auto* message = static_cast<const MAIL_MESSAGE*>(gs_game_database->messages.get(i));
+        if (message != nullptr && std::string(message->subject.c_str()) == "A day at the park") recaps.push_back(message);
+    }
+    ASSERT_EQ(recaps.size(), 1u);
+    const std::string body = recaps[0]->body.c_str();
+    EXPECT_NE(body.find(":player#" + std::to_string(named.id) + ">"), std::string::npos) << body;
+    EXPECT_NE(body.find(":team#"), std::string::npos) << body;
+    // Saved and loaded again, the result is still there.
+    const uint8_t runs_away = scheduled->runs0;
+    const uint8_t runs_home = scheduled->runs1;
+    ASSERT_TRUE(gs_game_database->save_database(false));
+    {
+        DATABASE loaded((std::string(gs_game_database->get_game_name().c_str()) + ".lg").c_str());
+        DATABASE* saved = gs_game_database;
+        gs_game_database = &loaded;
+        const bool read = loaded.load_database(true);
+        const SCHEDULED_GAME* again =
+            read ? loaded.world->scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1) : nullptr;
+        const bool kept = again != nullptr && again->game_id == game_id && again->played == 1 &&
+                          again->runs0 == runs_away && again->runs1 == runs_home;
+        loaded.loaded = 0;
+        loaded.free_database();
+        gs_game_database = saved;
+        EXPECT_TRUE(read);
+        EXPECT_TRUE(kept);
+    }
+    // The next day does not play it again.
+    const int32_t runs = scheduled->runs0 + scheduled->runs1;
+    game_world()->next_day();
+    EXPECT_EQ(scheduled->runs0 + scheduled->runs1, runs);
+    EXPECT_EQ(scheduled->played, 1);
+}
+
+TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    // The computer runs both sides.
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    local_user().live_game_pauses = 1;
+    ASSERT_NE(start(), nullptr);
+    // Step until a play is being shown: with "Instant" its lines all came in the frame that began it.
+    for (int32_t i = 0; i < 200 && !page()->state.waiting_for_continue; ++i) {
+        // Watched with the pause, each pitch waits for "1 - Continue".
+        if (page()->state.step_phase == 5 && page()->strategy_buttons[0]->visible) {
+            EXPECT_EQ(std::string(page()->strategy_buttons[0]->get_text()), "1 - Continue");
+            harness.window().type_text("1");
+        }
+        frame();
+        if (page()->state.play_in_progress && page()->state.play_lines.empty()) {
+            // The next frame shows every line of the play.
+            frame();
+            const GAME_WATCH* watch = commentary_presentation().watch(*page()->game);
+            ASSERT_NE(watch, nullptr);
+            EXPECT_EQ(page()->state.pbp_shown, watch->commentary.size());
+            EXPECT_FALSE(page()->state.play_lines.empty());
+        }
+    }
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    EXPECT_FALSE(page()->state.play_lines.empty());
+    // After a pitch the "LP" cell holds its speed.
+    EXPECT_NE(last_pitch_text(*page()->game).find(" mph"), std::string::npos);
+    // With the pause it waits, whatever the time, until a key.
+    harness.clock().advance(5000);
+    frame(3);
+    EXPECT_TRUE(page()->state.waiting_for_continue);
+    // A click on the play-by-play box's scroll bar (its rightmost 30 pixels) does not continue.
+    ASSERT_NE(page()->pbp_box, nullptr);
+    const int32_t bar_x = page()->pbp_box->x + page()->pbp_box->width - 10;
+    const int32_t bar_y = page()->pbp_box->y + 60;
+    harness.window().move(bar_x, bar_y);
+    frame();
+    harness.window().click(bar_x, bar_y);
+    frame(2);
+    EXPECT_TRUE(page()->state.waiting_for_continue);
+    harness.window().tap_key(VK_SPACE);
+    frame(2);
+    EXPECT_FALSE(page()->state.waiting_for_continue);
+    // A click elsewhere in the box continues too.
+    for (int32_t i = 0; i < 200 && !page()->state.waiting_for_continue; ++i) {
+        if (page()->state.step_phase == 5 && page()->strategy_buttons[0]->visible) harness.window().type_text("1");
+        frame();
+    }
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    click(*page()->pbp_box);
+    EXPECT_FALSE(page()->state.waiting_for_continue);
+    // Without the pause a play's last line stays 700 ms.
+    local_user().live_game_pauses = 0;
+    for (int32_t i = 0; i < 200 && !page()->state.waiting_for_continue; ++i) frame();
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    harness.clock().advance(699);
+    frame();
+    EXPECT_TRUE(page()->state.waiting_for_continue);
+    harness.clock().advance(1);
+    frame();
+    EXPECT_FALSE(page()->state.waiting_for_continue);
+    play_out_and_leave();
+}
+
+TEST_F(GAME_PAGE_TEST, KeysGiveTheOfferedOrdersAndAPitchingOrderReachesTheGame) {
+    // Pitch-by-pitch mode: each order is for the next pitch.
+    local_user().one_pitch_mode_default = 0;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(page()->game->keep_play_calls, 0);
+    // Step until the user's side is in the field and the pitching order is due.
+    for (int32_t i = 0; i < 3000; ++i) {
+        if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+        if (page()->state.step_phase == 4 && !page()->state.play_in_progress) harness.window().tap_key(VK_SPACE);
+        frame();
+        if (page()->state.step_phase == 3 && !page()->state.play_in_progress && !page()->state.waiting_for_continue &&
+            page()->game->sides[page()->game->fielding_side].human_defense_calls)
+            break;
+    }
+    ASSERT_EQ(page()->state.step_phase, 3);
+    ASSERT_NE(page()->strategy_buttons[1]->user_data, 0);
+    EXPECT_EQ(std::string(page()->strategy_buttons[1]->get_text()), "2 - Pitch Around");
+    // A key with no order behind it does nothing; "2" gives "Pitch Around" as the next pitch's call.
+    harness.window().type_text("0");
+    frame();
+    EXPECT_EQ(page()->state.step_phase, 3);
+    // The alignment lists show at the pitching stop and set the game's alignment.
+    ASSERT_NE(page()->infield_list, nullptr);
+    EXPECT_NE(page()->infield_list->visible, 0);
+    static_cast<WM_LIST_BOX*>(page()->infield_list)->select_value(INFIELD_IN, false);
+    static_cast<WM_LIST_BOX*>(page()->outfield_list)->select_value(OUTFIELD_DEEP, false);
+    frame();
+    EXPECT_EQ(page()->game->infield_alignment, INFIELD_IN);
+    EXPECT_EQ(page()->game->outfield_alignment, OUTFIELD_DEEP);
+    // "Visit Mound" is the last order: the pitcher answers by his tiredness, and the order goes.
+    std::vector<std::string> offered;
+    for (WM_BUTTON* order : page()->strategy_buttons)
+        if (order->visible) offered.push_back(order->get_text());
+    ASSERT_FALSE(offered.empty());
+    ASSERT_NE(offered.back().find("Visit Mound"), std::string::npos);
+    const std::string key = offered.back().substr(0, offered.back().find(' '));
+    const int32_t level = page()->game->get_pitcher_tiredness();
+    harness.window().type_text(key == "10" ? "0" : key.c_str());
+    frame();
+    EXPECT_EQ(page()->last_message, pitcher_comment(level));
+    EXPECT_NE(page()->game->sides[page()->game->fielding_side].mound_visit_made, 0);
+    if (WM_SCREEN_OBJECT* box = wm_newest_visible_top_level()) wm_area(WM_AREA_GAME)->remove_top_level_object(box, true);
+    for (WM_BUTTON* order : page()->strategy_buttons) {
+        if (order->visible) {
+            EXPECT_EQ(std::string(order->get_text()).find("Visit Mound"), std::string::npos);
+        }
+    }
+    // The mode switch holds orders for the whole at-bat from now on, in this game and the next.
+    ASSERT_NE(page()->mode_button, nullptr);
+    EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to one-pitch mode");
+    click(*page()->mode_button);
+    frame(2);
+    EXPECT_EQ(page()->game->keep_play_calls, 1);
+    EXPECT_EQ(local_user().one_pitch_mode_default, 1);
+    EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to pitch-by-pitch mode");
+    click(*page()->mode_button);
+    frame(2);
+    EXPECT_EQ(page()->game->keep_play_calls, 0);
+    // While a play's lines are shown, tabs and orders wait; the settings still work.
+    page()->state.play_in_progress = true;
+    page()->frame->selected_id = GAME_MODE_OPTIONS;
+    EXPECT_EQ(page()->handle(page()->frame, 0, 0), 0);
+    EXPECT_EQ(page()->handle(page()->strategy_buttons[1], 12, 0), 0);
+    EXPECT_EQ(page()->state.step_phase, 3);
+    EXPECT_EQ(page()->handle(nullptr, GS_SPEED, 1), WM_RESULT_RECREATE_AREA);
+    EXPECT_EQ(local_user().pbp_speed, 1);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    page()->state.play_in_progress = false;
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    harness.window().type_text("22");
+    frame();
+    EXPECT_EQ(page()->game->defense_call, DEFENSE_PITCH_AROUND);
+    EXPECT_EQ(page()->state.step_phase, 4);
+
+    play_out_and_leave();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GAME_PAGE_TEST, TheOptionsEnableTheirRowsAndTheDesignatedHitterPreparesTheGameAgain) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    struct CASE {
+        int32_t speed;
+        bool typed;
+    };
+    for (const CASE& c : {CASE{2, false}, CASE{PBP_SPEED_CUSTOM, true}, CASE{PBP_SPEED_INSTANT, false}}) {
+        SCOPED_TRACE(pbp_speed_name(c.speed));
+        act(page()->handle(nullptr, GS_SPEED, c.speed));
+        ASSERT_NE(page()->typed_delay, nullptr);
+        EXPECT_EQ(page()->typed_delay->enabled != 0, c.typed);
+    }
+    // A typed delay that is not a number is no delay.
+    page()->typed_delay->set_text("x5");
+    page()->handle(page()->typed_delay, GS_TYPED_DELAY, 0);
+    EXPECT_EQ(local_user().pbp_custom_delay, 0);
+    // "Big" switches the ball animation off.
+    local_user().ball_animation = 1;
+    act(page()->handle(nullptr, GS_BIG_BOX, 1));
+    EXPECT_EQ(local_user().pbp_box, 1);
+    EXPECT_EQ(local_user().ball_animation, 0);
+    // The designated hitter: a regular-season game lets only the commissioner change it before the first pitch;
+    // the change prepares the game again, so that both lineups cover the positions of the rule.
+    HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+    const auto rights = manager.rights;
+    for (const bool commissioner : {false, true}) {
+        SCOPED_TRACE(commissioner ? "commissioner" : "manager");
+        manager.set_commissioner_rights(commissioner);
+        act(page()->handle(nullptr, GS_SPEED, local_user().pbp_speed));
+        ASSERT_NE(page()->designated_hitter_menu, nullptr);
+        EXPECT_EQ(page()->designated_hitter_menu->enabled != 0, commissioner);
+        const uint8_t before = page()->game->use_dh;
+        act(page()->handle(nullptr, GS_DESIGNATED_HITTER, before ? 0 : 1));
+        EXPECT_EQ(page()->game->use_dh != before, commissioner);
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            bool has_dh = false;
+            for (const GAME_ORDER_SLOT& slot : page()->game->sides[side].order) has_dh = has_dh || slot.position == 10;
+            EXPECT_EQ(has_dh, page()->game->use_dh != 0) << side;
+        }
+    }
+    manager.rights = rights;
+    EXPECT_TRUE(designated_hitter_option_enabled(false, true, false));
+    EXPECT_FALSE(designated_hitter_option_enabled(true, true, true));
+    click(*game_button("Cancel Game"));
+    frame(2);
+    EXPECT_TRUE(bars_shown());
+}
+
+TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondItsRecord) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    GAME& game = *page()->game;
+    SCHEDULED_GAME& scheduled = *game.scheduled_game;
+    const uint8_t innings = scheduled.innings;
+    const int16_t batting = game.batting_side;
+    const uint8_t over = game.game_over;
+    struct CASE {
+        const char* situation;
+        int32_t innings, batting_side;
+        bool over;
+        int32_t side, inning;
+        const char* cell;
+    };
+    scheduled.line_score[0][8] = 2;
+    scheduled.line_score[1][8] = 0;
+    const CASE cases[] = {
+        {"the visitors' 9th", 9, 0, false, 0, 9, "2"},
+        {"the home half not begun", 9, 0, false, 1, 9, ""},
+        {"the home team never batted in the 9th", 9, 0, true, 1, 9, "X"},
+        {"the home team batting in the 9th", 9, 1, false, 1, 9, "0"},
+        {"an inning to come", 9, 0, false, 0, 10, ""},
+        {"beyond the record's 40 innings", 45, 1, false, 0, 41, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.situation);
+        scheduled.innings = static_cast<uint8_t>(c.innings);
+        game.batting_side = static_cast<int16_t>(c.batting_side);
+        game.game_over = c.over;
+        EXPECT_EQ(inning_cell(game, c.side, c.inning), c.cell);
+    }
+    EXPECT_EQ(first_inning_column(9), 1);
+    EXPECT_EQ(first_inning_column(12), 4);
+    scheduled.innings = innings;
+    game.batting_side = batting;
+    game.game_over = over;
+    scheduled.line_score[0][8] = scheduled.line_score[1][8] = 0;
+    click(*game_button("Cancel Game"));
+    frame(2);
+}
+
+TEST_F(GAME_PAGE_TEST, SpokenCommentaryReadsTheShownLinesAndIsSilentWithoutTheSpeechProgram) {
+    gs_spoken_commentary = 1;
+    // Without the speech program on the path the screen opens without a voice, and without an error.
+    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    const size_t errors = game_world()->ui.errors.size();
+    GAME_PAGE* silent = open_from_day_cell();
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_NE(silent, nullptr);
+    EXPECT_EQ(silent->speech.voice, nullptr);
+    EXPECT_EQ(game_world()->ui.errors.size(), errors);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    if (page()->speech.voice == nullptr) {
+        gs_spoken_commentary = 0;
+        play_out_and_leave();
+        GTEST_SKIP() << "espeak-ng is not installed";
+    }
+    const std::string wave = harness.home().file("spoken.wav");
+    set_speech_wave_file(page()->speech, wave.c_str());
+    for (int32_t i = 0; i < 300 && !page()->state.waiting_for_continue; ++i) {
+        if (page()->state.step_phase == 4 || page()->state.step_phase == 3) harness.window().tap_key(VK_SPACE);
+        frame();
+    }
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    wait_for_speech(page()->speech);
+    EXPECT_TRUE(std::filesystem::exists(wave));
+    EXPECT_GT(std::filesystem::exists(wave) ? std::filesystem::file_size(wave) : 0, 44u);
+    gs_spoken_commentary = 0;
+    play_out_and_leave();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameScreenLineupRules, TheWarmUpCounterReadsColdWarmingUpAndReady) {
+    const std::pair<int32_t, const char*> cases[] = {{0, "Cold"}, {4, "Cold"}, {5, "Warming up"},
+                                                     {14, "Warming up"}, {15, "Ready"}, {20, "Ready"}};
+    for (const auto& [counter, status] : cases) EXPECT_STREQ(warmup_status(counter), status) << counter;
+}
+
+class GAME_LINEUP_TEST : public GAME_PAGE_TEST {
+protected:
+    void drag(WM_SCREEN_OBJECT& from, WM_SCREEN_OBJECT& onto) {
+        const int32_t x = from.x + from.width / 2;
+        const int32_t y = from.y + from.height / 2;
+        const int32_t tx = onto.x + onto.width / 2;
+        const int32_t ty = onto.y + onto.height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().press();
+        frame();
+        harness.window().move((x + tx) / 2, (y + ty) / 2);
+        frame();
+        harness.window().move(tx, ty);
+        frame();
+        harness.window().release();
+        frame(3);
+    }
+    void show_tab(int32_t mode) {
+        page()->frame->selected_id = mode;
+        act(page()->handle(page()->frame, 0, 0));
+        ASSERT_EQ(page()->screen_mode, mode);
+    }
+    // Steps the broadcast view until the user's side is in the field and its pitching order is due.
+    void to_the_users_pitching_stop() {
+        for (int32_t i = 0; i < 3000; ++i) {
+            if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+            if (page()->state.step_phase == 4 && !page()->state.play_in_progress) harness.window().tap_key(VK_SPACE);
+            frame();
+            if (page()->state.step_phase == 3 && !page()->state.play_in_progress &&
+                !page()->state.waiting_for_continue &&
+                page()->game->sides[page()->game->fielding_side].human_defense_calls)
+                return;
+        }
+    }
+};
+
+TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    to_the_users_pitching_stop();
+    ASSERT_EQ(page()->state.step_phase, 3);
+    GAME& game = *page()->game;
+    const int32_t own = game.fielding_side;
+    const int32_t other = 1 - own;
+    // The "#" column: a runner on second reads "2nd" unless his slot is up.
+    GAME_SIDE& batting = game.sides[other];
+    const int16_t runners_before[3] = {game.runners[0], game.runners[1], game.runners[2]};
+    const int16_t slot_up = batting.batting_slot;
+    const int32_t runner_slot = (slot_up + 3) % GAME_LINEUP_SLOTS;
+    game.runners[1] = batting.order[runner_slot].player;
+    EXPECT_EQ(lineup_number_cell(game, other, runner_slot), "2nd");
+    batting.batting_slot = static_cast<int16_t>(runner_slot);
+    EXPECT_EQ(lineup_number_cell(game, other, runner_slot), std::to_string(runner_slot + 1));
+    batting.batting_slot = slot_up;
+    for (int32_t base = 0; base < 3; ++base) game.runners[base] = runners_before[base];
+    // The side the user does not run: every position box disabled.
+    show_tab(GAME_MODE_VISITORS + other);
+    for (WM_BUTTON* position : page()->position_boxes) {
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->enabled, 0);
+    }
+    // His own side: a position box moves the player in the game's defence.
+    show_tab(GAME_MODE_VISITORS + own);
+    GAME_SIDE& fielding = page()->game->sides[own];
+    int32_t slot = 0;
+    while (slot < GAME_LINEUP_SLOTS && (fielding.order[slot].position < GP_CATCHER || fielding.order[slot].position > GP_RIGHT_FIELD))
+        ++slot;
+    ASSERT_LT(slot, GAME_LINEUP_SLOTS);
+    const int16_t moved = fielding.order[slot].player;
+    const int32_t from = fielding.order[slot].position;
+    const int32_t to = from == GP_LEFT_FIELD ? GP_RIGHT_FIELD : GP_LEFT_FIELD;
+    auto* box = dynamic_cast<WM_LIST_BOX*>(page()->position_boxes[slot]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->enabled, 0);
+    box->select_value(to, false);
+    frame(3);
+    EXPECT_EQ(page()->game->sides[own].fielders[to], moved);
+    EXPECT_EQ(page()->game->sides[own].order[slot].position, to);
+    // A position player dropped on the pitcher's row without the designated hitter is refused with a hint.
+    WM_BUTTON* bench_hitter = nullptr;
+    WM_BUTTON* reliever = nullptr;
+    for (WM_BUTTON* name : page()->bench_buttons) {
+        const std::string caption = name->get_text();
+        if (caption.rfind("P ", 0) == 0) {
+            if (reliever == nullptr) reliever = name;
+        } else if (bench_hitter == nullptr) {
+            bench_hitter = name;
+        }
+    }
+    ASSERT_NE(reliever, nullptr);
+    if (bench_hitter != nullptr && !page()->game->use_dh) {
+        drag(*bench_hitter, *page()->pitcher_button);
+        EXPECT_EQ(page()->last_message, "Please drag & drop the pinch hitter to the lineup instead!");
+        if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
+            wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+    }
+    // An injured reliever is refused; a fit one dropped on the pitcher's row makes the pitching change.
+    const int16_t reliever_index = static_cast<int16_t>(reliever->drag_value1);
+    PLAYER& relief = *page()->game->player_of(reliever_index);
+    const uint8_t was_injured = relief.injury_is_injured;
+    relief.injury_is_injured = 1;
+    relief.injury_dtd_injury = 0;
+    drag(*reliever, *page()->pitcher_button);
+    EXPECT_NE(page()->game->sides[own].fielders[GP_PITCHER], reliever_index);
+    EXPECT_NE(page()->last_message.find("is injured"), std::string::npos);
+    if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
+        wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+    relief.injury_is_injured = was_injured;
+    WM_BUTTON* fit = nullptr;
+    for (WM_BUTTON* name : page()->bench_buttons)
+        if (name->drag_value1 == reliever_index) fit = name;
+    ASSERT_NE(fit, nullptr);
+    const GAME_WATCH* watch = commentary_presentation().watch(*page()->game);
+    ASSERT_NE(watch, nullptr);
+    const size_t lines_before = watch->commentary.size();
+    drag(*fit, *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], reliever_index);
+    // Back on the broadcast view the next play's lines announce him: "SUBSTITUTION...", "Now pitching for ".
+    show_tab(GAME_MODE_BROADCAST);
+    for (int32_t i = 0; i < 200 && !page()->state.waiting_for_continue; ++i) {
+        if (page()->state.step_phase == 3 && !page()->state.play_in_progress) harness.window().type_text("1");
+        frame();
+    }
+    std::string shown;
+    for (size_t i = lines_before; i < watch->commentary.size(); ++i) shown += watch->commentary[i].text + "\n";
+    // (Before the first pitch the introductions come first.)
+    EXPECT_NE(shown.find("SUBSTITUTION...\nNow pitching for "), std::string::npos) << shown;
+    play_out_and_leave();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GAME_PAGE_TEST, EveryViewFindsItsSkinNames) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    clear_skin_misses();
+    const auto visit = [&](int32_t mode) {
+        page()->frame->selected_id = mode;
+        act(page()->handle(page()->frame, 0, 0));
+        EXPECT_EQ(page()->screen_mode, mode);
+    };
+    visit(GAME_MODE_TEAM_STATS);
+    EXPECT_TRUE(game_shows("Team Batting Stats & Rankings"));
+    EXPECT_TRUE(game_shows("Batting Average"));
+    for (const int32_t mode : {GAME_MODE_VISITORS, GAME_MODE_HOME, GAME_MODE_OPTIONS}) visit(mode);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (const int32_t mode : {GAME_MODE_WEBCAST, GAME_MODE_WIDGETS, GAME_MODE_NETWORK, GAME_MODE_VISITORS, GAME_MODE_HOME,
+                               GAME_MODE_OPTIONS, GAME_MODE_BOX_SCORE, GAME_MODE_GAME_LOG, GAME_MODE_BROADCAST})
+        visit(mode);
+    quick_play_whole_game();
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_BOX_SCORE);
+    click(*game_button("Write Recap"));
+    frame(2);
+    ASSERT_NE(page()->recap_text, nullptr);
+    std::vector<std::string> misses;
+    for (int32_t i = 0; i < get_skin_miss_count(); ++i) misses.push_back(get_skin_miss(i));
+    EXPECT_TRUE(misses.empty()) << ::testing::PrintToString(misses);
+    WM_BUTTON* leave = game_button("LEAVE GAME");
+    ASSERT_NE(leave, nullptr);
+    click(*leave);
+    frame(3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GAME_PAGE_TEST, PlayBallOnTheManagerHomeOpensTheGameAndCancelReturnsThere) {
+    ASSERT_TRUE(open_page(5, 1, 0));
+    wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+    frame(2);
+    WM_BUTTON* play_ball = nullptr;
+    for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_MAIN))
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            if (std::string(button->get_text()) == "PLAY BALL!") play_ball = button;
+    ASSERT_NE(play_ball, nullptr);
+    WM_PAGE_BASE* home = static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN));
+    click(*play_ball);
+    frame(2);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_NE(page()->game, nullptr);
+    EXPECT_EQ(page()->game->scheduled_game, todays_game());
+    EXPECT_EQ(wm_area(WM_AREA_MAIN)->visible, 0);
+    click(*game_button("Cancel Game"));
+    frame(2);
+    EXPECT_TRUE(bars_shown());
+    EXPECT_EQ(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)), home);
+}
+
+}  // namespace

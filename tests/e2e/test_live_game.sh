@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# End-to-end road through the live game screen in a browser: a saved world on a day the user's club plays opens
+# through "Continue", the program dumping the shown games' commentary. The upper bar's day cell "Play Game
+# against ..." opens the game screen on its options tab; "Instant" is chosen and "Start Game" pressed, whose
+# broadcast view shows the game frame and the play-by-play box. Two batting orders are given (each play's lines
+# shown, then continued with a click), the game is quick-played with "GAME", the box-score tab follows and
+# "LEAVE GAME" gives the screen back: the upper bar is back and today's day cell shows the result's colour.
+# "in_game.txt" holds the game's lines and "log_<id>.txt" its game log.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+start_program_dumping() {
+  start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 \
+    dump_in_game_commentary_to_file
+  FENWOLD_PID=$LAST_PID
+  wait_for_web_front_end "$FENWOLD_PID"
+}
+
+# Points of the default skin's 1024 x 768 screens. The upper bar's calendar strip shows today (26 April) in its
+# middle cell, whose menu holds "Play Game against ...".
+DAY_CELL_MENU=636,10
+PLAY_GAME_ITEM=750,33
+SPEED_MENU=693,51
+INSTANT_ITEM=575,189
+START_GAME=893,757
+FIRST_ORDER=395,169
+PLAY_BY_PLAY=800,400
+GAME_BUTTON=422,750
+LEAVE_GAME=977,722
+# The options tab: its title strip (navy) and the page (paper); the broadcast view: the title strip, the
+# play-by-play box and the lineup box (white).
+OPTIONS_TAB=(500,30=44,81,134 300,400=244,241,232)
+BROADCAST=(500,30=44,81,134 830,400=255,255,255 30,300=255,255,255)
+
+# The custom data folder the program writes "in_game.txt" into: the user's home or the program's data.
+commentary_file() {
+  local found
+  found=$(find "$FENWOLD_HOME" -name in_game.txt 2>/dev/null | head -1)
+  [ -n "$found" ] || found="$(cd "$(dirname "$0")/../.." && pwd)/data/in_game.txt"
+  echo "$found"
+}
+# The bytes of a file ("0" when it does not exist).
+file_size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
+
+make_saved_world 115
+DATA_COMMENTARY="$(cd "$(dirname "$0")/../.." && pwd)/data/in_game.txt"
+commentary_before=$(file_size "$DATA_COMMENTARY")
+logs_before=$(find "$FENWOLD_HOME" -name "log_*.txt" | wc -l)
+start_program_dumping
+start_browser 1
+click_points "$START_SCREEN_CONTINUE"
+wait_for_game_frame
+
+click_points "$DAY_CELL_MENU" "$PLAY_GAME_ITEM"
+probe_points "the live game's options tab" "${OPTIONS_TAB[@]}"
+click_points "$SPEED_MENU" "$INSTANT_ITEM" "$START_GAME"
+probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
+# Two orders, each play's lines shown and continued with a click on the play-by-play box.
+click_points "$FIRST_ORDER" "$PLAY_BY_PLAY" "$FIRST_ORDER" "$PLAY_BY_PLAY"
+click_points "$GAME_BUTTON"
+# The rest of the game is played in one frame, which a loaded machine makes long: "LEAVE GAME" is clicked again
+# until the upper bar is back.
+for attempt in 1 2 3 4 5 6; do
+  sleep 3
+  click_points "$LEAVE_GAME"
+  sleep 2
+  game_frame_shows && break
+done
+wait_for_game_frame
+
+# Today's day cell now shows the result: a line of its text in the green of a win or the red of a loss.
+result_points() {
+  local x
+  for x in $(seq 492 2 640); do printf '%s 29 ' "$x"; done
+}
+timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 $(result_points) >"$SCRATCH/result.log" 2>&1 ||
+  fail "no day cell: $(cat "$SCRATCH/result.log")"
+coloured=0
+while IFS=, read -r r g b; do
+  if [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 20)) ]; then coloured=$((coloured + 1)); fi
+  if [ "$r" -gt $((g + 60)) ] && [ "$r" -gt $((b + 60)) ]; then coloured=$((coloured + 1)); fi
+done < <(sed -n 's/^probe //p' "$SCRATCH/result.log")
+[ "$coloured" -gt 0 ] || { save_screen failure.png; fail "today's day cell shows no result colour"; }
+
+stop_process "$CHROMIUM_PID"
+stop_process "$FENWOLD_PID"
+
+commentary=$(commentary_file)
+[ -f "$commentary" ] || fail "no in_game.txt"
+tail -c +$((commentary_before + 1)) "$commentary" >"$SCRATCH/in_game_new.txt"
+grep -q "[A-Za-z]" "$SCRATCH/in_game_new.txt" || fail "in_game.txt holds no lines of the game"
+lines=$(grep -c "[A-Za-z]" "$SCRATCH/in_game_new.txt")
+# A dump the road began in the program's own data folder goes with the road.
+[ "$commentary" != "$DATA_COMMENTARY" ] || [ "$commentary_before" != 0 ] || rm -f "$DATA_COMMENTARY"
+logs=$(($(find "$FENWOLD_HOME" -name "log_*.txt" | wc -l) - logs_before))
+[ "$logs" -gt 0 ] || fail "no game log file was written for the day's games"
+echo "browser: the day cell's \"Play Game against ...\" opened the options tab; \"Instant\" and \"Start Game\" showed" \
+     "the broadcast view; two orders and \"GAME\" played it out, \"LEAVE GAME\" brought the upper bar back with" \
+     "the result's colour in today's cell; $lines commentary lines dumped, $logs new game logs"
