@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
@@ -22,6 +23,8 @@
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
 
 namespace {
 
@@ -190,7 +193,10 @@ void PAGE_BASE::create(WM_SYSTEM*) {
 }
 
 int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
-    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) return 0;  // help topics: no help engine yet
+    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
+        show_help_page(object, HELP_FOR_WIDGET, static_cast<int32_t>(event), 0, 0, nullptr, false);
+        return 0;
+    }
     switch (event) {
     case PAGE_EVENT_OK:
     case PAGE_EVENT_NO: return 4;
@@ -263,6 +269,12 @@ int32_t PAGE_BASE::monitor() {
         return 0;
     }
     if (requests.question) serve_pending_question();
+    if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
+        input_state.last_key = -1;
+        requests.help = false;
+        show_help_for_page(this, page_id, help_tab());
+        return 0;
+    }
     ATTENTION_NOTICE& notice = attention_notice();
     if (notice.flag) {
         open_message_box(22000000 + notice.page_id, "Attention!", notice.text.c_str());

@@ -5,6 +5,7 @@
 #include "dialogs/backup_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
+#include "pages/browser/browser_page.h"
 #include "pages/contract/player_contract_page.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/draft/draft_page.h"
@@ -34,5 +35,6 @@ void install_page_makers() {
     install_game_setup_page();
     install_draft_page();
     install_player_page();
+    install_browser_page();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

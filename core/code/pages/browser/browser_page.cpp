@@ -1,0 +1,114 @@
+// The browser page.
+#include "pages/browser/browser_page.h"
+
+#include <algorithm>
+
+#include "browser/browser.h"
+#include "browser/browser_panel.h"
+#include "database/database.h"
+#include "framework/global_commands.h"
+#include "framework/page_factory.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "mytools/ui_services.h"
+#include "wm_skin_access.h"
+#include "zirk/folder.h"
+#include "zirk/zirk_string.h"
+
+namespace {
+
+constexpr uint32_t TITLE_WHITE = 0xFFFFFFFFu;
+
+bool make_browser_page(const PAGE_LINK& link) {
+    new BROWSER_PAGE(link);
+    return true;
+}
+
+// The world's report tree, where pages may be opened outside from.
+void note_report_root() {
+    if (gs_game_database == nullptr) return;
+    if (const FOLDER* html = gs_game_database->get_folder(LEAGUE_FOLDER_HTML))
+        browser_navigation().report_root = html->get_os_path();
+}
+
+}  // namespace
+
+BROWSER_PAGE::BROWSER_PAGE(const std::string& page_folder, const std::string& name)
+    : PAGE_BASE(26), folder(page_folder), file_name(name) {
+    if (file_name.empty()) error_msgbox("BROWSER_PAGE::BROWSER_PAGE - empty html_filename");
+}
+
+BROWSER_PAGE::BROWSER_PAGE(const PAGE_LINK& link) : PAGE_BASE(26) {
+    PAGE_LINK::READER reader = link.reader();
+    FOLDER read_folder;
+    if (!reader.read_object(read_folder)) {
+        error_msgbox("BROWSER_PAGE::BROWSER_PAGE - unable to read html_disk_manager from page link");
+        return;
+    }
+    folder = read_folder.get_os_path();
+    ZIRK_STRING name;
+    if (!reader.read_object(name)) {
+        error_msgbox("BROWSER_PAGE::BROWSER_PAGE - unable to read html_filename from page link");
+        return;
+    }
+    file_name = name.c_str();
+}
+
+bool BROWSER_PAGE::write_to_page_link(PAGE_LINK& link) {
+    FOLDER page_folder;
+    page_folder.set_absolute_path(folder.c_str());
+    ZIRK_STRING name(file_name.c_str());
+    if (!link.write_object(page_folder)) {
+        error_msgbox("BROWSER_PAGE::write_to_page_link - unable to write html_disk_manager to page link");
+        return false;
+    }
+    if (!link.write_object(name)) {
+        error_msgbox("BROWSER_PAGE::write_to_page_link - unable to write html_filename to page link");
+        return false;
+    }
+    return true;
+}
+
+void BROWSER_PAGE::create_page() {
+    note_report_root();
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
+                            "WEXO BROWSER", nullptr, 0, -1, 0, nullptr, page_handle_callback, 0);
+    add_child(frame, true);
+    panel = new BROWSER_PANEL(folder, frame->get_centre_width(), frame->get_centre_height(), frame,
+                              BROWSER_PANEL_PLAIN, file_name);
+    shown_title = panel->title();
+    const std::string main = "VIZ - " + shown_title;
+    if (!set_title(main.c_str(), shown_title.c_str(), main.c_str(), TITLE_WHITE, TITLE_WHITE)) {
+        error_msgbox("BROWSER_PAGE::create_page - unable to set title");
+        return;
+    }
+    frame->add_child(panel, true);
+}
+
+int32_t BROWSER_PAGE::extra_monitor() { return 0; }
+
+PAGE_LINK browser_page_link(const std::string& folder, const std::string& file_name) {
+    PAGE_LINK link(26, "Browser");
+    FOLDER page_folder;
+    page_folder.set_absolute_path(folder.c_str());
+    ZIRK_STRING name(file_name.c_str());
+    link.write_object(page_folder);
+    link.write_object(name);
+    return link;
+}
+
+bool open_browser_page(const std::string& folder, const std::string& file_name) {
+    return browser_page_link(folder, file_name).create_page();
+}
+
+bool open_box_score_page(int32_t game_id) {
+    if (gs_game_database == nullptr || game_id <= 0) return false;
+    const FOLDER* box_scores = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
+    if (box_scores == nullptr) return false;
+    return open_browser_page(box_scores->get_os_path(), "game_box_" + std::to_string(game_id) + ".html");
+}
+
+void install_browser_page() {
+    set_page_maker(26, make_browser_page);
+    set_box_score_opener(open_box_score_page);
+}
