@@ -189,9 +189,11 @@ void BROWSER_PANEL::rebuild() {
         remove_child(browser, true);
         browser = nullptr;
     }
+    const bool followed = !browser_navigation().history_step;
     make_browser();
     browser_navigation().pending = false;
     browser_navigation().history_step = false;
+    if (followed && browser != nullptr && browser->loaded && on_followed != nullptr) on_followed(this, followed_owner);
 }
 
 void BROWSER_PANEL::navigate(int32_t code) {

@@ -41,6 +41,10 @@ public:
     int32_t view_width = 0;
     int32_t view_height = 0;
     std::string file_name;
+    // Told of every page the panel shows after a followed link (not of history steps); a plain panel's
+    // owner records it in the program's page history.
+    void (*on_followed)(BROWSER_PANEL* panel, intptr_t owner) = nullptr;
+    intptr_t followed_owner = 0;
 
 private:
     void make_browser();

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "framework/global_commands.h"
 #include "framework/page_factory.h"
+#include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "mytools/ui_services.h"
@@ -76,6 +77,8 @@ void BROWSER_PAGE::create_page() {
     add_child(frame, true);
     panel = new BROWSER_PANEL(folder, frame->get_centre_width(), frame->get_centre_height(), frame,
                               BROWSER_PANEL_PLAIN, file_name);
+    panel->on_followed = &BROWSER_PAGE::page_followed;
+    panel->followed_owner = reinterpret_cast<intptr_t>(this);
     shown_title = panel->title();
     const std::string main = "VIZ - " + shown_title;
     if (!set_title(main.c_str(), shown_title.c_str(), main.c_str(), TITLE_WHITE, TITLE_WHITE)) {
@@ -86,6 +89,21 @@ void BROWSER_PAGE::create_page() {
 }
 
 int32_t BROWSER_PAGE::extra_monitor() { return 0; }
+
+// A followed link shows another page: the page takes it as its own and records it in the page history,
+// so the upper bar's Back returns to the page before.
+void BROWSER_PAGE::page_followed(BROWSER_PANEL* shown, intptr_t owner) {
+    auto* page = reinterpret_cast<BROWSER_PAGE*>(owner);
+    if (page == nullptr || shown == nullptr || shown->browser == nullptr) return;
+    page->folder = shown->browser->folder;
+    page->file_name = shown->browser->name;
+    page->shown_title = shown->title();
+    const std::string main = "VIZ - " + page->shown_title;
+    page->set_title(main.c_str(), page->shown_title.c_str(), main.c_str(), TITLE_WHITE, TITLE_WHITE);
+    PAGE_LINK link = browser_page_link(page->folder, page->file_name);
+    link.set_title_string(main.c_str());
+    page->history_entry = add_page_history_entry(link, page);
+}
 
 PAGE_LINK browser_page_link(const std::string& folder, const std::string& file_name) {
     PAGE_LINK link(26, "Browser");

@@ -21,6 +21,7 @@ public:
     bool write_to_page_link(PAGE_LINK& link) override;
     void create_page() override;
     int32_t extra_monitor() override;
+    static void page_followed(BROWSER_PANEL* panel, intptr_t owner);
 
     std::string folder;     // full path
     std::string file_name;  // relative to the folder

@@ -1,0 +1,2 @@
+<h2>Arbitration</h2>
+<p>Salary arbitration: the player's demand against the club's offer.</p>

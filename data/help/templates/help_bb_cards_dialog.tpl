@@ -1,0 +1,3 @@
+<h2>Bb cards dialog</h2>
+<p>Make baseball cards.</p>
+<p>OK keeps what you changed, Cancel leaves everything as it was.</p>

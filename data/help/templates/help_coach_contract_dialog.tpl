@@ -1,0 +1,3 @@
+<h2>Coach contract dialog</h2>
+<p>Offer a coach or scout a contract: years and salary.</p>
+<p>OK keeps what you changed, Cancel leaves everything as it was.</p>

@@ -1,0 +1,2 @@
+<h2>Coach Page</h2>
+<p>One coach or scout: his profile, his strategy, his career and, for the commissioner, the editor.</p>

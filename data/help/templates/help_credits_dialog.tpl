@@ -1,0 +1,3 @@
+<h2>Credits dialog</h2>
+<p>The people who made the program.</p>
+<p>OK keeps what you changed, Cancel leaves everything as it was.</p>

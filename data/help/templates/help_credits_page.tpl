@@ -1,0 +1,2 @@
+<h2>Credits</h2>
+<p>The people who made the program and the notices of the parts it uses.</p>

@@ -1,0 +1,2 @@
+<h2>Draft Negotiation</h2>
+<p>Sign the players you drafted: their demands and your offers.</p>

@@ -1,0 +1,2 @@
+<h2>Draft</h2>
+<p>The first-year draft: the order, the pool of prospects, the log of the picks and the protected players.</p>

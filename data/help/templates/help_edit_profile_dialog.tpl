@@ -1,0 +1,3 @@
+<h2>Edit profile dialog</h2>
+<p>Change a profile of settings.</p>
+<p>OK keeps what you changed, Cancel leaves everything as it was.</p>

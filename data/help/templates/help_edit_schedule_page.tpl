@@ -1,0 +1,2 @@
+<h2>Schedule Editor</h2>
+<p>Change the schedule of a league: move, add and remove games.</p>

@@ -1,0 +1,3 @@
+<h2>Expansion dialog</h2>
+<p>Add clubs to a league.</p>
+<p>OK keeps what you changed, Cancel leaves everything as it was.</p>

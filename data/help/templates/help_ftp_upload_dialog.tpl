@@ -1,0 +1,3 @@
+<h2>Ftp upload dialog</h2>
+<p>Send the files of an online league.</p>
+<p>OK keeps what you changed, Cancel leaves everything as it was.</p>

@@ -1,0 +1,2 @@
+<h2>General Manager Status</h2>
+<p>How the owner sees your work: expectations, satisfaction and the budget you have.</p>

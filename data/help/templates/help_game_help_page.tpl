@@ -1,0 +1,2 @@
+<h2>Help</h2>
+<p>The way into the help: press F1 on any screen, tab or dialog for its page.</p>

@@ -1,0 +1,3 @@
+<h2>Live Game: box scores</h2>
+<p>The box score so far.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

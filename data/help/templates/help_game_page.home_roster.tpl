@@ -1,0 +1,3 @@
+<h2>Live Game: home roster</h2>
+<p>The home club's roster.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

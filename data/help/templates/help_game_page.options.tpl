@@ -1,0 +1,3 @@
+<h2>Live Game: options</h2>
+<p>The speed and look of the game screen.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

@@ -1,0 +1,3 @@
+<h2>Live Game: team stats</h2>
+<p>The clubs' statistics of this game.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

@@ -1,0 +1,3 @@
+<h2>Live Game: webcast</h2>
+<p>The game as a text feed.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

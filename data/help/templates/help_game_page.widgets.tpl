@@ -1,0 +1,3 @@
+<h2>Live Game: widgets</h2>
+<p>The panels of the game screen.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

@@ -1,0 +1,2 @@
+<h2>Find</h2>
+<p>Find any player, coach, club or league of the world by name.</p>

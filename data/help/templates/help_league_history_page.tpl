@@ -1,0 +1,2 @@
+<h2>League History</h2>
+<p>The past of the league: champions, the hall of fame, retired numbers, milestones and records.</p>

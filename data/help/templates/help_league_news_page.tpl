@@ -1,0 +1,2 @@
+<h2>League News</h2>
+<p>The news of the league: stories, events of the calendar and the report pages.</p>

@@ -1,0 +1,3 @@
+<h2>League Statistics: player stats pitching</h2>
+<p>The pitching leaders of the league.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

@@ -1,0 +1,3 @@
+<h2>League Statistics: player stats sortable</h2>
+<p>All players in one sortable table.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

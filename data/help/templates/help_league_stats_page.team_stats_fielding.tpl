@@ -1,0 +1,3 @@
+<h2>League Statistics: team stats fielding</h2>
+<p>Fielding statistics of the clubs.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

@@ -1,0 +1,2 @@
+<h2>League Transactions</h2>
+<p>Free agents, the draft, waivers, trades, the trading block and the personnel market of the league, and the log of every move.</p>

@@ -1,0 +1,3 @@
+<h2>League Transactions: transactions waivers</h2>
+<p>Players on waivers.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

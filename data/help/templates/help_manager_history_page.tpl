@@ -1,0 +1,2 @@
+<h2>Manager History</h2>
+<p>Your career so far: the clubs you managed, the seasons and what they brought.</p>

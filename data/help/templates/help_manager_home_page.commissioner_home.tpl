@@ -1,0 +1,3 @@
+<h2>Manager Home: commissioner home</h2>
+<p>The commissioner's desk: the tasks of the leagues you run.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

@@ -1,0 +1,2 @@
+<h2>Nation</h2>
+<p>The players and coaches who come from one nation.</p>

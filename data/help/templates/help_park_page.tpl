@@ -1,0 +1,2 @@
+<h2>Ballpark</h2>
+<p>A club's ballpark: its dimensions, its picture, its weather and where it stands.</p>

@@ -1,0 +1,2 @@
+<h2>Replay</h2>
+<p>Watch a game played before again, pitch by pitch.</p>

@@ -1,0 +1,2 @@
+<h2>Rule Five Draft</h2>
+<p>The draft of unprotected minor league players: the order and the picks.</p>

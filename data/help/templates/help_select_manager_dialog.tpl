@@ -1,0 +1,3 @@
+<h2>Select manager dialog</h2>
+<p>Choose the manager you act as.</p>
+<p>OK keeps what you changed, Cancel leaves everything as it was.</p>

@@ -1,0 +1,2 @@
+<h2>Spring Training</h2>
+<p>The spring games: standings and the statistics of the players in spring.</p>

@@ -1,0 +1,3 @@
+<h2>Team Page: player strategy</h2>
+<p>Strategy settings for single players.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

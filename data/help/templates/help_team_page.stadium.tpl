@@ -1,0 +1,3 @@
+<h2>Team Page: stadium</h2>
+<p>The ballpark and its attendance.</p>
+<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>

@@ -1,0 +1,2 @@
+<h2>World</h2>
+<p>The nations of the world and the people they gave to the game.</p>
