@@ -291,7 +291,7 @@ bool BROWSER::load_page() {
 void BROWSER::build_widgets() {
     SKIN_HOLDER& skin = skin_holder();
     const WM_STYLE_SET& blank = get_style_set(nullptr, "BLANK", skin);
-    const WM_STYLE_SET& bar = get_style_set(nullptr, "TEXT_BOX_SCROLLBAR", skin);
+    const WM_STYLE_SET& bar = get_style_set(nullptr, "HTML_SCROLLBAR", skin);
     grid = new WM_GRID(0, 0, std::max(1, view_width - 1), std::max(1, view_height - 1), std::max(1, page.height), 1,
                        nullptr, blank, bar, nullptr, 0);
     grid->max_rows = -1;

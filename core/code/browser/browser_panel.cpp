@@ -134,7 +134,7 @@ BROWSER_PANEL::BROWSER_PANEL(const std::string& folder, int32_t width_, int32_t 
         auto* outside = new WM_BUTTON(get_style_set(nullptr, "PANEL_ACTION_BUTTON", skin), GLOBAL_EXTERNAL_BROWSER,
                                       global_handle_callback, 0, 0, -1, -1, "Open in external Browser...", nullptr, 0,
                                       WM_BUTTON_CLICK);
-        if (frame->bottom_mid != nullptr)
+        if ((frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0)
             frame->add_bottom_object(outside);
         else
             frame->add_title_object(outside);

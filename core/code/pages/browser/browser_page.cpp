@@ -53,6 +53,7 @@ BROWSER_PAGE::BROWSER_PAGE(const PAGE_LINK& link) : PAGE_BASE(26) {
         return;
     }
     file_name = name.c_str();
+    if (file_name.empty()) error_msgbox("BROWSER_PAGE::BROWSER_PAGE - empty html_filename");
 }
 
 bool BROWSER_PAGE::write_to_page_link(PAGE_LINK& link) {
