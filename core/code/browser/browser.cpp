@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <system_error>
 
@@ -25,6 +26,17 @@ namespace fs = std::filesystem;
 namespace {
 
 int32_t next_browser_id = 0;
+
+// The skin's fonts of the pages: "vera_10" and "verabd", else the skin's own regular and bold faces.
+int32_t page_font(bool bold) {
+    static constexpr const char* regular[] = {"vera_10", "DejaVuSans"};
+    static constexpr const char* heavy[] = {"verabd", "DejaVuSans-Bold"};
+    for (const char* name : bold ? heavy : regular) {
+        const int32_t id = get_skin_font_id(name);
+        if (id >= 0) return id;
+    }
+    return 0;
+}
 
 std::string read_whole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -111,7 +123,7 @@ const BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::get_current() const {
 void TOOLKIT_MEASURE::text_box(bool bold, int32_t font_size, const std::string& text, int32_t& width,
                                int32_t& height) const {
     WM_STYLE_SET style;
-    style.font_id = static_cast<uint8_t>(std::max(0, get_skin_font_id(bold ? "verabd" : "vera_10")));
+    style.font_id = static_cast<uint8_t>(page_font(bold));
     style.font_x_sz = static_cast<int16_t>(font_size);
     style.font_y_sz = static_cast<int16_t>(font_size);
     style.border_left_gap = style.border_right_gap = 0;
@@ -304,8 +316,8 @@ void BROWSER::build_widgets() {
     page_label->background_colour = body_colour;
     WM_STYLE_SET text_style;
     text_style.copy_from(blank);
-    const int32_t normal_font = std::max(0, get_skin_font_id("vera_10"));
-    const int32_t bold_font = std::max(0, get_skin_font_id("verabd"));
+    const int32_t normal_font = page_font(false);
+    const int32_t bold_font = page_font(true);
     for (HTML_PIECE* piece : pieces) {
         WM_SCREEN_OBJECT* widget = nullptr;
         if (piece->kind == HP_TEXT || piece->kind == HP_LINK) {

@@ -20,6 +20,8 @@
 #include "mytools/log_file.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
+#include "wm_dialog.h"
+#include "wm_menu.h"
 #include "wm_screen_object.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
@@ -268,6 +270,14 @@ std::string browser_help_name(const std::string& file_name, bool in_history_fold
 
 bool help_window_open() { return window_open; }
 
+bool help_blocked_by_window() {
+    for (WM_SCREEN_OBJECT* object : wm_top_level_list)
+        if (object != nullptr && object->visible != 0 &&
+            (dynamic_cast<WM_DIALOG*>(object) != nullptr || dynamic_cast<WM_FLOATING_MENU*>(object) != nullptr))
+            return true;
+    return false;
+}
+
 void help_dialog_rectangle(int32_t screen_width, int32_t screen_height, int32_t& x, int32_t& y, int32_t& width,
                            int32_t& height) {
     width = 1010;
@@ -333,7 +343,7 @@ void show_help(WM_SCREEN_OBJECT* object, WM_PAGE_BASE* page_owner, int32_t mode,
         id = tab = sub = 0;
     } else if (mode == HELP_FOR_WIDGET || mode == HELP_FOR_PAGE || mode == HELP_FOR_BROWSER) {
         BROWSER_PANEL* panel = current_browser_panel();
-        if (wm_count_visible_top_level_objects() == 0 && panel != nullptr && panel->browser != nullptr &&
+        if (!help_blocked_by_window() && panel != nullptr && panel->browser != nullptr &&
             !panel->file_name.empty())
             name = browser_help_name(panel->file_name, panel->browser->folder.find("/history") != std::string::npos);
     } else {
@@ -368,6 +378,16 @@ void show_help_page(WM_SCREEN_OBJECT* object, int32_t mode, int32_t id, int32_t 
 
 void show_help_for_page(WM_PAGE_BASE* page, int32_t id, int32_t tab) {
     show_help(nullptr, page, HELP_FOR_PAGE, id, tab, 0, nullptr, false);
+}
+
+bool serve_help_key() {
+    PAGE_REQUESTS& requests = page_requests();
+    if ((input_state.last_key != VK_F1 && !requests.help) || help_blocked_by_window()) return false;
+    input_state.last_key = -1;
+    requests.help = false;
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (page != nullptr) show_help_for_page(page, page->page_id, page->help_tab());
+    return true;
 }
 
 void show_help_index() {

@@ -52,9 +52,14 @@ enum HELP_MODE : int32_t { HELP_FOR_WIDGET = 1, HELP_FOR_PAGE = 2, HELP_INDEX = 
 void show_help_page(WM_SCREEN_OBJECT* object, int32_t mode, int32_t id, int32_t tab, int32_t sub,
                     const char* page_name, bool external);
 bool help_window_open();
+// True while a dialog, message box or pop-up menu is shown: F1 then belongs to it, not to the page.
+bool help_blocked_by_window();
 // F1 and the help menu on a page: the help of its browser page, else of its screen and tab.
 class WM_PAGE_BASE;
 void show_help_for_page(WM_PAGE_BASE* page, int32_t id, int32_t tab);
+// F1 or the help menu's request: opens the help of the main area's page unless a window has the key.
+// True when the key or the request was served.
+bool serve_help_key();
 // The help menu's "Help Index".
 void show_help_index();
 

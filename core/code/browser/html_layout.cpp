@@ -181,6 +181,8 @@ void LAYOUT::layout(HTML_ELEMENT_NODE* node, HTML_TABLE* table, int32_t row, int
     case HT_H1 + 3:
     case HT_H1 + 4:
     case HT_H6:
+        // a block begins on a line of its own
+        end_parent_line(node->parent);
         start(node, 0);
         text_run(node, sort > 0 ? 27 : 0);
         if (!node->children.empty()) {

@@ -269,12 +269,7 @@ int32_t PAGE_BASE::monitor() {
         return 0;
     }
     if (requests.question) serve_pending_question();
-    if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
-        input_state.last_key = -1;
-        requests.help = false;
-        show_help_for_page(this, page_id, help_tab());
-        return 0;
-    }
+    if (serve_help_key()) return 0;
     ATTENTION_NOTICE& notice = attention_notice();
     if (notice.flag) {
         open_message_box(22000000 + notice.page_id, "Attention!", notice.text.c_str());

@@ -1,6 +1,8 @@
 // The upper and lower bars and the layout of the screen areas.
 #include "framework/screen_frame.h"
 
+#include "browser/help_engine.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstddef>
@@ -856,6 +858,8 @@ int32_t bookmark_key_step() {
 }  // namespace
 
 int32_t UPPER_AREA_PAGE::monitor() {
+    // F1 while a bar's own window (a hint) is up still asks for the page's help.
+    if (serve_help_key()) return 0;
     if (preferences_request) {
         preferences_request = false;
         open_not_available_box("PREFERENCES_DIALOG");

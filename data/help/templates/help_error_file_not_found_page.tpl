@@ -7,6 +7,7 @@
 <body>
 <h1>Help page not found</h1>
 <p>The help page <b>[%FILENAME]</b> was not found in [%PATH].</p>
-<p>Open the <a href="help_index.html">help index</a> to find the page you want.</p>
+<p>Open the help index to find the page you want.</p>
+<div><a href="help_index.html">Help index</a></div>
 </body>
 </html>

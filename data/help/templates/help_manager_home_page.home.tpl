@@ -1,3 +1,4 @@
 <h2>Manager Home: home</h2>
 <p>Your club at a glance: standing, next games, advice and the leaders.</p>
-<p>The other tabs of the screen are listed in the <a href="help_index.html">help index</a>.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

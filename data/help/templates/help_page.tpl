@@ -17,7 +17,7 @@ td.hbar { background-color: #163A5F; color: #FFFFFF; font-weight: bold; padding:
 </head>
 <body>
 <table><tr><td class="hbar">[%TITLE]</td></tr></table>
-<p class="hnav"><a href="help_index.html">Help index</a> | <a href="[%APPLICATION_MANUAL_URL]">Manual</a></p>
+<div class="hnav"><a href="help_index.html">Help index</a></div>
 <div>
 [%CONTENT]
 </div>
