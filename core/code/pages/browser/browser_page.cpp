@@ -28,8 +28,12 @@ bool make_browser_page(const PAGE_LINK& link) {
 // The world's report tree, where pages may be opened outside from.
 void note_report_root() {
     if (gs_game_database == nullptr) return;
-    if (const FOLDER* html = gs_game_database->get_folder(LEAGUE_FOLDER_HTML))
-        browser_navigation().report_root = html->get_os_path();
+    const FOLDER* html = gs_game_database->get_folder(LEAGUE_FOLDER_HTML);
+    if (html == nullptr) return;
+    std::string& root = browser_navigation().report_root;
+    // another world's pages read their own style sheet
+    if (!root.empty() && root != html->get_os_path()) clear_style_sheets();
+    root = html->get_os_path();
 }
 
 }  // namespace

@@ -94,3 +94,28 @@ TEST(ReportLinksTest, PagesOpenOutsideOnlyFromTheReportTreesTooLongPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BrowserHistoryTest, AHundredEntriesAreKeptAndBackStopsAtTheFirst) {
+    BROWSER_HISTORY history;
+    for (int32_t i = 0; i < 101; ++i) history.add({"/reports", "page_" + std::to_string(i) + ".html", "", -1, i});
+    ASSERT_EQ(history.entries.size(), 100u) << "the 101st entry drops the oldest";
+    EXPECT_EQ(history.entries.front().name, "page_1.html");
+    EXPECT_EQ(history.get_current()->name, "page_100.html");
+    history.add({"/reports", "page_100.html", "", -1, 7});
+    EXPECT_EQ(history.entries.size(), 100u) << "the same page again adds nothing";
+    EXPECT_FALSE(history.forward()) << "Forward at the last entry stays there";
+    EXPECT_EQ(history.get_current()->name, "page_100.html");
+    while (history.back()) {
+    }
+    EXPECT_EQ(history.current, 0);
+    EXPECT_FALSE(history.back());
+    EXPECT_EQ(history.get_current()->name, "page_1.html") << "Back at entry 0 shows entry 0 again";
+    ASSERT_TRUE(history.forward());
+    history.add({"/reports", "new.html", "", -1, 200});
+    EXPECT_EQ(history.entries.size(), 3u) << "a page added after going back drops the entries ahead";
+    EXPECT_EQ(history.get_current()->name, "new.html");
+}
+
+}  // namespace
