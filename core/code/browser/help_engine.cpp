@@ -15,6 +15,7 @@
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
 #include "framework/page_base.h"
+#include "framework/placeholder_page.h"
 #include "framework/panel_frame.h"
 #include "wm_system.h"
 #include "mytools/log_file.h"
@@ -388,6 +389,23 @@ bool serve_help_key() {
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page != nullptr) show_help_for_page(page, page->page_id, page->help_tab());
     return true;
+}
+
+void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id) {
+    if (help_engine() == nullptr) {
+        open_not_available_box("The help");
+        return;
+    }
+    WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
+    show_help(object != nullptr ? object : area, nullptr, HELP_FOR_WIDGET, help_id, 0, 0, nullptr, false);
+}
+
+void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab) {
+    if (help_engine() == nullptr) {
+        open_not_available_box("The help");
+        return;
+    }
+    show_help_for_page(page, page_id, tab);
 }
 
 void show_help_index() {

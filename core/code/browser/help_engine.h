@@ -60,6 +60,11 @@ void show_help_for_page(WM_PAGE_BASE* page, int32_t id, int32_t tab);
 // F1 or the help menu's request: opens the help of the main area's page unless a window has the key.
 // True when the key or the request was served.
 bool serve_help_key();
+// A help button or F1 of a dialog or message box: the help page of its help id (the table's dialog or
+// message ids). Without a help engine the "Not available yet" box.
+void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id);
+// F1 on a page: its page's help, as the page's own F1 does.
+void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab);
 // The help menu's "Help Index".
 void show_help_index();
 

@@ -20,7 +20,23 @@ namespace {
 
 constexpr uint32_t TITLE_WHITE = 0xFFFFFFFFu;
 
+// The folder of a game's page: its box score (kind 1) or its game log (kind 2).
+std::string game_page_folder(int32_t kind) {
+    if (gs_game_database == nullptr) return "";
+    const FOLDER* folder =
+        gs_game_database->get_folder(kind == 2 ? LEAGUE_FOLDER_HTML_GAME_LOGS : LEAGUE_FOLDER_HTML_BOX_SCORES);
+    return folder != nullptr ? folder->get_os_path() : "";
+}
+
 bool make_browser_page(const PAGE_LINK& link) {
+    // A game's page asked for by its id and kind (the schedule's and the manager home's "Box" and "Log").
+    size_t cursor = 0;
+    int32_t game_id = 0, kind = 0;
+    if (link.bytes.size() == 8 && link.read_int(cursor, game_id) && link.read_int(cursor, kind)) {
+        new BROWSER_PAGE(game_page_folder(kind),
+                         (kind == 2 ? "log_" : "game_box_") + std::to_string(game_id) + ".html");
+        return true;
+    }
     new BROWSER_PAGE(link);
     return true;
 }
