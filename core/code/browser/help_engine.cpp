@@ -382,6 +382,8 @@ void show_help_for_page(WM_PAGE_BASE* page, int32_t id, int32_t tab) {
 }
 
 bool serve_help_key() {
+    // without the help the pages' own F1 answers
+    if (help_engine() == nullptr) return false;
     PAGE_REQUESTS& requests = page_requests();
     if ((input_state.last_key != VK_F1 && !requests.help) || help_blocked_by_window()) return false;
     input_state.last_key = -1;
