@@ -76,6 +76,8 @@ void open_internal_link(const std::string& base_folder, const std::string& targe
         folder = written_folder;
         name = written;
     }
+    // Until the report makers install their writer, a report link shows its page file as it stands (the
+    // file-not-found page when it was never written).
     if (name.empty()) return;
     nav.folder = folder;
     nav.name = name;
