@@ -13,6 +13,7 @@
 #include "browser/browser_panel.h"
 #include "browser/help_ids.h"
 #include "framework/app_settings.h"
+#include "framework/help_hooks.h"
 #include "framework/dialog_base.h"
 #include "framework/page_base.h"
 #include "framework/placeholder_page.h"
@@ -25,6 +26,7 @@
 #include "wm_menu.h"
 #include "wm_screen_object.h"
 #include "wm_skin_access.h"
+#include "zirk/folder.h"
 #include "zirk/image.h"
 #include "zirk/input_state.h"
 #include "zirk/text_encoding.h"
@@ -413,4 +415,23 @@ void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab) {
 void show_help_index() {
     WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
     show_help(area, nullptr, HELP_INDEX, 0, 0, 0, nullptr, false);
+}
+
+void install_help_hooks() {
+    HELP_HOOKS& hooks = help_hooks();
+    hooks.serve_key = serve_help_key;
+    hooks.open_for = [](WM_SCREEN_OBJECT* object, int32_t id) {
+        if (help_engine() != nullptr) show_help_page(object, HELP_FOR_WIDGET, id, 0, 0, nullptr, false);
+    };
+    hooks.open_index = show_help_index;
+    hooks.available = [] { return help_engine() != nullptr; };
+    hooks.start = [] {
+        make_help_engine(FOLDER("$MYCUSTDATA/help", true).get_os_path());
+        set_page_template_folder(FOLDER("$MYCUSTDATA/templates", true).get_os_path());
+        check_help_files();
+    };
+    hooks.stop = [] {
+        clear_style_sheets();
+        delete_help_engine();
+    };
 }

@@ -65,6 +65,8 @@ bool serve_help_key();
 void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id);
 // F1 on a page: its page's help, as the page's own F1 does.
 void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab);
+// Gives the frame its hooks to the help (framework/help_hooks.h).
+void install_help_hooks();
 // The help menu's "Help Index".
 void show_help_index();
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
@@ -245,10 +245,10 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         new_game_page_opener();
         return 10;
     }
-    if ((command == 44 || command == 47 || command == 89) && help_engine() != nullptr) {
+    if ((command == 44 || command == 47 || command == 89) && help_hooks().available != nullptr && help_hooks().available()) {
         // The help menu: the help index, or the help of the page shown (as F1).
-        if (command == 89)
-            show_help_index();
+        if (command == 89 && help_hooks().open_index != nullptr)
+            help_hooks().open_index();
         else
             page_requests().help = true;
         return 0;

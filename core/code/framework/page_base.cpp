@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
@@ -194,7 +194,7 @@ void PAGE_BASE::create(WM_SYSTEM*) {
 
 int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
-        show_help_page(object, HELP_FOR_WIDGET, static_cast<int32_t>(event), 0, 0, nullptr, false);
+        if (help_hooks().open_for != nullptr) help_hooks().open_for(object, static_cast<int32_t>(event));
         return 0;
     }
     switch (event) {
@@ -269,7 +269,7 @@ int32_t PAGE_BASE::monitor() {
         return 0;
     }
     if (requests.question) serve_pending_question();
-    if (serve_help_key()) return 0;
+    if (help_hooks().serve_key != nullptr && help_hooks().serve_key()) return 0;
     ATTENTION_NOTICE& notice = attention_notice();
     if (notice.flag) {
         open_message_box(22000000 + notice.page_id, "Attention!", notice.text.c_str());

@@ -1,14 +1,13 @@
 // The upper and lower bars and the layout of the screen areas.
 #include "framework/screen_frame.h"
 
-#include "browser/help_engine.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
 
 #include "database/database.h"
+#include "framework/help_hooks.h"
 #include "framework/app_framework.h"
 #include "framework/global_commands.h"
 #include "framework/hyper_text.h"
@@ -859,7 +858,7 @@ int32_t bookmark_key_step() {
 
 int32_t UPPER_AREA_PAGE::monitor() {
     // F1 while a bar's own window (a hint) is up still asks for the page's help.
-    if (serve_help_key()) return 0;
+    if (help_hooks().serve_key != nullptr && help_hooks().serve_key()) return 0;
     if (preferences_request) {
         preferences_request = false;
         open_not_available_box("PREFERENCES_DIALOG");

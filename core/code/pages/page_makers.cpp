@@ -2,6 +2,7 @@
 // placeholder.
 #include "pages/page_makers.h"
 
+#include "browser/help_engine.h"
 #include "dialogs/backup_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
@@ -36,5 +37,6 @@ void install_page_makers() {
     install_draft_page();
     install_player_page();
     install_browser_page();
+    install_help_hooks();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

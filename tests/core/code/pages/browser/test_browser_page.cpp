@@ -11,6 +11,7 @@
 #include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "framework/app_framework.h"
+#include "framework/help_hooks.h"
 #include "framework/page_history.h"
 #include "mytools/app_framework_services.h"
 #include "mytools/program_launch.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(INFO_PAGES_TEST::SetUp());
         install_browser_page();
+        install_help_hooks();
         clear_style_sheets();
         browser_navigation() = BROWSER_NAVIGATION();
         reports = temp.path() + "/reports";
@@ -39,6 +41,7 @@ protected:
         app_framework_settings().my_browser_exe[0] = '\0';
         set_page_template_folder("");
         delete_help_engine();
+        help_hooks() = HELP_HOOKS{};
         browser_navigation() = BROWSER_NAVIGATION();
         INFO_PAGES_TEST::TearDown();
     }
