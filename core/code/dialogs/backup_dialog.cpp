@@ -1,6 +1,7 @@
 // The database backup dialog.
 #include "dialogs/backup_dialog.h"
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/database_backup.h"
 #include "framework/global_commands.h"
@@ -69,7 +70,7 @@ bool BACKUP_DIALOG::setup() {
 int32_t BACKUP_DIALOG::monitor() {
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1030);
         return 0;
     }
     return DIALOG_BASE::monitor();
@@ -88,7 +89,7 @@ int32_t BACKUP_DIALOG::handle_code(int32_t code) {
         return 4;
     }
     case ID_SELECT_FOLDER: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
-    case ID_HELP: open_not_available_box("The help"); return 0;
+    case ID_HELP: open_help_for(nullptr, 1030); return 0;
     case ID_OPEN_FOLDER: open_folder_with_shell(backup_folder); return 0;
     default: return 0;
     }

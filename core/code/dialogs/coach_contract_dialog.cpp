@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
@@ -231,7 +232,7 @@ int32_t COACH_CONTRACT_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1003);
         return 0;
     }
     return DIALOG_BASE::monitor();

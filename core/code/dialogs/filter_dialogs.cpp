@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "dialogs/attribute_filter_dialogs.h"
 #include "framework/placeholder_page.h"
 #include "framework/table.h"
@@ -239,7 +240,7 @@ int32_t FILTER_DIALOG::monitor() {
     KEY_QUEUE user;
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1019);
         return 0;
     }
     return DIALOG_BASE::monitor();

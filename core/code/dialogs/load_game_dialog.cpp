@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "dialogs/restore_dialog.h"
@@ -81,7 +82,7 @@ void add_box(WM_DIALOG* box) {
 int32_t owner_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
     LOAD_GAME_DIALOG* dialog = enclosing_load_dialog(widget);
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1016);
         return 0;
     }
     if (dialog == nullptr) return 4;
@@ -354,7 +355,7 @@ void LOAD_GAME_DIALOG::update_buttons() {
 
 int32_t LOAD_GAME_DIALOG::handle_code(int32_t code) {
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1016);
         return 0;
     }
     SAVED_GAME_FILE* record = selected_record();
@@ -538,7 +539,7 @@ int32_t LOAD_GAME_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1016);
         return 0;
     }
     if ((input_state.last_key == VK_DOWN || input_state.last_key == VK_UP) && selection_list != 0) {

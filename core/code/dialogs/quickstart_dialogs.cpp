@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "browser/help_engine.h"
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "dialogs/add_manager_dialog.h"
@@ -49,7 +50,7 @@ void add_top_level(WM_DIALOG* box) {
 // The error boxes of the save dialog: "OK" closes the box.
 int32_t close_box_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1021);
         return 0;
     }
     return 4;
@@ -256,7 +257,7 @@ bool LOAD_QUICKSTART_DIALOG::create_game() {
 
 int32_t LOAD_QUICKSTART_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* sender) {
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1017);
         return 0;
     }
     switch (code) {
@@ -345,7 +346,7 @@ int32_t LOAD_QUICKSTART_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1017);
         return 0;
     }
     return DIALOG_BASE::monitor();
@@ -454,7 +455,7 @@ bool SAVE_QUICKSTART_DIALOG::save_quickstart() {
 
 int32_t SAVE_QUICKSTART_DIALOG::handle_code(int32_t code) {
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1021);
         return 0;
     }
     switch (code) {
@@ -494,7 +495,7 @@ int32_t SAVE_QUICKSTART_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1021);
         return 0;
     }
     return DIALOG_BASE::monitor();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/database_backup.h"
 #include "dialogs/load_game_dialog.h"
@@ -42,7 +43,7 @@ void refuse(const char* text) { error_msgbox(text); }
 
 int32_t owner_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1031);
         return 0;
     }
     return 4;
@@ -211,7 +212,7 @@ int32_t RESTORE_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1031);
         return 0;
     }
     return DIALOG_BASE::monitor();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/placeholder_page.h"
 #include "mytools/ui_services.h"
@@ -81,7 +82,7 @@ bool LOAD_TEMPLATE_DIALOG::setup() {
 
 int32_t LOAD_TEMPLATE_DIALOG::handle_code(int32_t code) {
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1018);
         return 0;
     }
     switch (code) {
@@ -135,7 +136,7 @@ int32_t LOAD_TEMPLATE_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t co
         return 0;
     }
     if (code >= 20000000 && code <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1018);
         return 0;
     }
     return 4;
@@ -149,7 +150,7 @@ int32_t LOAD_TEMPLATE_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, 1018);
         return 0;
     }
     return DIALOG_BASE::monitor();

@@ -12,6 +12,7 @@
 #include "database/database.h"
 #include "framework/app_entry.h"
 #include "framework/app_settings.h"
+#include "framework/help_hooks.h"
 #include "framework/game_installation.h"
 #include "framework/local_user.h"
 #include "framework/progress_dialog.h"
@@ -560,6 +561,8 @@ void load_basic_game_data() {
     load_hints();
     if (request_install_basic_user_data) install_basic_user_data();
     install_patches("cust_data");
+    // The help set, rebuilt from its templates when its index is missing; the pages' own templates.
+    if (help_hooks().start != nullptr) help_hooks().start();
     // Face pictures are not made by this program yet: no face kit is started.
     trace("startup", "loading facegen & opengl...");
     if (gs_game_database == nullptr) {
@@ -585,6 +588,7 @@ void app_shutdown() {
         step("text_engine->write_debug_info() started");
         gs_text_engine->write_debug_info();
     }
+    if (help_hooks().stop != nullptr) help_hooks().stop();
     step("Saving local user data");
     write_local_user_file();
     if (gs_text_engine != nullptr) {

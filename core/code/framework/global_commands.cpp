@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
@@ -103,6 +104,7 @@ const ENTER_TEXT_DIALOG* enclosing_name_dialog(const WM_SCREEN_OBJECT* object) {
 }
 
 MANAGER_DIALOG_COMMANDS manager_dialog_commands;
+BOX_SCORE_OPENER box_score_opener = nullptr;
 
 // A box of the upper bar's area, whose buttons come back to the dispatcher.
 void add_box(WM_DIALOG* box) {
@@ -136,6 +138,8 @@ int32_t open_link(const PAGE_LINK* link, bool found, const char* missing) {
 }  // namespace
 
 void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands) { manager_dialog_commands = commands; }
+
+void set_box_score_opener(BOX_SCORE_OPENER opener) { box_score_opener = opener; }
 
 namespace {
 
@@ -252,6 +256,18 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     if (command == 109 && live_game_opener != nullptr) {
         if (!world_is_loaded()) return 0;
         return live_game_opener(static_cast<int32_t>(argument)) ? 10 : 0;
+    }
+    if ((command == 44 || command == 47 || command == 89) && help_hooks().available != nullptr && help_hooks().available()) {
+        // The help menu: the help index, or the help of the page shown (as F1).
+        if (command == 89 && help_hooks().open_index != nullptr)
+            help_hooks().open_index();
+        else
+            page_requests().help = true;
+        return 0;
+    }
+    if (command == 600000 && box_score_opener != nullptr) {
+        if (!world_is_loaded()) return 0;
+        return box_score_opener(static_cast<int32_t>(argument)) ? 10 : 0;
     }
     for (const MISSING_COMMAND& c : missing_commands) {
         if (c.command != command) continue;

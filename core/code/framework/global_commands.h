@@ -35,6 +35,10 @@ void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
 // their dialogs through these openers, which the dialogs install; until then each opens the "Not available yet"
 // box.
 using FRAME_DIALOG_OPENER = void (*)();
+// Command 600000 (a played game's line of the upper bar's day cell) opens its box score through this
+// opener (the game id; false when no page opened); without one it opens the "Not available yet" box.
+using BOX_SCORE_OPENER = bool (*)(int32_t game_id);
+void set_box_score_opener(BOX_SCORE_OPENER opener);
 void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
 
 // The upper bar's day cell plays the user's game of the day (command 109, the game's id as argument) through

@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
@@ -22,6 +23,8 @@
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
 
 namespace {
 
@@ -190,7 +193,10 @@ void PAGE_BASE::create(WM_SYSTEM*) {
 }
 
 int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
-    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) return 0;  // help topics: no help engine yet
+    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
+        if (help_hooks().open_for != nullptr) help_hooks().open_for(object, static_cast<int32_t>(event));
+        return 0;
+    }
     switch (event) {
     case PAGE_EVENT_OK:
     case PAGE_EVENT_NO: return 4;
@@ -263,6 +269,7 @@ int32_t PAGE_BASE::monitor() {
         return 0;
     }
     if (requests.question) serve_pending_question();
+    if (help_hooks().serve_key != nullptr && help_hooks().serve_key()) return 0;
     ATTENTION_NOTICE& notice = attention_notice();
     if (notice.flag) {
         open_message_box(22000000 + notice.page_id, "Attention!", notice.text.c_str());

@@ -110,6 +110,8 @@ public:
     virtual bool write_to_page_link(PAGE_LINK& link) = 0;
     virtual void create_page() = 0;
     virtual int32_t extra_monitor() { return 0; }
+    // The tab whose help F1 opens (the help table's tab id; 0 for the screen itself).
+    virtual int32_t help_tab() const { return 0; }
 
     void request_refresh();
     // Titles of the page on the upper bar and in the navigation record.

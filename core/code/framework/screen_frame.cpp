@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "database/database.h"
+#include "framework/help_hooks.h"
 #include "framework/app_framework.h"
 #include "framework/global_commands.h"
 #include "framework/hyper_text.h"
@@ -866,6 +867,8 @@ int32_t bookmark_key_step() {
 }  // namespace
 
 int32_t UPPER_AREA_PAGE::monitor() {
+    // F1 while a bar's own window (a hint) is up still asks for the page's help.
+    if (help_hooks().serve_key != nullptr && help_hooks().serve_key()) return 0;
     if (preferences_request) {
         preferences_request = false;
         open_not_available_box("PREFERENCES_DIALOG");

@@ -2,9 +2,11 @@
 // placeholder.
 #include "pages/page_makers.h"
 
+#include "browser/help_engine.h"
 #include "dialogs/backup_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
+#include "pages/browser/browser_page.h"
 #include "pages/contract/player_contract_page.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/draft/draft_page.h"
@@ -40,5 +42,7 @@ void install_page_makers() {
     install_league_people_pages();
     install_live_game_screen();
     install_transactions_page();
+    install_browser_page();
+    install_help_hooks();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

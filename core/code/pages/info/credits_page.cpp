@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
@@ -211,7 +212,7 @@ int32_t CREDITS_PAGE::monitor() {
     if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
         input_state.last_key = -1;
         requests.help = false;
-        open_not_available_box("The help");
+        open_help_for_page(this, page_id, 0);
         return 0;
     }
     return PAGE_BASE::monitor();

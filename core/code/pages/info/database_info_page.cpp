@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/help_engine.h"
+#include "pages/info/manual_builder.h"
 #include "database/database.h"
 #include "database/import_settings.h"
 #include "framework/app_startup.h"
@@ -345,7 +347,7 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case EVENT_PROFILE_CANCEL:
     case EVENT_PROFILE_SAVE:
     case EVENT_CHOOSER_SELECT: return 4;
-    case EVENT_CHOOSER_HELP: open_not_available_box("The help"); return 0;
+    case EVENT_CHOOSER_HELP: open_help_for(nullptr, 1026); return 0;
     case EVENT_ROSTER_IMPORT_CANCEL: return 2;
     case EVENT_DEFAULT_MODIFIERS: {
         DATABASE* database = loaded_database();
@@ -356,12 +358,22 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         }
         return 6;
     }
+    case EVENT_BUILD_MANUAL: {
+        if (!developer_tools()) return 0;
+        // "manual.html" beside its "toc.csv" in manual/tools/pdf above the data folder
+        FOLDER templates("$MYCUSTDATA");
+        FOLDER manual("$MYCUSTDATA");
+        const bool found = templates.enter_folder("help") && templates.enter_folder("templates") && manual.go_up() &&
+                           manual.enter_folder("manual") && manual.enter_folder("tools") && manual.enter_folder("pdf");
+        if (!found || !build_manual(templates.get_os_path(), manual.get_os_path()))
+            open_message_box(0, "Attention", "The manual could not be built: its table of contents or folder is missing.");
+        return 0;
+    }
     case EVENT_CONVERT_HISTORICAL:
     case EVENT_ROSTER_EXPORT:
     case EVENT_ROSTER_IMPORT:
     case EVENT_MODEL_SCRIPT:
     case EVENT_MODEL_SCRIPTS_ALL:
-    case EVENT_BUILD_MANUAL:
     case EVENT_STORYLINES_COMPLETE:
     case EVENT_STORYLINES_START:
     case EVENT_STORYLINES_PROCEED:
@@ -380,7 +392,7 @@ int32_t DATABASE_INFO_PAGE::monitor() {
     if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
         input_state.last_key = -1;
         requests.help = false;
-        open_not_available_box("The help");
+        open_help_for_page(this, page_id, 0);
         return 0;
     }
     return PAGE_BASE::monitor();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/hyper_text.h"
@@ -660,11 +661,11 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_
     }
     const auto event = static_cast<int32_t>(event_value);
     if (event >= MANAGER_EVENT_BOX_SCORE_FIRST && event < MANAGER_EVENT_GAME_LOG_FIRST)
-        return open_page(26, event - MANAGER_EVENT_BOX_SCORE_FIRST, 0) ? 10 : 0;
+        return open_page(26, event - MANAGER_EVENT_BOX_SCORE_FIRST, 1) ? 10 : 0;
     if (event >= MANAGER_EVENT_GAME_LOG_FIRST && event <= MANAGER_EVENT_GAME_LOG_LAST)
-        return open_page(26, event - MANAGER_EVENT_GAME_LOG_FIRST, 1) ? 10 : 0;
+        return open_page(26, event - MANAGER_EVENT_GAME_LOG_FIRST, 2) ? 10 : 0;
     if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, static_cast<int32_t>(event));
         return 0;
     }
     switch (event) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "creation/fictional_league.h"
 #include "creation/new_world.h"
 #include "creation/standard_leagues.h"
@@ -894,7 +895,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::extra_monitor() {
         // The help of this page's tab: none is written yet.
         input_state.last_key = -1;
         requests.help = false;
-        open_not_available_box("The help");
+        open_help_for_page(this, page_id, 0);
         return 0;
     }
     if (league_grid != nullptr) league_grid_scroll = league_grid->scroll_position.to_int();

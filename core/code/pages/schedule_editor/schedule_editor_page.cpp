@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -417,7 +418,7 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         open_not_available_box("SELECT_FILE_DIALOG");
         return 0;
     case SCHEDULE_EVENT_EXPORT_HELP:
-    case SCHEDULE_EVENT_IMPORT_HELP: open_not_available_box("The help"); return 0;
+    case SCHEDULE_EVENT_IMPORT_HELP: open_help_for(nullptr, 1026); return 0;
     case SCHEDULE_EVENT_EXPORT_CANCEL:
     case SCHEDULE_EVENT_IMPORT_CANCEL:
     case SCHEDULE_EVENT_IMPORT_FIRST_CANCEL:
@@ -441,7 +442,7 @@ int32_t EDIT_SCHEDULE_PAGE::monitor() {
     if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
         input_state.last_key = -1;
         requests.help = false;
-        open_not_available_box("The help");
+        open_help_for_page(this, page_id, 0);
         return 0;
     }
     return PAGE_BASE::monitor();

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "database/database.h"
+#include "dialogs/edit_recap_dialog.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -458,7 +459,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
     case SCHEDULE_NEXT_DAY: shown_date.add_days(1); return 5;
     case SCHEDULE_PREVIOUS_DAY: shown_date.subtract_days(1); return 5;
     case SCHEDULE_TODAY: shown_date = world_today(); return 5;
-    case SCHEDULE_RECAP: open_not_available_box("EDIT_RECAP_DIALOG"); return 0;
+    case SCHEDULE_RECAP: open_edit_recap_dialog(static_cast<int32_t>(value)); return 0;
     case SCHEDULE_HIDE_SCORES:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) {
             local_user().hide_scores = box->is_checked() ? 1 : 0;

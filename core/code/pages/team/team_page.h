@@ -194,6 +194,7 @@ public:
 
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     bool write_to_page_link(PAGE_LINK& link) override;
+    int32_t help_tab() const override { return tab_item_id; }
     void create_page() override;
 
     // The call-back of the lineup position boxes (codes 1..40) and the strategy cell menus.

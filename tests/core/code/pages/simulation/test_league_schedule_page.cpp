@@ -347,7 +347,6 @@ TEST_F(SCHEDULE_PAGE_TEST, StandInButtonsOpenTheirBoxes) {
         {GAME_MANAGE + 1, "The live game is not available yet."},
         {GAME_WATCH + 1, "The live game is not available yet."},
         {GAME_REPLAY + 1, "Watching a replay is not available yet."},
-        {SCHEDULE_RECAP, "EDIT_RECAP_DIALOG is not available yet."},
     };
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(shown_page()->handle(nullptr, code, 0), 0) << code;

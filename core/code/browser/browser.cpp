@@ -1,0 +1,395 @@
+// The in-program browser widget, its navigation state, its history lists and its error pages.
+#include "browser/browser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <system_error>
+
+#include "mytools/program_launch.h"
+#include "mytools/ui_services.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_style_set.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
+#include "zirk/text_encoding.h"
+#include "zirk/zirk_string.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int32_t next_browser_id = 0;
+
+// The skin's fonts of the pages: "vera_10" and "verabd", else the skin's own regular and bold faces.
+int32_t page_font(bool bold) {
+    static constexpr const char* regular[] = {"vera_10", "DejaVuSans"};
+    static constexpr const char* heavy[] = {"verabd", "DejaVuSans-Bold"};
+    for (const char* name : bold ? heavy : regular) {
+        const int32_t id = get_skin_font_id(name);
+        if (id >= 0) return id;
+    }
+    return 0;
+}
+
+std::string read_whole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool write_whole(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    return static_cast<bool>(out);
+}
+
+std::string& template_folder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The HTML form of a text of the internal code page.
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A piece's widget was clicked (user data: the piece; value: its browser).
+int32_t piece_click(intptr_t user, intptr_t value, int32_t button) {
+    auto* piece = reinterpret_cast<HTML_PIECE*>(user);
+    auto* browser = reinterpret_cast<BROWSER*>(value);
+    if (piece == nullptr || browser == nullptr || browser->link_handler == nullptr) return 0;
+    return browser->link_handler(browser, piece, button);
+}
+int32_t left_click(WM_SCREEN_OBJECT*, intptr_t user, intptr_t value) { return piece_click(user, value, 1); }
+int32_t right_click(WM_SCREEN_OBJECT*, intptr_t user, intptr_t value) { return piece_click(user, value, 2); }
+
+}  // namespace
+
+BROWSER_NAVIGATION& browser_navigation() {
+    static BROWSER_NAVIGATION navigation;
+    return navigation;
+}
+
+void BROWSER_HISTORY::add(const BROWSER_HISTORY_ENTRY& entry) {
+    if (current >= 0 && current + 1 < static_cast<int32_t>(entries.size()))
+        entries.erase(entries.begin() + current + 1, entries.end());
+    if (entries.empty() || entries.back().folder + "/" + entries.back().name != entry.folder + "/" + entry.name) {
+        if (entries.size() >= 100) entries.erase(entries.begin());
+        entries.push_back(entry);
+    }
+    current = static_cast<int32_t>(entries.size()) - 1;
+}
+
+bool BROWSER_HISTORY::forward() {
+    if (current + 1 >= static_cast<int32_t>(entries.size())) return false;
+    ++current;
+    return true;
+}
+
+bool BROWSER_HISTORY::back() {
+    if (current <= 0) return false;
+    --current;
+    return true;
+}
+
+const BROWSER_HISTORY_ENTRY* BROWSER_HISTORY::get_current() const {
+    if (current < 0 || current >= static_cast<int32_t>(entries.size())) return nullptr;
+    return &entries[static_cast<size_t>(current)];
+}
+
+void TOOLKIT_MEASURE::text_box(bool bold, int32_t font_size, const std::string& text, int32_t& width,
+                               int32_t& height) const {
+    WM_STYLE_SET style;
+    style.font_id = static_cast<uint8_t>(page_font(bold));
+    style.font_x_sz = static_cast<int16_t>(font_size);
+    style.font_y_sz = static_cast<int16_t>(font_size);
+    style.border_left_gap = style.border_right_gap = 0;
+    style.border_top_gap = style.border_bottom_gap = 1;
+    style.cell_left_gap = style.cell_right_gap = style.cell_top_gap = style.cell_bottom_gap = 0;
+    style.get_text_box_size(text.c_str(), width, height);
+}
+
+bool TOOLKIT_MEASURE::picture_size(const std::string& path, int32_t& width, int32_t& height) const {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    FOLDER folder;
+    if (!folder.set_absolute_path(path.substr(0, slash).c_str()) || !folder.file_exists(path.c_str() + slash + 1))
+        return false;
+    IMAGE image;
+    if (!image.load_image_file(folder, path.c_str() + slash + 1)) return false;
+    width = image.get_width();
+    height = image.get_height();
+    return width > 0 && height > 0;
+}
+
+std::string fill_template_text(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t open = text.find("[%", at);
+        if (open == std::string::npos || open + 2 >= text.size()) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        size_t close = text.find(']', open + 2);
+        if (close == std::string::npos) close = text.size();
+        const std::string token = lower(text.substr(open + 2, close - open - 2));
+        for (const auto& [name, value] : values)
+            if (lower(name) == token) {
+                out += value;
+                break;
+            }
+        at = close + 1;
+    }
+    return out;
+}
+
+std::string page_template_folder() { return template_folder(); }
+void set_page_template_folder(const std::string& folder) { template_folder() = folder; }
+
+bool write_file_not_found_page(const std::string& folder, bool help, const std::string& missing_folder,
+                               const std::string& missing_name) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const std::string base = page_template_folder();
+    std::string text = read_whole(base + (help ? "/../help/templates/help_error_file_not_found_page.tpl"
+                                               : "/error_file_not_found_page.tpl"));
+    if (text.empty())
+        text = "<html><head><title>File not found</title></head><body><h1>File not found</h1>"
+               "<p>The page [%FILENAME] in [%PATH] does not exist.</p></body></html>";
+    const std::string page = fill_template_text(
+        text, {{"PATH", escaped(missing_folder)}, {"FILENAME", escaped(missing_name)}, {"HEAD", ""},
+               {"PAGE_HEADER_WIDE", ""}, {"PAGE_FOOTER", ""}, {"PAGE_BOTTOM_LINE", ""}});
+    return write_whole(folder + "/file_not_found.html", cp1252_to_utf8(page));
+}
+
+bool write_page_too_big_page(const std::string& folder, const std::string& name) {
+    std::string text = read_whole(page_template_folder() + "/error_page_too_big.tpl");
+    if (text.empty())
+        text = "<html><head><title>Page too long</title></head><body><p>This page is too long to show here."
+               " <a href=\"[%URL]\">Open it in the web browser</a>.</p></body></html>";
+    std::string url = "file://localhost/" + folder + "/toolong_" + name;
+    std::replace(url.begin(), url.end(), '\\', '/');
+    const std::string page = fill_template_text(
+        text, {{"URL", url}, {"HEAD", ""}, {"PAGE_HEADER_WIDE", ""}, {"PAGE_FOOTER", ""}, {"PAGE_BOTTOM_LINE", ""}});
+    return write_whole(folder + "/" + name, cp1252_to_utf8(page));
+}
+
+bool may_open_outside(const std::string& address) {
+    static const std::string prefix = "file://localhost/";
+    std::string path = address.rfind(prefix, 0) == 0 ? address.substr(prefix.size()) : address;
+    while (path.size() > 1 && path[0] == '/' && path[1] == '/') path.erase(0, 1);
+    const std::string root = browser_navigation().report_root;
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(fs::path(path), error);
+    const fs::path tree = root.empty() ? fs::path() : fs::weakly_canonical(fs::path(root), error);
+    const std::string name = file.filename().string();
+    bool inside = !root.empty() && !error;
+    if (inside) {
+        auto t = tree.begin();
+        auto f = file.begin();
+        for (; t != tree.end() && f != file.end(); ++t, ++f)
+            if (*t != *f) break;
+        inside = t == tree.end();
+    }
+    if (!inside || name.rfind("toolong_", 0) != 0 || name.size() < 13 || name.substr(name.size() - 5) != ".html") {
+        error_msgbox(("This page cannot be opened outside the program: " + path).c_str());
+        return false;
+    }
+    return true;
+}
+
+BROWSER::BROWSER(int32_t x1, int32_t y1, int32_t w, int32_t h, const std::string& page_folder,
+                 const std::string& page_name, const HTML_MEASURE* text_measure)
+    : WM_SCREEN_OBJECT(true, nullptr, 0, 0), folder(page_folder), name(page_name) {
+    x = static_cast<int16_t>(x1);
+    y = static_cast<int16_t>(y1);
+    width = static_cast<int16_t>(w);
+    height = static_cast<int16_t>(h);
+    view_width = w;
+    view_height = h;
+    browser_id = next_browser_id;
+    next_browser_id = next_browser_id == INT32_MAX ? 0 : next_browser_id + 1;
+    if (text_measure == nullptr) {
+        own_measure = std::make_unique<TOOLKIT_MEASURE>();
+        measure = own_measure.get();
+    } else {
+        measure = text_measure;
+    }
+    if (!name.empty()) loaded = load_page();
+}
+
+BROWSER::~BROWSER() { forget_sorted_header(); }
+
+bool BROWSER::show_missing_page(const std::string& missing) {
+    const bool help = folder.find("/help") != std::string::npos;
+    const std::string temp = folder + "/temp";
+    if (!write_file_not_found_page(temp, help, folder, missing)) return false;
+    folder = temp;
+    name = "file_not_found.html";
+    parser.reset();
+    parser.view_width = view_width;
+    return parser.parse(folder, name);
+}
+
+bool BROWSER::replace_too_long_page() {
+    std::error_code error;
+    const std::string moved = folder + "/toolong_" + name;
+    fs::remove(moved, error);
+    fs::rename(folder + "/" + name, moved, error);
+    if (error || !write_page_too_big_page(folder, name)) return false;
+    open_in_browser(ZIRK_STRING(("file://" + moved).c_str()));
+    too_long = true;
+    parser.reset();
+    parser.view_width = view_width;
+    return parser.parse(folder, name);
+}
+
+bool BROWSER::load_page() {
+    parser.reset();
+    parser.own_rules.clear();
+    parser.view_width = view_width;
+    parser.help_page = folder.find("/help") != std::string::npos;
+    if (name.rfind("file://localhost/", 0) == 0) {
+        if (may_open_outside(name)) open_in_browser(ZIRK_STRING(name.c_str() + 16));
+        return false;
+    }
+    if (lower(name).rfind("http://", 0) == 0 || lower(name).rfind("https://", 0) == 0) {
+        open_in_browser(ZIRK_STRING(name.c_str()));
+        return false;
+    }
+    if (browser_navigation().report_page_too_long) {
+        browser_navigation().report_page_too_long = false;
+        if (!replace_too_long_page()) return false;
+    } else if (!parser.parse(folder, name) && !show_missing_page(name)) {
+        return false;
+    }
+    page = layout_html_page(parser.body, *measure, folder, view_width, view_height);
+    if (page.height > BROWSER_PAGE_HEIGHT_LIMIT && !too_long) {
+        if (!replace_too_long_page()) return false;
+        page = layout_html_page(parser.body, *measure, folder, view_width, view_height);
+    }
+    pieces.clear();
+    if (parser.body != nullptr) collect_pieces(parser.body, pieces);
+    for (auto& border : page.borders) pieces.push_back(border.get());
+    build_widgets();
+    return true;
+}
+
+void BROWSER::build_widgets() {
+    SKIN_HOLDER& skin = skin_holder();
+    const WM_STYLE_SET& blank = get_style_set(nullptr, "BLANK", skin);
+    const WM_STYLE_SET& bar = get_style_set(nullptr, "HTML_SCROLLBAR", skin);
+    grid = new WM_GRID(0, 0, std::max(1, view_width - 1), std::max(1, view_height - 1), std::max(1, page.height), 1,
+                       nullptr, blank, bar, nullptr, 0);
+    grid->max_rows = -1;
+    add_child(grid, true);
+    WM_STYLE_SET label_style;
+    label_style.copy_from(blank);
+    const uint32_t body_colour = parser.body && parser.body->style ? parser.body->style->background_colour : 0xFFFFFFFFu;
+    label_style.bg_colour = body_colour;
+    page_label = new WM_SCRIPT(label_style, 0, 0, view_width - 2, std::max(1, page.height) - 1, "");
+    page_label->background_colour = body_colour;
+    WM_STYLE_SET text_style;
+    text_style.copy_from(blank);
+    const int32_t normal_font = page_font(false);
+    const int32_t bold_font = page_font(true);
+    for (HTML_PIECE* piece : pieces) {
+        WM_SCREEN_OBJECT* widget = nullptr;
+        if (piece->kind == HP_TEXT || piece->kind == HP_LINK) {
+            text_style.font_id = static_cast<uint8_t>(piece->bold ? bold_font : normal_font);
+            text_style.font_x_sz = text_style.font_y_sz = static_cast<int16_t>(piece->font_size);
+            text_style.fg_colour = piece->text_colour;
+            text_style.bg_colour = piece->background_colour;
+            text_style.border_left_gap = text_style.border_right_gap = 0;
+            text_style.border_top_gap = text_style.border_bottom_gap = 1;
+            if (piece->kind == HP_TEXT) {
+                auto* label = new FIXED_SIZE_WM_SCRIPT(text_style, piece->text.c_str());
+                label->fill_background = (piece->background_colour >> 24) != 0 ? 1 : 0;
+                widget = label;
+            } else {
+                auto* button = new WM_BUTTON(text_style, reinterpret_cast<intptr_t>(piece), left_click, 0, 0,
+                                             piece->width - 1, piece->height - 1, piece->text.c_str(),
+                                             piece->tooltip.empty() ? nullptr : piece->tooltip.c_str(),
+                                             reinterpret_cast<intptr_t>(this), WM_BUTTON_CLICK);
+                button->text_colour = piece->text_colour;
+                button->mouse_over_text_colour = piece->hover_colour != 0 ? piece->hover_colour : 0xFF0000FFu;
+                if (piece->right_click_code != 0) {
+                    button->right_click_callback = right_click;
+                    button->right_click_user_data = reinterpret_cast<intptr_t>(piece);
+                    button->right_click_value = reinterpret_cast<intptr_t>(this);
+                }
+                widget = button;
+            }
+        } else if (piece->kind == HP_PANEL) {
+            text_style.bg_colour = piece->background_colour;
+            auto* panel = new FIXED_SIZE_WM_SCRIPT(text_style, "");
+            panel->resize(piece->width, piece->height);
+            panel->width = static_cast<int16_t>(piece->width);
+            panel->height = static_cast<int16_t>(piece->height);
+            panel->background_colour = piece->background_colour;
+            panel->fill_background = (piece->background_colour >> 24) != 0 ? 1 : 0;
+            widget = panel;
+        } else if (piece->kind == HP_IMAGE) {
+            auto* image = new WM_IMAGE(reinterpret_cast<intptr_t>(piece), piece->command == 24 ? left_click : nullptr,
+                                       piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this), 0);
+            const size_t slash = piece->picture.find_last_of('/');
+            FOLDER picture_folder;
+            if (slash != std::string::npos && picture_folder.set_absolute_path(piece->picture.substr(0, slash).c_str()))
+                image->image.load_image_file(picture_folder, piece->picture.c_str() + slash + 1, piece->width,
+                                             piece->height);
+            image->hand_cursor = piece->command == 24 ? 1 : 0;
+            widget = image;
+        }
+        if (widget == nullptr) continue;
+        widget->move_to(piece->abs_x, piece->abs_y);
+        page_label->add_child(widget, true);
+        piece->widget = widget;
+    }
+    grid->set_cell(0, 0, page_label);
+    if (page.taller_than_view) {
+        grid->line_step = 20;
+        grid->page_step = view_height;
+    }
+}
+
+void BROWSER::refresh_positions() {
+    if (page_label == nullptr) return;
+    for (HTML_PIECE* piece : pieces)
+        if (piece->widget != nullptr)
+            static_cast<WM_SCREEN_OBJECT*>(piece->widget)
+                ->move_to(page_label->x + piece->abs_x, page_label->y + piece->abs_y);
+}
+
+void BROWSER::scroll_to(int32_t position) {
+    if (grid != nullptr) grid->set_scroll_value(grid->scroll_position.to_int(PARAMETER::MAXIMUM) - position);
+}
+
+int32_t BROWSER::scroll_position() const {
+    if (grid == nullptr) return 0;
+    return grid->scroll_position.to_int(PARAMETER::MAXIMUM) - grid->scroll_position.to_int(PARAMETER::CURRENT);
+}

@@ -1,0 +1,18 @@
+// The frame's way to the help and the in-program browser, which sit beside the framework: F1 and the help
+// menu, the help buttons of the boxes, and the help set made at start-up and let go at shutdown. Installed
+// with the page makers; each hook may be absent (tests without the help).
+#pragma once
+
+#include <cstdint>
+
+class WM_SCREEN_OBJECT;
+
+struct HELP_HOOKS {
+    bool (*serve_key)() = nullptr;                             // F1 or the help request on the pages; true: served
+    void (*open_for)(WM_SCREEN_OBJECT* object, int32_t id) = nullptr;  // a box's help button (its help id)
+    void (*open_index)() = nullptr;                            // the help menu's "Help Index"
+    bool (*available)() = nullptr;                             // the help set is there
+    void (*start)() = nullptr;                                 // at start-up
+    void (*stop)() = nullptr;                                  // at shutdown
+};
+HELP_HOOKS& help_hooks();

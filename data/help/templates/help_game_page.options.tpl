@@ -1,0 +1,4 @@
+<h2>Live Game: options</h2>
+<p>The speed and look of the game screen.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

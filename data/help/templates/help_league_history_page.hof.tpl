@@ -1,0 +1,4 @@
+<h2>League History: hof</h2>
+<p>The hall of fame.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

@@ -1,0 +1,4 @@
+<h2>League Transactions: draft order</h2>
+<p>The order of the draft.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

@@ -1,0 +1,4 @@
+<h2>Team Page: stats p</h2>
+<p>Pitching statistics of the club's players.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

@@ -1,0 +1,1 @@
+<p class="hnav">[%VERSION] - [%FILENAME]</p>

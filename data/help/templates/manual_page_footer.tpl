@@ -1,0 +1,1 @@
+<p class="hnav">The manual joins the help pages in reading order.</p>

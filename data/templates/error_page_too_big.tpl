@@ -1,0 +1,16 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>Page too long</title>
+[%HEAD]
+</head>
+<body>
+[%PAGE_HEADER_WIDE]
+<h1>Page too long</h1>
+<p>This page is too long to show inside the program. It has been opened in your web browser.</p>
+<p><a href="[%URL]">Open the page in the web browser again</a></p>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</body>
+</html>

@@ -1,0 +1,166 @@
+// The help table, the help pages written from the help templates, and the start-up check.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "browser/browser.h"
+#include "browser/help_engine.h"
+#include "browser/help_ids.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(HelpIdsTest, NamesAndIdsConvertBothWays) {
+    const struct {
+        std::string name;
+        int32_t screen;
+        int32_t tab;
+    } by_name[] = {
+        {"team_page.roster", 3, 4},
+        {"team_page", 3, -1},
+        {"league_history_page.milestone_watch", 19, 3},
+        {"league_stats_page.player_stats_batting", 17, 1},
+        {"game_page.board", 29, 0},
+        {"no_such_page.x", -1, -1},
+        {"edit_recap_dialog", 1025, -1},
+    };
+    for (const auto& c : by_name) {
+        std::string name = c.name;
+        int32_t screen = -1, tab = -1;
+        convert_help_name(name, screen, tab);
+        EXPECT_EQ(screen, c.screen) << c.name;
+        EXPECT_EQ(tab, c.tab) << c.name;
+    }
+    const struct {
+        int32_t screen;
+        int32_t tab;
+        std::string name;
+    } by_ids[] = {{3, 4, "team_page.roster"}, {3, 99, "team_page"}, {7, 1, ""}, {36, 2, "park_page.pitcure"},
+                  {25000250, 0, "player_action_250"}};
+    for (const auto& c : by_ids) {
+        std::string name;
+        int32_t screen = c.screen, tab = c.tab;
+        convert_help_name(name, screen, tab);
+        EXPECT_EQ(name, c.name) << c.screen << "." << c.tab;
+    }
+    size_t count = 0;
+    bool kept_blank = false, kept_spelling = false;
+    for (const HELP_ID_NODE& node : help_id_table()) {
+        count += 1 + node.children.size();
+        kept_blank = kept_blank || node.name == "roster_full ";
+        kept_spelling = kept_spelling || node.name == "player_in_linup_twice";
+    }
+    EXPECT_TRUE(kept_blank);
+    EXPECT_TRUE(kept_spelling);
+    EXPECT_GT(count, 480u);
+    EXPECT_LT(count, 520u);
+}
+
+TEST(HelpIdsTest, ABrowserPageNamesItsHelpPage) {
+    const struct {
+        const char* file;
+        bool history;
+        const char* help;
+    } cases[] = {{"league_100_home.html", false, "helpb_league_home"},
+                 {"league_7_stats.html", false, "helpb_league_stats"},
+                 {"team_12_batting_stats_1_2009.html", false, "helpb_team_batting_stats_"},
+                 {"index.html", true, "helpb_history_index"},
+                 {"index.html", false, "helpb_index"}};
+    for (const auto& c : cases) EXPECT_EQ(browser_help_name(c.file, c.history), c.help) << c.file;
+}
+
+TEST(HelpIdsTest, TheHelpWindowIsCentredAndAtLeast700High) {
+    const struct {
+        int32_t screen_w, screen_h, x, y, w, h;
+    } cases[] = {{1024, 768, 7, 10, 1010, 748}, {1024, 700, 7, 0, 1010, 700}, {1280, 1024, 135, 10, 1010, 1004}};
+    for (const auto& c : cases) {
+        int32_t x = 0, y = 0, w = 0, h = 0;
+        help_dialog_rectangle(c.screen_w, c.screen_h, x, y, w, h);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+    }
+}
+
+// A help folder with the program's help templates.
+class HelpEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = temp.path() + "/help";
+        fs::create_directories(folder + "/templates");
+        for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/data/help/templates"))
+            fs::copy_file(entry.path(), folder + "/templates/" + entry.path().filename().string());
+        make_help_engine(folder);
+    }
+    void TearDown() override { delete_help_engine(); }
+    std::string read(const std::string& name) { return test_support::read_file(folder + "/" + name); }
+
+    test_support::TEMP_FOLDER temp;
+    std::string folder;
+};
+
+TEST_F(HelpEngineTest, PagesAreWrittenFromTheirTemplatesUnderTheirHelpNames) {
+    HELP_ENGINE& help = *help_engine();
+    EXPECT_EQ(help.build_help_id_page(17, 1, ""), "help_league_stats_page.player_stats_batting.html");
+    const std::string stats = read("help_league_stats_page.player_stats_batting.html");
+    EXPECT_NE(stats.find("(league_stats_page/player_stats_batting)"), std::string::npos);
+    EXPECT_EQ(help.build_help_id_page(999, 0, ""), "help_999.html");
+    EXPECT_NE(read("help_999.html").find("Fenwold Baseball In-game Help Page ()"), std::string::npos);
+    EXPECT_NE(read("help_999.html").find("File name = help_999.tpl"), std::string::npos) << "the placeholder";
+    EXPECT_EQ(help.build_help_id_page(-1, -1, "go('help_team_page.roster.html"), "help_team_page.roster.html");
+    EXPECT_EQ(help.build_help_page("helpb_league_stats.html"), "helpb_league_stats.html");
+    EXPECT_NE(read("helpb_league_stats.html").find("Sorry, there's no help page available"), std::string::npos);
+    EXPECT_EQ(help.build_help_page("helpb_league_players_by_letter_q.html"), "helpb_league_players_by_letter.html");
+    EXPECT_EQ(help.build_help_id_page(0, 12, ""), "help_index.html");
+}
+
+TEST_F(HelpEngineTest, ANameFromALinkNeverWritesOutsideTheHelpFolder) {
+    HELP_ENGINE& help = *help_engine();
+    for (const char* name : {"helpb_../x", "helpb_..\\x", "helpx_../../y.html", "help_../z"}) {
+        EXPECT_EQ(help.build_help_page(name), "") << name;
+        EXPECT_EQ(help.build_helpx_page(name), "") << name;
+    }
+    EXPECT_EQ(help.build_help_id_page(-1, -1, "help_../z.html"), "");
+    EXPECT_EQ(help.pages_written, 0);
+    for (const auto& entry : fs::recursive_directory_iterator(temp.path()))
+        EXPECT_EQ(entry.path().string().find("/x"), std::string::npos) << entry.path();
+    EXPECT_FALSE(fs::exists(temp.path() + "/x.tpl"));
+    EXPECT_FALSE(fs::exists(temp.path() + "/x.html"));
+}
+
+TEST_F(HelpEngineTest, AMissingIndexRebuildsTheHelpSetOnceAndAPresentOneWritesNothing) {
+    HELP_ENGINE& help = *help_engine();
+    check_help_files();
+    const int32_t rebuilt = help.pages_written;
+    EXPECT_GT(rebuilt, 300);
+    EXPECT_TRUE(fs::exists(folder + "/help_index.html"));
+    EXPECT_TRUE(fs::exists(folder + "/help_team_page.roster.html"));
+    EXPECT_TRUE(fs::exists(folder + "/help_roster_full .html")) << "the name with its blank";
+    check_help_files();
+    EXPECT_EQ(help.pages_written, rebuilt) << "both present: nothing written";
+    fs::remove(folder + "/help_index.html");
+    check_help_files();
+    EXPECT_EQ(help.pages_written, 2 * rebuilt);
+}
+
+TEST_F(HelpEngineTest, TheHelpAndErrorPagesAreValidHtml) {
+    if (std::system("tidy -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "tidy is not installed";
+    HELP_ENGINE& help = *help_engine();
+    help.build_help_id_page(0, 0, "");
+    help.build_help_id_page(3, 4, "");
+    set_page_template_folder(test_support::source_folder() + "/data/templates");
+    ASSERT_TRUE(write_file_not_found_page(temp.path() + "/news", false, "/x/leagues", "league_1_home.html"));
+    for (const std::string& page : {folder + "/help_index.html", folder + "/help_team_page.roster.html",
+                                    temp.path() + "/news/file_not_found.html"}) {
+        const std::string command = "tidy -q -e '" + page + "' > '" + temp.path() + "/tidy.txt' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << page << "\n" << test_support::read_file(temp.path() + "/tidy.txt");
+    }
+    set_page_template_folder("");
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The browser page: what it shows and its title, its link, clicks on the page's links and headers, the
+// pages it stands in with (missing, too long), the refused outside links, and F1 on it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "../info/info_pages_fixture.h"
+#include "browser/browser.h"
+#include "browser/browser_panel.h"
+#include "browser/help_engine.h"
+#include "framework/app_framework.h"
+#include "framework/help_hooks.h"
+#include "framework/page_history.h"
+#include "mytools/app_framework_services.h"
+#include "mytools/program_launch.h"
+#include "pages/browser/browser_page.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using info_pages_test::INFO_PAGES_TEST;
+
+class BrowserPageTest : public INFO_PAGES_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(INFO_PAGES_TEST::SetUp());
+        install_browser_page();
+        install_help_hooks();
+        clear_style_sheets();
+        browser_navigation() = BROWSER_NAVIGATION();
+        reports = temp.path() + "/reports";
+        fs::create_directories(reports + "/box_scores");
+        fs::create_directories(reports + "/teams");
+        set_page_template_folder(test_support::source_folder() + "/data/templates");
+        // a web browser that does nothing, so no test starts the desktop's
+        std::strcpy(app_framework_settings().my_browser_exe, "true");
+    }
+    void TearDown() override {
+        app_framework_settings().my_browser_exe[0] = '\0';
+        set_page_template_folder("");
+        delete_help_engine();
+        help_hooks() = HELP_HOOKS{};
+        browser_navigation() = BROWSER_NAVIGATION();
+        INFO_PAGES_TEST::TearDown();
+    }
+    void write(const std::string& path, const std::string& text) { test_support::write_file(reports + "/" + path, text); }
+    BROWSER_PAGE* open(const std::string& folder, const std::string& name) {
+        EXPECT_TRUE(open_browser_page(reports + "/" + folder, name));
+        switch_to_opened_page();
+        return shown<BROWSER_PAGE>();
+    }
+    // The piece of the shown page whose text is given.
+    static HTML_PIECE* piece(BROWSER_PAGE* page, const std::string& text) {
+        if (page == nullptr || page->panel == nullptr || page->panel->browser == nullptr) return nullptr;
+        for (HTML_PIECE* p : page->panel->browser->pieces)
+            if (p->text == text) return p;
+        return nullptr;
+    }
+    void click_piece(BROWSER_PAGE* page, const std::string& text, uint32_t button = MOUSE_BUTTON_LEFT) {
+        HTML_PIECE* p = piece(page, text);
+        ASSERT_NE(p, nullptr) << text;
+        ASSERT_NE(p->widget, nullptr) << text;
+        auto* widget = static_cast<WM_SCREEN_OBJECT*>(p->widget);
+        const int32_t cx = widget->x + widget->width / 2, cy = widget->y + widget->height / 2;
+        harness.window().move(cx, cy);
+        frame();
+        harness.window().click(cx, cy, button);
+        frame(3);
+    }
+
+    std::string reports;
+};
+
+const char* const box_score =
+    "<html><head><title>Owls 5, Bears 3</title><style>.hsn {}</style></head><body>"
+    "<a href=\"../teams/team_7.html\">Owls</a> <a href=\"../players/player_12.html\">Ada Gray</a>"
+    "<a href=\"file://localhost//etc/passwd\">secret</a>"
+    "<table><tr><td><span class=\"hsn\">R</span></td><td>Name</td></tr>"
+    "<tr><td>3</td><td>Cole</td></tr><tr><td>1</td><td>Abel</td></tr><tr><td>2</td><td>Baker</td></tr></table>"
+    "</body></html>";
+
+TEST_F(BrowserPageTest, ThePageIsTitledAfterItsDocumentAndItsLinkKeepsFolderAndFile) {
+    const struct {
+        const char* file;
+        const char* html;
+        const char* title;
+    } cases[] = {{"game_box_12.html", box_score, "VIZ - Owls 5, Bears 3"},
+                 {"untitled.html", "<html><body><p>x</p></body></html>", "VIZ - "}};
+    for (const auto& c : cases) {
+        write("box_scores/" + std::string(c.file), c.html);
+        BROWSER_PAGE* page = open("box_scores", c.file);
+        ASSERT_NE(page, nullptr) << c.file;
+        EXPECT_EQ(upper_area_page->title_text, c.title);
+        ASSERT_NE(page->frame, nullptr);
+        EXPECT_STREQ(page->frame->title_label->get_text(), "WEXO BROWSER");
+        PAGE_LINK link;
+        ASSERT_TRUE(page->write_to_page_link(link));
+        link.page_id = 26;
+        ASSERT_TRUE(create_page_from_link(link));
+        switch_to_opened_page();
+        BROWSER_PAGE* read_back = shown<BROWSER_PAGE>();
+        ASSERT_NE(read_back, nullptr);
+        EXPECT_NE(read_back, page);
+        EXPECT_EQ(read_back->folder, reports + "/box_scores");
+        EXPECT_EQ(read_back->file_name, c.file);
+    }
+    EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(BrowserPageTest, AnEmptyFileNameIsReportedAndThePageStillBuilds) {
+    BROWSER_PAGE* page = open("box_scores", "");
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->panel, nullptr);
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.front(), "BROWSER_PAGE::BROWSER_PAGE - empty html_filename");
+}
+
+TEST_F(BrowserPageTest, AFollowedLinkShowsItsPageAndTheUpperBarsBackReturns) {
+    write("box_scores/game_box_12.html", box_score);
+    write("teams/team_7.html", "<html><head><title>Owls</title></head><body><p>The Owls</p></body></html>");
+    BROWSER_PAGE* page = open("box_scores", "game_box_12.html");
+    ASSERT_NE(page, nullptr);
+    click_piece(page, "Owls");
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->name, "team_7.html");
+    EXPECT_EQ(page->panel->browser->folder, reports + "/teams");
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Owls");
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_PAGE_BACK, 0), 10);
+    switch_to_opened_page();
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->name, "game_box_12.html");
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Owls 5, Bears 3");
+}
+
+TEST_F(BrowserPageTest, HeadersSortAndPeopleAndOutsideLinksDoWhatTheyMay) {
+    write("box_scores/game_box_12.html", box_score);
+    BROWSER_PAGE* page = open("box_scores", "game_box_12.html");
+    ASSERT_NE(page, nullptr);
+    auto order = [&] {
+        std::vector<std::pair<int32_t, std::string>> rows;
+        for (const char* name : {"Cole", "Abel", "Baker"})
+            rows.emplace_back(static_cast<WM_SCREEN_OBJECT*>(piece(page, name)->widget)->y, name);
+        std::sort(rows.begin(), rows.end());
+        return rows[0].second + " " + rows[1].second + " " + rows[2].second;
+    };
+    forget_sorted_header();
+    click_piece(page, "R");
+    const std::string first = order();
+    click_piece(page, "R");
+    const std::string second = order();
+    EXPECT_TRUE((first == "Abel Baker Cole" && second == "Cole Baker Abel") ||
+                (first == "Cole Baker Abel" && second == "Abel Baker Cole"))
+        << first << " / " << second;
+    click_piece(page, "Ada Gray", MOUSE_BUTTON_RIGHT);
+    EXPECT_EQ(last_global_command().code, GLOBAL_PLAYER_ACTIONS);
+    EXPECT_EQ(last_global_command().value, 12);
+    browser_navigation().report_root = reports;
+    click_piece(page, "secret");
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_NE(ui.errors.back().find("cannot be opened outside the program"), std::string::npos);
+    EXPECT_EQ(shown<BROWSER_PAGE>()->panel->browser->name, "game_box_12.html");
+}
+
+TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
+    BROWSER_PAGE* page = open("box_scores", "game_box_99.html");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->name, "file_not_found.html");
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Page not found");
+    bool named = false;
+    for (HTML_PIECE* p : page->panel->browser->pieces) named = named || p->text.find("game_box_99.html") != std::string::npos;
+    EXPECT_TRUE(named) << "the missing page is named";
+
+    std::string long_page = "<html><head><title>News</title></head><body>";
+    for (int32_t i = 0; i < 3000; ++i) long_page += "<div>line " + std::to_string(i) + "</div>";
+    write("box_scores/news.html", long_page + "</body></html>");
+    page = open("box_scores", "news.html");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->panel->browser->too_long);
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Page too long");
+    EXPECT_EQ(test_support::read_file(reports + "/box_scores/toolong_news.html"), long_page + "</body></html>");
+    EXPECT_LT(page->panel->browser->page.height, BROWSER_PAGE_HEIGHT_LIMIT);
+}
+
+TEST_F(BrowserPageTest, F1OpensTheHelpOfTheShownReportPageOnce) {
+    const std::string help_folder = temp.path() + "/help";
+    fs::create_directories(help_folder + "/templates");
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/data/help/templates"))
+        fs::copy_file(entry.path(), help_folder + "/templates/" + entry.path().filename().string());
+    make_help_engine(help_folder);
+    write("box_scores/game_box_12.html", box_score);
+    ASSERT_NE(open("box_scores", "game_box_12.html"), nullptr);
+    press_f1();
+    ASSERT_TRUE(help_window_open());
+    EXPECT_EQ(newest_window_title(), "Fenwold Baseball In-game Help");
+    BROWSER_PANEL* help = current_browser_panel();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->file_name, "helpb_game_box_.html");
+    EXPECT_EQ(help->title(), "Fenwold Baseball In-game Help Page ()");
+    const size_t windows = wm_count_visible_top_level_objects();
+    show_help_for_page(shown_page(), 26, 0);
+    harness.window().tap_key(VK_ESCAPE);
+    frame(2);
+    EXPECT_TRUE(help_window_open()) << "Escape leaves the help window open";
+    EXPECT_EQ(static_cast<size_t>(wm_count_visible_top_level_objects()), windows) << "no second window";
+}
+
+}  // namespace
