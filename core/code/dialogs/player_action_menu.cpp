@@ -8,6 +8,7 @@
 #include "dialogs/player_actions.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
+#include "model/contracts/trade.h"
 #include "model/league/draft.h"
 #include "model/league/draft_budgets.h"
 #include "model/league/league.h"
@@ -29,6 +30,8 @@ constexpr int32_t RULE5_DRAFT_PAGE = 35;
 
 DRAFT_OF_PAGE draft_of_page_hook = nullptr;
 DRAFT_FROM_MENU draft_from_menu_hook = nullptr;
+TRADE_OF_PAGE trade_of_page_hook = nullptr;
+DRAFT_LISTS_OF_PAGE draft_lists_of_page_hook = nullptr;
 
 bool on_draft_page(const PLAYER_ACTION_SITUATION& at) {
     return at.page_id == DRAFT_PAGE_ID || at.page_id == RULE5_DRAFT_PAGE;
@@ -138,6 +141,11 @@ void set_draft_page_menu_hooks(DRAFT_OF_PAGE draft_of_page, DRAFT_FROM_MENU draf
     draft_from_menu_hook = draft_from_menu;
 }
 
+void set_transactions_page_menu_hooks(TRADE_OF_PAGE trade_of_page, DRAFT_LISTS_OF_PAGE draft_lists_of_page) {
+    trade_of_page_hook = trade_of_page;
+    draft_lists_of_page_hook = draft_lists_of_page;
+}
+
 void draft_player_from_menu(PAGE_BASE* page, int32_t player_id) {
     if (page != nullptr && draft_from_menu_hook != nullptr) draft_from_menu_hook(page, player_id);
 }
@@ -157,6 +165,8 @@ PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player) {
     if (page != nullptr) {
         at.page_id = page->page_id;
         if (draft_of_page_hook != nullptr) at.draft = draft_of_page_hook(page);
+        if (trade_of_page_hook != nullptr) at.trade = trade_of_page_hook(page);
+        if (draft_lists_of_page_hook != nullptr) at.draft_lists = draft_lists_of_page_hook(page);
         PAGE_LINK link;
         // The team page's link holds its team, then its tab.
         if (at.page_id == PLAYER_ACTION_TEAM_PAGE && page->write_to_page_link(link) && link.bytes.size() >= 8) {
@@ -229,8 +239,12 @@ bool player_action_is_available(int32_t code, const PLAYER_ACTION_BASE& base, co
             return at.draft->can_afford_player(p, false);
         return true;
     }
-    // The trade and draft-list items belong to the transactions page, which does not exist yet.
-    if (code == 10 || code == 168 || code == 169) return false;
+    // The trade and draft-list items belong to the transactions page's trade screen and draft lists.
+    if (code == 10) {
+        return at.trade != nullptr && !at.trade->contains_player(p.id) && gs_game_database != nullptr &&
+               gs_game_database->is_player_tradeable(p.id);
+    }
+    if (code == 168 || code == 169) return at.draft_lists > 0 && m.team_id != 0;
     if (code == 7 || code == 6) {
         if (game || top == nullptr) return false;
         if (code == 7 && at.online_league && !commissioner) return false;

@@ -14,6 +14,7 @@
 #include "wm_menu.h"
 
 class DRAFT;
+class TRADE;
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -53,6 +54,8 @@ struct PLAYER_ACTION_SITUATION {
     bool complete_scouting = false;
     int32_t selected_count = 0;  // selected players when this player is one of them, else 0
     DRAFT* draft = nullptr;      // the draft of the draft page when it is the current page
+    TRADE* trade = nullptr;      // the trade the transactions page builds on its "Initiate Trade" tab
+    int32_t draft_lists = 0;     // the lists of the transactions page's "Draft List" tab when it shows them
 };
 PLAYER_ACTION_SITUATION current_player_action_situation(const PLAYER* player);
 
@@ -76,6 +79,11 @@ public:
 using DRAFT_OF_PAGE = DRAFT* (*)(PAGE_BASE* page);
 using DRAFT_FROM_MENU = void (*)(PAGE_BASE* page, int32_t player_id);
 void set_draft_page_menu_hooks(DRAFT_OF_PAGE draft_of_page, DRAFT_FROM_MENU draft_from_menu);
+// The league transactions page's part in the menu, installed with the page: the trade it builds on its
+// "Initiate Trade" tab (null otherwise) and the number of lists its "Draft List" tab shows (0 otherwise).
+using TRADE_OF_PAGE = TRADE* (*)(PAGE_BASE* page);
+using DRAFT_LISTS_OF_PAGE = int32_t (*)(PAGE_BASE* page);
+void set_transactions_page_menu_hooks(TRADE_OF_PAGE trade_of_page, DRAFT_LISTS_OF_PAGE draft_lists_of_page);
 // "Draft Player" on the page: nothing when it is not the draft page.
 void draft_player_from_menu(PAGE_BASE* page, int32_t player_id);
 

@@ -350,6 +350,21 @@ bool perform_player_action(int32_t code, PLAYER_ACTION_BASE& base, bool check, i
             if (signed_up) show_player_action_message(0, "Information", "You have signed the player!");
             else show_player_action_message(30000045, "Attention!", "Your roster is full!");
         }
+    } else if (code == 10) {
+        TRADE* trade = current_player_action_situation(player).trade;
+        if ((trade == nullptr || !trade->add_player(player->id)) && !check) {
+            show_player_action_message(30000043, "Error!",
+                                       "The player could not be added to the trade! Maybe he is already included in "
+                                       "this trade or one that has been submitted, or he will be a free agent soon. "
+                                       "Also, the maximum number of players in a trade is 10 per team.");
+        }
+    } else if (code == 168 || code == 169) {
+        TEAM* own = manager != nullptr ? lookups().team(manager->team_id) : nullptr;
+        if (own != nullptr) {
+            if (code == 168) own->remove_player_from_draft_lists(player->id);
+            // List 0: he joins every list he is not in yet at its first free rank.
+            else own->set_draft_list_entry(player->id, 0, 1, current_player_action_situation(player).draft_lists);
+        }
     } else if (code == 170) {
         if (gs_game_database != nullptr && gs_game_database->clone_player(player) != nullptr && !check) {
             show_player_action_message(30000041, "Information",

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "development/coach_generator.h"
 #include "dialogs/create_player_dialog.h"
+#include "dialogs/player_action_menu.h"
 #include "dialogs/typed_amounts.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
@@ -616,4 +617,18 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
     return 0;
 }
 
-void install_transactions_page() { set_page_maker(TRANSACTIONS_PAGE_ID, make_transactions_page); }
+void install_transactions_page() {
+    set_page_maker(TRANSACTIONS_PAGE_ID, make_transactions_page);
+    // The player action menu's "Add Player to Trade" and draft-list items on this page.
+    set_transactions_page_menu_hooks(
+        [](PAGE_BASE* page) -> TRADE* {
+            auto* shown = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(page);
+            return shown != nullptr && shown->tab_item_id == TX_TAB_TRADE ? shown->trade : nullptr;
+        },
+        [](PAGE_BASE* page) -> int32_t {
+            auto* shown = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(page);
+            if (shown == nullptr || shown->tab_item_id != TX_TAB_DRAFT_LIST || shown->draft_list_grid == nullptr) return 0;
+            const LEAGUE* league = lookups().league(shown->league_id);
+            return league != nullptr ? std::max<int32_t>(league->amateur_draft.rounds, 1) : 0;
+        });
+}

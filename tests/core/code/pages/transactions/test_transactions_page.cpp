@@ -774,7 +774,11 @@ TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
     for (const auto& c : cases) {
         league().rules_dfa_period_length = c.dfa_days;
         affiliate->parent_league_id = c.affiliates ? affiliate_parent : 0;
-        LEAGUE_TRANSACTIONS_PAGE* page = accepted(partner_team(partner_index++));
+        // The next club whose general manager accepts an offer the finder can build (a club of the league
+        // other than the user's; partner_team falls back to the user's own club when they run out).
+        LEAGUE_TRANSACTIONS_PAGE* page = nullptr;
+        while (page == nullptr && partner_team(partner_index).team_id != own_team().team_id)
+            page = accepted(partner_team(partner_index++));
         if (page == nullptr) continue;
         click(*page->complete_button);
         EXPECT_EQ(newest_message(), std::string("The trade has been completed!\n") + c.sentence);
@@ -788,7 +792,9 @@ TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
     // Past the deadline of a league with waivers the trade waits for them.
     const int16_t waiver_days = league().rules_waiver_period_length;
     league().rules_waiver_period_length = 3;
-    LEAGUE_TRANSACTIONS_PAGE* page = accepted(partner_team(partner_index));
+    LEAGUE_TRANSACTIONS_PAGE* page = nullptr;
+    while (page == nullptr && partner_team(partner_index).team_id != own_team().team_id)
+        page = accepted(partner_team(partner_index++));
     EXPECT_NE(page, nullptr);
     if (page != nullptr) {
         league().trading_deadline = 1;
@@ -1368,4 +1374,50 @@ TEST_F(TX_PAGE_TEST, TheDraftPoolTabShowsTheFirstYearDraftsPool) {
 }
 
 }  // namespace
+
+TEST_F(TX_PAGE_TEST, TheActionMenuAddsToTheTradeBeingBuiltAndToOrFromEveryDraftList) {
+    // "Add Player to Trade" only on the trade screen with a trade, and once.
+    PLAYER& wanted = *roster_of(partner_team()).front();
+    PLAYER_ACTION_BASE base(wanted.id, wanted.team_id, 0);
+    open_tx(TX_TAB_FREE_AGENTS);
+    EXPECT_FALSE(player_action_is_available(10, base, current_player_action_situation(&wanted)));
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->trade, nullptr);
+    EXPECT_TRUE(player_action_is_available(10, base, current_player_action_situation(&wanted)));
+    act(handle_player_action(base, 10));
+    page = shown();
+    ASSERT_NE(page->trade, nullptr);
+    EXPECT_TRUE(page->trade->contains_player(wanted.id));
+    EXPECT_FALSE(player_action_is_available(10, base, current_player_action_situation(&wanted)));
+
+    // The draft-list items only on the lists of an online league; 169 puts him on every list, 168 takes him off.
+    WORLD& world = w().world();
+    const uint8_t online = world.online_league_mode;
+    world.online_league_mode = 1;
+    TEAM& team = own_team();
+    team.clear_draft_list(0);
+    PLAYER& prospect = *roster_of(partner_team(4)).front();
+    PLAYER_ACTION_BASE listed(prospect.id, prospect.team_id, 0);
+    EXPECT_FALSE(player_action_is_available(169, listed, current_player_action_situation(&prospect)));
+    page = open_tx(TX_TAB_DRAFT_LIST);
+    ASSERT_NE(page->draft_list_grid, nullptr) << page->message;
+    const int32_t rounds = std::max<int32_t>(db().get_league(page->league_id)->amateur_draft.rounds, 1);
+    ASSERT_TRUE(player_action_is_available(169, listed, current_player_action_situation(&prospect)));
+    ASSERT_TRUE(player_action_is_available(168, listed, current_player_action_situation(&prospect)));
+    act(handle_player_action(listed, 169));
+    int32_t lists = 0;
+    for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
+        const auto* entry = team.draft_lists.get_as<DRAFT_LIST>(i);
+        if (entry != nullptr && entry->player_id == prospect.id) ++lists;
+    }
+    EXPECT_EQ(lists, rounds);
+    act(handle_player_action(listed, 168));
+    for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
+        const auto* entry = team.draft_lists.get_as<DRAFT_LIST>(i);
+        EXPECT_TRUE(entry == nullptr || entry->player_id != prospect.id);
+    }
+    world.online_league_mode = online;
+}
+
 }  // namespace transactions_test
