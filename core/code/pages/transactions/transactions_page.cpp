@@ -316,20 +316,6 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
         const LEAGUE* own = lookups().league(p.league_id);
         return own != nullptr && own->parent_league_id == league.league_id;
     };
-    // The commissioner's tools.
-    const HUMAN_MANAGER* manager = current_manager();
-    if (manager != nullptr && manager->is_commissioner() &&
-        (tab_item_id == TX_TAB_FREE_AGENTS || tab_item_id == TX_TAB_DRAFT_POOL ||
-         tab_item_id == TX_TAB_ALL_PLAYERS)) {
-        const auto tool = [&](const char* caption, int32_t code) {
-            panel_frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), code,
-                                                         page_handle_callback, 0, 0, 159, 19, caption,
-                                                         nullptr, 0, WM_BUTTON_CLICK));
-        };
-        tool("Create Fictional Player", TX_EVENT_CREATE_PLAYER);
-        tool("Import Historical Player", TX_EVENT_IMPORT_HISTORICAL);
-        if (tab_item_id == TX_TAB_FREE_AGENTS) tool("Delete all Free Agents", TX_EVENT_DELETE_FREE_AGENTS);
-    }
     switch (tab_item_id) {
         case TX_TAB_FREE_AGENTS: {
             league.get_free_agents(player_list);

@@ -825,6 +825,13 @@ TEST_F(TX_PAGE_TEST, CreatedPlayersNeedANumberFromOneTo999) {
     WM_BUTTON* create = button_captioned("Create Fictional Player");
     ASSERT_NE(create, nullptr);
     EXPECT_NE(button_captioned("Delete all Free Agents"), nullptr);
+    // Each tool once in the bottom bar.
+    for (const char* caption : {"Create Fictional Player", "Import Historical Player", "Delete all Free Agents"}) {
+        int32_t shown_count = 0;
+        for (WM_BUTTON* button : main_objects_of<WM_BUTTON>())
+            if (std::string(caption) == button->get_text()) ++shown_count;
+        EXPECT_EQ(shown_count, 1) << caption;
+    }
     click(*create);
     auto* dialog = dynamic_cast<CREATE_PLAYER_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(dialog, nullptr);
