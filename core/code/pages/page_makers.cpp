@@ -3,6 +3,7 @@
 #include "pages/page_makers.h"
 
 #include "browser/help_engine.h"
+#include "browser/report_page_writer.h"
 #include "dialogs/backup_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
@@ -43,6 +44,8 @@ void install_page_makers() {
     install_live_game_screen();
     install_transactions_page();
     install_browser_page();
+    // The browser's report links write their pages through the report makers.
+    install_report_makers_as_page_writer();
     install_help_hooks();
     set_page_maker(22, [](const PAGE_LINK&) { open_new_game_page(false, false); return true; });
 }

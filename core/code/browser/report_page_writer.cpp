@@ -1,0 +1,100 @@
+// The browser's report links written on demand by the report makers: a followed link's request names the
+// maker and its numbers (report_links.h); the page is written now into its report folder and shown.
+#include "browser/report_page_writer.h"
+
+#include <filesystem>
+#include <string>
+
+#include "browser/report_links.h"
+#include "database/database.h"
+#include "reports/report_makers.h"
+#include "zirk/folder.h"
+
+namespace {
+
+// The path of a report folder of the loaded world, or "" when it has none.
+std::string report_folder_path(LEAGUE_FOLDER which) {
+    const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(which) : nullptr;
+    return folder != nullptr && folder->get_path() != nullptr ? folder->get_path() : "";
+}
+
+// The request's numbers as a maker reads them: the id, then its further numbers in the maker's own order.
+REPORT_ARGS maker_args(const REPORT_REQUEST& request) {
+    REPORT_ARGS args;
+    args.id = request.args[0];
+    args.a = request.args[1];
+    args.b = request.args[2];
+    args.c = request.args[3];
+    // The draft pool's maker takes (batters, league, first row): its file belongs to the league.
+    if (request.operation == "make_league_draft_pool_report") {
+        args.id = request.args[1];
+        args.a = request.args[0];
+        args.b = request.args[2];
+        args.c = 0;
+    }
+    if (!request.letter.empty()) args.letter = request.letter.c_str();
+    return args;
+}
+
+// The history page of a request: its report type and, for a club's history, the club; else the league.
+HISTORY_REPORT_REQUEST history_request(const REPORT_REQUEST& request) {
+    HISTORY_REPORT_REQUEST history;
+    history.report_type = request.args[0];
+    const bool club = request.folder == "history" && request.args[0] >= 76 && request.args[0] <= 84;
+    if (club) history.team_id = request.args[1];
+    else history.league_id = request.args[1];
+    if (request.args[0] >= 64 && request.args[0] <= 74) {
+        history.sub_league_id = request.args[2];
+        history.year = request.args[3];
+    }
+    return history;
+}
+
+std::string write_report_page(const REPORT_REQUEST& request, std::string& folder) {
+    if (gs_game_database == nullptr) return "";
+    const std::string& operation = request.operation;
+    std::string written;
+    LEAGUE_FOLDER where = LEAGUE_FOLDER_HTML;
+    if (operation == "make_game_log_page") {
+        written = make_game_log_page(request.args[0]).c_str();
+        where = LEAGUE_FOLDER_HTML_GAME_LOGS;
+    } else if (operation == "news") {
+        written = convert_txt_news_file_to_html(request.args[0], request.args[1],
+                                                static_cast<int16_t>(request.args[2] < 0 ? 0 : request.args[2]),
+                                                static_cast<int16_t>(request.args[3] < 0 ? 0 : request.args[3]),
+                                                NEWS_PAGE_PAGED)
+                      .c_str();
+        // The log's kind puts the page among the history, the club or the league pages.
+        where = LEAGUE_FOLDER_HTML_LEAGUES;
+        for (LEAGUE_FOLDER candidate : {LEAGUE_FOLDER_HTML_HISTORY, LEAGUE_FOLDER_HTML_TEAMS}) {
+            const std::string path = report_folder_path(candidate);
+            if (!written.empty() && !path.empty() && std::filesystem::exists(path + "/" + written)) where = candidate;
+        }
+    } else if (operation == "history") {
+        HISTORY_REPORT_REQUEST history = history_request(request);
+        written = make_history_report(request.letter.c_str(), history).c_str();
+        where = LEAGUE_FOLDER_HTML_HISTORY;
+    } else if (find_report_maker(operation.c_str()) != nullptr) {
+        const REPORT_ARGS args = maker_args(request);
+        LEAGUE_FOLDER maker_folder = LEAGUE_FOLDER_HTML;
+        if (report_file_name(operation.c_str(), args, &maker_folder).c_str()[0] == '\0') return "";
+        written = run_report_maker(operation.c_str(), args).c_str();
+        where = maker_folder;
+    } else if (operation == "box_score") {
+        // Box scores are written when their game ends: the page as it stands (or the missing page's stand-in).
+        written = "game_box_" + std::to_string(request.args[0]) + ".html";
+        where = LEAGUE_FOLDER_HTML_BOX_SCORES;
+    } else {
+        return "";
+    }
+    if (written.empty()) return "";
+    const std::string path = report_folder_path(where);
+    if (!path.empty()) folder = path;
+    // A maker may answer a name with its folder in front.
+    const size_t slash = written.find_last_of("/\\");
+    return slash == std::string::npos ? written : written.substr(slash + 1);
+}
+
+}  // namespace
+
+void install_report_makers_as_page_writer() { install_report_page_writer(write_report_page); }
