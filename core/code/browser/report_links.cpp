@@ -145,8 +145,9 @@ bool match_group(const ROW (&rows)[N], const std::string& text, size_t from, con
         request.operation = row.operation;
         request.folder = folder;
         for (int32_t a = 0; a < 5; ++a) {
-            const int32_t spec = row.args[a];
-            request.args[a] = spec >= 1 && spec <= 4 ? n[spec - 1] : spec <= -100 ? -100 - spec : -1;
+            // 1..4: the link's n-th number; -100 and below: the fixed value -100 - source; else not given.
+            const int32_t source = row.args[a];
+            request.args[a] = source >= 1 && source <= 4 ? n[source - 1] : source <= -100 ? -100 - source : -1;
         }
         return true;
     }
