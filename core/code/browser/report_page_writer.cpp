@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "browser/browser_panel.h"
 #include "browser/report_links.h"
+#include "framework/panel_frame.h"
 #include "database/database.h"
 #include "reports/report_makers.h"
 #include "zirk/folder.h"
@@ -16,6 +18,12 @@ namespace {
 std::string report_folder_path(LEAGUE_FOLDER which) {
     const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(which) : nullptr;
     return folder != nullptr && folder->get_path() != nullptr ? folder->get_path() : "";
+}
+
+// A maker may answer a name with its folder in front: the file name alone.
+std::string without_folder(const std::string& name) {
+    const size_t slash = name.find_last_of("/\\");
+    return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
 // The request's numbers as a maker reads them: the id, then its further numbers in the maker's own order.
@@ -90,11 +98,20 @@ std::string write_report_page(const REPORT_REQUEST& request, std::string& folder
     if (written.empty()) return "";
     const std::string path = report_folder_path(where);
     if (!path.empty()) folder = path;
-    // A maker may answer a name with its folder in front.
-    const size_t slash = written.find_last_of("/\\");
-    return slash == std::string::npos ? written : written.substr(slash + 1);
+    return without_folder(written);
 }
 
 }  // namespace
 
 void install_report_makers_as_page_writer() { install_report_page_writer(write_report_page); }
+
+BROWSER_PANEL* show_report_page_in_frame(PANEL_FRAME* frame, LEAGUE_FOLDER folder, const std::string& name) {
+    if (frame == nullptr || name.empty()) return nullptr;
+    const std::string path = report_folder_path(folder);
+    if (path.empty()) return nullptr;
+    const std::string file = without_folder(name);
+    auto* panel = new BROWSER_PANEL(path, frame->get_centre_width() - 1, frame->get_centre_height(), frame,
+                                    BROWSER_PANEL_PLAIN, file);
+    frame->add_child(panel, true);
+    return panel;
+}

@@ -19,26 +19,28 @@
 namespace {
 
 constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
-constexpr int32_t SHOWN_ROUNDS = 24;
 
 const char* order_style(const TEAM& team) {
     return team.human_team != 0 ? "VERDANA_BLUE_BIG_BUTTON" : "VERDANA_BLACK_BIG_BUTTON";
 }
 
 void order_entry(WM_GRID& grid, int32_t row, int32_t column, const std::string& number, const char* number_style,
-                 const TEAM& team) {
+                 const TEAM& team, const char* blanks = "  ") {
     put_cell(grid, column, row, draft_label(number_style, number));
     if (team.logo.get_width() > 0) {
         auto* logo = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, "");
         logo->set_image(team.logo);
         put_cell(grid, column + 1, row, logo);
     }
-    put_cell(grid, column + 2, row, team_link_button(order_style(team), team, "  " + team_title(team)));
+    put_cell(grid, column + 2, row, team_link_button(order_style(team), team, blanks + team_title(team)));
 }
 
 }  // namespace
 
-void DRAFT_PAGE::create_draft_order_tab(LEAGUE& league) {
+void DRAFT_PAGE::create_draft_order_tab(LEAGUE& league) { build_draft_order_grid(frame, league, *draft, DRAFT_ORDER_VIEW()); }
+
+void build_draft_order_grid(PANEL_FRAME* frame, LEAGUE& league, DRAFT& shown, const DRAFT_ORDER_VIEW& view) {
+    DRAFT* draft = &shown;
     const WORLD& world = *gs_game_database->world;
     if (!world.is_league_event_today(true, league.league_id, EVENT_FIRST_YEAR_DRAFT)) {
         if (league.next_draft_type == DRAFT_FIRST_YEAR_PLAYER) draft->make_draft_order_by_record();
@@ -59,7 +61,7 @@ void DRAFT_PAGE::create_draft_order_tab(LEAGUE& league) {
         grid->set_row_layout(6, six);
         grid->set_row_height(2 * row_h);
     };
-    const int32_t last_round = std::min<int32_t>(draft->rounds, SHOWN_ROUNDS);
+    const int32_t last_round = std::min<int32_t>(draft->rounds, view.last_round);
     for (int32_t round = 1; round <= last_round; ++round) {
         title_row("Draft Order in Round " + std::to_string(round));
         int32_t m = 0;
@@ -81,6 +83,7 @@ void DRAFT_PAGE::create_draft_order_tab(LEAGUE& league) {
             ++row;
         }
         if (round != 1 || draft->supplemental_picks.get_count() == 0) continue;
+        if (view.supplemental_needs_rounds && draft->rounds <= 1) continue;
         title_row("Draft Order in Supplemental Round 1");
         const int32_t n = draft->supplemental_picks.get_count();
         const int32_t k = (n + 1) / 2;
@@ -91,9 +94,12 @@ void DRAFT_PAGE::create_draft_order_tab(LEAGUE& league) {
         for (int32_t r = 0; r < k; ++r) {
             const TEAM* left = supplemental_team(r + 1);
             if (left == nullptr) continue;
-            order_entry(*grid, row, 0, " " + std::to_string(r + 1) + ") ", "PANEL_PROFILE_LABEL", *left);
+            const std::string lead = view.supplemental_blanks ? " " : "";
+            const char* blanks = view.supplemental_blanks ? "  " : "";
+            order_entry(*grid, row, 0, lead + std::to_string(r + 1) + ") ", "PANEL_PROFILE_LABEL", *left, blanks);
             if (const TEAM* right = supplemental_team(k + r + 1))
-                order_entry(*grid, row, 3, " " + std::to_string(k + r + 1) + ") ", "PANEL_PROFILE_LABEL", *right);
+                order_entry(*grid, row, 3, lead + std::to_string(k + r + 1) + ") ", "PANEL_PROFILE_LABEL", *right,
+                            blanks);
             ++row;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "dialogs/player_action_menu.h"
 #include "framework/local_user.h"
@@ -17,8 +18,10 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "reports/report_makers.h"
 #include "pages/draft/draft_page_parts.h"
 #include "pages/draft/rule5_draft_page.h"
 #include "pages/lists/small_player_list.h"
@@ -184,12 +187,11 @@ void DRAFT_PAGE::create_page() {
 }
 
 void DRAFT_PAGE::create_draft_log_tab() {
-    // The draft log is the league's text log; it is shown once the in-game browser can show it.
-    const int16_t one[1] = {1};
-    WM_GRID* grid = draft_framed_grid(frame, 0, 0, frame->get_centre_width() - 1, profile_row_height() + 4,
-                                    profile_row_height(), 1, one, get_style_set("GRID_BLUE_FILL_LINES"),
-                                    get_style_set("TABLE_SCROLLBAR"));
-    put_cell(*grid, 0, 0, draft_label("GRID_TITLE_LEFT", DRAFT_LOG_PLACEHOLDER));
+    // The league's draft log as a page of the league reports.
+    const std::string written =
+        convert_txt_news_file_to_html(TXT_LEAGUE_DRAFT_LOG, league_id, 0, 0, NEWS_PAGE_PAGED).c_str();
+    if (show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_LEAGUES, written) == nullptr)
+        error_msgbox("DRAFT_PAGE::create_page - unable to create browser_panel");
 }
 
 // --- The frame step ----------------------------------------------------------------------------------------------

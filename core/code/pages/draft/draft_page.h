@@ -125,9 +125,6 @@ private:
     bool link_read_ok = true;
 };
 
-// The draft log tab's text until the log can be shown in the browser.
-constexpr const char* DRAFT_LOG_PLACEHOLDER = "Draft Log is not available yet";
-
 // The drop rules of the draft and rule 5 draft pages for the shared roster drop handler: true when the
 // current page is one of them (the drop was theirs, taken or refused).
 bool draft_pages_take_drop(WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t player_id);

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+class DRAFT;
 class HUMAN_MANAGER;
+class LEAGUE;
+class PANEL_FRAME;
 class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_BUTTON;
@@ -49,3 +52,16 @@ void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t 
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h);
 // The "Nationality" value: the nation's name with its flag, "Unknown" without a nation.
 WM_SCRIPT* nationality_label(int32_t nation_id);
+
+// How a page shows the draft order: the draft page and the transactions page's order tab read the picks the
+// same way (the even rounds of a serpentine draft in the order the teams pick) and differ in the rounds
+// shown and the supplemental round's labels.
+struct DRAFT_ORDER_VIEW {
+    int32_t last_round = 24;                 // the last round shown
+    bool supplemental_needs_rounds = false;  // the supplemental round only in a draft of more than one round
+    bool supplemental_blanks = true;         // a blank before the supplemental numbers, two before the names
+};
+// The order of the draft's picks in a framed grid filling the frame's centre holder. Away from the league's
+// first-year player draft day the projected order is brought up to date first (worst record first when the
+// first-year player draft comes next, then the traded picks).
+void build_draft_order_grid(PANEL_FRAME* frame, LEAGUE& league, DRAFT& draft, const DRAFT_ORDER_VIEW& view);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "browser/browser_panel.h"
+#include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "development/coach_generator.h"
 #include "dialogs/create_player_dialog.h"
@@ -25,8 +27,11 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "reports/report_makers.h"
+#include "pages/draft/draft_page_parts.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/standings/standings_tables.h"
 #include "wm_button.h"
@@ -277,6 +282,40 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
         case TX_TAB_DRAFT_LIST:
             build_draft_list_refusal();
             break;
+        case TX_TAB_DRAFT_ORDER: {
+            DRAFT& shown = league->next_draft_type != DRAFT_FIRST_YEAR_PLAYER ? league->draft : league->amateur_draft;
+            DRAFT_ORDER_VIEW view;
+            view.last_round = 25;
+            view.supplemental_needs_rounds = true;
+            view.supplemental_blanks = false;
+            build_draft_order_grid(panel_frame, *league, shown, view);
+            break;
+        }
+        case TX_TAB_STRENGTH: {
+            REPORT_ARGS args;
+            args.id = league->league_id;
+            LEAGUE_FOLDER folder = LEAGUE_FOLDER_HTML_LEAGUES;
+            const char* maker = "make_league_positional_strength_positions_report";
+            report_file_name(maker, args, &folder);
+            show_report_page_in_frame(panel_frame, folder, run_report_maker(maker, args).c_str());
+            break;
+        }
+        case TX_TAB_MAJOR_LOG:
+        case TX_TAB_COMPLETE_LOG: {
+            const int32_t kind = tab_item_id == TX_TAB_MAJOR_LOG ? TXT_LEAGUE_TRANSACTIONS : TXT_LEAGUE_ALL_TRANSACTIONS;
+            const std::string written =
+                convert_txt_news_file_to_html(kind, league->league_id, 0, 0, NEWS_PAGE_PAGED).c_str();
+            BROWSER_PANEL* panel = show_report_page_in_frame(panel_frame, LEAGUE_FOLDER_HTML_LEAGUES, written);
+            if (panel == nullptr) {
+                error_msgbox("TEAM_PAGE::create_page - unable to create browser_panel");
+                return;
+            }
+            // The title reads the page's own and the shown log's.
+            const std::string title = std::string(league->name.c_str()) + " Transactions - " + panel->title();
+            if (!set_title(title.c_str(), "", title.c_str(), 0, 0, nullptr, nullptr, nullptr))
+                error_msgbox("LEAGUE_TRANSACTIONS_PAGE::create_page - unable to set title");
+            return;
+        }
         default: {
             // The tabs whose content this program does not build yet say so in the holder.
             std::string caption;

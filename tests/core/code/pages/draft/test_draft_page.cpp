@@ -3,6 +3,9 @@
 // order tabs.
 #include "draft_page_fixture.h"
 
+#include "../../../../support/report_templates.h"
+#include "browser/browser_panel.h"
+
 namespace draft_page_test {
 
 namespace {
@@ -159,6 +162,7 @@ TEST_F(DRAFT_PAGE_TEST, TheRecommendationSelectsAPoolPlayerForTheOwnTeam) {
 
 TEST_F(DRAFT_PAGE_TEST, CompletingTheDraftOpensTheLogAndAsksOnceToSetUpTheRosters) {
     ASSERT_EQ(run_to_notice(), 28);
+    test_support::install_shipped_report_templates(database());
     open_draft(DRAFT_TAB_ROOM);
     // "Complete Draft" asks first; its OK finishes the draft and opens the log.
     send(DRAFT_EVENT_COMPLETE);
@@ -169,7 +173,15 @@ TEST_F(DRAFT_PAGE_TEST, CompletingTheDraftOpensTheLogAndAsksOnceToSetUpTheRoster
     EXPECT_EQ(draft().finished, 1);
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->tab_item_id, DRAFT_TAB_LOG);
-    EXPECT_TRUE(shows(DRAFT_LOG_PLACEHOLDER));
+    // The log tab shows the league's draft log, written as a page of the league reports, with the picks made.
+    BROWSER_PANEL* log = current_browser_panel();
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(log->browser, nullptr);
+    EXPECT_NE(log->title().find(" Draft Log"), std::string::npos) << log->title();
+    EXPECT_NE(log->browser->name, "file_not_found.html");
+    const bool lists_picks = std::any_of(log->browser->pieces.begin(), log->browser->pieces.end(),
+                                         [](const HTML_PIECE* piece) { return piece->text.find("Round") != std::string::npos; });
+    EXPECT_TRUE(lists_picks);
     // The event is over once the draft is: the page asks once, and only once however many frames pass.
     LEAGUE_EVENT* event = world().find_league_event(league()->league_id, 1);
     ASSERT_NE(event, nullptr);

@@ -5,7 +5,9 @@
 #include <map>
 #include <set>
 
+#include "../../../../support/report_templates.h"
 #include "../../../../support/small_world.h"
+#include "browser/browser_panel.h"
 #include "dialogs/create_player_dialog.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
@@ -18,6 +20,8 @@
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/team/team_identity.h"
+#include "model/world/text_log_services.h"
+#include "pages/draft/draft_page_parts.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/transactions/shop_player.h"
 #include "transactions_page_fixture.h"
@@ -1425,6 +1429,44 @@ TEST_F(TX_PAGE_TEST, TheActionMenuAddsToTheTradeBeingBuiltAndToOrFromEveryDraftL
         EXPECT_TRUE(entry == nullptr || entry->player_id != prospect.id);
     }
     world.online_league_mode = online;
+}
+
+TEST_F(TX_PAGE_TEST, TheDraftOrderAndTheReportTabsShowTheLeaguesOrderLogsAndStrength) {
+    // The draft order: the coming first-year player draft, round by round up to 25, one button per club.
+    LEAGUE& top = league();
+    top.next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    top.amateur_draft.rounds = 30;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_ORDER);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(has_text("Current Draft Order..."));
+    EXPECT_TRUE(has_text("Draft Order in Round 1"));
+    EXPECT_TRUE(has_text("Draft Order in Round 25"));
+    EXPECT_FALSE(has_text("Draft Order in Round 26"));
+    EXPECT_TRUE(has_text("  " + team_title(own_team())));
+    EXPECT_EQ(current_browser_panel(), nullptr);
+
+    // The transaction logs: the league's log written as a page and shown with its title after the page's.
+    test_support::install_shipped_report_templates(db());
+    text_logs().add_line("A club signed a veteran reliever.", TXT_LEAGUE_TRANSACTIONS, top.league_id);
+    page = open_tx(TX_TAB_MAJOR_LOG);
+    ASSERT_NE(page, nullptr);
+    BROWSER_PANEL* log = current_browser_panel();
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(log->browser, nullptr);
+    EXPECT_NE(log->browser->name, "file_not_found.html");
+    EXPECT_TRUE(std::any_of(log->browser->pieces.begin(), log->browser->pieces.end(), [](const HTML_PIECE* piece) {
+        return piece->text.find("veteran reliever") != std::string::npos;
+    }));
+    EXPECT_EQ(page->main_title, std::string(top.name.c_str()) + " Transactions - " + log->title());
+
+    // The strength overview: the league's positional strength report.
+    page = open_tx(TX_TAB_STRENGTH);
+    ASSERT_NE(page, nullptr);
+    BROWSER_PANEL* strength = current_browser_panel();
+    ASSERT_NE(strength, nullptr);
+    ASSERT_NE(strength->browser, nullptr);
+    EXPECT_NE(strength->browser->name, "file_not_found.html");
+    EXPECT_FALSE(strength->browser->pieces.empty());
 }
 
 }  // namespace transactions_test
