@@ -47,12 +47,21 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
     DRAFT& draft = league.amateur_draft;
     if (draft.pool.get_count() == 0) draft.collect_draft_pool();
     // The pool above, without the players marked unavailable when they are hidden.
+    // Hiding the unavailable players also clears the pool's green marks; the players on the round's list
+    // are marked again, so the pool shows them green.
     player_list.remove_all();
     for (int32_t i = 0; i < draft.pool.get_count(); ++i) {
         auto* p = draft.pool.get_as<PLAYER>(i);
         if (p == nullptr) continue;
+        if (hide_unavailable != 0) p->lineup_mark = 0;
         if (hide_unavailable != 0 && p->unavailable_for_draft_lists != 0) continue;
         player_list.add(p);
+    }
+    for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
+        const auto* entry = team.draft_lists.get_as<DRAFT_LIST>(i);
+        if (entry == nullptr || entry->list_number != draft_list_round || entry->rank < 1 || entry->rank > 4 * LAST_ROW)
+            continue;
+        if (PLAYER* listed = lookups().player(entry->player_id)) listed->lineup_mark = 1;
     }
     const int32_t width = std::max(panel_frame->get_centre_width(), 60);
     const int32_t height = std::max(panel_frame->get_centre_height(), 80);

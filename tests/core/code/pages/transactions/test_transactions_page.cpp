@@ -1172,6 +1172,39 @@ TEST_F(TX_PAGE_TEST, CoachOffersShowWithdrawOutsideOnlineLeaguesAndWithdrawRemov
     world.online_league_mode = online;
 }
 
+TEST_F(TX_PAGE_TEST, ThePlayersOnTheRoundsDraftListAreMarkedGreenInThePool) {
+    WORLD& world = w().world();
+    const uint8_t online = world.online_league_mode;
+    world.online_league_mode = 1;
+    TEAM& team = own_team();
+    team.clear_draft_list(0);
+    // Three players of another club stand in for the pool.
+    DRAFT& draft = league().amateur_draft;
+    const std::vector<PLAYER*> some = roster_of(partner_team(4));
+    ASSERT_GE(some.size(), 3u);
+    draft.pool.remove_all();
+    for (size_t i = 0; i < 3; ++i) draft.pool.add(some[i]);
+    PLAYER& listed = *some[0];
+    PLAYER& marked_before = *some[1];
+    PLAYER& other_round = *some[2];
+    for (PLAYER* p : {&listed, &marked_before, &other_round}) p->lineup_mark = 0;
+    ASSERT_TRUE(team.set_draft_list_entry(listed.id, 1, 3, 0));
+    ASSERT_TRUE(team.set_draft_list_entry(other_round.id, 2, 1, 0));
+    // With the unavailable players hidden (as the tab opens) the pool's old marks are cleared first.
+    marked_before.lineup_mark = 1;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_LIST);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->draft_list_round, 1);
+    ASSERT_NE(page->hide_unavailable, 0);
+    EXPECT_EQ(listed.lineup_mark, 1);
+    EXPECT_EQ(marked_before.lineup_mark, 0);
+    EXPECT_EQ(other_round.lineup_mark, 0);
+    for (PLAYER* p : {&listed, &marked_before, &other_round}) p->lineup_mark = 0;
+    draft.pool.remove_all();
+    team.clear_draft_list(0);
+    world.online_league_mode = online;
+}
+
 TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
     WORLD& world = w().world();
     const uint8_t online = world.online_league_mode;
