@@ -46,10 +46,12 @@ constexpr int32_t DEFAULT_MANAGER_BIRTH_YEAR = 1977;
 constexpr int32_t DEFAULT_MANAGER_REFERENCE_YEAR = 2008;
 
 // What the world record does not carry yet: the id of the current human
-// manager, its base year and the two options read here.
+// manager, its base year and the trade option read here.
 int32_t world_current_manager_id(const WORLD*) { return 0; }
 int32_t world_base_year(const WORLD*) { return DEFAULT_MANAGER_REFERENCE_YEAR; }
-bool world_uses_organisation_scout(const WORLD*) { return false; }
+// With the complete scouting system on, the pages show the ratings as the manager's organisation's scouting
+// director sees them.
+bool world_uses_organisation_scout(const WORLD* world) { return world != nullptr && world->scouting_system_enabled != 0; }
 bool world_lifts_trade_restriction(const WORLD*) { return false; }
 
 TEAM* team_at(const PTRARRAY& teams, int32_t team_id) {
