@@ -99,6 +99,34 @@ TEST_F(PeopleCollections, TheDefaultManagerOfAWorldWithoutManagers) {
     EXPECT_EQ(DATABASE::current_scout_id, -1);
 }
 
+TEST_F(PeopleCollections, TheCurrentScoutIsTheOrganisationsDirectorWhileTheScoutingSystemIsOn) {
+    ASSERT_TRUE(db->load_human_managers());
+    HUMAN_MANAGER* manager = db->current_human_manager;
+    ASSERT_NE(manager, nullptr);
+    TEAM* team = add_team("Harbor City", "Gulls", "HCG");
+    team->staff[TEAM_STAFF_HEAD_SCOUT] = 7;
+    const struct {
+        uint8_t scouting_system;
+        int32_t team_id;
+        int32_t director;
+        int32_t scout;
+    } cases[] = {
+        {1, team->id, 7, 7},   // the director of the manager's organisation
+        {0, team->id, 7, -1},  // the scouting system off: nobody's view
+        {1, 0, 7, -1},         // no team
+        {1, team->id, 0, -1},  // an organisation without a director
+    };
+    for (const auto& c : cases) {
+        db->world->scouting_system_enabled = c.scouting_system;
+        manager->team_id = c.team_id;
+        team->staff[TEAM_STAFF_HEAD_SCOUT] = c.director;
+        db->update_current_manager_globals();
+        EXPECT_EQ(DATABASE::current_scout_id, c.scout) << int(c.scouting_system) << " " << c.team_id;
+    }
+    manager->team_id = 0;
+    db->update_current_manager_globals();
+}
+
 TEST_F(PeopleCollections, SlotReusePerAddPolicy) {
     // Coaches: the lowest deleted slot, with the face numbered too.
     fill_coaches(*db);
