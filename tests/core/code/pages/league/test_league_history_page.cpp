@@ -202,6 +202,11 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
     ASSERT_EQ(page->champion_texts.size(), 4u);
     EXPECT_EQ(std::string(page->champion_texts[2]->get_text()), "Record: 30 Wins, 10 Losses, .750 PCT");
     EXPECT_EQ(std::string(page->champion_texts[3]->get_text()), "Season Score: 88 out of 100");
+    bool trophy = false;
+    for (const WM_SCREEN_OBJECT* child : page->champion_panel->get_children())
+        if (const auto* picture = dynamic_cast<const WM_IMAGE*>(child))
+            trophy |= picture->width == 300 && picture->height == 400 && picture->image.has_pixels();
+    EXPECT_TRUE(trophy) << "the skin's trophy in its 300 x 400 box";
     // No manager: the margin row, then 14 card rows each followed by a spacer.
     ASSERT_NE(page->table, nullptr);
     EXPECT_EQ(page->table->get_row_count(), 1 + 2 * 14);
