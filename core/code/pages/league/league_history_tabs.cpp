@@ -23,6 +23,7 @@
 #include "mytools/ui_services.h"
 #include "pages/league/league_history_page.h"
 #include "pages/league/league_page_cells.h"
+#include "pages/standings/standings_tables.h"
 #include "wm_script.h"
 #include "wm_menu.h"
 
@@ -184,10 +185,8 @@ void LEAGUE_HISTORY_PAGE::create_champions_tab(LEAGUE& league) {
     auto* band = new WM_SCRIPT(get_style_set("WHITE_BACKGROUND"), 0, 0, pw, 120, "");
     band->set_background_colour(static_cast<uint32_t>(team->background_color) | 0xFF000000u);
     champion_panel->add_child(band, true);
-    const LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
-    const std::string round = playoffs.max_round >= 0 && playoffs.max_round < PLAYOFF_ROUND_COUNT
-                                  ? playoffs.round_names[playoffs.max_round].c_str()
-                                  : "";
+    // The rounds are named 0 .. max_round - 1: the name at max_round is none.
+    const std::string round = playoff_round_name(league, league.league_playoffs.max_round);
     const std::string texts[4] = {
         get_historical_name(*team, champions_year, true).c_str(),
         std::to_string(champions_year) + " " + round + " Winners",

@@ -200,6 +200,8 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
     ASSERT_NE(page->year_menu, nullptr);
     EXPECT_EQ(menu_texts(*page->year_menu), (std::vector<std::string>{std::to_string(year), std::to_string(year - 2)}));
     ASSERT_EQ(page->champion_texts.size(), 4u);
+    EXPECT_EQ(std::string(page->champion_texts[1]->get_text()), std::to_string(year) + "  Winners")
+        << "no round is named past the last one";
     EXPECT_EQ(std::string(page->champion_texts[2]->get_text()), "Record: 30 Wins, 10 Losses, .750 PCT");
     EXPECT_EQ(std::string(page->champion_texts[3]->get_text()), "Season Score: 88 out of 100");
     bool trophy = false;
@@ -447,6 +449,12 @@ TEST_F(LEAGUE_HISTORY_TEST, TheEvolutionLogIsEditedInPlaceAndKeptAfterSaveAndLoa
     const CALENDAR_DATE today = database_->world->current_date;
     top.add_evolution_entry("Founded", 0, 0);
     top.history_notes.get_as<LEAGUE_HISTORY_NOTE>(0)->date.set_date(today.month, today.year + 1, today.day);
+    // Two entries of one later day keep their order in every build.
+    for (const char* text : {"Renamed", "Moved"}) {
+        top.add_evolution_entry(text, 0, 0);
+        top.history_notes.get_as<LEAGUE_HISTORY_NOTE>(top.history_notes.get_count() - 1)
+            ->date.set_date(today.month, today.year + 2, today.day);
+    }
 
     LEAGUE_HISTORY_PAGE* page = open_history(HISTORY_TAB_EVOLUTION);
     ASSERT_NE(page, nullptr);
@@ -461,6 +469,8 @@ TEST_F(LEAGUE_HISTORY_TEST, TheEvolutionLogIsEditedInPlaceAndKeptAfterSaveAndLoa
     };
     EXPECT_EQ(text_at(1), "Enter Description...");
     EXPECT_EQ(text_at(2), "Founded");
+    EXPECT_EQ(text_at(3), "Renamed");
+    EXPECT_EQ(text_at(4), "Moved");
     auto* date = dynamic_cast<DATE_SELECTOR*>(page->table->get_cell(1, 0));
     ASSERT_NE(date, nullptr);
     EXPECT_TRUE(date->get_date().is_same_day(today));
@@ -491,13 +501,13 @@ TEST_F(LEAGUE_HISTORY_TEST, TheEvolutionLogIsEditedInPlaceAndKeptAfterSaveAndLoa
     ASSERT_TRUE(database_->load_database(true));
     LEAGUE* loaded = database_->get_league(top_id);
     ASSERT_NE(loaded, nullptr);
-    ASSERT_EQ(loaded->history_notes.get_count(), 2);
+    ASSERT_EQ(loaded->history_notes.get_count(), 4);
     const auto* kept = loaded->history_notes.get_as<LEAGUE_HISTORY_NOTE>(0);
     EXPECT_STREQ(kept->text.c_str(), "Expanded to 8 clubs");
     EXPECT_EQ(kept->date.year, today.year - 3);
 
-    // Deleting both leaves the empty row and "Add New Entry" in row 2.
-    for (int32_t i = 0; i < 2; ++i) {
+    // Deleting every entry leaves the empty row and "Add New Entry" in row 2.
+    for (int32_t i = 0; i < 4; ++i) {
         page = open_history(HISTORY_TAB_EVOLUTION);
         click(*button(page->panel_frame, "Delete"));
         apply_pages();
