@@ -116,7 +116,9 @@ LEAGUE_HISTORY_PAGE::LEAGUE_HISTORY_PAGE(const PAGE_LINK& link) : PAGE_BASE(LEAG
         reader.read_int(first);
         reader.read_int(second);
         if (second == 0 || first == 0) {
+            // A pending notice opens the page with no tab: the history itself.
             tab_item_id = second == 0 ? first : second;
+            if (tab_item_id == 0) tab_item_id = HISTORY_TAB_HISTORY;
             player_list_state().split = CAREER_SPLIT;
             return;
         }

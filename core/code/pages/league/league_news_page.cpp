@@ -84,6 +84,7 @@ LEAGUE_NEWS_PAGE::LEAGUE_NEWS_PAGE(const PAGE_LINK& link) : PAGE_BASE(LEAGUE_NEW
             local_user().league_report = second;
         } else if (second == 0 || first == 0) {
             tab_item_id = second == 0 ? first : second;
+            if (tab_item_id == 0) tab_item_id = NEWS_TAB_READ;
         } else {
             league_id = first;
             tab_item_id = second;

@@ -571,6 +571,12 @@ TEST_F(LEAGUE_HISTORY_TEST, TheLinkKeepsLeagueTabScopeTypeAndYear) {
     EXPECT_EQ(written.bytes, stored.bytes);
     EXPECT_EQ(written.bytes.size(), 20u);
 
+    // The pending notice's short link names no tab: the history itself.
+    ASSERT_TRUE(open_page(LEAGUE_HISTORY_PAGE_ID, 0, 0));
+    apply_pages();
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->tab_item_id, HISTORY_TAB_HISTORY);
+
     // A league that does not exist: the top league is shown.
     PAGE_LINK stale(LEAGUE_HISTORY_PAGE_ID, "");
     for (int32_t value : {987654, static_cast<int32_t>(HISTORY_TAB_CHAMPIONS), 0, 0, 0}) stale.write_int(value);
