@@ -6,8 +6,6 @@
 // bar.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "farm_world.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -68,9 +66,10 @@ struct HISTORY_WORLD {
     test_support::PLATFORM_HARNESS harness;
 };
 
-// The world is played once for all three measures.
+// The world is played once for all three measures and left to the program's end (the toolkit's and the
+// page history's own statics go before a static world could).
 HISTORY_WORLD& shared_world() {
-    static std::unique_ptr<HISTORY_WORLD> world = std::make_unique<HISTORY_WORLD>();
+    static HISTORY_WORLD* world = new HISTORY_WORLD();
     return *world;
 }
 

@@ -64,8 +64,9 @@ void LEAGUE_NEWS_PAGE::create_events_tab(LEAGUE& league) {
         auto* event = world.league_events.get_as<LEAGUE_EVENT>(i);
         if (event != nullptr && event->league_id == league.league_id && event->deleted == 0) events.push_back(event);
     }
+    // Events of one day keep the list's order.
     std::stable_sort(events.begin(), events.end(), [](const LEAGUE_EVENT* a, const LEAGUE_EVENT* b) {
-        return day_key(a->start_date) < day_key(b->start_date);
+        return compare_league_events_by_date(a, b, 1) < 0;
     });
     const bool commissioner = user_is_commissioner();
     const bool minor_awards = league_news_selections().show_minor_awards;
