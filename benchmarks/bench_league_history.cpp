@@ -13,6 +13,7 @@
 #include "framework/page_links.h"
 #include "framework/screen_frame.h"
 #include "harness.h"
+#include "model/player/player.h"
 #include "pages/league/league_history_page.h"
 #include "pages/league/league_people_pages.h"
 #include "wm_system.h"
@@ -66,11 +67,20 @@ struct HISTORY_WORLD {
     test_support::PLATFORM_HARNESS harness;
 };
 
-// The world is played once for all three measures and left to the program's end (the toolkit's and the
-// page history's own statics go before a static world could).
+// The world is played once for the three measures; the last one closes it (a static world would outlive the
+// toolkit's and the page history's own statics).
+HISTORY_WORLD*& shared_world_slot() {
+    static HISTORY_WORLD* world = nullptr;
+    return world;
+}
 HISTORY_WORLD& shared_world() {
-    static HISTORY_WORLD* world = new HISTORY_WORLD();
+    HISTORY_WORLD*& world = shared_world_slot();
+    if (world == nullptr) world = new HISTORY_WORLD();
     return *world;
+}
+void close_shared_world() {
+    delete shared_world_slot();
+    shared_world_slot() = nullptr;
 }
 
 // Opens the page the link names, then times its builds alone (the widgets of the last build removed untimed).
@@ -82,6 +92,16 @@ void time_page_builds(benchmark::State& state, const PAGE_LINK& link) {
     }
     wm_apply_area_page(wm_system(), WM_AREA_MAIN);
     w.frames(2);
+    int32_t retired = 0, members = 0;
+    for (int32_t i = 0; i < w.world.database->players.get_count(); ++i) {
+        const auto* player = w.world.database->players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        retired += player->retired != 0 ? 1 : 0;
+        members += player->hall_of_fame != 0 ? 1 : 0;
+    }
+    state.counters["players"] = w.world.database->players.get_count();
+    state.counters["retired"] = retired;
+    state.counters["hall_of_fame"] = members;
     PAGE_BASE* page = HISTORY_WORLD::shown();
     if (page == nullptr || page->page_id != link.page_id) {
         state.SkipWithError("no page");
@@ -111,7 +131,11 @@ void BM_RetiredAndActivePlayersBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_RetiredAndActivePlayersBuild)->Unit(benchmark::kMillisecond);
 
-void BM_OneLetterSearchBuild(benchmark::State& state) { time_page_builds(state, global_find_page_link("a")); }
-BENCHMARK(BM_OneLetterSearchBuild)->Unit(benchmark::kMillisecond);
+void BM_OneLetterSearchBuild(benchmark::State& state) {
+    time_page_builds(state, global_find_page_link("a"));
+    close_shared_world();
+}
+// A fixed count: the benchmark runs once, so the world it closes is not played again.
+BENCHMARK(BM_OneLetterSearchBuild)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace
