@@ -863,6 +863,48 @@ IMAGES.extend([
 LAYOUT_CONSTANTS.extend([("TABLE_DEFAULT_ROW_HEIGHT", 20)])
 
 
+# --- The league history's champions panel: a gold cup with two handles on a stem, its foot on a dark plinth.
+
+def trophy(width, height):
+    """A trophy on a transparent ground: the cup's bowl, its handles, the stem, the foot and the plinth."""
+    cx = width / 2.0
+
+    def gold(x, y):
+        # Lighter to the left of the middle, as if lit from there.
+        t = max(0.0, min(1.0, (x - cx) / (width * 0.45) * 0.5 + 0.5))
+        return (int(246 - 70 * t), int(206 - 70 * t), int(80 - 50 * t), 255)
+
+    def pixel(x, y):
+        rx = abs(x + 0.5 - cx)
+        top, rim = height * 0.08, height * 0.11
+        bowl_bottom = height * 0.5
+        half = width * 0.33
+        if top <= y < rim and rx <= half + 6:
+            return gold(x, y)
+        if rim <= y < bowl_bottom:
+            depth = (y - rim) / (bowl_bottom - rim)
+            if rx <= half * (1.0 - depth * depth) ** 0.5 + 2:
+                return gold(x, y)
+        # The handles: rings beside the bowl's upper half.
+        for side in (-1, 1):
+            hx, hy = cx + side * (half + 4), height * 0.24
+            ring = (((x + 0.5 - hx) / (width * 0.13)) ** 2 + ((y + 0.5 - hy) / (height * 0.09)) ** 2) ** 0.5
+            if 0.72 <= ring <= 1.0 and side * (x - hx) > -2:
+                return gold(x, y)
+        if bowl_bottom <= y < height * 0.7 and rx <= width * (0.05 + 0.04 * (y - bowl_bottom) / (height * 0.2)):
+            return gold(x, y)
+        if height * 0.7 <= y < height * 0.8 and rx <= width * (0.12 + 0.1 * (y - height * 0.7) / (height * 0.1)):
+            return gold(x, y)
+        if height * 0.8 <= y < height * 0.95 and rx <= width * 0.3:
+            return (60, 44, 30, 255) if y < height * 0.93 else (40, 28, 20, 255)
+        return (0, 0, 0, 0)
+
+    return pixel
+
+
+IMAGES.append(("TROPHY", "trophy.png", (300, 400), trophy(300, 400)))
+
+
 # --- The credits page: the engine's 200 x 80 logo, a dark plate with the engine's name in block letters
 # under a ring. Clicking it on the credits page asks for the engine maker's site.
 

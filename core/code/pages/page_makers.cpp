@@ -13,6 +13,7 @@
 #include "pages/draft/draft_page.h"
 #include "pages/game/game_page.h"
 #include "pages/info/info_pages.h"
+#include "pages/league/league_home_page.h"
 #include "pages/league/league_people_pages.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
@@ -41,6 +42,7 @@ void install_page_makers() {
     install_draft_page();
     install_player_page();
     install_league_people_pages();
+    install_league_pages();
     install_live_game_screen();
     install_transactions_page();
     install_browser_page();
