@@ -102,6 +102,10 @@ bool MANAGER_PLAYER_SEARCH_PAGE::write_to_page_link(PAGE_LINK& link) {
 
 void MANAGER_PLAYER_SEARCH_PAGE::create_page() {
     list_panel = nullptr;
+    scout_menu = nullptr;
+    profile_panels[0] = profile_panels[1] = nullptr;
+    comparable_grids[0] = comparable_grids[1] = nullptr;
+    compare_grid = nullptr;
     PANEL_FRAME_TAB tabs[3];
     init_panel_frame_tab(tabs[0], "Player Search", false, PLAYER_SEARCH_TAB_SEARCH);
     init_panel_frame_tab(tabs[1], "Player Shortlist", false, PLAYER_SEARCH_TAB_SHORTLIST);
@@ -144,7 +148,7 @@ int32_t MANAGER_PLAYER_SEARCH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr
     case PLAYER_SEARCH_FIRST_PLAYER: compared_player_ids[0] = static_cast<int32_t>(value); break;
     case PLAYER_SEARCH_SECOND_PLAYER: compared_player_ids[1] = static_cast<int32_t>(value); break;
     case PLAYER_SEARCH_SECTION: compare_section = static_cast<int32_t>(value); break;
-    case PLAYER_SEARCH_SCOUT: player_list_state().scouting_source = static_cast<int32_t>(value); break;
+    case PLAYER_SEARCH_SCOUT: DATABASE::current_scout_id = static_cast<int32_t>(value); break;
     case PLAYER_SEARCH_BY_AGE: comparable_by_age = comparable_by_age != 0 ? 0 : 1; break;
     default: return 0;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/page_base.h"
 #include "zirk/ptrarray.h"
@@ -15,7 +16,11 @@ class COACH_LIST_PANEL;
 class DATABASE;
 class HUMAN_MANAGER;
 class PANEL_FRAME;
+class PLAYER;
 class PLAYER_LIST_PANEL;
+class WEXO_PROFILE_PANEL_GRID;
+class WM_GRID;
+class WM_MENU;
 
 constexpr int32_t PLAYER_SEARCH_PAGE_ID = 8;
 constexpr int32_t STAFF_SEARCH_PAGE_ID = 9;
@@ -59,7 +64,18 @@ public:
     PLAYER_LIST_PANEL* list_panel = nullptr;
     PANEL_FRAME* panel_frame = nullptr;
     uint8_t comparable_by_age = 0;
+    // The comparison's widgets of the last build (none on the other tabs).
+    WM_MENU* scout_menu = nullptr;
+    WEXO_PROFILE_PANEL_GRID* profile_panels[2] = {};
+    WM_GRID* comparable_grids[2] = {};
+    WM_GRID* compare_grid = nullptr;
 };
+
+// Shows the ratings of the chosen scout (the program-wide choice) on the player; without a report the
+// manager's head scout becomes the choice, else the association (-1).
+void choose_comparison_scout(PLAYER& player);
+// The text of a player in the "Select Player" menus: "SS Joe Smith", a pitcher with his role ("SP Joe Smith").
+std::string comparison_player_item_text(const PLAYER& player);
 
 class MANAGER_STAFF_SEARCH_PAGE : public PAGE_BASE {
 public:
