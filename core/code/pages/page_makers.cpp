@@ -7,6 +7,7 @@
 #include "dialogs/backup_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
+#include "pages/arbitration/arbitration_page.h"
 #include "pages/browser/browser_page.h"
 #include "pages/coach/coach_page.h"
 #include "pages/contract/player_contract_page.h"
@@ -48,6 +49,7 @@ void install_page_makers() {
     install_browser_page();
     install_search_pages();
     install_coach_page();
+    install_arbitration_page();
     // The browser's report links write their pages through the report makers.
     install_report_makers_as_page_writer();
     install_help_hooks();
