@@ -12,6 +12,7 @@
 #include "pages/coach/coach_page.h"
 #include "pages/contract/player_contract_page.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/draft/draft_negotiation_page.h"
 #include "pages/draft/draft_page.h"
 #include "pages/game/game_page.h"
 #include "pages/info/info_pages.h"
@@ -50,6 +51,7 @@ void install_page_makers() {
     install_search_pages();
     install_coach_page();
     install_arbitration_page();
+    install_draft_negotiation_page();
     // The browser's report links write their pages through the report makers.
     install_report_makers_as_page_writer();
     install_help_hooks();
