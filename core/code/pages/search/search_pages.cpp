@@ -237,6 +237,18 @@ bool make_staff_search_page(const PAGE_LINK& link) {
 
 }  // namespace
 
+bool open_player_comparison(int32_t first_player_id, int32_t second_player_id) {
+    PAGE_LINK link;
+    link.page_id = PLAYER_SEARCH_PAGE_ID;
+    link.write_int(-1);
+    link.write_int(PLAYER_SEARCH_TAB_COMPARE);
+    link.write_int(first_player_id);
+    link.write_int(second_player_id);
+    link.write_int(0);
+    link.write_byte(0);
+    return create_page_from_link(link);
+}
+
 void install_search_pages() {
     set_page_maker(PLAYER_SEARCH_PAGE_ID, make_player_search_page);
     set_page_maker(STAFF_SEARCH_PAGE_ID, make_staff_search_page);

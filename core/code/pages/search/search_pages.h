@@ -95,4 +95,8 @@ public:
     PANEL_FRAME* panel_frame = nullptr;
 };
 
+// Opens "Player Comparison" with the two players (0: none chosen), as the player action menu's "Compare
+// Player" asks; the caller returns frame result 10.
+bool open_player_comparison(int32_t first_player_id, int32_t second_player_id);
+
 void install_search_pages();

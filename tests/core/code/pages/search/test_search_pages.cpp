@@ -156,6 +156,15 @@ TEST_F(SEARCH_PAGES_TEST, TheComparisonIsForgottenOnATabChangeAndKeptInTheLink) 
     EXPECT_EQ(page->compare_section, 0);
     EXPECT_EQ(page->comparable_by_age, 0);
 
+    // "Compare Player" of the action menus opens the comparison with its players.
+    ASSERT_TRUE(open_player_comparison(players[1]->id, players[0]->id));
+    apply_pages();
+    page = shown<MANAGER_PLAYER_SEARCH_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, PLAYER_SEARCH_TAB_COMPARE);
+    EXPECT_EQ(page->compared_player_ids[0], players[1]->id);
+    EXPECT_EQ(page->compared_player_ids[1], players[0]->id);
+
     // The staff page's link keeps its tab.
     auto* staff = open<MANAGER_STAFF_SEARCH_PAGE>(STAFF_SEARCH_PAGE_ID, STAFF_SEARCH_TAB_SHORTLIST);
     PAGE_LINK staff_link;
