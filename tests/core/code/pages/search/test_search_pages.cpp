@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/global_commands.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -155,6 +156,27 @@ TEST_F(SEARCH_PAGES_TEST, TheComparisonIsForgottenOnATabChangeAndKeptInTheLink) 
     EXPECT_EQ(page->compared_player_ids[1], 0);
     EXPECT_EQ(page->compare_section, 0);
     EXPECT_EQ(page->comparable_by_age, 0);
+
+    // The manager menu's commands open the tabs they name (in a loaded world).
+    database_->loaded = 1;
+    struct COMMAND_CASE {
+        int32_t command;
+        int32_t page_id;
+        int32_t tab;
+    };
+    for (const COMMAND_CASE c : {COMMAND_CASE{6, PLAYER_SEARCH_PAGE_ID, 1}, COMMAND_CASE{116, PLAYER_SEARCH_PAGE_ID, 2},
+                                 COMMAND_CASE{117, PLAYER_SEARCH_PAGE_ID, 3}, COMMAND_CASE{7, STAFF_SEARCH_PAGE_ID, 1}}) {
+        WM_BUTTON sender(get_style_set("PANEL_ACTION_BUTTON"), 0, nullptr, 0, 0, 10, 10, "Menu", nullptr, 0, WM_BUTTON_CLICK);
+        EXPECT_EQ(dispatch_frame_command(&sender, c.command, 0), 10) << c.command;
+        apply_pages();
+        if (c.page_id == PLAYER_SEARCH_PAGE_ID) {
+            ASSERT_NE(shown<MANAGER_PLAYER_SEARCH_PAGE>(), nullptr) << c.command;
+            EXPECT_EQ(shown<MANAGER_PLAYER_SEARCH_PAGE>()->tab_item_id, c.tab) << c.command;
+        } else {
+            ASSERT_NE(shown<MANAGER_STAFF_SEARCH_PAGE>(), nullptr);
+            EXPECT_EQ(shown<MANAGER_STAFF_SEARCH_PAGE>()->tab_item_id, c.tab);
+        }
+    }
 
     // "Compare Player" of the action menus opens the comparison with its players.
     ASSERT_TRUE(open_player_comparison(players[1]->id, players[0]->id));
