@@ -44,6 +44,34 @@ int32_t parse_money_text(const char* text) {
     return round_to_int(amount / factor);
 }
 
+bool parse_money_text_checked(const char* text, int32_t& amount) {
+    if (text == nullptr) return false;
+    std::string work(text);
+    const size_t first = work.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        amount = 0;
+        return true;
+    }
+    work = work.substr(first, work.find_last_not_of(' ') - first + 1);
+    if (!work.empty() && work[0] == '$') work.erase(0, 1);
+    int64_t whole = 0;
+    bool any_digit = false;
+    for (char c : work) {
+        if (c == ',' || c == '.') continue;
+        if (c < '0' || c > '9') return false;
+        any_digit = true;
+        whole = whole * 10 + (c - '0');
+        if (whole > INT64_C(1) << 52) return false;  // far beyond any amount the factor brings back into range
+    }
+    if (!any_digit) return false;
+    double factor = current_world_settings().currency_factor;
+    if (!(factor > 0.0) || !std::isfinite(factor)) factor = 1.0;
+    const double internal = std::round(static_cast<double>(whole) / factor);
+    if (internal > static_cast<double>(INT32_MAX)) return false;
+    amount = static_cast<int32_t>(internal);
+    return true;
+}
+
 bool get_next_csv_field(const char* text, char* out, int32_t out_size, bool start) {
     if (start) {
         csv_cursor = text;

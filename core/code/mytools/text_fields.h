@@ -12,6 +12,11 @@
 // "1.5" reads as 15), the rest is read as a whole number and divided by the
 // current world's currency factor, rounded. 0 for a null or empty text.
 int32_t parse_money_text(const char* text);
+// The same reading, checked: false (amount untouched) for a text that is no
+// amount (anything but blanks around an optional "$", digits, "," and ".")
+// or whose amount after the currency factor does not fit 32 bits. An empty
+// text reads as 0.
+bool parse_money_text_checked(const char* text, int32_t& amount);
 
 // Comma tokenizer with one static cursor. With start set the cursor moves to
 // the text's beginning; without it the call answers false once the cursor

@@ -7,9 +7,12 @@
 #include "dialogs/backup_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "framework/page_factory.h"
+#include "pages/arbitration/arbitration_page.h"
 #include "pages/browser/browser_page.h"
+#include "pages/coach/coach_page.h"
 #include "pages/contract/player_contract_page.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/draft/draft_negotiation_page.h"
 #include "pages/draft/draft_page.h"
 #include "pages/game/game_page.h"
 #include "pages/info/info_pages.h"
@@ -20,6 +23,7 @@
 #include "pages/new_game/new_game_page.h"
 #include "pages/player/player_page.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
+#include "pages/search/search_pages.h"
 #include "pages/simulation/season_pages.h"
 #include "pages/spring_training/spring_training_page.h"
 #include "pages/team/team_page.h"
@@ -46,6 +50,10 @@ void install_page_makers() {
     install_live_game_screen();
     install_transactions_page();
     install_browser_page();
+    install_search_pages();
+    install_coach_page();
+    install_arbitration_page();
+    install_draft_negotiation_page();
     // The browser's report links write their pages through the report makers.
     install_report_makers_as_page_writer();
     install_help_hooks();

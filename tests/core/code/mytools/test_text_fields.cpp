@@ -154,3 +154,34 @@ TEST(NumberReading, FourNumbersAndDigitTests) {
 }
 
 }  // namespace
+
+TEST(MoneyText, CheckedReadingRefusesWhatIsNoAmountOrBeyondThirtyTwoBits) {
+    const struct {
+        double factor;
+        const char* text;
+        bool read;
+        int32_t expected;
+    } cases[] = {
+        {1.0, "$1,200,000", true, 1200000},
+        {1.0, " 800000 ", true, 800000},
+        {1.0, "", true, 0},
+        {1.0, "0", true, 0},
+        {2.0, "$1,250", true, 625},
+        {1.0, "$2,147,483,647", true, std::numeric_limits<int32_t>::max()},
+        {1.0, "$3,000,000,000", false, 0},
+        {10.0, "$3,000,000,000", true, 300000000},  // the factor brings it back into range
+        {1.0, "abc", false, 0},
+        {1.0, "12a", false, 0},
+        {1.0, "$", false, 0},
+        {1.0, "$-1,000", false, 0},
+        {1.0, "99999999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        WORLD_WITH_FACTOR world(c.factor);
+        int32_t amount = -7;
+        EXPECT_EQ(parse_money_text_checked(c.text, amount), c.read) << c.text;
+        EXPECT_EQ(amount, c.read ? c.expected : -7) << c.text << " at " << c.factor;
+    }
+    int32_t amount = 0;
+    EXPECT_FALSE(parse_money_text_checked(nullptr, amount));
+}

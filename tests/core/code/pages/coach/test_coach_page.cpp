@@ -1,0 +1,470 @@
+// The coach page on a generated world: its tabs by the user's rights, the profile and the shortlist, the
+// rating words and the strategy sliders (moved only by a commissioner, kept after save and load), the
+// managerial history and the commissioner's editor with its refusals and the move to another club.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/page_factory.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
+#include "model/team/team_identity.h"
+#include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "pages/coach/coach_page.h"
+#include "pages/coach/picker_menus.h"
+#include "model/world/nation.h"
+#include "pages/lists/profile_panel.h"
+#include "../world_page_fixture.h"
+#include "wm_menu.h"
+#include "wm_scrollbar.h"
+#include "wm_text_edit.h"
+#include "zirk/input_keys.h"
+
+namespace {
+
+class COACH_PAGE_TEST : public ui_test::WORLD_PAGE_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Coaches"), 8401));
+        ASSERT_NE(database_->current_human_manager, nullptr);
+        open_frame();
+    }
+    void TearDown() override { stop_program(); }
+
+    HUMAN_MANAGER& ada() { return *database_->current_human_manager; }
+    static COACH_PAGE* shown() {
+        return dynamic_cast<COACH_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    COACH_PAGE* open_coach(int32_t coach_id, int32_t tab) {
+        EXPECT_TRUE(open_page(COACH_PAGE_ID, coach_id, tab));
+        apply_pages();
+        return shown();
+    }
+    // The manager of a club other than Ada's.
+    COACH* club_manager(int32_t skip_team_id = 0) {
+        for (int32_t i = 0; i < database_->teams.get_count(); ++i) {
+            const auto* team = database_->teams.get_as<TEAM>(i);
+            if (team == nullptr || team->team_id == ada().team_id || team->team_id == skip_team_id) continue;
+            if (COACH* coach = database_->get_coach(team->staff[TEAM_STAFF_MANAGER])) return coach;
+        }
+        return nullptr;
+    }
+    static WEXO_PROFILE_PANEL_GRID* details_panel(const COACH_PAGE& page) {
+        for (WM_SCREEN_OBJECT* child : page.panel_frame->get_children())
+            if (auto* panel = dynamic_cast<WEXO_PROFILE_PANEL_GRID*>(child)) return panel;
+        if (page.panel_frame->centre_holder != nullptr)
+            for (WM_SCREEN_OBJECT* child : page.panel_frame->centre_holder->get_children())
+                if (auto* panel = dynamic_cast<WEXO_PROFILE_PANEL_GRID*>(child)) return panel;
+        return nullptr;
+    }
+    static bool has_row(const std::vector<std::string>& rows, const std::string& text) {
+        for (const std::string& row : rows)
+            if (row.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The editor's widget that reports the code.
+    template <typename WIDGET>
+    static WIDGET* field(const COACH_PAGE& page, int32_t code) {
+        for (WM_GRID* grid : page.editor_grids) {
+            if (grid == nullptr) continue;
+            for (const WM_GRID_ROW* row : grid->rows)
+                for (WM_SCREEN_OBJECT* cell : row->cells) {
+                    auto* found = dynamic_cast<WIDGET*>(cell);
+                    if (found == nullptr) continue;
+                    const auto* list = dynamic_cast<WM_LIST_BOX*>(cell);
+                    if ((list != nullptr ? list->change_value : cell->value) == code) return found;
+                }
+        }
+        return nullptr;
+    }
+    // Empties the field, types the text a key at a time, and presses ENTER when asked.
+    void type_into(int32_t code, const std::string& text, bool enter) {
+        WM_TEXT_EDIT* edit = field<WM_TEXT_EDIT>(*shown(), code);
+        ASSERT_NE(edit, nullptr) << code;
+        edit->set_text("");
+        click(*edit);
+        for (const char c : text) {
+            harness.window().type_text(std::string(1, c).c_str());
+            frame();
+        }
+        frame(2);
+        if (enter) {
+            harness.window().tap_key(VK_RETURN);
+            frame(3);
+        }
+    }
+    // The whole text in the field at once, then ENTER.
+    void enter_text(int32_t code, const std::string& text) {
+        WM_TEXT_EDIT* edit = field<WM_TEXT_EDIT>(*shown(), code);
+        ASSERT_NE(edit, nullptr) << code;
+        edit->set_text(text.c_str());
+        click(*edit);
+        harness.window().tap_key(VK_RETURN);
+        frame(3);
+    }
+    void choose(int32_t code, int32_t value) {
+        WM_LIST_BOX* list = field<WM_LIST_BOX>(*shown(), code);
+        ASSERT_NE(list, nullptr) << code;
+        list->select_value(value, false);
+        frame(3);
+    }
+};
+
+TEST_F(COACH_PAGE_TEST, AManagerSeesThreeTabsACommissionerFourAndTheProfileShowsTheClub) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    const TEAM* club = database_->get_team(coach->team_id);
+    ASSERT_NE(club, nullptr);
+
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->panel_frame, nullptr);
+    EXPECT_EQ(page->panel_frame->tab_count, 3);
+    EXPECT_EQ(page->main_title, std::string(coach->get_full_name(true).c_str()));
+    WEXO_PROFILE_PANEL_GRID* details = details_panel(*page);
+    ASSERT_NE(details, nullptr);
+    const std::vector<std::string> rows = rows_of(details->grid);
+    EXPECT_TRUE(has_row(rows, coach->get_last_name().c_str()));
+    EXPECT_NE(button(details, std::string(get_full_name(*club, true).c_str()) + " (" +
+                                  database_->get_league(club->league_id)->abbr.c_str() + ")"),
+              nullptr);
+    // This program draws no faces: only the photo items and the cards.
+    ASSERT_NE(page->picture_menu, nullptr);
+    EXPECT_EQ(button(page->picture_menu, "Same picture"), nullptr);
+
+    // A link naming the editor shows the frame without content for a manager.
+    page = open_coach(coach->id, COACH_TAB_EDITOR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->panel_frame, nullptr);
+    EXPECT_EQ(page->editor_grids[0], nullptr);
+    EXPECT_EQ(page->panel_frame->tab_count, 3);
+
+    ada().set_commissioner_rights(true);
+    page = open_coach(coach->id, COACH_TAB_EDITOR);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel_frame->tab_count, 4);
+    EXPECT_NE(page->editor_grids[0], nullptr);
+
+    // The link brings back coach and tab; a coach without a club reads "No Team".
+    PAGE_LINK link;
+    link.page_id = COACH_PAGE_ID;
+    ASSERT_TRUE(page->write_to_page_link(link));
+    coach->make_free_agent();
+    ASSERT_TRUE(create_page_from_link(link));
+    apply_pages();
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->coach_id, coach->id);
+    EXPECT_EQ(page->tab_item_id, COACH_TAB_EDITOR);
+    page = open_coach(coach->id, COACH_TAB_RATINGS);
+    EXPECT_TRUE(has_row(rows_of(details_panel(*page)->grid), "No Team"));
+    EXPECT_TRUE(page->coach_picture.get_width() > 0) << "the default photo stands in";
+}
+
+TEST_F(COACH_PAGE_TEST, ShortlistAndUnshortlistFromTheBottomBar) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
+    WM_BUTTON* add = button(page->panel_frame, "Shortlist");
+    ASSERT_NE(add, nullptr);
+    click(*add);
+    EXPECT_TRUE(ada().is_coach_shortlisted(coach->id));
+    WM_BUTTON* remove = button(shown()->panel_frame, "Unshortlist");
+    ASSERT_NE(remove, nullptr);
+    click(*remove);
+    EXPECT_FALSE(ada().is_coach_shortlisted(coach->id));
+    EXPECT_NE(button(shown()->panel_frame, "Shortlist"), nullptr);
+}
+
+TEST_F(COACH_PAGE_TEST, RatingsReadAsAbilityWordsAndAnUnknownFocusAsADash) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    struct CASE {
+        int16_t COACH::*field;
+        int16_t rating;
+        int32_t grid;
+        const char* row;
+    };
+    const CASE cases[] = {{&COACH::handle_rookies, 179, 0, "Handle Rookies|Outstanding"},
+                          {&COACH::teach_hitting, 180, 1, "Teach Hitting|LEGENDARY"},
+                          {&COACH::scout_major, 250, 2, "Scout Major Leagues|LEGENDARY"},
+                          {&COACH::heal_arms, 19, 3, "Heal Arms|Unknown"}};
+    for (const CASE& c : cases) coach->*c.field = c.rating;
+    coach->scout_amateur_preference = 7;
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    for (const CASE& c : cases) {
+        ASSERT_NE(page->ratings_grids[c.grid], nullptr);
+        EXPECT_TRUE(has_row(rows_of(page->ratings_grids[c.grid]), c.row)) << c.row;
+    }
+    EXPECT_TRUE(has_row(rows_of(page->ratings_grids[2]), "Projection|-"));
+    coach->scout_amateur_preference = 4;
+    page = open_coach(coach->id, COACH_TAB_RATINGS);
+    EXPECT_TRUE(has_row(rows_of(page->ratings_grids[2]), "Projection|Highly Favor Tools"));
+}
+
+TEST_F(COACH_PAGE_TEST, OnlyACommissionerMovesASliderAndTheChangeIsSaved) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    const int32_t coach_id = coach->id;
+    coach->favor_veterans_to_prospects = 0;
+    const auto first_slider = [](const COACH_PAGE& page) -> PANEL_SLIDER* {
+        for (const WM_GRID_ROW* row : page.strategy_grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (auto* slider = dynamic_cast<PANEL_SLIDER*>(cell)) return slider;
+        return nullptr;
+    };
+    const auto push_right = [&](PANEL_SLIDER& slider) {
+        ASSERT_NE(slider.scroll_bar, nullptr);
+        WM_SCROLLBAR& bar = *slider.scroll_bar;
+        const int32_t x = bar.x + bar.width - 3;
+        const int32_t y = bar.y + bar.height / 2;
+        for (int32_t i = 0; i < 3; ++i) {
+            harness.window().move(x, y);
+            frame();
+            harness.window().click(x, y);
+            frame(3);
+        }
+    };
+    struct CASE {
+        bool commissioner;
+        bool moves;
+    };
+    for (const CASE c : {CASE{false, false}, CASE{true, true}}) {
+        ada().set_commissioner_rights(c.commissioner);
+        COACH_PAGE* page = open_coach(coach_id, COACH_TAB_STRATEGY);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->strategy_grid, nullptr);
+        EXPECT_TRUE(has_row(rows_of(page->strategy_grid), "Favor Veterans||Favor Prospects"));
+        PANEL_SLIDER* slider = first_slider(*page);
+        ASSERT_NE(slider, nullptr);
+        push_right(*slider);
+        const COACH* now = database_->get_coach(coach_id);
+        if (c.moves) {
+            EXPECT_GT(now->favor_veterans_to_prospects, 0);
+        } else {
+            EXPECT_EQ(now->favor_veterans_to_prospects, 0);
+        }
+    }
+    const int32_t moved = database_->get_coach(coach_id)->favor_veterans_to_prospects;
+    ASSERT_TRUE(database_->save_database(false));
+    ASSERT_TRUE(database_->load_database(true));
+    EXPECT_EQ(database_->get_coach(coach_id)->favor_veterans_to_prospects, moved);
+}
+
+TEST_F(COACH_PAGE_TEST, TheHistoryListsManagedSeasonsWithTotalsAndAwards) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    const TEAM* club = database_->get_team(coach->team_id);
+    ASSERT_NE(club, nullptr);
+    coach->clear_team_histories();
+    // A coach who never managed: the headings, a 0-0 total and nothing qualified.
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_HISTORY);
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> rows = rows_of(page->history_grid);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], "Year|Team|Record|AVG|Runs|ERA|Runs allowed|Position|Playoffs");
+    EXPECT_TRUE(has_row(rows, "TOTAL||0-0, .000 PCT|")) << rows.back();
+    EXPECT_TRUE(has_row(rows, "|0 time(s) qualified"));
+
+    const int32_t this_year = database_->world->current_date.year;
+    struct SEASON {
+        int32_t year;
+        int16_t games, wins, losses;
+        double pct, gb;
+        uint8_t made, won, award;
+    };
+    const int32_t first = this_year - 6;
+    const SEASON seasons[] = {{first, 0, 0, 0, 0.0, 0.0, 0, 0, 0},
+                              {first + 1, 162, 73, 89, 0.450, 3.5, 0, 0, 1},
+                              {first + 2, 162, 89, 73, 0.550, 4.0, 1, 0, 0},
+                              {first + 3, 162, 100, 62, 0.617, 0.0, 1, 1, 1},
+                              {this_year, 20, 12, 8, 0.600, 0.0, 1, 0, 0}};
+    for (const SEASON& s : seasons) {
+        auto* record = new TEAM_HISTORY();
+        record->year = s.year;
+        record->team_id = club->team_id;
+        record->league_id = club->league_id;
+        record->g = s.games;
+        record->w = s.wins;
+        record->l = s.losses;
+        record->pct = s.pct;
+        record->gb = s.gb;
+        record->pos = 2;
+        record->made_playoffs = s.made;
+        record->won_playoffs = s.won;
+        record->manager_of_the_year = s.award;
+        record->batting.ab = 100;
+        record->batting.h = 25;
+        record->batting.r = 10;
+        coach->team_histories.add(record);
+    }
+    page = open_coach(coach->id, COACH_TAB_HISTORY);
+    rows = rows_of(page->history_grid);
+    EXPECT_FALSE(has_row(rows, std::to_string(first) + "|"));
+    EXPECT_TRUE(has_row(rows, std::to_string(first + 1) + "*|")) << rows[1];
+    EXPECT_TRUE(has_row(rows, "|73-89, .450 PCT, 3.5 GB|.250|10|"));
+    EXPECT_TRUE(has_row(rows, "|89-73, .550 PCT, 4 GB|"));
+    EXPECT_TRUE(has_row(rows, std::to_string(first + 3) + "*|"));
+    EXPECT_TRUE(has_row(rows, "|100-62, .617 PCT, - GB|"));
+    EXPECT_TRUE(has_row(rows, "|2nd|WON Playoffs"));
+    EXPECT_TRUE(has_row(rows, "|2nd|Not qualified"));
+    EXPECT_TRUE(has_row(rows, std::to_string(this_year) + "|"));
+    // The season under way is not counted, though the club holds a place.
+    EXPECT_TRUE(has_row(rows, "|.250|40|0.00|0||2 time(s) qualified, won 1")) << rows[rows.size() - 2];
+    EXPECT_EQ(rows.back(), "* Won Manager of the Year Award in " + std::to_string(first + 1) + ", " + std::to_string(first + 3));
+
+    struct STYLE_CASE {
+        double pct;
+        const char* style;
+    };
+    for (const STYLE_CASE c : {STYLE_CASE{0.449, "GRID_ENTRY_RED_RIGHT"}, STYLE_CASE{0.450, "GRID_ENTRY_RIGHT"},
+                               STYLE_CASE{0.550, "GRID_ENTRY_RIGHT"}, STYLE_CASE{0.551, "GRID_ENTRY_GREEN_RIGHT"}})
+        EXPECT_STREQ(coach_history_record_style(c.pct), c.style) << c.pct;
+}
+
+TEST_F(COACH_PAGE_TEST, TheEditorStoresFieldsAndRefusesWhatIsNoNumber) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    const int32_t coach_id = coach->id;
+    ada().set_commissioner_rights(true);
+    COACH_PAGE* page = open_coach(coach_id, COACH_TAB_EDITOR);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->editor_grids[1], nullptr);
+
+    // Each change counts: 2, 20, then 201 is above the range and the rating stays 20.
+    type_into(COACH_FIELD_HANDLE_ROOKIES, "201", false);
+    EXPECT_EQ(coach->handle_rookies, 20);
+    type_into(COACH_FIELD_HANDLE_ROOKIES, "200", false);
+    EXPECT_EQ(coach->handle_rookies, 200);
+    struct REFUSAL {
+        int32_t code;
+        const char* text;
+    };
+    const int16_t height = coach->height;
+    for (const REFUSAL r : {REFUSAL{COACH_FIELD_TEACH_HITTING, "abc"}, REFUSAL{COACH_FIELD_TEACH_HITTING, "0"},
+                            REFUSAL{COACH_FIELD_HEIGHT, "x"}, REFUSAL{COACH_FIELD_HEIGHT, "70000"}}) {
+        const int16_t teach = coach->teach_hitting;
+        ui_.boxes.clear();
+        enter_text(r.code, r.text);
+        EXPECT_EQ(coach->teach_hitting, teach) << r.text;
+        EXPECT_EQ(coach->height, height) << r.text;
+        ASSERT_FALSE(ui_.boxes.empty()) << r.text;
+        EXPECT_EQ(ui_.boxes.back().title, "Error");
+    }
+    type_into(COACH_FIELD_HEIGHT, "190", false);
+    EXPECT_EQ(coach->height, 190);
+
+    // Names on ENTER: an empty first name is kept, an empty nickname removed.
+    const std::string first = coach->get_first_name().c_str();
+    type_into(COACH_FIELD_FIRST_NAME, "", true);
+    EXPECT_EQ(std::string(coach->get_first_name().c_str()), first);
+    type_into(COACH_FIELD_NICK_NAME, "Ace", true);
+    EXPECT_EQ(std::string(coach->get_nick_name().c_str()), "Ace");
+    type_into(COACH_FIELD_NICK_NAME, "", true);
+    EXPECT_EQ(std::string(coach->get_nick_name().c_str()), "");
+
+    ASSERT_TRUE(database_->save_database(false));
+    ASSERT_TRUE(database_->load_database(true));
+    coach = database_->get_coach(coach_id);
+    EXPECT_EQ(coach->handle_rookies, 200);
+    EXPECT_EQ(coach->height, 190);
+}
+
+TEST_F(COACH_PAGE_TEST, TheEditorMovesACoachAndShowsPayOnlyWithFinancialRules) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    COACH* other = club_manager(coach->team_id);
+    ASSERT_NE(other, nullptr);
+    TEAM* other_club = database_->get_team(other->team_id);
+    ASSERT_NE(other_club, nullptr);
+    LEAGUE* league = database_->get_league(coach->league_id);
+    ASSERT_NE(league, nullptr);
+    ada().set_commissioner_rights(true);
+
+    struct PAY_CASE {
+        uint8_t financials;
+        bool shows_pay;
+    };
+    for (const PAY_CASE c : {PAY_CASE{0, false}, PAY_CASE{1, true}}) {
+        league->rules_financials = c.financials;
+        COACH_PAGE* page = open_coach(coach->id, COACH_TAB_EDITOR);
+        EXPECT_EQ(has_row(rows_of(page->editor_grids[0]), "Salary Data"), c.shows_pay) << int(c.financials);
+    }
+
+    // Taking the other club's manager job frees its manager.
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_EDITOR);
+    choose(COACH_EVENT_MOVE_LEAGUE, other_club->league_id);
+    choose(COACH_EVENT_MOVE_TEAM, other_club->team_id);
+    choose(COACH_EVENT_MOVE_JOB, STAFF_SLOT_MANAGER);
+    page = shown();
+    WM_BUTTON* apply = button(page->panel_frame, "Apply");
+    ASSERT_NE(apply, nullptr);
+    click(*apply);
+    EXPECT_EQ(coach->team_id, other_club->team_id);
+    EXPECT_EQ(other_club->staff[TEAM_STAFF_MANAGER], coach->id);
+    EXPECT_EQ(other->team_id, 0);
+    EXPECT_EQ(other->free_agent, 1);
+
+    // "None (Free Agent)" makes him a free agent.
+    choose(COACH_EVENT_MOVE_TEAM, 0);
+    click(*button(shown()->panel_frame, "Apply"));
+    EXPECT_EQ(coach->team_id, 0);
+    EXPECT_EQ(coach->free_agent, 1);
+    EXPECT_NE(other_club->staff[TEAM_STAFF_MANAGER], coach->id);
+}
+
+TEST_F(COACH_PAGE_TEST, ThePickersListNationsAndTheMatchingCitiesByName) {
+    const auto texts = [](WM_LIST_BOX& list) {
+        std::vector<std::string> out;
+        WM_FLOATING_MENU* popup = list.get_popup();
+        for (int32_t i = 0; popup != nullptr && i < popup->get_row_count(); ++i)
+            if (const WM_BUTTON* item = popup->get_item(i)) out.emplace_back(item->get_text());
+        return out;
+    };
+    const auto new_list = []() {
+        return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                               get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0,
+                               0, 199, 17, nullptr, 0, 0);
+    };
+    std::unique_ptr<WM_LIST_BOX> nations(new_list());
+    fill_nation_picker_menu(*nations, 0);
+    const std::vector<std::string> nation_names = texts(*nations);
+    ASSERT_EQ(static_cast<int32_t>(nation_names.size()), database_->world->nations.get_count());
+    EXPECT_TRUE(std::is_sorted(nation_names.begin(), nation_names.end()));
+
+    // The cities of a nation with several, narrowed by a search text (case ignored).
+    const NATION* nation = nullptr;
+    for (int32_t i = 0; i < database_->world->nations.get_count() && nation == nullptr; ++i)
+        if (const auto* candidate = database_->world->nations.get_as<NATION>(i); candidate != nullptr && candidate->cities.get_count() > 2)
+            nation = candidate;
+    ASSERT_NE(nation, nullptr);
+    std::unique_ptr<WM_LIST_BOX> all(new_list());
+    fill_city_picker_menu(*all, nation->nation_id, "", 0);
+    EXPECT_EQ(static_cast<int32_t>(texts(*all).size()), nation->cities.get_count());
+    const std::string name = nation->cities.get_as<CITY>(0)->name.c_str();
+    std::string wanted = name.substr(0, std::min<size_t>(3, name.size()));
+    for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::unique_ptr<WM_LIST_BOX> some(new_list());
+    fill_city_picker_menu(*some, nation->nation_id, wanted.c_str(), 0);
+    const std::vector<std::string> matches = texts(*some);
+    EXPECT_FALSE(matches.empty());
+    EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end()));
+    for (std::string match : matches) {
+        for (char& c : match) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(match.find(wanted), std::string::npos) << match;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The draft pick negotiation page on a generated world: the owner's and the form's checks of an offer (sums
+// in 64 bits), "Meet Demand", the patience warning and a broken-off negotiation, a league without advanced
+// signing, the pick text, a bonus beyond 32 bits, and an offer prepared on the page kept after leaving it and
+// after save and load.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/dialog_base.h"
+#include "framework/message_box.h"
+#include "framework/page_factory.h"
+#include "framework/panel_frame.h"
+#include "framework/text_box.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "pages/draft/draft_negotiation_page.h"
+#include "../world_page_fixture.h"
+#include "wm_text_edit.h"
+
+namespace {
+
+constexpr const char* OWNER_REFUSES = "The owner does not approve this offer. Lower the bonus or salary.";
+constexpr const char* OVER_BUDGET =
+    "You are over budget, the owner does not approve this offer because it is over the recommended slot bonus.";
+constexpr const char* SUBMITTED = "Your offer was submitted. The player will respond via mail within the next few days.";
+
+class DRAFT_NEGOTIATION_TEST : public ui_test::WORLD_PAGE_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Negotiation"), 8405));
+        ASSERT_NE(database_->current_human_manager, nullptr);
+        open_frame();
+        apply_pages();
+        club_ = database_->get_team(database_->current_human_manager->team_id);
+        ASSERT_NE(club_, nullptr);
+        league_ = database_->get_league(club_->league_id);
+        ASSERT_NE(league_, nullptr);
+        league_->rules_financials = 1;
+        league_->advanced_draftee_signing = 1;
+        league_->rules_minimum_salary = 400000;
+        // Two drafted players of another club's roster, unsigned picks of Ada's club now.
+        for (int32_t i = 0; i < database_->active_players.get_count() && picks_.size() < 2; ++i) {
+            auto* player = database_->active_players.get_as<PLAYER>(i);
+            if (player == nullptr || player->team_id == club_->team_id || player->team_id == 0) continue;
+            picks_.push_back(player);
+        }
+        ASSERT_EQ(picks_.size(), 2u);
+        int32_t overall = 2;
+        for (PLAYER* player : picks_) {
+            player->make_free_agent();
+            player->draft_league_id = league_->league_id;
+            player->draft_team_id = club_->team_id;
+            player->draft_round = 1;
+            player->draft_overall_pick = static_cast<int16_t>(overall++);
+            player->bonus_demand = 1000000;
+            player->clear_draft_negotiation();
+            club_->unsigned_draft_picks.push_back(player->id);
+        }
+    }
+    void TearDown() override { stop_program(); }
+
+    DRAFT_NEGOTIATION_PAGE* open(int32_t player_id) {
+        PAGE_LINK link;
+        link.page_id = DRAFT_NEGOTIATION_PAGE_ID;
+        link.write_int(database_->current_human_manager->id);
+        link.write_int(player_id);
+        EXPECT_TRUE(create_page_from_link(link));
+        apply_pages();
+        return shown();
+    }
+    static DRAFT_NEGOTIATION_PAGE* shown() {
+        return dynamic_cast<DRAFT_NEGOTIATION_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    static std::string newest_message() {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
+    }
+    static WM_TEXT_EDIT* bonus_field(DRAFT_NEGOTIATION_PAGE& page) {
+        for (const WM_GRID_ROW* row : page.offer_grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(cell); edit != nullptr && edit->value == DRAFT_BONUS_TEXT) return edit;
+        return nullptr;
+    }
+    void type_bonus(const std::string& text) {
+        WM_TEXT_EDIT* edit = bonus_field(*shown());
+        ASSERT_NE(edit, nullptr);
+        edit->set_text("");
+        click(*edit);
+        for (const char c : text) {
+            harness.window().type_text(std::string(1, c).c_str());
+            frame();
+        }
+        frame(2);
+    }
+
+    TEAM* club_ = nullptr;
+    LEAGUE* league_ = nullptr;
+    std::vector<PLAYER*> picks_;
+};
+
+TEST_F(DRAFT_NEGOTIATION_TEST, TheOwnersChecksComeInTheirOrderInSixtyFourBits) {
+    PLAYER& player = *picks_[0];
+    player.personality_greed = 0;  // no major-league contract asked
+    struct CASE {
+        int32_t demand;
+        int32_t bonus;
+        uint8_t contract;
+        int32_t salary;
+        uint8_t years;
+        int64_t room;
+        int32_t slot;
+        const char* answer;
+    };
+    const CASE cases[] = {
+        {1000000, 2000000, 0, 0, 0, 50000000, 500000, ""},
+        {1000000, 2000001, 0, 0, 0, 50000000, 500000, OWNER_REFUSES},
+        {1000000, 0, 0, 0, 0, 50000000, 500000, "Please enter a bonus."},
+        {1000000, 500000, 1, 0, 0, 50000000, 500000, "Please enter a salary."},
+        {1000000, 100000, 0, 0, 0, -1, 500000, ""},
+        {1000000, 600000, 0, 0, 0, -1, 500000, OVER_BUDGET},
+        // Twice a demand near the top of 32 bits, and a bonus beyond the slot with room for it.
+        {2000000000, 2100000000, 0, 0, 0, 3000000000LL, 500000, ""},
+        {2000000000, 2100000000, 0, 0, 0, 2000000000, 2100000000, ""},
+        {2000000000, 2100000000, 0, 0, 0, 2000000000, 500000, OVER_BUDGET},
+    };
+    for (const CASE& c : cases) {
+        player.bonus_demand = c.demand;
+        PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
+        offer.signing_bonus = c.bonus;
+        offer.include_major_contract = c.contract;
+        offer.annual_salary = c.salary;
+        offer.contract_years = c.years;
+        EXPECT_EQ(check_draft_offer(player, league_, c.room, c.slot), c.answer) << c.bonus << " room " << c.room;
+    }
+}
+
+TEST_F(DRAFT_NEGOTIATION_TEST, MeetDemandWithAMajorLeagueContractPassesAndSubmits) {
+    PLAYER& player = *picks_[0];
+    player.age = 21;
+    player.personal_number_a = 0;
+    player.personality_greed = 200;
+    ASSERT_TRUE(player.wants_major_league_contract());
+    club_->finances.cash = 100000000;
+    DRAFT_NEGOTIATION_PAGE* page = open(player.id);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->offer_grid, nullptr);
+    EXPECT_NE(page->negotiation_text.find("as an adequate guaranteed major league contract"), std::string::npos);
+    click(*button(page->panel_frame, "Meet Demand"));
+    const PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
+    EXPECT_EQ(offer.signing_bonus, player.bonus_demand);
+    EXPECT_EQ(offer.include_major_contract, 1);
+    int32_t years = 0, salary = 0;
+    ASSERT_TRUE(player.get_draft_major_league_demand(years, salary));
+    EXPECT_EQ(offer.contract_years, years);
+    EXPECT_EQ(offer.annual_salary, salary);
+    click(*button(shown()->panel_frame, "Submit Offer"));
+    EXPECT_EQ(newest_message(), SUBMITTED);
+    EXPECT_EQ(draft_negotiation_state(player, club_->team_id), DRAFT_STATE_PENDING);
+    EXPECT_EQ(player.bonus_offer_rounds, 1);
+}
+
+TEST_F(DRAFT_NEGOTIATION_TEST, PatienceWarnsThenBreaksOff) {
+    PLAYER& player = *picks_[0];
+    const int32_t patience = player.get_draft_negotiation_limit(club_->team_id);
+    player.bonus_offer_rounds = static_cast<int16_t>(patience - 1);
+    DRAFT_NEGOTIATION_PAGE* page = open(player.id);
+    EXPECT_NE(page->negotiation_text.find("The patience of the player is running very low"), std::string::npos);
+    WM_BUTTON* negotiate = button(page->panel_frame, "Negotiate");
+    ASSERT_NE(negotiate, nullptr);
+    EXPECT_EQ(negotiate->enabled, 1);
+
+    player.bonus_offer_rounds = static_cast<int16_t>(patience);
+    player.bonus_offers[0].offer_answered = 1;
+    page = open(player.id);
+    const std::vector<std::string> rows = rows_of(page->list_grid);
+    bool broken = false;
+    for (const std::string& row : rows)
+        if (row.find(player.get_full_name(false).c_str()) != std::string::npos) broken = row.find("Broken Off") != std::string::npos;
+    EXPECT_TRUE(broken);
+    EXPECT_EQ(button(page->panel_frame, "Negotiate")->enabled, 0);
+    EXPECT_NE(page->negotiation_text.find("has broken off negotiations"), std::string::npos);
+    EXPECT_EQ(button(page->panel_frame, "Submit Offer"), nullptr);
+}
+
+TEST_F(DRAFT_NEGOTIATION_TEST, TitleOnlyWithoutAdvancedSigningAndThePickText) {
+    league_->advanced_draftee_signing = 0;
+    DRAFT_NEGOTIATION_PAGE* page = open(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->main_title, "Draft Pick Negotiation");
+    EXPECT_EQ(page->panel_frame, nullptr);
+
+    PLAYER& player = *picks_[0];
+    struct CASE {
+        uint8_t round;
+        int16_t overall;
+        uint8_t supplemental;
+        const char* text;
+    };
+    for (const CASE c : {CASE{1, 5, 0, "1st Rd , 5th Overall"}, CASE{1, 35, 1, "1st Rd  (Suppl.), 35th Overall"},
+                         CASE{3, 72, 0, "3rd Rd , 72nd Overall"}}) {
+        player.draft_round = c.round;
+        player.draft_overall_pick = c.overall;
+        player.draft_supplemental = c.supplemental;
+        EXPECT_EQ(draft_pick_text(player), c.text);
+    }
+}
+
+TEST_F(DRAFT_NEGOTIATION_TEST, ABonusBeyondThirtyTwoBitsIsRefusedAndAnOfferOnThePageIsKept) {
+    PLAYER& player = *picks_[1];
+    player.personality_greed = 0;
+    club_->finances.cash = 100000000;
+    DRAFT_NEGOTIATION_PAGE* page = open(player.id);
+    ASSERT_NE(page->offer_grid, nullptr);
+    type_bonus("$3,000,000,000");
+    click(*button(shown()->panel_frame, "Submit Offer"));
+    EXPECT_EQ(newest_message(), "Please enter a bonus.");
+    EXPECT_EQ(player.bonus_offers[0].offer_pending, 0);
+    EXPECT_GE(player.bonus_offers[0].signing_bonus, 0);
+    wm_close_all_dialogs();
+
+    // A bonus typed on the page stays with the player when the page is left, and after save and load.
+    open(player.id);
+    type_bonus("750000");
+    EXPECT_EQ(player.bonus_offers[0].signing_bonus, 750000);
+    open(0);
+    page = open(player.id);
+    EXPECT_EQ(std::string(bonus_field(*page)->get_text()), database_->get_money_string(750000).c_str());
+    const int32_t id = player.id;
+    ASSERT_TRUE(database_->save_database(false));
+    ASSERT_TRUE(database_->load_database(true));
+    EXPECT_EQ(database_->get_player(id)->bonus_offers[0].signing_bonus, 750000);
+}
+
+}  // namespace
