@@ -31,9 +31,9 @@ void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener);
 using BACKUP_DIALOG_OPENER = bool (*)();
 void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
 
-// The upper bar's load game (41), load quick-start (55), save quick-start (52) and restore (46) commands open
-// their dialogs through these openers, which the dialogs install; until then each opens the "Not available yet"
-// box.
+// The upper bar's load game (41), load quick-start (55), save quick-start (52), restore (46), replay (99) and
+// bookmarks (77) commands open their dialogs through these openers, which the dialogs install; until then each
+// opens the "Not available yet" box.
 using FRAME_DIALOG_OPENER = void (*)();
 // Command 600000 (a played game's line of the upper bar's day cell) opens its box score through this
 // opener (the game id; false when no page opened); without one it opens the "Not available yet" box.

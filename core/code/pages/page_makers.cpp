@@ -5,7 +5,9 @@
 #include "browser/help_engine.h"
 #include "browser/report_page_writer.h"
 #include "dialogs/backup_dialog.h"
+#include "dialogs/bookmarks_dialog.h"
 #include "dialogs/load_game_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/browser/browser_page.h"
 #include "pages/contract/player_contract_page.h"
@@ -32,6 +34,8 @@ void install_page_makers() {
     install_season_pages();
     install_backup_dialog();
     install_load_game_dialogs();
+    install_select_file_dialog();
+    install_bookmarks_dialog();
     install_manager_pages();
     install_league_stats_page();
     install_vote_page();

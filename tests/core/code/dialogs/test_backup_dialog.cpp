@@ -1,6 +1,5 @@
 // Tests of the database backup dialog: the upper bar's "Database Backup" opens it on a loaded world only,
-// its buttons back the world up (closing the dialog), and the missing folder chooser and help answer with
-// their boxes.
+// its buttons back the world up (closing the dialog), and the folder chooser sets the backup root.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +9,9 @@
 
 #include "../framework/ui_test_fixture.h"
 #include "database/database.h"
+#include "database/database_backup.h"
 #include "dialogs/backup_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
@@ -98,14 +99,35 @@ TEST_F(BackupDialogTest, TheBarOpensTheDialogOnALoadedWorldAndItsButtonsBackItUp
     EXPECT_EQ(dialog->backup_folder.get_os_path(), temp_.file("user/backups"));
     EXPECT_TRUE(ui_.errors.empty()) << ui_.errors.front();
 
-    // The folder chooser and the help are not there yet: their boxes, the dialog stays.
+    // "Select folder" opens the folder chooser on the backup root; "Select" there makes the chosen folder the
+    // root, shows it and keeps it in "paths.cfg".
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_SELECT_FOLDER), 0);
+    frame();
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select existing backup folder");
+    EXPECT_EQ(chooser->get_folder().get_os_path(), temp_.file("user/backups"));
+    fs::create_directories(temp_.file("elsewhere"));
+    FOLDER elsewhere;
+    ASSERT_TRUE(elsewhere.set_absolute_path(temp_.file("elsewhere").c_str()));
+    chooser->current_folder = elsewhere;
+    const WM_BUTTON& select = *chooser->button_of_kind(BUTTON_POSITIVE);
+    EXPECT_STREQ(select.get_text(), "Select");
+    harness.window().click(select.x + select.width / 2, select.y + select.height / 2);
+    harness.window().end_frame();
+    frame(3);
+    EXPECT_EQ(dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+    EXPECT_EQ(dialog->backup_folder.get_os_path(), temp_.file("elsewhere"));
+    EXPECT_STREQ(dialog->folder_path->get_text(), temp_.file("elsewhere").c_str());
+    FOLDER backup_root;
+    ASSERT_TRUE(find_backup_root(backup_root));
+    EXPECT_EQ(backup_root.get_os_path(), temp_.file("elsewhere"));
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_HELP), 0);
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_CLOSE), 4);
 
     // "Copy all files" saves the world, backs it up and closes the dialog.
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_COPY_ALL), 4);
-    EXPECT_TRUE(fs::exists(temp_.file("user/backups/Dialog World/kept.txt")));
+    EXPECT_TRUE(fs::exists(temp_.file("elsewhere/Dialog World/kept.txt")));
     EXPECT_TRUE(ui_.saw("Information", "Successfully updated the database backup."));
     EXPECT_FALSE(ui_.saw("Error", "Error! WEXO could NOT make a copy"));
 }
