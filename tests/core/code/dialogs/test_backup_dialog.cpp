@@ -12,6 +12,7 @@
 #include "database/database_backup.h"
 #include "dialogs/backup_dialog.h"
 #include "dialogs/select_file_dialog.h"
+#include "framework/app_startup.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
@@ -26,6 +27,7 @@
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/config_file.h"
 #include "zirk/folder.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
@@ -47,12 +49,18 @@ protected:
         skin_holder().skin->reset();
         add_dialog_constants();
         for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                          std::pair{"$MYAPP", "program"},
                                           std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"}}) {
             fs::create_directories(temp_.file(name));
             FOLDER folder;
             ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str()));
             define_folder_macro(alias, folder);
         }
+        // The chooser's recent folders stay in the test's folder.
+        saved_recent_ = recent_paths_config_file();
+        FOLDER user;
+        ASSERT_TRUE(user.set_absolute_path(temp_.file("user").c_str()));
+        recent_paths_config_file().copy_path_from(user);
         install_ui_services(&ui_);
         install_backup_dialog();
         database_ = std::make_unique<DATABASE>("Dialog World");
@@ -63,6 +71,7 @@ protected:
         wm_close_all_dialogs();
         install_ui_services(nullptr);
         set_backup_dialog_opener(nullptr);
+        recent_paths_config_file().copy_path_from(saved_recent_);
         wm_dialog_default_animation = saved_animation_;
         skin_holder().skin->reset();
         UI_TEST::TearDown();
@@ -80,6 +89,7 @@ protected:
     std::unique_ptr<DATABASE> database_;
     DATABASE* saved_database_ = nullptr;
     WM_DIALOG_ANIMATION saved_animation_;
+    CONFIG_FILE saved_recent_;
 };
 
 TEST_F(BackupDialogTest, TheBarOpensTheDialogOnALoadedWorldAndItsButtonsBackItUp) {
