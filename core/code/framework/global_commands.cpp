@@ -168,6 +168,18 @@ void set_live_game_opener(LIVE_GAME_OPENER opener) { live_game_opener = opener; 
 
 namespace {
 
+SELECT_MANAGER_OPENER select_manager_opener = nullptr;
+
+}  // namespace
+
+void set_select_manager_opener(SELECT_MANAGER_OPENER opener) { select_manager_opener = opener; }
+
+bool open_select_manager(bool must_choose) {
+    return select_manager_opener != nullptr && world_is_loaded() && select_manager_opener(must_choose);
+}
+
+namespace {
+
 // The dialogs of saved games and quick-starts, by command; the three of them that save or restore the loaded
 // world need one.
 struct FRAME_DIALOG {
@@ -253,6 +265,10 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         // A fresh setup database and the new game page.
         new_game_page_opener();
         return 10;
+    }
+    if (command == -1016 && select_manager_opener != nullptr) {
+        open_select_manager(false);
+        return 0;
     }
     if (command == 109 && live_game_opener != nullptr) {
         if (!world_is_loaded()) return 0;

@@ -47,5 +47,13 @@ void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
 using LIVE_GAME_OPENER = bool (*)(int32_t game_id);
 void set_live_game_opener(LIVE_GAME_OPENER opener);
 
+// The upper bar's "Select Human Manager..." (-1016, must_choose false) and the choice of the manager after a
+// world with several managers was loaded (must_choose true: cancel frees the world) open the dialog through
+// this opener, which the dialog installs; until then the "Not available yet" box.
+using SELECT_MANAGER_OPENER = bool (*)(bool must_choose);
+void set_select_manager_opener(SELECT_MANAGER_OPENER opener);
+// Opens the dialog through the opener; false when there is none or no world is loaded.
+bool open_select_manager(bool must_choose);
+
 // Every command code the dispatcher has a case for (the tests send each).
 const int32_t* frame_command_codes(int32_t& count);

@@ -8,6 +8,7 @@
 #include "dialogs/bookmarks_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "dialogs/select_file_dialog.h"
+#include "dialogs/select_manager_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/browser/browser_page.h"
 #include "pages/contract/player_contract_page.h"
@@ -36,6 +37,7 @@ void install_page_makers() {
     install_load_game_dialogs();
     install_select_file_dialog();
     install_bookmarks_dialog();
+    install_select_manager_dialog();
     install_manager_pages();
     install_league_stats_page();
     install_vote_page();
