@@ -6,6 +6,7 @@
 #include "pages/info/manual_builder.h"
 #include "database/database.h"
 #include "database/import_settings.h"
+#include "dialogs/storylines_list_dialog.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
 #include "framework/page_links.h"
@@ -369,6 +370,10 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
             open_message_box(0, "Attention", "The manual could not be built: its table of contents or folder is missing.");
         return 0;
     }
+    case EVENT_STORYLINES_OPEN_LIST:
+        if (!developer_tools()) return 0;
+        open_storylines_list_dialog();
+        return 0;
     case EVENT_CONVERT_HISTORICAL:
     case EVENT_ROSTER_EXPORT:
     case EVENT_ROSTER_IMPORT:
@@ -378,7 +383,6 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case EVENT_STORYLINES_START:
     case EVENT_STORYLINES_PROCEED:
     case EVENT_STORYLINES_LIST:
-    case EVENT_STORYLINES_OPEN_LIST:
     case EVENT_PROJECTIONS:
         if (!developer_tools()) return 0;
         open_not_available_box("This developer tool");
