@@ -188,13 +188,22 @@ struct FRAME_DIALOG {
     FRAME_DIALOG_OPENER opener;
 };
 FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, true, nullptr},
-                                {99, true, nullptr}, {77, false, nullptr}};
+                                {99, true, nullptr}, {77, false, nullptr}, {-1025, true, nullptr}};
 
 }  // namespace
 
 void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener) {
     for (FRAME_DIALOG& dialog : frame_dialogs)
         if (dialog.command == command) dialog.opener = opener;
+}
+
+bool open_frame_dialog(int32_t command) {
+    for (const FRAME_DIALOG& dialog : frame_dialogs) {
+        if (dialog.command != command || dialog.opener == nullptr) continue;
+        if (!dialog.needs_world || world_is_loaded()) dialog.opener();
+        return true;
+    }
+    return false;
 }
 
 bool world_is_loaded() {

@@ -40,6 +40,8 @@ using FRAME_DIALOG_OPENER = void (*)();
 using BOX_SCORE_OPENER = bool (*)(int32_t game_id);
 void set_box_score_opener(BOX_SCORE_OPENER opener);
 void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
+// Runs the opener installed for the command (the auto-play to date dialog, -1025, is one); false when none is.
+bool open_frame_dialog(int32_t command);
 
 // The upper bar's day cell plays the user's game of the day (command 109, the game's id as argument) through
 // this opener, which the live game screen installs; until then the command opens the "Not available yet" box.

@@ -9,6 +9,7 @@
 #include "dialogs/load_game_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "dialogs/select_manager_dialog.h"
+#include "dialogs/sim_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/browser/browser_page.h"
 #include "pages/contract/player_contract_page.h"
@@ -38,6 +39,7 @@ void install_page_makers() {
     install_select_file_dialog();
     install_bookmarks_dialog();
     install_select_manager_dialog();
+    install_sim_dialog();
     install_manager_pages();
     install_league_stats_page();
     install_vote_page();
