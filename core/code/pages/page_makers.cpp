@@ -6,6 +6,7 @@
 #include "browser/report_page_writer.h"
 #include "dialogs/backup_dialog.h"
 #include "dialogs/bookmarks_dialog.h"
+#include "dialogs/exhibition_dialog.h"
 #include "dialogs/load_game_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "dialogs/select_manager_dialog.h"
@@ -40,6 +41,7 @@ void install_page_makers() {
     install_bookmarks_dialog();
     install_select_manager_dialog();
     install_sim_dialog();
+    install_exhibition_dialog();
     install_manager_pages();
     install_league_stats_page();
     install_vote_page();
