@@ -4,7 +4,7 @@
 Usage: local_http_server.py <root folder> <port file> <request log> <seconds to live>
 Serves the files below the root folder. "/tools/fe.php?p=NAME" answers with the file pages/NAME of the root
 (NAME percent-decoded), or with the marker "[PAGENAMENOTFOUNDINCMS]" when there is none. "/slow" answers after
-three seconds. Every request's path (as sent) goes to the request log, one a line. The port chosen is written
+three seconds. "/trickle/PATH" sends the file PATH in twenty pieces a twentieth of a second apart. Every request's path (as sent) goes to the request log, one a line. The port chosen is written
 to the port file once the server listens; it ends by itself after the given seconds.
 """
 import http.server
@@ -35,6 +35,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if parts.path == "/slow":
             time.sleep(3)
             return self.answer(b"late")
+        if parts.path.startswith("/trickle/"):
+            path = os.path.normpath(os.path.join(ROOT, parts.path[len("/trickle/"):]))
+            if not path.startswith(os.path.abspath(ROOT)) or not os.path.isfile(path):
+                return self.answer(b"missing", 404)
+            with open(path, "rb") as f:
+                body = f.read()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            if self.command == "HEAD":
+                return
+            step = max(1, len(body) // 20)
+            try:
+                for at in range(0, len(body), step):
+                    self.wfile.write(body[at:at + step])
+                    self.wfile.flush()
+                    time.sleep(0.05)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+            return
         if parts.path == "/tools/fe.php":
             name = urllib.parse.parse_qs(parts.query).get("p", [""])[0]
             page = os.path.join(ROOT, "pages", name)

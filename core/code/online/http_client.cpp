@@ -99,7 +99,7 @@ bool HTTP_PROGRESS::perform(const std::string& address, bool head, size_t (*sink
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, data);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress_trampoline);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, notify_ ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, notify_ && !head ? 0L : 1L);
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

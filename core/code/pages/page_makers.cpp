@@ -4,6 +4,7 @@
 
 #include "browser/help_engine.h"
 #include "browser/report_page_writer.h"
+#include "dialogs/addons_dialog.h"
 #include "dialogs/backup_dialog.h"
 #include "dialogs/bookmarks_dialog.h"
 #include "dialogs/exhibition_dialog.h"
@@ -42,6 +43,7 @@ void install_page_makers() {
     install_select_manager_dialog();
     install_sim_dialog();
     install_exhibition_dialog();
+    install_addons_dialog();
     install_manager_pages();
     install_league_stats_page();
     install_vote_page();
