@@ -17,7 +17,6 @@
 #include "model/world/world_state.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
-#include "pages/game/game_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -33,7 +32,12 @@ constexpr int32_t DIALOG_WIDTH = 540;
 constexpr int32_t DIALOG_HEIGHT = 200;
 constexpr uint16_t EVENING = 1900;
 
-bool start_on_live_game_screen(SCHEDULED_GAME& game) { return open_live_game_screen(game); }
+// The upper bar's day cell plays a game of today's schedule on the live game screen (command 109).
+bool start_on_live_game_screen(SCHEDULED_GAME& game) {
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    constexpr int32_t PLAY_GAME_OF_DAY = 109;
+    return dispatch_frame_command(&sender, PLAY_GAME_OF_DAY, game.game_id) == 10;
+}
 
 }  // namespace
 

@@ -9,13 +9,13 @@
 #include "framework/app_settings.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
+#include "framework/page_factory.h"
 #include "framework/screen_frame.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
-#include "pages/simulation/sim_page.h"
 #include "simulation/day/world_day.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
@@ -120,8 +120,10 @@ int32_t SIM_DIALOG::handle_code(int32_t code) {
     }
     enable_info_bar_buttons(lower_area_page, false);
     enable_menu_strip_buttons(upper_area_page, false);
-    const CALENDAR_DATE target = target_date;
-    open_sim_page_to_date(target);
+    // The simulation page's run to a date: its command 3 plays the days from today to the target.
+    constexpr int32_t RUN_TO_DATE = 3;
+    open_sim_page(RUN_TO_DATE,
+                  CALENDAR_DATE::get_days_difference(target_date, gs_game_database->world->current_date));
     wm_close_all_dialogs();
     if (performance_tests())
         add_to_log_file(PERFORMANCE_LOG,
