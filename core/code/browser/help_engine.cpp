@@ -11,6 +11,7 @@
 
 #include "browser/browser.h"
 #include "browser/browser_panel.h"
+#include "browser/help_download.h"
 #include "browser/help_ids.h"
 #include "framework/app_settings.h"
 #include "framework/help_hooks.h"
@@ -100,8 +101,12 @@ HELP_ENGINE::HELP_ENGINE(const std::string& folder)
     }
 }
 
-bool HELP_ENGINE::write_page(const std::string& content_template, const std::string& page, const std::string& title,
+bool HELP_ENGINE::write_page(const std::string& given_template, const std::string& page, const std::string& title,
                              const std::string& placeholder, const std::string& toc_template) {
+    // The template may first come fresh from the online manual.
+    std::string content_template = given_template;
+    const std::string source =
+        fetch_help_page(content_template, templates_folder, images_folder, conversions, help_download_settings());
     const std::string content_path = templates_folder + "/" + content_template;
     if (!exists(content_path) && !placeholder.empty()) {
         std::ofstream out(content_path, std::ios::binary);
@@ -116,7 +121,7 @@ bool HELP_ENGINE::write_page(const std::string& content_template, const std::str
     std::string frame = read_whole(templates_folder + "/help_page.tpl");
     if (frame.empty()) frame = "<html><head><title>[%TITLE]</title></head><body>[%CONTENT]</body></html>";
     const std::string bottom = fill_template_text(read_whole(templates_folder + "/help_page_bottom_line.tpl"),
-                                                  {{"VERSION", "Fenwold Baseball"}, {"SOURCE", ""}, {"FILENAME", page}});
+                                                  {{"VERSION", "Fenwold Baseball"}, {"SOURCE", source}, {"FILENAME", page}});
     const std::string text = fill_template_text(
         frame, {{"APPLICATION_MANUAL_URL", "toc.html"},
                 {"APPLICATION_HOMEPAGE_URL", ""},

@@ -4,14 +4,16 @@
 #include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/database_backup.h"
+#include "database/folder_shortcuts.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/global_commands.h"
-#include "framework/placeholder_page.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/config_file.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 
@@ -19,6 +21,20 @@ namespace {
 
 constexpr int32_t BACKUP_DIALOG_WIDTH = 700;
 constexpr int32_t BACKUP_DIALOG_HEIGHT = 200;
+
+// The backup dialog whose folder chooser is open.
+BACKUP_DIALOG* chooser_owner = nullptr;
+
+// The chosen backup root into "paths.cfg" of the settings folder, where the backups look for it.
+bool write_backup_path(const FOLDER& folder) {
+    if (!is_known_folder_path("$USERPREFS")) return false;
+    FOLDER preferences;
+    if (!preferences.set_path("$USERPREFS")) return false;
+    CONFIG_FILE paths(preferences, "paths.cfg", false);
+    char old[CONFIG_VALUE_SIZE] = {};
+    if (paths.get_value("path_backups", old) && folder.get_path() == std::string(old)) return true;
+    return paths.set_value("path_backups", folder.get_path());
+}
 
 BACKUP_DIALOG* enclosing_backup_dialog(WM_SCREEN_OBJECT* object) {
     for (; object != nullptr; object = object->get_parent())
@@ -88,7 +104,15 @@ int32_t BACKUP_DIALOG::handle_code(int32_t code) {
             error_msgbox("Error! WEXO could NOT make a copy of the database files!");
         return 4;
     }
-    case ID_SELECT_FOLDER: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case ID_SELECT_FOLDER: {
+        build_folder_shortcut_list();
+        chooser_owner = this;
+        show_select_file_dialog(new SELECT_FILE_DIALOG(
+            "Select existing backup folder", backup_folder, nullptr, SFD_SELECT_FOLDER | SFD_RECENT_FOLDER, nullptr,
+            "BACKUP_FOLDER", BUTTON_CHOICE{"Help", ID_HELP, 0, BUTTON_HELP},
+            BUTTON_CHOICE{"Select", ID_FOLDER_CHOSEN, 0, BUTTON_POSITIVE}, ID_CLOSE, 0, chooser_callback));
+        return 0;
+    }
     case ID_HELP: open_help_for(nullptr, 1030); return 0;
     case ID_OPEN_FOLDER: open_folder_with_shell(backup_folder); return 0;
     default: return 0;
@@ -119,6 +143,26 @@ int32_t BACKUP_DIALOG::frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code, i
         return 0;
     }
     return self->handle_code(static_cast<int32_t>(code));
+}
+
+BACKUP_DIALOG::~BACKUP_DIALOG() {
+    if (chooser_owner == this) chooser_owner = nullptr;
+}
+
+int32_t BACKUP_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
+    BACKUP_DIALOG* self = chooser_owner;
+    SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
+    if (code == ID_HELP) {
+        open_help_for(nullptr, 1026);
+        return 0;
+    }
+    if (code != ID_FOLDER_CHOSEN || self == nullptr || chooser == nullptr) return 4;
+    chooser->save_recent_folder();
+    self->backup_folder = chooser->get_folder();
+    if (self->folder_path != nullptr) self->folder_path->set_text(self->backup_folder.get_path());
+    if (!write_backup_path(self->backup_folder))
+        error_msgbox("BACKUP_DIALOG::handle_callback - could not write the backup path into paths.cfg");
+    return 4;
 }
 
 bool open_backup_dialog() {

@@ -27,12 +27,15 @@ public:
     };
 
     BACKUP_DIALOG(SKIN_HOLDER& skin, const char* world_name);
+    ~BACKUP_DIALOG() override;
     int32_t monitor() override;
     // Runs a button's code; 4 closes the dialog.
     int32_t handle_code(int32_t code);
     // The call-backs of the content buttons (the dialog and the code) and of the frame's buttons (the code).
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t code);
     static int32_t frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t data);
+    // The folder chooser's buttons: "Select" makes the chosen folder the backup root.
+    static int32_t chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t data);
 
     bool setup();
 

@@ -11,12 +11,14 @@
 #include "database/database.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "dialogs/restore_dialog.h"
+#include "dialogs/select_manager_dialog.h"
 #include "framework/global_commands.h"
 #include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "mytools/file_utilities.h"
 #include "mytools/program_launch.h"
@@ -94,6 +96,8 @@ int32_t owner_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
         void (*enter)() = dialog_owner.enter_world;
         wm_close_all_dialogs();
         if (enter != nullptr) enter();
+        // A world of several managers asks which of them plays (the upper bar opens the choice).
+        if (count_active_human_managers() > 1) select_manager_pending = true;
         return 10;
     }
     if (code == LOAD_GAME_DIALOG::ID_CANCEL && dialog->restore_requested != 0) {

@@ -8,7 +8,8 @@
 #include "database/database.h"
 #include "database/database_backup.h"
 #include "dialogs/load_game_dialog.h"
-#include "framework/placeholder_page.h"
+#include "database/folder_shortcuts.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/text_box.h"
 #include "mytools/file_utilities.h"
 #include "mytools/ui_services.h"
@@ -37,6 +38,10 @@ bool same_ignoring_case(const std::string& a, const std::string& b) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
 }
+
+// The restore dialog whose folder chooser is open, and the area the dialog stands in.
+RESTORE_DIALOG* chooser_owner = nullptr;
+int32_t restore_area = WM_AREA_UPPER;
 
 // A failure of the restore, under "Error" and in the log.
 void refuse(const char* text) { error_msgbox(text); }
@@ -134,7 +139,17 @@ int32_t RESTORE_DIALOG::handle_code(int32_t code) {
     case ID_TARGET_CHANGED:
         if (target_field != nullptr) target_name = target_field->get_text();
         return 0;
-    case ID_SELECT_FOLDER: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case ID_SELECT_FOLDER:
+        build_folder_shortcut_list();
+        chooser_owner = this;
+        show_select_file_dialog(
+            new SELECT_FILE_DIALOG("Select existing restore folder", backup_root, nullptr,
+                                   SFD_SELECT_FOLDER | SFD_RECENT_FOLDER, nullptr, "RESTORE_FOLDER",
+                                   BUTTON_CHOICE{"Help", ID_CHOOSER_HELP, 0, BUTTON_HELP},
+                                   BUTTON_CHOICE{"Select", ID_FOLDER_CHOSEN, 0, BUTTON_POSITIVE}, ID_CHOOSER_CLOSE, 0,
+                                   chooser_callback),
+            restore_area);
+        return 0;
     default: return 0;
     }
 }
@@ -218,7 +233,29 @@ int32_t RESTORE_DIALOG::monitor() {
     return DIALOG_BASE::monitor();
 }
 
+RESTORE_DIALOG::~RESTORE_DIALOG() {
+    if (chooser_owner == this) chooser_owner = nullptr;
+}
+
+int32_t RESTORE_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
+    if (code == ID_CHOOSER_HELP) {
+        open_help_for(nullptr, 1026);
+        return 0;
+    }
+    RESTORE_DIALOG* self = chooser_owner;
+    SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
+    if (code != ID_FOLDER_CHOSEN || self == nullptr || chooser == nullptr) return 4;
+    chooser->save_recent_folder();
+    self->backup_root = chooser->get_folder();
+    if (self->root_label != nullptr) self->root_label->set_text(self->backup_root.get_path());
+    self->selected_index = -1;
+    self->find_backup_sets();
+    self->rebuild_request = true;
+    return 4;
+}
+
 RESTORE_DIALOG* open_restore_dialog(int32_t area, int32_t help_value) {
+    restore_area = area;
     auto* dialog = new RESTORE_DIALOG(help_value, RESTORE_DIALOG::ID_CLOSE, owner_callback);
     if (WM_SCREEN_AREA* screen = wm_area(area)) screen->add_top_level_object(dialog, false);
     dialog->show();

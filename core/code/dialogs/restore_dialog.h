@@ -21,6 +21,9 @@ public:
         ID_START_RESTORE = 100,
         ID_TARGET_CHANGED = 101,
         ID_SELECT_FOLDER = 102,
+        ID_CHOOSER_HELP = 103,
+        ID_FOLDER_CHOSEN = 104,
+        ID_CHOOSER_CLOSE = 105,
         ID_FIRST_SET = 107,  // a set's row: this plus its index
         ID_HELP = 30000077,
         ID_CLOSE = -30,
@@ -29,6 +32,7 @@ public:
     // The two standard buttons: "Help" with the help value, "Close" with the close value; both reach the
     // owner's call-back.
     RESTORE_DIALOG(int32_t help_value, int32_t close_value, WM_CALLBACK owner);
+    ~RESTORE_DIALOG() override;
     int32_t monitor() override;
 
     // Lists the entries of the backup root whose names end in ".lg".
@@ -38,6 +42,8 @@ public:
     bool start_restore();
     int32_t handle_code(int32_t code);
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t code);
+    // The folder chooser's buttons: "Select" makes the chosen folder the backup root and lists its sets.
+    static int32_t chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t data);
 
     FOLDER backup_root;
     std::vector<std::string> sets;

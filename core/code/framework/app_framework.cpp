@@ -270,7 +270,7 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
     case GLOBAL_PLAY_PLAYOFFS:
     case GLOBAL_PLAY_TO_EVENT: return play_days(static_cast<int32_t>(code), number);
     case GLOBAL_PLAY_TO_DATE:
-        if (world_is_loaded()) open_not_available_box("SIM_DIALOG");
+        if (world_is_loaded() && !open_frame_dialog(GLOBAL_PLAY_TO_DATE)) open_not_available_box("SIM_DIALOG");
         return 0;
     case GLOBAL_TO_SHOWN_PAGE: {
         const int32_t area = wm_system_exists() ? static_cast<int32_t>(wm_system().current_area_index) : WM_AREA_MAIN;

@@ -83,6 +83,7 @@ const APP_SETTING_READ_RULE READ_RULES[] = {
     {"help_dialog_mode", SETTING_DEFERRED, SETTING_RANGE, 0, 1, 0, nullptr, NUMBER(help_dialog_mode)},
     {"dat_file_mode", SETTING_DEFERRED, SETTING_RANGE, 1, 2, 2, nullptr, NUMBER(dat_file_mode)},
     {"online_mode", SETTING_DEFERRED, SETTING_RANGE, 0, 2, 2, nullptr, NUMBER(online_mode)},
+    {"online_manual_address", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(online_manual_address)},
     {"my_browser_exe", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(my_browser_exe)},
     {"my_browser_cmd", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(my_browser_cmd)},
     {"enable_developer_tools", SETTING_DEFERRED, SETTING_FLAG, 0, 0, 0, nullptr, NUMBER(enable_developer_tools)},

@@ -64,6 +64,8 @@ struct APP_SETTINGS {
     int32_t help_dialog_mode = 0;
     int32_t dat_file_mode = 2;
     int32_t online_mode = 2;
+    // The online manual the help templates are kept current from (ending in "/"); empty: none.
+    std::string online_manual_address;
     std::string my_browser_exe;
     std::string my_browser_cmd;
     int32_t enable_developer_tools = 0;

@@ -169,6 +169,18 @@ void set_live_game_opener(LIVE_GAME_OPENER opener) { live_game_opener = opener; 
 
 namespace {
 
+SELECT_MANAGER_OPENER select_manager_opener = nullptr;
+
+}  // namespace
+
+void set_select_manager_opener(SELECT_MANAGER_OPENER opener) { select_manager_opener = opener; }
+
+bool open_select_manager(bool must_choose) {
+    return select_manager_opener != nullptr && world_is_loaded() && select_manager_opener(must_choose);
+}
+
+namespace {
+
 // The dialogs of saved games and quick-starts, by command; the three of them that save or restore the loaded
 // world need one.
 struct FRAME_DIALOG {
@@ -176,13 +188,24 @@ struct FRAME_DIALOG {
     bool needs_world;
     FRAME_DIALOG_OPENER opener;
 };
-FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, true, nullptr}};
+FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, true, nullptr},
+                                {99, true, nullptr}, {77, false, nullptr}, {-1025, true, nullptr},
+                                {98, true, nullptr}, {30005, false, nullptr}};
 
 }  // namespace
 
 void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener) {
     for (FRAME_DIALOG& dialog : frame_dialogs)
         if (dialog.command == command) dialog.opener = opener;
+}
+
+bool open_frame_dialog(int32_t command) {
+    for (const FRAME_DIALOG& dialog : frame_dialogs) {
+        if (dialog.command != command || dialog.opener == nullptr) continue;
+        if (!dialog.needs_world || world_is_loaded()) dialog.opener();
+        return true;
+    }
+    return false;
 }
 
 bool world_is_loaded() {
@@ -253,6 +276,10 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         // A fresh setup database and the new game page.
         new_game_page_opener();
         return 10;
+    }
+    if (command == -1016 && select_manager_opener != nullptr) {
+        open_select_manager(false);
+        return 0;
     }
     if (command == 109 && live_game_opener != nullptr) {
         if (!world_is_loaded()) return 0;

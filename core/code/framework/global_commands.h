@@ -31,21 +31,31 @@ void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener);
 using BACKUP_DIALOG_OPENER = bool (*)();
 void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
 
-// The upper bar's load game (41), load quick-start (55), save quick-start (52) and restore (46) commands open
-// their dialogs through these openers, which the dialogs install; until then each opens the "Not available yet"
-// box.
+// The upper bar's load game (41), load quick-start (55), save quick-start (52), restore (46), replay (99) and
+// bookmarks (77) commands open their dialogs through these openers, which the dialogs install; until then each
+// opens the "Not available yet" box.
 using FRAME_DIALOG_OPENER = void (*)();
 // Command 600000 (a played game's line of the upper bar's day cell) opens its box score through this
 // opener (the game id; false when no page opened); without one it opens the "Not available yet" box.
 using BOX_SCORE_OPENER = bool (*)(int32_t game_id);
 void set_box_score_opener(BOX_SCORE_OPENER opener);
 void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
+// Runs the opener installed for the command (the auto-play to date dialog, -1025, is one); false when none is.
+bool open_frame_dialog(int32_t command);
 
 // The upper bar's day cell plays the user's game of the day (command 109, the game's id as argument) through
 // this opener, which the live game screen installs; until then the command opens the "Not available yet" box.
 // The opener answers whether the game screen was opened.
 using LIVE_GAME_OPENER = bool (*)(int32_t game_id);
 void set_live_game_opener(LIVE_GAME_OPENER opener);
+
+// The upper bar's "Select Human Manager..." (-1016, must_choose false) and the choice of the manager after a
+// world with several managers was loaded (must_choose true: cancel frees the world) open the dialog through
+// this opener, which the dialog installs; until then the "Not available yet" box.
+using SELECT_MANAGER_OPENER = bool (*)(bool must_choose);
+void set_select_manager_opener(SELECT_MANAGER_OPENER opener);
+// Opens the dialog through the opener; false when there is none or no world is loaded.
+bool open_select_manager(bool must_choose);
 
 // Every command code the dispatcher has a case for (the tests send each).
 const int32_t* frame_command_codes(int32_t& count);

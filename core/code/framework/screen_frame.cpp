@@ -881,7 +881,7 @@ int32_t UPPER_AREA_PAGE::monitor() {
     }
     if (select_manager_pending) {
         select_manager_pending = false;
-        open_not_available_box("SELECT_MANAGER_DIALOG");
+        if (!open_select_manager(true) && world_is_loaded()) open_not_available_box("SELECT_MANAGER_DIALOG");
         return 0;
     }
     if (league_selector_redraw_request) {

@@ -4,8 +4,14 @@
 
 #include "browser/help_engine.h"
 #include "browser/report_page_writer.h"
+#include "dialogs/addons_dialog.h"
 #include "dialogs/backup_dialog.h"
+#include "dialogs/bookmarks_dialog.h"
+#include "dialogs/exhibition_dialog.h"
 #include "dialogs/load_game_dialog.h"
+#include "dialogs/select_file_dialog.h"
+#include "dialogs/select_manager_dialog.h"
+#include "dialogs/sim_dialog.h"
 #include "framework/page_factory.h"
 #include "pages/arbitration/arbitration_page.h"
 #include "pages/browser/browser_page.h"
@@ -37,6 +43,12 @@ void install_page_makers() {
     install_season_pages();
     install_backup_dialog();
     install_load_game_dialogs();
+    install_select_file_dialog();
+    install_bookmarks_dialog();
+    install_select_manager_dialog();
+    install_sim_dialog();
+    install_exhibition_dialog();
+    install_addons_dialog();
     install_manager_pages();
     install_league_stats_page();
     install_vote_page();

@@ -6,6 +6,10 @@
 #include "pages/info/manual_builder.h"
 #include "database/database.h"
 #include "database/import_settings.h"
+#include "database/folder_shortcuts.h"
+#include "dialogs/select_file_dialog.h"
+#include "dialogs/storylines_list_dialog.h"
+#include "news/storyline_engine.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
 #include "framework/page_links.h"
@@ -341,12 +345,35 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
             if (FOLDER* folder = database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)) open_folder_with_shell(*folder);
         }
         return 0;
-    case EVENT_STORYLINE_IMPORT: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case EVENT_STORYLINE_IMPORT: {
+        // The storylines folder of the customizable data when it is there (it is not made here).
+        FOLDER start("$MYCUSTDATA");
+        FOLDER storylines = start;
+        if (storylines.enter_folder("storylines", false)) start = storylines;
+        build_folder_shortcut_list();
+        // In the page's own area, so that its buttons come back to this page.
+        auto* chooser = new SELECT_FILE_DIALOG(
+            "Select a storylines XML file to import into this database", start, nullptr, SFD_RECENT_FOLDER, nullptr,
+            "STORYLINES_IMPORT_FOLDER", BUTTON_CHOICE{"Help", EVENT_CHOOSER_HELP, 0, BUTTON_HELP},
+            BUTTON_CHOICE{"Select", EVENT_CHOOSER_SELECT, 0, BUTTON_POSITIVE}, EVENT_CHOOSER_CANCEL, 0,
+            page_handle_callback);
+        show_select_file_dialog(chooser, WM_AREA_MAIN);
+        return 0;
+    }
+    case EVENT_CHOOSER_SELECT: {
+        if (SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object)) {
+            chooser->save_recent_folder();
+            DATABASE* database = loaded_database();
+            const std::string name = chooser->get_selected_name();
+            if (database != nullptr && database->storyline_engine != nullptr && !name.empty())
+                database->storyline_engine->import_from_xml(chooser->get_folder(), name.c_str());
+        }
+        return 4;
+    }
     case EVENT_CHOOSER_CLOSE:
     case EVENT_CHOOSER_CANCEL:
     case EVENT_PROFILE_CANCEL:
-    case EVENT_PROFILE_SAVE:
-    case EVENT_CHOOSER_SELECT: return 4;
+    case EVENT_PROFILE_SAVE: return 4;
     case EVENT_CHOOSER_HELP: open_help_for(nullptr, 1026); return 0;
     case EVENT_ROSTER_IMPORT_CANCEL: return 2;
     case EVENT_DEFAULT_MODIFIERS: {
@@ -369,6 +396,10 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
             open_message_box(0, "Attention", "The manual could not be built: its table of contents or folder is missing.");
         return 0;
     }
+    case EVENT_STORYLINES_OPEN_LIST:
+        if (!developer_tools()) return 0;
+        open_storylines_list_dialog();
+        return 0;
     case EVENT_CONVERT_HISTORICAL:
     case EVENT_ROSTER_EXPORT:
     case EVENT_ROSTER_IMPORT:
@@ -378,7 +409,6 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case EVENT_STORYLINES_START:
     case EVENT_STORYLINES_PROCEED:
     case EVENT_STORYLINES_LIST:
-    case EVENT_STORYLINES_OPEN_LIST:
     case EVENT_PROJECTIONS:
         if (!developer_tools()) return 0;
         open_not_available_box("This developer tool");

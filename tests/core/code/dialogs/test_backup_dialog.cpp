@@ -1,6 +1,5 @@
 // Tests of the database backup dialog: the upper bar's "Database Backup" opens it on a loaded world only,
-// its buttons back the world up (closing the dialog), and the missing folder chooser and help answer with
-// their boxes.
+// its buttons back the world up (closing the dialog), and the folder chooser sets the backup root.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +9,10 @@
 
 #include "../framework/ui_test_fixture.h"
 #include "database/database.h"
+#include "database/database_backup.h"
 #include "dialogs/backup_dialog.h"
+#include "dialogs/select_file_dialog.h"
+#include "framework/app_startup.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
@@ -25,6 +27,7 @@
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/config_file.h"
 #include "zirk/folder.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
@@ -46,12 +49,18 @@ protected:
         skin_holder().skin->reset();
         add_dialog_constants();
         for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                          std::pair{"$MYAPP", "program"},
                                           std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"}}) {
             fs::create_directories(temp_.file(name));
             FOLDER folder;
             ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str()));
             define_folder_macro(alias, folder);
         }
+        // The chooser's recent folders stay in the test's folder.
+        saved_recent_ = recent_paths_config_file();
+        FOLDER user;
+        ASSERT_TRUE(user.set_absolute_path(temp_.file("user").c_str()));
+        recent_paths_config_file().copy_path_from(user);
         install_ui_services(&ui_);
         install_backup_dialog();
         database_ = std::make_unique<DATABASE>("Dialog World");
@@ -62,6 +71,7 @@ protected:
         wm_close_all_dialogs();
         install_ui_services(nullptr);
         set_backup_dialog_opener(nullptr);
+        recent_paths_config_file().copy_path_from(saved_recent_);
         wm_dialog_default_animation = saved_animation_;
         skin_holder().skin->reset();
         UI_TEST::TearDown();
@@ -79,6 +89,7 @@ protected:
     std::unique_ptr<DATABASE> database_;
     DATABASE* saved_database_ = nullptr;
     WM_DIALOG_ANIMATION saved_animation_;
+    CONFIG_FILE saved_recent_;
 };
 
 TEST_F(BackupDialogTest, TheBarOpensTheDialogOnALoadedWorldAndItsButtonsBackItUp) {
@@ -98,14 +109,35 @@ TEST_F(BackupDialogTest, TheBarOpensTheDialogOnALoadedWorldAndItsButtonsBackItUp
     EXPECT_EQ(dialog->backup_folder.get_os_path(), temp_.file("user/backups"));
     EXPECT_TRUE(ui_.errors.empty()) << ui_.errors.front();
 
-    // The folder chooser and the help are not there yet: their boxes, the dialog stays.
+    // "Select folder" opens the folder chooser on the backup root; "Select" there makes the chosen folder the
+    // root, shows it and keeps it in "paths.cfg".
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_SELECT_FOLDER), 0);
+    frame();
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select existing backup folder");
+    EXPECT_EQ(chooser->get_folder().get_os_path(), temp_.file("user/backups"));
+    fs::create_directories(temp_.file("elsewhere"));
+    FOLDER elsewhere;
+    ASSERT_TRUE(elsewhere.set_absolute_path(temp_.file("elsewhere").c_str()));
+    chooser->current_folder = elsewhere;
+    const WM_BUTTON& select = *chooser->button_of_kind(BUTTON_POSITIVE);
+    EXPECT_STREQ(select.get_text(), "Select");
+    harness.window().click(select.x + select.width / 2, select.y + select.height / 2);
+    harness.window().end_frame();
+    frame(3);
+    EXPECT_EQ(dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+    EXPECT_EQ(dialog->backup_folder.get_os_path(), temp_.file("elsewhere"));
+    EXPECT_STREQ(dialog->folder_path->get_text(), temp_.file("elsewhere").c_str());
+    FOLDER backup_root;
+    ASSERT_TRUE(find_backup_root(backup_root));
+    EXPECT_EQ(backup_root.get_os_path(), temp_.file("elsewhere"));
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_HELP), 0);
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_CLOSE), 4);
 
     // "Copy all files" saves the world, backs it up and closes the dialog.
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_COPY_ALL), 4);
-    EXPECT_TRUE(fs::exists(temp_.file("user/backups/Dialog World/kept.txt")));
+    EXPECT_TRUE(fs::exists(temp_.file("elsewhere/Dialog World/kept.txt")));
     EXPECT_TRUE(ui_.saw("Information", "Successfully updated the database backup."));
     EXPECT_FALSE(ui_.saw("Error", "Error! WEXO could NOT make a copy"));
 }

@@ -51,6 +51,7 @@
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "wm_text_edit.h"
 #include "zirk/folder.h"
 
 namespace {

@@ -13,6 +13,8 @@
 #include "database/saved_games_list.h"
 #include "dialogs/load_game_dialog.h"
 #include "dialogs/restore_dialog.h"
+#include "dialogs/select_file_dialog.h"
+#include "framework/app_startup.h"
 #include "framework/global_commands.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
@@ -26,6 +28,7 @@
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/config_file.h"
 #include "zirk/folder.h"
 
 namespace {
@@ -45,6 +48,7 @@ protected:
         skin_holder().skin->reset();
         add_dialog_constants();
         for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                          std::pair{"$MYAPP", "program"},
                                           std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"}}) {
             fs::create_directories(temp_.file(name));
             FOLDER folder;
@@ -86,6 +90,7 @@ protected:
     test_support::RECORDING_UI ui_;
     DATABASE* saved_database_ = nullptr;
     WM_DIALOG_ANIMATION saved_animation_;
+    CONFIG_FILE saved_recent_;
 };
 
 TEST_F(RestoreDialogTest, ASetIsRestoredIntoANewLeagueFolderThatTheLoadDialogLists) {
@@ -123,6 +128,35 @@ TEST_F(RestoreDialogTest, ASetIsRestoredIntoANewLeagueFolderThatTheLoadDialogLis
     EXPECT_NE(find_saved_game_by_name(load->list, "Restored"), nullptr);
     set_frame_dialog_opener(41, nullptr);
     set_frame_dialog_opener(46, nullptr);
+}
+
+TEST_F(RestoreDialogTest, TheFolderChooserSetsTheBackupRootAndItsSetsAreListed) {
+    saved_recent_ = recent_paths_config_file();
+    FOLDER user;
+    ASSERT_TRUE(user.set_absolute_path(temp_.file("user").c_str()));
+    recent_paths_config_file().copy_path_from(user);
+    fs::create_directories(temp_.file("other/Third.lg"));
+    RESTORE_DIALOG* dialog = open_restore();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->handle_code(RESTORE_DIALOG::ID_SELECT_FOLDER), 0);
+    frame();
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select existing restore folder");
+    EXPECT_EQ(chooser->get_folder().get_os_path(), temp_.file("user/backups"));
+    FOLDER other;
+    ASSERT_TRUE(other.set_absolute_path(temp_.file("other").c_str()));
+    chooser->current_folder = other;
+    const WM_BUTTON& select = *chooser->button_of_kind(BUTTON_POSITIVE);
+    harness.window().click(select.x + select.width / 2, select.y + select.height / 2);
+    harness.window().end_frame();
+    frame(3);
+    EXPECT_EQ(dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+    EXPECT_EQ(dialog->backup_root.get_os_path(), temp_.file("other"));
+    EXPECT_EQ(dialog->sets, std::vector<std::string>{"Third.lg"});
+    char remembered[CONFIG_VALUE_SIZE] = {};
+    EXPECT_TRUE(recent_paths_config_file().get_value("RESTORE_FOLDER_RECENT_PATH_0", remembered));
+    recent_paths_config_file().copy_path_from(saved_recent_);
 }
 
 TEST_F(RestoreDialogTest, TargetsThatAreNoFreeFolderNameAreRefused) {

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "day_world.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/app_startup.h"
 #include "info_pages_fixture.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
+#include "news/storyline_engine.h"
 #include "news/text_engine.h"
+#include "zirk/config_file.h"
 #include "pages/lists/profile_panel.h"
 
 namespace {
@@ -260,6 +263,45 @@ TEST_F(DatabaseInfoPageTest, DefaultModifiersInAWorldWithoutLeaguesDoNothing) {
     EXPECT_EQ(newest_window_text(), "This world has no league: no default modifiers were made.");
     EXPECT_EQ(empty_game->world->scouting_system_enabled, 1);
     empty_game->loaded = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DatabaseInfoPageTest, TheStorylineImportChoosesAnXmlFileAndMergesItsStorylines) {
+    // The chooser's recent folders stay in the test's folder.
+    const CONFIG_FILE saved_recent = recent_paths_config_file();
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_absolute_path(temp.file("custom").c_str()));
+    recent_paths_config_file().copy_path_from(custom);
+    define("$MYAPP", "custom");
+    fs::create_directories(temp.file("custom/storylines"));
+    fs::copy_file(fs::path(test_support::source_folder()) / "data" / "storylines" / "league_events.xml",
+                  temp.file("custom/storylines/league_events.xml"));
+    ASSERT_NO_FATAL_FAILURE(use_small_world());
+    world->loaded = 1;
+    ASSERT_NE(world->storyline_engine, nullptr);
+    const int32_t before = world->storyline_engine->storylines.get_count();
+
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Import storylines from XML file"));
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select a storylines XML file to import into this database");
+    EXPECT_EQ(chooser->get_folder().get_os_path(), temp.file("custom/storylines"));
+    EXPECT_FALSE(chooser->is_positive_enabled());
+    chooser->handle_code(SELECT_FILE_DIALOG::ID_ROW_FIRST);  // league_events.xml
+    frame(2);
+    ASSERT_TRUE(chooser->is_positive_enabled());
+    click(*chooser->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_EQ(dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+    EXPECT_GT(world->storyline_engine->storylines.get_count(), before);
+    char remembered[CONFIG_VALUE_SIZE] = {};
+    EXPECT_TRUE(recent_paths_config_file().get_value("STORYLINES_IMPORT_FOLDER_RECENT_PATH_0", remembered));
+    recent_paths_config_file().copy_path_from(saved_recent);
+    world->loaded = 0;
 }
 
 }  // namespace
