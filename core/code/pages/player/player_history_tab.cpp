@@ -71,7 +71,7 @@ std::string award_text(const PLAYER_AWARD& award) {
     return text + " " + part;
 }
 
-void PLAYER_PAGE::create_history_tab() {
+void PLAYER_TAB_BUILDER::create_history_tab() {
     if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
@@ -147,7 +147,7 @@ void PLAYER_PAGE::create_history_tab() {
 }
 
 // The text box reports its text: it becomes the history file's text at once.
-void PLAYER_PAGE::save_history_text() {
+void PLAYER_TAB_BUILDER::save_history_text() {
     PLAYER* player = shown_player();
     if (player == nullptr || history_box == nullptr) return;
     history_text = history_box->get_text();
