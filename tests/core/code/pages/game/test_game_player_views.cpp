@@ -2,6 +2,7 @@
 // screen's header with its status block, and every view looked at without changing the player's record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,30 @@ protected:
                 rows.push_back(text);
             }
         return rows;
+    }
+    // Every text of the view: grid rows (cells joined by "|"), labels and buttons.
+    std::vector<std::string> view_texts() const {
+        std::vector<std::string> texts = view_rows();
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+            if (object == nullptr) return;
+            if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object)) {
+                if (label->get_text() != nullptr) texts.emplace_back(label->get_text());
+            } else if (const auto* button = dynamic_cast<const WM_BUTTON*>(object)) {
+                texts.emplace_back(button->get_text());
+            }
+            for (WM_SCREEN_OBJECT* child : object->get_children()) walk(child);
+        };
+        walk(shown->frame);
+        return texts;
+    }
+    bool view_shows(const std::string& text) const {
+        const std::vector<std::string> texts = view_texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    bool view_shows_start(const std::string& start) const {
+        for (const std::string& text : view_texts())
+            if (text.rfind(start, 0) == 0) return true;
+        return false;
     }
     static std::string record_of(PLAYER& player) {
         test_support::MEMORY_DEVICE device;
@@ -236,6 +261,53 @@ TEST_F(GamePlayerViewTest, LookingAtEveryViewChangesNothingOfThePlayer) {
         if (row.find(" Streak|") != std::string::npos) streak_rows.push_back(row.substr(0, row.find('|')));
     EXPECT_EQ(streak_rows, (std::vector<std::string>{"Hitting Streak", "Scoring Streak", "RBI Streak"}));
     EXPECT_EQ(static_cast<PLAYER_STREAK*>(batter->streaks.get(0))->streak_id, 3);
+}
+
+// The views are the player page's tables: a few of their texts as the game screen shows them.
+TEST_F(GamePlayerViewTest, TheViewsShowThePlayerPagesContractProfileSplitsAndScouting) {
+    major->rules_financials = 1;
+    major->rules_minor_league_options = 1;
+    PLAYER_CONTRACT& deal = batter->contract;
+    deal.is_major = 1;
+    deal.years = 3;
+    deal.season_year = 2010;
+    deal.current_year = 1;
+    deal.last_year_team_option = 1;
+    deal.salary[0] = deal.salary[1] = deal.salary[2] = 500000;
+    struct CASE {
+        const char* what;
+        const PLAYER* player;
+        int32_t view;
+        std::function<void()> make;
+        std::vector<std::string> shown;      // texts shown whole
+        std::vector<std::string> starts;     // texts shown with this start
+        std::vector<std::string> not_shown;  // starts of texts that must be absent
+    };
+    const std::vector<CASE> cases = {
+        {"a free agent", free_agent, GAME_VIEW_CONTRACT, [] {}, {"Free Agent!", "NO EXTENSION SIGNED"}, {}, {}},
+        {"a three-year deal in its second year", batter, GAME_VIEW_CONTRACT, [] {}, {},
+         {"2011 Season|", "2012 Season|Team Opt. "}, {"2010 Season|", "2011 Season|Team Opt."}},
+        {"the last option year", batter, GAME_VIEW_CONTRACT,
+         [&] {
+             batter->options_used = 3;
+             batter->option_used_this_year = 1;
+         },
+         {"Minor League Options|Last option year"}, {}, {}},
+        {"no option year left", batter, GAME_VIEW_CONTRACT, [&] { batter->option_used_this_year = 0; },
+         {"Minor League Options|Out of option years"}, {}, {}},
+        {"no lines this season", slugger, GAME_VIEW_PROFILE, [] {}, {"No Stats so far this Year"}, {}, {}},
+        {"the splits caption", batter, GAME_VIEW_BATTING_SPLITS, [] {}, {"Selected View : Batting at All Levels"}, {}, {}},
+        {"no scouting report", batter, GAME_VIEW_SCOUTING, [] {}, {}, {}, {}},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.make();
+        show(*test.player, test.view);
+        for (const std::string& text : test.shown) EXPECT_TRUE(view_shows(text)) << text << testing::PrintToString(view_texts());
+        for (const std::string& start : test.starts) EXPECT_TRUE(view_shows_start(start)) << start;
+        for (const std::string& start : test.not_shown) EXPECT_FALSE(view_shows_start(start)) << start;
+    }
+    EXPECT_EQ(view().report_body, "There is no report for this player available.");
 }
 
 TEST_F(GamePlayerViewTest, TheStatisticsMenusShareTheirChoicesWithThePlayerPage) {
