@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "browser/browser.h"
+#include "browser/browser_panel.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_base.h"
@@ -27,6 +29,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/folder.h"
 #include "zirk/zirk_string.h"
 
 namespace {
@@ -52,6 +55,26 @@ std::string game_disabled_list_text(const PLAYER& player, const TEAM* team) {
                                                  : "On DL, eligible for return";
     if (player.is_on_dl60 != 0) text += " (60-day DL)";
     return text;
+}
+
+// The player's report page (written now by the report makers) in a browser panel over the whole view.
+void build_report_page(GAME_PLAYER_VIEW& view) {
+    const FOLDER* html = gs_game_database->get_folder(LEAGUE_FOLDER_HTML);
+    const std::string root = html != nullptr ? html->get_os_path() : "";
+    const std::string name = "player_" + std::to_string(view.player_id) + ".html";
+    BROWSER_NAVIGATION& navigation = browser_navigation();
+    navigation.pending = false;
+    open_internal_link(root, "players/" + name);
+    std::string folder = root + "/players";
+    std::string shown = name;
+    if (navigation.pending) {
+        folder = navigation.folder;
+        shown = navigation.name;
+        navigation.pending = false;
+    }
+    view.report_panel = new BROWSER_PANEL(folder, view.frame->get_centre_width(), view.frame->get_centre_height(),
+                                          view.frame, BROWSER_PANEL_PLAIN, shown);
+    view.frame->add_child(view.report_panel, true);
 }
 
 void build_not_available(GAME_PLAYER_VIEW& view, const std::string& caption) {
@@ -221,6 +244,7 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
         create_player_fielding_stats_tab(true, true, false);
         break;
     case GAME_VIEW_ACCOMPLISHMENTS: create_history_tab(); break;
+    case GAME_VIEW_REPORT_PAGE: build_report_page(*this); break;
     default:
         create_player_header_panel();
         for (const PANEL_FRAME_TAB& tab : tabs)

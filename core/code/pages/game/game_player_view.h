@@ -14,6 +14,7 @@
 #include "framework/panel_frame.h"
 #include "pages/player/player_tab_builder.h"
 
+class BROWSER_PANEL;
 class GAME_PAGE;
 class WM_PAGE_BASE;
 class WM_BUTTON;
@@ -63,6 +64,7 @@ public:
     std::vector<PANEL_FRAME_TAB> tabs;
     WM_BUTTON* return_button = nullptr;
     WM_GRID* status_grid = nullptr;
+    BROWSER_PANEL* report_panel = nullptr;  // the report page's panel of the "VIZ Player Page" view
 };
 
 // Builds the page's player view (the page is in GAME_MODE_PLAYER).

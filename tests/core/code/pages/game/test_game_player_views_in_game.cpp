@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../../../support/farm_world.h"
+#include "browser/browser_panel.h"
 #include "database/database.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -259,6 +260,26 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
     const bool real_life = shown.real_batting_lines.get_count() > 0 || shown.real_fielding_lines.get_count() > 0;
     EXPECT_EQ(page()->frame->tab_count, real_life ? 27 : 23);
 
+    // His game log's row of this game has no result yet.
+    EXPECT_EQ(choose_tab(GAME_VIEW_BATTING_GAME_LOG), WM_RESULT_SWITCH);
+    {
+        WM_GRID* log = page()->player_view->stats_grid;
+        ASSERT_NE(log, nullptr);
+        const SCHEDULED_GAME& today = *page()->game->scheduled_game;
+        const std::string date =
+            std::to_string(today.month) + "/" + std::to_string(today.day) + "/" + std::to_string(today.year);
+        int32_t rows_of_today = 0;
+        for (int32_t row = 1; row < log->get_row_count(); ++row) {
+            const auto* cell = dynamic_cast<const WM_SCRIPT*>(log->get_cell(row, 0));
+            if (cell == nullptr || cell->get_text() == nullptr || date != cell->get_text()) continue;
+            ++rows_of_today;
+            const auto* result = dynamic_cast<const WM_SCRIPT*>(log->get_cell(row, 2));
+            ASSERT_NE(result, nullptr);
+            EXPECT_STREQ(result->get_text(), "");
+        }
+        EXPECT_EQ(rows_of_today, 1);
+    }
+
     // The tabs: the main fielding tab opens view 15, its career sub-tab view 16.
     EXPECT_EQ(choose_tab(GAME_VIEW_FIELDING), WM_RESULT_SWITCH);
     EXPECT_EQ(page()->player_view_id, GAME_VIEW_FIELDING);
@@ -290,6 +311,9 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
         ASSERT_EQ(page()->screen_mode, GAME_MODE_PLAYER);
         EXPECT_EQ(page()->player_view_id, id);
     }
+    // The last one, "VIZ Player Page", shows his report page in a browser panel.
+    ASSERT_NE(page()->player_view->report_panel, nullptr);
+    EXPECT_EQ(page()->player_view->report_panel->file_name, "player_" + std::to_string(player_id) + ".html");
     frame(10);
     EXPECT_EQ(game_state(), before);
 
