@@ -87,6 +87,19 @@ void build_not_available(GAME_PLAYER_VIEW& view, const std::string& caption) {
 
 }  // namespace
 
+PLAYER_REST_TEXT game_rest_text(double rest) {
+    PLAYER_REST_TEXT made;
+    const char* word = rest < 10    ? "Totally Exhausted"
+                       : rest < 35  ? "Exhausted"
+                       : rest <= 50 ? "Tired"
+                       : rest <= 75 ? "Slightly Tired"
+                       : rest < 100 ? "Rested"
+                                    : "Completely Rested";
+    made.text = std::to_string(static_cast<long>(std::lround(rest))) + "% - " + word;
+    made.level = rest < 10 ? 1 : rest <= 50 ? 2 : rest <= 75 ? 3 : rest < 100 ? 4 : 5;
+    return made;
+}
+
 std::vector<PANEL_FRAME_TAB> game_player_view_tabs(const PLAYER& player) {
     const std::string year = std::to_string(season_year(player));
     std::vector<PANEL_FRAME_TAB> t;
@@ -172,7 +185,7 @@ void GAME_PLAYER_VIEW::create_player_header_panel() {
     if (player->game_position == 0) {
         FATIGUE_STATE state;
         player->get_fatigue_state(state, false);
-        const PLAYER_REST_TEXT rest = player_rest_text(state.readiness);
+        const PLAYER_REST_TEXT rest = game_rest_text(state.readiness);
         add_player_status_row(*grid, "Rest Status", rest.text, level_style(rest.level));
     }
     if (player->position == 1) {

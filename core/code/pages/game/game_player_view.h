@@ -50,6 +50,11 @@ enum GAME_PLAYER_VIEW_ID : int32_t {
 // dated captions carry the season year of his league (the world's year without one).
 std::vector<PANEL_FRAME_TAB> game_player_view_tabs(const PLAYER& player);
 
+struct PLAYER_REST_TEXT;
+// The header's "Rest Status" of a rested share in percent: the share rounded half away from zero, "% - " and
+// its word ("Tired" up to 50, "Completely Rested" from 100), with its grade 1..5.
+PLAYER_REST_TEXT game_rest_text(double rest);
+
 class GAME_PLAYER_VIEW : public PLAYER_TAB_BUILDER {
 public:
     GAME_PLAYER_VIEW(int32_t player, int32_t view) : view_id(view) { player_id = player; }

@@ -14,6 +14,7 @@
 #include "model/stats/statistics_lines.h"
 #include "mytools/enum_calendar_texts.h"
 #include "pages/game/game_player_view.h"
+#include "pages/player/player_header.h"
 #include "pages/player/player_stats_view.h"
 
 namespace {
@@ -163,6 +164,33 @@ TEST_F(GamePlayerViewTest, TheHeaderOfAHealthyPositionPlayer) {
     EXPECT_EQ(view().stats_x, view().header_width + get_style_set("PANEL_FRAME_CENTRE").x_spacing);
 }
 
+TEST_F(GamePlayerViewTest, RestSharesMoraleImagesAndArbitrationTexts) {
+    struct REST {
+        double share;
+        const char* text;
+        int32_t grade;
+    };
+    const REST rests[] = {{9.9, "10% - Totally Exhausted", 1}, {10, "10% - Exhausted", 2}, {50, "50% - Tired", 2},
+                          {50.4, "50% - Slightly Tired", 3},  {75, "75% - Slightly Tired", 3},
+                          {99.6, "100% - Rested", 4},         {100, "100% - Completely Rested", 5}};
+    for (const REST& test : rests) {
+        const PLAYER_REST_TEXT made = game_rest_text(test.share);
+        EXPECT_EQ(made.text, test.text) << test.share;
+        EXPECT_EQ(made.level, test.grade) << test.share;
+    }
+    EXPECT_STREQ(player_mood_image(90), "PLAYER_MOOD_VERY_GOOD");
+    EXPECT_STREQ(player_mood_image(91), "PLAYER_MOOD_GREAT");
+    const char* const arbitration[] = {"Not yet eligible",
+                                       "Not yet eligible",
+                                       "Not yet, but possibly eligible after this season",
+                                       "Arbitration eligible in offseason",
+                                       "Arbitration eligible in offseason",
+                                       "Eligible, but possibly free agent after season!",
+                                       "Not eligible, free agent after contract expires!"};
+    for (int32_t years = 0; years <= 6; ++years)
+        EXPECT_EQ(arbitration_status_text(years, 3, 6, false), arbitration[years]) << years;
+}
+
 TEST_F(GamePlayerViewTest, TheStatusBlockByThePlayersState) {
     struct CASE {
         const char* name;
@@ -298,6 +326,22 @@ TEST_F(GamePlayerViewTest, TheViewsShowThePlayerPagesContractProfileSplitsAndSco
         {"no lines this season", slugger, GAME_VIEW_PROFILE, [] {}, {"No Stats so far this Year"}, {}, {}},
         {"the splits caption", batter, GAME_VIEW_BATTING_SPLITS, [] {}, {"Selected View : Batting at All Levels"}, {}, {}},
         {"no scouting report", batter, GAME_VIEW_SCOUTING, [] {}, {}, {}, {}},
+        {"a pitcher's infield ratings", closer, GAME_VIEW_PROFILE, [] {}, {}, {"Infield Range|", "Turn Double Play|"}, {}},
+        {"a season at two clubs of one level", batter, GAME_VIEW_CAREER_BATTING,
+         [&] {
+             TEAM* other = add_team("Cole", "Crows", "COL", major->league_id, 1);
+             add_batting_line(*batter, 2009, home->team_id, major->league_id, 1, 1);
+             add_batting_line(*batter, 2009, other->team_id, major->league_id, 1, 1);
+         },
+         {}, {"Total 2009"}, {}},
+        {"the caption with a team and a double split", batter, GAME_VIEW_BATTING_SPLITS,
+         [&] {
+             player_stats_view().versus_team = home->team_id;
+             player_stats_view().double_split = 48;
+         },
+         {"Selected View : Batting against " + std::string(db.get_team_name(home->team_id).c_str()) +
+          " - Double Split: Bases Loaded"},
+         {}, {}},
     };
     for (const CASE& test : cases) {
         SCOPED_TRACE(test.what);
@@ -307,6 +351,8 @@ TEST_F(GamePlayerViewTest, TheViewsShowThePlayerPagesContractProfileSplitsAndSco
         for (const std::string& start : test.starts) EXPECT_TRUE(view_shows_start(start)) << start;
         for (const std::string& start : test.not_shown) EXPECT_FALSE(view_shows_start(start)) << start;
     }
+    reset_player_stats_choices();
+    show(*batter, GAME_VIEW_SCOUTING);
     EXPECT_EQ(view().report_body, "There is no report for this player available.");
 }
 
