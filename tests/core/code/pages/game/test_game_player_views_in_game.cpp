@@ -22,6 +22,7 @@
 #include "framework/screen_frame.h"
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
+#include "memory_device.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -230,6 +231,19 @@ protected:
                                page()->state.step_phase, page()->state.pbp_shown, page()->state.play_in_progress);
     }
 
+    // Every player's stored record.
+    static std::vector<std::string> player_records() {
+        std::vector<std::string> records;
+        for (int32_t i = 0; i < gs_game_database->players.get_count(); ++i) {
+            auto* player = static_cast<PLAYER*>(gs_game_database->players.get(i));
+            if (player == nullptr) continue;
+            test_support::MEMORY_DEVICE device;
+            EXPECT_TRUE(player->put_to_data_device(device));
+            records.push_back(device.text());
+        }
+        return records;
+    }
+
     test_support::PLATFORM_HARNESS harness;
 };
 
@@ -305,12 +319,18 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
     EXPECT_EQ(choice.versus_team, 0);
     EXPECT_EQ(choice.double_split, 1);
 
-    // Every view is built over the running game; the game stands where it stood.
+    // Every view is built over the running game; the game stands where it stood and, with the complete
+    // scouting system on (no report archived), every player's record reads the same.
+    const uint8_t scouting = world().scouting_system_enabled;
+    world().scouting_system_enabled = 1;
+    const std::vector<std::string> records = player_records();
     for (int32_t id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 23, 25}) {
         choose_tab(id);
         ASSERT_EQ(page()->screen_mode, GAME_MODE_PLAYER);
         EXPECT_EQ(page()->player_view_id, id);
     }
+    EXPECT_TRUE(player_records() == records);
+    world().scouting_system_enabled = scouting;
     // The last one, "VIZ Player Page", shows his report page in a browser panel.
     ASSERT_NE(page()->player_view->report_panel, nullptr);
     EXPECT_EQ(page()->player_view->report_panel->file_name, "player_" + std::to_string(player_id) + ".html");
