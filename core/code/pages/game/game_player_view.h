@@ -57,7 +57,10 @@ PLAYER_REST_TEXT game_rest_text(double rest);
 
 class GAME_PLAYER_VIEW : public PLAYER_TAB_BUILDER {
 public:
-    GAME_PLAYER_VIEW(int32_t player, int32_t view) : view_id(view) { player_id = player; }
+    GAME_PLAYER_VIEW(int32_t player, int32_t view) : view_id(view) {
+        player_id = player;
+        history_editable = false;  // the game screen only shows the history
+    }
 
     // The frame with the tab table, "RETURN TO GAME" and the chosen view, into the page's area.
     void build(WM_PAGE_BASE& page);

@@ -71,6 +71,7 @@ public:
     int32_t live_game_id = 0;
     PANEL_FRAME* frame = nullptr;
     uint8_t history_edit_mode = 0;
+    bool history_editable = true;  // the History tab offers "Edit History"
     std::string history_text;
     // Set by the header for the tabs beside it.
     int32_t header_rows = 18;

@@ -282,6 +282,10 @@ TEST_F(GamePlayerViewTest, LookingAtEveryViewChangesNothingOfThePlayer) {
         EXPECT_EQ(view().frame->selected_id, id);
         EXPECT_EQ(record_of(*batter), before) << "view " << id;
     }
+    // The accomplishments show the history without the player page's editing.
+    show(*batter, GAME_VIEW_ACCOMPLISHMENTS);
+    EXPECT_TRUE(view_shows("Player History"));
+    EXPECT_FALSE(view_shows("Edit History"));
     // The streaks view lists them by type while his list keeps its order.
     show(*batter, GAME_VIEW_BATTING_STREAKS);
     std::vector<std::string> streak_rows;
