@@ -13,12 +13,15 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_base.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_fatigue.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_calendar_texts.h"
+#include "mytools/enum_stats_texts.h"
+#include "pages/lists/profile_panel.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/player/player_header.h"
@@ -76,6 +79,24 @@ void build_report_page(GAME_PLAYER_VIEW& view) {
                                           view.frame, BROWSER_PANEL_PLAIN, shown);
     view.frame->add_child(view.report_panel, true);
 }
+
+}  // namespace
+
+std::string game_team_text(const PLAYER& player) {
+    DATABASE* db = gs_game_database;
+    const TEAM* team = player.team_id > 0 ? db->get_team(player.team_id) : nullptr;
+    if (team == nullptr) return "No Team";
+    const LEAGUE* league = team->league_id > 0 ? db->get_league(team->league_id) : nullptr;
+    std::string text = std::string(db->get_team_name(team->team_id, true).c_str()) + " (";
+    if (league != nullptr) {
+        text += league->abbr.c_str();
+        if (league->league_level != 1)
+            text += std::string(", ") + get_league_level_string(league->league_level, false).c_str();
+    }
+    return text + ")";
+}
+
+namespace {
 
 void build_not_available(GAME_PLAYER_VIEW& view, const std::string& caption) {
     const std::string text = caption + " is not available yet";
@@ -144,7 +165,8 @@ void GAME_PLAYER_VIEW::create_player_header_panel() {
     DATABASE* db = gs_game_database;
     if (player->retired != 0) db->load_retired_player(player);
     const WORLD* world = db->world;
-    create_personal_details_panel(*player);
+    if (WEXO_PROFILE_PANEL_GRID* details = create_personal_details_panel(*player))
+        details->set_text_row(game_team_text(*player).c_str(), 14, "Team", 0);
 
     const WM_STYLE_SET& grid_style = get_style_set("GRID_BLUE_LINES_FILL_LINES");
     const int32_t r = profile_row_height(grid_style);

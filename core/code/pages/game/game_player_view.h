@@ -51,6 +51,9 @@ enum GAME_PLAYER_VIEW_ID : int32_t {
 std::vector<PANEL_FRAME_TAB> game_player_view_tabs(const PLAYER& player);
 
 struct PLAYER_REST_TEXT;
+// The header's "Team": the club's name with its nickname and, in brackets, its league's abbreviation and, below
+// the major leagues, the league's short level; "No Team" without a club.
+std::string game_team_text(const PLAYER& player);
 // The header's "Rest Status" of a rested share in percent: the share rounded half away from zero, "% - " and
 // its word ("Tired" up to 50, "Completely Rested" from 100), with its grade 1..5.
 PLAYER_REST_TEXT game_rest_text(double rest);

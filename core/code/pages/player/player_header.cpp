@@ -178,7 +178,7 @@ int32_t PLAYER_TAB_BUILDER::profile_row_height(const WM_STYLE_SET& grid_style) {
     return std::max(1, WM_GRID::get_grid_row_height(grid_style));
 }
 
-void PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYER& player_record) {
+WEXO_PROFILE_PANEL_GRID* PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYER& player_record) {
     PLAYER* player = &player_record;
     DATABASE* db = gs_game_database;
     const WORLD* world = db->world;
@@ -236,6 +236,7 @@ void PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYER& player_record) {
     const IMAGE& photo = get_skin_image("DEFAULT_PLAYER_PHOTO");
     if (photo.has_pixels()) details->set_picture(photo);
     frame->add_child(details, true);
+    return details;
 }
 
 void PLAYER_TAB_BUILDER::create_player_header_panel() {

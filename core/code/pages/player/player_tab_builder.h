@@ -14,6 +14,7 @@ class WM_GRID;
 class WM_MENU;
 class WM_SCRIPT;
 class WM_STYLE_SET;
+class WEXO_PROFILE_PANEL_GRID;
 
 class PLAYER_TAB_BUILDER {
 public:
@@ -60,8 +61,8 @@ public:
     // The skin's profile row height, or the row height of the grid style when the skin lacks it.
     static int32_t profile_row_height(const WM_STYLE_SET& grid_style);
     // The "Personal Details" panel at the top left of the frame; sets the header's rows, width and the
-    // status block's top.
-    void create_personal_details_panel(PLAYER& player);
+    // status block's top. Returns the panel.
+    WEXO_PROFILE_PANEL_GRID* create_personal_details_panel(PLAYER& player);
 
     // --- Fields ----------------------------------------------------------------------------------
     int32_t player_id = -1;

@@ -13,6 +13,7 @@
 #include "model/player/player_sub_records.h"
 #include "model/stats/statistics_lines.h"
 #include "mytools/enum_calendar_texts.h"
+#include "mytools/enum_stats_texts.h"
 #include "pages/game/game_player_view.h"
 #include "pages/player/player_header.h"
 #include "pages/player/player_stats_view.h"
@@ -189,6 +190,27 @@ TEST_F(GamePlayerViewTest, RestSharesMoraleImagesAndArbitrationTexts) {
                                        "Not eligible, free agent after contract expires!"};
     for (int32_t years = 0; years <= 6; ++years)
         EXPECT_EQ(arbitration_status_text(years, 3, 6, false), arbitration[years]) << years;
+}
+
+TEST_F(GamePlayerViewTest, TheTeamRowNamesTheClubItsLeagueAndABelowMajorLevel) {
+    PLAYER& prospect = add_player(farm, "Finn", "Prospect", POSITION_CENTER_FIELD, 3);
+    struct CASE {
+        const PLAYER* player;
+        std::string team;
+    };
+    const CASE cases[] = {{batter, std::string(db.get_team_name(home->team_id, true).c_str()) + " (FL)"},
+                          {&prospect, std::string(db.get_team_name(farm->team_id, true).c_str()) + " (FTA, " +
+                                          get_league_level_string(2, false).c_str() + ")"},
+                          {free_agent, "No Team"},
+                          {retiree, "No Team"}};
+    for (const CASE& test : cases) {
+        EXPECT_EQ(game_team_text(*test.player), test.team);
+        show(*test.player, GAME_VIEW_PROFILE);
+        WEXO_PROFILE_PANEL_GRID* details = details_panel(view().frame);
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(text_of(details->grid->get_cell(14, 0)), test.team);
+    }
+    EXPECT_EQ(std::string(get_league_level_string(2, false).c_str()), "AAA");
 }
 
 TEST_F(GamePlayerViewTest, TheStatusBlockByThePlayersState) {
