@@ -11,6 +11,7 @@
 #include "framework/page_links.h"
 #include "framework/screen_frame.h"
 #include "harness.h"
+#include "pages/game/game_player_view.h"
 #include "pages/player/player_page.h"
 #include "wm_system.h"
 
@@ -125,5 +126,30 @@ BENCHMARK(BM_OpponentsBattingSplits)->Unit(benchmark::kMillisecond);
 
 void BM_PitchingGameLog(benchmark::State& state) { time_tab_builds(state, true, 13); }
 BENCHMARK(BM_PitchingGameLog)->Unit(benchmark::kMillisecond);
+
+// The live game screen's view of the batting against the pitcher: the same builder in the game screen's
+// frame, its header and tab table included.
+class VIEW_HOST : public WM_PAGE_BASE {
+public:
+    VIEW_HOST() : WM_PAGE_BASE(0, WM_AREA_MAIN) {}
+    void create(WM_SYSTEM*) override {}
+};
+
+void BM_GameScreenOpponentsView(benchmark::State& state) {
+    VETERANS_WORLD& w = veterans();
+    if (!w.world.ready() || w.pitcher <= 0) {
+        state.SkipWithError("no world");
+        return;
+    }
+    VIEW_HOST host;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) area->delete_children(false, true);
+        state.ResumeTiming();
+        GAME_PLAYER_VIEW view(w.pitcher, GAME_VIEW_OPPONENT_SPLITS);
+        view.build(host);
+    }
+}
+BENCHMARK(BM_GameScreenOpponentsView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The live game screen: its views, its events and its per-frame stepping.
 #include "pages/game/game_page.h"
+#include "pages/game/game_player_view.h"
 
 #include <algorithm>
 #include <utility>
@@ -173,6 +174,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     designated_hitter_menu = nullptr;
     typed_delay = nullptr;
     if (game == nullptr) return;
+    if (screen_mode == GAME_MODE_PLAYER) return build_game_player_view(*this);  // the player views
     if (screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME) local_user().last_game_mode = screen_mode;
     if (game->not_started) {
         build_pre_game();
@@ -330,7 +332,8 @@ void GAME_PAGE::build_lineup(int32_t side) {
     const int32_t py = 26 + GAME_LINEUP_SLOTS * 20 + 8;
     label(holder, "GRID_TITLE", 8, py, 300, py + 18, game->not_started ? "Starting Pitcher" : "Current Pitcher");
     const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
-    pitcher_button = button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher));
+    pitcher_button = button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher),
+                            game->player_of(pitcher) != nullptr ? game->player_of(pitcher)->id : 0);  // opens his views
     // The bench and the bullpen: the side's players not in the game yet.
     label(holder, "GRID_TITLE", 420, 4, 700, 22, "Bench & Bullpen");
     int32_t y = 26;
@@ -728,6 +731,8 @@ void GAME_PAGE::update_strategy_panel() {
 
 int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr_t value) {
     const auto event = static_cast<int32_t>(event_value);
+    // A player's name opens his views; while they are shown they take every event.
+    if (const int32_t viewed = handle_game_player_view_event(*this, object, event, value); viewed >= 0) return viewed;
     LOCAL_USER& user = local_user();
     if (event == GS_CONTINUE_HINT) {
         continue_after_play();

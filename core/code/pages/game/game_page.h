@@ -21,6 +21,7 @@
 #include "simulation/game/game.h"
 #include "zirk/input_key_queue.h"
 
+class GAME_PLAYER_VIEW;
 class PANEL_FRAME;
 class SCHEDULED_GAME;
 class TEXT_BOX_BASE;
@@ -40,6 +41,7 @@ enum GAME_SCREEN_MODE : int32_t {
     GAME_MODE_OPTIONS = 9,
     GAME_MODE_TEAM_STATS = 10,
     GAME_MODE_NETWORK = 11,
+    GAME_MODE_PLAYER = 12,  // a player's views in place of the game (game_player_view.h)
 };
 
 // What the stepping keeps from one page of the game to the next.
@@ -115,6 +117,13 @@ public:
     TEXT_BOX_BASE* typed_delay = nullptr;
     // The spoken commentary's voice (none when it is off or the speech program is missing).
     SPEECH_HOLDER speech;
+    // --- The player shown in place of the game (game_player_view.h): his id, the view, the mode
+    // "RETURN TO GAME" goes back to, and the views' builder of the last build.
+    int32_t shown_player_id = 0;
+    int32_t player_view_id = 0;
+    int32_t return_mode = GAME_MODE_BROADCAST;
+    std::unique_ptr<GAME_PLAYER_VIEW> player_view;
+    // --- (end of the player views)
 
     // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
     // pinch runner or defensive substitute on a batting-order slot.

@@ -77,7 +77,7 @@ std::string arbitration_status_text(int32_t service, int32_t arbitration_years, 
     return "Not eligible, free agent after contract expires!";
 }
 
-void PLAYER_PAGE::create_contract_status_tab() {
+void PLAYER_TAB_BUILDER::create_contract_status_tab() {
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
     DATABASE* db = gs_game_database;

@@ -52,7 +52,8 @@ struct GAME_SIDE {
     const SCHEDULED_GAME* game = nullptr;
     int32_t side = 0;  // 1 home, 0 away
 };
-GAME_SIDE write_game_cells(WM_GRID& grid, int32_t row, int32_t& column, const SCHEDULED_GAME& game, int32_t team_id) {
+GAME_SIDE write_game_cells(WM_GRID& grid, int32_t row, int32_t& column, const SCHEDULED_GAME& game, int32_t team_id,
+                           int32_t live_game_id) {
     DATABASE* db = gs_game_database;
     GAME_SIDE found{&game, game.home_team == team_id ? 1 : 0};
     put_text(grid, row, column,
@@ -66,7 +67,11 @@ GAME_SIDE write_game_cells(WM_GRID& grid, int32_t row, int32_t& column, const SC
     const int32_t other = found.side == 1 ? game.runs0 : game.runs1;
     const std::string result = std::string(own > other ? "Win" : "Loss") + ", " + std::to_string(own) + "-" +
                                std::to_string(other);
-    put_button(grid, row, column, result, PLAYER_EVENT_GAME_BOX + game.game_id, page_handle_callback, 0);
+    if (game.game_id == live_game_id) {
+        put_text(grid, row, column, "", "GRID_ENTRY_SMALL");
+    } else {
+        put_button(grid, row, column, result, PLAYER_EVENT_GAME_BOX + game.game_id, page_handle_callback, 0);
+    }
     return found;
 }
 
@@ -95,7 +100,7 @@ int32_t pitching_game_score(const BASIC_PITCHING_STATS& line) {
     return 42 + 5 * line.ip + line.ipf + line.k - 2 * (line.ha + line.r + line.er) - line.bb;
 }
 
-void PLAYER_PAGE::create_player_batting_game_log_tab() {
+void PLAYER_TAB_BUILDER::create_player_batting_game_log_tab() {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     static const char* const captions[] = {"Date", "Opp", "Result", "AB", "R",  "H",   "2B",  "3B",  "HR",
@@ -111,7 +116,7 @@ void PLAYER_PAGE::create_player_batting_game_log_tab() {
         const int32_t index = running_index(line->level_id, game->game_type);
         if (index >= 0) running[index].accumulate_basic_batting(*line);
         int32_t column = 0;
-        write_game_cells(*grid, row, column, *game, line->team_id);
+        write_game_cells(*grid, row, column, *game, line->team_id, live_game_id);
         for (int32_t value : {line->ab, line->r, line->h, static_cast<int16_t>(line->d), static_cast<int16_t>(line->t),
                               static_cast<int16_t>(line->hr), line->rbi, line->bb, line->k, line->sb})
             put_number(*grid, row, column, value);
@@ -124,7 +129,7 @@ void PLAYER_PAGE::create_player_batting_game_log_tab() {
     }
 }
 
-void PLAYER_PAGE::create_player_pitching_game_log_tab() {
+void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     static const char* const captions[] = {"Date", "Opp", "Result", "IP", "H",  "R",  "ER",  "HR",  "BB",
@@ -140,7 +145,7 @@ void PLAYER_PAGE::create_player_pitching_game_log_tab() {
         const int32_t index = running_index(line->level_id, game->game_type);
         if (index >= 0) running[index].accumulate_basic_pitching(*line);
         int32_t column = 0;
-        const GAME_SIDE side = write_game_cells(*grid, row, column, *game, line->team_id);
+        const GAME_SIDE side = write_game_cells(*grid, row, column, *game, line->team_id, live_game_id);
         put_text(*grid, row, column, std::to_string(line->ip) + "." + std::to_string(line->ipf), "GRID_ENTRY_SMALL_RIGHT");
         for (int32_t value : {static_cast<int32_t>(line->ha), static_cast<int32_t>(line->r), static_cast<int32_t>(line->er),
                               static_cast<int32_t>(line->hra), static_cast<int32_t>(line->bb), static_cast<int32_t>(line->k),

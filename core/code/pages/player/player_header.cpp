@@ -78,6 +78,14 @@ const char* position_name(int32_t position) {
 
 }  // namespace
 
+void add_player_status_row(WM_GRID& grid, const std::string& label, const std::string& value, const char* style) {
+    status_row(grid, label, value, style);
+}
+
+void add_player_status_line(WM_GRID& grid, const char* style, const std::string& text) {
+    add_cells(grid, {cell(style, text)}, one_column);
+}
+
 const char* player_mood_image(int32_t morale) {
     if (morale >= 91) return "PLAYER_MOOD_GREAT";
     if (morale >= 76) return "PLAYER_MOOD_VERY_GOOD";
@@ -164,26 +172,23 @@ bool draft_signability_row(const PLAYER& player, const LEAGUE& league, std::stri
     return true;
 }
 
-int32_t PLAYER_PAGE::profile_row_height(const WM_STYLE_SET& grid_style) {
+int32_t PLAYER_TAB_BUILDER::profile_row_height(const WM_STYLE_SET& grid_style) {
     const int32_t constant = get_skin_constant("PROFILE_PANEL_ROW_HEIGHT");
     if (constant > 0) return constant;
     return std::max(1, WM_GRID::get_grid_row_height(grid_style));
 }
 
-void PLAYER_PAGE::create_player_header_panel() {
-    PLAYER* player = shown_player();
-    if (player == nullptr || frame == nullptr) return;
+WEXO_PROFILE_PANEL_GRID* PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYER& player_record) {
+    PLAYER* player = &player_record;
     DATABASE* db = gs_game_database;
     const WORLD* world = db->world;
     const bool morale_on = world != nullptr && world->morale_system_enabled != 0;
-    if (!morale_on) player_morale_view() = false;
     const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");
     const WM_STYLE_SET& grid_style = get_style_set("GRID_BLUE_LINES_FILL_LINES");
     const int32_t r = profile_row_height(grid_style);
     header_rows = 18;
     header_width = frame->get_centre_width() / 3 - centre.x_spacing;
     status_top = header_rows * r + centre.y_spacing;
-    const int32_t holder_height = frame->get_centre_height();
 
     // Personal details.
     auto* details = new WEXO_PROFILE_PANEL_GRID(0, 0, header_width, header_rows * r, header_rows, "Personal Details");
@@ -231,6 +236,21 @@ void PLAYER_PAGE::create_player_header_panel() {
     const IMAGE& photo = get_skin_image("DEFAULT_PLAYER_PHOTO");
     if (photo.has_pixels()) details->set_picture(photo);
     frame->add_child(details, true);
+    return details;
+}
+
+void PLAYER_TAB_BUILDER::create_player_header_panel() {
+    PLAYER* player = shown_player();
+    if (player == nullptr || frame == nullptr) return;
+    DATABASE* db = gs_game_database;
+    const WORLD* world = db->world;
+    const bool morale_on = world != nullptr && world->morale_system_enabled != 0;
+    if (!morale_on) player_morale_view() = false;
+    create_personal_details_panel(*player);
+    const WM_STYLE_SET& grid_style = get_style_set("GRID_BLUE_LINES_FILL_LINES");
+    const int32_t r = profile_row_height(grid_style);
+    const int32_t holder_height = frame->get_centre_height();
+    TEAM* team = player->team_id > 0 ? db->get_team(player->team_id) : nullptr;
 
     const int32_t button_x1 = header_width - 100;
     const int32_t button_x2 = header_width - 2;

@@ -7,6 +7,14 @@
 class LEAGUE;
 class PLAYER;
 class TEAM;
+class WM_GRID;
+
+// A label and its value in the next row of a status grid (two columns); a named value style draws with text
+// flag 8.
+void add_player_status_row(WM_GRID& grid, const std::string& label, const std::string& value,
+                           const char* style = nullptr);
+// One cell over the whole next row of a status grid.
+void add_player_status_line(WM_GRID& grid, const char* style, const std::string& text);
 
 // The mood picture of a morale value 1..100.
 const char* player_mood_image(int32_t morale);

@@ -71,7 +71,7 @@ std::string award_text(const PLAYER_AWARD& award) {
     return text + " " + part;
 }
 
-void PLAYER_PAGE::create_history_tab() {
+void PLAYER_TAB_BUILDER::create_history_tab() {
     if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
@@ -115,10 +115,11 @@ void PLAYER_PAGE::create_history_tab() {
     auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), 0, lower, box_width - 1, lower + box_height - 1, "");
     frame->add_child(box, true);
     const bool editing = history_edit_mode != 0;
-    frame->add_child(new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PLAYER_EVENT_HISTORY_EDIT, page_handle_callback,
-                                   tab_width - 120, lower + (editing ? 1 : 2), tab_width - 1, lower + (editing ? 19 : 16),
-                                   editing ? "Save" : "Edit History", nullptr, 0, WM_BUTTON_CLICK),
-                     true);
+    if (history_editable)
+        frame->add_child(new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PLAYER_EVENT_HISTORY_EDIT, page_handle_callback,
+                                       tab_width - 120, lower + (editing ? 1 : 2), tab_width - 1, lower + (editing ? 19 : 16),
+                                       editing ? "Save" : "Edit History", nullptr, 0, WM_BUTTON_CLICK),
+                         true);
     const std::string title = editing ? "Edit Player History : File player_" + std::to_string(player->id) + "_history.txt"
                                       : std::string("Player History");
     auto* title_label = new WM_SCRIPT(get_style_set("DEFAULT"), 4, 0, box_width - 130, 20, title.c_str());
@@ -147,7 +148,7 @@ void PLAYER_PAGE::create_history_tab() {
 }
 
 // The text box reports its text: it becomes the history file's text at once.
-void PLAYER_PAGE::save_history_text() {
+void PLAYER_TAB_BUILDER::save_history_text() {
     PLAYER* player = shown_player();
     if (player == nullptr || history_box == nullptr) return;
     history_text = history_box->get_text();

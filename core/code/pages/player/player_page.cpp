@@ -109,7 +109,8 @@ const char* player_title_position(const PLAYER& player) {
 
 // --- Construction and the link ---------------------------------------------------------------------
 
-PLAYER_PAGE::PLAYER_PAGE(int32_t id, int32_t tab) : PAGE_BASE(PLAYER_PAGE_ID), player_id(id), tab_item_id(tab) {
+PLAYER_PAGE::PLAYER_PAGE(int32_t id, int32_t tab) : PAGE_BASE(PLAYER_PAGE_ID), tab_item_id(tab) {
+    player_id = id;
     browse_list = &player_list_state().displayed_players;
     player_stats_view().versus_team = 0;
     player_stats_view().double_split = 1;
@@ -145,11 +146,7 @@ bool PLAYER_PAGE::write_to_page_link(PAGE_LINK& link) {
     return true;
 }
 
-PLAYER* PLAYER_PAGE::shown_player() const {
-    DATABASE* db = database();
-    if (db == nullptr || player_id < 1 || player_id > db->players.get_count()) return nullptr;
-    return db->get_player(player_id);
-}
+int32_t PLAYER_PAGE::area_height() { return get_height(); }
 
 // --- Browsing --------------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
+#include "pages/player/player_tab_builder.h"
 #include "zirk/ptrarray.h"
 
 class MESSAGE_LIST_PANEL;
@@ -67,7 +68,7 @@ enum PLAYER_PAGE_EVENT : int32_t {
 // option is off).
 bool& player_morale_view();
 
-class PLAYER_PAGE : public PAGE_BASE {
+class PLAYER_PAGE : public PAGE_BASE, public PLAYER_TAB_BUILDER {
 public:
     PLAYER_PAGE(int32_t player_id, int32_t tab_item_id);
     // From a link: player id, tab item id and the history edit byte; a field that does not read stops the
@@ -90,88 +91,29 @@ public:
     PLAYER* get_next_browse_player() const;
     PLAYER* get_previous_browse_player() const;
     void show_selected_message();
-    // The pitcher's starter grade in the chosen league, into the role label.
-    void update_projected_role();
 
-    // The player the id names (a retired player paged in), or null.
-    PLAYER* shown_player() const;
     // The tab list the page builds (kept while the frame lives) and its caption for a tab item.
     void build_tab_list(const PLAYER& player);
     std::string tab_caption(int32_t id) const;
 
-    // The header and tabs (their own files).
-    void create_player_header_panel();
-    void create_profile_tab();
-    void create_contract_status_tab();
-    void create_ratings_tab();
-    void create_scouting_reports_tab();
-    void create_history_tab();
-    void save_history_text();
-    // The statistics tabs (their own files). Real-life and neutralized: the player's historical lines.
-    void create_player_batting_stats_tab(bool real_life, bool neutralized);
-    void create_player_pitching_stats_tab(bool real_life, bool neutralized);
-    void create_player_fielding_stats_tab(bool career, bool real_life, bool neutralized);
-    void create_player_batting_splits_tab();
-    void create_player_pitching_splits_tab();
-    void create_player_opponents_batting_splits_tab();
-    void create_player_batting_game_log_tab();
-    void create_player_pitching_game_log_tab();
-    void create_player_batting_vs_pitchers_tab();
-    void create_player_hitting_streaks_tab();
-    void create_player_pitching_streaks_tab();
-    // The shared frame of the statistics tabs: the header on the left, the menus in one row at the top of
-    // the rest, the table below them. begin_stats_tab builds the header and returns the player (null:
-    // nothing more is built).
-    PLAYER* begin_stats_tab();
-    WM_MENU* add_stats_menu(const char* caption);
-    WM_MENU* add_level_menu();
-    // A table of the statistics style from top to the bottom of the content area, its caption row
-    // written: captions[i] over a column of widths[i] (negative: pixels, positive: a share); the first
-    // text_columns captions are texts (in text_style), the rest numbers.
-    WM_GRID* add_stats_grid(int32_t top, int32_t columns, const char* const* captions, const int16_t* widths,
-                            int32_t text_columns, const char* text_style = "GRID_TITLE");
-    // The skin's profile row height, or the row height of the grid style when the skin lacks it.
-    static int32_t profile_row_height(const WM_STYLE_SET& grid_style);
+    // The streaks tables share the page's height.
+    int32_t area_height() override;
 
     // --- Fields ----------------------------------------------------------------------------------
-    int32_t player_id = -1;
     int32_t pending_scout_id = 0;
     int32_t tab_item_id = 1;
-    int32_t league_id = 0;
-    PANEL_FRAME* frame = nullptr;
-    uint8_t history_edit_mode = 0;
     PTRARRAY messages{50, 50};
     const PTRARRAY* browse_list = nullptr;
     int32_t selected_message_id = 0;
     int32_t message_filter = 2010;
     int32_t browse_index = -1;
-    std::string history_text;
     MESSAGE_LIST_PANEL* message_list_panel = nullptr;
     MESSAGE_PANEL* message_panel = nullptr;
     std::vector<PANEL_FRAME_TAB> frame_tabs;
-    // Set by the header for the tabs beside it.
-    int32_t header_rows = 18;
-    int32_t header_width = 0;
-    int32_t status_top = 0;
-    WM_SCRIPT* role_label = nullptr;
     WM_SCRIPT* not_available_label = nullptr;
     WM_MENU* holder_menu = nullptr;
     WM_MENU* picture_menu = nullptr;
     WM_MENU* scouting_menu = nullptr;
-    // The Scouting Reports tab's box: its title and the text shown.
-    std::string report_title;
-    std::string report_body;
-    // The History tab's text box while the history is edited.
-    TEXT_BOX_BASE* history_box = nullptr;
-    // The statistics tabs' content area and menus.
-    int32_t stats_x = 0;
-    int32_t stats_width = 0;
-    int32_t stats_menu_x = 0;
-    WM_MENU* view_menu = nullptr;
-    WM_MENU* level_menu = nullptr;
-    WM_MENU* split_menu = nullptr;
-    WM_MENU* team_menu = nullptr;
-    WM_GRID* stats_grid = nullptr;  // the statistics table shown
 
 private:
     void construct_common();
@@ -195,7 +137,7 @@ class LEAGUE;
 std::string award_text(const PLAYER_AWARD& award);
 class WM_LIST_BOX;
 // The projected-role list box of the Profile and Ratings tabs (event 513), the page's league chosen.
-WM_LIST_BOX* make_role_league_box(const PLAYER_PAGE& page, int32_t height);
+WM_LIST_BOX* make_role_league_box(const PLAYER_TAB_BUILDER& page, int32_t height);
 // The league whose rules the contract tab reads: the player's league or its parent, else his last
 // league or its parent, else his draft league; null when none.
 LEAGUE* player_rules_league(const PLAYER& player);

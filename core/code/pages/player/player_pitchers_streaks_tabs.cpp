@@ -66,7 +66,7 @@ std::string streak_length_text(int32_t type, int32_t length) {
     return std::to_string(length) + streak_kinds[type].many;
 }
 
-void PLAYER_PAGE::create_player_batting_vs_pitchers_tab() {
+void PLAYER_TAB_BUILDER::create_player_batting_vs_pitchers_tab() {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     static const char* const captions[] = {"Opponent", "Current Team", "AB", "H", "HR", "AVG"};
@@ -143,7 +143,7 @@ void write_streak_section(WM_GRID& grid, int32_t& row, const std::vector<const P
 namespace {
 
 // The streaks of a player's kind (first_type 0 batting, 4 pitching), by league and type.
-void create_streaks_table(PLAYER_PAGE& page, PLAYER& player, int32_t first_type) {
+void create_streaks_table(PLAYER_TAB_BUILDER& page, PLAYER& player, int32_t first_type) {
     static const int16_t five[] = {1, 1, 2, 1, 1};
     static const int16_t four[] = {1, 1, 2, 1};
     static const int16_t one[] = {1};
@@ -154,7 +154,7 @@ void create_streaks_table(PLAYER_PAGE& page, PLAYER& player, int32_t first_type)
     std::stable_sort(streaks.begin(), streaks.end(), [](const PLAYER_STREAK* a, const PLAYER_STREAK* b) {
         return compare_player_streaks_by_league(a, b, 1) < 0;
     });
-    const int32_t bottom = std::max(page.get_height() / 2 - centre.y_spacing, 60);
+    const int32_t bottom = std::max(page.area_height() / 2 - centre.y_spacing, 60);
     const WM_STYLE_SET& cells = get_style_set("GRID_BLUE_STATS");
     const int32_t pitch = std::max(WM_GRID::get_grid_row_height(cells), 1);
     WM_GRID* grid = add_framed_grid_with_rows(page.frame, page.stats_x, 0, page.stats_x + page.stats_width - 1, bottom, 1,
@@ -168,10 +168,10 @@ void create_streaks_table(PLAYER_PAGE& page, PLAYER& player, int32_t first_type)
 
 }  // namespace
 
-void PLAYER_PAGE::create_player_hitting_streaks_tab() {
+void PLAYER_TAB_BUILDER::create_player_hitting_streaks_tab() {
     if (PLAYER* player = begin_stats_tab()) create_streaks_table(*this, *player, 0);
 }
 
-void PLAYER_PAGE::create_player_pitching_streaks_tab() {
+void PLAYER_TAB_BUILDER::create_player_pitching_streaks_tab() {
     if (PLAYER* player = begin_stats_tab()) create_streaks_table(*this, *player, 4);
 }

@@ -102,7 +102,7 @@ const char* grade_style_name(int32_t grade) {
 
 }  // namespace
 
-void PLAYER_PAGE::create_profile_tab() {
+void PLAYER_TAB_BUILDER::create_profile_tab() {
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
     DATABASE* db = gs_game_database;
@@ -398,7 +398,7 @@ void PLAYER_PAGE::create_profile_tab() {
     x = 0;
 }
 
-void PLAYER_PAGE::update_projected_role() {
+void PLAYER_TAB_BUILDER::update_projected_role() {
     PLAYER* player = shown_player();
     if (role_label == nullptr || player == nullptr) return;
     static const char* const grades[] = {"Strictly Bullpen", "Bullpen", "Bullpen / Emergency Starter",

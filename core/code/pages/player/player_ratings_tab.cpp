@@ -53,7 +53,7 @@ const RATINGS_PITCH ratings_pitches[] = {
 
 // The projected-role list box of the Profile and Ratings tabs: "No League Selected", then every league not
 // marked deleted; the page's league chosen.
-WM_LIST_BOX* make_role_league_box(const PLAYER_PAGE& page, int32_t height) {
+WM_LIST_BOX* make_role_league_box(const PLAYER_TAB_BUILDER& page, int32_t height) {
     const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
     auto* box = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                 get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
@@ -70,7 +70,7 @@ WM_LIST_BOX* make_role_league_box(const PLAYER_PAGE& page, int32_t height) {
     return box;
 }
 
-void PLAYER_PAGE::create_ratings_tab() {
+void PLAYER_TAB_BUILDER::create_ratings_tab() {
     create_player_header_panel();
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;

@@ -48,7 +48,7 @@ std::string report_date(const SCOUTING_REPORT& report) { return date_to_string(r
 
 }  // namespace
 
-void PLAYER_PAGE::create_scouting_reports_tab() {
+void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
     DATABASE* db = gs_game_database;

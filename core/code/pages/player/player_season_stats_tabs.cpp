@@ -22,7 +22,7 @@ namespace {
 
 constexpr int32_t MENU_TOP_GAP = 22;
 
-void add_split_menu(PLAYER_PAGE& page) {
+void add_split_menu(PLAYER_TAB_BUILDER& page) {
     page.split_menu = page.add_stats_menu("Splits");
     page.split_menu->add_item("Regular Season", 3001, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, false);
     page.split_menu->place_popup();
@@ -34,7 +34,7 @@ void add_split_menu(PLAYER_PAGE& page) {
     page.split_menu->place_popup();
 }
 
-void add_view_menu(PLAYER_PAGE& page, std::initializer_list<const char*> entries) {
+void add_view_menu(PLAYER_TAB_BUILDER& page, std::initializer_list<const char*> entries) {
     page.view_menu = page.add_stats_menu("View");
     int32_t code = 1000;
     for (const char* entry : entries) {
@@ -103,7 +103,7 @@ const LEAGUE* fielding_season_league(const PLAYER& player) {
 
 }  // namespace
 
-void PLAYER_PAGE::create_player_batting_stats_tab(bool real_life, bool neutralized) {
+void PLAYER_TAB_BUILDER::create_player_batting_stats_tab(bool real_life, bool neutralized) {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     PLAYER_STATS_VIEW& choice = player_stats_view();
@@ -153,7 +153,7 @@ void PLAYER_PAGE::create_player_batting_stats_tab(bool real_life, bool neutraliz
     write(highs, "Career Highs");
 }
 
-void PLAYER_PAGE::create_player_pitching_stats_tab(bool real_life, bool neutralized) {
+void PLAYER_TAB_BUILDER::create_player_pitching_stats_tab(bool real_life, bool neutralized) {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     const PLAYER_STATS_VIEW& choice = player_stats_view();
@@ -213,7 +213,7 @@ void PLAYER_PAGE::create_player_pitching_stats_tab(bool real_life, bool neutrali
     write(highs, "Career Highs");
 }
 
-void PLAYER_PAGE::create_player_fielding_stats_tab(bool career, bool real_life, bool neutralized) {
+void PLAYER_TAB_BUILDER::create_player_fielding_stats_tab(bool career, bool real_life, bool neutralized) {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     PLAYER_STATS_VIEW& choice = player_stats_view();

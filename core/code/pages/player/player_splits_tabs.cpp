@@ -32,7 +32,7 @@ void add_choice(WM_MENU& menu, const std::string& text, int32_t code, bool separ
 }
 
 // The view, level, team and second-split menus, then the caption line.
-void add_splits_menus(PLAYER_PAGE& page, const PLAYER& player, SPLITS_KIND kind) {
+void add_splits_menus(PLAYER_TAB_BUILDER& page, const PLAYER& player, SPLITS_KIND kind) {
     page.view_menu = page.add_stats_menu("View");
     if (kind == SPLITS_KIND::BATTING) {
         add_choice(*page.view_menu, "Basic Batting Stats", 1000, false);
@@ -91,7 +91,7 @@ std::string splits_caption(SPLITS_KIND kind) {
 
 }  // namespace
 
-void PLAYER_PAGE::create_player_batting_splits_tab() {
+void PLAYER_TAB_BUILDER::create_player_batting_splits_tab() {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     PLAYER_STATS_VIEW& choice = player_stats_view();
@@ -127,7 +127,7 @@ void PLAYER_PAGE::create_player_batting_splits_tab() {
     player->batting_stats = BATTING_STATS{};
 }
 
-void PLAYER_PAGE::create_player_pitching_splits_tab() {
+void PLAYER_TAB_BUILDER::create_player_pitching_splits_tab() {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     const PLAYER_STATS_VIEW& choice = player_stats_view();
@@ -174,7 +174,7 @@ void PLAYER_PAGE::create_player_pitching_splits_tab() {
     player->pitching_stats = PITCHING_STATS{};
 }
 
-void PLAYER_PAGE::create_player_opponents_batting_splits_tab() {
+void PLAYER_TAB_BUILDER::create_player_opponents_batting_splits_tab() {
     PLAYER* player = begin_stats_tab();
     if (player == nullptr) return;
     PLAYER_STATS_VIEW& choice = player_stats_view();

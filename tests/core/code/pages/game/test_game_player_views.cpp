@@ -1,0 +1,408 @@
+// The player views of the live game screen, built on the player page's small world: the tab table, the game
+// screen's header with its status block, and every view looked at without changing the player's record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../player/player_page_fixture.h"
+#include "memory_device.h"
+#include "model/player/player_sub_records.h"
+#include "model/stats/statistics_lines.h"
+#include "mytools/enum_calendar_texts.h"
+#include "mytools/enum_stats_texts.h"
+#include "pages/game/game_player_view.h"
+#include "pages/player/player_header.h"
+#include "pages/player/player_stats_view.h"
+
+namespace {
+
+using player_page_test::PLAYER_PAGE_TEST;
+
+// A page of the main area that only hosts the views' frame.
+class HOST_PAGE : public WM_PAGE_BASE {
+public:
+    HOST_PAGE() : WM_PAGE_BASE(0, WM_AREA_MAIN) {}
+    void create(WM_SYSTEM*) override {}
+};
+
+class GamePlayerViewTest : public PLAYER_PAGE_TEST {
+protected:
+    void TearDown() override {
+        if (shown != nullptr && shown->frame != nullptr) host->remove_child(shown->frame, true);
+        shown.reset();
+        host.reset();
+        PLAYER_PAGE_TEST::TearDown();
+    }
+    // The player's view built afresh into the host page.
+    GAME_PLAYER_VIEW& show(const PLAYER& player, int32_t view_id) {
+        if (host == nullptr) host = std::make_unique<HOST_PAGE>();  // once the window manager is built
+        if (shown != nullptr && shown->frame != nullptr) host->remove_child(shown->frame, true);
+        shown = std::make_unique<GAME_PLAYER_VIEW>(player.id, view_id);
+        shown->build(*host);
+        return *shown;
+    }
+    GAME_PLAYER_VIEW& view() const { return *shown; }
+    // The rows of the status block, each row's cell texts joined by "|".
+    std::vector<std::string> status_rows() const {
+        std::vector<std::string> rows;
+        WM_GRID* grid = shown->status_grid;
+        for (int32_t row = 0; grid != nullptr && row < grid->get_row_count(); ++row) {
+            const WM_GRID_ROW* r = grid->get_row(row);
+            std::string text;
+            for (size_t c = 0; r != nullptr && c < r->cells.size(); ++c) text += (c == 0 ? "" : "|") + text_of(r->cells[c]);
+            if (!text.empty()) rows.push_back(text);
+        }
+        return rows;
+    }
+    // Every grid row of the view, as status_rows.
+    std::vector<std::string> view_rows() const {
+        std::vector<std::string> rows;
+        std::vector<WM_GRID*> grids;
+        grids_under(shown->frame, grids);
+        for (WM_GRID* grid : grids)
+            for (int32_t row = 0; row < grid->get_row_count(); ++row) {
+                const WM_GRID_ROW* r = grid->get_row(row);
+                std::string text;
+                for (size_t c = 0; r != nullptr && c < r->cells.size(); ++c)
+                    text += (c == 0 ? "" : "|") + text_of(r->cells[c]);
+                rows.push_back(text);
+            }
+        return rows;
+    }
+    // Every text of the view: grid rows (cells joined by "|"), labels and buttons.
+    std::vector<std::string> view_texts() const {
+        std::vector<std::string> texts = view_rows();
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+            if (object == nullptr) return;
+            if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object)) {
+                if (label->get_text() != nullptr) texts.emplace_back(label->get_text());
+            } else if (const auto* button = dynamic_cast<const WM_BUTTON*>(object)) {
+                texts.emplace_back(button->get_text());
+            }
+            for (WM_SCREEN_OBJECT* child : object->get_children()) walk(child);
+        };
+        walk(shown->frame);
+        return texts;
+    }
+    bool view_shows(const std::string& text) const {
+        const std::vector<std::string> texts = view_texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    bool view_shows_start(const std::string& start) const {
+        for (const std::string& text : view_texts())
+            if (text.rfind(start, 0) == 0) return true;
+        return false;
+    }
+    static std::string record_of(PLAYER& player) {
+        test_support::MEMORY_DEVICE device;
+        EXPECT_TRUE(player.put_to_data_device(device));
+        return device.text();
+    }
+
+    std::unique_ptr<HOST_PAGE> host;
+    std::unique_ptr<GAME_PLAYER_VIEW> shown;
+};
+
+TEST_F(GamePlayerViewTest, TheTabTableHasTwentyThreeItemsOrTwentySevenWithRealLifeLines) {
+    struct CASE {
+        const char* lines;
+        bool batting;
+        bool fielding;
+        size_t items;
+    };
+    const CASE cases[] = {{"none", false, false, 23}, {"batting", true, false, 27}, {"fielding", false, true, 27}};
+    for (const CASE& test : cases) {
+        PLAYER& player = add_player(home, "Real", test.lines, POSITION_CATCHER, 9);
+        if (test.batting) player.real_batting_lines.add(new BASIC_BATTING_STATS);
+        if (test.fielding) player.real_fielding_lines.add(new BASIC_FIELDING_STATS);
+        const std::vector<PANEL_FRAME_TAB> tabs = game_player_view_tabs(player);
+        ASSERT_EQ(tabs.size(), test.items) << test.lines;
+        EXPECT_EQ(tabs[tabs.size() - 3].caption, "History");
+        EXPECT_EQ(tabs[tabs.size() - 2].caption, "Accomplishments");
+        EXPECT_EQ(tabs.back().caption, "VIZ Player Page");
+        EXPECT_EQ(tabs[2].caption, "Contract Status");
+        EXPECT_EQ(tabs[7].caption, "2010 Batting Splits");
+        EXPECT_EQ(tabs[15].caption, "2010 Game Log");
+        // Main tab and first sub-tab open the same view; the career fielding sub-tab opens view 16.
+        EXPECT_EQ(tabs[17].caption, "Fielding Stats");
+        EXPECT_EQ(tabs[17].is_sub_tab, 0);
+        EXPECT_EQ(tabs[17].id, GAME_VIEW_FIELDING);
+        EXPECT_EQ(tabs[18].id, GAME_VIEW_FIELDING);
+        EXPECT_EQ(tabs[19].caption, "Career Fielding Stats");
+        EXPECT_EQ(tabs[19].id, GAME_VIEW_CAREER_FIELDING);
+        if (test.items == 27) {
+            EXPECT_EQ(tabs[20].caption, "Real Life Stats");
+            EXPECT_EQ(tabs[21].caption, "Real Life Batting");
+            EXPECT_EQ(tabs[23].caption, "Real Life Fielding");
+            EXPECT_EQ(tabs[23].id, GAME_VIEW_REAL_FIELDING);
+        }
+    }
+    // The year is the player's league's season, read at each build.
+    major->season_year = 2011;
+    EXPECT_EQ(game_player_view_tabs(*batter)[7].caption, "2011 Batting Splits");
+}
+
+TEST_F(GamePlayerViewTest, TheHeaderOfAHealthyPositionPlayer) {
+    db.world->morale_system_enabled = 0;
+    show(*batter, GAME_VIEW_PROFILE);
+    WEXO_PROFILE_PANEL_GRID* details = details_panel(view().frame);
+    ASSERT_NE(details, nullptr);
+    for (int32_t row = 1; row <= 16; ++row) EXPECT_NE(details->grid->get_cell(row, 0), nullptr) << row;
+    EXPECT_EQ(details->grid->get_cell(17, 0), nullptr);  // morale is off
+    const std::vector<std::string> rows = status_rows();
+    ASSERT_EQ(rows.size(), 4u) << testing::PrintToString(rows);
+    EXPECT_EQ(rows[0], "Status");
+    EXPECT_EQ(rows[1], "Health Status|OK");
+    EXPECT_EQ(rows[2].rfind("Injury History|", 0), 0u);
+    EXPECT_EQ(rows[3].rfind("Rest Status|", 0), 0u);
+    // The views begin right of the header.
+    EXPECT_EQ(view().stats_x, 0);
+    show(*batter, GAME_VIEW_CAREER_BATTING);
+    EXPECT_EQ(view().stats_x, view().header_width + get_style_set("PANEL_FRAME_CENTRE").x_spacing);
+}
+
+TEST_F(GamePlayerViewTest, RestSharesMoraleImagesAndArbitrationTexts) {
+    struct REST {
+        double share;
+        const char* text;
+        int32_t grade;
+    };
+    const REST rests[] = {{9.9, "10% - Totally Exhausted", 1}, {10, "10% - Exhausted", 2}, {50, "50% - Tired", 2},
+                          {50.4, "50% - Slightly Tired", 3},  {75, "75% - Slightly Tired", 3},
+                          {99.6, "100% - Rested", 4},         {100, "100% - Completely Rested", 5}};
+    for (const REST& test : rests) {
+        const PLAYER_REST_TEXT made = game_rest_text(test.share);
+        EXPECT_EQ(made.text, test.text) << test.share;
+        EXPECT_EQ(made.level, test.grade) << test.share;
+    }
+    EXPECT_STREQ(player_mood_image(90), "PLAYER_MOOD_VERY_GOOD");
+    EXPECT_STREQ(player_mood_image(91), "PLAYER_MOOD_GREAT");
+    const char* const arbitration[] = {"Not yet eligible",
+                                       "Not yet eligible",
+                                       "Not yet, but possibly eligible after this season",
+                                       "Arbitration eligible in offseason",
+                                       "Arbitration eligible in offseason",
+                                       "Eligible, but possibly free agent after season!",
+                                       "Not eligible, free agent after contract expires!"};
+    for (int32_t years = 0; years <= 6; ++years)
+        EXPECT_EQ(arbitration_status_text(years, 3, 6, false), arbitration[years]) << years;
+}
+
+TEST_F(GamePlayerViewTest, TheTeamRowNamesTheClubItsLeagueAndABelowMajorLevel) {
+    PLAYER& prospect = add_player(farm, "Finn", "Prospect", POSITION_CENTER_FIELD, 3);
+    struct CASE {
+        const PLAYER* player;
+        std::string team;
+    };
+    const CASE cases[] = {{batter, std::string(db.get_team_name(home->team_id, true).c_str()) + " (FL)"},
+                          {&prospect, std::string(db.get_team_name(farm->team_id, true).c_str()) + " (FTA, " +
+                                          get_league_level_string(2, false).c_str() + ")"},
+                          {free_agent, "No Team"},
+                          {retiree, "No Team"}};
+    for (const CASE& test : cases) {
+        EXPECT_EQ(game_team_text(*test.player), test.team);
+        show(*test.player, GAME_VIEW_PROFILE);
+        WEXO_PROFILE_PANEL_GRID* details = details_panel(view().frame);
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(text_of(details->grid->get_cell(14, 0)), test.team);
+    }
+    EXPECT_EQ(std::string(get_league_level_string(2, false).c_str()), "AAA");
+}
+
+TEST_F(GamePlayerViewTest, TheStatusBlockByThePlayersState) {
+    struct CASE {
+        const char* name;
+        std::function<void(PLAYER&)> make;
+        std::vector<std::string> rows;  // the rows after "Status", up to "Injury History"
+    };
+    const auto injured = [](PLAYER& p, uint8_t dtd, uint8_t dl_left, uint8_t sixty) {
+        p.injury_is_injured = 1;
+        p.injury_dtd_injury = dtd;
+        p.injury_left = 5;
+        p.dtd_injury_effect = 10;
+        p.injury_dl_left = dl_left;
+        p.is_on_dl60 = sixty;
+        p.injury_text.assign("Sore Elbow");
+    };
+    const std::string recovery = "Recovery Time|" + std::string(get_duration_string(5, true).c_str());
+    const std::vector<CASE> cases = {
+        {"day-to-day", [&](PLAYER& p) { injured(p, 1, 0, 0); },
+         {"Health Status|Day-to-Day", "Diagnosis", "Sore Elbow", "Performance Loss|10%", recovery, "Disabled List Status|Not on DL"}},
+        {"60-day list, no days left", [&](PLAYER& p) {
+             injured(p, 0, 0, 1);
+             add_to_roster_slots(home->disabled_list, p.id);
+         },
+         {"Health Status|OUT", "Diagnosis", "Sore Elbow", recovery, "Disabled List Status|On DL, eligible for return (60-day DL)"}},
+        {"60-day list, 12 days left", [&](PLAYER& p) {
+             injured(p, 0, 12, 1);
+             add_to_roster_slots(home->disabled_list, p.id);
+         },
+         {"Health Status|OUT", "Diagnosis", "Sore Elbow", recovery, "Disabled List Status|12 day(s) left (60-day DL)"}},
+        {"suspended", [](PLAYER& p) {
+             p.suspended = 1;
+             p.suspension_games_left = 3;
+         },
+         {"Roster Status|SUSPENDED", "Duration|3 Games"}},
+    };
+    for (const CASE& test : cases) {
+        PLAYER& player = add_player(home, "State", test.name, POSITION_SHORTSTOP, 5);
+        test.make(player);
+        show(player, GAME_VIEW_PROFILE);
+        std::vector<std::string> rows = status_rows();
+        ASSERT_GT(rows.size(), test.rows.size() + 1) << test.name;
+        const std::vector<std::string> got(rows.begin() + 1, rows.begin() + 1 + static_cast<long>(test.rows.size()));
+        EXPECT_EQ(got, test.rows) << test.name;
+        EXPECT_EQ(rows[test.rows.size() + 1].rfind("Injury History|", 0), 0u) << test.name;
+    }
+}
+
+TEST_F(GamePlayerViewTest, APitcherInTheGameHasNoRestStatusButHisPitchesOfSixDays) {
+    for (int32_t d = 0; d < 6; ++d) closer->fatigue_pitches[d] = static_cast<uint8_t>(10 + d);
+    db.world->hide_injury_rating = 1;
+    closer->game_position = 1;
+    show(*closer, GAME_VIEW_PROFILE);
+    EXPECT_EQ(status_rows(), (std::vector<std::string>{"Status", "Health Status|OK", "Pitches Today|10",
+                                                       "Pitches Yesterday|11", "Pitches 2 Days ago|12",
+                                                       "Pitches 3 Days ago|13", "Pitches 4 Days ago|14",
+                                                       "Pitches 5 Days ago|15"}));
+    closer->game_position = 0;
+    show(*closer, GAME_VIEW_PROFILE);
+    const std::vector<std::string> rows = status_rows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[2].rfind("Rest Status|", 0), 0u);
+    EXPECT_EQ(rows.size(), 9u);
+}
+
+// Every view of the player is built; his stored record (streaks, the pitchers he faced, his shown ratings
+// included) reads the same before and after, with the complete scouting system on.
+TEST_F(GamePlayerViewTest, LookingAtEveryViewChangesNothingOfThePlayer) {
+    db.world->scouting_system_enabled = 1;
+    for (uint8_t type : {3, 0, 1}) {
+        auto* streak = new PLAYER_STREAK;
+        streak->league_id = major->league_id;
+        streak->streak_id = type;
+        streak->value = 4;
+        batter->streaks.add(streak);
+    }
+    for (int32_t opponent : {closer->id, 9999, slugger->id}) {
+        auto* line = new INDIVIDUAL_BATTING_STATS;
+        line->opponent_id = opponent;
+        line->ab = 3;
+        line->h = 1;
+        batter->individual_batting_lines.add(line);
+    }
+    add_batting_line(*batter, 2010, home->team_id, major->league_id, 1, 1);
+    add_batting_line(*batter, 2009, farm->team_id, triple_a->league_id, 2, 1);
+    const std::string before = record_of(*batter);
+    const int32_t views[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 25};
+    for (int32_t id : views) {
+        show(*batter, id);
+        EXPECT_EQ(view().frame->selected_id, id);
+        EXPECT_EQ(record_of(*batter), before) << "view " << id;
+    }
+    // The accomplishments show the history without the player page's editing.
+    show(*batter, GAME_VIEW_ACCOMPLISHMENTS);
+    EXPECT_TRUE(view_shows("Player History"));
+    EXPECT_FALSE(view_shows("Edit History"));
+    // The streaks view lists them by type while his list keeps its order.
+    show(*batter, GAME_VIEW_BATTING_STREAKS);
+    std::vector<std::string> streak_rows;
+    for (const std::string& row : view_rows())
+        if (row.find(" Streak|") != std::string::npos) streak_rows.push_back(row.substr(0, row.find('|')));
+    EXPECT_EQ(streak_rows, (std::vector<std::string>{"Hitting Streak", "Scoring Streak", "RBI Streak"}));
+    EXPECT_EQ(static_cast<PLAYER_STREAK*>(batter->streaks.get(0))->streak_id, 3);
+}
+
+// The views are the player page's tables: a few of their texts as the game screen shows them.
+TEST_F(GamePlayerViewTest, TheViewsShowThePlayerPagesContractProfileSplitsAndScouting) {
+    major->rules_financials = 1;
+    major->rules_minor_league_options = 1;
+    PLAYER_CONTRACT& deal = batter->contract;
+    deal.is_major = 1;
+    deal.years = 3;
+    deal.season_year = 2010;
+    deal.current_year = 1;
+    deal.last_year_team_option = 1;
+    deal.salary[0] = deal.salary[1] = deal.salary[2] = 500000;
+    struct CASE {
+        const char* what;
+        const PLAYER* player;
+        int32_t view;
+        std::function<void()> make;
+        std::vector<std::string> shown;      // texts shown whole
+        std::vector<std::string> starts;     // texts shown with this start
+        std::vector<std::string> not_shown;  // starts of texts that must be absent
+    };
+    const std::vector<CASE> cases = {
+        {"a free agent", free_agent, GAME_VIEW_CONTRACT, [] {}, {"Free Agent!", "NO EXTENSION SIGNED"}, {}, {}},
+        {"a three-year deal in its second year", batter, GAME_VIEW_CONTRACT, [] {}, {},
+         {"2011 Season|", "2012 Season|Team Opt. "}, {"2010 Season|", "2011 Season|Team Opt."}},
+        {"the last option year", batter, GAME_VIEW_CONTRACT,
+         [&] {
+             batter->options_used = 3;
+             batter->option_used_this_year = 1;
+         },
+         {"Minor League Options|Last option year"}, {}, {}},
+        {"no option year left", batter, GAME_VIEW_CONTRACT, [&] { batter->option_used_this_year = 0; },
+         {"Minor League Options|Out of option years"}, {}, {}},
+        {"no lines this season", slugger, GAME_VIEW_PROFILE, [] {}, {"No Stats so far this Year"}, {}, {}},
+        {"the splits caption", batter, GAME_VIEW_BATTING_SPLITS, [] {}, {"Selected View : Batting at All Levels"}, {}, {}},
+        {"no scouting report", batter, GAME_VIEW_SCOUTING, [] {}, {}, {}, {}},
+        {"a pitcher's infield ratings", closer, GAME_VIEW_PROFILE, [] {}, {}, {"Infield Range|", "Turn Double Play|"}, {}},
+        {"a season at two clubs of one level", batter, GAME_VIEW_CAREER_BATTING,
+         [&] {
+             TEAM* other = add_team("Cole", "Crows", "COL", major->league_id, 1);
+             add_batting_line(*batter, 2009, home->team_id, major->league_id, 1, 1);
+             add_batting_line(*batter, 2009, other->team_id, major->league_id, 1, 1);
+         },
+         {}, {"Total 2009"}, {}},
+        {"the caption with a team and a double split", batter, GAME_VIEW_BATTING_SPLITS,
+         [&] {
+             player_stats_view().versus_team = home->team_id;
+             player_stats_view().double_split = 48;
+         },
+         {"Selected View : Batting against " + std::string(db.get_team_name(home->team_id).c_str()) +
+          " - Double Split: Bases Loaded"},
+         {}, {}},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.make();
+        show(*test.player, test.view);
+        for (const std::string& text : test.shown) EXPECT_TRUE(view_shows(text)) << text << testing::PrintToString(view_texts());
+        for (const std::string& start : test.starts) EXPECT_TRUE(view_shows_start(start)) << start;
+        for (const std::string& start : test.not_shown) EXPECT_FALSE(view_shows_start(start)) << start;
+    }
+    reset_player_stats_choices();
+    show(*batter, GAME_VIEW_SCOUTING);
+    EXPECT_EQ(view().report_body, "There is no report for this player available.");
+}
+
+TEST_F(GamePlayerViewTest, TheStatisticsMenusShareTheirChoicesWithThePlayerPage) {
+    PLAYER_STATS_VIEW& choice = player_stats_view();
+    reset_player_stats_choices();
+    // A level choice clears a chosen team; a team choice resets the level.
+    choice.versus_team = 12;
+    EXPECT_TRUE(choose_player_stats(2003));
+    EXPECT_EQ(choice.level, 3);
+    EXPECT_EQ(choice.versus_team, 0);
+    EXPECT_TRUE(choose_player_stats(10012));
+    EXPECT_EQ(choice.versus_team, 12);
+    EXPECT_EQ(choice.level, 0);
+    // A batting or fielding view puts a pitching column set of 2 or 3 back to 0.
+    for (int32_t id : {GAME_VIEW_CAREER_BATTING, GAME_VIEW_FIELDING, GAME_VIEW_CAREER_FIELDING}) {
+        choice.view = 3;
+        show(*batter, id);
+        EXPECT_EQ(choice.view, 0) << id;
+    }
+    choice.view = 3;
+    show(*closer, GAME_VIEW_CAREER_PITCHING);
+    EXPECT_EQ(choice.view, 3);
+    reset_player_stats_choices();
+}
+
+}  // namespace

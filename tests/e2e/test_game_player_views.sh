@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# End-to-end road through the player views of the live game screen in a browser: a saved world on a day the
+# user's club plays opens through "Continue"; the upper bar's day cell "Play Game against ..." opens the game
+# screen, "Start Game" begins it, and the visitors' substitutions tab shows their lineup. A click on the first
+# batter's name shows him in place of the game (the "Personal Details" and "Status" blocks beside his profile,
+# the tab row of his views and "RETURN TO GAME"); the career batting tab shows its table; "RETURN TO GAME" brings
+# the substitutions tab back.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's 1024 x 768 screens: the upper bar's day cell and its "Play Game against ...", the
+# game screen's "Start Game", its visitors' substitutions tab, the first name of their batting order, the player
+# views' "Batting Stats" tab and "RETURN TO GAME".
+DAY_CELL_MENU=636,10
+PLAY_GAME_ITEM=750,33
+START_GAME=893,757
+VISITORS_TAB=410,13
+FIRST_NAME=150,72
+BATTING_TAB=160,13
+RETURN_TO_GAME=960,757
+OPTIONS_TAB=(500,30=44,81,134 300,400=244,241,232)
+# The substitutions tab: the navy number cells of the batting order, the paper where the header stands in a view.
+LINEUP=(28,80=54,72,96 28,260=63,84,113 255,392=244,241,232)
+# The profile view: the "Personal Details" title strip, the green "OK" of the status block, a rating bar.
+PROFILE_VIEW=(60,47=41,76,130 255,392=165,214,167 740,66=230,219,39)
+# The career batting view: the header beside it, the table's caption row and an empty row.
+BATTING_VIEW=(255,392=165,214,167 740,66=71,90,122 700,300=255,255,255)
+
+make_saved_world 115
+open_saved_world
+click_points "$DAY_CELL_MENU" "$PLAY_GAME_ITEM"
+probe_points "the live game's options tab" "${OPTIONS_TAB[@]}"
+click_points "$START_GAME" "$VISITORS_TAB"
+probe_points "the visitors' substitutions tab" "${LINEUP[@]}"
+click_points "$FIRST_NAME"
+probe_points "the first batter's profile in place of the game" "${PROFILE_VIEW[@]}"
+click_points "$BATTING_TAB"
+probe_points "his career batting view" "${BATTING_VIEW[@]}"
+click_points "$RETURN_TO_GAME"
+probe_points "the substitutions tab after RETURN TO GAME" "${LINEUP[@]}"
+
+stop_process "$FENWOLD_PID"
+stop_process "$CHROMIUM_PID"
+echo "browser: a name on the substitutions tab showed the player's profile in place of the game, the" \
+     "\"Batting Stats\" tab his career table, and \"RETURN TO GAME\" the substitutions tab again"
