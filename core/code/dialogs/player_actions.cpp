@@ -34,7 +34,6 @@ namespace {
 
 constexpr int32_t PLAYER_PAGE = 4;
 constexpr int32_t MANAGER_NEWS_PAGE = 6;
-constexpr int32_t PLAYER_SEARCH_PAGE = 8;
 constexpr int32_t TRANSACTIONS_PAGE = 18;
 constexpr int32_t CONTRACT_PAGE = 34;
 constexpr int32_t TEAM_STRATEGY_TAB = 23;
@@ -198,7 +197,7 @@ int32_t handle_player_action(const PLAYER_ACTION_BASE& base, int32_t code) {
             first = a != nullptr ? a->id : 0;
             second = b != nullptr ? b->id : 0;
         }
-        open_page(PLAYER_SEARCH_PAGE, first, second);
+        open_player_comparison_page(first, second);
         return 10;
     }
     case 5: {

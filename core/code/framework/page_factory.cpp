@@ -11,6 +11,8 @@ namespace {
 constexpr int32_t PAGE_MAKER_SLOTS = 64;
 std::array<PAGE_MAKER, PAGE_MAKER_SLOTS> page_makers{};
 SIM_PAGE_OPENER sim_page_opener = nullptr;
+PLAYER_COMPARISON_OPENER player_comparison_opener = nullptr;
+constexpr int32_t PLAYER_SEARCH_PAGE_ID = 8;
 
 }  // namespace
 
@@ -54,4 +56,11 @@ void set_sim_page_opener(SIM_PAGE_OPENER opener) { sim_page_opener = opener; }
 bool open_sim_page(int32_t command, int32_t argument) {
     if (sim_page_opener != nullptr) return sim_page_opener(command, argument);
     return open_placeholder_page(SIM_PAGE_ID, command, argument);
+}
+
+void set_player_comparison_opener(PLAYER_COMPARISON_OPENER opener) { player_comparison_opener = opener; }
+
+bool open_player_comparison_page(int32_t first_player_id, int32_t second_player_id) {
+    if (player_comparison_opener != nullptr) return player_comparison_opener(first_player_id, second_player_id);
+    return open_page(PLAYER_SEARCH_PAGE_ID, first_player_id, second_player_id);
 }

@@ -30,3 +30,9 @@ bool open_page(int32_t page_id, int32_t first_argument, int32_t second_argument)
 using SIM_PAGE_OPENER = bool (*)(int32_t command, int32_t argument);
 void set_sim_page_opener(SIM_PAGE_OPENER opener);
 bool open_sim_page(int32_t command, int32_t argument);
+
+// The player search page's comparison of two players (the second may be 0), as the action menus open it; the
+// search pages install the opener. Without one the page opens by its two-number link.
+using PLAYER_COMPARISON_OPENER = bool (*)(int32_t first_player_id, int32_t second_player_id);
+void set_player_comparison_opener(PLAYER_COMPARISON_OPENER opener);
+bool open_player_comparison_page(int32_t first_player_id, int32_t second_player_id);

@@ -252,4 +252,5 @@ bool open_player_comparison(int32_t first_player_id, int32_t second_player_id) {
 void install_search_pages() {
     set_page_maker(PLAYER_SEARCH_PAGE_ID, make_player_search_page);
     set_page_maker(STAFF_SEARCH_PAGE_ID, make_staff_search_page);
+    set_player_comparison_opener(open_player_comparison);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/player_action_menu.h"
+#include "dialogs/player_actions.h"
 #include "framework/global_commands.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -178,8 +180,13 @@ TEST_F(SEARCH_PAGES_TEST, TheComparisonIsForgottenOnATabChangeAndKeptInTheLink) 
         }
     }
 
-    // "Compare Player" of the action menus opens the comparison with its players.
-    ASSERT_TRUE(open_player_comparison(players[1]->id, players[0]->id));
+    // "Compare Player" of the action menus opens the comparison with its players: the two selected in a list.
+    database_->selected_players.remove_all();
+    database_->selected_players.add(players[1]);
+    database_->selected_players.add(players[0]);
+    PLAYER_ACTION_BASE compared(players[0]->id, players[0]->team_id, 0);
+    EXPECT_EQ(handle_player_action(compared, 4), 10);
+    database_->selected_players.remove_all();
     apply_pages();
     page = shown<MANAGER_PLAYER_SEARCH_PAGE>();
     ASSERT_NE(page, nullptr);
