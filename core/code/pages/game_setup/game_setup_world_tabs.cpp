@@ -293,11 +293,13 @@ bool world_pictures_allowed(const DATABASE& db) {
 
 int32_t column_width(int32_t width, int32_t half) { return (width - half - 4) / 4; }
 
-// Every active player is rated again: by the scouting association, then by the scouting director of each
-// human-run team, each pass with its progress window.
+}  // namespace
+
 void rescout_all_players(DATABASE& db) {
     run_scouting_pass(db.players, db.teams, scouting_progress_dialog());
 }
+
+namespace {
 
 bool row_enabled(const DATABASE& db, const WORLD_ROW& row) {
     const WORLD& world = *db.world;

@@ -1,0 +1,36 @@
+// The commissioner's one-shot functions on a league or the whole world: the inaugural draft from released
+// rosters, the control of the clubs, erasing service time, career statistics and history.
+#pragma once
+
+#include <cstdint>
+
+class DATABASE;
+class HUMAN_MANAGER;
+class LEAGUE;
+
+// Releases every player of the league's organisations into its draft pool and schedules its inaugural
+// draft for today: the free agents of the league (or of none, or of its feeder leagues) become eligible,
+// pitchers take the starter's or reliever's role their grade gives, the rounds follow the largest
+// organisation (inaugural_draft_rounds), the pick order is drawn at random and the pool is collected
+// (unless the league drafts with fixed budgets).
+void schedule_inaugural_draft_now(DATABASE& database, LEAGUE& league);
+
+// Every club of the league (and every affiliate slot's club with allowed) may or may not make computer
+// roster moves.
+void set_ai_roster_changes(DATABASE& database, const LEAGUE& league, bool allowed);
+
+// The manager takes the GM spot of every club of the league; another human manager running one is fired.
+void take_control_of_league(DATABASE& database, const LEAGUE& league, HUMAN_MANAGER& manager);
+
+// Every club of the world returns to the computer and every human manager leaves his club.
+void return_all_teams_to_computer(DATABASE& database);
+
+// Every active player's service time, options and experience become 0.
+void erase_service_time(DATABASE& database);
+
+// Every player's batting, pitching and fielding lines of the league (0: of every league) are dropped.
+void erase_career_stats(DATABASE& database, int32_t league_id);
+
+// The history of the world: every player's statistics lines, draft year, round and pick and his history
+// log, the history records of coaches, human managers, clubs and leagues.
+void erase_world_history(DATABASE& database);
