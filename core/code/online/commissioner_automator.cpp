@@ -317,11 +317,13 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
     // 1. The day counts the steps need.
     if (step_on(world, AUTOMATOR_DFA_RELEASE) && world.automator_dfa_days < 0) {
         state.log("Please enter the number of days for \"Demote/Release players on DFA\" first.");
+        state.run.shown_log = state.run.log;
         state.show();
         return state.run;
     }
     if (step_on(world, AUTOMATOR_AUTO_PLAY) && world.automator_sim_days < 1) {
         state.log("Please enter the number of days for \"Auto-play\" first.");
+        state.run.shown_log = state.run.log;
         state.show();
         return state.run;
     }
@@ -410,6 +412,7 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
     state.show();
 
     // 6. The closing lines and the status file.
+    state.run.shown_log = state.run.log;
     const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     const std::string path = folder != nullptr ? folder->get_file_path(AUTOMATOR_STATUS_FILE) : AUTOMATOR_STATUS_FILE;
     state.run_log_only("Writing log into file " + path + "...");

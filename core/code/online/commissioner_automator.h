@@ -39,6 +39,7 @@ struct AUTOMATOR_SERVICES {
 
 struct AUTOMATOR_RUN {
     std::string log;              // every message of the run, one line each
+    std::string shown_log;        // the log without its closing lines (what the panel shows)
     bool status_file_written = false;
     bool passed_prechecks = false;
 };

@@ -150,7 +150,9 @@ void MANAGER_HOME_PAGE::set_automator_log(const std::string& text) {
     automator_log = text;
     if (automator_log_box == nullptr) return;
     automator_log_box->set_text(text.c_str());
-    if (WM_GRID* lines = automator_log_box->get_lines_grid()) lines->scroll_to_row(0);
+    // Back to the first line (the lines' grid counts its scroll position from the bottom).
+    if (WM_GRID* lines = automator_log_box->get_lines_grid())
+        lines->set_scroll_value(lines->scroll_position.to_int(PARAMETER::MAXIMUM));
 }
 
 void MANAGER_HOME_PAGE::create_commissioner_tab() {
@@ -374,7 +376,7 @@ int32_t MANAGER_HOME_PAGE::execute_automator() {
     services.show_log = [this](const std::string& text) { set_automator_log(text); };
     const AUTOMATOR_RUN run = run_automator(*gs_game_database, services);
     // The log box shows the run up to its last step; the closing lines are the file's.
-    std::string shown = run.log;
+    std::string shown = run.shown_log;
     if (run.passed_prechecks && !run.status_file_written)
         shown += "The log could not be written into " + std::string(AUTOMATOR_STATUS_FILE) + "!\n";
     set_automator_log(shown);

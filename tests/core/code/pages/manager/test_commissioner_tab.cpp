@@ -271,7 +271,10 @@ TEST_F(CommissionerTab, ThePanelStoresItsSettingsAndRuns) {
     const std::string log = page->automator_log;
     EXPECT_NE(log.find("Finished simulate_days successfully"), std::string::npos);
     EXPECT_EQ(page->automator_log_box->get_text(), log);
+    // The closing lines are the file's alone.
+    EXPECT_EQ(log.find("(End of file)"), std::string::npos);
     EXPECT_NE(read_status().find("Finished simulate_days successfully"), std::string::npos);
+    EXPECT_NE(read_status().find("(End of file)"), std::string::npos);
 }
 
 TEST_F(CommissionerTab, DfaReportAndExportsCheck) {
