@@ -26,7 +26,10 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_exchange_files.h"
 #include "model/world/world.h"
+#include "reports/report_sets.h"
+#include "reports/settings_profile.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_widgets.h"
 #include "wm_button.h"
@@ -114,17 +117,50 @@ const char* later_function(int32_t code) {
     case 4025: return "Export League Structure";
     case 5108: return "Import HALVEX history";
     case 5112: return "Update Baseball Cards";
-    case 5040:
-    case 5041:
-    case 5042: return "The database dump";
-    case 5046:
-    case 5048:
-    case 5050: return "The dump profile editor";
     case 5111: return "Season Adj.";
     default: break;
     }
     if (code >= 5096 && code <= 5100) return "Resetting team logos and uniforms";
     return nullptr;
+}
+
+// The dumps on request and the dump profiles: the code, the follow-up code the password gate's OK sends,
+// the profile and whether the code opens the profile's editor.
+struct DUMP_FUNCTION {
+    int32_t code;
+    int32_t follow_up;
+    const char* profile;
+    bool editor;
+};
+const DUMP_FUNCTION DUMP_FUNCTIONS[] = {
+    {5040, 5043, "db_dump_standard_access", false}, {5041, 5044, "db_dump_standard_mysql", false},
+    {5042, 5045, "db_dump_standard_csv", false},    {5046, 5047, "db_dump_standard_access", true},
+    {5048, 5049, "db_dump_standard_mysql", true},   {5050, 5051, "db_dump_standard_csv", true},
+    {4027, 4028, "db_monthly_dump_csv", true},      {4030, 4031, "db_monthly_dump_access", true},
+    {4033, 4034, "db_monthly_dump_mysql", true},    {4036, 4037, "db_yearly_dump_csv", true},
+    {4039, 4040, "db_yearly_dump_access", true},    {4042, 4043, "db_yearly_dump_mysql", true},
+};
+
+// The dump profile's default options when its file is missing: the three options off. (The tables the
+// dump engine writes, each on by default, are added by the engine.)
+void create_missing_dump_profile(DATABASE& db, const char* name) {
+    const FOLDER* settings = db.get_folder(LEAGUE_FOLDER_SETTINGS);
+    if (settings == nullptr) return;
+    SETTINGS_PROFILE profile;
+    if (profile.set_file(*settings, (std::string(name) + ".cfg").c_str())) return;
+    profile.add_option(0, "Replace accents", 0);
+    profile.add_option(1, "Dump only cities in use", 0);
+    profile.add_option(2, "Dump only nations in use", 0);
+    profile.save();
+}
+
+void run_dump_function(DATABASE& db, const DUMP_FUNCTION& function) {
+    if (!function.editor) {
+        open_not_available_box("The database dump");
+        return;
+    }
+    create_missing_dump_profile(db, function.profile);
+    open_not_available_box("The dump profile editor");
 }
 
 // A roster file name the export may write: a plain name inside the league's "import_export" folder.
@@ -324,6 +360,113 @@ std::string GAME_SETUP_PAGE::typed_text() {
     return text;
 }
 
+void GAME_SETUP_PAGE::open_password_box(const char* title, const char* prompt, int32_t ok, int32_t cancel) {
+    auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), title, nullptr, prompt, "", 32, 0x2,
+                                         BUTTON_CHOICE{"OK", ok, 0, BUTTON_POSITIVE},
+                                         BUTTON_CHOICE{"Cancel", cancel, 0, BUTTON_CANCEL}, page_handle_callback);
+    if (dialog->get_field() != nullptr) dialog->get_field()->flags |= TEXT_BOX_PASSWORD;
+    add_top_level_object(dialog, false);
+    dialog->show();
+    text_dialog = dialog;
+}
+
+// The online league's functions, the dumps and the almanac's profiles.
+int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
+    DATABASE& db = *gs_game_database;
+    WORLD& world = *db.world;
+    for (const DUMP_FUNCTION& function : DUMP_FUNCTIONS) {
+        if (function.code == code) {
+            // An online league's commissioner gives his password first.
+            if (world.online_league_mode != 0 && world.password.is_set() && world.password.password_given == 0) {
+                open_password_box("Enter Commish Password", "Password:", function.follow_up, 5052);
+                return 0;
+            }
+            run_dump_function(db, function);
+            return 0;
+        }
+        if (function.follow_up == code) {
+            if (!world.password.check_password(typed_text().c_str())) {
+                open_message_box(INFO_HELP, "Error!", "Wrong Commish Password entered!");
+                request_refresh();
+                return 4;
+            }
+            run_dump_function(db, function);
+            return 4;
+        }
+    }
+    switch (code) {
+    case 548:
+    case 547: prepare_season_almanac_report_set(code == 548 ? 1 : 2); return 0;
+    case 546: open_not_available_box("The almanac report settings"); return 0;
+    case 5013:
+        if (world.password.is_set()) {
+            open_password_box("Enter old Commish Password", "Old Password:", 5012, 5011);
+        } else {
+            open_password_box("Enter new Commish Password", "New Password:", 5010, 5011);
+        }
+        return 0;
+    case 5012: {
+        const std::string typed = typed_text();
+        world.password.password_given = 0;
+        if (world.password.check_password(typed.c_str())) {
+            open_password_box("Enter new Commish Password", "New Password:", 5010, 5011);
+        } else {
+            open_message_box(INFO_HELP, "Error!", "Wrong Commish Password entered!");
+        }
+        return 4;
+    }
+    case 5010: {
+        const std::string typed = typed_text();
+        // An empty password keeps the one in force; only its salted hash is kept.
+        if (!typed.empty() && !world.password.set_password(typed.c_str()))
+            open_message_box(INFO_HELP, "Error!", "The password could not be set.");
+        return 4;
+    }
+    case 533: {
+        const TRANSFER_SETTINGS& ftp = world.team_file_transfer;
+        const char* missing = ftp.host.is_empty()   ? "Please enter a host name first."
+                              : ftp.user.is_empty() ? "Please enter the FTP user name first."
+                              : ftp.port < 1        ? "Please enter a valid FTP port first."
+                                                    : nullptr;
+        if (missing != nullptr) {
+            open_message_box(30000006, "Cannot start FTP download",
+                             (std::string(missing) + " You'll find the FTP options in the Game Setup screen.").c_str());
+            return 0;
+        }
+        open_not_available_box("The FTP download of the team files");
+        return 0;
+    }
+    case 534: {
+        const TEAM_FILE_EXCHANGE* exchange = team_file_exchange();
+        const FOLDER* folder = db.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+        if (exchange == nullptr || exchange->import_team_file == nullptr || folder == nullptr) {
+            open_not_available_box("Importing the team files");
+            return 0;
+        }
+        std::string failed;
+        for (int32_t i = 0; i < db.teams.get_count(); ++i) {
+            TEAM* team = db.teams.get_as<TEAM>(i);
+            if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
+            if (exchange->import_team_file(*team, *folder) == 0) {
+                handle_imported_team_file(team->team_id, *folder, current_app_settings().handle_team_files_after_import);
+            } else if (team->parent_team_id == 0) {
+                failed += (failed.empty() ? "" : ", ") + std::string(team->name.c_str()) + " " + team->nickname.c_str();
+            }
+        }
+        if (failed.empty()) {
+            open_message_box(INFO_HELP, "Information", "All teams have been imported!");
+        } else {
+            open_message_box(20000054, "Information", ("The following teams did not import: " + failed).c_str());
+        }
+        return 0;
+    }
+    case 530: open_not_available_box("Creating and uploading the reports"); return 0;
+    case 537: open_not_available_box("Uploading the league files"); return 0;
+    default: break;
+    }
+    return 0;
+}
+
 int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int32_t code) {
     DATABASE& db = *gs_game_database;
     WORLD& world = *db.world;
@@ -332,7 +475,10 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
         open_help_for(nullptr, code);
         return 0;
     }
-    if (code == 5011) return 4;
+    if (code == 5011) {
+        text_dialog = nullptr;
+        return 4;
+    }
     for (const QUESTION& question : QUESTIONS) {
         if (question.code != code) continue;
         open_question_box(question.help, PAGE_EVENT_NO, question.ok, "Question",
@@ -359,7 +505,23 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
         }
         return 4;
     };
+    for (const DUMP_FUNCTION& function : DUMP_FUNCTIONS)
+        if (function.code == code || function.follow_up == code) return on_online_code(code);
     switch (code) {
+    case 546:
+    case 547:
+    case 548:
+    case 5013:
+    case 5012:
+    case 5010:
+    case 533:
+    case 534:
+    case 530:
+    case 537: return on_online_code(code);
+    case 5052:
+        text_dialog = nullptr;
+        request_refresh();
+        return 4;
     case 5024: open_load_template_dialog(WM_AREA_MAIN, true); return 0;
     case 5026: {
         auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Enter Template Name (i.e. \"my_template\")", nullptr,

@@ -138,6 +138,8 @@ private:
     void build_league_functions_tab(LEAGUE& league);
     int32_t on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t code);
     std::string typed_text();
+    int32_t on_online_code(int32_t code);
+    void open_password_box(const char* title, const char* prompt, int32_t ok, int32_t cancel);
 };
 
 // Puts the page's maker into the page factory.

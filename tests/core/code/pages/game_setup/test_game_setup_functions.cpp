@@ -9,6 +9,8 @@
 #include "database/text_logs.h"
 #include "model/league/draft.h"
 #include "model/player/player.h"
+#include "model/team/team_exchange_files.h"
+#include "reports/report_sets.h"
 #include "model/league/league_records.h"
 
 namespace game_setup_test {
@@ -346,6 +348,172 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
     }
     ASSERT_TRUE(database().save_database(false));
     EXPECT_EQ(bytes(), before);
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+// The team file import of the test: every club's file fails, or every one is read.
+int16_t failing_import(TEAM&, const FOLDER&) { return 1; }
+int16_t reading_import(TEAM&, const FOLDER&) { return 0; }
+
+TEST_F(GameSetupFunctions, OnlineModeThePasswordAndTheFileExchange) {
+    HUMAN_MANAGER* me = database().current_human_manager;
+    ASSERT_NE(me, nullptr);
+    me->set_commissioner_rights(false);
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_ONLINE);
+    ASSERT_NE(shown, nullptr);
+    // Online mode makes the manager a commissioner; switching it off leaves his rights.
+    tick(*control<WM_CHECK_BOX>(4055), true);
+    EXPECT_EQ(world().online_league_mode, 1);
+    EXPECT_TRUE(me->is_commissioner());
+    tick(*control<WM_CHECK_BOX>(4055), false);
+    EXPECT_EQ(world().online_league_mode, 0);
+    EXPECT_TRUE(me->is_commissioner());
+
+    // Without a password "Set Commish Password" asks for a new one at once.
+    world().online_league_mode = 1;
+    open(major().league_id, SETUP_TAB_ONLINE);
+    ASSERT_NE(control<WM_BUTTON>(5013), nullptr);
+    click(*control<WM_BUTTON>(5013));
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter new Commish Password");
+    type_in_box("secret");
+    answer_ok();
+    EXPECT_TRUE(world().password.is_set());
+    EXPECT_EQ(world().password.password_given, 1);
+    // With one set, the old one first; a wrong one leaves the gate closed and the page empty.
+    click(*control<WM_BUTTON>(5013));
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter old Commish Password");
+    type_in_box("wrong");
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Wrong Commish Password entered!");
+    EXPECT_EQ(world().password.password_given, 0);
+    page()->request_refresh();
+    frame(3);
+    EXPECT_EQ(page()->frame, nullptr);
+    ASSERT_TRUE(world().password.check_password("secret"));
+    wm_close_all_dialogs();
+
+    // The FTP settings the download needs: the host is named first, then the user, then the port.
+    open(major().league_id, SETUP_TAB_ONLINE);
+    TRANSFER_SETTINGS& ftp = world().team_file_transfer;
+    const struct {
+        const char* host;
+        const char* user;
+        int32_t port;
+        const char* start;
+    } settings[] = {{"", "", 21, "Please enter a host name first."},
+                    {"ftp.example", "", 21, "Please enter the FTP user name first."},
+                    {"ftp.example", "gm", 0, "Please enter a valid FTP port first."}};
+    for (const auto& each : settings) {
+        SCOPED_TRACE(each.start);
+        ftp.host = each.host;
+        ftp.user = each.user;
+        ftp.port = each.port;
+        click(*control<WM_BUTTON>(533));
+        frame(2);
+        EXPECT_EQ(newest_title(), "Cannot start FTP download");
+        EXPECT_EQ(newest_message().rfind(each.start, 0), 0u);
+        wm_close_all_dialogs();
+    }
+
+    // The team files of the import_export folder: the clubs whose file failed are named, affiliates not.
+    TEAM_FILE_EXCHANGE failing;
+    failing.import_team_file = failing_import;
+    install_team_file_exchange(&failing);
+    click(*control<WM_BUTTON>(534));
+    frame(2);
+    const std::string message = newest_message();
+    EXPECT_EQ(message.rfind("The following teams did not import: ", 0), 0u);
+    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+        const TEAM* team = database().teams.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
+        const std::string name = std::string(team->name.c_str()) + " " + team->nickname.c_str();
+        if (team->parent_team_id != 0) {
+            EXPECT_EQ(message.find(name + ","), std::string::npos) << name;
+        }
+    }
+    wm_close_all_dialogs();
+    TEAM_FILE_EXCHANGE reading;
+    reading.import_team_file = reading_import;
+    install_team_file_exchange(&reading);
+    click(*control<WM_BUTTON>(534));
+    frame(2);
+    EXPECT_EQ(newest_message(), "All teams have been imported!");
+    install_team_file_exchange(nullptr);
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+TEST_F(GameSetupFunctions, DumpsPassThePasswordGateAndProfilesAreMade) {
+    const fs::path settings = fs::path(database().get_folder(LEAGUE_FOLDER_SETTINGS)->get_path());
+    functions(major());
+    // Outside online league mode the dump runs at once.
+    EXPECT_EQ(send(5042), 0);
+    EXPECT_EQ(newest_title(), "Not available yet");
+    wm_close_all_dialogs();
+    // Online, with the password not given: the gate asks first; a wrong one runs nothing.
+    world().online_league_mode = 1;
+    ASSERT_TRUE(world().password.set_password("secret"));
+    world().password.password_given = 0;
+    EXPECT_EQ(send(5042), 0);
+    EXPECT_EQ(newest_title(), "Enter Commish Password");
+    type_in_box("wrong");
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Wrong Commish Password entered!");
+    wm_close_all_dialogs();
+    // "Configure SQL dump for MySQL" with the right one: its profile is made before the editor would open.
+    ASSERT_FALSE(fs::exists(settings / "db_dump_standard_mysql.cfg"));
+    EXPECT_EQ(send(5048), 0);
+    type_in_box("secret");
+    answer_ok();
+    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_TRUE(fs::exists(settings / "db_dump_standard_mysql.cfg"));
+    EXPECT_EQ(world().password.password_given, 1);
+    wm_close_all_dialogs();
+
+    // The first "Edit Profile" of the monthly CSV dump makes its profile in "settings"; a profile that is
+    // there stays as it was.
+    open(major().league_id, SETUP_TAB_ALMANAC);
+    ASSERT_FALSE(fs::exists(settings / "db_monthly_dump_csv.cfg"));
+    WM_BUTTON* edit = control<WM_BUTTON>(4027);
+    ASSERT_NE(edit, nullptr);
+    click(*edit);
+    frame(2);
+    ASSERT_TRUE(fs::exists(settings / "db_monthly_dump_csv.cfg"));
+    {
+        std::ofstream(settings / "db_monthly_dump_csv.cfg") << "0\t1\tReplace accents\n";
+    }
+    wm_close_all_dialogs();
+    click(*control<WM_BUTTON>(4027));
+    frame(2);
+    std::ifstream kept(settings / "db_monthly_dump_csv.cfg");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "0\t1\tReplace accents\n");
+}
+
+TEST_F(GameSetupFunctions, TheCompleteAlmanacLeavesTheHistoryOff) {
+    open(major().league_id, SETUP_TAB_ALMANAC);
+    WM_BUTTON* load = control<WM_BUTTON>(548);
+    ASSERT_NE(load, nullptr);
+    click(*load);
+    frame(2);
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_season_almanac"));
+    ASSERT_FALSE(set.entries.empty());
+    for (const REPORTS_SET_LEAGUE& entry : set.entries) {
+        EXPECT_EQ(entry.flags[7], 0);
+        EXPECT_EQ(entry.flags[1], 1);
+        EXPECT_EQ(entry.flags[3], 1);
+    }
 }
 
 }  // namespace
