@@ -24,12 +24,14 @@
 #include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_exchange_files.h"
 #include "model/world/world.h"
 #include "reports/report_sets.h"
 #include "reports/settings_profile.h"
+#include "pages/game_setup/expansion_dialog.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_widgets.h"
 #include "wm_button.h"
@@ -593,7 +595,7 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
             open_message_box(INFO_HELP, "Information", "Cannot expand the league before the inaugural draft is held!");
             return 0;
         }
-        open_not_available_box("The league expansion wizard");
+        show_expansion_dialog(target.league_id);
         return 0;
     case 5029:
         schedule_inaugural_draft_now(db, target);
@@ -634,7 +636,12 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
         target.create_initial_contracts(nullptr, false);
         complete();
         return 4;
-    case 5008: open_not_available_box("Fictional personnel contracts"); return 4;
+    case 5008: {
+        COACH_SERVICES services(db);
+        target.set_staff_contracts(services);
+        complete();
+        return 4;
+    }
     case 4019: {
         if (remembered_roster_file.empty()) {
             remembered_roster_file = std::string(target.abbr.c_str()) + "_rosters.txt";

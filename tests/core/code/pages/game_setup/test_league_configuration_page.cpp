@@ -5,6 +5,7 @@
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/league/league_structure_edits.h"
+#include "pages/game_setup/expansion_dialog.h"
 #include "pages/game_setup/league_configuration_page.h"
 #include "zirk/input_keys.h"
 
@@ -166,6 +167,119 @@ TEST_F(LeagueConfiguration, TheScheduleIsMadeAnewAndTheLeagueMenuSwitches) {
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->league_id, minor().league_id);
     EXPECT_EQ(shown()->main_title, std::string(minor().name.c_str()) + " Configuration");
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+class ExpansionWizard : public GAME_SETUP_TEST {
+protected:
+    // The wizard opened by the Functions tab's command for the major league in its offseason.
+    EXPANSION_DIALOG* open_wizard() {
+        major().league_state = 4;
+        open(major().league_id, SETUP_TAB_LEAGUE);
+        WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+        page()->handle_page(&sender, 5039, 5039);
+        frame(2);
+        return open_expansion_dialog;
+    }
+    // The wizard's control reporting the value, or null.
+    template <typename T>
+    static T* wizard_control(int32_t value) {
+        if (open_expansion_dialog == nullptr || open_expansion_dialog->grid == nullptr) return nullptr;
+        for (const WM_GRID_ROW* row : open_expansion_dialog->grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells) {
+                auto* found = dynamic_cast<T*>(cell);
+                if (found == nullptr) continue;
+                const intptr_t reported = dynamic_cast<WM_LIST_BOX*>(cell) != nullptr
+                                              ? static_cast<WM_LIST_BOX*>(cell)->change_value
+                                              : cell->value;
+                if (reported == value) return found;
+            }
+        return nullptr;
+    }
+    // Makes the sub-leagues' team counts odd (15 and 15 in a league of 16 and 16).
+    void one_team_less_in_each_sub_league() {
+        for (int32_t s = 0; s < major().sub_leagues.get_count(); ++s)
+            remove_team_from_league(major(), major().get_sub_league(s)->get_division(0)->get_team_id(0));
+    }
+};
+
+TEST_F(ExpansionWizard, TheAlignmentIsChecked) {
+    ASSERT_EQ(major().sub_leagues.get_count(), 2);
+    one_team_less_in_each_sub_league();
+    ASSERT_NE(open_wizard(), nullptr);
+    EXPANSION_DIALOG& wizard = *open_expansion_dialog;
+    ASSERT_EQ(major().get_team_count(0) % 2, 1);
+    ASSERT_EQ(major().get_team_count(1) % 2, 1);
+    const struct {
+        int32_t count;
+        std::vector<int32_t> targets;
+        int32_t result;
+    } cases[] = {
+        {2, {0, 100}, EXPANSION_VALID},                         // one new team in each sub-league
+        {2, {0, 1}, EXPANSION_ODD},                             // both in the first
+        {6, {0, 100, 0, -1, 0, 100}, EXPANSION_NO_TARGET},      // the fourth without a division
+        {6, {0, 0, 0, -1, 100, 100}, EXPANSION_NO_TARGET},      // odd as well, still the missing target
+    };
+    for (const auto& each : cases) {
+        wizard.team_count = each.count;
+        for (int32_t i = 0; i < each.count; ++i) wizard.teams[i].selection = each.targets[static_cast<size_t>(i)];
+        EXPECT_EQ(wizard.validate(), each.result) << each.count;
+    }
+    // "Expand League" with a missing target tells it and keeps the wizard open.
+    wizard.team_count = 2;
+    wizard.teams[0].selection = -1;
+    const int32_t teams_before = database().teams.get_count();
+    click(*wizard.expand_button);
+    frame(2);
+    EXPECT_EQ(newest_message(), "You have not selected a target division for one of the expansion teams!");
+    EXPECT_EQ(open_expansion_dialog, &wizard);
+    EXPECT_EQ(database().teams.get_count(), teams_before);
+}
+
+TEST_F(ExpansionWizard, TheLeagueGrowsWithOrWithoutADraft) {
+    one_team_less_in_each_sub_league();
+    const int32_t before[2] = {major().get_team_count(0), major().get_team_count(1)};
+    ASSERT_NE(open_wizard(), nullptr);
+    // The protected players list follows the draft box; the number goes to the league at once.
+    ASSERT_NE(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED), nullptr);
+    EXPECT_EQ(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED)->enabled, 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 0), 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 1), 100);
+    type_into(*wizard_control<WM_TEXT_EDIT>(EXPANSION_NAME + 0), "Harbor");
+    EXPECT_EQ(std::string(open_expansion_dialog->teams[0].name.c_str()), "Harbor");
+    click(*open_expansion_dialog->expand_button);
+    frame(2);
+    EXPECT_EQ(open_expansion_dialog, nullptr);
+    EXPECT_EQ(major().get_team_count(0), before[0] + 1);
+    EXPECT_EQ(major().get_team_count(1), before[1] + 1);
+    // Without an expansion draft the new teams lose their mark at once.
+    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+        const TEAM* team = database().teams.get_as<TEAM>(i);
+        if (team != nullptr && team->league_id == major().league_id) {
+            EXPECT_EQ(team->expansion_team, 0);
+        }
+    }
+    EXPECT_EQ(world().find_league_event(major().league_id, 7), nullptr);
+
+    // With the draft: the protected players chosen, the protection lists and the draft on the calendar.
+    ASSERT_NE(open_wizard(), nullptr);
+    tick(*wizard_control<WM_CHECK_BOX>(EXPANSION_DRAFT), true);
+    frame(2);
+    ASSERT_NE(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED), nullptr);
+    EXPECT_NE(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED)->enabled, 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED), 15);
+    EXPECT_EQ(major().expansion_protected_players, 15);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 0), 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 1), 1);
+    click(*open_expansion_dialog->expand_button);
+    frame(2);
+    EXPECT_NE(world().find_league_event(major().league_id, 7), nullptr);
+    EXPECT_NE(world().find_league_event(major().league_id, 6), nullptr);
 }
 
 }  // namespace
