@@ -3,6 +3,7 @@
 #include <string>
 
 #include "creation/team_cities.h"
+#include "creation/team_logos.h"
 #include "creation/world_finishing.h"
 #include "database/database.h"
 #include "database/text_logs.h"
@@ -15,6 +16,10 @@
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "mytools/ui_services.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
 
@@ -152,4 +157,50 @@ void erase_world_history(DATABASE& database) {
     if (database.world == nullptr) return;
     for (int32_t i = 0; i < database.world->leagues.get_count(); ++i)
         if (LEAGUE* league = database.world->leagues.get_as<LEAGUE>(i)) league->histories.clear();
+}
+
+void reset_all_team_pictures(DATABASE& database, int32_t kind) {
+    if (kind < TEAM_PICTURE_LOGO || kind > TEAM_PICTURE_JERSEY_TEXTURE) return;
+    const bool cap = kind == TEAM_PICTURE_CAP_LOGO || kind == TEAM_PICTURE_CAP_TEXTURE;
+    const FOLDER* folder = kind == TEAM_PICTURE_LOGO ? database.get_images_folder()
+                           : cap                     ? database.get_folder(LEAGUE_FOLDER_BALLCAPS)
+                                                     : database.get_folder(LEAGUE_FOLDER_JERSEYS);
+    FOLDER custom;
+    const bool has_custom = custom.set_path("$MYCUSTDATA") && custom.enter_folder(cap ? "ballcaps" : "jerseys", false);
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Deleting and generating files...", database.teams.get_count(), false);
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        ui.step_progress_dialog();
+        TEAM* team = database.teams.get_as<TEAM>(i);
+        if (team == nullptr) continue;
+        ZIRK_STRING name;
+        switch (kind) {
+        case TEAM_PICTURE_LOGO: name = get_logo_file_name(*team, true); break;
+        case TEAM_PICTURE_CAP_LOGO: name = get_cap_logo_file_name(*team, true); break;
+        case TEAM_PICTURE_JERSEY_LOGO: name = get_jersey_logo_file_name(*team, true); break;
+        case TEAM_PICTURE_CAP_TEXTURE: name = get_cap_texture_file_name(*team); break;
+        default: name = get_jersey_texture_file_name(*team); break;
+        }
+        if (folder != nullptr && !name.is_empty() && folder->file_exists(name.c_str()) &&
+            !folder->delete_file(name.c_str())) {
+            error_msgbox(("Could not delete file '" + std::string(name.c_str()) +
+                          "'! It's probably in use or write-protected.")
+                             .c_str());
+        }
+        IMAGE work;
+        switch (kind) {
+        case TEAM_PICTURE_LOGO:
+            if (!name.is_empty()) delete_scaled_logo_copies(&database, name.c_str());
+            if (!find_team_logo_file(database, *team, true)) create_random_team_logo(database, *team);
+            break;
+        case TEAM_PICTURE_CAP_LOGO:
+            if (folder != nullptr && has_custom) team->load_cap_logo(work, *folder, custom);
+            break;
+        case TEAM_PICTURE_JERSEY_LOGO:
+            if (folder != nullptr && has_custom) team->load_jersey_logo(work, *folder, custom);
+            break;
+        default: team->clear_uniform_cache(); break;
+        }
+    }
+    ui.close_progress_dialog();
 }

@@ -34,3 +34,18 @@ void erase_career_stats(DATABASE& database, int32_t league_id);
 // The history of the world: every player's statistics lines, draft year, round and pick and his history
 // log, the history records of coaches, human managers, clubs and leagues.
 void erase_world_history(DATABASE& database);
+
+// The kinds of team picture files the reset makes anew (the OK codes of their questions).
+enum TEAM_PICTURE_KIND : int32_t {
+    TEAM_PICTURE_LOGO = 5101,
+    TEAM_PICTURE_CAP_LOGO = 5102,
+    TEAM_PICTURE_JERSEY_LOGO = 5103,
+    TEAM_PICTURE_CAP_TEXTURE = 5104,
+    TEAM_PICTURE_JERSEY_TEXTURE = 5105,
+};
+// Deletes the kind's file of every team of the database (one progress step each; a file that cannot be
+// deleted is told in an error box naming it, and the team is still served) and makes it anew: a logo
+// loses its scaled copies and is found again or composed; a cap or jersey logo is found again from the
+// custom pictures; a texture's composed picture is forgotten, to be composed when next needed. Any other
+// code does nothing.
+void reset_all_team_pictures(DATABASE& database, int32_t kind);

@@ -102,6 +102,12 @@ const QUESTION QUESTIONS[] = {
     {5059, 5069, 20000035, "This will update fictional pictures for all human managers where necessary and will create all missing pictures!"},
     {5060, 5061, 20000035, "This will force an update of all fictional pictures for all human managers and will create all missing pictures!"},
     {5055, 5067, 20000033, "This will overwrite all the fictional pictures of all human managers!"},
+    // The team picture files.
+    {5096, 5101, 20000034, "This will delete and rebuild the current picture file for each team in the database!"},
+    {5097, 5102, 20000034, "This will delete and rebuild the current picture file for each team in the database!"},
+    {5098, 5103, 20000034, "This will delete and rebuild the current picture file for each team in the database!"},
+    {5099, 5104, 20000034, "This will delete and rebuild the current picture file for each team in the database!"},
+    {5100, 5105, 20000034, "This will delete and rebuild the current picture file for each team in the database!"},
 };
 
 // The OK codes of the picture questions: the face pictures' jobs are not part of the program yet.
@@ -122,7 +128,6 @@ const char* later_function(int32_t code) {
     case 5111: return "Season Adj.";
     default: break;
     }
-    if (code >= 5096 && code <= 5100) return "Resetting team logos and uniforms";
     return nullptr;
 }
 
@@ -548,6 +553,11 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
     case 5020: return chosen != nullptr && open_page(37, chosen->league_id, 0) ? 10 : 0;
     case 5009: rescout_all_players(db); return 0;
     case 5019: erase_service_time(db); complete(); return 4;
+    case TEAM_PICTURE_LOGO:
+    case TEAM_PICTURE_CAP_LOGO:
+    case TEAM_PICTURE_JERSEY_LOGO:
+    case TEAM_PICTURE_CAP_TEXTURE:
+    case TEAM_PICTURE_JERSEY_TEXTURE: reset_all_team_pictures(db, code); return 4;
     case 5036: erase_career_stats(db, 0); return save_and_report();
     case 5038: erase_world_history(db); return save_and_report();
     case RETURN_TO_COMPUTER_OK:

@@ -458,7 +458,7 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     if (code == row->side_code) return on_commissioner_code(object, code);
     if (row->kind == ROW_BUTTON) {
         // The commissioner password and the online league's file exchange.
-        if (code == 5013 || code == 530 || code == 533 || code == 534 || code == 537)
+        if (code == 5013 || code == 530 || code == 533 || code == 534 || code == 537 || (code >= 5096 && code <= 5100))
             return on_commissioner_code(object, code);
         if (code == 4091) {
             // The cached evaluations follow the new weights and the league averages follow them.

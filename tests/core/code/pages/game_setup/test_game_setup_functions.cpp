@@ -10,6 +10,7 @@
 #include "model/league/draft.h"
 #include "model/player/player.h"
 #include "model/team/team_exchange_files.h"
+#include "model/team/team_identity.h"
 #include "reports/report_sets.h"
 #include "model/league/league_records.h"
 
@@ -340,7 +341,7 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
         wm_close_all_dialogs();
         ASSERT_TRUE(database().save_database(false));
     }
-    for (const int32_t code : {4016, 4025, 5108, 5040, 5041, 5042, 5046, 5048, 5050, 5096, 5100}) {
+    for (const int32_t code : {4016, 4025, 5108, 5040, 5041, 5042, 5046, 5048, 5050}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(send(code), 0);
         EXPECT_EQ(newest_title(), "Not available yet");
@@ -514,6 +515,50 @@ TEST_F(GameSetupFunctions, TheCompleteAlmanacLeavesTheHistoryOff) {
         EXPECT_EQ(entry.flags[1], 1);
         EXPECT_EQ(entry.flags[3], 1);
     }
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+TEST_F(GameSetupFunctions, ResettingTheTeamLogos) {
+    functions(major());
+    TEAM* first = database().teams.get_as<TEAM>(0);
+    TEAM* second = database().teams.get_as<TEAM>(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const fs::path images = fs::path(database().get_images_folder()->get_path());
+    // A scaled copy of the first logo that is no picture: the reset removes it (the new logo may write its
+    // own copy).
+    const std::string stem = get_logo_file_name(*first, false).c_str();
+    ASSERT_FALSE(database().logo_sizes.empty());
+    const fs::path copy = images / (stem + "_" + std::to_string(database().logo_sizes.front()) + ".png");
+    { std::ofstream(copy) << "not a picture"; }
+    // The second logo's file in use: a folder where the file belongs cannot be deleted.
+    const fs::path blocked = images / get_logo_file_name(*second, true).c_str();
+    fs::remove(blocked);
+    fs::create_directories(blocked / "in_use");
+
+    ui_.dialogs.clear();
+    ui_.closed = 0;
+    send(5096);
+    EXPECT_EQ(newest_message(),
+              "ARE YOU SURE?\nThis will delete and rebuild the current picture file for each team in the database!");
+    answer_ok();
+    // One progress step a team, whatever the kind.
+    ASSERT_FALSE(ui_.dialogs.empty());
+    EXPECT_EQ(ui_.dialogs.front(),
+              "Please wait...|Deleting and generating files...|" + std::to_string(database().teams.get_count()));
+    EXPECT_EQ(ui_.closed, 1);
+    std::ifstream after(copy);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(after), {}), "not a picture");
+    const std::string told =
+        "Could not delete file '" + std::string(get_logo_file_name(*second, true).c_str()) +
+        "'! It's probably in use or write-protected.";
+    EXPECT_NE(std::find(ui_.errors.begin(), ui_.errors.end(), told), ui_.errors.end());
+    fs::remove_all(blocked);
 }
 
 }  // namespace
