@@ -17,7 +17,9 @@
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
+#include "model/league/league_records.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
 #include "model/world/text_log_services.h"
@@ -203,4 +205,60 @@ void reset_all_team_pictures(DATABASE& database, int32_t kind) {
         }
     }
     ui.close_progress_dialog();
+}
+
+namespace {
+
+constexpr int32_t ADJUSTED_LEAGUE_ID = 100;
+constexpr int32_t ADJUSTED_YEAR = 2010;
+
+void move_league_to_season(LEAGUE& league) {
+    league.league_state = 0;
+    for (CALENDAR_DATE* date : {&league.allstar_date, &league.trade_deadline_date, &league.draft_date,
+                                &league.roster_expand_date, &league.start_date, &league.rule_5_draft_date})
+        date->set_year(ADJUSTED_YEAR);
+    league.season_year = ADJUSTED_YEAR;
+}
+
+}  // namespace
+
+bool adjust_world_to_season(DATABASE& database) {
+    if (database.world == nullptr) return false;
+    WORLD& world = *database.world;
+    LEAGUE* centre = nullptr;
+    for (int32_t i = 0; i < world.leagues.get_count() && centre == nullptr; ++i) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->league_id == ADJUSTED_LEAGUE_ID) centre = league;
+    }
+    if (centre == nullptr) return false;
+    world.current_date.day = 3;
+    world.current_date.month = 4;
+    world.current_date.year = ADJUSTED_YEAR;
+    move_league_to_season(*centre);
+    centre->historical_year = ADJUSTED_YEAR;
+    for (int32_t i = 0; i < world.league_events.get_count(); ++i) {
+        LEAGUE_EVENT* event = world.league_events.get_as<LEAGUE_EVENT>(i);
+        if (event == nullptr) continue;
+        if (event->start_date.year == ADJUSTED_YEAR - 1) {
+            event->start_date.set_year(ADJUSTED_YEAR);
+            event->name.replace("2009", "2010");
+        } else if (event->start_date.year < ADJUSTED_YEAR - 1) {
+            event->event_over = 1;
+        }
+    }
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
+        if (player->age < 16) {
+            player->date_of_birth.set_year(ADJUSTED_YEAR - player->experience - 21);
+            player->age =
+                static_cast<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
+        }
+        if (player->uniform_number == 0) player->uniform_number = static_cast<uint8_t>(random_1_to_n(50));
+        if (player->roster_uniform_number == 0) player->roster_uniform_number = static_cast<uint8_t>(random_1_to_n(50));
+    }
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i)
+        if (LEAGUE* league = world.leagues.get_as<LEAGUE>(i)) move_league_to_season(*league);
+    return true;
 }

@@ -49,3 +49,10 @@ enum TEAM_PICTURE_KIND : int32_t {
 // custom pictures; a texture's composed picture is forgotten, to be composed when next needed. Any other
 // code does nothing.
 void reset_all_team_pictures(DATABASE& database, int32_t kind);
+
+// The developer's move of a preset world from its 2009 season into 2010, centred on the league with id
+// 100: the date 3 April 2010, every league in its preseason of 2010 with its dates in 2010, the 2009 events
+// moved to 2010 (their names too) and older ones done, a player younger than 16 born again (the world's year
+// less his experience less 21) and a uniform number 0 drawn from 1 to 50. False, nothing changed, without
+// that league.
+bool adjust_world_to_season(DATABASE& database);

@@ -125,7 +125,6 @@ const char* later_function(int32_t code) {
     case 4025: return "Export League Structure";
     case 5108: return "Import HALVEX history";
     case 5112: return "Update Baseball Cards";
-    case 5111: return "Season Adj.";
     default: break;
     }
     return nullptr;
@@ -553,6 +552,9 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
     case 5020: return chosen != nullptr && open_page(37, chosen->league_id, 0) ? 10 : 0;
     case 5009: rescout_all_players(db); return 0;
     case 5019: erase_service_time(db); complete(); return 4;
+    case 5111:
+        if (adjust_world_to_season(db)) wm_refresh_all_areas();
+        return 0;
     case TEAM_PICTURE_LOGO:
     case TEAM_PICTURE_CAP_LOGO:
     case TEAM_PICTURE_JERSEY_LOGO:

@@ -563,3 +563,65 @@ TEST_F(GameSetupFunctions, ResettingTheTeamLogos) {
 
 }  // namespace
 }  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+TEST_F(GameSetupFunctions, TheSeasonAdjustmentMovesThePresetWorldTo2010) {
+    functions(major());
+    EXPECT_EQ(tab_button("Season Adj."), nullptr);
+    current_app_settings().enable_developer_tools = 1;
+    functions(major());
+    ASSERT_NE(tab_button("Season Adj."), nullptr);
+    current_app_settings().enable_developer_tools = 0;
+
+    // Without the preset league (id 100, the generated world's first league) nothing changes.
+    ASSERT_EQ(major().league_id, 100);
+    major().league_id = 99;
+    const CALENDAR_DATE before = world().current_date;
+    EXPECT_EQ(send(5111), 0);
+    major().league_id = 100;
+    EXPECT_TRUE(world().current_date.is_same_day(before));
+
+    PLAYER* young = database().players.get_as<PLAYER>(0);
+    ASSERT_NE(young, nullptr);
+    young->date_of_birth = world().current_date;
+    young->date_of_birth.set_year(1998);  // 12 in 2010
+    young->experience = 0;
+    young->uniform_number = 0;
+    CALENDAR_DATE in_2009 = world().current_date;
+    in_2009.set_year(2009);
+    world().add_league_event(in_2009, 2, major().league_id, "2009 FBL First Year Player Draft");
+    CALENDAR_DATE in_2008 = world().current_date;
+    in_2008.set_year(2008);
+    world().add_league_event(in_2008, 5, major().league_id, "Trading Deadline");
+    major().league_state = 2;
+    send(5111);
+
+    EXPECT_EQ(world().current_date.year, 2010);
+    EXPECT_EQ(world().current_date.month, 4);
+    EXPECT_EQ(world().current_date.day, 3);
+    EXPECT_EQ(young->date_of_birth.year, 1989);
+    EXPECT_GE(young->uniform_number, 1);
+    EXPECT_LE(young->uniform_number, 50);
+    bool moved = false;
+    for (int32_t i = 0; i < world().league_events.get_count(); ++i) {
+        const LEAGUE_EVENT* event = world().league_events.get_as<LEAGUE_EVENT>(i);
+        if (event == nullptr || event->league_id != major().league_id) continue;
+        if (std::string(event->name.c_str()) == "2010 FBL First Year Player Draft") {
+            moved = true;
+            EXPECT_EQ(event->start_date.year, 2010);
+        }
+        if (event->start_date.year == 2008) {
+            EXPECT_EQ(event->event_over, 1);
+        }
+    }
+    EXPECT_TRUE(moved);
+    for (LEAGUE* league : {&major(), &minor()}) {
+        EXPECT_EQ(league->league_state, 0);
+        EXPECT_EQ(league->season_year, 2010);
+    }
+}
+
+}  // namespace
+}  // namespace game_setup_test
