@@ -10,6 +10,7 @@
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_morale_codes.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_exchange_files.h"
@@ -24,10 +25,6 @@ namespace {
 
 // The long date with its weekday ("Sunday, January 1st, 2010").
 constexpr int32_t LONG_DATE_STYLE = 8;
-// Morale events of a demotion: from the parent club, to a lower level, to a higher one.
-constexpr int32_t MORALE_SENT_DOWN_BY_PARENT = 24;
-constexpr int32_t MORALE_SENT_DOWN = 23;
-constexpr int32_t MORALE_MOVED_UP = 22;
 
 std::string team_name(const TEAM& team) {
     return std::string(team.name.c_str()) + (team.nickname.is_empty() ? "" : " ") + team.nickname.c_str();
@@ -117,11 +114,11 @@ void demote(DATABASE& database, TEAM& parent, PLAYER& player) {
         parent.log_organization_move(player, old_team != nullptr ? old_team->team_id : 0, target->team_id);
         if (old_team != nullptr) {
             if (old_team->team_id == target->parent_team_id) {
-                player.apply_morale_event(MORALE_SENT_DOWN_BY_PARENT);
+                player.apply_morale_event(MORALE_MOVED_DOWN);
             } else if (old_team->level > target->level) {
-                player.apply_morale_event(MORALE_SENT_DOWN);
-            } else if (old_team->level < target->level) {
                 player.apply_morale_event(MORALE_MOVED_UP);
+            } else if (old_team->level < target->level) {
+                player.apply_morale_event(MORALE_MOVED_DOWN_BY_AGE);
             }
         }
     }

@@ -102,9 +102,18 @@ TEST_F(CommissionerTab, DfaPlayersAreSettledByTheirContractsAndRoom) {
     PLAYER* waits = designate(*team(), 1, false);
     ASSERT_NE(down, nullptr);
     ASSERT_NE(waits, nullptr);
+    // The morale event of a demotion comes only with a move down from the major league club.
+    world().morale_system_enabled = 1;
+    PLAYER* stays_on_farm = designate(*farm, 0, false);
+    ASSERT_NE(stays_on_farm, nullptr);
+    down->morale_team_transactions = 0;
+    stays_on_farm->morale_team_transactions = 0;
     EXPECT_TRUE(release_dfa(database(), -2));
     EXPECT_EQ(down->designated_for_assignment, 0);
     EXPECT_EQ(down->team_id, farm->team_id);
+    EXPECT_LT(down->morale_team_transactions, 0);
+    EXPECT_EQ(stays_on_farm->team_id, farm->team_id);
+    EXPECT_EQ(stays_on_farm->morale_team_transactions, 0);
     EXPECT_EQ(waits->designated_for_assignment, 1);
     EXPECT_EQ(waits->team_id, team()->team_id);
 
