@@ -5,7 +5,7 @@
 // (with "inaugural") a world that starts with its inaugural draft, brought to the draft's day with her club on
 // the clock, and the local user's last world naming it, so that the start screen's "Continue" brings it back.
 //
-// Usage: make_e2e_world <days | offseason | inaugural> [seed]
+// Usage: make_e2e_world <days | offseason | inaugural | online> [seed]
 // It starts as the program does, without a display, and must lie beside the program (its default data).
 #include <stdlib.h>
 
@@ -58,13 +58,18 @@ int fail(const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3 || std::getenv("FENWOLD_HOME") == nullptr) {
-        std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason | inaugural> [seed]\n");
+        std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason | inaugural | online> [seed]\n");
         return 2;
     }
     const bool to_offseason = std::strcmp(argv[1], "offseason") == 0;
     const bool inaugural = std::strcmp(argv[1], "inaugural") == 0;
-    const int32_t days =
-        to_offseason ? 400 : inaugural ? 5 : static_cast<int32_t>(std::strtol(argv[1], nullptr, 10));
+    // An online league a few days into its preseason, its manager the commissioner, whose automator takes only the DFA
+    // releases and one day of auto-play.
+    const bool online = std::strcmp(argv[1], "online") == 0;
+    const int32_t days = to_offseason ? 400
+                         : inaugural  ? 5
+                         : online     ? 3
+                                      : static_cast<int32_t>(std::strtol(argv[1], nullptr, 10));
     const uint32_t seed = argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2010u;
 
     // The program's first start, without a display, under the program's name (its folders are named by it).
@@ -127,6 +132,15 @@ int main(int argc, char** argv) {
     if (to_offseason) {
         const LEAGUE* league = database->get_top_league();
         if (league == nullptr || league->league_state != 4) return fail("the season did not end within 400 days");
+    }
+    if (online) {
+        WORLD& world = *database->world;
+        world.online_league_mode = 1;
+        database->current_human_manager->set_commissioner_rights(true);
+        for (uint8_t& step : world.automator_steps) step = 0;
+        world.automator_steps[1] = 1;  // demote/release DFA players
+        world.automator_steps[4] = 1;  // auto-play
+        world.automator_sim_days = 1;
     }
     const std::string folder = database->get_league_folder_name().c_str();
     local_user().last_world_name.assign(folder.c_str());

@@ -103,6 +103,18 @@ void create_league_schedules(DATABASE& database) {
     ui.close_progress_dialog();
 }
 
+int32_t inaugural_draft_rounds(DATABASE& database, const LEAGUE& league) {
+    const int32_t a = league.rules_active_roster_limit;
+    const int32_t roster = a != 0 ? a : 25;
+    int32_t organisation = 1;
+    for (TEAM* team : league_teams(database, league)) {
+        int32_t filled = 1;
+        for (int32_t slot : team->affiliates) filled += slot != 0 ? 1 : 0;
+        organisation = std::max(organisation, filled);
+    }
+    return organisation * roster + (organisation * roster == a ? 20 : 0);
+}
+
 void create_inaugural_draft(DATABASE& database) {
     if (database.world == nullptr) return;
     WORLD& world = *database.world;
@@ -118,17 +130,9 @@ void create_inaugural_draft(DATABASE& database) {
             world.has_pending_league_event(INAUGURAL_DRAFT_EVENT, league->league_id)) {
             continue;
         }
-        const int32_t a = league->rules_active_roster_limit;
-        const int32_t roster = a != 0 ? a : 25;
-        int32_t organisation = 1;
-        for (TEAM* team : league_teams(database, *league)) {
-            int32_t filled = 1;
-            for (int32_t slot : team->affiliates) filled += slot != 0 ? 1 : 0;
-            organisation = std::max(organisation, filled);
-        }
         DRAFT& draft = league->draft;
         draft.draft_type = DRAFT_INAUGURAL;
-        draft.rounds = static_cast<int16_t>(organisation * roster + (organisation * roster == a ? 20 : 0));
+        draft.rounds = static_cast<int16_t>(inaugural_draft_rounds(database, *league));
         draft.league_id = league->league_id;
         league->next_draft_type = DRAFT_INAUGURAL;
         draft.make_random_draft_order();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class DATABASE;
+class LEAGUE;
 class TEAM;
 
 // A ballpark for every active team without one (not the All-Star teams),
@@ -19,6 +20,9 @@ void create_league_schedules(DATABASE& database);
 // pending: its rounds (teams' organisation size x roster limit, +20 when
 // that equals the limit), a random order and its event the next day.
 void create_inaugural_draft(DATABASE& database);
+// The rounds of the league's inaugural draft: the largest organisation (a club and its filled affiliate
+// slots) times the active roster limit (25 without one), 20 more when that equals the limit.
+int32_t inaugural_draft_rounds(DATABASE& database, const LEAGUE& league);
 // Players for the nations that have no league, up to ten per point of
 // baseball quality (three when the pool is exactly full).
 void populate_nations(DATABASE& database, bool show_progress);

@@ -21,6 +21,7 @@
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
 #include "pages/game_setup/game_setup_widgets.h"
+#include "pages/game_setup/league_configuration_page.h"
 #include "pages/new_game/league_editor.h"
 #include "wm_date_selector.h"
 #include "zirk/config_file.h"
@@ -158,7 +159,8 @@ void GAME_SETUP_PAGE::create_page() {
     current_text_field = nullptr;
     allstar_date_selector = trade_deadline_date_selector = roster_expand_date_selector = nullptr;
     draft_date_selector = start_date_selector = nullptr;
-    left_grid = right_grid = nullptr;
+    left_grid = right_grid = third_grid = nullptr;
+    text_dialog = nullptr;
     league_menu = functions_menu = minor_league_menu = templates_menu = nullptr;
     add_league_button = nullptr;
     DATABASE* db = database();
@@ -179,6 +181,7 @@ void GAME_SETUP_PAGE::create_page() {
         case SETUP_TAB_OPTIONS:
         case SETUP_TAB_STRATEGY:
         case SETUP_TAB_HISTORICAL: build_settings_tab(*chosen, tab_item_id); break;
+        case SETUP_TAB_LEAGUE: build_league_functions_tab(*chosen); break;
         default: break;
         }
     }
@@ -468,11 +471,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_va
     if (event == SETUP_EVENT_NO_BEARD ||
         (event >= SETUP_EVENT_BEARD && event < SETUP_EVENT_BEARD + static_cast<int32_t>(beard_fields.size())))
         return store_beard_frequency(object, event);
-    // Everything else of the menus and the function buttons comes with the commissioner functions.
-    if (event > 0) {
-        open_not_available_box("This function");
-    }
-    return 0;
+    // The menus' and the "Functions" tab's league functions.
+    return on_commissioner_code(object, event);
 }
 
 int32_t GAME_SETUP_PAGE::open_playoff_dialog() {
@@ -483,4 +483,7 @@ int32_t GAME_SETUP_PAGE::open_playoff_dialog() {
     return 0;
 }
 
-void install_game_setup_page() { set_page_maker(GAME_SETUP_PAGE_ID, make_game_setup_page); }
+void install_game_setup_page() {
+    set_page_maker(GAME_SETUP_PAGE_ID, make_game_setup_page);
+    install_league_configuration_page();
+}

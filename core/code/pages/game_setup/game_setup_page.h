@@ -15,6 +15,7 @@
 class CONFIG_FILE;
 class DATABASE;
 class DATE_SELECTOR;
+class ENTER_TEXT_DIALOG;
 class LEAGUE;
 class WM_GRID;
 class WM_MENU;
@@ -102,6 +103,8 @@ public:
     std::vector<PANEL_FRAME_TAB> tabs;
     WM_GRID* left_grid = nullptr;
     WM_GRID* right_grid = nullptr;
+    WM_GRID* third_grid = nullptr;  // the "Functions" tab's third column
+    ENTER_TEXT_DIALOG* text_dialog = nullptr;  // the open roster file or template name box
     WM_MENU* league_menu = nullptr;
     WM_MENU* functions_menu = nullptr;
     WM_MENU* minor_league_menu = nullptr;
@@ -131,6 +134,12 @@ private:
     int32_t store_beard_frequency(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t add_minor_leagues(int32_t code);
     int32_t open_playoff_dialog();
+    // The league functions (game_setup_commissioner.cpp).
+    void build_league_functions_tab(LEAGUE& league);
+    int32_t on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t code);
+    std::string typed_text();
+    int32_t on_online_code(int32_t code);
+    void open_password_box(const char* title, const char* prompt, int32_t ok, int32_t cancel);
 };
 
 // Puts the page's maker into the page factory.
@@ -150,6 +159,10 @@ void apply_trading_event(DATABASE& database, LEAGUE& league);
 void apply_roster_expansion_event(DATABASE& database, LEAGUE& league);
 void apply_rule5_event(DATABASE& database, LEAGUE& league);
 void apply_spring_training_event(DATABASE& database, LEAGUE& league);
+// Every active player is rated again: by the scouting association, then by the scouting director of each
+// human-run team, each pass with its progress window.
+void rescout_all_players(DATABASE& db);
+
 // The warning the rule 5 draft gets in an online league when it falls between the pool's reveal and the
 // draft; empty for none.
 std::string rule5_warning(const DATABASE& database, const LEAGUE& league);

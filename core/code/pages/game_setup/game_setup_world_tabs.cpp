@@ -255,6 +255,7 @@ const std::vector<WORLD_ROW>& world_rows() {
         {O, "Online League Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {O, "Enable Online League Mode", 4055, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(online_league_mode)},
         {O, "Online League Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {O, "Set Commish Password", 5013, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "Create/upload reports", 530, ROW_BUTTON, nullptr, R, nullptr},
         {O, "Import all teams from server", 533, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "Upload league files", 537, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
@@ -293,11 +294,13 @@ bool world_pictures_allowed(const DATABASE& db) {
 
 int32_t column_width(int32_t width, int32_t half) { return (width - half - 4) / 4; }
 
-// Every active player is rated again: by the scouting association, then by the scouting director of each
-// human-run team, each pass with its progress window.
+}  // namespace
+
 void rescout_all_players(DATABASE& db) {
     run_scouting_pass(db.players, db.teams, scouting_progress_dialog());
 }
+
+namespace {
 
 bool row_enabled(const DATABASE& db, const WORLD_ROW& row) {
     const WORLD& world = *db.world;
@@ -451,12 +454,12 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     WORLD& world = *db.world;
     const WORLD_ROW* row = find_world_row(code);
     if (row == nullptr) return 0;
-    if (code == row->side_code) {
-        // The almanac's report settings and the dump profiles are edited with the report profile editor.
-        open_not_available_box("The report profile editor");
-        return 0;
-    }
+    // The almanac's report settings and profiles and the automatic dumps' profiles.
+    if (code == row->side_code) return on_commissioner_code(object, code);
     if (row->kind == ROW_BUTTON) {
+        // The commissioner password and the online league's file exchange.
+        if (code == 5013 || code == 530 || code == 533 || code == 534 || code == 537 || (code >= 5096 && code <= 5100))
+            return on_commissioner_code(object, code);
         if (code == 4091) {
             // The cached evaluations follow the new weights and the league averages follow them.
             for (int32_t pass = 0; pass < 2; ++pass) compute_world_league_average_ratings(world);
@@ -522,6 +525,12 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
         }
         break;
     case 4092: rescout_all_players(db); break;
+    case 4055:
+        // An online league is run by a commissioner: the manager who switches it on becomes one.
+        if (world.online_league_mode != 0 && db.current_human_manager != nullptr &&
+            !db.current_human_manager->is_commissioner())
+            db.current_human_manager->set_commissioner_rights(true);
+        break;
     case 4057: rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale; break;
     case 4058: rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale; break;
     case 4060: rating_scales[RATING_SCALE_OTHER] = world.other_ratings_scale; break;

@@ -164,7 +164,12 @@ void MANAGER_HOME_PAGE::create_page() {
     panel = nullptr;
     welcome_box = timeline_box = leaders_box = team_box = owner_box = play_box = nullptr;
     advice_grid = team_grid = owner_grid = leaders_grid = prospects_grid = timeline_grid = line_score_grid = nullptr;
-    options_frame = commissioner_notice = nullptr;
+    options_frame = nullptr;
+    commish_links = commish_grid = nullptr;
+    for (WM_CHECK_BOX*& box : automator_boxes) box = nullptr;
+    dfa_days_field = sim_days_field = nullptr;
+    team_file_list = nullptr;
+    automator_log_box = nullptr;
     options_grid = control_grid = nullptr;
     picture_menu = nullptr;
     last_game_summary = nullptr;
@@ -600,12 +605,6 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     box.add_child(last_game_summary, true);
 }
 
-void MANAGER_HOME_PAGE::create_commissioner_tab() {
-    commissioner_notice = new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, panel->get_centre_width() - 1, ROW_PITCH,
-                                        "The commissioner tools are not available yet.");
-    panel->add_child(commissioner_notice, true);
-}
-
 // --- Events ------------------------------------------------------------------------------------------------
 
 int32_t MANAGER_HOME_PAGE::extra_monitor() { return 0; }
@@ -685,6 +684,10 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_
     case MANAGER_EVENT_EXPORT_TEAM: open_not_available_box("Export Team via FTP"); return 0;
     case MANAGER_EVENT_CHECK_LEAGUE_FILES: open_not_available_box("Check for updated League Files"); return 0;
     default: break;
+    }
+    if (tab_item_id == MANAGER_TAB_COMMISSIONER) {
+        const int32_t result = handle_commissioner_event(object, event, value);
+        if (result >= 0) return result;
     }
     if ((event >= 19 && event <= 20) || (event >= 23 && event <= 32) || event == 34 || (event >= 226 && event <= 228)) {
         const int32_t result = handle_password_event(object, event);

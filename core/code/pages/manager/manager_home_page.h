@@ -11,6 +11,10 @@
 #include "framework/page_base.h"
 
 class ENTER_TEXT_DIALOG;
+class TEXT_BOX_BASE;
+class WM_CHECK_BOX;
+class WM_LIST_BOX;
+class WM_TEXT_EDIT;
 class PANEL_FRAME;
 class WM_MENU;
 class HYPER_TEXT;
@@ -79,11 +83,24 @@ public:
     WM_SCREEN_OBJECT* options_frame = nullptr;  // the options tab's content
     WM_GRID* options_grid = nullptr;             // profile, news and auto-play settings
     WM_GRID* control_grid = nullptr;             // the team control settings
-    WM_SCREEN_OBJECT* commissioner_notice = nullptr;
     WM_MENU* picture_menu = nullptr;  // the options tab's "Picture" menu
     // The open password dialogs: slot 1 takes a new or the commissioner password, slot 2 an old one.
     ENTER_TEXT_DIALOG* password_dialogs[2] = {nullptr, nullptr};
     uint8_t pending_commissioner_mode = 0;  // the state the "Commissioner Mode" box asked for
+    // The "Commissioner Home" tab: its view (1 DFA report, 2 automator panel, 3 team exports check), the
+    // automator's check boxes in the world's step order, its two day fields, the team file list, the log box
+    // and the text it shows.
+    int32_t commish_view = 2;
+    WM_GRID* commish_links = nullptr;
+    WM_GRID* commish_grid = nullptr;
+    WM_CHECK_BOX* automator_boxes[10] = {};
+    WM_TEXT_EDIT* dfa_days_field = nullptr;
+    WM_TEXT_EDIT* sim_days_field = nullptr;
+    WM_LIST_BOX* team_file_list = nullptr;
+    TEXT_BOX_BASE* automator_log_box = nullptr;
+    std::string automator_log;
+    // Puts the text into the automator's log box, scrolled to its first line.
+    void set_automator_log(const std::string& text);
 
 private:
     void create_home_tab();
@@ -103,9 +120,20 @@ private:
     void open_password_dialog(int32_t slot, const char* title, const char* prompt, int32_t ok, int32_t cancel);
     std::string typed_password(int32_t slot);
     void create_commissioner_tab();
+    void create_commish_links(int32_t width, int32_t height);
+    void create_automator_panel(int32_t x, int32_t width, int32_t height);
+    void create_dfa_report(int32_t x, int32_t width, int32_t height);
+    void create_exports_check(int32_t x, int32_t width, int32_t height);
+    // The tab's events; -1 for an event that is not its own.
+    int32_t handle_commissioner_event(WM_SCREEN_OBJECT* object, int32_t event, intptr_t value);
+    int32_t store_day_count(WM_SCREEN_OBJECT* object, int32_t event);
+    int32_t execute_automator();
     int32_t auto_play_to_game(int32_t game_id);
     int32_t open_navigation_page(int32_t event, int32_t value);
 };
+
+// The automator's greeting for an hour of the computer's clock (0 to 23).
+const char* automator_greeting(int32_t hour);
 
 // Puts the manager pages' makers into the page factory.
 void install_manager_pages();

@@ -61,7 +61,8 @@ TEST_F(ManagerHomePage, FrameTabsTitleAndLink) {
     open_home(MANAGER_TAB_COMMISSIONER);
     EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_COMMISSIONER);
     EXPECT_EQ(home()->panel->tab_count, 3);
-    EXPECT_NE(home()->commissioner_notice, nullptr);
+    EXPECT_NE(home()->commish_links, nullptr);
+    EXPECT_NE(home()->automator_log_box, nullptr);
 
     // A link without a user id opens the home tab; the link holds the user id and the tab.
     PAGE_LINK empty;

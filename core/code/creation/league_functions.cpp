@@ -1,0 +1,264 @@
+#include "creation/league_functions.h"
+
+#include <string>
+
+#include "creation/team_cities.h"
+#include "creation/team_logos.h"
+#include "creation/world_finishing.h"
+#include "database/database.h"
+#include "database/text_logs.h"
+#include "database/txt_file_cache.h"
+#include "model/league/draft.h"
+#include "model/league/draft_budgets.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
+#include "model/league/league_records.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
+#include "model/world/text_log_services.h"
+#include "model/world/world.h"
+
+namespace {
+
+constexpr int32_t INAUGURAL_DRAFT_EVENT = 1;
+
+// Drops the lines of the league (0: every line) of one list; its elements are owned.
+template <typename LINE>
+void drop_lines(PTRARRAY& lines, int32_t league_id) {
+    for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
+        auto* line = lines.get_as<LINE>(i);
+        if (line != nullptr && league_id != 0 && line->league_id != league_id) continue;
+        lines.set_at(i, nullptr);
+        delete line;
+        lines.remove_at(i);
+    }
+}
+
+void drop_player_lines(PLAYER& player, int32_t league_id) {
+    for (PTRARRAY* list : {&player.season_batting_lines, &player.real_batting_lines,
+                           &player.neutralized_batting_lines, &player.game_batting_lines})
+        drop_lines<BASIC_BATTING_STATS>(*list, league_id);
+    for (PTRARRAY* list : {&player.season_pitching_lines, &player.real_pitching_lines,
+                           &player.neutralized_pitching_lines, &player.game_pitching_lines})
+        drop_lines<BASIC_PITCHING_STATS>(*list, league_id);
+    for (PTRARRAY* list :
+         {&player.season_fielding_lines, &player.real_fielding_lines, &player.neutralized_fielding_lines})
+        drop_lines<BASIC_FIELDING_STATS>(*list, league_id);
+    player.team_changed = 1;
+}
+
+bool is_league_or_feeder(DATABASE& database, int32_t league_id, int32_t candidate) {
+    if (candidate == 0 || candidate == league_id) return true;
+    const LEAGUE* other = database.get_league(candidate);
+    return other != nullptr && other->parent_league_id == league_id;
+}
+
+}  // namespace
+
+void schedule_inaugural_draft_now(DATABASE& database, LEAGUE& league) {
+    if (database.world == nullptr) return;
+    WORLD& world = *database.world;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->team_id != 0) continue;
+        if (!is_league_or_feeder(database, league.league_id, player->last_league_id)) continue;
+        player->draft_eligible = 1;
+        player->draft_league_id = league.league_id;
+        if (player->position != 1) continue;
+        const int32_t grade = player->get_starter_grade(league.league_id, true);
+        if (player->role == 11 || (player->role == 13 && grade <= 2)) continue;
+        player->role = grade >= 3 ? 11 : 12;
+    }
+    league.release_players_to_draft_pool(true);
+    DRAFT& draft = league.draft;
+    draft.draft_type = DRAFT_INAUGURAL;
+    draft.rounds = static_cast<int16_t>(inaugural_draft_rounds(database, league));
+    league.next_draft_type = DRAFT_INAUGURAL;
+    draft.league_id = league.league_id;
+    draft.started = 0;
+    draft.finished = 0;
+    draft.make_random_draft_order();
+    league.show_draft_pool = 1;
+    league.set_draft_bonus_demands();
+    if (!uses_fixed_draft_budgets(league)) draft.collect_draft_pool();
+    world.add_league_event(world.current_date, INAUGURAL_DRAFT_EVENT, league.league_id,
+                           (std::string(league.abbr.c_str()) + " Inaugural Draft").c_str());
+}
+
+void set_ai_roster_changes(DATABASE& database, const LEAGUE& league, bool allowed) {
+    for (TEAM* team : league_teams(database, league)) {
+        team->prevent_any_moves = allowed ? 0 : 1;
+        if (!allowed) continue;
+        for (const int32_t affiliate : team->affiliates)
+            if (TEAM* club = affiliate != 0 ? database.get_team(affiliate) : nullptr) club->prevent_any_moves = 0;
+    }
+}
+
+void take_control_of_league(DATABASE& database, const LEAGUE& league, HUMAN_MANAGER& manager) {
+    for (TEAM* team : league_teams(database, league)) {
+        if (team->human_team != 0 && team->human_id != 0 && team->human_id != manager.id) team->fire_human_manager();
+        team->human_team = 1;
+        team->human_id = manager.id;
+    }
+}
+
+void return_all_teams_to_computer(DATABASE& database) {
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        TEAM* team = database.teams.get_as<TEAM>(i);
+        if (team == nullptr) continue;
+        team->human_team = 0;
+        team->human_id = 0;
+        team->prevent_any_moves = 0;
+    }
+    for (int32_t i = 0; i < database.human_managers.get_count(); ++i)
+        if (HUMAN_MANAGER* manager = database.human_managers.get_as<HUMAN_MANAGER>(i)) manager->retire();
+}
+
+void erase_service_time(DATABASE& database) {
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* p = database.players.get_as<PLAYER>(i);
+        if (p == nullptr || p->retired != 0) continue;
+        p->mlb_service_years = p->secondary_service_years = p->pro_service_years = 0;
+        p->mlb_service_days = p->secondary_service_days = p->pro_service_days = 0;
+        p->mlb_service_days_this_year = p->secondary_service_days_this_year = p->pro_service_days_this_year = 0;
+        p->options_used = 0;
+        p->option_used_this_year = 0;
+        p->experience = 0;
+    }
+}
+
+void erase_career_stats(DATABASE& database, int32_t league_id) {
+    for (int32_t i = 0; i < database.players.get_count(); ++i)
+        if (PLAYER* player = database.players.get_as<PLAYER>(i)) drop_player_lines(*player, league_id);
+}
+
+void erase_world_history(DATABASE& database) {
+    if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        drop_player_lines(*player, 0);
+        player->draft_year = 0;
+        player->draft_round = 0;
+        player->draft_pick = 0;
+        delete_txt_file(TXT_PLAYER_HISTORY, player->id, 0);
+    }
+    for (int32_t i = 0; i < database.coaches.get_count(); ++i)
+        if (COACH* coach = database.coaches.get_as<COACH>(i)) coach->clear_team_histories();
+    for (int32_t i = 0; i < database.human_managers.get_count(); ++i)
+        if (HUMAN_MANAGER* manager = database.human_managers.get_as<HUMAN_MANAGER>(i)) manager->team_histories.clear();
+    for (int32_t i = 0; i < database.teams.get_count(); ++i)
+        if (TEAM* team = database.teams.get_as<TEAM>(i)) team->clear_histories();
+    if (database.world == nullptr) return;
+    for (int32_t i = 0; i < database.world->leagues.get_count(); ++i)
+        if (LEAGUE* league = database.world->leagues.get_as<LEAGUE>(i)) league->histories.clear();
+}
+
+void reset_all_team_pictures(DATABASE& database, int32_t kind) {
+    if (kind < TEAM_PICTURE_LOGO || kind > TEAM_PICTURE_JERSEY_TEXTURE) return;
+    const bool cap = kind == TEAM_PICTURE_CAP_LOGO || kind == TEAM_PICTURE_CAP_TEXTURE;
+    const FOLDER* folder = kind == TEAM_PICTURE_LOGO ? database.get_images_folder()
+                           : cap                     ? database.get_folder(LEAGUE_FOLDER_BALLCAPS)
+                                                     : database.get_folder(LEAGUE_FOLDER_JERSEYS);
+    FOLDER custom;
+    const bool has_custom = custom.set_path("$MYCUSTDATA") && custom.enter_folder(cap ? "ballcaps" : "jerseys", false);
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Deleting and generating files...", database.teams.get_count(), false);
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        ui.step_progress_dialog();
+        TEAM* team = database.teams.get_as<TEAM>(i);
+        if (team == nullptr) continue;
+        ZIRK_STRING name;
+        switch (kind) {
+        case TEAM_PICTURE_LOGO: name = get_logo_file_name(*team, true); break;
+        case TEAM_PICTURE_CAP_LOGO: name = get_cap_logo_file_name(*team, true); break;
+        case TEAM_PICTURE_JERSEY_LOGO: name = get_jersey_logo_file_name(*team, true); break;
+        case TEAM_PICTURE_CAP_TEXTURE: name = get_cap_texture_file_name(*team); break;
+        default: name = get_jersey_texture_file_name(*team); break;
+        }
+        if (folder != nullptr && !name.is_empty() && folder->file_exists(name.c_str()) &&
+            !folder->delete_file(name.c_str())) {
+            error_msgbox(("Could not delete file '" + std::string(name.c_str()) +
+                          "'! It's probably in use or write-protected.")
+                             .c_str());
+        }
+        IMAGE work;
+        switch (kind) {
+        case TEAM_PICTURE_LOGO:
+            if (!name.is_empty()) delete_scaled_logo_copies(&database, name.c_str());
+            if (!find_team_logo_file(database, *team, true)) create_random_team_logo(database, *team);
+            break;
+        case TEAM_PICTURE_CAP_LOGO:
+            if (folder != nullptr && has_custom) team->load_cap_logo(work, *folder, custom);
+            break;
+        case TEAM_PICTURE_JERSEY_LOGO:
+            if (folder != nullptr && has_custom) team->load_jersey_logo(work, *folder, custom);
+            break;
+        default: team->clear_uniform_cache(); break;
+        }
+    }
+    ui.close_progress_dialog();
+}
+
+namespace {
+
+constexpr int32_t ADJUSTED_LEAGUE_ID = 100;
+constexpr int32_t ADJUSTED_YEAR = 2010;
+
+void move_league_to_season(LEAGUE& league) {
+    league.league_state = 0;
+    for (CALENDAR_DATE* date : {&league.allstar_date, &league.trade_deadline_date, &league.draft_date,
+                                &league.roster_expand_date, &league.start_date, &league.rule_5_draft_date})
+        date->set_year(ADJUSTED_YEAR);
+    league.season_year = ADJUSTED_YEAR;
+}
+
+}  // namespace
+
+bool adjust_world_to_season(DATABASE& database) {
+    if (database.world == nullptr) return false;
+    WORLD& world = *database.world;
+    LEAGUE* centre = nullptr;
+    for (int32_t i = 0; i < world.leagues.get_count() && centre == nullptr; ++i) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->league_id == ADJUSTED_LEAGUE_ID) centre = league;
+    }
+    if (centre == nullptr) return false;
+    world.current_date.day = 3;
+    world.current_date.month = 4;
+    world.current_date.year = ADJUSTED_YEAR;
+    move_league_to_season(*centre);
+    centre->historical_year = ADJUSTED_YEAR;
+    for (int32_t i = 0; i < world.league_events.get_count(); ++i) {
+        LEAGUE_EVENT* event = world.league_events.get_as<LEAGUE_EVENT>(i);
+        if (event == nullptr) continue;
+        if (event->start_date.year == ADJUSTED_YEAR - 1) {
+            event->start_date.set_year(ADJUSTED_YEAR);
+            event->name.replace("2009", "2010");
+        } else if (event->start_date.year < ADJUSTED_YEAR - 1) {
+            event->event_over = 1;
+        }
+    }
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
+        if (player->age < 16) {
+            player->date_of_birth.set_year(ADJUSTED_YEAR - player->experience - 21);
+            player->age =
+                static_cast<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
+        }
+        if (player->uniform_number == 0) player->uniform_number = static_cast<uint8_t>(random_1_to_n(50));
+        if (player->roster_uniform_number == 0) player->roster_uniform_number = static_cast<uint8_t>(random_1_to_n(50));
+    }
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i)
+        if (LEAGUE* league = world.leagues.get_as<LEAGUE>(i)) move_league_to_season(*league);
+    return true;
+}

@@ -1,0 +1,428 @@
+#include "online/commissioner_automator.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "database/database.h"
+#include "database/database_backup.h"
+#include "model/contracts/contract.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_morale_codes.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_exchange_files.h"
+#include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/log_file.h"
+#include "simulation/day/world_day.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
+
+namespace {
+
+// The long date with its weekday ("Sunday, January 1st, 2010").
+constexpr int32_t LONG_DATE_STYLE = 8;
+
+std::string team_name(const TEAM& team) {
+    return std::string(team.name.c_str()) + (team.nickname.is_empty() ? "" : " ") + team.nickname.c_str();
+}
+
+// The top leagues of the world in its order, and of each its top clubs sorted by name (byte by byte),
+// ties by the lower id.
+std::vector<TEAM*> sorted_top_clubs(DATABASE& database, const LEAGUE& league) {
+    PTRARRAY list{0, 0};
+    league.get_teams(list);
+    std::vector<TEAM*> clubs;
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        TEAM* team = list.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0 || team->parent_team_id != 0) continue;
+        clubs.push_back(team);
+    }
+    std::stable_sort(clubs.begin(), clubs.end(), [](const TEAM* a, const TEAM* b) {
+        const int c = std::strcmp(a->name.c_str(), b->name.c_str());
+        return c != 0 ? c < 0 : a->team_id < b->team_id;
+    });
+    (void)database;
+    return clubs;
+}
+
+std::vector<LEAGUE*> top_leagues(const WORLD& world) {
+    std::vector<LEAGUE*> out;
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->deleted == 0 && league->parent_league_id == 0) out.push_back(league);
+    }
+    return out;
+}
+
+// The demotion targets of an organisation: its affiliates by level (lowest number first), then the higher
+// team id.
+std::vector<TEAM*> demotion_targets(DATABASE& database, const TEAM& parent) {
+    std::vector<TEAM*> out;
+    for (const int32_t id : parent.affiliates)
+        if (TEAM* team = id != 0 ? database.get_team(id) : nullptr) out.push_back(team);
+    std::stable_sort(out.begin(), out.end(), [](const TEAM* a, const TEAM* b) {
+        return a->level != b->level ? a->level < b->level : a->team_id > b->team_id;
+    });
+    return out;
+}
+
+bool has_room(DATABASE& database, const TEAM& team) {
+    const LEAGUE* league = database.get_league(team.league_id);
+    if (league == nullptr || league->rules_active_roster_limit == 0) return true;
+    int32_t count = 0;
+    for (const int32_t id : team.roster) count += id != 0 ? 1 : 0;
+    return count < league->rules_active_roster_limit;
+}
+
+enum DFA_OUTCOME { DFA_RELEASE, DFA_DEMOTE, DFA_ACTIVATE };
+
+// The rules for a player whose designation runs out. The player-side keep test of a major-league player
+// who cleared waivers answers no: he goes down.
+DFA_OUTCOME dfa_outcome(const PLAYER& player) {
+    const bool on_waivers = player.is_on_waivers != 0;
+    const bool claimed = player.claimed_team_id != 0;
+    if (player.contract.is_major == 0) {
+        if (player.is_out_of_options()) return DFA_RELEASE;
+        if (!on_waivers) return DFA_DEMOTE;
+        if (claimed) return DFA_RELEASE;
+        if (player.has_cleared_waivers()) return DFA_DEMOTE;
+        return DFA_RELEASE;
+    }
+    if (!on_waivers) return DFA_ACTIVATE;
+    if (claimed || player.days_on_waivers_left != 0) return DFA_RELEASE;
+    return DFA_DEMOTE;
+}
+
+void demote(DATABASE& database, TEAM& parent, PLAYER& player) {
+    TEAM* target = nullptr;
+    for (TEAM* affiliate : demotion_targets(database, parent))
+        if (has_room(database, *affiliate)) {
+            target = affiliate;
+            break;
+        }
+    if (target == nullptr) {
+        parent.release_player(player, true);
+        return;
+    }
+    TEAM* old_team = database.get_team(player.team_id);
+    if (old_team != nullptr) old_team->remove_player_from_lists(&player, true, true);
+    if (old_team != target) {
+        parent.log_organization_move(player, old_team != nullptr ? old_team->team_id : 0, target->team_id);
+        if (old_team != nullptr) {
+            if (old_team->team_id == target->parent_team_id) {
+                player.apply_morale_event(MORALE_MOVED_DOWN);
+            } else if (old_team->level > target->level) {
+                player.apply_morale_event(MORALE_MOVED_UP);
+            } else if (old_team->level < target->level) {
+                player.apply_morale_event(MORALE_MOVED_DOWN_BY_AGE);
+            }
+        }
+    }
+    player.designated_for_assignment = 0;
+    const uint8_t just_signed = player.just_signed;
+    target->put_player_on_roster(player);
+    player.just_signed = just_signed;
+}
+
+struct RUN_STATE {
+    DATABASE& database;
+    AUTOMATOR_SERVICES& services;
+    AUTOMATOR_RUN run;
+    bool ok = true;
+    bool changed = false;
+
+    void log(const std::string& text) {
+        add_to_log_file("execute", text.c_str(), false);
+        run_log_only(text);
+    }
+    void run_log_only(const std::string& text) { run.log += text + "\n"; }
+    void show() {
+        if (services.show_log) services.show_log(run.log);
+    }
+    bool save() {
+        log("Saving the database...");
+        if (!services.save_world()) {
+            log("Error: Could not save the database. The automator will be stopped.");
+            ok = false;
+            return false;
+        }
+        log("Database has been saved");
+        changed = false;
+        return true;
+    }
+};
+
+bool step_on(const WORLD& world, AUTOMATOR_STEP step) { return world.automator_steps[step] != 0; }
+
+// The FTP settings a step needs: the first missing one's text goes to the run log and stops the step.
+bool transfer_settings_usable(RUN_STATE& state, const TRANSFER_SETTINGS& settings, const std::string& lead) {
+    const char* missing = nullptr;
+    if (settings.host.is_empty()) {
+        missing = "Please enter a host name.";
+    } else if (settings.user.is_empty()) {
+        missing = "Please enter the FTP user name first.";
+    } else if (settings.port < 1) {
+        missing = "Please enter a valid FTP port first.";
+    }
+    if (missing == nullptr) return true;
+    state.run_log_only(lead + missing + " You'll find the FTP options in the Game Setup screen.");
+    state.ok = false;
+    return false;
+}
+
+void import_local_team_files(RUN_STATE& state) {
+    DATABASE& database = state.database;
+    const TEAM_FILE_EXCHANGE* exchange = team_file_exchange();
+    const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    for (LEAGUE* league : top_leagues(*database.world)) {
+        PTRARRAY list{0, 0};
+        league->get_teams(list);
+        for (int32_t i = list.get_count() - 1; i >= 0; --i) {
+            TEAM* team = list.get_as<TEAM>(i);
+            if (team == nullptr || team->inactive != 0 || team->allstar_team != 0 || team->parent_team_id != 0)
+                continue;
+            const int16_t result = exchange != nullptr && exchange->import_team_file != nullptr && folder != nullptr
+                                       ? exchange->import_team_file(*team, *folder)
+                                       : -1;
+            if (result == 0) {
+                handle_imported_team_file(team->team_id, *folder, database.world->team_file_after_import);
+                state.log("Successfully imported team " + team_name(*team) + " from PC");
+            } else {
+                state.log("Error: Could not import team " + team_name(*team) + " from PC");
+            }
+        }
+    }
+}
+
+void check_team_files(RUN_STATE& state) {
+    DATABASE& database = state.database;
+    const CALENDAR_DATE& today = database.world->current_date;
+    bool all_current = true;
+    for (LEAGUE* league : top_leagues(*database.world)) {
+        PTRARRAY list{0, 0};
+        league->get_teams(list);
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            const TEAM* team = list.get_as<TEAM>(i);
+            if (team == nullptr || team->inactive != 0 || team->allstar_team != 0 || team->parent_team_id != 0)
+                continue;
+            const bool current = team->last_exchange_date.is_set() && team->last_exchange_date.is_same_day_or_later(today);
+            state.log("Team " + team_name(*team) + (current ? " is current" : " is NOT current"));
+            all_current = all_current && current;
+        }
+    }
+    if (all_current) {
+        state.log("All teams are current!");
+    } else {
+        state.log("One or more teams are NOT current. The automator will be stopped.");
+        state.ok = false;
+    }
+}
+
+// A step whose machinery the program does not have yet: said in the log; the steps after it that need a
+// clean run are skipped.
+void not_available_step(RUN_STATE& state, const char* step, bool stops_run) {
+    state.log(std::string(step) + ": not available yet");
+    if (stops_run) state.ok = false;
+}
+
+}  // namespace
+
+bool release_dfa(DATABASE& database, int32_t limit) {
+    if (database.world == nullptr) return true;
+    limit = std::max(limit, 0);
+    for (LEAGUE* league : top_leagues(*database.world)) {
+        for (TEAM* club : sorted_top_clubs(database, *league)) {
+            club->list_organization();
+            std::vector<PLAYER*> players;
+            for (int32_t i = 0; i < club->player_list.get_count(); ++i)
+                if (PLAYER* p = club->player_list.get_as<PLAYER>(i)) players.push_back(p);
+            club->player_list.clear();
+            for (PLAYER* player : players) {
+                if (player->designated_for_assignment == 0 || player->days_on_dfa_left > limit) continue;
+                switch (dfa_outcome(*player)) {
+                case DFA_RELEASE: club->release_player(*player, true); break;
+                case DFA_ACTIVATE:
+                    if (!club->place_on_active_roster(*player)) club->release_player(*player, true);
+                    break;
+                case DFA_DEMOTE: demote(database, *club, *player); break;
+                }
+                add_to_log_file("MANAGER_HOME_PAGE::release_dfa",
+                                ("Called team->release_player(p) for " + std::string(club->name.c_str()) + ", " +
+                                 player->get_full_name(false).c_str())
+                                    .c_str(),
+                                false);
+            }
+        }
+    }
+    return true;
+}
+
+bool automator_auto_play(DATABASE& database, AUTOMATOR_SERVICES& services, bool dfa) {
+    HUMAN_MANAGER* manager = database.current_human_manager;
+    // The manager's auto-play stops, switched off for the run and put back afterwards.
+    struct STOPS {
+        uint8_t flags[5];
+        int32_t injury_limit_days;
+        int32_t dtd_drop_percent;
+    };
+    const auto read_stops = [](const HUMAN_MANAGER& m) {
+        return STOPS{{m.exit_on_dtd_injury, m.exit_on_injury, m.exit_on_personal_message, m.exit_on_trade_offer,
+                      m.exit_on_dl_eligible},
+                     m.injury_limit_days,
+                     m.dtd_drop_percent};
+    };
+    const auto write_stops = [](HUMAN_MANAGER& m, const STOPS& stops) {
+        m.exit_on_dtd_injury = stops.flags[0];
+        m.exit_on_injury = stops.flags[1];
+        m.exit_on_personal_message = stops.flags[2];
+        m.exit_on_trade_offer = stops.flags[3];
+        m.exit_on_dl_eligible = stops.flags[4];
+        m.injury_limit_days = stops.injury_limit_days;
+        m.dtd_drop_percent = stops.dtd_drop_percent;
+    };
+    const STOPS kept = manager != nullptr ? read_stops(*manager) : STOPS{};
+    if (manager != nullptr) write_stops(*manager, STOPS{});
+    const auto restore = [&]() {
+        if (manager != nullptr) write_stops(*manager, kept);
+    };
+    const WORLD& world = *database.world;
+    for (int32_t day = 0; day < world.automator_sim_days; ++day) {
+        if (!services.simulate_day()) {
+            restore();
+            return false;
+        }
+        if (dfa) release_dfa(database, world.automator_dfa_days - day);
+    }
+    restore();
+    return true;
+}
+
+AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
+    if (!services.save_world) services.save_world = [&database]() { return database.save_database(false); };
+    if (!services.backup_world) services.backup_world = []() { return make_backup_of_database(false, 5); };
+    if (!services.simulate_day) services.simulate_day = []() { return simulate_day(true); };
+    if (!services.local_date)
+        services.local_date = []() { return std::string(get_current_date_string(LONG_DATE_STYLE).c_str()); };
+    RUN_STATE state{database, services, {}};
+    if (database.world == nullptr) return state.run;
+    WORLD& world = *database.world;
+
+    // 1. The day counts the steps need.
+    if (step_on(world, AUTOMATOR_DFA_RELEASE) && world.automator_dfa_days < 0) {
+        state.log("Please enter the number of days for \"Demote/Release players on DFA\" first.");
+        state.run.shown_log = state.run.log;
+        state.show();
+        return state.run;
+    }
+    if (step_on(world, AUTOMATOR_AUTO_PLAY) && world.automator_sim_days < 1) {
+        state.log("Please enter the number of days for \"Auto-play\" first.");
+        state.run.shown_log = state.run.log;
+        state.show();
+        return state.run;
+    }
+    state.run.passed_prechecks = true;
+    state.run_log_only("Date/time: " + services.local_date());
+
+    // 2. Save, then the backup of what was saved; a failed save ends the run before the backup.
+    state.save();
+    state.show();
+    if (state.ok && step_on(world, AUTOMATOR_BACKUP)) {
+        state.log("Starting backup...");
+        state.ok = services.backup_world();
+        state.log(state.ok ? "Finished backup successfully" : "Finished backup with ERROR");
+    }
+    state.show();
+
+    // 3. The team files.
+    if (state.ok && step_on(world, AUTOMATOR_SERVER_IMPORT)) {
+        state.changed = true;
+        state.log("Starting to retrieve team files from server...");
+        if (transfer_settings_usable(state, world.team_file_transfer,
+                                     "Error: Tried to retrieve teams from server, but cannot start FTP Download. "))
+            not_available_step(state, "Retrieve team exports from server", true);
+        state.log("Finished retrieving teams from server");
+    }
+    state.show();
+    if (state.ok && step_on(world, AUTOMATOR_LOCAL_IMPORT)) {
+        state.changed = true;
+        state.log("Starting to retrieve team files from PC...");
+        import_local_team_files(state);
+        state.log("Finished retrieving teams from PC");
+    }
+    state.show();
+    if (state.ok && step_on(world, AUTOMATOR_CURRENCY_CHECK)) {
+        state.log("Check for missing team files...");
+        check_team_files(state);
+    }
+    state.show();
+
+    // 4. DFA releases and the days.
+    if (state.ok && step_on(world, AUTOMATOR_DFA_RELEASE)) {
+        state.changed = true;
+        state.log("Starting to release players from DFA..." + std::to_string(world.automator_dfa_days) + " days");
+        state.ok = release_dfa(database, world.automator_dfa_days);
+        state.log(state.ok ? "Finished release_dfa successfully" : "Finished release_dfa with ERROR");
+    }
+    state.show();
+    if (state.ok && step_on(world, AUTOMATOR_AUTO_PLAY)) {
+        state.changed = true;
+        state.log("Starting simulate_days: " + std::to_string(world.automator_sim_days) + " days");
+        state.ok = automator_auto_play(database, services, step_on(world, AUTOMATOR_DFA_RELEASE));
+        state.log(state.ok ? "Finished simulate_days successfully" : "Finished simulate_days with ERROR");
+    }
+    state.show();
+
+    // 5. The e-mails' period moves on whatever the run did; the league's files and reports.
+    const bool emails_wanted = step_on(world, AUTOMATOR_RESULT_EMAILS);
+    world.secondary_date = world.current_date;
+    if (state.ok && step_on(world, AUTOMATOR_LEAGUE_FILE)) {
+        if (state.changed) state.save();
+        if (state.ok) {
+            state.log("Starting creation and uploading of the league file...");
+            not_available_step(state, "Create & upload league file", true);
+            state.log("Finished creation and uploading of the league file with ERROR");
+        }
+    }
+    state.show();
+    if (state.ok && step_on(world, AUTOMATOR_REPORTS)) {
+        if (state.changed) state.save();
+        if (state.ok) {
+            state.log("Starting creation and uploading of the reports...");
+            not_available_step(state, "Create & upload HTML reports", true);
+            state.log("Finished creation and uploading of the reports with ERROR");
+        }
+    }
+    state.show();
+    if (state.ok && step_on(world, AUTOMATOR_STATUS_REPORT)) {
+        state.log("Starting to upload the online league status report...");
+        if (transfer_settings_usable(state, world.report_upload,
+                                     "Error: Tried to upload the online league status report, but cannot start FTP "
+                                     "upload. "))
+            not_available_step(state, "Upload status report to server", false);
+    }
+    state.show();
+    if (state.ok && emails_wanted) not_available_step(state, "Create & send result emails", false);
+    state.show();
+
+    // 6. The closing lines and the status file.
+    state.run.shown_log = state.run.log;
+    const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    const std::string path = folder != nullptr ? folder->get_file_path(AUTOMATOR_STATUS_FILE) : AUTOMATOR_STATUS_FILE;
+    state.run_log_only("Writing log into file " + path + "...");
+    state.run_log_only("Date/time: " + services.local_date());
+    state.run_log_only("(End of file)");
+    std::unique_ptr<TEXT_FILE> file(folder != nullptr ? open_text_file(*folder, AUTOMATOR_STATUS_FILE, TEXT_FILE::MODE_WRITE)
+                                                      : nullptr);
+    state.run.status_file_written = file != nullptr && file->write_text(state.run.log.c_str());
+    file.reset();
+    if (!state.run.status_file_written) {
+        const std::string text = "Error: Could not write the log into the file " + path;
+        add_to_log_file("execute", text.c_str(), false);
+        state.run_log_only(text);
+    }
+    return state.run;
+}

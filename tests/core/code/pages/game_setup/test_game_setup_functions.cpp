@@ -1,0 +1,627 @@
+// The game setup page's "Functions" tab and the league functions its buttons and menus send: what the tab
+// offers for a league and its state, the questions asked first, the world after each function, refused input
+// and failed saves, and the functions that are not part of the program yet.
+#include <filesystem>
+#include <fstream>
+
+#include "game_setup_fixture.h"
+#include "database/data_file_header.h"
+#include "database/text_logs.h"
+#include "model/league/draft.h"
+#include "model/player/player.h"
+#include "model/team/team_exchange_files.h"
+#include "model/team/team_identity.h"
+#include "reports/report_sets.h"
+#include "model/league/league_records.h"
+
+namespace game_setup_test {
+namespace {
+
+class GameSetupFunctions : public GAME_SETUP_TEST {
+protected:
+    GAME_SETUP_PAGE* functions(LEAGUE& league) { return open(league.league_id, SETUP_TAB_LEAGUE); }
+
+    // The tab's button with the caption in any of its three columns, or null.
+    static WM_BUTTON* tab_button(const std::string& caption) {
+        GAME_SETUP_PAGE* shown = page();
+        if (shown == nullptr) return nullptr;
+        for (WM_GRID* grid : {shown->left_grid, shown->right_grid, shown->third_grid}) {
+            if (grid == nullptr) continue;
+            for (const WM_GRID_ROW* row : grid->rows)
+                for (WM_SCREEN_OBJECT* cell : row->cells)
+                    if (auto* b = dynamic_cast<WM_BUTTON*>(cell); b != nullptr && caption == b->get_text()) return b;
+        }
+        return nullptr;
+    }
+    // Sends a command as the tab's buttons and the bottom bar's menus do; the page's answer.
+    int32_t send(int32_t code) {
+        WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+        const int32_t result = page()->handle_page(&sender, code, code);
+        frame(2);
+        return result;
+    }
+    // The positive button of the newest box (a question's OK), clicked.
+    void answer_ok() {
+        auto* dialog = dynamic_cast<DIALOG_BASE*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        WM_BUTTON* ok = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+            if (dialog->get_button(i).kind == BUTTON_POSITIVE) ok = dialog->get_button(i).button;
+        ASSERT_NE(ok, nullptr);
+        click(*ok);
+        frame(2);
+    }
+    void type_in_box(const std::string& text) {
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        dialog->get_field()->set_text(text.c_str());
+        dialog->get_field()->fire_callback();
+        frame();
+    }
+    std::vector<TEAM*> top_teams(const LEAGUE& league) {
+        std::vector<TEAM*> out;
+        for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+            TEAM* team = database().teams.get_as<TEAM>(i);
+            if (team != nullptr && team->league_id == league.league_id && team->allstar_team == 0) out.push_back(team);
+        }
+        return out;
+    }
+    fs::path league_folder() { return fs::path(database().get_league_folder()->get_path()); }
+};
+
+TEST_F(GameSetupFunctions, TheTabFollowsTheLeagueAndItsState) {
+    // Preseason, offseason and the season: expansion, inaugural draft and structure editor.
+    const struct {
+        uint8_t state;
+        bool expand, draft, structure;
+    } states[] = {{0, true, true, true}, {4, true, false, true}, {2, false, false, false}};
+    for (const auto& each : states) {
+        SCOPED_TRACE(each.state);
+        major().league_state = each.state;
+        functions(major());
+        ASSERT_NE(tab_button("Expand League & Expansion Draft"), nullptr);
+        EXPECT_EQ(tab_button("Expand League & Expansion Draft")->enabled != 0, each.expand);
+        EXPECT_EQ(tab_button("Release all players & schedule inaugural draft")->enabled != 0, each.draft);
+        EXPECT_EQ(tab_button("Edit League Structure")->enabled != 0, each.structure);
+    }
+    // A historical league that expands by itself keeps the wizard closed even in the offseason.
+    major().league_state = 4;
+    major().historical_league = 1;
+    major().auto_expand_league = 1;
+    functions(major());
+    EXPECT_EQ(tab_button("Expand League & Expansion Draft")->enabled, 0);
+    major().historical_league = 0;
+    major().auto_expand_league = 0;
+
+    EXPECT_NE(tab_button(std::string("Erase ") + major().name.c_str() + " career stats of all players"), nullptr);
+    EXPECT_EQ(rows_of(page()->third_grid).front(), major().rules_financials != 0 ? "Financial Functions"
+                                                                                   : "Import / Export Functions");
+    // A minor league: no expansion, no inaugural draft, no financial section; "Editors" follows the delete text.
+    functions(minor());
+    EXPECT_EQ(tab_button("Expand League & Expansion Draft"), nullptr);
+    EXPECT_EQ(tab_button("Release all players & schedule inaugural draft"), nullptr);
+    EXPECT_EQ(rows_of(page()->third_grid).front(), "Import / Export Functions");
+    const std::vector<std::string> left = rows_of(page()->left_grid);
+    ASSERT_GE(left.size(), 4u);
+    EXPECT_EQ(left[1], "Delete this League");
+    EXPECT_EQ(left[3], "Editors");
+    // A button sends its code through the toolkit's input: the delete question opens.
+    click(*tab_button("Delete this League"));
+    frame(2);
+    EXPECT_EQ(newest_message(), "ARE YOU SURE?\nThis will delete the league, its teams and release all their players.");
+}
+
+TEST_F(GameSetupFunctions, InauguralDraftRoundsFollowTheOrganisations) {
+    major().rules_active_roster_limit = 25;
+    major().league_state = 0;
+    const struct {
+        int32_t affiliates;
+        int32_t rounds;
+    } cases[] = {{0, 45}, {4, 125}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.affiliates);
+        for (TEAM* team : top_teams(major())) {
+            for (int32_t& slot : team->affiliates) slot = 0;
+            for (int32_t k = 0; k < each.affiliates; ++k) team->affiliates[k] = 9000 + k;
+        }
+        world().delete_league_events(major().league_id, 1);
+        functions(major());
+        EXPECT_EQ(send(5028), 0);
+        EXPECT_EQ(newest_message(),
+                  "ARE YOU SURE?\nThis will reset all rosters, turn all players to free agents and schedule the "
+                  "inaugural draft!");
+        answer_ok();
+        EXPECT_EQ(newest_message(),
+                  "Operation complete! The draft takes place today and is available now in the league menu!");
+        EXPECT_EQ(major().draft.rounds, each.rounds);
+        EXPECT_EQ(major().draft.draft_type, DRAFT_INAUGURAL);
+        EXPECT_EQ(major().show_draft_pool, 1);
+        const LEAGUE_EVENT* event = world().find_league_event(major().league_id, 1);
+        ASSERT_NE(event, nullptr);
+        EXPECT_TRUE(event->start_date.is_same_day(world().current_date));
+        EXPECT_EQ(std::string(event->name.c_str()), std::string(major().abbr.c_str()) + " Inaugural Draft");
+        // The organisations' players went into the pool.
+        for (TEAM* team : top_teams(major())) EXPECT_EQ(team->get_active_roster_count(), 0);
+        wm_close_all_dialogs();
+    }
+    // With the draft still to come the expansion wizard is refused.
+    world().find_league_event(major().league_id, 1)->start_date.add_days(1);
+    EXPECT_EQ(send(5039), 0);
+    EXPECT_EQ(newest_message(), "Cannot expand the league before the inaugural draft is held!");
+}
+
+TEST_F(GameSetupFunctions, TeamControlAsksFirstAndReachesEveryLeague) {
+    HUMAN_MANAGER* me = database().current_human_manager;
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(me->team_id, 0);
+    functions(major());
+    // The world-wide return to the computer asks first and names its reach; cancelled, nothing changes.
+    EXPECT_EQ(send(5032), 0);
+    EXPECT_NE(newest_message().find("every league of the world"), std::string::npos);
+    wm_close_all_dialogs();
+    EXPECT_NE(me->team_id, 0);
+
+    // Taking every club of the league.
+    send(5030);
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Operation complete! You now control every team in this league!");
+    for (TEAM* team : top_teams(major())) {
+        EXPECT_EQ(team->human_team, 1);
+        EXPECT_EQ(team->human_id, me->id);
+    }
+    wm_close_all_dialogs();
+    for (TEAM* team : top_teams(minor())) team->human_team = 1;
+    send(5032);
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Operation complete! All teams in this league are now computer-controlled again!");
+    for (LEAGUE* league : {&major(), &minor()})
+        for (TEAM* team : top_teams(*league)) {
+            EXPECT_EQ(team->human_team, 0);
+            EXPECT_EQ(team->human_id, 0);
+        }
+    EXPECT_EQ(me->team_id, 0);
+
+    // The computer's roster switches of the league and its affiliates.
+    wm_close_all_dialogs();
+    send(5022);
+    EXPECT_EQ(newest_message(), "Operation complete! No teams in this league allow any AI roster moves.");
+    for (TEAM* team : top_teams(major())) EXPECT_EQ(team->prevent_any_moves, 1);
+    for (TEAM* team : top_teams(minor())) team->prevent_any_moves = 1;
+    send(5023);
+    for (LEAGUE* league : {&major(), &minor()})
+        for (TEAM* team : top_teams(*league)) {
+            if (league == &major() || team->parent_team_id != 0) {
+                EXPECT_EQ(team->prevent_any_moves, 0);
+            }
+        }
+}
+
+TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
+    functions(major());
+    PLAYER* veteran = nullptr;
+    for (int32_t i = 0; i < database().players.get_count() && veteran == nullptr; ++i) {
+        PLAYER* p = database().players.get_as<PLAYER>(i);
+        if (p != nullptr && p->retired == 0 && p->team_id != 0) veteran = p;
+    }
+    ASSERT_NE(veteran, nullptr);
+    veteran->mlb_service_years = 4;
+    veteran->options_used = 2;
+    veteran->experience = 300;
+    send(5018);
+    answer_ok();
+    EXPECT_EQ(veteran->mlb_service_years, 0);
+    EXPECT_EQ(veteran->options_used, 0);
+    EXPECT_EQ(veteran->experience, 0);
+    wm_close_all_dialogs();
+
+    // The randomising functions rebuild the page.
+    EXPECT_EQ(send(505), 5);
+    EXPECT_EQ(send(506), 5);
+    EXPECT_EQ(send(5015), 5);
+
+    // The history: draft facts, statistics lines and the history log go; the world is saved.
+    veteran->draft_year = 2005;
+    veteran->draft_round = 3;
+    veteran->draft_pick = 17;
+    auto* line = new BASIC_BATTING_STATS;
+    line->league_id = major().league_id;
+    veteran->season_batting_lines.add(line);
+    ASSERT_TRUE(write_player_history_file(veteran->id, "Drafted in 2005"));
+    const ZIRK_STRING before = read_player_history_file(veteran->id);
+    ASSERT_NE(std::string(before.c_str()), "");
+    send(5037);
+    EXPECT_EQ(newest_message(),
+              "ARE YOU SURE?\nThis will erase the entire history of all leagues/teams/players of the game!");
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Operation complete!");
+    EXPECT_EQ(veteran->draft_year, 0);
+    EXPECT_EQ(veteran->draft_round, 0);
+    EXPECT_EQ(veteran->draft_pick, 0);
+    EXPECT_EQ(veteran->season_batting_lines.get_count(), 0);
+    EXPECT_EQ(std::string(read_player_history_file(veteran->id).c_str()), "");
+    for (TEAM* team : top_teams(major())) EXPECT_EQ(team->histories.get_count(), 0);
+}
+
+TEST_F(GameSetupFunctions, AFailedSaveIsToldNotReportedAsDone) {
+    functions(major());
+    ASSERT_TRUE(database().save_database(false));
+    // A folder where the world's file belongs: the save cannot write it (whoever runs the test).
+    const fs::path world_file = league_folder() / "world.dat";
+    ASSERT_TRUE(fs::exists(world_file));
+    fs::remove(world_file);
+    fs::create_directory(world_file);
+    for (const int32_t code : {5033, 5035}) {
+        SCOPED_TRACE(code);
+        send(code);
+        answer_ok();
+        EXPECT_EQ(newest_title(), "Error!");
+        EXPECT_NE(newest_message(), "Operation complete!");
+        wm_close_all_dialogs();
+    }
+    fs::remove(world_file);
+}
+
+TEST_F(GameSetupFunctions, DeletingLeaguesAndSavingTemplates) {
+    functions(minor());
+    send(5);
+    answer_ok();
+    EXPECT_EQ(minor().deleted, 1);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->league_id, major().league_id);
+    wm_close_all_dialogs();
+    functions(major());
+    send(5);
+    EXPECT_EQ(newest_title(), "Error!");
+    EXPECT_EQ(newest_message(), "Cannot delete the only league!");
+    EXPECT_EQ(major().deleted, 0);
+    wm_close_all_dialogs();
+
+    // A template is saved once; the same name again is refused.
+    for (const char* expected : {"Saved template successfully!", "Could not save template! File already exists?"}) {
+        send(SETUP_EVENT_SAVE_TEMPLATE);
+        EXPECT_EQ(newest_title(), "Enter Template Name (i.e. \"my_template\")");
+        type_in_box("my_template");
+        answer_ok();
+        EXPECT_EQ(newest_message(), expected);
+        wm_close_all_dialogs();
+    }
+}
+
+TEST_F(GameSetupFunctions, RosterExportWritesOnlyInsideTheLeaguesFolder) {
+    functions(major());
+    const fs::path folder = league_folder() / "import_export";
+    const struct {
+        const char* name;
+        bool written;
+    } cases[] = {{"../outside.txt", false}, {"/tmp/fenwold_outside_rosters.txt", false}, {"sub/x.txt", false},
+                 {"plain_rosters.txt", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        send(4019);
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        type_in_box(each.name);
+        answer_ok();
+        if (each.written) {
+            EXPECT_NE(newest_message().find("Export COMPLETED"), std::string::npos);
+            EXPECT_TRUE(fs::exists(folder / each.name));
+        } else {
+            EXPECT_EQ(newest_title(), "Error!");
+        }
+        wm_close_all_dialogs();
+    }
+    EXPECT_FALSE(fs::exists(league_folder() / "outside.txt"));
+    EXPECT_FALSE(fs::exists("/tmp/fenwold_outside_rosters.txt"));
+    // The box proposes the last name used.
+    send(4019);
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(std::string(dialog->get_field()->get_text()), "plain_rosters.txt");
+}
+
+// Functions whose machinery is not part of the program yet say so and leave the saved world as it was.
+TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
+    functions(major());
+    ASSERT_TRUE(database().save_database(false));
+    const fs::path world_file = league_folder() / "world.dat";
+    // The records behind the file's header (the header holds the clock of the save and its check sum).
+    const auto bytes = [&]() {
+        std::ifstream in(world_file, std::ios::binary);
+        const std::string all(std::istreambuf_iterator<char>(in), {});
+        return all.substr(std::min<size_t>(all.size(), 1 + DAT_FILE_HEADER_SIZE));
+    };
+    const std::string before = bytes();
+    // Questions first: stats import and export, the league's and the world's picture functions.
+    for (const int32_t code : {4021, 4023, 5079, 5086, 5078, 5076, 5088, 5074, 5077, 5090, 5075, 5063, 5054}) {
+        SCOPED_TRACE(code);
+        send(code);
+        EXPECT_EQ(newest_message().rfind("ARE YOU SURE?\n", 0), 0u);
+        answer_ok();
+        EXPECT_EQ(newest_title(), "Not available yet");
+        wm_close_all_dialogs();
+        ASSERT_TRUE(database().save_database(false));
+    }
+    for (const int32_t code : {4016, 4025, 5108, 5040, 5041, 5042, 5046, 5048, 5050}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(send(code), 0);
+        EXPECT_EQ(newest_title(), "Not available yet");
+        wm_close_all_dialogs();
+    }
+    ASSERT_TRUE(database().save_database(false));
+    EXPECT_EQ(bytes(), before);
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+// The team file import of the test: every club's file fails, or every one is read.
+int16_t failing_import(TEAM&, const FOLDER&) { return 1; }
+int16_t reading_import(TEAM&, const FOLDER&) { return 0; }
+
+TEST_F(GameSetupFunctions, OnlineModeThePasswordAndTheFileExchange) {
+    HUMAN_MANAGER* me = database().current_human_manager;
+    ASSERT_NE(me, nullptr);
+    me->set_commissioner_rights(false);
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_ONLINE);
+    ASSERT_NE(shown, nullptr);
+    // Online mode makes the manager a commissioner; switching it off leaves his rights.
+    tick(*control<WM_CHECK_BOX>(4055), true);
+    EXPECT_EQ(world().online_league_mode, 1);
+    EXPECT_TRUE(me->is_commissioner());
+    tick(*control<WM_CHECK_BOX>(4055), false);
+    EXPECT_EQ(world().online_league_mode, 0);
+    EXPECT_TRUE(me->is_commissioner());
+
+    // Without a password "Set Commish Password" asks for a new one at once.
+    world().online_league_mode = 1;
+    open(major().league_id, SETUP_TAB_ONLINE);
+    ASSERT_NE(control<WM_BUTTON>(5013), nullptr);
+    click(*control<WM_BUTTON>(5013));
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter new Commish Password");
+    type_in_box("secret");
+    answer_ok();
+    EXPECT_TRUE(world().password.is_set());
+    EXPECT_EQ(world().password.password_given, 1);
+    // With one set, the old one first; a wrong one leaves the gate closed and the page empty.
+    click(*control<WM_BUTTON>(5013));
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter old Commish Password");
+    type_in_box("wrong");
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Wrong Commish Password entered!");
+    EXPECT_EQ(world().password.password_given, 0);
+    page()->request_refresh();
+    frame(3);
+    EXPECT_EQ(page()->frame, nullptr);
+    ASSERT_TRUE(world().password.check_password("secret"));
+    wm_close_all_dialogs();
+
+    // The FTP settings the download needs: the host is named first, then the user, then the port.
+    open(major().league_id, SETUP_TAB_ONLINE);
+    TRANSFER_SETTINGS& ftp = world().team_file_transfer;
+    const struct {
+        const char* host;
+        const char* user;
+        int32_t port;
+        const char* start;
+    } settings[] = {{"", "", 21, "Please enter a host name first."},
+                    {"ftp.example", "", 21, "Please enter the FTP user name first."},
+                    {"ftp.example", "gm", 0, "Please enter a valid FTP port first."}};
+    for (const auto& each : settings) {
+        SCOPED_TRACE(each.start);
+        ftp.host = each.host;
+        ftp.user = each.user;
+        ftp.port = each.port;
+        click(*control<WM_BUTTON>(533));
+        frame(2);
+        EXPECT_EQ(newest_title(), "Cannot start FTP download");
+        EXPECT_EQ(newest_message().rfind(each.start, 0), 0u);
+        wm_close_all_dialogs();
+    }
+
+    // The team files of the import_export folder: the clubs whose file failed are named, affiliates not.
+    TEAM_FILE_EXCHANGE failing;
+    failing.import_team_file = failing_import;
+    install_team_file_exchange(&failing);
+    click(*control<WM_BUTTON>(534));
+    frame(2);
+    const std::string message = newest_message();
+    EXPECT_EQ(message.rfind("The following teams did not import: ", 0), 0u);
+    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+        const TEAM* team = database().teams.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
+        const std::string name = std::string(team->name.c_str()) + " " + team->nickname.c_str();
+        if (team->parent_team_id != 0) {
+            EXPECT_EQ(message.find(name + ","), std::string::npos) << name;
+        }
+    }
+    wm_close_all_dialogs();
+    TEAM_FILE_EXCHANGE reading;
+    reading.import_team_file = reading_import;
+    install_team_file_exchange(&reading);
+    click(*control<WM_BUTTON>(534));
+    frame(2);
+    EXPECT_EQ(newest_message(), "All teams have been imported!");
+    install_team_file_exchange(nullptr);
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+TEST_F(GameSetupFunctions, DumpsPassThePasswordGateAndProfilesAreMade) {
+    const fs::path settings = fs::path(database().get_folder(LEAGUE_FOLDER_SETTINGS)->get_path());
+    functions(major());
+    // Outside online league mode the dump runs at once.
+    EXPECT_EQ(send(5042), 0);
+    EXPECT_EQ(newest_title(), "Not available yet");
+    wm_close_all_dialogs();
+    // Online, with the password not given: the gate asks first; a wrong one runs nothing.
+    world().online_league_mode = 1;
+    ASSERT_TRUE(world().password.set_password("secret"));
+    world().password.password_given = 0;
+    EXPECT_EQ(send(5042), 0);
+    EXPECT_EQ(newest_title(), "Enter Commish Password");
+    type_in_box("wrong");
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Wrong Commish Password entered!");
+    wm_close_all_dialogs();
+    // "Configure SQL dump for MySQL" with the right one: its profile is made before the editor would open.
+    ASSERT_FALSE(fs::exists(settings / "db_dump_standard_mysql.cfg"));
+    EXPECT_EQ(send(5048), 0);
+    type_in_box("secret");
+    answer_ok();
+    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_TRUE(fs::exists(settings / "db_dump_standard_mysql.cfg"));
+    EXPECT_EQ(world().password.password_given, 1);
+    wm_close_all_dialogs();
+
+    // The first "Edit Profile" of the monthly CSV dump makes its profile in "settings"; a profile that is
+    // there stays as it was.
+    open(major().league_id, SETUP_TAB_ALMANAC);
+    ASSERT_FALSE(fs::exists(settings / "db_monthly_dump_csv.cfg"));
+    WM_BUTTON* edit = control<WM_BUTTON>(4027);
+    ASSERT_NE(edit, nullptr);
+    click(*edit);
+    frame(2);
+    ASSERT_TRUE(fs::exists(settings / "db_monthly_dump_csv.cfg"));
+    {
+        std::ofstream(settings / "db_monthly_dump_csv.cfg") << "0\t1\tReplace accents\n";
+    }
+    wm_close_all_dialogs();
+    click(*control<WM_BUTTON>(4027));
+    frame(2);
+    std::ifstream kept(settings / "db_monthly_dump_csv.cfg");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "0\t1\tReplace accents\n");
+}
+
+TEST_F(GameSetupFunctions, TheCompleteAlmanacLeavesTheHistoryOff) {
+    open(major().league_id, SETUP_TAB_ALMANAC);
+    WM_BUTTON* load = control<WM_BUTTON>(548);
+    ASSERT_NE(load, nullptr);
+    click(*load);
+    frame(2);
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_season_almanac"));
+    ASSERT_FALSE(set.entries.empty());
+    for (const REPORTS_SET_LEAGUE& entry : set.entries) {
+        EXPECT_EQ(entry.flags[7], 0);
+        EXPECT_EQ(entry.flags[1], 1);
+        EXPECT_EQ(entry.flags[3], 1);
+    }
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+TEST_F(GameSetupFunctions, ResettingTheTeamLogos) {
+    functions(major());
+    TEAM* first = database().teams.get_as<TEAM>(0);
+    TEAM* second = database().teams.get_as<TEAM>(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const fs::path images = fs::path(database().get_images_folder()->get_path());
+    // A scaled copy of the first logo that is no picture: the reset removes it (the new logo may write its
+    // own copy).
+    const std::string stem = get_logo_file_name(*first, false).c_str();
+    ASSERT_FALSE(database().logo_sizes.empty());
+    const fs::path copy = images / (stem + "_" + std::to_string(database().logo_sizes.front()) + ".png");
+    { std::ofstream(copy) << "not a picture"; }
+    // The second logo's file in use: a folder where the file belongs cannot be deleted.
+    const fs::path blocked = images / get_logo_file_name(*second, true).c_str();
+    fs::remove(blocked);
+    fs::create_directories(blocked / "in_use");
+
+    ui_.dialogs.clear();
+    ui_.closed = 0;
+    send(5096);
+    EXPECT_EQ(newest_message(),
+              "ARE YOU SURE?\nThis will delete and rebuild the current picture file for each team in the database!");
+    answer_ok();
+    // One progress step a team, whatever the kind.
+    ASSERT_FALSE(ui_.dialogs.empty());
+    EXPECT_EQ(ui_.dialogs.front(),
+              "Please wait...|Deleting and generating files...|" + std::to_string(database().teams.get_count()));
+    EXPECT_EQ(ui_.closed, 1);
+    std::ifstream after(copy);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(after), {}), "not a picture");
+    const std::string told =
+        "Could not delete file '" + std::string(get_logo_file_name(*second, true).c_str()) +
+        "'! It's probably in use or write-protected.";
+    EXPECT_NE(std::find(ui_.errors.begin(), ui_.errors.end(), told), ui_.errors.end());
+    fs::remove_all(blocked);
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+TEST_F(GameSetupFunctions, TheSeasonAdjustmentMovesThePresetWorldTo2010) {
+    functions(major());
+    EXPECT_EQ(tab_button("Season Adj."), nullptr);
+    current_app_settings().enable_developer_tools = 1;
+    functions(major());
+    ASSERT_NE(tab_button("Season Adj."), nullptr);
+    current_app_settings().enable_developer_tools = 0;
+
+    // Without the preset league (id 100, the generated world's first league) nothing changes.
+    ASSERT_EQ(major().league_id, 100);
+    major().league_id = 99;
+    const CALENDAR_DATE before = world().current_date;
+    EXPECT_EQ(send(5111), 0);
+    major().league_id = 100;
+    EXPECT_TRUE(world().current_date.is_same_day(before));
+
+    PLAYER* young = database().players.get_as<PLAYER>(0);
+    ASSERT_NE(young, nullptr);
+    young->date_of_birth = world().current_date;
+    young->date_of_birth.set_year(1998);  // 12 in 2010
+    young->experience = 0;
+    young->uniform_number = 0;
+    CALENDAR_DATE in_2009 = world().current_date;
+    in_2009.set_year(2009);
+    world().add_league_event(in_2009, 2, major().league_id, "2009 FBL First Year Player Draft");
+    CALENDAR_DATE in_2008 = world().current_date;
+    in_2008.set_year(2008);
+    world().add_league_event(in_2008, 5, major().league_id, "Trading Deadline");
+    major().league_state = 2;
+    send(5111);
+
+    EXPECT_EQ(world().current_date.year, 2010);
+    EXPECT_EQ(world().current_date.month, 4);
+    EXPECT_EQ(world().current_date.day, 3);
+    EXPECT_EQ(young->date_of_birth.year, 1989);
+    EXPECT_GE(young->uniform_number, 1);
+    EXPECT_LE(young->uniform_number, 50);
+    bool moved = false;
+    for (int32_t i = 0; i < world().league_events.get_count(); ++i) {
+        const LEAGUE_EVENT* event = world().league_events.get_as<LEAGUE_EVENT>(i);
+        if (event == nullptr || event->league_id != major().league_id) continue;
+        if (std::string(event->name.c_str()) == "2010 FBL First Year Player Draft") {
+            moved = true;
+            EXPECT_EQ(event->start_date.year, 2010);
+        }
+        if (event->start_date.year == 2008) {
+            EXPECT_EQ(event->event_over, 1);
+        }
+    }
+    EXPECT_TRUE(moved);
+    for (LEAGUE* league : {&major(), &minor()}) {
+        EXPECT_EQ(league->league_state, 0);
+        EXPECT_EQ(league->season_year, 2010);
+    }
+}
+
+}  // namespace
+}  // namespace game_setup_test

@@ -1,0 +1,286 @@
+// The league configuration page: the editor only in the preseason and the offseason, the structure edits
+// its buttons make (with their bounds and questions), the names on ENTER and per keystroke, the custom
+// playoffs the edits discard or keep, and the schedule it makes anew.
+#include "game_setup_fixture.h"
+#include "model/league/division.h"
+#include "model/league/sub_league.h"
+#include "model/league/league_structure_edits.h"
+#include "pages/game_setup/expansion_dialog.h"
+#include "pages/game_setup/league_configuration_page.h"
+#include "zirk/input_keys.h"
+
+namespace game_setup_test {
+namespace {
+
+class LeagueConfiguration : public GAME_SETUP_TEST {
+protected:
+    LEAGUE_CONFIGURATION_PAGE* open_config(LEAGUE& league) {
+        EXPECT_TRUE(open_page(LEAGUE_CONFIGURATION_PAGE_ID, league.league_id, 0));
+        apply_pages();
+        return shown();
+    }
+    static LEAGUE_CONFIGURATION_PAGE* shown() {
+        return dynamic_cast<LEAGUE_CONFIGURATION_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    int32_t send(int32_t event, int32_t value) {
+        WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+        const int32_t result = shown()->handle_page(&sender, event, value);
+        frame(2);
+        return result;
+    }
+    // The editor's control of the event and value, or null.
+    template <typename T>
+    static T* control(int32_t event, intptr_t value) {
+        if (shown() == nullptr || shown()->grid == nullptr) return nullptr;
+        for (const WM_GRID_ROW* row : shown()->grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (auto* found = dynamic_cast<T*>(cell); found != nullptr && cell->user_data == event && cell->value == value)
+                    return found;
+        return nullptr;
+    }
+    void ok() {
+        auto* dialog = dynamic_cast<DIALOG_BASE*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        WM_BUTTON* positive = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+            if (dialog->get_button(i).kind == BUTTON_POSITIVE) positive = dialog->get_button(i).button;
+        ASSERT_NE(positive, nullptr);
+        click(*positive);
+        frame(2);
+    }
+    void set_custom_playoffs(LEAGUE& league) { league.league_playoffs.use_custom_playoffs = 1; }
+};
+
+TEST_F(LeagueConfiguration, TheEditorOnlyInTheQuietSeasons) {
+    for (const uint8_t state : {1, 2, 3}) {
+        major().league_state = state;
+        LEAGUE_CONFIGURATION_PAGE* page = open_config(major());
+        ASSERT_NE(page, nullptr);
+        EXPECT_NE(page->frame, nullptr);
+        EXPECT_NE(page->league_menu, nullptr);
+        EXPECT_EQ(page->grid, nullptr) << int(state);
+    }
+    for (const uint8_t state : {0, 4}) {
+        major().league_state = state;
+        EXPECT_NE(open_config(major())->grid, nullptr) << int(state);
+    }
+    EXPECT_EQ(shown()->main_title, std::string(major().name.c_str()) + " Configuration");
+}
+
+TEST_F(LeagueConfiguration, SubLeaguesDivisionsAndTeams) {
+    LEAGUE& league = major();
+    league.league_state = 0;
+    open_config(league);
+    // Down to one sub-league: deleting the first of two leaves the second as sub-league 0.
+    if (league.sub_leagues.get_count() == 2) {
+        const std::string second = league.get_sub_league(1)->name.c_str();
+        click(*control<WM_BUTTON>(CONFIG_DELETE_SUB_LEAGUE, 0));
+        frame(2);
+        EXPECT_EQ(newest_message(),
+                  "ARE YOU SURE? This will remove the subleague and  its divisions, deleting its teams from the league.");
+        ok();
+        ASSERT_EQ(league.sub_leagues.get_count(), 1);
+        EXPECT_EQ(std::string(league.get_sub_league(0)->name.c_str()), second);
+        EXPECT_EQ(league.get_sub_league(0)->id, 0);
+    }
+    // One sub-league offers "Add Subleague": "Sub League 2" with one division; it discards custom playoffs.
+    set_custom_playoffs(league);
+    ASSERT_NE(control<WM_BUTTON>(CONFIG_ADD_SUB_LEAGUE, 0), nullptr);
+    click(*control<WM_BUTTON>(CONFIG_ADD_SUB_LEAGUE, 0));
+    frame(2);
+    ASSERT_EQ(league.sub_leagues.get_count(), 2);
+    EXPECT_EQ(std::string(league.get_sub_league(1)->name.c_str()), "Sub League 2");
+    EXPECT_EQ(league.get_sub_league(1)->divisions.get_count(), 1);
+    EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 0);
+    EXPECT_EQ(control<WM_BUTTON>(CONFIG_ADD_SUB_LEAGUE, 0), nullptr);
+    EXPECT_NE(control<WM_BUTTON>(CONFIG_DELETE_SUB_LEAGUE, 1), nullptr);
+
+    // A division added to the new sub-league is "Division 2"; a team added keeps custom playoffs.
+    click(*control<WM_BUTTON>(CONFIG_ADD_DIVISION, 1));
+    frame(2);
+    ASSERT_EQ(league.get_sub_league(1)->divisions.get_count(), 2);
+    EXPECT_EQ(std::string(league.get_sub_league(1)->get_division(1)->name.c_str()), "Division 2");
+    set_custom_playoffs(league);
+    click(*control<WM_BUTTON>(CONFIG_ADD_TEAM + 1, 0));
+    frame(2);
+    EXPECT_EQ(league.get_sub_league(1)->get_division(0)->get_team_count(), 1);
+    EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 1);
+
+    // A team moved keeps them; a team removed (after its question) discards them.
+    const int32_t moved = league.get_sub_league(1)->get_division(0)->get_team_id(0);
+    send(CONFIG_MOVE_TEAM + moved, league.league_id * 10000 + 1 * 1000 + 1);
+    EXPECT_EQ(league.get_sub_league(1)->get_division(1)->get_team_count(), 1);
+    EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 1);
+    send(CONFIG_REMOVE_TEAM, moved);
+    EXPECT_EQ(newest_title(), "Question");
+    ok();
+    EXPECT_EQ(league.get_sub_league(1)->get_division(1)->get_team_count(), 0);
+    EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 0);
+}
+
+TEST_F(LeagueConfiguration, NamesAndBounds) {
+    LEAGUE& league = major();
+    league.league_state = 4;
+    open_config(league);
+    // A division's name changes with every keystroke.
+    WM_TEXT_EDIT* division_name = control<WM_TEXT_EDIT>(CONFIG_DIVISION_NAME, 0);
+    ASSERT_NE(division_name, nullptr);
+    type_into(*division_name, "East");
+    EXPECT_EQ(std::string(league.get_sub_league(0)->get_division(0)->name.c_str()), "East");
+    // A team's name waits for ENTER.
+    const int32_t team_id = league.get_sub_league(0)->get_division(0)->get_team_id(0);
+    TEAM* team = database().get_team(team_id);
+    const std::string before = team->name.c_str();
+    WM_TEXT_EDIT* team_name = control<WM_TEXT_EDIT>(CONFIG_TEAM_NAME, team_id);
+    ASSERT_NE(team_name, nullptr);
+    type_into(*team_name, "Harbor");
+    EXPECT_EQ(std::string(team->name.c_str()), before);
+    harness.window().tap_key(VK_RETURN);
+    frame(3);
+    EXPECT_EQ(std::string(team->name.c_str()), "Harbor");
+
+    // At most 50 divisions in a sub-league and 50 teams in a division.
+    SUB_LEAGUE& sub = *league.get_sub_league(0);
+    while (sub.divisions.get_count() < LEAGUE_MAX_DIVISIONS) add_division(league, 0);
+    shown()->request_refresh();
+    frame(2);
+    send(CONFIG_ADD_DIVISION, 0);
+    EXPECT_EQ(newest_title(), "Error!");
+    EXPECT_EQ(sub.divisions.get_count(), LEAGUE_MAX_DIVISIONS);
+    wm_close_all_dialogs();
+    DIVISION& full = *sub.get_division(0);
+    for (int32_t id = 90000; full.get_team_count() < LEAGUE_MAX_DIVISION_TEAMS; ++id) full.add_team_id(id);
+    const int32_t teams_before = database().teams.get_count();
+    send(CONFIG_ADD_TEAM, 0);
+    EXPECT_EQ(newest_message(), "A division holds at most 50 teams.");
+    EXPECT_EQ(database().teams.get_count(), teams_before);
+}
+
+TEST_F(LeagueConfiguration, TheScheduleIsMadeAnewAndTheLeagueMenuSwitches) {
+    major().league_state = 0;
+    open_config(major());
+    EXPECT_EQ(send(CONFIG_GENERATE_SCHEDULE, 0), 5);
+    EXPECT_EQ(newest_message(), "Schedule generated!");
+    wm_close_all_dialogs();
+    send(CONFIG_SELECT_LEAGUE, minor().league_id);
+    frame(2);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->league_id, minor().league_id);
+    EXPECT_EQ(shown()->main_title, std::string(minor().name.c_str()) + " Configuration");
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+class ExpansionWizard : public GAME_SETUP_TEST {
+protected:
+    // The wizard opened by the Functions tab's command for the major league in its offseason.
+    EXPANSION_DIALOG* open_wizard() {
+        major().league_state = 4;
+        open(major().league_id, SETUP_TAB_LEAGUE);
+        WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+        page()->handle_page(&sender, 5039, 5039);
+        frame(2);
+        return open_expansion_dialog;
+    }
+    // The wizard's control reporting the value, or null.
+    template <typename T>
+    static T* wizard_control(int32_t value) {
+        if (open_expansion_dialog == nullptr || open_expansion_dialog->grid == nullptr) return nullptr;
+        for (const WM_GRID_ROW* row : open_expansion_dialog->grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells) {
+                auto* found = dynamic_cast<T*>(cell);
+                if (found == nullptr) continue;
+                const intptr_t reported = dynamic_cast<WM_LIST_BOX*>(cell) != nullptr
+                                              ? static_cast<WM_LIST_BOX*>(cell)->change_value
+                                              : cell->value;
+                if (reported == value) return found;
+            }
+        return nullptr;
+    }
+    // Makes the sub-leagues' team counts odd (15 and 15 in a league of 16 and 16).
+    void one_team_less_in_each_sub_league() {
+        for (int32_t s = 0; s < major().sub_leagues.get_count(); ++s)
+            remove_team_from_league(major(), major().get_sub_league(s)->get_division(0)->get_team_id(0));
+    }
+};
+
+TEST_F(ExpansionWizard, TheAlignmentIsChecked) {
+    ASSERT_EQ(major().sub_leagues.get_count(), 2);
+    one_team_less_in_each_sub_league();
+    ASSERT_NE(open_wizard(), nullptr);
+    EXPANSION_DIALOG& wizard = *open_expansion_dialog;
+    ASSERT_EQ(major().get_team_count(0) % 2, 1);
+    ASSERT_EQ(major().get_team_count(1) % 2, 1);
+    const struct {
+        int32_t count;
+        std::vector<int32_t> targets;
+        int32_t result;
+    } cases[] = {
+        {2, {0, 100}, EXPANSION_VALID},                         // one new team in each sub-league
+        {2, {0, 1}, EXPANSION_ODD},                             // both in the first
+        {6, {0, 100, 0, -1, 0, 100}, EXPANSION_NO_TARGET},      // the fourth without a division
+        {6, {0, 0, 0, -1, 100, 100}, EXPANSION_NO_TARGET},      // odd as well, still the missing target
+    };
+    for (const auto& each : cases) {
+        wizard.team_count = each.count;
+        for (int32_t i = 0; i < each.count; ++i) wizard.teams[i].selection = each.targets[static_cast<size_t>(i)];
+        EXPECT_EQ(wizard.validate(), each.result) << each.count;
+    }
+    // "Expand League" with a missing target tells it and keeps the wizard open.
+    wizard.team_count = 2;
+    wizard.teams[0].selection = -1;
+    const int32_t teams_before = database().teams.get_count();
+    click(*wizard.expand_button);
+    frame(2);
+    EXPECT_EQ(newest_message(), "You have not selected a target division for one of the expansion teams!");
+    EXPECT_EQ(open_expansion_dialog, &wizard);
+    EXPECT_EQ(database().teams.get_count(), teams_before);
+}
+
+TEST_F(ExpansionWizard, TheLeagueGrowsWithOrWithoutADraft) {
+    one_team_less_in_each_sub_league();
+    const int32_t before[2] = {major().get_team_count(0), major().get_team_count(1)};
+    ASSERT_NE(open_wizard(), nullptr);
+    // The protected players list follows the draft box; the number goes to the league at once.
+    ASSERT_NE(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED), nullptr);
+    EXPECT_EQ(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED)->enabled, 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 0), 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 1), 100);
+    type_into(*wizard_control<WM_TEXT_EDIT>(EXPANSION_NAME + 0), "Harbor");
+    EXPECT_EQ(std::string(open_expansion_dialog->teams[0].name.c_str()), "Harbor");
+    click(*open_expansion_dialog->expand_button);
+    frame(2);
+    EXPECT_EQ(open_expansion_dialog, nullptr);
+    EXPECT_EQ(major().get_team_count(0), before[0] + 1);
+    EXPECT_EQ(major().get_team_count(1), before[1] + 1);
+    // Without an expansion draft the new teams lose their mark at once.
+    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+        const TEAM* team = database().teams.get_as<TEAM>(i);
+        if (team != nullptr && team->league_id == major().league_id) {
+            EXPECT_EQ(team->expansion_team, 0);
+        }
+    }
+    EXPECT_EQ(world().find_league_event(major().league_id, 7), nullptr);
+
+    // With the draft: the protected players chosen, the protection lists and the draft on the calendar.
+    ASSERT_NE(open_wizard(), nullptr);
+    tick(*wizard_control<WM_CHECK_BOX>(EXPANSION_DRAFT), true);
+    frame(2);
+    ASSERT_NE(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED), nullptr);
+    EXPECT_NE(wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED)->enabled, 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_PROTECTED), 15);
+    EXPECT_EQ(major().expansion_protected_players, 15);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 0), 0);
+    choose(*wizard_control<WM_LIST_BOX>(EXPANSION_TARGET + 1), 1);
+    click(*open_expansion_dialog->expand_button);
+    frame(2);
+    EXPECT_NE(world().find_league_event(major().league_id, 7), nullptr);
+    EXPECT_NE(world().find_league_event(major().league_id, 6), nullptr);
+}
+
+}  // namespace
+}  // namespace game_setup_test

@@ -1,0 +1,331 @@
+// The commissioner's tab of the manager home page and the automator behind it: the greeting by the clock,
+// the DFA settlement's rules, the automator's run (its log, its stops and its status file) without any page,
+// and the panel's settings, DFA report, export check and "Execute!" through the toolkit's input.
+#include <fstream>
+#include <sstream>
+
+#include "manager_home_fixture.h"
+#include "framework/dialog_base.h"
+#include "framework/text_box.h"
+#include "model/contracts/contract.h"
+#include "model/player/player.h"
+#include "online/commissioner_automator.h"
+#include "wm_button.h"
+#include "wm_text_edit.h"
+
+namespace manager_home_test {
+namespace {
+
+class CommissionerTab : public MANAGER_HOME_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(MANAGER_HOME_TEST::SetUp());
+        world().online_league_mode = 1;
+        manager()->set_commissioner_rights(true);
+        for (uint8_t& step : world().automator_steps) step = 0;
+    }
+
+    TEAM* affiliate() {
+        for (const int32_t id : team()->affiliates)
+            if (TEAM* each = id != 0 ? database().get_team(id) : nullptr) return each;
+        return nullptr;
+    }
+    // A player of the team's roster put on DFA with the days left and contract.
+    PLAYER* designate(TEAM& club, int32_t days, bool major_contract) {
+        for (const int32_t id : club.roster) {
+            PLAYER* player = id != 0 ? database().get_player(id) : nullptr;
+            if (player == nullptr || player->designated_for_assignment != 0) continue;
+            player->designated_for_assignment = 1;
+            player->days_on_dfa_left = static_cast<uint8_t>(days);
+            player->contract.is_major = major_contract ? 1 : 0;
+            player->is_on_waivers = 0;
+            player->claimed_team_id = 0;
+            player->options_used = 0;
+            return player;
+        }
+        return nullptr;
+    }
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        // The file's lines end as the program's text files end them.
+        for (std::string line; std::getline(in, line);) out.push_back(line.substr(0, line.find('\r')));
+        return out;
+    }
+    fs::path status_file() {
+        return fs::path(database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) / AUTOMATOR_STATUS_FILE;
+    }
+    std::string read_status() {
+        std::ifstream in(status_file());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Services that count what the run asks for.
+    AUTOMATOR_SERVICES counting(bool save_ok = true, bool backup_ok = true) {
+        AUTOMATOR_SERVICES services;
+        services.save_world = [this, save_ok]() {
+            ++saves;
+            return save_ok;
+        };
+        services.backup_world = [this, backup_ok]() {
+            ++backups;
+            return backup_ok;
+        };
+        services.simulate_day = [this]() {
+            ++days;
+            return day_result;
+        };
+        services.local_date = []() { return std::string("Friday, January 1st, 2010"); };
+        return services;
+    }
+    int32_t saves = 0;
+    int32_t backups = 0;
+    int32_t days = 0;
+    bool day_result = true;
+};
+
+TEST_F(CommissionerTab, TheGreetingFollowsTheClock) {
+    const struct {
+        int32_t hour;
+        const char* start;
+    } cases[] = {{0, "Good morning"}, {12, "Good morning"}, {13, "Good afternoon"}, {17, "Good afternoon"},
+                 {18, "Good evening"}, {23, "Good evening"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(std::string(automator_greeting(each.hour)).rfind(each.start, 0), 0u) << each.hour;
+}
+
+TEST_F(CommissionerTab, DfaPlayersAreSettledByTheirContractsAndRoom) {
+    TEAM* farm = affiliate();
+    ASSERT_NE(farm, nullptr);
+    // An affiliate's player on DFA with no days left goes to the first affiliate with room; one with a day
+    // left waits while the limit is -2 (counted as 0).
+    PLAYER* down = designate(*team(), 0, false);
+    PLAYER* waits = designate(*team(), 1, false);
+    ASSERT_NE(down, nullptr);
+    ASSERT_NE(waits, nullptr);
+    // The morale event of a demotion comes only with a move down from the major league club.
+    world().morale_system_enabled = 1;
+    PLAYER* stays_on_farm = designate(*farm, 0, false);
+    ASSERT_NE(stays_on_farm, nullptr);
+    down->morale_team_transactions = 0;
+    stays_on_farm->morale_team_transactions = 0;
+    EXPECT_TRUE(release_dfa(database(), -2));
+    EXPECT_EQ(down->designated_for_assignment, 0);
+    EXPECT_EQ(down->team_id, farm->team_id);
+    EXPECT_LT(down->morale_team_transactions, 0);
+    EXPECT_EQ(stays_on_farm->team_id, farm->team_id);
+    EXPECT_EQ(stays_on_farm->morale_team_transactions, 0);
+    EXPECT_EQ(waits->designated_for_assignment, 1);
+    EXPECT_EQ(waits->team_id, team()->team_id);
+
+    // Out of options (three years used, none this year): released even with room on the farm.
+    PLAYER* out_of_options = designate(*team(), 0, false);
+    out_of_options->options_used = 3;
+    out_of_options->option_used_this_year = 0;
+    // A major-league contract not on waivers returns to the active roster.
+    PLAYER* major = designate(*team(), 0, true);
+    release_dfa(database(), 0);
+    EXPECT_EQ(out_of_options->team_id, 0);
+    EXPECT_EQ(major->designated_for_assignment, 0);
+    EXPECT_EQ(major->team_id, team()->team_id);
+
+    // No affiliate with room: released instead of demoted.
+    LEAGUE* farm_league = database().get_league(farm->league_id);
+    ASSERT_NE(farm_league, nullptr);
+    farm_league->rules_active_roster_limit = 1;
+    PLAYER* no_room = designate(*team(), 0, false);
+    release_dfa(database(), 0);
+    EXPECT_EQ(no_room->team_id, 0);
+}
+
+TEST_F(CommissionerTab, AutoPlayRestoresTheStopsWhateverTheDays) {
+    HUMAN_MANAGER& me = *manager();
+    me.exit_on_injury = 1;
+    me.exit_on_trade_offer = 1;
+    me.injury_limit_days = 14;
+    me.dtd_drop_percent = 20;
+    AUTOMATOR_SERVICES services = counting();
+    bool stops_off_while_playing = true;
+    services.simulate_day = [&]() {
+        ++days;
+        stops_off_while_playing = stops_off_while_playing && me.exit_on_injury == 0 && me.injury_limit_days == 0;
+        return day_result;
+    };
+    const struct {
+        int32_t sim_days;
+        bool day_ok;
+        bool result;
+        int32_t simulated;
+    } cases[] = {{0, true, true, 0}, {3, true, true, 3}, {3, false, false, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sim_days);
+        days = 0;
+        day_result = each.day_ok;
+        world().automator_sim_days = each.sim_days;
+        EXPECT_EQ(automator_auto_play(database(), services, true), each.result);
+        EXPECT_EQ(days, each.simulated);
+        EXPECT_EQ(me.exit_on_injury, 1);
+        EXPECT_EQ(me.exit_on_trade_offer, 1);
+        EXPECT_EQ(me.injury_limit_days, 14);
+        EXPECT_EQ(me.dtd_drop_percent, 20);
+    }
+    EXPECT_TRUE(stops_off_while_playing);
+}
+
+TEST_F(CommissionerTab, TheRunLogAndTheStatusFile) {
+    const std::vector<std::string> closing = {
+        "Writing log into file " + status_file().string() + "...", "Date/time: Friday, January 1st, 2010",
+        "(End of file)"};
+    // All steps off: the opening line, the save and the closing lines.
+    AUTOMATOR_RUN run = run_automator(database(), counting());
+    std::vector<std::string> expected = {"Date/time: Friday, January 1st, 2010", "Saving the database...",
+                                         "Database has been saved"};
+    expected.insert(expected.end(), closing.begin(), closing.end());
+    EXPECT_EQ(lines(run.log), expected);
+    EXPECT_EQ(lines(read_status()), expected);
+    EXPECT_EQ(saves, 1);
+
+    // DFA days -1: the single check line, nothing saved, no file.
+    fs::remove(status_file());
+    world().automator_steps[AUTOMATOR_DFA_RELEASE] = 1;
+    world().automator_dfa_days = -1;
+    saves = 0;
+    run = run_automator(database(), counting());
+    EXPECT_EQ(lines(run.log),
+              std::vector<std::string>{"Please enter the number of days for \"Demote/Release players on DFA\" first."});
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(fs::exists(status_file()));
+    world().automator_dfa_days = 0;
+
+    // A failed backup skips the rest and still ends the file.
+    world().automator_steps[AUTOMATOR_BACKUP] = 1;
+    run = run_automator(database(), counting(true, false));
+    EXPECT_NE(run.log.find("Finished backup with ERROR"), std::string::npos);
+    EXPECT_EQ(run.log.find("Starting to release players from DFA"), std::string::npos);
+    EXPECT_EQ(lines(read_status()).back(), "(End of file)");
+
+    // A failed save ends the run before the backup.
+    backups = 0;
+    run = run_automator(database(), counting(false, true));
+    EXPECT_EQ(backups, 0);
+    EXPECT_EQ(run.log.find("Database has been saved"), std::string::npos);
+    EXPECT_NE(run.log.find("Error: Could not save the database."), std::string::npos);
+    EXPECT_EQ(run.log.find("Starting backup..."), std::string::npos);
+    world().automator_steps[AUTOMATOR_BACKUP] = 0;
+
+    // A club that never sent its team file stops the run before the DFA step.
+    world().automator_steps[AUTOMATOR_CURRENCY_CHECK] = 1;
+    run = run_automator(database(), counting());
+    EXPECT_NE(run.log.find("Team " + std::string(team()->name.c_str())), std::string::npos);
+    EXPECT_NE(run.log.find("is NOT current"), std::string::npos);
+    EXPECT_NE(run.log.find("One or more teams are NOT current. The automator will be stopped."), std::string::npos);
+    EXPECT_EQ(run.log.find("Starting to release players from DFA"), std::string::npos);
+    world().automator_steps[AUTOMATOR_CURRENCY_CHECK] = 0;
+
+    // The DFA step runs with its days; the e-mails' date moves on with the e-mails off.
+    world().secondary_date = CALENDAR_DATE();
+    run = run_automator(database(), counting());
+    EXPECT_NE(run.log.find("Starting to release players from DFA...0 days\nFinished release_dfa successfully"),
+              std::string::npos);
+    EXPECT_TRUE(world().secondary_date.is_same_day(world().current_date));
+
+    // A status file that cannot be written is told.
+    fs::remove(status_file());
+    fs::create_directory(status_file());
+    run = run_automator(database(), counting());
+    EXPECT_FALSE(run.status_file_written);
+    EXPECT_NE(run.log.find("Error: Could not write the log into the file"), std::string::npos);
+    fs::remove(status_file());
+}
+
+TEST_F(CommissionerTab, ThePanelStoresItsSettingsAndRuns) {
+    open_home(MANAGER_TAB_COMMISSIONER);
+    MANAGER_HOME_PAGE* page = home();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->dfa_days_field, nullptr);
+    // A check box writes its step at once.
+    WM_CHECK_BOX* dfa = page->automator_boxes[AUTOMATOR_DFA_RELEASE];
+    ASSERT_NE(dfa, nullptr);
+    click(*dfa->tick_button);
+    EXPECT_EQ(world().automator_steps[AUTOMATOR_DFA_RELEASE], 1);
+    // Day counts: a negative number is stored as 0; text that is no number is refused and changes nothing.
+    world().automator_dfa_days = 3;
+    page->dfa_days_field->set_text("-4");
+    page->handle_page(page->dfa_days_field, 258, 258);
+    EXPECT_EQ(world().automator_dfa_days, 0);
+    EXPECT_STREQ(page->dfa_days_field->get_text(), "0");
+    page->dfa_days_field->set_text("abc");
+    page->handle_page(page->dfa_days_field, 258, 258);
+    wm_run_frame();
+    EXPECT_EQ(world().automator_dfa_days, 0);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_text_box()->get_text(), "Please enter the number of days as a whole number.");
+    wm_close_all_dialogs();
+
+    // "Execute!" with DFA and one day of auto-play: the world is one day on and the file holds the log.
+    page->dfa_days_field->set_text("1");
+    page->sim_days_field->set_text("1");
+    world().automator_steps[AUTOMATOR_AUTO_PLAY] = 1;
+    const CALENDAR_DATE before = world().current_date;
+    WM_BUTTON* execute = nullptr;
+    for (const WM_GRID_ROW* row : page->commish_grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* b = dynamic_cast<WM_BUTTON*>(cell); b != nullptr && std::string(b->get_text()) == "Execute!")
+                execute = b;
+    ASSERT_NE(execute, nullptr);
+    click(*execute);
+    CALENDAR_DATE next = before;
+    next.add_days(1);
+    EXPECT_TRUE(world().current_date.is_same_day(next));
+    const std::string log = page->automator_log;
+    EXPECT_NE(log.find("Finished simulate_days successfully"), std::string::npos);
+    EXPECT_EQ(page->automator_log_box->get_text(), log);
+    // The closing lines are the file's alone.
+    EXPECT_EQ(log.find("(End of file)"), std::string::npos);
+    EXPECT_NE(read_status().find("Finished simulate_days successfully"), std::string::npos);
+    EXPECT_NE(read_status().find("(End of file)"), std::string::npos);
+}
+
+TEST_F(CommissionerTab, DfaReportAndExportsCheck) {
+    TEAM* farm = affiliate();
+    ASSERT_NE(farm, nullptr);
+    PLAYER* player = designate(*farm, 2, false);
+    ASSERT_NE(player, nullptr);
+    open_home(MANAGER_TAB_COMMISSIONER);
+    home()->commish_view = 1;
+    home()->request_refresh();
+    wm_run_frame();
+    ASSERT_NE(home()->commish_grid, nullptr);
+    // The affiliate's player stands under the parent club.
+    bool found = false;
+    for (const WM_GRID_ROW* row : home()->commish_grid->rows) {
+        std::vector<std::string> texts;
+        for (const WM_SCREEN_OBJECT* cell : row->cells) {
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) texts.emplace_back(b->get_text());
+            if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) texts.emplace_back(l->get_text());
+        }
+        if (texts.empty() || texts[0] != player->get_full_name(false).c_str()) continue;
+        found = true;
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[1].rfind(team()->name.c_str(), 0), 0u);
+        EXPECT_EQ(texts[2], "2 day(s)");
+        EXPECT_EQ(texts[3], "Release");
+    }
+    EXPECT_TRUE(found);
+
+    // The exports: never sent shows "None" and "No"; sent today "Yes".
+    team()->last_exchange_date = world().current_date;
+    home()->commish_view = 3;
+    home()->request_refresh();
+    wm_run_frame();
+    std::vector<std::string> texts;
+    for (const WM_GRID_ROW* row : home()->commish_grid->rows)
+        for (const WM_SCREEN_OBJECT* cell : row->cells)
+            if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) texts.emplace_back(l->get_text());
+    EXPECT_TRUE(any_text(texts, "None"));
+    EXPECT_TRUE(any_text(texts, "No"));
+    EXPECT_TRUE(any_text(texts, "Yes"));
+}
+
+}  // namespace
+}  // namespace manager_home_test
