@@ -18,6 +18,7 @@
 
 #include "framework/page_base.h"
 #include "mytools/speech.h"
+#include "pages/game/game_views.h"
 #include "simulation/game/game.h"
 #include "zirk/input_key_queue.h"
 
@@ -115,6 +116,8 @@ public:
     TEXT_BOX_BASE* typed_delay = nullptr;
     // The spoken commentary's voice (none when it is off or the speech program is missing).
     SPEECH_HOLDER speech;
+    // The widgets of the widget desktop, webcast and network views of the last build.
+    GAME_VIEW_WIDGETS views;
 
     // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
     // pinch runner or defensive substitute on a batting-order slot.
