@@ -9,7 +9,7 @@
 #include "database/database.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
+#include "framework/dialog_base.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -500,7 +500,15 @@ int32_t handle_view_event(GAME_PAGE& page, int32_t event, intptr_t value) {
                 static_cast<int16_t>(widget_size_after(widget, user.widget_states[widget - 1], event));
             return WM_RESULT_RECREATE_AREA;
         }
-        case GV_CONFIGURE_SCREEN: open_not_available_box("Configuring the widgets"); return 0;
+        case GV_CONFIGURE_SCREEN: {
+            // The widgets' own buttons and title bars edit the layout until its dialog exists.
+            auto* box = new MESSAGE_BOX(skin_holder(), "Not available yet", "Configuring the widgets is not available yet.",
+                                        BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
+                                        BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
+            page.add_top_level_object(box, false);
+            box->show();
+            return 0;
+        }
         case GV_PREVIOUS_SCORE:
         case GV_NEXT_SCORE:
             if (page.game == nullptr) return 0;

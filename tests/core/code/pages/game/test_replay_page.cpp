@@ -525,3 +525,17 @@ TEST_F(REPLAY_PAGE_TEST, LeaveReplayDeletesTheReplayAndBringsBackTheScreen) {
     EXPECT_NE(wm_area(WM_AREA_LOWER)->visible, 0);
     EXPECT_TRUE(page() == nullptr || page()->replay == nullptr);
 }
+
+TEST_F(REPLAY_PAGE_TEST, EveryTabFindsItsSkinNames) {
+    clear_skin_misses();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(open_made(made_replay({{0, 1}, {1, 1}})), nullptr);
+    play_entry();
+    for (int32_t shown_tab : {REPLAY_TAB_OPTIONS, REPLAY_TAB_BOX_SCORE, REPLAY_TAB_BROADCAST}) {
+        page()->frame->selected_id = shown_tab;
+        act(page()->handle(page()->frame, 0, 0));
+    }
+    std::vector<std::string> misses;
+    for (int32_t i = 0; i < get_skin_miss_count(); ++i) misses.push_back(get_skin_miss(i));
+    EXPECT_TRUE(misses.empty()) << ::testing::PrintToString(misses);
+}
