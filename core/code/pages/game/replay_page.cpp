@@ -68,6 +68,16 @@ WM_BUTTON* button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, in
 
 int32_t half_away(double value) { return static_cast<int32_t>(std::lround(value)); }
 
+// A marker's name dropped on the replay's field: the park's point of that marker moves by the drag.
+int32_t replay_marker_drop(WM_BUTTON* name, WM_SCREEN_OBJECT*, int32_t x, int32_t y, int32_t event, intptr_t code,
+                           intptr_t) {
+    REPLAY_PAGE* page = shown_page;
+    if (event != 4 || page == nullptr) return 0;
+    page->move_marker_point(static_cast<int32_t>(code), x + name->drag_offset_x - name->x,
+                            y + name->drag_offset_y - name->y, x, y);
+    return 0;
+}
+
 }  // namespace
 
 // --- Rules ---------------------------------------------------------------------------------------------------
@@ -342,13 +352,17 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     }
     // The players: a card for each and a name tag shown while the play runs.
     const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
-    const auto place = [&](int32_t px, int32_t py, const std::string& name, bool fielder) {
+    const auto place = [&](int32_t px, int32_t py, const std::string& name, int32_t code) {
         if (name.empty()) return;
+        const bool fielder = code <= 9;
         const int32_t x = field_to_screen(px, field_scale_x);
         const int32_t y = field_to_screen(py, field_scale_y);
         auto* card = label(*field_view, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", x, y,
                            x + 170, y + 52, "");
-        label(*card, "DEFAULT", fielder ? 8 : 51, fielder ? 1 : 15, fielder ? 130 : 165, fielder ? 19 : 38, name);
+        // The name drags the marker: dropped on the field it moves the park's point of that marker.
+        WM_BUTTON* name_button = button(*card, "DEFAULT", 0, fielder ? 8 : 51, fielder ? 1 : 15, fielder ? 130 : 165,
+                                        fielder ? 19 : 38, name);
+        name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
         auto* tag = label(*field_view, "VERDANA_WHITE_BP", x + 40, y + 15, x + 40 + 8 * static_cast<int32_t>(name.size()),
                           y + 29, name);
@@ -364,14 +378,14 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         const size_t slot = std::min<size_t>(entry->batter_slot, 8);
         const bool left = entry->batter_bats_left != 0;
         place(left ? points->batter_left_x : points->batter_right_x, left ? points->batter_left_y : points->batter_right_y,
-              shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]), false);
+              shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]), left ? 10 : 11);
         for (size_t base = 0; base < 3; ++base)
             if (!entry->runner_names[base].is_empty())
                 place(points->bases_x[base], points->bases_y[base],
-                      shown_name(entry->runner_ids[base], entry->runner_names[base]), false);
+                      shown_name(entry->runner_ids[base], entry->runner_names[base]), 12 + static_cast<int32_t>(base));
         for (size_t position = 1; position <= 9; ++position)
             place(points->positions_x[position], points->positions_y[position],
-                  shown_name(entry->fielder_ids[position], entry->fielder_names[position]), true);
+                  shown_name(entry->fielder_ids[position], entry->fielder_names[position]), static_cast<int32_t>(position));
         // The fence distances at their labels (ball locations 79 to 85), shown with the name tags.
         for (int32_t fence = 0; fence < 7; ++fence) {
             const int32_t x = field_to_screen(points->ball_locations_x[79 + fence] - (fence == 6 ? 28 : 0), field_scale_x);
@@ -513,6 +527,35 @@ void REPLAY_PAGE::create_box_score(WM_SCREEN_OBJECT& holder, int32_t width) {
                 std::fclose(file);
             }
     label(holder, "DEFAULT", 8, 8, width - 8, 28, "The box score is not available yet.");
+}
+
+void REPLAY_PAGE::move_marker_point(int32_t code, int32_t dx, int32_t dy, int32_t drop_x, int32_t drop_y) {
+    if (tab != REPLAY_TAB_BROADCAST || park == nullptr || field_view == nullptr) return;
+    const bool on_field = drop_x >= field_view->x && drop_x < field_view->x + field_view->width &&
+                          drop_y >= field_view->y && drop_y < field_view->y + field_view->height;
+    if (!on_field) return;
+    const auto units_x = static_cast<int16_t>(half_away(dx * 640.0 / field_width));
+    const auto units_y = static_cast<int16_t>(half_away(dy * 480.0 / field_height));
+    PARK_COORDINATES& points = park->day;
+    int16_t* px = nullptr;
+    int16_t* py = nullptr;
+    if (code >= 1 && code <= 9) {
+        px = &points.positions_x[code];
+        py = &points.positions_y[code];
+    } else if (code == 10) {
+        px = &points.batter_left_x;
+        py = &points.batter_left_y;
+    } else if (code == 11) {
+        px = &points.batter_right_x;
+        py = &points.batter_right_y;
+    } else if (code >= 12 && code <= 14) {
+        px = &points.bases_x[code - 12];
+        py = &points.bases_y[code - 12];
+    }
+    if (px == nullptr) return;
+    *px = static_cast<int16_t>(*px + units_x);
+    *py = static_cast<int16_t>(*py + units_y);
+    request_area_refresh();
 }
 
 // --- Sound and the ball -------------------------------------------------------------------------------------

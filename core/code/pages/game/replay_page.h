@@ -63,6 +63,10 @@ public:
     void create(WM_SYSTEM* system) override;
     int32_t handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     int32_t monitor() override;
+    // A marker's name dropped at (drop_x, drop_y) after a drag by (dx, dy) screen pixels: the park's point of the
+    // marker (1-9 a fielder's position, 10 and 11 the batter's boxes, 12-14 the runners' bases) moves by the
+    // drag in field-picture units, when the drop lies on the field of the broadcast tab.
+    void move_marker_point(int32_t code, int32_t dx, int32_t dy, int32_t drop_x, int32_t drop_y);
 
     std::unique_ptr<GAME_REPLAY> replay;
     int32_t tab = REPLAY_TAB_BROADCAST;
@@ -101,7 +105,7 @@ public:
     WM_SCRIPT* lineup_rows[9] = {};
     WM_SCRIPT* matchup_box = nullptr;
     WM_SCRIPT* field_view = nullptr;
-    std::vector<WM_SCRIPT*> cards;      // the players' cards, hidden while a play is shown
+    std::vector<WM_SCRIPT*> cards;      // the players' cards (their names drag them), hidden while a play is shown
     std::vector<WM_SCRIPT*> name_tags;  // the name tags and fence distances, shown while a play is shown
     WM_SCRIPT* ball_label = nullptr;
     WM_BUTTON* continue_button = nullptr;

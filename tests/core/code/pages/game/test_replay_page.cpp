@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "framework/panel_frame.h"
 #include "framework/text_box.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/schedule_store.h"
 #include "pages/game/ball_flight.h"
@@ -538,4 +540,38 @@ TEST_F(REPLAY_PAGE_TEST, EveryTabFindsItsSkinNames) {
     std::vector<std::string> misses;
     for (int32_t i = 0; i < get_skin_miss_count(); ++i) misses.push_back(get_skin_miss(i));
     EXPECT_TRUE(misses.empty()) << ::testing::PrintToString(misses);
+}
+
+TEST_F(REPLAY_PAGE_TEST, DraggingAFieldersCardMovesThatPointOfThePark) {
+    ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
+    ASSERT_NE(page()->park, nullptr);
+    WM_BUTTON* shortstop = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(page()->field_view, all);
+    for (WM_SCREEN_OBJECT* object : all)
+        if (auto* name = dynamic_cast<WM_BUTTON*>(object); name != nullptr && name->drag_callback != nullptr &&
+                                                           name->drag_value1 == 6)
+            shortstop = name;
+    ASSERT_NE(shortstop, nullptr);
+    const PARK_COORDINATES before = page()->park->day;
+    const int32_t sx = shortstop->x + 10;
+    const int32_t sy = shortstop->y + 5;
+    harness.window().move(sx, sy);
+    frame();
+    harness.window().press();
+    frame();
+    harness.window().move(sx + 20, sy + 10);
+    frame();
+    harness.window().move(sx + 40, sy + 30);
+    frame();
+    harness.window().release();
+    frame(3);
+    const PARK_COORDINATES& after = page()->park->day;
+    EXPECT_EQ(after.positions_x[6], before.positions_x[6] + std::lround(40 * 640.0 / page()->field_width));
+    EXPECT_EQ(after.positions_y[6], before.positions_y[6] + std::lround(30 * 480.0 / page()->field_height));
+    EXPECT_EQ(after.positions_x[5], before.positions_x[5]) << "the other points stay";
+    // Dropped off the field, nothing moves.
+    const int16_t moved_x = after.positions_x[6];
+    page()->move_marker_point(6, 50, 0, page()->field_view->x - 5, page()->field_view->y + 10);
+    EXPECT_EQ(page()->park->day.positions_x[6], moved_x);
 }
