@@ -230,3 +230,45 @@ bool available_off_the_bench(bool entered, bool injured, bool day_to_day, int32_
     if (injured && !day_to_day) return false;
     return day_to_day_effect <= 20;
 }
+
+// --- The pitcher's and batter's information --------------------------------------------------------------------
+
+SITUATION_ROW bases_situation(bool first, bool second, bool third) {
+    if (first && second && third) return {"Bases loaded", 48};
+    if (second || third) return {"Scoring Pos.", 40};
+    if (first) return {"Runner on 1st", 42};
+    return {"Bases Empty", 41};
+}
+
+SITUATION_ROW inning_situation(int32_t inning) {
+    if (inning <= 3) return {"Inning 1-3", 33};
+    if (inning <= 6) return {"Inning 4-6", 34};
+    if (inning <= 9) return {"Inning 7-9", 35};
+    return {"Inning 10+", 36};
+}
+
+SITUATION_ROW count_situation(int32_t balls, int32_t strikes, bool for_batter) {
+    if (balls == 0 && strikes == 0) return {"First Pitch", 50};
+    if (balls == 3 && strikes == 2) return {"Full Count", 61};
+    // The pitcher is ahead with more strikes than balls; the batter then is behind.
+    const bool pitcher_ahead = balls < strikes;
+    if (balls != strikes) {
+        const bool ahead = for_batter ? !pitcher_ahead : pitcher_ahead;
+        return ahead ? SITUATION_ROW{"Ahead in Count", 63} : SITUATION_ROW{"Behind in Count", 62};
+    }
+    if (balls == 2) return {"Count 2-2", 58};
+    return {"Count 1-1", 54};
+}
+
+std::string pitcher_condition(int32_t pitches, int32_t limit) {
+    const char* word = pitches > static_cast<int32_t>(std::lround(1.2 * limit)) ? "Exhausted"
+                       : pitches > limit                                       ? "Tired"
+                                                                               : "OK ";
+    return std::string(word) + "(" + std::to_string(pitches) + " Pitches)";
+}
+
+SITUATION_ROW season_period(int32_t league_state) {
+    if (league_state == 3) return {"Playoffs", 21};
+    if (league_state == 1) return {"Spring", 19};
+    return {"Season", 0};
+}

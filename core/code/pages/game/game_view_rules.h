@@ -113,3 +113,24 @@ void defence_photo_size(int32_t field_height, int32_t& width, int32_t& height);
 // A bench player the manager can still send in: not in the game yet, not hurt unless day-to-day with an effect
 // of at most 20.
 bool available_off_the_bench(bool entered, bool injured, bool day_to_day, int32_t day_to_day_effect);
+
+// --- The pitcher's and batter's information --------------------------------------------------------------------
+// A situation row of the expanded tables: its label and the split code its figures come from.
+struct SITUATION_ROW {
+    const char* label = "";
+    int32_t split = 0;
+};
+// The bases: "Bases loaded", "Scoring Pos." (second or third taken), "Runner on 1st", "Bases Empty".
+SITUATION_ROW bases_situation(bool first, bool second, bool third);
+// The inning: "Inning 1-3", "Inning 4-6", "Inning 7-9", "Inning 10+".
+SITUATION_ROW inning_situation(int32_t inning);
+// The count from the pitcher's side (for the batter's the ahead and behind rows swap): "First Pitch" at 0-0,
+// "Full Count" at 3-2, "Ahead in Count" with fewer balls than strikes, "Behind in Count" with more, "Count 2-2",
+// "Count 1-1".
+SITUATION_ROW count_situation(int32_t balls, int32_t strikes, bool for_batter);
+// The pitcher's state by his pitches in the game against his limit: "Exhausted" above 1.2 times it, "Tired"
+// above it, else "OK ", then "(", the count, " Pitches)".
+std::string pitcher_condition(int32_t pitches, int32_t limit);
+// The season row's period by the league's state: "Playoffs" (split 21), "Spring" (19), "Season" (0: the season
+// lines).
+SITUATION_ROW season_period(int32_t league_state);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@
 #include "framework/dialog_base.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/park.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
 #include "pages/game/game_page.h"
@@ -41,6 +45,14 @@ WM_BUTTON* button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, in
     auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),
                                nullptr, value, WM_BUTTON_CLICK);
     parent.add_child(made, true);
+    return made;
+}
+
+std::string average_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string made = text;
+    if (made.rfind("0.", 0) == 0) made.erase(0, 1);
     return made;
 }
 
@@ -306,7 +318,148 @@ void ensure_scoreboard_labels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
     }
 }
 
+
+// A batting total's columns: AB, R, H, HR, BB, K, AVG, OBP, SLG (the averages with three decimals).
+std::string batting_columns(const BATTING_STATS& total) {
+    return std::to_string(total.ab) + "  " + std::to_string(total.r) + "  " + std::to_string(total.h) + "  " +
+           std::to_string(total.hr) + "  " + std::to_string(total.bb) + "  " + std::to_string(total.k) + "  " +
+           rate_text(total.h, total.ab) + " " + average_text(total.obp) + " " + average_text(total.slg);
+}
+
+void table_row(WM_SCREEN_OBJECT& frame, int32_t& y, int32_t width, const std::string& caption,
+               const std::string& figures) {
+    label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
+    label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
+    y += 12;
+}
+
+// The pitcher's widget: his name, his condition and, expanded, his opponents' batting by the situation.
+void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
+    const GAME& game = *page.game;
+    page.pitcher_label = label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
+    PLAYER* pitcher = game.player_of(game.pitcher);
+    if (pitcher == nullptr) return;
+    const GAME_PLAYER& block = game.players[game.pitcher];
+    label(frame, "VERDANA_WHITE_BOLD_SMALL", 102, 135, 160, 150, "Status:");
+    label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, pitcher->strategy_pitch_count));
+    if (size < 1) return;
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    int32_t y = 170;
+    table_row(frame, y, w, "Opp. Batting", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
+    const PTRARRAY& faced =
+        faced_at_bats(*pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
+    const SITUATION_ROW rows[] = {
+        bases_situation(game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
+                        game.runners[2] != NO_GAME_PLAYER),
+        inning_situation(game.inning()), count_situation(game.balls, game.strikes, false)};
+    for (const SITUATION_ROW& row : rows) {
+        if (y + 12 > h - 8) break;
+        pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
+        table_row(frame, y, w, row.label, batting_columns(pitcher->batting_stats));
+    }
+}
+
+// The batter's widget: his name and, expanded, his record against this pitcher and by the situation.
+void build_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
+    const GAME& game = *page.game;
+    page.batter_label = label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
+    PLAYER* batter = game.player_of(game.batter);
+    const PLAYER* pitcher = game.player_of(game.pitcher);
+    if (batter == nullptr || size < 1) return;
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    int32_t y = 170;
+    table_row(frame, y, w, "Stats", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
+    const SITUATION_ROW period = season_period(game.league != nullptr ? game.league->league_state : 2);
+    if (period.split == 0) {
+        batter->sum_season_batting_stats(league, 0, 0, 1, -1);
+    } else {
+        batter->get_batting_stats_for_span(period.split, league, 0, 0, 0);
+    }
+    table_row(frame, y, w, period.label, batting_columns(batter->batting_stats));
+    if (pitcher != nullptr) {
+        // His record against this pitcher, the newest first; none reads zeros.
+        int32_t ab = 0;
+        int32_t hits = 0;
+        int32_t hr = 0;
+        for (int32_t i = batter->individual_batting_lines.get_count() - 1; i >= 0; --i) {
+            const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(batter->individual_batting_lines.get(i));
+            if (line == nullptr || line->opponent_id != pitcher->id) continue;
+            ab = line->ab;
+            hits = line->h;
+            hr = line->hr;
+            break;
+        }
+        table_row(frame, y, w, std::string("Vs. ") + pitcher->get_last_name().c_str(),
+                  std::to_string(ab) + "  -  " + std::to_string(hits) + "  " + std::to_string(hr) + "  -  -  " +
+                      rate_text(hits, ab));
+    }
+    const SITUATION_ROW rows[] = {
+        bases_situation(game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
+                        game.runners[2] != NO_GAME_PLAYER),
+        inning_situation(game.inning()), count_situation(game.balls, game.strikes, true)};
+    for (const SITUATION_ROW& row : rows) {
+        if (y + 12 > h - 8) break;
+        batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
+        table_row(frame, y, w, row.label, batting_columns(batter->batting_stats));
+    }
+}
 }  // namespace
+
+// --- The pitcher's opponents --------------------------------------------------------------------------------
+
+namespace {
+
+// The plate appearances one pitcher faced, gathered for the game: they change only when a game is stored, so
+// the walk over every player's records runs once for a pitcher and not at each build of his widget.
+struct FACED_AT_BATS {
+    int32_t pitcher_id = 0;
+    int32_t game_id = -1;
+    int32_t player_count = -1;
+    uint32_t generation = 0;
+    PTRARRAY list{256, 256};
+    ~FACED_AT_BATS() { list.remove_all(); }
+};
+
+FACED_AT_BATS& faced_cache() {
+    static FACED_AT_BATS cache;
+    return cache;
+}
+
+uint32_t faced_generation = 1;
+
+}  // namespace
+
+void gather_faced_at_bats(const PLAYER& pitcher, PTRARRAY& faced) {
+    faced.remove_all();
+    DATABASE* db = gs_game_database;
+    if (db == nullptr) return;
+    for (int32_t i = 0; i < db->players.get_count(); ++i) {
+        const auto* batter = static_cast<const PLAYER*>(db->players.get(i));
+        if (batter == nullptr) continue;
+        for (int32_t k = 0; k < batter->at_bats.get_count(); ++k) {
+            auto* at_bat = static_cast<SHORT_BATTING_STATS*>(batter->at_bats.get(k));
+            if (at_bat == nullptr || at_bat->opponent_player_id != pitcher.id) continue;
+            at_bat->batter_id = batter->id;
+            faced.add(at_bat);
+        }
+    }
+}
+
+const PTRARRAY& faced_at_bats(const PLAYER& pitcher, int32_t game_id) {
+    FACED_AT_BATS& cache = faced_cache();
+    const int32_t players = gs_game_database != nullptr ? gs_game_database->players.get_count() : 0;
+    if (cache.pitcher_id != pitcher.id || cache.game_id != game_id || cache.player_count != players ||
+        cache.generation != faced_generation) {
+        gather_faced_at_bats(pitcher, cache.list);
+        cache.pitcher_id = pitcher.id;
+        cache.game_id = game_id;
+        cache.player_count = players;
+        cache.generation = faced_generation;
+    }
+    return cache.list;
+}
+
+void forget_faced_at_bats() { ++faced_generation; }
 
 // --- The widget desktop -------------------------------------------------------------------------------------
 
@@ -368,8 +521,8 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
                 break;
             case WIDGET_LINEUP_OFFENSE: build_lineup_rows(page, *frame, game.batting_side, true); break;
             case WIDGET_LINEUP_DEFENSE: build_lineup_rows(page, *frame, game.fielding_side, false); break;
-            case WIDGET_PITCHER: page.pitcher_label = label(*frame, "VERDANA_WHITE", 8, 28, w - 8, 48, ""); break;
-            case WIDGET_BATTER: page.batter_label = label(*frame, "VERDANA_WHITE", 8, 28, w - 8, 48, ""); break;
+            case WIDGET_PITCHER: build_pitcher_info(page, *frame, size, w, h); break;
+            case WIDGET_BATTER: build_batter_info(page, *frame, size, w, h); break;
             case WIDGET_QUICKBOX_VISITOR: build_quick_box(game, *frame, 0, w); break;
             case WIDGET_QUICKBOX_HOME: build_quick_box(game, *frame, 1, w); break;
             case WIDGET_TEAM_INFO: build_team_info(game, *frame, w); break;

@@ -1043,4 +1043,35 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     play_out_and_leave();
 }
 
+
+TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheField) {
+    LOCAL_USER& user = local_user();
+    user.widget_states[5] = 1;  // the pitcher's information, expanded
+    user.widget_states[6] = 1;  // the batter's
+    user.widget_positions[6] = {646, 380};
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    user.pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    // A few plays in, so that the count and the bases have moved.
+    for (int32_t i = 0; i < 60; ++i) frame();
+    page()->frame->selected_id = GAME_MODE_WIDGETS;
+    act(page()->handle(page()->frame, 0, 0));
+    const GAME& game = *page()->game;
+    const PLAYER* pitcher = game.player_of(game.pitcher);
+    ASSERT_NE(pitcher, nullptr);
+    const bool first = game.runners[0] != NO_GAME_PLAYER;
+    const bool second = game.runners[1] != NO_GAME_PLAYER;
+    const bool third = game.runners[2] != NO_GAME_PLAYER;
+    EXPECT_TRUE(game_shows(bases_situation(first, second, third).label));
+    EXPECT_TRUE(game_shows(inning_situation(game.inning()).label));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
+    EXPECT_TRUE(game_shows(pitcher_condition(game.players[game.pitcher].pitches_thrown, pitcher->strategy_pitch_count)));
+    EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher->get_last_name().c_str()));
+    EXPECT_TRUE(game_shows("Opp. Batting"));
+    play_out_and_leave();
+}
+
 }  // namespace

@@ -196,3 +196,53 @@ TEST(OutOfTownScores, TheCycleTurnsEveryFourSecondsUnlessPausedAndTheButtonsWrap
     turn_out_of_town(scores, 1, 3, 20000);
     EXPECT_EQ(scores.index, 2) << "\"Next >>\" still turns while paused";
 }
+
+TEST(PlayerInformation, TheSituationRowsFollowTheFieldTheInningAndTheCount) {
+    struct BASES {
+        bool first, second, third;
+        const char* label;
+        int32_t split;
+    } bases[] = {{false, false, true, "Scoring Pos.", 40}, {true, true, false, "Scoring Pos.", 40},
+                 {true, false, false, "Runner on 1st", 42}, {true, true, true, "Bases loaded", 48},
+                 {false, false, false, "Bases Empty", 41}};
+    for (const BASES& b : bases) {
+        const SITUATION_ROW row = bases_situation(b.first, b.second, b.third);
+        EXPECT_STREQ(row.label, b.label);
+        EXPECT_EQ(row.split, b.split);
+    }
+    struct INNING {
+        int32_t inning;
+        const char* label;
+    } innings[] = {{1, "Inning 1-3"}, {4, "Inning 4-6"}, {9, "Inning 7-9"}, {10, "Inning 10+"}, {15, "Inning 10+"}};
+    for (const INNING& i : innings) EXPECT_STREQ(inning_situation(i.inning).label, i.label) << i.inning;
+    struct COUNT {
+        int32_t balls, strikes;
+        const char* pitcher;
+        const char* batter;
+    } counts[] = {{0, 2, "Ahead in Count", "Behind in Count"}, {1, 2, "Ahead in Count", "Behind in Count"},
+                  {0, 1, "Ahead in Count", "Behind in Count"}, {2, 0, "Behind in Count", "Ahead in Count"},
+                  {3, 1, "Behind in Count", "Ahead in Count"}, {3, 2, "Full Count", "Full Count"},
+                  {0, 0, "First Pitch", "First Pitch"},       {2, 2, "Count 2-2", "Count 2-2"},
+                  {1, 1, "Count 1-1", "Count 1-1"}};
+    for (const COUNT& c : counts) {
+        EXPECT_STREQ(count_situation(c.balls, c.strikes, false).label, c.pitcher) << c.balls << "-" << c.strikes;
+        EXPECT_STREQ(count_situation(c.balls, c.strikes, true).label, c.batter) << c.balls << "-" << c.strikes;
+    }
+    EXPECT_EQ(count_situation(0, 2, false).split, 63);
+    EXPECT_EQ(count_situation(0, 2, true).split, 62);
+}
+
+TEST(PlayerInformation, ThePitchersConditionAndTheSeasonPeriod) {
+    struct CASE {
+        int32_t pitches, limit;
+        const char* text;
+    } cases[] = {{90, 100, "OK (90 Pitches)"},     {110, 100, "Tired(110 Pitches)"},
+                 {121, 100, "Exhausted(121 Pitches)"}, {120, 100, "Tired(120 Pitches)"},
+                 {1, 0, "Exhausted(1 Pitches)"},   {0, 0, "OK (0 Pitches)"}};
+    for (const CASE& c : cases) EXPECT_EQ(pitcher_condition(c.pitches, c.limit), c.text);
+    EXPECT_STREQ(season_period(3).label, "Playoffs");
+    EXPECT_EQ(season_period(3).split, 21);
+    EXPECT_STREQ(season_period(1).label, "Spring");
+    EXPECT_EQ(season_period(1).split, 19);
+    EXPECT_STREQ(season_period(2).label, "Season");
+}
