@@ -1004,7 +1004,45 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     EXPECT_TRUE(game_shows(weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed,
                                         game.wind_direction)));
     EXPECT_TRUE(game_shows("Pitch Sequence"));
-    EXPECT_NE(page()->views.pitch_info, nullptr);
+    ASSERT_NE(page()->views.pitch_info, nullptr);
+    // A pitch left of and above the zone is drawn outside the zone's frame, numbered; the batter's picture and
+    // the pitcher's side follow where the batter stands.
+    GAME& played = *page()->game;
+    const std::vector<PITCH> kept = played.pa_pitches;
+    const uint8_t stood = played.batter_left_side;
+    PITCH wide;
+    wide.result = PITCH_BALL;
+    wide.loc_x = -12;
+    wide.loc_y = -8;
+    wide.speed = 88;
+    played.pa_pitches.assign(1, wide);
+    for (const uint8_t left : {uint8_t{1}, uint8_t{0}}) {
+        played.batter_left_side = left;
+        rebuild_pitch_info(*page());
+        WM_SCREEN_OBJECT* zone = nullptr;
+        WM_SCREEN_OBJECT* ball = nullptr;
+        WM_SCREEN_OBJECT* batter_picture = nullptr;
+        // By their shapes: the zone 40 x 60, the ball 16 x 16 without text, the batter 67 x 200.
+        const WM_SCREEN_OBJECT& box = *page()->views.pitch_info;
+        for (WM_SCREEN_OBJECT* child : box.get_children()) {
+            auto* script = dynamic_cast<WM_SCRIPT*>(child);
+            if (script == nullptr) continue;
+            const std::string text = script->get_text() != nullptr ? script->get_text() : "";
+            if (std::abs(child->width - 41) <= 1 && std::abs(child->height - 61) <= 1) zone = child;
+            if (std::abs(child->width - 16) <= 1 && std::abs(child->height - 16) <= 1 && text.empty()) ball = child;
+            if (std::abs(child->width - 67) <= 1 && std::abs(child->height - 200) <= 1) batter_picture = child;
+        }
+        ASSERT_NE(batter_picture, nullptr);
+        EXPECT_EQ(batter_picture->x - box.x, left ? 4 : 100);
+        ASSERT_NE(zone, nullptr);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->x, zone->x - 12);
+        EXPECT_EQ(ball->y, zone->y - 8);
+        EXPECT_TRUE(game_shows("1) 0-0 Ball"));
+    }
+    played.pa_pitches = kept;
+    played.batter_left_side = stood;
+    rebuild_pitch_info(*page());
     visit(GAME_MODE_NETWORK);
     ASSERT_NE(game.league, nullptr);
     const std::string own = std::string(others > 0 ? "Games from the " : "No games scheduled in the ") +
