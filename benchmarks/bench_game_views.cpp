@@ -1,9 +1,9 @@
 // Benchmark of the expanded pitcher widget of the live game screen's widget desktop on a generated 30-club world
 // whose position players carry ten seasons of plate appearances (1,500 each, a regular's and a reserve's mix,
 // each against a pitcher of the world): the opponents' plate appearances of one pitcher gathered by walking
-// every player's records, and the
-// widget's three situation rows (bases, inning, count) summed from them. Reported: one build with the walk (as
-// each build did before) and one with the list kept for the game (as the widget builds now).
+// every player's records, and the widget's three situation rows (bases, inning, count) summed from them.
+// Reported: one build with the walk (as each build did before) and one with the list kept for the game (as the
+// widget builds now).
 #include <benchmark/benchmark.h>
 
 #include <vector>
