@@ -94,6 +94,8 @@ int32_t widget_drag_callback(WM_BUTTON* bar, WM_SCREEN_OBJECT*, int32_t x, int32
 WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, int32_t x, int32_t y, int32_t w,
                         int32_t h, const std::string& title) {
     WM_SCRIPT* frame = label(parent, "WIDGET_BACKGROUND", x, y, x + w, y + h, "");
+    // The widgets' white and yellow texts stand on a dark panel; the field fills its frame itself.
+    if (widget != WIDGET_FIELD) label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
     auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 56, 24, title.c_str(),
                               nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
@@ -210,6 +212,7 @@ void build_lineup_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side, b
 
 // A side's quick box score: each batter's line of this game.
 void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, int32_t width) {
+    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
     label(frame, "VERDANA_WHITE_BOLD_SMALL", 8, 28, width - 8, 41, "#  Player                     AB  R  H  BI");
     const GAME_SIDE& team = game.sides[side];
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
@@ -227,6 +230,7 @@ void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, in
 
 // Both teams side by side: the runs, hits and errors so far and who is left on the bench.
 void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width) {
+    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
     const SCHEDULED_GAME* scheduled = game.scheduled_game;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         int32_t bench = 0;
@@ -579,14 +583,22 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     page.views.pitch_width = half;
     page.views.pitch_height = std::max(h - 10, 250);
     label(*page.views.pitch_info, "DEFAULT", 4, 1, half - 4, 19, team_title(game, game.batting_side) + " Batting");
-    WM_SCRIPT* defence = label(holder, "BOX_STATS", 359 + half, 0, 355 + w + 240, std::max(h - 10, 250), "");
+    WM_SCRIPT* defence = label(holder, "BOX_STATS", 359 + half, 0, cw - 1, std::max(h - 10, 250), "");
     const int32_t dw = defence->width;
     label(*defence, "DEFAULT", 4, 1, dw - 4, 19, team_title(game, game.fielding_side) + " Defense");
     label(*defence, "VERDANA_BLACK_SMALL", 4, 22, dw - 4, 36,
           weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed, game.wind_direction));
-    WM_SCRIPT* diamond = label(*defence, "BASEBALL_FIELD_SMALL", (dw - 280) / 2, 40, (dw - 280) / 2 + 279, 273, "");
-    for (int32_t position = 1; position <= 9; ++position)
-        label(*diamond, "VERDANA_BLACK_SMALL", 0, 0, 90, 12, short_name_of(game, game.get_lineup_player(position)));
+    const int32_t dx = std::max((dw - 280) / 2, 2);
+    WM_SCRIPT* diamond = label(*defence, "BASEBALL_FIELD_SMALL", dx, 40, dx + 279, 273, "");
+    // The fielders at the park's points, scaled to the small diamond.
+    if (const PARK* park = game.setup.park) {
+        for (int32_t position = 1; position <= 9; ++position) {
+            const int32_t px = static_cast<int32_t>(std::lround(park->day.positions_x[position] * 280.0 / 640.0));
+            const int32_t py = static_cast<int32_t>(std::lround(park->day.positions_y[position] * 234.0 / 480.0));
+            const std::string name = short_name_of(game, game.get_lineup_player(position));
+            label(*diamond, "VERDANA_WHITE_BP", px, py, px + 7 * static_cast<int32_t>(name.size()), py + 12, name);
+        }
+    }
     label(*defence, "VERDANA_BLACK", 4, 276, dw - 4, 294,
           "Balls " + std::to_string(game.balls) + "  Strikes " + std::to_string(game.strikes) + "  Outs " +
               std::to_string(game.outs));
