@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "model/league/league.h"
 #include "model/team/team.h"
@@ -271,4 +272,15 @@ SITUATION_ROW season_period(int32_t league_state) {
     if (league_state == 3) return {"Playoffs", 21};
     if (league_state == 1) return {"Spring", 19};
     return {"Season", 0};
+}
+
+// --- The team information ----------------------------------------------------------------------------------
+
+bool rested_reliever(int32_t staff_role, bool available, bool tired) { return staff_role != 1 && available && !tired; }
+
+std::string reliever_line(int32_t throws, const std::string& last_name, double era) {
+    const char* letter = throws == 2 ? "L" : throws == 3 ? "S" : "R";
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.2f", era);
+    return std::string(letter) + "HP " + last_name + ", " + figure + " ERA";
 }

@@ -134,3 +134,10 @@ std::string pitcher_condition(int32_t pitches, int32_t limit);
 // The season row's period by the league's state: "Playoffs" (split 21), "Spring" (19), "Season" (0: the season
 // lines).
 SITUATION_ROW season_period(int32_t league_state);
+
+// --- The team information ----------------------------------------------------------------------------------
+// A reliever the manager can call on rested: out of the rotation (staff role 1), available, not tired.
+bool rested_reliever(int32_t staff_role, bool available, bool tired);
+// His row under "Rested Relievers:": the arm's letter ("R", "L", "S" for a switch thrower), "HP ", the last name,
+// ", ", the ERA with two decimals and " ERA".
+std::string reliever_line(int32_t throws, const std::string& last_name, double era);

@@ -13,6 +13,7 @@
 #include "framework/dialog_base.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_fatigue.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
@@ -228,21 +229,52 @@ void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, in
     }
 }
 
-// Both teams side by side: the runs, hits and errors so far and who is left on the bench.
-void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width) {
+// Both teams side by side: the runs, hits and errors so far, who is left on the bench and in the bullpen, and,
+// expanded, the rested relievers by name.
+void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, bool expanded = false) {
     label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
     const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    std::vector<std::string> rested[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game.sides[side].team;
         int32_t bench = 0;
-        for (const GAME_PLAYER& block : game.players)
-            if (block.side == side && block.player != nullptr && block.player->position != 1 && block.used_in_game == 0)
-                if (available_off_the_bench(false, block.player->injury_is_injured != 0,
-                                            block.player->injury_dtd_injury != 0, block.player->dtd_injury_effect))
-                    ++bench;
+        int32_t relievers = 0;
+        for (const GAME_PLAYER& block : game.players) {
+            PLAYER* player = block.player;
+            if (block.side != side || player == nullptr || block.used_in_game != 0) continue;
+            const bool available = available_off_the_bench(false, player->injury_is_injured != 0,
+                                                           player->injury_dtd_injury != 0, player->dtd_injury_effect);
+            if (player->position != 1) {
+                bench += available ? 1 : 0;
+                continue;
+            }
+            FATIGUE_STATE fatigue;
+            player->get_fatigue_state(fatigue, false);
+            const int32_t role = team != nullptr ? team->get_pitcher_staff_role(player->id) : 0;
+            if (!rested_reliever(role, available, fatigue.tired)) continue;
+            ++relievers;
+            if (expanded) {
+                player->sum_season_pitching_stats(league, 0, 0, 1, -1);
+                rested[side].push_back(reliever_line(player->throws, player->get_last_name().c_str(),
+                                                     player->pitching_stats.era));
+            }
+        }
         const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
         label(frame, "VERDANA_WHITE", 8, 28 + side * 22, width - 8, 48 + side * 22,
               team_title(game, side) + ": " + std::to_string(game.runs_of(side)) + " R, " + std::to_string(hits) +
-                  " H, Available PH " + std::to_string(bench));
+                  " H, Available PH " + std::to_string(bench) + ", Rested Relievers " + std::to_string(relievers));
+    }
+    if (!expanded) return;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const int32_t x = 8 + side * (width - 16) / 2;
+        int32_t y = 76;
+        label(frame, "STAT_HEADER", x, y, x + (width - 16) / 2 - 4, y + 11, "Rested Relievers:");
+        for (const std::string& line : rested[side]) {
+            y += 12;
+            if (y + 12 > frame.height - 8) break;
+            label(frame, "STAT_LINE", x, y, x + (width - 16) / 2 - 4, y + 11, line);
+        }
     }
 }
 
@@ -529,7 +561,7 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
             case WIDGET_BATTER: build_batter_info(page, *frame, size, w, h); break;
             case WIDGET_QUICKBOX_VISITOR: build_quick_box(game, *frame, 0, w); break;
             case WIDGET_QUICKBOX_HOME: build_quick_box(game, *frame, 1, w); break;
-            case WIDGET_TEAM_INFO: build_team_info(game, *frame, w); break;
+            case WIDGET_TEAM_INFO: build_team_info(game, *frame, w, size >= 1); break;
             default:
                 page.views.pitch_info = frame;
                 page.views.pitch_width = w;

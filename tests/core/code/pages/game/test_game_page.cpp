@@ -1087,6 +1087,8 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     user.widget_states[5] = 1;  // the pitcher's information, expanded
     user.widget_states[6] = 1;  // the batter's
     user.widget_positions[6] = {646, 380};
+    user.widget_states[9] = 1;  // the team information, expanded
+    user.widget_positions[9] = {0, 300};
     ASSERT_NE(open_from_day_cell(), nullptr);
     act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
     act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
@@ -1109,6 +1111,7 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     EXPECT_TRUE(game_shows(pitcher_condition(game.players[game.pitcher].pitches_thrown, pitcher->strategy_pitch_count)));
     EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher->get_last_name().c_str()));
     EXPECT_TRUE(game_shows("Opp. Batting"));
+    EXPECT_TRUE(game_shows("Rested Relievers:"));
     play_out_and_leave();
 }
 

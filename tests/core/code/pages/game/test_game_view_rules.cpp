@@ -246,3 +246,19 @@ TEST(PlayerInformation, ThePitchersConditionAndTheSeasonPeriod) {
     EXPECT_EQ(season_period(1).split, 19);
     EXPECT_STREQ(season_period(2).label, "Season");
 }
+
+TEST(TeamInformation, OnlyRestedRelieversOutOfTheRotationAreListedWithTheirArm) {
+    struct CASE {
+        const char* what;
+        int32_t role;
+        bool available, tired, listed;
+    } cases[] = {{"a rested reliever", 3, true, false, true},
+                 {"a rotation pitcher, rested", 1, true, false, false},
+                 {"a tired reliever", 2, true, true, false},
+                 {"a reliever not available", 4, false, false, false},
+                 {"a pitcher outside the chart", 0, true, false, true}};
+    for (const CASE& c : cases) EXPECT_EQ(rested_reliever(c.role, c.available, c.tired), c.listed) << c.what;
+    EXPECT_EQ(reliever_line(2, "Moss", 3.45), "LHP Moss, 3.45 ERA");
+    EXPECT_EQ(reliever_line(3, "Vale", 0.0), "SHP Vale, 0.00 ERA");
+    EXPECT_EQ(reliever_line(1, "Reed", 12.5), "RHP Reed, 12.50 ERA");
+}
