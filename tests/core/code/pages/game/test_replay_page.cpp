@@ -26,6 +26,10 @@
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_sound.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/sound_mixer.h"
+#include "zirk/wav_cache.h"
 #include "zirk/game_random.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
@@ -574,4 +578,87 @@ TEST_F(REPLAY_PAGE_TEST, DraggingAFieldersCardMovesThatPointOfThePark) {
     const int16_t moved_x = after.positions_x[6];
     page()->move_marker_point(6, 50, 0, page()->field_view->x - 5, page()->field_view->y + 10);
     EXPECT_EQ(page()->park->day.positions_x[6], moved_x);
+}
+
+namespace {
+
+constexpr int32_t SOUND_RATE = 8000;
+uint32_t open_sound_test_output() {
+    sound_mixer().set_output_rate(SOUND_RATE);
+    return SOUND_OK;
+}
+void close_sound_test_output() {}
+
+std::string le16(uint32_t value) {
+    return std::string{static_cast<char>(value & 0xff), static_cast<char>((value >> 8) & 0xff)};
+}
+std::string le32(uint32_t value) { return le16(value & 0xffff) + le16(value >> 16); }
+
+// A mono 16-bit sound of the frames at the test output's rate.
+std::string wav_of(int32_t frames) {
+    std::string data;
+    for (int32_t i = 0; i < frames; ++i) data += le16(static_cast<uint16_t>(i % 2 == 0 ? 1000 : -1000));
+    const std::string format = le16(1) + le16(1) + le32(SOUND_RATE) + le32(SOUND_RATE * 2) + le16(2) + le16(16);
+    const std::string chunks = "fmt " + le32(16) + format + "data" + le32(static_cast<uint32_t>(data.size())) + data;
+    return "RIFF" + le32(static_cast<uint32_t>(chunks.size() + 4)) + "WAVE" + chunks;
+}
+
+// The output takes the buffers' state on at its next mix.
+void mix(int32_t frames) {
+    std::vector<int16_t> out(static_cast<size_t>(2 * frames));
+    sound_mixer().mix(out.data(), frames);
+}
+
+}  // namespace
+
+TEST_F(REPLAY_PAGE_TEST, TheCrowdLoopsAndTheCuesPlayOnTheSoundOutputButInstantIsSilent) {
+    set_sound_output(open_sound_test_output, close_sound_test_output);
+    clear_wav_cache();
+    test_support::TEMP_FOLDER sounds;
+    std::filesystem::create_directories(sounds.file("sounds"));
+    for (const char* name : {"crowd1.wav", "crowd2.wav", "hit_normal_1.wav"})
+        ASSERT_TRUE(test_support::write_file(sounds.file(std::string("sounds/") + name), wav_of(4000)));
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_absolute_path(sounds.path().c_str()));
+    gs_game_sound_on = 1;
+    gs_game_sound = new GAME_SOUND(false, custom);
+    local_user().in_game_sound = 1;
+    ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}})), nullptr);
+    EXPECT_TRUE(gs_game_sound->is_playing(1));
+    EXPECT_TRUE(gs_game_sound->is_playing(2));
+    // "Instant": every line at once and not a cue heard.
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    play_entry();
+    EXPECT_FALSE(gs_game_sound->is_playing(9));
+    harness.window().tap_key(VK_SPACE);
+    frame(3);
+    ASSERT_EQ(page()->entry_index, 1u);
+    // Paced, the hit's line plays its cue on its buffer.
+    local_user().pbp_speed = 0;
+    local_user().pbp_delay_mode = 0;
+    act(page()->handle(page()->at_bat_button, GS_CONTINUE, 0));
+    for (int32_t i = 0; i < 100 && page()->shown_lines.size() < 2; ++i) {
+        harness.clock().advance(100);
+        frame();
+    }
+    ASSERT_EQ(page()->shown_lines.size(), 2u);
+    EXPECT_TRUE(gs_game_sound->is_playing(9));
+    // While the play runs the options wait; once it is shown, "Game Sound" turned off stops everything and on
+    // again starts the crowd once more.
+    for (int32_t i = 0; i < 100 && !page()->waiting_for_continue; ++i) {
+        harness.clock().advance(100);
+        frame();
+    }
+    ASSERT_TRUE(page()->waiting_for_continue);
+    act(page()->handle(nullptr, RS_GAME_SOUND, 0));
+    mix(100);
+    EXPECT_FALSE(gs_game_sound->is_playing(1));
+    act(page()->handle(nullptr, RS_GAME_SOUND, 1));
+    EXPECT_TRUE(gs_game_sound->is_playing(1));
+    EXPECT_TRUE(gs_game_sound->is_playing(2));
+    act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    mix(100);
+    EXPECT_FALSE(gs_game_sound->is_playing(1));
+    delete_game_sound();
+    set_sound_output(nullptr, nullptr);
 }
