@@ -14,6 +14,8 @@
 
 #include "../world_page_fixture.h"
 #include "framework/dialog_base.h"
+#include "framework/page_factory.h"
+#include "model/league/league.h"
 #include "framework/panel_frame.h"
 #include "framework/text_box.h"
 #include "model/team/team.h"
@@ -661,4 +663,26 @@ TEST_F(REPLAY_PAGE_TEST, TheCrowdLoopsAndTheCuesPlayOnTheSoundOutputButInstantIs
     EXPECT_FALSE(gs_game_sound->is_playing(1));
     delete_game_sound();
     set_sound_output(nullptr, nullptr);
+}
+
+TEST_F(REPLAY_PAGE_TEST, TheSchedulesWatchReplayOpensThePlayedGamesReplay) {
+    const int32_t id = record_a_game();
+    ASSERT_NE(id, 0);
+    // The league schedule (page 16) of the world's league; its "Watch Replay" button carries 1400000 + the
+    // game's id (the schedule's own code, whose name the replay's type shares).
+    ASSERT_TRUE(open_page(16, database_->world->leagues.get_as<LEAGUE>(0)->league_id, 0));
+    apply_pages();
+    WM_PAGE_BASE* schedule = static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN));
+    ASSERT_NE(schedule, nullptr);
+    EXPECT_EQ(schedule->handle(nullptr, 1400000 + id, 0), WM_RESULT_SWITCH);
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    ASSERT_NE(page()->replay, nullptr);
+    EXPECT_EQ(page()->replay->game_id, id);
+    EXPECT_NE(wm_area(WM_AREA_GAME)->visible, 0);
+    EXPECT_EQ(wm_area(WM_AREA_MAIN)->visible, 0);
+    click(*game_button("LEAVE REPLAY"));
+    frame(2);
+    EXPECT_TRUE(normal_screen());
+    EXPECT_EQ(get_area_current_page(WM_AREA_MAIN), static_cast<void*>(schedule)) << "back on the schedule";
 }
