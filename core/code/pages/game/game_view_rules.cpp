@@ -284,3 +284,16 @@ std::string reliever_line(int32_t throws, const std::string& last_name, double e
     std::snprintf(figure, sizeof figure, "%.2f", era);
     return std::string(letter) + "HP " + last_name + ", " + figure + " ERA";
 }
+
+// --- The webcast's pitcher and batter panels ---------------------------------------------------------------
+
+SPAN_LABELS span_row_labels(int32_t game_type) {
+    SPAN_LABELS labels;
+    if (game_type == 3) {
+        labels.current = "Playoffs";
+        labels.previous = "Season";
+    } else if (game_type == 2) {
+        labels.current = "Spring";
+    }
+    return labels;
+}

@@ -141,3 +141,13 @@ bool rested_reliever(int32_t staff_role, bool available, bool tired);
 // His row under "Rested Relievers:": the arm's letter ("R", "L", "S" for a switch thrower), "HP ", the last name,
 // ", ", the ERA with two decimals and " ERA".
 std::string reliever_line(int32_t throws, const std::string& last_name, double era);
+
+// --- The webcast's pitcher and batter panels ---------------------------------------------------------------
+// The labels of the three span rows by the game's type (2 spring training, 3 playoffs): "Career", then
+// "Playoffs" / "Spring" / "Season", then "Season" in the playoffs, else "Last Season".
+struct SPAN_LABELS {
+    const char* career = "Career";
+    const char* current = "Season";
+    const char* previous = "Last Season";
+};
+SPAN_LABELS span_row_labels(int32_t game_type);

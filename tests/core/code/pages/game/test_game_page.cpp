@@ -1004,6 +1004,12 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     EXPECT_TRUE(game_shows(weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed,
                                         game.wind_direction)));
     EXPECT_TRUE(game_shows("Pitch Sequence"));
+    // The pitcher's and batter's panels: the span rows of a regular game and the count from each side.
+    const SPAN_LABELS spans = span_row_labels(game.scheduled_game->game_type);
+    EXPECT_TRUE(game_shows(spans.career));
+    EXPECT_TRUE(game_shows(spans.current));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
     ASSERT_NE(page()->views.pitch_info, nullptr);
     // A pitch left of and above the zone is drawn outside the zone's frame, numbered; the batter's picture and
     // the pitcher's side follow where the batter stands.

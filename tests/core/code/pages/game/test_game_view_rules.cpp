@@ -262,3 +262,18 @@ TEST(TeamInformation, OnlyRestedRelieversOutOfTheRotationAreListedWithTheirArm) 
     EXPECT_EQ(reliever_line(3, "Vale", 0.0), "SHP Vale, 0.00 ERA");
     EXPECT_EQ(reliever_line(1, "Reed", 12.5), "RHP Reed, 12.50 ERA");
 }
+
+TEST(WebcastPanels, TheSpanRowsFollowTheGamesType) {
+    struct CASE {
+        int32_t type;
+        const char* current;
+        const char* previous;
+    } cases[] = {{3, "Playoffs", "Season"}, {2, "Spring", "Last Season"}, {0, "Season", "Last Season"},
+                 {1, "Season", "Last Season"}};
+    for (const CASE& c : cases) {
+        const SPAN_LABELS labels = span_row_labels(c.type);
+        EXPECT_STREQ(labels.career, "Career") << c.type;
+        EXPECT_STREQ(labels.current, c.current) << c.type;
+        EXPECT_STREQ(labels.previous, c.previous) << c.type;
+    }
+}
